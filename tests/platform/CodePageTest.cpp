@@ -1,0 +1,62 @@
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+using platform::CodePage;
+using platform::decode;
+using platform::encode;
+
+namespace {
+const QString kCzechLetters = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+}
+
+TEST(CodePageTest, CzechLettersRoundTripInEveryPage)
+{
+    for (CodePage page : {CodePage::Windows1250, CodePage::Oem852, CodePage::Kamenicky}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        bool complete = false;
+        const QByteArray bytes = encode(kCzechLetters, page, '?', &complete);
+        EXPECT_TRUE(complete);
+        ASSERT_EQ(bytes.size(), kCzechLetters.size());
+        for (char byte : bytes)
+            EXPECT_GE(static_cast<unsigned char>(byte), 0x80);
+        EXPECT_EQ(decode(bytes, page), kCzechLetters);
+    }
+}
+
+TEST(CodePageTest, KnownBytes)
+{
+    struct Case
+    {
+        CodePage page;
+        QChar character;
+        unsigned char byte;
+    };
+    const Case cases[] = {
+        {CodePage::Windows1250, u'Č', 0xC8}, {CodePage::Windows1250, u'š', 0x9A},
+        {CodePage::Windows1250, u'€', 0x80}, {CodePage::Oem852, u'Č', 0xAC},
+        {CodePage::Oem852, u'ř', 0xFD},      {CodePage::Oem852, u'ů', 0x85},
+        {CodePage::Kamenicky, u'Č', 0x80},   {CodePage::Kamenicky, u'ř', 0xA9},
+        {CodePage::Kamenicky, u'§', 0xAD},   {CodePage::Kamenicky, u'°', 0xF8},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(QString(item.character).toStdString());
+        const auto byte = platform::encodeChar(item.character, item.page);
+        ASSERT_TRUE(byte.has_value());
+        EXPECT_EQ(static_cast<unsigned char>(*byte), item.byte);
+        EXPECT_EQ(decode(QByteArray(1, static_cast<char>(item.byte)), item.page),
+                  QString(item.character));
+    }
+}
+
+TEST(CodePageTest, UnmappableCharactersAreReplacedAndReported)
+{
+    bool complete = true;
+    EXPECT_EQ(encode(u"a€b", CodePage::Kamenicky, '#', &complete), QByteArray("a#b"));
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(encode(u"ł", CodePage::Kamenicky), QByteArray("?"));
+    EXPECT_FALSE(platform::encodeChar(QChar(0x4E2D), CodePage::Windows1250).has_value());
+    // Bytes that Windows-1250 leaves unassigned decode to the replacement character.
+    EXPECT_EQ(decode("\x81", CodePage::Windows1250), QString(QChar::ReplacementCharacter));
+    EXPECT_EQ(decode("plain ASCII", CodePage::Oem852), QStringLiteral("plain ASCII"));
+}

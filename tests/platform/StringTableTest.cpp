@@ -1,0 +1,66 @@
+#include "platform/StringTable.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using platform::Language;
+using platform::StringTable;
+using platform::StringTables;
+
+TEST(StringTableTest, ParsesEscapesCommentsAndBadLines)
+{
+    int malformed = -1;
+    const auto table = StringTable::parse("# comment\n"
+                                          "10\tfirst\\nsecond\r\n"
+                                          "11\ta\\tb \\\\n\n"
+                                          "abc\tnot a number\n"
+                                          "12 without a tab\n"
+                                          "10\trepeated id\n"
+                                          "\n",
+                                          &malformed);
+    EXPECT_EQ(table.size(), 2);
+    EXPECT_EQ(table.find(10), QStringLiteral("first\nsecond"));
+    EXPECT_EQ(table.find(11), QStringLiteral("a\tb \\n"));
+    EXPECT_FALSE(table.find(12).has_value());
+    EXPECT_EQ(malformed, 3);
+}
+
+TEST(StringTableTest, FallsBackToCzechWhenLanguageLacksText)
+{
+    const StringTables tables(StringTable::parse("1\tjedna\n2\tdva\n3\ttři\n"),
+                              StringTable::parse("1\tone\n2\t\n"), StringTable::parse("3\tdrei\n"));
+    EXPECT_EQ(tables.text(1, Language::English), QStringLiteral("one"));
+    EXPECT_EQ(tables.text(2, Language::English), QStringLiteral("dva")); // empty counts as missing
+    EXPECT_EQ(tables.text(3, Language::English), QStringLiteral("tři"));
+    EXPECT_EQ(tables.text(3, Language::German), QStringLiteral("drei"));
+    EXPECT_EQ(tables.text(1, Language::German), QStringLiteral("jedna"));
+    EXPECT_FALSE(tables.find(4, Language::English).has_value());
+    EXPECT_TRUE(tables.text(4).isEmpty());
+}
+
+TEST(StringTableTest, CompiledCzechTableHasTextsWithLineBreaks)
+{
+    const auto& tables = StringTables::compiled();
+    EXPECT_EQ(tables.text(21000), QStringLiteral("Základní plat"));
+    EXPECT_EQ(tables.text(57344, Language::English), QStringLiteral("Zulpas pro Windows"));
+    const QString question = tables.text(10114);
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Zadaný adresář pro export\n<<%s>>")));
+    EXPECT_FALSE(tables.find(999999).has_value());
+}
+
+// Every compiled table must parse without a malformed or repeated line: a repeated id
+// would silently hide the later text.
+TEST(StringTableTest, CompiledTablesAreWellFormed)
+{
+    for (const char* name : {":/strings/cs.tsv", ":/strings/en.tsv", ":/strings/de.tsv"}) {
+        SCOPED_TRACE(name);
+        (void)StringTables::compiled(); // registers the resources
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        int malformed = -1;
+        StringTable::parse(file.readAll(), &malformed);
+        EXPECT_EQ(malformed, 0);
+    }
+}
