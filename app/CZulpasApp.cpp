@@ -1,8 +1,7 @@
 #include "app/CZulpasApp.h"
 
+#include "common/Language.h"
 #include "platform/StringTable.h"
-
-#include <QLocale>
 
 namespace {
 constexpr int kIdsAppTitle = 57344;
@@ -10,7 +9,7 @@ constexpr int kIdsAppTitle = 57344;
 
 CZulpasApp::CZulpasApp(int& argc, char** argv) : QApplication(argc, argv)
 {
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    SetCzechLocale();
     setOrganizationName(QStringLiteral("Zukomar"));
     setApplicationName(platform::tr(kIdsAppTitle));
 }

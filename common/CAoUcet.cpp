@@ -1,0 +1,60 @@
+#include "common/CAoUcet.h"
+
+#include "common/TextUtils.h"
+
+CAoUcet::CAoUcet(qint32 cislo, quint16 ucet_infow, const QString& ucet_skup,
+                 const QString& ucet_synt, const QString& ucet_anal, const QString& text1,
+                 const QString& text2, const QString& text3, const QString& text4,
+                 const QString& text0, quint16 ucet_infor, quint8 ucet_inf1, quint8 ucet_inf2,
+                 quint8 ucet_inf3, const QString& ucet_syn1, const QString& ucet_syn2,
+                 const QString& ucet_syn3, const QString& ucet_ana1, const QString& ucet_ana2,
+                 const QString& ucet_ana3)
+{
+    Set(cislo, ucet_infow, ucet_skup, ucet_synt, ucet_anal, text1, text2, text3, text4, text0,
+        ucet_infor, ucet_inf1, ucet_inf2, ucet_inf3, ucet_syn1, ucet_syn2, ucet_syn3, ucet_ana1,
+        ucet_ana2, ucet_ana3);
+}
+
+CAoUcet CAoUcet::FromRadek(const QString& ucet_skup, const QString& ucet_synt,
+                           const QString& ucet_anal, const QString& ucet_text, quint16 ucet_infow,
+                           quint16 ucet_infor, quint8 ucet_inf1, quint8 ucet_inf2, quint8 ucet_inf3,
+                           const QString& ucet_syn1, const QString& ucet_syn2,
+                           const QString& ucet_syn3, const QString& ucet_ana1,
+                           const QString& ucet_ana2, const QString& ucet_ana3)
+{
+    const auto cast = [&ucet_text](int index) { return GetSubString(ucet_text, index, u'\n'); };
+    return CAoUcet(GetSubStringLong(ucet_text, 5, u'\n', 0), ucet_infow, ucet_skup, ucet_synt,
+                   ucet_anal, cast(1), cast(2), cast(3), cast(4), cast(0), ucet_infor, ucet_inf1,
+                   ucet_inf2, ucet_inf3, ucet_syn1, ucet_syn2, ucet_syn3, ucet_ana1, ucet_ana2,
+                   ucet_ana3);
+}
+
+void CAoUcet::Set(qint32 cislo, quint16 ucet_infow, const QString& ucet_skup,
+                  const QString& ucet_synt, const QString& ucet_anal, const QString& text1,
+                  const QString& text2, const QString& text3, const QString& text4,
+                  const QString& text0, quint16 ucet_infor, quint8 ucet_inf1, quint8 ucet_inf2,
+                  quint8 ucet_inf3, const QString& ucet_syn1, const QString& ucet_syn2,
+                  const QString& ucet_syn3, const QString& ucet_ana1, const QString& ucet_ana2,
+                  const QString& ucet_ana3)
+{
+    this->cislo = cislo;
+    this->ucet_infow = ucet_infow;
+    this->ucet_skup = ucet_skup;
+    this->ucet_synt = ucet_synt;
+    this->ucet_anal = ucet_anal;
+    this->text1 = text1;
+    this->text2 = text2;
+    this->text3 = text3;
+    this->text4 = text4;
+    this->text0 = text0;
+    this->ucet_infor = ucet_infor;
+    this->ucet_inf1 = ucet_inf1;
+    this->ucet_inf2 = ucet_inf2;
+    this->ucet_inf3 = ucet_inf3;
+    this->ucet_syn1 = ucet_syn1;
+    this->ucet_syn2 = ucet_syn2;
+    this->ucet_syn3 = ucet_syn3;
+    this->ucet_ana1 = ucet_ana1;
+    this->ucet_ana2 = ucet_ana2;
+    this->ucet_ana3 = ucet_ana3;
+}

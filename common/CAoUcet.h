@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One row of the firm's chart of accounts (table UCETNI_OSNOVA).
+// `ucet_text` holds six line-separated parts: the name, four further texts and a number.
+class CAoUcet
+{
+public:
+    CAoUcet() = default;
+    CAoUcet(qint32 cislo, quint16 ucet_infow, const QString& ucet_skup, const QString& ucet_synt,
+            const QString& ucet_anal, const QString& text1, const QString& text2,
+            const QString& text3, const QString& text4, const QString& text0, quint16 ucet_infor,
+            quint8 ucet_inf1, quint8 ucet_inf2, quint8 ucet_inf3, const QString& ucet_syn1,
+            const QString& ucet_syn2, const QString& ucet_syn3, const QString& ucet_ana1,
+            const QString& ucet_ana2, const QString& ucet_ana3);
+    CAoUcet(const CAoUcet&) = default;
+    CAoUcet& operator=(const CAoUcet&) = default;
+    virtual ~CAoUcet() = default;
+
+    // A record from the row's columns, `ucet_text` split into its parts.
+    static CAoUcet FromRadek(const QString& ucet_skup, const QString& ucet_synt,
+                             const QString& ucet_anal, const QString& ucet_text, quint16 ucet_infow,
+                             quint16 ucet_infor, quint8 ucet_inf1, quint8 ucet_inf2,
+                             quint8 ucet_inf3, const QString& ucet_syn1, const QString& ucet_syn2,
+                             const QString& ucet_syn3, const QString& ucet_ana1,
+                             const QString& ucet_ana2, const QString& ucet_ana3);
+
+    void Set(qint32 cislo, quint16 ucet_infow, const QString& ucet_skup, const QString& ucet_synt,
+             const QString& ucet_anal, const QString& text1, const QString& text2,
+             const QString& text3, const QString& text4, const QString& text0, quint16 ucet_infor,
+             quint8 ucet_inf1, quint8 ucet_inf2, quint8 ucet_inf3, const QString& ucet_syn1,
+             const QString& ucet_syn2, const QString& ucet_syn3, const QString& ucet_ana1,
+             const QString& ucet_ana2, const QString& ucet_ana3);
+
+    QString ucet_skup; // group
+    QString ucet_synt; // synthetic account
+    QString ucet_anal; // analytic account
+    QString text1;
+    QString text2;
+    QString text3;
+    QString text4;
+    quint16 ucet_infow = 0;
+    quint16 ucet_infor = 0;
+    QString text0; // the account's name
+    quint8 ucet_inf1 = 0;
+    quint8 ucet_inf2 = 0;
+    quint8 ucet_inf3 = 0;
+    QString ucet_syn1;
+    QString ucet_syn2;
+    QString ucet_syn3;
+    QString ucet_ana1;
+    QString ucet_ana2;
+    QString ucet_ana3;
+    qint32 cislo = 0;
+};

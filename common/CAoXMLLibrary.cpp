@@ -1,0 +1,267 @@
+#include "common/CAoXMLLibrary.h"
+
+#include "common/CAoXMLError.h"
+#include "common/XmlTreeIO.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <exception>
+
+namespace {
+
+using Kind = CAoXMLNode::Kind;
+
+constexpr int kIdsDeclarationVersion = 6862;         // version="%s"
+constexpr int kIdsDeclarationVersionEncoding = 6864; // version="%s" encoding="%s"
+constexpr int kIdsDeclarationTarget = 6865;          // xml
+
+// White space as the C library counts it: blank, tab, line feed, vertical tab, form feed, CR.
+bool isCSpace(QChar character)
+{
+    return character == u' ' || (character >= u'\t' && character <= u'\r');
+}
+
+QString trimmed(const QString& text, bool trimLeft, bool trimRight)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    if (trimRight) {
+        while (end > 0 && isCSpace(text[end - 1]))
+            --end;
+    }
+    if (trimLeft) {
+        while (begin < end && isCSpace(text[begin]))
+            ++begin;
+    }
+    return text.sliced(begin, end - begin);
+}
+
+// An XML name: a letter, "_" or ":" first, then letters, digits, ".", "-", "_" or ":".
+void checkName(const QString& name)
+{
+    const auto isStart = [](QChar c) { return c.isLetter() || c == u'_' || c == u':'; };
+    const auto isPart = [&](QChar c) {
+        return isStart(c) || c.isDigit() || c == u'.' || c == u'-' || c.isMark();
+    };
+    bool valid = !name.isEmpty() && isStart(name.front());
+    for (qsizetype i = 1; valid && i < name.size(); ++i)
+        valid = isPart(name[i]);
+    if (!valid)
+        throw CAoXMLError(CAoXMLError::kInvalidArgument,
+                          QStringLiteral("\"%1\" is not an XML name").arg(name));
+}
+
+void checkNode(const CAoXMLNodePtr& node)
+{
+    if (!node)
+        throw CAoXMLError(CAoXMLError::kInvalidArgument, QStringLiteral("No node"));
+}
+
+} // namespace
+
+CAoXMLLibrary::CAoXMLLibrary() : m_errorBox([](const QString& text) { ShowErrorBox(text); }) {}
+
+CAoXMLLibrary::~CAoXMLLibrary()
+{
+    m_root.reset();
+    m_document.reset();
+}
+
+void CAoXMLLibrary::SetErrorBox(ShowMessage box)
+{
+    m_errorBox = std::move(box);
+}
+
+bool CAoXMLLibrary::LoadFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    m_document = CAoXMLNode::create(Kind::Document);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    CAoXMLNodePtr loaded = ReadXmlTree(file);
+    if (!loaded)
+        return false;
+    m_document = std::move(loaded);
+    m_root = m_document->documentElement();
+    return true;
+}
+
+void CAoXMLLibrary::NewDocument(const QString& version)
+{
+    startDocument(platform::formatPrintf(platform::tr(kIdsDeclarationVersion), {version}));
+}
+
+void CAoXMLLibrary::NewDocument(const QString& version, const QString& encoding)
+{
+    startDocument(
+        platform::formatPrintf(platform::tr(kIdsDeclarationVersionEncoding), {version, encoding}));
+}
+
+void CAoXMLLibrary::startDocument(const QString& declarationData)
+{
+    CAoXMLNodePtr document = CAoXMLNode::create(Kind::Document);
+    document->appendChild(CAoXMLNode::create(Kind::ProcessingInstruction,
+                                             platform::tr(kIdsDeclarationTarget), declarationData));
+    m_document = std::move(document);
+}
+
+CAoXMLNodePtr CAoXMLLibrary::AddElement(const QString& name, const CAoXMLNodePtr& parent)
+{
+    checkName(name);
+    CAoXMLNodePtr element = CAoXMLNode::create(Kind::Element, name);
+    if (parent) {
+        parent->appendChild(element);
+        return element;
+    }
+    if (!m_document)
+        throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("No document"));
+    m_document->appendChild(element);
+    m_root = element;
+    return element;
+}
+
+CAoXMLNodePtr CAoXMLLibrary::AddTextNode(const QString& text, const CAoXMLNodePtr& parent)
+{
+    if (!parent)
+        return {};
+    parent->appendChild(CAoXMLNode::create(Kind::Text, {}, text));
+    return parent;
+}
+
+void CAoXMLLibrary::SetText(const QString& text, const CAoXMLNodePtr& node, bool trimLeft,
+                            bool trimRight)
+{
+    checkNode(node);
+    node->setTextContent(trimmed(text, trimLeft, trimRight));
+}
+
+void CAoXMLLibrary::SetAttribute(const QString& name, const QString& value,
+                                 const CAoXMLNodePtr& element, bool trimLeft, bool trimRight)
+{
+    checkNode(element);
+    checkName(name);
+    element->setAttribute(name, trimmed(value, trimLeft, trimRight));
+}
+
+void CAoXMLLibrary::Save(const QString& path) const
+{
+    if (!m_document)
+        throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("No document to save"));
+    const QByteArray bytes = WriteXmlTree(*m_document);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw CAoXMLError(CAoXMLError::kWriteFault,
+                          QStringLiteral("%1: %2").arg(path, file.errorString()));
+}
+
+template <typename Result, typename Operation>
+Result CAoXMLLibrary::inspect(const char* operationName, Result afterError, Operation operation)
+{
+    try {
+        return operation();
+    } catch (const std::exception&) {
+        if (m_errorBox)
+            m_errorBox(QStringLiteral("Vyjimka ve FCI ") + QLatin1String(operationName));
+        return afterError;
+    }
+}
+
+int CAoXMLLibrary::GetSizeOfElement(const CAoXMLNodePtr& element)
+{
+    return inspect("GetSizeOfElement", 0, [&] {
+        checkNode(element);
+        return static_cast<int>(element->children().size());
+    });
+}
+
+int CAoXMLLibrary::GetSizeOfNode(const CAoXMLNodePtr& node)
+{
+    return inspect("GetSizeOfNode", 0, [&] {
+        if (!node || IsNodeLast(node))
+            return 0;
+        return static_cast<int>(node->children().size());
+    });
+}
+
+bool CAoXMLLibrary::IsNodeLast(const CAoXMLNodePtr& node)
+{
+    return inspect("IsNodeLast", false, [&] {
+        if (!node)
+            return false;
+        const auto& children = node->children();
+        if (children.empty())
+            return true;
+        return children.size() == 1 && children.front()->typeName() == u"text";
+    });
+}
+
+bool CAoXMLLibrary::GetInformOfNode(const CAoXMLNodePtr& node, QString& name, QString& text)
+{
+    return inspect("GetInformOfNode", true, [&] {
+        if (!node)
+            return false;
+        name = node->localName();
+        text = node->textContent();
+        return true;
+    });
+}
+
+int CAoXMLLibrary::GetAttributes(const CAoXMLNodePtr& node, QStringList* names,
+                                 QMap<QString, QString>* values) const
+{
+    if (!node)
+        return 0;
+    for (const CAoXMLNode::Attribute& attribute : node->attributes()) {
+        // An attribute answers with its local name, as GetInformOfNode does for nodes.
+        const QString localName = CAoXMLNode::localNameOf(attribute.name);
+        if (names)
+            names->append(localName);
+        if (values)
+            values->insert(localName, attribute.value);
+    }
+    return static_cast<int>(node->attributes().size());
+}
+
+QString CAoXMLLibrary::GetAttributeValue(const CAoXMLNodePtr& node, const QString& name) const
+{
+    QMap<QString, QString> values;
+    GetAttributes(node, nullptr, &values);
+    return values.value(name);
+}
+
+QString CAoXMLLibrary::FindCodeText(const CAoXMLNodePtr& node, const QString& code) const
+{
+    return FindCodeText(node, code, QStringLiteral("KOD"), QStringLiteral("TEXT"), true);
+}
+
+QString CAoXMLLibrary::FindCodeText(const CAoXMLNodePtr& node, const QString& code,
+                                    const QString& codeAttribute, const QString& textAttribute,
+                                    bool descend) const
+{
+    checkNode(node);
+    const auto required = [](const CAoXMLNode& element, const QString& attribute) {
+        const std::optional<QString> value = element.attribute(attribute);
+        if (!value)
+            throw CAoXMLError(CAoXMLError::kFail,
+                              QStringLiteral("The element %1 has no attribute %2")
+                                  .arg(element.name(), attribute));
+        return *value;
+    };
+    for (const CAoXMLNodePtr& child : node->children()) {
+        if (child->kind() != Kind::Element)
+            throw CAoXMLError(CAoXMLError::kFail,
+                              QStringLiteral("A code list holds a %1 node among its items")
+                                  .arg(child->typeName()));
+        const QString childCode = required(*child, codeAttribute);
+        if (childCode == code)
+            return required(*child, textAttribute);
+        // A hierarchical code extends its parent's: the first prefix decides the branch.
+        if (descend && code.startsWith(childCode))
+            return FindCodeText(child, code, codeAttribute, textAttribute, descend);
+    }
+    return {};
+}

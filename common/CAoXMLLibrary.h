@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/CAoXMLNode.h"
+#include "common/UserPrompt.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One XML document in memory with its root element: the XML exports build and save their files
+// through it, the classification picker and the code-list look-ups load and search the
+// authorities' code-list files with it.
+//
+// Building, saving and reading operations raise CAoXMLError to the caller; the four inspection
+// operations catch every error and show "Vyjimka ve FCI <operation>" instead.
+class CAoXMLLibrary
+{
+public:
+    CAoXMLLibrary();
+    virtual ~CAoXMLLibrary();
+    CAoXMLLibrary(const CAoXMLLibrary&) = delete;
+    CAoXMLLibrary& operator=(const CAoXMLLibrary&) = delete;
+
+    // Replaces the error box of the inspection operations (tests, batch runs).
+    void SetErrorBox(ShowMessage box);
+
+    // Loads the file into a new document. False for an empty path (no document is made) and
+    // for a file that cannot be read or is not well-formed (the new, empty document is kept and
+    // the root stays as it was). External entities are never fetched; white space between
+    // elements does not become nodes.
+    bool LoadFile(const QString& path);
+
+    // A new document holding only the XML declaration of the version (and encoding). The root
+    // keeps referring to the previous document's root until AddElement makes a new one.
+    void NewDocument(const QString& version);
+    void NewDocument(const QString& version, const QString& encoding);
+
+    // Appends a new element as the last child of `parent`; without a parent it becomes the
+    // document's root element (a second one is refused).
+    CAoXMLNodePtr AddElement(const QString& name, const CAoXMLNodePtr& parent);
+    // Appends a text node to `parent` and returns the parent; without a parent nothing changes
+    // and the result is empty.
+    CAoXMLNodePtr AddTextNode(const QString& text, const CAoXMLNodePtr& parent);
+    // Replaces the node's content by the (trimmed) text.
+    void SetText(const QString& text, const CAoXMLNodePtr& node, bool trimLeft, bool trimRight);
+    // Sets the (trimmed) value; a known attribute keeps its place, a new one goes last.
+    void SetAttribute(const QString& name, const QString& value, const CAoXMLNodePtr& element,
+                      bool trimLeft, bool trimRight);
+    // Writes the whole document in the encoding its declaration names (UTF-8 when none),
+    // replacing the file only once everything is written.
+    void Save(const QString& path) const;
+
+    CAoXMLNodePtr GetRoot() const { return m_root; }
+    // The document node itself (its children: declaration, root element, comments).
+    CAoXMLNodePtr GetDocument() const { return m_document; }
+
+    // Inspection.
+    int GetSizeOfElement(const CAoXMLNodePtr& element);
+    int GetSizeOfNode(const CAoXMLNodePtr& node);
+    bool IsNodeLast(const CAoXMLNodePtr& node);
+    bool GetInformOfNode(const CAoXMLNodePtr& node, QString& name, QString& text);
+
+    // Reading.
+    int GetAttributes(const CAoXMLNodePtr& node, QStringList* names,
+                      QMap<QString, QString>* values) const;
+    QString GetAttributeValue(const CAoXMLNodePtr& node, const QString& name) const;
+    // The "TEXT" of the element whose "KOD" equals the code, descending along code prefixes.
+    QString FindCodeText(const CAoXMLNodePtr& node, const QString& code) const;
+    QString FindCodeText(const CAoXMLNodePtr& node, const QString& code,
+                         const QString& codeAttribute, const QString& textAttribute,
+                         bool descend) const;
+
+private:
+    template <typename Result, typename Operation>
+    Result inspect(const char* operationName, Result afterError, Operation operation);
+
+    void startDocument(const QString& declarationData);
+
+    ShowMessage m_errorBox;
+    CAoXMLNodePtr m_document;
+    CAoXMLNodePtr m_root;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Domestic account numbers as the users type them: an optional prefix, "-", the base number.
+
+// Cuts an account text into its prefix (at most 6 characters) and base number (at most 10).
+void SplitCisloUctu(QStringView ucet, QString& predcisli, QString& cislo);
+
+// The account kind by the trailing digits: 0, 1, 2, 10, 11, 12, or -1 when none fits.
+// Kinds 0 and 10, 1 and 11, 2 and 12 are treated alike by the users.
+int GetDruhUctu(QStringView cislo);

@@ -1,0 +1,20 @@
+#include "common/CodeListFile.h"
+
+#include "common/CAoXMLError.h"
+#include "common/CAoXMLLibrary.h"
+
+QString FindCodeListText(const QString& filePath, const QString& code, const QString& codeAttribute,
+                         const QString& textAttribute, bool descend)
+{
+    if (code.isEmpty())
+        return {};
+    CAoXMLLibrary library;
+    if (!library.LoadFile(filePath))
+        return {};
+    try {
+        return library.FindCodeText(library.GetRoot(), code, codeAttribute, textAttribute, descend);
+    } catch (const CAoXMLError&) {
+        // A file that is no code list has no text for any code.
+        return {};
+    }
+}

@@ -1,0 +1,206 @@
+#include "common/Money.h"
+
+#include "platform/PrintfFormat.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Divides rounding up in magnitude: D - 1 is added to a value that is not negative and taken
+// from a negative one before the quotient is cut toward zero.
+qint64 ceilDiv(qint64 value, qint64 divisor)
+{
+    return (value >= 0 ? value + (divisor - 1) : value - (divisor - 1)) / divisor;
+}
+
+// The text of an amount given in units of 1 / scale: "-" directly before the digits, digits
+// grouped by three with a blank when asked, the decimal comma and `decimals` digits after it.
+// A longer fraction is rounded half away from zero at the last shown digit.
+QString formatAmount(qint64 value, qint64 scale, int decimals, bool grouping)
+{
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(value) : quint64(value);
+    quint64 whole = magnitude / quint64(scale);
+    quint64 fraction = magnitude % quint64(scale);
+
+    quint64 shown = 1;
+    for (int digit = 0; digit < decimals; ++digit)
+        shown *= 10;
+    const quint64 dropped = quint64(scale) / shown;
+    if (dropped > 1)
+        fraction = (fraction + dropped / 2) / dropped;
+    if (fraction == shown && dropped > 1) {
+        ++whole;
+        fraction = 0;
+    }
+
+    QString digits = QString::number(whole);
+    if (grouping) {
+        for (qsizetype position = digits.size() - 3; position > 0; position -= 3)
+            digits.insert(position, u' ');
+    }
+    if (decimals > 0)
+        digits += u',' + QStringLiteral("%1").arg(fraction, decimals, 10, QLatin1Char('0'));
+    // A value that rounds to nothing shows no sign.
+    if (negative && (whole != 0 || fraction != 0))
+        digits.prepend(u'-');
+    return digits;
+}
+
+} // namespace
+
+qint32 RoundToInt(double x)
+{
+    return static_cast<qint32>(x >= 0 ? x + 0.5 : x - 0.5);
+}
+
+qint32 RoundToLong(double x)
+{
+    return RoundToInt(x);
+}
+
+qint64 RoundToInt64(double x)
+{
+    return static_cast<qint64>(x >= 0 ? x + 0.5 : x - 0.5);
+}
+
+qint32 CeilAbs(double x)
+{
+    return x >= 0 ? static_cast<qint32>(std::ceil(x)) : -static_cast<qint32>(std::ceil(-x));
+}
+
+qint32 RoundKoruny(double halere)
+{
+    return RoundToLong(halere / 100);
+}
+
+qint32 CeilKoruny(double halere)
+{
+    return CeilAbs(halere / 100);
+}
+
+qint32 CeilStovky(double halere)
+{
+    return CeilAbs(halere / 10000);
+}
+
+qint32 TruncKoruny(qint32 halere)
+{
+    return halere / 100 * 100;
+}
+
+qint32 CeilKorunyHal32(qint32 halere)
+{
+    return static_cast<qint32>(ceilDiv(halere, 100) * 100);
+}
+
+qint64 CeilKorunyHal(qint64 halere)
+{
+    return ceilDiv(halere, 100) * 100;
+}
+
+qint64 CeilKorunyInt64(qint64 halere)
+{
+    return CeilKorunyHal(halere) / 100;
+}
+
+qint64 TruncKorunyHalInt64(qint64 halere)
+{
+    return halere / 100 * 100;
+}
+
+qint64 TruncCurrencyHal(qint64 currency)
+{
+    return currency / 100;
+}
+
+qint64 TruncCurrencyKoruny(qint64 currency)
+{
+    return currency / 10000 * 10000;
+}
+
+qint64 CeilCurrencyKoruny(qint64 currency)
+{
+    return ceilDiv(currency, 10000) * 10000;
+}
+
+qint64 CeilCurrencyKorunyInt64(qint64 currency)
+{
+    return CeilCurrencyKoruny(currency) / 10000;
+}
+
+qint32 TruncCurrencyKorunyHal(qint64 currency)
+{
+    return static_cast<qint32>(currency / 10000 * 100);
+}
+
+qint32 CeilCurrencyKorunyHal(qint64 currency)
+{
+    return static_cast<qint32>(ceilDiv(currency, 10000) * 100);
+}
+
+QString FormatCastka(qint32 koruny)
+{
+    return formatAmount(koruny, 1, 0, true);
+}
+
+QString FormatCastkaBezNuly(qint32 koruny)
+{
+    return koruny == 0 ? QString() : FormatCastka(koruny);
+}
+
+QString FormatCastkaHal(qint32 halere)
+{
+    return FormatCastkaHalInt64(halere);
+}
+
+QString FormatCastkaHal2(qint32 halere)
+{
+    return formatAmount(halere, 100, 2, true);
+}
+
+QString FormatCastkaKcHal(qint32 koruny, qint32 halere)
+{
+    return formatAmount(qint64(koruny) * 100 + halere, 100, 2, true);
+}
+
+QString FormatCastkaKcHal2(qint32 koruny, qint32 halere)
+{
+    return FormatCastkaKcHal(koruny, halere);
+}
+
+QString FormatCastkaKcHalBezMezer(qint32 koruny, qint32 halere)
+{
+    return formatAmount(qint64(koruny) * 100 + halere, 100, 0, false);
+}
+
+QString FormatCastkaHalInt64(qint64 halere)
+{
+    return formatAmount(halere, 100, halere % 100 != 0 ? 2 : 0, true);
+}
+
+QString FormatCastkaHal2Int64(qint64 halere)
+{
+    return formatAmount(halere, 100, 2, true);
+}
+
+QString FormatCastkaCurrency(qint64 currency)
+{
+    return formatAmount(currency, 10000, 4, true);
+}
+
+QString FormatCastkaTisiciny(qint64 tisiciny)
+{
+    return formatAmount(tisiciny, 1000, 3, true);
+}
+
+QString FormatDouble6(double value)
+{
+    return platform::formatPrintf(u"%.6f", {value});
+}
+
+QString FormatDouble2(double value)
+{
+    return platform::formatPrintf(u"%.2f", {value});
+}

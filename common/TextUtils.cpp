@@ -1,0 +1,214 @@
+#include "common/TextUtils.h"
+
+#include "common/StrToNumber.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+QStringView trimmedC(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsCSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsCSpace(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QStringView trimmedRightC(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && IsCSpace(text[end - 1]))
+        --end;
+    return text.first(end);
+}
+
+bool isPathSeparator(QChar character)
+{
+    return character == u'/' || character == u'\\';
+}
+
+} // namespace
+
+int CountRadky(QStringView text)
+{
+    return CountZnak(text, u'\n');
+}
+
+int CountZnak(QStringView text, QChar znak)
+{
+    return static_cast<int>(text.count(znak));
+}
+
+QString GetSubString(QStringView text, int index, QChar separator)
+{
+    if (index < 0)
+        return {};
+    qsizetype begin = 0;
+    for (int part = 0; part < index; ++part) {
+        const qsizetype found = text.indexOf(separator, begin);
+        if (found < 0)
+            return {};
+        begin = found + 1;
+    }
+    qsizetype end = text.indexOf(separator, begin);
+    if (end < 0)
+        end = text.size();
+    return text.sliced(begin, end - begin).toString();
+}
+
+QString GetSubStringTrim(QStringView text, int index, QChar separator)
+{
+    return trimmedC(GetSubString(text, index, separator)).toString();
+}
+
+qint32 GetSubStringLong(QStringView text, int index, QChar separator, qint32 fallback)
+{
+    const QString part = GetSubString(text, index, separator);
+    return part.isEmpty() ? fallback : StrToLong(part);
+}
+
+QString GetSubStringPair(QStringView text, int index, QChar separator1, QChar separator2,
+                         QString& first, QString& second)
+{
+    const QString part = GetSubString(text, index, separator1);
+    first = GetSubStringTrim(part, 0, separator2);
+    second = GetSubStringTrim(part, 1, separator2);
+    return part;
+}
+
+QString GetTextZaZnakem(QStringView text, int count, QChar znak)
+{
+    qsizetype rest = 0;
+    for (int found = 0; found < count; ++found) {
+        const qsizetype at = text.indexOf(znak, rest);
+        if (at < 0)
+            break;
+        rest = at + 1;
+    }
+    return text.sliced(rest).toString();
+}
+
+void ReplaceRadkyTab(QString& text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\t"));
+}
+
+void ReplaceTabRadky(QString& text)
+{
+    text.replace(QStringLiteral("\t"), QStringLiteral("\r\n"));
+}
+
+void ReplaceTabLf(QString& text)
+{
+    text.replace(u'\t', u'\n');
+}
+
+QString& AppendRadky4(QString& text, QStringView a, QStringView b, QStringView c, QStringView d)
+{
+    return AppendRadek(AppendRadky3(text, a, b, c), d);
+}
+
+QString& AppendRadky3(QString& text, QStringView a, QStringView b, QStringView c)
+{
+    return AppendRadek(AppendRadky2(text, a, b), c);
+}
+
+QString& AppendRadky2(QString& text, QStringView a, QStringView b)
+{
+    return AppendRadek(AppendRadek(text, a), b);
+}
+
+QString& AppendRadek(QString& text, QStringView a, bool newLine)
+{
+    text.append(a);
+    if (newLine)
+        text.append(u'\n');
+    return text;
+}
+
+QString& AppendRadekTextu(QString& text, int stringId, QStringView a)
+{
+    text.append(platform::tr(stringId));
+    return AppendRadek(text, a);
+}
+
+QString& AppendSloupec(QString& text, QStringView a)
+{
+    text.append(a);
+    text.append(u'\t');
+    return text;
+}
+
+QString& AppendSloupce2(QString& text, QStringView a, QStringView b)
+{
+    return AppendSloupec(AppendSloupec(text, a), b);
+}
+
+QString& AppendSloupce3(QString& text, QStringView a, QStringView b, QStringView c)
+{
+    return AppendSloupec(AppendSloupce2(text, a, b), c);
+}
+
+QString& AppendSloupce4(QString& text, QStringView a, QStringView b, QStringView c, QStringView d)
+{
+    return AppendSloupec(AppendSloupce3(text, a, b, c), d);
+}
+
+QString SpojCestu(QStringView folder, QStringView part1, QStringView part2, QStringView part3)
+{
+    QString path = folder.toString();
+    if (!path.isEmpty() && !isPathSeparator(path.back()))
+        path.append(u'/');
+    path.append(part1);
+    path.append(part2);
+    path.append(part3);
+    return path;
+}
+
+QString EnsureKoncovyZnak(QStringView text, QChar znak, bool append)
+{
+    QString result = trimmedRightC(text).toString();
+    if (append) {
+        if (!result.endsWith(znak))
+            result.append(znak);
+    } else {
+        while (result.endsWith(znak))
+            result.chop(1);
+    }
+    return result;
+}
+
+QString LongToString(qint32 value)
+{
+    return QString::number(value);
+}
+
+QString LongToStringBezNuly(qint32 value)
+{
+    return value == 0 ? QString() : LongToString(value);
+}
+
+QString LongToString19(qint32 value)
+{
+    constexpr int kWidth = 19;
+    const QString digits = QString::number(qAbs(static_cast<qint64>(value)));
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    return sign + digits.rightJustified(kWidth - sign.size(), u'0');
+}
+
+QString FormatCisloUctu10(QStringView cisloUctu)
+{
+    static const QString kZeros = QStringLiteral("0000000000");
+    QString digits;
+    for (QChar character : cisloUctu) {
+        if (character == u' ' || character == u'-')
+            continue;
+        if (character < u'0' || character > u'9')
+            return kZeros;
+        digits.append(character);
+    }
+    const QString padded = kZeros + digits;
+    return padded.right(kZeros.size());
+}

@@ -1,0 +1,89 @@
+#include "common/CAoImportParam.h"
+
+#include "common/VetaPole.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSection = QStringLiteral("Software\\Zukomar\\Zulpas pro Windows\\Settings");
+
+CAoVeta recordWithFields(const char* cislo, int pocet)
+{
+    CAoVeta veta{QString::fromLatin1(cislo)};
+    for (int pole = 1; pole < pocet; ++pole)
+        veta.append(QString::number(pole));
+    return veta;
+}
+
+} // namespace
+
+TEST(CAoImportParamTest, EverySwitchIsOnUntilLoaded)
+{
+    const CAoImportParam param;
+    for (int veta : {1, 2, 5, 9, 17, 18, 45})
+        for (int pole = 0; pole < 40; ++pole)
+            EXPECT_TRUE(param.IsPoleEnabled(veta, pole)) << veta << "/" << pole;
+}
+
+TEST(CAoImportParamTest, KeysAreDistinct)
+{
+    QSet<QString> keys;
+    for (int index = 0; index < CAoImportParam::kPocet; ++index)
+        keys.insert(CAoImportParam::GetKlic(index));
+    EXPECT_EQ(keys.size(), CAoImportParam::kPocet);
+    EXPECT_EQ(CAoImportParam::GetKlic(0), u"Param0103");
+    EXPECT_EQ(CAoImportParam::GetKlic(CAoImportParam::kPocet - 1), u"Param1807");
+    EXPECT_TRUE(CAoImportParam::GetKlic(CAoImportParam::kPocet).isEmpty());
+}
+
+TEST(CAoImportParamTest, SwitchesFromTheProfileGuardTheirFields)
+{
+    TempFolder folder;
+    platform::SettingsStore profile(platform::SettingsScope::User, folder.path());
+    // Each switch set to 0 and the field it guards; shared switches guard several records.
+    struct Case
+    {
+        const char* klic;
+        int veta;
+        int pole;
+    };
+    const Case cases[] = {
+        {"Param0109", 1, 9},  {"Param0120", 1, 19},  {"Param0128", 1, 27},
+        {"Param0503", 5, 3},  {"Param0503", 45, 3},  {"Param0905", 12, 5},
+        {"Param0905", 32, 5}, {"Param1735", 17, 35}, {"Param1807", 18, 7},
+    };
+    for (const Case& item : cases)
+        ASSERT_TRUE(profile.setDword(kSection, QString::fromLatin1(item.klic), 0));
+    // A switch written as 1 stays on.
+    ASSERT_TRUE(profile.setDword(kSection, QStringLiteral("Param0110"), 1));
+
+    CAoImportParam param;
+    param.Load(profile, kSection);
+    for (const Case& item : cases)
+        EXPECT_FALSE(param.IsPoleEnabled(item.veta, item.pole)) << item.klic << " " << item.veta;
+    EXPECT_TRUE(param.IsPoleEnabled(1, 10));
+    EXPECT_TRUE(param.IsPoleEnabled(2, 9));  // field 9 of another record
+    EXPECT_TRUE(param.IsPoleEnabled(1, 20)); // Param0121, missing: on
+    EXPECT_TRUE(param.IsPoleEnabled(1, 28)); // no switch at all
+    EXPECT_TRUE(param.IsPoleEnabled(3, 9));  // a record without switches
+
+    // The readers follow the switches for the record's own number.
+    const CAoVeta osoba = recordWithFields("@1", 30);
+    const CAoVeta jina = recordWithFields("@2", 30);
+    EXPECT_FALSE(IsVetaPoleZadano(osoba, 9, &param));
+    EXPECT_TRUE(IsVetaPoleZadano(jina, 9, &param));
+    EXPECT_TRUE(IsVetaPoleZadano(osoba, 28, &param));
+    EXPECT_TRUE(IsVetaPoleZadano(osoba, 9, nullptr));
+    QString text = QStringLiteral("stored");
+    EXPECT_FALSE(GetVetaPoleText(text, osoba, 9, &param));
+    EXPECT_EQ(text, u"stored");
+
+    // Loading again picks up a changed switch.
+    ASSERT_TRUE(profile.setDword(kSection, QStringLiteral("Param0109"), 1));
+    param.Load(profile, kSection);
+    EXPECT_TRUE(IsVetaPoleZadano(osoba, 9, &param));
+}

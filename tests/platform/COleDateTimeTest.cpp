@@ -1,0 +1,159 @@
+#include "platform/COleDateTime.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DateCase
+{
+    int year, month, day;
+    DATE value;
+    int dayOfWeek; // Sunday 1
+};
+
+} // namespace
+
+TEST(COleDateTimeTest, DaysCountFromThirtiethDecember1899)
+{
+    const DateCase cases[] = {
+        {1899, 12, 30, 0.0, 7},    {1899, 12, 31, 1.0, 1},    {1900, 1, 1, 2.0, 2},
+        {1899, 12, 29, -1.0, 6},   {2009, 3, 1, 39873.0, 1},  {2009, 3, 5, 39877.0, 5},
+        {2000, 2, 29, 36585.0, 3}, {100, 1, 1, -657434.0, 6}, {9999, 12, 31, 2958465.0, 6},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
+        COleDateTime date;
+        ASSERT_EQ(date.SetDate(c.year, c.month, c.day), 1);
+        EXPECT_EQ(date.GetStatus(), COleDateTime::valid);
+        EXPECT_EQ(date.GetValue(), c.value);
+        EXPECT_EQ(date.GetDayOfWeek(), c.dayOfWeek);
+
+        const COleDateTime back(c.value);
+        EXPECT_EQ(back.GetYear(), c.year);
+        EXPECT_EQ(back.GetMonth(), c.month);
+        EXPECT_EQ(back.GetDay(), c.day);
+    }
+}
+
+TEST(COleDateTimeTest, PartsThatFormNoDateMakeItInvalidAndKeepTheValue)
+{
+    const int cases[][3] = {{2009, 4, 31}, {2009, 13, 1}, {2009, 2, 29}, {2009, 0, 1},
+                            {2009, 1, 0},  {99, 1, 1},    {10000, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c[2] << "." << c[1] << "." << c[0]);
+        COleDateTime date(DATE(1234.0));
+        EXPECT_EQ(date.SetDate(c[0], c[1], c[2]), 0);
+        EXPECT_EQ(date.GetStatus(), COleDateTime::invalid);
+        EXPECT_EQ(date.GetValue(), 1234.0);
+        EXPECT_EQ(date.GetYear(), -1);
+        EXPECT_EQ(date.GetDayOfWeek(), -1);
+    }
+    EXPECT_EQ(COleDateTime(2009, 3, 5, 24, 0, 0).GetStatus(), COleDateTime::invalid);
+}
+
+TEST(COleDateTimeTest, TimeOfDayBeforeTheEpochCountsForwardFromTheDay)
+{
+    // -1.25 is 29 December 1899 06:00, later than -1.0 (the same day at midnight).
+    const COleDateTime morning(DATE(-1.25));
+    EXPECT_EQ(morning.GetDay(), 29);
+    EXPECT_EQ(morning.GetHour(), 6);
+    EXPECT_TRUE(COleDateTime(DATE(-1.0)) < morning);
+    EXPECT_TRUE(morning < COleDateTime(DATE(0.0)));
+
+    COleDateTime built(1899, 12, 29, 6, 0, 0);
+    EXPECT_EQ(built.GetValue(), -1.25);
+    built += COleDateTimeSpan(1, 0, 0, 0);
+    EXPECT_EQ(built.GetValue(), 0.25);
+    EXPECT_EQ(built.GetHour(), 6);
+    EXPECT_DOUBLE_EQ((COleDateTime(DATE(0.25)) - morning).GetTotalDays(), 1.0);
+}
+
+TEST(COleDateTimeTest, ArithmeticCarriesTheWeakerStatus)
+{
+    COleDateTime date(2009, 3, 5, 0, 0, 0);
+    EXPECT_EQ((date + COleDateTimeSpan(30, 0, 0, 0)).GetMonth(), 4);
+    EXPECT_EQ((date - COleDateTimeSpan(5, 0, 0, 0)).GetDay(), 28);
+
+    COleDateTime empty;
+    empty.SetStatus(COleDateTime::null);
+    EXPECT_EQ((empty + COleDateTimeSpan(1, 0, 0, 0)).GetStatus(), COleDateTime::null);
+    COleDateTime wrong;
+    wrong.SetStatus(COleDateTime::invalid);
+    EXPECT_EQ((wrong - date).GetStatus(), COleDateTimeSpan::invalid);
+
+    const COleDateTime last(9999, 12, 31, 0, 0, 0);
+    EXPECT_EQ((last + COleDateTimeSpan(1, 0, 0, 0)).GetStatus(), COleDateTime::invalid);
+    EXPECT_EQ((last - COleDateTime(100, 1, 1, 0, 0, 0)).GetStatus(), COleDateTimeSpan::invalid);
+    EXPECT_EQ(COleDateTimeSpan(3615897.0).GetStatus(), COleDateTimeSpan::valid);
+    EXPECT_EQ(COleDateTimeSpan(-3615897.5).GetStatus(), COleDateTimeSpan::invalid);
+}
+
+TEST(COleDateTimeTest, SpanPartsCarryTheSign)
+{
+    const COleDateTimeSpan span(-1, -2, -30, 0);
+    EXPECT_EQ(span.GetDays(), -1);
+    EXPECT_EQ(span.GetHours(), -2);
+    EXPECT_EQ(span.GetMinutes(), -30);
+    EXPECT_DOUBLE_EQ(span.GetTotalHours(), -26.5);
+}
+
+TEST(COleDateTimeTest, ParsesTheCzechDateForm)
+{
+    struct Case
+    {
+        const char16_t* text;
+        int year, month, day; // 0: refused
+    };
+    const Case cases[] = {
+        {u"5.3.2009", 2009, 3, 5},   {u" 5. 3.2009", 2009, 3, 5},
+        {u"05.03.09", 2009, 3, 5},   {u"5.3.29", 2029, 3, 5},
+        {u"5.3.30", 1930, 3, 5},     {u"1.1.1850", 1850, 1, 1},
+        {u"29.2.2008", 2008, 2, 29}, {u"31.4.2009", 0, 0, 0},
+        {u"29.2.2009", 0, 0, 0},     {u"5.3", 0, 0, 0},
+        {u"5.3.2009.1", 0, 0, 0},    {u"a.3.2009", 0, 0, 0},
+        {u"5/3/2009", 0, 0, 0},      {u"", 0, 0, 0},
+        {u"5.3.99999", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        COleDateTime date(DATE(7.0));
+        const bool parsed = date.ParseDateTime(text);
+        EXPECT_EQ(parsed, c.year != 0);
+        if (c.year == 0) {
+            EXPECT_EQ(date.GetStatus(), COleDateTime::invalid);
+            EXPECT_EQ(date.GetValue(), 7.0);
+            continue;
+        }
+        EXPECT_EQ(date.GetStatus(), COleDateTime::valid);
+        EXPECT_EQ(date.GetYear(), c.year);
+        EXPECT_EQ(date.GetMonth(), c.month);
+        EXPECT_EQ(date.GetDay(), c.day);
+        EXPECT_EQ(date.GetHour(), 0);
+    }
+}
+
+TEST(COleDateTimeTest, FormatsThroughStrftimeCodes)
+{
+    const COleDateTime date(2009, 3, 5, 7, 8, 9);
+    EXPECT_EQ(date.Format(u"%Y-%m-%d"), QStringLiteral("2009-03-05"));
+    EXPECT_EQ(date.Format(u"%#d.%#m.%y %H:%M:%S %j %%"), QStringLiteral("5.3.09 07:08:09 064 %"));
+    COleDateTime empty = date;
+    empty.SetStatus(COleDateTime::null);
+    EXPECT_TRUE(empty.Format(u"%Y").isEmpty());
+}
+
+TEST(COleDateTimeTest, ConvertsInstantsToLocalTime)
+{
+    const QDateTime local(QDate(2009, 3, 5), QTime(14, 30, 15));
+    const COleDateTime date(std::time_t(local.toSecsSinceEpoch()));
+    EXPECT_EQ(date.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(date.GetDay(), 5);
+    EXPECT_EQ(date.GetHour(), 14);
+    EXPECT_EQ(date.GetMinute(), 30);
+    EXPECT_EQ(date.GetSecond(), 15);
+
+    EXPECT_EQ(COleDateTime(std::time_t(-1)).GetStatus(), COleDateTime::invalid);
+    EXPECT_GE(COleDateTime::GetCurrentTime().GetYear(), 2024);
+}
