@@ -12,4 +12,6 @@ CZulpasApp::CZulpasApp(int& argc, char** argv) : QApplication(argc, argv)
     SetCzechLocale();
     setOrganizationName(QStringLiteral("Zukomar"));
     setApplicationName(platform::tr(kIdsAppTitle));
+    // The version shown in the about box and checked against stored data comes from the build.
+    setApplicationVersion(QStringLiteral(ZULPAS_VERSION));
 }
