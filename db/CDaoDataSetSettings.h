@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The registration values of a data set that the data layer reads (the registry values
+// "Database Provider", "Database Exclusive", "Database Name", "Database DSN", "Database Server",
+// "Database User", "Database Psw", "Database Owner", "Database Owner Psw" and the engine's
+// "SystemDB"). The login subsystem's settings object provides them; passwords come in the
+// program's enciphered hex form.
+class CDaoDataSetSettings
+{
+public:
+    virtual ~CDaoDataSetSettings() = default;
+
+    virtual qint32 GetDatabaseProvider() const = 0;  // the database kind, default 1
+    virtual qint32 GetDatabaseExclusive() const = 0; // default 1
+    virtual QString GetDatabaseName() const = 0;
+    virtual QString GetDatabaseDSN() const = 0;
+    virtual QString GetDatabaseServer() const = 0;
+    virtual QString GetDatabaseUser() const = 0;
+    virtual QString GetDatabasePsw() const = 0;
+    virtual QString GetDatabaseOwner() const = 0;
+    virtual QString GetDatabaseOwnerPsw() const = 0;
+    virtual QString GetSystemDB() const = 0; // the workgroup file
+    // "HKEY_LOCAL_MACHINE\Software\" + maker key + "\" + application key + "\" + data-set key.
+    virtual QString GetCestaKlice() const = 0;
+};

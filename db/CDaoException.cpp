@@ -1,0 +1,39 @@
+#include "db/CDaoException.h"
+
+#include <QSqlError>
+
+CDaoException::CDaoException(qint32 code, const QString& source, const QString& description)
+{
+    m_errors.append({code, source, description});
+}
+
+CDaoException CDaoException::fromSqlError(const QSqlError& error, const QString& source)
+{
+    CDaoException exception;
+    bool numeric = false;
+    const qint32 native = error.nativeErrorCode().toInt(&numeric);
+    QString description = error.databaseText();
+    if (description.isEmpty())
+        description = error.text();
+    if (!error.driverText().isEmpty() && error.driverText() != description)
+        description = error.driverText() + QStringLiteral(": ") + description;
+    const bool odbc = source.contains(QLatin1String("ODBC"));
+    exception.m_errors.append(
+        {odbc ? kOdbcCallFailed : (numeric ? native : 0), source, description.trimmed()});
+    if (odbc)
+        exception.m_engineErrors.append(
+            {numeric ? native : 0, source, error.databaseText().trimmed()});
+    return exception;
+}
+
+const char* CDaoException::what() const noexcept
+{
+    if (m_what.isEmpty()) {
+        QString text;
+        for (const CDaoErrorInfo& error : m_errors)
+            text +=
+                QString::number(error.code) + u' ' + error.source + u' ' + error.description + u';';
+        m_what = text.toUtf8();
+    }
+    return m_what.constData();
+}

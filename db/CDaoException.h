@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <exception>
+
+class QSqlError;
+
+// One error of the database engine as the error dialog shows it.
+struct CDaoErrorInfo
+{
+    qint32 code = 0;
+    QString source;
+    QString description;
+};
+
+// A failed database operation. Carries the engine's error list, in the order the engine gave it,
+// and for a failed ODBC call the driver manager's diagnostics as further messages.
+class CDaoException : public std::exception
+{
+public:
+    // The engine's code of a failed ODBC call.
+    static constexpr qint32 kOdbcCallFailed = 3146;
+    // Codes this layer raises for its own checks.
+    static constexpr qint32 kItemNotFound = 3265;
+    static constexpr qint32 kConversion = 3421;
+    static constexpr qint32 kNotUpdatable = 3027;
+    static constexpr qint32 kRowChanged = 3197;
+    static constexpr qint32 kNoCurrentRecord = 3021;
+
+    CDaoException() = default;
+    CDaoException(qint32 code, const QString& source, const QString& description);
+    // From a Qt SQL error; `source` names the operation ("QSQLITE", "QODBC").
+    static CDaoException fromSqlError(const QSqlError& error, const QString& source);
+
+    const char* what() const noexcept override;
+
+    qint32 m_scode = 0; // the status code, 0 when the engine gave none
+    QList<CDaoErrorInfo> m_errors;
+    QList<CDaoErrorInfo> m_engineErrors; // the engine's own error collection (ODBC failures)
+
+    bool HasErrorInfo() const { return !m_errors.isEmpty(); }
+    qint32 GetFirstErrorCode() const { return m_errors.isEmpty() ? 0 : m_errors.first().code; }
+
+private:
+    mutable QByteArray m_what;
+};
+
+// Thrown after a fatal database report when the installed handler's end of the program
+// returned (tests observe the end that way); the caller never continues its operation.
+class CDaoProgramEnd : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "program ended after a database error"; }
+};

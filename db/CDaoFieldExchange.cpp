@@ -1,0 +1,164 @@
+#include "db/CDaoFieldExchange.h"
+
+#include "common/Datum.h"
+#include "db/DaoValues.h"
+#include "platform/COleDateTime.h"
+
+namespace {
+
+QVariant nullOf(QMetaType type)
+{
+    return QVariant(type);
+}
+
+bool toBool(const QVariant& value)
+{
+    bool numeric = false;
+    const qlonglong number = value.toLongLong(&numeric);
+    return numeric ? number != 0 : value.toBool();
+}
+
+} // namespace
+
+void CDaoFieldExchange::Long(const char* column, qint32& member)
+{
+    static const Access access{
+        [](const void* m) { return QVariant(*static_cast<const qint32*>(m)); },
+        [](void* m, const QVariant& v) { *static_cast<qint32*>(m) = v.toInt(); },
+        [](void* m) { *static_cast<qint32*>(m) = 0; }};
+    exchange(column, CDaoColumnType::Long, 0, &member, access);
+}
+
+void CDaoFieldExchange::Short(const char* column, qint16& member)
+{
+    static const Access access{
+        [](const void* m) { return QVariant(int(*static_cast<const qint16*>(m))); },
+        [](void* m, const QVariant& v) { *static_cast<qint16*>(m) = qint16(v.toInt()); },
+        [](void* m) { *static_cast<qint16*>(m) = 0; }};
+    exchange(column, CDaoColumnType::Short, 0, &member, access);
+}
+
+void CDaoFieldExchange::Byte(const char* column, quint8& member)
+{
+    static const Access access{
+        [](const void* m) { return QVariant(int(*static_cast<const quint8*>(m))); },
+        [](void* m, const QVariant& v) { *static_cast<quint8*>(m) = quint8(v.toInt()); },
+        [](void* m) { *static_cast<quint8*>(m) = 0; }};
+    exchange(column, CDaoColumnType::Byte, 0, &member, access);
+}
+
+void CDaoFieldExchange::Bool(const char* column, bool& member)
+{
+    static const Access access{
+        [](const void* m) { return QVariant(*static_cast<const bool*>(m) ? 1 : 0); },
+        [](void* m, const QVariant& v) { *static_cast<bool*>(m) = toBool(v); },
+        [](void* m) { *static_cast<bool*>(m) = false; }};
+    exchange(column, CDaoColumnType::Bool, 0, &member, access);
+}
+
+void CDaoFieldExchange::Double(const char* column, double& member)
+{
+    static const Access access{
+        [](const void* m) { return QVariant(*static_cast<const double*>(m)); },
+        [](void* m, const QVariant& v) { *static_cast<double*>(m) = v.toDouble(); },
+        [](void* m) { *static_cast<double*>(m) = 0.0; }};
+    exchange(column, CDaoColumnType::Double, 0, &member, access);
+}
+
+void CDaoFieldExchange::Currency(const char* column, qint64& member)
+{
+    static const Access access{
+        [](const void* m) { return QVariant(qlonglong(*static_cast<const qint64*>(m))); },
+        [](void* m, const QVariant& v) { *static_cast<qint64*>(m) = v.toLongLong(); },
+        [](void* m) { *static_cast<qint64*>(m) = 0; }};
+    exchange(column, CDaoColumnType::Currency, 0, &member, access);
+}
+
+void CDaoFieldExchange::Date(const char* column, COleDateTime& member)
+{
+    static const Access access{
+        [](const void* m) { return DateToVariant(*static_cast<const COleDateTime*>(m)); },
+        [](void* m, const QVariant& v) {
+            auto& date = *static_cast<COleDateTime*>(m);
+            if (!DateFromVariant(v, date))
+                date.SetStatus(COleDateTime::invalid);
+        },
+        [](void* m) { *static_cast<COleDateTime*>(m) = InitDatumNull(); }};
+    exchange(column, CDaoColumnType::DateTime, 0, &member, access);
+}
+
+namespace {
+
+const CDaoFieldExchange::Access& textAccess()
+{
+    static const CDaoFieldExchange::Access access{
+        [](const void* m) {
+            const auto& text = *static_cast<const QString*>(m);
+            return text.isEmpty() ? nullOf(QMetaType::fromType<QString>()) : QVariant(text);
+        },
+        [](void* m, const QVariant& v) { *static_cast<QString*>(m) = v.toString(); },
+        [](void* m) { static_cast<QString*>(m)->clear(); }};
+    return access;
+}
+
+} // namespace
+
+void CDaoFieldExchange::Text(const char* column, QString& member, int width)
+{
+    exchange(column, CDaoColumnType::Text, width, &member, textAccess());
+}
+
+void CDaoFieldExchange::Memo(const char* column, QString& member)
+{
+    exchange(column, CDaoColumnType::Memo, 0, &member, textAccess());
+}
+
+void CDaoFieldExchange::Binary(const char* column, QByteArray& member)
+{
+    static const Access access{
+        [](const void* m) {
+            const auto& bytes = *static_cast<const QByteArray*>(m);
+            return bytes.isEmpty() ? nullOf(QMetaType::fromType<QByteArray>()) : QVariant(bytes);
+        },
+        [](void* m, const QVariant& v) { *static_cast<QByteArray*>(m) = v.toByteArray(); },
+        [](void* m) { static_cast<QByteArray*>(m)->clear(); }};
+    exchange(column, CDaoColumnType::Binary, 0, &member, access);
+}
+
+void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int width, void* member,
+                                 const Access& access)
+{
+    const int index = m_index++;
+    switch (m_operation) {
+    case Operation::Describe:
+        m_columns.append({QString::fromLatin1(column), type, width});
+        break;
+    case Operation::Load:
+        if (m_row && index < int(m_row->size())) {
+            const QVariant& value = (*m_row)[index];
+            if (value.isNull())
+                access.clear(member);
+            else
+                access.write(member, value);
+        }
+        break;
+    case Operation::Read:
+        m_values.append(access.read(member));
+        break;
+    case Operation::Clear:
+        access.clear(member);
+        break;
+    case Operation::Find:
+        if (member == m_findAddress && m_foundIndex < 0)
+            m_foundIndex = index;
+        break;
+    case Operation::Assign:
+        if (index == m_assignIndex) {
+            if (m_assignValue.isNull())
+                access.clear(member);
+            else
+                access.write(member, m_assignValue);
+        }
+        break;
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class COleDateTime;
+class CDaoODBCRecordset;
+
+// The program's value type of a bound column.
+enum class CDaoColumnType
+{
+    Long,     // signed 32-bit
+    Short,    // signed 16-bit
+    Byte,     // unsigned 8-bit
+    Bool,     // Boolean
+    Double,   // double
+    Currency, // 64-bit integer, stored as it is held
+    DateTime, // date and time of day (a date without time is stored as "YYYY-MM-DD")
+    Text,     // text with a width the program cuts to
+    Memo,     // long text without a width
+    Binary,   // bytes
+};
+
+// One column of a recordset as its binding describes it.
+struct CDaoColumnInfo
+{
+    QString name;
+    CDaoColumnType type = CDaoColumnType::Long;
+    int width = 0; // the text width; 0 for every other type
+
+    bool operator==(const CDaoColumnInfo&) const = default;
+};
+
+// Passed to DoFieldExchange. A table class calls one typed binding per column, in binding
+// order; the same calls serve to describe the columns, to load a row into the members and to
+// collect the members for a write.
+class CDaoFieldExchange
+{
+public:
+    void Long(const char* column, qint32& member);
+    void Short(const char* column, qint16& member);
+    void Byte(const char* column, quint8& member);
+    void Bool(const char* column, bool& member);
+    void Double(const char* column, double& member);
+    void Currency(const char* column, qint64& member);
+    void Date(const char* column, COleDateTime& member);
+    void Text(const char* column, QString& member, int width);
+    void Memo(const char* column, QString& member);
+    void Binary(const char* column, QByteArray& member);
+
+    // How a binding reads, writes and clears its member (used by the typed calls above).
+    struct Access
+    {
+        QVariant (*read)(const void* member);
+        void (*write)(void* member, const QVariant& value);
+        void (*clear)(void* member);
+    };
+
+private:
+    friend class CDaoODBCRecordset;
+
+    enum class Operation
+    {
+        Describe, // collect the column descriptions
+        Load,     // row values into the members
+        Read,     // members into values (NULL for a null date and for empty texts and bytes)
+        Clear,    // members to their empty values
+        Find,     // index of the member at `m_findAddress`
+        Assign,   // `m_assignValue` into the member at `m_assignIndex`
+    };
+
+    explicit CDaoFieldExchange(Operation operation) : m_operation(operation) {}
+    void exchange(const char* column, CDaoColumnType type, int width, void* member,
+                  const Access& access);
+
+    Operation m_operation;
+    int m_index = 0;
+    QList<CDaoColumnInfo> m_columns;              // Describe
+    const std::vector<QVariant>* m_row = nullptr; // Load: values in binding order
+    QVariantList m_values;                        // Read
+    const void* m_findAddress = nullptr;          // Find
+    int m_foundIndex = -1;                        // Find
+    int m_assignIndex = -1;                       // Assign
+    QVariant m_assignValue;                       // Assign
+};

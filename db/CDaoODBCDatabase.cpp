@@ -1,0 +1,250 @@
+#include "db/CDaoODBCDatabase.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoODBCWorkspace.h"
+#include "db/DaoErrorReport.h"
+#include "db/OdbcApi.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+const QString kSqliteSource = QStringLiteral("QSQLITE");
+const QString kOdbcSource = QStringLiteral("ODBC");
+
+QString newConnectionName()
+{
+    return QStringLiteral("zulpas-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+CDaoODBCDatabase::CDaoODBCDatabase(CDaoODBCWorkspace* workspace) : m_workspace(workspace) {}
+
+CDaoODBCDatabase::~CDaoODBCDatabase()
+{
+    if (m_open)
+        Close();
+    if (m_workspace && m_workspace->m_database == this)
+        m_workspace->m_database = nullptr;
+}
+
+void CDaoODBCDatabase::Create(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw CDaoException(3204, kSqliteSource,
+                            QStringLiteral("The database %1 exists already.").arg(path));
+    const QString name = newConnectionName();
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        const bool opened = database.open();
+        const QSqlError error = database.lastError();
+        if (opened) {
+            // Writing the header makes the file a database even before the first table.
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            database.close();
+        }
+        if (!opened) {
+            database = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw CDaoException::fromSqlError(error, kSqliteSource);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, const QString&)
+{
+    if (m_open)
+        return;
+    if (!QFileInfo(path).isFile())
+        throw CDaoException(3024, kSqliteSource,
+                            QStringLiteral("Could not find file '%1'.").arg(path));
+    m_connectionName = newConnectionName();
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    database.setDatabaseName(path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    database.setConnectOptions(options);
+    openConnection(database, 1);
+    try {
+        QStringList pragmas{QStringLiteral("PRAGMA foreign_keys=ON"),
+                            QStringLiteral("PRAGMA synchronous=FULL")};
+        if (exclusive)
+            pragmas.append(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        if (!readOnly)
+            pragmas.append(QStringLiteral("PRAGMA journal_mode=WAL"));
+        for (const QString& pragma : pragmas)
+            Run(pragma);
+    } catch (const CDaoException&) {
+        Close();
+        throw;
+    }
+}
+
+void CDaoODBCDatabase::OpenConnection(const QString&, bool, bool readOnly, const QString& connect,
+                                      int kind)
+{
+    if (m_open)
+        return;
+    const OdbcApi* odbc = OdbcApi::get();
+    if (!odbc)
+        throw CDaoException(CDaoException::kOdbcCallFailed, kOdbcSource,
+                            QStringLiteral("The ODBC driver manager cannot be loaded."));
+    QString text = connect;
+    if (text.startsWith(QLatin1String("ODBC;"), Qt::CaseInsensitive))
+        text.remove(0, 5);
+    m_connectionName = newConnectionName();
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
+    database.setDatabaseName(text);
+    if (readOnly)
+        database.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
+    openConnection(database, kind);
+    // Every statement then belongs to a transaction until it is committed or rolled back.
+    void* handle = GetOdbcHandle();
+    const SQLRETURN result =
+        handle ? odbc->SetConnectAttr(handle, SQL_ATTR_AUTOCOMMIT,
+                                      reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
+                                      SQL_IS_UINTEGER)
+               : SQL_INVALID_HANDLE;
+    CheckOdbcResult(SQL_HANDLE_DBC, handle, result, nullptr, nullptr, 0,
+                    QStringLiteral("ODBC SQL_ATTR_AUTOCOMMIT"));
+}
+
+void CDaoODBCDatabase::openConnection(QSqlDatabase& database, int kind)
+{
+    if (!database.open()) {
+        const CDaoException error = CDaoException::fromSqlError(
+            database.lastError(), kind == 1 ? kSqliteSource : kOdbcSource);
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        m_connectionName.clear();
+        throw error;
+    }
+    m_kind = kind;
+    m_open = true;
+    m_tables.clear();
+    if (m_workspace)
+        m_workspace->m_database = this;
+}
+
+void CDaoODBCDatabase::Close()
+{
+    const QSet<CDaoODBCRecordset*> recordsets = m_recordsets;
+    for (CDaoODBCRecordset* recordset : recordsets)
+        recordset->Close();
+    m_recordsets.clear();
+    if (!m_connectionName.isEmpty()) {
+        // With autocommit off a server keeps the connection in a transaction; what nobody
+        // committed is discarded, so that the connection can be ended.
+        const OdbcApi* odbc = OdbcApi::get();
+        if (void* handle = GetOdbcHandle(); odbc && handle)
+            odbc->EndTran(SQL_HANDLE_DBC, handle, SQL_ROLLBACK);
+        {
+            QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(m_connectionName);
+        m_connectionName.clear();
+    }
+    m_open = false;
+    m_kind = 0;
+    m_tables.clear();
+}
+
+QSqlDatabase CDaoODBCDatabase::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void* CDaoODBCDatabase::GetOdbcHandle() const
+{
+    if (!m_open || !IsOdbc())
+        return nullptr;
+    // Qt's ODBC driver gives its connection handle as a void pointer.
+    const QVariant handle = connection().driver()->handle();
+    if (handle.metaType() == QMetaType::fromType<void*>())
+        return handle.value<void*>();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "SQLHANDLE") == 0)
+        return *static_cast<SQLHANDLE const*>(handle.constData());
+    return nullptr;
+}
+
+QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)
+{
+    if (!m_open)
+        throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    bool ok = false;
+    if (statement.values().isEmpty()) {
+        ok = query.exec(statement.text());
+    } else {
+        ok = query.prepare(statement.text());
+        for (const QVariant& value : statement.values())
+            query.addBindValue(value);
+        ok = ok && query.exec();
+    }
+    if (!ok)
+        throw CDaoException::fromSqlError(query.lastError(),
+                                          IsOdbc() ? kOdbcSource : kSqliteSource);
+    return query;
+}
+
+void CDaoODBCDatabase::Execute(const CDaoSqlText& statement, int)
+{
+    QSqlQuery query = Run(statement);
+    m_recordsAffected = query.numRowsAffected();
+}
+
+void CDaoODBCDatabase::ExecuteOnConnection(const CDaoSqlText& statement, int)
+{
+    QSqlQuery query = Run(statement);
+    m_recordsAffected = query.numRowsAffected();
+}
+
+bool CDaoODBCDatabase::ExecuteDirect(const QString& statement)
+{
+    const OdbcApi* odbc = OdbcApi::get();
+    void* connectionHandle = GetOdbcHandle();
+    if (!odbc || !connectionHandle) {
+        CheckOdbcResult(SQL_HANDLE_DBC, connectionHandle, SQL_INVALID_HANDLE, nullptr, nullptr, 0,
+                        statement);
+        return false;
+    }
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    SQLRETURN result = odbc->AllocHandle(SQL_HANDLE_STMT, connectionHandle, &handle);
+    if (!OdbcSucceeded(result)) {
+        CheckOdbcResult(SQL_HANDLE_DBC, connectionHandle, result, nullptr, nullptr, 0, statement);
+        return false;
+    }
+    QByteArray text = statement.toUtf8();
+    result = odbc->ExecDirect(handle, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
+    CheckOdbcResult(SQL_HANDLE_STMT, handle, result, nullptr, nullptr, 0, statement);
+    odbc->FreeHandle(SQL_HANDLE_STMT, handle);
+    return IsOdbcResultSilent(result);
+}
+
+bool CDaoODBCDatabase::IsTable(const QString& name)
+{
+    if (m_kind != 1)
+        return false;
+    const QString key = name.toLower();
+    const auto cached = m_tables.constFind(key);
+    if (cached != m_tables.constEnd())
+        return *cached;
+    CDaoSqlText query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name="));
+    query.appendValue(name);
+    query += QStringLiteral(" COLLATE NOCASE");
+    QSqlQuery result = Run(query);
+    const bool table = result.next();
+    m_tables.insert(key, table);
+    return table;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "db/CDaoSqlText.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+
+class CDaoODBCWorkspace;
+class CDaoODBCRecordset;
+class CDaoZulpasSQL;
+class QSqlQuery;
+
+// An open database of a data set: the desktop kind's SQLite file (kind 1) or a server reached
+// through ODBC (kinds 6 and 10). Failures raise CDaoException.
+class CDaoODBCDatabase
+{
+public:
+    static constexpr int dbFailOnError = 128;
+    static constexpr int dbExecDirect = 2048;
+    // How long a statement of the desktop kind waits for a lock held by another program.
+    static constexpr int kBusyTimeoutMs = 10000;
+
+    explicit CDaoODBCDatabase(CDaoODBCWorkspace* workspace);
+    ~CDaoODBCDatabase();
+    CDaoODBCDatabase(const CDaoODBCDatabase&) = delete;
+    CDaoODBCDatabase& operator=(const CDaoODBCDatabase&) = delete;
+
+    // Creates a new empty database file of the desktop kind (fails when the file exists).
+    static void Create(const QString& path);
+
+    // Desktop kind: opens the database file (it must exist) with foreign keys on, a write-ahead
+    // journal, full synchronisation and a busy timeout; exclusive locks the file for this program.
+    void Open(const QString& path, bool exclusive, bool readOnly, const QString& connect = {});
+    // Server kinds: opens the ODBC connection of the connect text ("ODBC;DSN=...;...") without
+    // prompting and switches autocommit off. `kind` is 6 or 10.
+    void OpenConnection(const QString& name, bool exclusive, bool readOnly, const QString& connect,
+                        int kind);
+    bool IsOpen() const { return m_open; }
+    void Close();
+
+    // 1, 6 or 10 while open; 0 otherwise.
+    int GetDatabaseKind() const { return m_kind; }
+    bool IsOdbc() const { return m_kind == 6 || m_kind == 10; }
+    CDaoODBCWorkspace* GetWorkspace() const { return m_workspace; }
+    QSqlDatabase connection() const;
+    // The ODBC connection handle (SQLHDBC) of a server kind; null otherwise.
+    void* GetOdbcHandle() const;
+
+    // Runs a statement of the desktop kind.
+    void Execute(const CDaoSqlText& statement, int options = dbFailOnError);
+    // Runs a statement on the server connection.
+    void ExecuteOnConnection(const CDaoSqlText& statement, int options = dbExecDirect);
+    // Runs a statement with a statement handle of its own; a failure is shown in the ODBC error
+    // dialog with the statement as context and raises nothing. False when it failed.
+    bool ExecuteDirect(const QString& statement);
+    // Runs a statement or query and returns it positioned before its first row.
+    QSqlQuery Run(const CDaoSqlText& statement);
+    // Rows changed by the last statement run with Execute or ExecuteOnConnection.
+    int GetRecordsAffected() const { return m_recordsAffected; }
+
+    // Whether a name is a table (not a view) of the desktop kind's database.
+    bool IsTable(const QString& name);
+
+    // The SQL object whose connection holds this database; recordsets run their statements
+    // through it (delete by filter) inside its transaction scope.
+    void SetOwner(CDaoZulpasSQL* owner) { m_owner = owner; }
+    CDaoZulpasSQL* GetOwner() const { return m_owner; }
+
+    // Recordsets opened on this database; closing the database closes them.
+    void Register(CDaoODBCRecordset* recordset) { m_recordsets.insert(recordset); }
+    void Unregister(CDaoODBCRecordset* recordset) { m_recordsets.remove(recordset); }
+
+private:
+    void openConnection(QSqlDatabase& database, int kind);
+
+    CDaoODBCWorkspace* m_workspace = nullptr;
+    CDaoZulpasSQL* m_owner = nullptr;
+    QString m_connectionName;
+    bool m_open = false;
+    int m_kind = 0;
+    int m_recordsAffected = 0;
+    QSet<CDaoODBCRecordset*> m_recordsets;
+    QHash<QString, bool> m_tables;
+};

@@ -1,0 +1,901 @@
+#include "db/CDaoODBCRecordset.h"
+
+#include "common/Datum.h"
+#include "db/CDaoErrorHandler.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCQueryDef.h"
+#include "db/CDaoTransactionScope.h"
+#include "db/CDaoZulpasSQL.h"
+#include "db/DaoErrorReport.h"
+#include "db/DaoValues.h"
+#include "db/OdbcApi.h"
+#include "platform/COleDateTime.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kSource = QStringLiteral("Recordset");
+constexpr qint32 kNotOpen = 3420;
+constexpr qint32 kFieldTooSmall = 3163;
+constexpr qint32 kNoEdit = 3020;
+
+bool isCompleteStatement(const QString& sql)
+{
+    static const char* const keywords[] = {"SELECT ", "PARAMETERS ", "TRANSFORM ", "TABLE "};
+    const QString text = sql.trimmed() + u' ';
+    for (const char* keyword : keywords) {
+        if (text.startsWith(QLatin1String(keyword), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString withoutBrackets(QString text)
+{
+    text.remove(u'[');
+    text.remove(u']');
+    return text;
+}
+
+// Columns that identify a row by value on the server kinds: exact types only.
+bool comparesExactly(CDaoColumnType type)
+{
+    return type != CDaoColumnType::Memo && type != CDaoColumnType::Binary &&
+           type != CDaoColumnType::Double && type != CDaoColumnType::DateTime;
+}
+
+[[noreturn]] void noCurrentRecord()
+{
+    throw CDaoException(CDaoException::kNoCurrentRecord, kSource,
+                        QStringLiteral("No current record."));
+}
+
+[[noreturn]] void conversionFailed(const QString& column)
+{
+    throw CDaoException(CDaoException::kConversion, kSource,
+                        QStringLiteral("Data type conversion error in column %1.").arg(column));
+}
+
+} // namespace
+
+void StripColumnBrackets(QString& text)
+{
+    text.remove(u'[');
+    text.remove(u']');
+    text += QStringLiteral("   ");
+}
+
+CDaoODBCRecordset::CDaoODBCRecordset(CDaoODBCDatabase* database) : m_database(database) {}
+
+CDaoODBCRecordset::~CDaoODBCRecordset()
+{
+    Close();
+}
+
+QString CDaoODBCRecordset::GetDefaultSQL() const
+{
+    return {};
+}
+
+void CDaoODBCRecordset::DoFieldExchange(CDaoFieldExchange&) {}
+
+QList<CDaoColumnInfo> CDaoODBCRecordset::DescribeColumns()
+{
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
+    DoFieldExchange(fx);
+    return fx.m_columns;
+}
+
+QString CDaoODBCRecordset::GetTableName() const
+{
+    return withoutBrackets(GetDefaultSQL());
+}
+
+int CDaoODBCRecordset::kind() const
+{
+    return m_database ? m_database->GetDatabaseKind() : 0;
+}
+
+void CDaoODBCRecordset::Open(int openType, const CDaoSqlText& sql, int options)
+{
+    const int databaseKind = kind();
+    if (databaseKind == 6 || databaseKind == 10)
+        OpenOdbc(openType, sql, options);
+    else if (databaseKind == 1)
+        openStatement(openType, sql, options, false);
+}
+
+void CDaoODBCRecordset::Open(CDaoODBCQueryDef* queryDef, int openType, int options)
+{
+    Open(openType, queryDef ? CDaoSqlText(queryDef->GetSQL()) : CDaoSqlText(), options);
+}
+
+void CDaoODBCRecordset::OpenOdbc(int openType, const CDaoSqlText& sql, int options)
+{
+    openStatement(openType, sql, options, true);
+}
+
+void CDaoODBCRecordset::OpenSQL(const CDaoSqlText& sql)
+{
+    try {
+        Open(AFX_DAO_USE_DEFAULT_TYPE, sql, 0);
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, sql.text());
+        throw;
+    }
+}
+
+void CDaoODBCRecordset::openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc)
+{
+    if (m_open)
+        return;
+    if (!m_database || !m_database->IsOpen())
+        throw CDaoException(kNotOpen, kSource, QStringLiteral("The database is not open."));
+    m_openType = openType == AFX_DAO_USE_DEFAULT_TYPE ? m_nDefaultType : openType;
+    m_options = options;
+    if (m_openType == dbOpenSnapshot)
+        m_options |= dbReadOnly;
+    m_openSql = sql;
+    CDaoSqlText statement =
+        composeSelect(sql.text().trimmed().isEmpty() ? CDaoSqlText(GetDefaultSQL()) : sql, odbc);
+    if (odbc)
+        StripColumnBrackets(statement.text());
+    m_lastStatement = statement;
+    try {
+        readRows(statement);
+    } catch (const CDaoException&) {
+        if (odbc)
+            CDaoErrorHandler::Current().ShowStatement(statement.text());
+        throw;
+    }
+    m_open = true;
+    m_database->Register(this);
+    m_editMode = dbEditNone;
+    m_position = 0;
+    loadCurrentRow();
+}
+
+CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odbc)
+{
+    const QList<CDaoColumnInfo> columns = DescribeColumns();
+    ensureFields();
+    m_bound = !columns.isEmpty();
+    m_keepsRowId = false;
+    m_tableName.clear();
+    CDaoSqlText statement;
+    if (isCompleteStatement(source.text())) {
+        statement = source;
+    } else {
+        const QString name = source.text().trimmed();
+        QStringList names;
+        for (const CDaoColumnInfo& column : columns)
+            names.append(u'[' + column.name + u']');
+        m_tableName = odbc ? withoutBrackets(name) : name;
+        if (!odbc && m_bound && m_database->IsTable(withoutBrackets(name))) {
+            m_keepsRowId = true;
+            names.append(QStringLiteral("rowid"));
+        }
+        statement = CDaoSqlText(QStringLiteral("SELECT ") +
+                                (names.isEmpty() ? QStringLiteral("*") : names.join(u',')) +
+                                QStringLiteral(" FROM ") + name);
+    }
+    if (!m_strFilter.isEmpty()) {
+        statement += QStringLiteral(" WHERE ");
+        statement += m_strFilter;
+    }
+    if (!m_strSort.isEmpty())
+        statement += QStringLiteral(" ORDER BY ") + m_strSort;
+    return statement;
+}
+
+void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
+{
+    QSqlQuery query = m_database->Run(statement);
+    const QSqlRecord record = query.record();
+    m_columnNames.clear();
+    for (int i = 0; i < record.count(); ++i)
+        m_columnNames.append(record.fieldName(i));
+    m_rows.clear();
+    while (query.next()) {
+        Row row;
+        row.values.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row.values.push_back(query.value(i));
+        m_rows.push_back(std::move(row));
+    }
+}
+
+void CDaoODBCRecordset::Close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_rows.clear();
+    m_editMode = dbEditNone;
+    m_pending.clear();
+    if (m_database)
+        m_database->Unregister(this);
+}
+
+void CDaoODBCRecordset::Requery()
+{
+    if (!m_open)
+        return;
+    const bool odbc = m_database->IsOdbc();
+    Close();
+    openStatement(m_openType, m_openSql, m_options, odbc);
+}
+
+// ---- cursor ----
+
+bool CDaoODBCRecordset::IsEOF() const
+{
+    return !m_open || m_position >= qsizetype(m_rows.size());
+}
+
+bool CDaoODBCRecordset::IsBOF() const
+{
+    return !m_open || m_rows.empty() || m_position < 0;
+}
+
+void CDaoODBCRecordset::MoveNext()
+{
+    if (IsEOF())
+        noCurrentRecord();
+    do
+        ++m_position;
+    while (m_position < qsizetype(m_rows.size()) && m_rows[m_position].deleted);
+    m_editMode = dbEditNone;
+    loadCurrentRow();
+}
+
+void CDaoODBCRecordset::MovePrev()
+{
+    if (IsBOF())
+        noCurrentRecord();
+    do
+        --m_position;
+    while (m_position >= 0 && m_rows[m_position].deleted);
+    m_editMode = dbEditNone;
+    loadCurrentRow();
+}
+
+void CDaoODBCRecordset::MoveFirst()
+{
+    if (!m_open || m_rows.empty())
+        noCurrentRecord();
+    m_position = 0;
+    while (m_position < qsizetype(m_rows.size()) && m_rows[m_position].deleted)
+        ++m_position;
+    m_editMode = dbEditNone;
+    loadCurrentRow();
+}
+
+void CDaoODBCRecordset::MoveLast()
+{
+    if (!m_open || m_rows.empty())
+        noCurrentRecord();
+    m_position = qsizetype(m_rows.size()) - 1;
+    while (m_position >= 0 && m_rows[m_position].deleted)
+        --m_position;
+    if (m_position < 0)
+        m_position = qsizetype(m_rows.size());
+    m_editMode = dbEditNone;
+    loadCurrentRow();
+}
+
+long CDaoODBCRecordset::GetRecordCount() const
+{
+    long count = 0;
+    for (const Row& row : m_rows)
+        count += row.deleted ? 0 : 1;
+    return count;
+}
+
+const CDaoODBCRecordset::Row& CDaoODBCRecordset::currentRow() const
+{
+    if (IsEOF() || IsBOF() || m_rows[m_position].deleted)
+        noCurrentRecord();
+    return m_rows[m_position];
+}
+
+// ---- bound members ----
+
+void CDaoODBCRecordset::ensureFields()
+{
+    const qsizetype count = DescribeColumns().size();
+    if (qsizetype(m_fields.size()) != count)
+        m_fields.assign(count, FieldState{});
+}
+
+QVariantList CDaoODBCRecordset::readMembers()
+{
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Read);
+    DoFieldExchange(fx);
+    return fx.m_values;
+}
+
+void CDaoODBCRecordset::cacheFields()
+{
+    const QVariantList members = readMembers();
+    for (qsizetype i = 0; i < members.size() && i < qsizetype(m_fields.size()); ++i) {
+        m_fields[i].cached = members[i];
+        m_fields[i].dirty = false;
+    }
+}
+
+void CDaoODBCRecordset::loadRow(const Row& row)
+{
+    ensureFields();
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Load);
+    fx.m_row = &row.values;
+    DoFieldExchange(fx);
+    const QVariantList members = readMembers();
+    for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i) {
+        FieldState& field = m_fields[i];
+        field.null = i < qsizetype(row.values.size()) && row.values[i].isNull();
+        field.nullValue = members.value(i);
+        field.cached = members.value(i);
+        field.dirty = false;
+    }
+}
+
+void CDaoODBCRecordset::loadCurrentRow()
+{
+    if (!m_bound || IsEOF() || IsBOF() || m_rows[m_position].deleted)
+        return;
+    loadRow(m_rows[m_position]);
+}
+
+int CDaoODBCRecordset::fieldIndex(const void* member)
+{
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Find);
+    fx.m_findAddress = member;
+    DoFieldExchange(fx);
+    return fx.m_foundIndex;
+}
+
+int CDaoODBCRecordset::boundIndex(const QString& column)
+{
+    const QString name = withoutBrackets(column);
+    const QList<CDaoColumnInfo> columns = DescribeColumns();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+void CDaoODBCRecordset::setNull(int index, bool null)
+{
+    ensureFields();
+    if (index < 0 || index >= int(m_fields.size()))
+        return;
+    FieldState& field = m_fields[index];
+    if (null) {
+        CDaoFieldExchange fx(CDaoFieldExchange::Operation::Assign);
+        fx.m_assignIndex = index;
+        DoFieldExchange(fx); // a null value clears the member
+        field.nullValue = readMembers().value(index);
+    }
+    field.null = null;
+    field.dirty = true;
+}
+
+bool CDaoODBCRecordset::isNull(int index, const QVariantList& members) const
+{
+    const FieldState& field = m_fields[index];
+    return field.null && members.value(index) == field.nullValue;
+}
+
+bool CDaoODBCRecordset::IsFieldNull(const void* member)
+{
+    const int index = fieldIndex(member);
+    if (index < 0)
+        return false;
+    ensureFields();
+    return isNull(index, readMembers());
+}
+
+void CDaoODBCRecordset::SetFieldNull(const void* member, bool null)
+{
+    setNull(fieldIndex(member), null);
+}
+
+// ---- editing ----
+
+bool CDaoODBCRecordset::CanUpdate() const
+{
+    if (!m_open || !m_bound || m_tableName.isEmpty())
+        return false;
+    if (kind() == 1)
+        return m_keepsRowId && !(m_options & dbReadOnly);
+    return true; // the server kinds open every recordset as an updatable cursor
+}
+
+void CDaoODBCRecordset::requireUpdatable() const
+{
+    if (!CanUpdate())
+        throw CDaoException(CDaoException::kNotUpdatable, GetDefaultSQL(),
+                            QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
+void CDaoODBCRecordset::AddNew()
+{
+    requireUpdatable();
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Clear);
+    DoFieldExchange(fx);
+    ensureFields();
+    const QVariantList members = readMembers();
+    for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i)
+        m_fields[i] = FieldState{members.value(i), members.value(i), false, false};
+    m_pending.clear();
+    m_editMode = dbEditAdd;
+}
+
+void CDaoODBCRecordset::Edit()
+{
+    requireUpdatable();
+    currentRow();
+    cacheFields();
+    m_pending.clear();
+    m_editMode = dbEditInProgress;
+}
+
+void CDaoODBCRecordset::CancelUpdate()
+{
+    m_editMode = dbEditNone;
+    m_pending.clear();
+    loadCurrentRow();
+}
+
+void CDaoODBCRecordset::SetFieldText(const QString& column, const QString& text)
+{
+    if (m_editMode == dbEditNone)
+        throw CDaoException(kNoEdit, GetDefaultSQL(),
+                            QStringLiteral("Update without AddNew or Edit."));
+    const int index = boundIndex(column);
+    if (index < 0) {
+        m_pending.append({withoutBrackets(column),
+                          text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : text});
+        return;
+    }
+    if (text.isEmpty()) {
+        setNull(index, true);
+        return;
+    }
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Assign);
+    fx.m_assignIndex = index;
+    fx.m_assignValue = text;
+    DoFieldExchange(fx);
+    setNull(index, false);
+}
+
+void CDaoODBCRecordset::beginTransaction()
+{
+    if (CDaoZulpasSQL* sql = m_database->GetOwner())
+        sql->GetTransScope().BeginTrans();
+}
+
+QString CDaoODBCRecordset::columnName(const QString& name) const
+{
+    return kind() == 1 ? u'[' + name + u']' : name;
+}
+
+void CDaoODBCRecordset::Update()
+{
+    if (m_editMode == dbEditNone)
+        throw CDaoException(kNoEdit, GetDefaultSQL(),
+                            QStringLiteral("Update without AddNew or Edit."));
+    const QList<CDaoColumnInfo> columns = DescribeColumns();
+    ensureFields();
+    const QVariantList members = readMembers();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const CDaoColumnInfo& column = columns[i];
+        if (column.type == CDaoColumnType::Text && column.width > 0 &&
+            members.value(i).toString().size() > column.width)
+            throw CDaoException(kFieldTooSmall, GetDefaultSQL(),
+                                QStringLiteral("The field %1 is too small to accept the amount of "
+                                               "data you attempted to add.")
+                                    .arg(column.name));
+    }
+    if (m_editMode == dbEditAdd)
+        insertRow(columns, members);
+    else
+        updateRow(columns, members);
+    m_editMode = dbEditNone;
+    m_pending.clear();
+}
+
+void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members)
+{
+    const int databaseKind = kind();
+    QStringList names;
+    CDaoSqlText values;
+    std::vector<QVariant> written(columns.size());
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (isNull(int(i), members))
+            continue;
+        const QVariant value = ToDatabaseValue(members[i], databaseKind);
+        names.append(columnName(columns[i].name));
+        if (!values.isEmpty())
+            values += QStringLiteral(",");
+        values.appendValue(value);
+        written[i] = value;
+    }
+    for (const auto& [name, value] : m_pending) {
+        names.append(columnName(name));
+        if (!values.isEmpty())
+            values += QStringLiteral(",");
+        values.appendValue(value);
+    }
+    CDaoSqlText statement(QStringLiteral("INSERT INTO ") + m_tableName);
+    if (names.isEmpty()) {
+        statement += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        statement += QStringLiteral(" (") + names.join(u',') + QStringLiteral(") VALUES (");
+        statement += values;
+        statement += QStringLiteral(")");
+    }
+    beginTransaction();
+    QSqlQuery query = m_database->Run(statement);
+    Row row;
+    if (m_keepsRowId) {
+        // Reload the new row, so that values the database assigned become visible.
+        m_lastModified = query.lastInsertId();
+        QStringList selected;
+        for (const CDaoColumnInfo& column : columns)
+            selected.append(columnName(column.name));
+        CDaoSqlText reload(QStringLiteral("SELECT ") + selected.join(u',') +
+                           QStringLiteral(",rowid FROM ") + m_tableName +
+                           QStringLiteral(" WHERE rowid="));
+        reload.appendValue(m_lastModified);
+        QSqlQuery added = m_database->Run(reload);
+        if (added.next()) {
+            for (int i = 0; i < added.record().count(); ++i)
+                row.values.push_back(added.value(i));
+        }
+    }
+    if (row.values.empty()) {
+        row.values = written;
+        m_lastModified = QVariant();
+    }
+    m_rows.push_back(row);
+    loadRow(m_rows.back());
+}
+
+void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members)
+{
+    currentRow();
+    Row& row = m_rows[m_position];
+    const int databaseKind = kind();
+    CDaoSqlText assignments;
+    std::vector<std::pair<qsizetype, QVariant>> written;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const FieldState& field = m_fields[i];
+        if (members[i] == field.cached && !field.dirty)
+            continue;
+        const QVariant value = isNull(int(i), members) ? QVariant(members[i].metaType())
+                                                       : ToDatabaseValue(members[i], databaseKind);
+        if (!assignments.isEmpty())
+            assignments += QStringLiteral(",");
+        assignments += columnName(columns[i].name) + u'=';
+        assignments.appendValue(value);
+        written.emplace_back(i, value);
+    }
+    for (const auto& [name, value] : m_pending) {
+        if (!assignments.isEmpty())
+            assignments += QStringLiteral(",");
+        assignments += columnName(name) + u'=';
+        assignments.appendValue(value);
+    }
+    if (assignments.isEmpty())
+        return;
+    CDaoSqlText statement(QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET "));
+    statement += assignments;
+    statement += QStringLiteral(" WHERE ");
+    statement += rowCondition(row);
+    beginTransaction();
+    QSqlQuery query = m_database->Run(statement);
+    if (query.numRowsAffected() == 0)
+        throw CDaoException(CDaoException::kRowChanged, GetDefaultSQL(),
+                            QStringLiteral("The row was changed or deleted by another user."));
+    for (const auto& [index, value] : written)
+        row.values[index] = value;
+    loadRow(row);
+}
+
+CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row) const
+{
+    if (m_keepsRowId) {
+        CDaoSqlText condition(QStringLiteral("rowid="));
+        condition.appendValue(row.values.back());
+        return condition;
+    }
+    // The server kinds find the row by the values it was read with (optimistic locking).
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
+    const_cast<CDaoODBCRecordset*>(this)->DoFieldExchange(fx);
+    CDaoSqlText condition;
+    for (qsizetype i = 0; i < fx.m_columns.size() && i < qsizetype(row.values.size()); ++i) {
+        if (!comparesExactly(fx.m_columns[i].type))
+            continue;
+        if (!condition.isEmpty())
+            condition += QStringLiteral(" AND ");
+        condition += columnName(fx.m_columns[i].name);
+        if (row.values[i].isNull()) {
+            condition += QStringLiteral(" IS NULL");
+        } else {
+            condition += QStringLiteral("=");
+            condition.appendValue(row.values[i]);
+        }
+    }
+    return condition.isEmpty() ? CDaoSqlText(QStringLiteral("1=1")) : condition;
+}
+
+void CDaoODBCRecordset::Delete()
+{
+    requireUpdatable();
+    currentRow();
+    Row& row = m_rows[m_position];
+    CDaoSqlText statement(QStringLiteral("DELETE FROM ") + m_tableName + QStringLiteral(" WHERE "));
+    statement += rowCondition(row);
+    beginTransaction();
+    QSqlQuery query = m_database->Run(statement);
+    if (query.numRowsAffected() == 0)
+        throw CDaoException(CDaoException::kRowChanged, GetDefaultSQL(),
+                            QStringLiteral("The row was changed or deleted by another user."));
+    row.deleted = true;
+    m_editMode = dbEditNone;
+}
+
+bool CDaoODBCRecordset::AddNewChecked()
+{
+    try {
+        AddNew();
+        return true;
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, GetDefaultSQL());
+        return false;
+    }
+}
+
+bool CDaoODBCRecordset::updateReporting(bool skipOdbcFailure)
+{
+    try {
+        Update();
+        return true;
+    } catch (const CDaoException& exception) {
+        CancelUpdate();
+        if (!skipOdbcFailure || exception.GetFirstErrorCode() != CDaoException::kOdbcCallFailed)
+            ReportDaoError(exception, nullptr, nullptr, 0, GetDefaultSQL());
+        return false;
+    }
+}
+
+bool CDaoODBCRecordset::UpdateChecked()
+{
+    return updateReporting(false);
+}
+
+bool CDaoODBCRecordset::UpdateSkipOdbcFailure()
+{
+    return updateReporting(true);
+}
+
+bool CDaoODBCRecordset::DeleteByFilter()
+{
+    CDaoZulpasSQL* sql = m_database ? m_database->GetOwner() : nullptr;
+    if (!sql) {
+        ReportDaoError(
+            CDaoException(kNotOpen, kSource, QStringLiteral("The database is not open.")), nullptr,
+            nullptr, 0, GetDefaultSQL());
+        return false;
+    }
+    CDaoSqlText statement;
+    sql->BeginDelete(*this, statement);
+    sql->BeginWhere(statement);
+    statement += QStringLiteral(" ");
+    statement += m_strFilter;
+    CDaoTransactionScope& scope = sql->GetTransScope();
+    scope.AddTransRef();
+    scope.BeginTrans();
+    bool deleted = true;
+    try {
+        sql->RunSQL(statement);
+    } catch (const CDaoException& exception) {
+        deleted = false;
+        ReportDaoError(exception, nullptr, nullptr, 0, GetDefaultSQL());
+    }
+    // A failed statement changed nothing; the scope is closed either way.
+    scope.CommitTrans();
+    return deleted;
+}
+
+QString CDaoODBCRecordset::GetRecordText()
+{
+    return GetDefaultSQL();
+}
+
+// ---- reading by name ----
+
+int CDaoODBCRecordset::columnIndex(const QString& column) const
+{
+    const QString name = withoutBrackets(column);
+    for (qsizetype i = 0; i < m_columnNames.size(); ++i) {
+        if (m_columnNames[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+QVariant CDaoODBCRecordset::GetFieldValue(const QString& column) const
+{
+    const int index = columnIndex(column);
+    if (index < 0)
+        throw CDaoException(CDaoException::kItemNotFound, kSource,
+                            QStringLiteral("Item %1 not found in this collection.").arg(column));
+    return GetFieldValue(index);
+}
+
+QVariant CDaoODBCRecordset::GetFieldValue(int index) const
+{
+    const Row& row = currentRow();
+    if (index < 0 || index >= int(row.values.size()))
+        throw CDaoException(CDaoException::kItemNotFound, kSource,
+                            QStringLiteral("Item %1 not found in this collection.").arg(index));
+    return row.values[index];
+}
+
+void CDaoODBCRecordset::GetFieldString(const QString& column, QString& value)
+{
+    const QVariant field = GetFieldValue(column);
+    value = field.isNull() ? QString() : field.toString();
+}
+
+namespace {
+
+qint64 toInteger(const QVariant& field, const QString& column)
+{
+    if (field.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 whole = field.toLongLong(&ok);
+    if (ok)
+        return whole;
+    const double number = field.toDouble(&ok);
+    if (!ok)
+        conversionFailed(column);
+    return qRound64(number);
+}
+
+} // namespace
+
+void CDaoODBCRecordset::GetFieldShort(const QString& column, qint16& value)
+{
+    value = qint16(toInteger(GetFieldValue(column), column));
+}
+
+void CDaoODBCRecordset::GetFieldWord(const QString& column, qint16& value)
+{
+    GetFieldShort(column, value);
+}
+
+void CDaoODBCRecordset::GetFieldLong(const QString& column, qint32& value)
+{
+    value = qint32(toInteger(GetFieldValue(column), column));
+}
+
+void CDaoODBCRecordset::GetFieldByte(const QString& column, quint8& value)
+{
+    value = quint8(toInteger(GetFieldValue(column), column));
+}
+
+void CDaoODBCRecordset::GetFieldBool(const QString& column, qint32& value)
+{
+    const QVariant field = GetFieldValue(column);
+    if (field.isNull()) {
+        value = 0;
+        return;
+    }
+    bool ok = false;
+    const qint64 number = field.toLongLong(&ok);
+    value = (ok ? number != 0 : field.toBool()) ? -1 : 0;
+}
+
+void CDaoODBCRecordset::GetFieldDouble(const QString& column, double& value)
+{
+    const QVariant field = GetFieldValue(column);
+    if (field.isNull()) {
+        value = 0.0;
+        return;
+    }
+    bool ok = false;
+    value = field.toDouble(&ok);
+    if (!ok)
+        conversionFailed(column);
+}
+
+void CDaoODBCRecordset::GetFieldDatum(const QString& column, COleDateTime& value)
+{
+    COleDateTime date;
+    if (!DateFromVariant(GetFieldValue(column), date))
+        conversionFailed(column);
+    value = date;
+}
+
+// ---- new row identifiers ----
+
+qint32 CDaoODBCRecordset::GetNextSequenceValue(CDaoODBCDatabase* database)
+{
+    QString sql = QStringLiteral("SELECT SEQ_%1.NEXTVAL FROM DUAL").arg(GetDefaultSQL());
+    StripColumnBrackets(sql);
+    CDaoODBCRecordset sequence(database);
+    sequence.OpenOdbc(AFX_DAO_USE_DEFAULT_TYPE, sql, 0);
+    if (sequence.IsEOF())
+        return 0;
+    const QVariant value = sequence.GetFieldValue(0);
+    return value.isNull() ? 0 : value.toInt();
+}
+
+qint32 CDaoODBCRecordset::AddNewWithId(bool open, bool add, CDaoODBCDatabase* database,
+                                       int databaseKind, qint32& identity)
+{
+    const qint32 sequenceValue = databaseKind == 6 ? GetNextSequenceValue(database) : 0;
+    if (open)
+        Open(AFX_DAO_USE_DEFAULT_TYPE, {}, 0);
+    if (!add)
+        return sequenceValue;
+    AddNew();
+    if (databaseKind == 1 || databaseKind == 10)
+        SetFieldNull(&identity);
+    else if (databaseKind == 6)
+        identity = sequenceValue;
+    return sequenceValue;
+}
+
+qint32 CDaoODBCRecordset::GetNewId(int databaseKind, qint32 sequenceValue, qint32& identity)
+{
+    if (databaseKind == 1) {
+        for (qsizetype i = qsizetype(m_rows.size()) - 1; i >= 0; --i) {
+            if (m_keepsRowId && m_rows[i].values.back() == m_lastModified) {
+                m_position = i;
+                loadCurrentRow();
+                break;
+            }
+        }
+        return identity;
+    }
+    if (databaseKind != 10)
+        return sequenceValue;
+    const OdbcApi* odbc = OdbcApi::get();
+    void* connection = m_database ? m_database->GetOdbcHandle() : nullptr;
+    if (!odbc || !connection)
+        return 0;
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    if (!OdbcSucceeded(odbc->AllocHandle(SQL_HANDLE_STMT, connection, &statement)))
+        return 0;
+    SQLUINTEGER value = 0;
+    SQLLEN indicator = 0;
+    QByteArray text("SELECT @@IDENTITY");
+    SQLRETURN result =
+        odbc->ExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS);
+    CheckOdbcResult(SQL_HANDLE_STMT, statement, result, nullptr, nullptr, 0,
+                    QStringLiteral("ODBC EXECUTE SELECT @@IDENTITY"));
+    bool read = false;
+    if (OdbcSucceeded(result)) {
+        result = odbc->Fetch(statement);
+        CheckOdbcResult(SQL_HANDLE_STMT, statement, result, nullptr, nullptr, 0,
+                        QStringLiteral("ODBC FETCH   SELECT @@IDENTITY"));
+        if (OdbcSucceeded(result)) {
+            result = odbc->GetData(statement, 1, SQL_C_ULONG, &value, 0, &indicator);
+            CheckOdbcResult(SQL_HANDLE_STMT, statement, result, nullptr, nullptr, 0,
+                            QStringLiteral("ODBC FETCH   SELECT @@IDENTITY"));
+            read = OdbcSucceeded(result) && indicator != SQL_NULL_DATA;
+        }
+    }
+    odbc->FreeHandle(SQL_HANDLE_STMT, statement);
+    return read ? qint32(value) : 0;
+}

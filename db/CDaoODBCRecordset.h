@@ -1,0 +1,200 @@
+#pragma once
+
+#include "db/CDaoFieldExchange.h"
+#include "db/CDaoSqlText.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class COleDateTime;
+class CDaoODBCDatabase;
+class CDaoODBCQueryDef;
+
+// Base of every table and saved-query recordset.
+//
+// A table class derives from it, adds one member per column, returns its bracketed table or
+// query name from GetDefaultSQL ("[STRED_ROZPOCET]") and binds the columns in DoFieldExchange
+// in binding order (fx.Long("firma_id", m_firma_id), fx.Text("poznamka", m_poznamka, 255), ...).
+// Its constructor initialises the members (0, empty texts, null dates), sets m_nFields and
+// m_nDefaultType = dbOpenDynaset.
+//
+// Opening reads the selected rows; the cursor moves over them. Writes (AddNew/Edit, Update,
+// Delete) go to the database at once, every value as a bound parameter, inside the
+// transaction the statement runners keep open. Database failures raise CDaoException.
+class CDaoODBCRecordset
+{
+public:
+    // Open types and options of the database engine.
+    static constexpr int AFX_DAO_USE_DEFAULT_TYPE = -1;
+    static constexpr int dbOpenTable = 1;
+    static constexpr int dbOpenDynaset = 2;
+    static constexpr int dbOpenSnapshot = 4;
+    static constexpr int dbOpenDynamic = 16;
+    static constexpr int dbReadOnly = 4;
+    static constexpr int dbFailOnError = 128;
+    static constexpr int dbExecDirect = 2048;
+    // Edit modes.
+    static constexpr int dbEditNone = 0;
+    static constexpr int dbEditInProgress = 1;
+    static constexpr int dbEditAdd = 2;
+
+    // `database` may be null for a recordset that only describes its columns.
+    explicit CDaoODBCRecordset(CDaoODBCDatabase* database);
+    virtual ~CDaoODBCRecordset();
+    CDaoODBCRecordset(const CDaoODBCRecordset&) = delete;
+    CDaoODBCRecordset& operator=(const CDaoODBCRecordset&) = delete;
+
+    // Hooks of the table classes.
+    virtual QString GetDefaultSQL() const;
+    virtual void DoFieldExchange(CDaoFieldExchange& fx);
+    virtual QString GetDefaultDBName() const { return {}; }
+
+    // Opening by database kind. Type -1 is the class's default type; no statement means
+    // GetDefaultSQL. A complete statement ("SELECT ", "PARAMETERS ", "TRANSFORM ", "TABLE ",
+    // any letter case) gets the filter and sort appended; otherwise the SELECT is composed over
+    // the bound columns. Opening an open recordset does nothing.
+    virtual void Open(int openType = AFX_DAO_USE_DEFAULT_TYPE, const CDaoSqlText& sql = {},
+                      int options = 0);
+    virtual void Open(CDaoODBCQueryDef* queryDef, int openType = AFX_DAO_USE_DEFAULT_TYPE,
+                      int options = 0);
+    void OpenOdbc(int openType = AFX_DAO_USE_DEFAULT_TYPE, const CDaoSqlText& sql = {},
+                  int options = 0);
+    // Open with the default type; a failure is reported (ReportDaoError) and passed on.
+    virtual void OpenSQL(const CDaoSqlText& sql);
+    // A text describing the current row; the base gives the table name.
+    virtual QString GetRecordText();
+    // Writes the added or edited row. After an add the members are reloaded from the new row.
+    virtual void Update();
+
+    void Close();
+    bool IsOpen() const { return m_open; }
+    void Requery();
+
+    // Cursor.
+    bool IsEOF() const;
+    bool IsBOF() const;
+    void MoveNext();
+    void MovePrev();
+    void MoveFirst();
+    void MoveLast();
+    long GetRecordCount() const;
+
+    // Editing.
+    void AddNew();
+    void Edit();
+    void CancelUpdate();
+    void Delete();
+    int GetEditMode() const { return m_editMode; }
+    bool CanUpdate() const;
+
+    // NULL state of a bound member (its address, as bound in DoFieldExchange).
+    bool IsFieldNull(const void* member);
+    void SetFieldNull(const void* member, bool null = true);
+
+    // Checked operations: a failure is shown (ReportDaoError, the table name as context) and
+    // not passed on; the result tells whether it succeeded.
+    bool AddNewChecked();
+    bool UpdateChecked();
+    bool UpdateSkipOdbcFailure();
+    // Deletes every row the filter selects, inside a transaction scope of its own.
+    bool DeleteByFilter();
+
+    // Reading a column of the current row by name. NULL gives 0, an empty text or a null date.
+    void GetFieldString(const QString& column, QString& value);
+    void GetFieldShort(const QString& column, qint16& value);
+    void GetFieldWord(const QString& column, qint16& value);
+    void GetFieldLong(const QString& column, qint32& value);
+    void GetFieldByte(const QString& column, quint8& value);
+    void GetFieldBool(const QString& column, qint32& value); // true gives -1
+    void GetFieldDouble(const QString& column, double& value);
+    void GetFieldDatum(const QString& column, COleDateTime& value);
+    // The raw value of a column of the current row, by name or by position.
+    QVariant GetFieldValue(const QString& column) const;
+    QVariant GetFieldValue(int index) const;
+    // Sets a column of the row being added or edited; an empty text sets NULL.
+    void SetFieldText(const QString& column, const QString& text);
+
+    // New row identifiers by database kind (Oracle sequences, SQL Server identity columns,
+    // autonumbers of the desktop kind).
+    qint32 GetNextSequenceValue(CDaoODBCDatabase* database);
+    qint32 AddNewWithId(bool open, bool add, CDaoODBCDatabase* database, int kind,
+                        qint32& identity);
+    qint32 GetNewId(int kind, qint32 sequenceValue, qint32& identity);
+
+    // The bound columns as DoFieldExchange describes them.
+    QList<CDaoColumnInfo> DescribeColumns();
+    // The table or query name without brackets.
+    QString GetTableName() const;
+    // The statement the last open ran (brackets removed on the server kinds).
+    const CDaoSqlText& GetSQL() const { return m_lastStatement; }
+    CDaoODBCDatabase* GetDatabase() const { return m_database; }
+
+    // Filter and sort of the next open; values of the filter are bound parameters.
+    CDaoSqlText m_strFilter;
+    QString m_strSort;
+    int m_nParams = 0;
+    int m_nFields = 0;
+    int m_nDefaultType = dbOpenDynaset;
+
+private:
+    struct Row
+    {
+        std::vector<QVariant> values; // bound or selected columns, then the row id when kept
+        bool deleted = false;
+    };
+    struct FieldState
+    {
+        QVariant cached;    // the member's value when the row was loaded or the edit began
+        QVariant nullValue; // the member's value when it was marked NULL
+        bool null = false;
+        bool dirty = false; // marked NULL or not NULL since the edit began
+    };
+
+    void openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc);
+    CDaoSqlText composeSelect(const CDaoSqlText& source, bool odbc);
+    void readRows(const CDaoSqlText& statement);
+    void loadCurrentRow();
+    void loadRow(const Row& row);
+    void cacheFields();
+    QVariantList readMembers();
+    void ensureFields();
+    int fieldIndex(const void* member);
+    int boundIndex(const QString& column);
+    void setNull(int index, bool null);
+    bool isNull(int index, const QVariantList& members) const;
+    int columnIndex(const QString& column) const;
+    const Row& currentRow() const;
+    void requireUpdatable() const;
+    void beginTransaction();
+    bool updateReporting(bool skipOdbcFailure);
+    void insertRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members);
+    void updateRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members);
+    CDaoSqlText rowCondition(const Row& row) const;
+    QString columnName(const QString& name) const;
+    int kind() const;
+
+    CDaoODBCDatabase* m_database = nullptr;
+    CDaoODBCQueryDef* m_queryDef = nullptr; // temporary query of the last open, not owned
+    bool m_open = false;
+    int m_openType = dbOpenDynaset;
+    int m_options = 0;
+    CDaoSqlText m_openSql; // the statement given to the last open
+    CDaoSqlText m_lastStatement;
+    QString m_tableName;       // the table the rows come from, as statements name it
+    QStringList m_columnNames; // names of the selected columns
+    bool m_keepsRowId = false; // the last value of each row is the row id (desktop tables)
+    bool m_bound = false;      // the columns come from the bindings
+    std::vector<Row> m_rows;
+    qsizetype m_position = 0; // index into m_rows; -1 before the first, size() after the last
+    int m_editMode = dbEditNone;
+    std::vector<FieldState> m_fields;
+    QVariant m_lastModified;                   // row id of the last added row
+    QList<QPair<QString, QVariant>> m_pending; // unbound columns set by SetFieldText
+};
+
+// Removes every "[" and "]" from the text and appends three blanks.
+void StripColumnBrackets(QString& text);

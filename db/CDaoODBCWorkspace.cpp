@@ -1,0 +1,82 @@
+#include "db/CDaoODBCWorkspace.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoWorkgroupFile.h"
+
+#include <QSqlError>
+
+namespace {
+const QString kSource = QStringLiteral("Workspace");
+}
+
+void CDaoODBCWorkspace::CreateOdbc(const QString& name, const QString& user, const QString&)
+{
+    m_name = name;
+    m_user = user;
+    m_odbc = true;
+    m_created = true;
+}
+
+void CDaoODBCWorkspace::MarkOpen()
+{
+    m_open = m_created;
+}
+
+void CDaoODBCWorkspace::Create(const QString& name, const QString& user, const QString& password,
+                               const QString& workgroupPath)
+{
+    if (!workgroupPath.isEmpty()) {
+        CDaoWorkgroupFile workgroup(workgroupPath);
+        workgroup.Logon(user, password);
+    }
+    m_name = name;
+    m_user = user;
+    m_odbc = false;
+    m_created = true;
+}
+
+void CDaoODBCWorkspace::Append()
+{
+    if (!m_created)
+        throw CDaoException(CDaoException::kItemNotFound, kSource,
+                            QStringLiteral("The workspace was not created."));
+    m_open = true;
+}
+
+void CDaoODBCWorkspace::Close()
+{
+    if (m_database && m_database->IsOpen())
+        m_database->Close();
+    m_open = false;
+    m_created = false;
+}
+
+CDaoODBCDatabase& CDaoODBCWorkspace::openDatabase() const
+{
+    if (!m_database || !m_database->IsOpen())
+        throw CDaoException(CDaoException::kItemNotFound, kSource,
+                            QStringLiteral("No database is open in the workspace."));
+    return *m_database;
+}
+
+void CDaoODBCWorkspace::BeginTrans()
+{
+    QSqlDatabase connection = openDatabase().connection();
+    if (!connection.transaction())
+        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+}
+
+void CDaoODBCWorkspace::CommitTrans()
+{
+    QSqlDatabase connection = openDatabase().connection();
+    if (!connection.commit())
+        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+}
+
+void CDaoODBCWorkspace::Rollback()
+{
+    QSqlDatabase connection = openDatabase().connection();
+    if (!connection.rollback())
+        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+}

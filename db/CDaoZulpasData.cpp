@@ -1,0 +1,780 @@
+#include "db/CDaoZulpasData.h"
+
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "db/CDaoDataSetSettings.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasDbs.h"
+#include "db/DaoErrorReport.h"
+#include "platform/COleDateTime.h"
+
+#include <QUuid>
+#include <optional>
+
+namespace {
+
+const QString kAnd = QStringLiteral(" AND ");
+const QString kFirma = QStringLiteral("[firma_id]");
+const QString kOpenRecordSet = QStringLiteral("Open RecordSet");
+
+COleDateTime firstDay(const CAoObdobi& obdobi)
+{
+    return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+}
+
+COleDateTime lastDay(const CAoObdobi& obdobi)
+{
+    return InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
+                     quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
+}
+
+QString line(const QString& text, int index)
+{
+    return text.section(u'\n', index, index);
+}
+
+} // namespace
+
+CDaoZulpasData::CDaoZulpasData()
+{
+    ResetCaches();
+}
+
+CDaoZulpasData::~CDaoZulpasData() = default;
+
+void CDaoZulpasData::ResetCaches()
+{
+    m_organAdresy.clear();
+    for (UtvaryCache* cache :
+         {&m_utvary, &m_divize, &m_zdroje, &m_strediska, &m_cinnosti, &m_zakazky})
+        cache->clear();
+    m_omezeniUtvar = 0;
+    m_utvaryLoaded = m_divizeLoaded = m_zdrojeLoaded = false;
+    m_strediskaLoaded = m_cinnostiLoaded = m_zakazkyLoaded = false;
+}
+
+// ---- opening and closing ----
+
+void CDaoZulpasData::SetInitProcedure(const QString& package, const QString& procedure)
+{
+    m_initPackage = package;
+    m_initProcedure = procedure;
+}
+
+int CDaoZulpasData::OpenWorkspace(bool owner, const QString* user, const QString* encryptedPassword)
+{
+    const CDaoDataSetSettings* settings = GetSettings();
+    const qint32 kind = GetDatabaseKind();
+    if (!settings || (kind != 1 && kind != 6 && kind != 10))
+        return 0;
+    // Every open gets a workspace name of its own.
+    m_workspaceName = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    CreateConnection();
+    const QString account = user    ? *user
+                            : owner ? settings->GetDatabaseOwner()
+                                    : settings->GetDatabaseUser();
+    const QString password = encryptedPassword ? *encryptedPassword
+                             : owner           ? settings->GetDatabaseOwnerPsw()
+                                               : settings->GetDatabasePsw();
+    const QString database =
+        owner && kind == 10 ? QStringLiteral("master") : settings->GetDatabaseName();
+    BuildConnectString(kind, database, account, settings->GetDatabaseDSN(),
+                       settings->GetDatabaseServer(), password);
+    CDaoODBCWorkspace& workspace = GetConnection()->GetWorkspace();
+    if (workspace.IsOpen())
+        return 1;
+    try {
+        if (kind == 1) {
+            workspace.Create(m_workspaceName, account, DecryptPassword(password),
+                             GetSystemDbPath());
+            workspace.Append();
+        } else {
+            workspace.CreateOdbc(m_workspaceName, account, DecryptPassword(password));
+            workspace.MarkOpen();
+        }
+    } catch (const CDaoException& exception) {
+        GetConnection()->CloseWorkspace();
+        ReportDaoError(exception);
+        return 0;
+    }
+    return 1;
+}
+
+int CDaoZulpasData::OpenDatabase()
+{
+    if (!GetConnection())
+        return 0;
+    CDaoODBCDatabase& database = GetDatabase();
+    const qint32 kind = GetDatabaseKind();
+    try {
+        if (!database.IsOpen()) {
+            if (kind == 1)
+                database.Open(GetConnectString(), GetSettings()->GetDatabaseExclusive() != 0,
+                              false);
+            else if (kind == 6 || kind == 10)
+                database.OpenConnection({}, false, false, GetConnectString(), kind);
+        }
+    } catch (const CDaoException& exception) {
+        GetConnection()->CloseWorkspace();
+        ReportDaoError(exception);
+        return 0;
+    }
+    SetInitialised(!m_initProcedure.isEmpty() && ExistsProcedure(m_initPackage, m_initProcedure));
+    return 1;
+}
+
+int CDaoZulpasData::CloseDatabase()
+{
+    const qint32 kind = GetDatabaseKind();
+    if ((kind == 6 || kind == 10) && GetConnection() && GetDatabase().IsOpen())
+        RollbackTransaction();
+    // Whatever was begun is gone with the connection; the next open starts idle.
+    GetTransScope().Reset();
+    if (GetConnection())
+        GetConnection()->Close();
+    return 1;
+}
+
+int CDaoZulpasData::Close()
+{
+    CloseTrace();
+    if (GetConnection())
+        GetConnection()->CloseAll();
+    GetTransScope().Reset();
+    DeleteConnection();
+    SetWatchedStatement({});
+    if (m_closeHook)
+        m_closeHook();
+    return 1;
+}
+
+int ReopenDatabase(CDaoZulpasData* data, bool asOwner)
+{
+    if (!data || !data->GetSettings())
+        return 0;
+    const CDaoDataSetSettings& settings = *data->GetSettings();
+    const QString user = asOwner ? settings.GetDatabaseOwner() : settings.GetDatabaseUser();
+    const QString password = asOwner ? settings.GetDatabaseOwnerPsw() : settings.GetDatabasePsw();
+    if (!data->OpenWorkspace(asOwner, &user, &password)) {
+        data->Close();
+        return 0;
+    }
+    if (!data->OpenDatabase()) {
+        data->CloseDatabase();
+        data->Close();
+        return 0;
+    }
+    return 1;
+}
+
+// ---- filters ----
+
+void CDaoZulpasData::ClearFilter(CDaoODBCRecordset& rs) const
+{
+    rs.m_strFilter.clear();
+    rs.m_strSort.clear();
+    rs.m_nParams = 0;
+}
+
+void CDaoZulpasData::SetFilterFirma(CDaoODBCRecordset& rs, qint32 firma) const
+{
+    AddWhereLong(rs.m_strFilter, {}, kFirma, firma);
+    rs.m_strSort.clear();
+    rs.m_nParams = 0;
+}
+
+CDaoSqlText CDaoZulpasData::keyFilter(qint32 firma,
+                                      std::initializer_list<std::pair<QString, qint32>> keys)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, keys.size() ? kAnd : QString(), kFirma, firma);
+    qsizetype left = qsizetype(keys.size());
+    for (const auto& [column, value] : keys)
+        AddWhereLong(filter, --left ? kAnd : QString(), column, value);
+    return filter;
+}
+
+void CDaoZulpasData::openFiltered(CDaoODBCRecordset& rs, const CDaoSqlText& filter,
+                                  const QString& sort, Failure failure, const QString& fatalContext)
+{
+    ClearFilter(rs);
+    rs.m_strFilter = filter;
+    rs.m_strSort = sort;
+    rs.m_nParams = 0;
+    if (failure == Failure::Unreported) {
+        OpenDynaset(rs);
+        return;
+    }
+    try {
+        OpenRecordset(rs);
+    } catch (const CDaoException& exception) {
+        if (failure == Failure::ReportedFatal)
+            FailFatally(exception, fatalContext);
+        throw;
+    }
+}
+
+void CDaoZulpasData::OpenByFirma(CDaoODBCRecordset& rs, qint32 firma, const QString& sort)
+{
+    CDaoSqlText filter = rs.m_strFilter;
+    AddWhereLong(filter, {}, kFirma, firma);
+    openFiltered(rs, filter, sort, Failure::ReportedFatal, kOpenRecordSet);
+}
+
+void CDaoZulpasData::OpenByFirmaUnchecked(CDaoODBCRecordset& rs, qint32 firma, const QString& sort)
+{
+    CDaoSqlText filter = rs.m_strFilter;
+    AddWhereLong(filter, {}, kFirma, firma);
+    openFiltered(rs, filter, sort, Failure::Unreported);
+}
+
+void CDaoZulpasData::OpenAll(CDaoODBCRecordset& rs, const QString& sort)
+{
+    openFiltered(rs, {}, sort, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByPlatnost(CDaoODBCRecordset& rs, qint32 firma, const COleDateTime& datum,
+                                    const CAoObdobi& obdobiQ, const CAoObdobi& obdobiR,
+                                    const QString& extraSort)
+{
+    const bool datumValid = datum.GetStatus() == COleDateTime::valid;
+    CDaoSqlText filter;
+    AddWhereLong(filter, kAnd, kFirma, firma);
+    if (!datumValid && IsPlatneObdobi(obdobiR))
+        AddWhereMaxDatum(filter, kAnd, QStringLiteral("[platnost_od]"), firstDay(obdobiR));
+    if (datumValid) {
+        // The rows whose validity ended before Q.
+        filter += QStringLiteral(" ([platnost_do] IS NOT NULL");
+        if (IsPlatneObdobi(obdobiQ)) {
+            filter += kAnd;
+            AddWhereLessDatum(filter, {}, QStringLiteral("[platnost_do]"), firstDay(obdobiQ));
+        }
+    } else {
+        // The rows still valid through Q.
+        filter += QStringLiteral(" ([platnost_do] IS NULL");
+        if (IsPlatneObdobi(obdobiQ)) {
+            filter += QStringLiteral(" OR ");
+            AddWhereMinDatum(filter, {}, QStringLiteral("[platnost_do]"), lastDay(obdobiQ));
+        }
+    }
+    filter += QStringLiteral(") ");
+    QString sort = QStringLiteral("[platnost_od]");
+    if (!extraSort.isEmpty())
+        sort += u',' + extraSort;
+    openFiltered(rs, filter, sort, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                    const QString& sort)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uzivatel_id]"), uzivatel}}), sort,
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenVyberByUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                         const QString& sort)
+{
+    OpenByUzivatel(rs, firma, uzivatel, sort);
+}
+
+void CDaoZulpasData::OpenByUzcKod(CDaoODBCRecordset& rs, qint32 firma, quint16 uzcKod)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uzc_kod]"), uzcKod}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByUutvar(CDaoODBCRecordset& rs, qint32 firma, qint32 uutvar)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uutvar_id]"), uutvar}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByDdivize(CDaoODBCRecordset& rs, qint32 firma, qint32 ddivize)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[ddivize_id]"), ddivize}}), {},
+                 Failure::Reported);
+}
+
+bool CDaoZulpasData::TryOpenUzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel)
+{
+    ClearFilter(rs);
+    rs.m_strFilter = keyFilter(firma, {{QStringLiteral("[uuzivatel_id]"), uuzivatel}});
+    try {
+        OpenDynaset(rs);
+        return true;
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, rs.GetSQL().text());
+        return false;
+    }
+}
+
+void CDaoZulpasData::OpenByUuzivatel(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uuzivatel_id]"), uuzivatel}}), {},
+                 Failure::ReportedFatal);
+}
+
+void CDaoZulpasData::OpenByUuzivatelSorted(CDaoODBCRecordset& rs, qint32 firma, qint32 uuzivatel,
+                                           const QString& sort)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[uuzivatel_id]"), uuzivatel}}), sort,
+                 Failure::ReportedFatal);
+}
+
+void CDaoZulpasData::OpenForLogin(CDaoODBCRecordset& rs, qint32 firma, const QString& name,
+                                  const QString& password, quint8 minLevel)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, kAnd, kFirma, firma);
+    if (!password.isEmpty() && GetDatabaseKind() == 6)
+        AddWhereString(filter, kAnd, QStringLiteral("UPPER(uzivjmeno)"), name.toUpper());
+    else
+        AddWhereString(filter, kAnd, QStringLiteral("[uzivjmeno]"), name);
+    // The password is always part of the look-up: an empty one finds only a user without one.
+    AddWhereString(filter, minLevel != 0 ? kAnd : QString(), QStringLiteral("[heslo]"), password);
+    if (minLevel != 0)
+        AddWhereBetweenLong(filter, {}, QStringLiteral("[uzivfunkce]"), minLevel, 255);
+    openFiltered(rs, filter, {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByOrg(CDaoODBCRecordset& rs, qint32 firma, qint32 org)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[org_id]"), org}}), {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByPlatbaKod(CDaoODBCRecordset& rs, qint32 firma, qint32 platbaKod)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[platba_kod]"), platbaKod}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByUtvarPlatba(CDaoODBCRecordset& rs, qint32 firma, qint32 utvar,
+                                       qint32 platbaKod)
+{
+    openFiltered(rs,
+                 keyFilter(firma, {{QStringLiteral("[utvar_id]"), utvar},
+                                   {QStringLiteral("[platba_kod]"), platbaKod}}),
+                 {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByFiltr(CDaoODBCRecordset& rs, qint32 firma, qint32 filtr)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[filtr_id]"), filtr}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenBySMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 smedium,
+                                   const QString& sort)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[smedium_id]"), smedium}}), sort,
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByUMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 umedium,
+                                   const QString& sort)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[umedium_id]"), umedium}}), sort,
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByPMedium(CDaoODBCRecordset& rs, qint32 firma, qint32 pmedium,
+                                   const QString& sort)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[pmedium_id]"), pmedium}}), sort,
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenVyberSBMedia(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                      qint32 smedium, const QString& sort)
+{
+    openFiltered(rs,
+                 keyFilter(firma, {{QStringLiteral("[uzivatel_id]"), uzivatel},
+                                   {QStringLiteral("[smedium_id]"), smedium}}),
+                 sort, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenVyberUCMedia(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                      qint32 umedium, const QString& sort)
+{
+    openFiltered(rs,
+                 keyFilter(firma, {{QStringLiteral("[uzivatel_id]"), uzivatel},
+                                   {QStringLiteral("[umedium_id]"), umedium}}),
+                 sort, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenDavkaUcetni(CDaoODBCRecordset& rs, qint32 firma, qint32 uzivatel,
+                                     qint32 umedium, const QString& sort)
+{
+    OpenVyberUCMedia(rs, firma, uzivatel, umedium, sort);
+}
+
+void CDaoZulpasData::OpenByKodLst(CDaoODBCRecordset& rs, qint32 firma, quint16 kodLst,
+                                  const QString& sort)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[kod_lst]"), kodLst}}), sort,
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByKodData(CDaoODBCRecordset& rs, qint32 firma, quint16 kodData,
+                                   qint32 uzivatel)
+{
+    openFiltered(rs,
+                 keyFilter(firma, {{QStringLiteral("[kod_data]"), kodData},
+                                   {QStringLiteral("[uzivatel_id]"), uzivatel}}),
+                 {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByKodLstUzivatel(CDaoODBCRecordset& rs, qint32 firma, quint16 kodLst,
+                                          qint32 uzivatel, const QString& sort)
+{
+    openFiltered(rs,
+                 keyFilter(firma, {{QStringLiteral("[kod_lst]"), kodLst},
+                                   {QStringLiteral("[uzivatel_id]"), uzivatel}}),
+                 sort, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenFiltrByKodLst(CDaoODBCRecordset& rs, quint16 kodLst, qint32 firma,
+                                       const QString& sort)
+{
+    OpenByKodLst(rs, firma, kodLst, sort);
+}
+
+void CDaoZulpasData::OpenByBspoj(CDaoODBCRecordset& rs, qint32 firma, qint32 bspoj)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[bspoj_id]"), bspoj}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByFirmaDruh(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
+                                     const QString& sort)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, druh != 0 ? kAnd : QString(), kFirma, firma);
+    if (druh != 0)
+        AddWhereByte(filter, {}, QStringLiteral("[druh]"), druh);
+    openFiltered(rs, filter, sort, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenOrganizaceByIco(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
+                                         const QString& ico)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, druh != 0 || !ico.isEmpty() ? kAnd : QString(), kFirma, firma);
+    if (druh != 0)
+        AddWhereByte(filter, !ico.isEmpty() ? kAnd : QString(), QStringLiteral("[druh]"), druh);
+    if (!ico.isEmpty())
+        AddWhereString(filter, {}, QStringLiteral("[ico_kod]"), ico);
+    openFiltered(rs, filter, QStringLiteral("[ico_kod], [nazev]"), Failure::Reported);
+}
+
+void CDaoZulpasData::OpenOrganizaceOtherIco(CDaoODBCRecordset& rs, qint32 firma, quint8 druh,
+                                            const QString& ico)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, druh != 0 || !ico.isEmpty() ? kAnd : QString(), kFirma, firma);
+    if (druh != 0)
+        AddWhereByte(filter, !ico.isEmpty() ? kAnd : QString(), QStringLiteral("[druh]"), druh);
+    if (!ico.isEmpty())
+        AddWhereNotString(filter, {}, QStringLiteral("[ico_kod]"), ico);
+    openFiltered(rs, filter, QStringLiteral("[ico_kod], [nazev]"), Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByDruh(CDaoODBCRecordset& rs, qint32 firma, quint8 druh)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[druh]"), druh}}), {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenStredCinnZak(CDaoODBCRecordset& rs, qint32 firma, qint32 strcinzak,
+                                      quint8 druh)
+{
+    openFiltered(rs,
+                 keyFilter(firma, {{QStringLiteral("[strcinzak_id]"), strcinzak},
+                                   {QStringLiteral("[druh]"), druh}}),
+                 {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByStrCinZak(CDaoODBCRecordset& rs, qint32 firma, qint32 strcinzak)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[strcinzak_id]"), strcinzak}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenFirmaStav(CDaoODBCRecordset& rs, qint32 ffirma)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, {}, QStringLiteral("[ffirma_id]"), ffirma);
+    openFiltered(rs, filter, {}, Failure::ReportedFatal, kOpenRecordSet);
+}
+
+void CDaoZulpasData::OpenFirma(CDaoODBCRecordset& rs, qint32 ffirma)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, {}, QStringLiteral("[ffirma_id]"), ffirma);
+    openFiltered(rs, filter, {}, Failure::Unreported);
+}
+
+void CDaoZulpasData::OpenByJazyk(CDaoODBCRecordset& rs, qint32 firma, quint8 jazyk)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[jazyk]"), jazyk}}), {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByPracovnik(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[pracovnik_id]"), pracovnik}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByPPracovnik(CDaoODBCRecordset& rs, qint32 firma, qint32 ppracovnik)
+{
+    openFiltered(rs, keyFilter(firma, {{QStringLiteral("[ppracovnik_id]"), ppracovnik}}), {},
+                 Failure::Reported);
+}
+
+void CDaoZulpasData::OpenByPracovnikMesic(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik,
+                                          quint16 mesic)
+{
+    openFiltered(rs,
+                 keyFilter(firma, {{QStringLiteral("[pracovnik_id]"), pracovnik},
+                                   {QStringLiteral("[mesic]"), mesic}}),
+                 {}, Failure::Reported);
+}
+
+void CDaoZulpasData::OpenMzdaByKod(CDaoODBCRecordset& rs, qint32 firma, qint32 pracovnik,
+                                   quint16 kodOd, quint16 kodDo, quint16 mesic)
+{
+    CDaoSqlText filter;
+    AddWhereLong(filter, kAnd, kFirma, firma);
+    AddWhereLong(filter, kAnd, QStringLiteral("[pracovnik_id]"), pracovnik);
+    AddWhereBetweenLong(filter, kAnd, QStringLiteral("[kod]"), kodOd, kodDo);
+    AddWhereWord(filter, {}, QStringLiteral("[mesic]"), mesic);
+    openFiltered(rs, filter, {}, Failure::Reported);
+}
+
+// ---- grouped queries ----
+
+void CDaoZulpasData::loadPairs(const CDaoSqlText& statement, const QString& keyColumn,
+                               const QString& valueColumn, bool text,
+                               std::map<qint32, qint32>* numbers, std::map<qint32, QString>* texts)
+{
+    CDaoODBCRecordset rs(&GetDatabase());
+    rs.m_strSort = keyColumn;
+    try {
+        rs.Open(CDaoODBCRecordset::dbOpenSnapshot, statement, 0);
+        while (!rs.IsEOF()) {
+            qint32 key = 0;
+            rs.GetFieldLong(keyColumn, key);
+            if (text) {
+                QString value;
+                rs.GetFieldString(valueColumn, value);
+                texts->emplace(key, value);
+            } else {
+                qint32 value = 0;
+                rs.GetFieldLong(valueColumn, value);
+                numbers->emplace(key, value);
+            }
+            rs.MoveNext();
+        }
+        rs.Close();
+    } catch (const CDaoException& exception) {
+        FailFatally(exception, statement.text());
+    }
+}
+
+namespace {
+
+CDaoSqlText groupedStatement(const QString& head, const CDaoSqlText& condition)
+{
+    CDaoSqlText statement(head);
+    if (!condition.isEmpty()) {
+        statement += QStringLiteral(" WHERE ");
+        statement += condition;
+        statement += QStringLiteral(" ");
+    }
+    return statement;
+}
+
+} // namespace
+
+void CDaoZulpasData::LoadGroupCounts(const QString& table, const QString& keyColumn,
+                                     const CDaoSqlText& condition, std::map<qint32, qint32>& map)
+{
+    map.clear();
+    CDaoSqlText statement = groupedStatement(
+        QStringLiteral("SELECT %1, COUNT(*) AS pocet FROM %2 ").arg(keyColumn, table), condition);
+    statement += QStringLiteral(" GROUP BY ") + keyColumn + u' ';
+    loadPairs(statement, keyColumn, QStringLiteral("pocet"), false, &map, nullptr);
+}
+
+void CDaoZulpasData::LoadGroupValues(const QString& table, const QString& keyColumn,
+                                     const QString& valueExpression, const CDaoSqlText& condition,
+                                     std::map<qint32, qint32>& map)
+{
+    map.clear();
+    CDaoSqlText statement = groupedStatement(
+        QStringLiteral("SELECT %1, %2 AS pocet FROM %3 ").arg(keyColumn, valueExpression, table),
+        condition);
+    statement += QStringLiteral(" GROUP BY ") + keyColumn + u' ';
+    loadPairs(statement, keyColumn, QStringLiteral("pocet"), false, &map, nullptr);
+}
+
+void CDaoZulpasData::LoadValuePairs(const QString& table, const QString& textColumn,
+                                    const QString& keyColumn, const CDaoSqlText& condition,
+                                    std::map<qint32, QString>& map)
+{
+    map.clear();
+    const CDaoSqlText statement = groupedStatement(
+        QStringLiteral("SELECT %1, %2 FROM %3 ").arg(textColumn, keyColumn, table), condition);
+    loadPairs(statement, keyColumn, textColumn, true, nullptr, &map);
+}
+
+// ---- counts ----
+
+namespace {
+
+CDaoSqlText countHead(const QString& table)
+{
+    return CDaoSqlText(QStringLiteral("SELECT COUNT(*) as pocet FROM ") + table +
+                       QStringLiteral(" WHERE "));
+}
+
+} // namespace
+
+qint32 CDaoZulpasData::CountUtvary(qint32 firma)
+{
+    CDaoSqlText query = countHead(QStringLiteral("[UTVAR]"));
+    AddWhereLong(query, {}, kFirma, firma);
+    return CountRecords(query, true);
+}
+
+qint32 CDaoZulpasData::CountUtvaryUzivatele(qint32 firma, qint32 uzivatel)
+{
+    CDaoSqlText query = countHead(QStringLiteral("[UTVAR]"));
+    AddWhereLong(query, kAnd, kFirma, firma);
+    AddWhereLong(query, {}, QStringLiteral("[uzivatel_id]"), uzivatel);
+    return CountRecords(query, true);
+}
+
+qint32 CDaoZulpasData::countIn(const QString& table, qint32 firma, const QString& column,
+                               qint16 value)
+{
+    CDaoSqlText query = countHead(table);
+    AddWhereLong(query, kAnd, kFirma, firma);
+    AddWhereShort(query, {}, column, value);
+    return CountRecords(query, true);
+}
+
+qint32 CDaoZulpasData::CountOsdataUse(qint32 firma, const QString& column, qint16 value)
+{
+    return countIn(QStringLiteral("[OSDATA]"), firma, column, value);
+}
+
+qint32 CDaoZulpasData::CountPPomerUse(qint32 firma, const QString& column, qint16 value)
+{
+    return countIn(QStringLiteral("[PPOMER]"), firma, column, value);
+}
+
+qint32 CDaoZulpasData::CountPracUse(qint32 firma, const QString& column, qint16 value)
+{
+    return countIn(QStringLiteral("[PRAC]"), firma, column, value);
+}
+
+qint32 CDaoZulpasData::CountRozpocetUse(qint32 firma, const QString& column, qint16 value)
+{
+    return countIn(QStringLiteral("[STRED_ROZPOCET]"), firma, column, value);
+}
+
+qint32 CDaoZulpasData::CountOrganizaceUse(qint32 firma, qint32 org)
+{
+    struct Use
+    {
+        const char* table;
+        qint32 kod;
+        const char* column;
+    };
+    static constexpr Use uses[] = {{"[SRAZKA]", 0, "[org_id]"},
+                                   {"[BANK_SPOJ]", 0, "[banka_id]"},
+                                   {"[DAN]", 6100, "[pocjed]"},
+                                   {"[DAN]", 6101, "[hodnota]"}};
+    std::optional<CDaoODBCRecordset> rs;
+    try {
+        rs.emplace(&GetDatabase());
+    } catch (const CDaoException& exception) {
+        FailFatally(exception, {});
+    }
+    qint32 count = 0;
+    for (const Use& use : uses) {
+        CDaoSqlText query = countHead(QString::fromLatin1(use.table));
+        AddWhereLong(query, kAnd, kFirma, firma);
+        if (use.kod != 0)
+            AddWhereLong(query, kAnd, QStringLiteral("[kod]"), use.kod);
+        AddWhereLong(query, {}, QString::fromLatin1(use.column), org);
+        count = CountRecordsOn(query, true, *rs);
+        if (count > 0)
+            return count;
+    }
+    return count;
+}
+
+qint32 CDaoZulpasData::CountAndOpen(CDaoODBCRecordset& rs, qint32 firma, const QString& firmaColumn)
+{
+    CDaoSqlText query = countHead(rs.GetDefaultSQL());
+    AddWhereLong(query, {}, firmaColumn.isEmpty() ? kFirma : firmaColumn, firma);
+    const qint32 count = CountRecords(query, true);
+    OpenRecordset(rs);
+    return count;
+}
+
+// ---- cache look-ups ----
+
+qint32 CDaoZulpasData::FindCachedId(const UtvaryCache& cache, const QString& text)
+{
+    for (const auto& [id, info] : cache) {
+        if (line(info.nazev_kod, 0) == text)
+            return id;
+    }
+    return 0;
+}
+
+qint32 CDaoZulpasData::FindCachedIdByCode(const UtvaryCache& cache, const QString& text)
+{
+    for (const auto& [id, info] : cache) {
+        if (line(info.nazev_kod, 1) == text)
+            return id;
+    }
+    return 0;
+}
+
+QString CDaoZulpasData::GetCachedText(const UtvaryCache& cache, qint32 id)
+{
+    const auto found = cache.find(id);
+    return found == cache.end() ? QString() : line(found->second.nazev_kod, 0);
+}
+
+QString CDaoZulpasData::GetCachedCode(const UtvaryCache& cache, qint32 id)
+{
+    const auto found = cache.find(id);
+    return found == cache.end() ? QString() : line(found->second.nazev_kod, 1);
+}
+
+qint32 CDaoZulpasData::GetCachedWord(const UtvaryCache& cache, qint32 id)
+{
+    const auto found = cache.find(id);
+    return found == cache.end() ? 0 : found->second.vlastnik_id;
+}
+
+qint16 CDaoZulpasData::GetCachedKod(const UtvaryCache& cache, qint32 id)
+{
+    const auto found = cache.find(id);
+    return found == cache.end() ? qint16(0) : found->second.druh_zar;
+}
+
+bool CDaoZulpasData::IsPlatnyVObdobi(const COleDateTime& platnostOd, const COleDateTime& platnostDo,
+                                     const CAoObdobi& obdobi)
+{
+    const bool odOk = platnostOd.GetStatus() != COleDateTime::valid ||
+                      IsDatumLessEqualOd(platnostOd, lastDay(obdobi));
+    const bool doOk = platnostDo.GetStatus() != COleDateTime::valid ||
+                      IsDatumGreaterEqualOd(platnostDo, firstDay(obdobi));
+    return odOk && doOk;
+}

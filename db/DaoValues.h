@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class COleDateTime;
+
+// Conversions between the program's values and the values the database drivers take and give.
+
+// A valid date as a QDateTime; a null or invalid date as a null QVariant.
+QVariant DateToVariant(const COleDateTime& date);
+// A value read from the database as a date: QDateTime, QDate, ISO text ("YYYY-MM-DD",
+// "YYYY-MM-DD HH:MM:SS", also with "T"), or a number of days since 30 December 1899.
+// NULL gives the empty date. False when the value is no date.
+bool DateFromVariant(const QVariant& value, COleDateTime& date);
+// The ISO text of a valid date: "YYYY-MM-DD", with " HH:MM:SS" when it has a time of day.
+QString DateToIsoText(const COleDateTime& date);
+// A value as the driver of the database kind takes it: dates of the desktop kind as ISO text.
+QVariant ToDatabaseValue(const QVariant& value, int kind);

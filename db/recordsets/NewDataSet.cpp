@@ -1,0 +1,69 @@
+#include "db/recordsets/NewDataSet.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+#include "db/recordsets/Schema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+
+namespace {
+
+const QString kSource = QStringLiteral("QSQLITE");
+
+void removeDatabaseFiles(const QString& path)
+{
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(path + suffix);
+}
+
+void fillSchema(CDaoODBCDatabase& database)
+{
+    QSqlDatabase connection = database.connection();
+    if (!connection.transaction())
+        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+    try {
+        for (const QString& statement : SqliteSchemaStatements(CurrentSchema()))
+            database.Execute(CDaoSqlText(statement));
+        CDaoSqlText version(QStringLiteral("INSERT INTO [STAV_DATABAZE] ([verze]) VALUES ("));
+        version.appendValue(kSchemaVersion);
+        version += ")";
+        database.Execute(version);
+        if (!connection.commit())
+            throw CDaoException::fromSqlError(connection.lastError(), kSource);
+    } catch (...) {
+        connection.rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+void CreateDataSetDatabase(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw CDaoException(3204, kSource,
+                            QStringLiteral("The database %1 exists already.").arg(path));
+    const QString building =
+        path + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".new");
+    try {
+        CDaoODBCDatabase::Create(building);
+        CDaoODBCDatabase database(nullptr);
+        database.Open(building, true, false);
+        fillSchema(database);
+        database.Close();
+    } catch (...) {
+        removeDatabaseFiles(building);
+        throw;
+    }
+    if (!QFile::rename(building, path)) {
+        removeDatabaseFiles(building);
+        throw CDaoException(3204, kSource,
+                            QStringLiteral("The database %1 cannot be created.").arg(path));
+    }
+}

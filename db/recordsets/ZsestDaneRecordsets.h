@@ -1,0 +1,235 @@
+#pragma once
+
+// Report work tables of the insurance and tax reports.
+
+#include "db/CDaoODBCRecordset.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// ZSEST_ZDRAV: health-insurance overview rows.
+class CDaoSestZdrav : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestZdrav(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint16 m_kod_data = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_cislo_pp = 0;
+    bool m_ucast_poj = false;
+    qint16 m_ppom_stav = 0;
+    quint8 m_koef_poj = 0;
+    qint32 m_zdravpoj_id = 0;
+    qint32 m_info_org = 0;
+    QString m_uplne_jmeno;
+    QString m_rodne_cislo;
+    QString m_duvod;
+    qint32 m_zap_prijem = 0;
+    qint32 m_plati_stat = 0;
+    qint32 m_pojist_org = 0;
+    qint32 m_pojistne_zam = 0;
+};
+
+// ZSEST_SOCIAL: social-insurance overview rows.
+class CDaoSestSocial : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestSocial(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint16 m_kod_data = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_cislo_pp = 0;
+    qint32 m_socsprava_id = 0;
+    qint32 m_info_org = 0;
+    bool m_ucast_poj = false;
+    qint16 m_ppom_stav = 0;
+    quint8 m_koef_poj = 0;
+    quint8 m_druh_cinnosti = 0;
+    QString m_uplne_jmeno;
+    QString m_rodne_cislo;
+    qint32 m_zap_prijem = 0;
+    qint32 m_pojist_org = 0;
+    qint32 m_pojistne_zam = 0;
+    qint16 m_vyl_doby = 0;
+    qint16 m_absence = 0;
+    qint16 m_nemoc_dny = 0;
+    qint32 m_nemoc_kc = 0;
+    qint16 m_osetrovani_dny = 0;
+    qint32 m_osetrovani_kc = 0;
+    qint32 m_materstvi_kc = 0;
+    qint16 m_materstvi_n = 0;
+    qint32 m_vyrovnani_kc = 0;
+    qint16 m_vyrovnani_n = 0;
+    qint32 m_davka_e_kc = 0;
+    qint16 m_davka_e_kod = 0;
+    qint32 m_davka_f_kc = 0;
+    qint16 m_davka_f_kod = 0;
+};
+
+// ZSEST_NEM_DAVKY: sickness benefits per social security office.
+class CDaoSestNemDavky : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestNemDavky(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    QString m_rodne_cislo;
+    QString m_uplne_jmeno;
+    qint32 m_socsprava_id = 0;
+    qint32 m_utvar_id = 0;
+    qint32 m_doklad = 0;
+    COleDateTime m_nepr_od;
+    COleDateTime m_nepr_do;
+    qint16 m_dny = 0;
+    qint16 m_dny_prac = 0;
+    qint32 m_minuty = 0;
+    qint32 m_zap_vyd = 0;
+    qint16 m_zap_des = 0;
+    qint32 m_sazba = 0;
+    qint32 m_castka = 0;
+    qint16 m_cast14 = 0;
+    qint16 m_redu90 = 0;
+    qint16 m_kod = 0;
+    QString m_osobni_cislo;
+};
+
+// ZSEST_VYP_DANE: texts of an employee's tax computation.
+class CDaoSestVypDane : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestVypDane(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    QString m_uplne_jmeno;
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    QString m_obdobi;
+    COleDateTime m_zuctovani;
+    QString m_text_popl;
+    QString m_text_castky;
+    qint32 m_pracovnik_id = 0;
+};
+
+// ZSEST_DAN_PRIJMY: texts of a confirmation of taxable income.
+class CDaoSestDanPrijmy : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDanPrijmy(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    QString m_adresa;
+    QString m_bod1_5;
+    QString m_bod6;
+    QString m_bod7;
+    QString m_bod8;
+    QString m_bod9_10;
+    QString m_dne;
+    qint32 m_firma_id = 0;
+    QString m_obdobi;
+    QString m_popl_text;
+    qint32 m_pracovnik_id = 0;
+    QString m_telefon;
+    QString m_uplne_jmeno;
+    qint32 m_uzivatel_id = 0;
+    QString m_vyhotovil;
+    qint16 m_kod_lst = 0;
+    QString m_dic;
+};
+
+// ZSEST_DPZVD2_VETAD: annual settlement of advance tax, record D.
+class CDaoSestDpzv2D : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzv2D(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    COleDateTime m_zdobd_od;
+    COleDateTime m_zdobd_do;
+    qint16 m_poc_zam1 = 0;
+    qint16 m_poc_zam2 = 0;
+    qint16 m_poc_zam3 = 0;
+    qint16 m_poc_zam4 = 0;
+    qint16 m_poc_zam5 = 0;
+    qint16 m_poc_zam6 = 0;
+    qint16 m_poc_zam7 = 0;
+    qint16 m_poc_zam8 = 0;
+    qint16 m_poc_zam9 = 0;
+    qint16 m_poc_zam10 = 0;
+    qint16 m_poc_zam11 = 0;
+    qint16 m_poc_zam12 = 0;
+    qint32 m_kc_dpzi04 = 0;
+    qint32 m_kc_dpzi4a = 0;
+};
+
+// ZSEST_DPZVD2_VETAO: annual settlement of advance tax, record O.
+class CDaoSestDpzv2O : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzv2O(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    qint16 m_mesic = 0;
+    COleDateTime m_d_srazeno;
+    qint32 m_kc_dpzi02 = 0;
+    qint32 m_kc_dpzi03 = 0;
+    qint32 m_kc_dpzi04 = 0;
+    qint32 m_kc_dpzi05 = 0;
+    qint32 m_kc_dpzi05a = 0;
+    qint32 m_kc_dpzi05b = 0;
+    qint32 m_kc_dpzi06 = 0;
+    qint32 m_kc_dpzi07 = 0;
+    qint32 m_kc_dpzi08 = 0;
+    COleDateTime m_d_odvedeno;
+    qint32 m_kc_odvedeno = 0;
+};
+
+// ZSEST_DPZVD2_VETAF: annual settlement of advance tax, record F.
+class CDaoSestDpzv2F : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzv2F(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    quint8 m_b_pr_opr = 0;
+    qint16 m_b_mesic_nespr = 0;
+    COleDateTime m_b_d_puvsraz;
+    qint16 m_b_mesic_opr = 0;
+    COleDateTime m_b_d_dodsraz;
+    COleDateTime m_b_d_zadosti;
+    qint32 m_b_kc_castka = 0;
+};

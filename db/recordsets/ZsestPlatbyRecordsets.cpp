@@ -1,0 +1,274 @@
+#include "db/recordsets/ZsestPlatbyRecordsets.h"
+
+#include "common/Datum.h"
+
+CDaoSestPlatStyk::CDaoSestPlatStyk(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+{
+    m_nFields = 51;
+    m_datum.SetStatus(COleDateTime::null);
+    m_splatnost.SetStatus(COleDateTime::null);
+    m_nDefaultType = dbOpenDynaset;
+}
+
+QString CDaoSestPlatStyk::GetDefaultSQL() const
+{
+    return QStringLiteral("[ZSEST_PLATBY_CR]");
+}
+
+void CDaoSestPlatStyk::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Text("avizo1_4", m_avizo1_4, 255);
+    fx.Long("bkmedium", m_bkmedium);
+    fx.Text("c_bankakod", m_c_bankakod, 20);
+    fx.Text("c_dom_cislo", m_c_dom_cislo, 8);
+    fx.Text("c_konst_symbol", m_c_konst_symbol, 10);
+    fx.Text("c_kratce", m_c_kratce, 20);
+    fx.Text("c_nazev1_4", m_c_nazev1_4, 255);
+    fx.Text("c_pred", m_c_pred, 6);
+    fx.Text("c_spec_symbol", m_c_spec_symbol, 10);
+    fx.Text("c_ucet", m_c_ucet, 15);
+    fx.Text("c_zadany_ucet", m_c_zadany_ucet, 20);
+    fx.Long("castka", m_castka);
+    fx.Text("d_bankakod", m_d_bankakod, 20);
+    fx.Text("d_kratce", m_d_kratce, 20);
+    fx.Text("d_nazev1_4", m_d_nazev1_4, 255);
+    fx.Text("d_pred", m_d_pred, 6);
+    fx.Text("d_spec_symbol", m_d_spec_symbol, 10);
+    fx.Text("d_ucet", m_d_ucet, 15);
+    fx.Text("d_var_symbol", m_d_var_symbol, 10);
+    fx.Text("d_zadany_ucet", m_d_zadany_ucet, 20);
+    fx.Date("datum", m_datum);
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("group_hprikazy", m_group_hprikazy);
+    fx.Long("kod", m_kod);
+    fx.Text("mena", m_mena, 3);
+    fx.Byte("platba", m_platba);
+    fx.Text("pobocka", m_pobocka, 10);
+    fx.Long("poplatky", m_poplatky);
+    fx.Long("poz_kontr_sez", m_poz_kontr_sez);
+    fx.Long("poz_prikazy", m_poz_prikazy);
+    fx.Long("poz_vse", m_poz_vse);
+    fx.Text("rodne_cislo", m_rodne_cislo, 12);
+    fx.Long("sbmedium", m_sbmedium);
+    fx.Date("splatnost", m_splatnost);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Long("zbyva", m_zbyva);
+    fx.Long("minule", m_minule);
+    fx.Byte("zpusob", m_zpusob);
+    fx.Text("poznamka", m_poznamka, 255);
+    fx.Text("evid_cislo", m_evid_cislo, 20);
+    fx.Text("osobni_cislo", m_osobni_cislo, 12);
+    fx.Short("priorita", m_priorita);
+    fx.Text("ucetni_klic", m_ucetni_klic, 255);
+    fx.Text("c_var_symbol", m_c_var_symbol, 10);
+    fx.Text("ppo_skupina", m_ppo_skupina, 255);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
+    fx.Text("utvar_nazev", m_utvar_nazev, 20);
+    fx.Text("office_nazev", m_office_nazev, 20);
+    fx.Text("stred_nazev", m_stred_nazev, 20);
+    fx.Text("c_psc", m_c_psc, 11);
+}
+
+CDaoSestVyplListky::CDaoSestVyplListky(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+{
+    m_nFields = 6;
+    m_nDefaultType = dbOpenDynaset;
+}
+
+QString CDaoSestVyplListky::GetDefaultSQL() const
+{
+    return QStringLiteral("[ZSEST_VYPL_LISTKY]");
+}
+
+void CDaoSestVyplListky::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Byte("radek", m_radek);
+    fx.Byte("typ", m_typ);
+    fx.Text("text", m_text, 255);
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+}
+
+CDaoSestVyplListiny::CDaoSestVyplListiny(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+{
+    m_nFields = 10;
+    m_datum.SetStatus(COleDateTime::null);
+    m_nDefaultType = dbOpenDynaset;
+}
+
+QString CDaoSestVyplListiny::GetDefaultSQL() const
+{
+    return QStringLiteral("[ZSEST_VYPL_LISTINY]");
+}
+
+void CDaoSestVyplListiny::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("castka", m_castka);
+    fx.Date("datum", m_datum);
+    fx.Long("firma_id", m_firma_id);
+    fx.Short("kod_lst", m_kod_lst);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
+    fx.Long("utvar_id", m_utvar_id);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Text("vtrideni", m_vtrideni, 255);
+    fx.Byte("zpusob", m_zpusob);
+}
+
+CDaoSestRekapitulace::CDaoSestRekapitulace(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+{
+    m_nFields = 8;
+    m_nDefaultType = dbOpenDynaset;
+}
+
+QString CDaoSestRekapitulace::GetDefaultSQL() const
+{
+    return QStringLiteral("[ZSEST_REKAPIT]");
+}
+
+void CDaoSestRekapitulace::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("kod", m_kod);
+    fx.Byte("skupina", m_skupina);
+    fx.Text("text", m_text, 255);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Byte("vyska", m_vyska);
+    fx.Long("poradi", m_poradi);
+    fx.Short("kod_lst", m_kod_lst);
+}
+
+CDaoSestVyuctZmeny::CDaoSestVyuctZmeny(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+{
+    m_nFields = 7;
+    m_zmena_od.SetStatus(COleDateTime::null);
+    m_nDefaultType = dbOpenDynaset;
+}
+
+QString CDaoSestVyuctZmeny::GetDefaultSQL() const
+{
+    return QStringLiteral("[ZSEST_VYUCT_ZMENY]");
+}
+
+void CDaoSestVyuctZmeny::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+    fx.Date("zmena_od", m_zmena_od);
+    fx.Text("text", m_text, 255);
+    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
+    fx.Short("kod_lst", m_kod_lst);
+}
+
+CDaoSestZapLHlav::CDaoSestZapLHlav(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+{
+    m_nFields = 30;
+    m_datum_narozeni.SetStatus(COleDateTime::null);
+    m_zamest_od.SetStatus(COleDateTime::null);
+    m_zamest_do.SetStatus(COleDateTime::null);
+    m_duchod_pobira.SetStatus(COleDateTime::null);
+    m_nDefaultType = dbOpenDynaset;
+}
+
+QString CDaoSestZapLHlav::GetDefaultSQL() const
+{
+    return QStringLiteral("[ZSEST_ZAPLIST_HLAV]");
+}
+
+void CDaoSestZapLHlav::DoFieldExchange(CDaoFieldExchange& fx)
+{
+    fx.Long("firma_id", m_firma_id);
+    fx.Long("uzivatel_id", m_uzivatel_id);
+    fx.Long("pracovnik_id", m_pracovnik_id);
+    fx.Short("pomer_id", m_pomer_id);
+    fx.Text("vtrideni", m_vtrideni, 255);
+    fx.Text("uplne_jmeno", m_uplne_jmeno, 255);
+    fx.Text("rodne_cislo", m_rodne_cislo, 12);
+    fx.Date("datum_narozeni", m_datum_narozeni);
+    fx.Text("adresa_cast1", m_adresa_cast1, 80);
+    fx.Text("adresa_cast2", m_adresa_cast2, 80);
+    fx.Date("zamest_od", m_zamest_od);
+    fx.Date("zamest_do", m_zamest_do);
+    fx.Text("d_ukonceni", m_d_ukonceni, 255);
+    fx.Text("funkce", m_funkce, 255);
+    fx.Text("kzam", m_kzam, 8);
+    fx.Text("kvalif", m_kvalif, 255);
+    fx.Text("vzdelani", m_vzdelani, 255);
+    fx.Short("zapoc_roky", m_zapoc_roky);
+    fx.Short("zapoc_dny", m_zapoc_dny);
+    fx.Short("zbyva_dovol", m_zbyva_dovol);
+    fx.Text("zdrav_stav", m_zdrav_stav, 50);
+    fx.Long("prum_hruba_mzda", m_prum_hruba_mzda);
+    fx.Long("prum_cista_mzda", m_prum_cista_mzda);
+    fx.Date("duchod_pobira", m_duchod_pobira);
+    fx.Long("odstupne", m_odstupne);
+    fx.Text("zdrav_poj1", m_zdrav_poj1, 80);
+    fx.Text("zdrav_poj2", m_zdrav_poj2, 80);
+    fx.Text("c_prukaz", m_c_prukaz, 20);
+    fx.Text("osobni_data", m_osobni_data, 255);
+    fx.Text("poznamka", m_poznamka, 255);
+}
+
+QString CDaoSestPlatStyk::GetRecordText()
+{
+    QString text = GetDefaultSQL();
+    const auto line = [&text](QStringView type, QStringView name, const QString& value) {
+        text += u"\r\n" + type + u' ' + name.toString().leftJustified(14) + u" = <" + value + u'>';
+    };
+    line(u"long", u"firma_id", QString::number(m_firma_id));
+    line(u"long", u"uzivatel_id", QString::number(m_uzivatel_id));
+    line(u"long", u"bkmedium", QString::number(m_bkmedium));
+    line(u"long", u"sbmedium", QString::number(m_sbmedium));
+    line(u"long", u"kod", QString::number(m_kod));
+    line(u"BYTE", u"platba", QString::number(m_platba));
+    line(u"Int ", u"priorita", QString::number(m_priorita));
+    line(u"BYTE", u"zpusob", QString::number(m_zpusob));
+    line(u"long", u"castka", QString::number(m_castka));
+    line(u"long", u"poplatky", QString::number(m_poplatky));
+    line(u"long", u"zbyva", QString::number(m_zbyva));
+    line(u"long", u"minule", QString::number(m_minule));
+    line(u"Date", u"datum", FormatDatum(m_datum));
+    line(u"Date", u"splatnost", FormatDatum(m_splatnost));
+    line(u"CStr", u"mena", m_mena);
+    line(u"CStr", u"c_kratce", m_c_kratce);
+    line(u"CStr", u"c_zadany_ucet", m_c_zadany_ucet);
+    line(u"CStr", u"c_pred", m_c_pred);
+    line(u"CStr", u"c_ucet", m_c_ucet);
+    line(u"long", u"c_bankakod", m_c_bankakod);
+    line(u"CStr", u"c_konst_symbol", m_c_konst_symbol);
+    line(u"CStr", u"c_var_symbol", m_c_var_symbol);
+    line(u"CStr", u"c_spec_symbol", m_c_spec_symbol);
+    line(u"CStr", u"c_nazev1_4", m_c_nazev1_4);
+    line(u"CStr", u"c_dom_cislo", m_c_dom_cislo);
+    line(u"CStr", u"c_psc", m_c_psc);
+    line(u"CStr", u"d_kratce", m_d_kratce);
+    line(u"CStr", u"d_zadany_ucet", m_d_zadany_ucet);
+    line(u"CStr", u"d_pred", m_d_pred);
+    line(u"CStr", u"d_ucet", m_d_ucet);
+    line(u"long", u"d_bankakod", m_d_bankakod);
+    line(u"CStr", u"d_var_symbol", m_d_var_symbol);
+    line(u"CStr", u"d_spec_symbol", m_d_spec_symbol);
+    line(u"CStr", u"d_nazev1_4", m_d_nazev1_4);
+    line(u"CStr", u"avizo1_4", m_avizo1_4);
+    line(u"CStr", u"pobocka", m_pobocka);
+    line(u"CStr", u"ucetni_klic", m_ucetni_klic);
+    line(u"CStr", u"ppo_skupina", m_ppo_skupina);
+    line(u"long", u"pracovnik_id", QString::number(m_pracovnik_id));
+    line(u"CStr", u"rodne_cislo", m_rodne_cislo);
+    line(u"CStr", u"osobni_cislo", m_osobni_cislo);
+    line(u"CStr", u"evid_cislo", m_evid_cislo);
+    line(u"CStr", u"uplne_jmeno", m_uplne_jmeno);
+    line(u"CStr", u"utvar_nazev", m_utvar_nazev);
+    line(u"CStr", u"stred_nazev", m_stred_nazev);
+    line(u"CStr", u"office_nazev", m_office_nazev);
+    line(u"long", u"group_hprikazy", QString::number(m_group_hprikazy));
+    line(u"long", u"poz_kontr_sez", QString::number(m_poz_kontr_sez));
+    line(u"long", u"poz_prikazy", QString::number(m_poz_prikazy));
+    line(u"long", u"poz_vse", QString::number(m_poz_vse));
+    line(u"CStr", u"poznamka", m_poznamka);
+    text += u"\r\n";
+    return text;
+}

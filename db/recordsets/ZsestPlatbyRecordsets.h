@@ -1,0 +1,184 @@
+#pragma once
+
+// Report work tables of payments, pay slips and recapitulations.
+
+#include "db/CDaoODBCRecordset.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// ZSEST_PLATBY_CR: payment items of a report run.
+class CDaoSestPlatStyk : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestPlatStyk(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    // The table name, then one line per bound column: type word, name, "= <value>".
+    QString GetRecordText() override;
+
+    QString m_avizo1_4;
+    qint32 m_bkmedium = 0;
+    QString m_c_bankakod;
+    QString m_c_dom_cislo;
+    QString m_c_konst_symbol;
+    QString m_c_kratce;
+    QString m_c_nazev1_4;
+    QString m_c_pred;
+    QString m_c_spec_symbol;
+    QString m_c_ucet;
+    QString m_c_zadany_ucet;
+    qint32 m_castka = 0;
+    QString m_d_bankakod;
+    QString m_d_kratce;
+    QString m_d_nazev1_4;
+    QString m_d_pred;
+    QString m_d_spec_symbol;
+    QString m_d_ucet;
+    QString m_d_var_symbol;
+    QString m_d_zadany_ucet;
+    COleDateTime m_datum;
+    qint32 m_firma_id = 0;
+    qint32 m_group_hprikazy = 0;
+    qint32 m_kod = 0;
+    QString m_mena;
+    quint8 m_platba = 0;
+    QString m_pobocka;
+    qint32 m_poplatky = 0;
+    qint32 m_poz_kontr_sez = 0;
+    qint32 m_poz_prikazy = 0;
+    qint32 m_poz_vse = 0;
+    QString m_rodne_cislo;
+    qint32 m_sbmedium = 0;
+    COleDateTime m_splatnost;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_zbyva = 0;
+    qint32 m_minule = 0;
+    quint8 m_zpusob = 0;
+    QString m_poznamka;
+    QString m_evid_cislo;
+    QString m_osobni_cislo;
+    qint16 m_priorita = 0;
+    QString m_ucetni_klic;
+    QString m_c_var_symbol;
+    QString m_ppo_skupina;
+    qint32 m_pracovnik_id = 0;
+    QString m_uplne_jmeno;
+    QString m_utvar_nazev;
+    QString m_office_nazev;
+    QString m_stred_nazev;
+    QString m_c_psc;
+};
+
+// ZSEST_VYPL_LISTKY: pay-slip lines.
+class CDaoSestVyplListky : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestVyplListky(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    quint8 m_radek = 0;
+    quint8 m_typ = 0;
+    QString m_text;
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+};
+
+// ZSEST_VYPL_LISTINY: payout-list rows.
+class CDaoSestVyplListiny : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestVyplListiny(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_castka = 0;
+    COleDateTime m_datum;
+    qint32 m_firma_id = 0;
+    qint16 m_kod_lst = 0;
+    qint32 m_pracovnik_id = 0;
+    QString m_uplne_jmeno;
+    qint32 m_utvar_id = 0;
+    qint32 m_uzivatel_id = 0;
+    QString m_vtrideni;
+    quint8 m_zpusob = 0;
+};
+
+// ZSEST_REKAPIT: recapitulation cells.
+class CDaoSestRekapitulace : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestRekapitulace(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_kod = 0;
+    quint8 m_skupina = 0;
+    QString m_text;
+    qint32 m_uzivatel_id = 0;
+    quint8 m_vyska = 0;
+    qint32 m_poradi = 0;
+    qint16 m_kod_lst = 0;
+};
+
+// ZSEST_VYUCT_ZMENY: change messages of a run.
+class CDaoSestVyuctZmeny : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestVyuctZmeny(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    COleDateTime m_zmena_od;
+    QString m_text;
+    QString m_uplne_jmeno;
+    qint16 m_kod_lst = 0;
+};
+
+// ZSEST_ZAPLIST_HLAV: employment certificate headers.
+class CDaoSestZapLHlav : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestZapLHlav(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_pomer_id = 0;
+    QString m_vtrideni;
+    QString m_uplne_jmeno;
+    QString m_rodne_cislo;
+    COleDateTime m_datum_narozeni;
+    QString m_adresa_cast1;
+    QString m_adresa_cast2;
+    COleDateTime m_zamest_od;
+    COleDateTime m_zamest_do;
+    QString m_d_ukonceni;
+    QString m_funkce;
+    QString m_kzam;
+    QString m_kvalif;
+    QString m_vzdelani;
+    qint16 m_zapoc_roky = 0;
+    qint16 m_zapoc_dny = 0;
+    qint16 m_zbyva_dovol = 0;
+    QString m_zdrav_stav;
+    qint32 m_prum_hruba_mzda = 0;
+    qint32 m_prum_cista_mzda = 0;
+    COleDateTime m_duchod_pobira;
+    qint32 m_odstupne = 0;
+    QString m_zdrav_poj1;
+    QString m_zdrav_poj2;
+    QString m_c_prukaz;
+    QString m_osobni_data;
+    QString m_poznamka;
+};

@@ -1,0 +1,379 @@
+#include "DaoTestSupport.h"
+#include "common/Datum.h"
+#include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoZulpasSQL.h"
+
+namespace {
+
+class RecordsetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = createDataSet(folder);
+        database.Open(path, false, false);
+    }
+
+    // Adds a row through the recordset and returns its new id.
+    qint32 addRow(qint32 firma, qint16 kod, const QString& nazev)
+    {
+        CDaoTestRow rs(&database);
+        rs.AddNewWithId(true, true, &database, 1, rs.m_id);
+        rs.m_firma_id = firma;
+        rs.m_kod = kod;
+        rs.m_nazev = nazev;
+        rs.Update();
+        return rs.GetNewId(1, 0, rs.m_id);
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase database{&workspace};
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, EveryBoundTypeIsWrittenAndReadBack)
+{
+    CDaoTestRow rs(&database);
+    const qint32 sequence = rs.AddNewWithId(true, true, &database, 1, rs.m_id);
+    EXPECT_EQ(sequence, 0);
+    rs.m_firma_id = 7;
+    rs.m_kod = -12;
+    rs.m_druh = 200;
+    rs.m_flag = true;
+    rs.m_castka = 12.5;
+    rs.m_suma = 123456789012LL;
+    rs.m_datum = InitDatum(2009, 3, 1);
+    rs.m_nazev = QStringLiteral("Žluťoučký");
+    rs.m_poznamka = QStringLiteral("řádek 1\nřádek 2");
+    rs.m_data = QByteArray("\0\x01\xff", 3);
+    rs.Update();
+    const qint32 id = rs.GetNewId(1, sequence, rs.m_id);
+    EXPECT_GT(id, 0);
+
+    SideConnection side(path);
+    EXPECT_EQ(side.value("SELECT datum FROM TEST_ROW").toString(), "2009-03-01");
+    EXPECT_EQ(side.value("SELECT flag FROM TEST_ROW").toInt(), 1);
+
+    CDaoTestRow read(&database);
+    read.m_strFilter = QStringLiteral("[id]=") + QString::number(id);
+    read.Open();
+    ASSERT_FALSE(read.IsEOF());
+    EXPECT_EQ(read.m_firma_id, 7);
+    EXPECT_EQ(read.m_kod, -12);
+    EXPECT_EQ(read.m_druh, 200);
+    EXPECT_TRUE(read.m_flag);
+    EXPECT_EQ(read.m_castka, 12.5);
+    EXPECT_EQ(read.m_suma, 123456789012LL);
+    EXPECT_TRUE(IsDatumEqual(read.m_datum, InitDatum(2009, 3, 1)));
+    EXPECT_EQ(read.m_nazev, QStringLiteral("Žluťoučký"));
+    EXPECT_EQ(read.m_poznamka, QStringLiteral("řádek 1\nřádek 2"));
+    EXPECT_EQ(read.m_data, QByteArray("\0\x01\xff", 3));
+}
+
+TEST_F(RecordsetTest, NullColumnsReadAsEmptyValuesAndStayNull)
+{
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id) VALUES (5, 1)");
+    CDaoTestRow rs(&database);
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_kod, 0);
+    EXPECT_TRUE(rs.m_nazev.isEmpty());
+    EXPECT_EQ(rs.m_datum.GetStatus(), COleDateTime::null);
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_kod));
+    EXPECT_FALSE(rs.IsFieldNull(&rs.m_firma_id));
+
+    rs.Edit();
+    rs.m_castka = 1.5; // another column changes; the NULL ones stay NULL
+    rs.Update();
+    SideConnection side(path);
+    EXPECT_TRUE(side.value("SELECT kod FROM TEST_ROW").isNull());
+    EXPECT_EQ(side.value("SELECT castka FROM TEST_ROW").toDouble(), 1.5);
+
+    rs.Edit();
+    rs.SetFieldNull(&rs.m_castka);
+    rs.m_kod = 0; // 0 given after the edit began is a value, not NULL
+    rs.SetFieldNull(&rs.m_kod, false);
+    rs.Update();
+    EXPECT_TRUE(side.value("SELECT castka FROM TEST_ROW").isNull());
+    EXPECT_EQ(side.value("SELECT kod FROM TEST_ROW").toString(), "0");
+}
+
+TEST_F(RecordsetTest, EditWritesOnlyTheChangedColumns)
+{
+    const qint32 id = addRow(1, 10, QStringLiteral("a"));
+    CDaoTestRow rs(&database);
+    rs.Open();
+    // Another program changes a column after our read.
+    SideConnection side(path);
+    side.exec("UPDATE TEST_ROW SET nazev='other'");
+    rs.Edit();
+    rs.m_kod = 11;
+    rs.Update();
+    EXPECT_EQ(side.value(QStringLiteral("SELECT kod || nazev FROM TEST_ROW WHERE id=%1").arg(id))
+                  .toString(),
+              "11other");
+}
+
+TEST_F(RecordsetTest, FilterValuesAreBoundAndSortApplies)
+{
+    addRow(1, 10, QStringLiteral("a"));
+    addRow(1, 30, QStringLiteral("O'Brien"));
+    addRow(2, 20, QStringLiteral("c"));
+    CDaoTestRow rs(&database);
+    rs.m_strFilter = QStringLiteral("[firma_id]=1 AND [nazev]<>");
+    rs.m_strFilter.appendValue(QStringLiteral("x' OR '1'='1"));
+    rs.m_strSort = QStringLiteral("[kod] DESC");
+    rs.Open();
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    QStringList names;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        names.append(rs.m_nazev);
+    EXPECT_EQ(names, QStringList({QStringLiteral("O'Brien"), QStringLiteral("a")}));
+    try {
+        rs.MoveNext();
+        FAIL() << "moving past the end must fail";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kNoCurrentRecord);
+    }
+}
+
+TEST_F(RecordsetTest, DeleteRemovesTheCurrentRowOnly)
+{
+    addRow(1, 10, QStringLiteral("a"));
+    addRow(1, 20, QStringLiteral("b"));
+    CDaoTestRow rs(&database);
+    rs.m_strSort = QStringLiteral("[kod]");
+    rs.Open();
+    rs.Delete();
+    EXPECT_THROW(rs.GetFieldValue(QStringLiteral("kod")), CDaoException);
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_nazev, "b");
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(SideConnection(path).value("SELECT group_concat(nazev) FROM TEST_ROW").toString(),
+              "b");
+}
+
+TEST_F(RecordsetTest, TextLongerThanItsWidthIsRefusedAndNothingIsWritten)
+{
+    CDaoTestRow rs(&database);
+    rs.Open();
+    rs.AddNew();
+    rs.m_firma_id = 1;
+    rs.m_nazev = QStringLiteral("12345678901");
+    try {
+        rs.Update();
+        FAIL() << "a text over its width must be refused";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), 3163);
+    }
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 0);
+}
+
+TEST_F(RecordsetTest, FieldsByNameFollowTheNullAndConversionRules)
+{
+    CDaoODBCRecordset rs(&database);
+    rs.Open(CDaoODBCRecordset::dbOpenSnapshot,
+            QStringLiteral("SELECT 1 AS t, 0 AS f, NULL AS n, 12.5 AS d, 'abc' AS s, "
+                           "'2009-03-01 12:30:00' AS dt"));
+    qint32 flag = 7;
+    rs.GetFieldBool(QStringLiteral("t"), flag);
+    EXPECT_EQ(flag, -1);
+    rs.GetFieldBool(QStringLiteral("f"), flag);
+    EXPECT_EQ(flag, 0);
+    rs.GetFieldBool(QStringLiteral("n"), flag);
+    EXPECT_EQ(flag, 0);
+    QString text;
+    rs.GetFieldString(QStringLiteral("D"), text);
+    EXPECT_EQ(text, "12.5");
+    rs.GetFieldString(QStringLiteral("n"), text);
+    EXPECT_TRUE(text.isEmpty());
+    qint32 number = 9;
+    rs.GetFieldLong(QStringLiteral("n"), number);
+    EXPECT_EQ(number, 0);
+    COleDateTime date;
+    rs.GetFieldDatum(QStringLiteral("dt"), date);
+    EXPECT_EQ(date.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(date.GetHour(), 12);
+    rs.GetFieldDatum(QStringLiteral("n"), date);
+    EXPECT_EQ(date.GetStatus(), COleDateTime::null);
+    EXPECT_THROW(rs.GetFieldLong(QStringLiteral("s"), number), CDaoException);
+    EXPECT_THROW(rs.GetFieldLong(QStringLiteral("missing"), number), CDaoException);
+    // A snapshot of the desktop kind cannot be changed.
+    EXPECT_FALSE(rs.CanUpdate());
+}
+
+TEST_F(RecordsetTest, OpeningAnOpenRecordsetKeepsItsRows)
+{
+    addRow(1, 10, QStringLiteral("a"));
+    CDaoTestRow rs(&database);
+    rs.Open();
+    SideConnection(path).exec("INSERT INTO TEST_ROW (firma_id) VALUES (1)");
+    rs.Open();
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+    rs.Requery();
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+}
+
+TEST_F(RecordsetTest, SetFieldTextStoresNullForEmptyText)
+{
+    const qint32 id = addRow(1, 10, QStringLiteral("a"));
+    CDaoTestRow rs(&database);
+    rs.Open();
+    rs.Edit();
+    rs.SetFieldText(QStringLiteral("nazev"), {});
+    rs.SetFieldText(QStringLiteral("[poznamka]"), QStringLiteral("text"));
+    rs.Update();
+    SideConnection side(path);
+    EXPECT_TRUE(
+        side.value(QStringLiteral("SELECT nazev FROM TEST_ROW WHERE id=%1").arg(id)).isNull());
+    EXPECT_EQ(side.value("SELECT poznamka FROM TEST_ROW").toString(), "text");
+}
+
+TEST_F(RecordsetTest, CheckedOperationsReportAndContinue)
+{
+    CDaoTestRow rs(&database);
+    rs.Open();
+    EXPECT_TRUE(rs.AddNewChecked());
+    rs.SetFieldNull(&rs.m_firma_id); // NOT NULL in the table
+    EXPECT_FALSE(rs.UpdateChecked());
+    ASSERT_EQ(handler.errors.size(), 1);
+    EXPECT_EQ(handler.errors[0].statement, "[TEST_ROW]");
+    EXPECT_TRUE(handler.errors[0].statementShown);
+    EXPECT_EQ(rs.GetEditMode(), CDaoODBCRecordset::dbEditNone);
+
+    // The desktop kind's failures are not failed ODBC calls: the skip variant shows them.
+    rs.AddNew();
+    rs.SetFieldNull(&rs.m_firma_id);
+    EXPECT_FALSE(rs.UpdateSkipOdbcFailure());
+    EXPECT_EQ(handler.errors.size(), 2);
+    EXPECT_EQ(handler.programEnds, 0);
+}
+
+TEST_F(RecordsetTest, DescribeColumnsGivesTheBindings)
+{
+    CDaoTestRow rs(nullptr);
+    const QList<CDaoColumnInfo> columns = rs.DescribeColumns();
+    ASSERT_EQ(columns.size(), 11);
+    EXPECT_EQ(columns[0], (CDaoColumnInfo{"id", CDaoColumnType::Long, 0}));
+    EXPECT_EQ(columns[7], (CDaoColumnInfo{"datum", CDaoColumnType::DateTime, 0}));
+    EXPECT_EQ(columns[8], (CDaoColumnInfo{"nazev", CDaoColumnType::Text, 10}));
+    EXPECT_EQ(columns[10], (CDaoColumnInfo{"data", CDaoColumnType::Binary, 0}));
+    EXPECT_EQ(rs.GetTableName(), "TEST_ROW");
+}
+
+namespace {
+
+class OdbcRecordsetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = createDataSet(folder);
+        odbc = std::make_unique<OdbcDataSource>(folder, path);
+        database.OpenConnection({}, false, false,
+                                QStringLiteral("ODBC;DSN=zulpas_test;UID=;PWD=;SERVER=;"
+                                               "APP=Zulpas12345;"),
+                                10);
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    std::unique_ptr<OdbcDataSource> odbc;
+    CDaoODBCWorkspace workspace;
+    CDaoODBCDatabase database{&workspace};
+};
+
+} // namespace
+
+TEST_F(OdbcRecordsetTest, OpensWithoutBracketsAndWritesThroughTheDriver)
+{
+    ASSERT_TRUE(database.IsOpen());
+    EXPECT_NE(database.GetOdbcHandle(), nullptr);
+    CDaoTestRow rs(&database);
+    rs.m_strFilter = QStringLiteral("[firma_id]=");
+    rs.m_strFilter.appendValue(5);
+    rs.Open(CDaoODBCRecordset::dbOpenSnapshot);
+    EXPECT_EQ(rs.GetSQL().text(),
+              "SELECT id,firma_id,kod,druh,flag,castka,suma,datum,nazev,poznamka,data FROM "
+              "TEST_ROW WHERE firma_id=?   ");
+    // The server kinds open every recordset as an updatable cursor, snapshots too.
+    rs.AddNew();
+    rs.m_id = 41;
+    rs.m_firma_id = 5;
+    rs.m_nazev = QStringLiteral("a");
+    rs.Update();
+    rs.Requery();
+    ASSERT_EQ(rs.GetRecordCount(), 1);
+    rs.Edit();
+    rs.m_nazev = QStringLiteral("b");
+    rs.Update();
+    rs.Requery();
+    EXPECT_EQ(rs.m_nazev, "b");
+    EXPECT_EQ(rs.m_id, 41);
+}
+
+TEST_F(OdbcRecordsetTest, LowerCaseSelectIsACompleteStatement)
+{
+    CDaoODBCRecordset rs(&database);
+    rs.m_strFilter = QStringLiteral("1=0");
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+            QStringLiteral("select [firma_id] from [TEST_ROW]"));
+    EXPECT_EQ(rs.GetSQL().text(), "select firma_id from TEST_ROW WHERE 1=0   ");
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+TEST_F(OdbcRecordsetTest, FailedOpenShowsTheStatementAndFailedCallsAreSkipped)
+{
+    CDaoODBCRecordset broken(&database);
+    EXPECT_THROW(broken.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+                             QStringLiteral("SELECT nothing FROM [NO_TABLE]")),
+                 CDaoException);
+    ASSERT_EQ(handler.statements.size(), 1);
+    EXPECT_EQ(handler.statements[0], "SELECT nothing FROM NO_TABLE   ");
+
+    CDaoTestRow rs(&database);
+    rs.Open();
+    rs.AddNew();
+    rs.SetFieldNull(&rs.m_firma_id); // NOT NULL: the driver's call fails
+    EXPECT_FALSE(rs.UpdateSkipOdbcFailure());
+    EXPECT_TRUE(handler.errors.isEmpty());
+    rs.AddNew();
+    rs.SetFieldNull(&rs.m_firma_id);
+    EXPECT_FALSE(rs.UpdateChecked());
+    ASSERT_EQ(handler.errors.size(), 1);
+    EXPECT_TRUE(handler.errors[0].errorText.contains(QLatin1String("ERROR(3146)")));
+}
+
+TEST_F(RecordsetTest, NullConventionsOfBoundMembers)
+{
+    const qint32 id = addRow(1, 10, QStringLiteral("a"));
+    CDaoZulpasSQL sql;
+    CDaoTestRow rs(&database);
+    rs.Open();
+    rs.Edit();
+    sql.SetShortOrNull(rs, rs.m_kod, 0, 0);
+    sql.SetLongOrNull(rs, rs.m_firma_id, 3, 0);
+    sql.SetDoubleOrNull(rs, rs.m_castka, 0.0, -1.0);
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_kod));
+    EXPECT_EQ(sql.GetShortOrDefault(rs, rs.m_kod, -7), -7);
+    EXPECT_EQ(sql.GetLongOrDefault(rs, rs.m_firma_id, -7), 3);
+    rs.Update();
+    SideConnection side(path);
+    EXPECT_TRUE(
+        side.value(QStringLiteral("SELECT kod FROM TEST_ROW WHERE id=%1").arg(id)).isNull());
+    EXPECT_EQ(side.value("SELECT firma_id FROM TEST_ROW").toInt(), 3);
+    EXPECT_EQ(side.value("SELECT castka FROM TEST_ROW").toDouble(), 0.0);
+}
+
+TEST_F(RecordsetTest, AddNewWithIdWithoutAddOnlyOpens)
+{
+    CDaoTestRow rs(&database);
+    EXPECT_EQ(rs.AddNewWithId(true, false, &database, 1, rs.m_id), 0);
+    EXPECT_TRUE(rs.IsOpen());
+    EXPECT_EQ(rs.GetEditMode(), CDaoODBCRecordset::dbEditNone);
+}

@@ -1,0 +1,139 @@
+#include "db/CDaoWorkgroupFile.h"
+
+#include "DaoTestSupport.h"
+#include "db/CDaoZulpasData.h"
+
+namespace {
+
+class WorkgroupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        workgroupPath = folder.file("data.zuw");
+        CDaoWorkgroupFile::Create(workgroupPath);
+        CDaoWorkgroupFile file(workgroupPath);
+        file.CreateUser(QStringLiteral("Admin"), QStringLiteral("Admin"), QStringLiteral("s3cret"));
+        file.Logon(QStringLiteral("admin"), QStringLiteral("s3cret"));
+        file.CreateGroup(QStringLiteral("Mzdy"));
+        file.CreateUser(QStringLiteral("Novak"), QStringLiteral("Novak"), QStringLiteral("heslo1"));
+        file.AddUserToGroup(QStringLiteral("Novak"), QStringLiteral("Users"));
+        file.AddUserToGroup(QStringLiteral("Novak"), QStringLiteral("Mzdy"));
+        file.CreateUser(QStringLiteral("Dvorak"), QStringLiteral("Dvorak"), QStringLiteral("x"));
+
+        settings.systemDb = workgroupPath;
+        sql.SetSettings(&settings);
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString workgroupPath;
+    TestSettings settings;
+    CDaoZulpasSQL sql;
+};
+
+} // namespace
+
+TEST_F(WorkgroupTest, PasswordsAreCheckedAndNeverStoredInTheClear)
+{
+    CDaoWorkgroupFile file(workgroupPath);
+    EXPECT_EQ(file.GetGroups(), QStringList({"Admins", "Users", "Mzdy"}));
+    EXPECT_EQ(file.GetGroupsOfUser(QStringLiteral("admin")), QStringList({"Admins"}));
+    EXPECT_TRUE(file.CheckPassword(QStringLiteral("NOVAK"), QStringLiteral("heslo1")));
+    EXPECT_FALSE(file.CheckPassword(QStringLiteral("Novak"), QStringLiteral("Heslo1")));
+    EXPECT_FALSE(file.CheckPassword(QStringLiteral("Nobody"), QStringLiteral("heslo1")));
+    EXPECT_THROW(file.Logon(QStringLiteral("Novak"), QStringLiteral("wrong")), CDaoException);
+    // A user who is no administrator cannot add accounts.
+    file.Logon(QStringLiteral("Novak"), QStringLiteral("heslo1"));
+    try {
+        file.CreateUser(QStringLiteral("Eve"), QStringLiteral("Eve"), QStringLiteral("e"));
+        FAIL() << "a plain user must not create accounts";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), CDaoWorkgroupFile::kNoPermission);
+    }
+    QFile raw(workgroupPath);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_FALSE(bytes.contains("heslo1"));
+    EXPECT_FALSE(bytes.contains("s3cret"));
+}
+
+TEST_F(WorkgroupTest, PasswordChangeOfAUserTypedInAnotherCase)
+{
+    EXPECT_EQ(sql.ChangeWorkgroupPassword(1, QStringLiteral("nOvAk"), QStringLiteral("heslo1"),
+                                          QStringLiteral("nove")),
+              1);
+    CDaoWorkgroupFile file(workgroupPath);
+    EXPECT_TRUE(file.CheckPassword(QStringLiteral("Novak"), QStringLiteral("nove")));
+    EXPECT_FALSE(file.CheckPassword(QStringLiteral("Novak"), QStringLiteral("heslo1")));
+    EXPECT_TRUE(handler.errors.isEmpty());
+
+    EXPECT_EQ(sql.ChangeWorkgroupPassword(1, QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                          QStringLiteral("x")),
+              0);
+    EXPECT_EQ(handler.errors.size(), 1);
+    EXPECT_TRUE(file.CheckPassword(QStringLiteral("Novak"), QStringLiteral("nove")));
+}
+
+TEST_F(WorkgroupTest, RenameKeepsGroupsAndPassword)
+{
+    EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
+                                      QStringLiteral("novak"), QStringLiteral("heslo1"),
+                                      QStringLiteral("Novakova")),
+              1);
+    CDaoWorkgroupFile file(workgroupPath);
+    EXPECT_FALSE(file.GetUsers().contains(QStringLiteral("Novak")));
+    EXPECT_TRUE(file.CheckPassword(QStringLiteral("Novakova"), QStringLiteral("heslo1")));
+    EXPECT_EQ(file.GetGroupsOfUser(QStringLiteral("Novakova")),
+              QStringList({QStringLiteral("Users"), QStringLiteral("Mzdy")}));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(WorkgroupTest, RenameCasesThatChangeNothing)
+{
+    // Taken in another letter case.
+    EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
+                                      QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                      QStringLiteral("DVORAK")),
+              1);
+    // No such user.
+    EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
+                                      QStringLiteral("Nobody"), QStringLiteral("p"),
+                                      QStringLiteral("Somebody")),
+              0);
+    // A plain user may not rename: the steps fail and nothing is changed.
+    EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Dvorak"), QStringLiteral("x"),
+                                      QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                      QStringLiteral("Jiny")),
+              0);
+    CDaoWorkgroupFile file(workgroupPath);
+    EXPECT_EQ(file.GetUsers(), QStringList({"Admin", "Novak", "Dvorak"}));
+    EXPECT_TRUE(handler.errors.isEmpty());
+    // No workgroup in use: the caller keeps the new name.
+    settings.systemDb = folder.file("none.zuw");
+    EXPECT_EQ(sql.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
+                                      QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                      QStringLiteral("Jiny")),
+              1);
+    CDaoZulpasSQL bare;
+    EXPECT_EQ(bare.RenameWorkgroupUser(1, QStringLiteral("Admin"), QStringLiteral("s3cret"),
+                                       QStringLiteral("Novak"), QStringLiteral("heslo1"),
+                                       QStringLiteral("Jiny")),
+              0);
+}
+
+TEST_F(WorkgroupTest, DesktopWorkspaceLogsOnToTheWorkgroup)
+{
+    settings.provider = 1;
+    settings.name = createDataSet(folder);
+    settings.user = QStringLiteral("Novak");
+    settings.psw = QStringLiteral("wrong");
+    CDaoZulpasData data;
+    data.SetSettings(&settings);
+    EXPECT_EQ(data.OpenWorkspace(false), 0);
+    ASSERT_EQ(handler.errors.size(), 1);
+    EXPECT_TRUE(handler.errors[0].errorText.contains(QLatin1String("ERROR(3029)")));
+    settings.psw = QStringLiteral("heslo1");
+    EXPECT_EQ(data.OpenWorkspace(false), 1);
+    EXPECT_EQ(data.OpenDatabase(), 1);
+}
