@@ -9,10 +9,21 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <cmath>
 #include <system_error>
+
+QWidget* GetAppMainWnd()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
 
 namespace {
 
@@ -109,7 +120,7 @@ bool IsStaticControl(const QWidget* window)
 void ShowSystemMessage(int errorCode)
 {
     const QString text = QString::fromStdString(std::system_category().message(errorCode));
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
+    QMessageBox::information(GetAppMainWnd(), QApplication::applicationName(), text);
 }
 
 void DrawReliefText(QPainter& painter, const QRect& rect, const QString& text, const QBrush& brush,

@@ -13,6 +13,9 @@ class QRect;
 class QVariant;
 class QWidget;
 
+// The program's main window, or null when there is none: the owner of message boxes and dialogs.
+QWidget* GetAppMainWnd();
+
 // Runs every pending event while a long operation keeps the user-interface thread busy; any
 // handler of the program may run during the call. Nothing happens without a window. Returns 0.
 int PumpMessages(QWidget* window);

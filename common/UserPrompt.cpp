@@ -1,5 +1,7 @@
 #include "common/UserPrompt.h"
 
+#include "common/UiServices.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QtGlobal>
@@ -17,8 +19,8 @@ bool AskYesNoBox(const QString& question)
 {
     if (!hasWidgets())
         return false;
-    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(),
-                                 question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(GetAppMainWnd(), QApplication::applicationName(), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ShowErrorBox(const QString& text, const QString& caption)
@@ -27,5 +29,5 @@ void ShowErrorBox(const QString& text, const QString& caption)
         qWarning("%s: %s", qPrintable(caption), qPrintable(text));
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), caption, text, QMessageBox::Ok);
+    QMessageBox::critical(GetAppMainWnd(), caption, text, QMessageBox::Ok);
 }

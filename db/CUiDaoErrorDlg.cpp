@@ -1,5 +1,6 @@
 #include "db/CUiDaoErrorDlg.h"
 
+#include "common/UiServices.h"
 #include "db/DaoErrorReport.h"
 #include "platform/StringTable.h"
 
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,16 +53,6 @@ QLabel* valueLabel(int id, const QString& text, QWidget* parent)
 }
 
 } // namespace
-
-QWidget* GetAppMainWnd()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (qobject_cast<QMainWindow*>(window))
-            return window;
-    }
-    return nullptr;
-}
 
 CUiDaoErrorDlg::CUiDaoErrorDlg(const CDaoException& exception, const char* function,
                                const char* module, int line, const QString& statement,

@@ -12,9 +12,6 @@ class QLabel;
 class QPlainTextEdit;
 class QUrl;
 
-// The program's main window, or null when there is none; the parent of the data layer's dialogs.
-QWidget* GetAppMainWnd();
-
 // Dialog 11001: a failed database operation with the engine's errors, where it happened and the
 // statement that was run, and a button that mails the report to the maker's support.
 class CUiDaoErrorDlg : public QDialog

@@ -1,6 +1,7 @@
 #include "db/CUiDaoErrorHandler.h"
 
 #include "common/CAoAppRegData.h"
+#include "common/UiServices.h"
 #include "db/CUiDaoErrorDlg.h"
 #include "db/CUiWatchSQLCommand.h"
 

@@ -1,5 +1,6 @@
 #include "common/UiServices.h"
 
+#include <QMainWindow>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -143,4 +144,17 @@ TEST(UiServicesTest, DrawsReliefTextInThreeColours)
     EXPECT_GT(coloured, 0);
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::green));   // outside the rectangle
     EXPECT_EQ(image.pixelColor(188, 33), QColor(Qt::gray)); // the brush, no text there
+}
+
+TEST(UiServicesTest, MainWindowIsFoundAmongTopLevelWindows)
+{
+    EXPECT_EQ(GetAppMainWnd(), nullptr);
+    QWidget plain;
+    plain.show();
+    EXPECT_EQ(GetAppMainWnd(), nullptr);
+    {
+        QMainWindow main;
+        EXPECT_EQ(GetAppMainWnd(), &main);
+    }
+    EXPECT_EQ(GetAppMainWnd(), nullptr);
 }
