@@ -1,37 +1,31 @@
 #include "common/IdentCislaDDX.h"
 
 #include "common/CAoCisloOrient.h"
-#include "common/CDataExchange.h"
+#include "common/DDXText.h"
 #include "common/Psc.h"
 #include "common/RodneCislo.h"
-#include "common/WindowText.h"
 
 namespace {
 
 constexpr int kMsgPsc = 6993;
 constexpr int kMsgRodneCislo = 6996;
 constexpr int kMsgCisloOrient = 6998;
-// The exchange reads at most this many characters of a control's text.
-constexpr qsizetype kMaxZnaku = 31;
-
-// Runs one exchange of a value typed as text: on save `parse` reads the control's text into a
-// fresh value, which replaces the variable only when the text is accepted; on load the
-// variable's text from `format` is shown.
+// Runs one exchange of a value typed as text: on save the control's text is parsed into a
+// fresh value, which replaces the variable only when the text is accepted.
 template <class Value, class Format>
 void exchangeText(CDataExchange* pDX, int nIDC, int messageId, Value& value,
                   bool (*parse)(QStringView, Value&), Format format)
 {
-    QWidget* control = pDX->PrepareEditCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate) {
-        SetWindowText(control, format(value));
-        return;
-    }
-    Value parsed{};
-    if (!parse(GetWindowText(control, kMaxZnaku), parsed)) {
-        pDX->MessageBox(messageId);
-        pDX->Fail();
-    }
-    value = parsed;
+    ExchangeParsedText(
+        pDX, nIDC, messageId,
+        [&](const QString& text) {
+            Value parsed{};
+            if (!parse(text, parsed))
+                return false;
+            value = parsed;
+            return true;
+        },
+        [&] { return format(value); });
 }
 
 // Birth numbers are stored without the "/" that the typed form carries.
