@@ -1,6 +1,7 @@
 #include "common/CAoFiltrMedia.h"
 
 #include "common/CAoFiltrPlatba.h"
+#include "common/CAoMediaStore.h"
 #include "common/CisloUctu.h"
 #include "common/FiltrShoda.h"
 #include "common/Poradi.h"
@@ -132,4 +133,24 @@ bool CAoFiltrMedia::IsPlatbaShodna(const CAoFiltrPlatba& platba) const
     default:
         return false;
     }
+}
+
+qint32 CAoFiltrMedia::DbInsert(CAoMediaStore& store, qint32 medium)
+{
+    if (smedium_id == 0)
+        smedium_id = medium;
+    store.BeginTrans();
+    return store.InsertFiltrMedia(store.GetFirmaId(), *this);
+}
+
+void CAoFiltrMedia::DbUpdate(CAoMediaStore& store, const CAoFiltrMedia& predchozi) const
+{
+    store.BeginTrans();
+    store.UpdateFiltrMedia(store.GetFirmaId(), predchozi, *this);
+}
+
+void CAoFiltrMedia::DbDelete(CAoMediaStore& store) const
+{
+    store.BeginTrans();
+    store.DeleteFiltrMedia(store.GetFirmaId(), *this);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class CAoMediaStore;
 struct CAoFiltrPlatba;
 
 // One filter of a collecting medium (table FILTR_MEDIA): which payments the medium takes.
@@ -47,6 +48,13 @@ public:
 
     QString FormatUcet() const;
     QString FormatZpusob() const;
+
+    // Stores the filter as a new row; a filter without a medium takes `medium`. The id the
+    // program fixed before the insert, else 0 (the database numbers the row).
+    qint32 DbInsert(CAoMediaStore& store, qint32 medium);
+    // Writes the filter into the row of `predchozi` (the filter as loaded).
+    void DbUpdate(CAoMediaStore& store, const CAoFiltrMedia& predchozi) const;
+    void DbDelete(CAoMediaStore& store) const;
 
     // Whether the filter assigns the payment to its medium (the medium's kind is the
     // caller's test).

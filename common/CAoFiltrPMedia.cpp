@@ -1,6 +1,7 @@
 #include "common/CAoFiltrPMedia.h"
 
 #include "common/CAoFiltrPlatba.h"
+#include "common/CAoMediaStore.h"
 #include "common/FiltrShoda.h"
 #include "common/Poradi.h"
 #include "platform/StringTable.h"
@@ -83,4 +84,24 @@ bool CAoFiltrPMedia::IsPlatbaShodna(const CAoFiltrPlatba& platba) const
         return false;
     return IsSymbolyShodne(varsymb, konsymb, specsymb, platba) &&
            IsVzorUctuShodny(cislo_uctu, platba.predcisli, platba.cislo_uctu);
+}
+
+qint32 CAoFiltrPMedia::DbInsert(CAoMediaStore& store, qint32 medium)
+{
+    if (pmedium_id == 0)
+        pmedium_id = medium;
+    store.BeginTrans();
+    return store.InsertFiltrPMedia(store.GetFirmaId(), *this);
+}
+
+void CAoFiltrPMedia::DbUpdate(CAoMediaStore& store, const CAoFiltrPMedia& predchozi) const
+{
+    store.BeginTrans();
+    store.UpdateFiltrPMedia(store.GetFirmaId(), predchozi, *this);
+}
+
+void CAoFiltrPMedia::DbDelete(CAoMediaStore& store) const
+{
+    store.BeginTrans();
+    store.DeleteFiltrPMedia(store.GetFirmaId(), *this);
 }

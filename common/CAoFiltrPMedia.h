@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class CAoMediaStore;
 struct CAoFiltrPlatba;
 
 // One filter of a payment medium (table FILTR_PMEDIA): which bank payments the medium takes.
@@ -41,6 +42,13 @@ public:
     QString FormatUcet() const;
     QString FormatPriorita() const;
     int GetPriorita() const { return zpusob & 0xFFFF; }
+
+    // Stores the filter as a new row; a filter without a medium takes `medium`. The id the
+    // program fixed before the insert, else 0 (the database numbers the row).
+    qint32 DbInsert(CAoMediaStore& store, qint32 medium);
+    // Writes the filter into the row of `predchozi` (the filter as loaded).
+    void DbUpdate(CAoMediaStore& store, const CAoFiltrPMedia& predchozi) const;
+    void DbDelete(CAoMediaStore& store) const;
 
     // Whether the filter assigns the payment to its medium (the medium's kind is the
     // caller's test).

@@ -4,6 +4,8 @@
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
 #include "db/CDaoZulpasSQL.h"
+#include "db/KonfiguraceTypes.h"
+#include "db/MediaRecordsFwd.h"
 
 #include <QString>
 #include <functional>
@@ -141,18 +143,1256 @@ public:
                                 const CAoObdobi& obdobi);
 
     // ==== table operations: configuration tables ====
+    // The period state as these operations see it: the operations without a firm argument
+    // work on its current firm and logged-in user. Set when a firm is opened.
+    void SetCasovyStav(const CDaoCasovyStav* stav) { m_casovyStav = stav; }
+    const CDaoCasovyStav* GetCasovyStav() const { return m_casovyStav; }
+
+    // -- cost-centre budgets (STRED_ROZPOCET) --
+    // Replaces the content of `rozpocet` with the firm's rows, in the database's order.
+    void LoadStredRozpocet(qint32 firma, std::vector<CDaoStredRozpocetRow>& rozpocet);
+    void SaveStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek);
+    void InsertStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek);
+    void UpdateStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek);
+    void DeleteStredRozpocet(qint32 firma, const CDaoStredRozpocetRow& radek);
+    // Fills the budget list (mode 1 each row, 2 summed per cost object) with the rows of the
+    // period's year; the labels of the values are the firm's code-list items of kind 19.
+    // Returns the number of rows shown.
+    int FillRozpocetList(QTreeWidget* list, qint32 firma,
+                         const std::vector<CDaoStredRozpocetRow>& rozpocet, const CAoObdobi& obdobi,
+                         int mode, int imageDefault, int imageN, int imageD, int imageE,
+                         int imageF);
+
+    // -- currencies, countries, holidays (VALUTA_KURZ*, ZEME_PLATKOEF*, SVATEK) --
+    // The loads append the firm's rows.
+    void LoadValuty(qint32 firma, std::vector<CDaoValutaRow>& valuty);
+    void LoadValutaKurzy(qint32 firma, std::vector<CDaoValutaKurzRow>& kurzy);
+    void InsertValuta(qint32 firma, quint16 cislo, const QString& nazev, const QString& zkod);
+    void InsertValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic);
+    void UpdateValuta(qint32 firma, quint16 cislo, const QString& nazev, const QString& zkod);
+    void UpdateValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic, quint8 jednotky,
+                             qint32 kurz);
+    // The month rows first, then the currency.
+    void DeleteValuta(qint32 firma, quint16 cislo);
+    void CreateValuta(qint32 firma, quint16 cislo, const QString& nazev, const QString& zkod,
+                      quint16 mesic, quint8 jednotky, qint32 kurz);
+    void LoadZeme(qint32 firma, std::vector<CDaoZemeRow>& zeme);
+    void LoadZemeKoef(qint32 firma, std::vector<CDaoZemeKoefRow>& koeficienty);
+    void InsertZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                    const QString& mestoNazev, quint16 valuta);
+    void InsertZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic);
+    void UpdateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                    const QString& mestoNazev, quint16 valuta);
+    void UpdateZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic, double koef, double relace);
+    void DeleteZeme(qint32 firma, quint16 cislo);
+    void CreateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                    const QString& mestoNazev, quint16 valuta, quint16 mesic, double koef,
+                    double relace);
+    void LoadSvatky(qint32 firma, std::vector<CDaoSvatekRow>& svatky);
+    void InsertSvatek(qint32 firma, const CDaoSvatekRow& svatek);
+    void UpdateSvatek(qint32 firma, const CDaoSvatekRow& svatek);
+    void DeleteSvatek(qint32 firma, const COleDateTime& datum);
+    // Inserts the public holidays of the year, Easter Monday last.
+    void GenerateSvatky(qint32 firma, quint16 rok);
+    // The month rows and the month tax rows of the firm (appended); 1, or 0 when the tax rows
+    // cannot be opened.
+    int LoadStavMes(qint32 firma, std::vector<CDaoStavMesRow>& mesice,
+                    std::vector<CDaoStavDanRow>& dane);
+
+    // -- pay-scale tariffs (TARIFNI_TRIDA, _T, _H) --
+    void InsertTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
+                          const QString& nazev, const QString& stupen, quint8 jazyk,
+                          const COleDateTime& platnostOd, const CDaoTarifHodnoty& hodnoty);
+    // A new validity of an existing class (closing the earlier rows), or a new class.
+    void SaveTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
+                        const QString& nazev, const QString& stupen, quint8 jazyk,
+                        const COleDateTime& platnostOd, const CDaoTarifHodnoty& hodnoty,
+                        CDaoTarifStav& stav);
+    // Ends on `posledniDen` every row of the class and variant that is open or ends later.
+    void CloseTarifTridaH(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
+                          const COleDateTime& posledniDen);
+    // Fills the tariff state for the current period and the kept history.
+    void LoadTarifniTridy(qint32 firma, const CAoObdobi& aktualni, const CAoObdobi& historieOd,
+                          CDaoTarifStav& stav);
+
+    // -- wage-component settings --
+    // Resets the current firm's component definitions to the catalogue's built-in attributes;
+    // 1 when done, 0 when an exception interrupted it.
+    int ResetNastaveniSlozek(CDaoSlozkyKatalog& katalog, CDaoProgress& progress);
+    // The messages of the tariff salaries that changed between the two collections.
+    QStringList LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTarifniPlaty& po,
+                               const CDaoSlozkyKatalog& katalog) const;
+
+    // -- user code lists (UZIV_CISELNIK) --
+    // A database error is discarded: the item is then not stored.
+    void InsertUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo, const QString& text,
+                            const QString& stat, const QString& vkod, quint8 zruseno);
+    void UpdateUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo, const QString& text,
+                            const QString& stat, const QString& vkod, quint8 zruseno);
+    // Removes the item, or cancels it when the database refuses to remove it.
+    void DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo);
+    // 1 when no record refers to the item, else 0.
+    int IsUzivCiselnikVolny(qint32 firma, quint16 kod);
+    static void PutUzivCiselnik(CAoUzivCiselnikSet& set, const CAoUzivCiselnik& polozka);
+    // Marks every item of the kind (0: every kind) that is not cancelled for removal.
+    static void MarkUzivCiselnikyRemove(CAoUzivCiselnikSet& set, quint8 druh);
+    static void RemoveMarkedUzivCiselniky(CAoUzivCiselnikSet& set);
+    // The item sets of one step of the post-upgrade update of the firm's code lists.
+    void PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    void PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikSet& nova,
+                                  CAoUzivCiselnikSet& stara);
+    // The built-in code lists (put every item of the kind's list into the set).
+    using VestavenyCiselnik = std::function<void(quint8 druh, CAoUzivCiselnikSet& set)>;
+    void SetVestaveneCiselniky(VestavenyCiselnik apply) { m_vestaveneCiselniky = std::move(apply); }
+
+    // -- month and yearly state (STAV_MES, STAV_STAT, STAV_DEFAULT, STAV_OZP) --
+    void SaveStavMes(qint32 firma, const CDaoStavMesRow& mes);
+    void InsertStavMes(qint32 firma, const CDaoStavMesRow& mes);
+    void UpdateStavMes(qint32 firma, const CDaoStavMesRow& mes);
+    void DeleteStavMes(qint32 firma, const CDaoStavMesRow& mes);
+    void InsertStavMesDefault(qint32 firma, const CAoObdobi& obdobi);
+    // The loads replace the content of their collection; each returns 1.
+    int LoadStavStat(qint32 firma, std::vector<CDaoStavStatRow>& stat);
+    void SaveStavStat(qint32 firma, const CDaoStavStatRow& stat);
+    void InsertStavStat(qint32 firma, const CDaoStavStatRow& stat);
+    void UpdateStavStat(qint32 firma, const CDaoStavStatRow& stat);
+    void DeleteStavStat(qint32 firma, const CDaoStavStatRow& stat);
+    int LoadStavDefault(qint32 firma, std::vector<CDaoStavDefaultRow>& defaults);
+    void SaveStavDefault(qint32 firma, const CDaoStavDefaultRow& row);
+    void InsertStavDefault(qint32 firma, const CDaoStavDefaultRow& row);
+    void UpdateStavDefault(qint32 firma, const CDaoStavDefaultRow& row);
+    void DeleteStavDefault(qint32 firma, const CDaoStavDefaultRow& row);
+    int LoadStavOzp(qint32 firma, std::map<qint16, CDaoStavOzpRok>& ozp);
+    // Removes the year's rows per working time, then counts and writes the summary.
+    void SaveStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn);
+    void InsertStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn);
+    void UpdateStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn);
+    void DeleteStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn);
+    // The year is the summary's.
+    void SaveStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn, const CDaoStavOzpRow& doba);
+    void InsertStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn, const CDaoStavOzpRow& doba);
+    void UpdateStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn, const CDaoStavOzpRow& doba);
+    void DeleteStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn, const CDaoStavOzpRow& doba);
+
+    // -- events (STAV_MESSAGE) --
+    void LoadStavMessages(qint32 firma, CAoStavMessageList& list);
+    void InsertStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
+                           const COleDateTime& platiOd, const COleDateTime& platiDo,
+                           const QString& title, const QString& text, qint32 uzivatel);
+    void UpdateStavMessage(qint32 firma, qint16 cislo, qint16 platnost, qint16 typ,
+                           const COleDateTime& platiOd, const COleDateTime& platiDo,
+                           const QString& title, const QString& text, qint32 uzivatel);
+    void DeleteStavMessage(qint32 firma, qint16 cislo);
+    // The number of rows, or 0 when the list refuses a row or a column.
+    int FillStavMessageList(const CAoStavMessageList& list, QTreeWidget* control, int imageAktivni,
+                            int imageNeaktivni);
+
+    // -- report definitions (SESTAVY_LST, SESTAVY_ULST, SESTAVY_UDATA) --
+    void FillBuiltinSestavy(CDaoVestaveneSestavy& map, bool skupiny);
+    static void AddBuiltinSestava(CDaoVestaveneSestavy& map, bool skupiny, quint16 kodLst,
+                                  quint16 kodData, int nazevId, quint8 typ, quint8 druh,
+                                  quint8 skupina, quint8 tisknout, quint8 tridit, quint8 papir,
+                                  const QString& lstParam, quint16 informace);
+    void RegisterSestava(qint32 firma, const std::vector<qint32>& uzivatele, quint16 kodLst,
+                         const CDaoVestavenaSestava& sestava);
+    void RegisterBuiltinSestava(qint32 firma, const std::vector<qint32>& uzivatele,
+                                const CDaoVestaveneSestavy& map, quint16 kodLst);
+    // Reads the ids of the current firm's users into `uzivatele` and registers every entry of
+    // the map for them; returns 1.
+    int RegisterBuiltinSestavy(const CDaoVestaveneSestavy& map, std::vector<qint32>& uzivatele);
+    int ExistsSestavaLst(qint32 firma, quint16 kodLst);
+    int ExistsSestavaULst(qint32 firma, quint16 kodLst, qint32 uzivatel);
+    int ExistsSestavaUData(qint32 firma, quint16 kodData, qint32 uzivatel);
+    // 1 with the outputs set when the definition and the current user's row exist, else 0.
+    int LoadSestavaLst(qint32 firma, quint16 kodLst, QString& nazev, QString& trideni, quint8& druh,
+                       quint8& tridit, quint16& oddelovac, quint16& informace);
+    void InsertSestavaLst(qint32 firma, quint16 kodLst, quint16 kodData, quint8 typ,
+                          const QString& nazev, const QString& trideni, const QString& soubor,
+                          quint8 druh, quint8 skupina, qint32 subjekt, quint16 informace,
+                          quint16 oddelovac);
+    void UpdateSestavaLst(qint32 firma, quint16 kodLst, quint16 kodData, quint8 typ,
+                          const QString& nazev, const QString& trideni, quint8 druh,
+                          quint16 oddelovac, quint16 informace);
+    void UpdateSestavaLstNazev(qint32 firma, quint16 kodLst, quint16 kodData, const QString& nazev,
+                               const QString& trideni);
+    void SetSestavaInformace(quint16 kodLst, quint16 informace);
+    void SetSestavaTrideni(quint16 kodLst, const QString& trideni);
+    // Reports made by users; false (0) when a database error interrupted the operation.
+    bool InsertUzivSestava(quint16 kodLst, quint16 kodData, quint8 typ, const QString& nazev,
+                           const QString& trideni, quint8 druh, quint8 tridit, quint16 oddelovac,
+                           quint16 informace, quint8 skupina, bool vybraniUzivatele);
+    bool UpdateUzivSestava(quint16 kodLst, quint8 typ, const QString& nazev, const QString& trideni,
+                           quint8 druh, quint8 tridit, quint16 oddelovac, quint16 informace,
+                           quint8 skupina);
+    int DeleteSestava(quint16 kodLst);
+
+    // -- report lists and per-user report settings --
+    // Empties both maps and reads the firm's report list (of the user when one is given);
+    // returns the number of rows read.
+    int LoadSestavy(qint32 firma, std::optional<qint32> uzivatel, CAoSestParamMap& sestavy,
+                    CAoSestParamMap& wordSestavy);
+    int LoadSestava(qint32 firma, qint32 uzivatel, quint16 kodLst, CAoSestParamMap& sestavy,
+                    CAoSestParamMap& wordSestavy);
+    // Copies the texts of the current user's row into the outputs that are given.
+    void LoadSestavaTexty(quint16 kodLst, qint32 uzivatel, QString* expCesta, QString* lstParam,
+                          QString* txtParam, QString* msgParam);
+    void InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 tisknout,
+                           quint8 tridit, quint8 papir, const QString& expCesta,
+                           const QString& lstParam, const QString& txtParam);
+    void UpdateSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 tisknout,
+                           quint8 tridit, quint8 papir);
+    void SetSestavaTridit(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 tridit);
+    void SetSestavaFiltrZobr(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 filtrZobr);
+    void SetSestavaTisknout(quint16 kodLst, qint32 tisknout);
+    void SaveSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout, qint32 pgMargins,
+                              bool jenNastaveni, const QString& lstParam, const QString& txtParam,
+                              bool vsichniUzivatele);
+    void SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout, qint32 pgMargins,
+                                  bool jenNastaveni, const QString& lstParam,
+                                  const QString& txtParam);
+    void SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QString& text);
+    void InsertSestavaUData(qint32 firma, qint32 uzivatel, quint16 kodData);
+    void UpdateSestavaData(const CDaoSestavaData& data);
+    void UpdateSestavaDataText(const QString& text, const CDaoSestavaData& data);
+    void DeleteSestavaUData(qint32 firma, quint16 kodData);
+
+    // -- user-report columns and filters (SESTAVY_UZIV, SESTAVY_FILTR) --
+    int LoadSestavaSloupce(quint16 kodLst, std::vector<CAoUSestSloupec>& sloupce);
+    void InsertSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& sloupec);
+    void UpdateSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& stary,
+                              const CAoUSestSloupec& novy);
+    void DeleteSestavaSloupec(quint16 kodLst, const CAoUSestSloupec& sloupec);
+    int InsertSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka);
+    void UpdateSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka);
+    void DeleteSestavaFiltr(qint32 firma, const CAoFiltrPolozka& polozka);
+    int LoadSestavaFiltry(quint16 kodLst, qint32 firma, CAoFiltrPolozky& typ1,
+                          CAoFiltrPolozky& typ2);
+    int LoadSestavaFiltryByTyp(quint16 kodLst, qint32 firma, CAoFiltrPolozkyByTyp& filtry);
+
+    // -- chart of accounts and accounting media (UCETNI_OSNOVA, UCETNI_MEDIUM) --
+    // Returns the new ucet_kod.
+    qint32 InsertUcet(qint32 firma, quint8 druh, qint32 nakladovyUcet, quint16 infow,
+                      const QString& skup, const QString& synt, const QString& anal,
+                      const QString& text, quint16 infor, quint8 inf1, quint8 inf2, quint8 inf3,
+                      const QString& syn1, const QString& syn2, const QString& syn3,
+                      const QString& ana1, const QString& ana2, const QString& ana3);
+    void UpdateUcet(qint32 firma, qint32 ucetKod, quint8 druh, quint16 infow, const QString& skup,
+                    const QString& synt, const QString& anal, const QString& text, quint16 infor,
+                    quint8 inf1, quint8 inf2, quint8 inf3, const QString& syn1, const QString& syn2,
+                    const QString& syn3, const QString& ana1, const QString& ana2,
+                    const QString& ana3);
+    void DeleteUcet(qint32 firma, qint32 ucetKod);
+    // Merges the firm's accounts into the debit-side (kind 1) and credit-side maps.
+    void LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal);
+    int FillUcetniMediaList(QTreeWidget* list, int image);
+    int LoadUcetniMedium(CDaoUcetniMediumRow& medium);
+    // The medium's row, then its report-list entry (`nazev` is the medium's display name).
+    void UpdateUcetniMedium(const CDaoUcetniMediumRow& medium, const QString& nazev);
+    // Returns the new umedium_id.
+    qint32 InsertUcetniMedium(const CDaoUcetniMediumRow& medium, const QString& nazev);
+    // The report-list entries, the record layout, then the medium.
+    void DeleteUcetniMedium(qint32 umediumId);
+
+private:
+    // The firm's items of the kind whose numbers lie from `od` to `do_`, put into the set.
+    void putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikSet& set, quint8 od = 0,
+                          quint8 do_ = 255);
+    void applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikSet& set);
+    // Empties both sets, puts the listed items of the firm into the new one and copies it.
+    void beginUzivCiselniky(qint32 firma,
+                            std::initializer_list<std::tuple<quint8, quint8, quint8>> rozsahy,
+                            CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+    qint32 aktualniFirma() const;
+    qint32 aktualniUzivatel() const;
+    // The data state of a report; with a text, the data text too.
+    void updateSestavaData(const QString* text, const CDaoSestavaData& data);
+
+    const CDaoCasovyStav* m_casovyStav = nullptr;
+    VestavenyCiselnik m_vestaveneCiselniky;
+
+public:
     // (end of configuration tables)
 
     // ==== table operations: employee and monthly tables ====
+    // Operations of the employee's tables, its relations' tables and the month item tables.
+    // Each takes the firm first, then the employee and the further keys; a load hands its
+    // records to the payroll engine's receiver. The record types are named with their class
+    // key where they first appear; their headers come with the implementations.
+
+    // The period state that the selection and department operations read; not owned.
+    void SetCasovyStavInfo(const class CBoCasovyStavInfo* stav) { m_casovyStavInfo = stav; }
+    const CBoCasovyStavInfo* GetCasovyStavInfo() const { return m_casovyStavInfo; }
+
+    // -- MZDA: wage items of the relation months --
+    void LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic, class CBoMzdyStrojPrijemce& stroj);
+    void InsertMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                    const class CBoMzdaS& polozka);
+    void UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                    const CBoMzdaS& polozka);
+    void DeleteMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                    const CBoMzdaS& polozka);
+    void DeleteMzdaPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp);
+    void DeleteMzdaPrac(qint32 firma, qint32 pracovnik);
+    void DeleteMzdaMesic(qint32 firma, quint16 mesic);
+    // True when the employee has a MZDA row of the month or later that is not a relation
+    // parameter, settled base, average-earnings addition, cost distribution or counter.
+    bool ExistsMzdaOd(qint32 firma, qint32 pracovnik, quint16 mesic);
+    // The month's MZDA rows with the codes 3000 to 3027.
+    void LoadMzdaDanKody(qint32 firma, qint32 pracovnik, quint16 mesic,
+                         CBoMzdyStrojPrijemce& stroj);
+    // Sets amount, rate, both quantities and the cost numbers of every row of the item's code.
+    void UpdateMzdaKod(qint32 firma, const CBoMzdaS& polozka);
+    void DeleteMzdaKod(qint32 firma, quint16 kod);
+    void DeleteMzdaKodInformace(qint32 firma, quint16 kod, quint16 informace);
+    void DeleteMzdaKodOdkud(qint32 firma, quint16 kod, quint8 odkud);
+    void DeleteMzdaKodOdkudInformace(qint32 firma, quint16 kod, quint8 odkud, quint16 informace);
+    void DeleteMzdaKodJinyOdkud(qint32 firma, quint16 kod, quint8 odkud);
+    void DeleteMzdaKodJinyOdkudInformace(qint32 firma, quint16 kod, quint8 odkud,
+                                         quint16 informace);
+
+    // -- DAN: items of the employee month outside the relations --
+    void LoadDan(qint32 firma, qint32 pracovnik, quint16 mesic, CBoMzdyStrojPrijemce& stroj);
+    // Only the rows with the codes 3004 to 3007.
+    void LoadDanPrijem(qint32 firma, qint32 pracovnik, quint16 mesic, CBoMzdyStrojPrijemce& stroj);
+    // Opens DAN on the month's assignment rows: codes 6100, 6101, 5099, 6000 and 6001.
+    void OpenDanZarazeni(class CDaoDan& rs, qint32 firma, qint32 pracovnik, quint16 mesic);
+    void LoadDanZarazeni(qint32 firma, qint32 pracovnik, quint16 mesic,
+                         CBoMzdyStrojPrijemce& stroj);
+    void InsertDan(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoMzdaS& polozka);
+    void UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoMzdaS& polozka);
+    void DeleteDan(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoMzdaS& polozka);
+    void DeleteDanPrac(qint32 firma, qint32 pracovnik);
+    void DeleteDanMesic(qint32 firma, quint16 mesic);
+    // The current month's department assignments that move employees into or out of the
+    // department.
+    qint32 CountUtvarPresuny(qint32 firma, qint32 utvar);
+    // Sets (value not 0) or clears the second-settlement-group bit of the current month's
+    // assignments to the department, in a transaction scope of its own.
+    void SetUtvarVyuctGr(qint32 firma, qint32 utvar, qint32 vyuctgr);
+    bool ExistsDanOd(qint32 firma, qint32 pracovnik, quint16 mesic);
+
+    // -- SRAZKA: advances, deductions and payments of the employee month --
+    void LoadSrazka(qint32 firma, qint32 pracovnik, quint16 mesic, CBoMzdyStrojPrijemce& stroj);
+    void InsertSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                      const class CBoSrazkaS& srazka);
+    void UpdateSrazka(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoSrazkaS& srazka);
+    void DeleteSrazka(qint32 firma, qint32 pracovnik, quint16 mesic, const CBoSrazkaS& srazka);
+    void DeleteSrazkaPrac(qint32 firma, qint32 pracovnik);
+    void DeleteSrazkaMesic(qint32 firma, quint16 mesic);
+    // 1 when a deduction of the employee is paid to the address (bank connection), else 0.
+    int IsAdresaVSrazce(qint32 firma, qint32 pracovnik, qint32 adresa);
+    int IsBankSpojVSrazce(qint32 firma, qint32 pracovnik, qint32 bspoj);
+    bool ExistsSrazkaOd(qint32 firma, qint32 pracovnik, quint16 mesic);
+    // The payment target of a way of payment: the address for 2, the bank connection for 3,
+    // the organisation for 4 and 5, else 0; and the target as one of the three.
+    static qint32 GetSrazkaCil(quint8 zpusob, qint32 adresa, qint32 bspoj, qint32 org);
+    static qint32 GetSrazkaAdresa(quint8 zpusob, qint32 cil);
+    static qint32 GetSrazkaBankSpoj(quint8 zpusob, qint32 cil);
+    static qint32 GetSrazkaOrg(quint8 zpusob, qint32 cil);
+
+    // -- NEPRIT: absence items of the relation months --
+    void LoadNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, CBoMzdyStrojPrijemce& stroj);
+    void InsertNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                      const class CBoNeprS& neprit);
+    void UpdateNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                      const CBoNeprS& neprit);
+    void DeleteNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                      const CBoNeprS& neprit);
+    void DeleteNepritPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp);
+    void DeleteNepritPrac(qint32 firma, qint32 pracovnik);
+    void DeleteNepritMesic(qint32 firma, quint16 mesic);
+    bool ExistsNepritOd(qint32 firma, qint32 pracovnik, quint16 mesic);
+    // Every piece of one absence code of a relation, all months and origins, merged into the
+    // list with the corrections of later months applied.
+    void LoadNepritNavaz(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 kod,
+                         class CBoNeprNavazSeznam& seznam);
+    static void MergeNepritNavaz(const class CBoNeprNavazS& polozka, CBoNeprNavazSeznam& seznam);
+
+    // -- employee selection and stepping --
+    // Opens the selection view on the current month's relations the user may see; `podminka`
+    // is the pre-selection's condition (composed by the program, its values bound).
+    void OpenVyberPracovniky(class CDaoVyberPracovniky& rs, const CDaoSqlText& podminka,
+                             const QString& razeni, int rezim);
+    // Fills the employee list's cache; the number of rows put in.
+    qint32 LoadVyberPracovniky(class CBoDatabaseCache& cache, qint32 firma,
+                               const CDaoSqlText& podminka, const QString& razeni,
+                               bool vcetneUkoncenych, int rezim, quint32 volby);
+    class CDaoKrokujAllPrac& OpenKrokujPracovniky(const CAoObdobi& obdobi, bool jenMoji,
+                                                  bool skupinaA, bool skupinaB);
+    // The first employee of the stepping view, or the row of `start` when one is given (not 0);
+    // 0 when there is none.
+    qint32 GetPrvniPracovnik(const CAoObdobi& obdobi, bool jenMoji, bool skupinaA, bool skupinaB,
+                             qint32 start = 0);
+    qint32 GetDalsiPracovnik();
+    qint32 GetPredchoziPracovnik();
+    void CloseKrokujPracovniky();
+    qint32 CountKrokujPracovniky();
+    // The employee ids of the month, ascending without repetition; their number.
+    qint32 LoadPracovnikIdList(const CAoObdobi& obdobi, QList<qint32>& pracovnici, bool jenMoji,
+                               bool skupinaA, bool skupinaB, qint32 start = 0);
+    CDaoKrokujAllPrac& GetKrokujRecordset();
+    QString GetKrokujJmeno();
+    QString GetKrokujOsobniCislo();
+    QString GetKrokujUtvar();
+    QString GetPracovnikJmeno(qint32 pracovnik);
+
+    // -- POJISTITEL, HLASENI_ZP, PRAC_NEPRIT, OSDATA: the employee's side tables --
+    void LoadPojistitel(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPojistitel(qint32 firma, qint32 pracovnik, const class CAoPojistitelS& pojistitel);
+    void UpdatePojistitel(qint32 firma, qint32 pracovnik, const CAoPojistitelS& pojistitel);
+    void DeletePojistitel(qint32 firma, qint32 pracovnik, const CAoPojistitelS& pojistitel);
+    void DeletePojistitelPrac(qint32 firma, qint32 pracovnik);
+    // "<nezadáno>" and then the foreign insurers (kind 10) among the registrations as
+    // "[country] name" with their numbers; the number of insurers added.
+    int FillComboCizPojistitel(class QComboBox* combo, const QList<CAoPojistitelS>& pojistitele,
+                               const class CAoDataCache& cache);
+    void LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    // A notice that the database refuses is not stored; nothing is shown.
+    void InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
+                         const class CAoHlaseniZPS& hlaseni);
+    void UpdateHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
+                         const CAoHlaseniZPS& hlaseni);
+    void DeleteHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
+                         const CAoHlaseniZPS& hlaseni);
+    void DeleteHlaseniZPPrac(qint32 firma, qint32 pracovnik);
+    void DeleteHlaseniZPMesic(qint32 firma, quint16 mesic);
+    void LoadPracNeprit(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPracNeprit(qint32 firma, qint32 pracovnik, const class CAoPracNepritS& neprit);
+    void UpdatePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit);
+    void DeletePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit);
+    void DeletePracNepritPrac(qint32 firma, qint32 pracovnik);
+    // 1 and the row in the record (its row-exists flag set), or 0 with the record unchanged.
+    int LoadOsdata(qint32 firma, qint32 pracovnik, class CAoPerson& person);
+    void UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person);
+    void InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person);
+    void DeleteOsdata(qint32 firma, qint32 pracovnik);
+
+    // -- PRIJMY_SSP, PRIJMY, PROHLASENI, PRIJMY_MES, RODINA: income, family, declarations --
+    void LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPrijmySSP(qint32 firma, qint32 pracovnik, const class CAoPrijmySSPS& prijem);
+    void UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem);
+    // Without a record every row of the employee goes.
+    void DeletePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS* prijem = nullptr);
+    void DeletePrijmySSPRok(qint32 firma, quint16 rok);
+    void LoadPrijmy(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPrijmy(qint32 firma, qint32 pracovnik, const class CAoDanRok& danRok);
+    void UpdatePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok);
+    // The record's declaration items go first, also those the engine no longer holds.
+    void DeletePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok);
+    void DeletePrijmyPrac(qint32 firma, qint32 pracovnik);
+    void DeletePrijmyRok(qint32 firma, quint16 rok);
+    void LoadProhlaseni(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok, quint8 cisloPlatce,
+                          const class CAoProhlaseniPolozka& polozka);
+    void UpdateProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok, quint8 cisloPlatce,
+                          const CAoProhlaseniPolozka& polozka);
+    void DeleteProhlaseni(qint32 firma, qint32 pracovnik, quint16 rok, quint8 cisloPlatce,
+                          const CAoProhlaseniPolozka& polozka);
+    void DeleteProhlaseniPlatce(qint32 firma, qint32 pracovnik, quint16 rok, quint8 cisloPlatce);
+    void DeleteProhlaseniPracRok(qint32 firma, qint32 pracovnik, quint16 rok);
+    void DeleteProhlaseniPrac(qint32 firma, qint32 pracovnik);
+    void DeleteProhlaseniRok(qint32 firma, quint16 rok);
+    void LoadPrijmyMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPrijmyMes(qint32 firma, qint32 pracovnik, const class CAoPrijmyMesS& prijem);
+    void UpdatePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem);
+    void DeletePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem);
+    void DeletePrijmyMesPrac(qint32 firma, qint32 pracovnik);
+    void DeletePrijmyMesRok(qint32 firma, quint16 rok);
+    void LoadRodina(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertRodina(qint32 firma, qint32 pracovnik, const class CAoRodinaS& clen);
+    void UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen);
+    // Deletes the member only while no relief item of the employee's DAN rows names it.
+    void DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen);
+    void DeleteRodinaPrac(qint32 firma, qint32 pracovnik);
+    // The firm's members of that relation code that no declaration item names.
+    void DeleteRodinaBezProhlaseni(qint32 firma, quint8 pomer);
+    // The employee's relief rows of DAN that name the member.
+    qint32 CountDanRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen);
+
+    // -- PPOMER: employment relations --
+    // True when at least one relation was read.
+    bool LoadPomery(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPomer(qint32 firma, qint32 pracovnik, const class CAoPracPomerS& pomer);
+    void UpdatePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    // The relation's UVAZEK, NEPRIT and MZDA rows, then its PPOMER row.
+    void DeletePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    void DeletePomerPrac(qint32 firma, qint32 pracovnik);
+    // One entry per relation of the employee, its kind by the code table of the period; the
+    // number of rows read.
+    quint16 LoadPomeryVyber(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi,
+                            class CAoPomeryVyber& pomery);
+    // 1 when the employee with the personal number has a relation with the description.
+    int ExistsPomerPopis(qint32 firma, const QString& osobniCislo, const QString& popis);
+
+    // -- PPOMER_DOV_ROK, PPOMER_PRAXE, PPOMER_OZP, PPOMER_DOV, PPOMER_SUM, PPOMER_MES --
+    // Loads are true when a row was read; the rows of one row record are keyed by the
+    // relation's number and the row's own key.
+    bool LoadPomerDovRok(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPomerDovRok(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                           const class CAoPomerDovRok& radek);
+    void UpdatePomerDovRok(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                           const CAoPomerDovRok& radek);
+    void DeletePomerDovRok(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                           const CAoPomerDovRok& radek);
+    void DeletePomerDovRokPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    void DeletePomerDovRokPrac(qint32 firma, qint32 pracovnik);
+    bool LoadPomerPraxe(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    // The practice writes do nothing for a period whose marker is clear.
+    void InsertPomerPraxe(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                          const class CAoPomerPraxS& praxe);
+    void UpdatePomerPraxe(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                          const CAoPomerPraxS& praxe);
+    void DeletePomerPraxe(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                          const CAoPomerPraxS& praxe);
+    void DeletePomerPraxePomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    void DeletePomerPraxePrac(qint32 firma, qint32 pracovnik);
+    bool LoadPomerOzp(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPomerOzp(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const class CAoPomerOzpS& radek);
+    void UpdatePomerOzp(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerOzpS& radek);
+    void DeletePomerOzp(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerOzpS& radek);
+    void DeletePomerOzpPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    void DeletePomerOzpPrac(qint32 firma, qint32 pracovnik);
+    bool LoadPomerDov(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPomerDov(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const class CAoPomerDovS& radek);
+    void UpdatePomerDov(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerDovS& radek);
+    void DeletePomerDov(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerDovS& radek);
+    void DeletePomerDovPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    void DeletePomerDovPrac(qint32 firma, qint32 pracovnik);
+    bool LoadPomerSum(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPomerSum(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const class CAoPomerSumS& radek);
+    void UpdatePomerSum(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerSumS& radek);
+    void DeletePomerSum(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerSumS& radek);
+    void DeletePomerSumPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    void DeletePomerSumPrac(qint32 firma, qint32 pracovnik);
+    bool LoadPomerMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
+    void InsertPomerMes(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const class CAoPomerMesS& radek);
+    void UpdatePomerMes(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerMesS& radek);
+    void DeletePomerMes(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer,
+                        const CAoPomerMesS& radek);
+    void DeletePomerMesPomer(qint32 firma, qint32 pracovnik, const CAoPracPomerS& pomer);
+    void DeletePomerMesPrac(qint32 firma, qint32 pracovnik);
+
+    // -- UVAZEK and UZIV_DATA_PPOMER: calendars and user indicators of relation months --
+    void LoadUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, CBoMzdyStrojPrijemce& stroj);
+    void InsertUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                      const class CAoPomerKalendarS& kalendar);
+    void UpdateUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                      const CAoPomerKalendarS& kalendar);
+    void DeleteUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                      const CAoPomerKalendarS& kalendar);
+    void DeleteUvazekPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp);
+    void DeleteUvazekPrac(qint32 firma, qint32 pracovnik);
+    void DeleteUvazekMesic(qint32 firma, quint16 mesic);
+    // Puts every (order number, value) of the relation month into the map.
+    void LoadUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic,
+                           std::map<quint8, qint32>& hodnoty);
+    void InsertUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic,
+                             quint8 poradi, qint32 hodnota);
+    void UpdateUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic,
+                             quint8 poradi, qint32 hodnota);
+    void DeleteUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic,
+                             quint8 poradi);
+    void DeleteUzivDataPomerPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp);
+    void DeleteUzivDataPomerPrac(qint32 firma, qint32 pracovnik);
+    // Every value of the firm, in a transaction scope of its own.
+    void DeleteUzivDataPomerFirma(qint32 firma);
+
+private:
+    // Runs the INSERT or UPDATE of one row of a month table; on the desktop kind as a prepared
+    // statement kept for the connection, else composed with literals. A failure is fatal.
+    void zapisRadek(const class CDaoZapisRadku& prikaz, const QVariantList& hodnoty);
+    // The period state; raises std::logic_error when none was set.
+    const CBoCasovyStavInfo& casovyStavInfo() const;
+
+    const CBoCasovyStavInfo* m_casovyStavInfo = nullptr;
+    std::shared_ptr<class CDaoPripravenePrikazy> m_pripravenePrikazy;
+
+public:
     // (end of employee and monthly tables)
 
     // ==== document data services: organisations, banks, addresses, employees ====
+    // Texts of outside input are bound parameters; each write begins the transaction lazily so
+    // that it joins the caller's scope. Types named "class X" are declared by that mention.
+
+    // -- the open firm, as the period state tells it --
+    void SetFirmaVUziti(const class CBoFirmaVUziti* firma) { m_firmaVUziti = firma; }
+    // The open firm's id; 0 when no firm is open.
+    qint32 GetAktualniFirmaId() const;
+
+    // -- organisations (ORGANIZACE) and the organisation cache --
+    // 1 and the row's values in the given outputs, or 0 with the outputs untouched. Reads the
+    // table, never the cache.
+    int LoadOrganizace(qint32 firma, qint32 org, CAoOrganizace* organizace,
+                       qint16* okresKod = nullptr);
+    // The cache entry of the id in the open firm, read on a miss. An id without a row is
+    // cached as an empty entry, so it is read once only.
+    CAoOrganAdresa& GetOrganAdresa(qint32 org);
+    // As GetOrganAdresa, but null when the table has no row with that id.
+    const CAoOrganAdresa* FindOrganAdresa(qint32 org);
+    // Display texts of the cached organisation; id 0 gives an empty text without a look-up.
+    void GetOrganizaceNazev(qint32 org, QString& text);
+    void GetOrganizaceNazevAdresa(qint32 org, QString& text);
+    void GetOrganizaceKodAdresa(qint32 org, QString& text);
+    void GetOrganizaceKod(qint32 org, QString& text);
+    void GetOrganizaceMisto(qint32 org, QString& text);
+    void GetOrganizaceAdresaText(qint32 org, QString& text);
+    // The name-and-address text of the organisation when a connection of the open firm belongs
+    // to it; else empty.
+    QString GetBankSpojOrganizaceText(qint32 org);
+    // The name-and-address text of the open firm's own organisation (kind 1); empty when there
+    // is none or more than one.
+    void GetFirmaOrganizaceText(QString& text);
+    // The id of the firm's only organisation of the kind (0: any); 0 when none or several.
+    qint32 FindOrganizaceIdByDruh(qint32 firma, quint8 druh);
+    // The first cached, else the first stored organisation with the number and the given
+    // texts (an empty one is not compared); 0 when none. The table is searched with the kind
+    // always compared, the cache with kind 0 matching any kind.
+    qint32 FindOrganizaceByIco(qint32 firma, quint8 druh, const QString& ico,
+                               const QString& misto = {}, const QString& nazev = {},
+                               const QString& dic = {});
+    // The same by name, with the kind (0: any), place, short name and number compared when
+    // given.
+    qint32 FindOrganizaceByNazev(qint32 firma, quint8 druh, const QString& nazev,
+                                 const QString& misto = {}, const QString& zkratka = {},
+                                 const QString& ico = {});
+    // The number of organisations of the kind (0: any) with the number (empty: any); the first
+    // one's id goes to `org`, 0 when none.
+    qint32 CountOrganizace(qint32 firma, quint8 druh, const QString& ico, qint32* org = nullptr);
+
+    // -- organisation writers, lists and ready-made organisations --
+    // Inserts the organisation (its `okresKod` beside it), with the flags also its address and
+    // its bank connection. The new id, or 0 when any of the rows was refused: then none of
+    // them is left behind.
+    qint32 InsertOrganizace(qint32 firma, bool sAdresou, bool sBankou,
+                            const CAoOrganizace& organizace, qint16 okresKod,
+                            const CAoAdresa& adresa, const class CAoBankSpojeni& spojeni);
+    // Updates the organisation and its cache entry; with the flags also its existing address
+    // and connection rows (none is inserted). Returns the id.
+    qint32 UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou, bool sBankou,
+                            const CAoOrganizace& organizace, qint16 okresKod,
+                            const CAoAdresa& adresa, const class CAoBankSpojeni& spojeni);
+    // Deletes the organisation with its monthly tax rows, address and connections as one
+    // unit. The cache entry stays until the caches are emptied.
+    void DeleteOrganizace(qint32 firma, qint32 org);
+    // Gives every organisation of the kind the country.
+    void SetOrganizaceStatKod(qint32 firma, quint8 druh, quint16 statKod);
+    // Refills the combo box: "<nezadáno>" (unless `potlacit`), the organisations of the kind
+    // (0: all) with the number, then (unless `potlacit`) those with another number. Returns
+    // the number of organisations with the number.
+    int FillOrganizaceCombo(class QComboBox* combo, qint32 firma, quint8 druh, const QString& ico,
+                            bool potlacit);
+    // Appends a row per organisation of the kind (0: all), image by the row's kind; with a
+    // filter (blanks removed from it) only the rows with that number. The number of rows, 0
+    // when the list refused one.
+    int FillOrganizaceList(class QTreeWidget* list, const std::map<quint8, int>& obrazky,
+                           qint32 firma, quint8 druh, QString* icoFiltr = nullptr);
+    // Appends the organisations of every kind but 1 and 5: name, place, country.
+    int FillOstatniOrganizaceList(class QTreeWidget* list, const std::map<quint8, int>& obrazky,
+                                  qint32 firma);
+    // Inserts a ready-made organisation of the open firm with its address and its bank
+    // connection; the variable symbol comes from `varSymbol`, or from the number of the
+    // reference organisation `vzor` (which also gives the place). Returns the new id.
+    qint32 CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod, const QString& varSymbol,
+                            const QString& nazev, const QString& misto, const QString& ico,
+                            const QString& zkratka, const CAoAdresa& adresa, const QString& ucet,
+                            const QString& ustav, const QString& konsymb);
+    // The same with the name from the string table.
+    qint32 CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod, const QString& varSymbol,
+                            int nazevId, const QString& misto, const QString& ico,
+                            const QString& zkratka, const CAoAdresa& adresa, const QString& ucet,
+                            const QString& ustav, const QString& konsymb);
+
+    // -- bank connections (BANK_SPOJ) --
+    // The bank organisation's number, short name, name with place and place text. Returns the
+    // id; 0 for id 0 (outputs emptied), for no such organisation (outputs untouched) and for
+    // a bank without address (the place text untouched).
+    qint32 GetBankaTexty(qint32 firma, qint32 banka, QString* ico, QString* zkratka,
+                         QString* nazevMisto, QString* misto);
+    // Appends every connection of the employee to the engine's list, in table order.
+    void LoadBankSpojPrac(qint32 firma, qint32 pracovnik, class CBoOtevrenyPracovnik& stroj);
+    // The organisation's first connection into `spojeni`; its id, or 0 (untouched) when none.
+    qint32 LoadBankSpojOrg(qint32 firma, qint32 org, class CAoBankSpojeni* spojeni);
+    // The connection into `spojeni`; 1, or 0 (untouched) when there is none.
+    int LoadBankSpoj(qint32 firma, qint32 bspoj, class CAoBankSpojeni* spojeni);
+    // The account text of the connection in the open firm; empty for id 0.
+    QString FormatBankSpojText(qint32 bspoj);
+    // The new id, 0 when the database refused the row (the error is shown).
+    qint32 InsertBankSpojPrac(qint32 firma, qint32 pracovnik, const class CAoBankSpojeni& spojeni);
+    // A connection owned by no one (employee 0), as a deduction's payee account.
+    qint32 InsertBankSpojPrac(qint32 firma, const QString& ucet, const QString& ustav,
+                              const QString& varsymb, const QString& konsymb,
+                              const QString& specsymb, qint32 banka);
+    qint32 InsertBankSpojOrg(qint32 firma, qint32 org, const class CAoBankSpojeni& spojeni);
+    void UpdateBankSpoj(qint32 firma, const class CAoBankSpojeni& spojeni);
+    void UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet, const QString& ustav,
+                        const QString& varsymb, const QString& konsymb, const QString& specsymb,
+                        qint32 banka);
+    // Updates every connection of the organisation.
+    void UpdateBankSpojOrg(qint32 firma, qint32 org, const class CAoBankSpojeni& spojeni);
+    void SetBankSpojOrg(qint32 firma, qint32 bspoj, qint32 org);
+    void SetBankSpojUcet(qint32 firma, qint32 bspoj, const QString& ucet, const QString& specsymb);
+    void DeleteBankSpoj(qint32 firma, const class CAoBankSpojeni& spojeni);
+
+    // -- addresses (ADRESA) --
+    // Appends every address of the employee to the engine's list, in table order.
+    void LoadAdresyPrac(qint32 firma, qint32 pracovnik, class CBoOtevrenyPracovnik& stroj);
+    // The address OSDATA names as the contact address, else the first permanent one; empty
+    // when none qualifies.
+    CAoAdresa GetKontaktniAdresaPrac(qint32 firma, qint32 pracovnik);
+    // The organisation's first address; empty when none.
+    CAoAdresa LoadAdresaOrg(qint32 firma, qint32 org);
+    // The organisation's first address into `adresa`; its id, or 0 (untouched) when none.
+    qint32 LoadAdresaOrgPolozky(qint32 firma, qint32 org, CAoAdresa& adresa);
+    // The new id, 0 when the database refused the row (the error is shown).
+    qint32 InsertAdresaPrac(qint32 firma, qint32 pracovnik, const CAoAdresa& adresa);
+    qint32 InsertAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa);
+    void UpdateAdresa(qint32 firma, const CAoAdresa& adresa);
+    // Updates the organisation's existing address rows; none is inserted.
+    void UpdateAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa);
+    void DeleteAdresa(qint32 firma, const CAoAdresa& adresa);
+    void DeleteAdresyPrac(qint32 firma, qint32 pracovnik);
+
+    // -- employee master rows (PRAC) --
+    // Hands the row to the engine (the empty values when there is none) and writes the name
+    // to the statement trace.
+    void LoadPrac(qint32 firma, qint32 pracovnik, class CBoOtevrenyPracovnik& stroj);
+    // Texts are cut to their column widths. The new id, -1 when the database refused the row.
+    qint32 InsertPrac(qint32 firma, const class CAoPracovnikS& zaznam);
+    // Texts are written whole. Returns 1.
+    int UpdatePrac(qint32 firma, qint32 pracovnik, const class CAoPracovnikS& zaznam);
+    // Deletes the employee's rows of the employee tables and the PRAC row as one unit; the
+    // bank connections stay.
+    void DeletePrac(qint32 firma, qint32 pracovnik);
+    // The ids of the other employees (not `bez`) with the birth number, in table order.
+    qint32 ListPracByRodneCislo(qint32 firma, qint32 bez, const QString& rodneCislo,
+                                QList<qint32>& ids);
+    // Another employee with the birth number (and the birth surname when given); 0 when none.
+    qint32 FindPracByRodneCislo(qint32 firma, qint32 bez, const QString& rodneCislo,
+                                const QString* rodnePrijmeni = nullptr);
+    qint32 FindPracByOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo);
+    qint32 CountPracOsobniCislo(qint32 firma, qint32 bez, const QString& osobniCislo);
+    // Database errors reach the caller.
+    void SetPocitaneObdobiPrac(qint32 firma, qint32 pracovnik, const CAoObdobi& obdobi);
+    void SetPocitaneObdobi(qint32 firma, const CAoObdobi& obdobi);
+    // Full name, personal number, surname, first name and titles, each line ended by "\n";
+    // empty when there is no such employee.
+    QString GetPracJmenoRadky(qint32 firma, qint32 pracovnik);
+
+    // -- items of the user code lists (UZIV_CISELNIK), read by id --
+    // Empty when the item does not exist.
+    QString GetUzivCiselnikText(qint32 firma, quint16 id);
+    // Field 0 of the item's statistical code.
+    QString GetUzivCiselnikZkratka(qint32 firma, quint16 id);
+    // Field 0, 1 or 2 of the statistical code; a larger number gives field 0.
+    QString GetUzivCiselnikCast(qint32 firma, quint16 id, int cast);
+
+    const class CBoFirmaVUziti* m_firmaVUziti = nullptr;
+    // Whether the cached organisation of an id has a row (set by every cache fill).
+    std::map<qint32, bool> m_organMaRadek;
     // (end of organisations, banks, addresses, employees)
 
     // ==== document data services: cost objects, units, components, labels, locks ====
+    // These services take the open firm, the current period and the period in use from the
+    // period state (m_casovyStavInfo); without one there is no firm and no period, and every row
+    // counts as valid. Types named "struct X" or "class X" are declared by that mention.
+
+    // ---- cost objects (STRED_CINZAK), one cache per kind ----
+    static constexpr quint8 kDruhZdroj = 110;   // cost source
+    static constexpr quint8 kDruhStred = 100;   // cost centre
+    static constexpr quint8 kDruhCinnost = 101; // activity
+    static constexpr quint8 kDruhZakazka = 102; // job order
+
+    // 1 with the row's values (NULL ids and amounts as 0), or 0 (values untouched) when there
+    // is no such row. `hodnoty` may be null.
+    int LoadStredCinnZak(qint32 firma, qint32 id, struct CDaoStredCinnZakHodnoty* hodnoty);
+    // Writes a new row through the recordset; the new id, or 0 when the row could not be
+    // written (the error was shown). Joins the caller's transaction.
+    qint32 InsertStredCinnZak(bool updateCache, qint32 firma,
+                              const CDaoStredCinnZakHodnoty& hodnoty);
+    // Rewrites the row in a scope of its own; the row keeps its kind whatever `hodnoty` says.
+    void UpdateStredCinnZak(bool updateCache, qint32 firma, qint32 id,
+                            const CDaoStredCinnZakHodnoty& hodnoty);
+    // Keeps the cost centre that the unit form created with a unit in step with the unit.
+    void UpdateStredZUtvaru(bool updateCache, qint32 firma, qint32 id, const QString& nazev,
+                            const QString& ucetniKod, const QString& statNuts, qint16 druhZar,
+                            const COleDateTime& platnostOd, const COleDateTime& platnostDo);
+    // Deletes without asking whether anything uses it (CanDeleteStredCinnZak does).
+    void DeleteStredCinnZak(bool updateCache, qint32 firma, qint32 id);
+    // 0 when an item of the current month names the cost object or it is the last of its kind.
+    int CanDeleteStredCinnZak(qint32 firma, qint32 id);
+    qint32 CountStredDivize(qint32 firma, qint32 divize);
+
+    // Reads the firm's rows of the kind (0: of every kind) unless the cache holds them.
+    void LoadStredCinnZakCache(qint32 firma, quint8 druh);
+    // The row of the current firm, cached; none when there is no such row.
+    const CAoUtvaryInfo* LoadStredCinnZakToCache(qint32 id, quint8 druh);
+    const CAoUtvaryInfo* CacheStredCinnZak(qint32 id, const CDaoStredCinnZakHodnoty& hodnoty);
+    const CAoUtvaryInfo* CacheStredCinnZakRow(const class CDaoStredCinnZak& rs);
+    // Rewrites the cached texts, workplace kind and dates of an entry that is cached.
+    void RefreshStredZUtvaru(qint32 id, quint8 druh, const QString& nazev, const QString& ucetniKod,
+                             const QString& statNuts, qint16 druhZar,
+                             const COleDateTime& platnostOd, const COleDateTime& platnostDo);
+    void UncacheStredCinnZak(quint8 druh, qint32 id);
+
+    // Look-ups from the caches; the Lookup members read the row on a miss.
+    QString LookupZdrojText(qint32 id);
+    QString LookupStredText(qint32 id);
+    QString LookupCinnostText(qint32 id);
+    QString LookupZakazkaText(qint32 id);
+    QString GetZdrojText(qint32 id) const;
+    QString GetStredText(qint32 id) const;
+    QString GetCinnostText(qint32 id) const;
+    QString GetZakazkaText(qint32 id) const;
+    QString GetZdrojUcetniKod(qint32 id) const;
+    QString GetStredUcetniKod(qint32 id) const;
+    QString GetCinnostUcetniKod(qint32 id) const;
+    QString GetZakazkaUcetniKod(qint32 id) const;
+    // The account code up to its first ";".
+    QString GetZdrojUcetniKodCast(qint32 id) const;
+    QString GetStredUcetniKodCast(qint32 id) const;
+    QString GetCinnostUcetniKodCast(qint32 id) const;
+    QString GetZakazkaUcetniKodCast(qint32 id) const;
+    // The lowest id whose name is exactly the text; 0 when none.
+    qint32 FindZdrojId(const QString& nazev) const;
+    qint32 FindStredId(const QString& nazev) const;
+    qint32 FindCinnostId(const QString& nazev) const;
+    qint32 FindZakazkaId(const QString& nazev) const;
+    // The cached entry; kept only until the caches are cleared.
+    const CAoUtvaryInfo* FindZdroj(qint32 id) const;
+    const CAoUtvaryInfo* FindStred(qint32 id) const;
+    const CAoUtvaryInfo* FindCinnost(qint32 id) const;
+    const CAoUtvaryInfo* FindZakazka(qint32 id) const;
+    qint32 GetPrvniStredId() const;
+    qint32 GetPrvniCinnostId() const;
+    qint32 GetPrvniZakazkaId() const;
+    qint32 GetStredDivizeId(qint32 id) const;
+    qint16 GetStredDruhZar(qint32 id) const;
+    qint32 LookupStredDivizeId(qint32 id);
+
+    // Append the entries valid in the period in use, and the selected one, in ascending id
+    // order (name as text, id as item data); the id when exactly one item was added, else 0.
+    int FillComboZdroj(class QComboBox* combo, qint32 firma, qint32 vybrany);
+    int FillComboStred(QComboBox* combo, qint32 firma, qint32 vybrany);
+    int FillComboCinnost(QComboBox* combo, qint32 firma, qint32 vybrany);
+    int FillComboZakazka(QComboBox* combo, qint32 firma, qint32 vybrany);
+    int FillListBoxZdroj(class QListWidget* list, qint32 firma, qint32 vybrany);
+    int FillListBoxStred(QListWidget* list, qint32 firma, qint32 vybrany);
+    int FillListBoxCinnost(QListWidget* list, qint32 firma, qint32 vybrany);
+    int FillListBoxZakazka(QListWidget* list, qint32 firma, qint32 vybrany);
+    // All four kinds into one combo box: sources, centres, activities, job orders.
+    int FillComboStredCinnZak(QComboBox* combo, qint32 firma, qint32 vybrany);
+    // The configuration list of the current firm's cost objects; the number of rows, 0 when a
+    // row could not be inserted.
+    int FillListStredCinnZak(class QTreeWidget* list, int imageZdroj, int imageStred,
+                             int imageCinnost, int imageZakazka);
+
+    // ---- divisions (DIVIZE_STRED) ----
+    int LoadDivizeStred(qint32 firma, qint32 id, struct CDaoDivizeHodnoty* hodnoty);
+    qint32 InsertDivizeStred(bool updateCache, qint32 firma, const CDaoDivizeHodnoty& hodnoty);
+    void UpdateDivizeStred(bool updateCache, qint32 firma, qint32 id,
+                           const CDaoDivizeHodnoty& hodnoty);
+    // Leaves the cost centres that name the division as they are.
+    void DeleteDivizeStred(bool updateCache, qint32 firma, qint32 id);
+    void LoadDivizeCache(qint32 firma);
+    const CAoUtvaryInfo* LoadDivizeToCache(qint32 id);
+    const CAoUtvaryInfo* CacheDivize(qint32 id, const CDaoDivizeHodnoty& hodnoty);
+    const CAoUtvaryInfo* CacheDivizeRow(const class CDaoDivizeStred& rs);
+    void UncacheDivize(qint32 id);
+    QString LookupDivizeText(qint32 id);
+    QString GetDivizeText(qint32 id) const;
+    QString GetDivizeUcetniKod(qint32 id) const;
+    QString GetDivizeUcetniKodCast(qint32 id) const;
+    qint32 FindDivizeId(const QString& nazev) const;
+    const CAoUtvaryInfo* FindDivize(qint32 id) const;
+    // With 0 the lowest cached division, else the division of the cost centre.
+    qint32 GetDivizeIdProStred(qint32 stred);
+    int FillComboDivize(QComboBox* combo, qint32 firma, qint32 vybrany);
+    int FillListBoxDivize(QListWidget* list, qint32 firma, qint32 vybrany);
+    int FillListDivize(QTreeWidget* list, int image);
+
+    // ---- units (UTVAR) ----
+    int LoadUtvar(qint32 firma, qint32 id, struct CDaoUtvarHodnoty* hodnoty);
+    // Also creates the unit's payment rows, which defer to the firm's payment settings.
+    qint32 InsertUtvar(bool updateCache, qint32 firma, const CDaoUtvarHodnoty& hodnoty);
+    void UpdateUtvar(bool updateCache, qint32 firma, qint32 id, const CDaoUtvarHodnoty& hodnoty);
+    // Deletes the unit's payment rows and the unit; CanDeleteUtvar is the caller's check.
+    void DeleteUtvar(bool updateCache, qint32 firma, qint32 id);
+    void LoadUtvarCache(qint32 firma);
+    const CAoUtvaryInfo* LoadUtvarToCache(qint32 id);
+    // The entry's scope flag comes from the unit-owner filter (m_omezeniUtvar) at this moment.
+    const CAoUtvaryInfo* CacheUtvar(qint32 id, const CDaoUtvarHodnoty& hodnoty);
+    const CAoUtvaryInfo* CacheUtvarRow(const class CDaoUtvar& rs);
+    void UncacheUtvar(qint32 id);
+    QString LookupUtvarText(qint32 id);
+    QString GetUtvarText(qint32 id) const;
+    QString GetUtvarUcetniKod(qint32 id) const;
+    QString GetUtvarUcetniKodCast(qint32 id) const;
+    qint32 FindUtvarId(const QString& nazev) const;
+    qint32 FindUtvarIdPodleKodu(const QString& ucetniKod) const;
+    const CAoUtvaryInfo* FindUtvar(qint32 id) const;
+    bool IsUtvarSkupina1(qint32 id) const;
+    qint32 FindUtvarIdPodleZeme(qint16 zeme) const;
+    qint16 GetUtvarZeme(qint32 id) const;
+    qint32 GetUtvarZdroj(qint32 id) const;
+    qint32 GetUtvarStred(qint32 id) const;
+    qint16 GetUtvarDruhZar(qint32 id) const;
+    // Units valid in the period in use that the user may see, and the selected one; `uzivatel`
+    // does not change the fill.
+    int FillComboUtvar(QComboBox* combo, qint32 firma, qint32 uzivatel, qint32 vybrany);
+    int FillListBoxUtvar(QListWidget* list, qint32 firma, qint32 vybrany);
+    // As FillComboUtvar among the units of group 1 (`skupina1`) or of the other groups.
+    int FillComboUtvarSkupina(QComboBox* combo, qint32 firma, qint32 uzivatel, qint32 vybrany,
+                              bool skupina1);
+    // The valid units the user is responsible for.
+    int FillComboUtvarUzivatel(QComboBox* combo, qint32 firma, qint32 uzivatel);
+    // As FillComboUtvarUzivatel among the units of group 1 (`skupina1`) or of group 0.
+    int FillComboUtvarUzivSkupina(QComboBox* combo, qint32 firma, qint32 uzivatel, bool skupina1);
+
+    // ---- unit administration ----
+    // The configuration list of the current firm's units with their responsible users and the
+    // assignments of the current month; the number of rows, 0 when a row was refused. A unit
+    // abroad shows its country from `valuty` (the currency state; none: the note).
+    int FillListUtvary(QTreeWidget* list, int image, const class CDaoValutyTexty* valuty);
+    // Rewrites the row of one unit; 1, or 0 (list unchanged) when the unit does not exist.
+    int SetListUtvarRow(QTreeWidget* list, qint32 id, int image, int row,
+                        const CDaoValutyTexty* valuty);
+    // 0 when an assignment item of any month names the unit, else 1.
+    int CanDeleteUtvar(qint32 firma, qint32 id);
+    qint32 CountZarazeniUtvar(qint32 firma, qint32 id, bool vsechnyMesice,
+                              CDaoODBCRecordset* rs = nullptr);
+    // The firm's units; with a user id only those the user is responsible for.
+    qint32 CountUtvary(qint32 firma, qint32 uzivatel);
+    qint32 CountUtvaryJinychUzivatelu(qint32 uzivatel) const;
+    bool IsBezSkupiny1() const;
+    // Hands the user's units to the first other user with the role bit 4 (back: that user's
+    // units to the user). Joins the caller's transaction; the unit cache is left as it is.
+    void PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool zpet);
+    // "(country, city)" of a unit abroad from the tables; empty when unknown.
+    QString GetUtvarZemeText(qint32 firma, qint32 id, qint16* valuta = nullptr);
+    // The currency's abbreviation into `zkod` when the currency exists; always 0.
+    int GetValutaZkod(qint32 firma, qint16 valuta, QString* zkod);
+
+    // ---- wage-component definitions and texts ----
+    void LoadPopisSlozkaH(qint32 firma, class CDaoSlozkyCil& katalog);
+    // The texts of the language (the logged-in user's), then the built-in layouts.
+    void LoadPopisSlozkaT(qint32 firma, quint8 jazyk, CDaoSlozkyCil& katalog);
+    // The code, its definition and its texts; a language other than Czech gets the Czech row
+    // too. Joins the caller's transaction.
+    void InsertPopisSlozka(qint32 firma, quint16 kod, const struct CDaoPopisSlozkaHodnoty& popis,
+                           const struct CDaoPopisSlozkaTexty& texty);
+    // As InsertPopisSlozka with the texts of a string-table entry (name, short name, shortcut
+    // separated by line breaks).
+    void InsertPopisSlozkaRes(qint32 firma, quint16 kod, const CDaoPopisSlozkaHodnoty& popis,
+                              quint8 jazyk, const QString& mnemo, int textId);
+    // Rewrites the definition and the texts of the language, in a scope of its own.
+    void UpdatePopisSlozka(qint32 firma, quint16 kod, const CDaoPopisSlozkaHodnoty& popis,
+                           const CDaoPopisSlozkaTexty& texty);
+    // Changes what `zmena` selects in every definition whose code lies between the bounds
+    // (both included); the new values come from `hodnoty`. A scope of its own.
+    void ChangePopisSlozkaRange(qint32 firma, const struct CDaoPopisSlozkaZmena& zmena,
+                                quint16 kodOd, quint16 kodDo,
+                                const CDaoPopisSlozkaHodnoty& hodnoty);
+    // The name, short name and shortcut of the code in every language.
+    void UpdatePopisSlozkaTexty(qint32 firma, quint16 kod, const QString& nazev,
+                                const QString& zkratka, QChar zkrklav);
+    void SetPopisSlozkaInformace(quint16 kod, qint32 firma, quint16 informace);
+    // Bits 6 to 15 of the catalogue's word with the code's built-in default word.
+    void ResetPopisSlozkaInformace(quint16 kod, qint32 firma, const CDaoSlozkyCil& katalog);
+    void SetPopisSlozkaVypocet(quint16 kod, qint32 firma, quint8 vypocet);
+    // Set or clear one bit of the information word in one statement; a bit already in that
+    // state is left alone.
+    void SetPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit);
+    void ClearPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit);
+    void SetPopisSlozkaInfStatist(quint16 kod, qint32 firma, quint32 maska);
+    void SetPopisSlozkaInfStat104(quint16 kod, qint32 firma, quint32 maska);
+    // Stored items of the code (MZDA, NEPRIT, DAN, then SRAZKA; the first count above 0).
+    qint32 CountPopisSlozkaUsage(qint32 firma, quint16 kod);
+    // The code with its definition and its texts in every language.
+    void DeletePopisSlozka(quint16 kod, qint32 firma);
+    int ExistsPopisSlozka(quint16 kod, qint32 firma);
+    qint32 CountPopisSlozkaTJazyk(qint32 firma, quint8 jazyk);
+    qint32 CountPopisSlozkaT(qint32 firma, quint8 jazyk, quint16 kod);
+    // Creates or refreshes the firm's text rows of the language from its Czech rows: built-in
+    // codes get the language's string-table texts, the others the Czech texts. `knihovna`
+    // reads a text of the language by string id (true when found); none reads the program's
+    // string tables of the language.
+    void FillPopisSlozkaJazyky(qint32 firma, quint8 jazyk,
+                               const std::function<bool(QString&, int)>& knihovna = {});
+    // The built-in component codes with their string ids (20000 + code).
+    static std::map<quint16, int> GetVestaveneTextySlozek();
+
+    // ---- user labels and their filters ----
+    static constexpr qint16 kPrvniNavesti = 2000; // codes below come only from the import
+    // The new label's code; 0 (nothing written) when no code is free.
+    qint16 InsertNavestiUziv(qint32 firma, const QString& nazev, const QString& poznamka,
+                             bool dolniRada);
+    void UpdateNavestiUziv(qint32 firma, qint16 kod, const QString& nazev, const QString& poznamka);
+    // Deletes the label with its filter; labels below 2000 stay.
+    void DeleteNavestiUziv(qint32 firma, qint16 kod);
+    // 0, or the message 16028 (a user report uses it) or 16029 (another label refers to it).
+    int CheckNavestiPouziti(qint32 firma, qint16 kod);
+    qint16 FindNavestiUziv(qint32 firma, const QString& nazev);
+    static qint16 FindNavestiInMap(const std::map<qint16, class CAoNavestiUziv>& navesti,
+                                   const QString& nazev);
+    int ReadNavestiUziv(qint32 firma, qint16 kod, QString* nazev, QString* poznamka);
+    int LoadNavestiUziv(qint32 firma, CAoNavestiUziv& navesti);
+    int LoadNavestiNames(std::map<qint16, QString>& nazvy, qint32 firma);
+    int LoadNavestiUzivMap(std::map<qint16, CAoNavestiUziv>& navesti, qint32 firma);
+    // The current firm's labels by name; low-code labels show `imageDolniRada`.
+    int FillNavestiList(QTreeWidget* list, int image, int imageDolniRada);
+    // Every label but `vynechat`; the number of labels read.
+    int FillNavestiCombo(QComboBox* combo, qint32 firma, qint16 vynechat);
+    int InsertNavestiFiltr(qint32 firma, const struct CDaoFiltrNavestiPolozka& polozka);
+    void UpdateNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka);
+    void DeleteNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka);
+    // Fills the set with the label's filter, the referred labels' filters nested (flat: the
+    // references as items); the number of items loaded. A label that refers back to one being
+    // loaded adds nothing.
+    int LoadNavestiFiltr(qint16 kod, qint32 firma, class CDaoFiltryNavestiCil& filtry, bool plochy);
+    // 1 when the label's references, followed from the label, reach no label twice, else 0.
+    int CheckNavestiCyklus(qint32 firma, qint16 kod);
+
+    // ---- record locks between users (STAV_SEMAFOR) ----
+    // The program's serial number in the lock rows.
+    static constexpr qint32 kSerialNum = 40100;
+    // The hold count after the attempt: 1 granted, above 1 refused, 0 without a row; always 1
+    // on the desktop kind, which keeps no locks.
+    qint32 AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
+                          qint32 serial, const QString& guid);
+    qint32 ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
+                           qint32 serial, const QString& guid);
+    void ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
+    void ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
+    // Frees the rows of ended server sessions and of this session, in a scope of its own.
+    void ClearDeadSemafory(qint32 firma);
+    qint32 CountSemafory(qint32 firma, qint16 druh);
+    qint32 GetSemaforHolder(qint32 firma, qint16 druh);
+    struct CDaoSemaforInfo ReadSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
+                                       qint32 pracovnik);
+    // The counter of the row; 0 when it cannot be read (the error is shown).
+    qint32 GetSemaforInfo(qint32 firma, qint16 druh, qint32 uzivatel, qint32 pracovnik);
+    void InsertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 serial);
+    void InsertSemaforAllUsers(qint32 firma, qint16 druh, qint32 serial);
+    void DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
+    // Asks message 6671, then frees all of the user's rows of the firm.
+    // `ask` puts the question (AskYesNoBox: a message box).
+    void UnlockUzivatel(qint32 firma, qint32 uzivatel,
+                        const std::function<bool(const QString&)>& ask);
+    // Oracle: the user and workstation that hold the employee; empty texts otherwise.
+    void GetPracovnikSemaforInfo(qint32 pracovnik, QString& uzivatel, QString& stanice,
+                                 QString& uzivatelStanice);
+
+    // ---- monthly overpayment rows (STAV_MES_DAN) ----
+    void InsertStavMesDanPrazdny(qint32 firma, const CAoObdobi& obdobi, qint32 org, quint8 druh);
+    void InsertStavMesDan(qint32 firma, quint16 mesic, const struct CDaoStavMesDanHodnoty& radek);
+    void UpdateStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek);
+    void DeleteStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek);
+    void SaveStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek);
+
+private:
+    // The open firm and whether the entry is valid in the period in use (m_casovyStavInfo).
+    qint32 firmaSluzeb() const;
+    bool platnyVObdobiVUziti(const CAoUtvaryInfo& info) const;
+    UtvaryCache& cacheStredu(quint8 druh);
+    const UtvaryCache* cacheStredu(quint8 druh) const;
+    bool& nactenoStredu(quint8 druh);
+    // Adds the cache's entries that pass `vyber` through `pridat` in ascending id order,
+    // counting the added items and keeping the last added id.
+    static void naplnitZCache(const UtvaryCache& cache,
+                              const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
+                              const std::function<int(const QString&, qint32)>& pridat, int& pocet,
+                              qint32& posledni);
+    int naplnitStred(quint8 druh, qint32 firma, qint32 vybrany,
+                     const std::function<int(const QString&, qint32)>& pridat);
+    int naplnitDivize(qint32 firma, qint32 vybrany,
+                      const std::function<int(const QString&, qint32)>& pridat);
+    int naplnitUtvary(qint32 firma, const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
+                      const std::function<int(const QString&, qint32)>& pridat);
+    // Opens the recordset on the filter and calls `radek` per row; a failure ends the program.
+    void nacistRadky(CDaoODBCRecordset& rs, const class CDaoRowFilter& filter, const QString& sort,
+                     const std::function<void()>& radek);
+    // Opens the recordset on the filter and calls `prvni` with the first row; 1, or 0 without
+    // a row. A failure ends the program.
+    int nacistPrvniRadek(CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
+                         const std::function<void()>& prvni);
+    static const CAoUtvaryInfo* najdiVCache(const UtvaryCache& cache, qint32 id);
+    // The account code up to its first ";".
+    static QString ucetniKodCast(const QString& ucetniKod);
+    // Adding an item with its id to a combo box or a list box; 1 when the control took it.
+    static std::function<int(const QString&, qint32)> doComba(QComboBox* combo);
+    static std::function<int(const QString&, qint32)> doListBoxu(QListWidget* list);
+    // AddNew with the identity prepared for the kind, `sloupce` sets the columns, the row is
+    // written; the new id, or 0 when it could not be written (the error was shown).
+    qint32 vlozitSId(CDaoODBCRecordset& rs, qint32& identity, const std::function<void()>& sloupce);
+    // Column 4 of the unit list: the country text of a unit abroad, else the note.
+    QString utvarZemeSloupec(qint16 zeme, const QString& poznamka,
+                             const CDaoValutyTexty* valuty) const;
+    void zmenitInfoBit(quint16 kod, qint32 firma, quint16 bit, bool nastavit);
+    // A code whose text row in another language keeps the firm's own texts.
+    static bool IsChranenyTextSlozky(quint16 kod);
+    // The labels on the way to the one being loaded, and the labels a cycle check has reached.
+    struct NavestiCesta;
+    struct NavestiNavstivene;
+    int nacistFiltrNavesti(qint16 kod, qint32 firma, CDaoFiltryNavestiCil& filtry, bool plochy,
+                           const NavestiCesta* cesta);
+    int checkNavestiCyklus(qint32 firma, qint16 kod, NavestiNavstivene& navstivene);
+    bool jeServerovyDruh() const;
+    // Frees the lock rows the condition selects (the counter too with `nulovatFlag`).
+    void uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag);
+
+protected:
+    // The server's expressions that the locks write and test: those of the database kind.
+    virtual struct CDaoSemaforDialekt GetSemaforDialekt() const;
+
+public:
     // (end of cost objects, units, components, labels, locks)
 
     // ==== document data services: payment configuration and media ====
+    // The open firm, its own organisation and the logged-in user, as the period state knows
+    // them; the media services work "in the current firm" through it (firm 0 without one).
+    void SetAktualniFirma(const CBoAktualniFirma* aktualni) { m_aktualniFirma = aktualni; }
+    const CBoAktualniFirma* GetAktualniFirma() const { return m_aktualniFirma; }
+
+    // -- payment configuration (PLATBY_KONFIG per firm, PLATBY_UTVARY per unit) --
+    // Method 1 main account, 2 the account `bspojId`, 3 not paid; due days in working days from
+    // the pay day; in a unit's row 100 as method, due days or priority defers to the firm.
+    void InsertPlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob, qint16 splatDny,
+                            qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
+                            qint32 str, qint32 cin, qint32 zak);
+    void UpdatePlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob, qint16 splatDny,
+                            qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
+                            qint32 str, qint32 cin, qint32 zak);
+    // 1 and the row's values in the given outputs (ids NULL as 0); 0 and the outputs untouched
+    // when there is no row.
+    int LoadPlatbaKonfig(qint32 firma, quint16 kod, quint8* zpusob, qint16* splatDny,
+                         qint16* priorita, qint32* bspojId, qint32* orgId, qint32* zdr,
+                         qint32* str, qint32* cin, qint32* zak);
+    // One row per payment code of the current firm (code, method, paying account, due day,
+    // priority); the number of rows, 0 when none or when the list refuses a row.
+    int FillListPlatbyKonfig(QTreeWidget* list, int image);
+    void InsertPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
+                           qint16 splatDny, qint16 priorita, qint32 bspojId, qint32 orgId,
+                           qint32 zdr, qint32 str, qint32 cin, qint32 zak);
+    // The rows of a new unit: one per payment code, all with the same values, as one unit.
+    void InsertPlatbyUtvar(qint32 firma, qint32 utvar, quint8 zpusob, qint16 splatDny,
+                           qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
+                           qint32 str, qint32 cin, qint32 zak);
+    void UpdatePlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
+                           qint16 splatDny, qint16 priorita, qint32 bspojId, qint32 orgId,
+                           qint32 zdr, qint32 str, qint32 cin, qint32 zak);
+    void DeletePlatbyUtvar(qint32 firma, qint32 utvar);
+    int LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8* zpusob,
+                        qint16* splatDny, qint16* priorita, qint32* bspojId, qint32* orgId,
+                        qint32* zdr, qint32* str, qint32* cin, qint32* zak);
+    // The units' rows of one payment code in the current firm, as FillListPlatbyKonfig.
+    int FillListPlatbyUtvary(QTreeWidget* list, int image, quint16 kod);
+    // Rebuilds the configuration of the current firm with the texts of the paying accounts.
+    void LoadPlatbyKonfig(CBoPlatbyKonfig& konfig);
+
+    // -- report-list entries of media (SESTAVY_LST with SESTAVY_ULST, SESTAVY_UDATA) --
+    // Kinds: 1 accounting, 2 collecting, 3 payment medium.
+    // Creates the entry of a medium in the current firm with one per-user row per user; 1, or 0
+    // (nothing written) for another kind or when the kind's codes are all taken.
+    int CreateMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
+                        const QString& expCesta, qint32 druh);
+    // The entry's name and file text and the export path of its first per-user row; outputs
+    // stay as they were when there is no entry.
+    void ReadMediumLst(qint32 mediumId, QString* nazev, QString* soubor, QString* expCesta,
+                       qint32 druh);
+    void RenameMediumLst(qint32 mediumId, const QString& nazev, const QString& soubor,
+                         const QString& expCesta, qint32 druh);
+    void DeleteMediumLst(qint32 mediumId, qint32 druh);
+
+    // -- collecting media (SBERNE_MEDIUM through VYBERSBMEDIA) and fee rows (POPLATKY) --
+    // Every collecting medium of the current firm and user, with bank texts and fee table.
+    void LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media);
+    // Name, current account, fee account, next file number; the image by the medium's type
+    // (1 to 4 take images[0] to images[3], another type image 0).
+    int FillListSbernaMedia(QTreeWidget* list, const int (&images)[4]);
+    // Reads the medium whose id the record carries (for the current firm and user); a medium
+    // without a payee gets one. 1, or 0 with the record untouched.
+    int LoadSberneMedium(CAoSberneMedium& medium);
+    // The new medium's id (the record keeps its own); 0 when nothing could be stored.
+    qint32 InsertSberneMedium(const CAoSberneMedium& medium);
+    void UpdateSberneMedium(const CAoSberneMedium& medium);
+    void SetSberneMediumPrijemce(qint32 firma, qint32 mediumId, qint32 orgId);
+    // Deletes the medium with its report-list entry, filters, fee rows and layout.
+    void DeleteSberneMedium(qint32 mediumId);
+    // Creates the payee organisation of the medium, named after it, with its current account.
+    void CreatePrijemceMedia(qint32 firma, CAoSberneMedium& medium);
+    void LoadSbernePoplatky(qint32 mediumId, CAoSberneMedium& medium);
+    int LoadPoplatky(qint32 firma, qint32 mediumId, CBoVector<CAoPoplatek>& poplatky);
+    void InsertPoplatek(qint32 firma, const CAoPoplatek& poplatek);
+    void UpdatePoplatek(qint32 firma, const CAoPoplatek& poplatek);
+    void DeletePoplatek(qint32 firma, const CAoPoplatek& poplatek);
+    // Rates of the medium's fee rows times 100.
+    void ScalePoplatkySazba(qint32 firma, qint32 mediumId);
+    // Closes the medium's open fee rows on 31 August 2002 and adds the scale of the day after.
+    void InsertPoplatky2002(qint32 firma, qint32 mediumId);
+
+    // -- payment media (PLATEBNI_MEDIUM through VYBERPLMEDIA) --
+    // Reads the medium whose id the record carries, for any user; 1, or 0 with the record
+    // untouched.
+    int LoadPlatebniMedium(CAoPlatebniMedium& medium);
+    int FillListPlatebniMedia(QTreeWidget* list, int image);
+    void LoadPlatebniMedia(std::map<qint32, CAoPlatebniMedium>& media);
+    qint32 InsertPlatebniMedium(const CAoPlatebniMedium& medium);
+    void UpdatePlatebniMedium(const CAoPlatebniMedium& medium);
+    void DeletePlatebniMedium(qint32 mediumId);
+
+    // -- filters of collecting (FILTR_MEDIA) and payment media (FILTR_PMEDIA) --
+    // Maps by filter id; `jenZakladni` keeps only the filters whose method word is 0.
+    int LoadFiltrMediaList(qint32 firma, qint32 mediumId, CBoVector<CAoFiltrMedia>& filtry);
+    void LoadAllFiltrMedia(std::map<qint32, CAoFiltrMedia>& filtry, bool jenZakladni);
+    // The id fixed before the insert on the Oracle kind, else 0.
+    qint32 InsertFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr);
+    void UpdateFiltrMedia(qint32 firma, const CAoFiltrMedia& predchozi,
+                          const CAoFiltrMedia& filtr);
+    void DeleteFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr);
+    int LoadFiltrPMediaList(qint32 firma, qint32 mediumId, CBoVector<CAoFiltrPMedia>& filtry);
+    void LoadFiltrPMediaMap(qint32 mediumId, std::map<qint32, CAoFiltrPMedia>& filtry,
+                            bool jenZakladni);
+    void LoadAllFiltrPMedia(std::map<qint32, CAoFiltrPMedia>& filtry, bool jenZakladni);
+    int LoadFiltrPMedia(qint32 firma, qint32 filtrId, qint32* mediumId, qint32* zpusob,
+                        QString* cisloUctu, QString* varsymb, QString* konsymb, QString* specsymb,
+                        QString* popis, QString* cisloPobocky);
+    qint32 InsertFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr);
+    void UpdateFiltrPMedia(qint32 firma, const CAoFiltrPMedia& predchozi,
+                           const CAoFiltrPMedia& filtr);
+    void DeleteFiltrPMedia(qint32 firma, const CAoFiltrPMedia& filtr);
+
+    // -- record layouts of media (DETAIL_MEDIA) --
+    // Appends the medium's fields by group and position; the number of rows read.
+    int LoadDetailMedia(qint32 firma, qint32 mediumId, CBoVector<CAoVetnaPolozka>& hlavicka,
+                        CBoVector<CAoVetnaPolozka>& detail, CBoVector<CAoVetnaPolozka>& pata,
+                        qint32 druh);
+    // The id fixed before the insert on the Oracle kind, else 0.
+    qint32 InsertDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka);
+    // Writes `polozka` into the row of `predchozi`.
+    void UpdateDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka,
+                           const CAoVetnaPolozka& predchozi);
+    void DeleteDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka);
+
+    const CBoAktualniFirma* m_aktualniFirma = nullptr;
     // (end of payment configuration and media)
 
     // ---- members kept for the document's services ----

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "common/CAoPomerDovRok.h"
+#include "common/CAoPomerDovS.h"
+#include "common/CAoPomerMesS.h"
+#include "common/CAoPomerOzpS.h"
+#include "common/CAoPomerPraxS.h"
+#include "common/CAoPomerSumS.h"
+#include "common/Datum.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <list>
+#include <map>
+
+class CAoObdobi;
+
+// One employment relation of the open employee (table PPOMER) with the relation's month rows,
+// yearly holiday rows and previous-practice periods. The firm and employee keys come from the
+// open employee; the record holds the relation number.
+class CAoPracPomerS
+{
+public:
+    CAoPracPomerS() = default;
+    explicit CAoPracPomerS(quint16 cislo_pp) : cislo_pp(cislo_pp) {}
+
+    // The record's own fields (the PPOMER columns) equal; the row collections are saved
+    // against their reference copies one by one.
+    bool IsStejnyZaznam(const CAoPracPomerS& other) const;
+
+    // The kind code of the code table valid for the month (from 2009 `druh07`, else `druh`),
+    // modulo 50.
+    quint8 GetDruhKod(const CAoObdobi& obdobi) const;
+    // The text of that code from the table valid for the month.
+    QString FormatDruh(const CAoObdobi& obdobi) const;
+
+    // The loaders' inserts: a row whose key is present already is left unchanged.
+    void AddMesRadek(const CAoPomerMesS& radek) { mesRadky.try_emplace(radek.mesic, radek); }
+    void AddSumRadek(const CAoPomerSumS& radek) { sumRadky.try_emplace(radek.mesic, radek); }
+    void AddDovRadek(const CAoPomerDovS& radek) { dovRadky.try_emplace(radek.mesic, radek); }
+    void AddOzpRadek(const CAoPomerOzpS& radek) { ozpRadky.try_emplace(radek.mesic, radek); }
+    void AddDovRok(const CAoPomerDovRok& radek) { dovRoky.try_emplace(radek.rok, radek); }
+    // Inserts the period in number order; number 0 gets the highest number + 1 (1 for the
+    // first). A number present already is not inserted again. Returns the period in the list.
+    CAoPomerPraxS& AddPraxe(const CAoPomerPraxS& praxe);
+
+    quint16 cislo_pp = 0;
+    quint16 priorit = 0;
+    qint16 logicky_neuplny = 0;
+    std::map<quint16, CAoPomerMesS> mesRadky;  // PPOMER_MES by period key
+    std::map<quint16, CAoPomerSumS> sumRadky;  // PPOMER_SUM
+    std::map<quint16, CAoPomerDovS> dovRadky;  // PPOMER_DOV
+    std::map<quint16, CAoPomerOzpS> ozpRadky;  // PPOMER_OZP
+    std::list<CAoPomerPraxS> praxe;            // PPOMER_PRAXE by number
+    std::map<quint16, CAoPomerDovRok> dovRoky; // PPOMER_DOV_ROK by year
+    quint8 druh = 0;
+    quint8 druh07 = 0;
+    quint16 zapoc_mesice = 0;
+    quint16 zapoc_mucast = 0;
+    quint16 zapoc_trvale = 0;
+    quint16 flg_dovolena = 0;
+    quint16 proc_mm = 0;
+    quint16 predpom = 0;
+    COleDateTime nastzac = InitDatumNull();
+    COleDateTime nastzam = InitDatumNull();
+    COleDateTime evidzac = InitDatumNull();
+    COleDateTime praczac = InitDatumNull();
+    COleDateTime prackon = InitDatumNull();
+    COleDateTime pracvyp = InitDatumNull();
+    quint16 nastup_kod = 0;
+    quint16 konec_kod = 0;
+    COleDateTime nempzac = InitDatumNull();
+    COleDateTime duchzac = InitDatumNull();
+    quint16 cizi_pojist_id = 0;
+    COleDateTime zdrpzac = InitDatumNull();
+    quint16 pprac_kod = 0;
+    quint16 tdoba_kod = 0;
+    quint16 kvalif_kod = 0;
+    quint16 prcin_kod = 0;
+    quint8 praxe_roku = 0;
+    quint16 praxe_dnu = 0;
+    quint8 platova_trtyp = 0;
+    quint16 platova_trida = 0;
+    quint8 platovy_stupen = 0;
+    quint16 plzak_kod = 0;
+    quint16 tarzv_kod = 0;
+    QString pompopis;
+    QString ppomer_cislo;
+    QString funkce;
+    QString kzam;
+    qint32 icse = 0;
+    quint16 narokdovol = 0;
+    quint16 narokzakld = 0;
+    quint16 narokdodat = 0;
+    qint32 stan_pdoba = 0;
+    quint16 vycerppocmes = 0;
+    quint16 proplpocmes = 0;
+    quint16 vracpocmes = 0;
+    quint16 kracpocmes = 0;
+    quint16 l_vycerppocmes = 0;
+    quint16 l_proplpocmes = 0;
+    quint16 l_vracpocmes = 0;
+    quint16 l_kracpocmes = 0;
+    quint16 vycerpbudouc = 0;
+};

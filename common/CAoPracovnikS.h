@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The master record of the open employee: one row of table PRAC, held by the payroll engine
+// while the employee is open. Members are named after their columns and kept in the order of
+// the record; a new record holds zeros, empty texts and empty dates.
+class CAoPracovnikS
+{
+public:
+    CAoPracovnikS();
+
+    qint32 logicky_zrusen = 0; // the cancellation flag (a byte in the table)
+    qint32 person_info = 0;
+    qint16 logicky_neuplny = 0;
+    QString rodne_cislo;
+    QString rodne_prijmeni;
+    QString prijmeni;
+    QString jmeno;
+    QString titul_pred;
+    QString titul_za;
+    QString misto_narozeni;
+    qint16 stat_narozeni = 0;
+    COleDateTime datum_narozeni;
+    quint8 pohlavi = 0;
+    quint8 nema_rodcis = 0;
+    qint16 rodst_kod = 0;
+    quint8 osamel_ziv = 0;
+    quint8 dovjenodpr = 0;
+    COleDateTime zap_puv_datum;
+    quint8 zap_puv_roku = 0;
+    qint16 zap_puv_dnu = 0;
+    COleDateTime zapocet_datum;
+    quint8 zapocet_roku = 0;
+    qint16 zapocet_dnu = 0;
+    QString osobni_cislo;
+    QString evid_cislo;
+    COleDateTime duchod_pob;
+    COleDateTime duchod_pobn;
+    COleDateTime duchod_nar;
+    COleDateTime duchod_spl;
+    qint16 vychov_deti = 0;
+    QString prukaz_obc;
+    QString prukaz_pas;
+    QString cizinec_rc;
+    CAoObdobi pocitane_obdobi; // stored as its period key
+    qint16 obcan_kod = 0;
+    qint16 duchod_kod = 0;
+    qint16 zdrav_kod = 0;
+    qint16 zpsst_kod = 0;
+    quint8 duchod_eld = 0;
+    quint8 duchod_vyp = 0;
+    qint16 duchod_vek = 0;
+    qint16 duchod_pos = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+// One item of a taxpayer's declaration or of the annual settlement (table PROHLASENI),
+// belonging to the yearly tax record of its year and payer.
+class CAoProhlaseniPolozka
+{
+public:
+    bool operator==(const CAoProhlaseniPolozka&) const = default;
+    // The same item: code and number equal.
+    bool IsStejnyKlic(const CAoProhlaseniPolozka& o) const
+    {
+        return kod == o.kod && cislo == o.cislo;
+    }
+    // Order by code, then by number with 0 after the numbered items.
+    bool IsAfter(const CAoProhlaseniPolozka& o) const
+    {
+        if (kod != o.kod)
+            return o.kod < kod;
+        if (cislo == 0)
+            return o.cislo != 0;
+        return o.cislo != 0 && o.cislo < cislo;
+    }
+
+    quint16 kod = 0;
+    quint8 cislo = 0;
+    qint16 cislo_prisl = 0; // the family member, 0 for none
+    qint32 obdobi = 0;      // month mask, two bits per month
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+// A collecting medium: one row of SBERNE_MEDIUM with the name, file texts and export path of
+// its report-list entry, the texts of two of its bank connections and its fee table. A plain
+// value, copied whole.
+class CAoSberneMedium
+{
+public:
+    // One entry of the fee table: a band (the fee for amounts up to `castka`) or a
+    // further-amount step (the fee for every started step of `castka` above the top band).
+    struct Poplatek
+    {
+        enum class Druh
+        {
+            Pasmo,
+            Dalsi,
+        };
+        Druh druh = Druh::Pasmo;
+        COleDateTime platnost_od;
+        COleDateTime platnost_do;
+        qint32 castka = 0; // whole crowns
+        qint32 sazba = 0;  // hundredths of a crown
+    };
+
+    CAoSberneMedium() = default;
+    CAoSberneMedium(const CAoSberneMedium&) = default;
+    CAoSberneMedium& operator=(const CAoSberneMedium&) = default;
+    virtual ~CAoSberneMedium() = default;
+
+    void ClearPoplatky() { m_poplatky.clear(); }
+    void AddPoplatekPasmo(const COleDateTime& platnost_od, const COleDateTime& platnost_do,
+                          qint32 castka_do, qint32 sazba);
+    void AddPoplatekDalsi(const COleDateTime& platnost_od, const COleDateTime& platnost_do,
+                          qint32 castka_dalsi, qint32 sazba);
+    const std::vector<Poplatek>& GetPoplatky() const { return m_poplatky; }
+
+    // The report-list entry's file text: file line 1, a line feed and file line 2.
+    QString GetSouborText() const { return soubor1 + u'\n' + soubor2; }
+
+    qint32 smedium_id = 0;
+    QString nazev;     // name of the report-list entry
+    QString exp_cesta; // export folder of the user's report-list row
+    QString soubor;    // file text of the report-list entry, whole
+    QString soubor1;   // its first line: the extension of the file name
+    QString nazev_klienta;
+    QString cislo_klienta;
+    QString telefon;
+    quint8 soubor_start = 0; // first file number; 0: files are not numbered
+    quint8 soubor_stop = 0;
+    quint8 soubor_next = 0;
+    quint8 soub_cis1 = 0; // codes of the variable parts of the file name
+    quint8 soub_cis2 = 0;
+    quint8 soub_cis3 = 0;
+    QString soub_txt1; // fixed texts of the file name
+    QString soub_txt2;
+    QString soub_txt3;
+    QString soubor2; // second line of the file text: the fourth fixed text of the file name
+    qint16 datum_predani = 0; // days in working days, as the medium form sets them
+    qint16 datum_transakce = 0;
+    qint16 datum_prevodu = 0;
+    qint16 datum_popprev = 0;
+    qint16 prior_prevodu = 0;
+    qint16 prior_popprev = 0;
+    qint16 datum_splatnosti = 0;
+    qint32 bezny_bkspoj_id = 0; // bank connections (BANK_SPOJ)
+    qint32 debet_bkspoj_id = 0;
+    qint32 cpopl_bkspoj_id = 0;
+    qint32 dpopl_bkspoj_id = 0;
+    qint32 info_medium = 0; // low four bits: the medium's type, 1 to 4
+    QString par_kod_obr11;
+    QString par_kod_obr32;
+    qint32 crc = 0;
+    qint32 prijem_id = 0; // the payee organisation
+    qint32 ucet_dal = 0;
+    qint32 ucet_md = 0;
+    qint32 ucetni_zdr = 0;
+    qint32 ucetni_str = 0;
+    qint32 ucetni_cin = 0;
+    qint32 ucetni_zak = 0;
+    // Bank code and account number of the current and of the debit account (full loads).
+    QString bezny_ustav;
+    QString bezny_ucet;
+    QString debet_ustav;
+    QString debet_ucet;
+
+private:
+    std::vector<Poplatek> m_poplatky;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+struct CDaoFiltrNavestiPolozka;
+
+// A filter set as the label filter load fills it: the items grouped by filter type, and per
+// filter type one nested set for the labels that items of that type refer to. The report
+// layer's filter set implements it.
+class CDaoFiltryNavestiCil
+{
+public:
+    virtual ~CDaoFiltryNavestiCil() = default;
+
+    // Appends the item to the list of its filter type.
+    virtual void AddPolozka(const CDaoFiltrNavestiPolozka& polozka) = 0;
+    // The nested set of the filter type, created empty on first use.
+    virtual CDaoFiltryNavestiCil& GetVnorene(quint8 typFiltru) = 0;
+};

@@ -1,0 +1,29 @@
+#include "db/CDaoPripravenePrikazy.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+
+#include <QSqlError>
+
+void CDaoPripravenePrikazy::Proved(CDaoODBCDatabase& databaze, const QString& text,
+                                   const QVariantList& hodnoty)
+{
+    const QSqlDatabase spojeni = databaze.connection();
+    if (spojeni.connectionName() != m_spojeni) {
+        m_prikazy.clear();
+        m_spojeni = spojeni.connectionName();
+    }
+    auto prikaz = m_prikazy.find(text);
+    if (prikaz == m_prikazy.end()) {
+        QSqlQuery novy(spojeni);
+        if (!novy.prepare(text))
+            throw CDaoException::fromSqlError(novy.lastError(), QStringLiteral("QSQLITE"));
+        prikaz = m_prikazy.insert(text, novy);
+    }
+    QSqlQuery& query = *prikaz;
+    for (qsizetype i = 0; i < hodnoty.size(); ++i)
+        query.bindValue(int(i), hodnoty[i]);
+    if (!query.exec())
+        throw CDaoException::fromSqlError(query.lastError(), QStringLiteral("QSQLITE"));
+    query.finish();
+}

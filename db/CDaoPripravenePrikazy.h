@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+class CDaoODBCDatabase;
+
+// Statements prepared once on an open connection and run again with new values. They belong
+// to the connection they were prepared on: another connection (the data set was closed and
+// opened again) starts afresh.
+class CDaoPripravenePrikazy
+{
+public:
+    // Runs the statement with the values bound in order. Raises CDaoException on a failure.
+    void Proved(CDaoODBCDatabase& databaze, const QString& text, const QVariantList& hodnoty);
+
+private:
+    QString m_spojeni;
+    QHash<QString, QSqlQuery> m_prikazy;
+};

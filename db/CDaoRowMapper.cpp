@@ -1,0 +1,486 @@
+#include "db/CDaoRowMapper.h"
+
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransactionScope.h"
+#include "db/CDaoZulpasSQL.h"
+
+#include <type_traits>
+
+namespace {
+
+const QString kAnd = QStringLiteral(" AND");
+const QString kComma = QStringLiteral(",");
+
+QString bracketed(const QString& column)
+{
+    return column.startsWith(u'[') ? column : u'[' + column + u']';
+}
+
+} // namespace
+
+// ---- CDaoRowValues ----
+
+CDaoRowValues::Column& CDaoRowValues::add(const QString& column, Type type)
+{
+    Column& c = m_columns.emplace_back();
+    c.name = bracketed(column);
+    c.type = type;
+    return c;
+}
+
+CDaoRowValues& CDaoRowValues::integer(const QString& column, Type type, qint32 value, qint32 empty)
+{
+    Column& c = add(column, type);
+    c.integer = value;
+    c.empty = empty;
+    return *this;
+}
+
+CDaoRowValues& CDaoRowValues::Long(const QString& column, qint32 value)
+{
+    return integer(column, Type::Long, value);
+}
+
+CDaoRowValues& CDaoRowValues::LongOrNull(const QString& column, qint32 value, qint32 empty)
+{
+    return integer(column, Type::LongOrNull, value, empty);
+}
+
+CDaoRowValues& CDaoRowValues::Word(const QString& column, quint16 value)
+{
+    return integer(column, Type::Word, value);
+}
+
+CDaoRowValues& CDaoRowValues::Short(const QString& column, qint16 value)
+{
+    return integer(column, Type::Short, value);
+}
+
+CDaoRowValues& CDaoRowValues::ShortOrNull(const QString& column, qint16 value, qint16 empty)
+{
+    return integer(column, Type::ShortOrNull, value, empty);
+}
+
+CDaoRowValues& CDaoRowValues::Byte(const QString& column, quint8 value)
+{
+    return integer(column, Type::Byte, value);
+}
+
+CDaoRowValues& CDaoRowValues::Bool(const QString& column, bool value)
+{
+    return integer(column, Type::Byte, value ? 1 : 0);
+}
+
+CDaoRowValues& CDaoRowValues::Double(const QString& column, double value)
+{
+    add(column, Type::Double).real = value;
+    return *this;
+}
+
+CDaoRowValues& CDaoRowValues::Text(const QString& column, const QString& value, int width)
+{
+    add(column, Type::Text).text = width > 0 ? value.left(width) : value;
+    return *this;
+}
+
+CDaoRowValues& CDaoRowValues::Date(const QString& column, const COleDateTime& value)
+{
+    add(column, Type::Date).date = value;
+    return *this;
+}
+
+CDaoRowValues& CDaoRowValues::Expression(const QString& column, const QString& expression)
+{
+    add(column, Type::Expression).text = expression;
+    return *this;
+}
+
+namespace {
+
+// The composer's builders of one value type: condition, assignment and insert.
+template <typename... V> struct Builders
+{
+    void (CDaoZulpasSQL::*where)(CDaoSqlText&, const QString&, const QString&, V...) const;
+    void (CDaoZulpasSQL::*set)(CDaoSqlText&, const QString&, const QString&, V...) const;
+    void (CDaoZulpasSQL::*insert)(CDaoSqlText&, CDaoSqlText&, const QString&, const QString&,
+                                  V...) const;
+};
+
+template <typename... V, typename... A>
+void build(const CDaoZulpasSQL& sql, CDaoRowValues::Family family, CDaoSqlText& s,
+           CDaoSqlText* values, const QString& joiner, const QString& column,
+           const Builders<V...>& builders, A... args)
+{
+    switch (family) {
+    case CDaoRowValues::Family::Where:
+        (sql.*builders.where)(s, joiner, column, args...);
+        break;
+    case CDaoRowValues::Family::Set:
+        (sql.*builders.set)(s, joiner, column, args...);
+        break;
+    case CDaoRowValues::Family::Insert:
+        (sql.*builders.insert)(s, *values, joiner, column, args...);
+        break;
+    }
+}
+
+} // namespace
+
+void CDaoRowValues::compose(Family family, const Column& c, const CDaoZulpasSQL& sql,
+                            CDaoSqlText& s, CDaoSqlText* values, const QString& joiner)
+{
+    using S = CDaoZulpasSQL;
+    switch (c.type) {
+    case Type::Long:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<qint32>{&S::AddWhereLong, &S::AddSetLong, &S::AddInsertLong}, c.integer);
+        break;
+    case Type::LongOrNull:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<qint32, qint32>{&S::AddWhereLongOrNull, &S::AddSetLongOrNull,
+                                       &S::AddInsertLongOrNull},
+              c.integer, c.empty);
+        break;
+    case Type::Word:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<quint16>{&S::AddWhereWord, &S::AddSetWord, &S::AddInsertWord},
+              quint16(c.integer));
+        break;
+    case Type::Short:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<qint16>{&S::AddWhereShort, &S::AddSetShort, &S::AddInsertShort},
+              qint16(c.integer));
+        break;
+    case Type::ShortOrNull:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<qint16, qint16>{&S::AddWhereShortOrNull, &S::AddSetShortOrNull,
+                                       &S::AddInsertShortOrNull},
+              qint16(c.integer), qint16(c.empty));
+        break;
+    case Type::Byte:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<quint8>{&S::AddWhereByte, &S::AddSetByte, &S::AddInsertByte},
+              quint8(c.integer));
+        break;
+    case Type::Double:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<double>{&S::AddWhereDouble, &S::AddSetDouble, &S::AddInsertDouble}, c.real);
+        break;
+    case Type::Text:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<const QString&>{&S::AddWhereString, &S::AddSetString, &S::AddInsertString},
+              c.text);
+        break;
+    case Type::Date:
+        build(sql, family, s, values, joiner, c.name,
+              Builders<const COleDateTime&>{&S::AddWhereDatum, &S::AddSetDatum, &S::AddInsertDatum},
+              c.date);
+        break;
+    case Type::Expression:
+        if (family == Family::Where)
+            s += c.name + u'=' + c.text + joiner + u' ';
+        else
+            build(sql, family, s, values, joiner, c.name,
+                  Builders<const QString&>{nullptr, &S::AddSetExpression, &S::AddInsertExpression},
+                  c.text);
+        break;
+    }
+}
+
+void CDaoRowValues::ComposeConditions(const CDaoZulpasSQL& sql, CDaoSqlText& s, bool more) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const bool last = !more && i + 1 == m_columns.size();
+        compose(Family::Where, m_columns[i], sql, s, nullptr, last ? QString() : kAnd);
+    }
+}
+
+void CDaoRowValues::ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const bool last = i + 1 == m_columns.size();
+        compose(Family::Set, m_columns[i], sql, s, nullptr, last ? QString() : kComma);
+    }
+}
+
+void CDaoRowValues::ComposeInsert(const CDaoZulpasSQL& sql, CDaoSqlText& columns,
+                                  CDaoSqlText& values, bool more) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const bool last = !more && i + 1 == m_columns.size();
+        compose(Family::Insert, m_columns[i], sql, columns, &values,
+                last ? QStringLiteral(")") : kComma);
+    }
+}
+
+// ---- CDaoRowFilter ----
+
+CDaoRowFilter::CDaoRowFilter(const CDaoRowValues& key)
+{
+    Equal(key);
+}
+
+CDaoRowFilter& CDaoRowFilter::add(Part part)
+{
+    m_parts.push_back(std::move(part));
+    return *this;
+}
+
+CDaoRowFilter& CDaoRowFilter::Equal(const CDaoRowValues& key)
+{
+    if (key.IsEmpty())
+        return *this;
+    return add([key](const CDaoZulpasSQL& sql, CDaoSqlText& s, const QString& joiner) {
+        key.ComposeConditions(sql, s, !joiner.isEmpty());
+    });
+}
+
+namespace {
+
+// A comparison of one column with one value through the composer's builder of its width.
+template <typename Value>
+using Builder = void (CDaoZulpasSQL::*)(CDaoSqlText&, const QString&, const QString&, Value) const;
+
+template <typename Value, typename Stored = std::remove_cvref_t<Value>>
+auto comparison(const QString& column, const Stored& value, Builder<Value> builder)
+{
+    return [c = bracketed(column), value, builder](const CDaoZulpasSQL& sql, CDaoSqlText& s,
+                                                   const QString& joiner) {
+        (sql.*builder)(s, joiner, c, value);
+    };
+}
+
+} // namespace
+
+CDaoRowFilter& CDaoRowFilter::NotLong(const QString& column, qint32 value)
+{
+    return add(comparison<qint32>(column, value, &CDaoZulpasSQL::AddWhereNotLong));
+}
+
+CDaoRowFilter& CDaoRowFilter::NotText(const QString& column, const QString& v)
+{
+    return add(comparison<const QString&>(column, v, &CDaoZulpasSQL::AddWhereNotString));
+}
+
+CDaoRowFilter& CDaoRowFilter::MoreShort(const QString& column, qint16 value)
+{
+    return add(comparison<qint16>(column, value, &CDaoZulpasSQL::AddWhereMoreShort));
+}
+
+CDaoRowFilter& CDaoRowFilter::MoreText(const QString& column, const QString& v)
+{
+    return add(comparison<const QString&>(column, v, &CDaoZulpasSQL::AddWhereMoreString));
+}
+
+CDaoRowFilter& CDaoRowFilter::LessShort(const QString& column, qint16 value)
+{
+    return add(comparison<qint16>(column, value, &CDaoZulpasSQL::AddWhereLessShort));
+}
+
+CDaoRowFilter& CDaoRowFilter::LessText(const QString& column, const QString& v)
+{
+    return add(comparison<const QString&>(column, v, &CDaoZulpasSQL::AddWhereLessString));
+}
+
+CDaoRowFilter& CDaoRowFilter::LessDate(const QString& column, const COleDateTime& value)
+{
+    return add(comparison<const COleDateTime&>(column, value, &CDaoZulpasSQL::AddWhereLessDatum));
+}
+
+CDaoRowFilter& CDaoRowFilter::MinShort(const QString& column, qint16 value)
+{
+    return add(comparison<qint16>(column, value, &CDaoZulpasSQL::AddWhereMinShort));
+}
+
+CDaoRowFilter& CDaoRowFilter::MinText(const QString& column, const QString& v)
+{
+    return add(comparison<const QString&>(column, v, &CDaoZulpasSQL::AddWhereMinString));
+}
+
+CDaoRowFilter& CDaoRowFilter::MinDate(const QString& column, const COleDateTime& value)
+{
+    return add(comparison<const COleDateTime&>(column, value, &CDaoZulpasSQL::AddWhereMinDatum));
+}
+
+CDaoRowFilter& CDaoRowFilter::MaxShort(const QString& column, qint16 value)
+{
+    return add(comparison<qint16>(column, value, &CDaoZulpasSQL::AddWhereMaxShort));
+}
+
+CDaoRowFilter& CDaoRowFilter::MaxDate(const QString& column, const COleDateTime& value)
+{
+    return add(comparison<const COleDateTime&>(column, value, &CDaoZulpasSQL::AddWhereMaxDatum));
+}
+
+CDaoRowFilter& CDaoRowFilter::BetweenLong(const QString& column, qint32 low, qint32 high)
+{
+    return add([c = bracketed(column), low, high](const CDaoZulpasSQL& sql, CDaoSqlText& s,
+                                                  const QString& joiner) {
+        sql.AddWhereBetweenLong(s, joiner, c, low, high);
+    });
+}
+
+CDaoRowFilter& CDaoRowFilter::BetweenDate(const QString& column, const COleDateTime& low,
+                                          const COleDateTime& high)
+{
+    return add([c = bracketed(column), low, high](const CDaoZulpasSQL& sql, CDaoSqlText& s,
+                                                  const QString& joiner) {
+        // The composer builds the range in a part of its own, which it empties when a bound
+        // has no date; such a range selects nothing.
+        CDaoSqlText range;
+        sql.AddWhereBetweenDatum(range, joiner, c, low, high);
+        if (range.isEmpty())
+            range = CDaoSqlText(QStringLiteral("1=0") + joiner + u' ');
+        s += range;
+    });
+}
+
+CDaoRowFilter& CDaoRowFilter::Condition(const CDaoSqlText& condition)
+{
+    return add([condition](const CDaoZulpasSQL&, CDaoSqlText& s, const QString& joiner) {
+        s += condition;
+        s += joiner + u' ';
+    });
+}
+
+void CDaoRowFilter::Compose(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
+{
+    for (size_t i = 0; i < m_parts.size(); ++i)
+        m_parts[i](sql, s, i + 1 < m_parts.size() ? kAnd : QString());
+}
+
+// ---- CDaoRowMapper ----
+
+template <class Write> void CDaoRowMapper::write(Write&& statement)
+{
+    if (m_scope == Scope::Caller) {
+        statement();
+        return;
+    }
+    CDaoScopeGuard guard(m_sql.GetTransScope());
+    statement();
+    guard.Commit();
+}
+
+void CDaoRowMapper::Open(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, const QString& sort,
+                         OpenType type)
+{
+    rs.Close();
+    rs.m_strFilter.clear();
+    filter.Compose(m_sql, rs.m_strFilter);
+    rs.m_strSort = sort;
+    rs.m_nParams = 0;
+    if (type == OpenType::Snapshot)
+        m_sql.OpenSnapshot(rs);
+    else
+        m_sql.OpenRecordset(rs);
+}
+
+void CDaoRowMapper::Load(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, const QString& sort,
+                         const std::function<void()>& onRow, OpenType type)
+{
+    Open(rs, filter, sort, type);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        onRow();
+    rs.Close();
+}
+
+qint32 CDaoRowMapper::Count(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter)
+{
+    return Count(rs.GetDefaultSQL(), filter);
+}
+
+qint32 CDaoRowMapper::Count(const QString& table, const CDaoRowFilter& filter)
+{
+    CDaoSqlText statement(QStringLiteral("SELECT COUNT(*) as pocet FROM ") + table);
+    if (!filter.IsEmpty()) {
+        m_sql.BeginWhere(statement);
+        filter.Compose(m_sql, statement);
+    }
+    return m_sql.CountRecords(statement, true);
+}
+
+int CDaoRowMapper::Exists(CDaoODBCRecordset& rs, const CDaoRowFilter& filter)
+{
+    Open(rs, filter);
+    const int exists = rs.IsEOF() ? 0 : 1;
+    rs.Close();
+    return exists;
+}
+
+void CDaoRowMapper::Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
+                           const CDaoRowValues& values)
+{
+    CDaoSqlText columns;
+    CDaoSqlText literals;
+    m_sql.BeginInsert(rs, columns, literals);
+    key.ComposeInsert(m_sql, columns, literals, !values.IsEmpty());
+    values.ComposeInsert(m_sql, columns, literals);
+    write([&] { m_sql.ExecuteInsert(columns, literals); });
+}
+
+void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
+                           const CDaoRowValues& values)
+{
+    if (values.IsEmpty())
+        return;
+    CDaoSqlText statement;
+    m_sql.BeginUpdate(rs, statement);
+    values.ComposeSet(m_sql, statement);
+    if (!where.IsEmpty()) {
+        m_sql.BeginWhere(statement);
+        where.Compose(m_sql, statement);
+    }
+    write([&] { m_sql.ExecuteSQL(statement); });
+}
+
+void CDaoRowMapper::Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter, Runner runner)
+{
+    CDaoSqlText statement;
+    m_sql.BeginDelete(rs, statement);
+    if (!filter.IsEmpty()) {
+        m_sql.BeginWhere(statement);
+        filter.Compose(m_sql, statement);
+    }
+    write([&] {
+        if (runner == Runner::Direct)
+            m_sql.ExecuteSQLDirect(statement);
+        else
+            m_sql.ExecuteSQL(statement);
+    });
+}
+
+void CDaoRowMapper::Save(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
+                         const CDaoRowValues& values)
+{
+    if (Count(rs, key) <= 0)
+        Insert(rs, key, values);
+    else
+        Update(rs, key, values);
+}
+
+// ---- CDaoScopeGuard ----
+
+CDaoScopeGuard::CDaoScopeGuard(CDaoTransactionScope& scope) : m_scope(scope)
+{
+    m_scope.AddTransRef();
+    m_scope.BeginTrans();
+}
+
+CDaoScopeGuard::~CDaoScopeGuard()
+{
+    if (m_done)
+        return;
+    try {
+        m_scope.RollbackTrans();
+    } catch (...) {
+        // The rollback of an unwinding operation cannot report anything more useful than the
+        // error that is already on its way to the caller.
+    }
+}
+
+void CDaoScopeGuard::Commit()
+{
+    m_scope.CommitTrans();
+    m_done = true;
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "db/CDaoSqlText.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CDaoODBCRecordset;
+class CDaoTransactionScope;
+class CDaoZulpasSQL;
+
+// Typed column values of one row: the key columns of a statement or the columns it writes.
+// Each value goes through the composer's builder of its width, so the literal rules hold
+// everywhere: a number always has a literal (0 is "=0"), an empty text and a null date are
+// NULL, and the "or null" values are NULL when they equal their empty value. Column names are
+// given bare ("firma_id") or bracketed ("[firma_id]"); statements always bracket them.
+class CDaoRowValues
+{
+public:
+    CDaoRowValues& Long(const QString& column, qint32 value);
+    CDaoRowValues& LongOrNull(const QString& column, qint32 value, qint32 empty = 0);
+    CDaoRowValues& Word(const QString& column, quint16 value);
+    CDaoRowValues& Short(const QString& column, qint16 value);
+    CDaoRowValues& ShortOrNull(const QString& column, qint16 value, qint16 empty = 0);
+    CDaoRowValues& Byte(const QString& column, quint8 value);
+    CDaoRowValues& Bool(const QString& column, bool value); // written as 1 or 0
+    CDaoRowValues& Double(const QString& column, double value);
+    // A text cut to `width` characters when a width is given.
+    CDaoRowValues& Text(const QString& column, const QString& value, int width = 0);
+    CDaoRowValues& Date(const QString& column, const COleDateTime& value);
+    // An SQL expression the program composed itself (never a value from outside).
+    CDaoRowValues& Expression(const QString& column, const QString& expression);
+
+    bool IsEmpty() const { return m_columns.empty(); }
+    int GetCount() const { return int(m_columns.size()); }
+
+    // The three statement parts a value can go into.
+    enum class Family
+    {
+        Where,
+        Set,
+        Insert,
+    };
+
+    // "column=literal" per value, joined by " AND "; `more` ends the last one with " AND " too.
+    void ComposeConditions(const CDaoZulpasSQL& sql, CDaoSqlText& s, bool more = false) const;
+    // "column=literal" per value, separated by commas.
+    void ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
+    // Appends the columns and the values of an INSERT; `more` keeps the value list open.
+    void ComposeInsert(const CDaoZulpasSQL& sql, CDaoSqlText& columns, CDaoSqlText& values,
+                       bool more = false) const;
+
+private:
+    enum class Type
+    {
+        Long,
+        LongOrNull,
+        Word,
+        Short,
+        ShortOrNull,
+        Byte,
+        Double,
+        Text,
+        Date,
+        Expression,
+    };
+    struct Column
+    {
+        QString name;
+        Type type = Type::Long;
+        qint32 integer = 0;
+        qint32 empty = 0;
+        double real = 0.0;
+        QString text;
+        COleDateTime date;
+    };
+    Column& add(const QString& column, Type type);
+    CDaoRowValues& integer(const QString& column, Type type, qint32 value, qint32 empty = 0);
+    static void compose(Family family, const Column& column, const CDaoZulpasSQL& sql,
+                        CDaoSqlText& s, CDaoSqlText* values, const QString& joiner);
+
+    std::vector<Column> m_columns;
+};
+
+// The conditions of a read, count or delete: the equality conditions of a key and any further
+// comparisons, joined by " AND " in the order they were added.
+class CDaoRowFilter
+{
+public:
+    CDaoRowFilter() = default;
+    // The key's columns compared with "=".
+    CDaoRowFilter(const CDaoRowValues& key); // NOLINT: a key is a filter
+
+    CDaoRowFilter& Equal(const CDaoRowValues& key);
+    CDaoRowFilter& NotLong(const QString& column, qint32 value);      // "<>"
+    CDaoRowFilter& NotText(const QString& column, const QString& v);  // "<>", IS NOT NULL
+    CDaoRowFilter& MoreShort(const QString& column, qint16 value);    // ">"
+    CDaoRowFilter& MoreText(const QString& column, const QString& v); // ">"
+    CDaoRowFilter& LessShort(const QString& column, qint16 value);    // "<"
+    CDaoRowFilter& LessText(const QString& column, const QString& v); // "<"
+    CDaoRowFilter& LessDate(const QString& column, const COleDateTime& value);
+    CDaoRowFilter& MinShort(const QString& column, qint16 value); // ">="
+    CDaoRowFilter& MinText(const QString& column, const QString& v);
+    CDaoRowFilter& MinDate(const QString& column, const COleDateTime& value);
+    CDaoRowFilter& MaxShort(const QString& column, qint16 value); // "<="
+    CDaoRowFilter& MaxDate(const QString& column, const COleDateTime& value);
+    // " BETWEEN low AND high", or "=" when both bounds are equal.
+    CDaoRowFilter& BetweenLong(const QString& column, qint32 low, qint32 high);
+    CDaoRowFilter& BetweenDate(const QString& column, const COleDateTime& low,
+                               const COleDateTime& high);
+    // A condition the caller composed with the composer (an OR group in parentheses, say);
+    // its values stay bound parameters.
+    CDaoRowFilter& Condition(const CDaoSqlText& condition);
+
+    bool IsEmpty() const { return m_parts.empty(); }
+    void Compose(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
+
+private:
+    using Part =
+        std::function<void(const CDaoZulpasSQL& sql, CDaoSqlText& s, const QString& joiner)>;
+    CDaoRowFilter& add(Part part);
+
+    std::vector<Part> m_parts;
+};
+
+// The shapes every table operation of the data-access object is built from. The recordset
+// passed in only names the table (writes, counts) or is opened and walked (reads); it is the
+// caller's local and ends with the operation. Writes run through the statement runners, which
+// begin the transaction lazily; nothing here commits or rolls back.
+class CDaoRowMapper
+{
+public:
+    enum class OpenType
+    {
+        Dynaset,  // tables: a failure is shown and passed on
+        Snapshot, // selection views: a failure is fatal
+    };
+
+    // How a DELETE runs: directly (on Oracle a failure is shown and passed over) or as a
+    // prepared statement (a failure is fatal on every kind).
+    enum class Runner
+    {
+        Direct,
+        Prepared,
+    };
+
+    // Where the writes run: in the caller's transaction scope, or each in a nested scope of
+    // its own (committed when no outer scope is open, see CDaoScopeGuard).
+    enum class Scope
+    {
+        Caller,
+        Own,
+    };
+
+    explicit CDaoRowMapper(CDaoZulpasSQL& sql, Scope scope = Scope::Caller)
+        : m_sql(sql), m_scope(scope)
+    {
+    }
+
+    // Opens the recordset with the filter and sort (filter, sort and parameter count cleared
+    // first) and calls `onRow` for each row, the bound members holding it. A load that finds
+    // no row calls nothing.
+    void Load(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, const QString& sort,
+              const std::function<void()>& onRow, OpenType type = OpenType::Dynaset);
+    // Opens the recordset with the filter and sort and leaves it on its first row.
+    void Open(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, const QString& sort = {},
+              OpenType type = OpenType::Dynaset);
+
+    // "SELECT COUNT(*) as pocet FROM" the table with the conditions; a failure is fatal.
+    qint32 Count(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter);
+    // The same on a table given by its bracketed name ("[PRAC]").
+    qint32 Count(const QString& table, const CDaoRowFilter& filter);
+    // 1 when the filter selects a row, else 0.
+    int Exists(CDaoODBCRecordset& rs, const CDaoRowFilter& filter);
+
+    // INSERT of the key columns, then the values.
+    void Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key, const CDaoRowValues& values);
+    // UPDATE of the values where the key (or other conditions) match; no values, no
+    // statement.
+    void Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
+                const CDaoRowValues& values);
+    // DELETE of the rows the filter selects.
+    void Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
+                Runner runner = Runner::Direct);
+    // Counts the rows with the key, then inserts the row (count 0 or less) or updates it.
+    void Save(const CDaoODBCRecordset& rs, const CDaoRowValues& key, const CDaoRowValues& values);
+
+private:
+    // Runs one write in the scope the mapper was made for.
+    template <class Write> void write(Write&& statement);
+
+    CDaoZulpasSQL& m_sql;
+    Scope m_scope;
+};
+
+// The nested transaction scope of an operation that holds one of its own: entered and the
+// transaction begun on construction, left by Commit (which commits when it was the outermost
+// scope). Destroyed without Commit, because an exception passed through, it rolls the whole
+// transaction back, so that nothing half-written stays in the database.
+class CDaoScopeGuard
+{
+public:
+    explicit CDaoScopeGuard(CDaoTransactionScope& scope);
+    ~CDaoScopeGuard();
+    CDaoScopeGuard(const CDaoScopeGuard&) = delete;
+    CDaoScopeGuard& operator=(const CDaoScopeGuard&) = delete;
+
+    void Commit();
+
+private:
+    CDaoTransactionScope& m_scope;
+    bool m_done = false;
+};

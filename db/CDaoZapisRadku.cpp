@@ -1,0 +1,25 @@
+#include "db/CDaoZapisRadku.h"
+
+CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic)
+    : m_druh(druh), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)),
+      m_klic(std::move(klic))
+{
+    if (m_druh == Druh::Insert) {
+        QStringList otazniky;
+        for (qsizetype i = 0; i < m_sloupce.size(); ++i)
+            otazniky.append(QStringLiteral("?"));
+        m_pripravenyText = QStringLiteral("INSERT INTO ") + m_tabulka + QStringLiteral(" (") +
+                           m_sloupce.join(u',') + QStringLiteral(") VALUES (") +
+                           otazniky.join(u',') + u')';
+        return;
+    }
+    QStringList prirazeni;
+    for (const QString& sloupec : m_sloupce)
+        prirazeni.append(sloupec + QStringLiteral("=?"));
+    QStringList podminky;
+    for (const QString& sloupec : m_klic)
+        podminky.append(sloupec + QStringLiteral("=?"));
+    m_pripravenyText = QStringLiteral("UPDATE ") + m_tabulka + QStringLiteral(" SET ") +
+                       prirazeni.join(u',') + QStringLiteral(" WHERE ") +
+                       podminky.join(QStringLiteral(" AND "));
+}

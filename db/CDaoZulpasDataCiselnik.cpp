@@ -1,0 +1,42 @@
+// Items of the user code lists (table UZIV_CISELNIK) read by their id.
+
+#include "common/TextUtils.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/CiselnikRecordsets.h"
+
+namespace {
+
+constexpr QChar kOddelovac = u';';
+
+// The item's text and statistical code; false when there is no such item.
+bool CtiPolozku(CDaoZulpasData& data, qint32 firma, quint16 id, QString& text, QString& stat)
+{
+    CDaoUzivCiselnik rs(&data.GetDatabase());
+    data.OpenByUzcKod(rs, firma, id);
+    if (rs.IsEOF())
+        return false;
+    text = rs.m_uzc_text;
+    stat = rs.m_uzc_stat;
+    return true;
+}
+
+} // namespace
+
+QString CDaoZulpasData::GetUzivCiselnikText(qint32 firma, quint16 id)
+{
+    QString text, stat;
+    CtiPolozku(*this, firma, id, text, stat);
+    return text;
+}
+
+QString CDaoZulpasData::GetUzivCiselnikZkratka(qint32 firma, quint16 id)
+{
+    return GetUzivCiselnikCast(firma, id, 0);
+}
+
+QString CDaoZulpasData::GetUzivCiselnikCast(qint32 firma, quint16 id, int cast)
+{
+    QString text, stat;
+    CtiPolozku(*this, firma, id, text, stat);
+    return GetSubString(stat, cast > 2 ? 0 : cast, kOddelovac);
+}

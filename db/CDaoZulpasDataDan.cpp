@@ -1,0 +1,388 @@
+// Tables DAN and SRAZKA: the items of the employee month that belong to no relation, and the
+// advances, deductions and payments.
+
+#include "common/CAoObdobi.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoSrazkaS.h"
+#include "db/CBoCasovyStavInfo.h"
+#include "db/CBoMzdyStrojPrijemce.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZapisRadku.h"
+#include "db/CDaoZulpasData.h"
+#include "db/MzdaRadek.h"
+#include "db/recordsets/MesicniPolozkyRecordsets.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr quint16 kZarazeniUtvar = 6100;
+constexpr quint16 kCastkaKVyplate = 5099;
+constexpr qint32 kDruhaSkupina = 16384; // bit 0x4000 of the assignment's information word
+
+// The codes that do not keep an employee active: assignments, tax items carried by rule and
+// the settled insurance bases.
+constexpr const char* kNeaktivniKody =
+    "[kod] NOT IN (6100,6101,3003,3024,3035,3036,3037,3038,3039,3060,3062,3063,3065,6015,6016,"
+    "6017,6018,6019)";
+
+const QStringList kKlicDane = {QStringLiteral("pracovnik_id"), QStringLiteral("firma_id"),
+                               QStringLiteral("mesic"),        QStringLiteral("odkud"),
+                               QStringLiteral("kod"),          QStringLiteral("cislo")};
+
+const CDaoZapisRadku& vlozeniDane()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("DAN"),
+                                       kKlicDane + SloupceHodnotMzdy());
+    return prikaz;
+}
+
+const CDaoZapisRadku& zmenaDane()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("DAN"),
+                                       SloupceHodnotMzdy(), kKlicDane);
+    return prikaz;
+}
+
+void addKlicDane(QVariantList& hodnoty, qint32 firma, qint32 pracovnik, quint16 mesic,
+                 const CBoMzdaS& p)
+{
+    hodnoty << pracovnik << firma << int(mesic) << int(p.odkud) << int(p.kod) << int(p.cislo);
+}
+
+const QStringList kKlicSrazky = {QStringLiteral("firma_id"), QStringLiteral("pracovnik_id"),
+                                 QStringLiteral("mesic"),    QStringLiteral("kod"),
+                                 QStringLiteral("odkud"),    QStringLiteral("cislo")};
+
+// Every column from `hodnota` on, in the order of the table's INSERT; `exthod` is not written.
+const QStringList kHodnotySrazky = {
+    QStringLiteral("hodnota"),        QStringLiteral("sazba"),
+    QStringLiteral("pocjed"),         QStringLiteral("pocdal"),
+    QStringLiteral("sazba_mes"),      QStringLiteral("sazba_hod"),
+    QStringLiteral("sazba_ext"),      QStringLiteral("minhod"),
+    QStringLiteral("poznamka"),       QStringLiteral("cislo_obj"),
+    QStringLiteral("informace"),      QStringLiteral("infoauto"),
+    QStringLiteral("relace_info"),    QStringLiteral("cislo_zdroj"),
+    QStringLiteral("cislo_stred"),    QStringLiteral("cislo_cinnost"),
+    QStringLiteral("cislo_zakazka"),  QStringLiteral("zpusob"),
+    QStringLiteral("posledni_rok"),   QStringLiteral("adresa_id"),
+    QStringLiteral("posledni_mesic"), QStringLiteral("bspoj_id"),
+    QStringLiteral("org_id")};
+
+const CDaoZapisRadku& vlozeniSrazky()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("SRAZKA"),
+                                       kKlicSrazky + kHodnotySrazky);
+    return prikaz;
+}
+
+const CDaoZapisRadku& zmenaSrazky()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("SRAZKA"),
+                                       kHodnotySrazky, kKlicSrazky);
+    return prikaz;
+}
+
+void addKlicSrazky(QVariantList& hodnoty, qint32 firma, qint32 pracovnik, quint16 mesic,
+                   const CBoMzdaS& p)
+{
+    hodnoty << firma << pracovnik << int(mesic) << int(p.kod) << int(p.odkud) << int(p.cislo);
+}
+
+// A payment target of 0, and the targets the way of payment does not name, are NULL.
+QVariant cil(qint32 id)
+{
+    return id != 0 ? QVariant(id) : QVariant();
+}
+
+void addHodnotySrazky(QVariantList& h, const CBoSrazkaS& s)
+{
+    h << s.hodnota << s.sazba << s.pocjed << s.pocdal << s.sazba_mes << s.sazba_hod << s.sazba_ext
+      << s.minhod << s.poznamka << int(s.cislo_obj) << int(s.informace) << int(s.infoauto)
+      << int(s.relace_info);
+    AddNakladyMzdy(h, s);
+    h << int(s.zpusob) << int(qint16(s.posledni.GetRok()))
+      << cil(CDaoZulpasData::GetSrazkaAdresa(s.zpusob, s.cil)) << int(s.posledni.GetMesic())
+      << cil(CDaoZulpasData::GetSrazkaBankSpoj(s.zpusob, s.cil))
+      << cil(CDaoZulpasData::GetSrazkaOrg(s.zpusob, s.cil));
+}
+
+void predejDan(CDaoDan& rs, CBoMzdyStrojPrijemce& stroj, quint16 kodOd = 0, quint16 kodDo = 0xFFFF)
+{
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const quint16 kod = quint16(rs.m_kod);
+        if (kod >= kodOd && kod <= kodDo)
+            stroj.AddPolozkaMesice(MzdaZRadku(rs));
+    }
+    rs.Close();
+}
+
+CDaoRowValues klicPracovnika(qint32 firma, qint32 pracovnik)
+{
+    return CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma);
+}
+
+CDaoRowFilter odMesice(qint32 firma, qint32 pracovnik, quint16 mesic)
+{
+    CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
+    filtr.MinShort("mesic", qint16(mesic));
+    return filtr;
+}
+
+} // namespace
+
+// ---- DAN ----
+
+void CDaoZulpasData::LoadDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                             CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoDan rs(&GetDatabase());
+    OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
+    predejDan(rs, stroj);
+}
+
+void CDaoZulpasData::LoadDanPrijem(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                   CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoDan rs(&GetDatabase());
+    OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
+    predejDan(rs, stroj, 3004, 3007);
+}
+
+void CDaoZulpasData::OpenDanZarazeni(CDaoDan& rs, qint32 firma, qint32 pracovnik, quint16 mesic)
+{
+    ClearFilter(rs);
+    const QString kAnd = QStringLiteral(" AND ");
+    AddWhereLong(rs.m_strFilter, kAnd, QStringLiteral("[firma_id]"), firma);
+    AddWhereLong(rs.m_strFilter, kAnd, QStringLiteral("[pracovnik_id]"), pracovnik);
+    AddWhereWord(rs.m_strFilter, kAnd, QStringLiteral("[mesic]"), mesic);
+    rs.m_strFilter += QStringLiteral("(");
+    const quint16 kody[] = {6100, 6101, kCastkaKVyplate, 6000, 6001};
+    for (size_t i = 0; i < std::size(kody); ++i)
+        AddWhereWord(rs.m_strFilter, i + 1 < std::size(kody) ? QStringLiteral(" OR") : QString(),
+                     QStringLiteral("[kod]"), kody[i]);
+    rs.m_strFilter += QStringLiteral(")");
+    OpenRecordset(rs);
+}
+
+void CDaoZulpasData::LoadDanZarazeni(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                     CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoDan rs(&GetDatabase());
+    OpenDanZarazeni(rs, firma, pracovnik, mesic);
+    predejDan(rs, stroj);
+}
+
+void CDaoZulpasData::InsertDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                               const CBoMzdaS& polozka)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(21);
+    addKlicDane(hodnoty, firma, pracovnik, mesic, polozka);
+    AddHodnotyMzdy(hodnoty, polozka);
+    zapisRadek(vlozeniDane(), hodnoty);
+}
+
+void CDaoZulpasData::UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                               const CBoMzdaS& polozka)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(21);
+    AddHodnotyMzdy(hodnoty, polozka);
+    addKlicDane(hodnoty, firma, pracovnik, mesic, polozka);
+    zapisRadek(zmenaDane(), hodnoty);
+}
+
+void CDaoZulpasData::DeleteDan(qint32 firma, qint32 pracovnik, quint16 mesic,
+                               const CBoMzdaS& polozka)
+{
+    QVariantList klic;
+    addKlicDane(klic, firma, pracovnik, mesic, polozka);
+    CDaoRowMapper(*this).Delete(CDaoDan(nullptr), KlicRadku(kKlicDane, klic));
+}
+
+void CDaoZulpasData::DeleteDanPrac(qint32 firma, qint32 pracovnik)
+{
+    CDaoRowMapper(*this).Delete(CDaoDan(nullptr), klicPracovnika(firma, pracovnik));
+}
+
+void CDaoZulpasData::DeleteDanMesic(qint32 firma, quint16 mesic)
+{
+    CDaoRowMapper(*this).Delete(CDaoDan(nullptr),
+                                CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
+}
+
+qint32 CDaoZulpasData::CountUtvarPresuny(qint32 firma, qint32 utvar)
+{
+    CAoObdobi obdobi = casovyStavInfo().GetAktualniObdobi();
+    if (casovyStavInfo().IsObdobiPosunuto())
+        obdobi.Prev();
+    CDaoSqlText presun(QStringLiteral("("));
+    AddWhereLong(presun, QStringLiteral(" OR"), QStringLiteral("[sazba]"), utvar);
+    AddWhereLong(presun, {}, QStringLiteral("[hodnota]"), utvar);
+    presun += QStringLiteral(")");
+    CDaoRowFilter filtr(CDaoRowValues()
+                            .Long("firma_id", firma)
+                            .Byte("odkud", 0)
+                            .Word("kod", kZarazeniUtvar)
+                            .Byte("cislo", 1)
+                            .Long("firma_id", firma));
+    filtr.Condition(presun)
+        .Condition(CDaoSqlText(QStringLiteral("[sazba]<>[hodnota]")))
+        .Equal(CDaoRowValues().Word("mesic", GetObdobiKod(obdobi)));
+    return CDaoRowMapper(*this).Count(CDaoDan(nullptr), filtr);
+}
+
+void CDaoZulpasData::SetUtvarVyuctGr(qint32 firma, qint32 utvar, qint32 vyuctgr)
+{
+    const quint16 mesic = GetObdobiKod(casovyStavInfo().GetAktualniObdobi());
+    // Only the assignments without the bit gain it, only those with it lose it, so running
+    // the same change twice changes nothing the second time.
+    const QString text =
+        vyuctgr != 0 ? QStringLiteral("UPDATE DAN SET informace=informace+%1 WHERE firma_id=%2 "
+                                      "AND kod=%3 AND sazba=%4 AND mesic=%5 AND informace<%6")
+                           .arg(kDruhaSkupina)
+                           .arg(firma)
+                           .arg(kZarazeniUtvar)
+                           .arg(utvar)
+                           .arg(mesic)
+                           .arg(kDruhaSkupina)
+                     : QStringLiteral("UPDATE DAN SET informace=informace-%1 WHERE firma_id=%2 "
+                                      "AND kod=%3 AND sazba=%4 AND mesic=%5 AND informace>%6")
+                           .arg(kDruhaSkupina)
+                           .arg(firma)
+                           .arg(kZarazeniUtvar)
+                           .arg(utvar)
+                           .arg(mesic)
+                           .arg(kDruhaSkupina - 1);
+    CDaoTransactionScope& scope = GetTransScope();
+    try {
+        scope.AddTransRef();
+        scope.BeginTrans();
+        CDaoSqlText statement(text);
+        ExecuteSQL(statement);
+        scope.CommitTrans();
+    } catch (const CDaoException&) {
+        // The department is saved in any case; its employees keep the group they had.
+    }
+}
+
+bool CDaoZulpasData::ExistsDanOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+{
+    CDaoRowFilter filtr = odMesice(firma, pracovnik, mesic);
+    filtr.Condition(CDaoSqlText(kNeaktivniKody));
+    return CDaoRowMapper(*this).Count(CDaoDan(nullptr), filtr) > 0;
+}
+
+// ---- SRAZKA ----
+
+qint32 CDaoZulpasData::GetSrazkaCil(quint8 zpusob, qint32 adresa, qint32 bspoj, qint32 org)
+{
+    switch (zpusob) {
+    case 2:
+        return adresa;
+    case 3:
+        return bspoj;
+    case 4:
+    case 5:
+        return org;
+    default:
+        return 0;
+    }
+}
+
+qint32 CDaoZulpasData::GetSrazkaAdresa(quint8 zpusob, qint32 cil)
+{
+    return GetSrazkaCil(zpusob, cil, 0, 0);
+}
+
+qint32 CDaoZulpasData::GetSrazkaBankSpoj(quint8 zpusob, qint32 cil)
+{
+    return GetSrazkaCil(zpusob, 0, cil, 0);
+}
+
+qint32 CDaoZulpasData::GetSrazkaOrg(quint8 zpusob, qint32 cil)
+{
+    return GetSrazkaCil(zpusob, 0, 0, cil);
+}
+
+void CDaoZulpasData::LoadSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoSrazka rs(&GetDatabase());
+    OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const qint32 cil = GetSrazkaCil(rs.m_zpusob, GetLongOrDefault(rs, rs.m_adresa_id, 0),
+                                        GetLongOrDefault(rs, rs.m_bspoj_id, 0),
+                                        GetLongOrDefault(rs, rs.m_org_id, 0));
+        const CAoObdobi posledni(rs.m_posledni_mesic, quint16(rs.m_posledni_rok));
+        stroj.AddSrazka(CBoSrazkaS(posledni, rs.m_zpusob, cil, rs.m_minhod, rs.m_exthod,
+                                   rs.m_poznamka, MzdaZRadku(rs)));
+    }
+    rs.Close();
+}
+
+void CDaoZulpasData::InsertSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                  const CBoSrazkaS& srazka)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(29);
+    addKlicSrazky(hodnoty, firma, pracovnik, mesic, srazka);
+    addHodnotySrazky(hodnoty, srazka);
+    zapisRadek(vlozeniSrazky(), hodnoty);
+}
+
+void CDaoZulpasData::UpdateSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                  const CBoSrazkaS& srazka)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(29);
+    addHodnotySrazky(hodnoty, srazka);
+    addKlicSrazky(hodnoty, firma, pracovnik, mesic, srazka);
+    zapisRadek(zmenaSrazky(), hodnoty);
+}
+
+void CDaoZulpasData::DeleteSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                  const CBoSrazkaS& srazka)
+{
+    QVariantList klic;
+    addKlicSrazky(klic, firma, pracovnik, mesic, srazka);
+    CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr), KlicRadku(kKlicSrazky, klic));
+}
+
+void CDaoZulpasData::DeleteSrazkaPrac(qint32 firma, qint32 pracovnik)
+{
+    CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr), klicPracovnika(firma, pracovnik));
+}
+
+void CDaoZulpasData::DeleteSrazkaMesic(qint32 firma, quint16 mesic)
+{
+    CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr),
+                                CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
+}
+
+int CDaoZulpasData::IsAdresaVSrazce(qint32 firma, qint32 pracovnik, qint32 adresa)
+{
+    CDaoSrazka rs(&GetDatabase());
+    return CDaoRowMapper(*this).Exists(rs, CDaoRowValues()
+                                               .Long("firma_id", firma)
+                                               .Long("pracovnik_id", pracovnik)
+                                               .Long("adresa_id", adresa));
+}
+
+int CDaoZulpasData::IsBankSpojVSrazce(qint32 firma, qint32 pracovnik, qint32 bspoj)
+{
+    CDaoSrazka rs(&GetDatabase());
+    return CDaoRowMapper(*this).Exists(rs, CDaoRowValues()
+                                               .Long("firma_id", firma)
+                                               .Long("pracovnik_id", pracovnik)
+                                               .Long("bspoj_id", bspoj));
+}
+
+bool CDaoZulpasData::ExistsSrazkaOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+{
+    CDaoRowFilter filtr = odMesice(firma, pracovnik, mesic);
+    filtr.NotLong("kod", kCastkaKVyplate);
+    return CDaoRowMapper(*this).Count(CDaoSrazka(nullptr), filtr) > 0;
+}

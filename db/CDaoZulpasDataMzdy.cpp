@@ -1,0 +1,181 @@
+// Table MZDA: the wage items of the employment relations' months.
+
+#include "common/CBoMzdaS.h"
+#include "db/CBoMzdyStrojPrijemce.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZapisRadku.h"
+#include "db/CDaoZulpasData.h"
+#include "db/MzdaRadek.h"
+#include "db/recordsets/MesicniPolozkyRecordsets.h"
+
+namespace {
+
+// The codes that do not keep an employee active: the relation's month parameters, settled
+// bases, average-earnings additions, the cost distribution and the yearly counters.
+constexpr const char* kNeaktivniKody =
+    "[kod] NOT IN (6000,6001,6002,6003,6004,6005,6020,6021,6022,6023,6050,6051,6052,6053,6054,"
+    "6055,6056,6060,6061,6062,6063,6064,6070,6071,6072,6030,6015,6016,6017,6018,6019)";
+
+const QStringList kKlicMzdy = {QStringLiteral("firma_id"), QStringLiteral("pracovnik_id"),
+                               QStringLiteral("cislo_pp"), QStringLiteral("mesic"),
+                               QStringLiteral("odkud"),    QStringLiteral("kod"),
+                               QStringLiteral("cislo")};
+
+const CDaoZapisRadku& vlozeniMzdy()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("MZDA"),
+                                       kKlicMzdy + SloupceHodnotMzdy());
+    return prikaz;
+}
+
+const CDaoZapisRadku& zmenaMzdy()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("MZDA"),
+                                       SloupceHodnotMzdy(), kKlicMzdy);
+    return prikaz;
+}
+
+void addKlicMzdy(QVariantList& hodnoty, qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                 quint16 mesic, const CBoMzdaS& p)
+{
+    hodnoty << firma << pracovnik << int(cisloPp) << int(mesic) << int(p.odkud) << int(p.kod)
+            << int(p.cislo);
+}
+
+void predejRadky(CDaoMzda& rs, CBoMzdyStrojPrijemce& stroj)
+{
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stroj.AddMzdaPomer(quint16(rs.m_cislo_pp), MzdaZRadku(rs));
+    rs.Close();
+}
+
+} // namespace
+
+void CDaoZulpasData::LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic,
+                              CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoMzda rs(&GetDatabase());
+    OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
+    predejRadky(rs, stroj);
+}
+
+void CDaoZulpasData::LoadMzdaDanKody(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                     CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoMzda rs(&GetDatabase());
+    OpenMzdaByKod(rs, firma, pracovnik, 3000, 3027, mesic);
+    predejRadky(rs, stroj);
+}
+
+void CDaoZulpasData::InsertMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                const CBoMzdaS& polozka)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(22);
+    addKlicMzdy(hodnoty, firma, pracovnik, cisloPp, mesic, polozka);
+    AddHodnotyMzdy(hodnoty, polozka);
+    zapisRadek(vlozeniMzdy(), hodnoty);
+}
+
+void CDaoZulpasData::UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                const CBoMzdaS& polozka)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(22);
+    AddHodnotyMzdy(hodnoty, polozka);
+    addKlicMzdy(hodnoty, firma, pracovnik, cisloPp, mesic, polozka);
+    zapisRadek(zmenaMzdy(), hodnoty);
+}
+
+void CDaoZulpasData::DeleteMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                const CBoMzdaS& polozka)
+{
+    QVariantList klic;
+    addKlicMzdy(klic, firma, pracovnik, cisloPp, mesic, polozka);
+    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), KlicRadku(kKlicMzdy, klic));
+}
+
+void CDaoZulpasData::DeleteMzdaPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+{
+    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), CDaoRowValues()
+                                                       .Long("pracovnik_id", pracovnik)
+                                                       .Word("cislo_pp", cisloPp)
+                                                       .Long("firma_id", firma));
+}
+
+void CDaoZulpasData::DeleteMzdaPrac(qint32 firma, qint32 pracovnik)
+{
+    CDaoRowMapper(*this).Delete(
+        CDaoMzda(nullptr), CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma));
+}
+
+void CDaoZulpasData::DeleteMzdaMesic(qint32 firma, quint16 mesic)
+{
+    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr),
+                                CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
+}
+
+bool CDaoZulpasData::ExistsMzdaOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+{
+    CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
+    filtr.MinShort("mesic", qint16(mesic)).Condition(CDaoSqlText(kNeaktivniKody));
+    return CDaoRowMapper(*this).Count(CDaoMzda(nullptr), filtr) > 0;
+}
+
+void CDaoZulpasData::UpdateMzdaKod(qint32 firma, const CBoMzdaS& polozka)
+{
+    CDaoRowValues hodnoty;
+    hodnoty.Long("hodnota", polozka.hodnota)
+        .Long("sazba", polozka.sazba)
+        .Long("pocjed", polozka.pocjed)
+        .Long("pocdal", polozka.pocdal);
+    AddNakladyMzdy(hodnoty, polozka);
+    CDaoRowMapper(*this).Update(CDaoMzda(nullptr),
+                                CDaoRowValues().Long("firma_id", firma).Word("kod", polozka.kod),
+                                hodnoty);
+}
+
+void CDaoZulpasData::DeleteMzdaKod(qint32 firma, quint16 kod)
+{
+    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr),
+                                CDaoRowValues().Long("firma_id", firma).Word("kod", kod));
+}
+
+void CDaoZulpasData::DeleteMzdaKodInformace(qint32 firma, quint16 kod, quint16 informace)
+{
+    CDaoRowMapper(*this).Delete(
+        CDaoMzda(nullptr),
+        CDaoRowValues().Long("firma_id", firma).Word("kod", kod).Word("informace", informace));
+}
+
+void CDaoZulpasData::DeleteMzdaKodOdkud(qint32 firma, quint16 kod, quint8 odkud)
+{
+    CDaoRowMapper(*this).Delete(
+        CDaoMzda(nullptr),
+        CDaoRowValues().Long("firma_id", firma).Word("kod", kod).Byte("odkud", odkud));
+}
+
+void CDaoZulpasData::DeleteMzdaKodOdkudInformace(qint32 firma, quint16 kod, quint8 odkud,
+                                                 quint16 informace)
+{
+    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), CDaoRowValues()
+                                                       .Long("firma_id", firma)
+                                                       .Word("kod", kod)
+                                                       .Byte("odkud", odkud)
+                                                       .Word("informace", informace));
+}
+
+void CDaoZulpasData::DeleteMzdaKodJinyOdkud(qint32 firma, quint16 kod, quint8 odkud)
+{
+    CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Word("kod", kod));
+    filtr.NotLong("odkud", odkud);
+    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), filtr);
+}
+
+void CDaoZulpasData::DeleteMzdaKodJinyOdkudInformace(qint32 firma, quint16 kod, quint8 odkud,
+                                                     quint16 informace)
+{
+    CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Word("kod", kod));
+    filtr.NotLong("odkud", odkud).Equal(CDaoRowValues().Word("informace", informace));
+    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), filtr);
+}

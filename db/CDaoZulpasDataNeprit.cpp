@@ -1,0 +1,230 @@
+// Table NEPRIT: the absence items of the employment relations' months, and the pieces of one
+// absence across months.
+
+#include "common/CAoObdobi.h"
+#include "common/CBoNeprNavazSeznam.h"
+#include "common/CBoNeprS.h"
+#include "db/CBoMzdyStrojPrijemce.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZapisRadku.h"
+#include "db/CDaoZulpasData.h"
+#include "db/MzdaRadek.h"
+#include "db/recordsets/MesicniPolozkyRecordsets.h"
+
+namespace {
+
+// Bit 0x0001 of a correction item: its values add to the corrected item; clear, the corrected
+// item is removed.
+constexpr quint16 kOpravaPricist = 0x0001;
+
+CBoNeprS nepritZRadku(const CDaoNeprit& rs)
+{
+    CBoNeprS neprit(MzdaZRadku(rs));
+    neprit.zacatek = rs.m_zacatek;
+    neprit.minzac = rs.m_minzac;
+    neprit.konec = rs.m_konec;
+    neprit.minkon = rs.m_minkon;
+    neprit.SetZapVydelek(rs.m_zapvyd < 0 ? CBoNeprS::kBezVydelku
+                                         : qint64(rs.m_zapvyd) * 10000 + quint16(rs.m_zapdes));
+    neprit.doklad_cislo = rs.m_doklad_cislo;
+    neprit.doklad_mater = rs.m_doklad_mater;
+    neprit.proc_kratit = rs.m_proc_kratit;
+    neprit.prac_dny = rs.m_prac_dny;
+    neprit.predkal_dny = rs.m_predkal_dny;
+    neprit.predprac_dny = rs.m_predprac_dny;
+    neprit.doklad_list = rs.m_doklad_list;
+    neprit.infstatis = quint16(rs.m_infstatis);
+    return neprit;
+}
+
+const QStringList kKlicNepritu = {QStringLiteral("firma_id"), QStringLiteral("pracovnik_id"),
+                                  QStringLiteral("cislo_pp"), QStringLiteral("mesic"),
+                                  QStringLiteral("odkud"),    QStringLiteral("cislo"),
+                                  QStringLiteral("kod")};
+
+// Every column from `hodnota` on, in the order of the table's INSERT.
+const QStringList kHodnotyNepritu = {
+    QStringLiteral("hodnota"),       QStringLiteral("sazba"),
+    QStringLiteral("sazba_mes"),     QStringLiteral("sazba_hod"),
+    QStringLiteral("sazba_ext"),     QStringLiteral("pocjed"),
+    QStringLiteral("pocdal"),        QStringLiteral("cislo_obj"),
+    QStringLiteral("informace"),     QStringLiteral("infoauto"),
+    QStringLiteral("infstatis"),     QStringLiteral("relace_info"),
+    QStringLiteral("cislo_zdroj"),   QStringLiteral("cislo_stred"),
+    QStringLiteral("cislo_cinnost"), QStringLiteral("cislo_zakazka"),
+    QStringLiteral("zacatek"),       QStringLiteral("minzac"),
+    QStringLiteral("konec"),         QStringLiteral("minkon"),
+    QStringLiteral("zapvyd"),        QStringLiteral("zapdes"),
+    QStringLiteral("doklad_cislo"),  QStringLiteral("doklad_mater"),
+    QStringLiteral("doklad_list"),   QStringLiteral("proc_kratit"),
+    QStringLiteral("prac_dny"),      QStringLiteral("predkal_dny"),
+    QStringLiteral("predprac_dny")};
+
+const CDaoZapisRadku& vlozeniNepritu()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("NEPRIT"),
+                                       kKlicNepritu + kHodnotyNepritu);
+    return prikaz;
+}
+
+const CDaoZapisRadku& zmenaNepritu()
+{
+    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("NEPRIT"),
+                                       kHodnotyNepritu, kKlicNepritu);
+    return prikaz;
+}
+
+void addKlicNepritu(QVariantList& h, qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic,
+                    const CBoNeprS& n)
+{
+    h << firma << pracovnik << int(cisloPp) << int(mesic) << int(n.odkud) << int(n.cislo)
+      << int(n.kod);
+}
+
+void addHodnotyNepritu(QVariantList& h, const CBoNeprS& n)
+{
+    h << n.hodnota << n.sazba << n.sazba_mes << n.sazba_hod << n.sazba_ext << n.pocjed << n.pocdal
+      << int(n.cislo_obj) << int(n.informace) << int(n.infoauto) << int(n.infstatis)
+      << int(n.relace_info);
+    AddNakladyMzdy(h, n);
+    h << HodnotaDatumu(n.zacatek) << int(n.minzac) << HodnotaDatumu(n.konec) << int(n.minkon)
+      << n.zapvyd << int(n.zapdes) << n.doklad_cislo << n.doklad_mater << n.doklad_list
+      << int(n.proc_kratit) << int(n.prac_dny) << int(n.predkal_dny) << int(n.predprac_dny);
+}
+
+// Sums of two values that keep two signed 16-bit counts in their halves, half by half.
+qint32 sumaPulek(qint32 a, qint32 b)
+{
+    const quint16 dolni = quint16(qint16(a & 0xFFFF) + qint16(b & 0xFFFF));
+    const quint16 horni = quint16(qint16(quint32(a) >> 16) + qint16(quint32(b) >> 16));
+    return qint32((quint32(horni) << 16) | dolni);
+}
+
+} // namespace
+
+void CDaoZulpasData::LoadNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoNeprit rs(&GetDatabase());
+    OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stroj.AddNeprit(quint16(rs.m_cislo_pp), nepritZRadku(rs));
+    rs.Close();
+}
+
+void CDaoZulpasData::InsertNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                  const CBoNeprS& neprit)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(36);
+    addKlicNepritu(hodnoty, firma, pracovnik, cisloPp, mesic, neprit);
+    addHodnotyNepritu(hodnoty, neprit);
+    zapisRadek(vlozeniNepritu(), hodnoty);
+}
+
+void CDaoZulpasData::UpdateNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                  const CBoNeprS& neprit)
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(36);
+    addHodnotyNepritu(hodnoty, neprit);
+    addKlicNepritu(hodnoty, firma, pracovnik, cisloPp, mesic, neprit);
+    zapisRadek(zmenaNepritu(), hodnoty);
+}
+
+void CDaoZulpasData::DeleteNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                  const CBoNeprS& neprit)
+{
+    QVariantList klic;
+    addKlicNepritu(klic, firma, pracovnik, cisloPp, mesic, neprit);
+    CDaoRowMapper(*this).Delete(CDaoNeprit(nullptr), KlicRadku(kKlicNepritu, klic));
+}
+
+void CDaoZulpasData::DeleteNepritPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+{
+    CDaoRowMapper(*this).Delete(CDaoNeprit(nullptr), CDaoRowValues()
+                                                         .Long("pracovnik_id", pracovnik)
+                                                         .Word("cislo_pp", cisloPp)
+                                                         .Long("firma_id", firma));
+}
+
+void CDaoZulpasData::DeleteNepritPrac(qint32 firma, qint32 pracovnik)
+{
+    CDaoRowMapper(*this).Delete(
+        CDaoNeprit(nullptr),
+        CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma));
+}
+
+void CDaoZulpasData::DeleteNepritMesic(qint32 firma, quint16 mesic)
+{
+    CDaoRowMapper(*this).Delete(CDaoNeprit(nullptr),
+                                CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
+}
+
+bool CDaoZulpasData::ExistsNepritOd(qint32 firma, qint32 pracovnik, quint16 mesic)
+{
+    CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
+    filtr.MinShort("mesic", qint16(mesic));
+    return CDaoRowMapper(*this).Count(CDaoNeprit(nullptr), filtr) > 0;
+}
+
+void CDaoZulpasData::LoadNepritNavaz(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 kod,
+                                     CBoNeprNavazSeznam& seznam)
+{
+    CDaoNeprit rs(&GetDatabase());
+    const CDaoRowValues klic = CDaoRowValues()
+                                   .Long("firma_id", firma)
+                                   .Long("pracovnik_id", pracovnik)
+                                   .Word("cislo_pp", cisloPp)
+                                   .Word("kod", kod);
+    CDaoRowMapper(*this).Load(rs, klic, QStringLiteral("[mesic],[odkud],[kod],[cislo]"), [&] {
+        const CAoObdobi mesicRadku = ObdobiFromKod(quint16(rs.m_mesic));
+        const quint16 mesicPolozky = GetObdobiKod(mesicRadku.GetMinulyMesic(rs.m_odkud));
+        const CBoNeprNavazS polozka(nepritZRadku(rs), mesicPolozky);
+        // A piece that begins after the month it is stored in is not part of the case yet.
+        if (CAoObdobi::InitFromDatum(polozka.zacatek).IsAfter(mesicRadku))
+            return;
+        MergeNepritNavaz(polozka, seznam);
+    });
+}
+
+void CDaoZulpasData::MergeNepritNavaz(const CBoNeprNavazS& polozka, CBoNeprNavazSeznam& seznam)
+{
+    if (polozka.odkud == 0) {
+        seznam.Insert(polozka);
+        return;
+    }
+    auto shoda = seznam.begin();
+    while (shoda != seznam.end() &&
+           (shoda->mesic < polozka.mesic ||
+            (shoda->mesic == polozka.mesic && shoda->cislo < polozka.cislo)))
+        ++shoda;
+    const bool nalezeno =
+        shoda != seznam.end() && shoda->mesic == polozka.mesic && shoda->cislo == polozka.cislo;
+    if (!nalezeno) {
+        CBoNeprNavazS kopie = polozka;
+        kopie.odkud = 0;
+        kopie.informace &= quint16(~kOpravaPricist);
+        seznam.Insert(kopie);
+        return;
+    }
+    if (!(polozka.informace & kOpravaPricist)) {
+        seznam.Remove(shoda);
+        return;
+    }
+    const CBoNeprNavazS puvodni = *shoda;
+    CBoNeprNavazS& cil = *shoda;
+    cil = polozka;
+    cil.hodnota += puvodni.hodnota;
+    cil.sazba += puvodni.sazba;
+    cil.sazba_mes += puvodni.sazba_mes;
+    cil.sazba_hod += puvodni.sazba_hod;
+    cil.sazba_ext += puvodni.sazba_ext;
+    cil.prac_dny = qint16(cil.prac_dny + puvodni.prac_dny);
+    cil.predkal_dny = qint16(cil.predkal_dny + puvodni.predkal_dny);
+    cil.predprac_dny = qint16(cil.predprac_dny + puvodni.predprac_dny);
+    cil.pocjed = sumaPulek(cil.pocjed, puvodni.pocjed);
+    cil.pocdal = sumaPulek(cil.pocdal, puvodni.pocdal);
+    cil.odkud = 0;
+    cil.informace &= quint16(~kOpravaPricist);
+}

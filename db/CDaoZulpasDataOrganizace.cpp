@@ -1,0 +1,388 @@
+// Organisations (table ORGANIZACE): the organisation cache, look-ups, writers and ready-made
+// organisations.
+
+#include "common/CAoBankSpojeni.h"
+#include "db/CBoFirmaVUziti.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DataServiceHelpers.h"
+#include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/StavRecordsets.h"
+#include "platform/StringTable.h"
+
+#include <map>
+
+namespace {
+
+constexpr quint8 kDruhFirma = 1;
+constexpr quint8 kDruhZdravotniPojistovna = 2;
+constexpr quint16 kStatNezadan = 512;
+constexpr qint16 kOkresNezadan = 4608;
+// A variable symbol of at most this many characters gets the workplace number appended.
+constexpr int kVarSymbolBezPracoviste = 8;
+constexpr int kVarSymbolDelka = 10;
+
+const QString kFirmaId = QStringLiteral("firma_id");
+const QString kOrgId = QStringLiteral("org_id");
+
+// The organisation's columns in the order the update sets them.
+CDaoRowValues Sloupce(const CAoOrganizace& o, qint16 okresKod)
+{
+    CDaoRowValues values;
+    values.Long(QStringLiteral("info_org"), o.info_org)
+        .Text(QStringLiteral("nazev"), o.nazev)
+        .Text(QStringLiteral("misto"), o.misto)
+        .Text(QStringLiteral("zkratka"), o.zkratka)
+        .Text(QStringLiteral("ucetni_kod"), o.ucetni_kod)
+        .Short(QStringLiteral("okres_kod"), okresKod)
+        .Text(QStringLiteral("ico_kod"), o.ico_kod)
+        .Text(QStringLiteral("dic"), o.dic)
+        .Short(QStringLiteral("stat_kod"), qint16(o.stat_kod))
+        .Byte(QStringLiteral("druh"), o.druh);
+    return values;
+}
+
+// The address an organisation is written with: never a permanent address of an employee.
+CAoAdresa AdresaOrganizace(const CAoAdresa& adresa)
+{
+    CAoAdresa result = adresa;
+    result.adresa_id = 0;
+    result.trv_adr_prac = false;
+    return result;
+}
+
+// The connection an organisation is written with: the account texts and the bank.
+CAoBankSpojeni SpojeniOrganizace(const CAoBankSpojeni& spojeni)
+{
+    CAoBankSpojeni result;
+    result.SetUcet(spojeni.ucet, spojeni.ustav, spojeni.varsymb, spojeni.konsymb, spojeni.specsymb);
+    result.banka_id = spojeni.banka_id;
+    return result;
+}
+
+// The first organisation id the filter selects; 0 when none.
+qint32 PrvniOrganizace(CDaoZulpasData& data, const CDaoRowFilter& filtr)
+{
+    CDaoOrganizaceStart rs(&data.GetDatabase());
+    CDaoRowMapper(data).Open(rs, filtr);
+    return rs.IsEOF() ? 0 : rs.m_org_id;
+}
+
+// Adds a text condition when the text is given.
+void PridejText(CDaoRowValues& key, const QString& sloupec, const QString& text)
+{
+    if (!text.isEmpty())
+        key.Text(sloupec, text);
+}
+
+// Whether the cache entry of the id stands for a stored row.
+bool MaRadek(const std::map<qint32, bool>& maRadek, qint32 org)
+{
+    const auto found = maRadek.find(org);
+    return found == maRadek.end() || found->second;
+}
+
+// Whether a given text (an empty one is not given) equals the cached one.
+bool Shoduje(const QString& dany, const QString& ulozeny)
+{
+    return dany.isEmpty() || dany == ulozeny;
+}
+
+} // namespace
+
+qint32 CDaoZulpasData::GetAktualniFirmaId() const
+{
+    return m_firmaVUziti ? m_firmaVUziti->GetFirmaId() : 0;
+}
+
+// ---- reading and the cache ----
+
+int CDaoZulpasData::LoadOrganizace(qint32 firma, qint32 org, CAoOrganizace* organizace,
+                                   qint16* okresKod)
+{
+    CDaoOrganizace rs(&GetDatabase());
+    OpenByOrg(rs, firma, org);
+    if (rs.IsEOF())
+        return 0;
+    if (organizace)
+        *organizace =
+            CAoOrganizace(rs.m_druh, rs.m_info_org, rs.m_ucetni_kod, rs.m_zkratka, rs.m_nazev,
+                          rs.m_misto, rs.m_ico_kod, rs.m_dic, quint16(rs.m_stat_kod));
+    if (okresKod)
+        *okresKod = rs.m_okres_kod;
+    return 1;
+}
+
+CAoOrganAdresa& CDaoZulpasData::GetOrganAdresa(qint32 org)
+{
+    const auto found = m_organAdresy.find(org);
+    if (found != m_organAdresy.end())
+        return found->second;
+    const qint32 firma = GetAktualniFirmaId();
+    CAoOrganizace o;
+    const bool maRadek = LoadOrganizace(firma, org, &o) != 0;
+    CAoOrganAdresa entry;
+    if (maRadek)
+        entry = CAoOrganAdresa(o.druh, o.info_org, o.ucetni_kod, o.zkratka, o.nazev, o.misto,
+                               o.ico_kod, o.dic, o.stat_kod, LoadAdresaOrg(firma, org));
+    m_organMaRadek[org] = maRadek;
+    return m_organAdresy.emplace(org, entry).first->second;
+}
+
+const CAoOrganAdresa* CDaoZulpasData::FindOrganAdresa(qint32 org)
+{
+    const CAoOrganAdresa& entry = GetOrganAdresa(org);
+    return MaRadek(m_organMaRadek, org) ? &entry : nullptr;
+}
+
+void CDaoZulpasData::GetOrganizaceNazev(qint32 org, QString& text)
+{
+    text = org == 0 ? QString() : GetOrganAdresa(org).organizace.GetNazev();
+}
+
+void CDaoZulpasData::GetOrganizaceNazevAdresa(qint32 org, QString& text)
+{
+    text = org == 0 ? QString() : GetOrganAdresa(org).FormatNazevMisto();
+}
+
+void CDaoZulpasData::GetOrganizaceKodAdresa(qint32 org, QString& text)
+{
+    text = org == 0 ? QString() : GetOrganAdresa(org).FormatKodMisto();
+}
+
+void CDaoZulpasData::GetOrganizaceKod(qint32 org, QString& text)
+{
+    text = org == 0 ? QString() : GetOrganAdresa(org).FormatKod();
+}
+
+void CDaoZulpasData::GetOrganizaceMisto(qint32 org, QString& text)
+{
+    text = org == 0 ? QString() : GetOrganAdresa(org).GetMisto();
+}
+
+void CDaoZulpasData::GetOrganizaceAdresaText(qint32 org, QString& text)
+{
+    text = org == 0 ? QString() : GetOrganAdresa(org).FormatMistoAdresy();
+}
+
+QString CDaoZulpasData::GetBankSpojOrganizaceText(qint32 org)
+{
+    QString text;
+    if (LoadBankSpojOrg(GetAktualniFirmaId(), org, nullptr) != 0)
+        GetOrganizaceNazevAdresa(org, text);
+    return text;
+}
+
+void CDaoZulpasData::GetFirmaOrganizaceText(QString& text)
+{
+    GetOrganizaceNazevAdresa(FindOrganizaceIdByDruh(GetAktualniFirmaId(), kDruhFirma), text);
+}
+
+qint32 CDaoZulpasData::FindOrganizaceIdByDruh(qint32 firma, quint8 druh)
+{
+    CDaoOrganizaceStart rs(&GetDatabase());
+    OpenByFirmaDruh(rs, firma, druh);
+    if (rs.IsEOF())
+        return 0;
+    const qint32 org = rs.m_org_id;
+    rs.MoveNext();
+    return rs.IsEOF() ? org : 0;
+}
+
+qint32 CDaoZulpasData::FindOrganizaceByIco(qint32 firma, quint8 druh, const QString& ico,
+                                           const QString& misto, const QString& nazev,
+                                           const QString& dic)
+{
+    // The cache holds the open firm's organisations only; entries of ids without a row are
+    // no organisations.
+    if (firma == GetAktualniFirmaId()) {
+        for (const auto& [org, entry] : m_organAdresy) {
+            const CAoOrganizace& o = entry.organizace;
+            if (MaRadek(m_organMaRadek, org) && (druh == 0 || o.druh == druh) &&
+                Shoduje(misto, o.misto) && Shoduje(nazev, o.nazev) && Shoduje(dic, o.dic) &&
+                o.ico_kod == ico)
+                return org;
+        }
+    }
+    CDaoRowValues key;
+    key.Long(kFirmaId, firma).Text(QStringLiteral("ico_kod"), ico);
+    PridejText(key, QStringLiteral("misto"), misto);
+    PridejText(key, QStringLiteral("nazev"), nazev);
+    PridejText(key, QStringLiteral("dic"), dic);
+    key.Byte(QStringLiteral("druh"), druh);
+    return PrvniOrganizace(*this, key);
+}
+
+qint32 CDaoZulpasData::FindOrganizaceByNazev(qint32 firma, quint8 druh, const QString& nazev,
+                                             const QString& misto, const QString& zkratka,
+                                             const QString& ico)
+{
+    if (firma == GetAktualniFirmaId()) {
+        for (const auto& [org, entry] : m_organAdresy) {
+            const CAoOrganizace& o = entry.organizace;
+            if (MaRadek(m_organMaRadek, org) && (druh == 0 || o.druh == druh) && o.nazev == nazev &&
+                Shoduje(misto, o.misto) && Shoduje(zkratka, o.zkratka) && Shoduje(ico, o.ico_kod))
+                return org;
+        }
+    }
+    CDaoRowValues key;
+    key.Long(kFirmaId, firma);
+    PridejText(key, QStringLiteral("misto"), misto);
+    PridejText(key, QStringLiteral("zkratka"), zkratka);
+    PridejText(key, QStringLiteral("ico_kod"), ico);
+    if (druh != 0)
+        key.Byte(QStringLiteral("druh"), druh);
+    key.Text(QStringLiteral("nazev"), nazev);
+    return PrvniOrganizace(*this, key);
+}
+
+qint32 CDaoZulpasData::CountOrganizace(qint32 firma, quint8 druh, const QString& ico, qint32* org)
+{
+    CDaoOrganizaceStart rs(&GetDatabase());
+    OpenOrganizaceByIco(rs, firma, druh, ico);
+    if (org)
+        *org = rs.IsEOF() ? 0 : rs.m_org_id;
+    qint32 pocet = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ++pocet;
+    return pocet;
+}
+
+// ---- writers ----
+
+qint32 CDaoZulpasData::InsertOrganizace(qint32 firma, bool sAdresou, bool sBankou,
+                                        const CAoOrganizace& organizace, qint16 okresKod,
+                                        const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
+{
+    CDaoOrganizace rs(&GetDatabase());
+    const qint32 org = InsertRowWithId(*this, rs, rs.m_org_id, [&] {
+        rs.m_firma_id = firma;
+        rs.m_nazev = organizace.nazev;
+        rs.m_misto = organizace.misto;
+        rs.m_druh = organizace.druh;
+        rs.m_info_org = organizace.info_org;
+        rs.m_zkratka = organizace.zkratka;
+        rs.m_ucetni_kod = organizace.ucetni_kod;
+        rs.m_okres_kod = okresKod;
+        rs.m_ico_kod = organizace.ico_kod;
+        rs.m_dic = organizace.dic;
+        rs.m_stat_kod = qint16(organizace.stat_kod);
+    });
+    if (org == 0)
+        return 0;
+    bool ulozeno = !sAdresou || InsertAdresaOrg(firma, org, AdresaOrganizace(adresa)) != 0;
+    if (ulozeno && sBankou)
+        ulozeno = InsertBankSpojOrg(firma, org, SpojeniOrganizace(spojeni)) != 0;
+    if (ulozeno)
+        return org;
+    // The refused row has been shown; what was written of the organisation goes again, so
+    // that no half organisation is left.
+    const CDaoRowValues key = FirmaKlic(firma, kOrgId, org);
+    CDaoRowMapper mapper(*this);
+    CDaoAdresa adresy(&GetDatabase());
+    mapper.Delete(adresy, key);
+    mapper.Delete(rs, key);
+    return 0;
+}
+
+qint32 CDaoZulpasData::UpdateOrganizace(qint32 firma, qint32 org, bool sAdresou, bool sBankou,
+                                        const CAoOrganizace& organizace, qint16 okresKod,
+                                        const CAoAdresa& adresa, const CAoBankSpojeni& spojeni)
+{
+    const auto cached = m_organAdresy.find(org);
+    if (cached != m_organAdresy.end()) {
+        CAoOrganizace& o = cached->second.organizace;
+        o.nazev = organizace.nazev;
+        o.zkratka = organizace.zkratka;
+        o.misto = organizace.misto;
+        o.druh = organizace.druh;
+        o.info_org = organizace.info_org;
+        o.stat_kod = organizace.stat_kod;
+        o.ico_kod = organizace.ico_kod;
+        o.dic = organizace.dic;
+        o.ucetni_kod = organizace.ucetni_kod;
+        cached->second.adresa.Set(adresa.stat_kod, adresa.obec, adresa.cast_obce, adresa.cisdom_hod,
+                                  adresa.cisdom_typ, adresa.ulice, adresa.cisor.m_wCislo,
+                                  adresa.cisor.m_cPismeno, adresa.psc, adresa.nazev_posty, false);
+    }
+    CDaoOrganizace rs(&GetDatabase());
+    CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, kOrgId, org), Sloupce(organizace, okresKod));
+    if (sAdresou)
+        UpdateAdresaOrg(firma, org, AdresaOrganizace(adresa));
+    if (sBankou)
+        UpdateBankSpojOrg(firma, org, SpojeniOrganizace(spojeni));
+    return org;
+}
+
+void CDaoZulpasData::DeleteOrganizace(qint32 firma, qint32 org)
+{
+    // One unit: a failing statement rolls everything back and is reported as fatal.
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoRowMapper mapper(*this);
+    CDaoStavMesDan dane(&GetDatabase());
+    mapper.Delete(dane, FirmaKlic(firma, QStringLiteral("fuorg_id"), org));
+    const CDaoRowValues key = FirmaKlic(firma, kOrgId, org);
+    CDaoAdresa adresy(&GetDatabase());
+    mapper.Delete(adresy, key);
+    CDaoBankSpoj spojeni(&GetDatabase());
+    mapper.Delete(spojeni, key);
+    CDaoOrganizace organizace(&GetDatabase());
+    mapper.Delete(organizace, key);
+    scope.Commit();
+}
+
+void CDaoZulpasData::SetOrganizaceStatKod(qint32 firma, quint8 druh, quint16 statKod)
+{
+    CDaoOrganizace rs(&GetDatabase());
+    CDaoRowValues key;
+    key.Long(kFirmaId, firma).Byte(QStringLiteral("druh"), druh);
+    CDaoRowValues values;
+    values.Short(QStringLiteral("stat_kod"), qint16(statKod));
+    CDaoRowMapper(*this).Update(rs, key, values);
+}
+
+// ---- ready-made organisations ----
+
+qint32 CDaoZulpasData::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod,
+                                        const QString& varSymbol, const QString& nazev,
+                                        const QString& misto, const QString& ico,
+                                        const QString& zkratka, const CAoAdresa& adresa,
+                                        const QString& ucet, const QString& ustav,
+                                        const QString& konsymb)
+{
+    const qint32 firma = GetAktualniFirmaId();
+    QString symbol = varSymbol;
+    QString mistoOrganizace = misto;
+    CAoOrganizace podle;
+    if (vzor != 0 && LoadOrganizace(firma, vzor, &podle) != 0) {
+        mistoOrganizace = podle.misto;
+        symbol = podle.ico_kod;
+    }
+    if (druh == kDruhZdravotniPojistovna && symbol.size() <= kVarSymbolBezPracoviste) {
+        const int pracoviste = m_firmaVUziti ? m_firmaVUziti->GetCisloPrac() : 0;
+        symbol += QStringLiteral("%1").arg(pracoviste, 2, 10, QLatin1Char('0'));
+    }
+    symbol.truncate(kVarSymbolDelka);
+    if (symbol.isEmpty())
+        symbol = QStringLiteral("00000000");
+
+    const CAoOrganizace organizace(druh, 0, {}, zkratka, nazev, mistoOrganizace, ico, {}, statKod);
+    CAoAdresa adresaOrganizace = adresa;
+    adresaOrganizace.stat_kod = kStatNezadan;
+    CAoBankSpojeni spojeni;
+    spojeni.SetUcet(ucet, ustav, symbol, konsymb, {});
+    return InsertOrganizace(firma, true, true, organizace, kOkresNezadan, adresaOrganizace,
+                            spojeni);
+}
+
+qint32 CDaoZulpasData::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKod,
+                                        const QString& varSymbol, int nazevId, const QString& misto,
+                                        const QString& ico, const QString& zkratka,
+                                        const CAoAdresa& adresa, const QString& ucet,
+                                        const QString& ustav, const QString& konsymb)
+{
+    return CreateOrganizace(vzor, druh, statKod, varSymbol,
+                            platform::StringTables::compiled().text(nazevId), misto, ico, zkratka,
+                            adresa, ucet, ustav, konsymb);
+}

@@ -1,0 +1,179 @@
+// Organisations in combo boxes and lists.
+
+#include "common/ComboItems.h"
+#include "common/ListView.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DataServiceHelpers.h"
+#include "db/recordsets/FirmaRecordsets.h"
+#include "platform/StringTable.h"
+
+#include <QComboBox>
+#include <QStringList>
+#include <QTreeWidget>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kTextNezadano = 6528; // "<nezadáno>"
+constexpr quint16 kStatNezadan = 512;
+
+enum class Sloupec
+{
+    Nazev,
+    Misto,
+    Ico,
+    Zkratka,
+    Stat,
+};
+
+// The columns of the organisation list by the kind it shows.
+std::vector<Sloupec> SloupceSeznamu(quint8 druh)
+{
+    using enum Sloupec;
+    switch (druh) {
+    case 0:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 11:
+        return {Nazev, Misto};
+    case 2:
+    case 5:
+        return {Ico, Zkratka, Nazev, Misto};
+    case 8:
+        return {Nazev, Misto, Ico};
+    case 12:
+        return {Ico, Nazev, Stat, Misto};
+    default: // 1, 3, 10 and 13 to 255
+        return {Ico, Nazev, Misto};
+    }
+}
+
+QString RazeniSeznamu(quint8 druh)
+{
+    switch (druh) {
+    case 2:
+    case 3:
+    case 5:
+        return QStringLiteral("ico_kod,nazev,misto");
+    case 4:
+        return QStringLiteral("nazev,misto");
+    default:
+        return QStringLiteral("druh,nazev,misto");
+    }
+}
+
+int Obrazek(const std::map<quint8, int>& obrazky, quint8 druh)
+{
+    const auto found = obrazky.find(druh);
+    return found == obrazky.end() ? -1 : found->second;
+}
+
+// Writes one row: the first text with the organisation's id and image, then the others.
+// False when the list refused a cell.
+bool VlozRadek(QTreeWidget* list, const QStringList& texty, qint32 org, int obrazek)
+{
+    const int radek =
+        SetListItem(list, list ? list->topLevelItemCount() : 0, 0, texty.value(0), org, obrazek);
+    if (radek < 0)
+        return false;
+    for (int sloupec = 1; sloupec < texty.size(); ++sloupec) {
+        if (SetListItem(list, radek, sloupec, texty[sloupec]) == 0)
+            return false;
+    }
+    return true;
+}
+
+void PridejDoComba(QComboBox* combo, const CDaoOrganizace& rs)
+{
+    QString text = u'(' + rs.m_ico_kod + QStringLiteral(") ") + rs.m_nazev;
+    if (!rs.m_misto.isEmpty())
+        text += u' ' + rs.m_misto;
+    AddComboItemTextLong(combo, text, rs.m_org_id);
+}
+
+} // namespace
+
+int CDaoZulpasData::FillOrganizaceCombo(QComboBox* combo, qint32 firma, quint8 druh,
+                                        const QString& ico, bool potlacit)
+{
+    ComboResetContent(combo);
+    if (!potlacit)
+        AddComboItemTextLong(combo, platform::StringTables::compiled().text(kTextNezadano), 0);
+    int pocet = 0;
+    CDaoOrganizace rs(&GetDatabase());
+    if (!ico.isEmpty()) {
+        OpenOrganizaceByIco(rs, firma, druh, ico);
+        for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)
+            PridejDoComba(combo, rs);
+    }
+    if (!potlacit) {
+        OpenOrganizaceOtherIco(rs, firma, druh, ico);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            PridejDoComba(combo, rs);
+    }
+    return pocet;
+}
+
+int CDaoZulpasData::FillOrganizaceList(QTreeWidget* list, const std::map<quint8, int>& obrazky,
+                                       qint32 firma, quint8 druh, QString* icoFiltr)
+{
+    if (icoFiltr)
+        icoFiltr->remove(u' ');
+    const std::vector<Sloupec> sloupce = SloupceSeznamu(druh);
+    CDaoOrganizace rs(&GetDatabase());
+    OpenByFirmaDruh(rs, firma, druh, RazeniSeznamu(druh));
+    int pocet = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (icoFiltr && !icoFiltr->isEmpty() && rs.m_ico_kod != *icoFiltr)
+            continue;
+        QStringList texty;
+        for (Sloupec sloupec : sloupce) {
+            switch (sloupec) {
+            case Sloupec::Nazev:
+                texty.append(rs.m_nazev);
+                break;
+            case Sloupec::Misto:
+                texty.append(rs.m_misto);
+                break;
+            case Sloupec::Ico:
+                texty.append(rs.m_ico_kod);
+                break;
+            case Sloupec::Zkratka:
+                texty.append(rs.m_zkratka);
+                break;
+            case Sloupec::Stat:
+                texty.append(GetUzivCiselnikZkratka(firma, quint16(rs.m_stat_kod)));
+                break;
+            }
+        }
+        if (!VlozRadek(list, texty, rs.m_org_id, Obrazek(obrazky, rs.m_druh)))
+            return 0;
+        ++pocet;
+    }
+    return pocet;
+}
+
+int CDaoZulpasData::FillOstatniOrganizaceList(QTreeWidget* list,
+                                              const std::map<quint8, int>& obrazky, qint32 firma)
+{
+    CDaoOrganizace rs(&GetDatabase());
+    OpenByFirmaDruh(rs, firma, 0, RazeniSeznamu(0));
+    int pocet = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (rs.m_druh == 1 || rs.m_druh == 5)
+            continue;
+        quint16 stat = quint16(rs.m_stat_kod);
+        if (stat == kStatNezadan)
+            stat = LoadAdresaOrg(firma, rs.m_org_id).stat_kod;
+        const QString zkratka =
+            stat == kStatNezadan ? QString() : GetUzivCiselnikZkratka(firma, stat);
+        if (!VlozRadek(list, {rs.m_nazev, rs.m_misto, zkratka}, rs.m_org_id,
+                       Obrazek(obrazky, rs.m_druh)))
+            return 0;
+        ++pocet;
+    }
+    return pocet;
+}

@@ -1,0 +1,502 @@
+// Wage-component definitions and texts (POPIS_SLOZKA, POPIS_SLOZKA_H, POPIS_SLOZKA_T): loads
+// into the catalogue, writers, the bulk change of a code range, usage counts, and the texts of
+// the other languages.
+
+#include "common/Language.h"
+#include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoPopisSlozkaTexty.h"
+#include "db/CDaoPopisSlozkaZmena.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoSlozkyCil.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/MesicniPolozkyRecordsets.h"
+#include "db/recordsets/SlozkaRecordsets.h"
+
+#include <vector>
+
+namespace {
+
+const QString kFirma = QStringLiteral("[firma_id]");
+const QString kKod = QStringLiteral("[psloz_kod]");
+const QString kJazyk = QStringLiteral("[jazyk]");
+constexpr quint8 kCestina = 1;
+// The information bit that lets a bulk change write the accounts.
+constexpr quint16 kInfoUcty = 0x0008;
+// Bits 0 to 5 of the information word are the built-in ones.
+constexpr quint16 kInfoUzivatelske = 0xFFC0;
+
+CDaoRowValues klic(qint32 firma, quint16 kod)
+{
+    return CDaoRowValues().Long(kFirma, firma).Short(kKod, qint16(kod));
+}
+
+CDaoRowValues klicTextu(qint32 firma, quint16 kod, quint8 jazyk)
+{
+    return klic(firma, kod).Byte(kJazyk, jazyk);
+}
+
+QString znak(QChar zkrklav)
+{
+    return zkrklav.isNull() ? QString() : QString(zkrklav);
+}
+
+// Every definition column but the keys and the check word, accounts of 0 as NULL. The
+// information word is stored as the signed 16-bit number the column holds, as the recordset
+// writes it too.
+CDaoRowValues definice(const CDaoPopisSlozkaHodnoty& p)
+{
+    CDaoRowValues values;
+    values.Byte(QStringLiteral("vypocet"), p.vypocet)
+        .Byte(QStringLiteral("danzapocet"), p.danzapocet)
+        .Short(QStringLiteral("sazbaproc"), p.sazbaproc)
+        .Short(QStringLiteral("informace"), qint16(p.informace))
+        .Long(QStringLiteral("infsumace"), qint32(p.infsumace))
+        .Long(QStringLiteral("infstatist"), qint32(p.infstatist))
+        .Long(QStringLiteral("infstat104"), qint32(p.infstat104))
+        .Long(QStringLiteral("infkategor"), qint32(p.infkategor))
+        .Text(QStringLiteral("rozp_kapitola"), p.rozp_kapitola)
+        .Text(QStringLiteral("rozp_paragraf"), p.rozp_paragraf)
+        .Text(QStringLiteral("rozp_polozka"), p.rozp_polozka)
+        .Text(QStringLiteral("rozp_podpoloz"), p.rozp_podpoloz)
+        .Text(QStringLiteral("rozp_zazpoloz"), p.rozp_zazpoloz)
+        .Text(QStringLiteral("rozp_ucelzdroj"), p.rozp_ucelzdroj)
+        .Text(QStringLiteral("rozp_kompetent"), p.rozp_kompetent)
+        .Text(QStringLiteral("rozp_akce"), p.rozp_akce)
+        .Long(QStringLiteral("default_sazba"), p.default_sazba)
+        .Long(QStringLiteral("default_pocjed"), p.default_pocjed)
+        .Long(QStringLiteral("default_str"), p.default_str)
+        .Long(QStringLiteral("default_cin"), p.default_cin)
+        .Long(QStringLiteral("default_zak"), p.default_zak)
+        .Long(QStringLiteral("default_info"), p.default_info)
+        .Long(QStringLiteral("default_org"), p.default_org)
+        .LongOrNull(QStringLiteral("dal_ucet_kod"), p.dal_ucet_kod)
+        .LongOrNull(QStringLiteral("dat_ucet_kod"), p.dat_ucet_kod);
+    return values;
+}
+
+CDaoRowValues texty(const CDaoPopisSlozkaTexty& t)
+{
+    CDaoRowValues values;
+    values.Text(QStringLiteral("mnemo"), t.mnemo)
+        .Text(QStringLiteral("nazev"), t.nazev)
+        .Text(QStringLiteral("zkratka"), t.zkratka)
+        .Text(QStringLiteral("zkrklav"), znak(t.zkrklav));
+    return values;
+}
+
+// The insert of a text row; the description is left empty.
+void vlozitTexty(CDaoRowMapper& mapper, qint32 firma, quint16 kod, const CDaoPopisSlozkaTexty& t)
+{
+    CDaoPopisSlozkaT rs(nullptr);
+    mapper.Insert(rs, klicTextu(firma, kod, t.jazyk), texty(t));
+}
+
+CDaoPopisSlozkaHodnoty definiceZ(CDaoZulpasSQL& sql, CDaoPopisSlozkaH& rs)
+{
+    return {rs.m_vypocet,
+            rs.m_danzapocet,
+            rs.m_sazbaproc,
+            quint16(rs.m_informace),
+            quint32(rs.m_infsumace),
+            quint32(rs.m_infkategor),
+            quint32(rs.m_infstatist),
+            quint32(rs.m_infstat104),
+            sql.GetLongOrDefault(rs, rs.m_dat_ucet_kod, 0),
+            sql.GetLongOrDefault(rs, rs.m_dal_ucet_kod, 0),
+            rs.m_default_info,
+            rs.m_default_sazba,
+            rs.m_default_pocjed,
+            rs.m_default_str,
+            rs.m_default_cin,
+            rs.m_default_zak,
+            rs.m_default_org,
+            rs.m_rozp_kapitola,
+            rs.m_rozp_kompetent,
+            rs.m_rozp_paragraf,
+            rs.m_rozp_podpoloz,
+            rs.m_rozp_polozka,
+            rs.m_rozp_ucelzdroj,
+            rs.m_rozp_zazpoloz,
+            rs.m_rozp_akce};
+}
+
+// The name, the short name and the shortcut text of a string-table entry of a component.
+struct TextyZTabulky
+{
+    QString nazev;
+    QString zkratka;
+    QString zkrklav;
+};
+
+TextyZTabulky rozdelit(const QString& text)
+{
+    const QStringList casti = text.split(u'\n');
+    return {casti.value(0), casti.value(1), casti.value(2)};
+}
+
+} // namespace
+
+// ---- loads ----
+
+void CDaoZulpasData::LoadPopisSlozkaH(qint32 firma, CDaoSlozkyCil& katalog)
+{
+    CDaoPopisSlozkaH rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), kKod,
+                [&] { katalog.SetPopis(quint16(rs.m_psloz_kod), definiceZ(*this, rs)); });
+}
+
+void CDaoZulpasData::LoadPopisSlozkaT(qint32 firma, quint8 jazyk, CDaoSlozkyCil& katalog)
+{
+    CDaoPopisSlozkaT rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, jazyk), {}, [&] {
+        katalog.SetText(quint16(rs.m_psloz_kod), rs.m_mnemo, rs.m_nazev, rs.m_zkratka,
+                        rs.m_zkrklav.isEmpty() ? QChar() : rs.m_zkrklav.front());
+    });
+    katalog.AddVestaveneRozlozeni();
+}
+
+// ---- writers ----
+
+void CDaoZulpasData::InsertPopisSlozka(qint32 firma, quint16 kod,
+                                       const CDaoPopisSlozkaHodnoty& popis,
+                                       const CDaoPopisSlozkaTexty& t)
+{
+    CDaoRowMapper mapper(*this);
+    CDaoPopisSlozka kody(nullptr);
+    mapper.Insert(
+        kody, CDaoRowValues().Long(kFirma, firma).Short(QStringLiteral("ppsloz_kod"), qint16(kod)),
+        {});
+    CDaoPopisSlozkaH definice_(nullptr);
+    mapper.Insert(definice_, klic(firma, kod), definice(popis));
+    vlozitTexty(mapper, firma, kod, t);
+    // Every code has its Czech texts.
+    if (t.jazyk != kCestina) {
+        CDaoPopisSlozkaTexty cesky = t;
+        cesky.jazyk = kCestina;
+        vlozitTexty(mapper, firma, kod, cesky);
+    }
+}
+
+void CDaoZulpasData::InsertPopisSlozkaRes(qint32 firma, quint16 kod,
+                                          const CDaoPopisSlozkaHodnoty& popis, quint8 jazyk,
+                                          const QString& mnemo, int textId)
+{
+    QString text;
+    LoadStringJazyk(text, textId, kCestina);
+    const TextyZTabulky z = rozdelit(text);
+    InsertPopisSlozka(
+        firma, kod, popis,
+        {jazyk, mnemo, z.nazev, z.zkratka, z.zkrklav.isEmpty() ? QChar() : z.zkrklav.front()});
+}
+
+void CDaoZulpasData::UpdatePopisSlozka(qint32 firma, quint16 kod,
+                                       const CDaoPopisSlozkaHodnoty& popis,
+                                       const CDaoPopisSlozkaTexty& t)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoRowMapper mapper(*this);
+    CDaoPopisSlozkaH definice_(nullptr);
+    mapper.Update(definice_, klic(firma, kod), definice(popis));
+    if (t.jazyk != kCestina && CountPopisSlozkaT(firma, t.jazyk, kod) == 0)
+        vlozitTexty(mapper, firma, kod, t);
+    CDaoPopisSlozkaT rs(nullptr);
+    mapper.Update(rs, klicTextu(firma, kod, t.jazyk), texty(t));
+    scope.Commit();
+}
+
+void CDaoZulpasData::ChangePopisSlozkaRange(qint32 firma, const CDaoPopisSlozkaZmena& zmena,
+                                            quint16 kodOd, quint16 kodDo,
+                                            const CDaoPopisSlozkaHodnoty& h)
+{
+    if (zmena.IsEmpty())
+        return;
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoPopisSlozkaH rs(&GetDatabase());
+    CDaoRowFilter filter(CDaoRowValues().Long(kFirma, firma));
+    filter.BetweenLong(kKod, qMin(kodOd, kodDo), qMax(kodOd, kodDo));
+    nacistRadky(rs, filter, {}, [&] {
+        rs.Edit();
+        quint16 informace = quint16(rs.m_informace);
+        if (zmena.informace)
+            informace = (informace & ~zmena.maska1) | zmena.bity1;
+        // An account of 0 clears it; another is written only with the information change
+        // and where the word lets the component be posted to accounts.
+        const bool ucty = zmena.informace && (informace & kInfoUcty) != 0;
+        if (h.dat_ucet_kod == 0)
+            rs.SetFieldNull(&rs.m_dat_ucet_kod);
+        else if (ucty)
+            rs.m_dat_ucet_kod = h.dat_ucet_kod;
+        if (h.dal_ucet_kod == 0)
+            rs.SetFieldNull(&rs.m_dal_ucet_kod);
+        else if (ucty)
+            rs.m_dal_ucet_kod = h.dal_ucet_kod;
+        if (zmena.rozpocet) {
+            rs.m_rozp_kapitola = h.rozp_kapitola;
+            rs.m_rozp_kompetent = h.rozp_kompetent;
+            rs.m_rozp_paragraf = h.rozp_paragraf;
+            rs.m_rozp_podpoloz = h.rozp_podpoloz;
+            rs.m_rozp_polozka = h.rozp_polozka;
+            rs.m_rozp_ucelzdroj = h.rozp_ucelzdroj;
+            rs.m_rozp_zazpoloz = h.rozp_zazpoloz;
+            rs.m_rozp_akce = h.rozp_akce;
+        }
+        if (zmena.infstatist)
+            rs.m_infstatist = qint32(h.infstatist);
+        if (zmena.infstat104)
+            rs.m_infstat104 = qint32(h.infstat104);
+        if (zmena.sumace) {
+            informace = (informace & ~zmena.maska2) | zmena.bity2;
+            rs.m_infsumace = qint32((quint32(rs.m_infsumace) & ~zmena.maska3) | zmena.bity3);
+        }
+        if (zmena.defaulty) {
+            rs.m_default_sazba = h.default_sazba;
+            rs.m_default_pocjed = h.default_pocjed;
+        }
+        rs.m_informace = qint16(informace);
+        // A row the database refuses is reported; the others are still changed.
+        UpdateRecord(rs);
+    });
+    scope.Commit();
+}
+
+void CDaoZulpasData::UpdatePopisSlozkaTexty(qint32 firma, quint16 kod, const QString& nazev,
+                                            const QString& zkratka, QChar zkrklav)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoPopisSlozkaT rs(nullptr);
+    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
+                                CDaoRowValues()
+                                    .Text(QStringLiteral("nazev"), nazev)
+                                    .Text(QStringLiteral("zkratka"), zkratka)
+                                    .Text(QStringLiteral("zkrklav"), znak(zkrklav)));
+    scope.Commit();
+}
+
+void CDaoZulpasData::SetPopisSlozkaInformace(quint16 kod, qint32 firma, quint16 informace)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoPopisSlozkaH rs(nullptr);
+    CDaoRowMapper(*this).Update(
+        rs, klic(firma, kod),
+        CDaoRowValues().Short(QStringLiteral("informace"), qint16(informace)));
+    scope.Commit();
+}
+
+void CDaoZulpasData::ResetPopisSlozkaInformace(quint16 kod, qint32 firma,
+                                               const CDaoSlozkyCil& katalog)
+{
+    const quint16 informace =
+        (katalog.GetInformace(kod) & kInfoUzivatelske) | katalog.GetDefaultInformace(kod);
+    CDaoPopisSlozkaH rs(nullptr);
+    CDaoRowMapper(*this).Update(
+        rs, klic(firma, kod),
+        CDaoRowValues().Short(QStringLiteral("informace"), qint16(informace)));
+}
+
+void CDaoZulpasData::SetPopisSlozkaVypocet(quint16 kod, qint32 firma, quint8 vypocet)
+{
+    CDaoPopisSlozkaH rs(nullptr);
+    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
+                                CDaoRowValues().Byte(QStringLiteral("vypocet"), vypocet));
+}
+
+void CDaoZulpasData::zmenitInfoBit(quint16 kod, qint32 firma, quint16 bit, bool nastavit)
+{
+    // The bit's value (0 or 1) in the dialect of the kind.
+    const QString dvojnasobek = QString::number(2 * qint32(bit));
+    const QString hodnota = QString::number(bit);
+    QString test;
+    switch (GetDatabaseKind()) {
+    case 6:
+        test = QStringLiteral("FLOOR(MOD([informace],%1)/%2)").arg(dvojnasobek, hodnota);
+        break;
+    case 10:
+        test = QStringLiteral("FLOOR(([informace]% %1)/%2)").arg(dvojnasobek, hodnota);
+        break;
+    default:
+        // SQLite has the bit operator; it also reads a word that was stored negative.
+        test = QStringLiteral("(([informace] & %1)/%1)").arg(hodnota);
+        break;
+    }
+    CDaoPopisSlozkaH rs(nullptr);
+    CDaoSqlText statement;
+    BeginUpdate(rs, statement);
+    AddSetExpression(statement, {}, QStringLiteral("[informace]"),
+                     QStringLiteral("[informace]") + (nastavit ? u'+' : u'-') +
+                         QString::number(bit));
+    BeginWhere(statement);
+    AddWhereLong(statement, QStringLiteral(" AND"), kFirma, firma);
+    AddWhereShort(statement, QStringLiteral(" AND"), kKod, qint16(kod));
+    statement += test + (nastavit ? QStringLiteral(" < 1") : QStringLiteral(" >= 1"));
+    ExecuteSQL(statement);
+}
+
+void CDaoZulpasData::SetPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit)
+{
+    zmenitInfoBit(kod, firma, bit, true);
+}
+
+void CDaoZulpasData::ClearPopisSlozkaInfoBit(quint16 kod, qint32 firma, quint16 bit)
+{
+    zmenitInfoBit(kod, firma, bit, false);
+}
+
+void CDaoZulpasData::SetPopisSlozkaInfStatist(quint16 kod, qint32 firma, quint32 maska)
+{
+    CDaoPopisSlozkaH rs(nullptr);
+    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
+                                CDaoRowValues().Long(QStringLiteral("infstatist"), qint32(maska)));
+}
+
+void CDaoZulpasData::SetPopisSlozkaInfStat104(quint16 kod, qint32 firma, quint32 maska)
+{
+    CDaoPopisSlozkaH rs(nullptr);
+    CDaoRowMapper(*this).Update(rs, klic(firma, kod),
+                                CDaoRowValues().Long(QStringLiteral("infstat104"), qint32(maska)));
+}
+
+// ---- counts and delete ----
+
+qint32 CDaoZulpasData::CountPopisSlozkaUsage(qint32 firma, quint16 kod)
+{
+    CDaoMzda mzda(nullptr);
+    CDaoNeprit neprit(nullptr);
+    CDaoDan dan(nullptr);
+    CDaoSrazka srazka(nullptr);
+    const CDaoRowValues filter =
+        CDaoRowValues().Long(kFirma, firma).Short(QStringLiteral("[kod]"), qint16(kod));
+    CDaoRowMapper mapper(*this);
+    qint32 pocet = 0;
+    for (const CDaoODBCRecordset* tabulka :
+         std::initializer_list<const CDaoODBCRecordset*>{&mzda, &neprit, &dan, &srazka}) {
+        pocet = mapper.Count(*tabulka, filter);
+        if (pocet > 0)
+            return pocet;
+    }
+    return pocet;
+}
+
+void CDaoZulpasData::DeletePopisSlozka(quint16 kod, qint32 firma)
+{
+    CDaoRowMapper mapper(*this);
+    CDaoPopisSlozkaT texty_(nullptr);
+    mapper.Delete(texty_, klic(firma, kod));
+    CDaoPopisSlozkaH definice_(nullptr);
+    mapper.Delete(definice_, klic(firma, kod));
+    CDaoPopisSlozka kody(nullptr);
+    mapper.Delete(
+        kody,
+        CDaoRowValues().Long(kFirma, firma).Short(QStringLiteral("[ppsloz_kod]"), qint16(kod)));
+}
+
+int CDaoZulpasData::ExistsPopisSlozka(quint16 kod, qint32 firma)
+{
+    CDaoPopisSlozka rs(nullptr);
+    return CDaoRowMapper(*this).Count(rs, CDaoRowValues()
+                                              .Long(kFirma, firma)
+                                              .Short(QStringLiteral("[ppsloz_kod]"), qint16(kod))) >
+                   0
+               ? 1
+               : 0;
+}
+
+qint32 CDaoZulpasData::CountPopisSlozkaTJazyk(qint32 firma, quint8 jazyk)
+{
+    CDaoPopisSlozkaT rs(nullptr);
+    return CDaoRowMapper(*this).Count(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, jazyk));
+}
+
+qint32 CDaoZulpasData::CountPopisSlozkaT(qint32 firma, quint8 jazyk, quint16 kod)
+{
+    CDaoPopisSlozkaT rs(nullptr);
+    return CDaoRowMapper(*this).Count(rs, klicTextu(firma, kod, jazyk));
+}
+
+// ---- texts of the other languages ----
+
+namespace {
+
+// The codes whose texts the string table holds in every language, as ranges.
+constexpr std::pair<quint16, quint16> kVestaveneKody[] = {
+    {1000, 1022}, {1100, 1107}, {1115, 1115}, {1120, 1120}, {1200, 1215}, {1300, 1323},
+    {1400, 1414}, {1500, 1503}, {1505, 1519}, {1600, 1611}, {1700, 1715}, {1800, 1814},
+    {1900, 1904}, {2000, 2007}, {2010, 2012}, {2030, 2033}, {2100, 2107}, {2210, 2211},
+    {2230, 2233}, {2300, 2306}, {2350, 2350}, {2400, 2407}, {2450, 2450}, {2500, 2504},
+    {2600, 2614}, {2620, 2623}, {2700, 2705}, {2707, 2707}, {2709, 2709}, {2711, 2711},
+    {2713, 2713}, {2800, 2801}, {3000, 3027}, {3030, 3033}, {3035, 3039}, {3045, 3056},
+    {3060, 3060}, {3062, 3063}, {3065, 3065}, {3070, 3070}, {3075, 3076}, {3080, 3083},
+    {3085, 3085}, {3090, 3090}, {3095, 3096}, {3100, 3101}, {3105, 3106}, {4000, 4004},
+    {4020, 4021}, {4025, 4026}, {5000, 5020}, {5097, 5099}, {6000, 6008}, {6015, 6023},
+    {6030, 6030}, {6063, 6063}, {6100, 6105}, {6110, 6111}, {6120, 6126},
+};
+constexpr int kTextySlozek = 20000;
+
+} // namespace
+
+std::map<quint16, int> CDaoZulpasData::GetVestaveneTextySlozek()
+{
+    std::map<quint16, int> mapa;
+    for (const auto& [od, do_] : kVestaveneKody) {
+        for (quint16 kod = od; kod <= do_; ++kod)
+            mapa.emplace(kod, kTextySlozek + kod);
+    }
+    return mapa;
+}
+
+bool CDaoZulpasData::IsChranenyTextSlozky(quint16 kod)
+{
+    // The firm's own texts of these codes survive a refresh.
+    if (kod >= 5016 && kod <= 5020)
+        return true;
+    const int skupina = kod / 1000;
+    const int konec = kod % 100;
+    return skupina != 3 && skupina != 6 && konec >= 41 && konec <= 89;
+}
+
+void CDaoZulpasData::FillPopisSlozkaJazyky(qint32 firma, quint8 jazyk,
+                                           const std::function<bool(QString&, int)>& knihovna)
+{
+    const std::map<quint16, int> vestavene = GetVestaveneTextySlozek();
+    struct CeskyRadek
+    {
+        qint32 firma;
+        quint16 kod;
+        QString mnemo;
+        QString nazev;
+        QString zkratka;
+        QString zkrklav;
+        QString popis;
+    };
+    std::vector<CeskyRadek> ceske;
+    CDaoPopisSlozkaT rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma).Byte(kJazyk, kCestina), {}, [&] {
+        ceske.push_back({rs.m_firma_id, quint16(rs.m_psloz_kod), rs.m_mnemo, rs.m_nazev,
+                         rs.m_zkratka, rs.m_zkrklav, rs.m_popis});
+    });
+    CDaoRowMapper mapper(*this);
+    CDaoPopisSlozkaT tabulka(nullptr);
+    for (const CeskyRadek& cesky : ceske) {
+        TextyZTabulky texty_{cesky.nazev, cesky.zkratka, cesky.zkrklav};
+        if (const auto id = vestavene.find(cesky.kod); id != vestavene.end()) {
+            QString text;
+            const bool nalezen =
+                knihovna ? knihovna(text, id->second) : LoadStringJazyk(text, id->second, jazyk);
+            if (nalezen)
+                texty_ = rozdelit(text);
+        }
+        const CDaoRowValues novy = CDaoRowValues()
+                                       .Text(QStringLiteral("nazev"), texty_.nazev)
+                                       .Text(QStringLiteral("zkratka"), texty_.zkratka)
+                                       .Text(QStringLiteral("zkrklav"), texty_.zkrklav);
+        if (CountPopisSlozkaT(firma, jazyk, cesky.kod) > 0) {
+            if (!IsChranenyTextSlozky(cesky.kod))
+                mapper.Update(tabulka, klicTextu(cesky.firma, cesky.kod, jazyk), novy);
+        } else {
+            CDaoRowValues radek = novy;
+            radek.Text(QStringLiteral("mnemo"), cesky.mnemo)
+                .Text(QStringLiteral("popis"), cesky.popis);
+            mapper.Insert(tabulka, klicTextu(cesky.firma, cesky.kod, jazyk), radek);
+        }
+    }
+}

@@ -1,0 +1,343 @@
+// Collecting media (SBERNE_MEDIUM, read through VYBERSBMEDIA with their report-list entries)
+// and their fee rows (POPLATKY).
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoPoplatek.h"
+#include "common/CAoSberneMedium.h"
+#include "common/Datum.h"
+#include "common/TextUtils.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/MediaSluzby.h"
+#include "db/recordsets/CiselnikRecordsets.h"
+#include "db/recordsets/MediaRecordsets.h"
+
+namespace {
+
+constexpr qint32 kDruhLst = 2;
+constexpr quint8 kDruhPrijemce = 8;
+constexpr quint16 kKodNezadano = 512;
+const QString kRazeni = QStringLiteral("trideni, nazev, kod_lst");
+
+// The row of the saved query into the record: everything but the bank texts and fee table.
+void NactiMedium(CDaoZulpasData& data, CDaoVyberSBMedia& rs, CAoSberneMedium& m)
+{
+    m.smedium_id = rs.m_smedium_id;
+    m.nazev = rs.m_nazev;
+    m.exp_cesta = rs.m_exp_cesta;
+    m.soubor = rs.m_soubor;
+    m.soubor1 = GetSubString(rs.m_soubor, 0, u'\n');
+    m.soubor2 = GetSubString(rs.m_soubor, 1, u'\n');
+    m.nazev_klienta = rs.m_nazev_klienta;
+    m.cislo_klienta = rs.m_cislo_klienta;
+    m.telefon = rs.m_telefon;
+    NactiCastiSouboru(rs, m);
+    m.datum_predani = rs.m_datum_predani;
+    m.datum_transakce = rs.m_datum_transakce;
+    m.datum_prevodu = rs.m_datum_prevodu;
+    m.datum_popprev = rs.m_datum_popprev;
+    m.prior_prevodu = rs.m_prior_prevodu;
+    m.prior_popprev = rs.m_prior_popprev;
+    m.datum_splatnosti = rs.m_datum_splatnosti;
+    m.bezny_bkspoj_id = rs.m_bezny_bkspoj_id;
+    m.debet_bkspoj_id = rs.m_debet_bkspoj_id;
+    m.cpopl_bkspoj_id = rs.m_cpopl_bkspoj_id;
+    m.dpopl_bkspoj_id = rs.m_dpopl_bkspoj_id;
+    m.info_medium = rs.m_info_medium;
+    m.par_kod_obr11 = rs.m_par_kod_obr11;
+    m.par_kod_obr32 = rs.m_par_kod_obr32;
+    m.crc = rs.m_crc;
+    m.prijem_id = data.GetLongOrDefault(rs, rs.m_prijem_id, 0);
+    m.ucet_dal = data.GetLongOrDefault(rs, rs.m_ucet_dal, 0);
+    m.ucet_md = data.GetLongOrDefault(rs, rs.m_ucet_md, 0);
+    m.ucetni_zdr = rs.m_ucetni_zdr;
+    m.ucetni_str = rs.m_ucetni_str;
+    m.ucetni_cin = rs.m_ucetni_cin;
+    m.ucetni_zak = rs.m_ucetni_zak;
+}
+
+// Bank code and account number of a connection; both empty when it does not exist.
+void TextySpojeni(CDaoZulpasData& data, qint32 firma, qint32 bspoj, QString& ustav, QString& ucet)
+{
+    CAoBankSpojeni spojeni;
+    if (bspoj != 0)
+        data.LoadBankSpoj(firma, bspoj, &spojeni);
+    ustav = spojeni.ustav;
+    ucet = spojeni.ucet;
+}
+
+CDaoRowValues KlicMedia(qint32 firma, qint32 medium)
+{
+    return CDaoRowValues().Long("firma_id", firma).Long("smedium_id", medium);
+}
+
+CDaoRowValues KlicPoplatku(qint32 firma, const CAoPoplatek& poplatek)
+{
+    return CDaoRowValues()
+        .Long("firma_id", firma)
+        .Date("platnost_od", poplatek.platnost_od)
+        .Long("castka_do", poplatek.castka_do)
+        .Long("smedium_id", poplatek.smedium_id);
+}
+
+} // namespace
+
+void CDaoZulpasData::LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media)
+{
+    media.clear();
+    const qint32 firma = MediaFirma(*this);
+    CDaoVyberSBMedia rs(&GetDatabase());
+    OpenVyberByUzivatel(rs, firma, MediaUzivatel(*this), kRazeni);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoSberneMedium medium;
+        NactiMedium(*this, rs, medium);
+        TextySpojeni(*this, firma, medium.bezny_bkspoj_id, medium.bezny_ustav, medium.bezny_ucet);
+        TextySpojeni(*this, firma, medium.debet_bkspoj_id, medium.debet_ustav, medium.debet_ucet);
+        const auto [it, inserted] = media.emplace(medium.smedium_id, medium);
+        if (!inserted)
+            continue;
+        if (it->second.prijem_id == 0)
+            CreatePrijemceMedia(firma, it->second);
+        LoadSbernePoplatky(it->first, it->second);
+    }
+}
+
+int CDaoZulpasData::LoadSberneMedium(CAoSberneMedium& medium)
+{
+    const qint32 firma = MediaFirma(*this);
+    CDaoVyberSBMedia rs(&GetDatabase());
+    OpenVyberSBMedia(rs, firma, MediaUzivatel(*this), medium.smedium_id);
+    if (rs.IsEOF())
+        return 0;
+    NactiMedium(*this, rs, medium);
+    if (medium.prijem_id == 0)
+        CreatePrijemceMedia(firma, medium);
+    return 1;
+}
+
+qint32 CDaoZulpasData::InsertSberneMedium(const CAoSberneMedium& m)
+{
+    CDaoSberneMedium rs(&GetDatabase());
+    const auto fill = [&] {
+        rs.m_firma_id = MediaFirma(*this);
+        rs.m_bezny_bkspoj_id = m.bezny_bkspoj_id;
+        rs.m_cislo_klienta = Orizni(rs, "cislo_klienta", m.cislo_klienta);
+        rs.m_datum_predani = m.datum_predani;
+        rs.m_datum_splatnosti = m.datum_splatnosti;
+        rs.m_datum_transakce = m.datum_transakce;
+        rs.m_datum_prevodu = m.datum_prevodu;
+        rs.m_nazev_klienta = Orizni(rs, "nazev_klienta", m.nazev_klienta);
+        rs.m_par_kod_obr11 = Orizni(rs, "par_kod_obr11", m.par_kod_obr11);
+        rs.m_par_kod_obr32 = Orizni(rs, "par_kod_obr32", m.par_kod_obr32);
+        ZapisCastiSouboru(rs, m);
+        rs.m_telefon = Orizni(rs, "telefon", m.telefon);
+        rs.m_crc = m.crc;
+        rs.m_info_medium = m.info_medium;
+        rs.m_cpopl_bkspoj_id = m.cpopl_bkspoj_id;
+        rs.m_debet_bkspoj_id = m.debet_bkspoj_id;
+        rs.m_dpopl_bkspoj_id = m.dpopl_bkspoj_id;
+        rs.m_prior_prevodu = m.prior_prevodu;
+        SetLongOrNull(rs, rs.m_prijem_id, m.prijem_id, 0);
+        SetLongOrNull(rs, rs.m_ucet_dal, m.ucet_dal, 0);
+        SetLongOrNull(rs, rs.m_ucet_md, m.ucet_md, 0);
+        SetLongOrNull(rs, rs.m_ucetni_zdr, m.ucetni_zdr, 0);
+        SetLongOrNull(rs, rs.m_ucetni_str, m.ucetni_str, 0);
+        SetLongOrNull(rs, rs.m_ucetni_cin, m.ucetni_cin, 0);
+        SetLongOrNull(rs, rs.m_ucetni_zak, m.ucetni_zak, 0);
+        rs.m_datum_popprev = m.datum_popprev;
+        rs.m_prior_popprev = m.prior_popprev;
+    };
+    return VlozMedium(*this, rs, rs.m_smedium_id, QStringLiteral("smedium_id"), fill, m.nazev,
+                      m.GetSouborText(), m.exp_cesta, kDruhLst);
+}
+
+void CDaoZulpasData::UpdateSberneMedium(const CAoSberneMedium& m)
+{
+    const qint32 firma = MediaFirma(*this);
+    CDaoRowMapper mapper(*this);
+    VlastniRamec(*this, [&] {
+        // Filters made for a medium that was never stored are dropped with any save.
+        CDaoFiltrMedia filtry(nullptr);
+        mapper.Delete(filtry, KlicMedia(firma, 0));
+
+        CDaoSberneMedium rs(nullptr);
+        CDaoRowValues values;
+        values.Text("nazev_klienta", m.nazev_klienta, SirkaSloupce(rs, "nazev_klienta"))
+            .Text("cislo_klienta", m.cislo_klienta, SirkaSloupce(rs, "cislo_klienta"))
+            .Text("telefon", m.telefon, SirkaSloupce(rs, "telefon"))
+            .Byte("soubor_start", m.soubor_start)
+            .Byte("soubor_stop", m.soubor_stop)
+            .Byte("soubor_next", m.soubor_next);
+        HodnotyCastiSouboru(values, rs, m);
+        values.Short("datum_predani", m.datum_predani)
+            .Short("datum_transakce", m.datum_transakce)
+            .Short("datum_prevodu", m.datum_prevodu)
+            .Short("datum_popprev", m.datum_popprev)
+            .Short("prior_prevodu", m.prior_prevodu)
+            .Short("prior_popprev", m.prior_popprev)
+            .Short("datum_splatnosti", m.datum_splatnosti)
+            .Long("bezny_bkspoj_id", m.bezny_bkspoj_id)
+            .Long("debet_bkspoj_id", m.debet_bkspoj_id)
+            .Long("cpopl_bkspoj_id", m.cpopl_bkspoj_id)
+            .Long("dpopl_bkspoj_id", m.dpopl_bkspoj_id)
+            .Long("info_medium", m.info_medium)
+            .Text("par_kod_obr11", m.par_kod_obr11, SirkaSloupce(rs, "par_kod_obr11"))
+            .Long("crc", m.crc)
+            .LongOrNull("prijem_id", m.prijem_id)
+            .LongOrNull("ucet_md", m.ucet_md)
+            .LongOrNull("ucet_dal", m.ucet_dal)
+            .LongOrNull("ucetni_zdr", m.ucetni_zdr)
+            .LongOrNull("ucetni_str", m.ucetni_str)
+            .LongOrNull("ucetni_cin", m.ucetni_cin)
+            .LongOrNull("ucetni_zak", m.ucetni_zak)
+            .Text("par_kod_obr32", m.par_kod_obr32, SirkaSloupce(rs, "par_kod_obr32"));
+        mapper.Update(rs, KlicMedia(firma, m.smedium_id), values);
+        RenameMediumLst(m.smedium_id, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLst);
+    });
+}
+
+void CDaoZulpasData::SetSberneMediumPrijemce(qint32 firma, qint32 mediumId, qint32 orgId)
+{
+    CDaoSberneMedium rs(nullptr);
+    VlastniRamec(*this, [&] {
+        CDaoRowMapper(*this).Update(rs, KlicMedia(firma, mediumId),
+                                    CDaoRowValues().LongOrNull("prijem_id", orgId));
+    });
+}
+
+void CDaoZulpasData::DeleteSberneMedium(qint32 mediumId)
+{
+    const qint32 firma = MediaFirma(*this);
+    CDaoRowMapper mapper(*this);
+    VlastniRamec(*this, [&] {
+        DeleteMediumLst(mediumId, kDruhLst);
+        CDaoFiltrMedia filtry(nullptr);
+        mapper.Delete(filtry, KlicMedia(firma, mediumId));
+        CDaoPoplatek poplatky(nullptr);
+        mapper.Delete(poplatky, KlicMedia(firma, mediumId));
+        CDaoDetailMedia detail(nullptr);
+        mapper.Delete(detail, KlicMedia(firma, mediumId));
+        CDaoSberneMedium medium(nullptr);
+        mapper.Delete(medium, KlicMedia(firma, mediumId));
+    });
+}
+
+void CDaoZulpasData::CreatePrijemceMedia(qint32 firma, CAoSberneMedium& medium)
+{
+    // The payee takes the place of the firm's own organisation.
+    CAoOrganizace vlastni;
+    if (const qint32 vlastniOrg = MediaFirmaOrg(*this); vlastniOrg != 0)
+        LoadOrganizace(firma, vlastniOrg, &vlastni);
+    const CAoOrganizace prijemce(kDruhPrijemce, 0, {}, {}, medium.nazev, vlastni.misto, {}, {},
+                                 kKodNezadano);
+    VlastniRamec(*this, [&] {
+        const qint32 org = InsertOrganizace(firma, false, false, prijemce, qint16(kKodNezadano),
+                                            CAoAdresa(), CAoBankSpojeni());
+        if (org != 0) {
+            SetBankSpojOrg(firma, medium.bezny_bkspoj_id, org);
+            SetSberneMediumPrijemce(firma, medium.smedium_id, org);
+            medium.prijem_id = org;
+        }
+    });
+}
+
+void CDaoZulpasData::LoadSbernePoplatky(qint32 mediumId, CAoSberneMedium& medium)
+{
+    medium.ClearPoplatky();
+    CDaoPoplatek rs(&GetDatabase());
+    OpenBySMedium(rs, MediaFirma(*this), mediumId);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (rs.m_castka_dalsi != 0)
+            medium.AddPoplatekDalsi(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_dalsi,
+                                    rs.m_sazba);
+        if (rs.m_castka_do != 0)
+            medium.AddPoplatekPasmo(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_do, rs.m_sazba);
+    }
+}
+
+int CDaoZulpasData::LoadPoplatky(qint32 firma, qint32 mediumId, CBoVector<CAoPoplatek>& poplatky)
+{
+    CDaoPoplatek rs(&GetDatabase());
+    OpenBySMedium(rs, firma, mediumId);
+    int pocet = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++pocet)
+        poplatky.Add(CAoPoplatek(rs.m_castka_do, rs.m_smedium_id, rs.m_sazba, rs.m_castka_dalsi,
+                                 rs.m_platnost_od, rs.m_platnost_do));
+    return pocet;
+}
+
+void CDaoZulpasData::InsertPoplatek(qint32 firma, const CAoPoplatek& poplatek)
+{
+    CDaoPoplatek rs(nullptr);
+    VlastniRamec(*this, [&] {
+        CDaoRowMapper(*this).Insert(rs, {},
+                                    CDaoRowValues()
+                                        .Long("firma_id", firma)
+                                        .Date("platnost_od", poplatek.platnost_od)
+                                        .Long("castka_do", poplatek.castka_do)
+                                        .Long("smedium_id", poplatek.smedium_id)
+                                        .Long("sazba", poplatek.sazba)
+                                        .Long("castka_dalsi", poplatek.castka_dalsi));
+    });
+}
+
+void CDaoZulpasData::UpdatePoplatek(qint32 firma, const CAoPoplatek& poplatek)
+{
+    CDaoPoplatek rs(nullptr);
+    VlastniRamec(*this, [&] {
+        CDaoRowMapper(*this).Update(rs, KlicPoplatku(firma, poplatek),
+                                    CDaoRowValues()
+                                        .Long("sazba", poplatek.sazba)
+                                        .Long("castka_dalsi", poplatek.castka_dalsi)
+                                        .Date("platnost_do", poplatek.platnost_do));
+    });
+}
+
+void CDaoZulpasData::DeletePoplatek(qint32 firma, const CAoPoplatek& poplatek)
+{
+    CDaoPoplatek rs(nullptr);
+    VlastniRamec(*this, [&] { CDaoRowMapper(*this).Delete(rs, KlicPoplatku(firma, poplatek)); });
+}
+
+void CDaoZulpasData::ScalePoplatkySazba(qint32 firma, qint32 mediumId)
+{
+    // One statement, so that either every rate of the medium is scaled or none.
+    CDaoPoplatek rs(nullptr);
+    VlastniRamec(*this, [&] {
+        CDaoRowMapper(*this).Update(
+            rs, KlicMedia(firma, mediumId),
+            CDaoRowValues().Expression("sazba", QStringLiteral("[sazba]*100")));
+    });
+}
+
+void CDaoZulpasData::InsertPoplatky2002(qint32 firma, qint32 mediumId)
+{
+    CDaoPoplatek rs(nullptr);
+    CDaoRowMapper mapper(*this);
+    if (mapper.Count(rs, KlicMedia(firma, mediumId)) <= 0)
+        return;
+    struct Radek
+    {
+        qint32 castkaDo;
+        qint32 sazba;
+        qint32 castkaDalsi;
+    };
+    static constexpr Radek kSazebnik2002[] = {
+        {200, 1200, 0}, {5000, 2000, 0}, {50000, 2600, 0}, {0, 1000, 50000}};
+    VlastniRamec(*this, [&] {
+        // The open rows end the day before the new scale begins.
+        CDaoSqlText statement;
+        BeginUpdate(rs, statement);
+        AddSetDatum(statement, {}, QStringLiteral("[platnost_do]"), InitDatum(2002, 8, 31));
+        BeginWhere(statement);
+        KlicMedia(firma, mediumId).ComposeConditions(*this, statement, true);
+        statement += QStringLiteral("[platnost_do] IS NULL");
+        ExecuteSQL(statement);
+        for (const Radek& radek : kSazebnik2002)
+            InsertPoplatek(firma,
+                           CAoPoplatek(radek.castkaDo, mediumId, radek.sazba, radek.castkaDalsi,
+                                       InitDatum(2002, 9, 1), InitDatumNull()));
+    });
+}

@@ -1,0 +1,328 @@
+// Record locks between program runs on one server database (STAV_SEMAFOR). The desktop kind
+// keeps no lock state: there every acquire succeeds and nothing is written.
+
+#include "common/Datum.h"
+#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoSemaforDialekt.h"
+#include "db/CDaoSemaforInfo.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/StavRecordsets.h"
+#include "platform/StringTable.h"
+
+#include <vector>
+
+namespace {
+
+const QString kFirma = QStringLiteral("[firma_id]");
+const QString kUzivatel = QStringLiteral("[uzivatel_id]");
+const QString kDruh = QStringLiteral("[semaf_type]");
+const QString kFlag = QStringLiteral("[semaf_flag]");
+const QString kPracovnik = QStringLiteral("[pracov_id]");
+// The lock of the employee open for editing; its rows name the employee.
+constexpr qint16 kDruhPracovnik = 1000;
+constexpr int kDotazOdblokovat = 6671;
+
+CDaoRowValues radekUzivatele(qint32 firma, qint32 uzivatel, qint16 druh)
+{
+    return CDaoRowValues().Long(kFirma, firma).Long(kUzivatel, uzivatel).Short(kDruh, druh);
+}
+
+// The holder details of a free row; the counter is written by the caller where it says so.
+CDaoRowValues volnyRadek(qint32 serial)
+{
+    CDaoRowValues values;
+    values.Long(QStringLiteral("server_sid"), 0)
+        .Long(QStringLiteral("serial_num"), serial)
+        .Long(QStringLiteral("pracov_id"), 0)
+        .Text(QStringLiteral("semaf_guid"), {})
+        .Date(QStringLiteral("semaf_time"), InitDatumNull())
+        .Text(QStringLiteral("wwks_name"), {})
+        .Text(QStringLiteral("wwks_user"), {});
+    return values;
+}
+
+// The sum of the hold counters of the rows the condition selects; a failure ends the program.
+qint32 soucetDrzeni(CDaoZulpasData& data, const CDaoRowValues& podminka)
+{
+    CDaoStavSemafor rs(nullptr);
+    CDaoSqlText suma;
+    data.BeginSum(rs, suma, kFlag);
+    data.BeginWhere(suma);
+    podminka.ComposeConditions(data, suma);
+    return data.GetSum(suma, kFlag);
+}
+
+} // namespace
+
+bool CDaoZulpasData::jeServerovyDruh() const
+{
+    const qint32 kind = GetDatabaseKind();
+    return kind == 6 || kind == 10;
+}
+
+CDaoSemaforDialekt CDaoZulpasData::GetSemaforDialekt() const
+{
+    return CDaoSemaforDialekt::ForKind(GetDatabaseKind());
+}
+
+void CDaoZulpasData::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag)
+{
+    CDaoRowValues values = volnyRadek(kSerialNum);
+    if (nulovatFlag)
+        values.Long(QStringLiteral("semaf_flag"), 0);
+    CDaoStavSemafor rs(nullptr);
+    CDaoSqlText statement;
+    BeginUpdate(rs, statement);
+    values.ComposeSet(*this, statement);
+    BeginWhere(statement);
+    statement += podminka;
+    ExecuteSQL(statement);
+}
+
+qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
+                                      qint32 serial, const QString& guid)
+{
+    if (!jeServerovyDruh())
+        return 1;
+    const bool jePracovnik = druh == kDruhPracovnik;
+    CDaoStavSemafor rs(nullptr);
+    CDaoRowMapper mapper(*this);
+    const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
+    // The employee that the user's row names now, so that a refusal gives it back.
+    qint32 predchozi = 0;
+    if (jePracovnik) {
+        CDaoSqlText query;
+        BeginGetId(rs, query, kPracovnik);
+        BeginWhere(query);
+        radek.ComposeConditions(*this, query);
+        predchozi = QueryId(query);
+    }
+    CDaoRowValues pricist;
+    if (jePracovnik)
+        pricist.Long(kPracovnik, pracovnik);
+    pricist.Expression(kFlag, QStringLiteral("[semaf_flag]+1"));
+    mapper.Update(rs, radek, pricist);
+
+    // One statement counted the hold; the sum right after it decides. Other kinds count the
+    // user's own row, the employee's lock every row that names the employee.
+    CDaoRowValues podminka;
+    podminka.Long(kFirma, firma);
+    if (jePracovnik)
+        podminka.Long(kPracovnik, pracovnik);
+    else
+        podminka.Long(kUzivatel, uzivatel);
+    const qint32 drzeni = soucetDrzeni(*this, podminka.Short(kDruh, druh));
+
+    if (drzeni == 1) {
+        const CDaoSemaforDialekt dialekt = GetSemaforDialekt();
+        mapper.Update(rs, radek,
+                      CDaoRowValues()
+                          .Expression(QStringLiteral("server_sid"), dialekt.session)
+                          .Expression(QStringLiteral("semaf_time"), dialekt.cas)
+                          .Expression(QStringLiteral("wwks_name"), dialekt.stanice)
+                          .Text(QStringLiteral("wwks_user"), {})
+                          .Long(QStringLiteral("serial_num"), serial)
+                          .Long(QStringLiteral("pracov_id"), pracovnik)
+                          .Text(QStringLiteral("semaf_guid"), guid));
+    } else if (drzeni > 1) {
+        CDaoRowValues vratit;
+        if (jePracovnik)
+            vratit.Long(kPracovnik, predchozi);
+        vratit.Expression(kFlag, QStringLiteral("[semaf_flag]-1"));
+        mapper.Update(rs, radek, vratit);
+    }
+    return drzeni;
+}
+
+qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
+                                       qint32 /*serial*/, const QString& /*guid*/)
+{
+    if (!jeServerovyDruh())
+        return 1;
+    CDaoStavSemafor rs(nullptr);
+    CDaoRowMapper mapper(*this);
+    // The employee locks of the other users name the employees they edit; only this user's
+    // row loses its holder details.
+    CDaoRowValues radky;
+    radky.Long(kFirma, firma).Short(kDruh, druh);
+    if (druh == kDruhPracovnik)
+        radky.Long(kUzivatel, uzivatel);
+    mapper.Update(rs, radky, volnyRadek(0));
+    CDaoRowValues drzet;
+    if (druh == kDruhPracovnik)
+        drzet.Long(kPracovnik, pracovnik);
+    drzet.Long(kFlag, 1);
+    mapper.Update(rs, radekUzivatele(firma, uzivatel, druh), drzet);
+    return 1;
+}
+
+void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
+{
+    if (!jeServerovyDruh())
+        return;
+    CDaoStavSemafor rs(nullptr);
+    const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
+    CDaoRowMapper(*this).Update(
+        rs, radek, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
+    if (soucetDrzeni(*this, radek) == 0) {
+        CDaoSqlText podminka;
+        radek.ComposeConditions(*this, podminka);
+        uvolnitSemafory(podminka, false);
+    }
+}
+
+void CDaoZulpasData::ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
+{
+    if (!jeServerovyDruh())
+        return;
+    CDaoSqlText podminka;
+    radekUzivatele(firma, uzivatel, druh).ComposeConditions(*this, podminka);
+    uvolnitSemafory(podminka, true);
+}
+
+void CDaoZulpasData::ClearDeadSemafory(qint32 /*firma*/)
+{
+    if (!jeServerovyDruh())
+        return;
+    CDaoTransScopeGuard scope(GetTransScope());
+    // Rows of every firm: a crashed run may have held locks anywhere.
+    uvolnitSemafory(CDaoSqlText(GetSemaforDialekt().mrtveRelace), true);
+    scope.Commit();
+}
+
+qint32 CDaoZulpasData::CountSemafory(qint32 firma, qint16 druh)
+{
+    CDaoStavSemafor rs(nullptr);
+    return CDaoRowMapper(*this).Count(
+        rs, CDaoRowValues().Long(kFirma, firma).Short(kDruh, druh).Long(kFlag, 1));
+}
+
+qint32 CDaoZulpasData::GetSemaforHolder(qint32 firma, qint16 druh)
+{
+    CDaoStavSemafor rs(nullptr);
+    CDaoSqlText query;
+    BeginGetId(rs, query, kUzivatel);
+    BeginWhere(query);
+    CDaoRowValues()
+        .Long(kFirma, firma)
+        .Short(kDruh, druh)
+        .Long(kFlag, 1)
+        .ComposeConditions(*this, query);
+    return QueryId(query);
+}
+
+CDaoSemaforInfo CDaoZulpasData::ReadSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
+                                            qint32 pracovnik)
+{
+    CDaoStavSemafor rs(&GetDatabase());
+    CDaoSemaforInfo info;
+    bool prvni = true;
+    CDaoRowMapper(*this).Load(rs,
+                              CDaoRowValues()
+                                  .Long(kFirma, firma)
+                                  .Short(kDruh, druh)
+                                  .Long(kPracovnik, pracovnik)
+                                  .Long(kUzivatel, uzivatel),
+                              {}, [&] {
+                                  if (!prvni)
+                                      return;
+                                  prvni = false;
+                                  info = {rs.m_semaf_flag, rs.m_semaf_time, rs.m_wwks_name,
+                                          rs.m_wwks_user, rs.m_serial_num};
+                              });
+    return info;
+}
+
+qint32 CDaoZulpasData::GetSemaforInfo(qint32 firma, qint16 druh, qint32 uzivatel, qint32 pracovnik)
+{
+    try {
+        return ReadSemafor(firma, uzivatel, druh, pracovnik).semaf_flag;
+    } catch (const CDaoException&) {
+        return 0; // the open has shown the error
+    }
+}
+
+void CDaoZulpasData::InsertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 serial)
+{
+    CDaoStavSemafor rs(nullptr);
+    CDaoRowMapper(*this).Insert(rs, radekUzivatele(firma, uzivatel, druh),
+                                CDaoRowValues()
+                                    .Long(QStringLiteral("semaf_flag"), 0)
+                                    .Long(QStringLiteral("server_sid"), 0)
+                                    .Long(QStringLiteral("serial_num"), serial)
+                                    .Long(QStringLiteral("pracov_id"), 0));
+}
+
+void CDaoZulpasData::InsertSemaforAllUsers(qint32 firma, qint16 druh, qint32 serial)
+{
+    std::vector<qint32> uzivatele;
+    CDaoUzivStart rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {},
+                [&] { uzivatele.push_back(rs.m_uuzivatel_id); });
+    for (const qint32 uzivatel : uzivatele)
+        InsertSemafor(firma, uzivatel, druh, serial);
+}
+
+void CDaoZulpasData::DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
+{
+    CDaoStavSemafor rs(nullptr);
+    CDaoRowMapper(*this).Delete(rs, radekUzivatele(firma, uzivatel, druh));
+}
+
+void CDaoZulpasData::UnlockUzivatel(qint32 firma, qint32 uzivatel,
+                                    const std::function<bool(const QString&)>& ask)
+{
+    if (!ask(platform::tr(kDotazOdblokovat)) || !jeServerovyDruh())
+        return;
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoSqlText podminka;
+    CDaoRowValues()
+        .Long(kFirma, firma)
+        .Long(kUzivatel, uzivatel)
+        .ComposeConditions(*this, podminka);
+    uvolnitSemafory(podminka, true);
+    scope.Commit();
+}
+
+void CDaoZulpasData::GetPracovnikSemaforInfo(qint32 pracovnik, QString& uzivatel, QString& stanice,
+                                             QString& uzivatelStanice)
+{
+    uzivatel.clear();
+    stanice.clear();
+    uzivatelStanice.clear();
+    if (GetDatabaseKind() != 6)
+        return;
+    // The run that holds the employee, whoever it is.
+    try {
+        const qint32 firma = firmaSluzeb();
+        CDaoStavSemafor rs(&GetDatabase());
+        qint32 drzitel = 0;
+        CDaoRowMapper mapper(*this);
+        mapper.Load(rs,
+                    CDaoRowValues()
+                        .Long(kFirma, firma)
+                        .Short(kDruh, kDruhPracovnik)
+                        .Long(kPracovnik, pracovnik)
+                        .Long(kFlag, 1),
+                    {}, [&] {
+                        if (drzitel != 0)
+                            return;
+                        drzitel = rs.m_uzivatel_id;
+                        stanice = rs.m_wwks_name;
+                        uzivatelStanice = rs.m_wwks_user;
+                    });
+        if (drzitel == 0)
+            return;
+        CDaoUzivStart uzivatele(&GetDatabase());
+        mapper.Load(
+            uzivatele,
+            CDaoRowValues().Long(kFirma, firma).Long(QStringLiteral("[uuzivatel_id]"), drzitel), {},
+            [&] { uzivatel = uzivatele.m_uzivjmeno; });
+    } catch (const std::exception&) {
+        // Only a courtesy for the refusal message; what was found is given.
+    }
+}

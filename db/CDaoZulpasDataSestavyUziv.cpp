@@ -1,0 +1,318 @@
+// The report list of a user and the per-user report settings: VYBERSESTAVY, SESTAVY_ULST and
+// SESTAVY_UDATA.
+
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "common/Language.h"
+#include "db/CDaoCasovyStav.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/SestavyRecordsets.h"
+
+namespace {
+
+constexpr int kSloupecParametru = 255;    // width of each text parameter column
+constexpr int kTextVyplatniListky = 5335; // "Výplatní lístky"
+constexpr quint16 kSestavaVyplatniListky = 12;
+constexpr quint8 kTypWord = 8;
+constexpr quint8 kTypDatabazovyDotaz = 6;
+constexpr int kDilyTextu = 4;
+
+const QString kRazeniSeznamu =
+    QStringLiteral("[skupina],[trideni],[typ_lst],[druh],[kod_data],[nazev],[kod_lst]");
+
+// The period line of a report's description.
+QString obdobiText(quint16 mesicOd, quint16 mesicDo, quint8 jazyk)
+{
+    if (mesicOd == 0)
+        return {};
+    const CAoObdobi od = ObdobiFromKod(mesicOd);
+    if (mesicDo == 0)
+        return od.FormatNazevMesice(1, jazyk);
+    const CAoObdobi do_ = ObdobiFromKod(mesicDo);
+    if (od.IsEqual(do_))
+        return od.FormatNazevMesice(1, jazyk);
+    if (od.rok == do_.rok)
+        return QString::number(od.mesic) + u'-' + do_.Format();
+    return od.Format() + u'-' + do_.Format();
+}
+
+CAoSestParam sestParam(const CDaoSestavyVyber& rs, const QString& nazev, quint8 jazyk)
+{
+    const QString popis = nazev + u'\n' + FormatDatum(rs.m_vytvor_dat) + u'\n' +
+                          obdobiText(quint16(rs.m_mesic_od), quint16(rs.m_mesic_do), jazyk) +
+                          u'\n' + FormatDatum(rs.m_vyuct_dat) + u'\n';
+    return CAoSestParam(rs.m_druh, quint16(rs.m_kod_data), rs.m_trideni, rs.m_typ_lst, rs.m_tridit,
+                        rs.m_tisknout, rs.m_pg_margins, rs.m_filtr_zobr, rs.m_skupina, popis,
+                        rs.m_subjekt_id, quint16(rs.m_mesic_od), quint16(rs.m_mesic_do),
+                        rs.m_lst_param, rs.m_txt_param + rs.m_msg_param, quint16(rs.m_informace),
+                        rs.m_vytvor_dat, rs.m_vyuct_dat, rs.m_vytvor_txt);
+}
+
+// The text parameter is kept in two columns of 255 characters.
+void addTextParametr(CDaoRowValues& values, const QString& text)
+{
+    values.Text("txt_param", text.left(kSloupecParametru))
+        .Text("msg_param", text.mid(kSloupecParametru, kSloupecParametru));
+}
+
+CDaoRowValues ulstKlic(qint32 firma, qint32 uzivatel, quint16 kodLst)
+{
+    return CDaoRowValues()
+        .Long("uzivatel_id", uzivatel)
+        .Word("kod_lst", kodLst)
+        .Long("firma_id", firma);
+}
+
+} // namespace
+
+int CDaoZulpasData::LoadSestavy(qint32 firma, std::optional<qint32> uzivatel,
+                                CAoSestParamMap& sestavy, CAoSestParamMap& wordSestavy)
+{
+    sestavy.clear();
+    wordSestavy.clear();
+    const quint8 jazyk = m_casovyStav != nullptr ? m_casovyStav->GetJazyk() : 1;
+    CDaoSestavyVyber rs(&GetDatabase());
+    if (uzivatel)
+        OpenByUuzivatelSorted(rs, firma, *uzivatel, kRazeniSeznamu);
+    else
+        OpenByFirma(rs, firma, kRazeniSeznamu);
+    int pocet = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++pocet) {
+        QString nazev = rs.m_nazev;
+        if (rs.m_kod_lst == kSestavaVyplatniListky)
+            LoadStringJazyk(nazev, kTextVyplatniListky, jazyk);
+        const CAoSestParam param = sestParam(rs, nazev, jazyk);
+        const quint16 kod = quint16(rs.m_kod_lst);
+        sestavy.try_emplace(kod, param);
+        if (rs.m_typ_lst == kTypWord)
+            wordSestavy.try_emplace(kod, param);
+    }
+    return pocet;
+}
+
+int CDaoZulpasData::LoadSestava(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                CAoSestParamMap& sestavy, CAoSestParamMap& wordSestavy)
+{
+    CDaoSestavyVyber rs(&GetDatabase());
+    int pocet = 0;
+    CDaoRowMapper(*this).Load(
+        rs,
+        CDaoRowValues()
+            .Long("firma_id", firma)
+            .Word("kod_lst", kodLst)
+            .Long("uuzivatel_id", uzivatel),
+        {},
+        [&] {
+            ++pocet;
+            const CAoSestParam param = sestParam(rs, rs.m_nazev, 1);
+            sestavy.insert_or_assign(quint16(rs.m_kod_lst), param);
+            if (rs.m_typ_lst == kTypWord)
+                wordSestavy.insert_or_assign(quint16(rs.m_kod_lst), param);
+        },
+        CDaoRowMapper::OpenType::Snapshot);
+    return pocet;
+}
+
+void CDaoZulpasData::LoadSestavaTexty(quint16 kodLst, qint32 uzivatel, QString* expCesta,
+                                      QString* lstParam, QString* txtParam, QString* msgParam)
+{
+    CDaoSestavyULst rs(&GetDatabase());
+    try {
+        CDaoRowMapper(*this).Open(rs, CDaoRowValues()
+                                          .Long("firma_id", aktualniFirma())
+                                          .Long("uzivatel_id", uzivatel)
+                                          .Word("kod_lst", kodLst));
+    } catch (const CDaoException& exception) {
+        FailFatally(exception, rs.GetSQL().text());
+    }
+    if (rs.IsEOF())
+        return;
+    for (auto [vystup, hodnota] : {std::pair{expCesta, &rs.m_exp_cesta},
+                                   {lstParam, &rs.m_lst_param},
+                                   {txtParam, &rs.m_txt_param},
+                                   {msgParam, &rs.m_msg_param}}) {
+        if (vystup != nullptr)
+            *vystup = *hodnota;
+    }
+}
+
+void CDaoZulpasData::InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                       quint8 tisknout, quint8 tridit, quint8 papir,
+                                       const QString& expCesta, const QString& lstParam,
+                                       const QString& txtParam)
+{
+    GetTransScope().BeginTrans();
+    CDaoRowValues hodnoty;
+    hodnoty.Long("tisknout", tisknout)
+        .Byte("tridit", tridit)
+        .Short("pg_margins", 0)
+        .Short("filtr_zobr", 0)
+        .Text("exp_cesta", expCesta)
+        .Text("lst_param", lstParam.left(kSloupecParametru));
+    addTextParametr(hodnoty, txtParam);
+    hodnoty.Byte("papir", papir);
+    CDaoSestavyULst table(nullptr);
+    CDaoRowMapper(*this).Insert(table, ulstKlic(firma, uzivatel, kodLst), hodnoty);
+}
+
+void CDaoZulpasData::UpdateSestavaULst(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                       quint8 tisknout, quint8 tridit, quint8 papir)
+{
+    GetTransScope().BeginTrans();
+    CDaoSestavyULst table(nullptr);
+    CDaoRowMapper(*this).Update(
+        table, ulstKlic(firma, uzivatel, kodLst),
+        CDaoRowValues().Byte("tisknout", tisknout).Byte("tridit", tridit).Byte("papir", papir));
+}
+
+void CDaoZulpasData::SetSestavaTridit(qint32 firma, qint32 uzivatel, quint16 kodLst, quint8 tridit)
+{
+    GetTransScope().BeginTrans();
+    CDaoSestavyULst table(nullptr);
+    CDaoRowMapper(*this).Update(table, ulstKlic(firma, uzivatel, kodLst),
+                                CDaoRowValues().Byte("tridit", tridit));
+}
+
+void CDaoZulpasData::SetSestavaFiltrZobr(qint32 firma, qint32 uzivatel, quint16 kodLst,
+                                         quint8 filtrZobr)
+{
+    CDaoSestavyULst table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, ulstKlic(firma, uzivatel, kodLst),
+                CDaoRowValues().Byte("filtr_zobr", filtrZobr));
+}
+
+void CDaoZulpasData::SetSestavaTisknout(quint16 kodLst, qint32 tisknout)
+{
+    if (kodLst == 0)
+        return;
+    CDaoSestavyULst table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, CDaoRowValues().Long("firma_id", aktualniFirma()).Word("kod_lst", kodLst),
+                CDaoRowValues().Long("tisknout", tisknout));
+}
+
+void CDaoZulpasData::SaveSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout,
+                                          qint32 pgMargins, bool jenNastaveni,
+                                          const QString& lstParam, const QString& txtParam,
+                                          bool vsichniUzivatele)
+{
+    if (kodLst == 0)
+        return;
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoRowValues hodnoty;
+    hodnoty.Long("tisknout", tisknout).Long("pg_margins", pgMargins).Byte("tridit", tridit);
+    if (!jenNastaveni) {
+        hodnoty.Text("lst_param", lstParam.left(kSloupecParametru));
+        addTextParametr(hodnoty, txtParam);
+    }
+    CDaoRowValues klic;
+    if (!vsichniUzivatele)
+        klic.Long("uzivatel_id", aktualniUzivatel());
+    klic.Long("firma_id", aktualniFirma()).Word("kod_lst", kodLst);
+    CDaoSestavyULst table(nullptr);
+    CDaoRowMapper(*this).Update(table, klic, hodnoty);
+    scope.Commit();
+}
+
+void CDaoZulpasData::SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 tisknout,
+                                              qint32 pgMargins, bool jenNastaveni,
+                                              const QString& lstParam, const QString& txtParam)
+{
+    if (kodLst == 0)
+        return;
+    // The database queries are shared by every user.
+    const CAoSestParam* nastaveni =
+        m_casovyStav != nullptr ? m_casovyStav->FindUzivNastaveni(kodLst) : nullptr;
+    const bool vsichni = nastaveni != nullptr && nastaveni->typ_lst == kTypDatabazovyDotaz;
+    SaveSestavaNastaveni(kodLst, tridit, tisknout, pgMargins, jenNastaveni, lstParam, txtParam,
+                         vsichni);
+}
+
+void CDaoZulpasData::SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QString& text)
+{
+    QString dily[kDilyTextu];
+    dily[0] = text.left(kSloupecParametru);
+    QString zbytek = text;
+    for (int pocet = 1; zbytek.size() > kSloupecParametru && pocet < kDilyTextu; ++pocet) {
+        zbytek.remove(0, kSloupecParametru);
+        dily[pocet] = zbytek.left(kSloupecParametru);
+    }
+    CDaoSestavyULst table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, ulstKlic(aktualniFirma(), uzivatel, kodLst),
+                CDaoRowValues()
+                    .Text("exp_cesta", dily[0])
+                    .Text("lst_param", dily[1])
+                    .Text("txt_param", dily[2])
+                    .Text("msg_param", dily[3]));
+}
+
+void CDaoZulpasData::InsertSestavaUData(qint32 firma, qint32 uzivatel, quint16 kodData)
+{
+    GetTransScope().BeginTrans();
+    CDaoSestavyData table(nullptr);
+    CDaoRowMapper(*this).Insert(
+        table,
+        CDaoRowValues()
+            .Long("uzivatel_id", uzivatel)
+            .Word("kod_data", kodData)
+            .Long("firma_id", firma),
+        CDaoRowValues().Word("mesic_od", 0).Word("mesic_do", 0).Short("rok", 0));
+}
+
+namespace {
+
+// Data codes whose state is shared by every user of the firm.
+bool jeSpolecnaData(quint16 kodData, bool sTextem)
+{
+    return kodData == 41 || kodData == 42 || (!sTextem && kodData == 13);
+}
+
+constexpr quint16 kDataBezStavu = 25000;
+
+} // namespace
+
+void CDaoZulpasData::UpdateSestavaData(const CDaoSestavaData& data)
+{
+    if (data.kod_data == 0 || data.kod_data == kDataBezStavu)
+        return;
+    updateSestavaData(nullptr, data);
+}
+
+void CDaoZulpasData::UpdateSestavaDataText(const QString& text, const CDaoSestavaData& data)
+{
+    if (data.kod_data == 0)
+        return;
+    updateSestavaData(&text, data);
+}
+
+void CDaoZulpasData::updateSestavaData(const QString* text, const CDaoSestavaData& data)
+{
+    const bool sTextem = text != nullptr;
+    const COleDateTime vytvoreno = data.rok != 0 ? COleDateTime::GetCurrentTime() : InitDatumNull();
+    CDaoRowValues hodnoty;
+    if (sTextem)
+        hodnoty.Text("vytvor_txt", text->left(kSloupecParametru));
+    hodnoty.Date("vytvor_dat", vytvoreno)
+        .Date("vyuct_dat", data.vyuct_dat)
+        .Word("mesic_od", data.mesic_od)
+        .Word("mesic_do", data.mesic_do)
+        .Short("rok", data.rok);
+    CDaoRowValues klic;
+    if (!jeSpolecnaData(data.kod_data, sTextem))
+        klic.Long("uzivatel_id", aktualniUzivatel());
+    klic.Long("firma_id", aktualniFirma()).Word("kod_data", data.kod_data);
+    CDaoSestavyData table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Update(table, klic, hodnoty);
+}
+
+void CDaoZulpasData::DeleteSestavaUData(qint32 firma, quint16 kodData)
+{
+    CDaoSestavyData table(nullptr);
+    CDaoRowMapper(*this).Delete(table,
+                                CDaoRowValues().Word("kod_data", kodData).Long("firma_id", firma),
+                                CDaoRowMapper::Runner::Prepared);
+}

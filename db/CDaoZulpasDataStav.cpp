@@ -1,0 +1,397 @@
+// The month state and the yearly state tables: STAV_MES, STAV_STAT, STAV_DEFAULT, STAV_OZP.
+
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/StavRows.h"
+#include "db/recordsets/StavRecordsets.h"
+
+namespace {
+
+const char* const kHodinyOzp[CDaoStavOzpRow::kHodiny] = {
+    "odprachod_ph", "neodovhod_ph", "neoprehod_ph", "neonemhod_ph", "odpraczps_ph", "neodovzps_ph",
+    "neoprezps_ph", "neonemzps_ph", "odpracztp_ph", "neodovztp_ph", "neopreztp_ph", "neonemztp_ph"};
+
+// Default shares of the cost of living in hundredths of a percent of a new firm's month.
+constexpr quint16 kProcZivNaklNorm = 5200;
+constexpr quint16 kProcZivNaklSml = 3400;
+
+CDaoRowValues firmaRok(qint32 firma, qint16 rok)
+{
+    return CDaoRowValues().Long("firma_id", firma).Short("rok", rok);
+}
+
+CDaoRowValues mesKlic(qint32 firma, const CDaoStavMesRow& mes)
+{
+    return CDaoRowValues().Long("firma_id", firma).Word("mesic", mes.mesic);
+}
+
+CDaoRowValues mesHodnoty(const CDaoStavMesRow& mes)
+{
+    return CDaoRowValues()
+        .Date("vypzal", mes.vypzal)
+        .Date("vyuctpred", mes.vyuctpred)
+        .Date("vyuct", mes.vyuct)
+        .Byte("uzav_dan", mes.uzav_dan)
+        .Long("informace", mes.informace)
+        .Word("proczivnakl_norm", mes.proczivnakl_norm)
+        .Word("proczivnakl_sml", mes.proczivnakl_sml);
+}
+
+CDaoRowValues statHodnoty(const CDaoStavStatRow& s)
+{
+    return CDaoRowValues()
+        .Byte("stat_vlast", s.stat_vlast)
+        .Byte("stat_mzak", s.stat_mzak)
+        .Byte("stat_limd", s.stat_limd)
+        .Long("stat_ksml", s.stat_ksml)
+        .Word("stat_okres", s.stat_okres)
+        .Word("stat_kzam5", s.stat_kzam5)
+        .Word("stat_prfor", s.stat_prfor)
+        .Text("stat_nuts", s.stat_nuts)
+        .Text("stat_utvar", s.stat_utvar)
+        .Text("stat_okec", s.stat_okec)
+        .Text("stat_nace", s.stat_nace)
+        .Text("stat_icz", s.stat_icz)
+        .Long("rozpoc_zam", s.rozpoc_zam)
+        .Long("rozpoc_plat", s.rozpoc_plat)
+        .Long("rozpoc_mimo", s.rozpoc_mimo);
+}
+
+CDaoRowValues defaultHodnoty(const CDaoStavDefaultRow& d)
+{
+    return CDaoRowValues()
+        .Bool("velkaorg", d.velkaorg)
+        .Word("pracdoba", d.pracdoba)
+        .Word("pracden", d.pracden)
+        .Long("pracmesic", d.pracmesic)
+        .Word("procnahrsv", d.procnahrsv)
+        .Word("procprekorg", d.procprekorg)
+        .Word("prockooper", d.prockooper)
+        .Word("procplfksp", d.procplfksp)
+        .Long("procdalsip", d.procdalsip)
+        .Word("smena_minut", d.smena_minut)
+        .Word("smena_procent", d.smena_procent)
+        .Long("limit_presc1", d.limit_presc1)
+        .Long("limit_presc2", d.limit_presc2)
+        .Long("limit_pohmimo", d.limit_pohmimo)
+        .Long("limit_pohotna", d.limit_pohotna);
+}
+
+CDaoRowValues ozpKlic(qint32 firma, qint16 rok, qint32 stanPdoba)
+{
+    return firmaRok(firma, rok).Long("stan_pdoba", stanPdoba);
+}
+
+// The columns of a quota row after its key; `souhrn` adds the summary's own values, which a
+// row per working time writes as 0 (insert) or leaves alone (update).
+enum class OzpSloupce
+{
+    Souhrn,
+    DobaVlozit,
+    DobaZmenit,
+};
+
+CDaoRowValues ozpHodnoty(const CDaoStavOzpRow& r, OzpSloupce sloupce)
+{
+    const bool souhrn = sloupce == OzpSloupce::Souhrn;
+    CDaoRowValues v;
+    v.Byte("meszacat", r.meszacat).Byte("meskonec", r.meskonec);
+    if (sloupce != OzpSloupce::DobaZmenit) {
+        v.Long("mzda1az3q_pm", souhrn ? r.mzda1az3q_pm : 0)
+            .Long("rplatbakc_kc", souhrn ? r.rplatbakc_kc : 0);
+    }
+    v.Long("fpracdhod_fpd", r.fpracdhod_fpd).Long("pocetprac_fpd", r.pocetprac_fpd);
+    for (int i = 0; i < CDaoStavOzpRow::kHodiny; ++i)
+        v.Long(QString::fromLatin1(kHodinyOzp[i]), r.hodiny[size_t(i)]);
+    v.Long("pocetzame_ppz", r.pocetzame_ppz)
+        .Long("pocetzzps_ppz", r.pocetzzps_ppz)
+        .Long("pocetzztp_ppz", r.pocetzztp_ppz);
+    if (sloupce != OzpSloupce::DobaZmenit) {
+        v.Long("pocetboda_bod", souhrn ? r.pocetboda_bod : 0)
+            .Long("pocetbodb_bod", souhrn ? r.pocetbodb_bod : 0)
+            .Long("pocetbodc_bod", souhrn ? r.pocetbodc_bod : 0)
+            .Long("pocetkcsb_bod", souhrn ? r.pocetkcsb_bod : 0);
+    }
+    return v;
+}
+
+CDaoStavOzpRow ozpRadek(const CDaoStavOzp& rs)
+{
+    CDaoStavOzpRow r;
+    r.rok = rs.m_rok;
+    r.stan_pdoba = rs.m_stan_pdoba;
+    r.meszacat = rs.m_meszacat;
+    r.meskonec = rs.m_meskonec;
+    r.mzda1az3q_pm = rs.m_mzda1az3q_pm;
+    r.rplatbakc_kc = rs.m_rplatbakc_kc;
+    r.fpracdhod_fpd = rs.m_fpracdhod_fpd;
+    r.pocetprac_fpd = rs.m_pocetprac_fpd;
+    r.hodiny = {rs.m_odprachod_ph, rs.m_neodovhod_ph, rs.m_neoprehod_ph, rs.m_neonemhod_ph,
+                rs.m_odpraczps_ph, rs.m_neodovzps_ph, rs.m_neoprezps_ph, rs.m_neonemzps_ph,
+                rs.m_odpracztp_ph, rs.m_neodovztp_ph, rs.m_neopreztp_ph, rs.m_neonemztp_ph};
+    r.pocetzame_ppz = rs.m_pocetzame_ppz;
+    r.pocetzzps_ppz = rs.m_pocetzzps_ppz;
+    r.pocetzztp_ppz = rs.m_pocetzztp_ppz;
+    r.pocetboda_bod = rs.m_pocetboda_bod;
+    r.pocetbodb_bod = rs.m_pocetbodb_bod;
+    r.pocetbodc_bod = rs.m_pocetbodc_bod;
+    r.pocetkcsb_bod = rs.m_pocetkcsb_bod;
+    return r;
+}
+
+} // namespace
+
+// ---- STAV_MES ----
+
+void CDaoZulpasData::SaveStavMes(qint32 firma, const CDaoStavMesRow& mes)
+{
+    CDaoStavMes table(nullptr);
+    if (CDaoRowMapper(*this).Count(table, mesKlic(firma, mes)) <= 0)
+        InsertStavMes(firma, mes);
+    else
+        UpdateStavMes(firma, mes);
+}
+
+void CDaoZulpasData::InsertStavMes(qint32 firma, const CDaoStavMesRow& mes)
+{
+    GetTransScope().BeginTrans();
+    CDaoStavMes table(nullptr);
+    CDaoRowMapper(*this).Insert(table, mesKlic(firma, mes), mesHodnoty(mes));
+}
+
+void CDaoZulpasData::UpdateStavMes(qint32 firma, const CDaoStavMesRow& mes)
+{
+    GetTransScope().BeginTrans();
+    CDaoStavMes table(nullptr);
+    CDaoRowMapper(*this).Update(table, mesKlic(firma, mes), mesHodnoty(mes));
+}
+
+void CDaoZulpasData::DeleteStavMes(qint32 firma, const CDaoStavMesRow& mes)
+{
+    GetTransScope().BeginTrans();
+    CDaoStavMes table(nullptr);
+    CDaoRowMapper(*this).Delete(table, mesKlic(firma, mes));
+}
+
+void CDaoZulpasData::InsertStavMesDefault(qint32 firma, const CAoObdobi& obdobi)
+{
+    GetTransScope().BeginTrans();
+    CDaoStavMes table(nullptr);
+    const COleDateTime prazdne = InitDatumNull();
+    CDaoRowMapper(*this).Insert(
+        table, CDaoRowValues().Long("firma_id", firma).Word("mesic", GetObdobiKod(obdobi)),
+        CDaoRowValues()
+            .Date("vypzal", prazdne)
+            .Date("vyuct", prazdne)
+            .Date("vyuctpred", prazdne)
+            .Word("proczivnakl_norm", kProcZivNaklNorm)
+            .Word("proczivnakl_sml", kProcZivNaklSml)
+            .Byte("uzav_dan", 0)
+            .Long("informace", 0));
+}
+
+// ---- STAV_STAT ----
+
+int CDaoZulpasData::LoadStavStat(qint32 firma, std::vector<CDaoStavStatRow>& stat)
+{
+    CDaoStavStat rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    stat.clear();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        stat.push_back({rs.m_rok, rs.m_stat_vlast, rs.m_stat_mzak, rs.m_stat_limd,
+                        quint8(rs.m_stat_ksml), quint16(rs.m_stat_okres), quint16(rs.m_stat_kzam5),
+                        quint16(rs.m_stat_prfor), rs.m_stat_nuts, rs.m_stat_utvar, rs.m_stat_nace,
+                        rs.m_stat_okec, rs.m_stat_icz, rs.m_rozpoc_zam, rs.m_rozpoc_plat,
+                        rs.m_rozpoc_mimo});
+    }
+    return 1;
+}
+
+void CDaoZulpasData::SaveStavStat(qint32 firma, const CDaoStavStatRow& stat)
+{
+    CDaoStavStat table(nullptr);
+    if (CDaoRowMapper(*this).Count(table, firmaRok(firma, stat.rok)) <= 0)
+        InsertStavStat(firma, stat);
+    else
+        UpdateStavStat(firma, stat);
+}
+
+void CDaoZulpasData::InsertStavStat(qint32 firma, const CDaoStavStatRow& stat)
+{
+    CDaoStavStat table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Insert(table, firmaRok(firma, stat.rok), statHodnoty(stat));
+}
+
+void CDaoZulpasData::UpdateStavStat(qint32 firma, const CDaoStavStatRow& stat)
+{
+    CDaoStavStat table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, firmaRok(firma, stat.rok), statHodnoty(stat));
+}
+
+void CDaoZulpasData::DeleteStavStat(qint32 firma, const CDaoStavStatRow& stat)
+{
+    CDaoStavStat table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, firmaRok(firma, stat.rok));
+}
+
+// ---- STAV_DEFAULT ----
+
+int CDaoZulpasData::LoadStavDefault(qint32 firma, std::vector<CDaoStavDefaultRow>& defaults)
+{
+    CDaoStavDefault rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    defaults.clear();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        defaults.push_back({rs.m_rok, rs.m_velkaorg, quint16(rs.m_pracdoba), quint16(rs.m_pracden),
+                            rs.m_pracmesic, quint16(rs.m_procnahrsv), quint16(rs.m_procprekorg),
+                            quint16(rs.m_prockooper), quint16(rs.m_procplfksp),
+                            quint16(rs.m_procdalsip), quint16(rs.m_smena_minut),
+                            quint16(rs.m_smena_procent), rs.m_limit_presc1, rs.m_limit_presc2,
+                            rs.m_limit_pohotna, rs.m_limit_pohmimo});
+    }
+    return 1;
+}
+
+void CDaoZulpasData::SaveStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+{
+    CDaoStavDefault table(nullptr);
+    if (CDaoRowMapper(*this).Count(table, firmaRok(firma, row.rok)) <= 0)
+        InsertStavDefault(firma, row);
+    else
+        UpdateStavDefault(firma, row);
+}
+
+void CDaoZulpasData::InsertStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+{
+    GetTransScope().BeginTrans();
+    CDaoStavDefault rs(&GetDatabase());
+    OpenAll(rs);
+    if (!rs.AddNewChecked())
+        return;
+    rs.m_firma_id = firma;
+    rs.m_rok = row.rok;
+    rs.m_velkaorg = row.velkaorg;
+    rs.m_pracdoba = qint16(row.pracdoba);
+    rs.m_pracden = qint16(row.pracden);
+    rs.m_pracmesic = row.pracmesic;
+    rs.m_procnahrsv = qint16(row.procnahrsv);
+    rs.m_procprekorg = qint16(row.procprekorg);
+    rs.m_prockooper = qint16(row.prockooper);
+    rs.m_procplfksp = qint16(row.procplfksp);
+    rs.m_procdalsip = row.procdalsip; // the long column keeps 65535 as 65535
+    rs.m_smena_minut = qint16(row.smena_minut);
+    rs.m_smena_procent = qint16(row.smena_procent);
+    rs.m_limit_presc1 = row.limit_presc1;
+    rs.m_limit_presc2 = row.limit_presc2;
+    rs.m_limit_pohmimo = row.limit_pohmimo;
+    rs.m_limit_pohotna = row.limit_pohotna;
+    UpdateRecord(rs);
+}
+
+void CDaoZulpasData::UpdateStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+{
+    CDaoStavDefault table(nullptr);
+    CDaoRowMapper(*this).Update(table, firmaRok(firma, row.rok), defaultHodnoty(row));
+}
+
+void CDaoZulpasData::DeleteStavDefault(qint32 firma, const CDaoStavDefaultRow& row)
+{
+    CDaoStavDefault table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, firmaRok(firma, row.rok));
+}
+
+// ---- STAV_OZP ----
+
+int CDaoZulpasData::LoadStavOzp(qint32 firma, std::map<qint16, CDaoStavOzpRok>& ozp)
+{
+    CDaoStavOzp rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    ozp.clear();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        // A row per working time may come before its year's summary: the year is made first.
+        CDaoStavOzpRok& rok = ozp[rs.m_rok];
+        rok.souhrn.rok = rs.m_rok;
+        if (rs.m_stan_pdoba == 0)
+            rok.souhrn = ozpRadek(rs);
+        else
+            rok.doby[rs.m_stan_pdoba] = ozpRadek(rs);
+    }
+    return 1;
+}
+
+void CDaoZulpasData::SaveStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoStavOzp table(nullptr);
+    // The rows per working time are written again by their own saves.
+    CDaoSqlText statement;
+    BeginDelete(table, statement);
+    BeginWhere(statement);
+    CDaoRowFilter(firmaRok(firma, souhrn.rok)).NotLong("stan_pdoba", 0).Compose(*this, statement);
+    RunSQLDirect(statement);
+    if (CDaoRowMapper(*this).Count(table, ozpKlic(firma, souhrn.rok, 0)) <= 0)
+        InsertStavOzpSum(firma, souhrn);
+    else
+        UpdateStavOzpSum(firma, souhrn);
+    scope.Commit();
+}
+
+void CDaoZulpasData::InsertStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+{
+    CDaoStavOzp table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Insert(table, ozpKlic(firma, souhrn.rok, 0), ozpHodnoty(souhrn, OzpSloupce::Souhrn));
+}
+
+void CDaoZulpasData::UpdateStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+{
+    CDaoStavOzp table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, ozpKlic(firma, souhrn.rok, 0), ozpHodnoty(souhrn, OzpSloupce::Souhrn));
+}
+
+void CDaoZulpasData::DeleteStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
+{
+    CDaoStavOzp table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, ozpKlic(firma, souhrn.rok, 0));
+}
+
+void CDaoZulpasData::SaveStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                     const CDaoStavOzpRow& doba)
+{
+    CDaoStavOzp table(nullptr);
+    if (CDaoRowMapper(*this).Count(table, ozpKlic(firma, souhrn.rok, doba.stan_pdoba)) <= 0)
+        InsertStavOzpDoba(firma, souhrn, doba);
+    else
+        UpdateStavOzpDoba(firma, souhrn, doba);
+}
+
+void CDaoZulpasData::InsertStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                       const CDaoStavOzpRow& doba)
+{
+    CDaoStavOzp table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Insert(table, ozpKlic(firma, souhrn.rok, doba.stan_pdoba),
+                ozpHodnoty(doba, OzpSloupce::DobaVlozit));
+}
+
+void CDaoZulpasData::UpdateStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                       const CDaoStavOzpRow& doba)
+{
+    CDaoStavOzp table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, ozpKlic(firma, souhrn.rok, doba.stan_pdoba),
+                ozpHodnoty(doba, OzpSloupce::DobaZmenit));
+}
+
+void CDaoZulpasData::DeleteStavOzpDoba(qint32 firma, const CDaoStavOzpRow& souhrn,
+                                       const CDaoStavOzpRow& doba)
+{
+    CDaoStavOzp table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Delete(table, ozpKlic(firma, souhrn.rok, doba.stan_pdoba));
+}

@@ -1,0 +1,180 @@
+// Pay-scale tariffs: TARIFNI_TRIDA, TARIFNI_TRIDA_T and TARIFNI_TRIDA_H.
+
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoTarifStav.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CiselnikRows.h"
+#include "db/recordsets/CiselnikRecordsets.h"
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+// The language of the texts loaded for the tariff state.
+constexpr quint8 kJazykTexty = 1;
+
+CDaoRowValues tridaKlic(qint32 firma, qint16 tridaId)
+{
+    return CDaoRowValues().Long("firma_id", firma).Short("trida_id", tridaId);
+}
+
+CDaoRowValues hodnotyH(const CDaoTarifHodnoty& h)
+{
+    CDaoRowValues v;
+    v.Long("tt_minimMES", h.minimMes).Long("tt_minimHOD", h.minimHod);
+    for (int i = 0; i < CDaoTarifHodnoty::kStupne; ++i)
+        v.Long(QStringLiteral("tt_stupen%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+               h.stupne[size_t(i)]);
+    for (int i = 0; i < CDaoTarifHodnoty::kStupne; ++i)
+        v.Byte(QStringLiteral("tt_stpraxe%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+               h.praxe[size_t(i)]);
+    return v;
+}
+
+CDaoTarifRadek radekH(const CDaoTarifTridaH& rs)
+{
+    CDaoTarifRadek r;
+    r.tridaId = rs.m_trida_id;
+    r.varianta = rs.m_trida_zvys;
+    r.typ = rs.m_trida_typ;
+    r.hodnoty.stupne = {rs.m_tt_stupen01, rs.m_tt_stupen02, rs.m_tt_stupen03, rs.m_tt_stupen04,
+                        rs.m_tt_stupen05, rs.m_tt_stupen06, rs.m_tt_stupen07, rs.m_tt_stupen08,
+                        rs.m_tt_stupen09, rs.m_tt_stupen10, rs.m_tt_stupen11, rs.m_tt_stupen12,
+                        rs.m_tt_stupen13, rs.m_tt_stupen14, rs.m_tt_stupen15, rs.m_tt_stupen16};
+    r.hodnoty.praxe = {rs.m_tt_stpraxe01, rs.m_tt_stpraxe02, rs.m_tt_stpraxe03, rs.m_tt_stpraxe04,
+                       rs.m_tt_stpraxe05, rs.m_tt_stpraxe06, rs.m_tt_stpraxe07, rs.m_tt_stpraxe08,
+                       rs.m_tt_stpraxe09, rs.m_tt_stpraxe10, rs.m_tt_stpraxe11, rs.m_tt_stpraxe12,
+                       rs.m_tt_stpraxe13, rs.m_tt_stpraxe14, rs.m_tt_stpraxe15, rs.m_tt_stpraxe16};
+    r.hodnoty.minimMes = rs.m_tt_minimMES;
+    r.hodnoty.minimHod = rs.m_tt_minimHOD;
+    return r;
+}
+
+void insertH(CDaoZulpasData& data, qint32 firma, qint16 tridaId, quint8 varianta, quint8 typ,
+             const COleDateTime& platnostOd, const CDaoTarifHodnoty& hodnoty)
+{
+    CDaoTarifTridaH table(nullptr);
+    CDaoRowMapper(data).Insert(
+        table, tridaKlic(firma, tridaId).Byte("trida_typ", typ).Byte("trida_zvys", varianta),
+        hodnotyH(hodnoty).Date("platnost_od", platnostOd));
+}
+
+} // namespace
+
+void CDaoZulpasData::InsertTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
+                                      const QString& nazev, const QString& stupen, quint8 jazyk,
+                                      const COleDateTime& platnostOd,
+                                      const CDaoTarifHodnoty& hodnoty)
+{
+    const qint16 tridaId = MakeTarifTridaId(cisloTridy, typ);
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoRowMapper mapper(*this);
+    CDaoTarifTrida trida(nullptr);
+    mapper.Insert(trida, CDaoRowValues().Long("firma_id", firma).Short("ttrida_id", tridaId), {});
+    CDaoTarifTridaT texty(nullptr);
+    mapper.Insert(texty, tridaKlic(firma, tridaId).Byte("jazyk", jazyk),
+                  CDaoRowValues().Text("tt_nazev", nazev).Text("tt_stupen", stupen));
+    insertH(*this, firma, tridaId, varianta, typ, platnostOd, hodnoty);
+    scope.Commit();
+}
+
+void CDaoZulpasData::SaveTarifTrida(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
+                                    const QString& nazev, const QString& stupen, quint8 jazyk,
+                                    const COleDateTime& platnostOd, const CDaoTarifHodnoty& hodnoty,
+                                    CDaoTarifStav& stav)
+{
+    const qint16 tridaId = MakeTarifTridaId(cisloTridy, typ);
+    CDaoScopeGuard scope(GetTransScope());
+    if (!stav.HasTrida(tridaId)) {
+        InsertTarifTrida(firma, cisloTridy, varianta, typ, nazev, stupen, jazyk, platnostOd,
+                         hodnoty);
+        stav.AddText(tridaId, nazev, stupen);
+        scope.Commit();
+        return;
+    }
+    CDaoRowMapper mapper(*this);
+    CDaoTarifTridaT texty(nullptr);
+    mapper.Update(texty, tridaKlic(firma, tridaId).Byte("jazyk", jazyk),
+                  CDaoRowValues().Text("tt_nazev", nazev).Text("tt_stupen", stupen));
+    // The rows of this variant that begin on or after the new start give way to the new row.
+    CDaoTarifTridaH radky(nullptr);
+    mapper.Delete(radky, CDaoRowFilter(tridaKlic(firma, tridaId).Byte("trida_zvys", varianta))
+                             .MinDate("platnost_od", platnostOd));
+    CloseTarifTridaH(firma, cisloTridy, varianta, typ, SubtractDny(platnostOd, 1));
+    insertH(*this, firma, tridaId, varianta, typ, platnostOd, hodnoty);
+    scope.Commit();
+}
+
+void CDaoZulpasData::CloseTarifTridaH(qint32 firma, quint8 cisloTridy, quint8 varianta, quint8 typ,
+                                      const COleDateTime& posledniDen)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoSqlText otevrene(QStringLiteral("([platnost_do] IS NULL OR "));
+    AddWhereMinDatum(otevrene, {}, QStringLiteral("[platnost_do]"), posledniDen);
+    otevrene += QStringLiteral(")");
+    CDaoTarifTridaH table(nullptr);
+    CDaoRowMapper(*this).Update(
+        table,
+        CDaoRowFilter(
+            tridaKlic(firma, MakeTarifTridaId(cisloTridy, typ)).Byte("trida_zvys", varianta))
+            .Condition(otevrene),
+        CDaoRowValues().Date("platnost_do", posledniDen));
+    scope.Commit();
+}
+
+void CDaoZulpasData::LoadTarifniTridy(qint32 firma, const CAoObdobi& aktualni,
+                                      const CAoObdobi& historieOd, CDaoTarifStav& stav)
+{
+    {
+        CDaoTarifTridaT rs(&GetDatabase());
+        OpenByJazyk(rs, firma, kJazykTexty);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            stav.AddText(rs.m_trida_id, rs.m_tt_nazev, rs.m_tt_stupen);
+    }
+    stav.SetObdobi(aktualni, historieOd);
+    const CAoObdobi& c = aktualni;
+    const CAoObdobi n = aktualni.GetNext();
+    const CAoObdobi& e = historieOd;
+    const QString razeni = QStringLiteral("[trida_id],[trida_typ],[trida_zvys]");
+    try {
+        CDaoTarifTridaH rs(&GetDatabase());
+        OpenByPlatnost(rs, firma, InitDatumNull(), c, n, razeni);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const CAoObdobi s = CAoObdobi::InitFromDatum(rs.m_platnost_od);
+            const CDaoTarifRadek radek = radekH(rs);
+            if (!s.IsAfter(c)) {
+                if (s.IsAfter(e))
+                    stav.ClearMesice(radek.typ, radek.varianta, e, s.GetPrev());
+                stav.AddAktualni(radek);
+                stav.AddNasledujici(radek);
+            } else if (s.IsEqual(n)) {
+                stav.AddNasledujici(radek);
+            }
+        }
+        rs.Close();
+
+        // Rows of one scale kind and variant that start in the same month share one table.
+        std::map<std::tuple<quint16, quint8, quint8>, int> tabulky;
+        OpenByPlatnost(rs, firma, InitDatum(e.rok, e.mesic, 1), c, n, razeni);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            CAoObdobi s = CAoObdobi::InitFromDatum(rs.m_platnost_od);
+            const CAoObdobi t = CAoObdobi::InitFromDatum(rs.m_platnost_do);
+            if (s.IsAfter(n) || t.IsBefore(e))
+                continue;
+            if (s.IsBefore(e))
+                s = e;
+            const CDaoTarifRadek radek = radekH(rs);
+            const auto klic = std::make_tuple(GetObdobiKod(s), radek.typ, radek.varianta);
+            auto it = tabulky.find(klic);
+            if (it == tabulky.end())
+                it = tabulky.emplace(klic, stav.AddHistorie(radek.typ, radek.varianta, s, t)).first;
+            stav.AddDoHistorie(it->second, radek);
+        }
+    } catch (const CDaoException&) {
+        // What was loaded until then stays in the tariff state.
+    }
+}

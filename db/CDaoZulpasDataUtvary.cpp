@@ -1,0 +1,498 @@
+// Divisions (DIVIZE_STRED) and units (UTVAR): rows, caches, look-ups and fillers.
+
+#include "common/ComboItems.h"
+#include "common/ListView.h"
+#include "db/CDaoDivizeHodnoty.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoUtvarHodnoty.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/FirmaRecordsets.h"
+
+namespace {
+
+const QString kFirma = QStringLiteral("[firma_id]");
+const QString kDivize = QStringLiteral("[ddivize_id]");
+const QString kUtvar = QStringLiteral("[uutvar_id]");
+
+CDaoDivizeHodnoty divizeZ(const CDaoDivizeStred& rs)
+{
+    return {rs.m_diviznazev,  rs.m_ucetni_kod,  rs.m_stat_nuts, rs.m_druh_zar,
+            rs.m_platnost_od, rs.m_platnost_do, rs.m_poznamka};
+}
+
+CDaoUtvarHodnoty utvarZ(const CDaoUtvar& rs)
+{
+    return {rs.m_uzivatel_id, rs.m_personal_id, rs.m_prohlizet_id, rs.m_omezproh_id,
+            rs.m_referzp_id,  rs.m_utvnazev,    rs.m_ucetni_kod,   rs.m_stat_nuts,
+            rs.m_vyuctgr,     rs.m_druh_zar,    rs.m_zdroj_id,     rs.m_stred_id,
+            rs.m_cinn_id,     rs.m_zakaz_id,    rs.m_zeme_cislo,   rs.m_platnost_od,
+            rs.m_platnost_do, rs.m_poznamka};
+}
+
+} // namespace
+
+// ---- divisions: rows ----
+
+int CDaoZulpasData::LoadDivizeStred(qint32 firma, qint32 id, CDaoDivizeHodnoty* hodnoty)
+{
+    CDaoDivizeStred rs(&GetDatabase());
+    return nacistPrvniRadek(rs, CDaoRowValues().Long(kFirma, firma).Long(kDivize, id), [&] {
+        if (hodnoty)
+            *hodnoty = divizeZ(rs);
+    });
+}
+
+qint32 CDaoZulpasData::InsertDivizeStred(bool updateCache, qint32 firma,
+                                         const CDaoDivizeHodnoty& hodnoty)
+{
+    CDaoDivizeStred rs(&GetDatabase());
+    const qint32 id = vlozitSId(rs, rs.m_ddivize_id, [&] {
+        rs.m_firma_id = firma;
+        rs.m_diviznazev = hodnoty.diviznazev;
+        rs.m_ucetni_kod = hodnoty.ucetni_kod;
+        rs.m_stat_nuts = hodnoty.stat_nuts;
+        rs.m_druh_zar = hodnoty.druh_zar;
+        // A date that is not valid is an open bound, stored as NULL.
+        rs.m_platnost_od = hodnoty.platnost_od.GetStatus() == COleDateTime::valid
+                               ? hodnoty.platnost_od
+                               : InitDatumNull();
+        rs.m_platnost_do = hodnoty.platnost_do.GetStatus() == COleDateTime::valid
+                               ? hodnoty.platnost_do
+                               : InitDatumNull();
+        rs.m_poznamka = hodnoty.poznamka;
+    });
+    if (updateCache && id != 0)
+        CacheDivize(id, hodnoty);
+    return id;
+}
+
+void CDaoZulpasData::UpdateDivizeStred(bool updateCache, qint32 firma, qint32 id,
+                                       const CDaoDivizeHodnoty& hodnoty)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoRowValues values;
+    values.Text(QStringLiteral("diviznazev"), hodnoty.diviznazev)
+        .Text(QStringLiteral("ucetni_kod"), hodnoty.ucetni_kod)
+        .Short(QStringLiteral("druh_zar"), hodnoty.druh_zar)
+        .Text(QStringLiteral("stat_nuts"), hodnoty.stat_nuts)
+        .Text(QStringLiteral("poznamka"), hodnoty.poznamka)
+        .Date(QStringLiteral("platnost_od"), hodnoty.platnost_od)
+        .Date(QStringLiteral("platnost_do"), hodnoty.platnost_do);
+    CDaoDivizeStred rs(nullptr);
+    CDaoRowMapper(*this).Update(rs, CDaoRowValues().Long(kFirma, firma).Long(kDivize, id), values);
+    scope.Commit();
+    if (updateCache)
+        CacheDivize(id, hodnoty);
+}
+
+void CDaoZulpasData::DeleteDivizeStred(bool updateCache, qint32 firma, qint32 id)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoDivizeStred rs(nullptr);
+    CDaoRowMapper(*this).Delete(rs, CDaoRowValues().Long(kFirma, firma).Long(kDivize, id));
+    scope.Commit();
+    if (updateCache)
+        UncacheDivize(id);
+}
+
+// ---- divisions: cache and look-ups ----
+
+void CDaoZulpasData::LoadDivizeCache(qint32 firma)
+{
+    CDaoDivizeStred rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] { CacheDivizeRow(rs); });
+    // An empty table stays unloaded, so that the next filler looks again.
+    if (!m_divize.empty())
+        m_divizeLoaded = true;
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::LoadDivizeToCache(qint32 id)
+{
+    CDaoDivizeStred rs(&GetDatabase());
+    const CAoUtvaryInfo* info = nullptr;
+    nacistPrvniRadek(rs, CDaoRowValues().Long(kFirma, firmaSluzeb()).Long(kDivize, id),
+                     [&] { info = CacheDivizeRow(rs); });
+    return info;
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::CacheDivize(qint32 id, const CDaoDivizeHodnoty& h)
+{
+    const CAoUtvaryInfo info(0, 0, 0, h.druh_zar, 0, 0, 0, 0, h.platnost_od, h.platnost_do, 0, 0,
+                             h.diviznazev + u'\n' + h.ucetni_kod, h.stat_nuts,
+                             CAoUtvaryInfo::ParsePoznamkaNM(h.poznamka),
+                             CAoUtvaryInfo::ParsePoznamkaNO(h.poznamka), 1, 0);
+    return &m_divize.insert_or_assign(id, info).first->second;
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::CacheDivizeRow(const CDaoDivizeStred& rs)
+{
+    return CacheDivize(rs.m_ddivize_id, divizeZ(rs));
+}
+
+void CDaoZulpasData::UncacheDivize(qint32 id)
+{
+    m_divize.erase(id);
+}
+
+QString CDaoZulpasData::LookupDivizeText(qint32 id)
+{
+    if (!najdiVCache(m_divize, id))
+        LoadDivizeToCache(id);
+    return GetDivizeText(id);
+}
+
+QString CDaoZulpasData::GetDivizeText(qint32 id) const
+{
+    return GetCachedText(m_divize, id);
+}
+
+QString CDaoZulpasData::GetDivizeUcetniKod(qint32 id) const
+{
+    return GetCachedCode(m_divize, id);
+}
+
+QString CDaoZulpasData::GetDivizeUcetniKodCast(qint32 id) const
+{
+    return ucetniKodCast(GetDivizeUcetniKod(id));
+}
+
+qint32 CDaoZulpasData::FindDivizeId(const QString& nazev) const
+{
+    return FindCachedId(m_divize, nazev);
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::FindDivize(qint32 id) const
+{
+    return najdiVCache(m_divize, id);
+}
+
+qint32 CDaoZulpasData::GetDivizeIdProStred(qint32 stred)
+{
+    if (stred != 0)
+        return LookupStredDivizeId(stred);
+    return m_divize.empty() ? 0 : m_divize.begin()->first;
+}
+
+// ---- divisions: fillers ----
+
+int CDaoZulpasData::naplnitDivize(qint32 firma, qint32 vybrany,
+                                  const std::function<int(const QString&, qint32)>& pridat)
+{
+    if (!m_divizeLoaded)
+        LoadDivizeCache(firma);
+    int pocet = 0;
+    qint32 posledni = 0;
+    naplnitZCache(
+        m_divize,
+        [&](qint32 id, const CAoUtvaryInfo& info) {
+            return platnyVObdobiVUziti(info) || id == vybrany;
+        },
+        pridat, pocet, posledni);
+    return pocet == 1 ? posledni : 0;
+}
+
+int CDaoZulpasData::FillComboDivize(QComboBox* combo, qint32 firma, qint32 vybrany)
+{
+    return naplnitDivize(firma, vybrany, doComba(combo));
+}
+
+int CDaoZulpasData::FillListBoxDivize(QListWidget* list, qint32 firma, qint32 vybrany)
+{
+    return naplnitDivize(firma, vybrany, doListBoxu(list));
+}
+
+int CDaoZulpasData::FillListDivize(QTreeWidget* list, int image)
+{
+    CDaoDivizeStred rs(&GetDatabase());
+    int row = 0;
+    bool refused = false;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firmaSluzeb()), QStringLiteral("[diviznazev]"),
+                [&] {
+                    if (refused)
+                        return;
+                    if (SetListItem(list, row, 0, rs.m_diviznazev, rs.m_ddivize_id, image) < 0) {
+                        refused = true;
+                        return;
+                    }
+                    SetListItem(list, row, 1, rs.m_ucetni_kod);
+                    QString poznamka = rs.m_poznamka;
+                    SetListItem(list, row, 2, poznamka.replace(QStringLiteral("\r\n"), "; "));
+                    ++row;
+                });
+    return refused ? 0 : row;
+}
+
+// ---- units: rows ----
+
+int CDaoZulpasData::LoadUtvar(qint32 firma, qint32 id, CDaoUtvarHodnoty* hodnoty)
+{
+    CDaoUtvar rs(&GetDatabase());
+    return nacistPrvniRadek(rs, CDaoRowValues().Long(kFirma, firma).Long(kUtvar, id), [&] {
+        if (hodnoty)
+            *hodnoty = utvarZ(rs);
+    });
+}
+
+qint32 CDaoZulpasData::InsertUtvar(bool updateCache, qint32 firma, const CDaoUtvarHodnoty& h)
+{
+    CDaoUtvar rs(&GetDatabase());
+    const qint32 id = vlozitSId(rs, rs.m_uutvar_id, [&] {
+        rs.m_utvnazev = h.utvnazev;
+        rs.m_poznamka = h.poznamka;
+        rs.m_firma_id = firma;
+        rs.m_uzivatel_id = h.uzivatel_id;
+        rs.m_ucetni_kod = h.ucetni_kod;
+        rs.m_vyuctgr = h.vyuctgr;
+        SetLongOrNull(rs, rs.m_zdroj_id, h.zdroj_id, 0);
+        SetLongOrNull(rs, rs.m_stred_id, h.stred_id, 0);
+        SetLongOrNull(rs, rs.m_cinn_id, h.cinn_id, 0);
+        SetLongOrNull(rs, rs.m_zakaz_id, h.zakaz_id, 0);
+        rs.m_zeme_cislo = h.zeme_cislo;
+        rs.m_omezproh_id = h.omezproh_id;
+        rs.m_referzp_id = h.referzp_id;
+        rs.m_personal_id = h.personal_id;
+        rs.m_prohlizet_id = h.prohlizet_id;
+        rs.m_platnost_od = h.platnost_od;
+        rs.m_platnost_do = h.platnost_do;
+        rs.m_stat_nuts = h.stat_nuts;
+        rs.m_druh_zar = h.druh_zar;
+    });
+    // Without a unit row there is nothing for payment rows to belong to.
+    if (id == 0)
+        return 0;
+    if (updateCache)
+        CacheUtvar(id, h);
+    // The new unit follows the firm's payment settings until it gets its own.
+    InsertPlatbyUtvar(firma, id, 100, 100, 100, 0, 0, 0, 0, 0, 0);
+    return id;
+}
+
+void CDaoZulpasData::UpdateUtvar(bool updateCache, qint32 firma, qint32 id,
+                                 const CDaoUtvarHodnoty& h)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoRowValues values;
+    values.Long(QStringLiteral("uzivatel_id"), h.uzivatel_id)
+        .Date(QStringLiteral("platnost_od"), h.platnost_od)
+        .Date(QStringLiteral("platnost_do"), h.platnost_do)
+        .Long(QStringLiteral("personal_id"), h.personal_id)
+        .Long(QStringLiteral("prohlizet_id"), h.prohlizet_id)
+        .Long(QStringLiteral("omezproh_id"), h.omezproh_id)
+        .Long(QStringLiteral("referzp_id"), h.referzp_id)
+        .Text(QStringLiteral("utvnazev"), h.utvnazev)
+        .Text(QStringLiteral("ucetni_kod"), h.ucetni_kod)
+        .Text(QStringLiteral("stat_nuts"), h.stat_nuts)
+        .Short(QStringLiteral("druh_zar"), h.druh_zar)
+        .Byte(QStringLiteral("vyuctgr"), h.vyuctgr)
+        .LongOrNull(QStringLiteral("zdroj_id"), h.zdroj_id)
+        .LongOrNull(QStringLiteral("stred_id"), h.stred_id)
+        .LongOrNull(QStringLiteral("cinn_id"), h.cinn_id)
+        .LongOrNull(QStringLiteral("zakaz_id"), h.zakaz_id)
+        .Short(QStringLiteral("zeme_cislo"), h.zeme_cislo)
+        .Text(QStringLiteral("poznamka"), h.poznamka);
+    CDaoUtvar rs(nullptr);
+    CDaoRowMapper(*this).Update(rs, CDaoRowValues().Long(kFirma, firma).Long(kUtvar, id), values);
+    scope.Commit();
+    if (updateCache)
+        CacheUtvar(id, h);
+}
+
+void CDaoZulpasData::DeleteUtvar(bool updateCache, qint32 firma, qint32 id)
+{
+    CDaoTransScopeGuard scope(GetTransScope());
+    DeletePlatbyUtvar(firma, id);
+    CDaoUtvar rs(nullptr);
+    CDaoRowMapper(*this).Delete(rs, CDaoRowValues().Long(kFirma, firma).Long(kUtvar, id));
+    scope.Commit();
+    if (updateCache)
+        UncacheUtvar(id);
+}
+
+// ---- units: cache and look-ups ----
+
+void CDaoZulpasData::LoadUtvarCache(qint32 firma)
+{
+    CDaoUtvar rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] { CacheUtvarRow(rs); });
+    if (!m_utvary.empty())
+        m_utvaryLoaded = true;
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::LoadUtvarToCache(qint32 id)
+{
+    CDaoUtvar rs(&GetDatabase());
+    const CAoUtvaryInfo* info = nullptr;
+    nacistPrvniRadek(rs, CDaoRowValues().Long(kFirma, firmaSluzeb()).Long(kUtvar, id),
+                     [&] { info = CacheUtvarRow(rs); });
+    return info;
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::CacheUtvar(qint32 id, const CDaoUtvarHodnoty& h)
+{
+    // The unit-owner filter holds a user id for a user limited to the units he is
+    // responsible for, 0 for a user who sees every unit.
+    const quint8 pristupny = m_omezeniUtvar == 0 || m_omezeniUtvar == h.uzivatel_id ? 1 : 0;
+    const CAoUtvaryInfo info(h.zeme_cislo, h.vyuctgr, h.uzivatel_id, h.druh_zar, h.zdroj_id,
+                             h.stred_id, h.cinn_id, h.zakaz_id, h.platnost_od, h.platnost_do, 0, 0,
+                             h.utvnazev + u'\n' + h.ucetni_kod, h.stat_nuts,
+                             CAoUtvaryInfo::ParsePoznamkaNM(h.poznamka),
+                             CAoUtvaryInfo::ParsePoznamkaNO(h.poznamka), pristupny, 0);
+    return &m_utvary.insert_or_assign(id, info).first->second;
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::CacheUtvarRow(const CDaoUtvar& rs)
+{
+    return CacheUtvar(rs.m_uutvar_id, utvarZ(rs));
+}
+
+void CDaoZulpasData::UncacheUtvar(qint32 id)
+{
+    m_utvary.erase(id);
+}
+
+QString CDaoZulpasData::LookupUtvarText(qint32 id)
+{
+    if (!najdiVCache(m_utvary, id))
+        LoadUtvarToCache(id);
+    return GetUtvarText(id);
+}
+
+QString CDaoZulpasData::GetUtvarText(qint32 id) const
+{
+    return GetCachedText(m_utvary, id);
+}
+
+QString CDaoZulpasData::GetUtvarUcetniKod(qint32 id) const
+{
+    return GetCachedCode(m_utvary, id);
+}
+
+QString CDaoZulpasData::GetUtvarUcetniKodCast(qint32 id) const
+{
+    return ucetniKodCast(GetUtvarUcetniKod(id));
+}
+
+qint32 CDaoZulpasData::FindUtvarId(const QString& nazev) const
+{
+    return FindCachedId(m_utvary, nazev);
+}
+
+qint32 CDaoZulpasData::FindUtvarIdPodleKodu(const QString& ucetniKod) const
+{
+    return FindCachedIdByCode(m_utvary, ucetniKod);
+}
+
+const CAoUtvaryInfo* CDaoZulpasData::FindUtvar(qint32 id) const
+{
+    return najdiVCache(m_utvary, id);
+}
+
+bool CDaoZulpasData::IsUtvarSkupina1(qint32 id) const
+{
+    const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
+    return info && info->vyuctgr == 1;
+}
+
+qint32 CDaoZulpasData::FindUtvarIdPodleZeme(qint16 zeme) const
+{
+    for (const auto& [id, info] : m_utvary) {
+        if (info.zeme_cislo == zeme)
+            return id;
+    }
+    return 0;
+}
+
+qint16 CDaoZulpasData::GetUtvarZeme(qint32 id) const
+{
+    const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
+    return info ? info->zeme_cislo : qint16(0);
+}
+
+qint32 CDaoZulpasData::GetUtvarZdroj(qint32 id) const
+{
+    const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
+    return info ? info->zdroj_id : 0;
+}
+
+qint32 CDaoZulpasData::GetUtvarStred(qint32 id) const
+{
+    const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
+    return info ? info->stred_id : 0;
+}
+
+qint16 CDaoZulpasData::GetUtvarDruhZar(qint32 id) const
+{
+    return GetCachedKod(m_utvary, id);
+}
+
+// ---- units: fillers ----
+
+int CDaoZulpasData::naplnitUtvary(qint32 firma,
+                                  const std::function<bool(qint32, const CAoUtvaryInfo&)>& vyber,
+                                  const std::function<int(const QString&, qint32)>& pridat)
+{
+    if (!m_utvaryLoaded)
+        LoadUtvarCache(firma);
+    int pocet = 0;
+    qint32 posledni = 0;
+    naplnitZCache(m_utvary, vyber, pridat, pocet, posledni);
+    return pocet == 1 ? posledni : 0;
+}
+
+int CDaoZulpasData::FillComboUtvar(QComboBox* combo, qint32 firma, qint32 /*uzivatel*/,
+                                   qint32 vybrany)
+{
+    return naplnitUtvary(
+        firma,
+        [&](qint32 id, const CAoUtvaryInfo& info) {
+            return (platnyVObdobiVUziti(info) && info.pristupny == 1) || id == vybrany;
+        },
+        doComba(combo));
+}
+
+int CDaoZulpasData::FillListBoxUtvar(QListWidget* list, qint32 firma, qint32 vybrany)
+{
+    return naplnitUtvary(
+        firma,
+        [&](qint32 id, const CAoUtvaryInfo& info) {
+            return (platnyVObdobiVUziti(info) && info.pristupny == 1) || id == vybrany;
+        },
+        doListBoxu(list));
+}
+
+int CDaoZulpasData::FillComboUtvarSkupina(QComboBox* combo, qint32 firma, qint32 /*uzivatel*/,
+                                          qint32 vybrany, bool skupina1)
+{
+    return naplnitUtvary(
+        firma,
+        [&](qint32 id, const CAoUtvaryInfo& info) {
+            if ((info.vyuctgr == 1) != skupina1)
+                return false;
+            return (platnyVObdobiVUziti(info) && info.pristupny == 1) || id == vybrany;
+        },
+        doComba(combo));
+}
+
+int CDaoZulpasData::FillComboUtvarUzivatel(QComboBox* combo, qint32 firma, qint32 uzivatel)
+{
+    return naplnitUtvary(
+        firma,
+        [&](qint32, const CAoUtvaryInfo& info) {
+            return platnyVObdobiVUziti(info) && info.vlastnik_id == uzivatel;
+        },
+        doComba(combo));
+}
+
+int CDaoZulpasData::FillComboUtvarUzivSkupina(QComboBox* combo, qint32 firma, qint32 uzivatel,
+                                              bool skupina1)
+{
+    const quint8 skupina = skupina1 ? 1 : 0;
+    return naplnitUtvary(
+        firma,
+        [&](qint32, const CAoUtvaryInfo& info) {
+            return platnyVObdobiVUziti(info) && info.vlastnik_id == uzivatel &&
+                   info.vyuctgr == skupina;
+        },
+        doComba(combo));
+}

@@ -1,0 +1,192 @@
+// The calendars of the relation months (UVAZEK) and the month values of the user-defined
+// indicators of a relation (UZIV_DATA_PPOMER).
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPomerKalendarS.h"
+#include "db/CBoMzdyStrojPrijemce.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/PomerMesicRecordsets.h"
+
+#include <algorithm>
+
+namespace {
+
+// Bit of `delkatur` that binds the cycle to the days of the week; the low six bits are the
+// cycle length.
+constexpr quint8 kVazanyNaDny = 0x40;
+constexpr quint8 kDelkaCyklu = 0x3F;
+
+CDaoRowValues klicKalendare(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                            const CAoPomerKalendarS& k)
+{
+    return CDaoRowValues()
+        .Long("firma_id", firma)
+        .Long("pracovnik_id", pracovnik)
+        .Word("cislo_pp", cisloPp)
+        .Byte("odkud", k.odkud)
+        .Word("kod", k.kod)
+        .Word("mesic", mesic);
+}
+
+// The stored form: the minute arrays as text, zero beyond the cycle length and beyond the days
+// of the calendar's month.
+CDaoRowValues hodnotyKalendare(const CAoPomerKalendarS& k)
+{
+    const int delka = std::min<int>(k.delkatur & kDelkaCyklu, CAoPomerKalendarS::kDnuCyklu);
+    const quint8 dnu = quint8(GetPocetDnu(k.obdobi.GetMesic(), k.obdobi.GetRok()));
+    CAoPomerKalendarS::Cyklus smena{};
+    std::copy_n(k.minsmena.begin(), delka, smena.begin());
+    CAoPomerKalendarS::Dny dny{};
+    std::copy_n(k.minden.begin(), std::min<int>(dnu, CAoPomerKalendarS::kDnuMesice), dny.begin());
+    QString minsmena;
+    CDaoZulpasSQL::EncodeMinutes(minsmena, smena.data(), int(smena.size()));
+    QString minden;
+    CDaoZulpasSQL::EncodeMinutes(minden, dny.data(), int(dny.size()));
+    CDaoRowValues h;
+    h.Byte("delkatur", quint8(delka | (k.vazanyNaDny ? kVazanyNaDny : 0)))
+        .Word("minpronepr", k.minpronepr)
+        .Byte("zactur", k.zactur)
+        .Byte("delkames", dnu)
+        .Text("minsmena", minsmena)
+        .Text("minden", minden);
+    return h;
+}
+
+CDaoRowValues klicUkazatelu(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic)
+{
+    return CDaoRowValues()
+        .Long("firma_id", firma)
+        .Long("pracovnik_id", pracovnik)
+        .Word("cislo_pp", cisloPp)
+        .Word("mesic", mesic);
+}
+
+} // namespace
+
+// ---- UVAZEK ----
+
+void CDaoZulpasData::LoadUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
+                                CBoMzdyStrojPrijemce& stroj)
+{
+    CDaoUvazek rs(&GetDatabase());
+    OpenByPracovnikMesic(rs, firma, pracovnik, mesic);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoPomerKalendarS::Cyklus smena{};
+        DecodeMinutes(rs.m_minsmena, smena.data(), int(smena.size()));
+        CAoPomerKalendarS::Dny dny{};
+        DecodeMinutes(rs.m_minden, dny.data(), int(dny.size()));
+        // `delkames` is not read: the days follow from the month.
+        const CAoPomerKalendarS kalendar(
+            rs.m_delkatur & kVazanyNaDny, quint8(rs.m_delkatur & kDelkaCyklu), smena.data(),
+            quint16(rs.m_minpronepr), rs.m_zactur, ObdobiFromKod(quint16(rs.m_mesic)), dny.data(),
+            rs.m_odkud, quint16(rs.m_kod));
+        stroj.AddUvazek(quint16(rs.m_cislo_pp), kalendar);
+    }
+    rs.Close();
+}
+
+void CDaoZulpasData::InsertUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                  const CAoPomerKalendarS& kalendar)
+{
+    CDaoRowMapper(*this).Insert(CDaoUvazek(nullptr),
+                                klicKalendare(firma, pracovnik, mesic, cisloPp, kalendar),
+                                hodnotyKalendare(kalendar));
+}
+
+void CDaoZulpasData::UpdateUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                  const CAoPomerKalendarS& kalendar)
+{
+    CDaoRowMapper(*this).Update(CDaoUvazek(nullptr),
+                                klicKalendare(firma, pracovnik, mesic, cisloPp, kalendar),
+                                hodnotyKalendare(kalendar));
+}
+
+void CDaoZulpasData::DeleteUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
+                                  const CAoPomerKalendarS& kalendar)
+{
+    CDaoRowMapper(*this).Delete(CDaoUvazek(nullptr),
+                                klicKalendare(firma, pracovnik, mesic, cisloPp, kalendar));
+}
+
+void CDaoZulpasData::DeleteUvazekPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+{
+    CDaoRowMapper(*this).Delete(CDaoUvazek(nullptr), CDaoRowValues()
+                                                         .Long("pracovnik_id", pracovnik)
+                                                         .Word("cislo_pp", cisloPp)
+                                                         .Long("firma_id", firma));
+}
+
+void CDaoZulpasData::DeleteUvazekPrac(qint32 firma, qint32 pracovnik)
+{
+    CDaoRowMapper(*this).Delete(
+        CDaoUvazek(nullptr),
+        CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma));
+}
+
+void CDaoZulpasData::DeleteUvazekMesic(qint32 firma, quint16 mesic)
+{
+    CDaoRowMapper(*this).Delete(CDaoUvazek(nullptr),
+                                CDaoRowValues().Long("firma_id", firma).Word("mesic", mesic));
+}
+
+// ---- UZIV_DATA_PPOMER ----
+
+void CDaoZulpasData::LoadUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                       quint16 mesic, std::map<quint8, qint32>& hodnoty)
+{
+    CDaoUzivDataPPomer rs(&GetDatabase());
+    CDaoRowMapper(*this).Load(rs, klicUkazatelu(firma, pracovnik, cisloPp, mesic), {},
+                              [&] { hodnoty.emplace(rs.m_poradi, rs.m_hodnota); });
+}
+
+void CDaoZulpasData::InsertUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                         quint16 mesic, quint8 poradi, qint32 hodnota)
+{
+    CDaoRowMapper(*this).Insert(
+        CDaoUzivDataPPomer(nullptr),
+        klicUkazatelu(firma, pracovnik, cisloPp, mesic).Byte("poradi", poradi),
+        CDaoRowValues().Long("hodnota", hodnota));
+}
+
+void CDaoZulpasData::UpdateUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                         quint16 mesic, quint8 poradi, qint32 hodnota)
+{
+    CDaoRowMapper(*this).Update(
+        CDaoUzivDataPPomer(nullptr),
+        klicUkazatelu(firma, pracovnik, cisloPp, mesic).Byte("poradi", poradi),
+        CDaoRowValues().Long("hodnota", hodnota));
+}
+
+void CDaoZulpasData::DeleteUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
+                                         quint16 mesic, quint8 poradi)
+{
+    CDaoRowMapper(*this).Delete(
+        CDaoUzivDataPPomer(nullptr),
+        klicUkazatelu(firma, pracovnik, cisloPp, mesic).Byte("poradi", poradi));
+}
+
+void CDaoZulpasData::DeleteUzivDataPomerPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
+{
+    CDaoRowMapper(*this).Delete(CDaoUzivDataPPomer(nullptr), CDaoRowValues()
+                                                                 .Long("firma_id", firma)
+                                                                 .Long("pracovnik_id", pracovnik)
+                                                                 .Word("cislo_pp", cisloPp));
+}
+
+void CDaoZulpasData::DeleteUzivDataPomerPrac(qint32 firma, qint32 pracovnik)
+{
+    CDaoRowMapper(*this).Delete(
+        CDaoUzivDataPPomer(nullptr),
+        CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
+}
+
+void CDaoZulpasData::DeleteUzivDataPomerFirma(qint32 firma)
+{
+    CDaoTransactionScope& scope = GetTransScope();
+    scope.AddTransRef();
+    scope.BeginTrans();
+    CDaoRowMapper(*this).Delete(CDaoUzivDataPPomer(nullptr),
+                                CDaoRowValues().Long("firma_id", firma));
+    scope.CommitTrans();
+}

@@ -1,0 +1,330 @@
+// The firm's user code lists: UZIV_CISELNIK items, their use, and the item sets of the
+// post-upgrade update of the code lists.
+
+#include "db/CDaoCasovyStav.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/CiselnikRecordsets.h"
+
+#include <stdexcept>
+
+namespace {
+
+CDaoRowValues polozkaKlic(qint32 firma, quint8 druh, quint8 cislo)
+{
+    return CDaoRowValues()
+        .Long("firma_id", firma)
+        .Byte("uzc_ciselnik", druh)
+        .Word("uzc_kod", CAoUzivCiselnik::MakeKod(druh, cislo));
+}
+
+// Where the records keep the items of a code-list kind.
+struct Pouziti
+{
+    quint8 druh;
+    const char* tabulka;
+    const char* sloupec;
+};
+
+const Pouziti kPouziti[] = {
+    {1, "[PRAC]", "zdrav_kod"},    {2, "[PRAC]", "obcan_kod"},
+    {3, "[PRAC]", "duchod_kod"},   {4, "[PPOMER]", "pprac_kod"},
+    {5, "[PPOMER]", "tdoba_kod"},  {6, "[PPOMER]", "konec_kod"},
+    {7, "[PPOMER]", "nastup_kod"}, {8, "[PPOMER]", "kvalif_kod"},
+    {11, "[PPOMER]", "plzak_kod"}, {12, "[PPOMER]", "tarzv_kod"},
+    {13, "[PRAC]", "rodst_kod"},   {14, "[OSDATA]", "osd_vzdel_kod"},
+    {15, "[PRAC]", "zpsst_kod"},   {16, "[OSDATA]", "osd_oborv_kod"},
+    {17, "[PPOMER]", "prcin_kod"}, {20, "[STRED_ROZPOCET]", "zmena_kod"},
+};
+
+// The legal form is kept in the firm's yearly statistics parameters (STAV_STAT); the budget
+// labels are always in use.
+constexpr quint8 kDruhPravniForma = 9;
+constexpr quint8 kDruhRozpoctoveHodnoty = 19;
+
+// Kind 6 items that the upgrade to 800 replaces: old number and short code, new number, code
+// text and text.
+struct NahradaKonce
+{
+    quint8 stare;
+    const char* staraZkratka;
+    quint8 nove;
+    const char* kod;
+    int textId;
+};
+
+const NahradaKonce kNahradyKonce[] = {
+    {10, "22", 11, "25", 11916},
+    {16, "206", 30, "207", 11917},
+    {25, "206", 27, "207", 11915},
+};
+
+constexpr quint8 kDruhKonec = 6;
+constexpr quint8 kDruhDuvodDohody = 21;
+constexpr int kTextNezadano = 6528;
+
+} // namespace
+
+void CDaoZulpasData::InsertUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
+                                        const QString& text, const QString& stat,
+                                        const QString& vkod, quint8 zruseno)
+{
+    CDaoUzivCiselnik table(nullptr);
+    CDaoSqlText sloupce;
+    CDaoSqlText hodnoty;
+    BeginInsert(table, sloupce, hodnoty);
+    CDaoRowValues()
+        .Long("firma_id", firma)
+        .Word("uzc_kod", CAoUzivCiselnik::MakeKod(druh, cislo))
+        .Byte("uzc_ciselnik", druh)
+        .Text("uzc_text", text)
+        .Text("uzc_stat", stat)
+        .Text("czm_vkod", vkod)
+        .Byte("zruseno", zruseno)
+        .ComposeInsert(*this, sloupce, hodnoty);
+    try {
+        ExecuteInsertRaw(sloupce, hodnoty);
+    } catch (const CDaoException&) {
+        // An item the database refuses is simply not stored.
+    }
+}
+
+void CDaoZulpasData::UpdateUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
+                                        const QString& text, const QString& stat,
+                                        const QString& vkod, quint8 zruseno)
+{
+    CDaoUzivCiselnik table(nullptr);
+    CDaoRowMapper(*this).Update(table, polozkaKlic(firma, druh, cislo),
+                                CDaoRowValues()
+                                    .Text("uzc_text", text)
+                                    .Text("uzc_stat", stat)
+                                    .Text("czm_vkod", vkod)
+                                    .Byte("zruseno", zruseno));
+}
+
+void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
+{
+    CDaoUzivCiselnik table(nullptr);
+    CDaoSqlText statement;
+    BeginDelete(table, statement);
+    BeginWhere(statement);
+    polozkaKlic(firma, druh, cislo).ComposeConditions(*this, statement);
+    try {
+        RunSQLDirect(statement);
+    } catch (const CDaoException&) {
+        // Still referred to somewhere: the item stays, cancelled.
+        CDaoRowMapper(*this).Update(table, polozkaKlic(firma, druh, cislo),
+                                    CDaoRowValues().Byte("zruseno", 1));
+    }
+}
+
+int CDaoZulpasData::IsUzivCiselnikVolny(qint32 firma, quint16 kod)
+{
+    const quint8 druh = quint8(kod >> 8);
+    if (druh == kDruhRozpoctoveHodnoty)
+        return 0;
+    CDaoRowMapper mapper(*this);
+    if (druh == kDruhPravniForma) {
+        const qint32 pocet =
+            mapper.Count(QStringLiteral("[STAV_STAT]"),
+                         CDaoRowValues().Long("firma_id", firma).Word("stat_prfor", kod));
+        return pocet > 0 ? 0 : 1;
+    }
+    for (const Pouziti& p : kPouziti) {
+        if (p.druh != druh)
+            continue;
+        const qint32 pocet = mapper.Count(
+            QString::fromLatin1(p.tabulka),
+            CDaoRowValues().Long("firma_id", firma).Word(QString::fromLatin1(p.sloupec), kod));
+        return pocet > 0 ? 0 : 1;
+    }
+    return 1;
+}
+
+// ---- item sets ----
+
+void CDaoZulpasData::PutUzivCiselnik(CAoUzivCiselnikSet& set, const CAoUzivCiselnik& polozka)
+{
+    const auto [it, novy] = set.try_emplace(polozka.uzc_kod, polozka);
+    if (novy)
+        return;
+    CAoUzivCiselnik& pritomna = it->second;
+    pritomna.uzc_text = polozka.uzc_text;
+    pritomna.uzc_stat = polozka.uzc_stat;
+    if (pritomna.zruseno == CAoUzivCiselnik::kOdstranit)
+        pritomna.zruseno = polozka.zruseno;
+}
+
+void CDaoZulpasData::MarkUzivCiselnikyRemove(CAoUzivCiselnikSet& set, quint8 druh)
+{
+    for (auto& [kod, polozka] : set) {
+        if ((druh == 0 || polozka.uzc_ciselnik == druh) && polozka.zruseno != 1)
+            polozka.zruseno = CAoUzivCiselnik::kOdstranit;
+    }
+}
+
+void CDaoZulpasData::RemoveMarkedUzivCiselniky(CAoUzivCiselnikSet& set)
+{
+    std::erase_if(
+        set, [](const auto& entry) { return entry.second.zruseno == CAoUzivCiselnik::kOdstranit; });
+}
+
+void CDaoZulpasData::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikSet& set, quint8 od,
+                                      quint8 do_)
+{
+    CDaoRowValues klic;
+    klic.Long("firma_id", firma);
+    if (druh != 0)
+        klic.Byte("uzc_ciselnik", druh);
+    CDaoUzivCiselnik rs(&GetDatabase());
+    CDaoRowMapper(*this).Load(rs, klic, QStringLiteral("[uzc_kod]"), [&] {
+        const CAoUzivCiselnik polozka(rs.m_uzc_ciselnik, quint16(rs.m_uzc_kod), rs.m_uzc_text,
+                                      rs.m_uzc_stat, rs.m_czm_vkod, rs.m_zruseno);
+        if (polozka.GetCislo() >= od && polozka.GetCislo() <= do_)
+            PutUzivCiselnik(set, polozka);
+    });
+}
+
+void CDaoZulpasData::applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikSet& set)
+{
+    // Without the built-in lists the comparison would remove the firm's items.
+    if (!m_vestaveneCiselniky)
+        throw std::logic_error("the built-in code lists are not available");
+    for (quint8 druh : druhy)
+        m_vestaveneCiselniky(druh, set);
+}
+
+void CDaoZulpasData::beginUzivCiselniky(
+    qint32 firma, std::initializer_list<std::tuple<quint8, quint8, quint8>> rozsahy,
+    CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara)
+{
+    nova.clear();
+    stara.clear();
+    for (const auto& [druh, od, do_] : rozsahy)
+        putUzivCiselniky(firma, druh, nova, od, do_);
+    stara = nova;
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma,
+                       {{17, 0, 4},
+                        {4, 0, 255},
+                        {13, 0, 255},
+                        {3, 50, 54},
+                        {11, 0, 255},
+                        {12, 0, 255},
+                        {9, 0, 255},
+                        {18, 0, 255},
+                        {2, 0, 50},
+                        {19, 0, 255},
+                        {20, 0, 255}},
+                       nova, stara);
+    MarkUzivCiselnikyRemove(nova, 0);
+    applyVestavene({17, 4, 13, 3, 11, 12, 9, 18, 2, 19}, nova);
+    RemoveMarkedUzivCiselniky(nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {{12, 0, 255}, {11, 0, 255}}, nova, stara);
+    MarkUzivCiselnikyRemove(nova, 0);
+    applyVestavene({12, 11}, nova);
+    RemoveMarkedUzivCiselniky(nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {{kDruhKonec, 0, 255}, {kDruhDuvodDohody, 0, 255}}, nova, stara);
+    MarkUzivCiselnikyRemove(nova, kDruhDuvodDohody);
+    bool nahrazeno = false;
+    for (const auto& [kod, stara_polozka] : stara) {
+        if (stara_polozka.uzc_ciselnik != kDruhKonec)
+            continue;
+        for (const NahradaKonce& n : kNahradyKonce) {
+            if (stara_polozka.GetCislo() == n.stare &&
+                stara_polozka.GetZkratka() == QLatin1String(n.staraZkratka)) {
+                const QString kodText = QString::fromLatin1(n.kod);
+                PutUzivCiselnik(nova, CAoUzivCiselnik::FromTextId(
+                                          kDruhKonec, CAoUzivCiselnik::MakeKod(kDruhKonec, n.nove),
+                                          kodText, n.textId, kodText, 0));
+                nahrazeno = true;
+                break;
+            }
+        }
+        if (nahrazeno)
+            break;
+    }
+    PutUzivCiselnik(nova, CAoUzivCiselnik::FromTextId(
+                              kDruhDuvodDohody, CAoUzivCiselnik::MakeKod(kDruhDuvodDohody, 0),
+                              QStringLiteral("0"), kTextNezadano, QStringLiteral("0"), 0));
+    RemoveMarkedUzivCiselniky(nova);
+    applyVestavene({22, 21}, nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {}, nova, stara);
+    applyVestavene({22, 21}, nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {}, nova, stara);
+    applyVestavene({21}, nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {{11, 0, 255}, {3, 50, 54}}, nova, stara);
+    applyVestavene({11, 3}, nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {{12, 0, 255}}, nova, stara);
+    applyVestavene({12}, nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {{11, 0, 255}}, nova, stara);
+    applyVestavene({11}, nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikSet& nova,
+                                             CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {{12, 0, 255}}, nova, stara);
+    applyVestavene({12}, nova);
+}
+
+void CDaoZulpasData::PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikSet& nova,
+                                              CAoUzivCiselnikSet& stara)
+{
+    beginUzivCiselniky(firma, {{3, 50, 56}}, nova, stara);
+    applyVestavene({3}, nova);
+}
+
+qint32 CDaoZulpasData::aktualniFirma() const
+{
+    if (m_casovyStav == nullptr)
+        throw std::logic_error("no firm is open");
+    return m_casovyStav->GetFirmaId();
+}
+
+qint32 CDaoZulpasData::aktualniUzivatel() const
+{
+    if (m_casovyStav == nullptr)
+        throw std::logic_error("no firm is open");
+    return m_casovyStav->GetUzivatelId();
+}

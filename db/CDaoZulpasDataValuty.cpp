@@ -1,0 +1,291 @@
+// Currencies and their monthly rates, countries and their monthly pay coefficients, public
+// holidays and the month state.
+
+#include "common/Datum.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CiselnikRows.h"
+#include "db/DatumRadku.h"
+#include "db/StavRows.h"
+#include "db/recordsets/CiselnikRecordsets.h"
+#include "db/recordsets/StavRecordsets.h"
+
+namespace {
+
+CDaoRowValues firmaKlic(qint32 firma)
+{
+    return CDaoRowValues().Long("firma_id", firma);
+}
+
+// Easter Monday of a Gregorian year: Easter Sunday (the anonymous Gregorian computus) plus one
+// day.
+COleDateTime velikonocniPondeli(quint16 rok)
+{
+    const int a = rok % 19;
+    const int b = rok / 100;
+    const int c = rok % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int mesic = (h + l - 7 * m + 114) / 31;
+    const int den = (h + l - 7 * m + 114) % 31 + 1;
+    return PlusDny(InitDatum(rok, quint16(mesic), quint16(den)), 1);
+}
+
+} // namespace
+
+// ---- currencies ----
+
+void CDaoZulpasData::LoadValuty(qint32 firma, std::vector<CDaoValutaRow>& valuty)
+{
+    CDaoValutaKurz rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        valuty.push_back({quint16(rs.m_vvaluta_cislo), rs.m_valuta_zkod, rs.m_valuta_nazev});
+}
+
+void CDaoZulpasData::LoadValutaKurzy(qint32 firma, std::vector<CDaoValutaKurzRow>& kurzy)
+{
+    CDaoValutaMes rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        kurzy.push_back(
+            {quint16(rs.m_valuta_cislo), quint16(rs.m_mesic), rs.m_valuta_jedn, rs.m_valuta_kurz});
+}
+
+void CDaoZulpasData::InsertValuta(qint32 firma, quint16 cislo, const QString& nazev,
+                                  const QString& zkod)
+{
+    CDaoValutaKurz table(nullptr);
+    CDaoRowMapper(*this).Insert(
+        table, firmaKlic(firma).Word("vvaluta_cislo", cislo),
+        CDaoRowValues().Text("valuta_nazev", nazev).Text("valuta_zkod", zkod));
+}
+
+void CDaoZulpasData::InsertValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic)
+{
+    CDaoValutaMes table(nullptr);
+    CDaoRowMapper(*this).Insert(table,
+                                firmaKlic(firma).Word("valuta_cislo", cislo).Word("mesic", mesic),
+                                CDaoRowValues().Byte("valuta_jedn", 0).Long("valuta_kurz", 0));
+}
+
+void CDaoZulpasData::UpdateValuta(qint32 firma, quint16 cislo, const QString& nazev,
+                                  const QString& zkod)
+{
+    CDaoValutaKurz table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, firmaKlic(firma).Word("vvaluta_cislo", cislo),
+                CDaoRowValues().Text("valuta_nazev", nazev).Text("valuta_zkod", zkod));
+}
+
+void CDaoZulpasData::UpdateValutaKurzMes(qint32 firma, quint16 cislo, quint16 mesic,
+                                         quint8 jednotky, qint32 kurz)
+{
+    CDaoValutaMes table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, firmaKlic(firma).Word("mesic", mesic).Word("valuta_cislo", cislo),
+                CDaoRowValues().Byte("valuta_jedn", jednotky).Long("valuta_kurz", kurz));
+}
+
+void CDaoZulpasData::DeleteValuta(qint32 firma, quint16 cislo)
+{
+    CDaoRowMapper mapper(*this);
+    CDaoValutaMes mesice(nullptr);
+    mapper.Delete(mesice, firmaKlic(firma).Word("valuta_cislo", cislo));
+    CDaoValutaKurz valuta(nullptr);
+    mapper.Delete(valuta, firmaKlic(firma).Word("vvaluta_cislo", cislo));
+}
+
+void CDaoZulpasData::CreateValuta(qint32 firma, quint16 cislo, const QString& nazev,
+                                  const QString& zkod, quint16 mesic, quint8 jednotky, qint32 kurz)
+{
+    InsertValuta(firma, cislo, nazev, zkod);
+    InsertValutaKurzMes(firma, cislo, mesic);
+    UpdateValutaKurzMes(firma, cislo, mesic, jednotky, kurz);
+}
+
+// ---- countries ----
+
+void CDaoZulpasData::LoadZeme(qint32 firma, std::vector<CDaoZemeRow>& zeme)
+{
+    CDaoZemePKoef rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        zeme.push_back({quint16(rs.m_zzeme_cislo), rs.m_zeme_nazev, rs.m_mesto_nazev,
+                        quint16(rs.m_valuta_cislo)});
+}
+
+void CDaoZulpasData::LoadZemeKoef(qint32 firma, std::vector<CDaoZemeKoefRow>& koeficienty)
+{
+    CDaoZemePKoefMes rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        koeficienty.push_back(
+            {quint16(rs.m_zeme_cislo), quint16(rs.m_mesic), rs.m_plat_koef, rs.m_plat_relace});
+}
+
+void CDaoZulpasData::InsertZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                                const QString& mestoNazev, quint16 valuta)
+{
+    CDaoZemePKoef table(nullptr);
+    CDaoRowMapper(*this).Insert(table, firmaKlic(firma).Word("zzeme_cislo", cislo),
+                                CDaoRowValues()
+                                    .Text("zeme_nazev", zemeNazev)
+                                    .Text("mesto_nazev", mestoNazev)
+                                    .Word("valuta_cislo", valuta));
+}
+
+void CDaoZulpasData::InsertZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic)
+{
+    CDaoZemePKoefMes table(nullptr);
+    CDaoRowMapper(*this).Insert(
+        table, firmaKlic(firma).Word("zeme_cislo", cislo).Word("mesic", mesic),
+        CDaoRowValues().Double("plat_koef", 0.0).Double("plat_relace", 0.0));
+}
+
+void CDaoZulpasData::UpdateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                                const QString& mestoNazev, quint16 valuta)
+{
+    CDaoZemePKoef table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, firmaKlic(firma).Word("zzeme_cislo", cislo),
+                CDaoRowValues()
+                    .Word("valuta_cislo", valuta)
+                    .Text("zeme_nazev", zemeNazev)
+                    .Text("mesto_nazev", mestoNazev));
+}
+
+void CDaoZulpasData::UpdateZemeKoefMes(qint32 firma, quint16 cislo, quint16 mesic, double koef,
+                                       double relace)
+{
+    CDaoZemePKoefMes table(nullptr);
+    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
+        .Update(table, firmaKlic(firma).Word("mesic", mesic).Word("zeme_cislo", cislo),
+                CDaoRowValues().Double("plat_koef", koef).Double("plat_relace", relace));
+}
+
+void CDaoZulpasData::DeleteZeme(qint32 firma, quint16 cislo)
+{
+    CDaoRowMapper mapper(*this);
+    CDaoZemePKoefMes mesice(nullptr);
+    mapper.Delete(mesice, firmaKlic(firma).Word("zeme_cislo", cislo));
+    CDaoZemePKoef zeme(nullptr);
+    mapper.Delete(zeme, firmaKlic(firma).Word("zzeme_cislo", cislo));
+}
+
+void CDaoZulpasData::CreateZeme(qint32 firma, quint16 cislo, const QString& zemeNazev,
+                                const QString& mestoNazev, quint16 valuta, quint16 mesic,
+                                double koef, double relace)
+{
+    InsertZeme(firma, cislo, zemeNazev, mestoNazev, valuta);
+    InsertZemeKoefMes(firma, cislo, mesic);
+    UpdateZemeKoefMes(firma, cislo, mesic, koef, relace);
+}
+
+// ---- holidays ----
+
+void CDaoZulpasData::LoadSvatky(qint32 firma, std::vector<CDaoSvatekRow>& svatky)
+{
+    CDaoSvatek rs(&GetDatabase());
+    OpenByFirma(rs, firma);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        svatky.push_back({DatumRadku(rs.m_datum), rs.m_velikonoce});
+}
+
+void CDaoZulpasData::InsertSvatek(qint32 firma, const CDaoSvatekRow& svatek)
+{
+    CDaoSvatek table(nullptr);
+    CDaoRowMapper(*this).Insert(
+        table, CDaoRowValues().Date("datum", svatek.datum).Byte("velikonoce", svatek.velikonoce),
+        firmaKlic(firma));
+}
+
+void CDaoZulpasData::UpdateSvatek(qint32 firma, const CDaoSvatekRow& svatek)
+{
+    CDaoSvatek table(nullptr);
+    CDaoRowMapper(*this).Update(table, firmaKlic(firma).Date("datum", svatek.datum),
+                                CDaoRowValues().Byte("velikonoce", svatek.velikonoce));
+}
+
+void CDaoZulpasData::DeleteSvatek(qint32 firma, const COleDateTime& datum)
+{
+    CDaoSvatek table(nullptr);
+    CDaoRowMapper(*this).Delete(table, firmaKlic(firma).Date("datum", datum));
+}
+
+void CDaoZulpasData::GenerateSvatky(qint32 firma, quint16 rok)
+{
+    struct Den
+    {
+        quint16 mesic;
+        quint16 den;
+    };
+    static constexpr Den kPevne[] = {{1, 1},  {5, 1},   {5, 8},   {7, 5},  {7, 6},
+                                     {9, 28}, {12, 24}, {12, 25}, {12, 26}};
+    static constexpr Den kOd2000[] = {{10, 28}, {11, 17}};
+    for (const Den& d : kPevne)
+        InsertSvatek(firma, {InitDatum(rok, d.mesic, d.den), 0});
+    if (rok >= 2000) {
+        for (const Den& d : kOd2000)
+            InsertSvatek(firma, {InitDatum(rok, d.mesic, d.den), 0});
+    }
+    InsertSvatek(firma, {velikonocniPondeli(rok), 1});
+}
+
+// ---- month state ----
+
+int CDaoZulpasData::LoadStavMes(qint32 firma, std::vector<CDaoStavMesRow>& mesice,
+                                std::vector<CDaoStavDanRow>& dane)
+{
+    {
+        CDaoStavMes rs(&GetDatabase());
+        OpenByFirma(rs, firma);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            mesice.push_back({quint16(rs.m_mesic), rs.m_informace, DatumRadku(rs.m_vypzal),
+                              DatumRadku(rs.m_vyuct), DatumRadku(rs.m_vyuctpred), rs.m_uzav_dan,
+                              quint16(rs.m_proczivnakl_norm), quint16(rs.m_proczivnakl_sml)});
+    }
+    CDaoStavMesDan rs(&GetDatabase());
+    try {
+        OpenByFirmaUnchecked(rs, firma);
+    } catch (const CDaoException&) {
+        // Without its tax rows the month state is incomplete: the firm does not open.
+        return 0;
+    }
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CDaoStavDanRow dan;
+        dan.mesic = quint16(rs.m_mesic);
+        dan.fuorg_id = rs.m_fuorg_id;
+        dan.druh_org = rs.m_druh_org;
+        dan.preplslv = rs.m_preplslv;
+        dan.prepldan = rs.m_prepldan;
+        dan.preplrok = rs.m_preplrok;
+        dan.preplmes = rs.m_preplmes;
+        dan.prepldansr = rs.m_prepldansr;
+        dan.preplslvpo1 = rs.m_preplslvpo1;
+        dan.prepldanpo1 = rs.m_prepldanpo1;
+        dan.preplrokpo1 = rs.m_preplrokpo1;
+        dan.preplmespo1 = rs.m_preplmespo1;
+        dan.prepldansrpo1 = rs.m_prepldansrpo1;
+        dan.vraceno_slv = rs.m_vraceno_slv;
+        dan.vraceno_dan = rs.m_vraceno_dan;
+        dan.vraceno_rok = rs.m_vraceno_rok;
+        dan.vraceno_mes = rs.m_vraceno_mes;
+        dan.vraceno_dansr = rs.m_vraceno_dansr;
+        dan.vracdat_slv = DatumRadku(rs.m_vracdat_slv);
+        dan.vracdat_dan = DatumRadku(rs.m_vracdat_dan);
+        dan.vracdat_rok = DatumRadku(rs.m_vracdat_rok);
+        dan.vracdat_mes = DatumRadku(rs.m_vracdat_mes);
+        dan.vracdat_dansr = DatumRadku(rs.m_vracdat_dansr);
+        dane.push_back(dan);
+    }
+    return 1;
+}

@@ -1,0 +1,334 @@
+// The employee selection of the main window and the stepping through a month's employees
+// (views VYBERPRACOVNIKY and KROKUJPRACOVNIKY).
+
+#include "common/CAoDatabaseCache.h"
+#include "common/CAoIdPracPomer.h"
+#include "common/CAoObdobi.h"
+#include "common/CBoDatabaseCache.h"
+#include "common/Datum.h"
+#include "common/DruhPomeru.h"
+#include "common/RodneCislo.h"
+#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoException.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDbs.h"
+#include "db/DaoErrorReport.h"
+#include "db/recordsets/VyberPracovnikuRecordsets.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString kAnd = QStringLiteral(" AND ");
+const QString kVychoziRazeni =
+    QStringLiteral("[prijmeni],[jmeno],[titul_pred],[titul_za],[rodne_cislo]");
+
+// Rights bits of the logged-in user.
+constexpr quint32 kPravoPersonal = 0x01;
+constexpr quint32 kPravoUtvary = 0x02;
+constexpr quint32 kPravoProhlizet = 0x08;
+constexpr quint32 kPravoOmezeneProhlizet = 0x10;
+constexpr quint32 kPravoReferentZP = 0x20;
+constexpr quint32 kPravoObracene = 0x40;
+// Firm configuration: restrict the selection to departments without such a user.
+constexpr qint32 kKonfigBezUzivatele = 0x08;
+// Option of the selection: list the relations that are not in force instead.
+constexpr quint32 kVolbaUkoncene = 0x40;
+
+// The department's user column, the transfer department's one and the fixed text that asks
+// for a transfer.
+struct DvojiceUzivatele
+{
+    const char* utvar;
+    const char* presun;
+    const char* jinyPresun;
+};
+
+constexpr DvojiceUzivatele kUzivatelUtvaru{"[uuzivatel_id]", "[uziv_pres]",
+                                           "[uziv_pres]<>[uuzivatel_id] AND "};
+struct PravoDvojice
+{
+    quint32 pravo;
+    DvojiceUzivatele dvojice;
+};
+constexpr PravoDvojice kDvojicePrav[] = {
+    {kPravoPersonal, {"[personal_id]", "[pers_pres]", "[pers_pres]<>[personal_id] AND "}},
+    {kPravoProhlizet, {"[prohlizet_id]", "[proh_pres]", "[proh_pres]<>[prohlizet_id] AND "}},
+    {kPravoReferentZP, {"[referzp_id]", "[refz_pres]", "[refz_pres]<>[referzp_id] AND "}},
+    {kPravoOmezeneProhlizet, {"[omezproh_id]", "[omez_pres]", "[omez_pres]<>[omezproh_id] AND "}},
+};
+
+// The pair of a user without the department right: the first of his rights whose bit 0x40
+// state is `obracene`.
+const DvojiceUzivatele* dvojiceDlePrav(quint32 prava, bool obracene)
+{
+    for (const PravoDvojice& p : kDvojicePrav) {
+        if ((prava & p.pravo) && ((prava & kPravoObracene) != 0) == obracene)
+            return &p.dvojice;
+    }
+    return nullptr;
+}
+
+// The month of the selection: the processed one, or the one before while it is moved ahead.
+quint16 mesicVyberu(const CBoCasovyStavInfo& stav)
+{
+    CAoObdobi obdobi = stav.GetAktualniObdobi();
+    if (stav.IsObdobiPosunuto())
+        obdobi.Prev();
+    return GetObdobiKod(obdobi);
+}
+
+// Where a relation stands against a month: -1 ended before it, -2 starting after it, 0 to 3
+// in force (1 starts in it, 2 ends in it, 3 both); an empty end is open.
+int stavPomeru(const CAoObdobi& obdobi, const COleDateTime& zacatek, const COleDateTime& konec)
+{
+    const auto mesic = [](const COleDateTime& datum) { return CAoObdobi::InitFromDatum(datum); };
+    const bool konecPlatny = konec.GetStatus() == COleDateTime::valid;
+    const bool zacatekPlatny = zacatek.GetStatus() == COleDateTime::valid;
+    if (konecPlatny) {
+        if (mesic(konec).IsBefore(obdobi))
+            return -1;
+        if (mesic(konec).IsEqual(obdobi))
+            return zacatekPlatny && mesic(zacatek).IsEqual(obdobi) ? 3 : 2;
+    }
+    if (zacatekPlatny && mesic(zacatek).IsAfter(obdobi))
+        return -2;
+    if (zacatekPlatny && mesic(zacatek).IsEqual(obdobi))
+        return konecPlatny && mesic(konec).IsEqual(obdobi) ? 3 : 1;
+    return 0;
+}
+
+QString celeJmenoKrokovani(const CDaoKrokujAllPrac& rs)
+{
+    QString jmeno = rs.m_prijmeni + u' ' + rs.m_jmeno;
+    if (!rs.m_titul_pred.isEmpty())
+        jmeno += u' ' + rs.m_titul_pred;
+    if (!rs.m_titul_za.isEmpty())
+        jmeno += QStringLiteral(", ") + rs.m_titul_za;
+    return jmeno;
+}
+
+} // namespace
+
+const CBoCasovyStavInfo& CDaoZulpasData::casovyStavInfo() const
+{
+    if (!m_casovyStavInfo)
+        throw std::logic_error("the data-access object has no period state");
+    return *m_casovyStavInfo;
+}
+
+void CDaoZulpasData::OpenVyberPracovniky(CDaoVyberPracovniky& rs, const CDaoSqlText& podminka,
+                                         const QString& razeni, int rezim)
+{
+    ClearFilter(rs);
+    const CBoCasovyStavInfo& stav = casovyStavInfo();
+    CDaoSqlText& filtr = rs.m_strFilter;
+    AddWhereLong(filtr, kAnd, QStringLiteral("[ffirma_id]"), stav.GetFirmaId());
+
+    const quint32 prava = stav.GetUzivatelPrava();
+    const qint32 uzivatel = stav.GetUzivatelId();
+    const bool pravoUtvary = prava & kPravoUtvary;
+    const bool obracene = prava & kPravoObracene;
+    const DvojiceUzivatele* role =
+        pravoUtvary ? (obracene ? nullptr : &kUzivatelUtvaru) : dvojiceDlePrav(prava, true);
+    if (role) {
+        filtr += QStringLiteral("(");
+        AddWhereLong(filtr, rezim == 1 ? QStringLiteral(" AND") : QStringLiteral(" OR"),
+                     QLatin1String(role->utvar), uzivatel);
+        AddWhereLong(filtr, {}, QLatin1String(role->presun), uzivatel);
+        filtr += QStringLiteral(") AND ");
+        if (rezim != 0 && rezim != 1 && rezim != 10)
+            filtr += QLatin1String(role->jinyPresun);
+    }
+    if (stav.GetKonfigInformace() & kKonfigBezUzivatele) {
+        const DvojiceUzivatele* bezUzivatele =
+            pravoUtvary ? (obracene ? &kUzivatelUtvaru : nullptr) : dvojiceDlePrav(prava, false);
+        if (bezUzivatele) {
+            filtr += QStringLiteral("(");
+            AddWhereLong(filtr, QStringLiteral(" AND"), QLatin1String(bezUzivatele->utvar), 0);
+            AddWhereLong(filtr, {}, QLatin1String(bezUzivatele->presun), 0);
+            filtr += QStringLiteral(") AND ");
+        }
+    }
+    AddWhereWord(filtr, podminka.isEmpty() ? QString() : kAnd, QStringLiteral("[mesic]"),
+                 mesicVyberu(stav));
+    filtr += podminka;
+    rs.m_strSort = razeni.isEmpty() ? kVychoziRazeni : razeni;
+    rs.m_nParams = 0;
+    OpenSnapshot(rs);
+}
+
+qint32 CDaoZulpasData::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*firma*/,
+                                           const CDaoSqlText& podminka, const QString& razeni,
+                                           bool vcetneUkoncenych, int rezim, quint32 volby)
+{
+    CDaoVyberPracovniky rs(&GetDatabase());
+    OpenVyberPracovniky(rs, podminka, razeni, rezim);
+    cache.Clear();
+    const CAoObdobi obdobi = casovyStavInfo().GetObdobi();
+    const bool ukoncene = volby & kVolbaUkoncene;
+    qint32 pocet = 0;
+    qint32 minulyPracovnik = 0;
+    quint8 poradi = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const int stav = stavPomeru(obdobi, rs.m_praczac, rs.m_prackon);
+        const bool ponechat =
+            ukoncene ? !vcetneUkoncenych && stav < 0 : vcetneUkoncenych || stav >= 0;
+        if (!ponechat)
+            continue;
+        const bool prvni = pocet == 0 || rs.m_ppracovnik_id != minulyPracovnik;
+        poradi = prvni ? 0 : quint8(poradi + 1);
+        minulyPracovnik = rs.m_ppracovnik_id;
+        const QString jmeno = rs.GetCeleJmeno();
+        const QString druh = obdobi.GetRok() > 2008
+                                 ? FormatDruhCinnostiText(quint8(rs.m_druh07 % 50))
+                                 : FormatDruhText(quint8(rs.m_druh % 50));
+        const CAoIdPracPomer klic(prvni ? rs.m_ppracovnik_id : -rs.m_ppracovnik_id,
+                                  quint16(rs.m_cislo_pp), 1, poradi);
+        CAoDatabaseCache* radek = cache.Add(klic);
+        radek->m_strJmeno = jmeno;
+        radek->m_strOsobniCislo = rs.m_osobni_cislo;
+        radek->m_lStavPomeru = stav;
+        for (const QString& text :
+             {rs.m_osobni_cislo, jmeno, GetRodneCisloText(rs.m_rodne_cislo, rs.m_nema_rodcis != 0),
+              rs.m_pompopis, FormatDatum(rs.m_praczac), FormatDatum(rs.m_prackon), rs.m_funkce,
+              prvni ? rs.m_utvnazev : QString(), prvni ? rs.m_uzivjmeno : QString(), druh})
+            radek->AddCell(text);
+        ++pocet;
+    }
+    rs.Close();
+    cache.SetCurrent(0);
+    if (GetDatabaseKind() == 6 || GetDatabaseKind() == 10)
+        GetTransScope().RollbackIfIdle();
+    return pocet;
+}
+
+CDaoKrokujAllPrac& CDaoZulpasData::GetKrokujRecordset()
+{
+    return GetConnection()->GetKrokujPrac();
+}
+
+CDaoKrokujAllPrac& CDaoZulpasData::OpenKrokujPracovniky(const CAoObdobi& obdobi, bool jenMoji,
+                                                        bool skupinaA, bool skupinaB)
+{
+    const CBoCasovyStavInfo& stav = casovyStavInfo();
+    CDaoKrokujAllPrac& rs = GetKrokujRecordset();
+    rs.Close();
+    ClearFilter(rs);
+    CDaoSqlText& filtr = rs.m_strFilter;
+    AddWhereLong(filtr, kAnd, QStringLiteral("[ffirma_id]"), stav.GetFirmaId());
+    if (jenMoji)
+        AddWhereLong(filtr, kAnd, QStringLiteral("[uzivatel_id]"), stav.GetUzivatelId());
+    if (skupinaA && !skupinaB)
+        AddWhereMoreShort(filtr, kAnd, QStringLiteral("[vyuct_cast]"), 16383);
+    else if (!skupinaA && skupinaB)
+        AddWhereLessShort(filtr, kAnd, QStringLiteral("[vyuct_cast]"), 16384);
+    AddWhereWord(filtr, {}, QStringLiteral("[mesic]"), GetObdobiKod(obdobi));
+    rs.m_strSort = QStringLiteral("[ppracovnik_id]");
+    rs.m_nParams = 0;
+    OpenSnapshot(rs);
+    return rs;
+}
+
+qint32 CDaoZulpasData::GetPrvniPracovnik(const CAoObdobi& obdobi, bool jenMoji, bool skupinaA,
+                                         bool skupinaB, qint32 start)
+{
+    try {
+        CDaoKrokujAllPrac& rs = OpenKrokujPracovniky(obdobi, jenMoji, skupinaA, skupinaB);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (start == 0 || rs.m_ppracovnik_id == start)
+                return rs.m_ppracovnik_id;
+        }
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception);
+    }
+    return 0;
+}
+
+qint32 CDaoZulpasData::GetDalsiPracovnik()
+{
+    try {
+        CDaoKrokujAllPrac& rs = GetKrokujRecordset();
+        if (!rs.IsOpen() || rs.IsEOF())
+            return 0;
+        rs.MoveNext();
+        return rs.IsEOF() ? 0 : rs.m_ppracovnik_id;
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception);
+    }
+    return 0;
+}
+
+qint32 CDaoZulpasData::GetPredchoziPracovnik()
+{
+    try {
+        CDaoKrokujAllPrac& rs = GetKrokujRecordset();
+        if (!rs.IsOpen() || rs.IsBOF())
+            return 0;
+        rs.MovePrev();
+        return rs.IsBOF() ? 0 : rs.m_ppracovnik_id;
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception);
+    }
+    return 0;
+}
+
+void CDaoZulpasData::CloseKrokujPracovniky()
+{
+    try {
+        GetKrokujRecordset().Close();
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception);
+    }
+}
+
+qint32 CDaoZulpasData::CountKrokujPracovniky()
+{
+    try {
+        const CDaoKrokujAllPrac& rs = GetKrokujRecordset();
+        return rs.IsOpen() ? qint32(rs.GetRecordCount()) : 0;
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception);
+    }
+    return 0;
+}
+
+qint32 CDaoZulpasData::LoadPracovnikIdList(const CAoObdobi& obdobi, QList<qint32>& pracovnici,
+                                           bool jenMoji, bool skupinaA, bool skupinaB, qint32 start)
+{
+    pracovnici.clear();
+    for (qint32 id = GetPrvniPracovnik(obdobi, jenMoji, skupinaA, skupinaB, start); id != 0;
+         id = GetDalsiPracovnik()) {
+        // The view is sorted by the employee, so a repeated id follows its first row.
+        if (pracovnici.isEmpty() || pracovnici.last() != id)
+            pracovnici.append(id);
+    }
+    CloseKrokujPracovniky();
+    return qint32(pracovnici.size());
+}
+
+QString CDaoZulpasData::GetKrokujJmeno()
+{
+    return celeJmenoKrokovani(GetKrokujRecordset());
+}
+
+QString CDaoZulpasData::GetKrokujOsobniCislo()
+{
+    return GetKrokujRecordset().m_osobni_cislo;
+}
+
+QString CDaoZulpasData::GetKrokujUtvar()
+{
+    return GetKrokujRecordset().m_utvnazev;
+}
+
+QString CDaoZulpasData::GetPracovnikJmeno(qint32 pracovnik)
+{
+    CDaoKrokujAllPrac rs(&GetDatabase());
+    ClearFilter(rs);
+    AddWhereLong(rs.m_strFilter, kAnd, QStringLiteral("[ffirma_id]"),
+                 casovyStavInfo().GetFirmaId());
+    AddWhereLong(rs.m_strFilter, {}, QStringLiteral("[ppracovnik_id]"), pracovnik);
+    OpenSnapshot(rs);
+    return rs.IsEOF() ? QString() : celeJmenoKrokovani(rs);
+}

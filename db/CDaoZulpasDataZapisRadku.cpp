@@ -1,0 +1,89 @@
+// Writing one row of a month table: prepared on the desktop kind, composed otherwise.
+
+#include "db/CDaoException.h"
+#include "db/CDaoPripravenePrikazy.h"
+#include "db/CDaoVariant.h"
+#include "db/CDaoZapisRadku.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoValues.h"
+#include "platform/COleDateTime.h"
+
+namespace {
+
+bool jeNull(const QVariant& hodnota)
+{
+    return hodnota.isNull() ||
+           (hodnota.typeId() == QMetaType::QString && hodnota.toString().isEmpty());
+}
+
+CDaoVariant literal(const QVariant& hodnota)
+{
+    CDaoVariant v;
+    COleDateTime datum;
+    if (jeNull(hodnota)) {
+        v.vt = CDaoVariant::VT_NULL;
+    } else if (hodnota.typeId() == QMetaType::QString) {
+        v.vt = CDaoVariant::VT_BSTR;
+        v.text = hodnota.toString();
+    } else if (hodnota.typeId() == QMetaType::QDateTime && DateFromVariant(hodnota, datum)) {
+        v.vt = CDaoVariant::VT_DATE;
+        v.real = datum.GetValue();
+    } else {
+        v.vt = CDaoVariant::VT_I4;
+        v.integer = hodnota.toLongLong();
+    }
+    return v;
+}
+
+} // namespace
+
+void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList& hodnoty)
+{
+    if (GetDatabaseKind() == 1 && !IsTraceOpen()) {
+        QVariantList vazane;
+        vazane.reserve(hodnoty.size());
+        for (const QVariant& hodnota : hodnoty)
+            vazane.append(jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1));
+        if (!m_pripravenePrikazy)
+            m_pripravenePrikazy = std::make_shared<CDaoPripravenePrikazy>();
+        GetTransScope().BeginTrans();
+        try {
+            m_pripravenePrikazy->Proved(GetDatabase(), prikaz.GetPripravenyText(), vazane);
+        } catch (const CDaoException& exception) {
+            FailFatally(exception, prikaz.GetPripravenyText());
+        }
+        return;
+    }
+    // The other kinds, and a traced statement, get the literal text.
+    const QString tabulka = u'[' + prikaz.GetTabulka() + u']';
+    const QStringList& sloupce = prikaz.GetSloupce();
+    if (prikaz.GetDruh() == CDaoZapisRadku::Druh::Insert) {
+        CDaoSqlText seznam(QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" ("));
+        CDaoSqlText literaly;
+        for (qsizetype i = 0; i < sloupce.size(); ++i) {
+            seznam += u'[' + sloupce[i] + QStringLiteral("],");
+            FormatLiteral(literaly, literal(hodnoty[i]));
+            literaly += i + 1 < sloupce.size() ? QStringLiteral(", ") : QStringLiteral(") ");
+        }
+        ExecuteInsert(seznam, literaly);
+        return;
+    }
+    CDaoSqlText statement(QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET "));
+    for (qsizetype i = 0; i < sloupce.size(); ++i) {
+        statement += u'[' + sloupce[i] + QStringLiteral("]=");
+        FormatLiteral(statement, literal(hodnoty[i]));
+        statement += i + 1 < sloupce.size() ? QStringLiteral(", ") : QStringLiteral(" ");
+    }
+    BeginWhere(statement);
+    const QStringList& klic = prikaz.GetKlic();
+    for (qsizetype i = 0; i < klic.size(); ++i) {
+        const QString sloupec = u'[' + klic[i] + u']';
+        const QString joiner = i + 1 < klic.size() ? QStringLiteral(" AND") : QString();
+        const CDaoVariant v = literal(hodnoty[sloupce.size() + i]);
+        if (v.vt == CDaoVariant::VT_BSTR)
+            AddWhereString(statement, joiner, sloupec, v.text);
+        else
+            AddWhereLong(statement, joiner, sloupec, qint32(v.integer));
+    }
+    ExecuteSQL(statement);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "db/CDaoRowMapper.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class CDaoODBCRecordset;
+class CDaoZulpasData;
+class QComboBox;
+
+// Small helpers shared by the document data services.
+
+// 1 when the texts are equal by an exact, case-sensitive comparison, else 0.
+int IsEqualString(const QString& a, const QString& b);
+// 1 when the texts differ by the same comparison, else 0.
+int IsDifferentString(const QString& a, const QString& b);
+// Removes every item of the combo box; nothing without a combo box.
+void ComboResetContent(QComboBox* combo);
+
+// Inserts one row through the recordset with the id the database assigns: begins the
+// transaction lazily, adds the row with the identity member prepared for the database kind,
+// lets `fill` set the columns, stores the row and returns its new id. A database error is
+// shown and gives `failure`; nothing is stored then.
+qint32 InsertRowWithId(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identity,
+                       const std::function<void()>& fill, qint32 failure = 0);
+
+// The key of a firm's row: "[firma_id]" and one id column.
+CDaoRowValues FirmaKlic(qint32 firma, const QString& sloupec, qint32 id);
+
+// The owner of a new address or bank connection: the employee when `org` is 0, else the
+// organisation; the other owner column of the row stays NULL.
+void NastavVlastnika(CDaoODBCRecordset& rs, qint32& pracovnikId, qint32& orgId, qint32 pracovnik,
+                     qint32 org);

@@ -1,0 +1,103 @@
+#include "db/MediaSluzby.h"
+
+#include "common/CAoBankSpojeni.h"
+#include "common/CBoAktualniFirma.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DataServiceHelpers.h"
+#include "db/recordsets/FirmaRecordsets.h"
+
+qint32 MediaFirma(const CDaoZulpasData& data)
+{
+    const CBoAktualniFirma* aktualni = data.GetAktualniFirma();
+    return aktualni ? aktualni->GetFirmaId() : 0;
+}
+
+qint32 MediaFirmaOrg(const CDaoZulpasData& data)
+{
+    const CBoAktualniFirma* aktualni = data.GetAktualniFirma();
+    return aktualni ? aktualni->GetFirmaOrgId() : 0;
+}
+
+qint32 MediaUzivatel(const CDaoZulpasData& data)
+{
+    const CBoAktualniFirma* aktualni = data.GetAktualniFirma();
+    return aktualni ? aktualni->GetUzivatelId() : 0;
+}
+
+int SirkaSloupce(CDaoODBCRecordset& rs, const QString& sloupec)
+{
+    for (const CDaoColumnInfo& column : rs.DescribeColumns()) {
+        if (column.name == sloupec)
+            return column.width;
+    }
+    return 0;
+}
+
+QString Orizni(CDaoODBCRecordset& rs, const QString& sloupec, const QString& text)
+{
+    const int sirka = SirkaSloupce(rs, sloupec);
+    return sirka > 0 ? text.left(sirka) : text;
+}
+
+QString FormatUcetSpojeni(CDaoZulpasData& data, qint32 firma, qint32 bspoj)
+{
+    if (bspoj == 0)
+        return {};
+    CAoBankSpojeni spojeni;
+    data.LoadBankSpoj(firma, bspoj, &spojeni);
+    return spojeni.FormatUcet();
+}
+
+QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org)
+{
+    CAoBankSpojeni spojeni;
+    if (org == 0 || data.LoadBankSpojOrg(firma, org, &spojeni) == 0)
+        return {};
+    return spojeni.FormatUcet();
+}
+
+qint32 KlicNovehoRadku(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
+                       const QString& sloupec, qint32 firma, CDaoRowValues& key)
+{
+    key.Long(QStringLiteral("firma_id"), firma);
+    const int kind = data.GetDatabaseKind();
+    if (kind != 6)
+        return 0;
+    const qint32 id = rs.AddNewWithId(false, false, &data.GetDatabase(), kind, identita);
+    key.LongOrNull(sloupec, id);
+    return id;
+}
+
+QString NazevUtvaru(CDaoZulpasData& data, qint32 firma, qint32 utvar)
+{
+    CDaoUtvar rs(&data.GetDatabase());
+    CDaoRowMapper(data).Open(rs, CDaoRowValues().Long("firma_id", firma).Long("uutvar_id", utvar));
+    return rs.IsEOF() ? QString() : rs.m_utvnazev;
+}
+
+void VlastniRamec(CDaoZulpasData& data, const std::function<void()>& zapisy)
+{
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    zapisy();
+    scope.Commit();
+}
+
+qint32 VlozMedium(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
+                  const QString& sloupecId, const std::function<void()>& fill, const QString& nazev,
+                  const QString& soubor, const QString& cesta, qint32 druh)
+{
+    qint32 id = 0;
+    VlastniRamec(data, [&] {
+        id = InsertRowWithId(data, rs, identita, fill);
+        if (id != 0 && data.CreateMediumLst(id, nazev, soubor, cesta, druh) == 0) {
+            CDaoRowMapper(data).Delete(rs, CDaoRowValues()
+                                               .Long(QStringLiteral("firma_id"), MediaFirma(data))
+                                               .Long(sloupecId, id));
+            id = 0;
+        }
+    });
+    return id;
+}

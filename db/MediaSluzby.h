@@ -1,0 +1,91 @@
+#pragma once
+
+#include "db/CDaoRowMapper.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class CDaoODBCRecordset;
+class CDaoZulpasData;
+
+// Helpers shared by the payment-configuration and media services of the data-access object.
+
+// The current firm, the firm's own organisation and the logged-in user, as the period state
+// tells them; 0 when it tells nothing.
+qint32 MediaFirma(const CDaoZulpasData& data);
+qint32 MediaFirmaOrg(const CDaoZulpasData& data);
+qint32 MediaUzivatel(const CDaoZulpasData& data);
+
+// The width the recordset binds the text column with; 0 for no width.
+int SirkaSloupce(CDaoODBCRecordset& rs, const QString& sloupec);
+// The text cut to that width, so that every kind of database stores the same text.
+QString Orizni(CDaoODBCRecordset& rs, const QString& sloupec, const QString& text);
+
+// The account text of a bank connection of the firm: empty for id 0, the empty connection's
+// text for an id that does not exist.
+QString FormatUcetSpojeni(CDaoZulpasData& data, qint32 firma, qint32 bspoj);
+// The account text of the organisation's first bank connection; empty when it has none.
+QString FormatUcetOrganizace(CDaoZulpasData& data, qint32 firma, qint32 org);
+
+// The unit's name; empty when the firm has no such unit.
+QString NazevUtvaru(CDaoZulpasData& data, qint32 firma, qint32 utvar);
+
+// The key of a new row of the firm: "[firma_id]" and, on the Oracle kind, the identity column
+// with the value its sequence gives (returned); the other kinds number the row themselves
+// and give 0.
+qint32 KlicNovehoRadku(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
+                       const QString& sloupec, qint32 firma, CDaoRowValues& key);
+
+// Runs the writes in a transaction scope of their own: committed when it is the outermost
+// scope, rolled back whole when a write fails.
+void VlastniRamec(CDaoZulpasData& data, const std::function<void()>& zapisy);
+
+// Inserts a new medium's row through `rs` (`fill` sets its columns), then the medium's
+// report-list entry of kind `druh`. A medium the report list cannot take is removed again,
+// since no user would ever see it. The new id, or 0 when nothing was kept.
+qint32 VlozMedium(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identita,
+                  const QString& sloupecId, const std::function<void()>& fill, const QString& nazev,
+                  const QString& soubor, const QString& cesta, qint32 druh);
+
+// The parts of the file name and its numbering, which collecting and payment media share.
+template <class Recordset, class Medium> void NactiCastiSouboru(const Recordset& rs, Medium& m)
+{
+    m.soubor_start = rs.m_soubor_start;
+    m.soubor_stop = rs.m_soubor_stop;
+    m.soubor_next = rs.m_soubor_next;
+    m.soub_cis1 = rs.m_soub_cis1;
+    m.soub_cis2 = rs.m_soub_cis2;
+    m.soub_cis3 = rs.m_soub_cis3;
+    m.soub_txt1 = rs.m_soub_txt1;
+    m.soub_txt2 = rs.m_soub_txt2;
+    m.soub_txt3 = rs.m_soub_txt3;
+}
+
+template <class Recordset, class Medium> void ZapisCastiSouboru(Recordset& rs, const Medium& m)
+{
+    rs.m_soubor_start = m.soubor_start;
+    rs.m_soubor_stop = m.soubor_stop;
+    rs.m_soubor_next = m.soubor_next;
+    rs.m_soub_cis1 = m.soub_cis1;
+    rs.m_soub_cis2 = m.soub_cis2;
+    rs.m_soub_cis3 = m.soub_cis3;
+    rs.m_soub_txt1 = Orizni(rs, QStringLiteral("soub_txt1"), m.soub_txt1);
+    rs.m_soub_txt2 = Orizni(rs, QStringLiteral("soub_txt2"), m.soub_txt2);
+    rs.m_soub_txt3 = Orizni(rs, QStringLiteral("soub_txt3"), m.soub_txt3);
+}
+
+// The same parts (without the numbering) as values of an update.
+template <class Recordset, class Medium>
+void HodnotyCastiSouboru(CDaoRowValues& values, Recordset& rs, const Medium& m)
+{
+    values.Byte(QStringLiteral("soub_cis1"), m.soub_cis1)
+        .Byte(QStringLiteral("soub_cis2"), m.soub_cis2)
+        .Byte(QStringLiteral("soub_cis3"), m.soub_cis3)
+        .Text(QStringLiteral("soub_txt1"), m.soub_txt1,
+              SirkaSloupce(rs, QStringLiteral("soub_txt1")))
+        .Text(QStringLiteral("soub_txt2"), m.soub_txt2,
+              SirkaSloupce(rs, QStringLiteral("soub_txt2")))
+        .Text(QStringLiteral("soub_txt3"), m.soub_txt3,
+              SirkaSloupce(rs, QStringLiteral("soub_txt3")));
+}

@@ -1,0 +1,166 @@
+#include "payroll/CAoStavMes.h"
+
+#include "common/Datum.h"
+#include "payroll/StavTabulky.h"
+
+CAoStavMes::CAoStavMes(quint16 mesic) : Base(mesic)
+{
+    Init(mesic);
+}
+
+CAoStavMes::CAoStavMes(quint16 mesic, const Hodnoty& hodnoty) : Base(mesic)
+{
+    setHodnoty(hodnoty);
+}
+
+bool CAoStavMes::operator==(const CAoStavMes& other) const
+{
+    return Base::operator==(other) && informace == other.informace && uzav_dan == other.uzav_dan &&
+           IsDatumEqual(vypzal, other.vypzal) && IsDatumEqual(vyuctpred, other.vyuctpred) &&
+           IsDatumEqual(vyuct, other.vyuct) && proczivnakl_norm == other.proczivnakl_norm &&
+           proczivnakl_sml == other.proczivnakl_sml;
+}
+
+void CAoStavMes::DbUpdate(const CAoStavMemItem*)
+{
+    StavTabulky::ZapisStavMes(StavTabulky::Operace::Update, *this);
+}
+
+void CAoStavMes::DbDelete(const CAoStavMemItem*)
+{
+    StavTabulky::ZapisStavMes(StavTabulky::Operace::Delete, *this);
+}
+
+void CAoStavMes::DbInsert(const CAoStavMemItem*)
+{
+    StavTabulky::ZapisStavMes(StavTabulky::Operace::Insert, *this);
+}
+
+void CAoStavMes::DbWrite(const CAoStavMemItem*)
+{
+    StavTabulky::ZapisStavMes(StavTabulky::Operace::Write, *this);
+}
+
+void CAoStavMes::Reset(bool store, quint16 mesic, bool clear)
+{
+    ResetRow(*this, store, clear, [this, mesic] { Init(mesic); });
+}
+
+void CAoStavMes::Init(quint16 mesic)
+{
+    key = mesic;
+    setHodnoty(Hodnoty());
+}
+
+CAoStavMes::Hodnoty CAoStavMes::GetHodnoty() const
+{
+    return {informace, vypzal, vyuct, vyuctpred, uzav_dan, proczivnakl_norm, proczivnakl_sml};
+}
+
+void CAoStavMes::setHodnoty(const Hodnoty& h)
+{
+    informace = h.informace;
+    vypzal = h.vypzal;
+    vyuct = h.vyuct;
+    vyuctpred = h.vyuctpred;
+    uzav_dan = h.uzav_dan;
+    proczivnakl_norm = h.proczivnakl_norm;
+    proczivnakl_sml = h.proczivnakl_sml;
+}
+
+void CAoStavMes::SetMes(bool store, const Hodnoty& hodnoty)
+{
+    ChangeStavKeyRow(*this, store, [&] { setHodnoty(hodnoty); });
+}
+
+void CAoStavMes::SetInformace(bool store, qint32 value)
+{
+    ChangeStavKeyRow(*this, store, [&] { informace = value; });
+}
+
+void CAoStavMes::SetInformaceBits(bool store, qint32 mask, bool on)
+{
+    ChangeStavKeyRow(*this, store, [&] { informace = on ? informace | mask : informace & ~mask; });
+}
+
+void CAoStavMes::SetProcAndBits(bool store, quint16 norm, quint16 sml, const qint32 (&masky)[6],
+                                const bool (&zapnuto)[6])
+{
+    ChangeStavKeyRow(*this, store, [&] {
+        proczivnakl_norm = norm;
+        proczivnakl_sml = sml;
+        for (int i = 0; i < 6; ++i)
+            informace = zapnuto[i] ? informace | masky[i] : informace & ~masky[i];
+    });
+}
+
+void CAoStavMes::setDatum(bool store, COleDateTime CAoStavMes::*member, const COleDateTime* datum)
+{
+    ChangeStavKeyRow(*this, store, [&] {
+        if (datum)
+            this->*member = *datum;
+        else
+            (this->*member).SetStatus(COleDateTime::null);
+    });
+}
+
+void CAoStavMes::SetVypZal(bool store, const COleDateTime* datum)
+{
+    setDatum(store, &CAoStavMes::vypzal, datum);
+}
+
+void CAoStavMes::SetVyuctPred(bool store, const COleDateTime* datum)
+{
+    setDatum(store, &CAoStavMes::vyuctpred, datum);
+}
+
+void CAoStavMes::SetVyuct(bool store, const COleDateTime* datum)
+{
+    setDatum(store, &CAoStavMes::vyuct, datum);
+}
+
+CAoStavDan* CAoStavMes::setDan(bool store, qint32 fuorg_id, quint8 druh_org,
+                               const std::function<void(CAoStavDan&)>& assign)
+{
+    if (CAoStavDan* dan = items.Find(fuorg_id)) {
+        ChangeStavRow(
+            *dan, store, [&] { assign(*dan); },
+            [&](const CAoStavDan& old) { dan->Save(old, this); });
+        return dan;
+    }
+    CAoStavDan* dan = items.Add(CAoStavDan(fuorg_id, druh_org));
+    assign(*dan);
+    if (store)
+        dan->Add(this);
+    return dan;
+}
+
+CAoStavDan* CAoStavMes::SetDanAll(bool store, qint32 fuorg_id, quint8 druh_org,
+                                  const CAoStavDan::Castky& castky, const CAoStavDan::Data& data)
+{
+    return setDan(store, fuorg_id, druh_org, [&](CAoStavDan& dan) { dan.SetVse(castky, data); });
+}
+
+CAoStavDan* CAoStavMes::SetDanAmounts(bool store, qint32 fuorg_id, quint8 druh_org,
+                                      const CAoStavDan::Castky& castky)
+{
+    return setDan(store, fuorg_id, druh_org, [&](CAoStavDan& dan) { dan.SetCastky(castky); });
+}
+
+CAoStavDan* CAoStavMes::EnsureDan(bool store, qint32 fuorg_id, quint8 druh_org)
+{
+    if (CAoStavDan* dan = items.Find(fuorg_id))
+        return dan;
+    return setDan(store, fuorg_id, druh_org, [](CAoStavDan&) {});
+}
+
+bool CAoStavMes::ChangeDan(bool store, qint32 fuorg_id,
+                           const std::function<void(CAoStavDan&)>& change)
+{
+    CAoStavDan* dan = items.Find(fuorg_id);
+    if (!dan)
+        return false;
+    ChangeStavRow(
+        *dan, store, [&] { change(*dan); }, [&](const CAoStavDan& old) { dan->Save(old, this); });
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <utility>
+
+// A holder of parameter-table rows of one kind R in a list L, unique by key K and kept in
+// ascending key order. A change is made in memory and, with the store flag, written to the
+// row's table at once; loading a table calls the setters without the flag.
+template <class L, class R, class K> class CBoStavSez1One
+{
+public:
+    using RowType = R;
+    using KeyType = K;
+
+    CBoStavSez1One() = default;
+    CBoStavSez1One(const CBoStavSez1One&) = delete;
+    CBoStavSez1One& operator=(const CBoStavSez1One&) = delete;
+    virtual ~CBoStavSez1One() = default;
+
+    R* Find(K key) { return m_list.Find(key); }
+    const R* Find(K key) const { return m_list.Find(key); }
+
+    // Empties the holder; the tables are not touched.
+    void Clear() { m_list.Clear(); }
+
+    const L& GetList() const { return m_list; }
+    L& GetList() { return m_list; }
+
+protected:
+    // The holder convention: the row of the key is found, or made from the key with its
+    // defaults and put in its place. `set` (row, store flag) then assigns the values through the
+    // row's own setter: an existing row with the caller's store flag (it writes itself), a new
+    // row without it, the new row then being inserted into its table when `store` is set.
+    template <class Set> R* SetOrCreate(bool store, K key, Set&& set)
+    {
+        if (R* row = m_list.Find(key)) {
+            set(*row, store);
+            return row;
+        }
+        R* row = m_list.Add(R(key));
+        set(*row, false);
+        if (store)
+            row->Add(nullptr);
+        return row;
+    }
+
+    L m_list;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <iterator>
+
+// Small helpers shared by the lists and the month computation: sort keys of texts compared
+// without regard to case, the search of a wage-item list by key with wildcards, and a text of
+// up to ten characters kept in three 32-bit value words.
+
+// Compares two sort keys element by element, case-insensitively under the collation of Qt's
+// default locale (Czech once SetCzechLocale ran); at the end the longer key is the greater.
+// Negative, 0 or positive.
+int CompareKlicNoCase(const QStringList& a, const QStringList& b);
+
+// Whether a wage item's key matches a search key: origin 100, code 0 and number 0 match any.
+template <class Mzda> bool IsShodaMzdy(const Mzda& mzda, quint8 cislo, quint16 kod, quint8 odkud)
+{
+    return (odkud == 100 || mzda.GetOdkud() == odkud) && (kod == 0 || mzda.GetKod() == kod) &&
+           (cislo == 0 || mzda.GetCislo() == cislo);
+}
+
+// The first item of the list, in list order, that matches the key; null when none.
+template <class Seznam>
+auto FindMzda(Seznam& seznam, quint8 cislo, quint16 kod, quint8 odkud)
+    -> decltype(&*std::begin(seznam))
+{
+    for (auto& mzda : seznam) {
+        if (IsShodaMzdy(mzda, cislo, kod, odkud))
+            return &mzda;
+    }
+    return nullptr;
+}
+
+// The first ten characters of the text in the program's code page, in three words of four,
+// four and two bytes (the rest zero), in memory order.
+void PackText10(const QString& text, quint32& w1, quint32& w2, quint32& w3);
+// The text of the ten bytes, up to the first zero byte.
+QString UnpackText10(quint32 w1, quint32 w2, quint32 w3);

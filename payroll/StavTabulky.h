@@ -1,0 +1,76 @@
+#pragma once
+
+// The period state's side of its tables: every load and write of the state rows and of the
+// period state goes through here to the data-access object's table operations, for the open
+// firm and inside the period state's transaction. The rows convert member by member to the
+// records the table operations take.
+
+#include "common/CAoSestParam.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class CAoStavDan;
+class CAoStavKonfig;
+class CAoStavMemItem;
+class CAoStavMes;
+class CAoStavMessage;
+class CAoStavStat;
+class CAoStavZpsSPD;
+class CAoStavZpsSum;
+class CBoCasovyStav;
+class CBoStavMes;
+class CBoStavStat;
+class CBoStavZps;
+
+namespace StavTabulky {
+
+// The key of the owning row an item is written for: the period key of a month row, the year
+// of a quota row.
+quint16 MesicVlastnika(const CAoStavMemItem* parent);
+quint16 RokVlastnika(const CAoStavMemItem* parent);
+
+// The four writes of a row by its key.
+enum class Operace
+{
+    Insert,
+    Update,
+    Delete,
+    Write, // insert when the table has no row with the key, else update
+};
+
+// STAV_MES with STAV_MES_DAN: false when the tax rows could not be read.
+bool LoadStavMes(CBoStavMes& stav);
+void ZapisStavMes(Operace operace, const CAoStavMes& row);
+void ZapisStavMesDan(Operace operace, quint16 mesic, const CAoStavDan& row);
+
+// STAV_STAT.
+void LoadStavStat(CBoStavStat& stav);
+void ZapisStavStat(Operace operace, const CAoStavStat& row);
+
+// STAV_OZP: the totals of a year and the items of its working times.
+void LoadStavOzp(CBoStavZps& stav);
+void ZapisStavOzp(Operace operace, const CAoStavZpsSum& row);
+void ZapisStavOzpObdobi(Operace operace, quint16 rok, const CAoStavZpsSPD& row);
+
+// The firm's STAV_KONFIG row: the periods, the year-closed flag and a pending job go to the
+// period state, the settings to the configuration. 0 when the firm has no row or it cannot be
+// read (nothing changes then), else 1.
+int LoadStavKonfig(CBoCasovyStav& stav, CAoStavKonfig& konfig);
+// `uzavrenrok` of the firm's STAV_KONFIG row.
+void SaveUzavrenRok(qint32 uzavren);
+
+// SVATEK into the configuration's holiday list.
+void LoadSvatky(CAoStavKonfig& konfig);
+
+// STAV_MESSAGE.
+void InsertStavMessage(const CAoStavMessage& message);
+void UpdateStavMessage(const CAoStavMessage& message);
+void DeleteStavMessage(const CAoStavMessage& message);
+
+// The user's report selections (saved query VYBERSESTAVY): all of them, or one list code.
+void LoadSestavyVyberVse(qint32 uzivatel, CAoSestParamMap& vyber, CAoSestParamMap& vyber8);
+void LoadSestavyVyber(qint32 uzivatel, quint16 kodLst, CAoSestParamMap& vyber,
+                      CAoSestParamMap& vyber8);
+
+} // namespace StavTabulky

@@ -1,0 +1,217 @@
+#include "db/CDaoRowMapper.h"
+
+#include "DaoTestSupport.h"
+#include "db/CDaoZulpasData.h"
+
+#include <functional>
+
+namespace {
+
+class RowMapperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = createDataSet(folder);
+        settings.name = path;
+        data.SetSettings(&settings);
+        ASSERT_EQ(data.OpenWorkspace(false), 1);
+        ASSERT_EQ(data.OpenDatabase(), 1);
+    }
+
+    // The ids of the rows the filter selects, in id order.
+    QList<qint32> ids(const CDaoRowFilter& filter)
+    {
+        CDaoTestRow rs(&data.GetDatabase());
+        QList<qint32> result;
+        mapper.Load(rs, filter, QStringLiteral("[id]"), [&] { result.append(rs.m_id); });
+        return result;
+    }
+
+    void rows(const QString& values)
+    {
+        SideConnection(path).exec(
+            QStringLiteral("INSERT INTO TEST_ROW (id, firma_id, kod, nazev, datum) VALUES ") +
+            values);
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    TestSettings settings;
+    CDaoZulpasData data;
+    CDaoRowMapper mapper{data};
+};
+
+CDaoRowValues key(qint32 id)
+{
+    return CDaoRowValues().Long("id", id).Long("firma_id", 1);
+}
+
+TEST_F(RowMapperTest, SaveInsertsFirstAndUpdatesSecond)
+{
+    CDaoTestRow table(nullptr);
+    data.GetTransScope().AddTransRef();
+    mapper.Save(table, key(7),
+                CDaoRowValues().Short("kod", 3).Text("nazev", "Mzda").Double("castka", 1.5));
+    mapper.Save(table, key(7), CDaoRowValues().Short("kod", 4).Text("nazev", ""));
+    data.GetTransScope().CommitTrans();
+
+    SideConnection side(path);
+    EXPECT_EQ(side.value("SELECT count(*) FROM TEST_ROW").toInt(), 1);
+    EXPECT_EQ(side.value("SELECT kod FROM TEST_ROW WHERE id=7").toInt(), 4);
+    EXPECT_TRUE(side.value("SELECT nazev FROM TEST_ROW WHERE id=7").isNull());
+    EXPECT_EQ(side.value("SELECT castka FROM TEST_ROW WHERE id=7").toDouble(), 1.5);
+}
+
+TEST_F(RowMapperTest, TextsAreCutToTheirWidthAndStayParameters)
+{
+    CDaoTestRow table(nullptr);
+    mapper.Insert(table, key(1), CDaoRowValues().Text("nazev", "O'Neil; DROP TABLE x", 10));
+    data.GetTransScope().AddTransRef();
+    data.GetTransScope().CommitTrans();
+    EXPECT_EQ(SideConnection(path).value("SELECT nazev FROM TEST_ROW").toString(), "O'Neil; DR");
+}
+
+TEST_F(RowMapperTest, FiltersSelectTheExpectedRows)
+{
+    rows("(1, 1, 0, NULL, '2009-01-31'), (2, 1, 5, 'a', '2009-02-01'), (3, 1, 9, 'b', NULL), "
+         "(4, 2, 0, 'a', '2009-03-01')");
+    const COleDateTime feb(2009, 2, 1, 0, 0, 0);
+    const COleDateTime mar(2009, 3, 1, 0, 0, 0);
+    COleDateTime none;
+    none.SetStatus(COleDateTime::null);
+    struct Case
+    {
+        const char* name;
+        CDaoRowFilter filter;
+        QList<qint32> expected;
+    };
+    const Case cases[] = {
+        {"zero compared as =0", CDaoRowValues().Short("kod", 0), {1, 4}},
+        {"empty text is NULL", CDaoRowValues().Long("firma_id", 1).Text("nazev", ""), {1}},
+        {"key and more",
+         CDaoRowFilter(CDaoRowValues().Long("firma_id", 1)).MoreShort("kod", 0),
+         {2, 3}},
+        {"not", CDaoRowFilter().NotLong("firma_id", 1), {4}},
+        {"range", CDaoRowFilter().BetweenLong("kod", 9, 1), {2, 3}},
+        {"range of one", CDaoRowFilter().BetweenLong("kod", 5, 5), {2}},
+        {"dates from", CDaoRowFilter().MinDate("datum", feb), {2, 4}},
+        {"dates before", CDaoRowFilter().LessDate("datum", feb), {1}},
+        {"date range", CDaoRowFilter().BetweenDate("datum", mar, feb), {2, 4}},
+        {"date range without a bound", CDaoRowFilter().BetweenDate("datum", none, mar), {}},
+        {"no filter", CDaoRowFilter(), {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ids(c.filter), c.expected);
+        CDaoTestRow table(nullptr);
+        EXPECT_EQ(mapper.Count(table, c.filter), c.expected.size());
+        CDaoTestRow rs(&data.GetDatabase());
+        EXPECT_EQ(mapper.Exists(rs, c.filter), c.expected.isEmpty() ? 0 : 1);
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(RowMapperTest, UpdateAndDeleteOfNoRowChangeNothing)
+{
+    rows("(1, 1, 2, 'a', NULL)");
+    CDaoTestRow table(nullptr);
+    mapper.Update(table, key(9), CDaoRowValues().Short("kod", 7));
+    mapper.Delete(table, key(9));
+    mapper.Delete(table, CDaoRowValues().Long("firma_id", 1).Short("kod", 2));
+    EXPECT_TRUE(ids(CDaoRowFilter()).isEmpty());
+    data.GetTransScope().AddTransRef();
+    data.GetTransScope().CommitTrans();
+    rows("(1, 1, 2, 'a', NULL)");
+    mapper.Update(table, key(1), CDaoRowValues().Short("kod", 7));
+    QList<qint32> seen;
+    CDaoTestRow rs(&data.GetDatabase());
+    mapper.Load(rs, key(1), {}, [&] { seen.append(rs.m_kod); });
+    EXPECT_EQ(seen, QList<qint32>({7}));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(RowMapperTest, AFailureInTheMiddleOfASaveLeavesTheDatabaseAsItWas)
+{
+    rows("(1, 1, 2, 'a', NULL)");
+    CDaoTestRow table(nullptr);
+    CDaoTransactionScope& scope = data.GetTransScope();
+    scope.AddTransRef();
+    mapper.Save(table, key(1), CDaoRowValues().Short("kod", 3));
+    mapper.Save(table, key(2), CDaoRowValues().Short("kod", 4));
+    // firma_id is NOT NULL: the third row cannot be written.
+    EXPECT_THROW(mapper.Save(table, CDaoRowValues().Long("id", 3),
+                             CDaoRowValues().LongOrNull("firma_id", 0)),
+                 CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    EXPECT_EQ(scope.GetDepth(), 0);
+    SideConnection side(path);
+    EXPECT_EQ(side.value("SELECT count(*) FROM TEST_ROW").toInt(), 1);
+    EXPECT_EQ(side.value("SELECT kod FROM TEST_ROW WHERE id=1").toInt(), 2);
+}
+
+TEST_F(RowMapperTest, AFailedReadIsShownAndPassedOn)
+{
+    CDaoTestRow rs(&data.GetDatabase());
+    bool called = false;
+    EXPECT_THROW(mapper.Load(rs, CDaoRowValues().Long("missing", 1), {}, [&] { called = true; }),
+                 CDaoException);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(handler.errors.size(), 1);
+    EXPECT_EQ(handler.programEnds, 0);
+}
+
+} // namespace
+
+#include "db/StavRows.h"
+#include "db/recordsets/NewDataSet.h"
+
+namespace {
+
+// The same shapes on the SQL Server kind, through the driver manager and the SQLite3 ODBC
+// driver, on a data set made by the schema.
+TEST(RowMapperOdbc, SaveCountAndDeleteThroughTheDriverManager)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("data.db"));
+    CreateDataSetDatabase(path);
+    OdbcDataSource odbc(folder, path);
+    TestSettings settings;
+    settings.provider = 10;
+    settings.dsn = QStringLiteral("zulpas_test");
+    settings.name = path;
+    CDaoZulpasData data;
+    data.SetSettings(&settings);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+
+    // Dates are left empty: the SQL Server dialect writes them in the server's own form.
+    CDaoStavMesRow mes;
+    mes.mesic = 903;
+    mes.informace = 5;
+    data.GetTransScope().AddTransRef();
+    data.SaveStavMes(1, mes);
+    mes.informace = 6;
+    data.SaveStavMes(1, mes);
+    data.GetTransScope().CommitTrans();
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM STAV_MES").toInt(), 1);
+    EXPECT_EQ(SideConnection(path).value("SELECT informace FROM STAV_MES").toInt(), 6);
+
+    std::vector<CDaoStavMesRow> mesice;
+    std::vector<CDaoStavDanRow> dane;
+    EXPECT_EQ(data.LoadStavMes(1, mesice, dane), 1);
+    ASSERT_EQ(mesice.size(), 1u);
+    EXPECT_EQ(mesice[0], mes);
+
+    data.GetTransScope().AddTransRef();
+    data.DeleteStavMes(1, mes);
+    data.GetTransScope().CommitTrans();
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM STAV_MES").toInt(), 0);
+    EXPECT_TRUE(handler.errors.isEmpty());
+    data.CloseDatabase();
+    data.Close();
+}
+
+} // namespace

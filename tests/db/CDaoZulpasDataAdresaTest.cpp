@@ -1,0 +1,135 @@
+#include "DataServicesFixture.h"
+
+namespace {
+
+class AdresaTest : public DataServicesTest
+{
+protected:
+    static constexpr qint32 kPracovnik = 7;
+
+    qint32 Vlozit(const CAoAdresa& adresa, qint32 pracovnik = kPracovnik)
+    {
+        qint32 id = 0;
+        Ulozit([&] { id = data.InsertAdresaPrac(kFirma, pracovnik, adresa); });
+        return id;
+    }
+    QString Sloupec(const QString& column, qint32 id)
+    {
+        return Value(QStringLiteral("SELECT coalesce(%1, '<NULL>') FROM ADRESA WHERE adresa_id=%2")
+                         .arg(column)
+                         .arg(id))
+            .toString();
+    }
+    QList<CAoAdresa> AdresyPracovnika(qint32 pracovnik = kPracovnik)
+    {
+        StrojFake stroj;
+        data.LoadAdresyPrac(kFirma, pracovnik, stroj);
+        return stroj.adresy;
+    }
+};
+
+CAoAdresa Adresa(const QString& obec, quint16 cislo, QChar pismeno, bool trvala = false)
+{
+    CAoAdresa adresa;
+    adresa.Set(203, obec, QStringLiteral("Střed"), cislo, 2, QStringLiteral("Hlavní"), 12, pismeno,
+               QStringLiteral("60200"), QStringLiteral("Brno 2"), trvala);
+    return adresa;
+}
+
+TEST_F(AdresaTest, AnEmployeesAddressIsStoredAndReadBackWhole)
+{
+    const CAoAdresa adresa = Adresa(QStringLiteral("Brno"), 5, u'a', true);
+    const qint32 id = Vlozit(adresa);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Sloupec(QStringLiteral("org_id"), id), QStringLiteral("<NULL>"));
+    EXPECT_EQ(Sloupec(QStringLiteral("cisor_pis"), id), QStringLiteral("a"));
+
+    const QList<CAoAdresa> adresy = AdresyPracovnika();
+    ASSERT_EQ(adresy.size(), 1);
+    CAoAdresa ocekavana = adresa;
+    ocekavana.adresa_id = id;
+    EXPECT_TRUE(adresy[0].IsEqual(ocekavana));
+}
+
+TEST_F(AdresaTest, TheOrientationLetterIsOneCharacterOrNone)
+{
+    const qint32 bezPismene = Vlozit(Adresa(QStringLiteral("Brno"), 1, QChar()));
+    EXPECT_EQ(Sloupec(QStringLiteral("cisor_pis"), bezPismene), QStringLiteral("<NULL>"));
+    const qint32 dlouhe = Vlozit(Adresa(QStringLiteral("Brno"), 2, u'x'));
+    Exec(QStringLiteral("UPDATE ADRESA SET cisor_pis='bc' WHERE adresa_id=%1").arg(dlouhe));
+
+    const QList<CAoAdresa> adresy = AdresyPracovnika();
+    ASSERT_EQ(adresy.size(), 2);
+    EXPECT_TRUE(adresy[0].cisor.m_cPismeno.isNull());
+    EXPECT_EQ(adresy[1].cisor.m_cPismeno, u'b');
+
+    CAoAdresa zmena = adresy[1];
+    zmena.Set(203, QStringLiteral("Jihlava"), {}, 3, 1, {}, 0, QChar(), {}, {}, false);
+    Ulozit([&] { data.UpdateAdresa(kFirma, zmena); });
+    EXPECT_EQ(Sloupec(QStringLiteral("cisor_pis"), dlouhe), QStringLiteral("<NULL>"));
+    EXPECT_EQ(Sloupec(QStringLiteral("nazev_posty"), dlouhe), QStringLiteral("<NULL>"));
+    EXPECT_EQ(Sloupec(QStringLiteral("obec"), dlouhe), QStringLiteral("Jihlava"));
+    EXPECT_EQ(Sloupec(QStringLiteral("pracovnik_id"), dlouhe), QStringLiteral("7"));
+}
+
+TEST_F(AdresaTest, ThePaySlipAddressIsTheContactOrElseTheFirstPermanentOne)
+{
+    Vlozit(Adresa(QStringLiteral("Dočasná"), 1, QChar()));
+    Vlozit(Adresa(QStringLiteral("První trvalá"), 2, QChar(), true));
+    const qint32 druha = Vlozit(Adresa(QStringLiteral("Druhá trvalá"), 3, QChar(), true));
+    const qint32 kontaktni = Vlozit(Adresa(QStringLiteral("Kontaktní"), 4, QChar()));
+    Vlozit(Adresa(QStringLiteral("Cizí"), 5, QChar(), true), kPracovnik + 1);
+
+    EXPECT_EQ(data.GetKontaktniAdresaPrac(kFirma, kPracovnik).obec, QStringLiteral("První trvalá"));
+    Exec(QStringLiteral("INSERT INTO OSDATA (firma_id, pracovnik_id, prech_adr) VALUES (1, 7, %1)")
+             .arg(kontaktni));
+    EXPECT_EQ(data.GetKontaktniAdresaPrac(kFirma, kPracovnik).obec, QStringLiteral("Kontaktní"));
+    // A contact address that is gone leaves the pay slip without address.
+    Exec(QStringLiteral("DELETE FROM ADRESA WHERE adresa_id=%1").arg(kontaktni));
+    EXPECT_TRUE(data.GetKontaktniAdresaPrac(kFirma, kPracovnik).obec.isEmpty());
+    EXPECT_GT(druha, 0);
+}
+
+TEST_F(AdresaTest, AnOrganisationsAddressIsOnlyEverUpdated)
+{
+    CAoAdresa adresa;
+    adresa.obec = QStringLiteral("untouched");
+    EXPECT_EQ(data.LoadAdresaOrgPolozky(kFirma, 3, adresa), 0);
+    EXPECT_EQ(adresa.obec, QStringLiteral("untouched"));
+    EXPECT_TRUE(data.LoadAdresaOrg(kFirma, 3).obec.isEmpty());
+    Ulozit([&] { data.UpdateAdresaOrg(kFirma, 3, Adresa(QStringLiteral("Brno"), 1, QChar())); });
+    EXPECT_EQ(Pocet(QStringLiteral("ADRESA")), 0);
+
+    qint32 id = 0;
+    Ulozit([&] { id = data.InsertAdresaOrg(kFirma, 3, Adresa(QStringLiteral("Brno"), 1, u'c')); });
+    EXPECT_EQ(Sloupec(QStringLiteral("pracovnik_id"), id), QStringLiteral("<NULL>"));
+    Ulozit([&] { data.UpdateAdresaOrg(kFirma, 3, Adresa(QStringLiteral("Tábor"), 8, QChar())); });
+    EXPECT_EQ(data.LoadAdresaOrgPolozky(kFirma, 3, adresa), id);
+    EXPECT_EQ(adresa.obec, QStringLiteral("Tábor"));
+    EXPECT_EQ(adresa.cisdom_hod, 8);
+    EXPECT_EQ(Sloupec(QStringLiteral("org_id"), id), QStringLiteral("3"));
+}
+
+TEST_F(AdresaTest, DeletesTakeOneAddressOrAllOfOneEmployee)
+{
+    const qint32 a = Vlozit(Adresa(QStringLiteral("A"), 1, QChar()));
+    Vlozit(Adresa(QStringLiteral("B"), 2, QChar()));
+    Vlozit(Adresa(QStringLiteral("C"), 3, QChar()), kPracovnik + 1);
+    CAoAdresa adresa;
+    adresa.adresa_id = a;
+    Ulozit([&] { data.DeleteAdresa(kFirma, adresa); });
+    EXPECT_EQ(Pocet(QStringLiteral("ADRESA")), 2);
+    Ulozit([&] { data.DeleteAdresyPrac(kFirma, kPracovnik); });
+    EXPECT_EQ(Pocet(QStringLiteral("ADRESA"), QStringLiteral("pracovnik_id=8")), 1);
+    EXPECT_EQ(Pocet(QStringLiteral("ADRESA")), 1);
+}
+
+TEST_F(AdresaTest, ARefusedInsertGivesZeroAndIsShown)
+{
+    OdmitatVlozeni(QStringLiteral("ADRESA"));
+    EXPECT_EQ(Vlozit(Adresa(QStringLiteral("Brno"), 1, QChar())), 0);
+    EXPECT_EQ(handler.errors.size(), 1);
+    EXPECT_EQ(handler.programEnds, 0);
+}
+
+} // namespace

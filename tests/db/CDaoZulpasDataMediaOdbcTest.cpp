@@ -1,0 +1,69 @@
+#include "MediaTestSupport.h"
+#include "common/CAoFiltrMedia.h"
+#include "common/CAoVetnaPolozka.h"
+#include "db/CDaoMediaStore.h"
+
+namespace {
+
+// The media services on the SQL Server kind, driven through the driver manager and the
+// SQLite3 ODBC driver on a data set made by the schema.
+class MediaOdbcTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = folder.file(QStringLiteral("data.db"));
+        CreateDataSetDatabase(path);
+        SideConnection(path).exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) "
+                                  "VALUES (1, 11, 'novak'), (1, 12, 'svoboda')");
+        odbc = std::make_unique<OdbcDataSource>(folder, path);
+        settings.provider = 10;
+        settings.dsn = QStringLiteral("zulpas_test");
+        settings.name = path;
+        data.SetSettings(&settings);
+        ASSERT_EQ(data.OpenWorkspace(false), 1);
+        ASSERT_EQ(data.OpenDatabase(), 1);
+        data.SetAktualniFirma(&aktualni);
+    }
+
+    QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    std::unique_ptr<OdbcDataSource> odbc;
+    TestSettings settings;
+    CDaoZulpasData data;
+    TestAktualniFirma aktualni;
+};
+
+TEST_F(MediaOdbcTest, EntriesFiltersLayoutsAndConfigurationAreCommitted)
+{
+    ASSERT_EQ(data.CreateMediumLst(7, "Spořitelna", "KPC\nSP", "/tmp", 2), 1);
+    data.RenameMediumLst(7, "O'Brien", "TXT\nOB", "/data/o'b", 2);
+    QString nazev, cesta;
+    data.ReadMediumLst(7, &nazev, nullptr, &cesta, 2);
+    EXPECT_EQ(std::tuple(nazev, cesta), std::tuple(QString("O'Brien"), QString("/data/o'b")));
+
+    CDaoMediaStore store(data);
+    CAoFiltrMedia filtr(0, 0, 3, "2001", "1", {}, {}, "Spoření", "0800", 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(filtr.DbInsert(store, 7), 0);
+    const CAoVetnaPolozka polozka(0, 7, 2, 1, 213, 0, 12, 30, 9, "VS", "Označení", 1);
+    EXPECT_EQ(polozka.DbInsert(store), 0);
+    data.InsertPlatbyUtvar(1, 5, 100, 100, 100, 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
+
+    // Another connection sees every row: each operation committed its own scope.
+    EXPECT_EQ(value("SELECT count(*) FROM SESTAVY_ULST WHERE exp_cesta = '/data/o''b'").toInt(), 2);
+    EXPECT_EQ(value("SELECT smedium_id FROM FILTR_MEDIA").toInt(), 7);
+    EXPECT_EQ(value("SELECT count(*) FROM PLATBY_UTVARY").toInt(), 16);
+
+    CBoVector<CAoFiltrMedia> filtry;
+    EXPECT_EQ(data.LoadFiltrMediaList(1, 7, filtry), 1);
+    CBoVector<CAoVetnaPolozka> h, d, p;
+    ASSERT_EQ(data.LoadDetailMedia(1, 7, h, d, p, 1), 1);
+    EXPECT_EQ(d[0].m_sNadpis, "Označení");
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+} // namespace

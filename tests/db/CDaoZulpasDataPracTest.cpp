@@ -1,0 +1,250 @@
+#include "DataServicesFixture.h"
+#include "common/Datum.h"
+#include "db/CDaoException.h"
+
+namespace {
+
+// The employee's tables that deleting an employee empties, in no particular order.
+const char* const kTabulkyPracovnika[] = {"PRAC_RELDP09_DATA_POJ",
+                                          "PRAC_RELDP09_DATA_PRAC",
+                                          "PRAC_RELDP_DATA",
+                                          "PRAC_RELDP_LISTEK",
+                                          "POJISTITEL",
+                                          "PPOMER_MES",
+                                          "PPOMER_SUM",
+                                          "PPOMER_DOV",
+                                          "PPOMER_OZP",
+                                          "PPOMER_PRAXE",
+                                          "PPOMER_DOV_ROK",
+                                          "PPOMER",
+                                          "HLASENI_ZP",
+                                          "DAN",
+                                          "SRAZKA",
+                                          "PRIJMY_SSP",
+                                          "PRIJMY_MES",
+                                          "PRIJMY",
+                                          "RODINA",
+                                          "PRAC_NEPRIT",
+                                          "ADRESA",
+                                          "OSDATA"};
+
+class PracTest : public DataServicesTest
+{
+protected:
+    qint32 Pracovnik(const QString& prijmeni, const QString& rodneCislo, const QString& osobniCislo,
+                     const QString& rodnePrijmeni = {})
+    {
+        CAoPracovnikS p;
+        p.prijmeni = prijmeni;
+        p.rodne_cislo = rodneCislo;
+        p.osobni_cislo = osobniCislo;
+        p.rodne_prijmeni = rodnePrijmeni;
+        qint32 id = 0;
+        Ulozit([&] { id = data.InsertPrac(kFirma, p); });
+        return id;
+    }
+    QString Sloupec(const QString& column, qint32 id)
+    {
+        return Value(QStringLiteral("SELECT coalesce(%1, '<NULL>') FROM PRAC WHERE "
+                                    "ppracovnik_id=%2")
+                         .arg(column)
+                         .arg(id))
+            .toString();
+    }
+    // A row of the table for the employee: its NOT NULL columns 1, the firm and the employee.
+    void RadekPracovnika(const QString& table, qint32 pracovnik)
+    {
+        QStringList columns{QStringLiteral("firma_id"), QStringLiteral("pracovnik_id")};
+        QStringList values{QStringLiteral("1"), QString::number(pracovnik)};
+        SideConnection side(path);
+        const QVariant povinne = side.value(
+            QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('%1') WHERE "
+                           "\"notnull\"=1 AND name NOT IN ('firma_id', 'pracovnik_id')")
+                .arg(table));
+        for (const QString& column : povinne.toString().split(u',', Qt::SkipEmptyParts)) {
+            columns.append(column);
+            values.append(QStringLiteral("1"));
+        }
+        side.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(u','), values.join(u',')));
+    }
+};
+
+TEST_F(PracTest, AMasterRowIsInsertedCutLoadedAndUpdatedWhole)
+{
+    CAoPracovnikS p;
+    p.logicky_zrusen = 1;
+    p.person_info = 0x41;
+    p.prijmeni = QStringLiteral("Nováková");
+    p.jmeno = QString(31, u'J');
+    p.rodne_cislo = QStringLiteral("85515012345");
+    p.titul_pred = QStringLiteral("Ing.");
+    p.stat_narozeni = 513;
+    p.datum_narozeni = InitDatum(1985, 1, 15);
+    p.zapocet_roku = 4;
+    p.zapocet_dnu = 120;
+    p.osobni_cislo = QStringLiteral("0042");
+    p.pocitane_obdobi = CAoObdobi(3, 2009);
+    p.zdrav_kod = 2049;
+    p.duchod_vek = 62;
+    qint32 id = 0;
+    Ulozit([&] { id = data.InsertPrac(kFirma, p); });
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Sloupec(QStringLiteral("length(jmeno)"), id), QStringLiteral("30"));
+    EXPECT_EQ(Sloupec(QStringLiteral("rodne_cislo"), id), QStringLiteral("8551501234"));
+    EXPECT_EQ(Sloupec(QStringLiteral("pocitane_obdobi"), id), QStringLiteral("903"));
+    EXPECT_EQ(Sloupec(QStringLiteral("zapocet_datum"), id), QStringLiteral("<NULL>"));
+    EXPECT_EQ(Sloupec(QStringLiteral("titul_za"), id), QStringLiteral("<NULL>"));
+
+    StrojFake stroj;
+    data.LoadPrac(kFirma, id, stroj);
+    ASSERT_EQ(stroj.pracovnikNastaven, 1);
+    const CAoPracovnikS& nacteny = stroj.pracovnik;
+    EXPECT_EQ(nacteny.logicky_zrusen, 1);
+    EXPECT_EQ(nacteny.person_info, 0x41);
+    EXPECT_EQ(nacteny.jmeno, QString(30, u'J'));
+    EXPECT_EQ(nacteny.titul_pred, QStringLiteral("Ing."));
+    EXPECT_EQ(nacteny.stat_narozeni, 513);
+    EXPECT_TRUE(IsDatumEqual(nacteny.datum_narozeni, p.datum_narozeni));
+    EXPECT_NE(nacteny.zapocet_datum.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(nacteny.zapocet_roku, 4);
+    EXPECT_EQ(nacteny.zapocet_dnu, 120);
+    EXPECT_TRUE(nacteny.pocitane_obdobi.IsEqual(CAoObdobi(3, 2009)));
+    EXPECT_EQ(nacteny.zdrav_kod, 2049);
+    EXPECT_EQ(nacteny.duchod_vek, 62);
+
+    p.prijmeni = QStringLiteral("Dvořáková");
+    p.datum_narozeni = InitDatumNull();
+    p.pocitane_obdobi = CAoObdobi(12, 2010);
+    Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, p), 1); });
+    EXPECT_EQ(Sloupec(QStringLiteral("length(jmeno)"), id), QStringLiteral("31"));
+    EXPECT_EQ(Sloupec(QStringLiteral("prijmeni"), id), QStringLiteral("Dvořáková"));
+    EXPECT_EQ(Sloupec(QStringLiteral("datum_narozeni"), id), QStringLiteral("<NULL>"));
+    EXPECT_EQ(Sloupec(QStringLiteral("pocitane_obdobi"), id), QStringLiteral("1012"));
+}
+
+TEST_F(PracTest, AMissingEmployeeLoadsEmptyAndARefusedInsertGivesMinusOne)
+{
+    StrojFake stroj;
+    stroj.pracovnik.prijmeni = QStringLiteral("stale");
+    data.LoadPrac(kFirma, 5, stroj);
+    EXPECT_EQ(stroj.pracovnikNastaven, 1);
+    EXPECT_TRUE(stroj.pracovnik.prijmeni.isEmpty());
+
+    OdmitatVlozeni(QStringLiteral("PRAC"));
+    EXPECT_EQ(Pracovnik(QStringLiteral("Novák"), {}, {}), -1);
+    EXPECT_EQ(handler.errors.size(), 1);
+}
+
+TEST_F(PracTest, NumbersAreCheckedAgainstTheOtherEmployees)
+{
+    const qint32 a = Pracovnik(QStringLiteral("A"), QStringLiteral("8001011234"),
+                               QStringLiteral("1"), QStringLiteral("Malá"));
+    const qint32 b =
+        Pracovnik(QStringLiteral("B"), QStringLiteral("8001011234"), QStringLiteral("2"));
+    const qint32 c = Pracovnik(QStringLiteral("C"), {}, {});
+    const qint32 d = Pracovnik(QStringLiteral("D"), {}, QStringLiteral("1"));
+
+    EXPECT_EQ(data.CountPracOsobniCislo(kFirma, a, QStringLiteral("1")), 1);
+    EXPECT_EQ(data.CountPracOsobniCislo(kFirma, 0, QStringLiteral("1")), 2);
+    EXPECT_EQ(data.CountPracOsobniCislo(kFirma, b, QStringLiteral("2")), 0);
+    EXPECT_EQ(data.CountPracOsobniCislo(kFirma, 0, {}), 1);
+    EXPECT_EQ(data.FindPracByOsobniCislo(kFirma, a, QStringLiteral("1")), d);
+    EXPECT_EQ(data.FindPracByOsobniCislo(kFirma, 0, QStringLiteral("3")), 0);
+
+    EXPECT_EQ(data.FindPracByRodneCislo(kFirma, a, QStringLiteral("8001011234")), b);
+    const QString mala = QStringLiteral("Malá");
+    EXPECT_EQ(data.FindPracByRodneCislo(kFirma, b, QStringLiteral("8001011234"), &mala), a);
+    EXPECT_EQ(data.FindPracByRodneCislo(kFirma, a, QStringLiteral("8001011234"), &mala), 0);
+    // A given empty birth surname matches the employees without one.
+    const QString zadne;
+    EXPECT_EQ(data.FindPracByRodneCislo(kFirma, a, QStringLiteral("8001011234"), &zadne), b);
+
+    QList<qint32> ids{99};
+    EXPECT_EQ(data.ListPracByRodneCislo(kFirma, 0, QStringLiteral("8001011234"), ids), 2);
+    EXPECT_EQ(ids, QList<qint32>({a, b}));
+    EXPECT_EQ(data.ListPracByRodneCislo(kFirma, 0, QStringLiteral("8001011234' OR '1'='1"), ids),
+              0);
+    EXPECT_TRUE(ids.isEmpty());
+    EXPECT_GT(c, 0);
+}
+
+TEST_F(PracTest, DeletingAnEmployeeEmptiesTheEmployeeTablesButKeepsTheConnections)
+{
+    const qint32 smazany = Pracovnik(QStringLiteral("Smazaný"), {}, {});
+    const qint32 zustava = Pracovnik(QStringLiteral("Zůstává"), {}, {});
+    for (const char* table : kTabulkyPracovnika) {
+        RadekPracovnika(QString::fromLatin1(table), smazany);
+        RadekPracovnika(QString::fromLatin1(table), zustava);
+    }
+    Exec(QStringLiteral("INSERT INTO BANK_SPOJ (firma_id, pracovnik_id, ucet) VALUES (1, %1, '1')")
+             .arg(smazany));
+
+    Ulozit([&] { data.DeletePrac(kFirma, smazany); });
+    for (const char* table : kTabulkyPracovnika) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(Pocet(QString::fromLatin1(table), QStringLiteral("pracovnik_id=%1").arg(smazany)),
+                  0);
+        EXPECT_EQ(Pocet(QString::fromLatin1(table), QStringLiteral("pracovnik_id=%1").arg(zustava)),
+                  1);
+    }
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC")), 1);
+    EXPECT_EQ(Pocet(QStringLiteral("BANK_SPOJ")), 1);
+}
+
+TEST_F(PracTest, AFailedDeleteLeavesTheEmployeeWhole)
+{
+    const qint32 pracovnik = Pracovnik(QStringLiteral("Novák"), {}, {});
+    for (const char* table : kTabulkyPracovnika)
+        RadekPracovnika(QString::fromLatin1(table), pracovnik);
+    Exec(QStringLiteral("CREATE TRIGGER drzet BEFORE DELETE ON PRAC BEGIN "
+                        "SELECT RAISE(ABORT, 'kept'); END"));
+
+    EXPECT_THROW(data.DeletePrac(kFirma, pracovnik), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+    for (const char* table : kTabulkyPracovnika) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(Pocet(QString::fromLatin1(table)), 1);
+    }
+}
+
+TEST_F(PracTest, ThePeriodComputedIsMarkedForOneOrAllEmployees)
+{
+    const qint32 a = Pracovnik(QStringLiteral("A"), {}, {});
+    const qint32 b = Pracovnik(QStringLiteral("B"), {}, {});
+    Ulozit([&] { data.SetPocitaneObdobiPrac(kFirma, a, CAoObdobi(8, 2009)); });
+    EXPECT_EQ(Sloupec(QStringLiteral("pocitane_obdobi"), a), QStringLiteral("908"));
+    EXPECT_EQ(Sloupec(QStringLiteral("pocitane_obdobi"), b), QStringLiteral("0"));
+    Ulozit([&] { data.SetPocitaneObdobi(kFirma, CAoObdobi(1, 2010)); });
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC"), QStringLiteral("pocitane_obdobi=1001")), 2);
+
+    // A database error reaches the caller, without the end of the program.
+    Exec(QStringLiteral("CREATE TRIGGER drzet BEFORE UPDATE ON PRAC BEGIN "
+                        "SELECT RAISE(ABORT, 'kept'); END"));
+    EXPECT_THROW(data.SetPocitaneObdobi(kFirma, CAoObdobi(2, 2010)), CDaoException);
+    EXPECT_EQ(handler.programEnds, 0);
+    data.GetTransScope().RollbackTrans();
+}
+
+TEST_F(PracTest, TheNameLinesGiveFullNameNumberNamesAndTitles)
+{
+    CAoPracovnikS p;
+    p.prijmeni = QStringLiteral(" Novák ");
+    p.jmeno = QStringLiteral("Jan");
+    p.osobni_cislo = QStringLiteral("17");
+    qint32 bezTitulu = 0, sTituly = 0;
+    Ulozit([&] {
+        bezTitulu = data.InsertPrac(kFirma, p);
+        p.titul_pred = QStringLiteral("Ing.");
+        p.titul_za = QStringLiteral("Ph.D.");
+        sTituly = data.InsertPrac(kFirma, p);
+    });
+    EXPECT_EQ(data.GetPracJmenoRadky(kFirma, bezTitulu),
+              QStringLiteral("Novák Jan\n17\n Novák \nJan\n\n"));
+    EXPECT_EQ(data.GetPracJmenoRadky(kFirma, sTituly),
+              QStringLiteral("Novák Jan Ing., Ph.D.\n17\n Novák \nJan\nIng., Ph.D.\n"));
+    EXPECT_TRUE(data.GetPracJmenoRadky(kFirma, sTituly + 1).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+// Record locks between program runs: none on the desktop kind; on a server kind, driven
+// through the ODBC driver manager and the SQLite3 ODBC driver, two runs on one database.
+
+#include "DaoSluzbyTestSupport.h"
+#include "db/CDaoSemaforDialekt.h"
+#include "db/CDaoSemaforInfo.h"
+
+#include <memory>
+
+namespace {
+
+constexpr qint32 kSerial = CDaoZulpasData::kSerialNum;
+constexpr qint16 kPrihlaseni = 10;
+constexpr qint16 kPracovnik = 1000;
+const QString kGuidA = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+const QString kGuidB = QStringLiteral("{BBBBBBBB-0000-0000-0000-000000000002}");
+
+// A run on the server: its session number and workstation as the test's SQLite speaks them,
+// and the live sessions in the table ZIVE_RELACE.
+class ServerRun : public CDaoZulpasData
+{
+public:
+    ServerRun(int session, const char* stanice) : m_session(session), m_stanice(stanice) {}
+
+protected:
+    CDaoSemaforDialekt GetSemaforDialekt() const override
+    {
+        return {QString::number(m_session), QStringLiteral("CURRENT_TIMESTAMP"),
+                QStringLiteral("'%1'").arg(QLatin1String(m_stanice)),
+                QStringLiteral("[server_sid]!=0 AND ([server_sid] NOT IN (SELECT [spid] FROM "
+                               "[ZIVE_RELACE]) OR [server_sid]=%1)")
+                    .arg(m_session)};
+    }
+
+private:
+    int m_session;
+    const char* m_stanice;
+};
+
+// Every call runs in a committed scope of its own, as the period state and the login run
+// them; so each run sees what the other committed.
+template <class Work> auto scoped(CDaoZulpasData& run, Work work)
+{
+    CDaoTransScopeGuard scope(run.GetTransScope());
+    auto result = work();
+    scope.Commit();
+    return result;
+}
+
+class SemaforTest : public DataSetTest
+{
+protected:
+    // The seven rows of a new user.
+    void rowsOf(CDaoZulpasData& run, qint32 uzivatel)
+    {
+        scoped(run, [&] {
+            for (const qint16 druh : {1, 10, 100, 200, 300, 1000, 400})
+                run.InsertSemafor(1, uzivatel, druh, kSerial);
+            return 0;
+        });
+    }
+    QString row(qint32 uzivatel, qint16 druh)
+    {
+        return value(QStringLiteral("SELECT semaf_flag || '/' || server_sid || '/' || pracov_id "
+                                    "|| '/' || ifnull(wwks_name, '-') || '/' || "
+                                    "ifnull(semaf_guid, '-') FROM STAV_SEMAFOR WHERE "
+                                    "firma_id = 1 AND uzivatel_id = %1 AND semaf_type = %2")
+                         .arg(uzivatel)
+                         .arg(druh))
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST_F(SemaforTest, DesktopKindGrantsEveryLockAndStoresNothing)
+{
+    rowsOf(data, 1);
+    TestSettings otherSettings;
+    CDaoZulpasData other;
+    open(other, otherSettings);
+    EXPECT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidA); }),
+        1);
+    EXPECT_EQ(
+        scoped(other, [&] { return other.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidB); }),
+        1)
+        << "a second run of the same user";
+    EXPECT_EQ(data.AcquireSemafor(1, 99, kPracovnik, 5, kSerial, kGuidA), 1)
+        << "even without a row";
+    EXPECT_EQ(data.ReassertSemafor(1, 1, 100, 0, kSerial, kGuidA), 1);
+    data.ReleaseSemafor(1, 1, kPrihlaseni);
+    data.ClearSemafor(1, 1, kPrihlaseni);
+    data.ClearDeadSemafory(1);
+    bool asked = false;
+    data.UnlockUzivatel(1, 1, [&](const QString&) { return asked = true; });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0 OR server_sid <> 0").toInt(),
+        0);
+    EXPECT_EQ(data.CountSemafory(1, kPrihlaseni), 0);
+
+    // Deleting a user removes exactly the seven rows of that user in that firm.
+    rowsOf(data, 2);
+    scoped(data, [&] {
+        for (const qint16 druh : {1, 10, 100, 200, 300, 1000, 400})
+            data.DeleteSemafor(1, 1, druh);
+        return 0;
+    });
+    EXPECT_EQ(value("SELECT group_concat(DISTINCT uzivatel_id) || '/' || COUNT(*) FROM "
+                    "STAV_SEMAFOR")
+                  .toString(),
+              QStringLiteral("2/7"));
+
+    exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) VALUES (1, 5, 'a'), "
+         "(1, 6, 'b'), (2, 7, 'c')");
+    scoped(data, [&] {
+        data.InsertSemaforAllUsers(1, 400, kSerial);
+        return 0;
+    });
+    EXPECT_EQ(value("SELECT group_concat(uzivatel_id) FROM STAV_SEMAFOR WHERE uzivatel_id > 4")
+                  .toString(),
+              QStringLiteral("5,6"));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+namespace {
+
+class ServerSemaforTest : public SemaforTest
+{
+protected:
+    void SetUp() override
+    {
+        SemaforTest::SetUp();
+        exec("CREATE TABLE ZIVE_RELACE (spid INTEGER)");
+        exec("INSERT INTO ZIVE_RELACE VALUES (101), (102)");
+        odbc = std::make_unique<OdbcDataSource>(folder, path);
+        openServer(a, aSettings);
+        openServer(b, bSettings);
+        for (const qint32 uzivatel : {1, 2, 3})
+            rowsOf(a, uzivatel);
+    }
+    void openServer(CDaoZulpasData& run, TestSettings& runSettings)
+    {
+        runSettings.provider = 10;
+        runSettings.dsn = QStringLiteral("zulpas_test");
+        runSettings.name = path;
+        run.SetSettings(&runSettings);
+        run.SetCasovyStavInfo(&stav);
+        ASSERT_EQ(run.OpenWorkspace(false), 1);
+        ASSERT_EQ(run.OpenDatabase(), 1);
+    }
+    qint32 acquire(CDaoZulpasData& run, qint32 uzivatel, qint16 druh, qint32 pracovnik,
+                   const QString& guid)
+    {
+        return scoped(
+            run, [&] { return run.AcquireSemafor(1, uzivatel, druh, pracovnik, kSerial, guid); });
+    }
+
+    std::unique_ptr<OdbcDataSource> odbc;
+    TestSettings aSettings;
+    TestSettings bSettings;
+    ServerRun a{101, "WS-A"};
+    ServerRun b{102, "WS-B"};
+};
+
+} // namespace
+
+TEST_F(ServerSemaforTest, SecondHoldOfTheSameUserIsRefusedAndTheFirstStays)
+{
+    EXPECT_EQ(acquire(a, 1, kPrihlaseni, 0, kGuidA), 1);
+    EXPECT_EQ(row(1, kPrihlaseni), QStringLiteral("1/101/0/WS-A/") + kGuidA);
+    EXPECT_EQ(acquire(b, 1, kPrihlaseni, 0, kGuidB), 2);
+    EXPECT_EQ(row(1, kPrihlaseni), QStringLiteral("1/101/0/WS-A/") + kGuidA);
+    EXPECT_EQ(acquire(b, 2, kPrihlaseni, 0, kGuidB), 1) << "another user logs in";
+    EXPECT_EQ(acquire(b, 9, kPrihlaseni, 0, kGuidB), 0) << "a user without rows";
+
+    EXPECT_EQ(scoped(b, [&] { return b.CountSemafory(1, kPrihlaseni); }), 2);
+    EXPECT_EQ(scoped(b, [&] { return b.GetSemaforHolder(1, 100); }), 0);
+    const CDaoSemaforInfo info = scoped(b, [&] { return b.ReadSemafor(1, 1, kPrihlaseni, 0); });
+    EXPECT_EQ(info.semaf_flag, 1);
+    EXPECT_EQ(info.wwks_name, QStringLiteral("WS-A"));
+    EXPECT_EQ(info.serial_num, kSerial);
+    EXPECT_EQ(info.semaf_time.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(scoped(b, [&] { return b.GetSemaforInfo(1, kPrihlaseni, 3, 0); }), 0);
+
+    scoped(a, [&] {
+        a.ReleaseSemafor(1, 1, kPrihlaseni);
+        return 0;
+    });
+    EXPECT_EQ(row(1, kPrihlaseni), QStringLiteral("0/0/0/-/-"));
+    EXPECT_EQ(acquire(b, 1, kPrihlaseni, 0, kGuidB), 1) << "free again";
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(ServerSemaforTest, OneEmployeeIsEditedByOneRunOnly)
+{
+    EXPECT_EQ(acquire(a, 1, kPracovnik, 55, kGuidA), 1);
+    EXPECT_EQ(acquire(b, 2, kPracovnik, 55, kGuidB), 2);
+    EXPECT_EQ(row(2, kPracovnik), QStringLiteral("0/0/0/-/-"));
+    EXPECT_EQ(acquire(b, 2, kPracovnik, 56, kGuidB), 1);
+
+    // A second run of user 1 asks for another employee: refused, and the first run's hold of
+    // employee 55 keeps naming it, so nobody else can take 55.
+    EXPECT_EQ(acquire(b, 1, kPracovnik, 56, kGuidB), 3);
+    EXPECT_EQ(row(1, kPracovnik), QStringLiteral("1/101/55/WS-A/") + kGuidA);
+    EXPECT_EQ(acquire(b, 3, kPracovnik, 55, kGuidB), 2);
+
+    // Re-asserting a hold takes the holder details off this user's row only.
+    EXPECT_EQ(scoped(b, [&] { return b.ReassertSemafor(1, 2, kPracovnik, 57, kSerial, kGuidB); }),
+              1);
+    EXPECT_EQ(row(2, kPracovnik), QStringLiteral("1/0/57/-/-"));
+    EXPECT_EQ(row(1, kPracovnik), QStringLiteral("1/101/55/WS-A/") + kGuidA);
+
+    scoped(a, [&] {
+        a.ReleaseSemafor(1, 1, kPracovnik);
+        return 0;
+    });
+    EXPECT_EQ(row(1, kPracovnik), QStringLiteral("0/0/0/-/-"));
+    EXPECT_EQ(acquire(b, 3, kPracovnik, 55, kGuidB), 1);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(ServerSemaforTest, CleanUpFreesRowsOfEndedSessionsAndOfItsOwn)
+{
+    EXPECT_EQ(acquire(a, 1, kPrihlaseni, 0, kGuidA), 1);
+    EXPECT_EQ(acquire(b, 2, kPrihlaseni, 0, kGuidB), 1);
+    EXPECT_EQ(acquire(b, 3, kPrihlaseni, 0, kGuidB), 1);
+    scoped(b, [&] { return b.ReassertSemafor(1, 3, 100, 0, kSerial, kGuidB); });
+    exec("DELETE FROM ZIVE_RELACE WHERE spid = 101"); // run A has crashed
+
+    b.ClearDeadSemafory(1);
+    EXPECT_EQ(row(1, kPrihlaseni), QStringLiteral("0/0/0/-/-")) << "the crashed run's row";
+    EXPECT_EQ(row(2, kPrihlaseni), QStringLiteral("0/0/0/-/-")) << "the calling session's row";
+    EXPECT_EQ(row(3, 100), QStringLiteral("1/0/0/-/-")) << "a forced row has no session";
+
+    EXPECT_EQ(acquire(a, 1, kPracovnik, 5, kGuidA), 1);
+    scoped(b, [&] {
+        b.ClearSemafor(1, 1, kPracovnik);
+        return 0;
+    });
+    EXPECT_EQ(row(1, kPracovnik), QStringLiteral("0/0/0/-/-"));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(ServerSemaforTest, UnlockAsksAndFreesAllOfTheUsersRows)
+{
+    acquire(a, 1, kPrihlaseni, 0, kGuidA);
+    acquire(a, 1, kPracovnik, 5, kGuidA);
+    acquire(a, 2, kPrihlaseni, 0, kGuidA);
+    QString question;
+    b.UnlockUzivatel(1, 1, [&](const QString& text) {
+        question = text;
+        return false;
+    });
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Ujistěte se, že nikdo nepracuje")));
+    EXPECT_EQ(row(1, kPrihlaseni).left(1), QStringLiteral("1")) << "answered No";
+
+    b.UnlockUzivatel(1, 1, [](const QString&) { return true; });
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE uzivatel_id = 1 AND "
+                    "(semaf_flag <> 0 OR pracov_id <> 0)")
+                  .toInt(),
+              0);
+    EXPECT_EQ(row(2, kPrihlaseni).left(1), QStringLiteral("1")) << "other users keep theirs";
+    EXPECT_TRUE(handler.errors.isEmpty());
+}

@@ -1,0 +1,143 @@
+#include "KonfiguraceTestSupport.h"
+
+#include <stdexcept>
+
+namespace {
+
+using UzivCiselnikTest = KonfiguraceTest;
+
+CAoUzivCiselnik polozka(quint8 druh, quint8 cislo, const char* text, const char* stat = "",
+                        quint8 zruseno = 0)
+{
+    return CAoUzivCiselnik(druh, CAoUzivCiselnik::MakeKod(druh, cislo), QString::fromUtf8(text),
+                           QString::fromUtf8(stat), QString(), zruseno);
+}
+
+TEST_F(UzivCiselnikTest, ItemsAreInsertedChangedAndRemoved)
+{
+    data.InsertUzivCiselnik(1, 2, 1, QStringLiteral("česká"), QStringLiteral("CZ;203"),
+                            QStringLiteral("203"), 0);
+    data.InsertUzivCiselnik(1, 2, 2, QStringLiteral("slovenská"), QString(), QString(), 0);
+    // The same item again is refused by the database and silently not stored.
+    data.InsertUzivCiselnik(1, 2, 2, QStringLiteral("jiná"), QString(), QString(), 0);
+    data.UpdateUzivCiselnik(1, 2, 1, QStringLiteral("Česká republika"), QStringLiteral("CZ"),
+                            QString(), 1);
+    data.DeleteUzivCiselnik(1, 2, 2);
+    EXPECT_TRUE(handler.errors.isEmpty());
+    EXPECT_EQ(count("UZIV_CISELNIK"), 1);
+    EXPECT_EQ(value("SELECT uzc_kod || ' ' || uzc_text || ' ' || uzc_stat || ' ' || zruseno "
+                    "FROM UZIV_CISELNIK")
+                  .toString(),
+              QStringLiteral("513 Česká republika CZ 1"));
+    EXPECT_TRUE(value("SELECT czm_vkod FROM UZIV_CISELNIK").isNull());
+}
+
+TEST_F(UzivCiselnikTest, AnItemTheDatabaseRefusesToRemoveIsCancelled)
+{
+    data.InsertUzivCiselnik(1, 13, 3, QStringLiteral("ženatý"), QString(), QString(), 0);
+    exec("CREATE TRIGGER chranit BEFORE DELETE ON UZIV_CISELNIK "
+         "BEGIN SELECT RAISE(ABORT, 'used'); END");
+    data.DeleteUzivCiselnik(1, 13, 3);
+    EXPECT_EQ(value("SELECT zruseno FROM UZIV_CISELNIK").toInt(), 1);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(UzivCiselnikTest, AnItemIsFreeUnlessARecordRefersToIt)
+{
+    exec("INSERT INTO PRAC (firma_id, ppracovnik_id, zdrav_kod) VALUES (1, 1, 257), (2, 2, 258)");
+    exec("INSERT INTO PPOMER (firma_id, pracovnik_id, cislo_pp, pprac_kod) VALUES (1, 1, 1, "
+         "1025)");
+    exec("INSERT INTO OSDATA (firma_id, pracovnik_id, osd_oborv_kod) VALUES (1, 1, 4097)");
+    exec("INSERT INTO STRED_ROZPOCET (firma_id, rozpocet_id, zmena_kod) VALUES (1, 1, 5121)");
+    exec("INSERT INTO STAV_STAT (firma_id, rok, stat_prfor) VALUES (1, 2009, 2305), "
+         "(2, 2009, 2306)");
+    const struct
+    {
+        quint16 kod;
+        int volny;
+    } pripady[] = {
+        {257, 0},  {258, 1},  // kind 1 of the firm's own employees only
+        {1025, 0}, {1026, 1}, // kind 4 in the relations
+        {4097, 0},            // kind 16 in the personal data
+        {5121, 0},            // kind 20 in the budgets
+        {2305, 0}, {2306, 1}, // kind 9 in the firm's own statistics rows only
+        {4865, 0},            // kind 19 is always in use
+        {2561, 1}, {65, 1},   // kinds 10 and 0 may always go
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        EXPECT_EQ(data.IsUzivCiselnikVolny(1, p.kod), p.volny);
+    }
+}
+
+TEST_F(UzivCiselnikTest, SetsPutMarkAndRemove)
+{
+    CAoUzivCiselnikSet set;
+    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 1, "starý", "A", 1));
+    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 2, "druhý", "B"));
+    CDaoZulpasData::PutUzivCiselnik(set, polozka(4, 1, "jiný druh", "C"));
+    CDaoZulpasData::MarkUzivCiselnikyRemove(set, 3);
+    EXPECT_EQ(set[0x301].zruseno, 1); // a cancelled item is not marked
+    EXPECT_EQ(set[0x302].zruseno, CAoUzivCiselnik::kOdstranit);
+    EXPECT_EQ(set[0x401].zruseno, 0);
+    // Putting an item back unmarks it and takes its flag; a present flag is kept.
+    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 2, "nový", "BB", 0));
+    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 1, "nový", "AA", 0));
+    EXPECT_EQ(set[0x302].zruseno, 0);
+    EXPECT_EQ(set[0x302].uzc_text, QStringLiteral("nový"));
+    EXPECT_EQ(set[0x301].zruseno, 1);
+    EXPECT_EQ(set[0x301].uzc_stat, QStringLiteral("AA"));
+    CDaoZulpasData::MarkUzivCiselnikyRemove(set, 0);
+    CDaoZulpasData::RemoveMarkedUzivCiselniky(set);
+    EXPECT_EQ(set.size(), 1u);
+    EXPECT_EQ(set.begin()->first, 0x301);
+}
+
+TEST_F(UzivCiselnikTest, TheSetsOfTheUpgradeTo800ReplaceTheOldEndReasons)
+{
+    exec("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text, uzc_stat, "
+         "zruseno) VALUES (1, 1546, 6, 'hrubé porušení', '22;x', 0), "
+         "(1, 1552, 6, 'výpověď', '206', 0), (1, 5377, 21, 'starý důvod', '1', 0), "
+         "(1, 5378, 21, 'zrušený důvod', '2', 1), (2, 5379, 21, 'jiná firma', '3', 0)");
+    data.SetVestaveneCiselniky([](quint8 druh, CAoUzivCiselnikSet& set) {
+        if (druh == 21)
+            CDaoZulpasData::PutUzivCiselnik(set, polozka(21, 1, "vestavěný důvod", "1"));
+        if (druh == 22)
+            CDaoZulpasData::PutUzivCiselnik(set, polozka(22, 1, "vestavěný 22", "1"));
+    });
+    CAoUzivCiselnikSet nova;
+    CAoUzivCiselnikSet stara{{1, polozka(0, 1, "zbytek")}};
+    data.PrepareUzivCiselniky800(1, nova, stara);
+
+    EXPECT_EQ(stara.size(), 4u); // the firm's kinds 6 and 21 as they were
+    ASSERT_TRUE(nova.count(CAoUzivCiselnik::MakeKod(6, 11)));
+    const CAoUzivCiselnik& nahrada = nova[CAoUzivCiselnik::MakeKod(6, 11)];
+    EXPECT_EQ(nahrada.uzc_stat, QStringLiteral("25"));
+    EXPECT_EQ(nahrada.czm_vkod, QStringLiteral("25"));
+    EXPECT_EQ(nahrada.uzc_text, QStringLiteral("porušení povinnosti, zvlášť hrubým způsobem"));
+    EXPECT_FALSE(nova.count(CAoUzivCiselnik::MakeKod(6, 30))); // only the first match
+    EXPECT_EQ(nova[5376].uzc_text, QStringLiteral("<nezadáno>"));
+    EXPECT_EQ(nova[5377].uzc_text, QStringLiteral("vestavěný důvod"));
+    EXPECT_EQ(nova[5378].zruseno, 1); // cancelled: neither marked nor removed
+    EXPECT_EQ(nova[5633].uzc_text, QStringLiteral("vestavěný 22"));
+    EXPECT_TRUE(nova.count(1546)); // kind 6 items stay
+    EXPECT_EQ(nova.size(), 7u);
+}
+
+TEST_F(UzivCiselnikTest, BuildersTakeTheirNumberRangesAndNeedTheBuiltInLists)
+{
+    exec("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text) VALUES "
+         "(1, 817, 3, 'd49'), (1, 818, 3, 'd50'), (1, 824, 3, 'd56'), (1, 825, 3, 'd57')");
+    CAoUzivCiselnikSet nova;
+    CAoUzivCiselnikSet stara;
+    EXPECT_THROW(data.PrepareUzivCiselniky1000(1, nova, stara), std::logic_error);
+    data.SetVestaveneCiselniky([](quint8, CAoUzivCiselnikSet&) {});
+    data.PrepareUzivCiselniky1000(1, nova, stara);
+    EXPECT_EQ(nova.size(), 2u);
+    EXPECT_TRUE(nova.count(818) && nova.count(824));
+    EXPECT_EQ(nova, stara);
+    data.PrepareUzivCiselniky900(1, nova, stara); // kind 3 only from 50 to 54
+    EXPECT_EQ(nova.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+// A new, empty data set opened by the data-access object, with a period state that names
+// firm 1 and March 2009, for the tests of the document data services.
+
+#include "DaoTestSupport.h"
+#include "common/CAoObdobi.h"
+#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/NewDataSet.h"
+
+#include <QSqlQuery>
+
+class TestCasovyStav : public CBoCasovyStavInfo
+{
+public:
+    qint32 GetFirmaId() const override { return firma; }
+    CAoObdobi GetAktualniObdobi() const override { return aktualni; }
+    bool IsObdobiPosunuto() const override { return false; }
+    CAoObdobi GetObdobi() const override { return vUziti; }
+    qint32 GetUzivatelId() const override { return 1; }
+    quint32 GetUzivatelPrava() const override { return 0xFF; }
+    qint32 GetKonfigInformace() const override { return 0; }
+
+    qint32 firma = 1;
+    CAoObdobi aktualni{3, 2009};
+    CAoObdobi vUziti{3, 2009};
+};
+
+class DataSetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = folder.file(QStringLiteral("zulpas.db"));
+        CreateDataSetDatabase(path);
+        open(data, settings);
+    }
+
+    void open(CDaoZulpasData& object, TestSettings& objectSettings)
+    {
+        objectSettings.provider = 1;
+        objectSettings.name = path;
+        object.SetSettings(&objectSettings);
+        object.SetCasovyStavInfo(&stav);
+        ASSERT_EQ(object.OpenWorkspace(false), 1);
+        ASSERT_EQ(object.OpenDatabase(), 1);
+    }
+
+    // Runs the work in a transaction scope of its own, as the period state's callers do.
+    template <class Work> void committed(Work work)
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        work();
+        scope.Commit();
+    }
+
+    // SQL on the data set through a connection of its own: what another program sees.
+    void exec(const QString& sql) { SideConnection(path).exec(sql); }
+    QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    TestSettings settings;
+    TestCasovyStav stav;
+    CDaoZulpasData data;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+// A new data set with its schema, opened through the data-access object, and the period state
+// as the configuration-table operations see it.
+
+#include "DaoTestSupport.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoSestParam.h"
+#include "db/CDaoCasovyStav.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/NewDataSet.h"
+
+#include <map>
+
+class TestCasovyStav : public CDaoCasovyStav
+{
+public:
+    qint32 GetFirmaId() const override { return firma; }
+    QString GetFirmaNazev() const override { return QStringLiteral("Firma s.r.o."); }
+    qint32 GetUzivatelId() const override { return uzivatel; }
+    quint8 GetJazyk() const override { return jazyk; }
+    CAoObdobi GetObdobi() const override { return obdobi; }
+    const CAoSestParam* FindUzivNastaveni(quint16 kodLst) const override
+    {
+        const auto it = nastaveni.find(kodLst);
+        return it != nastaveni.end() ? &it->second : nullptr;
+    }
+
+    qint32 firma = 1;
+    qint32 uzivatel = 7;
+    quint8 jazyk = 1;
+    CAoObdobi obdobi{3, 2009};
+    std::map<quint16, CAoSestParam> nastaveni;
+};
+
+class KonfiguraceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = folder.file(QStringLiteral("zulpas.db"));
+        CreateDataSetDatabase(path);
+        settings.name = path;
+        data.SetSettings(&settings);
+        data.SetCasovyStav(&stav);
+        ASSERT_EQ(data.OpenWorkspace(false), 1);
+        ASSERT_EQ(data.OpenDatabase(), 1);
+    }
+
+    // Commits what the statement runners began (the period state's save does the same).
+    void commit()
+    {
+        data.GetTransScope().AddTransRef();
+        data.GetTransScope().CommitTrans();
+    }
+
+    // Runs SQL on the file through a connection of its own, after committing.
+    QVariant value(const QString& sql)
+    {
+        commit();
+        return SideConnection(path).value(sql);
+    }
+    qint32 count(const QString& table, const QString& where = QStringLiteral("1=1"))
+    {
+        return value(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                     where)
+            .toInt();
+    }
+    void exec(const QString& sql)
+    {
+        commit();
+        SideConnection(path).exec(sql);
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    TestSettings settings;
+    TestCasovyStav stav;
+    CDaoZulpasData data;
+};
+
+inline COleDateTime datum(int rok, int mesic, int den)
+{
+    return COleDateTime(rok, mesic, den, 0, 0, 0);
+}

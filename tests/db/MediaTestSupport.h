@@ -1,0 +1,102 @@
+#pragma once
+
+// A new, empty data set (the schema's own DDL) opened through the data-access object, with a
+// firm, its own organisation and a logged-in user for the payment-configuration and media
+// services, and a second connection to look at what they stored.
+
+#include "DaoTestSupport.h"
+#include "common/CBoAktualniFirma.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/NewDataSet.h"
+
+#include <QSqlRecord>
+#include <QTreeWidget>
+#include <memory>
+
+struct TestAktualniFirma : CBoAktualniFirma
+{
+    qint32 firma = 1;
+    qint32 org = 0;
+    qint32 uzivatel = 11;
+
+    qint32 GetFirmaId() const override { return firma; }
+    qint32 GetFirmaOrgId() const override { return org; }
+    qint32 GetUzivatelId() const override { return uzivatel; }
+};
+
+class MediaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = folder.file(QStringLiteral("data.db"));
+        CreateDataSetDatabase(path);
+        settings.provider = 1;
+        settings.name = path;
+        data.SetSettings(&settings);
+        ASSERT_EQ(data.OpenWorkspace(false), 1);
+        ASSERT_EQ(data.OpenDatabase(), 1);
+        data.SetAktualniFirma(&aktualni);
+    }
+
+    void exec(const QString& sql) { SideConnection(path).exec(sql); }
+    QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    qint32 count(const QString& table, const QString& where = QStringLiteral("1=1"))
+    {
+        return value(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                     where)
+            .toInt();
+    }
+    // The rows of a query as "a|b|c" texts, NULL shown as "-".
+    QStringList rows(const QString& sql)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kRowsConnection);
+        db.setDatabaseName(path);
+        QStringList result;
+        if (db.open()) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+            while (query.next()) {
+                QStringList fields;
+                for (int i = 0; i < query.record().count(); ++i)
+                    fields.append(query.isNull(i) ? QStringLiteral("-")
+                                                  : query.value(i).toString());
+                result.append(fields.join(u'|'));
+            }
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kRowsConnection);
+        return result;
+    }
+
+    // Users of firm 1 (11 and 12) and of firm 2 (31).
+    void addUsers()
+    {
+        exec(QStringLiteral("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) VALUES "
+                            "(1, 11, 'novak'), (1, 12, 'svoboda'), (2, 31, 'cerny')"));
+    }
+
+    // A list view with the given number of columns.
+    static std::unique_ptr<QTreeWidget> list(int columns)
+    {
+        auto view = std::make_unique<QTreeWidget>();
+        view->setColumnCount(columns);
+        return view;
+    }
+    static QStringList texts(const QTreeWidget& view, int row)
+    {
+        QStringList result;
+        const QTreeWidgetItem* item = view.topLevelItem(row);
+        for (int column = 0; item && column < view.columnCount(); ++column)
+            result.append(item->text(column));
+        return result;
+    }
+
+    static inline const QString kRowsConnection = QStringLiteral("media-rows");
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    TestSettings settings;
+    CDaoZulpasData data;
+    TestAktualniFirma aktualni;
+};

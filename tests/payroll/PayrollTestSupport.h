@@ -1,0 +1,51 @@
+#pragma once
+
+// An open data set of the current schema in a temporary folder with the period state over it,
+// for the tests of the period state and its tables. Database failures are recorded instead of
+// shown; the end of the program after a fatal one is thrown.
+
+#include "../db/DaoTestSupport.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/NewDataSet.h"
+#include "payroll/CBoCasovyStav.h"
+
+#include <memory>
+
+class PeriodStateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateDataSetDatabase(m_path);
+        m_settings.provider = 1;
+        m_settings.name = m_path;
+        m_data.SetSettings(&m_settings);
+        ASSERT_EQ(m_data.OpenWorkspace(false), 1);
+        ASSERT_EQ(m_data.OpenDatabase(), 1);
+        m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+    }
+
+    void TearDown() override
+    {
+        m_stav.reset();
+        EXPECT_TRUE(m_handler.errors.isEmpty());
+    }
+
+    // Runs SQL on the data set through a connection of its own.
+    void sql(const QString& statement) { SideConnection(m_path).exec(statement); }
+    QVariant value(const QString& query) { return SideConnection(m_path).value(query); }
+
+    // Commits what the period state's scopes began.
+    void commit()
+    {
+        m_stav->AddTransRef();
+        m_stav->CommitTrans();
+    }
+
+    RecordingHandler m_handler;
+    TempFolder m_folder;
+    QString m_path = m_folder.file(QStringLiteral("zulpas.db"));
+    TestSettings m_settings;
+    CDaoZulpasData m_data;
+    std::unique_ptr<CBoCasovyStav> m_stav;
+};
