@@ -458,29 +458,3 @@ void CDaoRowMapper::Save(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
     else
         Update(rs, key, values);
 }
-
-// ---- CDaoScopeGuard ----
-
-CDaoScopeGuard::CDaoScopeGuard(CDaoTransactionScope& scope) : m_scope(scope)
-{
-    m_scope.AddTransRef();
-    m_scope.BeginTrans();
-}
-
-CDaoScopeGuard::~CDaoScopeGuard()
-{
-    if (m_done)
-        return;
-    try {
-        m_scope.RollbackTrans();
-    } catch (...) {
-        // The rollback of an unwinding operation cannot report anything more useful than the
-        // error that is already on its way to the caller.
-    }
-}
-
-void CDaoScopeGuard::Commit()
-{
-    m_scope.CommitTrans();
-    m_done = true;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/CDaoSqlText.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -195,21 +196,5 @@ private:
     Scope m_scope;
 };
 
-// The nested transaction scope of an operation that holds one of its own: entered and the
-// transaction begun on construction, left by Commit (which commits when it was the outermost
-// scope). Destroyed without Commit, because an exception passed through, it rolls the whole
-// transaction back, so that nothing half-written stays in the database.
-class CDaoScopeGuard
-{
-public:
-    explicit CDaoScopeGuard(CDaoTransactionScope& scope);
-    ~CDaoScopeGuard();
-    CDaoScopeGuard(const CDaoScopeGuard&) = delete;
-    CDaoScopeGuard& operator=(const CDaoScopeGuard&) = delete;
-
-    void Commit();
-
-private:
-    CDaoTransactionScope& m_scope;
-    bool m_done = false;
-};
+// Kept under the name the mappers use.
+using CDaoScopeGuard = CDaoTransScopeGuard;

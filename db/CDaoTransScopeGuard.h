@@ -29,8 +29,9 @@ public:
 
     void Commit()
     {
-        m_done = true;
+        // A commit that fails leaves the guard armed, so the transaction is rolled back.
         m_scope.CommitTrans();
+        m_done = true;
     }
 
 private:
