@@ -143,8 +143,9 @@ public:
                                 const CAoObdobi& obdobi);
 
     // ==== table operations: configuration tables ====
-    // The period state as these operations see it: the operations without a firm argument
-    // work on its current firm and logged-in user. Set when a firm is opened.
+    // The period state as the table operations see it: the operations without a firm argument
+    // work on its current firm, logged-in user and periods. Set when a firm is opened; not
+    // owned.
     void SetCasovyStav(const CDaoCasovyStav* stav) { m_casovyStav = stav; }
     const CDaoCasovyStav* GetCasovyStav() const { return m_casovyStav; }
 
@@ -426,10 +427,6 @@ public:
     // Each takes the firm first, then the employee and the further keys; a load hands its
     // records to the payroll engine's receiver. The record types are named with their class
     // key where they first appear; their headers come with the implementations.
-
-    // The period state that the selection and department operations read; not owned.
-    void SetCasovyStavInfo(const class CBoCasovyStavInfo* stav) { m_casovyStavInfo = stav; }
-    const CBoCasovyStavInfo* GetCasovyStavInfo() const { return m_casovyStavInfo; }
 
     // -- MZDA: wage items of the relation months --
     void LoadMzda(qint32 firma, qint32 pracovnik, quint16 mesic, class CBoMzdyStrojPrijemce& stroj);
@@ -721,9 +718,8 @@ private:
     // statement kept for the connection, else composed with literals. A failure is fatal.
     void zapisRadek(const class CDaoZapisRadku& prikaz, const QVariantList& hodnoty);
     // The period state; raises std::logic_error when none was set.
-    const CBoCasovyStavInfo& casovyStavInfo() const;
+    const CDaoCasovyStav& casovyStav() const;
 
-    const CBoCasovyStavInfo* m_casovyStavInfo = nullptr;
     std::shared_ptr<class CDaoPripravenePrikazy> m_pripravenePrikazy;
 
 public:
@@ -734,7 +730,6 @@ public:
     // that it joins the caller's scope. Types named "class X" are declared by that mention.
 
     // -- the open firm, as the period state tells it --
-    void SetFirmaVUziti(const class CBoFirmaVUziti* firma) { m_firmaVUziti = firma; }
     // The open firm's id; 0 when no firm is open.
     qint32 GetAktualniFirmaId() const;
 
@@ -905,14 +900,13 @@ public:
     // Field 0, 1 or 2 of the statistical code; a larger number gives field 0.
     QString GetUzivCiselnikCast(qint32 firma, quint16 id, int cast);
 
-    const class CBoFirmaVUziti* m_firmaVUziti = nullptr;
     // Whether the cached organisation of an id has a row (set by every cache fill).
     std::map<qint32, bool> m_organMaRadek;
     // (end of organisations, banks, addresses, employees)
 
     // ==== document data services: cost objects, units, components, labels, locks ====
     // These services take the open firm, the current period and the period in use from the
-    // period state (m_casovyStavInfo); without one there is no firm and no period, and every row
+    // period state (GetCasovyStav); without one there is no firm and no period, and every row
     // counts as valid. Types named "struct X" or "class X" are declared by that mention.
 
     // ---- cost objects (STRED_CINZAK), one cache per kind ----
@@ -1209,7 +1203,7 @@ public:
     void SaveStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek);
 
 private:
-    // The open firm and whether the entry is valid in the period in use (m_casovyStavInfo).
+    // The open firm and whether the entry is valid in the period in use (GetCasovyStav).
     qint32 firmaSluzeb() const;
     bool platnyVObdobiVUziti(const CAoUtvaryInfo& info) const;
     UtvaryCache& cacheStredu(quint8 druh);
@@ -1267,10 +1261,7 @@ public:
     // (end of cost objects, units, components, labels, locks)
 
     // ==== document data services: payment configuration and media ====
-    // The open firm, its own organisation and the logged-in user, as the period state knows
-    // them; the media services work "in the current firm" through it (firm 0 without one).
-    void SetAktualniFirma(const CBoAktualniFirma* aktualni) { m_aktualniFirma = aktualni; }
-    const CBoAktualniFirma* GetAktualniFirma() const { return m_aktualniFirma; }
+    // The media services work "in the current firm" of the period state (firm 0 without one).
 
     // -- payment configuration (PLATBY_KONFIG per firm, PLATBY_UTVARY per unit) --
     // Method 1 main account, 2 the account `bspojId`, 3 not paid; due days in working days from
@@ -1392,7 +1383,6 @@ public:
                            const CAoVetnaPolozka& predchozi);
     void DeleteDetailMedia(qint32 firma, const CAoVetnaPolozka& polozka);
 
-    const CBoAktualniFirma* m_aktualniFirma = nullptr;
     // (end of payment configuration and media)
 
     // ---- members kept for the document's services ----

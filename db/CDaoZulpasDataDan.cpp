@@ -4,7 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
@@ -215,8 +215,8 @@ void CDaoZulpasData::DeleteDanMesic(qint32 firma, quint16 mesic)
 
 qint32 CDaoZulpasData::CountUtvarPresuny(qint32 firma, qint32 utvar)
 {
-    CAoObdobi obdobi = casovyStavInfo().GetAktualniObdobi();
-    if (casovyStavInfo().IsObdobiPosunuto())
+    CAoObdobi obdobi = casovyStav().GetAktualniObdobi();
+    if (casovyStav().IsObdobiPosunuto())
         obdobi.Prev();
     CDaoSqlText presun(QStringLiteral("("));
     AddWhereLong(presun, QStringLiteral(" OR"), QStringLiteral("[sazba]"), utvar);
@@ -236,7 +236,7 @@ qint32 CDaoZulpasData::CountUtvarPresuny(qint32 firma, qint32 utvar)
 
 void CDaoZulpasData::SetUtvarVyuctGr(qint32 firma, qint32 utvar, qint32 vyuctgr)
 {
-    const quint16 mesic = GetObdobiKod(casovyStavInfo().GetAktualniObdobi());
+    const quint16 mesic = GetObdobiKod(casovyStav().GetAktualniObdobi());
     // Only the assignments without the bit gain it, only those with it lose it, so running
     // the same change twice changes nothing the second time.
     const QString text =

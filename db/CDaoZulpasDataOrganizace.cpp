@@ -2,7 +2,7 @@
 // organisations.
 
 #include "common/CAoBankSpojeni.h"
-#include "db/CBoFirmaVUziti.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
@@ -93,7 +93,7 @@ bool Shoduje(const QString& dany, const QString& ulozeny)
 
 qint32 CDaoZulpasData::GetAktualniFirmaId() const
 {
-    return m_firmaVUziti ? m_firmaVUziti->GetFirmaId() : 0;
+    return m_casovyStav ? m_casovyStav->GetFirmaId() : 0;
 }
 
 // ---- reading and the cache ----
@@ -360,7 +360,7 @@ qint32 CDaoZulpasData::CreateOrganizace(qint32 vzor, quint8 druh, quint16 statKo
         symbol = podle.ico_kod;
     }
     if (druh == kDruhZdravotniPojistovna && symbol.size() <= kVarSymbolBezPracoviste) {
-        const int pracoviste = m_firmaVUziti ? m_firmaVUziti->GetCisloPrac() : 0;
+        const int pracoviste = m_casovyStav ? m_casovyStav->GetCisloPrac() : 0;
         symbol += QStringLiteral("%1").arg(pracoviste, 2, 10, QLatin1Char('0'));
     }
     symbol.truncate(kVarSymbolDelka);

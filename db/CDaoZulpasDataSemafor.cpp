@@ -2,7 +2,7 @@
 // keeps no lock state: there every acquire succeeds and nothing is written.
 
 #include "common/Datum.h"
-#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSemaforDialekt.h"

@@ -3,7 +3,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/ListView.h"
-#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoValutyTexty.h"
@@ -46,7 +46,7 @@ int CDaoZulpasData::FillListUtvary(QTreeWidget* list, int image, const CDaoValut
 {
     const qint32 firma = firmaSluzeb();
     const quint16 mesic =
-        m_casovyStavInfo ? GetObdobiKod(m_casovyStavInfo->GetAktualniObdobi()) : quint16(0);
+        m_casovyStav ? GetObdobiKod(m_casovyStav->GetAktualniObdobi()) : quint16(0);
     CDaoSqlText podminka(QStringLiteral(" "));
     AddWhereLong(podminka, kAnd, kFirma, firma);
     AddWhereWord(podminka, kAnd, QStringLiteral("[mesic]"), mesic);
@@ -122,7 +122,7 @@ qint32 CDaoZulpasData::CountZarazeniUtvar(qint32 firma, qint32 id, bool vsechnyM
     AddWhereLong(query, kAnd, QStringLiteral("firma_id"), firma);
     if (!vsechnyMesice) {
         const quint16 mesic =
-            m_casovyStavInfo ? GetObdobiKod(m_casovyStavInfo->GetAktualniObdobi()) : quint16(0);
+            m_casovyStav ? GetObdobiKod(m_casovyStav->GetAktualniObdobi()) : quint16(0);
         AddWhereWord(query, kAnd, QStringLiteral("[mesic]"), mesic);
     }
     query += QString::fromLatin1(kZarazeni) + QStringLiteral(" AND ");

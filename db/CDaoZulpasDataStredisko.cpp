@@ -4,7 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/ComboItems.h"
 #include "common/ListView.h"
-#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
@@ -41,12 +41,12 @@ bool jeDruhStredu(quint8 druh)
 
 qint32 CDaoZulpasData::firmaSluzeb() const
 {
-    return m_casovyStavInfo ? m_casovyStavInfo->GetFirmaId() : 0;
+    return m_casovyStav ? m_casovyStav->GetFirmaId() : 0;
 }
 
 bool CDaoZulpasData::platnyVObdobiVUziti(const CAoUtvaryInfo& info) const
 {
-    const CAoObdobi obdobi = m_casovyStavInfo ? m_casovyStavInfo->GetObdobi() : CAoObdobi();
+    const CAoObdobi obdobi = m_casovyStav ? m_casovyStav->GetObdobi() : CAoObdobi();
     if (obdobi.GetMesic() == 0)
         return true;
     return IsPlatnyVObdobi(info.platnost_od, info.platnost_do, obdobi);
@@ -263,7 +263,7 @@ void CDaoZulpasData::DeleteStredCinnZak(bool updateCache, qint32 firma, qint32 i
 int CDaoZulpasData::CanDeleteStredCinnZak(qint32 firma, qint32 id)
 {
     const quint16 mesic =
-        m_casovyStavInfo ? GetObdobiKod(m_casovyStavInfo->GetAktualniObdobi()) : quint16(0);
+        m_casovyStav ? GetObdobiKod(m_casovyStav->GetAktualniObdobi()) : quint16(0);
     // The items of the current month that carry the cost object in one of their four columns.
     struct Pouziti
     {

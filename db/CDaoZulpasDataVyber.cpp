@@ -8,7 +8,7 @@
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
 #include "common/RodneCislo.h"
-#include "db/CBoCasovyStavInfo.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
@@ -70,7 +70,7 @@ const DvojiceUzivatele* dvojiceDlePrav(quint32 prava, bool obracene)
 }
 
 // The month of the selection: the processed one, or the one before while it is moved ahead.
-quint16 mesicVyberu(const CBoCasovyStavInfo& stav)
+quint16 mesicVyberu(const CDaoCasovyStav& stav)
 {
     CAoObdobi obdobi = stav.GetAktualniObdobi();
     if (stav.IsObdobiPosunuto())
@@ -110,18 +110,18 @@ QString celeJmenoKrokovani(const CDaoKrokujAllPrac& rs)
 
 } // namespace
 
-const CBoCasovyStavInfo& CDaoZulpasData::casovyStavInfo() const
+const CDaoCasovyStav& CDaoZulpasData::casovyStav() const
 {
-    if (!m_casovyStavInfo)
+    if (!m_casovyStav)
         throw std::logic_error("the data-access object has no period state");
-    return *m_casovyStavInfo;
+    return *m_casovyStav;
 }
 
 void CDaoZulpasData::OpenVyberPracovniky(CDaoVyberPracovniky& rs, const CDaoSqlText& podminka,
                                          const QString& razeni, int rezim)
 {
     ClearFilter(rs);
-    const CBoCasovyStavInfo& stav = casovyStavInfo();
+    const CDaoCasovyStav& stav = casovyStav();
     CDaoSqlText& filtr = rs.m_strFilter;
     AddWhereLong(filtr, kAnd, QStringLiteral("[ffirma_id]"), stav.GetFirmaId());
 
@@ -165,7 +165,7 @@ qint32 CDaoZulpasData::LoadVyberPracovniky(CBoDatabaseCache& cache, qint32 /*fir
     CDaoVyberPracovniky rs(&GetDatabase());
     OpenVyberPracovniky(rs, podminka, razeni, rezim);
     cache.Clear();
-    const CAoObdobi obdobi = casovyStavInfo().GetObdobi();
+    const CAoObdobi obdobi = casovyStav().GetObdobi();
     const bool ukoncene = volby & kVolbaUkoncene;
     qint32 pocet = 0;
     qint32 minulyPracovnik = 0;
@@ -211,7 +211,7 @@ CDaoKrokujAllPrac& CDaoZulpasData::GetKrokujRecordset()
 CDaoKrokujAllPrac& CDaoZulpasData::OpenKrokujPracovniky(const CAoObdobi& obdobi, bool jenMoji,
                                                         bool skupinaA, bool skupinaB)
 {
-    const CBoCasovyStavInfo& stav = casovyStavInfo();
+    const CDaoCasovyStav& stav = casovyStav();
     CDaoKrokujAllPrac& rs = GetKrokujRecordset();
     rs.Close();
     ClearFilter(rs);
@@ -327,7 +327,7 @@ QString CDaoZulpasData::GetPracovnikJmeno(qint32 pracovnik)
     CDaoKrokujAllPrac rs(&GetDatabase());
     ClearFilter(rs);
     AddWhereLong(rs.m_strFilter, kAnd, QStringLiteral("[ffirma_id]"),
-                 casovyStavInfo().GetFirmaId());
+                 casovyStav().GetFirmaId());
     AddWhereLong(rs.m_strFilter, {}, QStringLiteral("[ppracovnik_id]"), pracovnik);
     OpenSnapshot(rs);
     return rs.IsEOF() ? QString() : celeJmenoKrokovani(rs);

@@ -12,6 +12,5 @@ class CAoPlatebniMedium;
 class CAoPoplatek;
 class CAoSberneMedium;
 class CAoVetnaPolozka;
-class CBoAktualniFirma;
 class CBoPlatbyKonfig;
 class QTreeWidget;

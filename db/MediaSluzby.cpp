@@ -1,7 +1,7 @@
 #include "db/MediaSluzby.h"
 
 #include "common/CAoBankSpojeni.h"
-#include "common/CBoAktualniFirma.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -11,19 +11,19 @@
 
 qint32 MediaFirma(const CDaoZulpasData& data)
 {
-    const CBoAktualniFirma* aktualni = data.GetAktualniFirma();
+    const CDaoCasovyStav* aktualni = data.GetCasovyStav();
     return aktualni ? aktualni->GetFirmaId() : 0;
 }
 
 qint32 MediaFirmaOrg(const CDaoZulpasData& data)
 {
-    const CBoAktualniFirma* aktualni = data.GetAktualniFirma();
+    const CDaoCasovyStav* aktualni = data.GetCasovyStav();
     return aktualni ? aktualni->GetFirmaOrgId() : 0;
 }
 
 qint32 MediaUzivatel(const CDaoZulpasData& data)
 {
-    const CBoAktualniFirma* aktualni = data.GetAktualniFirma();
+    const CDaoCasovyStav* aktualni = data.GetCasovyStav();
     return aktualni ? aktualni->GetUzivatelId() : 0;
 }
 

@@ -23,10 +23,7 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data) : m_data(data)
     m_slozky.SetKonfig(&m_konfig);
     m_tarify.SetObdobiVUziti(this);
     if (m_data) {
-        m_data->SetCasovyStav(static_cast<const CDaoCasovyStav*>(&m_rozhrani));
-        m_data->SetCasovyStavInfo(&m_rozhrani);
-        m_data->SetFirmaVUziti(&m_rozhrani);
-        m_data->SetAktualniFirma(&m_rozhrani);
+        m_data->SetCasovyStav(&m_rozhrani);
     }
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
@@ -37,10 +34,7 @@ CBoCasovyStav::~CBoCasovyStav()
     if (s_casovyStav == this)
         s_casovyStav = nullptr;
     if (m_data) {
-        m_data->SetCasovyStav(static_cast<const CDaoCasovyStav*>(nullptr));
-        m_data->SetCasovyStavInfo(nullptr);
-        m_data->SetFirmaVUziti(nullptr);
-        m_data->SetAktualniFirma(nullptr);
+        m_data->SetCasovyStav(nullptr);
     }
 }
 

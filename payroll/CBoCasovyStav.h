@@ -121,6 +121,11 @@ public:
     // Members of this period state (the static accessors answer the global one).
     qint32 GetFirma() const { return m_firmaId; }
     qint32 GetOrganizaceId() const { return m_orgId; }
+    // The month-state values of a period; the zero record when the month has no row.
+    CAoStavMes::Hodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const
+    {
+        return m_stavMes.GetHodnoty(obdobi);
+    }
     const CAoObdobi& GetAktualni() const { return m_aktualni; }
     const CAoStavKonfig& GetKonfigRef() const { return m_konfig; }
     const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }

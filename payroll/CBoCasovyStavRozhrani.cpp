@@ -61,3 +61,14 @@ qint32 CBoCasovyStavRozhrani::GetFirmaOrgId() const
 {
     return m_stav.GetOrganizaceId();
 }
+
+COleDateTime CBoCasovyStavRozhrani::GetDatumVyuctovani(const CAoObdobi& obdobi) const
+{
+    return m_stav.GetStavMesHodnoty(obdobi).vyuct;
+}
+
+const CAoPracovnikS* CBoCasovyStavRozhrani::GetOtevrenyPracovnik() const
+{
+    // No payroll engine is attached to the period state yet, so no employee is ever open.
+    return nullptr;
+}

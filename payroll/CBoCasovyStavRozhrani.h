@@ -1,8 +1,5 @@
 #pragma once
 
-#include "common/CBoAktualniFirma.h"
-#include "db/CBoCasovyStavInfo.h"
-#include "db/CBoFirmaVUziti.h"
 #include "db/CDaoCasovyStav.h"
 
 #include <QString>
@@ -13,10 +10,7 @@ class CBoCasovyStav;
 // The period state as the data-access object sees it: the open firm, the periods, the
 // logged-in user and the firm configuration, answered from the live period state. The period
 // state owns one and hands it to its data-access object.
-class CBoCasovyStavRozhrani : public CDaoCasovyStav,
-                              public CBoCasovyStavInfo,
-                              public CBoFirmaVUziti,
-                              public CBoAktualniFirma
+class CBoCasovyStavRozhrani : public CDaoCasovyStav
 {
 public:
     explicit CBoCasovyStavRozhrani(const CBoCasovyStav& stav) : m_stav(stav) {}
@@ -33,6 +27,8 @@ public:
     qint32 GetKonfigInformace() const override;
     qint16 GetCisloPrac() const override;
     qint32 GetFirmaOrgId() const override;
+    COleDateTime GetDatumVyuctovani(const CAoObdobi& obdobi) const override;
+    const CAoPracovnikS* GetOtevrenyPracovnik() const override;
 
 private:
     const CBoCasovyStav& m_stav;

@@ -77,6 +77,12 @@ const COleDateTime& CBoStavMes::GetDatumVyuctRef(const CAoObdobi& obdobi) const
     return datum ? *datum : prazdneDatum();
 }
 
+CAoStavMes::Hodnoty CBoStavMes::GetHodnoty(const CAoObdobi& obdobi) const
+{
+    const CAoStavMes* row = find(obdobi);
+    return row ? row->GetHodnoty() : CAoStavMes::Hodnoty{};
+}
+
 quint16 CBoStavMes::GetProcNorm(const CAoObdobi& obdobi) const
 {
     const CAoStavMes* row = find(obdobi);

@@ -38,6 +38,8 @@ public:
     const COleDateTime& GetDatumZalohRef(const CAoObdobi& obdobi) const;
     const COleDateTime& GetDatumVyuctPredRef(const CAoObdobi& obdobi) const;
     const COleDateTime& GetDatumVyuctRef(const CAoObdobi& obdobi) const;
+    // The month's values; the zero record (no dates, nothing set) when the month has no row.
+    CAoStavMes::Hodnoty GetHodnoty(const CAoObdobi& obdobi) const;
     // The percentages of the month in hundredths of a per cent; 0 when no row.
     quint16 GetProcNorm(const CAoObdobi& obdobi) const;
     quint16 GetProcSml(const CAoObdobi& obdobi) const;

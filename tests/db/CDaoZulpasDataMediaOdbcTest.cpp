@@ -23,7 +23,7 @@ protected:
         data.SetSettings(&settings);
         ASSERT_EQ(data.OpenWorkspace(false), 1);
         ASSERT_EQ(data.OpenDatabase(), 1);
-        data.SetAktualniFirma(&aktualni);
+        data.SetCasovyStav(&aktualni);
     }
 
     QVariant value(const QString& sql) { return SideConnection(path).value(sql); }

@@ -146,7 +146,7 @@ protected:
         runSettings.dsn = QStringLiteral("zulpas_test");
         runSettings.name = path;
         run.SetSettings(&runSettings);
-        run.SetCasovyStavInfo(&stav);
+        run.SetCasovyStav(&stav);
         ASSERT_EQ(run.OpenWorkspace(false), 1);
         ASSERT_EQ(run.OpenDatabase(), 1);
     }

@@ -1,5 +1,4 @@
 #include "KonfiguraceTestSupport.h"
-#include "common/CBoAktualniFirma.h"
 #include "common/ListView.h"
 #include "db/UcetniRows.h"
 
@@ -88,19 +87,8 @@ TEST_F(UcetniTest, MediaOfTheCurrentUserAreListedAndLoaded)
     EXPECT_EQ(data.FillUcetniMediaList(&bezSloupcu, 6), 0);
 }
 
-// The media services' view of the open firm, the same as the period state's.
-class TestAktualniFirma : public CBoAktualniFirma
-{
-public:
-    qint32 GetFirmaId() const override { return 1; }
-    qint32 GetFirmaOrgId() const override { return 0; }
-    qint32 GetUzivatelId() const override { return 7; }
-};
-
 TEST_F(UcetniTest, AMediumIsWrittenWithItsReportListEntry)
 {
-    TestAktualniFirma aktualni;
-    data.SetAktualniFirma(&aktualni);
     exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) VALUES (1, 7, 'ADAM')");
     CDaoUcetniMediumRow medium;
     medium.korekce_str = 5;

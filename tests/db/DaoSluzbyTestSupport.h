@@ -4,28 +4,22 @@
 // firm 1 and March 2009, for the tests of the document data services.
 
 #include "DaoTestSupport.h"
+#include "TestCasovyStav.h"
 #include "common/CAoObdobi.h"
-#include "db/CBoCasovyStavInfo.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QSqlQuery>
 
-class TestCasovyStav : public CBoCasovyStavInfo
+class SluzbyCasovyStav : public TestCasovyStav
 {
 public:
-    qint32 GetFirmaId() const override { return firma; }
-    CAoObdobi GetAktualniObdobi() const override { return aktualni; }
-    bool IsObdobiPosunuto() const override { return false; }
-    CAoObdobi GetObdobi() const override { return vUziti; }
-    qint32 GetUzivatelId() const override { return 1; }
-    quint32 GetUzivatelPrava() const override { return 0xFF; }
-    qint32 GetKonfigInformace() const override { return 0; }
-
-    qint32 firma = 1;
-    CAoObdobi aktualni{3, 2009};
-    CAoObdobi vUziti{3, 2009};
+    SluzbyCasovyStav()
+    {
+        uzivatel = 1;
+        prava = 0xFF;
+    }
 };
 
 class DataSetTest : public ::testing::Test
@@ -43,7 +37,7 @@ protected:
         objectSettings.provider = 1;
         objectSettings.name = path;
         object.SetSettings(&objectSettings);
-        object.SetCasovyStavInfo(&stav);
+        object.SetCasovyStav(&stav);
         ASSERT_EQ(object.OpenWorkspace(false), 1);
         ASSERT_EQ(object.OpenDatabase(), 1);
     }
@@ -64,6 +58,6 @@ protected:
     TempFolder folder;
     QString path;
     TestSettings settings;
-    TestCasovyStav stav;
+    SluzbyCasovyStav stav;
     CDaoZulpasData data;
 };

@@ -4,10 +4,10 @@
 // engine's open employee recorded in memory.
 
 #include "DaoTestSupport.h"
+#include "TestCasovyStav.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoPracovnikS.h"
-#include "db/CBoFirmaVUziti.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
@@ -15,14 +15,10 @@
 #include <QList>
 #include <functional>
 
-class FirmaFake : public CBoFirmaVUziti
+class FirmaFake : public TestCasovyStav
 {
 public:
-    qint32 GetFirmaId() const override { return firma; }
-    qint16 GetCisloPrac() const override { return cisloPrac; }
-
-    qint32 firma = 1;
-    qint16 cisloPrac = 3;
+    FirmaFake() { cisloPrac = 3; }
 };
 
 class StrojFake : public CBoOtevrenyPracovnik
@@ -55,7 +51,7 @@ protected:
         data.SetSettings(&settings);
         ASSERT_EQ(data.OpenWorkspace(false), 1);
         ASSERT_EQ(data.OpenDatabase(), 1);
-        data.SetFirmaVUziti(&firma);
+        data.SetCasovyStav(&firma);
     }
 
     // Runs the writes in a transaction scope of their own, committed at its end.

@@ -4,33 +4,14 @@
 // as the configuration-table operations see it.
 
 #include "DaoTestSupport.h"
-#include "common/CAoObdobi.h"
-#include "common/CAoSestParam.h"
-#include "db/CDaoCasovyStav.h"
+#include "TestCasovyStav.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 
-#include <map>
-
-class TestCasovyStav : public CDaoCasovyStav
+class KonfiguraceCasovyStav : public TestCasovyStav
 {
 public:
-    qint32 GetFirmaId() const override { return firma; }
-    QString GetFirmaNazev() const override { return QStringLiteral("Firma s.r.o."); }
-    qint32 GetUzivatelId() const override { return uzivatel; }
-    quint8 GetJazyk() const override { return jazyk; }
-    CAoObdobi GetObdobi() const override { return obdobi; }
-    const CAoSestParam* FindUzivNastaveni(quint16 kodLst) const override
-    {
-        const auto it = nastaveni.find(kodLst);
-        return it != nastaveni.end() ? &it->second : nullptr;
-    }
-
-    qint32 firma = 1;
-    qint32 uzivatel = 7;
-    quint8 jazyk = 1;
-    CAoObdobi obdobi{3, 2009};
-    std::map<quint16, CAoSestParam> nastaveni;
+    KonfiguraceCasovyStav() { uzivatel = 7; }
 };
 
 class KonfiguraceTest : public ::testing::Test
@@ -76,7 +57,7 @@ protected:
     TempFolder folder;
     QString path;
     TestSettings settings;
-    TestCasovyStav stav;
+    KonfiguraceCasovyStav stav;
     CDaoZulpasData data;
 };
 

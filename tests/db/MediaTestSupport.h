@@ -5,7 +5,7 @@
 // services, and a second connection to look at what they stored.
 
 #include "DaoTestSupport.h"
-#include "common/CBoAktualniFirma.h"
+#include "TestCasovyStav.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 
@@ -13,15 +13,9 @@
 #include <QTreeWidget>
 #include <memory>
 
-struct TestAktualniFirma : CBoAktualniFirma
+struct TestAktualniFirma : TestCasovyStav
 {
-    qint32 firma = 1;
-    qint32 org = 0;
-    qint32 uzivatel = 11;
-
-    qint32 GetFirmaId() const override { return firma; }
-    qint32 GetFirmaOrgId() const override { return org; }
-    qint32 GetUzivatelId() const override { return uzivatel; }
+    TestAktualniFirma() { uzivatel = 11; }
 };
 
 class MediaTest : public ::testing::Test
@@ -36,7 +30,7 @@ protected:
         data.SetSettings(&settings);
         ASSERT_EQ(data.OpenWorkspace(false), 1);
         ASSERT_EQ(data.OpenDatabase(), 1);
-        data.SetAktualniFirma(&aktualni);
+        data.SetCasovyStav(&aktualni);
     }
 
     void exec(const QString& sql) { SideConnection(path).exec(sql); }

@@ -5,6 +5,7 @@
 // tests of the employee and month tables.
 
 #include "DaoTestSupport.h"
+#include "TestCasovyStav.h"
 #include "common/CAoDanRok.h"
 #include "common/CAoHlaseniZPS.h"
 #include "common/CAoPojistitelS.h"
@@ -24,7 +25,6 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CBoCasovyStavInfo.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
@@ -102,27 +102,6 @@ public:
     std::vector<CAoPrijmySSPS> prijmySSP;
 };
 
-// A period state whose values a test sets.
-class TestovaciStav : public CBoCasovyStavInfo
-{
-public:
-    qint32 GetFirmaId() const override { return firma; }
-    CAoObdobi GetAktualniObdobi() const override { return aktualni; }
-    bool IsObdobiPosunuto() const override { return posunuto; }
-    CAoObdobi GetObdobi() const override { return vUziti; }
-    qint32 GetUzivatelId() const override { return uzivatel; }
-    quint32 GetUzivatelPrava() const override { return prava; }
-    qint32 GetKonfigInformace() const override { return konfig; }
-
-    qint32 firma = 1;
-    CAoObdobi aktualni{3, 2009};
-    bool posunuto = false;
-    CAoObdobi vUziti{3, 2009};
-    qint32 uzivatel = 0;
-    quint32 prava = 0;
-    qint32 konfig = 0;
-};
-
 // A new, empty data set opened through the data-access object of a document.
 class DataSetTest : public ::testing::Test
 {
@@ -138,7 +117,7 @@ protected:
         m_data.SetSettings(&m_settings);
         ASSERT_EQ(m_data.OpenWorkspace(false), 1);
         ASSERT_EQ(m_data.OpenDatabase(), 1);
-        m_data.SetCasovyStavInfo(&m_stav);
+        m_data.SetCasovyStav(&m_stav);
     }
 
     void TearDown() override
@@ -175,7 +154,7 @@ protected:
     TempFolder m_folder;
     QString m_path = m_folder.file(QStringLiteral("zulpas.db"));
     TestSettings m_settings;
-    TestovaciStav m_stav;
+    TestCasovyStav m_stav;
     CDaoZulpasData m_data;
     TestovaciStroj m_stroj;
     bool m_chybyOcekavany = false;
