@@ -34,6 +34,58 @@ public:
     quint8 GetDruhKod(const CAoObdobi& obdobi) const;
     // The text of that code from the table valid for the month.
     QString FormatDruh(const CAoObdobi& obdobi) const;
+    // Where the relation from `praczac` to `prackon` stands against the month, by months:
+    // -2 not yet begun, -1 ended, 0 the whole month, 1 begins in it, 2 ends in it, 3 begins and
+    // ends in it. An empty start counts as earlier than any month, an empty end as open.
+    qint8 GetStavObdobi(const CAoObdobi& obdobi) const;
+
+    // The persisted fields as the PPOMER writer takes them, named after their columns. The two
+    // kind codes are written modulo 50; every other getter gives the field as it is held.
+    quint8 GetDruh() const { return quint8(druh % 50); }
+    quint8 GetDruh07() const { return quint8(druh07 % 50); }
+    quint16 GetZapocTrvale() const { return zapoc_trvale; }
+    quint16 GetFlgDovolena() const { return flg_dovolena; }
+    quint16 GetProcMm() const { return proc_mm; }
+    quint16 GetPredpom() const { return predpom; }
+    const COleDateTime& GetNastzac() const { return nastzac; }
+    const COleDateTime& GetNastzam() const { return nastzam; }
+    const COleDateTime& GetEvidzac() const { return evidzac; }
+    const COleDateTime& GetPraczac() const { return praczac; }
+    const COleDateTime& GetNempzac() const { return nempzac; }
+    const COleDateTime& GetDuchzac() const { return duchzac; }
+    const COleDateTime& GetZdrpzac() const { return zdrpzac; }
+    const COleDateTime& GetPracvyp() const { return pracvyp; }
+    quint16 GetNastupKod() const { return nastup_kod; }
+    quint16 GetCiziPojistId() const { return cizi_pojist_id; }
+    quint16 GetPpracKod() const { return pprac_kod; }
+    quint16 GetTdobaKod() const { return tdoba_kod; }
+    quint16 GetKvalifKod() const { return kvalif_kod; }
+    quint16 GetPrcinKod() const { return prcin_kod; }
+    quint8 GetPraxeRoku() const { return praxe_roku; }
+    qint16 GetPraxeDnu() const { return qint16(praxe_dnu); }
+    quint8 GetPlatovaTrtyp() const { return platova_trtyp; }
+    quint16 GetPlatovaTrida() const { return platova_trida; }
+    quint8 GetPlatovyStupen() const { return platovy_stupen; }
+    quint16 GetPlzakKod() const { return plzak_kod; }
+    quint16 GetTarzvKod() const { return tarzv_kod; }
+    const QString& GetPompopis() const { return pompopis; }
+    const QString& GetPpomerCislo() const { return ppomer_cislo; }
+    const QString& GetFunkce() const { return funkce; }
+    const QString& GetKzam() const { return kzam; }
+    qint32 GetIcse() const { return icse; }
+    quint16 GetNarokdovol() const { return narokdovol; }
+    quint16 GetNarokzakld() const { return narokzakld; }
+    quint16 GetNarokdodat() const { return narokdodat; }
+    // The running holiday figures: the current year's, then last year's leave.
+    qint16 GetVycerppocmes() const { return qint16(vycerppocmes); }
+    qint16 GetProplpocmes() const { return qint16(proplpocmes); }
+    qint16 GetVracpocmes() const { return qint16(vracpocmes); }
+    qint16 GetKracpocmes() const { return qint16(kracpocmes); }
+    qint16 GetLVycerppocmes() const { return qint16(l_vycerppocmes); }
+    qint16 GetLProplpocmes() const { return qint16(l_proplpocmes); }
+    qint16 GetLVracpocmes() const { return qint16(l_vracpocmes); }
+    qint16 GetLKracpocmes() const { return qint16(l_kracpocmes); }
+    quint16 GetVycerpbudouc() const { return vycerpbudouc; }
 
     // The loaders' inserts: a row whose key is present already is left unchanged.
     void AddMesRadek(const CAoPomerMesS& radek) { mesRadky.try_emplace(radek.mesic, radek); }

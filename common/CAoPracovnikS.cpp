@@ -1,5 +1,6 @@
 #include "common/CAoPracovnikS.h"
 
+#include "common/CeleJmeno.h"
 #include "common/Datum.h"
 
 CAoPracovnikS::CAoPracovnikS()
@@ -7,4 +8,24 @@ CAoPracovnikS::CAoPracovnikS()
     for (COleDateTime* datum : {&datum_narozeni, &zap_puv_datum, &zapocet_datum, &duchod_pob,
                                 &duchod_pobn, &duchod_nar, &duchod_spl})
         *datum = InitDatumNull();
+}
+
+void CAoPracovnikS::SetZapocet(const COleDateTime& datum, quint8 roku, qint16 dnu)
+{
+    zapocet_datum = datum;
+    zapocet_roku = roku;
+    zapocet_dnu = dnu;
+}
+
+void CAoPracovnikS::SetZapocetPuvodni(const COleDateTime& datum, quint8 roku, qint16 dnu)
+{
+    zap_puv_datum = datum;
+    zap_puv_roku = roku;
+    zap_puv_dnu = dnu;
+}
+
+QString FormatJmenoPracovnika(const CAoPracovnikS& pracovnik)
+{
+    return FormatCeleJmenoTituly(pracovnik.prijmeni, pracovnik.jmeno, pracovnik.titul_pred,
+                                 pracovnik.titul_za);
 }

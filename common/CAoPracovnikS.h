@@ -14,6 +14,17 @@ class CAoPracovnikS
 public:
     CAoPracovnikS();
 
+    // Grouped setters of the employee load; each stores its values and changes nothing else.
+    // Credited service: [zapocet_datum], [zapocet_roku], [zapocet_dnu].
+    void SetZapocet(const COleDateTime& datum, quint8 roku, qint16 dnu);
+    // Initial credited service: [zap_puv_datum], [zap_puv_roku], [zap_puv_dnu].
+    void SetZapocetPuvodni(const COleDateTime& datum, quint8 roku, qint16 dnu);
+    // The cancellation flag, stored as a byte in the table.
+    void SetLogickyZrusen(quint8 zrusen) { logicky_zrusen = zrusen; }
+    void SetLogickyNeuplny(qint16 neuplny) { logicky_neuplny = neuplny; }
+    // The counted period from its period key ([pocitane_obdobi]).
+    void SetPocitaneObdobi(quint16 kod) { pocitane_obdobi.SetFromKod(kod); }
+
     qint32 logicky_zrusen = 0; // the cancellation flag (a byte in the table)
     qint32 person_info = 0;
     qint16 logicky_neuplny = 0;
@@ -56,4 +67,12 @@ public:
     quint8 duchod_vyp = 0;
     qint16 duchod_vek = 0;
     qint16 duchod_pos = 0;
+    // The employee's identifier ([ppracovnik_id]), set by whoever opens the employee; message
+    // rows about the open employee carry it.
+    qint32 ppracovnik_id = 0;
 };
+
+// The employee's full name: surname and first name trimmed, joined by a blank, then a blank and
+// the titles when there are any (title before and title after, trimmed, joined by ", " when
+// both are there).
+QString FormatJmenoPracovnika(const CAoPracovnikS& pracovnik);

@@ -8,10 +8,14 @@
 #include "db/MediaRecordsFwd.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
+#include <set>
 
 class CAoObdobi;
+class CDaoStavKonfigPrijemce;
+struct CAoStavKonfigHodnoty;
 
 // The data-access object of an open document: the SQL object with the document's caches, the
 // open and close of the data set, and the key filters, grouped queries and counts that the
@@ -142,6 +146,56 @@ public:
     static bool IsPlatnyVObdobi(const COleDateTime& platnostOd, const COleDateTime& platnostDo,
                                 const CAoObdobi& obdobi);
 
+    // ==== bulk runs over all employees ====
+    // Each walks the employees of the processed month under the progress window (title 6560 with
+    // the firm's name, message 5155, one step per employee). The payroll engine opens each for
+    // work and closes it again, which saves it; an employee it cannot open is passed over
+    // without a message. Exceptions of the engine reach the caller.
+
+    // Every employee: recomputes the past months of the 12-month window (incomes for state
+    // social support), computes the month and saves it in a transaction scope.
+    void PrepocetPrijmuSSP(class CDaoMzdyStroj& stroj, class CDaoProgress& progress);
+    // The same with the past months from `od` (the engine's default start without one)
+    // recomputed (incomes for tax).
+    void PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                           std::optional<CAoObdobi> od);
+    // After question 5398 (`ask`, true for Yes; AskYesNoBox puts it in a message box), sets
+    // the holiday entitlement `narokdovol` to `narok` (half days) and the basic entitlement
+    // `narokzakld` to `druhaHodnota` in every relation, not ended before the processed month,
+    // of the selected employees (all of the month without a selection); a relation with
+    // holiday flag 0x01 gets 0 in both. The engine recomputes the relation's holiday rows.
+    void SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                          const std::set<qint32>* vyber, qint16 narok, qint16 druhaHodnota,
+                          const std::function<bool(const QString&)>& ask);
+
+private:
+    // The walk of the two recalculations; `predkrok` runs on each open employee.
+    void prepocetVsech(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                       const std::function<void()>& predkrok);
+
+public:
+    // (end of bulk runs)
+
+    // ==== message list of a processing run ====
+    // Long runs collect their messages per firm, user and list kind in ZSEST_VYUCT_ZMENY
+    // through the connection's kept recordset: Begin, any number of appends, End. The firm,
+    // the user, the periods and the open employee come from the period state (GetCasovyStav).
+
+    // Sets the recordset's filter to the user's messages of the kind; with `smazat` deletes
+    // them; marks the report data `kodData` as not yet made; opens the recordset unless open.
+    void BeginVyuctZmeny(quint16 kodLst, quint16 kodData, bool smazat);
+    // A message about the employee open in the payroll engine (employee 0 with empty names when
+    // none is open). While no list is begun nothing is written. A database error is shown and
+    // the message lost; the run goes on.
+    void AddVyuctZmena(quint16 kodLst, const QString& text, const COleDateTime& datum);
+    // A message about the given employee (0 for none) with its two name texts.
+    void AddVyuctZmenaPrac(quint16 kodLst, qint32 pracovnik, const QString& jmeno,
+                           const QString& text2, const QString& text, const COleDateTime& datum);
+    // Closes the recordset and records the report data `kodData` as made now for the period in
+    // use; returns 0.
+    int EndVyuctZmeny(quint16 kodData);
+    // (end of message list)
+
     // ==== table operations: configuration tables ====
     // The period state as the table operations see it: the operations without a firm argument
     // work on its current firm, logged-in user and periods. Set when a firm is opened; not
@@ -195,6 +249,22 @@ public:
     void DeleteSvatek(qint32 firma, const COleDateTime& datum);
     // Inserts the public holidays of the year, Easter Monday last.
     void GenerateSvatky(qint32 firma, quint16 rok);
+
+    // -- firm configuration (STAV_KONFIG) --
+    // Reads the firm's row and hands its periods and jobs, then its settings, to the period
+    // state. 1, or 0 when the firm has no row or it cannot be read (nothing is handed over).
+    int LoadStavKonfig(qint32 firma, CDaoStavKonfigPrijemce& stav);
+    void SaveUzavrenRok(qint32 firma, bool uzavren);
+    // The twenty settings that the firm-data card edits (not the offices, periods or jobs),
+    // in the caller's transaction scope.
+    void SaveKonfig(qint32 firma, const CAoStavKonfigHodnoty& konfig);
+    // The information bits and the decisive period of average earnings (the firm-settings card).
+    void SaveKonfigInformace(qint32 firma, const CAoStavKonfigHodnoty& konfig);
+    // The firm's offices by organisation kind 4, 3, 2, 6, 13 and 10, in that order; 0 for none.
+    void SaveKonfigUrady(qint32 firma, const std::array<qint32, 6>& urady);
+    // The new firm's row: all three periods at the month, the defaults of a new firm, no jobs
+    // and no offices. A row the database refuses (one exists already) is not written.
+    void InsertStavKonfig(qint32 firma, quint8 mesic, quint16 rok);
     // The month rows and the month tax rows of the firm (appended); 1, or 0 when the tax rows
     // cannot be opened.
     int LoadStavMes(qint32 firma, std::vector<CDaoStavMesRow>& mesice,
@@ -220,9 +290,10 @@ public:
     // Resets the current firm's component definitions to the catalogue's built-in attributes;
     // 1 when done, 0 when an exception interrupted it.
     int ResetNastaveniSlozek(CDaoSlozkyKatalog& katalog, CDaoProgress& progress);
-    // The messages of the tariff salaries that changed between the two collections.
-    QStringList LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTarifniPlaty& po,
-                               const CDaoSlozkyKatalog& katalog) const;
+    // Appends one message of list kind 37 per tariff salary that changed between the two
+    // collections, dated the first day of the processed month.
+    void LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTarifniPlaty& po,
+                        const CDaoSlozkyKatalog& katalog);
 
     // -- user code lists (UZIV_CISELNIK) --
     // A database error is discarded: the item is then not stored.
@@ -1267,33 +1338,33 @@ public:
     // Method 1 main account, 2 the account `bspojId`, 3 not paid; due days in working days from
     // the pay day; in a unit's row 100 as method, due days or priority defers to the firm.
     void InsertPlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob, qint16 splatDny,
-                            qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
-                            qint32 str, qint32 cin, qint32 zak);
+                            qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr, qint32 str,
+                            qint32 cin, qint32 zak);
     void UpdatePlatbaKonfig(qint32 firma, quint16 kod, quint8 zpusob, qint16 splatDny,
-                            qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
-                            qint32 str, qint32 cin, qint32 zak);
+                            qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr, qint32 str,
+                            qint32 cin, qint32 zak);
     // 1 and the row's values in the given outputs (ids NULL as 0); 0 and the outputs untouched
     // when there is no row.
     int LoadPlatbaKonfig(qint32 firma, quint16 kod, quint8* zpusob, qint16* splatDny,
-                         qint16* priorita, qint32* bspojId, qint32* orgId, qint32* zdr,
-                         qint32* str, qint32* cin, qint32* zak);
+                         qint16* priorita, qint32* bspojId, qint32* orgId, qint32* zdr, qint32* str,
+                         qint32* cin, qint32* zak);
     // One row per payment code of the current firm (code, method, paying account, due day,
     // priority); the number of rows, 0 when none or when the list refuses a row.
     int FillListPlatbyKonfig(QTreeWidget* list, int image);
-    void InsertPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
-                           qint16 splatDny, qint16 priorita, qint32 bspojId, qint32 orgId,
-                           qint32 zdr, qint32 str, qint32 cin, qint32 zak);
+    void InsertPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob, qint16 splatDny,
+                           qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr, qint32 str,
+                           qint32 cin, qint32 zak);
     // The rows of a new unit: one per payment code, all with the same values, as one unit.
     void InsertPlatbyUtvar(qint32 firma, qint32 utvar, quint8 zpusob, qint16 splatDny,
-                           qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr,
-                           qint32 str, qint32 cin, qint32 zak);
-    void UpdatePlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob,
-                           qint16 splatDny, qint16 priorita, qint32 bspojId, qint32 orgId,
-                           qint32 zdr, qint32 str, qint32 cin, qint32 zak);
+                           qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr, qint32 str,
+                           qint32 cin, qint32 zak);
+    void UpdatePlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob, qint16 splatDny,
+                           qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr, qint32 str,
+                           qint32 cin, qint32 zak);
     void DeletePlatbyUtvar(qint32 firma, qint32 utvar);
-    int LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8* zpusob,
-                        qint16* splatDny, qint16* priorita, qint32* bspojId, qint32* orgId,
-                        qint32* zdr, qint32* str, qint32* cin, qint32* zak);
+    int LoadPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8* zpusob, qint16* splatDny,
+                        qint16* priorita, qint32* bspojId, qint32* orgId, qint32* zdr, qint32* str,
+                        qint32* cin, qint32* zak);
     // The units' rows of one payment code in the current firm, as FillListPlatbyKonfig.
     int FillListPlatbyUtvary(QTreeWidget* list, int image, quint16 kod);
     // Rebuilds the configuration of the current firm with the texts of the paying accounts.
@@ -1356,8 +1427,7 @@ public:
     void LoadAllFiltrMedia(std::map<qint32, CAoFiltrMedia>& filtry, bool jenZakladni);
     // The id fixed before the insert on the Oracle kind, else 0.
     qint32 InsertFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr);
-    void UpdateFiltrMedia(qint32 firma, const CAoFiltrMedia& predchozi,
-                          const CAoFiltrMedia& filtr);
+    void UpdateFiltrMedia(qint32 firma, const CAoFiltrMedia& predchozi, const CAoFiltrMedia& filtr);
     void DeleteFiltrMedia(qint32 firma, const CAoFiltrMedia& filtr);
     int LoadFiltrPMediaList(qint32 firma, qint32 mediumId, CBoVector<CAoFiltrPMedia>& filtry);
     void LoadFiltrPMediaMap(qint32 mediumId, std::map<qint32, CAoFiltrPMedia>& filtry,

@@ -1,6 +1,7 @@
 // Table PPOMER: the employment relations of the employees.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoPomerVyber.h"
 #include "common/CAoPomeryVyber.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
@@ -27,59 +28,59 @@ CDaoRowValues klicPomeru(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 CDaoRowValues hodnotyPomeru(const CAoPracPomerS& p, bool sPriznaky)
 {
     CDaoRowValues h;
-    h.Byte("druh", quint8(p.druh % 50)).Byte("druh07", quint8(p.druh07 % 50));
+    h.Byte("druh", p.GetDruh()).Byte("druh07", p.GetDruh07());
     if (sPriznaky)
         h.Short("logicky_neuplny", p.logicky_neuplny).Word("priorit", p.priorit);
     h.Word("soc_zdr_dan", 0)
         .Word("zapoc_mesice", p.zapoc_mesice)
         .Word("zapoc_mucast", p.zapoc_mucast)
-        .Word("zapoc_trvale", p.zapoc_trvale)
-        .Word("flg_dovolena", p.flg_dovolena)
-        .Word("proc_mm", p.proc_mm)
-        .Date("nastzac", p.nastzac)
-        .Date("nastzam", p.nastzam)
-        .Date("evidzac", p.evidzac)
-        .Date("praczac", p.praczac)
-        .Word("predpom", p.predpom)
-        .Date("nempzac", p.nempzac)
-        .Date("duchzac", p.duchzac)
-        .Date("zdrpzac", p.zdrpzac)
+        .Word("zapoc_trvale", p.GetZapocTrvale())
+        .Word("flg_dovolena", p.GetFlgDovolena())
+        .Word("proc_mm", p.GetProcMm())
+        .Date("nastzac", p.GetNastzac())
+        .Date("nastzam", p.GetNastzam())
+        .Date("evidzac", p.GetEvidzac())
+        .Date("praczac", p.GetPraczac())
+        .Word("predpom", p.GetPredpom())
+        .Date("nempzac", p.GetNempzac())
+        .Date("duchzac", p.GetDuchzac())
+        .Date("zdrpzac", p.GetZdrpzac())
         .Date("prackon", p.prackon)
-        .Date("pracvyp", p.pracvyp)
+        .Date("pracvyp", p.GetPracvyp())
         .Date("pdovzac", InitDatumNull())
         .Date("pdovkon", InitDatumNull())
-        .Word("plzak_kod", p.plzak_kod)
-        .Word("tarzv_kod", p.tarzv_kod)
-        .Long("icse", p.icse)
-        .Text("ppomer_cislo", p.ppomer_cislo)
-        .Text("pompopis", p.pompopis)
-        .Text("kzam", p.kzam)
+        .Word("plzak_kod", p.GetPlzakKod())
+        .Word("tarzv_kod", p.GetTarzvKod())
+        .Long("icse", p.GetIcse())
+        .Text("ppomer_cislo", p.GetPpomerCislo())
+        .Text("pompopis", p.GetPompopis())
+        .Text("kzam", p.GetKzam())
         .Word("konec_kod", p.konec_kod)
-        .Word("kvalif_kod", p.kvalif_kod)
-        .Word("prcin_kod", p.prcin_kod)
-        .Word("cizi_pojist_id", p.cizi_pojist_id)
-        .Word("nastup_kod", p.nastup_kod)
-        .Word("pprac_kod", p.pprac_kod)
-        .Word("tdoba_kod", p.tdoba_kod)
-        .Text("funkce", p.funkce)
-        .Byte("platova_trtyp", p.platova_trtyp)
-        .Word("platova_trida", p.platova_trida)
-        .Byte("platovy_stupen", p.platovy_stupen)
+        .Word("kvalif_kod", p.GetKvalifKod())
+        .Word("prcin_kod", p.GetPrcinKod())
+        .Word("cizi_pojist_id", p.GetCiziPojistId())
+        .Word("nastup_kod", p.GetNastupKod())
+        .Word("pprac_kod", p.GetPpracKod())
+        .Word("tdoba_kod", p.GetTdobaKod())
+        .Text("funkce", p.GetFunkce())
+        .Byte("platova_trtyp", p.GetPlatovaTrtyp())
+        .Word("platova_trida", p.GetPlatovaTrida())
+        .Byte("platovy_stupen", p.GetPlatovyStupen())
         .Long("stan_pdoba", p.stan_pdoba)
-        .Word("praxe_roku", p.praxe_roku)
-        .Short("praxe_dnu", qint16(p.praxe_dnu))
-        .Word("narokdovol", p.narokdovol)
-        .Word("narokzakld", p.narokzakld)
-        .Word("narokdodat", p.narokdodat)
-        .Short("proplpocmes", qint16(p.proplpocmes))
-        .Short("vracpocmes", qint16(p.vracpocmes))
-        .Short("kracpocmes", qint16(p.kracpocmes))
-        .Short("vycerppocmes", qint16(p.vycerppocmes))
-        .Word("vycerpbudouc", p.vycerpbudouc)
-        .Short("l_proplpocmes", qint16(p.l_proplpocmes))
-        .Short("l_vracpocmes", qint16(p.l_vracpocmes))
-        .Short("l_kracpocmes", qint16(p.l_kracpocmes))
-        .Short("l_vycerppocmes", qint16(p.l_vycerppocmes));
+        .Word("praxe_roku", p.GetPraxeRoku())
+        .Short("praxe_dnu", p.GetPraxeDnu())
+        .Word("narokdovol", p.GetNarokdovol())
+        .Word("narokzakld", p.GetNarokzakld())
+        .Word("narokdodat", p.GetNarokdodat())
+        .Short("proplpocmes", p.GetProplpocmes())
+        .Short("vracpocmes", p.GetVracpocmes())
+        .Short("kracpocmes", p.GetKracpocmes())
+        .Short("vycerppocmes", p.GetVycerppocmes())
+        .Word("vycerpbudouc", p.GetVycerpbudouc())
+        .Short("l_proplpocmes", p.GetLProplpocmes())
+        .Short("l_vracpocmes", p.GetLVracpocmes())
+        .Short("l_kracpocmes", p.GetLKracpocmes())
+        .Short("l_vycerppocmes", p.GetLVycerppocmes());
     return h;
 }
 
@@ -198,12 +199,9 @@ quint16 CDaoZulpasData::LoadPomeryVyber(qint32 firma, qint32 pracovnik, const CA
         QString text;
         AppendRadky4(text, rs.m_pompopis, FormatDatum(rs.m_praczac), FormatDatum(rs.m_prackon),
                      FormatDruhObdobi(obdobi, rs.m_druh, rs.m_druh07));
-        CAoIntervalPomer klic;
-        klic.cisloPp = quint8(rs.m_cislo_pp & 0xFF);
-        klic.druh = rs.m_druh;
-        klic.datumOd = rs.m_praczac;
-        klic.datumDo = rs.m_prackon;
-        pomery.Insert(klic, text);
+        pomery.Insert(
+            CAoPomerVyber(quint8(rs.m_cislo_pp & 0xFF), rs.m_druh, rs.m_praczac, rs.m_prackon),
+            text);
         ++pocet;
     }
     rs.Close();

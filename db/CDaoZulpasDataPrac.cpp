@@ -8,7 +8,6 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/recordsets/CDaoPPomer.h"
-#include "db/recordsets/CeleJmeno.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
@@ -24,6 +23,7 @@ const QString kPPracovnikId = QStringLiteral("ppracovnik_id");
 CAoPracovnikS CtiPracovnika(const CDaoPrac& rs)
 {
     CAoPracovnikS p;
+    p.ppracovnik_id = rs.m_ppracovnik_id;
     p.logicky_zrusen = rs.m_logicky_zrusen;
     p.person_info = rs.m_person_info;
     p.logicky_neuplny = rs.m_logicky_neuplny;
@@ -228,8 +228,7 @@ void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovn
     OpenByPPracovnik(rs, firma, pracovnik);
     const CAoPracovnikS zaznam = rs.IsEOF() ? CAoPracovnikS() : CtiPracovnika(rs);
     stroj.SetPracovnik(zaznam);
-    WriteTrace(
-        FormatCeleJmenoTituly(zaznam.prijmeni, zaznam.jmeno, zaznam.titul_pred, zaznam.titul_za));
+    WriteTrace(FormatJmenoPracovnika(zaznam));
 }
 
 qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnikS& zaznam)

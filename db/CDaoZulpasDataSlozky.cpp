@@ -2,6 +2,7 @@
 // catalogue's built-in attributes, and the messages of changed tariff salaries.
 
 #include "common/CAoObdobi.h"
+#include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kTitulekZmenaKonfigurace = 6252;
 constexpr int kZpravaZmenaSlozek = 5066;
 constexpr int kZpravaZmenaTarifu = 5926;
+// The message list of the recalculations, where the changed tariff salaries are reported.
+constexpr quint16 kSeznamZmenTarifu = 37;
 constexpr quint16 kPrvniKod = 1000;
 constexpr quint16 kPosledniKod = 6199;
 // The information bits that the firm sets itself and the reset keeps.
@@ -73,18 +76,20 @@ int CDaoZulpasData::ResetNastaveniSlozek(CDaoSlozkyKatalog& katalog, CDaoProgres
     return 1;
 }
 
-QStringList CDaoZulpasData::LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTarifniPlaty& po,
-                                           const CDaoSlozkyKatalog& katalog) const
+void CDaoZulpasData::LogZmenyTarifu(const CDaoTarifniPlaty& pred, const CDaoTarifniPlaty& po,
+                                    const CDaoSlozkyKatalog& katalog)
 {
-    QStringList zpravy;
+    const CAoObdobi obdobi = casovyStav().GetAktualniObdobi();
+    const COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
     const QString format = platform::tr(kZpravaZmenaTarifu);
     for (const auto& [klic, plat] : po) {
         const auto puvodni = pred.find(klic);
         if (puvodni == pred.end() || puvodni->second.castka == plat.castka)
             continue;
-        zpravy.append(platform::formatPrintf(format, {FormatCastkaHal(puvodni->second.castka),
+        AddVyuctZmena(kSeznamZmenTarifu,
+                      platform::formatPrintf(format, {FormatCastkaHal(puvodni->second.castka),
                                                       FormatCastkaHal(plat.castka),
-                                                      katalog.GetZkratka(klic.kod)}));
+                                                      katalog.GetZkratka(klic.kod)}),
+                      datum);
     }
-    return zpravy;
 }

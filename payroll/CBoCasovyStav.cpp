@@ -144,7 +144,7 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
         m_stavMes.Clear();
     if (!StavTabulky::LoadStavMes(m_stavMes))
         return -1;
-    StavTabulky::LoadStavKonfig(*this, m_konfig);
+    m_data->LoadStavKonfig(firma, *this);
     if (druh == Otevreni::Plne) {
         StavTabulky::LoadStavOzp(m_stavZps);
         m_stavDefault.Load();
@@ -181,6 +181,18 @@ void CBoCasovyStav::SetKonfigObdobi(quint8 mesDatZac, quint16 rokDatZac, quint8 
         m_konverze = CBoUloha{konvKde, 0, konvPrac};
 }
 
+void CBoCasovyStav::SetKonfigObdobi(const CDaoStavKonfigObdobi& o)
+{
+    SetKonfigObdobi(o.mesdatazac, o.rokdatazac, o.meszacatek, o.rokzacatek, o.pocitanymes,
+                    o.pocitanyrok, o.uzavrenrok, o.vyuctkde, o.vyuctmzdl, o.vyuctprac, o.konvpkde,
+                    o.konvpprac);
+}
+
+void CBoCasovyStav::SetKonfig(const CAoStavKonfigHodnoty& hodnoty)
+{
+    m_konfig.SetAll(hodnoty);
+}
+
 void CBoCasovyStav::SetUzavrenRok(qint32 uzavren)
 {
     if (uzavren == m_uzavrenRok)
@@ -188,7 +200,7 @@ void CBoCasovyStav::SetUzavrenRok(qint32 uzavren)
     m_uzavrenRok = uzavren;
     AddTransRef();
     BeginTrans();
-    StavTabulky::SaveUzavrenRok(uzavren);
+    m_data->SaveUzavrenRok(m_firmaId, uzavren != 0);
     CommitTrans();
 }
 

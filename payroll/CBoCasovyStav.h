@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
 #include "common/CBoObdobiVUziti.h"
+#include "db/CDaoStavKonfigPrijemce.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStavRozhrani.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -44,7 +45,7 @@ using CAoIntervalSvatku = std::pair<CAoSvatek, CAoSvatek>;
 // catalogue, the logged-in user, the locks this run holds and the transaction scopes of the
 // data-access object. There is one at a time; it publishes itself through one global pointer,
 // through which the static accessors answer.
-class CBoCasovyStav : public CBoObdobiVUziti
+class CBoCasovyStav : public CBoObdobiVUziti, public CDaoStavKonfigPrijemce
 {
 public:
     // Held-lock bits by lock kind.
@@ -115,6 +116,9 @@ public:
                          quint8 pocitanyMes, quint16 pocitanyRok, qint32 uzavrenRok,
                          quint8 vyuctKde, qint32 vyuctMzdl, qint32 vyuctPrac, quint8 konvKde,
                          qint32 konvPrac);
+    // The same from the loader of the STAV_KONFIG row, and the row's settings.
+    void SetKonfigObdobi(const CDaoStavKonfigObdobi& obdobi) override;
+    void SetKonfig(const CAoStavKonfigHodnoty& hodnoty) override;
     // Stores a changed year-closed flag in memory and in STAV_KONFIG.
     void SetUzavrenRok(qint32 uzavren);
 

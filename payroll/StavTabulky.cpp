@@ -1,13 +1,10 @@
 #include "payroll/StavTabulky.h"
 
 #include "common/CAoStavMessage.h"
-#include "db/CDaoException.h"
-#include "db/CDaoRowMapper.h"
 #include "db/CDaoStavMesDanHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
 #include "db/StavRows.h"
-#include "db/recordsets/StavRecordsets.h"
 #include "payroll/CAoStavDan.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CAoStavMes.h"
@@ -343,63 +340,6 @@ void ZapisStavOzpObdobi(Operace operace, quint16 rok, const CAoStavZpsSPD& row)
           Zapisy{&CDaoZulpasData::InsertStavOzpDoba, &CDaoZulpasData::UpdateStavOzpDoba,
                  &CDaoZulpasData::DeleteStavOzpDoba, &CDaoZulpasData::SaveStavOzpDoba},
           firma(), souhrnRoku(rok), dobaRow(row));
-}
-
-int LoadStavKonfig(CBoCasovyStav& stav, CAoStavKonfig& konfig)
-{
-    CDaoStavKonfig rs(&data().GetDatabase());
-    int nacteno = 0;
-    try {
-        CDaoRowMapper(data()).Load(
-            rs, CDaoRowValues().Long(QStringLiteral("firma_id"), firma()), {}, [&] {
-                if (nacteno++)
-                    return;
-                stav.SetKonfigObdobi(rs.m_mesdatazac, quint16(rs.m_rokdatazac), rs.m_meszacatek,
-                                     quint16(rs.m_rokzacatek), rs.m_pocitanymes,
-                                     quint16(rs.m_pocitanyrok), rs.m_uzavrenrok ? 1 : 0,
-                                     rs.m_vyuctkde, rs.m_vyuctmzdl ? 1 : 0, rs.m_vyuctprac,
-                                     rs.m_konvpkde, rs.m_konvpprac);
-                CAoStavKonfigHodnoty h;
-                h.slozka_mkod = rs.m_slozka_mkod;
-                h.denvyplpred = rs.m_denvyplpred;
-                h.vpocmesvpred = rs.m_vpocmesvpred ? 1 : 0;
-                h.denvyplaty = rs.m_denvyplaty;
-                h.vpocmesv = rs.m_vpocmesv ? 1 : 0;
-                h.denzaloh = rs.m_denzaloh;
-                h.informace = rs.m_informace;
-                h.zpusvyplaty = rs.m_zpusvyplaty;
-                h.zpusodmen = rs.m_zpusodmen;
-                h.pracuvazek = rs.m_pracuvazek;
-                h.dovjenodpr = rs.m_dovjenodpr;
-                h.narokdovol = rs.m_narokdovol;
-                h.zaklddovol = rs.m_zaklddovol;
-                h.zvysdovol = rs.m_zvysdovol;
-                h.jazyk = rs.m_jazyk;
-                h.fin_urad = rs.m_fin_urad;
-                h.soc_sprava = rs.m_soc_sprava;
-                h.zdr_pojist = rs.m_zdr_pojist;
-                h.poj_kooper = rs.m_poj_kooper;
-                h.org_plfksp = rs.m_org_plfksp;
-                h.zps_odvody = rs.m_zps_odvody;
-                h.nekratit_pvq = rs.m_nekratit_pvq;
-                h.skutecne_ppv = rs.m_skutecne_ppv;
-                h.neprepoc_ppv = rs.m_neprepoc_ppv;
-                h.kontrola_dob = rs.m_kontrola_dob;
-                h.rozobdob_ppv = rs.m_rozobdob_ppv;
-                konfig.SetAll(h);
-            });
-    } catch (const CDaoException&) {
-        // The error was shown by the recordset; the periods stay as they were.
-        return 0;
-    }
-    return nacteno ? 1 : 0;
-}
-
-void SaveUzavrenRok(qint32 uzavren)
-{
-    CDaoStavKonfig rs(nullptr);
-    CDaoRowMapper(zapis()).Update(rs, CDaoRowValues().Long(QStringLiteral("firma_id"), firma()),
-                                  CDaoRowValues().Bool(QStringLiteral("uzavrenrok"), uzavren != 0));
 }
 
 void LoadSvatky(CAoStavKonfig& konfig)

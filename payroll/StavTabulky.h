@@ -18,7 +18,6 @@ class CAoStavMessage;
 class CAoStavStat;
 class CAoStavZpsSPD;
 class CAoStavZpsSum;
-class CBoCasovyStav;
 class CBoStavMes;
 class CBoStavStat;
 class CBoStavZps;
@@ -52,13 +51,6 @@ void ZapisStavStat(Operace operace, const CAoStavStat& row);
 void LoadStavOzp(CBoStavZps& stav);
 void ZapisStavOzp(Operace operace, const CAoStavZpsSum& row);
 void ZapisStavOzpObdobi(Operace operace, quint16 rok, const CAoStavZpsSPD& row);
-
-// The firm's STAV_KONFIG row: the periods, the year-closed flag and a pending job go to the
-// period state, the settings to the configuration. 0 when the firm has no row or it cannot be
-// read (nothing changes then), else 1.
-int LoadStavKonfig(CBoCasovyStav& stav, CAoStavKonfig& konfig);
-// `uzavrenrok` of the firm's STAV_KONFIG row.
-void SaveUzavrenRok(qint32 uzavren);
 
 // SVATEK into the configuration's holiday list.
 void LoadSvatky(CAoStavKonfig& konfig);

@@ -1,7 +1,7 @@
 #include "db/recordsets/PracRecordsets.h"
 
 #include "db/CDaoODBCDatabase.h"
-#include "db/recordsets/CeleJmeno.h"
+#include "common/CeleJmeno.h"
 
 namespace {
 

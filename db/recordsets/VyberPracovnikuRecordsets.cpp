@@ -1,6 +1,6 @@
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
 
-#include "db/recordsets/CeleJmeno.h"
+#include "common/CeleJmeno.h"
 
 CDaoVyberPracovniky::CDaoVyberPracovniky(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
 {

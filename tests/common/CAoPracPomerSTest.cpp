@@ -16,6 +16,23 @@ TEST(CAoPracPomerSTest, KindCodeFollowsTheTableOfTheMonth)
     EXPECT_EQ(pomer.GetDruhKod(CAoObdobi()), 3);
 }
 
+TEST(CAoPracPomerSTest, GettersGiveTheKindCodesModulo50AndTheFiguresSigned)
+{
+    CAoPracPomerS pomer(1);
+    pomer.druh = 53;
+    pomer.druh07 = 61;
+    pomer.praxe_dnu = 0xFFFE;
+    pomer.l_kracpocmes = 0xFFFF;
+    pomer.vycerpbudouc = 0xFFFF;
+    EXPECT_EQ(pomer.GetDruh(), 3);
+    EXPECT_EQ(pomer.GetDruh07(), 11);
+    EXPECT_EQ(pomer.GetPraxeDnu(), -2);
+    EXPECT_EQ(pomer.GetLKracpocmes(), -1);
+    EXPECT_EQ(pomer.GetVycerpbudouc(), 0xFFFF); // an unsigned word
+    // The record itself keeps what it holds.
+    EXPECT_EQ(pomer.druh, 53);
+}
+
 TEST(CAoPracPomerSTest, OwnFieldsDecideWhetherTheRowChanged)
 {
     CAoPracPomerS a(1);
@@ -39,6 +56,37 @@ TEST(CAoPracPomerSTest, PracticePeriodsAreNumberedAndKeptOnce)
     praxe.delka_dny = 5;
     EXPECT_EQ(pomer.AddPraxe(praxe).delka_dny, 0);
     EXPECT_EQ(pomer.praxe.size(), 2u);
+}
+
+TEST(CAoPracPomerSTest, PositionAgainstAMonthGoesByMonths)
+{
+    struct Pripad
+    {
+        COleDateTime od;
+        COleDateTime konec;
+        qint8 stav;
+    };
+    const COleDateTime prazdne = InitDatumNull();
+    const Pripad pripady[] = {
+        {InitDatum(2009, 3, 1), InitDatum(2009, 3, 31), 3},
+        {InitDatum(2009, 3, 2), prazdne, 1},
+        {InitDatum(2008, 1, 1), InitDatum(2009, 2, 28), -1},
+        {InitDatum(2009, 4, 1), prazdne, -2},
+        {InitDatum(2008, 1, 1), prazdne, 0},
+        {prazdne, prazdne, 0}, // an empty start is earlier than any month
+        {prazdne, InitDatum(2009, 3, 5), 2},
+        {InitDatum(2008, 1, 1), InitDatum(2009, 4, 1), 0},
+        {InitDatum(2009, 3, 2), InitDatum(2009, 5, 1), 1},
+        // An end before the start is ended, never not yet begun.
+        {InitDatum(2009, 5, 1), InitDatum(2009, 2, 1), -1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(GetDatumInt(p.od) * 100000000LL + GetDatumInt(p.konec));
+        CAoPracPomerS pomer(1);
+        pomer.praczac = p.od;
+        pomer.prackon = p.konec;
+        EXPECT_EQ(pomer.GetStavObdobi(CAoObdobi(3, 2009)), p.stav);
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "KonfiguraceTestSupport.h"
-#include "db/CDaoProgress.h"
+#include "TestProgress.h"
 #include "db/CDaoSlozkyKatalog.h"
 #include "db/NarokDovolene.h"
 
@@ -44,26 +44,6 @@ public:
     int nacteni = 0;
 };
 
-class TestProgress : public CDaoProgress
-{
-public:
-    void Create(int titleId, const QString& titleText) override
-    {
-        zaznam << QStringLiteral("create %1 %2").arg(titleId).arg(titleText);
-    }
-    void SetMessage(const QString& text) override { zaznam << text; }
-    void SetRange(int low, int high) override
-    {
-        zaznam << QStringLiteral("range %1-%2").arg(low).arg(high);
-    }
-    void StepIt() override { zaznam << QStringLiteral("step"); }
-    void BeginWaitCursor() override { ++kurzor; }
-    void EndWaitCursor() override { --kurzor; }
-
-    QStringList zaznam;
-    int kurzor = 0;
-};
-
 class SlozkyTest : public KonfiguraceTest
 {
 protected:
@@ -101,7 +81,8 @@ TEST_F(SlozkyTest, TheResetTakesTheDefaultsAndKeepsTheFirmsOwnBits)
     EXPECT_EQ(progress.kurzor, 0);
     EXPECT_EQ(progress.zaznam,
               (QStringList{"create 6252 Firma s.r.o.", "Změna nastavení složek...", "range 0-2",
-                           "Složka 1000", "step", "Složka 2210", "step", "Složka 7000", "step"}));
+                           "wait", "Složka 1000", "step", "Složka 2210", "step", "Složka 7000",
+                           "step", "end wait"}));
 }
 
 TEST_F(SlozkyTest, AnInterruptedResetChangesNothing)
@@ -114,8 +95,11 @@ TEST_F(SlozkyTest, AnInterruptedResetChangesNothing)
     EXPECT_EQ(progress.kurzor, 0);
 }
 
-TEST_F(SlozkyTest, ChangedTariffSalariesGiveOneMessageEach)
+TEST_F(SlozkyTest, TwoChangedTariffSalariesWriteTwoMessagesAnUnchangedOneNone)
 {
+    stav.otevreny = true;
+    stav.pracovnik.ppracovnik_id = 42;
+    stav.aktualni = CAoObdobi(4, 2009);
     const CDaoTarifniPlaty pred = {{{1000, 0, 1}, {1, 2000000}},
                                    {{1000, 0, 2}, {2, 1500000}},
                                    {{1001, 0, 1}, {1, 900000}},
@@ -124,11 +108,16 @@ TEST_F(SlozkyTest, ChangedTariffSalariesGiveOneMessageEach)
                                  {{1000, 0, 2}, {2, 1500000}},
                                  {{1001, 0, 1}, {1, 950000}},
                                  {{1003, 0, 1}, {1, 100}}};
-    EXPECT_EQ(data.LogZmenyTarifu(pred, po, katalog),
-              (QStringList{"Změna Tarifního platu z     20 000 Kč na novou výši  21 234,50 Kč "
-                           "(Z1000)",
-                           "Změna Tarifního platu z      9 000 Kč na novou výši      9 500 Kč "
-                           "(Z1001)"}));
+    data.BeginVyuctZmeny(37, 28, true);
+    data.LogZmenyTarifu(pred, po, katalog);
+    data.EndVyuctZmeny(28);
+    EXPECT_EQ(value("SELECT group_concat(pracovnik_id || ' ' || substr(zmena_od, 1, 10) || ' ' || "
+                    "text, '|') FROM (SELECT * FROM ZSEST_VYUCT_ZMENY WHERE firma_id=1 AND "
+                    "uzivatel_id=7 AND kod_lst=37 ORDER BY rowid)")
+                  .toString(),
+              QStringLiteral("42 2009-04-01 Změna Tarifního platu z     20 000 Kč na novou výši  "
+                             "21 234,50 Kč (Z1000)|42 2009-04-01 Změna Tarifního platu z      "
+                             "9 000 Kč na novou výši      9 500 Kč (Z1001)"));
 }
 
 TEST(NarokDovolene, TextsOfTheEntitlementAndTheQuestion)

@@ -2,7 +2,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/CDaoPPomer.h"
 #include "db/recordsets/CDaoStredRozpocet.h"
-#include "db/recordsets/CeleJmeno.h"
+#include "common/CeleJmeno.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"

@@ -1,4 +1,4 @@
-#include "db/recordsets/CeleJmeno.h"
+#include "common/CeleJmeno.h"
 
 QString FormatTituly(const QString& titulPred, const QString& titulZa)
 {

@@ -1,0 +1,98 @@
+// Runs over all employees of the processed month that the payroll engine carries out one
+// employee at a time: the recalculation of the incomes and the setting of the holiday
+// entitlement.
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "db/CDaoCasovyStav.h"
+#include "db/CDaoMzdyStroj.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/NarokDovolene.h"
+#include "platform/StringTable.h"
+
+#include <QList>
+
+namespace {
+
+constexpr int kTitulekPrepocet = 6560;
+constexpr int kZpravaPrepocet = 5155;
+constexpr int kZpravaPracovnik = 5382;
+// A relation with this holiday flag gets no entitlement.
+constexpr quint16 kBezNarokuDovolene = 0x01;
+constexpr qint8 kPomerUkoncen = -1;
+
+void zahajit(CDaoProgress& progress, const QString& firma, qsizetype pocet)
+{
+    progress.Create(kTitulekPrepocet, firma);
+    progress.SetMessage(platform::tr(kZpravaPrepocet));
+    progress.SetRange(0, int(pocet));
+}
+
+} // namespace
+
+void CDaoZulpasData::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgress& progress)
+{
+    prepocetVsech(stroj, progress, [&stroj] { stroj.PrepocetMesicuOkna(); });
+}
+
+void CDaoZulpasData::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                       std::optional<CAoObdobi> od)
+{
+    prepocetVsech(stroj, progress, [&stroj, &od] { stroj.PrepocetMesicuOd(od); });
+}
+
+void CDaoZulpasData::prepocetVsech(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                   const std::function<void()>& predkrok)
+{
+    const CDaoCasovyStav& stav = casovyStav();
+    QList<qint32> pracovnici;
+    LoadPracovnikIdList(stav.GetAktualniObdobi(), pracovnici, false, true, true);
+    zahajit(progress, stav.GetFirmaNazev(), pracovnici.size());
+    for (const qint32 pracovnik : pracovnici) {
+        if (stroj.OpenPracovnik(pracovnik, false)) {
+            progress.SetMessage(stroj.FormatPracovnik(kZpravaPracovnik));
+            predkrok();
+            stroj.ComputeMzda();
+            CDaoScopeGuard scope(GetTransScope());
+            stroj.ClosePracovnik();
+            scope.Commit();
+        }
+        progress.StepIt();
+    }
+}
+
+void CDaoZulpasData::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                      const std::set<qint32>* vyber, qint16 narok,
+                                      qint16 druhaHodnota,
+                                      const std::function<bool(const QString&)>& ask)
+{
+    if (!ask(FormatNarokDovoleneDotaz(vyber != nullptr, narok)))
+        return;
+    const CDaoCasovyStav& stav = casovyStav();
+    const CAoObdobi obdobi = stav.GetAktualniObdobi();
+    QList<qint32> pracovnici;
+    if (vyber)
+        pracovnici = QList<qint32>(vyber->begin(), vyber->end());
+    else
+        LoadPracovnikIdList(obdobi, pracovnici, false, true, true);
+    zahajit(progress, stav.GetFirmaNazev(), pracovnici.size());
+    for (const qint32 pracovnik : pracovnici) {
+        if (stroj.OpenPracovnik(pracovnik, false)) {
+            progress.SetMessage(stroj.FormatPracovnik(kZpravaPracovnik));
+            for (CAoPracPomerS* pomer : stroj.GetPomeryMes()) {
+                if (pomer->GetStavObdobi(obdobi) == kPomerUkoncen)
+                    continue;
+                const bool bezNaroku = (pomer->flg_dovolena & kBezNarokuDovolene) != 0;
+                const qint16 novyNarok = bezNaroku ? 0 : narok;
+                const qint16 novaDruha = bezNaroku ? 0 : druhaHodnota;
+                pomer->narokdovol = quint16(novyNarok);
+                pomer->narokzakld = quint16(novaDruha);
+                stroj.PrepocetDovolene(*pomer, novyNarok, novaDruha);
+            }
+            stroj.ClosePracovnik();
+        }
+        progress.StepIt();
+    }
+}
