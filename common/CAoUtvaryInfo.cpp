@@ -71,3 +71,13 @@ QString CAoUtvaryInfo::ParsePoznamkaNO(const QString& poznamka)
 {
     return HodnotaRadku(poznamka, u"FU5459:NO:");
 }
+
+QString CAoUtvaryInfo::GetNazev() const
+{
+    return nazev_kod.section(QLatin1Char('\n'), 0, 0);
+}
+
+QString CAoUtvaryInfo::GetKod() const
+{
+    return nazev_kod.section(QLatin1Char('\n'), 1, 1);
+}

@@ -27,6 +27,11 @@ public:
              const QString& poznamka_nm, const QString& poznamka_no, quint8 pristupny,
              quint8 priznak);
 
+    // The name and the accounting code: the first and the second line of `nazev_kod`; empty
+    // when that line is missing.
+    QString GetNazev() const;
+    QString GetKod() const;
+
     // Whether the unit belongs to the settlement group that the flag chooses.
     bool IsVyuctgr(bool vyuctovaciSkupina) const;
 

@@ -46,12 +46,15 @@ CDaoZulpasData::~CDaoZulpasData() = default;
 void CDaoZulpasData::ResetCaches()
 {
     m_organAdresy.clear();
+    m_organMaRadek.clear();
     for (UtvaryCache* cache :
          {&m_utvary, &m_divize, &m_zdroje, &m_strediska, &m_cinnosti, &m_zakazky})
         cache->clear();
     m_omezeniUtvar = 0;
     m_utvaryLoaded = m_divizeLoaded = m_zdrojeLoaded = false;
     m_strediskaLoaded = m_cinnostiLoaded = m_zakazkyLoaded = false;
+    m_uzivCiselniky.clear();
+    m_uzivCiselnikyLoaded = false;
 }
 
 // ---- opening and closing ----

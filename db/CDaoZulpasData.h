@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 class CAoObdobi;
 class CDaoStavKonfigPrijemce;
@@ -1151,6 +1152,14 @@ public:
     // Hands the user's units to the first other user with the role bit 4 (back: that user's
     // units to the user). Joins the caller's transaction; the unit cache is left as it is.
     void PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool zpet);
+    // The login name of the firm's user; empty when there is no such user.
+    QString GetUzivatelJmeno(qint32 firma, qint32 uzivatel);
+    // The first user of the firm, in table order, other than `uzivatel` whose role has the
+    // bit 4 (sees every unit), with the login name into `jmeno`; 0 when there is none.
+    qint32 FindJinyAdministrator(qint32 firma, qint32 uzivatel, QString* jmeno = nullptr);
+    // Stores the user's note lines (UZIVATEL [poznamka], cut to its 255 characters) in a
+    // transaction scope of its own.
+    void SaveUzivatelPoznamka(qint32 firma, qint32 uzivatel, const QString& poznamka);
     // "(country, city)" of a unit abroad from the tables; empty when unknown.
     QString GetUtvarZemeText(qint32 firma, qint32 id, qint16* valuta = nullptr);
     // The currency's abbreviation into `zkod` when the currency exists; always 0.
@@ -1457,6 +1466,9 @@ public:
 
     // ---- members kept for the document's services ----
     CAoROPOParam m_ropoParam;
+    // Every user code-list item of the firm, read once by the code-list services.
+    bool m_uzivCiselnikyLoaded = false;
+    std::vector<CAoUzivCiselnik> m_uzivCiselniky;
     qint32 m_omezeniUtvar = 0; // the unit whose employees the user may see; 0 for none
     bool m_utvaryLoaded = false;
     bool m_divizeLoaded = false;

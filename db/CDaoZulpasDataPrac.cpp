@@ -7,7 +7,6 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
-#include "db/recordsets/CDaoPPomer.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
@@ -253,8 +252,10 @@ void CDaoZulpasData::DeletePrac(qint32 firma, qint32 pracovnik)
     const CDaoRowValues key = FirmaKlic(firma, QStringLiteral("pracovnik_id"), pracovnik);
     SmazRadkyPracovnika<CDaoPracRELDP09DataPoj, CDaoPracRELDP09DataPrac, CDaoPracReldpData,
                         CDaoPracReldpListek, CDaoPojistitel, CDaoPPomerMes, CDaoPPomerSum,
-                        CDaoPPomerDov, CDaoPPomerOzp, CDaoPPomerPrax, CDaoPPomerDovRok, CDaoPPomer,
-                        CDaoHlaseniZP, CDaoDan, CDaoSrazka, CDaoPrijmySSP, CDaoPrijmyMes,
+                        CDaoPPomerDov, CDaoPPomerOzp, CDaoPPomerPrax, CDaoPPomerDovRok>(*this, key);
+    // The relations go with their calendars, absences and wage items of every month.
+    DeletePomerPrac(firma, pracovnik);
+    SmazRadkyPracovnika<CDaoHlaseniZP, CDaoDan, CDaoSrazka, CDaoPrijmySSP, CDaoPrijmyMes,
                         CDaoPrijmy, CDaoRodina, CDaoPracNeprit>(*this, key);
     DeleteAdresyPrac(firma, pracovnik);
     SmazRadkyPracovnika<CDaoOsdata>(*this, key);

@@ -89,15 +89,9 @@ int CDaoZulpasData::SetListUtvarRow(QTreeWidget* list, qint32 id, int image, int
     CDaoUtvarHodnoty utvar;
     if (LoadUtvar(firma, id, &utvar) == 0)
         return 0;
-    CDaoSqlText podminka(QStringLiteral(" "));
-    AddWhereLong(podminka, kAnd, kFirma, firma);
-    AddWhereLong(podminka, {}, QStringLiteral("[uuzivatel_id]"), utvar.uzivatel_id);
-    std::map<qint32, QString> jmena;
-    LoadValuePairs(QStringLiteral("[UZIVATEL]"), QStringLiteral("[uzivjmeno]"),
-                   QStringLiteral("[uuzivatel_id]"), podminka, jmena);
     UpdateListItem(list, row, 0, utvar.utvnazev, id, image);
     UpdateListItem(list, row, 1, utvar.ucetni_kod);
-    UpdateListItem(list, row, 2, jmena.empty() ? QString() : jmena.begin()->second);
+    UpdateListItem(list, row, 2, GetUzivatelJmeno(firma, utvar.uzivatel_id));
     UpdateListItem(list, row, 3, QString::number(CountZarazeniUtvar(firma, id, false)));
     UpdateListItem(list, row, 4, utvarZemeSloupec(utvar.zeme_cislo, utvar.poznamka, valuty));
     return 1;
@@ -150,20 +144,38 @@ bool CDaoZulpasData::IsBezSkupiny1() const
 
 void CDaoZulpasData::PrevedUtvaryUzivatele(qint32 firma, qint32 uzivatel, bool zpet)
 {
-    // The first other user of the firm who sees every unit; 0 when there is none.
-    CDaoUzivStart uzivatele(&GetDatabase());
-    qint32 jiny = 0;
-    nacistRadky(uzivatele, CDaoRowValues().Long(kFirma, firma), {}, [&] {
-        if (jiny == 0 && (uzivatele.m_uzivfunkce & kRoleVsechnyUtvary) != 0 &&
-            uzivatele.m_uuzivatel_id != uzivatel)
-            jiny = uzivatele.m_uuzivatel_id;
-    });
+    const qint32 jiny = FindJinyAdministrator(firma, uzivatel);
     const qint32 od = zpet ? jiny : uzivatel;
     const qint32 na = zpet ? uzivatel : jiny;
     CDaoUtvar rs(nullptr);
     CDaoRowMapper(*this).Update(
         rs, CDaoRowValues().Long(kFirma, firma).Long(QStringLiteral("[uzivatel_id]"), od),
         CDaoRowValues().Long(QStringLiteral("uzivatel_id"), na));
+}
+
+QString CDaoZulpasData::GetUzivatelJmeno(qint32 firma, qint32 uzivatel)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    QString jmeno;
+    nacistPrvniRadek(
+        rs, CDaoRowValues().Long(kFirma, firma).Long(QStringLiteral("[uuzivatel_id]"), uzivatel),
+        [&] { jmeno = rs.m_uzivjmeno; });
+    return jmeno;
+}
+
+qint32 CDaoZulpasData::FindJinyAdministrator(qint32 firma, qint32 uzivatel, QString* jmeno)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    qint32 jiny = 0;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+        if (jiny != 0 || (rs.m_uzivfunkce & kRoleVsechnyUtvary) == 0 ||
+            rs.m_uuzivatel_id == uzivatel)
+            return;
+        jiny = rs.m_uuzivatel_id;
+        if (jmeno)
+            *jmeno = rs.m_uzivjmeno;
+    });
+    return jiny;
 }
 
 QString CDaoZulpasData::GetUtvarZemeText(qint32 firma, qint32 id, qint16* valuta)

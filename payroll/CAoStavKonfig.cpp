@@ -1,5 +1,21 @@
 #include "payroll/CAoStavKonfig.h"
 
+#include "common/Datum.h"
+#include "payroll/CBoCasovyStav.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+COleDateTime neplatneDatum()
+{
+    COleDateTime datum;
+    datum.SetStatus(COleDateTime::invalid);
+    return datum;
+}
+
+} // namespace
+
 void CAoStavKonfig::SetAll(const CAoStavKonfigHodnoty& hodnoty)
 {
     static_cast<CAoStavKonfigHodnoty&>(*this) = hodnoty;
@@ -34,4 +50,113 @@ bool CAoStavKonfig::IsSvatek(const COleDateTime& datum) const
             break;
     }
     return false;
+}
+
+const CAoSvatek* CAoStavKonfig::FindSvatek(const CAoObdobi& obdobi, const CAoSvatek* po) const
+{
+    for (const CAoSvatek& svatek : m_svatky) {
+        if (!CAoObdobi::InitFromDatum(svatek.datum).IsEqual(obdobi))
+            continue;
+        if (!po || svatek.IsAfter(*po))
+            return &svatek;
+    }
+    return nullptr;
+}
+
+bool CAoStavKonfig::IsVsedniDen(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid && GetDenTydne(datum) <= 5;
+}
+
+bool CAoStavKonfig::IsPracovniDen(const COleDateTime& datum) const
+{
+    return IsVsedniDen(datum) && !IsSvatek(datum);
+}
+
+COleDateTime CAoStavKonfig::GetPredchoziPracovniDen(const COleDateTime& datum) const
+{
+    if (datum.GetStatus() != COleDateTime::valid)
+        return neplatneDatum();
+    COleDateTime den = datum;
+    while (!IsPracovniDen(den))
+        SubDny(den, 1);
+    return den;
+}
+
+COleDateTime CAoStavKonfig::AddPracovniDny(const COleDateTime& datum, int n) const
+{
+    if (datum.GetStatus() != COleDateTime::valid)
+        return datum;
+    COleDateTime den = datum;
+    const int krok = n < 0 ? -1 : 1;
+    for (int zbyva = n < 0 ? -n : n; zbyva > 0; --zbyva) {
+        do {
+            AddDny(den, krok);
+        } while (!IsPracovniDen(den));
+    }
+    return den;
+}
+
+COleDateTime CAoStavKonfig::datumVMesici(const CAoObdobi& mesic, int den) const
+{
+    const int pocetDnu = GetPocetDnu(mesic.mesic, mesic.rok);
+    if (den > pocetDnu)
+        den = pocetDnu;
+    if (den == 0)
+        den = 1;
+    return GetPredchoziPracovniDen(InitDatum(mesic.rok, mesic.mesic, quint16(den)));
+}
+
+COleDateTime CAoStavKonfig::GetDatumVyplaty(const CAoObdobi& obdobi) const
+{
+    return datumVMesici(vpocmesv ? obdobi : obdobi.GetNext(), denvyplaty);
+}
+
+COleDateTime CAoStavKonfig::GetDatumVyplatyPred(const CAoObdobi& obdobi) const
+{
+    const int den = denvyplpred ? denvyplpred : denvyplaty;
+    return datumVMesici(vpocmesvpred ? obdobi : obdobi.GetNext(), den);
+}
+
+COleDateTime CAoStavKonfig::GetDatumZalohy(const CAoObdobi& obdobi) const
+{
+    int den = denzaloh;
+    if (den == 0)
+        den = denvyplpred ? denvyplpred : denvyplaty;
+    const bool pristi = !vpocmesv && den < denvyplaty;
+    return datumVMesici(pristi ? obdobi.GetNext() : obdobi, den);
+}
+
+COleDateTime CAoStavKonfig::vAktualnimObdobi(COleDateTime (CAoStavKonfig::*datum)(const CAoObdobi&)
+                                                 const) const
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return neplatneDatum();
+    return (this->*datum)(stav->GetAktualni());
+}
+
+COleDateTime CAoStavKonfig::GetDatumVyplaty() const
+{
+    return vAktualnimObdobi(&CAoStavKonfig::GetDatumVyplaty);
+}
+
+COleDateTime CAoStavKonfig::GetDatumVyplatyPred() const
+{
+    return vAktualnimObdobi(&CAoStavKonfig::GetDatumVyplatyPred);
+}
+
+COleDateTime CAoStavKonfig::GetDatumZalohy() const
+{
+    return vAktualnimObdobi(&CAoStavKonfig::GetDatumZalohy);
+}
+
+QString CAoStavKonfig::FormatDenVyplaty() const
+{
+    return platform::formatPrintf(platform::tr(vpocmesv ? 7772 : 7773), {qint64(denvyplaty)});
+}
+
+QString CAoStavKonfig::FormatDenVyplatyPred() const
+{
+    return platform::formatPrintf(platform::tr(vpocmesvpred ? 7772 : 7773), {qint64(denvyplpred)});
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/CAoObdobi.h"
 #include "common/CAoParamDDX.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "payroll/CAoSvatek.h"
 #include "payroll/CBoSez1.h"
 
+#include <QString>
 #include <QtGlobal>
 
 // The firm configuration held by the period state: the settings, the firm's public holidays
@@ -32,11 +34,43 @@ public:
     // Whether the date is valid and is one of the firm's holidays.
     bool IsSvatek(const COleDateTime& datum) const;
     const CBoSez1<CAoSvatek>& GetSvatky() const { return m_svatky; }
+    // The first holiday of the period that sorts after `po` (later date, or the same date with
+    // a greater mark); with no `po` the first holiday of the period; null when none.
+    const CAoSvatek* FindSvatek(const CAoObdobi& obdobi, const CAoSvatek* po = nullptr) const;
+
+    // Valid and Monday to Friday; valid, Monday to Friday and not a holiday of the firm.
+    static bool IsVsedniDen(const COleDateTime& datum);
+    bool IsPracovniDen(const COleDateTime& datum) const;
+    // The date when it is a working day, else the nearest earlier one; an invalid date stays
+    // invalid.
+    COleDateTime GetPredchoziPracovniDen(const COleDateTime& datum) const;
+    // The date moved by `n` working days (back when negative); the start day is not counted.
+    // A date that is not valid is returned unchanged.
+    COleDateTime AddPracovniDny(const COleDateTime& datum, int n) const;
+
+    // The pay date, the pay date of the preliminary pay-day setting and the advance date of
+    // the period: the configured day in the period's month or the month after, cut to the
+    // month's length (day 0 counts as 1) and moved back to a working day.
+    COleDateTime GetDatumVyplaty(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumVyplatyPred(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumZalohy(const CAoObdobi& obdobi) const;
+    // The same for the current period of the period state (invalid without one).
+    COleDateTime GetDatumVyplaty() const;
+    COleDateTime GetDatumVyplatyPred() const;
+    COleDateTime GetDatumZalohy() const;
+
+    // The pay day and the preliminary pay day as the firm-data card shows them.
+    QString FormatDenVyplaty() const;
+    QString FormatDenVyplatyPred() const;
 
     CAoParamCasovyStavDDX& GetParamDDX() { return m_paramDDX; }
     const CAoParamCasovyStavDDX& GetParamDDX() const { return m_paramDDX; }
 
 private:
+    COleDateTime datumVMesici(const CAoObdobi& mesic, int den) const;
+    COleDateTime vAktualnimObdobi(COleDateTime (CAoStavKonfig::*datum)(const CAoObdobi&)
+                                      const) const;
+
     CBoSez1<CAoSvatek> m_svatky;
     CAoParamCasovyStavDDX m_paramDDX;
 };

@@ -1,6 +1,9 @@
 #include "payroll/CAoStavZpsSum.h"
 
+#include "common/Datum.h"
 #include "common/Money.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/CBoCasovyStav.h"
 #include "payroll/OdvodOZP.h"
 #include "payroll/StavTabulky.h"
 
@@ -170,4 +173,24 @@ CAoStavZpsSum::Prumery CAoStavZpsSum::SumItemCounts() const
     for (const CAoStavZpsSPD& item : items)
         soucet += item.prumery;
     return soucet;
+}
+
+COleDateTime CAoStavZpsSum::GetPaymentDueDate() const
+{
+    // The payment of the quota for disabled persons.
+    constexpr quint16 kPlatbaOzp = 3003;
+    constexpr quint8 kZpusobNeplatit = 3;
+    quint8 zpusob = 0;
+    qint16 splatDny = 0;
+    if (!CBoCasovyStav::GetData()->LoadPlatbaKonfig(CBoCasovyStav::GetFirmaId(), kPlatbaOzp,
+                                                    &zpusob, &splatDny, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr) ||
+        zpusob != kZpusobNeplatit)
+        return InitDatumNull();
+    const CAoObdobi leden(1, key);
+    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    COleDateTime datum = CBoCasovyStav::GetStavMes().GetDatumVyuctRef(leden);
+    if (datum.GetStatus() != COleDateTime::valid)
+        datum = konfig.GetDatumVyplatyPred(leden);
+    return konfig.AddPracovniDny(datum, splatDny);
 }

@@ -3,6 +3,7 @@
 #include "payroll/CAoStavKeySez1.h"
 #include "payroll/CAoStavZpsSPD.h"
 #include "payroll/CBoSez1.h"
+#include "platform/COleDateTime.h"
 
 #include <QtGlobal>
 
@@ -84,6 +85,11 @@ public:
     qint32 GetContributionPerEmployee() const;
     qint32 GetRequiredCount() const;
     Prumery SumItemCounts() const;
+    // The due date of the year's payment by the firm's payment configuration of code 3003:
+    // the settlement date of the year's January (else its pay date of the preliminary pay-day
+    // setting) moved by the configured due days in working days; empty without such a
+    // configuration or when its payment method is not 3.
+    COleDateTime GetPaymentDueDate() const;
 
 private:
     void setAverageWage(qint32 hodnota);

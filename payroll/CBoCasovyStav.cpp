@@ -24,6 +24,8 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data) : m_data(data)
     m_tarify.SetObdobiVUziti(this);
     if (m_data) {
         m_data->SetCasovyStav(&m_rozhrani);
+        // Closing the data set leaves no firm open.
+        m_data->SetCloseHook([this] { ResetFirma(); });
     }
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
@@ -35,6 +37,7 @@ CBoCasovyStav::~CBoCasovyStav()
         s_casovyStav = nullptr;
     if (m_data) {
         m_data->SetCasovyStav(nullptr);
+        m_data->SetCloseHook({});
     }
 }
 
@@ -74,7 +77,7 @@ void CBoCasovyStav::ResetBezFirmy()
 {
     SetFirma(0, 0);
     m_jenProCteni = 0;
-    m_uzivatel.SetPrava(CBoUzivatel::kBezPrihlaseni);
+    m_uzivatel.SetUzivFunkce(CBoUzivatel::kBezPrihlaseni);
     m_uzivatel.SetZmeneno(true);
     m_uzivatel.SetUkazateleZmeneno(true);
 }
@@ -359,6 +362,12 @@ void CBoCasovyStav::RollbackTrans()
 {
     if (m_data)
         m_data->GetTransScope().RollbackTrans();
+}
+
+void CBoCasovyStav::RollbackIfIdle()
+{
+    if (m_data)
+        m_data->GetTransScope().RollbackIfIdle();
 }
 
 // ---- locks ----

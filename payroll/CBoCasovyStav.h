@@ -97,6 +97,8 @@ public:
     // ---- firm and lifecycle ----
     // Resets the state for the firm (0 for none) and, when not 0, the user.
     void SetFirma(qint32 firma, qint32 uzivatel);
+    // No firm and none of its tables; the user stays (the data set was closed).
+    void ResetFirma() { SetFirma(0, 0); }
     // No firm and no user; editable; the rights byte of work without a login.
     void ResetBezFirmy();
     // Empties the catalogue, the currencies, the tariffs and the data-access object's caches.
@@ -129,6 +131,11 @@ public:
     CAoStavMes::Hodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const
     {
         return m_stavMes.GetHodnoty(obdobi);
+    }
+    // The month-state row of a period; null when the month has no row.
+    CAoStavMes* FindStavMes(const CAoObdobi& obdobi)
+    {
+        return m_stavMes.Find(GetObdobiKod(obdobi));
     }
     const CAoObdobi& GetAktualni() const { return m_aktualni; }
     const CAoStavKonfig& GetKonfigRef() const { return m_konfig; }
@@ -173,6 +180,9 @@ public:
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
+    // At depth 0 ends whatever the connection has open (a server read leaves a transaction
+    // open while autocommit is off); inside a scope nothing.
+    void RollbackIfIdle();
 
     // ---- locks ----
     // 1 when no GUID could be made, else 0.
@@ -275,3 +285,9 @@ private:
     qint32 m_meziUzaverkami = 0;
     qint32 m_dalsiMesic = 0;
 };
+
+// The wage-component catalogue of the global period state.
+inline CBoSlozkyStav& GetSlozkyStav()
+{
+    return CBoCasovyStav::GetSlozkyStav();
+}

@@ -185,6 +185,8 @@ public:
     // mask tried last.
     quint32 GetDruhNavesti(quint16 kod, int navesti) const;
     quint32 GetPoleNavesti(quint16 kod, int navesti) const;
+    // Both at once: the role, with `maska` set to the mask tried last.
+    quint32 FindPoleNavesti(quint16 kod, int navesti, quint32& maska) const;
 
     // ---- code classifications ----
     // Insurance groups with their heads 3016 (social), 3019 (pension) and 3025 (health); head 0
@@ -242,7 +244,6 @@ private:
         return p ? p->*clen : T(0);
     }
     const CAoPopisSlozkaText* text(quint16 kod) const;
-    quint32 findPoleNavesti(quint16 kod, int navesti, quint32& maska) const;
     bool slozkaMkod() const;
 
     std::map<qint32, CAoUcet> m_uctyMd;

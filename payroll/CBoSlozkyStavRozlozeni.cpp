@@ -432,17 +432,17 @@ quint32 CBoSlozkyStav::GetPoleDruhu2(quint8 vypocet) const
 quint32 CBoSlozkyStav::GetDruhNavesti(quint16 kod, int navesti) const
 {
     quint32 maska = 0;
-    return findPoleNavesti(kod, navesti, maska);
+    return FindPoleNavesti(kod, navesti, maska);
 }
 
 quint32 CBoSlozkyStav::GetPoleNavesti(quint16 kod, int navesti) const
 {
     quint32 maska = 0;
-    findPoleNavesti(kod, navesti, maska);
+    FindPoleNavesti(kod, navesti, maska);
     return maska;
 }
 
-quint32 CBoSlozkyStav::findPoleNavesti(quint16 kod, int navesti, quint32& maska) const
+quint32 CBoSlozkyStav::FindPoleNavesti(quint16 kod, int navesti, quint32& maska) const
 {
     maska = 0;
     const quint8 vypocet = GetVypocet(kod);

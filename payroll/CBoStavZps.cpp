@@ -2,13 +2,16 @@
 
 #include "payroll/OdvodOZP.h"
 
-void CBoStavZps::NacistRadek(bool store, quint16 rok, qint32 stan_pdoba,
-                             const CAoStavZpsSum::Hodnoty& h)
+void CBoStavZps::AddLoaded(bool store, quint16 rok, qint32 stan_pdoba,
+                           const CAoStavZpsSum::Hodnoty& h)
 {
     if (stan_pdoba != 0) {
-        ZajistitRok(false, rok, 0)
-            ->SetItem(store, stan_pdoba, h.meszacat, h.meskonec, h.fpracdhod_fpd, h.pocetprac_fpd,
-                      h.hodiny, h.prumery);
+        // A year already loaded keeps its values: rows come in the database's order.
+        CAoStavZpsSum* row = Find(rok);
+        if (row == nullptr)
+            row = ZajistitRok(false, rok, 0);
+        row->SetItem(store, stan_pdoba, h.meszacat, h.meskonec, h.fpracdhod_fpd, h.pocetprac_fpd,
+                     h.hodiny, h.prumery);
     } else {
         SetRok(store, rok, h);
     }

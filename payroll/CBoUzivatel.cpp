@@ -144,6 +144,7 @@ void CBoUzivatel::SetRadek(const QString& text)
 void CBoUzivatel::storePoznamka(const QString& poznamka)
 {
     m_hodnoty.poznamka = poznamka;
+    StavTabulky::SaveUzivatelPoznamka(GetId(), poznamka);
 }
 
 void AppendSlovo(QString& text, const QString& slovo)

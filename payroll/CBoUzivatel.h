@@ -92,7 +92,9 @@ public:
     qint32 GetId() const { return m_hodnoty.uuzivatel_id; }
     const QString& GetJmeno() const { return m_hodnoty.uzivjmeno; }
     quint8 GetPrava() const { return m_hodnoty.uzivfunkce; }
-    void SetPrava(quint8 prava) { m_hodnoty.uzivfunkce = prava; }
+    void SetUzivFunkce(quint8 prava) { m_hodnoty.uzivfunkce = prava; }
+    // The function-restriction mask (uzivfunkce_omez).
+    void SetUzivFunkceOmez(qint32 omezeni) { m_hodnoty.uzivfunkce_omez = omezeni; }
     quint8 GetJazyk() const { return m_hodnoty.jazyk; }
     const QString& GetPoznamka() const { return m_hodnoty.poznamka; }
     const CBoUzivatelHodnoty& GetHodnoty() const { return m_hodnoty; }

@@ -42,6 +42,11 @@ void NumberFrom(CAoStavMessage& message, const CAoStavMessage* predchozi)
         message.cislo = predchozi ? qint16(predchozi->cislo + 1) : qint16(1);
 }
 
+const CAoStavMessage* FindMessage(const CAoStavMessageList& list, qint16 cislo)
+{
+    return list.Find(cislo);
+}
+
 void DbInsert(const CAoStavMessage& message)
 {
     StavTabulky::InsertStavMessage(message);

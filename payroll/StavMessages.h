@@ -22,6 +22,8 @@ bool IsMessageEqual(const CAoStavMessage& a, const CAoStavMessage& b);
 bool IsNumberAfter(const CAoStavMessage& a, const CAoStavMessage& b);
 // A message without a number takes the predecessor's number plus 1, or 1 without one.
 void NumberFrom(CAoStavMessage& message, const CAoStavMessage* predchozi);
+// The first message of the list with the number; null when none.
+const CAoStavMessage* FindMessage(const CAoStavMessageList& list, qint16 cislo);
 
 // The row of the message in the open firm, each inside the period state's transaction.
 void DbInsert(const CAoStavMessage& message);

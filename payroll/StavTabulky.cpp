@@ -321,8 +321,8 @@ void LoadStavOzp(CBoStavZps& stav)
     stav.Clear();
     for (const auto& [rok, radky] : roky) {
         for (const auto& [doba, radek] : radky.doby)
-            stav.NacistRadek(false, quint16(rok), doba, ozpHodnoty(radek));
-        stav.NacistRadek(false, quint16(rok), 0, ozpHodnoty(radky.souhrn));
+            stav.AddLoaded(false, quint16(rok), doba, ozpHodnoty(radek));
+        stav.AddLoaded(false, quint16(rok), 0, ozpHodnoty(radky.souhrn));
     }
 }
 
@@ -376,6 +376,15 @@ void LoadSestavyVyber(qint32 uzivatel, quint16 kodLst, CAoSestParamMap& vyber,
                       CAoSestParamMap& vyber8)
 {
     data().LoadSestava(firma(), uzivatel, kodLst, vyber, vyber8);
+}
+
+void SaveUzivatelPoznamka(qint32 uzivatel, const QString& poznamka)
+{
+    // A user object on its own (no period state, or one without a data set) keeps the note
+    // in memory only.
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        return;
+    data().SaveUzivatelPoznamka(firma(), uzivatel, poznamka);
 }
 
 } // namespace StavTabulky

@@ -64,5 +64,7 @@ void DeleteStavMessage(const CAoStavMessage& message);
 void LoadSestavyVyberVse(qint32 uzivatel, CAoSestParamMap& vyber, CAoSestParamMap& vyber8);
 void LoadSestavyVyber(qint32 uzivatel, quint16 kodLst, CAoSestParamMap& vyber,
                       CAoSestParamMap& vyber8);
+// The user's note lines in the UZIVATEL row; nothing without a period state over a data set.
+void SaveUzivatelPoznamka(qint32 uzivatel, const QString& poznamka);
 
 } // namespace StavTabulky

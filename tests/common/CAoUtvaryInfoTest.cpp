@@ -40,6 +40,20 @@ TEST(CAoUtvaryInfoTest, SettlementGroupAndRefresh)
     EXPECT_EQ(utvar.zdroj_id, 0);
 }
 
+TEST(CAoUtvaryInfoTest, NameAndCodeAreTheLinesOfTheText)
+{
+    CAoUtvaryInfo utvar(0, 0, 0, 0, 0, 0, 0, 0, InitDatumNull(), InitDatumNull(), 0, 0,
+                        u"Sklad\n100;A"_qs, {}, {}, {}, 1, 0);
+    EXPECT_EQ(utvar.GetNazev(), u"Sklad"_qs);
+    EXPECT_EQ(utvar.GetKod(), u"100;A"_qs);
+    utvar.nazev_kod = u"Jen nazev"_qs;
+    EXPECT_EQ(utvar.GetNazev(), u"Jen nazev"_qs);
+    EXPECT_TRUE(utvar.GetKod().isEmpty());
+    utvar.nazev_kod = u"\n200"_qs;
+    EXPECT_TRUE(utvar.GetNazev().isEmpty());
+    EXPECT_EQ(utvar.GetKod(), u"200"_qs);
+}
+
 TEST(CAoUtvaryInfoTest, TariffStartMovesOnlyWhenTheTariffChanges)
 {
     CAoPlatTarifInfo tarif;

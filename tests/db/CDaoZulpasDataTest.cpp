@@ -405,6 +405,35 @@ TEST(CacheTest, LookUpsAndValidity)
     EXPECT_FALSE(CDaoZulpasData::IsPlatnyVObdobi(none, InitDatum(2009, 2, 28), march));
 }
 
+TEST(CacheTest, ResetEmptiesEveryCacheAndClearsItsFlag)
+{
+    const COleDateTime none = InitDatumNull();
+    CDaoZulpasData data;
+    data.m_uzivCiselniky.emplace_back(quint8(19), quint16(4865), QStringLiteral("Limit"), QString(),
+                                      QString(), quint8(0));
+    data.m_uzivCiselnikyLoaded = true;
+    data.m_omezeniUtvar = 5;
+    CDaoZulpasData::UtvaryCache* const caches[] = {&data.m_utvary,   &data.m_divize,
+                                                   &data.m_zdroje,   &data.m_strediska,
+                                                   &data.m_cinnosti, &data.m_zakazky};
+    for (CDaoZulpasData::UtvaryCache* cache : caches)
+        cache->emplace(1, CAoUtvaryInfo(0, 0, 0, 0, 0, 0, 0, 0, none, none, 0, 0,
+                                        QStringLiteral("A\n1"), {}, {}, {}, 1, 0));
+    data.m_utvaryLoaded = data.m_divizeLoaded = data.m_zdrojeLoaded = true;
+    data.m_strediskaLoaded = data.m_cinnostiLoaded = data.m_zakazkyLoaded = true;
+    data.m_organAdresy.emplace(2, CAoOrganAdresa());
+
+    data.ResetCaches();
+    EXPECT_TRUE(data.m_uzivCiselniky.empty());
+    EXPECT_FALSE(data.m_uzivCiselnikyLoaded);
+    EXPECT_EQ(data.m_omezeniUtvar, 0);
+    for (const CDaoZulpasData::UtvaryCache* cache : caches)
+        EXPECT_TRUE(cache->empty());
+    EXPECT_FALSE(data.m_utvaryLoaded || data.m_divizeLoaded || data.m_zdrojeLoaded ||
+                 data.m_strediskaLoaded || data.m_cinnostiLoaded || data.m_zakazkyLoaded);
+    EXPECT_TRUE(data.m_organAdresy.empty());
+}
+
 TEST(OdbcCheckTest, SilentCodesShowNothing)
 {
     RecordingHandler handler;

@@ -505,6 +505,14 @@ TEST_F(UtvaryTest, HandOverGoesToTheFirstOtherAdministrator)
     committed([&] { data.PrevedUtvaryUzivatele(1, 7, true); });
     EXPECT_EQ(value("SELECT uzivatel_id FROM UTVAR").toInt(), 7);
     EXPECT_EQ(data.GetUtvarText(id), QStringLiteral("Útvar")) << "the cache is left alone";
+
+    QString jmeno;
+    EXPECT_EQ(data.FindJinyAdministrator(1, 8, &jmeno), 7);
+    EXPECT_EQ(jmeno, QStringLiteral("sam"));
+    EXPECT_EQ(data.FindJinyAdministrator(2, 7, &jmeno), 0) << "another firm's users do not count";
+    EXPECT_EQ(jmeno, QStringLiteral("sam"));
+    EXPECT_EQ(data.GetUzivatelJmeno(1, 9), QStringLiteral("druhy"));
+    EXPECT_TRUE(data.GetUzivatelJmeno(1, 10).isEmpty());
 }
 
 TEST_F(UtvaryTest, CountryTextOfAUnitComesFromTheTables)

@@ -156,3 +156,26 @@ TEST_F(QuotaTest, NewYearGetsItsStatutoryAverageWage)
     EXPECT_EQ(rok.items.Find(800)->fpracdhod_fpd, 0);
     EXPECT_EQ(rok.prumery.pocetzame_ppz, 0);
 }
+
+TEST_F(QuotaTest, PaymentDueDateFollowsThePaymentConfigurationOfTheQuota)
+{
+    CAoStavKonfigHodnoty h;
+    h.denvyplaty = 15; // 15 February 2009 is a Sunday
+    CBoCasovyStav::GetKonfig().SetAll(h);
+    const CAoStavZpsSum rok(2009, 0);
+    EXPECT_EQ(rok.GetPaymentDueDate().GetStatus(), COleDateTime::null);
+
+    sql("INSERT INTO PLATBY_KONFIG (firma_id, platba_kod, platba_zpusob, splat_dny) "
+        "VALUES (1, 3003, 1, 2)");
+    EXPECT_EQ(rok.GetPaymentDueDate().GetStatus(), COleDateTime::null);
+
+    sql("UPDATE PLATBY_KONFIG SET platba_zpusob=3 WHERE platba_kod=3003");
+    // Without a settlement of January the pay date of January: Friday 13 February, + 2 days.
+    EXPECT_EQ(GetDatumInt(rok.GetPaymentDueDate()), 20090217);
+    CAoStavMes::Hodnoty leden;
+    leden.vyuct = InitDatum(2009, 2, 12);
+    CBoCasovyStav::GetStavMes().SetMesic(false, GetObdobiKod(CAoObdobi(1, 2009)), leden);
+    EXPECT_EQ(GetDatumInt(rok.GetPaymentDueDate()), 20090216);
+    sql("UPDATE PLATBY_KONFIG SET splat_dny=-1 WHERE platba_kod=3003");
+    EXPECT_EQ(GetDatumInt(rok.GetPaymentDueDate()), 20090211);
+}

@@ -339,3 +339,48 @@ TEST_F(PeriodStateTest, JobClassificationNamesComeFromTheYearsCodeList)
     EXPECT_EQ(m_stav->GetKlasZamNazev(QString()), QString());
     QFile::remove(soubor);
 }
+
+TEST_F(PeriodStateTest, MonthStateRowOfAPeriod)
+{
+    sql("INSERT INTO STAV_MES (firma_id, mesic, informace) VALUES (1, 903, 4)");
+    setObdobi(*m_stav, P(3, 2009), P(1, 2008), P(1, 2008));
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    CAoStavMes* brezen = m_stav->FindStavMes(P(3, 2009));
+    ASSERT_NE(brezen, nullptr);
+    EXPECT_EQ(brezen->informace, 4);
+    EXPECT_EQ(m_stav->FindStavMes(P(4, 2009)), nullptr);
+    EXPECT_EQ(m_stav->FindStavMes(P(3, 2008)), nullptr);
+    // The row is the one the period state holds: a change through it is what the state reads.
+    brezen->SetInformaceBits(false, 0x20, true);
+    EXPECT_EQ(m_stav->GetStavMesHodnoty(P(3, 2009)).informace, 0x24);
+}
+
+TEST_F(PeriodStateTest, IdleRollbackEndsOnlyWorkBegunOutsideAScope)
+{
+    CDaoSqlText insert(
+        QStringLiteral("INSERT INTO [STAV_MES] ([firma_id], [mesic]) VALUES (1, 901)"));
+    m_data.ExecuteSQL(insert); // no scope open: the transaction stays open after it
+    m_stav->RollbackIfIdle();
+    commit();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES").toInt(), 0);
+
+    m_stav->AddTransRef();
+    CDaoSqlText second(
+        QStringLiteral("INSERT INTO [STAV_MES] ([firma_id], [mesic]) VALUES (1, 902)"));
+    m_data.ExecuteSQL(second);
+    m_stav->RollbackIfIdle(); // inside a scope: nothing
+    m_stav->CommitTrans();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES").toInt(), 1);
+}
+
+TEST_F(PeriodStateTest, ClosingTheDataSetLeavesNoFirmOpen)
+{
+    sql("INSERT INTO STAV_MES (firma_id, mesic) VALUES (1, 903)");
+    setObdobi(*m_stav, P(3, 2009), P(1, 2008), P(1, 2008));
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    ASSERT_NE(m_stav->FindStavMes(P(3, 2009)), nullptr);
+    m_data.CloseDatabase();
+    m_data.Close();
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(m_stav->FindStavMes(P(3, 2009)), nullptr);
+}

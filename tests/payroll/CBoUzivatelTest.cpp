@@ -1,5 +1,6 @@
 #include "payroll/CBoUzivatel.h"
 
+#include "PayrollTestSupport.h"
 #include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,38 @@ TEST(CBoUzivatelTest, LanguageTablesFollowTheUsersLanguage)
         u.FreeJazyk();
         EXPECT_EQ(u.GetJazykModul(), nullptr);
     }
+}
+
+TEST(CBoUzivatelTest, FunctionByteAndRestrictionMaskOfTheUpgrade)
+{
+    CBoUzivatel u;
+    u.SetUzivatel(uzivatel(0x41));
+    ASSERT_FALSE(u.IsNeomezeny());
+    u.SetUzivFunkce(0x01);
+    u.SetUzivFunkceOmez(0x30);
+    EXPECT_TRUE(u.IsNeomezeny());
+    EXPECT_EQ(u.GetHodnoty().uzivfunkce, 0x01);
+    EXPECT_EQ(u.GetHodnoty().uzivfunkce_omez, 0x30);
+    EXPECT_EQ(u.GetId(), 7); // the rest of the login stays
+}
+
+TEST_F(PeriodStateTest, NoteLinesAreStoredInTheUsersRowAtOnce)
+{
+    sql("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, poznamka) VALUES "
+        "(1, 7, 'novak', 'stara')");
+    sql("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno, poznamka) VALUES "
+        "(1, 8, 'jiny', '3 t\n')");
+    m_stav->SetFirma(1, 7);
+    CBoUzivatel& u = CBoCasovyStav::GetUzivatel();
+    u.SetRadek(QStringLiteral("12 x"));
+    const auto poznamka = [this](int id) {
+        return value(QStringLiteral("SELECT poznamka FROM UZIVATEL WHERE uuzivatel_id=%1").arg(id))
+            .toString();
+    };
+    EXPECT_EQ(poznamka(7), QStringLiteral("12 x\n"));
+    u.SetPrvniRadek(QStringLiteral("1 a"));
+    u.SetRadek(QStringLiteral("4 b"));
+    EXPECT_EQ(poznamka(7), QStringLiteral("1 a\n4 b\n"));
+    EXPECT_EQ(poznamka(8), QStringLiteral("3 t\n"));
+    EXPECT_EQ(u.GetPoznamka(), QStringLiteral("1 a\n4 b\n"));
 }

@@ -52,3 +52,18 @@ TEST_F(PeriodStateTest, MessagesWriteTheirRows)
     commit();
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MESSAGE").toInt(), 0);
 }
+
+TEST(StavMessagesTest, FindMessageByNumber)
+{
+    CAoStavMessageList list;
+    CAoStavMessage zprava;
+    zprava.cislo = 4;
+    zprava.msg_title = QStringLiteral("Čtvrtá");
+    list.Add(zprava);
+    list.Add(CAoStavMessage());
+    const CAoStavMessage* nalezena = FindMessage(list, 4);
+    ASSERT_NE(nalezena, nullptr);
+    EXPECT_EQ(nalezena->msg_title, QStringLiteral("Čtvrtá"));
+    ASSERT_NE(FindMessage(list, 5), nullptr);
+    EXPECT_EQ(FindMessage(list, 3), nullptr);
+}
