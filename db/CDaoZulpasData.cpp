@@ -29,11 +29,6 @@ COleDateTime lastDay(const CAoObdobi& obdobi)
                      quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
 }
 
-QString line(const QString& text, int index)
-{
-    return text.section(u'\n', index, index);
-}
-
 } // namespace
 
 CDaoZulpasData::CDaoZulpasData()
@@ -733,7 +728,7 @@ qint32 CDaoZulpasData::CountAndOpen(CDaoODBCRecordset& rs, qint32 firma, const Q
 qint32 CDaoZulpasData::FindCachedId(const UtvaryCache& cache, const QString& text)
 {
     for (const auto& [id, info] : cache) {
-        if (line(info.nazev_kod, 0) == text)
+        if (info.GetNazev() == text)
             return id;
     }
     return 0;
@@ -742,7 +737,7 @@ qint32 CDaoZulpasData::FindCachedId(const UtvaryCache& cache, const QString& tex
 qint32 CDaoZulpasData::FindCachedIdByCode(const UtvaryCache& cache, const QString& text)
 {
     for (const auto& [id, info] : cache) {
-        if (line(info.nazev_kod, 1) == text)
+        if (info.GetKod() == text)
             return id;
     }
     return 0;
@@ -751,13 +746,13 @@ qint32 CDaoZulpasData::FindCachedIdByCode(const UtvaryCache& cache, const QStrin
 QString CDaoZulpasData::GetCachedText(const UtvaryCache& cache, qint32 id)
 {
     const auto found = cache.find(id);
-    return found == cache.end() ? QString() : line(found->second.nazev_kod, 0);
+    return found == cache.end() ? QString() : found->second.GetNazev();
 }
 
 QString CDaoZulpasData::GetCachedCode(const UtvaryCache& cache, qint32 id)
 {
     const auto found = cache.find(id);
-    return found == cache.end() ? QString() : line(found->second.nazev_kod, 1);
+    return found == cache.end() ? QString() : found->second.GetKod();
 }
 
 qint32 CDaoZulpasData::GetCachedWord(const UtvaryCache& cache, qint32 id)

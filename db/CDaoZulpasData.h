@@ -170,9 +170,12 @@ public:
                           const std::function<bool(const QString&)>& ask);
 
 private:
-    // The walk of the two recalculations; `predkrok` runs on each open employee.
-    void prepocetVsech(CDaoMzdyStroj& stroj, CDaoProgress& progress,
-                       const std::function<void()>& predkrok);
+    // Opens each employee of the list in the engine under the progress window, runs `prace`
+    // on the open employee and closes it (inside a scope of its own with `zavritVRozsahu`); an
+    // employee that cannot be opened only steps the bar.
+    void projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                          const QList<qint32>& pracovnici, const std::function<void()>& prace,
+                          bool zavritVRozsahu);
 
 public:
     // (end of bulk runs)

@@ -7,7 +7,7 @@
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoMzdyStroj.h"
 #include "db/CDaoProgress.h"
-#include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/NarokDovolene.h"
 #include "platform/StringTable.h"
@@ -23,44 +23,56 @@ constexpr int kZpravaPracovnik = 5382;
 constexpr quint16 kBezNarokuDovolene = 0x01;
 constexpr qint8 kPomerUkoncen = -1;
 
-void zahajit(CDaoProgress& progress, const QString& firma, qsizetype pocet)
-{
-    progress.Create(kTitulekPrepocet, firma);
-    progress.SetMessage(platform::tr(kZpravaPrepocet));
-    progress.SetRange(0, int(pocet));
-}
-
 } // namespace
+
+void CDaoZulpasData::projitPracovniky(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                                      const QList<qint32>& pracovnici,
+                                      const std::function<void()>& prace, bool zavritVRozsahu)
+{
+    progress.Create(kTitulekPrepocet, casovyStav().GetFirmaNazev());
+    progress.SetMessage(platform::tr(kZpravaPrepocet));
+    progress.SetRange(0, int(pracovnici.size()));
+    for (const qint32 pracovnik : pracovnici) {
+        if (stroj.OpenPracovnik(pracovnik, false)) {
+            progress.SetMessage(stroj.FormatPracovnik(kZpravaPracovnik));
+            prace();
+            if (zavritVRozsahu) {
+                CDaoTransScopeGuard scope(GetTransScope());
+                stroj.ClosePracovnik();
+                scope.Commit();
+            } else {
+                stroj.ClosePracovnik();
+            }
+        }
+        progress.StepIt();
+    }
+}
 
 void CDaoZulpasData::PrepocetPrijmuSSP(CDaoMzdyStroj& stroj, CDaoProgress& progress)
 {
-    prepocetVsech(stroj, progress, [&stroj] { stroj.PrepocetMesicuOkna(); });
+    QList<qint32> pracovnici;
+    LoadPracovnikIdList(casovyStav().GetAktualniObdobi(), pracovnici, false, true, true);
+    projitPracovniky(
+        stroj, progress, pracovnici,
+        [&stroj] {
+            stroj.PrepocetMesicuOkna();
+            stroj.ComputeMzda();
+        },
+        true);
 }
 
 void CDaoZulpasData::PrepocetPrijmuDan(CDaoMzdyStroj& stroj, CDaoProgress& progress,
                                        std::optional<CAoObdobi> od)
 {
-    prepocetVsech(stroj, progress, [&stroj, &od] { stroj.PrepocetMesicuOd(od); });
-}
-
-void CDaoZulpasData::prepocetVsech(CDaoMzdyStroj& stroj, CDaoProgress& progress,
-                                   const std::function<void()>& predkrok)
-{
-    const CDaoCasovyStav& stav = casovyStav();
     QList<qint32> pracovnici;
-    LoadPracovnikIdList(stav.GetAktualniObdobi(), pracovnici, false, true, true);
-    zahajit(progress, stav.GetFirmaNazev(), pracovnici.size());
-    for (const qint32 pracovnik : pracovnici) {
-        if (stroj.OpenPracovnik(pracovnik, false)) {
-            progress.SetMessage(stroj.FormatPracovnik(kZpravaPracovnik));
-            predkrok();
+    LoadPracovnikIdList(casovyStav().GetAktualniObdobi(), pracovnici, false, true, true);
+    projitPracovniky(
+        stroj, progress, pracovnici,
+        [&stroj, &od] {
+            stroj.PrepocetMesicuOd(od);
             stroj.ComputeMzda();
-            CDaoScopeGuard scope(GetTransScope());
-            stroj.ClosePracovnik();
-            scope.Commit();
-        }
-        progress.StepIt();
-    }
+        },
+        true);
 }
 
 void CDaoZulpasData::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
@@ -70,17 +82,15 @@ void CDaoZulpasData::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progre
 {
     if (!ask(FormatNarokDovoleneDotaz(vyber != nullptr, narok)))
         return;
-    const CDaoCasovyStav& stav = casovyStav();
-    const CAoObdobi obdobi = stav.GetAktualniObdobi();
+    const CAoObdobi obdobi = casovyStav().GetAktualniObdobi();
     QList<qint32> pracovnici;
     if (vyber)
         pracovnici = QList<qint32>(vyber->begin(), vyber->end());
     else
         LoadPracovnikIdList(obdobi, pracovnici, false, true, true);
-    zahajit(progress, stav.GetFirmaNazev(), pracovnici.size());
-    for (const qint32 pracovnik : pracovnici) {
-        if (stroj.OpenPracovnik(pracovnik, false)) {
-            progress.SetMessage(stroj.FormatPracovnik(kZpravaPracovnik));
+    projitPracovniky(
+        stroj, progress, pracovnici,
+        [&] {
             for (CAoPracPomerS* pomer : stroj.GetPomeryMes()) {
                 if (pomer->GetStavObdobi(obdobi) == kPomerUkoncen)
                     continue;
@@ -91,8 +101,6 @@ void CDaoZulpasData::SetNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progre
                 pomer->narokzakld = quint16(novaDruha);
                 stroj.PrepocetDovolene(*pomer, novyNarok, novaDruha);
             }
-            stroj.ClosePracovnik();
-        }
-        progress.StepIt();
-    }
+        },
+        false);
 }

@@ -119,7 +119,7 @@ void CDaoZulpasData::naplnitZCache(const UtvaryCache& cache,
                                    int& pocet, qint32& posledni)
 {
     for (const auto& [id, info] : cache) {
-        if (vyber(id, info) && pridat(info.nazev_kod.section(u'\n', 0, 0), id) != 0) {
+        if (vyber(id, info) && pridat(info.GetNazev(), id) != 0) {
             ++pocet;
             posledni = id;
         }
