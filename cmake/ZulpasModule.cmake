@@ -29,6 +29,6 @@ function(zulpas_tests folder)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE zulpas_testsupport ${ARG_LIBS})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZULPAS_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   endforeach()
 endfunction()

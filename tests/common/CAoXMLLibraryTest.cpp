@@ -3,15 +3,15 @@
 #include "common/CAoXMLError.h"
 #include "common/CodeListFile.h"
 #include "support/TempFolder.h"
+#include "support/TestData.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kDataFolder = QStringLiteral(ZULPAS_TEST_DATA);
-const QString kKzamFile = kDataFolder + QStringLiteral("/codelist_kzam.xml");
-const QString kFufrFile = kDataFolder + QStringLiteral("/codelist_fufr.xml");
+QString kzamFile() { return testDataFolder() + QStringLiteral("/codelist_kzam.xml"); }
+QString fufrFile() { return testDataFolder() + QStringLiteral("/codelist_fufr.xml"); }
 
 QByteArray readFile(const QString& path)
 {
@@ -208,7 +208,7 @@ TEST_F(XmlLibraryTest, LoadFileFailures)
 
     const QString malformed = folder.file(QStringLiteral("malformed.xml"));
     writeFile(malformed, "<a><b></a>");
-    ASSERT_TRUE(library.LoadFile(kFufrFile));
+    ASSERT_TRUE(library.LoadFile(fufrFile()));
     const CAoXMLNodePtr root = library.GetRoot();
     EXPECT_FALSE(library.LoadFile(malformed));
     EXPECT_EQ(library.GetRoot(), root);
@@ -269,7 +269,7 @@ TEST_F(XmlLibraryTest, InspectionOfNodes)
 
 TEST_F(XmlLibraryTest, FindCodeTextDescendsAlongCodePrefixes)
 {
-    ASSERT_TRUE(library.LoadFile(kKzamFile));
+    ASSERT_TRUE(library.LoadFile(kzamFile()));
     const CAoXMLNodePtr root = library.GetRoot();
     EXPECT_EQ(library.GetAttributeValue(root, QStringLiteral("VERZE")), QStringLiteral("5"));
     const struct
@@ -295,7 +295,7 @@ TEST_F(XmlLibraryTest, FindCodeTextDescendsAlongCodePrefixes)
 
 TEST_F(XmlLibraryTest, FindCodeTextWithOtherAttributesAndWithoutDescent)
 {
-    ASSERT_TRUE(library.LoadFile(kFufrFile));
+    ASSERT_TRUE(library.LoadFile(fufrFile()));
     const CAoXMLNodePtr root = library.GetRoot();
     const QString code = QStringLiteral("NO_FO");
     const QString name = QStringLiteral("NAZEV");
@@ -311,18 +311,18 @@ TEST_F(XmlLibraryTest, FindCodeTextWithOtherAttributesAndWithoutDescent)
 
 TEST(CodeListFileTest, LooksUpOneCodePerCall)
 {
-    EXPECT_EQ(FindCodeListText(kKzamFile, QStringLiteral("123")),
+    EXPECT_EQ(FindCodeListText(kzamFile(), QStringLiteral("123")),
               QStringLiteral("Řídící pracovníci v oblasti lidských zdrojů"));
-    EXPECT_EQ(FindCodeListText(kFufrFile, QStringLiteral("451"), QStringLiteral("NO_FO"),
+    EXPECT_EQ(FindCodeListText(fufrFile(), QStringLiteral("451"), QStringLiteral("NO_FO"),
                                QStringLiteral("NAZEV"), false),
               QStringLiteral("Finanční úřad pro hlavní město Prahu"));
-    EXPECT_EQ(FindCodeListText(kKzamFile, QString()), QString());
-    EXPECT_EQ(FindCodeListText(kKzamFile, QStringLiteral("999")), QString());
+    EXPECT_EQ(FindCodeListText(kzamFile(), QString()), QString());
+    EXPECT_EQ(FindCodeListText(kzamFile(), QStringLiteral("999")), QString());
     EXPECT_EQ(
-        FindCodeListText(kDataFolder + QStringLiteral("/no-such-list.xml"), QStringLiteral("1")),
+        FindCodeListText(testDataFolder() + QStringLiteral("/no-such-list.xml"), QStringLiteral("1")),
         QString());
     // Not a classification file: no text, no error.
-    EXPECT_EQ(FindCodeListText(kFufrFile, QStringLiteral("451")), QString());
+    EXPECT_EQ(FindCodeListText(fufrFile(), QStringLiteral("451")), QString());
 }
 
 } // namespace
