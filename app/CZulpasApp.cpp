@@ -2,6 +2,7 @@
 
 #include "common/Language.h"
 #include "platform/StringTable.h"
+#include "ui/UiHandlers.h"
 
 namespace {
 constexpr int kIdsAppTitle = 57344;
@@ -14,4 +15,6 @@ CZulpasApp::CZulpasApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(platform::tr(kIdsAppTitle));
     // The version shown in the about box and checked against stored data comes from the build.
     setApplicationVersion(QStringLiteral(ZULPAS_VERSION));
+    // The libraries below the user interface ask and report through the program's boxes.
+    InstallUiHandlers();
 }

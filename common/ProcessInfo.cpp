@@ -1,7 +1,8 @@
 #include "common/ProcessInfo.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QStringList>
+#include <QWindow>
 
 qint32 GetComctlVersion()
 {
@@ -38,6 +39,13 @@ qint32 GetVerzeProgramu()
 
 void ExitProgram()
 {
-    QApplication::closeAllWindows();
+    // Every top-level window gets its close event, as when the user closes it.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow* window : windows) {
+            if (window->isVisible())
+                window->close();
+        }
+    }
     QCoreApplication::exit(1);
 }

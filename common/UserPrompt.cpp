@@ -1,33 +1,43 @@
 #include "common/UserPrompt.h"
 
-#include "common/UiServices.h"
-
-#include <QApplication>
-#include <QMessageBox>
 #include <QtGlobal>
 
 namespace {
 
-bool hasWidgets()
+// No one to ask: the question is declined, the failure logged.
+class HeadlessPrompter : public CUserPrompter
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
+public:
+    bool AskYesNo(const QString& /*question*/) override { return false; }
+    void ShowError(const QString& text, const QString& caption) override
+    {
+        qWarning("%s: %s", qPrintable(caption), qPrintable(text));
+    }
+};
+
+CUserPrompter* installedPrompter = nullptr;
 
 } // namespace
 
+CUserPrompter& CUserPrompter::Current()
+{
+    if (installedPrompter)
+        return *installedPrompter;
+    static HeadlessPrompter headless;
+    return headless;
+}
+
+void CUserPrompter::Install(CUserPrompter* prompter)
+{
+    installedPrompter = prompter;
+}
+
 bool AskYesNoBox(const QString& question)
 {
-    if (!hasWidgets())
-        return false;
-    return QMessageBox::question(GetAppMainWnd(), QApplication::applicationName(), question,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return CUserPrompter::Current().AskYesNo(question);
 }
 
 void ShowErrorBox(const QString& text, const QString& caption)
 {
-    if (!hasWidgets()) {
-        qWarning("%s: %s", qPrintable(caption), qPrintable(text));
-        return;
-    }
-    QMessageBox::critical(GetAppMainWnd(), caption, text, QMessageBox::Ok);
+    CUserPrompter::Current().ShowError(text, caption);
 }

@@ -15,8 +15,9 @@ struct CDaoErrorReport
 
 // The user-interface side of the data layer's failures: the database-error dialog, the plain
 // message box of a failed server open, the statement watch and the end of the program after a
-// fatal report. The program shows the dialogs (the default); tests install their own handler to
-// observe reports without windows.
+// fatal report. The program installs its dialogs at start-up; tests install their own handler
+// to observe reports. Without one (no widgets) reports and statements go to the warning log,
+// a watched statement runs as it is, and a fatal report ends the program with exit code 1.
 class CDaoErrorHandler
 {
 public:
@@ -30,8 +31,8 @@ public:
     // CDaoProgramEnd, so the failed operation never continues.
     virtual void EndProgram() = 0;
 
-    // The handler in use: the installed one, else the dialogs.
+    // The handler in use: the installed one, else the headless handler.
     static CDaoErrorHandler& Current();
-    // Installs a handler (not owned); null restores the dialogs.
+    // Installs a handler (not owned); null restores the headless handler.
     static void Install(CDaoErrorHandler* handler);
 };

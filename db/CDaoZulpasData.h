@@ -15,6 +15,8 @@
 #include <vector>
 
 class CAoObdobi;
+class CItemSink;
+class CListRowSink;
 class CDaoStavKonfigPrijemce;
 struct CAoStavKonfigHodnoty;
 
@@ -217,7 +219,7 @@ public:
     // Fills the budget list (mode 1 each row, 2 summed per cost object) with the rows of the
     // period's year; the labels of the values are the firm's code-list items of kind 19.
     // Returns the number of rows shown.
-    int FillRozpocetList(QTreeWidget* list, qint32 firma,
+    int FillRozpocetList(CListRowSink* list, qint32 firma,
                          const std::vector<CDaoStredRozpocetRow>& rozpocet, const CAoObdobi& obdobi,
                          int mode, int imageDefault, int imageN, int imageD, int imageE,
                          int imageF);
@@ -368,7 +370,7 @@ public:
                            const QString& title, const QString& text, qint32 uzivatel);
     void DeleteStavMessage(qint32 firma, qint16 cislo);
     // The number of rows, or 0 when the list refuses a row or a column.
-    int FillStavMessageList(const CAoStavMessageList& list, QTreeWidget* control, int imageAktivni,
+    int FillStavMessageList(const CAoStavMessageList& list, CListRowSink* control, int imageAktivni,
                             int imageNeaktivni);
 
     // -- report definitions (SESTAVY_LST, SESTAVY_ULST, SESTAVY_UDATA) --
@@ -468,7 +470,7 @@ public:
     void DeleteUcet(qint32 firma, qint32 ucetKod);
     // Merges the firm's accounts into the debit-side (kind 1) and credit-side maps.
     void LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal);
-    int FillUcetniMediaList(QTreeWidget* list, int image);
+    int FillUcetniMediaList(CListRowSink* list, int image);
     int LoadUcetniMedium(CDaoUcetniMediumRow& medium);
     // The medium's row, then its report-list entry (`nazev` is the medium's display name).
     void UpdateUcetniMedium(const CDaoUcetniMediumRow& medium, const QString& nazev);
@@ -624,7 +626,7 @@ public:
     void DeletePojistitelPrac(qint32 firma, qint32 pracovnik);
     // "<nezadáno>" and then the foreign insurers (kind 10) among the registrations as
     // "[country] name" with their numbers; the number of insurers added.
-    int FillComboCizPojistitel(class QComboBox* combo, const QList<CAoPojistitelS>& pojistitele,
+    int FillComboCizPojistitel(CItemSink* combo, const QList<CAoPojistitelS>& pojistitele,
                                const class CAoDataCache& cache);
     void LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     // A notice that the database refuses is not stored; nothing is shown.
@@ -868,15 +870,15 @@ public:
     // Refills the combo box: "<nezadáno>" (unless `potlacit`), the organisations of the kind
     // (0: all) with the number, then (unless `potlacit`) those with another number. Returns
     // the number of organisations with the number.
-    int FillOrganizaceCombo(class QComboBox* combo, qint32 firma, quint8 druh, const QString& ico,
+    int FillOrganizaceCombo(CItemSink* combo, qint32 firma, quint8 druh, const QString& ico,
                             bool potlacit);
     // Appends a row per organisation of the kind (0: all), image by the row's kind; with a
     // filter (blanks removed from it) only the rows with that number. The number of rows, 0
     // when the list refused one.
-    int FillOrganizaceList(class QTreeWidget* list, const std::map<quint8, int>& obrazky,
+    int FillOrganizaceList(CListRowSink* list, const std::map<quint8, int>& obrazky,
                            qint32 firma, quint8 druh, QString* icoFiltr = nullptr);
     // Appends the organisations of every kind but 1 and 5: name, place, country.
-    int FillOstatniOrganizaceList(class QTreeWidget* list, const std::map<quint8, int>& obrazky,
+    int FillOstatniOrganizaceList(CListRowSink* list, const std::map<quint8, int>& obrazky,
                                   qint32 firma);
     // Inserts a ready-made organisation of the open firm with its address and its bank
     // connection; the variable symbol comes from `varSymbol`, or from the number of the
@@ -1059,19 +1061,19 @@ public:
 
     // Append the entries valid in the period in use, and the selected one, in ascending id
     // order (name as text, id as item data); the id when exactly one item was added, else 0.
-    int FillComboZdroj(class QComboBox* combo, qint32 firma, qint32 vybrany);
-    int FillComboStred(QComboBox* combo, qint32 firma, qint32 vybrany);
-    int FillComboCinnost(QComboBox* combo, qint32 firma, qint32 vybrany);
-    int FillComboZakazka(QComboBox* combo, qint32 firma, qint32 vybrany);
-    int FillListBoxZdroj(class QListWidget* list, qint32 firma, qint32 vybrany);
-    int FillListBoxStred(QListWidget* list, qint32 firma, qint32 vybrany);
-    int FillListBoxCinnost(QListWidget* list, qint32 firma, qint32 vybrany);
-    int FillListBoxZakazka(QListWidget* list, qint32 firma, qint32 vybrany);
+    int FillComboZdroj(CItemSink* combo, qint32 firma, qint32 vybrany);
+    int FillComboStred(CItemSink* combo, qint32 firma, qint32 vybrany);
+    int FillComboCinnost(CItemSink* combo, qint32 firma, qint32 vybrany);
+    int FillComboZakazka(CItemSink* combo, qint32 firma, qint32 vybrany);
+    int FillListBoxZdroj(CItemSink* list, qint32 firma, qint32 vybrany);
+    int FillListBoxStred(CItemSink* list, qint32 firma, qint32 vybrany);
+    int FillListBoxCinnost(CItemSink* list, qint32 firma, qint32 vybrany);
+    int FillListBoxZakazka(CItemSink* list, qint32 firma, qint32 vybrany);
     // All four kinds into one combo box: sources, centres, activities, job orders.
-    int FillComboStredCinnZak(QComboBox* combo, qint32 firma, qint32 vybrany);
+    int FillComboStredCinnZak(CItemSink* combo, qint32 firma, qint32 vybrany);
     // The configuration list of the current firm's cost objects; the number of rows, 0 when a
     // row could not be inserted.
-    int FillListStredCinnZak(class QTreeWidget* list, int imageZdroj, int imageStred,
+    int FillListStredCinnZak(CListRowSink* list, int imageZdroj, int imageStred,
                              int imageCinnost, int imageZakazka);
 
     // ---- divisions (DIVIZE_STRED) ----
@@ -1094,9 +1096,9 @@ public:
     const CAoUtvaryInfo* FindDivize(qint32 id) const;
     // With 0 the lowest cached division, else the division of the cost centre.
     qint32 GetDivizeIdProStred(qint32 stred);
-    int FillComboDivize(QComboBox* combo, qint32 firma, qint32 vybrany);
-    int FillListBoxDivize(QListWidget* list, qint32 firma, qint32 vybrany);
-    int FillListDivize(QTreeWidget* list, int image);
+    int FillComboDivize(CItemSink* combo, qint32 firma, qint32 vybrany);
+    int FillListBoxDivize(CItemSink* list, qint32 firma, qint32 vybrany);
+    int FillListDivize(CListRowSink* list, int image);
 
     // ---- units (UTVAR) ----
     int LoadUtvar(qint32 firma, qint32 id, struct CDaoUtvarHodnoty* hodnoty);
@@ -1126,23 +1128,23 @@ public:
     qint16 GetUtvarDruhZar(qint32 id) const;
     // Units valid in the period in use that the user may see, and the selected one; `uzivatel`
     // does not change the fill.
-    int FillComboUtvar(QComboBox* combo, qint32 firma, qint32 uzivatel, qint32 vybrany);
-    int FillListBoxUtvar(QListWidget* list, qint32 firma, qint32 vybrany);
+    int FillComboUtvar(CItemSink* combo, qint32 firma, qint32 uzivatel, qint32 vybrany);
+    int FillListBoxUtvar(CItemSink* list, qint32 firma, qint32 vybrany);
     // As FillComboUtvar among the units of group 1 (`skupina1`) or of the other groups.
-    int FillComboUtvarSkupina(QComboBox* combo, qint32 firma, qint32 uzivatel, qint32 vybrany,
+    int FillComboUtvarSkupina(CItemSink* combo, qint32 firma, qint32 uzivatel, qint32 vybrany,
                               bool skupina1);
     // The valid units the user is responsible for.
-    int FillComboUtvarUzivatel(QComboBox* combo, qint32 firma, qint32 uzivatel);
+    int FillComboUtvarUzivatel(CItemSink* combo, qint32 firma, qint32 uzivatel);
     // As FillComboUtvarUzivatel among the units of group 1 (`skupina1`) or of group 0.
-    int FillComboUtvarUzivSkupina(QComboBox* combo, qint32 firma, qint32 uzivatel, bool skupina1);
+    int FillComboUtvarUzivSkupina(CItemSink* combo, qint32 firma, qint32 uzivatel, bool skupina1);
 
     // ---- unit administration ----
     // The configuration list of the current firm's units with their responsible users and the
     // assignments of the current month; the number of rows, 0 when a row was refused. A unit
     // abroad shows its country from `valuty` (the currency state; none: the note).
-    int FillListUtvary(QTreeWidget* list, int image, const class CDaoValutyTexty* valuty);
+    int FillListUtvary(CListRowSink* list, int image, const class CDaoValutyTexty* valuty);
     // Rewrites the row of one unit; 1, or 0 (list unchanged) when the unit does not exist.
-    int SetListUtvarRow(QTreeWidget* list, qint32 id, int image, int row,
+    int SetListUtvarRow(CListRowSink* list, qint32 id, int image, int row,
                         const CDaoValutyTexty* valuty);
     // 0 when an assignment item of any month names the unit, else 1.
     int CanDeleteUtvar(qint32 firma, qint32 id);
@@ -1235,9 +1237,9 @@ public:
     int LoadNavestiNames(std::map<qint16, QString>& nazvy, qint32 firma);
     int LoadNavestiUzivMap(std::map<qint16, CAoNavestiUziv>& navesti, qint32 firma);
     // The current firm's labels by name; low-code labels show `imageDolniRada`.
-    int FillNavestiList(QTreeWidget* list, int image, int imageDolniRada);
+    int FillNavestiList(CListRowSink* list, int image, int imageDolniRada);
     // Every label but `vynechat`; the number of labels read.
-    int FillNavestiCombo(QComboBox* combo, qint32 firma, qint16 vynechat);
+    int FillNavestiCombo(CItemSink* combo, qint32 firma, qint16 vynechat);
     int InsertNavestiFiltr(qint32 firma, const struct CDaoFiltrNavestiPolozka& polozka);
     void UpdateNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka);
     void DeleteNavestiFiltr(qint32 firma, const CDaoFiltrNavestiPolozka& polozka);
@@ -1315,8 +1317,8 @@ private:
     // The account code up to its first ";".
     static QString ucetniKodCast(const QString& ucetniKod);
     // Adding an item with its id to a combo box or a list box; 1 when the control took it.
-    static std::function<int(const QString&, qint32)> doComba(QComboBox* combo);
-    static std::function<int(const QString&, qint32)> doListBoxu(QListWidget* list);
+    static std::function<int(const QString&, qint32)> doComba(CItemSink* combo);
+    static std::function<int(const QString&, qint32)> doListBoxu(CItemSink* list);
     // AddNew with the identity prepared for the kind, `sloupce` sets the columns, the row is
     // written; the new id, or 0 when it could not be written (the error was shown).
     qint32 vlozitSId(CDaoODBCRecordset& rs, qint32& identity, const std::function<void()>& sloupce);
@@ -1362,7 +1364,7 @@ public:
                          qint32* cin, qint32* zak);
     // One row per payment code of the current firm (code, method, paying account, due day,
     // priority); the number of rows, 0 when none or when the list refuses a row.
-    int FillListPlatbyKonfig(QTreeWidget* list, int image);
+    int FillListPlatbyKonfig(CListRowSink* list, int image);
     void InsertPlatbaUtvar(qint32 firma, qint32 utvar, quint16 kod, quint8 zpusob, qint16 splatDny,
                            qint16 priorita, qint32 bspojId, qint32 orgId, qint32 zdr, qint32 str,
                            qint32 cin, qint32 zak);
@@ -1378,7 +1380,7 @@ public:
                         qint16* priorita, qint32* bspojId, qint32* orgId, qint32* zdr, qint32* str,
                         qint32* cin, qint32* zak);
     // The units' rows of one payment code in the current firm, as FillListPlatbyKonfig.
-    int FillListPlatbyUtvary(QTreeWidget* list, int image, quint16 kod);
+    int FillListPlatbyUtvary(CListRowSink* list, int image, quint16 kod);
     // Rebuilds the configuration of the current firm with the texts of the paying accounts.
     void LoadPlatbyKonfig(CBoPlatbyKonfig& konfig);
 
@@ -1401,7 +1403,7 @@ public:
     void LoadSbernaMedia(std::map<qint32, CAoSberneMedium>& media);
     // Name, current account, fee account, next file number; the image by the medium's type
     // (1 to 4 take images[0] to images[3], another type image 0).
-    int FillListSbernaMedia(QTreeWidget* list, const int (&images)[4]);
+    int FillListSbernaMedia(CListRowSink* list, const int (&images)[4]);
     // Reads the medium whose id the record carries (for the current firm and user); a medium
     // without a payee gets one. 1, or 0 with the record untouched.
     int LoadSberneMedium(CAoSberneMedium& medium);
@@ -1427,7 +1429,7 @@ public:
     // Reads the medium whose id the record carries, for any user; 1, or 0 with the record
     // untouched.
     int LoadPlatebniMedium(CAoPlatebniMedium& medium);
-    int FillListPlatebniMedia(QTreeWidget* list, int image);
+    int FillListPlatebniMedia(CListRowSink* list, int image);
     void LoadPlatebniMedia(std::map<qint32, CAoPlatebniMedium>& media);
     qint32 InsertPlatebniMedium(const CAoPlatebniMedium& medium);
     void UpdatePlatebniMedium(const CAoPlatebniMedium& medium);

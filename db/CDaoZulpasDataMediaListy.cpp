@@ -1,6 +1,6 @@
 // The configuration list views of payment configuration, collecting and payment media.
 
-#include "common/ListView.h"
+#include "common/CListRowSink.h"
 #include "common/PlatbyKody.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
@@ -65,7 +65,7 @@ QString UcetText(CDaoZulpasData& data, qint32 firma, qint32 zpusob, qint32 bspoj
 
 // Writes one row: column 0 with its item data and image, then the texts. False when the list
 // refuses the row.
-bool ZapisRadek(QTreeWidget* list, int radek, qint64 data, int obrazek, const QStringList& texty)
+bool ZapisRadek(CListRowSink* list, int radek, qint64 data, int obrazek, const QStringList& texty)
 {
     if (SetListItem(list, radek, 0, texty.value(0), data, obrazek) < 0)
         return false;
@@ -76,7 +76,7 @@ bool ZapisRadek(QTreeWidget* list, int radek, qint64 data, int obrazek, const QS
 
 } // namespace
 
-int CDaoZulpasData::FillListPlatbyKonfig(QTreeWidget* list, int image)
+int CDaoZulpasData::FillListPlatbyKonfig(CListRowSink* list, int image)
 {
     const qint32 firma = MediaFirma(*this);
     const QString hlavniUcet = FormatUcetOrganizace(*this, firma, MediaFirmaOrg(*this));
@@ -99,7 +99,7 @@ int CDaoZulpasData::FillListPlatbyKonfig(QTreeWidget* list, int image)
     return pocet;
 }
 
-int CDaoZulpasData::FillListPlatbyUtvary(QTreeWidget* list, int image, quint16 kod)
+int CDaoZulpasData::FillListPlatbyUtvary(CListRowSink* list, int image, quint16 kod)
 {
     const qint32 firma = MediaFirma(*this);
     const QString hlavniUcet = FormatUcetOrganizace(*this, firma, MediaFirmaOrg(*this));
@@ -136,7 +136,7 @@ int CDaoZulpasData::FillListPlatbyUtvary(QTreeWidget* list, int image, quint16 k
     return pocet;
 }
 
-int CDaoZulpasData::FillListSbernaMedia(QTreeWidget* list, const int (&images)[4])
+int CDaoZulpasData::FillListSbernaMedia(CListRowSink* list, const int (&images)[4])
 {
     const qint32 firma = MediaFirma(*this);
     CDaoVyberSBMedia rs(&GetDatabase());
@@ -157,7 +157,7 @@ int CDaoZulpasData::FillListSbernaMedia(QTreeWidget* list, const int (&images)[4
     return pocet;
 }
 
-int CDaoZulpasData::FillListPlatebniMedia(QTreeWidget* list, int image)
+int CDaoZulpasData::FillListPlatebniMedia(CListRowSink* list, int image)
 {
     CDaoVyberPLMedia rs(&GetDatabase());
     OpenVyberByUzivatel(rs, MediaFirma(*this), MediaUzivatel(*this),

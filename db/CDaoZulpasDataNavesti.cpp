@@ -1,8 +1,8 @@
 // User labels (NAVESTI_UZIV) and their filters (NAVESTI_FILTR).
 
 #include "common/CAoNavestiUziv.h"
-#include "common/ComboItems.h"
-#include "common/ListView.h"
+#include "common/CItemSink.h"
+#include "common/CListRowSink.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoFiltryNavestiCil.h"
 #include "db/CDaoRowMapper.h"
@@ -213,7 +213,7 @@ int CDaoZulpasData::LoadNavestiUzivMap(std::map<qint16, CAoNavestiUziv>& navesti
     return pocet;
 }
 
-int CDaoZulpasData::FillNavestiList(QTreeWidget* list, int image, int imageDolniRada)
+int CDaoZulpasData::FillNavestiList(CListRowSink* list, int image, int imageDolniRada)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     int row = 0;
@@ -234,7 +234,7 @@ int CDaoZulpasData::FillNavestiList(QTreeWidget* list, int image, int imageDolni
     return refused ? 0 : row;
 }
 
-int CDaoZulpasData::FillNavestiCombo(QComboBox* combo, qint32 firma, qint16 vynechat)
+int CDaoZulpasData::FillNavestiCombo(CItemSink* combo, qint32 firma, qint16 vynechat)
 {
     CDaoNavestiUziv rs(&GetDatabase());
     int pocet = 0;

@@ -1,15 +1,13 @@
 // Organisations in combo boxes and lists.
 
-#include "common/ComboItems.h"
-#include "common/ListView.h"
+#include "common/CItemSink.h"
+#include "common/CListRowSink.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "platform/StringTable.h"
 
-#include <QComboBox>
 #include <QStringList>
-#include <QTreeWidget>
 #include <map>
 #include <vector>
 
@@ -73,10 +71,10 @@ int Obrazek(const std::map<quint8, int>& obrazky, quint8 druh)
 
 // Writes one row: the first text with the organisation's id and image, then the others.
 // False when the list refused a cell.
-bool VlozRadek(QTreeWidget* list, const QStringList& texty, qint32 org, int obrazek)
+bool VlozRadek(CListRowSink* list, const QStringList& texty, qint32 org, int obrazek)
 {
     const int radek =
-        SetListItem(list, list ? list->topLevelItemCount() : 0, 0, texty.value(0), org, obrazek);
+        SetListItem(list, list ? list->RowCount() : 0, 0, texty.value(0), org, obrazek);
     if (radek < 0)
         return false;
     for (int sloupec = 1; sloupec < texty.size(); ++sloupec) {
@@ -86,7 +84,7 @@ bool VlozRadek(QTreeWidget* list, const QStringList& texty, qint32 org, int obra
     return true;
 }
 
-void PridejDoComba(QComboBox* combo, const CDaoOrganizace& rs)
+void PridejDoComba(CItemSink* combo, const CDaoOrganizace& rs)
 {
     QString text = u'(' + rs.m_ico_kod + QStringLiteral(") ") + rs.m_nazev;
     if (!rs.m_misto.isEmpty())
@@ -96,7 +94,7 @@ void PridejDoComba(QComboBox* combo, const CDaoOrganizace& rs)
 
 } // namespace
 
-int CDaoZulpasData::FillOrganizaceCombo(QComboBox* combo, qint32 firma, quint8 druh,
+int CDaoZulpasData::FillOrganizaceCombo(CItemSink* combo, qint32 firma, quint8 druh,
                                         const QString& ico, bool potlacit)
 {
     ComboResetContent(combo);
@@ -117,7 +115,7 @@ int CDaoZulpasData::FillOrganizaceCombo(QComboBox* combo, qint32 firma, quint8 d
     return pocet;
 }
 
-int CDaoZulpasData::FillOrganizaceList(QTreeWidget* list, const std::map<quint8, int>& obrazky,
+int CDaoZulpasData::FillOrganizaceList(CListRowSink* list, const std::map<quint8, int>& obrazky,
                                        qint32 firma, quint8 druh, QString* icoFiltr)
 {
     if (icoFiltr)
@@ -156,7 +154,7 @@ int CDaoZulpasData::FillOrganizaceList(QTreeWidget* list, const std::map<quint8,
     return pocet;
 }
 
-int CDaoZulpasData::FillOstatniOrganizaceList(QTreeWidget* list,
+int CDaoZulpasData::FillOstatniOrganizaceList(CListRowSink* list,
                                               const std::map<quint8, int>& obrazky, qint32 firma)
 {
     CDaoOrganizace rs(&GetDatabase());

@@ -7,7 +7,7 @@
 #include "common/CAoPerson.h"
 #include "common/CAoPojistitelS.h"
 #include "common/CAoPracNepritS.h"
-#include "common/ComboItems.h"
+#include "common/CItemSink.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
@@ -163,7 +163,7 @@ void CDaoZulpasData::DeletePojistitelPrac(qint32 firma, qint32 pracovnik)
     CDaoRowMapper(*this).Delete(CDaoPojistitel(nullptr), klicPracovnika(firma, pracovnik));
 }
 
-int CDaoZulpasData::FillComboCizPojistitel(QComboBox* combo,
+int CDaoZulpasData::FillComboCizPojistitel(CItemSink* combo,
                                            const QList<CAoPojistitelS>& pojistitele,
                                            const CAoDataCache& cache)
 {

@@ -3,13 +3,12 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoStavMessage.h"
 #include "common/Datum.h"
-#include "common/ListView.h"
+#include "common/CListRowSink.h"
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
 #include "db/recordsets/UcetniRecordsets.h"
 #include "platform/PrintfFormat.h"
 
-#include <QTreeWidget>
 #include <map>
 #include <optional>
 
@@ -53,7 +52,7 @@ QString hodnotaText(int cislo, qint32 hodnota)
 
 } // namespace
 
-int CDaoZulpasData::FillRozpocetList(QTreeWidget* list, qint32 firma,
+int CDaoZulpasData::FillRozpocetList(CListRowSink* list, qint32 firma,
                                      const std::vector<CDaoStredRozpocetRow>& rozpocet,
                                      const CAoObdobi& obdobi, int mode, int imageDefault,
                                      int imageN, int imageD, int imageE, int imageF)
@@ -72,7 +71,7 @@ int CDaoZulpasData::FillRozpocetList(QTreeWidget* list, qint32 firma,
     }
 
     if (list != nullptr)
-        list->clear();
+        list->Clear();
     int radek = 0;
     std::optional<QString> predchoziNazev;
     for (const CDaoStredRozpocetRow& zaznam : zdroj) {
@@ -128,7 +127,7 @@ int CDaoZulpasData::FillRozpocetList(QTreeWidget* list, qint32 firma,
     return radek;
 }
 
-int CDaoZulpasData::FillStavMessageList(const CAoStavMessageList& list, QTreeWidget* control,
+int CDaoZulpasData::FillStavMessageList(const CAoStavMessageList& list, CListRowSink* control,
                                         int imageAktivni, int imageNeaktivni)
 {
     constexpr int kZobrazeno = 80;
@@ -148,7 +147,7 @@ int CDaoZulpasData::FillStavMessageList(const CAoStavMessageList& list, QTreeWid
     return radek;
 }
 
-int CDaoZulpasData::FillUcetniMediaList(QTreeWidget* list, int image)
+int CDaoZulpasData::FillUcetniMediaList(CListRowSink* list, int image)
 {
     CDaoVyberUCMedia rs(&GetDatabase());
     OpenByUzivatel(rs, aktualniFirma(), aktualniUzivatel(),

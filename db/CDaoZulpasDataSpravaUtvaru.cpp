@@ -2,7 +2,7 @@
 // counts, the hand-over of units between users and the texts of units abroad.
 
 #include "common/CAoObdobi.h"
-#include "common/ListView.h"
+#include "common/CListRowSink.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoUtvarHodnoty.h"
@@ -42,7 +42,7 @@ QString CDaoZulpasData::utvarZemeSloupec(qint16 zeme, const QString& poznamka,
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
 }
 
-int CDaoZulpasData::FillListUtvary(QTreeWidget* list, int image, const CDaoValutyTexty* valuty)
+int CDaoZulpasData::FillListUtvary(CListRowSink* list, int image, const CDaoValutyTexty* valuty)
 {
     const qint32 firma = firmaSluzeb();
     const quint16 mesic =
@@ -82,7 +82,7 @@ int CDaoZulpasData::FillListUtvary(QTreeWidget* list, int image, const CDaoValut
     return refused ? 0 : row;
 }
 
-int CDaoZulpasData::SetListUtvarRow(QTreeWidget* list, qint32 id, int image, int row,
+int CDaoZulpasData::SetListUtvarRow(CListRowSink* list, qint32 id, int image, int row,
                                     const CDaoValutyTexty* valuty)
 {
     const qint32 firma = firmaSluzeb();

@@ -2,8 +2,8 @@
 // helpers that the cost-object, division and unit services share.
 
 #include "common/CAoObdobi.h"
-#include "common/ComboItems.h"
-#include "common/ListView.h"
+#include "common/CItemSink.h"
+#include "common/CListRowSink.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
@@ -84,13 +84,13 @@ QString CDaoZulpasData::ucetniKodCast(const QString& ucetniKod)
     return ucetniKod.section(u';', 0, 0);
 }
 
-std::function<int(const QString&, qint32)> CDaoZulpasData::doComba(QComboBox* combo)
+std::function<int(const QString&, qint32)> CDaoZulpasData::doComba(CItemSink* combo)
 {
     return
         [combo](const QString& text, qint32 id) { return AddComboItemTextLong(combo, text, id); };
 }
 
-std::function<int(const QString&, qint32)> CDaoZulpasData::doListBoxu(QListWidget* list)
+std::function<int(const QString&, qint32)> CDaoZulpasData::doListBoxu(CItemSink* list)
 {
     return [list](const QString& text, qint32 id) { return AddListItemText(list, text, id); };
 }
@@ -570,47 +570,47 @@ int CDaoZulpasData::naplnitStred(quint8 druh, qint32 firma, qint32 vybrany,
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillComboZdroj(QComboBox* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillComboZdroj(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZdroj, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillComboStred(QComboBox* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillComboStred(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhStred, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillComboCinnost(QComboBox* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillComboCinnost(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhCinnost, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillComboZakazka(QComboBox* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillComboZakazka(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZakazka, firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillListBoxZdroj(QListWidget* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillListBoxZdroj(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZdroj, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListBoxStred(QListWidget* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillListBoxStred(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhStred, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListBoxCinnost(QListWidget* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillListBoxCinnost(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhCinnost, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListBoxZakazka(QListWidget* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillListBoxZakazka(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitStred(kDruhZakazka, firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillComboStredCinnZak(QComboBox* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillComboStredCinnZak(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     if (!m_zdrojeLoaded || !m_strediskaLoaded || !m_cinnostiLoaded || !m_zakazkyLoaded)
         LoadStredCinnZakCache(firma, 0);
@@ -626,7 +626,7 @@ int CDaoZulpasData::FillComboStredCinnZak(QComboBox* combo, qint32 firma, qint32
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillListStredCinnZak(QTreeWidget* list, int imageZdroj, int imageStred,
+int CDaoZulpasData::FillListStredCinnZak(CListRowSink* list, int imageZdroj, int imageStred,
                                          int imageCinnost, int imageZakazka)
 {
     CDaoStredCinnZak rs(&GetDatabase());

@@ -1,7 +1,7 @@
 // Divisions (DIVIZE_STRED) and units (UTVAR): rows, caches, look-ups and fillers.
 
-#include "common/ComboItems.h"
-#include "common/ListView.h"
+#include "common/CItemSink.h"
+#include "common/CListRowSink.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -192,17 +192,17 @@ int CDaoZulpasData::naplnitDivize(qint32 firma, qint32 vybrany,
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillComboDivize(QComboBox* combo, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillComboDivize(CItemSink* combo, qint32 firma, qint32 vybrany)
 {
     return naplnitDivize(firma, vybrany, doComba(combo));
 }
 
-int CDaoZulpasData::FillListBoxDivize(QListWidget* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillListBoxDivize(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitDivize(firma, vybrany, doListBoxu(list));
 }
 
-int CDaoZulpasData::FillListDivize(QTreeWidget* list, int image)
+int CDaoZulpasData::FillListDivize(CListRowSink* list, int image)
 {
     CDaoDivizeStred rs(&GetDatabase());
     int row = 0;
@@ -440,7 +440,7 @@ int CDaoZulpasData::naplnitUtvary(qint32 firma,
     return pocet == 1 ? posledni : 0;
 }
 
-int CDaoZulpasData::FillComboUtvar(QComboBox* combo, qint32 firma, qint32 /*uzivatel*/,
+int CDaoZulpasData::FillComboUtvar(CItemSink* combo, qint32 firma, qint32 /*uzivatel*/,
                                    qint32 vybrany)
 {
     return naplnitUtvary(
@@ -451,7 +451,7 @@ int CDaoZulpasData::FillComboUtvar(QComboBox* combo, qint32 firma, qint32 /*uziv
         doComba(combo));
 }
 
-int CDaoZulpasData::FillListBoxUtvar(QListWidget* list, qint32 firma, qint32 vybrany)
+int CDaoZulpasData::FillListBoxUtvar(CItemSink* list, qint32 firma, qint32 vybrany)
 {
     return naplnitUtvary(
         firma,
@@ -461,7 +461,7 @@ int CDaoZulpasData::FillListBoxUtvar(QListWidget* list, qint32 firma, qint32 vyb
         doListBoxu(list));
 }
 
-int CDaoZulpasData::FillComboUtvarSkupina(QComboBox* combo, qint32 firma, qint32 /*uzivatel*/,
+int CDaoZulpasData::FillComboUtvarSkupina(CItemSink* combo, qint32 firma, qint32 /*uzivatel*/,
                                           qint32 vybrany, bool skupina1)
 {
     return naplnitUtvary(
@@ -474,7 +474,7 @@ int CDaoZulpasData::FillComboUtvarSkupina(QComboBox* combo, qint32 firma, qint32
         doComba(combo));
 }
 
-int CDaoZulpasData::FillComboUtvarUzivatel(QComboBox* combo, qint32 firma, qint32 uzivatel)
+int CDaoZulpasData::FillComboUtvarUzivatel(CItemSink* combo, qint32 firma, qint32 uzivatel)
 {
     return naplnitUtvary(
         firma,
@@ -484,7 +484,7 @@ int CDaoZulpasData::FillComboUtvarUzivatel(QComboBox* combo, qint32 firma, qint3
         doComba(combo));
 }
 
-int CDaoZulpasData::FillComboUtvarUzivSkupina(QComboBox* combo, qint32 firma, qint32 uzivatel,
+int CDaoZulpasData::FillComboUtvarUzivSkupina(CItemSink* combo, qint32 firma, qint32 uzivatel,
                                               bool skupina1)
 {
     const quint8 skupina = skupina1 ? 1 : 0;

@@ -5,8 +5,6 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 
-#include <QComboBox>
-
 int IsEqualString(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseSensitive) == 0 ? 1 : 0;
@@ -15,12 +13,6 @@ int IsEqualString(const QString& a, const QString& b)
 int IsDifferentString(const QString& a, const QString& b)
 {
     return 1 - IsEqualString(a, b);
-}
-
-void ComboResetContent(QComboBox* combo)
-{
-    if (combo)
-        combo->clear();
 }
 
 qint32 InsertRowWithId(CDaoZulpasData& data, CDaoODBCRecordset& rs, qint32& identity,

@@ -8,7 +8,6 @@
 
 class CDaoODBCRecordset;
 class CDaoZulpasData;
-class QComboBox;
 
 // Small helpers shared by the document data services.
 
@@ -16,8 +15,6 @@ class QComboBox;
 int IsEqualString(const QString& a, const QString& b);
 // 1 when the texts differ by the same comparison, else 0.
 int IsDifferentString(const QString& a, const QString& b);
-// Removes every item of the combo box; nothing without a combo box.
-void ComboResetContent(QComboBox* combo);
 
 // Inserts one row through the recordset with the id the database assigns: begins the
 // transaction lazily, adds the row with the identity member prepared for the database kind,

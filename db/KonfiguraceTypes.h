@@ -26,7 +26,7 @@ class CDaoCasovyStav;
 class CDaoProgress;
 class CDaoSlozkyKatalog;
 class CDaoTarifStav;
-class QTreeWidget;
+class CListRowSink;
 struct CDaoStavDanRow;
 struct CDaoStavDefaultRow;
 struct CDaoStavMesRow;

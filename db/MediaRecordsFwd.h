@@ -13,4 +13,4 @@ class CAoPoplatek;
 class CAoSberneMedium;
 class CAoVetnaPolozka;
 class CBoPlatbyKonfig;
-class QTreeWidget;
+class CListRowSink;

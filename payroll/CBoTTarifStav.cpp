@@ -1,7 +1,7 @@
 #include "payroll/CBoTTarifStav.h"
 
 #include "common/CBoObdobiVUziti.h"
-#include "common/ComboItems.h"
+#include "common/CItemSink.h"
 #include "payroll/TarifKody.h"
 #include "platform/PrintfFormat.h"
 
@@ -231,7 +231,7 @@ quint8 CBoTTarifStav::FindCisloTabulky(const QString& nazev, quint8 typ) const
     return 0;
 }
 
-void CBoTTarifStav::FillTabulkyCombo(QComboBox* combo, quint8 typ, bool prvni) const
+void CBoTTarifStav::FillTabulkyCombo(CItemSink* combo, quint8 typ, bool prvni) const
 {
     if (prvni)
         AddComboItemIdWord(combo, kNezadano, 0);
@@ -241,7 +241,7 @@ void CBoTTarifStav::FillTabulkyCombo(QComboBox* combo, quint8 typ, bool prvni) c
     }
 }
 
-void CBoTTarifStav::FillStupneCombo(QComboBox* combo, const CAoObdobi& obdobi, qint16 tridaId,
+void CBoTTarifStav::FillStupneCombo(CItemSink* combo, const CAoObdobi& obdobi, qint16 tridaId,
                                     quint8 uroven, bool sNavestim) const
 {
     if (!HasText(tridaId))

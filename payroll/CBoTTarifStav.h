@@ -11,7 +11,7 @@
 #include <vector>
 
 class CBoObdobiVUziti;
-class QComboBox;
+class CItemSink;
 
 // The firm's salary tariff tables as the period state keeps them: the tables valid in the
 // current period, those valid from the next month on (used for every later period), and for
@@ -80,10 +80,10 @@ public:
     quint8 FindCisloTabulky(const QString& nazev, quint8 typ) const;
     // "<nezad.>" first (with `prvni`), then the name of every table of the type, item data
     // the identifier.
-    void FillTabulkyCombo(QComboBox* combo, quint8 typ, bool prvni) const;
+    void FillTabulkyCombo(CItemSink* combo, quint8 typ, bool prvni) const;
     // The grades of the table with an amount in the period, item data the grade; nothing for
     // a table without texts.
-    void FillStupneCombo(QComboBox* combo, const CAoObdobi& obdobi, qint16 tridaId, quint8 uroven,
+    void FillStupneCombo(CItemSink* combo, const CAoObdobi& obdobi, qint16 tridaId, quint8 uroven,
                          bool sNavestim) const;
     // "label: 05" or "05"; empty for a table without texts.
     QString GetStupenText(qint16 tridaId, int stupen, bool sNavestim) const;

@@ -1,9 +1,9 @@
 #include "payroll/CBoValutyStav.h"
 
 #include "common/CAoObdobi.h"
-#include "common/ComboItems.h"
+#include "common/CItemSink.h"
 #include "common/Language.h"
-#include "common/ListView.h"
+#include "common/CListRowSink.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
@@ -208,7 +208,7 @@ bool CBoValutyStav::IsValutaFree(quint16 cislo) const
     return true;
 }
 
-int CBoValutyStav::FillValutaCombo(QComboBox* combo) const
+int CBoValutyStav::FillValutaCombo(CItemSink* combo) const
 {
     int pocet = 0;
     for (const auto& [cislo, text] : m_texty)
@@ -217,7 +217,7 @@ int CBoValutyStav::FillValutaCombo(QComboBox* combo) const
     return pocet;
 }
 
-int CBoValutyStav::FillKurzyList(QTreeWidget* list, int image, const CAoObdobi& obdobi) const
+int CBoValutyStav::FillKurzyList(CListRowSink* list, int image, const CAoObdobi& obdobi) const
 {
     SetCzechLocale();
     std::map<QStringList, quint16, PodleKlice> poradi;
@@ -341,7 +341,7 @@ quint16 CBoValutyStav::FindZemeByName(const QString& nazev, const QString& mesto
     return 0;
 }
 
-int CBoValutyStav::FillZemeCombo(QComboBox* combo) const
+int CBoValutyStav::FillZemeCombo(CItemSink* combo) const
 {
     int pocet = 0;
     for (const auto& [cislo, zeme] : m_zeme)
@@ -349,7 +349,7 @@ int CBoValutyStav::FillZemeCombo(QComboBox* combo) const
     return pocet;
 }
 
-quint16 CBoValutyStav::FillZemeListBox(QListWidget* list) const
+quint16 CBoValutyStav::FillZemeListBox(CItemSink* list) const
 {
     int pocet = 0;
     quint16 posledni = 0;
@@ -362,7 +362,7 @@ quint16 CBoValutyStav::FillZemeListBox(QListWidget* list) const
     return pocet == 1 ? posledni : 0;
 }
 
-int CBoValutyStav::FillZemeList(QTreeWidget* list, int image, const CAoObdobi& obdobi) const
+int CBoValutyStav::FillZemeList(CListRowSink* list, int image, const CAoObdobi& obdobi) const
 {
     SetCzechLocale();
     std::map<QStringList, quint16, PodleKlice> poradi;

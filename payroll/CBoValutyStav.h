@@ -10,9 +10,8 @@
 #include <map>
 
 class CAoObdobi;
-class QComboBox;
-class QListWidget;
-class QTreeWidget;
+class CItemSink;
+class CListRowSink;
 
 // The currency state of the open firm: its currencies with their monthly exchange rates
 // (VALUTA_KURZ, VALUTA_KURZ_MES) and the countries of postings abroad with their monthly pay
@@ -59,10 +58,10 @@ public:
     // No country has the currency.
     bool IsValutaFree(quint16 cislo) const;
     // "abbreviation (name)" per currency, item data the number; the number of currencies.
-    int FillValutaCombo(QComboBox* combo) const;
+    int FillValutaCombo(CItemSink* combo) const;
     // One row per currency in the order of their names: abbreviation, name, rate, units.
     // The number of rows, 0 when a row cannot be inserted.
-    int FillKurzyList(QTreeWidget* list, int image, const CAoObdobi& obdobi) const;
+    int FillKurzyList(CListRowSink* list, int image, const CAoObdobi& obdobi) const;
 
     // ---- countries ----
     void AddZeme(quint16 cislo, const QString& nazev, const QString& mesto, quint16 valuta,
@@ -80,12 +79,12 @@ public:
     quint16 GetMaxZemeCislo() const;
     // The first country (by number) of the name and, unless `mesto` is empty, the city.
     quint16 FindZemeByName(const QString& nazev, const QString& mesto) const;
-    int FillZemeCombo(QComboBox* combo) const;
+    int FillZemeCombo(CItemSink* combo) const;
     // The country's number when exactly one was added, else 0.
-    quint16 FillZemeListBox(QListWidget* list) const;
+    quint16 FillZemeListBox(CItemSink* list) const;
     // One row per country in the order of name and city: name, city, coefficient, currency,
     // price of one unit, relation.
-    int FillZemeList(QTreeWidget* list, int image, const CAoObdobi& obdobi) const;
+    int FillZemeList(CListRowSink* list, int image, const CAoObdobi& obdobi) const;
 
     // ---- the data layer's view ----
     qint16 FindZemeValuta(qint16 zeme) const override;

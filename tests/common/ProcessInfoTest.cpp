@@ -2,9 +2,9 @@
 
 #include "common/FlagsMessage.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
-#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,9 +59,9 @@ TEST(ProcessInfoTest, FlagsMessageIsPostedWithItsBits)
 
 TEST(ProcessInfoTest, ExitProgramEndsTheEventLoopWithStatusOne)
 {
-    QWidget window;
+    QWindow window;
     window.show();
     QTimer::singleShot(0, ExitProgram);
-    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_EQ(QGuiApplication::exec(), 1);
     EXPECT_FALSE(window.isVisible());
 }

@@ -1,14 +1,12 @@
 // User labels and their filters on a new SQLite data set.
 
 #include "DaoSluzbyTestSupport.h"
+#include "common/CItemList.h"
+#include "common/CListRows.h"
 #include "common/CAoNavestiUziv.h"
-#include "common/ComboItems.h"
-#include "common/ListView.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoFiltryNavestiCil.h"
 
-#include <QComboBox>
-#include <QTreeWidget>
 #include <map>
 #include <memory>
 #include <vector>
@@ -117,20 +115,19 @@ TEST_F(NavestiTest, LabelsRoundTripAndNamesAreValues)
     EXPECT_EQ(CDaoZulpasData::FindNavestiInMap(mapa, nazev), kod);
     EXPECT_EQ(CDaoZulpasData::FindNavestiInMap(mapa, QStringLiteral("druhé")), 0);
 
-    QTreeWidget list;
-    list.setColumnCount(2);
+    CListRows list(2);
     exec("INSERT INTO NAVESTI_UZIV (firma_id, kod_navesti, nazev) VALUES (1, 12, 'A dolní')");
     EXPECT_EQ(data.FillNavestiList(&list, 3, 9), 3);
-    EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("A dolní"));
-    EXPECT_EQ(list.topLevelItem(0)->data(0, kListImageRole).toInt(), 9);
-    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("řádek 1  řádek 2"));
-    EXPECT_EQ(list.topLevelItem(1)->data(0, kListImageRole).toInt(), 3);
-    EXPECT_EQ(GetListItemData(&list, 2), druhy);
+    EXPECT_EQ(list.Text(0, 0), QStringLiteral("A dolní"));
+    EXPECT_EQ(list.Image(0), 9);
+    EXPECT_EQ(list.Text(1, 1), QStringLiteral("řádek 1  řádek 2"));
+    EXPECT_EQ(list.Image(1), 3);
+    EXPECT_EQ(list.ItemData(2), druhy);
 
-    QComboBox combo;
+    CItemList combo;
     EXPECT_EQ(data.FillNavestiCombo(&combo, 1, kod), 3);
-    ASSERT_EQ(combo.count(), 2);
-    EXPECT_EQ(GetComboItemWord(&combo, 1), quint32(druhy));
+    ASSERT_EQ(combo.Count(), 2);
+    EXPECT_EQ(combo.Code(1), quint32(druhy));
 }
 
 TEST_F(NavestiTest, DeleteAndItsCheck)

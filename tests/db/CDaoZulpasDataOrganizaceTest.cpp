@@ -1,10 +1,9 @@
 #include "DataServicesFixture.h"
-#include "common/ListView.h"
+#include "common/CItemList.h"
+#include "common/CListRows.h"
 #include "db/CDaoDataCache.h"
 #include "db/DataServiceHelpers.h"
 
-#include <QComboBox>
-#include <QTreeWidget>
 
 namespace {
 
@@ -402,35 +401,31 @@ TEST_F(OrganizaceTest, TheComboOffersTheMatchingNumbersFirst)
     const qint32 a = Org(2, QStringLiteral("Alfa"), QStringLiteral("222"), QStringLiteral("Brno"));
     const qint32 b = Org(2, QStringLiteral("Beta"), QStringLiteral("111"), {});
     Org(3, QStringLiteral("Správa"), QStringLiteral("111"));
-    QComboBox combo;
-    combo.addItem(QStringLiteral("stale"));
+    CItemList combo;
+    combo.AddItem(QStringLiteral("stale"), 0);
 
     EXPECT_EQ(data.FillOrganizaceCombo(&combo, kFirma, 2, {}, false), 0);
-    ASSERT_EQ(combo.count(), 3);
-    EXPECT_EQ(combo.itemText(0), QStringLiteral("<nezadáno>"));
-    EXPECT_EQ(combo.itemData(0).toInt(), 0);
-    EXPECT_EQ(combo.itemText(1), QStringLiteral("(111) Beta"));
-    EXPECT_EQ(combo.itemText(2), QStringLiteral("(222) Alfa Brno"));
-    EXPECT_EQ(combo.itemData(2).toInt(), a);
+    ASSERT_EQ(combo.Count(), 3);
+    EXPECT_EQ(combo.Text(0), QStringLiteral("<nezadáno>"));
+    EXPECT_EQ(qint32(combo.Code(0)), 0);
+    EXPECT_EQ(combo.Text(1), QStringLiteral("(111) Beta"));
+    EXPECT_EQ(combo.Text(2), QStringLiteral("(222) Alfa Brno"));
+    EXPECT_EQ(qint32(combo.Code(2)), a);
 
     EXPECT_EQ(data.FillOrganizaceCombo(&combo, kFirma, 2, QStringLiteral("222"), false), 1);
-    ASSERT_EQ(combo.count(), 3);
-    EXPECT_EQ(combo.itemData(1).toInt(), a);
-    EXPECT_EQ(combo.itemData(2).toInt(), b);
+    ASSERT_EQ(combo.Count(), 3);
+    EXPECT_EQ(qint32(combo.Code(1)), a);
+    EXPECT_EQ(qint32(combo.Code(2)), b);
 
     EXPECT_EQ(data.FillOrganizaceCombo(&combo, kFirma, 0, QStringLiteral("111"), true), 2);
-    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.Count(), 2);
     EXPECT_EQ(data.FillOrganizaceCombo(&combo, kFirma, 2, {}, true), 0);
-    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.Count(), 0);
 }
 
-QStringList Radek(const QTreeWidget& list, int radek)
+QStringList Radek(const CListRows& list, int radek)
 {
-    QStringList texty;
-    const QTreeWidgetItem* item = list.topLevelItem(radek);
-    for (int i = 0; item && i < list.columnCount(); ++i)
-        texty.append(item->text(i));
-    return texty;
+    return list.Rows().value(radek).texts;
 }
 
 TEST_F(OrganizaceTest, TheListShowsTheColumnsOfItsKind)
@@ -440,23 +435,22 @@ TEST_F(OrganizaceTest, TheListShowsTheColumnsOfItsKind)
                          QStringLiteral("Praha"), QStringLiteral("VZP"));
     Org(2, QStringLiteral("Jiná"), QStringLiteral("1 11"));
     Org(12, QStringLiteral("Cizí"), QStringLiteral("900"), QStringLiteral("Bratislava"), {}, 515);
-    QTreeWidget list;
-    list.setColumnCount(4);
+    CListRows list(4);
     const std::map<quint8, int> obrazky{{2, 7}, {12, 4}};
 
     EXPECT_EQ(data.FillOrganizaceList(&list, obrazky, kFirma, 2), 2);
     EXPECT_EQ(Radek(list, 0), QStringList({"1 11", "", "Jiná", "Praha"}));
     EXPECT_EQ(Radek(list, 1), QStringList({"111", "VZP", "Pojišťovna", "Praha"}));
-    EXPECT_EQ(GetListItemData(&list, 1), p);
-    EXPECT_EQ(list.topLevelItem(1)->data(0, kListImageRole).toInt(), 7);
+    EXPECT_EQ(list.ItemData(1), p);
+    EXPECT_EQ(list.Image(1), 7);
 
-    list.clear();
+    list.Clear();
     QString filtr = QStringLiteral(" 1 1 1 ");
     EXPECT_EQ(data.FillOrganizaceList(&list, obrazky, kFirma, 2, &filtr), 1);
     EXPECT_EQ(filtr, QStringLiteral("111"));
-    EXPECT_EQ(GetListItemData(&list, 0), p);
+    EXPECT_EQ(list.ItemData(0), p);
 
-    list.clear();
+    list.Clear();
     EXPECT_EQ(data.FillOrganizaceList(&list, obrazky, kFirma, 12), 1);
     EXPECT_EQ(Radek(list, 0), QStringList({"900", "Cizí", "SK", "Bratislava"}));
     EXPECT_EQ(data.FillOrganizaceList(nullptr, obrazky, kFirma, 12), 0);
@@ -472,14 +466,13 @@ TEST_F(OrganizaceTest, TheOtherOrganisationsShowTheirCountry)
     const qint32 sAdresou = Org(7, QStringLiteral("Stát z adresy"));
     AdresaOrg(sAdresou, QStringLiteral("Krakov"), 516);
     Org(8, QStringLiteral("Bez státu"));
-    QTreeWidget list;
-    list.setColumnCount(3);
+    CListRows list(3);
 
     EXPECT_EQ(data.FillOstatniOrganizaceList(&list, {{6, 1}}, kFirma), 3);
     EXPECT_EQ(Radek(list, 0), QStringList({"Vlastní stát", "Žilina", "SK"}));
     EXPECT_EQ(Radek(list, 1), QStringList({"Stát z adresy", "Praha", "PL"}));
     EXPECT_EQ(Radek(list, 2), QStringList({"Bez státu", "Praha", ""}));
-    EXPECT_EQ(list.topLevelItem(0)->data(0, kListImageRole).toInt(), 1);
+    EXPECT_EQ(list.Image(0), 1);
 }
 
 // ---- code-list look-ups and shared helpers ----

@@ -170,7 +170,7 @@ TEST_F(PlatbyTest, FirmListShowsMethodAccountDueDayAndPriority)
         SCOPED_TRACE(row);
         EXPECT_EQ(texts(*view, row), expected[row]);
     }
-    EXPECT_EQ(view->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 3001);
+    EXPECT_EQ(view->ItemData(1), 3001);
 
     // A list that takes no row gives 0.
     auto refusing = list(0);
@@ -195,7 +195,7 @@ TEST_F(PlatbyTest, UnitListShowsWhatDefersToTheFirm)
                            "[1] Před datem výplaty", "Priorita [FIRMA]", "7711/0710"}));
     EXPECT_EQ(texts(*view, 2), (QStringList{"Zdravotní pojištění", "Správa", "Neplatit", "",
                                             "Neplatit", "Neplatit", ""}));
-    EXPECT_EQ(view->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 8);
+    EXPECT_EQ(view->ItemData(1), 8);
 }
 
 } // namespace

@@ -126,8 +126,8 @@ TEST_F(PlatebniMediumTest, ListLeavesANextFileOfZeroEmpty)
     auto view = list(2);
     ASSERT_EQ(data.FillListPlatebniMedia(view.get(), 3), 1);
     EXPECT_EQ(texts(*view, 0), (QStringList{"Komerční banka", ""}));
-    EXPECT_EQ(view->topLevelItem(0)->data(0, Qt::UserRole).toInt(), id);
-    EXPECT_EQ(view->topLevelItem(0)->data(0, Qt::UserRole + 1).toInt(), 3);
+    EXPECT_EQ(view->ItemData(0), id);
+    EXPECT_EQ(view->Image(0), 3);
 }
 
 TEST_F(PlatebniMediumTest, DeleteRemovesLayoutFiltersAndEntry)

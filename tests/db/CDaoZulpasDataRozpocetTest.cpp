@@ -1,9 +1,7 @@
 #include "KonfiguraceTestSupport.h"
+#include "common/CListRows.h"
 #include "common/Datum.h"
-#include "common/ListView.h"
 #include "db/StavRows.h"
-
-#include <QTreeWidget>
 
 namespace {
 
@@ -42,7 +40,6 @@ protected:
     void SetUp() override
     {
         KonfiguraceTest::SetUp();
-        list.setColumnCount(20);
         // Labels of the values 1 and 4 are active, of value 2 cancelled; two change codes.
         exec("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text, zruseno) "
              "VALUES (1, 4865, 19, 'Limit', 0), (1, 4866, 19, 'Zrušená', 1), "
@@ -50,8 +47,8 @@ protected:
              "(1, 5122, 20, 'Přesun', 0)");
     }
 
-    QString cell(int row, int column) const { return list.topLevelItem(row)->text(column); }
-    int image(int row) const { return list.topLevelItem(row)->data(0, kListImageRole).toInt(); }
+    QString cell(int row, int column) const { return list.Text(row, column); }
+    int image(int row) const { return list.Image(row); }
 
     int fill(const std::vector<CDaoStredRozpocetRow>& rows, int mode)
     {
@@ -59,7 +56,7 @@ protected:
                                      kObrazekD, kObrazekE, kObrazekF);
     }
 
-    QTreeWidget list;
+    CListRows list{20};
 };
 
 TEST_F(RozpocetTest, RowsRoundTripThroughSaveAndLoad)
@@ -97,10 +94,10 @@ TEST_F(RozpocetTest, DetailListShowsTheNameOnceAndThenTheChangeCodes)
         sObjektem(radek(5, 20, 2009, 0, 0, 7), 110, QStringLiteral("Zdroj")),
     };
     ASSERT_EQ(fill(rows, 1), 4);
-    ASSERT_EQ(list.topLevelItemCount(), 4);
+    ASSERT_EQ(list.RowCount(), 4);
     EXPECT_EQ(cell(0, 0), nazev);
     EXPECT_EQ(image(0), kObrazekD);
-    EXPECT_EQ(GetListItemData(&list, 0), 1);
+    EXPECT_EQ(list.ItemData(0), 1);
     EXPECT_EQ(cell(1, 0), QStringLiteral("Přesun"));
     EXPECT_EQ(image(1), kObrazek);
     EXPECT_EQ(cell(2, 0), QStringLiteral("Úprava"));
@@ -130,7 +127,7 @@ TEST_F(RozpocetTest, SummaryListAddsTheYearsValuesPerCostObject)
     EXPECT_EQ(image(0), kObrazekF);
     EXPECT_EQ(cell(1, 0), QStringLiteral("Činnost"));
     EXPECT_EQ(image(1), kObrazekE);
-    EXPECT_EQ(GetListItemData(&list, 1), 1);
+    EXPECT_EQ(list.ItemData(1), 1);
     EXPECT_EQ(cell(1, 4), QStringLiteral("2,000"));
     EXPECT_EQ(cell(1, 5), QStringLiteral("350"));
 }
@@ -142,17 +139,17 @@ TEST_F(RozpocetTest, WithoutActiveLabelsARowHasFiveColumns)
     EXPECT_EQ(cell(0, 4), QStringLiteral("první; druhá"));
     EXPECT_EQ(cell(0, 5), QString());
     EXPECT_EQ(fill({}, 1), 0);
-    EXPECT_EQ(list.topLevelItemCount(), 0);
+    EXPECT_EQ(list.RowCount(), 0);
 }
 
 TEST_F(RozpocetTest, AListThatRefusesAColumnStopsTheFill)
 {
-    list.setColumnCount(5); // no room for the note
+    list = CListRows(5); // no room for the note
     const std::vector<CDaoStredRozpocetRow> rows = {
         sObjektem(radek(1, 10, 2009, 0, 1, 1), 100, QStringLiteral("A")),
         sObjektem(radek(2, 11, 2009, 0, 1, 1), 100, QStringLiteral("B"))};
     EXPECT_EQ(fill(rows, 1), 0);
-    EXPECT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.RowCount(), 1);
 }
 
 } // namespace

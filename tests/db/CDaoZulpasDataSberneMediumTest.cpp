@@ -296,9 +296,9 @@ TEST_F(SberneMediumTest, ListShowsAccountsAndNextFileWithTheImageOfTheType)
     ASSERT_EQ(data.FillListSbernaMedia(view.get(), images), 2);
     EXPECT_EQ(texts(*view, 0), (QStringList{"A pošta", "123456789/0800", "", "0"}));
     EXPECT_EQ(texts(*view, 1), (QStringList{"B jiný", "123456789/0800", "3003/2700", "7"}));
-    EXPECT_EQ(view->topLevelItem(0)->data(0, Qt::UserRole).toInt(), id);
-    EXPECT_EQ(view->topLevelItem(0)->data(0, Qt::UserRole + 1).toInt(), 11);
-    EXPECT_EQ(view->topLevelItem(1)->data(0, Qt::UserRole + 1).toInt(), 0);
+    EXPECT_EQ(view->ItemData(0), id);
+    EXPECT_EQ(view->Image(0), 11);
+    EXPECT_EQ(view->Image(1), 0);
 }
 
 TEST_F(SberneMediumTest, FeeRowsWriteThemselvesByTheirKey)

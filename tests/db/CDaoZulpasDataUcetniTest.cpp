@@ -1,8 +1,7 @@
 #include "KonfiguraceTestSupport.h"
-#include "common/ListView.h"
+#include "common/CListRows.h"
 #include "db/UcetniRows.h"
 
-#include <QTreeWidget>
 
 namespace {
 
@@ -61,13 +60,12 @@ TEST_F(UcetniTest, MediaOfTheCurrentUserAreListedAndLoaded)
     exec("INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst, exp_cesta) VALUES "
          "(1, 7, 17000, '/exp/'), (1, 7, 17001, NULL), (1, 8, 17001, '/jiny/')");
 
-    QTreeWidget list;
-    list.setColumnCount(2);
+    CListRows list(2);
     ASSERT_EQ(data.FillUcetniMediaList(&list, 6), 2);
-    EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("Výstup A"));
-    EXPECT_EQ(GetListItemData(&list, 0), 5);
-    EXPECT_EQ(list.topLevelItem(0)->text(1), QStringLiteral("DAT"));
-    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("/exp/TXT"));
+    EXPECT_EQ(list.Text(0, 0), QStringLiteral("Výstup A"));
+    EXPECT_EQ(list.ItemData(0), 5);
+    EXPECT_EQ(list.Text(0, 1), QStringLiteral("DAT"));
+    EXPECT_EQ(list.Text(1, 1), QStringLiteral("/exp/TXT"));
 
     CDaoUcetniMediumRow medium;
     medium.umedium_id = 4;
@@ -83,7 +81,7 @@ TEST_F(UcetniTest, MediaOfTheCurrentUserAreListedAndLoaded)
 
     stav.uzivatel = 8;
     EXPECT_EQ(data.LoadUcetniMedium(medium), 0);
-    QTreeWidget bezSloupcu;
+    CListRows bezSloupcu(0);
     EXPECT_EQ(data.FillUcetniMediaList(&bezSloupcu, 6), 0);
 }
 

@@ -1,9 +1,8 @@
 #include "KonfiguraceTestSupport.h"
+#include "common/CListRows.h"
 #include "common/CAoStavMessage.h"
 #include "common/Datum.h"
-#include "common/ListView.h"
 
-#include <QTreeWidget>
 
 namespace {
 
@@ -83,23 +82,20 @@ TEST_F(UdalostiTest, TheListShowsShortenedTextsAndTheActiveState)
 {
     insert(1, 1, QString(200, u't'), QStringLiteral("popis"));
     insert(2, 0, QStringLiteral("Neplatná"), QString(90, u'p'));
-    QTreeWidget control;
-    control.setColumnCount(5);
+    CListRows control(5);
     ASSERT_EQ(data.FillStavMessageList(load(), &control, kAktivni, kNeaktivni), 2);
-    const QTreeWidgetItem* prvni = control.topLevelItem(0);
-    EXPECT_EQ(prvni->text(0), FormatDatum(datum(2009, 3, 1)));
-    EXPECT_EQ(prvni->text(1), QString());
-    EXPECT_EQ(prvni->text(2), QString(80, u't'));
-    EXPECT_EQ(prvni->text(4), QStringLiteral("1"));
-    EXPECT_EQ(prvni->data(0, kListImageRole).toInt(), kAktivni);
-    EXPECT_EQ(GetListItemData(&control, 1), 2);
-    EXPECT_EQ(control.topLevelItem(1)->text(3), QString(80, u'p'));
-    EXPECT_EQ(control.topLevelItem(1)->data(0, kListImageRole).toInt(), kNeaktivni);
+    EXPECT_EQ(control.Text(0, 0), FormatDatum(datum(2009, 3, 1)));
+    EXPECT_EQ(control.Text(0, 1), QString());
+    EXPECT_EQ(control.Text(0, 2), QString(80, u't'));
+    EXPECT_EQ(control.Text(0, 4), QStringLiteral("1"));
+    EXPECT_EQ(control.Image(0), kAktivni);
+    EXPECT_EQ(control.ItemData(1), 2);
+    EXPECT_EQ(control.Text(1, 3), QString(80, u'p'));
+    EXPECT_EQ(control.Image(1), kNeaktivni);
 
-    QTreeWidget uzky; // no room for the number
-    uzky.setColumnCount(4);
+    CListRows uzky(4); // no room for the number
     EXPECT_EQ(data.FillStavMessageList(load(), &uzky, kAktivni, kNeaktivni), 0);
-    EXPECT_EQ(uzky.topLevelItemCount(), 1);
+    EXPECT_EQ(uzky.RowCount(), 1);
 }
 
 } // namespace

@@ -2,17 +2,14 @@
 // a new SQLite data set.
 
 #include "DaoSluzbyTestSupport.h"
-#include "common/ComboItems.h"
+#include "common/CItemList.h"
+#include "common/CListRows.h"
 #include "common/Datum.h"
-#include "common/ListView.h"
 #include "db/CDaoDivizeHodnoty.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoValutyTexty.h"
 
-#include <QComboBox>
-#include <QListWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -37,20 +34,17 @@ CDaoUtvarHodnoty utvar(const QString& nazev, qint32 uzivatel = 0, quint8 skupina
     return h;
 }
 
-QStringList comboTexts(const QComboBox& combo)
+QStringList comboTexts(const CItemList& combo)
 {
     QStringList texts;
-    for (int i = 0; i < combo.count(); ++i)
-        texts.append(combo.itemText(i));
+    for (int i = 0; i < combo.Count(); ++i)
+        texts.append(combo.Text(i));
     return texts;
 }
 
-QStringList rowTexts(const QTreeWidget& list, int row)
+QStringList rowTexts(const CListRows& list, int row)
 {
-    QStringList texts;
-    for (int column = 0; column < list.columnCount(); ++column)
-        texts.append(list.topLevelItem(row)->text(column));
-    return texts;
+    return list.Rows().value(row).texts;
 }
 
 class UtvaryTest : public DataSetTest
@@ -196,22 +190,22 @@ TEST_F(UtvaryTest, CombosOfferValidEntriesAndTheSelectedOne)
     insertStred(stredisko(CDaoZulpasData::kDruhZdroj, "Budoucí", InitDatum(2009, 4, 1)), false);
     insertStred(stredisko(CDaoZulpasData::kDruhStred, "Středisko"), false);
 
-    QComboBox combo;
+    CItemList combo;
     EXPECT_EQ(data.FillComboZdroj(&combo, 1, 0), platny) << "exactly one item added";
     EXPECT_EQ(comboTexts(combo), QStringList{"Platný"});
-    EXPECT_EQ(GetComboItemWord(&combo, 0), quint32(platny));
+    EXPECT_EQ(combo.Code(0), quint32(platny));
 
-    combo.clear();
+    combo.ResetContent();
     EXPECT_EQ(data.FillComboZdroj(&combo, 1, prosly), 0);
     EXPECT_EQ(comboTexts(combo), (QStringList{"Platný", "Prošlý"}));
 
     // The period in use decides: in May 2009 the future source is valid too.
     stav.vUziti = CAoObdobi(5, 2009);
-    QListWidget list;
+    CItemList list;
     EXPECT_EQ(data.FillListBoxZdroj(&list, 1, 0), 0);
-    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.Count(), 2);
 
-    combo.clear();
+    combo.ResetContent();
     EXPECT_EQ(data.FillComboStredCinnZak(&combo, 1, 0), 0);
     EXPECT_EQ(comboTexts(combo), (QStringList{"Platný", "Budoucí", "Středisko"}))
         << "sources first, then centres";
@@ -226,16 +220,15 @@ TEST_F(UtvaryTest, ConfigurationListIsSortedByKindAndName)
     insertStred(stredisko(CDaoZulpasData::kDruhStred, "A"));
     insertStred(stredisko(CDaoZulpasData::kDruhZakazka, "Zakázka"));
 
-    QTreeWidget list;
-    list.setColumnCount(3);
+    CListRows list(3);
     EXPECT_EQ(data.FillListStredCinnZak(&list, 1, 2, 3, 4), 4);
     EXPECT_EQ(rowTexts(list, 0)[0], QStringLiteral("A"));
     EXPECT_EQ(rowTexts(list, 1)[0], QStringLiteral("B"));
     EXPECT_EQ(rowTexts(list, 2)[0], QStringLiteral("Zakázka"));
     EXPECT_EQ(rowTexts(list, 3), (QStringList{"Zdroj", "", "a; b"}));
-    EXPECT_EQ(GetListItemData(&list, 3), zdrojId);
-    EXPECT_EQ(list.topLevelItem(3)->data(0, kListImageRole).toInt(), 1);
-    EXPECT_EQ(list.topLevelItem(0)->data(0, kListImageRole).toInt(), 2);
+    EXPECT_EQ(list.ItemData(3), zdrojId);
+    EXPECT_EQ(list.Image(3), 1);
+    EXPECT_EQ(list.Image(0), 2);
 
     EXPECT_EQ(data.FillListStredCinnZak(nullptr, 1, 2, 3, 4), 0) << "every row refused";
 }
@@ -283,7 +276,7 @@ TEST_F(UtvaryTest, DeleteCheckLooksAtTheCurrentMonthsItems)
 TEST_F(UtvaryTest, DivisionsCacheOnlyWhenTheTableHasRows)
 {
     EXPECT_EQ(data.GetDivizeIdProStred(0), 0);
-    QComboBox combo;
+    CItemList combo;
     EXPECT_EQ(data.FillComboDivize(&combo, 1, 0), 0);
     EXPECT_FALSE(data.m_divizeLoaded) << "an empty table is read again next time";
 
@@ -310,8 +303,7 @@ TEST_F(UtvaryTest, DivisionsCacheOnlyWhenTheTableHasRows)
     EXPECT_EQ(data.GetDivizeUcetniKodCast(id), QStringLiteral("9"));
     EXPECT_EQ(data.FindDivizeId(QStringLiteral("Jih")), id);
 
-    QTreeWidget list;
-    list.setColumnCount(3);
+    CListRows list(3);
     EXPECT_EQ(data.FillListDivize(&list, 5), 1);
     EXPECT_EQ(rowTexts(list, 0), (QStringList{"Jih", "9;8", ""}));
 
@@ -394,26 +386,26 @@ TEST_F(UtvaryTest, UnitFillersFollowScopeGroupAndResponsibleUser)
     const qint32 skupina1 = insertUtvar(utvar(QStringLiteral("Záloha"), 3, 1), false);
     const qint32 skupina2 = insertUtvar(utvar(QStringLiteral("Dvojka"), 5, 2), false);
 
-    QComboBox combo;
+    CItemList combo;
     EXPECT_EQ(data.FillComboUtvar(&combo, 1, 0, 0), 0);
     EXPECT_EQ(comboTexts(combo), (QStringList{"Moje", "Záloha"}));
-    combo.clear();
+    combo.ResetContent();
     data.FillComboUtvar(&combo, 1, 0, cizi);
     EXPECT_EQ(comboTexts(combo), (QStringList{"Moje", "Cizí", "Záloha"}));
-    combo.clear();
+    combo.ResetContent();
     EXPECT_EQ(data.FillComboUtvarUzivatel(&combo, 1, 5), 0);
     EXPECT_EQ(comboTexts(combo), (QStringList{"Cizí", "Dvojka"}));
 
-    combo.clear();
+    combo.ResetContent();
     EXPECT_EQ(data.FillComboUtvarSkupina(&combo, 1, 0, skupina1, false), moje)
         << "the selected unit of group 1 fails the group test";
-    combo.clear();
+    combo.ResetContent();
     data.FillComboUtvarSkupina(&combo, 1, 0, skupina2, false);
     EXPECT_EQ(comboTexts(combo), (QStringList{"Moje", "Dvojka"}));
-    combo.clear();
+    combo.ResetContent();
     EXPECT_EQ(data.FillComboUtvarSkupina(&combo, 1, 0, 0, true), skupina1);
 
-    combo.clear();
+    combo.ResetContent();
     EXPECT_EQ(data.FillComboUtvarUzivSkupina(&combo, 1, 5, false), cizi) << "group 2 never passes";
     EXPECT_EQ(data.CountUtvaryJinychUzivatelu(3), 2);
     EXPECT_EQ(data.CountUtvary(1, 5), 2);
@@ -469,15 +461,14 @@ TEST_F(UtvaryTest, UnitListShowsUsersAssignmentsAndCountries)
     dan(903, 6100, QStringLiteral(", hodnota"), QStringLiteral(", %1").arg(b));
 
     Valuty valuty;
-    QTreeWidget list;
-    list.setColumnCount(5);
+    CListRows list(5);
     EXPECT_EQ(data.FillListUtvary(&list, 2, &valuty), 3);
     EXPECT_EQ(rowTexts(list, 0),
               (QStringList{"A Vídeň", "", "novak", "2", "[EUR] Rakousko             "}));
     EXPECT_EQ(rowTexts(list, 1),
               (QStringList{"B Berlín", "", "", "", "[EUR] Spolková republika N [Berlín]"}));
     EXPECT_EQ(rowTexts(list, 2), (QStringList{"C Praha", "", "", "", "x; y"}));
-    EXPECT_EQ(GetListItemData(&list, 0), a);
+    EXPECT_EQ(list.ItemData(0), a);
 
     EXPECT_EQ(data.SetListUtvarRow(&list, b, 2, 1, nullptr), 1);
     EXPECT_EQ(rowTexts(list, 1), (QStringList{"B Berlín", "", "", "0", ""}))

@@ -6,11 +6,11 @@
 
 #include "DaoTestSupport.h"
 #include "TestCasovyStav.h"
+#include "common/CListRows.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <QSqlRecord>
-#include <QTreeWidget>
 #include <memory>
 
 struct TestAktualniFirma : TestCasovyStav
@@ -71,19 +71,13 @@ protected:
     }
 
     // A list view with the given number of columns.
-    static std::unique_ptr<QTreeWidget> list(int columns)
+    static std::unique_ptr<CListRows> list(int columns)
     {
-        auto view = std::make_unique<QTreeWidget>();
-        view->setColumnCount(columns);
-        return view;
+        return std::make_unique<CListRows>(columns);
     }
-    static QStringList texts(const QTreeWidget& view, int row)
+    static QStringList texts(const CListRows& view, int row)
     {
-        QStringList result;
-        const QTreeWidgetItem* item = view.topLevelItem(row);
-        for (int column = 0; item && column < view.columnCount(); ++column)
-            result.append(item->text(column));
-        return result;
+        return view.Rows().value(row).texts;
     }
 
     static inline const QString kRowsConnection = QStringLiteral("media-rows");

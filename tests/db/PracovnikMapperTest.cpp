@@ -2,12 +2,11 @@
 // operations.
 
 #include "ZamestnanciTestSupport.h"
+#include "common/CItemList.h"
 #include "common/CAoDataCache.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPerson.h"
-#include "common/ComboItems.h"
 
-#include <QComboBox>
 #include <QHash>
 
 namespace {
@@ -404,21 +403,21 @@ TEST(CiziPojistitelComboTest, ListsForeignInsurersWithTheirCountry)
     aok.adresa.stat_kod = 210;
     cache.organizace.insert(40, aok);
     CDaoZulpasData data;
-    QComboBox combo;
+    CItemList combo;
     EXPECT_EQ(data.FillComboCizPojistitel(&combo, {}, cache), 0);
-    ASSERT_EQ(combo.count(), 1);
-    EXPECT_EQ(combo.itemText(0), QStringLiteral("<nezadáno>"));
-    EXPECT_EQ(GetComboItemWord(&combo, 0), 0u);
+    ASSERT_EQ(combo.Count(), 1);
+    EXPECT_EQ(combo.Text(0), QStringLiteral("<nezadáno>"));
+    EXPECT_EQ(combo.Code(0), 0u);
 
-    combo.clear();
+    combo.ResetContent();
     const QList<CAoPojistitelS> pojistitele = {pojistitel(1, 10, 40), pojistitel(2, 2, 40),
                                                pojistitel(3, 10, 0)};
     EXPECT_EQ(data.FillComboCizPojistitel(&combo, pojistitele, cache), 2);
-    ASSERT_EQ(combo.count(), 3);
-    EXPECT_EQ(combo.itemText(1), QStringLiteral("[Německo] AOK Bayern"));
-    EXPECT_EQ(GetComboItemWord(&combo, 1), 1u);
-    EXPECT_EQ(combo.itemText(2), QStringLiteral("[Česko] "));
-    EXPECT_EQ(GetComboItemWord(&combo, 2), 3u);
+    ASSERT_EQ(combo.Count(), 3);
+    EXPECT_EQ(combo.Text(1), QStringLiteral("[Německo] AOK Bayern"));
+    EXPECT_EQ(combo.Code(1), 1u);
+    EXPECT_EQ(combo.Text(2), QStringLiteral("[Česko] "));
+    EXPECT_EQ(combo.Code(2), 3u);
 }
 
 } // namespace

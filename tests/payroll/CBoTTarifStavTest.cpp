@@ -1,11 +1,11 @@
 #include "payroll/CBoTTarifStav.h"
+#include "common/CItemList.h"
 
 #include "common/CBoObdobiVUziti.h"
 #include "common/Datum.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/TarifKody.h"
 
-#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,25 +166,25 @@ TEST_F(CBoTTarifStavTest, TextsAndCombos)
     EXPECT_EQ(stav.FindCisloTabulky("Tabulka 4", 2), 4);
     EXPECT_EQ(stav.FindCisloTabulky("Tabulka 4", 1), 0);
 
-    QComboBox tabulky;
+    CItemList tabulky;
     stav.FillTabulkyCombo(&tabulky, 1, true);
-    ASSERT_EQ(tabulky.count(), 2);
-    EXPECT_EQ(tabulky.itemText(0), "<nezad.>");
-    EXPECT_EQ(tabulky.itemText(1), "Tabulka 1");
-    EXPECT_EQ(tabulky.itemData(1).toUInt(), quint32(kTabulka));
+    ASSERT_EQ(tabulky.Count(), 2);
+    EXPECT_EQ(tabulky.Text(0), "<nezad.>");
+    EXPECT_EQ(tabulky.Text(1), "Tabulka 1");
+    EXPECT_EQ(tabulky.Code(1), quint32(kTabulka));
 
     stav.SetCurrent(radek(kTabulka, 0, stupne({1, 2, 3, 4, 5, 6, 7, 8, 9})));
-    QComboBox sNavestim;
+    CItemList sNavestim;
     stav.FillStupneCombo(&sNavestim, CAoObdobi(3, 2010), kTabulka, 0, true);
-    ASSERT_EQ(sNavestim.count(), 9);
-    EXPECT_EQ(sNavestim.itemText(4), "Stupeň: 05");
-    EXPECT_EQ(sNavestim.itemData(4).toUInt(), 5u);
-    QComboBox bezNavesti;
+    ASSERT_EQ(sNavestim.Count(), 9);
+    EXPECT_EQ(sNavestim.Text(4), "Stupeň: 05");
+    EXPECT_EQ(sNavestim.Code(4), 5u);
+    CItemList bezNavesti;
     stav.FillStupneCombo(&bezNavesti, CAoObdobi(3, 2010), kTabulka, 0, false);
-    EXPECT_EQ(bezNavesti.itemText(8), "09");
-    QComboBox bezTextu;
+    EXPECT_EQ(bezNavesti.Text(8), "09");
+    CItemList bezTextu;
     stav.FillStupneCombo(&bezTextu, CAoObdobi(3, 2010), qint16(MakeTridaId(2, 1)), 0, true);
-    EXPECT_EQ(bezTextu.count(), 0);
+    EXPECT_EQ(bezTextu.Count(), 0);
     EXPECT_EQ(stav.GetStupenText(qint16(MakeTridaId(2, 1)), 3, true), "");
 
     stav.Reset();

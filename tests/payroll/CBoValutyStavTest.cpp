@@ -1,13 +1,11 @@
 #include "payroll/CBoValutyStav.h"
+#include "common/CItemList.h"
+#include "common/CListRows.h"
 
 #include "common/CAoObdobi.h"
-#include "common/ListView.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/CBoCasovyStav.h"
 
-#include <QComboBox>
-#include <QListWidget>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,11 +14,11 @@ const CAoObdobi kBrezen(3, 2010);
 const quint16 kBrezenKod = 1003;
 
 // The texts of a list row, column by column.
-QStringList radek(const QTreeWidget& list, int row, int columns)
+QStringList radek(const CListRows& list, int row, int columns)
 {
     QStringList texty;
     for (int column = 0; column < columns; ++column)
-        texty << list.topLevelItem(row)->text(column);
+        texty << list.Text(row, column);
     return texty;
 }
 
@@ -80,10 +78,10 @@ TEST(CBoValutyStavTest, CurrencyLookUps)
     EXPECT_EQ(stav.GetMaxValutaCislo(), 5);
     EXPECT_EQ(stav.GetValutaText(qint16(2)), "USD");
 
-    QComboBox combo;
+    CItemList combo;
     EXPECT_EQ(stav.FillValutaCombo(&combo), 3);
-    EXPECT_EQ(combo.itemText(0), "USD (Dolar)");
-    EXPECT_EQ(combo.itemData(2).toUInt(), 5u);
+    EXPECT_EQ(combo.Text(0), "USD (Dolar)");
+    EXPECT_EQ(combo.Code(2), 5u);
 
     stav.Reset();
     EXPECT_EQ(stav.GetMaxValutaCislo(), 0);
@@ -98,15 +96,13 @@ TEST(CBoValutyStavTest, RateListInNameOrder)
     stav.SetValutaMes(1, kBrezenKod, 0, 26465000, false);
     stav.SetValutaMes(2, kBrezenKod, 2, 1850000000, false);
 
-    QTreeWidget list;
-    list.setColumnCount(4);
+    CListRows list(4);
     ASSERT_EQ(stav.FillKurzyList(&list, 4, kBrezen), 2);
     EXPECT_EQ(radek(list, 0, 4), QStringList({"USD", "Dolar", "1850,000000", "100"}));
     EXPECT_EQ(radek(list, 1, 4), QStringList({"EUR", "euro", "26,465000", "1"}));
-    EXPECT_EQ(GetListItemData(&list, 1), 1);
+    EXPECT_EQ(list.ItemData(1), 1);
 
-    QTreeWidget duben;
-    duben.setColumnCount(4);
+    CListRows duben(4);
     stav.FillKurzyList(&duben, 4, CAoObdobi(4, 2010));
     EXPECT_EQ(radek(duben, 0, 4), QStringList({"USD", "Dolar", "0,000000", "1"}));
 }
@@ -148,23 +144,22 @@ TEST(CBoValutyStavTest, CountriesAndTheirTexts)
     EXPECT_DOUBLE_EQ(zeme.GetRelace(kBrezenKod + 1), 0.0);
     EXPECT_FALSE(stav.FindZeme(8, zeme));
 
-    QTreeWidget list;
-    list.setColumnCount(6);
+    CListRows list(6);
     ASSERT_EQ(stav.FillZemeList(&list, 1, kBrezen), 3);
     EXPECT_EQ(radek(list, 1, 6),
               QStringList({"Německo", "Berlín", "1,250000", "euro", "26,465000", "0,500000"}));
     EXPECT_EQ(radek(list, 0, 1), QStringList({"Lichtenštejn"}));
 
-    QListWidget jedna;
+    CItemList jedna;
     CBoValutyStav jednaZeme;
     jednaZeme.AddZeme(9, "Polsko", "", 0, false);
     EXPECT_EQ(jednaZeme.FillZemeListBox(&jedna), 9);
-    QListWidget vice;
+    CItemList vice;
     EXPECT_EQ(stav.FillZemeListBox(&vice), 0);
-    EXPECT_EQ(vice.count(), 3);
-    QComboBox combo;
+    EXPECT_EQ(vice.Count(), 3);
+    CItemList combo;
     EXPECT_EQ(stav.FillZemeCombo(&combo), 3);
-    EXPECT_EQ(combo.itemText(0), "Rakousko /<EUR>");
+    EXPECT_EQ(combo.Text(0), "Rakousko /<EUR>");
 }
 
 class CBoValutyStavDbTest : public DataServicesTest

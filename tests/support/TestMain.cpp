@@ -1,9 +1,17 @@
-// Test entry point: an offscreen QApplication and a private settings root per test program,
-// so that no test reads or writes the user's real settings.
+// Test entry point: an offscreen application and a private settings root per test program,
+// so that no test reads or writes the user's real settings. The tests of the libraries below the
+// user interface run on a QGuiApplication and so prove that they need no Qt Widgets; the others
+// are built with ZULPAS_TEST_WIDGETS and get a QApplication.
 #include "platform/SettingsStore.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
+#ifdef ZULPAS_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -14,7 +22,7 @@ int main(int argc, char** argv)
     QTemporaryDir settingsRoot;
     qputenv(platform::SettingsStore::kRootVariable, settingsRoot.path().toUtf8());
 
-    QApplication application(argc, argv);
+    TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
