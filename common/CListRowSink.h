@@ -28,8 +28,8 @@ public:
 
 // The list operations on a sink that may be absent: without one nothing is inserted (-1) and
 // nothing set (0), as with a missing control.
-inline int SetListItem(CListRowSink* list, int row, int subItem,
-                       const std::optional<QString>& text, qint64 itemData = 0, int image = -1)
+inline int SetListItem(CListRowSink* list, int row, int subItem, const std::optional<QString>& text,
+                       qint64 itemData = 0, int image = -1)
 {
     if (list == nullptr)
         return subItem == 0 ? -1 : 0;

@@ -15,8 +15,8 @@ int CListRows::SetItem(int row, int subItem, const std::optional<QString>& text,
     return row;
 }
 
-int CListRows::UpdateItem(int row, int subItem, const std::optional<QString>& text,
-                          qint64 itemData, int image)
+int CListRows::UpdateItem(int row, int subItem, const std::optional<QString>& text, qint64 itemData,
+                          int image)
 {
     if (subItem < 0 || subItem >= m_columns || row < 0 || row >= RowCount())
         return 0;

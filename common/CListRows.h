@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // The rows of a list without a window: what a data service filled in, kept as values. A list
-// of `columns` columns accepts the same rows and cells as a list control of that many columns.
+// of `columns` columns accepts the same rows and cells as a list control of that many columns;
+// it keeps the image of a row (column 0) only.
 class CListRows : public CListRowSink
 {
 public:

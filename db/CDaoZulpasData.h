@@ -875,8 +875,8 @@ public:
     // Appends a row per organisation of the kind (0: all), image by the row's kind; with a
     // filter (blanks removed from it) only the rows with that number. The number of rows, 0
     // when the list refused one.
-    int FillOrganizaceList(CListRowSink* list, const std::map<quint8, int>& obrazky,
-                           qint32 firma, quint8 druh, QString* icoFiltr = nullptr);
+    int FillOrganizaceList(CListRowSink* list, const std::map<quint8, int>& obrazky, qint32 firma,
+                           quint8 druh, QString* icoFiltr = nullptr);
     // Appends the organisations of every kind but 1 and 5: name, place, country.
     int FillOstatniOrganizaceList(CListRowSink* list, const std::map<quint8, int>& obrazky,
                                   qint32 firma);
@@ -1073,8 +1073,8 @@ public:
     int FillComboStredCinnZak(CItemSink* combo, qint32 firma, qint32 vybrany);
     // The configuration list of the current firm's cost objects; the number of rows, 0 when a
     // row could not be inserted.
-    int FillListStredCinnZak(CListRowSink* list, int imageZdroj, int imageStred,
-                             int imageCinnost, int imageZakazka);
+    int FillListStredCinnZak(CListRowSink* list, int imageZdroj, int imageStred, int imageCinnost,
+                             int imageZakazka);
 
     // ---- divisions (DIVIZE_STRED) ----
     int LoadDivizeStred(qint32 firma, qint32 id, struct CDaoDivizeHodnoty* hodnoty);

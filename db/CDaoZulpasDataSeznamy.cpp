@@ -2,8 +2,8 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoStavMessage.h"
-#include "common/Datum.h"
 #include "common/CListRowSink.h"
+#include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
 #include "db/recordsets/UcetniRecordsets.h"

@@ -2,8 +2,8 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CItemSink.h"
-#include "common/Language.h"
 #include "common/CListRowSink.h"
+#include "common/Language.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"

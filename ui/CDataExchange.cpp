@@ -1,7 +1,7 @@
 #include "ui/CDataExchange.h"
 
-#include "ui/DlgItem.h"
 #include "platform/StringTable.h"
+#include "ui/DlgItem.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "ui/CUiDaoErrorDlg.h"
 
-#include "ui/UiServices.h"
 #include "db/DaoErrorReport.h"
 #include "platform/StringTable.h"
+#include "ui/UiServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 #include "ui/CUiDaoErrorHandler.h"
 
 #include "common/CAoAppRegData.h"
-#include "ui/UiServices.h"
 #include "ui/CUiDaoErrorDlg.h"
 #include "ui/CUiWatchSQLCommand.h"
+#include "ui/UiServices.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 #include "ui/ComboItems.h"
 
+#include "platform/StringTable.h"
 #include "ui/ImageList.h"
 #include "ui/ListView.h"
-#include "platform/StringTable.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 #include "ui/DDXCisla.h"
 
-#include "ui/DDXText.h"
 #include "common/Money.h"
 #include "common/ParseDDX.h"
 #include "common/TypedText.h"
+#include "ui/DDXText.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "ui/DDXTexty.h"
 
 #include "common/CAoParamDDX.h"
-#include "ui/DDXText.h"
 #include "common/ParseDDXTexty.h"
 #include "platform/COleCurrency.h"
 #include "platform/COleDateTime.h"
+#include "ui/DDXText.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ui/IdentCislaDDX.h"
 
 #include "common/CAoCisloOrient.h"
-#include "ui/DDXText.h"
 #include "common/Psc.h"
 #include "common/RodneCislo.h"
+#include "ui/DDXText.h"
 
 namespace {
 

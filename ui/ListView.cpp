@@ -1,7 +1,7 @@
 #include "ui/ListView.h"
 
-#include "ui/ImageList.h"
 #include "platform/StringTable.h"
+#include "ui/ImageList.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

@@ -1,9 +1,9 @@
 // User labels and their filters on a new SQLite data set.
 
 #include "DaoSluzbyTestSupport.h"
+#include "common/CAoNavestiUziv.h"
 #include "common/CItemList.h"
 #include "common/CListRows.h"
-#include "common/CAoNavestiUziv.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
 #include "db/CDaoFiltryNavestiCil.h"
 

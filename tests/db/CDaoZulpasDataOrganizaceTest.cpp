@@ -4,7 +4,6 @@
 #include "db/CDaoDataCache.h"
 #include "db/DataServiceHelpers.h"
 
-
 namespace {
 
 class OrganizaceTest : public DataServicesTest

@@ -2,7 +2,6 @@
 #include "common/CListRows.h"
 #include "db/UcetniRows.h"
 
-
 namespace {
 
 using UcetniTest = KonfiguraceTest;
@@ -81,7 +80,7 @@ TEST_F(UcetniTest, MediaOfTheCurrentUserAreListedAndLoaded)
 
     stav.uzivatel = 8;
     EXPECT_EQ(data.LoadUcetniMedium(medium), 0);
-    CListRows bezSloupcu(0);
+    CListRows bezSloupcu(1);
     EXPECT_EQ(data.FillUcetniMediaList(&bezSloupcu, 6), 0);
 }
 

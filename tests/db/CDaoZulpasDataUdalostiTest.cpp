@@ -1,8 +1,7 @@
 #include "KonfiguraceTestSupport.h"
-#include "common/CListRows.h"
 #include "common/CAoStavMessage.h"
+#include "common/CListRows.h"
 #include "common/Datum.h"
-
 
 namespace {
 

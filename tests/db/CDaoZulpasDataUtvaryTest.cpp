@@ -10,7 +10,6 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoValutyTexty.h"
 
-
 namespace {
 
 CDaoStredCinnZakHodnoty stredisko(quint8 druh, const QString& nazev,

@@ -2,10 +2,10 @@
 // operations.
 
 #include "ZamestnanciTestSupport.h"
-#include "common/CItemList.h"
 #include "common/CAoDataCache.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoPerson.h"
+#include "common/CItemList.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "payroll/CBoTTarifStav.h"
-#include "common/CItemList.h"
 
 #include "common/CBoObdobiVUziti.h"
+#include "common/CItemList.h"
 #include "common/Datum.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/TarifKody.h"

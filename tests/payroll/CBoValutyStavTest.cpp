@@ -1,8 +1,8 @@
 #include "payroll/CBoValutyStav.h"
-#include "common/CItemList.h"
-#include "common/CListRows.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CItemList.h"
+#include "common/CListRows.h"
 #include "db/DataServicesFixture.h"
 #include "payroll/CBoCasovyStav.h"
 

@@ -1,8 +1,8 @@
 #include "ui/CUiDaoErrorDlg.h"
 
-#include "DaoTestSupport.h"
-#include "ui/CUiWatchSQLCommand.h"
+#include "../db/DaoTestSupport.h"
 #include "db/DaoErrorReport.h"
+#include "ui/CUiWatchSQLCommand.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #include "ui/ComboItems.h"
 
 #include "DDXTestForm.h"
+#include "platform/StringTable.h"
 #include "ui/DDXVyber.h"
 #include "ui/ListView.h"
-#include "platform/StringTable.h"
 
 #include <QComboBox>
 #include <QListWidget>

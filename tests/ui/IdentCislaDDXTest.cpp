@@ -1,9 +1,9 @@
 #include "ui/IdentCislaDDX.h"
 
 #include "common/CAoCisloOrient.h"
+#include "platform/StringTable.h"
 #include "ui/CDataExchange.h"
 #include "ui/DlgItem.h"
-#include "platform/StringTable.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -1,6 +1,5 @@
 #include "ui/UiServices.h"
 
-#include <QMainWindow>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
