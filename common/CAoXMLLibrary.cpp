@@ -251,17 +251,25 @@ QString CAoXMLLibrary::FindCodeText(const CAoXMLNodePtr& node, const QString& co
                                   .arg(element.name(), attribute));
         return *value;
     };
-    for (const CAoXMLNodePtr& child : node->children()) {
-        if (child->kind() != Kind::Element)
-            throw CAoXMLError(CAoXMLError::kFail,
-                              QStringLiteral("A code list holds a %1 node among its items")
-                                  .arg(child->typeName()));
-        const QString childCode = required(*child, codeAttribute);
-        if (childCode == code)
-            return required(*child, textAttribute);
-        // A hierarchical code extends its parent's: the first prefix decides the branch.
-        if (descend && code.startsWith(childCode))
-            return FindCodeText(child, code, codeAttribute, textAttribute, descend);
+    // A loop rather than recursion: a file from outside may nest its items arbitrarily deep.
+    const CAoXMLNode* level = node.get();
+    while (level) {
+        const CAoXMLNode* branch = nullptr;
+        for (const CAoXMLNodePtr& child : level->children()) {
+            if (child->kind() != Kind::Element)
+                throw CAoXMLError(CAoXMLError::kFail,
+                                  QStringLiteral("A code list holds a %1 node among its items")
+                                      .arg(child->typeName()));
+            const QString childCode = required(*child, codeAttribute);
+            if (childCode == code)
+                return required(*child, textAttribute);
+            // A hierarchical code extends its parent's: the first prefix decides the branch.
+            if (descend && code.startsWith(childCode)) {
+                branch = child.get();
+                break;
+            }
+        }
+        level = branch;
     }
     return {};
 }

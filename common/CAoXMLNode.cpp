@@ -30,6 +30,22 @@ CAoXMLNode::CAoXMLNode(Kind kind, const QString& name, const QString& data)
 {
 }
 
+CAoXMLNode::~CAoXMLNode()
+{
+    // A child whose last owner is this tree hands its own children over before it goes, so
+    // each node is destroyed with no children left and the destructors never nest.
+    std::vector<CAoXMLNodePtr> pending = std::move(m_children);
+    while (!pending.empty()) {
+        CAoXMLNodePtr node = std::move(pending.back());
+        pending.pop_back();
+        if (node.use_count() == 1) {
+            for (CAoXMLNodePtr& child : node->m_children)
+                pending.push_back(std::move(child));
+            node->m_children.clear();
+        }
+    }
+}
+
 QString CAoXMLNode::localNameOf(const QString& qualifiedName)
 {
     const qsizetype colon = qualifiedName.lastIndexOf(u':');
@@ -109,11 +125,20 @@ QString CAoXMLNode::textContent() const
 {
     if (m_kind != Kind::Document && m_kind != Kind::Element)
         return m_data;
+    // Depth first in document order, with a stack of its own instead of recursion.
     QString text;
-    for (const CAoXMLNodePtr& child : m_children) {
-        if (child->kind() == Kind::Element || child->kind() == Kind::Text ||
-            child->kind() == Kind::CData)
-            text += child->textContent();
+    std::vector<const CAoXMLNode*> pending;
+    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child)
+        pending.push_back(child->get());
+    while (!pending.empty()) {
+        const CAoXMLNode* node = pending.back();
+        pending.pop_back();
+        if (node->kind() == Kind::Text || node->kind() == Kind::CData)
+            text += node->m_data;
+        else if (node->kind() == Kind::Element) {
+            for (auto child = node->m_children.rbegin(); child != node->m_children.rend(); ++child)
+                pending.push_back(child->get());
+        }
     }
     return text;
 }

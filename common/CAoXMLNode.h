@@ -37,6 +37,10 @@ public:
     static CAoXMLNodePtr create(Kind kind, const QString& name = {}, const QString& data = {});
 
     explicit CAoXMLNode(Kind kind, const QString& name = {}, const QString& data = {});
+    // Releases the subtree without recursion, so that no depth of nesting exhausts the stack.
+    ~CAoXMLNode();
+    CAoXMLNode(const CAoXMLNode&) = delete;
+    CAoXMLNode& operator=(const CAoXMLNode&) = delete;
 
     Kind kind() const { return m_kind; }
     QString name() const { return m_name; }

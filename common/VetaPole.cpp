@@ -4,6 +4,8 @@
 #include "common/Datum.h"
 #include "common/StrToNumber.h"
 
+#include <cmath>
+
 namespace {
 
 // Writes the converted field into the target when the field is given.
@@ -53,7 +55,10 @@ double ParseDouble(QStringView text, double fallback)
             break;
         }
     }
-    return StrToDouble(number);
+    // "nan", "inf" and values beyond the range are no numbers an exchange file may carry:
+    // they count as a text without digits.
+    const double value = StrToDouble(number);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 COleDateTime ParseDatumVeta(QStringView text, const COleDateTime& fallback)

@@ -22,7 +22,8 @@ int ParseInt(QStringView text, int fallback);
 quint16 ParseWord(QStringView text, quint16 fallback);
 // A value up to 255 (also a negative one) gives its low byte; above 255 the default.
 quint8 ParseByte(QStringView text, quint8 fallback);
-// The first "," or "." is the decimal point; further separators end the number.
+// The first "," or "." is the decimal point; further separators end the number. "nan",
+// "inf" and values beyond the range of a double give 0, as a text without digits does.
 double ParseDouble(QStringView text, double fallback);
 // "YYYYMMDD" (eight characters without ".") or day.month.year; the result normalised, so a
 // text that gives no date becomes 1 January 1900.

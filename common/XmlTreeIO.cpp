@@ -34,38 +34,6 @@ CAoXMLNodePtr elementOf(const QXmlStreamReader& reader)
     return element;
 }
 
-void writeNode(QXmlStreamWriter& writer, const CAoXMLNode& node)
-{
-    switch (node.kind()) {
-    case Kind::Element:
-        writer.writeStartElement(node.name());
-        for (const CAoXMLNode::Attribute& attribute : node.attributes())
-            writer.writeAttribute(attribute.name, attribute.value);
-        for (const CAoXMLNodePtr& child : node.children())
-            writeNode(writer, *child);
-        writer.writeEndElement();
-        return;
-    case Kind::Text:
-        writer.writeCharacters(node.data());
-        return;
-    case Kind::CData:
-        writer.writeCDATA(node.data());
-        return;
-    case Kind::Comment:
-        writer.writeComment(node.data());
-        return;
-    case Kind::ProcessingInstruction:
-        writer.writeProcessingInstruction(node.name(), node.data());
-        if (node.name() == kDeclarationTarget)
-            writer.writeCharacters(QStringLiteral("\n"));
-        return;
-    case Kind::Document:
-        for (const CAoXMLNodePtr& child : node.children())
-            writeNode(writer, *child);
-        return;
-    }
-}
-
 QByteArray characterReference(char32_t codePoint)
 {
     return "&#" + QByteArray::number(static_cast<quint32>(codePoint)) + ';';
@@ -91,15 +59,28 @@ QByteArray encodeEightBit(QStringView text, platform::CodePage page)
     return bytes;
 }
 
+bool isEightBit(const QString& encoding, platform::CodePage& page)
+{
+    const QString name = encoding.toLower();
+    if (name == u"windows-1250" || name == u"cp1250") {
+        page = platform::CodePage::Windows1250;
+        return true;
+    }
+    if (name == u"ibm852" || name == u"cp852") {
+        page = platform::CodePage::Oem852;
+        return true;
+    }
+    return false;
+}
+
 QByteArray encodeAs(const QString& text, const QString& encoding)
 {
     const QString name = encoding.toLower();
     if (name.isEmpty() || name == u"utf-8" || name == u"utf8")
         return text.toUtf8();
-    if (name == u"windows-1250" || name == u"cp1250")
-        return encodeEightBit(text, platform::CodePage::Windows1250);
-    if (name == u"ibm852" || name == u"cp852")
-        return encodeEightBit(text, platform::CodePage::Oem852);
+    platform::CodePage page{};
+    if (isEightBit(encoding, page))
+        return encodeEightBit(text, page);
     QStringEncoder encoder(encoding.toLatin1().constData());
     if (!encoder.isValid())
         throw CAoXMLError(CAoXMLError::kFail,
@@ -109,6 +90,114 @@ QByteArray encodeAs(const QString& text, const QString& encoding)
         throw CAoXMLError(CAoXMLError::kFail,
                           QStringLiteral("The text cannot be written in %1").arg(encoding));
     return bytes;
+}
+
+// The first character of the text that the encoding cannot hold as it stands; empty when it
+// holds them all.
+QString firstMissingCharacter(const QString& text, const QString& encoding)
+{
+    const QString name = encoding.toLower();
+    if (name.isEmpty() || name == u"utf-8" || name == u"utf8")
+        return {};
+    platform::CodePage page{};
+    const bool eightBit = isEightBit(encoding, page);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QString character = text.sliced(i, length);
+        bool held = false;
+        if (eightBit) {
+            held = length == 1 && platform::encodeChar(character.front(), page).has_value();
+        } else {
+            QStringEncoder encoder(encoding.toLatin1().constData());
+            if (!encoder.isValid())
+                return {}; // encodeAs refuses the encoding itself
+            const QByteArray bytes = encoder.encode(character); // encodes on conversion
+            held = !bytes.isNull() && !encoder.hasError();
+        }
+        if (!held)
+            return character;
+        i += length - 1;
+    }
+    return {};
+}
+
+// Names and the content of comments, sections and instructions are written as they stand: a
+// character reference means nothing there, so what the encoding lacks cannot be written.
+void requireEncodable(const QString& text, const QString& encoding, const QString& what)
+{
+    const QString missing = firstMissingCharacter(text, encoding);
+    if (!missing.isEmpty())
+        throw CAoXMLError(CAoXMLError::kFail,
+                          QStringLiteral("%1 cannot be written in %2: it holds \"%3\", which the "
+                                         "encoding lacks")
+                              .arg(what, encoding, missing));
+}
+
+// Writes one node; true for an element, whose children and end tag follow.
+bool writeStart(QXmlStreamWriter& writer, const CAoXMLNode& node, const QString& encoding)
+{
+    switch (node.kind()) {
+    case Kind::Element:
+        requireEncodable(node.name(), encoding,
+                         QStringLiteral("The element name \"%1\"").arg(node.name()));
+        writer.writeStartElement(node.name());
+        for (const CAoXMLNode::Attribute& attribute : node.attributes()) {
+            requireEncodable(attribute.name, encoding,
+                             QStringLiteral("The attribute name \"%1\"").arg(attribute.name));
+            writer.writeAttribute(attribute.name, attribute.value);
+        }
+        return true;
+    case Kind::Text:
+        writer.writeCharacters(node.data());
+        return false;
+    case Kind::CData:
+        requireEncodable(node.data(), encoding, QStringLiteral("A CDATA section"));
+        writer.writeCDATA(node.data());
+        return false;
+    case Kind::Comment:
+        requireEncodable(node.data(), encoding, QStringLiteral("A comment"));
+        writer.writeComment(node.data());
+        return false;
+    case Kind::ProcessingInstruction:
+        requireEncodable(node.name() + u' ' + node.data(), encoding,
+                         QStringLiteral("The processing instruction \"%1\"").arg(node.name()));
+        writer.writeProcessingInstruction(node.name(), node.data());
+        if (node.name() == kDeclarationTarget)
+            writer.writeCharacters(QStringLiteral("\n"));
+        return false;
+    case Kind::Document:
+        return false;
+    }
+    return false;
+}
+
+// The whole tree in document order, with a stack of its own: the depth of nesting is not
+// limited by the call stack.
+void writeTree(QXmlStreamWriter& writer, const CAoXMLNode& top, const QString& encoding)
+{
+    struct Open
+    {
+        const CAoXMLNode* node;
+        std::size_t next;
+    };
+    std::vector<Open> open;
+    if (top.kind() == Kind::Document || writeStart(writer, top, encoding))
+        open.push_back({&top, 0});
+    while (!open.empty()) {
+        const CAoXMLNode* node = open.back().node;
+        const std::size_t next = open.back().next++;
+        if (next == node->children().size()) {
+            if (node->kind() == Kind::Element)
+                writer.writeEndElement();
+            open.pop_back();
+            continue;
+        }
+        const CAoXMLNode& child = *node->children()[next];
+        if (writeStart(writer, child, encoding))
+            open.push_back({&child, 0});
+    }
 }
 
 } // namespace
@@ -183,13 +272,14 @@ CAoXMLNodePtr ReadXmlTree(QIODevice& input, QString* error)
 
 QByteArray WriteXmlTree(const CAoXMLNode& document)
 {
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writeNode(writer, document);
     QString encoding;
     for (const CAoXMLNodePtr& child : document.children()) {
         if (child->kind() == Kind::ProcessingInstruction && child->name() == kDeclarationTarget)
             encoding = DeclaredEncoding(child->data());
     }
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writeTree(writer, document, encoding);
+    // Every character the encoding lacks is now in a text or an attribute value.
     return encodeAs(text, encoding);
 }

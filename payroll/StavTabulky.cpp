@@ -49,6 +49,12 @@ template <class... Args> struct Zapisy
     void (CDaoZulpasData::*write)(Args...);
 };
 
+// Deducing an aggregate's arguments from its members is missing from some compilers (clang
+// before 17); the explicit guide deduces the same on all of them.
+template <class... Args>
+Zapisy(void (CDaoZulpasData::*)(Args...), void (CDaoZulpasData::*)(Args...),
+       void (CDaoZulpasData::*)(Args...), void (CDaoZulpasData::*)(Args...)) -> Zapisy<Args...>;
+
 template <class... Args, class... Values>
 void zapis(Operace operace, const Zapisy<Args...>& zapisy, const Values&... values)
 {

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
+
+// Widths and precisions are cut to this many characters. The program's texts ask for a few
+// dozen at most; 4096 leaves room for any real layout while a damaged or hostile format can
+// neither overflow the count nor make one directive cost megabytes of padding or digits.
+constexpr int kMaxCount = 4096;
 
 struct Directive
 {
@@ -127,11 +132,12 @@ QString formatReal(double value, const Directive& directive)
     const std::chars_format format = lower == 'f'   ? std::chars_format::fixed
                                      : lower == 'e' ? std::chars_format::scientific
                                                     : std::chars_format::general;
-    char buffer[400];
+    // Fixed notation of the largest value has 309 digits before the point, then the precision.
+    std::vector<char> buffer(400 + std::size_t(precision));
     const int digitsOfG = precision == 0 ? 1 : precision;
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), magnitude, format,
-                                      lower == 'g' ? digitsOfG : precision);
-    QString digits = QString::fromLatin1(buffer, result.ptr - buffer);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      format, lower == 'g' ? digitsOfG : precision);
+    QString digits = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
     if (lower == 'e' || lower == 'g') {
         // The C runtime writes at least two exponent digits.
         const qsizetype exponent = digits.indexOf(u'e');
@@ -146,16 +152,16 @@ QString formatReal(double value, const Directive& directive)
     return pad(signOf(negative, directive), digits, directive, true);
 }
 
-// Reads a number or "*" of the directive; returns -1 when neither is there.
+// Reads a number or "*" of the directive, cut to kMaxCount; returns -1 when neither is there.
 int readCount(QStringView format, qsizetype& index, Arguments& args)
 {
     if (index < format.size() && format[index] == u'*') {
         ++index;
-        return static_cast<int>(args.nextInteger());
+        return static_cast<int>(std::clamp<qint64>(args.nextInteger(), -kMaxCount, kMaxCount));
     }
     int count = -1;
     while (index < format.size() && format[index].isDigit()) {
-        count = (count < 0 ? 0 : count * 10) + format[index].digitValue();
+        count = std::min((count < 0 ? 0 : count * 10) + format[index].digitValue(), kMaxCount);
         ++index;
     }
     return count;

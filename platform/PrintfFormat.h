@@ -16,7 +16,7 @@ using PrintfArg = std::variant<qint64, double, QString>;
 // (also "*"), the length prefixes h, l, ll, I64 (ignored), and the conversions d i u x X o c s
 // f F e E g G and "%%". An integer given to a floating conversion is converted, and the other
 // way round; a missing argument formats as 0 or an empty text. The result never depends on
-// the locale installed on the machine.
+// the locale installed on the machine. Widths and precisions above 4096 count as 4096.
 QString formatPrintf(QStringView format, std::initializer_list<PrintfArg> args);
 
 } // namespace platform

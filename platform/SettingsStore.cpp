@@ -34,6 +34,13 @@ QString entryOf(const QString& key, const QString& name)
     return group.isEmpty() ? name : group + u'/' + name;
 }
 
+// The root holds keys only: a value there needs a name (the file has no place for a nameless
+// one, and an empty entry would stand for the whole store).
+bool isValueAllowed(const QString& key, const QString& name)
+{
+    return !entryOf(key, name).isEmpty();
+}
+
 QString encodeValue(const SettingsValue& value)
 {
     switch (value.kind) {
@@ -175,7 +182,7 @@ std::optional<SettingsValue> SettingsStore::value(const QString& key, const QStr
 
 bool SettingsStore::setValue(const QString& key, const QString& name, const SettingsValue& value)
 {
-    if (!createKey(key))
+    if (!isValueAllowed(key, name) || !createKey(key))
         return false;
     m_settings->setValue(entryOf(key, name), encodeValue(value));
     return flush();
@@ -198,7 +205,7 @@ bool SettingsStore::setBinary(const QString& key, const QString& name, const QBy
 
 bool SettingsStore::removeValue(const QString& key, const QString& name)
 {
-    if (!isWritable())
+    if (!isValueAllowed(key, name) || !isWritable())
         return false;
     m_settings->remove(entryOf(key, name));
     return flush();

@@ -60,7 +60,9 @@ public:
     QStringList valueNames(const QString& key) const;
 
     std::optional<SettingsValue> value(const QString& key, const QString& name) const;
-    // Each writer creates the key when missing; false when nothing could be written.
+    // Each writer creates the key when missing; false when nothing could be written. A value
+    // at the root (empty key) needs a name: an empty one is refused with false, as is its
+    // removal (an empty entry there would stand for the whole store).
     bool setValue(const QString& key, const QString& name, const SettingsValue& value);
     bool setText(const QString& key, const QString& name, const QString& text);
     bool setDword(const QString& key, const QString& name, quint32 number);

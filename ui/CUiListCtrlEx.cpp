@@ -42,12 +42,16 @@ CUiListCtrlEx::CUiListCtrlEx(QWidget* parent) : QTreeWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CUiListCtrlEx::OnSelectionChanged);
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { m_bRemovingRows = false; });
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this,
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, &m_handlers,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                OnSelectionChanged(selected, deselected);
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, &m_handlers,
+            [this] { m_bRemovingRows = false; });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, &m_handlers,
             [this] { m_bRemovingRows = true; });
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_bRemovingRows = false; });
+    connect(model(), &QAbstractItemModel::modelReset, &m_handlers,
+            [this] { m_bRemovingRows = false; });
 
     auto* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);

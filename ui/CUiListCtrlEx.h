@@ -82,4 +82,8 @@ private:
     bool m_bRowDeleted = false;
     // Rows removed by a refill do not count as a change of the selection.
     bool m_bRemovingRows = false;
+    // The context of the handlers on the model and the selection model. The base class deletes
+    // them, and the model signals its reset, only after this part is destroyed; the handlers go
+    // with this member first.
+    QObject m_handlers;
 };

@@ -57,6 +57,14 @@ void CDaoPamDbf::Open()
     const quint16 headerLength = qFromLittleEndian<quint16>(bytes + 8);
     const quint16 recordLength = qFromLittleEndian<quint16>(bytes + 10);
     m_oem = bytes[29] == kLanguageOem852;
+    // Every read below stays inside the header, so the header must lie inside the file.
+    if (headerLength > data.size())
+        throw CDaoException(3051, kSource,
+                            QStringLiteral("The file %1 is damaged: its header claims %2 bytes, "
+                                           "but the file has only %3.")
+                                .arg(QFileInfo(m_path).fileName())
+                                .arg(headerLength)
+                                .arg(data.size()));
 
     QList<Field> fields;
     int offset = 0;

@@ -6,6 +6,7 @@
 #include "support/TestData.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +179,128 @@ TEST_F(XmlLibraryTest, SaveKeepsTheOldFileWhenTheEncodingCannotBeWritten)
     EXPECT_EQ(readFile(path), QByteArray("<old/>"));
 }
 
+TEST_F(XmlLibraryTest, OnlyTextAndAttributeValuesTakeCharacterReferences)
+{
+    // Text and attribute values hold what the code page lacks as references and read back.
+    library.NewDocument(QStringLiteral("1.0"), QStringLiteral("windows-1250"));
+    CAoXMLNodePtr root = library.AddElement(QStringLiteral("mesto"), {});
+    library.SetAttribute(QStringLiteral("nazev"), QStringLiteral("España"), root, false, false);
+    library.SetText(QStringLiteral("año 𝄞"), root, false, false);
+    const QString path = folder.file(QStringLiteral("mesto.xml"));
+    library.Save(path);
+    EXPECT_EQ(readFile(path),
+              QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                         "<mesto nazev=\"Espa&#241;a\">a&#241;o &#119070;</mesto>"));
+    CAoXMLLibrary reader;
+    ASSERT_TRUE(reader.LoadFile(path));
+    EXPECT_EQ(reader.GetAttributeValue(reader.GetRoot(), QStringLiteral("nazev")),
+              QStringLiteral("España"));
+    EXPECT_EQ(reader.GetRoot()->textContent(), QStringLiteral("año 𝄞"));
+
+    // Names and the content of comments, sections and instructions are written as they stand:
+    // what the code page lacks there is refused, and the file saved before stays.
+    using Kind = CAoXMLNode::Kind;
+    const struct
+    {
+        const char* what;
+        std::function<void(CAoXMLLibrary&, const CAoXMLNodePtr&)> add;
+        QString error;
+    } cases[] = {
+        {"element name",
+         [](CAoXMLLibrary& l, const CAoXMLNodePtr& r) { l.AddElement(QStringLiteral("año"), r); },
+         QStringLiteral("The element name \"año\" cannot be written in windows-1250: it holds "
+                        "\"ñ\", which the encoding lacks")},
+        {"attribute name",
+         [](CAoXMLLibrary& l, const CAoXMLNodePtr& r) {
+             l.SetAttribute(QStringLiteral("año"), QStringLiteral("1"), r, false, false);
+         },
+         QStringLiteral("The attribute name \"año\" cannot be written in windows-1250: it holds "
+                        "\"ñ\", which the encoding lacks")},
+        {"comment",
+         [](CAoXMLLibrary&, const CAoXMLNodePtr& r) {
+             r->appendChild(CAoXMLNode::create(Kind::Comment, {}, QStringLiteral("año")));
+         },
+         QStringLiteral(
+             "A comment cannot be written in windows-1250: it holds \"ñ\", which the encoding "
+             "lacks")},
+        {"CDATA",
+         [](CAoXMLLibrary&, const CAoXMLNodePtr& r) {
+             r->appendChild(CAoXMLNode::create(Kind::CData, {}, QStringLiteral("año")));
+         },
+         QStringLiteral("A CDATA section cannot be written in windows-1250: it holds \"ñ\", "
+                        "which the encoding lacks")},
+        {"instruction",
+         [](CAoXMLLibrary&, const CAoXMLNodePtr& r) {
+             r->appendChild(CAoXMLNode::create(Kind::ProcessingInstruction, QStringLiteral("pi"),
+                                               QStringLiteral("año")));
+         },
+         QStringLiteral("The processing instruction \"pi\" cannot be written in windows-1250: "
+                        "it holds \"ñ\", which the encoding lacks")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        CAoXMLLibrary writer;
+        writer.NewDocument(QStringLiteral("1.0"), QStringLiteral("windows-1250"));
+        const CAoXMLNodePtr top = writer.AddElement(QStringLiteral("koren"), {});
+        row.add(writer, top);
+        try {
+            writer.Save(path);
+            ADD_FAILURE() << "saved";
+        } catch (const CAoXMLError& e) {
+            EXPECT_EQ(e.text(), row.error);
+        }
+        EXPECT_TRUE(readFile(path).startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                                              "<mesto "));
+        // The same document in UTF-8 is written whole and reads back unchanged.
+        writer.GetDocument()->children().front()->setTextContent(
+            QStringLiteral("version=\"1.0\" encoding=\"utf-8\""));
+        const QString utf8 = folder.file(QStringLiteral("utf8.xml"));
+        writer.Save(utf8);
+        CAoXMLLibrary back;
+        ASSERT_TRUE(back.LoadFile(utf8));
+        EXPECT_EQ(readFile(utf8).count("año"), 1);
+    }
+}
+
+TEST_F(XmlLibraryTest, NestingDeeperThanTheStackIsBuiltSavedLoadedAndFreed)
+{
+    // Each of these used to recurse once per level and ran out of stack.
+    constexpr int kDepth = 150000;
+    const QString path = folder.file(QStringLiteral("hluboky.xml"));
+    {
+        // "<a>" repeated, never closed: refused, and the part read so far is freed.
+        writeFile(path, QByteArray("<a>").repeated(kDepth));
+        EXPECT_FALSE(library.LoadFile(path));
+    }
+    {
+        library.NewDocument(QStringLiteral("1.0"), QStringLiteral("utf-8"));
+        CAoXMLNodePtr node = library.AddElement(QStringLiteral("a"), {});
+        for (int level = 1; level < kDepth; ++level)
+            node = library.AddElement(QStringLiteral("a"), node);
+        library.SetText(QStringLiteral("dno"), node, false, false);
+        library.Save(path);
+    }
+    EXPECT_EQ(readFile(path), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" +
+                                  QByteArray("<a>").repeated(kDepth) + "dno" +
+                                  QByteArray("</a>").repeated(kDepth));
+    CAoXMLLibrary reader;
+    ASSERT_TRUE(reader.LoadFile(path));
+    EXPECT_EQ(reader.GetRoot()->textContent(), QStringLiteral("dno"));
+}
+
+TEST(CodeListFileTest, ACodeListNestedDeeperThanTheStackIsSearched)
+{
+    // Items with an empty code are a prefix of every code: the look-up descends each level.
+    constexpr int kDepth = 100000;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("hluboky.xml"));
+    writeFile(path, "<CISELNIK>" + QByteArray("<P KOD=\"\" TEXT=\"\">").repeated(kDepth) +
+                        "<P KOD=\"9\" TEXT=\"Nejhlubší položka\"/>" +
+                        QByteArray("</P>").repeated(kDepth) + "</CISELNIK>");
+    EXPECT_EQ(FindCodeListText(path, QStringLiteral("9")), QStringLiteral("Nejhlubší položka"));
+    EXPECT_EQ(FindCodeListText(path, QStringLiteral("8")), QString());
+}
+
 TEST_F(XmlLibraryTest, SetAttributeTrimsTheFlaggedSidesAndKeepsThePlace)
 {
     library.NewDocument(QStringLiteral("1.0"));
@@ -318,9 +441,9 @@ TEST(CodeListFileTest, LooksUpOneCodePerCall)
               QStringLiteral("Finanční úřad pro hlavní město Prahu"));
     EXPECT_EQ(FindCodeListText(kzamFile(), QString()), QString());
     EXPECT_EQ(FindCodeListText(kzamFile(), QStringLiteral("999")), QString());
-    EXPECT_EQ(
-        FindCodeListText(testDataFolder() + QStringLiteral("/no-such-list.xml"), QStringLiteral("1")),
-        QString());
+    EXPECT_EQ(FindCodeListText(testDataFolder() + QStringLiteral("/no-such-list.xml"),
+                               QStringLiteral("1")),
+              QString());
     // Not a classification file: no text, no error.
     EXPECT_EQ(FindCodeListText(fufrFile(), QStringLiteral("451")), QString());
 }

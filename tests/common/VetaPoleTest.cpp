@@ -35,6 +35,17 @@ TEST(VetaPoleTest, RealNumbersTakeEitherSeparator)
     EXPECT_DOUBLE_EQ(ParseDouble(u"x", 3.5), 0.0);
 }
 
+TEST(VetaPoleTest, NotANumberAndInfinityAreNoNumbers)
+{
+    // They are reported as a text without digits is: 0.
+    for (const char16_t* text :
+         {u"nan", u"NaN", u"-nan", u"inf", u"-Infinity", u"1e999", u"-1,5e999", u"nan(123)"}) {
+        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+        EXPECT_EQ(ParseDouble(text, 3.5), 0.0);
+    }
+    EXPECT_DOUBLE_EQ(ParseDouble(u"1,5e300", 0), 1.5e300); // a large value that fits stays
+}
+
 TEST(VetaPoleTest, Dates)
 {
     const COleDateTime fallback = InitDatumFromInt(20000101);

@@ -101,3 +101,25 @@ TEST(ValutyXDbfTest, AFileThatIsNoTableIsRefused)
     soubor.close();
     EXPECT_THROW(ReadValutyXDbf(soubor.fileName()), CDaoException);
 }
+
+TEST(ValutyXDbfTest, AHeaderLongerThanTheFileIsRefusedBeforeItIsRead)
+{
+    // 32 bytes, zero but for the header length 4096: the field descriptors would lie past the
+    // end of the file.
+    QByteArray bytes(32, '\0');
+    bytes[9] = 0x10;
+    TempFolder folder;
+    QFile soubor(folder.file("HLAVICKA.DBF"));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(bytes);
+    soubor.close();
+    try {
+        ReadValutyXDbf(soubor.fileName());
+        FAIL() << "a damaged table was read";
+    } catch (const CDaoException& e) {
+        ASSERT_TRUE(e.HasErrorInfo());
+        EXPECT_EQ(e.m_errors.first().description,
+                  "The file HLAVICKA.DBF is damaged: its header claims 4096 bytes, but the file "
+                  "has only 32.");
+    }
+}

@@ -35,3 +35,22 @@ TEST(PrintfFormatTest, FormatsLikeTheCzechCLibrary)
     for (const Case& c : cases)
         EXPECT_EQ(c.result, c.expected);
 }
+
+TEST(PrintfFormatTest, HugeWidthsAndPrecisionsAreCutToTheLimit)
+{
+    constexpr qsizetype kLimit = 4096;
+    // A precision past the range of int: the count neither overflows nor loses its digits.
+    const QString fraction = formatPrintf(u"%-8.77777777777777773f", {1.5});
+    EXPECT_EQ(fraction, QStringLiteral("1,5") + QString(kLimit - 1, u'0'));
+    // A width of 81 million characters costs 4096.
+    const QString padded = formatPrintf(u"%-81111111.3f|", {2.0});
+    EXPECT_EQ(padded, QStringLiteral("2,000") + QString(kLimit - 5, u' ') + u'|');
+    // The largest value in fixed notation with the longest precision fits.
+    const QString largest = formatPrintf(u"%.9999f", {1.0e308});
+    EXPECT_EQ(largest.size(), 309 + 1 + kLimit);
+    EXPECT_TRUE(largest.startsWith(u"1000000000000000010979"));
+    // Counts given as arguments are cut the same way, also below zero.
+    EXPECT_EQ(formatPrintf(u"%*d", {qint64(1) << 40, qint64(7)}).size(), kLimit);
+    EXPECT_EQ(formatPrintf(u"%*d|", {-(qint64(1) << 32) + 5, qint64(7)}), QStringLiteral("7|"));
+    EXPECT_EQ(formatPrintf(u"%.99999d", {qint64(3)}), QString(kLimit - 1, u'0') + u'3');
+}

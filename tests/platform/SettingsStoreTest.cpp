@@ -79,6 +79,25 @@ TEST(SettingsStoreTest, KeysExistOnlyWhenCreated)
     EXPECT_FALSE(store.keyExists(kDataKey + QStringLiteral("\\Engines")));
 }
 
+TEST(SettingsStoreTest, ANamelessValueAtTheRootIsRefused)
+{
+    TempFolder root;
+    SettingsStore store(SettingsScope::Machine, root.path());
+    ASSERT_TRUE(store.setText(kDataKey, QStringLiteral("Path"), QStringLiteral("C:\\DATA")));
+    // Both spellings of the root: nothing could be stored under an empty name there.
+    for (const QString& key : {QString(), QStringLiteral("\\")}) {
+        EXPECT_FALSE(store.setText(key, QString(), QStringLiteral("x")));
+        EXPECT_FALSE(store.setDword(key, QString(), 1));
+        EXPECT_FALSE(store.value(key, QString()).has_value());
+        // Removing it would stand for the whole store.
+        EXPECT_FALSE(store.removeValue(key, QString()));
+        EXPECT_EQ(store.readText(kDataKey, QStringLiteral("Path")), QStringLiteral("C:\\DATA"));
+    }
+    // A named value at the root is stored.
+    EXPECT_TRUE(store.setText(QString(), QStringLiteral("Name"), QStringLiteral("y")));
+    EXPECT_EQ(store.readText(QString(), QStringLiteral("Name")), QStringLiteral("y"));
+}
+
 TEST(SettingsStoreTest, UnwritableRootRefusesWritesAndKeepsDefaults)
 {
     TempFolder root;

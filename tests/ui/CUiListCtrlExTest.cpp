@@ -258,3 +258,43 @@ TEST(CUiListCtrlExTest, NothingToCopyLeavesTheClipboard)
     EXPECT_EQ(list.GetCopyText(true),
               QStringLiteral("Jméno\tČíslo\t\t\n") + QString(254, u'a') + u"\t\t\t\n");
 }
+
+namespace {
+
+// The number of connections on a signal of `sender` (QObject::receivers is protected; a
+// pointer to it taken through a derived class may be called on any object).
+struct ReceiverCount : QObject
+{
+    static int of(const QObject* sender, const char* signal)
+    {
+        return (sender->*(&ReceiverCount::receivers))(signal);
+    }
+};
+
+// The connections on the model's reset and removal signals at the moment the model signals
+// its last reset: while the base class destroys it, after the widget's own parts are gone.
+QList<int> ConnectionsAtTeardown(std::unique_ptr<QTreeWidget> widget)
+{
+    InsertListColumn(widget.get(), 0, -1, QStringLiteral("Jméno"));
+    widget->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("r")}));
+    QAbstractItemModel* model = widget->model();
+    auto counts = std::make_shared<QList<int>>();
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, [model, counts] {
+        *counts = {ReceiverCount::of(model, SIGNAL(modelAboutToBeReset())),
+                   ReceiverCount::of(model, SIGNAL(modelReset())),
+                   ReceiverCount::of(model, SIGNAL(rowsRemoved(QModelIndex, int, int)))};
+    });
+    widget.reset();
+    return *counts;
+}
+
+} // namespace
+
+TEST(CUiListCtrlExTest, NoHandlerOfTheListOutlivesItsDestructor)
+{
+    // A plain tree widget shows what the base class itself keeps connected at that moment; a
+    // handler of the list still connected then would run on a destroyed object.
+    const QList<int> plain = ConnectionsAtTeardown(std::make_unique<QTreeWidget>());
+    ASSERT_EQ(plain.size(), 3); // the reset was seen
+    EXPECT_EQ(ConnectionsAtTeardown(std::make_unique<CUiListCtrlEx>()), plain);
+}
