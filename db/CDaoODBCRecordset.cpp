@@ -5,6 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCQueryDef.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/DaoErrorReport.h"
@@ -597,7 +598,7 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     CDaoSqlText statement(QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET "));
     statement += assignments;
     statement += QStringLiteral(" WHERE ");
-    statement += rowCondition(row);
+    statement += rowCondition(row, true);
     beginTransaction();
     QSqlQuery query = m_database->Run(statement);
     if (query.numRowsAffected() == 0)
@@ -608,14 +609,25 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     loadRow(row);
 }
 
-CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row) const
+CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, bool unchanged) const
 {
     if (m_keepsRowId) {
         CDaoSqlText condition(QStringLiteral("rowid="));
         condition.appendValue(row.values.back());
+        if (unchanged) {
+            // Another program may have changed the row since it was read: the write then finds
+            // no row and is refused, instead of silently overwriting that change.
+            condition += QStringLiteral(" AND ");
+            condition += valueCondition(row);
+        }
         return condition;
     }
     // The server kinds find the row by the values it was read with (optimistic locking).
+    return valueCondition(row);
+}
+
+CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row) const
+{
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
     const_cast<CDaoODBCRecordset*>(this)->DoFieldExchange(fx);
     CDaoSqlText condition;
@@ -699,19 +711,16 @@ bool CDaoODBCRecordset::DeleteByFilter()
     sql->BeginWhere(statement);
     statement += QStringLiteral(" ");
     statement += m_strFilter;
-    CDaoTransactionScope& scope = sql->GetTransScope();
-    scope.AddTransRef();
-    scope.BeginTrans();
-    bool deleted = true;
     try {
+        CDaoTransScopeGuard scope(sql->GetTransScope());
         sql->RunSQL(statement);
+        scope.Commit();
+        return true;
     } catch (const CDaoException& exception) {
-        deleted = false;
+        // The scope was left by a rollback: nothing of the operation is kept.
         ReportDaoError(exception, nullptr, nullptr, 0, GetDefaultSQL());
+        return false;
     }
-    // A failed statement changed nothing; the scope is closed either way.
-    scope.CommitTrans();
-    return deleted;
 }
 
 QString CDaoODBCRecordset::GetRecordText()
@@ -844,8 +853,22 @@ qint32 CDaoODBCRecordset::AddNewWithId(bool open, bool add, CDaoODBCDatabase* da
                                        int databaseKind, qint32& identity)
 {
     const qint32 sequenceValue = databaseKind == 6 ? GetNextSequenceValue(database) : 0;
-    if (open)
+    if (open && add) {
+        // The new row's id comes from the database at the insert (sequence, identity column or
+        // autonumber); no existing row is needed, so none is read. Reading the table here made
+        // every insert as slow as the table is large.
+        const CDaoSqlText filter = m_strFilter;
+        m_strFilter = CDaoSqlText(QStringLiteral("1=0"));
+        try {
+            Open(AFX_DAO_USE_DEFAULT_TYPE, {}, 0);
+        } catch (...) {
+            m_strFilter = filter;
+            throw;
+        }
+        m_strFilter = filter;
+    } else if (open) {
         Open(AFX_DAO_USE_DEFAULT_TYPE, {}, 0);
+    }
     if (!add)
         return sequenceValue;
     AddNew();

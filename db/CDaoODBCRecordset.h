@@ -173,7 +173,9 @@ private:
     bool updateReporting(bool skipOdbcFailure);
     void insertRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members);
     void updateRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members);
-    CDaoSqlText rowCondition(const Row& row) const;
+    // The row's identity; with `unchanged` on the desktop kind also the values it was read with.
+    CDaoSqlText rowCondition(const Row& row, bool unchanged = false) const;
+    CDaoSqlText valueCondition(const Row& row) const;
     QString columnName(const QString& name) const;
     int kind() const;
 
