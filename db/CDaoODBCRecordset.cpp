@@ -13,6 +13,7 @@
 #include "db/OdbcApi.h"
 #include "platform/COleDateTime.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -598,7 +599,10 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     CDaoSqlText statement(QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET "));
     statement += assignments;
     statement += QStringLiteral(" WHERE ");
-    statement += rowCondition(row, true);
+    QSet<qsizetype> changed;
+    for (const auto& [index, value] : written)
+        changed.insert(index);
+    statement += rowCondition(row, &changed);
     beginTransaction();
     QSqlQuery query = m_database->Run(statement);
     if (query.numRowsAffected() == 0)
@@ -609,30 +613,35 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     loadRow(row);
 }
 
-CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, bool unchanged) const
+CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, const QSet<qsizetype>* written) const
 {
     if (m_keepsRowId) {
         CDaoSqlText condition(QStringLiteral("rowid="));
         condition.appendValue(row.values.back());
-        if (unchanged) {
-            // Another program may have changed the row since it was read: the write then finds
-            // no row and is refused, instead of silently overwriting that change.
-            condition += QStringLiteral(" AND ");
-            condition += valueCondition(row);
+        if (written) {
+            // Another program may have changed a column this edit writes since it was read: the
+            // write then finds no row and is refused, instead of silently overwriting that
+            // change. Columns this edit leaves alone may have changed meanwhile.
+            const CDaoSqlText values = valueCondition(row, written);
+            if (!values.isEmpty()) {
+                condition += QStringLiteral(" AND ");
+                condition += values;
+            }
         }
         return condition;
     }
     // The server kinds find the row by the values it was read with (optimistic locking).
-    return valueCondition(row);
+    const CDaoSqlText values = valueCondition(row, nullptr);
+    return values.isEmpty() ? CDaoSqlText(QStringLiteral("1=1")) : values;
 }
 
-CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row) const
+CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row, const QSet<qsizetype>* columns) const
 {
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
     const_cast<CDaoODBCRecordset*>(this)->DoFieldExchange(fx);
     CDaoSqlText condition;
     for (qsizetype i = 0; i < fx.m_columns.size() && i < qsizetype(row.values.size()); ++i) {
-        if (!comparesExactly(fx.m_columns[i].type))
+        if (!comparesExactly(fx.m_columns[i].type) || (columns && !columns->contains(i)))
             continue;
         if (!condition.isEmpty())
             condition += QStringLiteral(" AND ");
@@ -644,7 +653,7 @@ CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row) const
             condition.appendValue(row.values[i]);
         }
     }
-    return condition.isEmpty() ? CDaoSqlText(QStringLiteral("1=1")) : condition;
+    return condition;
 }
 
 void CDaoODBCRecordset::Delete()

@@ -251,7 +251,7 @@ TEST_F(TransakceTest, AnEditOfARowChangedByAnotherProgramIsRefused)
     rs.m_strFilter = CDaoSqlText(QStringLiteral("id=1"));
     data.OpenDynaset(rs);
     ASSERT_FALSE(rs.IsEOF());
-    // The other program changes the row after this one has read it.
+    // The other program changes the column after this one has read it.
     SideConnection(path).exec("UPDATE TEST_ROW SET suma = 15 WHERE id = 1");
     rs.Edit();
     rs.m_suma += 1;
@@ -264,10 +264,13 @@ TEST_F(TransakceTest, AnEditOfARowChangedByAnotherProgramIsRefused)
     data.OpenDynaset(rs);
     rs.Edit();
     rs.m_suma += 1;
+    // A column this edit does not write may change meanwhile: both changes are kept.
+    SideConnection(path).exec("UPDATE TEST_ROW SET nazev = 'jiny' WHERE id = 1");
     EXPECT_TRUE(data.UpdateRecord(rs));
     data.GetTransScope().AddTransRef();
     data.GetTransScope().CommitTrans();
-    EXPECT_EQ(SideConnection(path).value("SELECT suma FROM TEST_ROW").toInt(), 16);
+    EXPECT_EQ(SideConnection(path).value("SELECT suma || nazev FROM TEST_ROW").toString(),
+              QStringLiteral("16jiny"));
 }
 
 TEST_F(TransakceTest, AnInsertWithANewIdReadsNoExistingRow)
