@@ -3,7 +3,7 @@
 // and read-modify-write cycles of two programs (connections in this process, or this test
 // program run a second time as the other program) neither fail at once nor lose changes.
 
-#include "DaoTestSupport.h"
+#include "DataServicesFixture.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -17,6 +17,7 @@ namespace {
 
 // The environment that makes this test program the other program of a two-program test.
 const char* kChildPath = "ZULPAS_TRANSAKCE_PATH";
+const char* kChildEmployee = "ZULPAS_TRANSAKCE_PRACOVNIK";
 
 // A connection of another program that gives up after `timeoutMs` when the data set is locked.
 class OtherProgram
@@ -296,11 +297,13 @@ TEST_F(TransakceTest, AnInsertWithANewIdReadsNoExistingRow)
 
 namespace {
 
-QProcess* startOtherProgram(const QString& test, const QString& path, QObject* parent)
+QProcess* startOtherProgram(const QString& test, const QString& path, QObject* parent,
+                            qint32 pracovnik = 0)
 {
     auto* process = new QProcess(parent);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildPath), path);
+    environment.insert(QString::fromLatin1(kChildEmployee), QString::number(pracovnik));
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(QCoreApplication::applicationFilePath(),
@@ -385,4 +388,63 @@ TEST_F(TransakceTest, TwoProgramsRaiseOneCounterWithoutLosingARaise)
     EXPECT_TRUE(endedWell(*first));
     EXPECT_TRUE(endedWell(*second));
     EXPECT_EQ(SideConnection(path).value("SELECT suma FROM TEST_ROW WHERE id = 1").toInt(), 200);
+}
+
+// The other program: opens the employee, changes it and saves it, 100 times, each time in a
+// write scope of its own as the data services run a save.
+TEST(OtherProgram, DISABLED_ChangesTheEmployee)
+{
+    const QString path = qEnvironmentVariable(kChildPath);
+    const qint32 pracovnik = qEnvironmentVariableIntValue(kChildEmployee);
+    ASSERT_FALSE(path.isEmpty());
+    RecordingHandler handler;
+    TestSettings settings;
+    FirmaFake firma;
+    CDaoZulpasData data;
+    openDataSet(data, settings, path);
+    data.SetCasovyStav(&firma);
+    for (int i = 0; i < 100; ++i) {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        StrojFake stroj;
+        data.LoadPrac(1, pracovnik, stroj);
+        ASSERT_EQ(stroj.pracovnikNastaven, 1);
+        CAoPracovnikS zmena = stroj.pracovnik;
+        zmena.vychov_deti = qint16(zmena.vychov_deti + 1);
+        data.UpdatePrac(1, pracovnik, zmena);
+        scope.Commit();
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST(TwoPrograms, ChangeOneEmployeeWithoutLosingAChange)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(path);
+    TestSettings settings;
+    FirmaFake firma;
+    qint32 pracovnik = 0;
+    {
+        CDaoZulpasData data;
+        openDataSet(data, settings, path);
+        data.SetCasovyStav(&firma);
+        CAoPracovnikS novy;
+        novy.prijmeni = QStringLiteral("Nováková");
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        pracovnik = data.InsertPrac(1, novy);
+        scope.Commit();
+        data.CloseDatabase();
+        data.Close();
+    }
+    ASSERT_GT(pracovnik, 0);
+    QObject owner;
+    QProcess* first =
+        startOtherProgram(QStringLiteral("ChangesTheEmployee"), path, &owner, pracovnik);
+    QProcess* second =
+        startOtherProgram(QStringLiteral("ChangesTheEmployee"), path, &owner, pracovnik);
+    EXPECT_TRUE(endedWell(*first));
+    EXPECT_TRUE(endedWell(*second));
+    EXPECT_EQ(SideConnection(path).value("SELECT vychov_deti FROM PRAC").toInt(), 200);
+    EXPECT_TRUE(handler.errors.isEmpty());
 }
