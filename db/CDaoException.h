@@ -27,6 +27,8 @@ public:
     static constexpr qint32 kNotUpdatable = 3027;
     static constexpr qint32 kRowChanged = 3197;
     static constexpr qint32 kNoCurrentRecord = 3021;
+    // The transaction of an enclosing scope was rolled back by an inner operation.
+    static constexpr qint32 kRolledBack = 3034;
 
     CDaoException() = default;
     CDaoException(qint32 code, const QString& source, const QString& description);
@@ -48,8 +50,10 @@ private:
 
 // Thrown after a fatal database report when the installed handler's end of the program
 // returned (tests observe the end that way); the caller never continues its operation.
-class CDaoProgramEnd : public std::exception
+// Deliberately no std::exception: the handlers that catch std::exception to report a failure
+// and go on must never swallow the end of the program.
+class CDaoProgramEnd
 {
 public:
-    const char* what() const noexcept override { return "program ended after a database error"; }
+    const char* what() const noexcept { return "program ended after a database error"; }
 };

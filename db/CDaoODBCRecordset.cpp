@@ -5,6 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCQueryDef.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/DaoErrorReport.h"
@@ -12,6 +13,7 @@
 #include "db/OdbcApi.h"
 #include "platform/COleDateTime.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -597,7 +599,10 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     CDaoSqlText statement(QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET "));
     statement += assignments;
     statement += QStringLiteral(" WHERE ");
-    statement += rowCondition(row);
+    QSet<qsizetype> changed;
+    for (const auto& [index, value] : written)
+        changed.insert(index);
+    statement += rowCondition(row, &changed);
     beginTransaction();
     QSqlQuery query = m_database->Run(statement);
     if (query.numRowsAffected() == 0)
@@ -608,19 +613,35 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     loadRow(row);
 }
 
-CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row) const
+CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, const QSet<qsizetype>* written) const
 {
     if (m_keepsRowId) {
         CDaoSqlText condition(QStringLiteral("rowid="));
         condition.appendValue(row.values.back());
+        if (written) {
+            // Another program may have changed a column this edit writes since it was read: the
+            // write then finds no row and is refused, instead of silently overwriting that
+            // change. Columns this edit leaves alone may have changed meanwhile.
+            const CDaoSqlText values = valueCondition(row, written);
+            if (!values.isEmpty()) {
+                condition += QStringLiteral(" AND ");
+                condition += values;
+            }
+        }
         return condition;
     }
     // The server kinds find the row by the values it was read with (optimistic locking).
+    const CDaoSqlText values = valueCondition(row, nullptr);
+    return values.isEmpty() ? CDaoSqlText(QStringLiteral("1=1")) : values;
+}
+
+CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row, const QSet<qsizetype>* columns) const
+{
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
     const_cast<CDaoODBCRecordset*>(this)->DoFieldExchange(fx);
     CDaoSqlText condition;
     for (qsizetype i = 0; i < fx.m_columns.size() && i < qsizetype(row.values.size()); ++i) {
-        if (!comparesExactly(fx.m_columns[i].type))
+        if (!comparesExactly(fx.m_columns[i].type) || (columns && !columns->contains(i)))
             continue;
         if (!condition.isEmpty())
             condition += QStringLiteral(" AND ");
@@ -632,7 +653,7 @@ CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row) const
             condition.appendValue(row.values[i]);
         }
     }
-    return condition.isEmpty() ? CDaoSqlText(QStringLiteral("1=1")) : condition;
+    return condition;
 }
 
 void CDaoODBCRecordset::Delete()
@@ -699,19 +720,16 @@ bool CDaoODBCRecordset::DeleteByFilter()
     sql->BeginWhere(statement);
     statement += QStringLiteral(" ");
     statement += m_strFilter;
-    CDaoTransactionScope& scope = sql->GetTransScope();
-    scope.AddTransRef();
-    scope.BeginTrans();
-    bool deleted = true;
     try {
+        CDaoTransScopeGuard scope(sql->GetTransScope());
         sql->RunSQL(statement);
+        scope.Commit();
+        return true;
     } catch (const CDaoException& exception) {
-        deleted = false;
+        // The scope was left by a rollback: nothing of the operation is kept.
         ReportDaoError(exception, nullptr, nullptr, 0, GetDefaultSQL());
+        return false;
     }
-    // A failed statement changed nothing; the scope is closed either way.
-    scope.CommitTrans();
-    return deleted;
 }
 
 QString CDaoODBCRecordset::GetRecordText()
@@ -844,8 +862,22 @@ qint32 CDaoODBCRecordset::AddNewWithId(bool open, bool add, CDaoODBCDatabase* da
                                        int databaseKind, qint32& identity)
 {
     const qint32 sequenceValue = databaseKind == 6 ? GetNextSequenceValue(database) : 0;
-    if (open)
+    if (open && add) {
+        // The new row's id comes from the database at the insert (sequence, identity column or
+        // autonumber); no existing row is needed, so none is read. Reading the table here made
+        // every insert as slow as the table is large.
+        const CDaoSqlText filter = m_strFilter;
+        m_strFilter = CDaoSqlText(QStringLiteral("1=0"));
+        try {
+            Open(AFX_DAO_USE_DEFAULT_TYPE, {}, 0);
+        } catch (...) {
+            m_strFilter = filter;
+            throw;
+        }
+        m_strFilter = filter;
+    } else if (open) {
         Open(AFX_DAO_USE_DEFAULT_TYPE, {}, 0);
+    }
     if (!add)
         return sequenceValue;
     AddNew();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtContainerFwd>
 #include <vector>
 
 class COleDateTime;
@@ -173,7 +174,11 @@ private:
     bool updateReporting(bool skipOdbcFailure);
     void insertRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members);
     void updateRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members);
-    CDaoSqlText rowCondition(const Row& row) const;
+    // The row's identity; with `written` on the desktop kind also the values those columns had
+    // when the row was read.
+    CDaoSqlText rowCondition(const Row& row, const QSet<qsizetype>* written = nullptr) const;
+    // The read values of the exactly comparable columns (of `columns` only, when given).
+    CDaoSqlText valueCondition(const Row& row, const QSet<qsizetype>* columns) const;
     QString columnName(const QString& name) const;
     int kind() const;
 

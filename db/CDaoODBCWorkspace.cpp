@@ -5,6 +5,7 @@
 #include "db/CDaoWorkgroupFile.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 const QString kSource = QStringLiteral("Workspace");
@@ -62,9 +63,19 @@ CDaoODBCDatabase& CDaoODBCWorkspace::openDatabase() const
 
 void CDaoODBCWorkspace::BeginTrans()
 {
-    QSqlDatabase connection = openDatabase().connection();
-    if (!connection.transaction())
-        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+    CDaoODBCDatabase& database = openDatabase();
+    QSqlDatabase connection = database.connection();
+    if (database.IsOdbc()) {
+        if (!connection.transaction())
+            throw CDaoException::fromSqlError(connection.lastError(), kSource);
+        return;
+    }
+    // The write lock is taken before the first read of the transaction: another program that
+    // writes meanwhile waits its turn (busy timeout) instead of invalidating what this one read,
+    // and a read-modify-write inside a scope never loses the other program's change.
+    QSqlQuery begin(connection);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw CDaoException::fromSqlError(begin.lastError(), kSource);
 }
 
 void CDaoODBCWorkspace::CommitTrans()

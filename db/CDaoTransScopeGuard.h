@@ -1,25 +1,42 @@
 #pragma once
 
+#include "db/CDaoException.h"
 #include "db/CDaoTransactionScope.h"
+
+#include <exception>
 
 // One transaction scope of a data service: entering raises the depth and begins the lazy
 // transaction, Commit leaves the scope (committing when it is the outermost). A guard left
 // without Commit, by an exception or an early return, rolls everything back, so that a
 // failure in the middle leaves the database as it was.
+//
+// When an inner operation rolled the transaction back, Commit raises CDaoException: the work of
+// this scope is gone and its caller must not go on as if it were saved.
 class CDaoTransScopeGuard
 {
 public:
     explicit CDaoTransScopeGuard(CDaoTransactionScope& scope) : m_scope(scope)
     {
         m_scope.AddTransRef();
-        m_scope.BeginTrans();
+        try {
+            m_scope.BeginTrans();
+        } catch (...) {
+            // No scope was entered: leave the depth as it was.
+            m_scope.RollbackTrans();
+            throw;
+        }
     }
-    ~CDaoTransScopeGuard()
+    ~CDaoTransScopeGuard() noexcept(false)
     {
         if (m_done)
             return;
         try {
             m_scope.RollbackTrans();
+        } catch (const CDaoProgramEnd&) {
+            // The end of the program is never swallowed; while another exception unwinds it
+            // cannot be raised, and that exception ends the operation anyway.
+            if (std::uncaught_exceptions() == m_uncaught)
+                throw;
         } catch (...) {
             // The failure that unwinds through here is the one the user is told of.
         }
@@ -29,6 +46,10 @@ public:
 
     void Commit()
     {
+        // Depth 0 here means that this scope was abandoned by a rollback beneath it: leaving it
+        // raises, and the scope is left all the same.
+        if (m_scope.GetDepth() == 0)
+            m_done = true;
         // A commit that fails leaves the guard armed, so the transaction is rolled back.
         m_scope.CommitTrans();
         m_done = true;
@@ -37,4 +58,5 @@ public:
 private:
     CDaoTransactionScope& m_scope;
     bool m_done = false;
+    int m_uncaught = std::uncaught_exceptions();
 };

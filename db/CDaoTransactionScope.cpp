@@ -1,6 +1,18 @@
 #include "db/CDaoTransactionScope.h"
 
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasSQL.h"
+
+namespace {
+
+[[noreturn]] void rolledBack()
+{
+    throw CDaoException(CDaoException::kRolledBack, QStringLiteral("Transaction"),
+                        QStringLiteral("The transaction was rolled back by an inner operation; "
+                                       "nothing of this operation was saved."));
+}
+
+} // namespace
 
 void CDaoTransactionScope::AddTransRef()
 {
@@ -9,6 +21,8 @@ void CDaoTransactionScope::AddTransRef()
 
 void CDaoTransactionScope::BeginTrans()
 {
+    if (m_abandoned != 0)
+        rolledBack();
     if (m_open)
         return;
     m_sql.BeginTransaction();
@@ -17,8 +31,12 @@ void CDaoTransactionScope::BeginTrans()
 
 void CDaoTransactionScope::CommitTrans()
 {
-    if (m_depth == 0)
-        return;
+    if (m_depth == 0) {
+        if (m_abandoned == 0)
+            return;
+        --m_abandoned;
+        rolledBack();
+    }
     --m_depth;
     if (m_depth == 0 && m_open) {
         // A failed commit raises before the flag is cleared: the transaction is still open.
@@ -29,7 +47,13 @@ void CDaoTransactionScope::CommitTrans()
 
 void CDaoTransactionScope::RollbackTrans()
 {
-    m_depth = 0;
+    if (m_depth == 0) {
+        if (m_abandoned != 0)
+            --m_abandoned;
+    } else {
+        m_abandoned = quint16(m_abandoned + m_depth - 1);
+        m_depth = 0;
+    }
     if (m_open) {
         m_open = 0;
         m_sql.RollbackTransaction();

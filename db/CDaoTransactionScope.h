@@ -8,6 +8,11 @@ class CDaoZulpasSQL;
 // the database transaction was begun through them. The database transaction is begun lazily by
 // the first write and committed only when the outermost scope is left; the database never sees
 // nested transactions. The period state reaches it through the data-access object.
+//
+// A rollback inside nested scopes ends the whole transaction. The enclosing scopes are still
+// open in their callers' eyes, so they are remembered as abandoned: until each of them is left,
+// nothing more is begun (BeginTrans raises) and leaving one by CommitTrans raises, so that no
+// caller believes its work was committed and no write runs outside a scope unnoticed.
 class CDaoTransactionScope
 {
 public:
@@ -17,11 +22,14 @@ public:
 
     // Opens a scope; begins nothing in the database.
     void AddTransRef();
-    // Begins the database transaction unless it is begun already.
+    // Begins the database transaction unless it is begun already. Raises CDaoException while
+    // abandoned scopes are open, and when the database refuses the transaction.
     void BeginTrans();
-    // Leaves a scope; leaving the outermost one commits a begun transaction. Nothing at depth 0.
+    // Leaves a scope; leaving the outermost one commits a begun transaction. Nothing at depth 0,
+    // except when an abandoned scope is left: that one raises CDaoException, nothing committed.
     void CommitTrans();
-    // Drops every scope and rolls back a begun transaction.
+    // Drops every scope and rolls back a begun transaction; the enclosing scopes count as
+    // abandoned. At depth 0 it leaves one abandoned scope.
     void RollbackTrans();
     // At depth 0: rolls back (whether or not a transaction was begun through the scopes).
     void RollbackIfIdle();
@@ -31,13 +39,17 @@ public:
     {
         m_depth = 0;
         m_open = 0;
+        m_abandoned = 0;
     }
 
     quint16 GetDepth() const { return m_depth; }
     bool IsTransactionOpen() const { return m_open != 0; }
+    // Scopes whose transaction was rolled back beneath them and which are not left yet.
+    quint16 GetAbandonedScopes() const { return m_abandoned; }
 
 private:
     CDaoZulpasSQL& m_sql;
     quint16 m_depth = 0;
     qint32 m_open = 0;
+    quint16 m_abandoned = 0;
 };

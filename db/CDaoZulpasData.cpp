@@ -122,9 +122,24 @@ int CDaoZulpasData::OpenDatabase()
     return 1;
 }
 
+void CDaoZulpasData::dropOpenTransaction()
+{
+    const bool open = GetTransScope().IsTransactionOpen() || GetTransactionFlag() != 0;
+    if (open && GetConnection() && GetDatabase().IsOpen()) {
+        // Work begun and never committed is lost with the connection: a scope was left
+        // unbalanced or a write ran outside any scope. Said loudly, then rolled back.
+        qCritical("The data set %s is closed with a transaction still open; its changes are "
+                  "rolled back.",
+                  qPrintable(GetConnectString()));
+        RollbackTransaction();
+    }
+    GetTransScope().Reset();
+}
+
 int CDaoZulpasData::CloseDatabase()
 {
     const qint32 kind = GetDatabaseKind();
+    dropOpenTransaction();
     if ((kind == 6 || kind == 10) && GetConnection() && GetDatabase().IsOpen())
         RollbackTransaction();
     // Whatever was begun is gone with the connection; the next open starts idle.
@@ -137,9 +152,9 @@ int CDaoZulpasData::CloseDatabase()
 int CDaoZulpasData::Close()
 {
     CloseTrace();
+    dropOpenTransaction();
     if (GetConnection())
         GetConnection()->CloseAll();
-    GetTransScope().Reset();
     DeleteConnection();
     SetWatchedStatement({});
     if (m_closeHook)

@@ -43,7 +43,8 @@ public:
                       const QString* encryptedPassword = nullptr);
     // Opens the database by kind; 1, or 0 on an engine error (shown, workspace closed).
     int OpenDatabase();
-    // Server kinds: rolls back what is uncommitted; then closes the connection's objects.
+    // Rolls back what is uncommitted (a transaction begun and not committed is logged as an
+    // error); then closes the connection's objects.
     int CloseDatabase();
     // Closes the trace and the workspace, deletes the connection, empties the watched statement
     // and calls the close hook (the period state resets its firm).
@@ -1490,6 +1491,9 @@ public:
     std::map<qint32, CAoOrganAdresa> m_organAdresy;
 
 private:
+    // A transaction still open when the data set is closed is a fault: logged, rolled back.
+    void dropOpenTransaction();
+
     enum class Failure
     {
         Reported,

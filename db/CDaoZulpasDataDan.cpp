@@ -8,6 +8,7 @@
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZapisRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
@@ -256,16 +257,11 @@ void CDaoZulpasData::SetUtvarVyuctGr(qint32 firma, qint32 utvar, qint32 vyuctgr)
                            .arg(utvar)
                            .arg(mesic)
                            .arg(kDruhaSkupina - 1);
-    CDaoTransactionScope& scope = GetTransScope();
-    try {
-        scope.AddTransRef();
-        scope.BeginTrans();
-        CDaoSqlText statement(text);
-        ExecuteSQL(statement);
-        scope.CommitTrans();
-    } catch (const CDaoException&) {
-        // The department is saved in any case; its employees keep the group they had.
-    }
+    // A failing statement is reported as fatal and rolled back by ExecuteSQL itself.
+    CDaoTransScopeGuard scope(GetTransScope());
+    CDaoSqlText statement(text);
+    ExecuteSQL(statement);
+    scope.Commit();
 }
 
 bool CDaoZulpasData::ExistsDanOd(qint32 firma, qint32 pracovnik, quint16 mesic)

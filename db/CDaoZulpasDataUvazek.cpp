@@ -5,6 +5,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
 
@@ -183,10 +184,8 @@ void CDaoZulpasData::DeleteUzivDataPomerPrac(qint32 firma, qint32 pracovnik)
 
 void CDaoZulpasData::DeleteUzivDataPomerFirma(qint32 firma)
 {
-    CDaoTransactionScope& scope = GetTransScope();
-    scope.AddTransRef();
-    scope.BeginTrans();
+    CDaoTransScopeGuard scope(GetTransScope());
     CDaoRowMapper(*this).Delete(CDaoUzivDataPPomer(nullptr),
                                 CDaoRowValues().Long("firma_id", firma));
-    scope.CommitTrans();
+    scope.Commit();
 }

@@ -7,6 +7,7 @@
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "db/CDaoException.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/StavTabulky.h"
 
@@ -201,10 +202,9 @@ void CBoCasovyStav::SetUzavrenRok(qint32 uzavren)
     if (uzavren == m_uzavrenRok)
         return;
     m_uzavrenRok = uzavren;
-    AddTransRef();
-    BeginTrans();
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
     m_data->SaveUzavrenRok(m_firmaId, uzavren != 0);
-    CommitTrans();
+    scope.Commit();
 }
 
 // ---- periods ----
@@ -421,18 +421,18 @@ void CBoCasovyStav::UnmarkSemafor(qint16 druh)
 }
 
 // Runs the lock's database call in a transaction scope. A database exception is caught and
-// answered with 1; the scope is closed on that path too, so the caller's scopes stay balanced.
+// answered with 1; a lock taken halfway is never committed: the scope is left by a rollback.
 int CBoCasovyStav::semaforVScope(const std::function<void()>& akce)
 {
-    AddTransRef();
-    BeginTrans();
+    if (!m_data)
+        return 1;
     try {
+        CDaoTransScopeGuard scope(m_data->GetTransScope());
         akce();
+        scope.Commit();
     } catch (const CDaoException&) {
-        CommitTrans();
         return 1;
     }
-    CommitTrans();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "db/CDaoSqlText.h"
 #include "db/recordsets/Schema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -42,6 +43,20 @@ void fillSchema(CDaoODBCDatabase& database)
     }
 }
 
+// Files of a creation that was interrupted (the program ended while building): the temporary
+// database beside `path` and its journal files. They never become the data set.
+void removeLeftovers(const QString& path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QStringList leftovers =
+        folder.entryList({target.fileName() + QStringLiteral(".*.new"),
+                          target.fileName() + QStringLiteral(".*.new-*")},
+                         QDir::Files | QDir::Hidden);
+    for (const QString& name : leftovers)
+        QFile::remove(folder.filePath(name));
+}
+
 } // namespace
 
 void CreateDataSetDatabase(const QString& path)
@@ -49,6 +64,7 @@ void CreateDataSetDatabase(const QString& path)
     if (QFileInfo::exists(path))
         throw CDaoException(3204, kSource,
                             QStringLiteral("The database %1 exists already.").arg(path));
+    removeLeftovers(path);
     const QString building =
         path + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".new");
     try {

@@ -155,8 +155,10 @@ TEST_F(DataTest, RollbackInsideNestedScopesDropsEverything)
     scope.RollbackTrans();
     EXPECT_EQ(scope.GetDepth(), 0);
     EXPECT_FALSE(scope.IsTransactionOpen());
-    scope.CommitTrans();
+    // The outer scope's commit tells that its work is gone.
+    EXPECT_THROW(scope.CommitTrans(), CDaoException);
     EXPECT_EQ(scope.GetDepth(), 0);
+    EXPECT_EQ(scope.GetAbandonedScopes(), 0);
     EXPECT_EQ(rowsSeenByOthers(), 0);
     EXPECT_EQ(data.CountRecords(QStringLiteral(" FROM [TEST_ROW]"), true), 0);
 }

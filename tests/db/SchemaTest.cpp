@@ -386,3 +386,23 @@ TEST(VerzeDat, ClassifiesStoredVersions)
 }
 
 } // namespace
+
+TEST(NewDataSet, TheLeftoversOfAnInterruptedCreationAreRemoved)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("zulpas.db"));
+    // What a creation leaves when the program ends while it builds: the temporary database with
+    // its journal files. A building file of another data set in the folder is not touched.
+    const QString building = path + QStringLiteral(".0b6e3f2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b.new");
+    CDaoODBCDatabase::Create(building);
+    for (const QString& file : QStringList{
+             building + QStringLiteral("-wal"), building + QStringLiteral("-shm"),
+             building + QStringLiteral("-journal"), folder.file(QStringLiteral("jina.db.x.new"))}) {
+        QFile leftover(file);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write("half written");
+    }
+    CreateDataSetDatabase(path);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList({QStringLiteral("jina.db.x.new"), QStringLiteral("zulpas.db")}));
+}

@@ -1,0 +1,450 @@
+// Transaction scopes and one SQLite data set used by several programs at once: a rollback
+// beneath an open scope is never hidden, a write scope takes the write lock before it reads,
+// and read-modify-write cycles of two programs (connections in this process, or this test
+// program run a second time as the other program) neither fail at once nor lose changes.
+
+#include "DataServicesFixture.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <stdexcept>
+
+namespace {
+
+// The environment that makes this test program the other program of a two-program test.
+const char* kChildPath = "ZULPAS_TRANSAKCE_PATH";
+const char* kChildEmployee = "ZULPAS_TRANSAKCE_PRACOVNIK";
+
+// A connection of another program that gives up after `timeoutMs` when the data set is locked.
+class OtherProgram
+{
+public:
+    OtherProgram(const QString& path, int timeoutMs)
+        : m_name(QStringLiteral("other-") + QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(timeoutMs));
+        EXPECT_TRUE(db.open());
+    }
+    ~OtherProgram()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    // True when the statement ran; false when the data set was locked or it failed otherwise.
+    bool exec(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        return query.exec(sql);
+    }
+
+private:
+    QString m_name;
+};
+
+void openDataSet(CDaoZulpasData& data, TestSettings& settings, const QString& path)
+{
+    settings.provider = 1;
+    settings.exclusive = 0;
+    settings.name = path;
+    data.SetSettings(&settings);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+}
+
+CDaoSqlText insertRow(int firma)
+{
+    return CDaoSqlText(
+        QStringLiteral("INSERT INTO [TEST_ROW] ([firma_id]) VALUES (%1)").arg(firma));
+}
+
+class TransakceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = createDataSet(folder);
+        openDataSet(data, settings, path);
+    }
+
+    qint32 rowsSeenByOthers()
+    {
+        return SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt();
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    TestSettings settings;
+    CDaoZulpasData data;
+};
+
+QStringList g_critical;
+
+void recordCritical(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg)
+        g_critical.append(message);
+}
+
+} // namespace
+
+TEST_F(TransakceTest, AnAbandonedInnerScopeFailsTheOuterCommitAndKeepsNothing)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    {
+        CDaoTransScopeGuard outer(scope);
+        CDaoSqlText first = insertRow(1);
+        data.RunSQL(first);
+        try {
+            CDaoTransScopeGuard inner(scope);
+            CDaoSqlText second = insertRow(2);
+            data.RunSQL(second);
+            throw std::runtime_error("the inner operation fails");
+        } catch (const std::runtime_error&) {
+            // The inner operation is left without commit; its caller goes on.
+        }
+        EXPECT_EQ(scope.GetAbandonedScopes(), 1);
+        // Nothing runs in the transaction that is gone, nor outside of any scope.
+        CDaoSqlText third = insertRow(3);
+        EXPECT_THROW(data.RunSQL(third), CDaoException);
+        try {
+            CDaoTransScopeGuard another(scope);
+            ADD_FAILURE() << "a new scope inside an abandoned one";
+        } catch (const CDaoException& exception) {
+            EXPECT_EQ(exception.GetFirstErrorCode(), CDaoException::kRolledBack);
+        }
+        EXPECT_THROW(outer.Commit(), CDaoException) << "the outer commit saved nothing";
+    }
+    EXPECT_EQ(scope.GetDepth(), 0);
+    EXPECT_EQ(scope.GetAbandonedScopes(), 0);
+    EXPECT_FALSE(scope.IsTransactionOpen());
+    EXPECT_EQ(rowsSeenByOthers(), 0);
+    // No write lock is left behind: another program writes at once.
+    EXPECT_TRUE(OtherProgram(path, 0).exec("INSERT INTO TEST_ROW (firma_id) VALUES (9)"));
+    // Once every abandoned scope is left, work goes on normally.
+    {
+        CDaoTransScopeGuard next(scope);
+        CDaoSqlText fourth = insertRow(4);
+        data.RunSQL(fourth);
+        next.Commit();
+    }
+    EXPECT_EQ(rowsSeenByOthers(), 2);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(TransakceTest, AnExceptionThroughNestedGuardsLeavesEveryScope)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    try {
+        CDaoTransScopeGuard outer(scope);
+        CDaoTransScopeGuard middle(scope);
+        CDaoTransScopeGuard inner(scope);
+        CDaoSqlText first = insertRow(1);
+        data.RunSQL(first);
+        throw std::runtime_error("fails in the middle");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(scope.GetDepth(), 0);
+    EXPECT_EQ(scope.GetAbandonedScopes(), 0);
+    CDaoTransScopeGuard again(scope);
+    CDaoSqlText second = insertRow(2);
+    data.RunSQL(second);
+    again.Commit();
+    EXPECT_EQ(rowsSeenByOthers(), 1);
+}
+
+TEST_F(TransakceTest, ClosingWithATransactionOpenIsAnErrorAndKeepsNothing)
+{
+    CDaoSqlText insert = insertRow(1);
+    data.ExecuteSQL(insert); // no scope: the transaction stays open
+    g_critical.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordCritical);
+    data.CloseDatabase();
+    data.Close();
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_critical.size(), 1);
+    EXPECT_TRUE(g_critical[0].contains(QLatin1String("transaction still open")));
+    EXPECT_EQ(rowsSeenByOthers(), 0);
+    EXPECT_TRUE(OtherProgram(path, 0).exec("INSERT INTO TEST_ROW (firma_id) VALUES (9)"));
+
+    // A balanced close says nothing.
+    g_critical.clear();
+    openDataSet(data, settings, path);
+    qInstallMessageHandler(recordCritical);
+    data.CloseDatabase();
+    data.Close();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_critical.isEmpty());
+}
+
+TEST(ProgramEnd, IsNotSwallowedByAHandlerOfOrdinaryFailures)
+{
+    RecordingHandler handler;
+    bool swallowed = false;
+    bool ended = false;
+    try {
+        ReportDaoErrorFatal(CDaoException(3000, QStringLiteral("Test"), QStringLiteral("x")));
+    } catch (const std::exception&) {
+        swallowed = true;
+    } catch (const CDaoProgramEnd&) {
+        ended = true;
+    }
+    EXPECT_FALSE(swallowed);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(handler.programEnds, 1);
+}
+
+TEST_F(TransakceTest, AWriteScopeTakesTheWriteLockBeforeItsFirstRead)
+{
+    OtherProgram other(path, 50);
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        const qint32 before =
+            data.CountRecords(CDaoSqlText(QStringLiteral(" FROM [TEST_ROW]")), true);
+        EXPECT_EQ(before, 0);
+        // The other program waits its turn instead of changing what this one has read.
+        EXPECT_FALSE(other.exec("INSERT INTO TEST_ROW (firma_id) VALUES (9)"));
+        CDaoSqlText insert = insertRow(before + 1);
+        data.RunSQL(insert);
+        scope.Commit();
+    }
+    EXPECT_TRUE(other.exec("INSERT INTO TEST_ROW (firma_id) VALUES (9)"));
+    EXPECT_EQ(rowsSeenByOthers(), 2);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(TransakceTest, ALockNotHadWithinTheBusyTimeoutRollsEverythingBack)
+{
+    data.GetDatabase().Run(CDaoSqlText(QStringLiteral("PRAGMA busy_timeout=100")));
+    OtherProgram other(path, 0);
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(other.exec("INSERT INTO TEST_ROW (firma_id) VALUES (9)"));
+
+    CDaoTransactionScope& scope = data.GetTransScope();
+    EXPECT_THROW(CDaoTransScopeGuard guard(scope), CDaoException);
+    EXPECT_EQ(scope.GetDepth(), 0);
+    EXPECT_FALSE(scope.IsTransactionOpen());
+    // A writer outside a scope runs the fatal path: reported, nothing kept.
+    CDaoSqlText insert = insertRow(1);
+    EXPECT_THROW(data.ExecuteSQL(insert), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    EXPECT_FALSE(scope.IsTransactionOpen());
+
+    ASSERT_TRUE(other.exec("COMMIT"));
+    EXPECT_EQ(rowsSeenByOthers(), 1);
+    CDaoTransScopeGuard guard(scope); // the lock is free again
+    CDaoSqlText later = insertRow(2);
+    data.RunSQL(later);
+    guard.Commit();
+    EXPECT_EQ(rowsSeenByOthers(), 2);
+}
+
+TEST_F(TransakceTest, AnEditOfARowChangedByAnotherProgramIsRefused)
+{
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, suma) VALUES (1, 1, 10)");
+    CDaoTestRow rs(&data.GetDatabase());
+    rs.m_strFilter = CDaoSqlText(QStringLiteral("id=1"));
+    data.OpenDynaset(rs);
+    ASSERT_FALSE(rs.IsEOF());
+    // The other program changes the column after this one has read it.
+    SideConnection(path).exec("UPDATE TEST_ROW SET suma = 15 WHERE id = 1");
+    rs.Edit();
+    rs.m_suma += 1;
+    EXPECT_FALSE(data.UpdateRecord(rs)) << "the other program's change would be lost";
+    ASSERT_EQ(handler.errors.size(), 1);
+    data.GetTransScope().RollbackTrans();
+    EXPECT_EQ(SideConnection(path).value("SELECT suma FROM TEST_ROW").toInt(), 15);
+
+    // Read again, the same edit goes through.
+    data.OpenDynaset(rs);
+    rs.Edit();
+    rs.m_suma += 1;
+    // A column this edit does not write may change meanwhile: both changes are kept.
+    SideConnection(path).exec("UPDATE TEST_ROW SET nazev = 'jiny' WHERE id = 1");
+    EXPECT_TRUE(data.UpdateRecord(rs));
+    data.GetTransScope().AddTransRef();
+    data.GetTransScope().CommitTrans();
+    EXPECT_EQ(SideConnection(path).value("SELECT suma || nazev FROM TEST_ROW").toString(),
+              QStringLiteral("16jiny"));
+}
+
+TEST_F(TransakceTest, AnInsertWithANewIdReadsNoExistingRow)
+{
+    SideConnection(path).exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                              "WHERE i < 500) INSERT INTO TEST_ROW (firma_id, poznamka) "
+                              "SELECT 1, printf('%.5000c', 'x') FROM n");
+    CDaoTestRow rs(&data.GetDatabase());
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    const qint32 sequence = rs.AddNewWithId(true, true, &data.GetDatabase(), 1, rs.m_id);
+    EXPECT_EQ(rs.GetRecordCount(), 0) << "the table was read to insert one row";
+    rs.m_firma_id = 2;
+    ASSERT_TRUE(data.UpdateRecord(rs));
+    EXPECT_EQ(rs.GetNewId(1, sequence, rs.m_id), 501);
+    EXPECT_EQ(rs.m_firma_id, 2);
+    scope.Commit();
+    EXPECT_EQ(SideConnection(path).value("SELECT firma_id FROM TEST_ROW WHERE id = 501").toInt(),
+              2);
+    EXPECT_EQ(rowsSeenByOthers(), 501);
+}
+
+// ---- two programs: this test program is run a second time as the other one ----
+
+namespace {
+
+QProcess* startOtherProgram(const QString& test, const QString& path, QObject* parent,
+                            qint32 pracovnik = 0)
+{
+    auto* process = new QProcess(parent);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildPath), path);
+    environment.insert(QString::fromLatin1(kChildEmployee), QString::number(pracovnik));
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_also_run_disabled_tests"),
+                    QStringLiteral("--gtest_filter=OtherProgram.DISABLED_") + test});
+    EXPECT_TRUE(process->waitForStarted(10000));
+    return process;
+}
+
+bool endedWell(QProcess& process)
+{
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+// The other program: adds one row in a write scope of its own.
+TEST(OtherProgram, DISABLED_AddsARow)
+{
+    const QString path = qEnvironmentVariable(kChildPath);
+    ASSERT_FALSE(path.isEmpty());
+    RecordingHandler handler;
+    TestSettings settings;
+    CDaoZulpasData data;
+    openDataSet(data, settings, path);
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    CDaoSqlText insert = insertRow(2);
+    data.RunSQL(insert);
+    scope.Commit();
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// The other program: raises the shared counter 100 times, reading and saving the row each time.
+TEST(OtherProgram, DISABLED_RaisesTheCounter)
+{
+    const QString path = qEnvironmentVariable(kChildPath);
+    ASSERT_FALSE(path.isEmpty());
+    RecordingHandler handler;
+    TestSettings settings;
+    CDaoZulpasData data;
+    openDataSet(data, settings, path);
+    for (int i = 0; i < 100; ++i) {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        CDaoTestRow rs(&data.GetDatabase());
+        rs.m_strFilter = CDaoSqlText(QStringLiteral("id=1"));
+        data.OpenDynaset(rs);
+        ASSERT_FALSE(rs.IsEOF());
+        rs.Edit();
+        rs.m_suma += 1;
+        ASSERT_TRUE(data.UpdateRecord(rs)) << "raise " << i;
+        rs.Close();
+        scope.Commit();
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(TransakceTest, TwoProgramsOneReadsThenWritesWhileTheOtherWrites)
+{
+    QObject owner;
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    const qint32 before = data.CountRecords(CDaoSqlText(QStringLiteral(" FROM [TEST_ROW]")), true);
+    QProcess* other = startOtherProgram(QStringLiteral("AddsARow"), path, &owner);
+    // The other program waits for the write lock that this one holds since its first read.
+    EXPECT_FALSE(other->waitForFinished(700));
+    CDaoSqlText insert = insertRow(before + 1);
+    data.RunSQL(insert);
+    scope.Commit();
+    EXPECT_TRUE(endedWell(*other));
+    EXPECT_EQ(rowsSeenByOthers(), 2);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(TransakceTest, TwoProgramsRaiseOneCounterWithoutLosingARaise)
+{
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, suma) VALUES (1, 1, 0)");
+    data.CloseDatabase();
+    data.Close();
+    QObject owner;
+    QProcess* first = startOtherProgram(QStringLiteral("RaisesTheCounter"), path, &owner);
+    QProcess* second = startOtherProgram(QStringLiteral("RaisesTheCounter"), path, &owner);
+    EXPECT_TRUE(endedWell(*first));
+    EXPECT_TRUE(endedWell(*second));
+    EXPECT_EQ(SideConnection(path).value("SELECT suma FROM TEST_ROW WHERE id = 1").toInt(), 200);
+}
+
+// The other program: opens the employee, changes it and saves it, 100 times, each time in a
+// write scope of its own as the data services run a save.
+TEST(OtherProgram, DISABLED_ChangesTheEmployee)
+{
+    const QString path = qEnvironmentVariable(kChildPath);
+    const qint32 pracovnik = qEnvironmentVariableIntValue(kChildEmployee);
+    ASSERT_FALSE(path.isEmpty());
+    RecordingHandler handler;
+    TestSettings settings;
+    FirmaFake firma;
+    CDaoZulpasData data;
+    openDataSet(data, settings, path);
+    data.SetCasovyStav(&firma);
+    for (int i = 0; i < 100; ++i) {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        StrojFake stroj;
+        data.LoadPrac(1, pracovnik, stroj);
+        ASSERT_EQ(stroj.pracovnikNastaven, 1);
+        CAoPracovnikS zmena = stroj.pracovnik;
+        zmena.vychov_deti = qint16(zmena.vychov_deti + 1);
+        data.UpdatePrac(1, pracovnik, zmena);
+        scope.Commit();
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST(TwoPrograms, ChangeOneEmployeeWithoutLosingAChange)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(path);
+    TestSettings settings;
+    FirmaFake firma;
+    qint32 pracovnik = 0;
+    {
+        CDaoZulpasData data;
+        openDataSet(data, settings, path);
+        data.SetCasovyStav(&firma);
+        CAoPracovnikS novy;
+        novy.prijmeni = QStringLiteral("Nováková");
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        pracovnik = data.InsertPrac(1, novy);
+        scope.Commit();
+        data.CloseDatabase();
+        data.Close();
+    }
+    ASSERT_GT(pracovnik, 0);
+    QObject owner;
+    QProcess* first =
+        startOtherProgram(QStringLiteral("ChangesTheEmployee"), path, &owner, pracovnik);
+    QProcess* second =
+        startOtherProgram(QStringLiteral("ChangesTheEmployee"), path, &owner, pracovnik);
+    EXPECT_TRUE(endedWell(*first));
+    EXPECT_TRUE(endedWell(*second));
+    EXPECT_EQ(SideConnection(path).value("SELECT vychov_deti FROM PRAC").toInt(), 200);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
