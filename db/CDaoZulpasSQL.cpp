@@ -12,6 +12,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
 #include "db/OdbcApi.h"
+#include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -564,6 +565,7 @@ void CDaoZulpasSQL::DecodeMinutes(const QString& text, quint16* minutes, int cou
 void CDaoZulpasSQL::BeginUpdate(const CDaoODBCRecordset& rs, CDaoSqlText& s) const
 {
     s = CDaoSqlText(QStringLiteral("UPDATE ") + rs.GetDefaultSQL() + QStringLiteral(" SET "));
+    s.setWriteTable(rs.GetDefaultSQL());
 }
 
 void CDaoZulpasSQL::BeginWhere(CDaoSqlText& s) const
@@ -600,6 +602,7 @@ void CDaoZulpasSQL::BeginInsert(const CDaoODBCRecordset& rs, CDaoSqlText& column
 {
     columns =
         CDaoSqlText(QStringLiteral("INSERT INTO ") + rs.GetDefaultSQL() + QStringLiteral(" ("));
+    columns.setWriteTable(rs.GetDefaultSQL());
     values.clear();
 }
 
@@ -630,6 +633,15 @@ void CDaoZulpasSQL::addCondition(CDaoSqlText& s, const QString& joiner, const QS
         s += literal;
     }
     s += joiner + u' ';
+}
+
+void CDaoZulpasSQL::checkWidth(CDaoSqlText& s, const QString& column, const QString& value)
+{
+    if (s.writeTable().isEmpty())
+        return;
+    const QString reason = CheckTextWidth(s.writeTable(), column, value);
+    if (!reason.isEmpty())
+        s.refuse(reason);
 }
 
 void CDaoZulpasSQL::addInsert(CDaoSqlText& columns, CDaoSqlText& values, const QString& joiner,
@@ -691,6 +703,7 @@ void CDaoZulpasSQL::AddSetString(CDaoSqlText& s, const QString& j, const QString
                                  const QString& v) const
 {
     addAssignment(s, j, c, text(v));
+    checkWidth(s, c, v);
 }
 
 void CDaoZulpasSQL::AddSetWord(CDaoSqlText& s, const QString& j, const QString& c, quint16 v) const
@@ -920,6 +933,7 @@ void CDaoZulpasSQL::AddInsertString(CDaoSqlText& cs, CDaoSqlText& vs, const QStr
                                     const QString& c, const QString& v) const
 {
     addInsert(cs, vs, j, c, text(v));
+    checkWidth(cs, c, v);
 }
 
 void CDaoZulpasSQL::AddInsertWord(CDaoSqlText& cs, CDaoSqlText& vs, const QString& j,
@@ -1002,8 +1016,35 @@ void CDaoZulpasSQL::OnStatement(CDaoSqlText&) const {}
 
 // ---- execution ----
 
+namespace {
+
+constexpr qint32 kNoCondition = 3075;
+
+// An UPDATE or DELETE changes the rows its condition selects; without one it would change
+// the whole table, which no write of the program means to do.
+void requireCondition(const CDaoSqlText& statement)
+{
+    const QString text = statement.text().trimmed();
+    if (!text.startsWith(QLatin1String("UPDATE "), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("DELETE "), Qt::CaseInsensitive))
+        return;
+    const qsizetype where = text.indexOf(QLatin1String(" WHERE "), 0, Qt::CaseInsensitive);
+    QString condition = where < 0 ? QString() : text.mid(where + 7);
+    while (condition.endsWith(u';') || condition.endsWith(u' '))
+        condition.chop(1);
+    if (condition.trimmed().isEmpty())
+        throw CDaoException(kNoCondition, QStringLiteral("Statement"),
+                            QStringLiteral("The statement has no condition and would change "
+                                           "every row of the table; it was not run."));
+}
+
+} // namespace
+
 void CDaoZulpasSQL::execute(CDaoSqlText& statement, bool direct)
 {
+    if (!statement.refusal().isEmpty())
+        throw TextTooLong(statement.writeTable(), statement.refusal());
+    requireCondition(statement);
     CDaoODBCDatabase& database = GetDatabase();
     switch (GetDatabaseKind()) {
     case 6:
@@ -1176,6 +1217,20 @@ qint32 CDaoZulpasSQL::queryLong(const CDaoSqlText& text, const QString& column,
     return value;
 }
 
+qint64 CDaoZulpasSQL::queryInt64(const CDaoSqlText& text, const QString& column,
+                                 CDaoODBCRecordset* recordset)
+{
+    std::optional<CDaoODBCRecordset> own;
+    CDaoODBCRecordset& query = recordset ? *recordset : own.emplace(&GetDatabase());
+    query.Close();
+    query.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, text, 0);
+    qint64 value = 0;
+    if (!query.IsEOF())
+        query.GetFieldInt64(column, value);
+    query.Close();
+    return value;
+}
+
 COleDateTime CDaoZulpasSQL::queryDate(const CDaoSqlText& text, const QString& column,
                                       CDaoODBCRecordset* recordset)
 {
@@ -1218,7 +1273,7 @@ qint32 CDaoZulpasSQL::CountRecordsOn(const CDaoSqlText& text, bool fatal,
     return countRecords(text, fatal, &recordset);
 }
 
-qint32 CDaoZulpasSQL::GetSum(const CDaoSqlText& text, const QString& column,
+qint64 CDaoZulpasSQL::GetSum(const CDaoSqlText& text, const QString& column,
                              CDaoODBCRecordset* recordset)
 {
     CDaoSqlText query = text;
@@ -1228,7 +1283,7 @@ qint32 CDaoZulpasSQL::GetSum(const CDaoSqlText& text, const QString& column,
         query += text;
     }
     try {
-        return queryLong(query, QStringLiteral("celkem"), recordset);
+        return queryInt64(query, QStringLiteral("celkem"), recordset);
     } catch (const CDaoException& exception) {
         FailFatally(exception, query.text());
     }

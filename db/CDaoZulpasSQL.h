@@ -229,7 +229,8 @@ public:
     // One-value queries.
     qint32 CountRecords(const CDaoSqlText& text, bool fatal);
     qint32 CountRecordsOn(const CDaoSqlText& text, bool fatal, CDaoODBCRecordset& recordset);
-    qint32 GetSum(const CDaoSqlText& text, const QString& column,
+    // 64-bit: a sum over the rows of a firm's employees, months or years exceeds 32 bits.
+    qint64 GetSum(const CDaoSqlText& text, const QString& column,
                   CDaoODBCRecordset* recordset = nullptr);
     qint32 QueryId(const CDaoSqlText& text, CDaoODBCRecordset* recordset = nullptr);
     COleDateTime GetMaxDatum(const CDaoSqlText& text, CDaoODBCRecordset* recordset = nullptr);
@@ -293,12 +294,14 @@ private:
                       bool dateValue) const;
     void addAssignment(CDaoSqlText& s, const QString& joiner, const QString& column,
                        const CDaoVariant& value) const;
+    static void checkWidth(CDaoSqlText& s, const QString& column, const QString& value);
     void addInsert(CDaoSqlText& columns, CDaoSqlText& values, const QString& joiner,
                    const QString& column, const CDaoVariant& value) const;
     void execute(CDaoSqlText& statement, bool direct);
     void rollbackQuietly();
     QString dateLiteral(const CDaoVariant& value, bool& isNull) const;
     qint32 queryLong(const CDaoSqlText& text, const QString& column, CDaoODBCRecordset* recordset);
+    qint64 queryInt64(const CDaoSqlText& text, const QString& column, CDaoODBCRecordset* recordset);
     qint32 countRecords(const CDaoSqlText& text, bool fatal, CDaoODBCRecordset* recordset);
     COleDateTime queryDate(const CDaoSqlText& text, const QString& column,
                            CDaoODBCRecordset* recordset);
