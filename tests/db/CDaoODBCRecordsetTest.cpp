@@ -339,6 +339,70 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A recordset of a table without a key: a text, a number and a long text.
+class LooseRow : public CDaoODBCRecordset
+{
+public:
+    LooseRow(CDaoODBCDatabase* database, bool exactColumns)
+        : CDaoODBCRecordset(database), m_exactColumns(exactColumns)
+    {
+        m_nDefaultType = dbOpenDynaset;
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[LOOSE]"); }
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        if (m_exactColumns)
+            fx.Long("kod", m_kod);
+        fx.Double("castka", m_castka);
+        fx.Memo("poznamka", m_poznamka);
+    }
+
+    qint32 m_kod = 0;
+    double m_castka = 0.0;
+    QString m_poznamka;
+
+private:
+    bool m_exactColumns;
+};
+
+} // namespace
+
+// The server kinds find a record by the values it was read with. A record that no column
+// can tell apart is not written at all (no condition that is always true), and a write that
+// changes more than its one row is reported.
+TEST_F(OdbcRecordsetTest, ARecordWriteChangesExactlyOneRow)
+{
+    SideConnection side(path);
+    side.exec("CREATE TABLE LOOSE (kod INT, castka DOUBLE, poznamka TEXT)");
+    side.exec("INSERT INTO LOOSE VALUES (1, 1.5, 'a')");
+    side.exec("INSERT INTO LOOSE VALUES (1, 1.5, 'a')");
+    side.exec("INSERT INTO LOOSE VALUES (2, 2.5, 'b')");
+
+    LooseRow inexact(&database, false);
+    inexact.Open();
+    inexact.Edit();
+    inexact.m_poznamka = QStringLiteral("x");
+    EXPECT_THROW(inexact.Update(), CDaoException);
+    inexact.CancelUpdate();
+    EXPECT_THROW(inexact.Delete(), CDaoException);
+
+    LooseRow twin(&database, true);
+    twin.Open();
+    twin.Edit();
+    twin.m_poznamka = QStringLiteral("y");
+    try {
+        twin.Update();
+        FAIL() << "a record write that changed two rows must fail";
+    } catch (const CDaoException& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("2 rows")));
+    }
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM LOOSE WHERE poznamka='x'").toInt(),
+              0);
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM LOOSE").toInt(), 3);
+}
+
 TEST_F(OdbcRecordsetTest, OpensWithoutBracketsAndWritesThroughTheDriver)
 {
     ASSERT_TRUE(database.IsOpen());
