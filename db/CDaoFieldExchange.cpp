@@ -22,7 +22,7 @@ bool toBool(const QVariant& value)
 }
 
 // A stored 64-bit number wider than a 32-bit member is refused, never cut. (Narrower members
-// keep their binding's width as specified: a month key bound as 8 bits is cut to them.)
+// keep the width of their binding: a month key bound as 8 bits is cut to it.)
 void requireFits(const char* column, CDaoColumnType type, const QVariant& value)
 {
     if (type != CDaoColumnType::Long)
