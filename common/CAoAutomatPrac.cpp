@@ -191,7 +191,7 @@ void CAoAutomatPrac::fillCastky(const CAoAutomatPomerMesic::Castky& castky, Polo
         m_texty[dalsi(prvni, i)] = FormatCastka(hodnoty[i]);
         soucet += hodnoty[i];
     }
-    m_texty[dalsi(prvni, 5)] = FormatCastka(static_cast<qint32>(soucet));
+    m_texty[dalsi(prvni, 5)] = FormatCastka(soucet);
 }
 
 QString CAoAutomatPrac::FormatHodiny(qint32 minuty, const CAoParamDDX& param)

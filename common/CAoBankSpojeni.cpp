@@ -1,6 +1,7 @@
 #include "common/CAoBankSpojeni.h"
 
 #include "common/Poradi.h"
+#include "common/TextUtils.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -14,10 +15,10 @@ CAoBankSpojeni::CAoBankSpojeni(qint32 bspoj_id, const QString& ucet, const QStri
                                const QString& specsymb, qint32 banka_id,
                                const QString& zkratka_banky, const QString& nazev_banky,
                                const QString& misto_banky, quint16 poradi, qint32 org_id)
-    : poradi(poradi), bspoj_id(bspoj_id), ucet(ucet.left(18)), ustav(ustav.left(4)),
-      varsymb(varsymb.left(10)), konsymb(konsymb.left(10)), specsymb(specsymb.left(10)),
-      banka_id(banka_id), zkratka_banky(zkratka_banky), nazev_banky(nazev_banky),
-      misto_banky(misto_banky), org_id(org_id)
+    : poradi(poradi), bspoj_id(bspoj_id), ucet(CutToWidth(ucet, 18)), ustav(CutToWidth(ustav, 4)),
+      varsymb(CutToWidth(varsymb, 10)), konsymb(CutToWidth(konsymb, 10)),
+      specsymb(CutToWidth(specsymb, 10)), banka_id(banka_id), zkratka_banky(zkratka_banky),
+      nazev_banky(nazev_banky), misto_banky(misto_banky), org_id(org_id)
 {
 }
 

@@ -1,11 +1,32 @@
 #include "common/Money.h"
 
+#include "common/CZulpasException.h"
 #include "platform/PrintfFormat.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
+
+// A real value cut toward zero to an integer of type T. A value outside T's range (or not a
+// number) has no such integer: the rule was asked for something outside its range.
+template <typename T> T checkedCut(double value)
+{
+    // 2^(bits - 1) is exact in a double, so both bounds compare exactly.
+    constexpr double limit = double(std::numeric_limits<T>::max()) + 1.0;
+    const double whole = std::trunc(value);
+    if (!(whole >= -limit && whole < limit))
+        ThrowZulpasException();
+    return static_cast<T>(whole);
+}
+
+qint32 checkedNarrow(qint64 value)
+{
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        ThrowZulpasException();
+    return static_cast<qint32>(value);
+}
 
 // Divides rounding up in magnitude: D - 1 is added to a value that is not negative and taken
 // from a negative one before the quotient is cut toward zero.
@@ -52,7 +73,7 @@ QString formatAmount(qint64 value, qint64 scale, int decimals, bool grouping)
 
 qint32 RoundToInt(double x)
 {
-    return static_cast<qint32>(x >= 0 ? x + 0.5 : x - 0.5);
+    return checkedCut<qint32>(x >= 0 ? x + 0.5 : x - 0.5);
 }
 
 qint32 RoundToLong(double x)
@@ -62,12 +83,12 @@ qint32 RoundToLong(double x)
 
 qint64 RoundToInt64(double x)
 {
-    return static_cast<qint64>(x >= 0 ? x + 0.5 : x - 0.5);
+    return checkedCut<qint64>(x >= 0 ? x + 0.5 : x - 0.5);
 }
 
 qint32 CeilAbs(double x)
 {
-    return x >= 0 ? static_cast<qint32>(std::ceil(x)) : -static_cast<qint32>(std::ceil(-x));
+    return x >= 0 ? checkedCut<qint32>(std::ceil(x)) : -checkedCut<qint32>(std::ceil(-x));
 }
 
 qint32 RoundKoruny(double halere)
@@ -92,7 +113,7 @@ qint32 TruncKoruny(qint32 halere)
 
 qint32 CeilKorunyHal32(qint32 halere)
 {
-    return static_cast<qint32>(ceilDiv(halere, 100) * 100);
+    return checkedNarrow(ceilDiv(halere, 100) * 100);
 }
 
 qint64 CeilKorunyHal(qint64 halere)
@@ -132,20 +153,20 @@ qint64 CeilCurrencyKorunyInt64(qint64 currency)
 
 qint32 TruncCurrencyKorunyHal(qint64 currency)
 {
-    return static_cast<qint32>(currency / 10000 * 100);
+    return checkedNarrow(currency / 10000 * 100);
 }
 
 qint32 CeilCurrencyKorunyHal(qint64 currency)
 {
-    return static_cast<qint32>(ceilDiv(currency, 10000) * 100);
+    return checkedNarrow(ceilDiv(currency, 10000) * 100);
 }
 
-QString FormatCastka(qint32 koruny)
+QString FormatCastka(qint64 koruny)
 {
     return formatAmount(koruny, 1, 0, true);
 }
 
-QString FormatCastkaBezNuly(qint32 koruny)
+QString FormatCastkaBezNuly(qint64 koruny)
 {
     return koruny == 0 ? QString() : FormatCastka(koruny);
 }

@@ -37,9 +37,9 @@ qint32 CeilCurrencyKorunyHal(qint64 currency);
 
 // Amount texts: decimal comma, a blank between thousands, "-" before the digits, no symbol.
 // "-1 234 567".
-QString FormatCastka(qint32 koruny);
+QString FormatCastka(qint64 koruny);
 // As FormatCastka; 0 gives an empty text.
-QString FormatCastkaBezNuly(qint32 koruny);
+QString FormatCastkaBezNuly(qint64 koruny);
 // "1 234,50" or "1 234" when the hundredths are 0.
 QString FormatCastkaHal(qint32 halere);
 // Always two decimals: "0,00".

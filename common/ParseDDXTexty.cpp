@@ -3,6 +3,7 @@
 #include "common/CAoParamDDX.h"
 #include "common/COleTimeSpan.h"
 #include "common/ParseDDX.h"
+#include "common/TextUtils.h"
 #include "common/TypedText.h"
 #include "platform/COleCurrency.h"
 #include "platform/PrintfFormat.h"
@@ -374,7 +375,7 @@ void SplitUcetText(QStringView ucet, QString& predcisli, QString& cislo)
 
 bool ParseJmeno(QStringView text, QString& jmeno)
 {
-    QString name = text.mid(SkipBlanks(text, 0)).left(kMaxJmeno).toString();
+    QString name = CutToWidth(text.mid(SkipBlanks(text, 0)), kMaxJmeno);
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     jmeno = name;

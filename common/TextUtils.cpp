@@ -212,3 +212,28 @@ QString FormatCisloUctu10(QStringView cisloUctu)
     const QString padded = kZeros + digits;
     return padded.right(kZeros.size());
 }
+
+qsizetype CountZnaky(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()))
+            ++count;
+    }
+    return count;
+}
+
+QString CutToWidth(QStringView text, qsizetype width)
+{
+    if (width <= 0)
+        return {};
+    qsizetype characters = 0;
+    qsizetype end = 0;
+    while (end < text.size() && characters < width) {
+        const bool pair =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+        ++characters;
+    }
+    return text.left(end).toString();
+}

@@ -56,3 +56,9 @@ QString LongToString19(qint32 value);
 // Ten digits of an account number: blanks and "-" removed, zero-padded on the left, the last
 // ten kept; "0000000000" when anything but digits remains.
 QString FormatCisloUctu10(QStringView cisloUctu);
+
+// Texts cut to a column width. A width counts characters (code points), so a character
+// outside the basic plane is kept or dropped whole, never split into half a surrogate pair.
+qsizetype CountZnaky(QStringView text);
+// The first `width` characters of the text; the whole text when it is not longer.
+QString CutToWidth(QStringView text, qsizetype width);

@@ -1,8 +1,11 @@
 #include "db/CDaoFieldExchange.h"
 
 #include "common/Datum.h"
+#include "db/CDaoException.h"
 #include "db/DaoValues.h"
 #include "platform/COleDateTime.h"
+
+#include <limits>
 
 namespace {
 
@@ -16,6 +19,23 @@ bool toBool(const QVariant& value)
     bool numeric = false;
     const qlonglong number = value.toLongLong(&numeric);
     return numeric ? number != 0 : value.toBool();
+}
+
+// A stored 64-bit number wider than a 32-bit member is refused, never cut. (Narrower members
+// keep the width of their binding: a month key bound as 8 bits is cut to it.)
+void requireFits(const char* column, CDaoColumnType type, const QVariant& value)
+{
+    if (type != CDaoColumnType::Long)
+        return;
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (ok && (number < std::numeric_limits<qint32>::min() ||
+               number > std::numeric_limits<qint32>::max()))
+        throw CDaoException(CDaoException::kConversion, QStringLiteral("Recordset"),
+                            QStringLiteral("The value %1 in column %2 does not fit the 32-bit "
+                                           "field it is read into.")
+                                .arg(number)
+                                .arg(QString::fromLatin1(column)));
 }
 
 } // namespace
@@ -136,10 +156,12 @@ void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int wi
     case Operation::Load:
         if (m_row && index < int(m_row->size())) {
             const QVariant& value = (*m_row)[index];
-            if (value.isNull())
+            if (value.isNull()) {
                 access.clear(member);
-            else
+            } else {
+                requireFits(column, type, value);
                 access.write(member, value);
+            }
         }
         break;
     case Operation::Read:

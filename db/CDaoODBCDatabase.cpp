@@ -82,7 +82,7 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
         if (!readOnly)
             pragmas.append(QStringLiteral("PRAGMA journal_mode=WAL"));
         for (const QString& pragma : pragmas)
-            Run(pragma);
+            Run(CDaoSqlText(pragma));
     } catch (const CDaoException&) {
         Close();
         throw;

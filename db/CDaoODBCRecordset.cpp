@@ -11,17 +11,19 @@
 #include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
 #include "db/OdbcApi.h"
+#include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
 namespace {
 
 const QString kSource = QStringLiteral("Recordset");
 constexpr qint32 kNotOpen = 3420;
-constexpr qint32 kFieldTooSmall = 3163;
 constexpr qint32 kNoEdit = 3020;
 
 bool isCompleteStatement(const QString& sql)
@@ -59,6 +61,22 @@ bool comparesExactly(CDaoColumnType type)
 {
     throw CDaoException(CDaoException::kConversion, kSource,
                         QStringLiteral("Data type conversion error in column %1.").arg(column));
+}
+
+// A sort order is SQL text that callers pass along; it may name columns (bracketed, qualified
+// by a table alias, with ASC or DESC) and nothing else, so that no text from outside can
+// change what the statement does.
+void requireColumnSort(const QString& sort)
+{
+    static const QRegularExpression column(
+        QStringLiteral(R"(^\s*(\[?\w+\]?\.)?\[?\w+\]?(\s+(ASC|DESC))?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& item : sort.split(u','))
+        if (!column.match(item).hasMatch())
+            throw CDaoException(3075, kSource,
+                                QStringLiteral("The sort order \"%1\" is not a list of column "
+                                               "names.")
+                                    .arg(sort));
 }
 
 } // namespace
@@ -188,8 +206,10 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
         statement += QStringLiteral(" WHERE ");
         statement += m_strFilter;
     }
-    if (!m_strSort.isEmpty())
+    if (!m_strSort.isEmpty()) {
+        requireColumnSort(m_strSort);
         statement += QStringLiteral(" ORDER BY ") + m_strSort;
+    }
     return statement;
 }
 
@@ -495,21 +515,43 @@ void CDaoODBCRecordset::Update()
     const QList<CDaoColumnInfo> columns = DescribeColumns();
     ensureFields();
     const QVariantList members = readMembers();
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const CDaoColumnInfo& column = columns[i];
-        if (column.type == CDaoColumnType::Text && column.width > 0 &&
-            members.value(i).toString().size() > column.width)
-            throw CDaoException(kFieldTooSmall, GetDefaultSQL(),
-                                QStringLiteral("The field %1 is too small to accept the amount of "
-                                               "data you attempted to add.")
-                                    .arg(column.name));
-    }
+    checkWidths(columns, members);
     if (m_editMode == dbEditAdd)
         insertRow(columns, members);
     else
         updateRow(columns, members);
     m_editMode = dbEditNone;
     m_pending.clear();
+}
+
+bool CDaoODBCRecordset::isWritten(qsizetype index, const QVariantList& members) const
+{
+    if (m_editMode == dbEditAdd)
+        return !isNull(int(index), members);
+    const FieldState& field = m_fields[index];
+    return members[index] != field.cached || field.dirty;
+}
+
+void CDaoODBCRecordset::checkWidths(const QList<CDaoColumnInfo>& columns,
+                                    const QVariantList& members) const
+{
+    // Only the columns the write stores are checked: a row read with a text wider than its
+    // column today can still be edited in its other columns.
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const CDaoColumnInfo& column = columns[i];
+        if (column.type != CDaoColumnType::Text || !isWritten(i, members))
+            continue;
+        const int schemaWidth = TextColumnWidth(m_tableName, column.name);
+        const QString reason = CheckTextWidth(m_tableName, column.name, members[i].toString(),
+                                              schemaWidth > 0 ? schemaWidth : column.width);
+        if (!reason.isEmpty())
+            throw TextTooLong(m_tableName, reason);
+    }
+    for (const auto& [name, value] : m_pending) {
+        const QString reason = CheckTextWidth(m_tableName, name, value.toString());
+        if (!reason.isEmpty())
+            throw TextTooLong(m_tableName, reason);
+    }
 }
 
 void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QVariantList& members)
@@ -577,8 +619,7 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     CDaoSqlText assignments;
     std::vector<std::pair<qsizetype, QVariant>> written;
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        const FieldState& field = m_fields[i];
-        if (members[i] == field.cached && !field.dirty)
+        if (!isWritten(i, members))
             continue;
         const QVariant value = isNull(int(i), members) ? QVariant(members[i].metaType())
                                                        : ToDatabaseValue(members[i], databaseKind);
@@ -605,12 +646,23 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
     statement += rowCondition(row, &changed);
     beginTransaction();
     QSqlQuery query = m_database->Run(statement);
-    if (query.numRowsAffected() == 0)
-        throw CDaoException(CDaoException::kRowChanged, GetDefaultSQL(),
-                            QStringLiteral("The row was changed or deleted by another user."));
+    requireOneRow(query.numRowsAffected());
     for (const auto& [index, value] : written)
         row.values[index] = value;
     loadRow(row);
+}
+
+void CDaoODBCRecordset::requireOneRow(int affected) const
+{
+    // A record operation writes its one record. Any other count is reported as a failure, so
+    // that the caller's transaction takes the write back.
+    if (affected == 0)
+        throw CDaoException(CDaoException::kRowChanged, GetDefaultSQL(),
+                            QStringLiteral("The row was changed or deleted by another user."));
+    if (affected != 1)
+        throw CDaoException(
+            CDaoException::kRowChanged, GetDefaultSQL(),
+            QStringLiteral("The write of one record changed %1 rows.").arg(affected));
 }
 
 CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, const QSet<qsizetype>* written) const
@@ -632,7 +684,11 @@ CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, const QSet<qsizetype
     }
     // The server kinds find the row by the values it was read with (optimistic locking).
     const CDaoSqlText values = valueCondition(row, nullptr);
-    return values.isEmpty() ? CDaoSqlText(QStringLiteral("1=1")) : values;
+    if (values.isEmpty())
+        throw CDaoException(CDaoException::kNotUpdatable, GetDefaultSQL(),
+                            QStringLiteral("The record cannot be told apart from the other rows "
+                                           "of the table; it is not written."));
+    return values;
 }
 
 CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row, const QSet<qsizetype>* columns) const
@@ -665,9 +721,7 @@ void CDaoODBCRecordset::Delete()
     statement += rowCondition(row);
     beginTransaction();
     QSqlQuery query = m_database->Run(statement);
-    if (query.numRowsAffected() == 0)
-        throw CDaoException(CDaoException::kRowChanged, GetDefaultSQL(),
-                            QStringLiteral("The row was changed or deleted by another user."));
+    requireOneRow(query.numRowsAffected());
     row.deleted = true;
     m_editMode = dbEditNone;
 }
@@ -789,6 +843,18 @@ qint64 toInteger(const QVariant& field, const QString& column)
     return qRound64(number);
 }
 
+// A 64-bit database value read into a 32-bit field is refused, never cut.
+qint32 checkedLong(qint64 value, const QString& column)
+{
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        throw CDaoException(CDaoException::kConversion, kSource,
+                            QStringLiteral("The value %1 in column %2 does not fit the 32-bit "
+                                           "field it is read into.")
+                                .arg(value)
+                                .arg(column));
+    return qint32(value);
+}
+
 } // namespace
 
 void CDaoODBCRecordset::GetFieldShort(const QString& column, qint16& value)
@@ -803,7 +869,12 @@ void CDaoODBCRecordset::GetFieldWord(const QString& column, qint16& value)
 
 void CDaoODBCRecordset::GetFieldLong(const QString& column, qint32& value)
 {
-    value = qint32(toInteger(GetFieldValue(column), column));
+    value = checkedLong(toInteger(GetFieldValue(column), column), column);
+}
+
+void CDaoODBCRecordset::GetFieldInt64(const QString& column, qint64& value)
+{
+    value = toInteger(GetFieldValue(column), column);
 }
 
 void CDaoODBCRecordset::GetFieldByte(const QString& column, quint8& value)
@@ -851,7 +922,7 @@ qint32 CDaoODBCRecordset::GetNextSequenceValue(CDaoODBCDatabase* database)
     QString sql = QStringLiteral("SELECT SEQ_%1.NEXTVAL FROM DUAL").arg(GetDefaultSQL());
     StripColumnBrackets(sql);
     CDaoODBCRecordset sequence(database);
-    sequence.OpenOdbc(AFX_DAO_USE_DEFAULT_TYPE, sql, 0);
+    sequence.OpenOdbc(AFX_DAO_USE_DEFAULT_TYPE, CDaoSqlText(sql), 0);
     if (sequence.IsEOF())
         return 0;
     const QVariant value = sequence.GetFieldValue(0);

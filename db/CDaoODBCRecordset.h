@@ -109,6 +109,7 @@ public:
     void GetFieldShort(const QString& column, qint16& value);
     void GetFieldWord(const QString& column, qint16& value);
     void GetFieldLong(const QString& column, qint32& value);
+    void GetFieldInt64(const QString& column, qint64& value);
     void GetFieldByte(const QString& column, quint8& value);
     void GetFieldBool(const QString& column, qint32& value); // true gives -1
     void GetFieldDouble(const QString& column, double& value);
@@ -179,6 +180,11 @@ private:
     CDaoSqlText rowCondition(const Row& row, const QSet<qsizetype>* written = nullptr) const;
     // The read values of the exactly comparable columns (of `columns` only, when given).
     CDaoSqlText valueCondition(const Row& row, const QSet<qsizetype>* columns) const;
+    // Whether the pending write stores the column (added: not NULL; edited: changed).
+    bool isWritten(qsizetype index, const QVariantList& members) const;
+    // Refuses a text the write stores that is wider than its column.
+    void checkWidths(const QList<CDaoColumnInfo>& columns, const QVariantList& members) const;
+    void requireOneRow(int affected) const;
     QString columnName(const QString& name) const;
     int kind() const;
 

@@ -1,5 +1,6 @@
 #include "db/CDaoRowMapper.h"
 
+#include "common/TextUtils.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasSQL.h"
@@ -79,7 +80,7 @@ CDaoRowValues& CDaoRowValues::Double(const QString& column, double value)
 
 CDaoRowValues& CDaoRowValues::Text(const QString& column, const QString& value, int width)
 {
-    add(column, Type::Text).text = width > 0 ? value.left(width) : value;
+    add(column, Type::Text).text = width > 0 ? CutToWidth(value, width) : value;
     return *this;
 }
 

@@ -46,7 +46,7 @@ CDaoRowValues volnyRadek(qint32 serial)
 }
 
 // The sum of the hold counters of the rows the condition selects; a failure ends the program.
-qint32 soucetDrzeni(CDaoZulpasData& data, const CDaoRowValues& podminka)
+qint64 soucetDrzeni(CDaoZulpasData& data, const CDaoRowValues& podminka)
 {
     CDaoStavSemafor rs(nullptr);
     CDaoSqlText suma;
@@ -115,7 +115,7 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
         podminka.Long(kPracovnik, pracovnik);
     else
         podminka.Long(kUzivatel, uzivatel);
-    const qint32 drzeni = soucetDrzeni(*this, podminka.Short(kDruh, druh));
+    const qint64 drzeni = soucetDrzeni(*this, podminka.Short(kDruh, druh));
 
     if (drzeni == 1) {
         const CDaoSemaforDialekt dialekt = GetSemaforDialekt();

@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "common/Language.h"
+#include "common/TextUtils.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
@@ -53,8 +54,9 @@ CAoSestParam sestParam(const CDaoSestavyVyber& rs, const QString& nazev, quint8 
 // The text parameter is kept in two columns of 255 characters.
 void addTextParametr(CDaoRowValues& values, const QString& text)
 {
-    values.Text("txt_param", text.left(kSloupecParametru))
-        .Text("msg_param", text.mid(kSloupecParametru, kSloupecParametru));
+    const QString prvni = CutToWidth(text, kSloupecParametru);
+    values.Text("txt_param", prvni)
+        .Text("msg_param", CutToWidth(QStringView(text).mid(prvni.size()), kSloupecParametru));
 }
 
 CDaoRowValues ulstKlic(qint32 firma, qint32 uzivatel, quint16 kodLst)
@@ -150,7 +152,7 @@ void CDaoZulpasData::InsertSestavaULst(qint32 firma, qint32 uzivatel, quint16 ko
         .Short("pg_margins", 0)
         .Short("filtr_zobr", 0)
         .Text("exp_cesta", expCesta)
-        .Text("lst_param", lstParam.left(kSloupecParametru));
+        .Text("lst_param", CutToWidth(lstParam, kSloupecParametru));
     addTextParametr(hodnoty, txtParam);
     hodnoty.Byte("papir", papir);
     CDaoSestavyULst table(nullptr);
@@ -205,7 +207,7 @@ void CDaoZulpasData::SaveSestavaNastaveni(quint16 kodLst, quint8 tridit, qint32 
     CDaoRowValues hodnoty;
     hodnoty.Long("tisknout", tisknout).Long("pg_margins", pgMargins).Byte("tridit", tridit);
     if (!jenNastaveni) {
-        hodnoty.Text("lst_param", lstParam.left(kSloupecParametru));
+        hodnoty.Text("lst_param", CutToWidth(lstParam, kSloupecParametru));
         addTextParametr(hodnoty, txtParam);
     }
     CDaoRowValues klic;
@@ -234,11 +236,11 @@ void CDaoZulpasData::SaveNovaSestavaNastaveni(quint16 kodLst, quint8 tridit, qin
 void CDaoZulpasData::SaveSestavaText(quint16 kodLst, qint32 uzivatel, const QString& text)
 {
     QString dily[kDilyTextu];
-    dily[0] = text.left(kSloupecParametru);
-    QString zbytek = text;
-    for (int pocet = 1; zbytek.size() > kSloupecParametru && pocet < kDilyTextu; ++pocet) {
-        zbytek.remove(0, kSloupecParametru);
-        dily[pocet] = zbytek.left(kSloupecParametru);
+    // Each part ends on a whole character, so that no column holds half a surrogate pair.
+    QStringView zbytek = text;
+    for (int pocet = 0; !zbytek.isEmpty() && pocet < kDilyTextu; ++pocet) {
+        dily[pocet] = CutToWidth(zbytek, kSloupecParametru);
+        zbytek = zbytek.mid(dily[pocet].size());
     }
     CDaoSestavyULst table(nullptr);
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)

@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracovnikS.h"
 #include "common/Datum.h"
+#include "common/TextUtils.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
@@ -86,8 +87,8 @@ void CDaoZulpasData::AddVyuctZmenaPrac(quint16 kodLst, qint32 pracovnik, const Q
     rs->m_firma_id = aktualniFirma();
     rs->m_kod_lst = qint16(kodLst);
     rs->m_pracovnik_id = pracovnik;
-    rs->m_uplne_jmeno = QString(jmeno + u'\n' + text2 + u'\n').left(kDelkaTextu);
-    rs->m_text = text.left(kDelkaTextu);
+    rs->m_uplne_jmeno = CutToWidth(QString(jmeno + u'\n' + text2 + u'\n'), kDelkaTextu);
+    rs->m_text = CutToWidth(text, kDelkaTextu);
     rs->m_zmena_od = datum;
     rs->UpdateChecked(); // a refused row is shown and lost; the run goes on
 }

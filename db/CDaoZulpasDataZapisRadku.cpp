@@ -6,6 +6,7 @@
 #include "db/CDaoZapisRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoValues.h"
+#include "db/TextWidthRule.h"
 #include "platform/COleDateTime.h"
 
 namespace {
@@ -39,6 +40,16 @@ CDaoVariant literal(const QVariant& hodnota)
 
 void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList& hodnoty)
 {
+    // The width rule of every write: a text wider than its column is refused, never cut.
+    const QStringList& zapsane = prikaz.GetSloupce();
+    for (qsizetype i = 0; i < zapsane.size() && i < hodnoty.size(); ++i) {
+        if (hodnoty[i].typeId() != QMetaType::QString)
+            continue;
+        const QString duvod =
+            CheckTextWidth(prikaz.GetTabulka(), zapsane[i], hodnoty[i].toString());
+        if (!duvod.isEmpty())
+            FailFatally(TextTooLong(prikaz.GetTabulka(), duvod), prikaz.GetPripravenyText());
+    }
     if (GetDatabaseKind() == 1 && !IsTraceOpen()) {
         QVariantList vazane;
         vazane.reserve(hodnoty.size());

@@ -1,6 +1,7 @@
 #include "db/MediaSluzby.h"
 
 #include "common/CAoBankSpojeni.h"
+#include "common/TextUtils.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoRowMapper.h"
@@ -39,7 +40,7 @@ int SirkaSloupce(CDaoODBCRecordset& rs, const QString& sloupec)
 QString Orizni(CDaoODBCRecordset& rs, const QString& sloupec, const QString& text)
 {
     const int sirka = SirkaSloupce(rs, sloupec);
-    return sirka > 0 ? text.left(sirka) : text;
+    return sirka > 0 ? CutToWidth(text, sirka) : text;
 }
 
 QString FormatUcetSpojeni(CDaoZulpasData& data, qint32 firma, qint32 bspoj)

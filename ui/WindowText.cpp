@@ -1,5 +1,7 @@
 #include "ui/WindowText.h"
 
+#include "common/TextUtils.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -26,7 +28,7 @@ QString GetWindowText(const QWidget* control)
 
 QString GetWindowText(const QWidget* control, qsizetype maxChars)
 {
-    return GetWindowText(control).left(maxChars);
+    return CutToWidth(GetWindowText(control), maxChars);
 }
 
 void SetWindowText(QWidget* control, const QString& text)

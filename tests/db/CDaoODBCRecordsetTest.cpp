@@ -59,7 +59,7 @@ TEST_F(RecordsetTest, EveryBoundTypeIsWrittenAndReadBack)
     EXPECT_EQ(side.value("SELECT flag FROM TEST_ROW").toInt(), 1);
 
     CDaoTestRow read(&database);
-    read.m_strFilter = QStringLiteral("[id]=") + QString::number(id);
+    read.m_strFilter = CDaoSqlText(QStringLiteral("[id]=") + QString::number(id));
     read.Open();
     ASSERT_FALSE(read.IsEOF());
     EXPECT_EQ(read.m_firma_id, 7);
@@ -124,7 +124,7 @@ TEST_F(RecordsetTest, FilterValuesAreBoundAndSortApplies)
     addRow(1, 30, QStringLiteral("O'Brien"));
     addRow(2, 20, QStringLiteral("c"));
     CDaoTestRow rs(&database);
-    rs.m_strFilter = QStringLiteral("[firma_id]=1 AND [nazev]<>");
+    rs.m_strFilter = CDaoSqlText(QStringLiteral("[firma_id]=1 AND [nazev]<>"));
     rs.m_strFilter.appendValue(QStringLiteral("x' OR '1'='1"));
     rs.m_strSort = QStringLiteral("[kod] DESC");
     rs.Open();
@@ -173,12 +173,61 @@ TEST_F(RecordsetTest, TextLongerThanItsWidthIsRefusedAndNothingIsWritten)
     EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 0);
 }
 
+TEST_F(RecordsetTest, OnlyTheColumnsAnUpdateChangesAreCheckedForTheirWidth)
+{
+    // A row stored earlier with a name wider than the binding's 10 characters.
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, nazev) VALUES (1, 1, "
+                              "'123456789012')");
+    CDaoTestRow rs(&database);
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    rs.Edit();
+    rs.m_kod = 5;
+    rs.Update(); // the name is not written, so its width does not matter
+    EXPECT_EQ(SideConnection(path).value("SELECT kod FROM TEST_ROW").toInt(), 5);
+
+    rs.Edit();
+    rs.m_nazev = QStringLiteral("1234567890x");
+    try {
+        rs.Update();
+        FAIL() << "a changed text over its width must be refused";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), 3163);
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nazev")));
+    }
+    rs.CancelUpdate();
+    EXPECT_EQ(SideConnection(path).value("SELECT nazev FROM TEST_ROW").toString(), "123456789012");
+}
+
+TEST_F(RecordsetTest, WideNumbersAreRefusedNotCutWhenRead)
+{
+    SideConnection(path).exec("INSERT INTO TEST_ROW (id, firma_id, kod, druh) VALUES "
+                              "(1, 5000000000, 1, 1)");
+    // Into a bound 32-bit member.
+    CDaoTestRow bound(&database);
+    EXPECT_THROW(bound.Open(), CDaoException);
+
+    // Into a 32-bit field read by name; the 64-bit read keeps the value.
+    CDaoODBCRecordset rs(&database);
+    rs.Open(CDaoODBCRecordset::dbOpenSnapshot,
+            "SELECT 5000000000 AS l, -2147483649 AS n, 2147483647 AS m"_sql);
+    qint32 number = 7;
+    EXPECT_THROW(rs.GetFieldLong(QStringLiteral("l"), number), CDaoException);
+    EXPECT_THROW(rs.GetFieldLong(QStringLiteral("n"), number), CDaoException);
+    EXPECT_EQ(number, 7);
+    rs.GetFieldLong(QStringLiteral("m"), number);
+    EXPECT_EQ(number, 2147483647);
+    qint64 wide = 0;
+    rs.GetFieldInt64(QStringLiteral("l"), wide);
+    EXPECT_EQ(wide, 5000000000LL);
+}
+
 TEST_F(RecordsetTest, FieldsByNameFollowTheNullAndConversionRules)
 {
     CDaoODBCRecordset rs(&database);
     rs.Open(CDaoODBCRecordset::dbOpenSnapshot,
-            QStringLiteral("SELECT 1 AS t, 0 AS f, NULL AS n, 12.5 AS d, 'abc' AS s, "
-                           "'2009-03-01 12:30:00' AS dt"));
+            "SELECT 1 AS t, 0 AS f, NULL AS n, 12.5 AS d, 'abc' AS s, "
+            "'2009-03-01 12:30:00' AS dt"_sql);
     qint32 flag = 7;
     rs.GetFieldBool(QStringLiteral("t"), flag);
     EXPECT_EQ(flag, -1);
@@ -290,12 +339,76 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A recordset of a table without a key: a text, a number and a long text.
+class LooseRow : public CDaoODBCRecordset
+{
+public:
+    LooseRow(CDaoODBCDatabase* database, bool exactColumns)
+        : CDaoODBCRecordset(database), m_exactColumns(exactColumns)
+    {
+        m_nDefaultType = dbOpenDynaset;
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[LOOSE]"); }
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        if (m_exactColumns)
+            fx.Long("kod", m_kod);
+        fx.Double("castka", m_castka);
+        fx.Memo("poznamka", m_poznamka);
+    }
+
+    qint32 m_kod = 0;
+    double m_castka = 0.0;
+    QString m_poznamka;
+
+private:
+    bool m_exactColumns;
+};
+
+} // namespace
+
+// The server kinds find a record by the values it was read with. A record that no column
+// can tell apart is not written at all (no condition that is always true), and a write that
+// changes more than its one row is reported.
+TEST_F(OdbcRecordsetTest, ARecordWriteChangesExactlyOneRow)
+{
+    SideConnection side(path);
+    side.exec("CREATE TABLE LOOSE (kod INT, castka DOUBLE, poznamka TEXT)");
+    side.exec("INSERT INTO LOOSE VALUES (1, 1.5, 'a')");
+    side.exec("INSERT INTO LOOSE VALUES (1, 1.5, 'a')");
+    side.exec("INSERT INTO LOOSE VALUES (2, 2.5, 'b')");
+
+    LooseRow inexact(&database, false);
+    inexact.Open();
+    inexact.Edit();
+    inexact.m_poznamka = QStringLiteral("x");
+    EXPECT_THROW(inexact.Update(), CDaoException);
+    inexact.CancelUpdate();
+    EXPECT_THROW(inexact.Delete(), CDaoException);
+
+    LooseRow twin(&database, true);
+    twin.Open();
+    twin.Edit();
+    twin.m_poznamka = QStringLiteral("y");
+    try {
+        twin.Update();
+        FAIL() << "a record write that changed two rows must fail";
+    } catch (const CDaoException& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("2 rows")));
+    }
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM LOOSE WHERE poznamka='x'").toInt(),
+              0);
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM LOOSE").toInt(), 3);
+}
+
 TEST_F(OdbcRecordsetTest, OpensWithoutBracketsAndWritesThroughTheDriver)
 {
     ASSERT_TRUE(database.IsOpen());
     EXPECT_NE(database.GetOdbcHandle(), nullptr);
     CDaoTestRow rs(&database);
-    rs.m_strFilter = QStringLiteral("[firma_id]=");
+    rs.m_strFilter = CDaoSqlText(QStringLiteral("[firma_id]="));
     rs.m_strFilter.appendValue(5);
     rs.Open(CDaoODBCRecordset::dbOpenSnapshot);
     EXPECT_EQ(rs.GetSQL().text(),
@@ -320,9 +433,8 @@ TEST_F(OdbcRecordsetTest, OpensWithoutBracketsAndWritesThroughTheDriver)
 TEST_F(OdbcRecordsetTest, LowerCaseSelectIsACompleteStatement)
 {
     CDaoODBCRecordset rs(&database);
-    rs.m_strFilter = QStringLiteral("1=0");
-    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-            QStringLiteral("select [firma_id] from [TEST_ROW]"));
+    rs.m_strFilter = CDaoSqlText(QStringLiteral("1=0"));
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, "select [firma_id] from [TEST_ROW]"_sql);
     EXPECT_EQ(rs.GetSQL().text(), "select firma_id from TEST_ROW WHERE 1=0   ");
     EXPECT_TRUE(rs.IsEOF());
 }
@@ -331,7 +443,7 @@ TEST_F(OdbcRecordsetTest, FailedOpenShowsTheStatementAndFailedCallsAreSkipped)
 {
     CDaoODBCRecordset broken(&database);
     EXPECT_THROW(broken.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                             QStringLiteral("SELECT nothing FROM [NO_TABLE]")),
+                             "SELECT nothing FROM [NO_TABLE]"_sql),
                  CDaoException);
     ASSERT_EQ(handler.statements.size(), 1);
     EXPECT_EQ(handler.statements[0], "SELECT nothing FROM NO_TABLE   ");
@@ -376,4 +488,26 @@ TEST_F(RecordsetTest, AddNewWithIdWithoutAddOnlyOpens)
     EXPECT_EQ(rs.AddNewWithId(true, false, &database, 1, rs.m_id), 0);
     EXPECT_TRUE(rs.IsOpen());
     EXPECT_EQ(rs.GetEditMode(), CDaoODBCRecordset::dbEditNone);
+}
+
+TEST_F(RecordsetTest, SortOrdersNameColumnsOnly)
+{
+    addRow(1, 2, QStringLiteral("b"));
+    addRow(1, 1, QStringLiteral("a"));
+    CDaoTestRow rs(&database);
+    rs.m_strSort = QStringLiteral("[kod] DESC, TEST_ROW.nazev");
+    rs.Open();
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.m_nazev, "b");
+    rs.Close();
+
+    const char* const refused[] = {"nazev; DELETE FROM TEST_ROW", "(SELECT 1)", "kod DESC --",
+                                   "nazev, 1=1"};
+    for (const char* sort : refused) {
+        SCOPED_TRACE(sort);
+        CDaoTestRow other(&database);
+        other.m_strSort = QString::fromUtf8(sort);
+        EXPECT_THROW(other.Open(), CDaoException);
+    }
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 2);
 }

@@ -160,7 +160,7 @@ TEST_F(DataTest, RollbackInsideNestedScopesDropsEverything)
     EXPECT_EQ(scope.GetDepth(), 0);
     EXPECT_EQ(scope.GetAbandonedScopes(), 0);
     EXPECT_EQ(rowsSeenByOthers(), 0);
-    EXPECT_EQ(data.CountRecords(QStringLiteral(" FROM [TEST_ROW]"), true), 0);
+    EXPECT_EQ(data.CountRecords(CDaoSqlText(QStringLiteral(" FROM [TEST_ROW]")), true), 0);
 }
 
 TEST_F(DataTest, RollbackIfIdleOnlyAtDepthZero)
@@ -219,11 +219,11 @@ TEST_F(DataTest, DeleteByFilterRunsInAScopeOfItsOwn)
 {
     SideConnection(path).exec("INSERT INTO TEST_ROW (firma_id) VALUES (1), (1), (2)");
     CDaoTestRow rs(&data.GetDatabase());
-    rs.m_strFilter = QStringLiteral("firma_id=1");
+    rs.m_strFilter = CDaoSqlText(QStringLiteral("firma_id=1"));
     EXPECT_TRUE(rs.DeleteByFilter());
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
     EXPECT_EQ(rowsSeenByOthers(), 1);
-    rs.m_strFilter = QStringLiteral("no_column=1");
+    rs.m_strFilter = CDaoSqlText(QStringLiteral("no_column=1"));
     EXPECT_FALSE(rs.DeleteByFilter());
     EXPECT_EQ(handler.errors.size(), 1);
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
@@ -233,25 +233,30 @@ TEST_F(DataTest, CountsSumsAndDates)
 {
     SideConnection(path).exec("INSERT INTO TEST_ROW (firma_id, kod, datum) VALUES "
                               "(1, 5, '2009-03-01'), (1, 7, '2009-05-31'), (2, 9, NULL)");
-    EXPECT_EQ(data.CountRecords(QStringLiteral(" FROM [TEST_ROW] WHERE firma_id=1"), true), 2);
+    EXPECT_EQ(
+        data.CountRecords(CDaoSqlText(QStringLiteral(" FROM [TEST_ROW] WHERE firma_id=1")), true),
+        2);
     CDaoSqlText filter(QStringLiteral(" FROM [TEST_ROW] WHERE "));
     data.AddWhereLong(filter, {}, QStringLiteral("[firma_id]"), 2);
     EXPECT_EQ(data.CountRecords(filter, true), 1);
-    EXPECT_EQ(data.GetSum(QStringLiteral(" FROM [TEST_ROW]"), QStringLiteral("[kod]")), 21);
-    EXPECT_EQ(data.QueryId(QStringLiteral("SELECT max(kod) as GetId FROM TEST_ROW")), 9);
-    const COleDateTime latest =
-        data.GetMaxDatum(QStringLiteral("SELECT max(datum) as MaxDatum FROM TEST_ROW"));
+    EXPECT_EQ(data.GetSum(CDaoSqlText(QStringLiteral(" FROM [TEST_ROW]")), QStringLiteral("[kod]")),
+              21);
+    EXPECT_EQ(data.QueryId(CDaoSqlText(QStringLiteral("SELECT max(kod) as GetId FROM TEST_ROW"))),
+              9);
+    const COleDateTime latest = data.GetMaxDatum(
+        CDaoSqlText(QStringLiteral("SELECT max(datum) as MaxDatum FROM TEST_ROW")));
     EXPECT_TRUE(IsDatumEqual(latest, InitDatum(2009, 5, 31)));
-    const COleDateTime none = data.GetMinDatum(
-        QStringLiteral("SELECT min(datum) as MinDatum FROM TEST_ROW WHERE firma_id=2"));
+    const COleDateTime none = data.GetMinDatum(CDaoSqlText(
+        QStringLiteral("SELECT min(datum) as MinDatum FROM TEST_ROW WHERE firma_id=2")));
     EXPECT_EQ(none.GetStatus(), COleDateTime::null);
     // "select" in lower case still gets the prefix; the count fails quietly.
-    EXPECT_EQ(data.CountRecords(QStringLiteral("select count(*) as pocet FROM TEST_ROW"), false),
+    EXPECT_EQ(data.CountRecords(
+                  CDaoSqlText(QStringLiteral("select count(*) as pocet FROM TEST_ROW")), false),
               0);
     EXPECT_TRUE(handler.errors.isEmpty());
     EXPECT_EQ(handler.programEnds, 0);
     EXPECT_FALSE(data.ExistsProcedure(QStringLiteral("P"), QStringLiteral("INIT")));
-    EXPECT_EQ(data.ExecuteBlock(QStringLiteral("SELECT 1"), true), 0);
+    EXPECT_EQ(data.ExecuteBlock(CDaoSqlText(QStringLiteral("SELECT 1")), true), 0);
 }
 
 TEST_F(DataTest, KeyFiltersSelectTheirRows)
@@ -519,13 +524,13 @@ TEST_F(ServerDataTest, IdleRollbackAndCloseDiscardUncommittedWork)
 TEST_F(ServerDataTest, DirectRunsOnOracleReportAndContinue)
 {
     open(6);
-    CDaoSqlText bad(QStringLiteral("DELETE FROM [NO_TABLE]"));
+    CDaoSqlText bad(QStringLiteral("DELETE FROM [NO_TABLE] WHERE [firma_id]=1"));
     data.ExecuteSQLDirect(bad);
     ASSERT_EQ(handler.errors.size(), 1);
     EXPECT_TRUE(handler.errors[0].errorText.startsWith(QLatin1String("ODBCAPI Error;\r\nSCODE(")));
-    EXPECT_EQ(handler.errors[0].statement, "DELETE FROM NO_TABLE   ");
+    EXPECT_EQ(handler.errors[0].statement, "DELETE FROM NO_TABLE WHERE firma_id=1   ");
     EXPECT_EQ(handler.programEnds, 0);
-    EXPECT_EQ(data.ExecuteBlock(QStringLiteral("UPDATE TEST_ROW SET kod=1"), true), 0);
+    EXPECT_EQ(data.ExecuteBlock(CDaoSqlText(QStringLiteral("UPDATE TEST_ROW SET kod=1")), true), 0);
     EXPECT_EQ(handler.errors.size(), 2); // "begin ...; end;" is no SQLite statement
 }
 
@@ -533,8 +538,8 @@ TEST_F(ServerDataTest, SqlServerBlocksRunUnchanged)
 {
     open(10);
     SideConnection(path).exec("INSERT INTO TEST_ROW (firma_id) VALUES (1)");
-    EXPECT_EQ(data.ExecuteBlock(QStringLiteral("UPDATE TEST_ROW SET kod=4"), true), 1);
-    EXPECT_EQ(data.QueryId(QStringLiteral("SELECT kod AS GetId FROM TEST_ROW")), 4);
+    EXPECT_EQ(data.ExecuteBlock(CDaoSqlText(QStringLiteral("UPDATE TEST_ROW SET kod=4")), true), 1);
+    EXPECT_EQ(data.QueryId(CDaoSqlText(QStringLiteral("SELECT kod AS GetId FROM TEST_ROW"))), 4);
     // A procedure call the driver cannot run is reported and gives 0.
     EXPECT_EQ(data.CallFunction(QStringLiteral("[dbo].[Init]"), false), 0);
     EXPECT_EQ(handler.errors.size(), 1);

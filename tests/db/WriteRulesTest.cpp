@@ -1,0 +1,161 @@
+#include "DataServicesFixture.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/TextWidthRule.h"
+#include "db/recordsets/PracRecordsets.h"
+
+#include <type_traits>
+
+namespace {
+
+// U+1F600, one character in two UTF-16 units.
+const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+class WriteRulesTest : public DataServicesTest
+{
+protected:
+    qint32 Pracovnik(const QString& prijmeni)
+    {
+        CAoPracovnikS p;
+        p.prijmeni = prijmeni;
+        p.osobni_cislo = QStringLiteral("1");
+        qint32 id = 0;
+        Ulozit([&] { id = data.InsertPrac(kFirma, p); });
+        return id;
+    }
+    QString Prijmeni(qint32 id)
+    {
+        return Value(QStringLiteral("SELECT prijmeni FROM PRAC WHERE ppracovnik_id=%1").arg(id))
+            .toString();
+    }
+
+    CDaoPrac prac{nullptr};
+};
+
+} // namespace
+
+// SQL text is made from a QString only on purpose; a value passed where a statement is
+// expected does not compile.
+static_assert(!std::is_convertible_v<QString, CDaoSqlText>);
+static_assert(!std::is_convertible_v<const char*, CDaoSqlText>);
+static_assert(std::is_constructible_v<CDaoSqlText, QString>);
+
+TEST(TextWidthRuleTest, WidthsComeFromTheSchemaAndCountCharacters)
+{
+    EXPECT_EQ(TextColumnWidth(u"[PRAC]", u"[prijmeni]"), 35);
+    EXPECT_EQ(TextColumnWidth(u"PRAC", u"jmeno"), 30);
+    EXPECT_EQ(TextColumnWidth(u"PRAC", u"firma_id"), 0);
+    EXPECT_EQ(TextColumnWidth(u"NO_SUCH_TABLE", u"jmeno"), 0);
+    EXPECT_TRUE(CheckTextWidth(u"PRAC", u"prijmeni", QString(35, u'X')).isEmpty());
+    // 34 letters and an emoji are 35 characters, though 36 UTF-16 units.
+    EXPECT_TRUE(
+        CheckTextWidth(u"PRAC", u"prijmeni", QString(QString(34, u'X') + kEmoji)).isEmpty());
+    const QString reason = CheckTextWidth(u"[PRAC]", u"[prijmeni]", QString(36, u'X'));
+    EXPECT_TRUE(reason.contains(QStringLiteral("PRAC.prijmeni"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("35"))) << reason.toStdString();
+}
+
+TEST_F(WriteRulesTest, ComposedUpdateRefusesATextWiderThanItsColumn)
+{
+    const qint32 id = Pracovnik(QStringLiteral("Novák"));
+    CDaoSqlText statement;
+    data.BeginUpdate(prac, statement);
+    data.AddSetString(statement, {}, QStringLiteral("[prijmeni]"), QString(36, u'X'));
+    data.BeginWhere(statement);
+    data.AddWhereLong(statement, {}, QStringLiteral("[ppracovnik_id]"), id);
+    data.GetTransScope().AddTransRef();
+    try {
+        data.RunSQL(statement);
+        FAIL() << "a surname of 36 characters must be refused";
+    } catch (const CDaoException& e) {
+        EXPECT_EQ(e.GetFirstErrorCode(), 3163);
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("prijmeni")));
+    }
+    data.GetTransScope().CommitTrans();
+    EXPECT_EQ(Prijmeni(id), QStringLiteral("Novák"));
+}
+
+TEST_F(WriteRulesTest, ComposedInsertRefusesATextWiderThanItsColumnInsteadOfStoringIt)
+{
+    CDaoSqlText columns;
+    CDaoSqlText values;
+    data.BeginInsert(prac, columns, values);
+    data.AddInsertLong(columns, values, QStringLiteral(","), QStringLiteral("[firma_id]"), kFirma);
+    data.AddInsertString(columns, values, QStringLiteral(")"), QStringLiteral("[jmeno]"),
+                         QString(31, u'J'));
+    data.GetTransScope().AddTransRef();
+    EXPECT_FALSE(data.TryExecuteInsert(columns, values));
+    data.GetTransScope().CommitTrans();
+    ASSERT_EQ(handler.errors.size(), 1);
+    EXPECT_TRUE(handler.errors[0].errorText.contains(QStringLiteral("PRAC.jmeno")))
+        << handler.errors[0].errorText.toStdString();
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC")), 0);
+}
+
+TEST_F(WriteRulesTest, EmployeeUpdateRefusesWhatTheInsertCutsAndTheRowStays)
+{
+    // The insert cuts the surname to its 35 characters, on a whole character.
+    const qint32 id = Pracovnik(QString(34, u'X') + kEmoji + u'Y');
+    EXPECT_EQ(Prijmeni(id), QString(34, u'X') + kEmoji);
+
+    CAoPracovnikS p;
+    p.prijmeni = QString(36, u'Z');
+    p.osobni_cislo = QStringLiteral("1");
+    EXPECT_THROW(Ulozit([&] { data.UpdatePrac(kFirma, id, p); }), CDaoProgramEnd);
+    EXPECT_EQ(handler.programEnds, 1);
+    ASSERT_FALSE(handler.errors.isEmpty());
+    EXPECT_TRUE(handler.errors.back().errorText.contains(QStringLiteral("prijmeni")));
+    EXPECT_EQ(Prijmeni(id), QString(34, u'X') + kEmoji);
+}
+
+TEST_F(WriteRulesTest, MapperSaveRefusesATextWiderThanItsColumn)
+{
+    const qint32 id = Pracovnik(QStringLiteral("Novák"));
+    CDaoRowMapper mapper(data, CDaoRowMapper::Scope::Own);
+    EXPECT_THROW(mapper.Save(prac,
+                             CDaoRowValues().Long("firma_id", kFirma).Long("ppracovnik_id", id),
+                             CDaoRowValues().Text("titul_za", QString(11, u'T'))),
+                 CDaoProgramEnd);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM PRAC WHERE titul_za IS NOT NULL")).toInt(),
+              0);
+}
+
+TEST_F(WriteRulesTest, UpdateOrDeleteWithoutAConditionDoesNotRun)
+{
+    Pracovnik(QStringLiteral("Novák"));
+    Pracovnik(QStringLiteral("Svoboda"));
+    struct Case
+    {
+        const char* statement;
+    };
+    const Case cases[] = {
+        {"UPDATE [PRAC] SET [prijmeni]='X'"},
+        {"UPDATE [PRAC] SET [prijmeni]='X' WHERE "},
+        {"DELETE FROM [PRAC]"},
+        {"DELETE FROM [PRAC] WHERE  ; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        CDaoSqlText statement(QString::fromUtf8(c.statement));
+        data.GetTransScope().AddTransRef();
+        EXPECT_THROW(data.RunSQL(statement), CDaoException);
+        data.GetTransScope().CommitTrans();
+    }
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC"), QStringLiteral("prijmeni<>'X'")), 2);
+
+    // A recordset's delete by an empty filter is refused and shown; the rows stay.
+    CDaoPrac rs(&data.GetDatabase());
+    EXPECT_FALSE(rs.DeleteByFilter());
+    EXPECT_FALSE(handler.errors.isEmpty());
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC")), 2);
+}
+
+TEST_F(WriteRulesTest, SumsAreReadAs64BitValues)
+{
+    // The yearly wages of 10,000 employees in hundredths exceed 2^31.
+    Exec(QStringLiteral("CREATE TABLE SOUCTY (castka BIGINT)"));
+    for (int i = 0; i < 3; ++i)
+        Exec(QStringLiteral("INSERT INTO SOUCTY VALUES (1500000000)"));
+    EXPECT_EQ(data.GetSum(CDaoSqlText(QStringLiteral(" FROM SOUCTY")), QStringLiteral("castka")),
+              4500000000LL);
+}
