@@ -66,9 +66,10 @@ struct CAoZakonneHodnoty
     quint16 sazbaNepodepsal = 0;
     qint32 limitUrokuMesicni = 0; // monthly limit of the housing-loan interest allowance
 
-    // Deductions from the net wage: the protected amount is `nezabavitelnaDil` of the
-    // subsistence minimum with housing, plus `vyzivovanaDil` of it per dependant; the limit
-    // above which the net wage is taken in full is `hraniceSrazekPromile` of it.
+    // Deductions from the net wage, S being the subsistence minimum with housing: the protected
+    // amount is two thirds of S plus a quarter of that per dependant (`srazkyZlomkem`), or else
+    // `nezabavitelnaProcent` of S plus `vyzivovanaProcent` of S per dependant; the limit above
+    // which the net wage is taken in full is `hraniceSrazekPromile` of S.
     bool srazkyZlomkem = false; // true: thirds (two thirds, a quarter of that); false: per cent
     quint16 nezabavitelnaProcent = 0;
     quint16 vyzivovanaProcent = 0;
