@@ -7,7 +7,7 @@
 
 namespace {
 
-bool jePlatne(const COleDateTime& datum)
+bool platnaMez(const COleDateTime& datum)
 {
     return datum.GetStatus() == COleDateTime::valid;
 }
@@ -24,10 +24,10 @@ int poziceMimo(const COleDateTime& datum, const COleDateTime* od, const COleDate
 }
 
 // The anniversary of `datum` in the year; 1 March where 29 February does not exist.
-COleDateTime vyroci(const COleDateTime& datum, int rok)
+COleDateTime vyrociVRoce(const COleDateTime& datum, int rok)
 {
     COleDateTime q = InitDatum(quint16(rok), quint16(datum.GetMonth()), quint16(datum.GetDay()));
-    if (!jePlatne(q))
+    if (!platnaMez(q))
         q = InitDatum(quint16(rok), 3, 1);
     return q;
 }
@@ -106,24 +106,24 @@ int GetPoziceDatumuDo(const COleDateTime& datum, const COleDateTime& do_)
 int GetPoziceDatumuIntervalu(const COleDateTime& datum, const COleDateTime& od,
                              const COleDateTime& do_)
 {
-    if (!jePlatne(od))
-        return jePlatne(do_) ? GetPoziceDatumuDo(datum, do_) : 0;
-    if (!jePlatne(do_))
+    if (!platnaMez(od))
+        return platnaMez(do_) ? GetPoziceDatumuDo(datum, do_) : 0;
+    if (!platnaMez(do_))
         return GetPoziceDatumuOd(datum, od);
     return GetPoziceDatumu(datum, od, do_);
 }
 
 int GetPoziceZacatku(const COleDateTime& datum, const COleDateTime& od, const COleDateTime& do_)
 {
-    if (!jePlatne(datum))
-        return jePlatne(od) ? -3 : 1;
+    if (!platnaMez(datum))
+        return platnaMez(od) ? -3 : 1;
     return GetPoziceDatumuIntervalu(datum, od, do_);
 }
 
 int GetPoziceKonce(const COleDateTime& datum, const COleDateTime& od, const COleDateTime& do_)
 {
-    if (!jePlatne(datum))
-        return jePlatne(do_) ? -4 : 2;
+    if (!platnaMez(datum))
+        return platnaMez(do_) ? -4 : 2;
     return GetPoziceDatumuIntervalu(datum, od, do_);
 }
 
@@ -142,17 +142,17 @@ int GetPoziceUsekuPrazdne(const COleDateTime& prvni, const COleDateTime& posledn
 
 int CompareDatumInterval(const CAoObdobi& obdobi, const COleDateTime& od, const COleDateTime& do_)
 {
-    if (jePlatne(do_)) {
+    if (platnaMez(do_)) {
         if (IsDatumBeforeObdobi(do_, obdobi))
             return -1;
         if (IsDatumInObdobi(do_, obdobi))
-            return (jePlatne(od) && IsDatumInObdobi(od, obdobi)) ? 3 : 2;
+            return (platnaMez(od) && IsDatumInObdobi(od, obdobi)) ? 3 : 2;
     }
-    if (jePlatne(od)) {
+    if (platnaMez(od)) {
         if (IsDatumAfterObdobi(od, obdobi))
             return -2;
         if (IsDatumInObdobi(od, obdobi))
-            return (jePlatne(do_) && IsDatumInObdobi(do_, obdobi)) ? 3 : 1;
+            return (platnaMez(do_) && IsDatumInObdobi(do_, obdobi)) ? 3 : 1;
     }
     return 0;
 }
@@ -160,17 +160,17 @@ int CompareDatumInterval(const CAoObdobi& obdobi, const COleDateTime& od, const 
 int GetPoziceDatumuVPomeru(const COleDateTime& datum, const COleDateTime& od,
                            const COleDateTime& do_)
 {
-    if (jePlatne(do_)) {
+    if (platnaMez(do_)) {
         if (IsDatumLessOd(do_, datum))
             return -1;
         if (IsDatumEqual(do_, datum))
-            return (jePlatne(od) && IsDatumEqual(od, datum)) ? 3 : 2;
+            return (platnaMez(od) && IsDatumEqual(od, datum)) ? 3 : 2;
     }
-    if (jePlatne(od)) {
+    if (platnaMez(od)) {
         if (IsDatumGreaterDo(od, datum))
             return -2;
         if (IsDatumEqual(od, datum))
-            return (jePlatne(do_) && IsDatumEqual(do_, datum)) ? 3 : 1;
+            return (platnaMez(do_) && IsDatumEqual(do_, datum)) ? 3 : 1;
     }
     return 0;
 }
@@ -200,7 +200,7 @@ COleDateTime GetKonecUseku(const COleDateTime& zacatek, qint32 n, const COleDate
     if (n == 0)
         return InitDatumNull();
     const COleDateTime konec = PlusDny(zacatek, n > 0 ? n - 1 : n + 1);
-    if (jePlatne(mez)) {
+    if (platnaMez(mez)) {
         if (n > 0 && konec > mez)
             return mez;
         if (n < 0 && konec < mez)
@@ -236,10 +236,10 @@ void GetRokyADny(const COleDateTime& od, const COleDateTime& do_, int& roky, int
 {
     roky = 0;
     dny = 0;
-    if (!jePlatne(od) || !jePlatne(do_) || od > do_)
+    if (!platnaMez(od) || !platnaMez(do_) || od > do_)
         return;
     const int rokDo = do_.GetYear();
-    COleDateTime q = vyroci(od, rokDo);
+    COleDateTime q = vyrociVRoce(od, rokDo);
     roky = rokDo - od.GetYear();
     if (!(q > do_)) {
         dny = GetRozdilDnu(do_, q) + 1;
@@ -253,7 +253,7 @@ void GetRokyADny(const COleDateTime& od, const COleDateTime& do_, int& roky, int
     if (IsDatumEqual(PlusDny(q, -1), do_))
         return;
     --roky;
-    q = vyroci(od, rokDo - 1);
+    q = vyrociVRoce(od, rokDo - 1);
     dny = GetRozdilDnu(do_, q) + 1;
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/ZakonneHodnoty.h"
 
+#include "PayrollTestSupport.h"
 #include "common/Datum.h"
 #include "payroll/DanZeMzdy.h"
 #include "payroll/OdvodOZP.h"
@@ -284,4 +285,22 @@ TEST(ZakonneHodnotyTest, DaysOfAYear)
     EXPECT_EQ(GetPocetDnuRoku(2009), 365);
     EXPECT_EQ(GetPocetDnuRoku(2000), 366);
     EXPECT_EQ(GetPocetDnuRoku(2100), 365);
+}
+
+// The accident-insurance and fund rates come from the firm's row of the period's year.
+class ZakonneSazbyFirmyTest : public PeriodStateTest
+{
+};
+
+TEST_F(ZakonneSazbyFirmyTest, RatesOfTheYearFromTheFirmsDefaultRow)
+{
+    CBoCasovyStav::GetStavDefault().SetProcenta(false, 2009, 0, 0, 28, 200, 0);
+    const CAoObdobi p2009(5, 2009);
+    const CAoObdobi p2010(5, 2010);
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, p2009), 100);
+    EXPECT_EQ(ComputePojisteniOdpovednostiBezMinima(1000, p2009), 3);
+    EXPECT_EQ(ComputePojisteniOdpovednostiSMinimem(1000, p2010), 0);
+    EXPECT_EQ(ComputePrispevekFksp(12345, p2009, false, false), 247);
+    EXPECT_EQ(ComputePrispevekFkspOmezeny(-12345, p2009), 0);
+    EXPECT_EQ(ComputePrispevekFkspOmezeny(12345, p2010), 0);
 }
