@@ -65,6 +65,12 @@ struct CAoZakonneHodnoty
     qint64 limitNepodepsal = 0;
     quint16 sazbaNepodepsal = 0;
     qint32 limitUrokuMesicni = 0; // monthly limit of the housing-loan interest allowance
+    // Monthly income up to which an employee without a signed declaration pays withholding
+    // tax; the bounds of the monthly tax bonus (a smaller bonus is not paid, a larger one is
+    // cut to the maximum; both 0 while there is no bonus).
+    qint32 limitSrazkoveDane = 0;
+    qint32 bonusMinimum = 0;
+    qint32 bonusMaximum = 0;
 
     // Deductions from the net wage, S being the subsistence minimum with housing: the protected
     // amount is two thirds of S plus a quarter of that per dependant (`srazkyZlomkem`), or else

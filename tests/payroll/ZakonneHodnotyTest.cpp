@@ -147,6 +147,27 @@ TEST(ZakonneHodnotyTest, YearByYearTable)
     }
 }
 
+TEST(ZakonneHodnotyTest, WithholdingLimitAndBonusBounds)
+{
+    struct Case
+    {
+        int rok;
+        qint32 limit, bonusMin, bonusMax;
+    };
+    const Case cases[] = {
+        {2000, 2000, 0, 0},     {2001, 3000, 0, 0},     {2003, 3000, 0, 0},
+        {2004, 5000, 0, 0},     {2005, 5000, 50, 2500}, {2007, 5000, 50, 2500},
+        {2008, 5000, 50, 4350}, {2010, 5000, 50, 4350}, {2020, 5000, 50, 4350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rok);
+        const CAoZakonneHodnoty& radek = GetZakonneHodnotyRoku(c.rok);
+        EXPECT_EQ(radek.limitSrazkoveDane, c.limit);
+        EXPECT_EQ(radek.bonusMinimum, c.bonusMin);
+        EXPECT_EQ(radek.bonusMaximum, c.bonusMax);
+    }
+}
+
 TEST(ZakonneHodnotyTest, TableRowsAscendAndEveryRowHasAScale)
 {
     int pocet = 0;
