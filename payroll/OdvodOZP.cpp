@@ -1,35 +1,11 @@
 #include "payroll/OdvodOZP.h"
 
 #include "common/Money.h"
+#include "payroll/ZakonneHodnoty.h"
 
 qint32 GetZakladOdvoduOsob(const COleDateTime& datum)
 {
-    if (datum.GetStatus() != COleDateTime::valid)
-        return 0;
-    switch (datum.GetYear()) {
-    case 2000:
-        return 1295800;
-    case 2001:
-        return 1414400;
-    case 2002:
-        return 1517200;
-    case 2003:
-        return 1632100;
-    case 2004:
-        return 1741800;
-    case 2005:
-        return 1842100;
-    case 2006:
-        return 1963500;
-    case 2007:
-        return 2111900;
-    case 2008:
-        return 2294200;
-    case 2009:
-        return 2289600;
-    default:
-        return 0;
-    }
+    return GetZakonneHodnoty(datum).zakladOdvoduOsob;
 }
 
 qint32 GetZakladOdvoduOsobRoku(quint16 rok)

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+#include "platform/COleDateTime.h"
+
+#include <QtGlobal>
+
+// Statutory quantities of the payroll as one table of rows, each valid from the date it takes
+// effect until the next row. A date or period after the last row takes the last row, so a new
+// statutory value is one new row of the table and nothing else.
+
+// The year bands on which the statutory rules branch.
+enum class CAoPasmoRoku : quint8
+{
+    Do2007 = 0, // up to 2007
+    Rok2008 = 1,
+    Od2009 = 2, // from 2009
+};
+
+// One income-tax scale: bands by upper limit in whole crowns. A base equal to a limit belongs
+// to the band below it. In a band the tax is (base / cut - lower / cut) x rate x cut / 1000 +
+// fixed amount, so a band with cut 100 first cuts the base to whole hundreds.
+struct CAoDanovaStupnice
+{
+    quint8 pocetPasem = 1;
+    qint64 horniMez[4] = {};      // upper limits of the bands but the last, whole crowns
+    quint16 sazbaPromile[5] = {}; // rate of each band per thousand
+    qint64 pevnaCastka[5] = {};   // tax at the start of each band, whole crowns
+    quint16 zaokrouhleni[5] = {}; // the cut of the base in each band (1, 10 or 100)
+};
+
+// One row of statutory quantities. Units: whole crowns unless the comment says otherwise.
+struct CAoZakonneHodnoty
+{
+    qint32 platnostOd = 0; // YYYYMMDD the row takes effect; 0 for the oldest row
+    CAoPasmoRoku pasmo = CAoPasmoRoku::Do2007;
+
+    qint32 minimalniMzda = 0;
+    qint32 minimalniMzdaHod = 0; // hundredths per hour
+    qint32 zakladOdvoduOsob = 0; // hundredths; the levy base amount of disabled-employee quota
+    qint32 redukcniHranice1 = 0; // annual reduction thresholds of daily bases
+    qint32 redukcniHranice2 = 0;
+    qint32 denniRedukcniHranice[3] = {}; // daily reduction thresholds (0 when none)
+    qint32 hodRedukcniHranice[3] = {};   // hourly reduction thresholds, hundredths
+    qint32 zivotniMinimum = 0;           // subsistence minimum of an individual
+    qint32 nakladyNaBydleni = 0;         // standard housing costs
+
+    // Parts of the social insurance rate, per ten thousand.
+    quint16 nemocPojZamestnavatel = 0;
+    quint16 statPolitikaZamestnavatel = 0;
+    quint16 nemocPojZamestnanec = 0;
+    quint16 statPolitikaZamestnanec = 0;
+
+    // Monthly income from which insurance participation arises.
+    qint32 prijemUcastiDohody = 0;
+    qint32 prijemUcastiMinimalni = 0;
+
+    qint32 maxVymerovaciZaklad = 0; // annual maximum assessment base; 0 for none
+
+    const CAoDanovaStupnice* danStupnice = nullptr;
+    // The scale used when the caller asks for the flagged variant (the monthly advance).
+    const CAoDanovaStupnice* danStupniceSPriznakem = nullptr;
+    // Before the flat tax: an employee who did not sign the taxpayer declaration pays this
+    // rate (per cent) on a monthly base up to the limit (hundredths).
+    qint64 limitNepodepsal = 0;
+    quint16 sazbaNepodepsal = 0;
+    qint32 limitUrokuMesicni = 0; // monthly limit of the housing-loan interest allowance
+    // Monthly income up to which an employee without a signed declaration pays withholding
+    // tax; the bounds of the monthly tax bonus (a smaller bonus is not paid, a larger one is
+    // cut to the maximum; both 0 while there is no bonus).
+    qint32 limitSrazkoveDane = 0;
+    qint32 bonusMinimum = 0;
+    qint32 bonusMaximum = 0;
+
+    // Deductions from the net wage, S being the subsistence minimum with housing: the protected
+    // amount is two thirds of S plus a quarter of that per dependant (`srazkyZlomkem`), or else
+    // `nezabavitelnaProcent` of S plus `vyzivovanaProcent` of S per dependant; the limit above
+    // which the net wage is taken in full is `hraniceSrazekPromile` of S.
+    bool srazkyZlomkem = false; // true: thirds (two thirds, a quarter of that); false: per cent
+    quint16 nezabavitelnaProcent = 0;
+    quint16 vyzivovanaProcent = 0;
+    quint16 hraniceSrazekPromile = 0;
+};
+
+// The row valid at a date; a date that is not valid takes the oldest row.
+const CAoZakonneHodnoty& GetZakonneHodnoty(const COleDateTime& datum);
+// The row valid on 1 January of the year; a year of 0 or less takes the oldest row.
+const CAoZakonneHodnoty& GetZakonneHodnotyRoku(int rok);
+// The whole table, oldest row first.
+const CAoZakonneHodnoty* GetZakonneHodnotyTabulka(int& pocet);
+CAoPasmoRoku GetPasmoRoku(int rok);
+
+// Minimum wage by date: monthly in whole crowns, hourly in hundredths.
+qint32 GetMinimalniMzda(const COleDateTime& datum);
+qint32 GetMinimalniMzdaHod(const COleDateTime& datum);
+// The monthly minimum wage of the first day of the period times the ratio per ten thousand,
+// in crowns; a product not above 0 gives the full minimum wage.
+double GetMinimalniMzdaUvazek(const CAoObdobi& obdobi, qint32 uvazek);
+// The same rounded up in magnitude to whole crowns.
+qint32 GetMinimalniMzdaUvazekKc(const CAoObdobi& obdobi, qint32 uvazek);
+
+// Annual reduction thresholds by the period's year, currency values (crowns x 10000).
+qint64 GetRedukcniHranice1(const CAoObdobi& obdobi);
+qint64 GetRedukcniHranice2(const CAoObdobi& obdobi);
+// Daily reduction thresholds, currency values; 0 before 2009 and for an empty period.
+qint64 GetDenniRedukcniHranice(const CAoObdobi& obdobi);
+qint64 GetDenniRedukcniHranice2(const CAoObdobi& obdobi);
+qint64 GetDenniRedukcniHranice3(const CAoObdobi& obdobi);
+// Hourly reduction thresholds, hundredths; 0 before 2009 and for an empty period.
+qint32 GetHodRedukcniHranice1(const CAoObdobi& obdobi);
+qint32 GetHodRedukcniHranice2(const CAoObdobi& obdobi);
+qint32 GetHodRedukcniHranice3(const CAoObdobi& obdobi);
+
+// Subsistence minimum, housing costs and their sum by date, whole crowns.
+qint32 GetZivotniMinimum(const COleDateTime& datum);
+qint32 GetNakladyNaBydleni(const COleDateTime& datum);
+qint32 GetZivotniMinimumSBydlenim(const COleDateTime& datum);
+
+// Parts of the social insurance for an amount by the period's year: amount x rate / 10000
+// rounded away from zero to a whole unit of the amount.
+qint32 ComputeNemocPojZamestnavatel(qint32 castka, const CAoObdobi& obdobi);
+qint32 ComputeNemocPojZamestnanec(qint32 castka, const CAoObdobi& obdobi);
+qint32 ComputeStatPolitikaZamestnavatel(qint32 castka, const CAoObdobi& obdobi);
+qint32 ComputeStatPolitikaZamestnanec(qint32 castka, const CAoObdobi& obdobi);
+
+// Statutory accident-insurance premium at a rate per ten thousand: a negative amount counts
+// as 0, the premium is rounded up in magnitude; with the minimum a rate of 0 gives 0 and a
+// premium below 100 becomes 100.
+qint32 ComputePojisteniOdpovednostiSazbou(qint32 castka, quint16 sazba, bool sMinimem);
+// The same with the rate of the period's year from the firm's default row.
+qint32 ComputePojisteniOdpovednosti(qint32 castka, const CAoObdobi& obdobi, bool sMinimem);
+qint32 ComputePojisteniOdpovednostiBezMinima(qint32 castka, const CAoObdobi& obdobi);
+qint32 ComputePojisteniOdpovednostiSMinimem(qint32 castka, const CAoObdobi& obdobi);
+
+// Contribution to the cultural and social needs fund at a rate per ten thousand, half away
+// from zero; a negative amount counts as 0 unless allowed; bounded: a rate of 0 gives 0 and a
+// negative contribution 0.
+qint32 ComputePrispevekFkspSazbou(qint32 castka, quint16 sazba, bool omezeny, bool zaporne);
+// The same with the rate of the period's year from the firm's default row.
+qint32 ComputePrispevekFksp(qint32 castka, const CAoObdobi& obdobi, bool omezeny, bool zaporne);
+qint32 ComputePrispevekFkspOmezeny(qint32 castka, const CAoObdobi& obdobi);
+
+// Whether the monthly income (whole crowns) reaches the participation threshold of the
+// period's year.
+bool IsPrijemUcastiDohody(qint32 prijem, const CAoObdobi& obdobi);
+bool IsPrijemUcastiMinimalni(qint32 prijem, const CAoObdobi& obdobi);
+
+// Annual maximum assessment base of social and health insurance, whole crowns; 0 for none.
+qint32 GetMaxVymerovaciZaklad(int rok);
+
+// 365 or 366.
+int GetPocetDnuRoku(int rok);
