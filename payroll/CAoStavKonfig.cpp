@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/Svatky.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
@@ -41,15 +42,7 @@ void CAoStavKonfig::AddSvatek(const COleDateTime& datum, quint8 velikonoce)
 
 bool CAoStavKonfig::IsSvatek(const COleDateTime& datum) const
 {
-    if (datum.GetStatus() != COleDateTime::valid)
-        return false;
-    for (const CAoSvatek& svatek : m_svatky) {
-        if (svatek.datum == datum)
-            return true;
-        if (datum < svatek.datum)
-            break;
-    }
-    return false;
+    return IsSvatekVSeznamu(m_svatky, datum);
 }
 
 const CAoSvatek* CAoStavKonfig::FindSvatek(const CAoObdobi& obdobi, const CAoSvatek* po) const
