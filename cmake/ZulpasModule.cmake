@@ -1,3 +1,29 @@
+# Build speed: every library and every test program is compiled as a few large "unity" files
+# (batches of sources, so the Qt and standard headers are parsed once per batch and not once per
+# file) on top of a precompiled header of the headers nearly every file includes.
+# A touched file rebuilds its whole batch, so the batch size trades a clean build against an
+# incremental one; ZULPAS_UNITY=OFF turns the batching off (e.g. to check a file on its own).
+option(ZULPAS_UNITY "Compile sources in unity batches" ON)
+set(ZULPAS_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of the libraries")
+set(ZULPAS_TEST_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of the test programs")
+option(ZULPAS_PCH "Precompile the common Qt and standard headers" ON)
+
+# Headers (nearly) every source of the libraries includes.
+set(ZULPAS_PCH_HEADERS
+    <QtGlobal> <QString> <QStringView> <QStringList> <QByteArray> <QList> <QMap> <QHash>
+    <QVariant> <QDate> <QDateTime>
+    <algorithm> <array> <functional> <map> <memory> <optional> <utility> <vector>)
+
+# zulpas_speed_up(<target> <batch size> <headers...>)
+function(zulpas_speed_up target batch)
+  if(ZULPAS_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+  if(ZULPAS_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # zulpas_module(<folder> DEPS <libs...> [EXCLUDE <files...>])
 # Builds every source of <folder> (recursively) into the static library zulpas_<folder>.
 # New files are picked up on the next build without editing any CMake file.
@@ -17,18 +43,34 @@ function(zulpas_module folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count GREATER 1)
+    zulpas_speed_up(${target} ${ZULPAS_UNITY_BATCH} ${ZULPAS_PCH_HEADERS})
+  endif()
 endfunction()
 
 # zulpas_tests(<folder> LIBS <libs...>)
-# Every tests/<folder>/*Test.cpp becomes its own test program, discovered by CTest.
+# All tests/<folder>/*Test.cpp form one test program, tests_<folder> (also the target that
+# builds just them). CTest lists each test case by name, labelled <folder>; the list is read
+# from the program when the tests run, so building runs nothing. A folder without tests yet
+# adds nothing.
 function(zulpas_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
-  foreach(source IN LISTS test_sources)
-    get_filename_component(name ${source} NAME_WE)
-    add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE zulpas_testsupport ${ARG_LIBS})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZULPAS_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
-  endforeach()
+  if(NOT test_sources)
+    return()
+  endif()
+  set(name tests_${folder})
+  add_executable(${name} ${test_sources})
+  target_link_libraries(${name} PRIVATE zulpas_testsupport ${ARG_LIBS})
+  zulpas_speed_up(${name} ${ZULPAS_TEST_UNITY_BATCH} ${ZULPAS_PCH_HEADERS} <gtest/gtest.h>)
+  # Fixtures live in anonymous namespaces; inside a unity batch GCC takes the test file for a
+  # header and warns that the generated test classes derive from them.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  # Each property value must be a single list item here (the discovery script splits lists),
+  # hence one variable through ENVIRONMENT and the other through ENVIRONMENT_MODIFICATION.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${folder} ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                       ENVIRONMENT_MODIFICATION ZULPAS_TEST_DATA=set:${CMAKE_SOURCE_DIR}/tests/data)
 endfunction()

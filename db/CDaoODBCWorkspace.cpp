@@ -7,7 +7,7 @@
 #include <QSqlError>
 
 namespace {
-const QString kSource = QStringLiteral("Workspace");
+const QString kSourceWorkspace = QStringLiteral("Workspace");
 }
 
 void CDaoODBCWorkspace::CreateOdbc(const QString& name, const QString& user, const QString&)
@@ -39,7 +39,7 @@ void CDaoODBCWorkspace::Create(const QString& name, const QString& user, const Q
 void CDaoODBCWorkspace::Append()
 {
     if (!m_created)
-        throw CDaoException(CDaoException::kItemNotFound, kSource,
+        throw CDaoException(CDaoException::kItemNotFound, kSourceWorkspace,
                             QStringLiteral("The workspace was not created."));
     m_open = true;
 }
@@ -55,7 +55,7 @@ void CDaoODBCWorkspace::Close()
 CDaoODBCDatabase& CDaoODBCWorkspace::openDatabase() const
 {
     if (!m_database || !m_database->IsOpen())
-        throw CDaoException(CDaoException::kItemNotFound, kSource,
+        throw CDaoException(CDaoException::kItemNotFound, kSourceWorkspace,
                             QStringLiteral("No database is open in the workspace."));
     return *m_database;
 }
@@ -64,19 +64,19 @@ void CDaoODBCWorkspace::BeginTrans()
 {
     QSqlDatabase connection = openDatabase().connection();
     if (!connection.transaction())
-        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+        throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
 }
 
 void CDaoODBCWorkspace::CommitTrans()
 {
     QSqlDatabase connection = openDatabase().connection();
     if (!connection.commit())
-        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+        throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
 }
 
 void CDaoODBCWorkspace::Rollback()
 {
     QSqlDatabase connection = openDatabase().connection();
     if (!connection.rollback())
-        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+        throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
 }

@@ -2,6 +2,7 @@
 
 #include "common/CAoXMLError.h"
 #include "common/CodeListFile.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -10,13 +11,13 @@
 
 namespace {
 
-QString kzamFile() { return testDataFolder() + QStringLiteral("/codelist_kzam.xml"); }
-QString fufrFile() { return testDataFolder() + QStringLiteral("/codelist_fufr.xml"); }
-
-QByteArray readFile(const QString& path)
+QString kzamFile()
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testDataFolder() + QStringLiteral("/codelist_kzam.xml");
+}
+QString fufrFile()
+{
+    return testDataFolder() + QStringLiteral("/codelist_fufr.xml");
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -318,9 +319,9 @@ TEST(CodeListFileTest, LooksUpOneCodePerCall)
               QStringLiteral("Finanční úřad pro hlavní město Prahu"));
     EXPECT_EQ(FindCodeListText(kzamFile(), QString()), QString());
     EXPECT_EQ(FindCodeListText(kzamFile(), QStringLiteral("999")), QString());
-    EXPECT_EQ(
-        FindCodeListText(testDataFolder() + QStringLiteral("/no-such-list.xml"), QStringLiteral("1")),
-        QString());
+    EXPECT_EQ(FindCodeListText(testDataFolder() + QStringLiteral("/no-such-list.xml"),
+                               QStringLiteral("1")),
+              QString());
     // Not a classification file: no text, no error.
     EXPECT_EQ(FindCodeListText(fufrFile(), QStringLiteral("451")), QString());
 }

@@ -53,7 +53,7 @@ QStringList rowTexts(const QTreeWidget& list, int row)
     return texts;
 }
 
-class UtvaryTest : public DataSetTest
+class UtvaryTest : public SluzbyDataSetTest
 {
 protected:
     qint32 insertStred(const CDaoStredCinnZakHodnoty& h, bool cache = true)
