@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -15,6 +14,9 @@ int main(int argc, char** argv)
     qputenv(platform::SettingsStore::kRootVariable, settingsRoot.path().toUtf8());
 
     QApplication application(argc, argv);
+    // All tests of a folder share this program: a test that closes its last window must not
+    // leave a quit behind that ends the next test's dialog or event loop at once.
+    QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
