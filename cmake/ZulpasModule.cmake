@@ -15,9 +15,39 @@ set(ZULPAS_PCH_HEADERS
     <algorithm> <array> <functional> <map> <memory> <optional> <utility> <vector>)
 
 # zulpas_speed_up(<target> <batch size> <headers...>)
+# The batches are written here and not by CMake's UNITY_BUILD, which includes each source by
+# its absolute path: __FILE__ (in test and assertion messages) would then hold the checkout's
+# path, and a second clone would miss the compiler cache. These batches include each source
+# relative to the checkout, found through the checkout's include directory.
 function(zulpas_speed_up target batch)
   if(ZULPAS_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(FILTER sources INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/")
+    list(LENGTH sources count)
+    if(batch LESS 1)
+      set(batch ${count})
+    endif()
+    set(index 0)
+    set(number 0)
+    while(index LESS count)
+      set(content "// Generated: one batch of ${target}'s sources, compiled as one file.\n")
+      foreach(offset RANGE 1 ${batch})
+        if(index LESS count)
+          list(GET sources ${index} source)
+          file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+          string(APPEND content "#include \"${relative}\"\n")
+          set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                      PROPERTIES HEADER_FILE_ONLY ON)
+          math(EXPR index "${index} + 1")
+        endif()
+      endforeach()
+      set(unity ${CMAKE_BINARY_DIR}/unity/${target}/unity_${number}.cpp)
+      # Written only when the content changes, so a new configure rebuilds nothing.
+      file(CONFIGURE OUTPUT ${unity} CONTENT "${content}" @ONLY)
+      target_sources(${target} PRIVATE ${unity})
+      math(EXPR number "${number} + 1")
+    endwhile()
   endif()
   if(ZULPAS_PCH)
     target_precompile_headers(${target} PRIVATE ${ARGN})
