@@ -14,12 +14,20 @@ set(ZULPAS_PCH_HEADERS
     <QVariant> <QDate> <QDateTime>
     <algorithm> <array> <functional> <map> <memory> <optional> <utility> <vector>)
 
-# zulpas_speed_up(<target> <batch size> <headers...>)
+# One precompiled header serves all libraries (built with the first, zulpas_platform) and one
+# serves all test programs (built with zulpas_testsupport): each precompiled header costs about
+# as much as compiling two batches, and the targets' flags agree where it matters (GCC checks,
+# -Winvalid-pch reports a header it cannot use).
+if(ZULPAS_PCH)
+  add_compile_options(-Winvalid-pch)
+endif()
+
+# zulpas_speed_up(<target> <batch size> <target that owns the precompiled header>)
 # The batches are written here and not by CMake's UNITY_BUILD, which includes each source by
 # its absolute path: __FILE__ (in test and assertion messages) would then hold the checkout's
 # path, and a second clone would miss the compiler cache. These batches include each source
 # relative to the checkout, found through the checkout's include directory.
-function(zulpas_speed_up target batch)
+function(zulpas_speed_up target batch owner)
   if(ZULPAS_UNITY)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -50,7 +58,11 @@ function(zulpas_speed_up target batch)
     endwhile()
   endif()
   if(ZULPAS_PCH)
-    target_precompile_headers(${target} PRIVATE ${ARGN})
+    if(target STREQUAL owner)
+      target_precompile_headers(${target} PRIVATE ${ZULPAS_PCH_HEADERS} ${ARGN})
+    else()
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
   endif()
 endfunction()
 
@@ -76,7 +88,12 @@ function(zulpas_module folder)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
   if(count GREATER 1)
-    zulpas_speed_up(${target} ${ZULPAS_UNITY_BATCH} ${ZULPAS_PCH_HEADERS})
+    get_property(owner GLOBAL PROPERTY ZULPAS_PCH_LIBRARY)
+    if(NOT owner)
+      set(owner ${target})
+      set_property(GLOBAL PROPERTY ZULPAS_PCH_LIBRARY ${target})
+    endif()
+    zulpas_speed_up(${target} ${ZULPAS_UNITY_BATCH} ${owner})
   endif()
 endfunction()
 
@@ -94,7 +111,7 @@ function(zulpas_tests folder)
   set(name tests_${folder})
   add_executable(${name} ${test_sources})
   target_link_libraries(${name} PRIVATE zulpas_testsupport ${ARG_LIBS})
-  zulpas_speed_up(${name} ${ZULPAS_TEST_UNITY_BATCH} ${ZULPAS_PCH_HEADERS} <gtest/gtest.h>)
+  zulpas_speed_up(${name} ${ZULPAS_TEST_UNITY_BATCH} zulpas_testsupport)
   # Fixtures live in anonymous namespaces; inside a unity batch GCC takes the test file for a
   # header and warns that the generated test classes derive from them.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
