@@ -3,8 +3,12 @@
 # file) on top of a precompiled header of the headers nearly every file includes.
 # A touched file rebuilds its whole batch, so the batch size trades a clean build against an
 # incremental one; ZULPAS_UNITY=OFF turns the batching off (e.g. to check a file on its own).
+# Measured with scripts/buildtime -j 8 (CPU of a clean build / rebuild after touching a db file):
+# batches of 4: 241 s / 2.8 s, 8: 207 s / 4.4 s, 16: 178 s / 6.2 s; libraries 16 and tests 8:
+# 186 s / 4.8 s, and a touched test file rebuilds 8 test files (about 7 s). Without the
+# precompiled header: 282 s; with one per target instead of one shared: 268 s.
 option(ZULPAS_UNITY "Compile sources in unity batches" ON)
-set(ZULPAS_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of the libraries")
+set(ZULPAS_UNITY_BATCH 16 CACHE STRING "Sources per unity batch of the libraries")
 set(ZULPAS_TEST_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of the test programs")
 option(ZULPAS_PCH "Precompile the common Qt and standard headers" ON)
 
