@@ -5,14 +5,14 @@
 #include "ui/UiHandlers.h"
 
 namespace {
-constexpr int kIdsAppTitle = 57344;
+constexpr int kIdsNazevProgramu = 57344;
 }
 
 CZulpasApp::CZulpasApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     SetCzechLocale();
     setOrganizationName(QStringLiteral("Zukomar"));
-    setApplicationName(platform::tr(kIdsAppTitle));
+    setApplicationName(platform::tr(kIdsNazevProgramu));
     // The version shown in the about box and checked against stored data comes from the build.
     setApplicationVersion(QStringLiteral(ZULPAS_VERSION));
     // The libraries below the user interface ask and report through the program's boxes.

@@ -27,7 +27,7 @@ QString Spoj(const QString& text, QStringView oddelovac, const QString& pridavek
     return text + oddelovac + pridavek;
 }
 
-QString Radek(const QString& text)
+QString RadekAdresy(const QString& text)
 {
     return text + kKonecRadku;
 }
@@ -212,23 +212,23 @@ QString CAoAdresa::FormatBlok() const
     QString text;
     if (ulice.isEmpty()) {
         if (castSObci)
-            text = Radek(cast_obce + u' ' + cislo);
+            text = RadekAdresy(cast_obce + u' ' + cislo);
         else if (postaSObci)
-            text = Radek(nazev_posty + u' ' + cislo);
+            text = RadekAdresy(nazev_posty + u' ' + cislo);
         else if (cast_obce.isEmpty())
-            text = Radek(QString()) + Radek(obec + u' ' + cislo);
+            text = RadekAdresy(QString()) + RadekAdresy(obec + u' ' + cislo);
         else
-            text = Radek(cast_obce + u' ' + cislo) + Radek(obec);
+            text = RadekAdresy(cast_obce + u' ' + cislo) + RadekAdresy(obec);
     } else {
-        text = Radek(ulice + u' ' + cislo);
+        text = RadekAdresy(ulice + u' ' + cislo);
         if (castSObci)
-            text += Radek(cast_obce);
+            text += RadekAdresy(cast_obce);
         else if (postaSObci)
-            text += Radek(nazev_posty);
+            text += RadekAdresy(nazev_posty);
         else if (cast_obce.startsWith(u'-'))
-            text += Radek(obec + cast_obce);
+            text += RadekAdresy(obec + cast_obce);
         else
-            text += Radek(Spoj(obec, u", ", cast_obce));
+            text += RadekAdresy(Spoj(obec, u", ", cast_obce));
     }
     return text + FormatPscPosta();
 }
@@ -253,21 +253,21 @@ QString CAoAdresa::FormatRadky(bool bezCasti, bool iBezObce) const
     const bool radekCasti = !bezCasti && !cast_obce.isEmpty() && cast_obce != obec;
     if (!ulice.isEmpty()) {
         // The street line carries the number; the part, when it differs, stands on its own.
-        QString text = Radek(obec);
+        QString text = RadekAdresy(obec);
         if (radekCasti)
-            text += Radek(cast_obce);
-        return text + Radek(ulice + cislo);
+            text += RadekAdresy(cast_obce);
+        return text + RadekAdresy(ulice + cislo);
     }
     if (radekCasti)
-        return Radek(obec) + Radek(cast_obce + cislo);
-    return Radek(obec + cislo);
+        return RadekAdresy(obec) + RadekAdresy(cast_obce + cislo);
+    return RadekAdresy(obec + cislo);
 }
 
 QString CAoAdresa::FormatRadkyPsc(bool bezPsc) const
 {
     const QString radky = FormatRadky();
     const QString postovni = bezPsc ? QString() : FormatPscPosta();
-    return postovni.isEmpty() ? radky : radky + Radek(postovni);
+    return postovni.isEmpty() ? radky : radky + RadekAdresy(postovni);
 }
 
 bool CAoAdresa::JeTuzemska(const CAoDataCache& cache) const
@@ -280,8 +280,8 @@ bool CAoAdresa::JeTuzemska(const CAoDataCache& cache) const
 
 QString CAoAdresa::FormatRadkyExport(const CAoDataCache& cache) const
 {
-    QString text = Radek(ulice) + Radek(FormatCislo()) + Radek(obec);
+    QString text = RadekAdresy(ulice) + RadekAdresy(FormatCislo()) + RadekAdresy(obec);
     if (JeTuzemska(cache))
-        return text + Radek(FormatMistoPosty(true)) + Radek(FormatPsc5(psc));
-    return text + Radek(QString()) + Radek(cache.GetUzivCiselnikCast(stat_kod, 1));
+        return text + RadekAdresy(FormatMistoPosty(true)) + RadekAdresy(FormatPsc5(psc));
+    return text + RadekAdresy(QString()) + RadekAdresy(cache.GetUzivCiselnikCast(stat_kod, 1));
 }

@@ -1,18 +1,10 @@
 #include "common/CAoCisloOrient.h"
 
+#include "common/TypedText.h"
+
 namespace {
 
 constexpr int kMaxCislic = 11;
-
-bool isBlank(QChar character)
-{
-    return character == u' ' || character == u'\t';
-}
-
-bool isDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
 
 } // namespace
 
@@ -29,7 +21,7 @@ QString CAoCisloOrient::Format() const
 bool ParseCisloOrient(QStringView text, CAoCisloOrient& cislo)
 {
     qsizetype position = 0;
-    while (position < text.size() && isBlank(text[position]))
+    while (position < text.size() && IsBlankOrTab(text[position]))
         ++position;
     if (position == text.size()) {
         cislo.m_wCislo = 0;
@@ -37,7 +29,8 @@ bool ParseCisloOrient(QStringView text, CAoCisloOrient& cislo)
     }
     const QChar first = text[position];
     quint64 value = 0;
-    for (int digits = 0; digits < kMaxCislic && position < text.size() && isDigit(text[position]);
+    for (int digits = 0;
+         digits < kMaxCislic && position < text.size() && IsAsciiDigit(text[position]);
          ++digits, ++position)
         value = value * 10 + static_cast<quint64>(text[position].unicode() - u'0');
     QChar pismeno;
@@ -47,7 +40,7 @@ bool ParseCisloOrient(QStringView text, CAoCisloOrient& cislo)
     if (number == 0 && first != u'0')
         return false;
     for (; position < text.size(); ++position) {
-        if (!isBlank(text[position]))
+        if (!IsBlankOrTab(text[position]))
             return false;
     }
     cislo.m_wCislo = number;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kTextPrioritaFirma = 6952; // 6952 - c names priority code c
 
 // The box of the filter form that admits each payment group.
-constexpr BityBoxu kBityBoxu{
+constexpr BityBoxu kBityBoxuPMedia{
     CAoFiltrPMedia::kBezOstatnichSrazek, CAoFiltrPMedia::kBezPenzFondu,
     CAoFiltrPMedia::kBezZaloh,           CAoFiltrPMedia::kBezOdvodu,
     CAoFiltrPMedia::kBezZivPojisteni,    CAoFiltrPMedia::kBezExekuci,
@@ -67,7 +67,7 @@ bool CAoFiltrPMedia::IsKodPovolen(const CAoFiltrPlatba& platba) const
     // Payment media place every code that no box names as a remittance.
     const SkupinaPlatby skupina =
         GetSkupinaPlatby(platba.kod, platba.vypocet, false, SkupinaPlatby::Odvody);
-    return (zpusob & GetBitBoxu(skupina, kBityBoxu)) == 0;
+    return (zpusob & GetBitBoxu(skupina, kBityBoxuPMedia)) == 0;
 }
 
 bool CAoFiltrPMedia::IsPlatbaShodna(const CAoFiltrPlatba& platba) const

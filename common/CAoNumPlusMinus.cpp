@@ -1,11 +1,8 @@
 #include "common/CAoNumPlusMinus.h"
 
-namespace {
+#include "common/TypedText.h"
 
-bool isDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
+namespace {
 
 // Reads an unsigned decimal number after optional blanks; its low 16 bits.
 quint16 readNumber(QStringView text, qsizetype& position)
@@ -13,7 +10,7 @@ quint16 readNumber(QStringView text, qsizetype& position)
     while (position < text.size() && text[position] == u' ')
         ++position;
     quint32 value = 0;
-    for (; position < text.size() && isDigit(text[position]); ++position) {
+    for (; position < text.size() && IsAsciiDigit(text[position]); ++position) {
         // Only the low 16 bits count, so the digits may wrap freely.
         value = value * 10 + static_cast<quint32>(text[position].unicode() - u'0');
         value &= 0xFFFF;
@@ -80,7 +77,7 @@ bool CheckNumPlusMinus(QStringView text)
     };
     State state = State::Start;
     for (QChar character : text) {
-        const bool digit = isDigit(character);
+        const bool digit = IsAsciiDigit(character);
         const bool sign = character == u'+' || character == u'-';
         const bool separator = character == u',' || character == u';';
         const bool colon = character == u':';

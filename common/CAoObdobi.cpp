@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kIdsFormatObdobi = 5407; // "%2.0f/%4.0f"
-constexpr int kIdsLeden = 5246;        // month names follow, January to December
+constexpr int kIdsFormatObdobiLomeno = 5407; // "%2.0f/%4.0f"
+constexpr int kIdsLeden = 5246;              // month names follow, January to December
 
 // The quarter 1 to 4 of a month, 0 for a month outside 1 to 12.
 int quarterOf(quint8 month)
@@ -191,7 +191,8 @@ QString CAoObdobi::Format() const
 {
     if (!IsPlatneObdobi(*this))
         return {};
-    return platform::formatPrintf(platform::tr(kIdsFormatObdobi), {double(mesic), double(rok)});
+    return platform::formatPrintf(platform::tr(kIdsFormatObdobiLomeno),
+                                  {double(mesic), double(rok)});
 }
 
 QString CAoObdobi::FormatRokMesic(const QString& separator) const

@@ -1,6 +1,7 @@
 #include "common/COleTimeSpan.h"
 
 #include "common/CAoParamDDX.h"
+#include "common/DayFraction.h"
 #include "common/Money.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
-constexpr int kIdsHodinyMinuty = 5409;         // "%3.0f:%02.0f"
-constexpr int kIdsHodinyDesetinne = 5410;      // "%6.2f"
-constexpr int kIdsHodinyMinutyUzke = 5070;     // "%2.0f:%02.0f"
-constexpr int kIdsHodinyDesetinneUzke = 5071;  // "%5.2f"
-constexpr double kHalfSecond = 1.0 / 172800.0; // in days
+constexpr int kIdsHodinyMinuty = 5409;        // "%3.0f:%02.0f"
+constexpr int kIdsHodinyDesetinne = 5410;     // "%6.2f"
+constexpr int kIdsHodinyMinutyUzke = 5070;    // "%2.0f:%02.0f"
+constexpr int kIdsHodinyDesetinneUzke = 5071; // "%5.2f"
 constexpr int kWorkTextLength = 11;
 constexpr int kDenGroupLength = 2;
 constexpr int kDenMaxHodin = 24;

@@ -53,7 +53,7 @@ const std::vector<Druh>& druhy()
 }
 
 // The string-table id of each code's name.
-constexpr std::pair<int, int> kNazvy[] = {
+constexpr std::pair<int, int> kNazvyFormatu[] = {
     {1, 3101},  {2, 3102},  {3, 3103},  {4, 3106},  {5, 3107},  {6, 3108},  {7, 3109},  {8, 3110},
     {9, 3111},  {10, 3113}, {11, 3116}, {12, 3117}, {13, 3119}, {14, 3120}, {15, 3121}, {16, 3122},
     {17, 3123}, {18, 3124}, {19, 3125}, {20, 3126}, {21, 3127}, {22, 3128}, {23, 3129}, {24, 3130},
@@ -286,7 +286,7 @@ CZuFormat::CZuFormat()
         for (int kod : druh.kody)
             PridejFormat(druh.druh, kod);
     }
-    for (const auto& [kod, id] : kNazvy)
+    for (const auto& [kod, id] : kNazvyFormatu)
         NastavNazev(kod, platform::tr(id));
     NastavNazev(44, QStringLiteral("1/0"));
 }

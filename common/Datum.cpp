@@ -1,5 +1,6 @@
 #include "common/Datum.h"
 
+#include "common/DayFraction.h"
 #include "common/Money.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -10,13 +11,12 @@
 
 namespace {
 
-constexpr int kIdsFormatDatum = 5403;          // "%2.0f.%2.0f.%4.0f"
-constexpr int kIdsFormatDatumObracene = 5404;  // "%2.0f.%2.0f.%2.0f"
-constexpr int kIdsFormatDenMesic = 5405;       // "%02.0f.%02.0f."
-constexpr int kIdsFormatObdobiTecka = 5406;    // "%2.0f.%4.0f"
-constexpr int kIdsFormatObdobi = 5407;         // "%2.0f/%4.0f"
-constexpr int kIdsFormatDatumISO = 6405;       // "%Y-%m-%d"
-constexpr double kHalfSecond = 1.0 / 172800.0; // in days
+constexpr int kIdsFormatDatum = 5403;         // "%2.0f.%2.0f.%4.0f"
+constexpr int kIdsFormatDatumObracene = 5404; // "%2.0f.%2.0f.%2.0f"
+constexpr int kIdsFormatDenMesic = 5405;      // "%02.0f.%02.0f."
+constexpr int kIdsFormatObdobiTecka = 5406;   // "%2.0f.%4.0f"
+constexpr int kIdsFormatObdobi = 5407;        // "%2.0f/%4.0f"
+constexpr int kIdsFormatDatumISO = 6405;      // "%Y-%m-%d"
 
 bool isValid(const COleDateTime& datum)
 {

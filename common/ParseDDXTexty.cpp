@@ -2,6 +2,7 @@
 
 #include "common/CAoParamDDX.h"
 #include "common/COleTimeSpan.h"
+#include "common/DayFraction.h"
 #include "common/ParseDDX.h"
 #include "common/TextUtils.h"
 #include "common/TypedText.h"
@@ -14,12 +15,11 @@
 
 namespace {
 
-constexpr int kIdsRokyDny = 5074;              // "%2.0f/%3.0f"
-constexpr int kIdsDokladPar = 5075;            // "%d/%d"
-constexpr int kIdsDokladPismeno = 5076;        // "%c %7.7li"
-constexpr int kIdsDokladCislo = 5077;          // "%li"
-constexpr int kIdsRokyMesice = 5262;           // "%2.0f/%2.0f"
-constexpr double kHalfSecond = 1.0 / 172800.0; // in days
+constexpr int kIdsRokyDny = 5074;       // "%2.0f/%3.0f"
+constexpr int kIdsDokladPar = 5075;     // "%d/%d"
+constexpr int kIdsDokladPismeno = 5076; // "%c %7.7li"
+constexpr int kIdsDokladCislo = 5077;   // "%li"
+constexpr int kIdsRokyMesice = 5262;    // "%2.0f/%2.0f"
 constexpr int kMaxDnuRok = 366;
 constexpr qsizetype kMaxUcetText = 18;
 constexpr qsizetype kMaxJmeno = 50;

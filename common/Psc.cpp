@@ -1,5 +1,6 @@
 #include "common/Psc.h"
 
+#include "common/TypedText.h"
 #include "platform/PrintfFormat.h"
 
 namespace {
@@ -7,11 +8,6 @@ namespace {
 constexpr qsizetype kDelkaTextu = 10;
 // Longer texts are refused rather than cut: they are no postal code.
 constexpr qsizetype kMaxZadano = 15;
-
-bool isBlank(QChar character)
-{
-    return character == u' ' || character == u'\t';
-}
 
 // A five-digit code by the given number form; any other text trimmed.
 void formatText(QString& text, QStringView psc, void (*formatCislo)(QString&, qint32))
@@ -48,7 +44,7 @@ qint32 ParsePsc(QStringView text)
 bool ParsePscText(QStringView text, QString& psc)
 {
     qsizetype position = 0;
-    while (position < text.size() && isBlank(text[position]))
+    while (position < text.size() && IsBlankOrTab(text[position]))
         ++position;
     const QStringView rest = text.sliced(position);
     if (rest.isEmpty()) {

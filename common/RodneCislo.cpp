@@ -2,6 +2,7 @@
 
 #include "common/Datum.h"
 #include "common/StrToNumber.h"
+#include "common/TypedText.h"
 
 namespace {
 
@@ -13,14 +14,9 @@ bool isSeparator(QChar character)
     return QStringView(u"\t ,-./:").contains(character);
 }
 
-bool isDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
-
 bool hasDigitSecond(QStringView text)
 {
-    return text.size() >= 2 && isDigit(text[1]);
+    return text.size() >= 2 && IsAsciiDigit(text[1]);
 }
 
 // The C library's decimal conversion of characters `from` to `to` (counted from 1).

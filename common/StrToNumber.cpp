@@ -1,15 +1,12 @@
 #include "common/StrToNumber.h"
 
+#include "common/TypedText.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
 
 namespace {
-
-bool isDigit(QChar character)
-{
-    return character >= u'0' && character <= u'9';
-}
 
 struct Sign
 {
@@ -35,7 +32,7 @@ Sign skipToDigits(QStringView text)
 quint64 readMagnitude(QStringView text, qsizetype position, quint64 limit)
 {
     quint64 magnitude = 0;
-    for (; position < text.size() && isDigit(text[position]); ++position) {
+    for (; position < text.size() && IsAsciiDigit(text[position]); ++position) {
         magnitude = magnitude * 10 + static_cast<quint64>(text[position].unicode() - u'0');
         if (magnitude > limit)
             magnitude = limit + 1;

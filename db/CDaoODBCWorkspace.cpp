@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 
 namespace {
-const QString kSource = QStringLiteral("Workspace");
+const QString kSourceWorkspace = QStringLiteral("Workspace");
 }
 
 void CDaoODBCWorkspace::CreateOdbc(const QString& name, const QString& user, const QString&)
@@ -40,7 +40,7 @@ void CDaoODBCWorkspace::Create(const QString& name, const QString& user, const Q
 void CDaoODBCWorkspace::Append()
 {
     if (!m_created)
-        throw CDaoException(CDaoException::kItemNotFound, kSource,
+        throw CDaoException(CDaoException::kItemNotFound, kSourceWorkspace,
                             QStringLiteral("The workspace was not created."));
     m_open = true;
 }
@@ -56,7 +56,7 @@ void CDaoODBCWorkspace::Close()
 CDaoODBCDatabase& CDaoODBCWorkspace::openDatabase() const
 {
     if (!m_database || !m_database->IsOpen())
-        throw CDaoException(CDaoException::kItemNotFound, kSource,
+        throw CDaoException(CDaoException::kItemNotFound, kSourceWorkspace,
                             QStringLiteral("No database is open in the workspace."));
     return *m_database;
 }
@@ -67,7 +67,7 @@ void CDaoODBCWorkspace::BeginTrans()
     QSqlDatabase connection = database.connection();
     if (database.IsOdbc()) {
         if (!connection.transaction())
-            throw CDaoException::fromSqlError(connection.lastError(), kSource);
+            throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
         return;
     }
     // The write lock is taken before the first read of the transaction: another program that
@@ -75,19 +75,19 @@ void CDaoODBCWorkspace::BeginTrans()
     // and a read-modify-write inside a scope never loses the other program's change.
     QSqlQuery begin(connection);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        throw CDaoException::fromSqlError(begin.lastError(), kSource);
+        throw CDaoException::fromSqlError(begin.lastError(), kSourceWorkspace);
 }
 
 void CDaoODBCWorkspace::CommitTrans()
 {
     QSqlDatabase connection = openDatabase().connection();
     if (!connection.commit())
-        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+        throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
 }
 
 void CDaoODBCWorkspace::Rollback()
 {
     QSqlDatabase connection = openDatabase().connection();
     if (!connection.rollback())
-        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+        throw CDaoException::fromSqlError(connection.lastError(), kSourceWorkspace);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kAnd = QStringLiteral(" AND");
+const QString kAndBezMezery = QStringLiteral(" AND");
 const QString kComma = QStringLiteral(",");
 
 QString bracketed(const QString& column)
@@ -192,7 +192,7 @@ void CDaoRowValues::ComposeConditions(const CDaoZulpasSQL& sql, CDaoSqlText& s, 
 {
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const bool last = !more && i + 1 == m_columns.size();
-        compose(Family::Where, m_columns[i], sql, s, nullptr, last ? QString() : kAnd);
+        compose(Family::Where, m_columns[i], sql, s, nullptr, last ? QString() : kAndBezMezery);
     }
 }
 
@@ -347,7 +347,7 @@ CDaoRowFilter& CDaoRowFilter::Condition(const CDaoSqlText& condition)
 void CDaoRowFilter::Compose(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
 {
     for (size_t i = 0; i < m_parts.size(); ++i)
-        m_parts[i](sql, s, i + 1 < m_parts.size() ? kAnd : QString());
+        m_parts[i](sql, s, i + 1 < m_parts.size() ? kAndBezMezery : QString());
 }
 
 // ---- CDaoRowMapper ----

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("Workgroup");
+const QString kSourceWorkgroup = QStringLiteral("Workgroup");
 constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
@@ -28,7 +28,7 @@ QByteArray hashPassword(const QString& password, const QByteArray& salt, int ite
                                      static_cast<int>(salt.size()), iterations, EVP_sha256(),
                                      kHashBytes, reinterpret_cast<unsigned char*>(hash.data()));
     if (ok != 1)
-        throw CDaoException(CDaoWorkgroupFile::kCannotOpen, kSource,
+        throw CDaoException(CDaoWorkgroupFile::kCannotOpen, kSourceWorkgroup,
                             QStringLiteral("The password could not be hashed."));
     return hash;
 }
@@ -37,7 +37,7 @@ QByteArray newSalt()
 {
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
-        throw CDaoException(CDaoWorkgroupFile::kCannotOpen, kSource,
+        throw CDaoException(CDaoWorkgroupFile::kCannotOpen, kSourceWorkgroup,
                             QStringLiteral("No random salt could be made."));
     return salt;
 }
@@ -55,7 +55,7 @@ QSqlQuery run(const QString& connectionName, const QString& sql, const QVariantL
         query.addBindValue(value);
     ok = ok && query.exec();
     if (!ok)
-        throw CDaoException::fromSqlError(query.lastError(), kSource);
+        throw CDaoException::fromSqlError(query.lastError(), kSourceWorkgroup);
     return query;
 }
 
@@ -66,7 +66,7 @@ QString openFile(const QString& path, bool create)
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db.open()) {
-        const CDaoException error = CDaoException::fromSqlError(db.lastError(), kSource);
+        const CDaoException error = CDaoException::fromSqlError(db.lastError(), kSourceWorkgroup);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         throw error;
@@ -106,7 +106,7 @@ QString openFile(const QString& path, bool create)
 void CDaoWorkgroupFile::Create(const QString& path)
 {
     if (QFileInfo::exists(path))
-        throw CDaoException(kNameExists, kSource,
+        throw CDaoException(kNameExists, kSourceWorkgroup,
                             QStringLiteral("The workgroup file %1 exists already.").arg(path));
     const QString name = openFile(path, true);
     QSqlDatabase::database(name, false).close();
@@ -116,7 +116,7 @@ void CDaoWorkgroupFile::Create(const QString& path)
 CDaoWorkgroupFile::CDaoWorkgroupFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        throw CDaoException(kCannotOpen, kSource,
+        throw CDaoException(kCannotOpen, kSourceWorkgroup,
                             QStringLiteral("The workgroup file %1 cannot be found.").arg(path));
     m_connectionName = openFile(path, false);
 }
@@ -150,7 +150,7 @@ bool CDaoWorkgroupFile::CheckPassword(const QString& user, const QString& passwo
 void CDaoWorkgroupFile::Logon(const QString& user, const QString& password)
 {
     if (!CheckPassword(user, password))
-        throw CDaoException(kInvalidAccount, kSource,
+        throw CDaoException(kInvalidAccount, kSourceWorkgroup,
                             QStringLiteral("Not a valid account name or password."));
     m_user = storedName(QStringLiteral("users"), user);
 }
@@ -194,10 +194,11 @@ void CDaoWorkgroupFile::CreateUser(const QString& name, const QString& personalI
     const bool first = GetUsers().isEmpty();
     requireAdministrator();
     if (name.trimmed().isEmpty())
-        throw CDaoException(kInvalidAccount, kSource, QStringLiteral("The account has no name."));
+        throw CDaoException(kInvalidAccount, kSourceWorkgroup,
+                            QStringLiteral("The account has no name."));
     if (!storedName(QStringLiteral("users"), name).isEmpty() ||
         !storedName(QStringLiteral("groups"), name).isEmpty())
-        throw CDaoException(kNameExists, kSource,
+        throw CDaoException(kNameExists, kSourceWorkgroup,
                             QStringLiteral("The account name %1 exists already.").arg(name));
     const QByteArray salt = newSalt();
     run(m_connectionName,
@@ -215,7 +216,7 @@ void CDaoWorkgroupFile::DeleteUser(const QString& name)
 {
     requireAdministrator();
     if (storedName(QStringLiteral("users"), name).isEmpty())
-        throw CDaoException(kNotFound, kSource,
+        throw CDaoException(kNotFound, kSourceWorkgroup,
                             QStringLiteral("The account %1 does not exist.").arg(name));
     run(m_connectionName, QStringLiteral("DELETE FROM users WHERE key=?"), {name.toUpper()});
 }
@@ -225,7 +226,7 @@ void CDaoWorkgroupFile::CreateGroup(const QString& name)
     requireAdministrator();
     if (!storedName(QStringLiteral("users"), name).isEmpty() ||
         !storedName(QStringLiteral("groups"), name).isEmpty())
-        throw CDaoException(kNameExists, kSource,
+        throw CDaoException(kNameExists, kSourceWorkgroup,
                             QStringLiteral("The group name %1 exists already.").arg(name));
     run(m_connectionName, QStringLiteral("INSERT INTO groups (key, name) VALUES (?,?)"),
         {name.toUpper(), name});
@@ -236,7 +237,7 @@ void CDaoWorkgroupFile::AddUserToGroup(const QString& user, const QString& group
     requireAdministrator();
     if (storedName(QStringLiteral("users"), user).isEmpty() ||
         storedName(QStringLiteral("groups"), group).isEmpty())
-        throw CDaoException(kNotFound, kSource,
+        throw CDaoException(kNotFound, kSourceWorkgroup,
                             QStringLiteral("The account or group does not exist."));
     run(m_connectionName,
         QStringLiteral("INSERT OR IGNORE INTO members (user_key, group_key) VALUES (?,?)"),
@@ -247,7 +248,7 @@ void CDaoWorkgroupFile::NewPassword(const QString& user, const QString& oldPassw
                                     const QString& newPassword)
 {
     if (!CheckPassword(user, oldPassword))
-        throw CDaoException(kInvalidAccount, kSource,
+        throw CDaoException(kInvalidAccount, kSourceWorkgroup,
                             QStringLiteral("Not a valid account name or password."));
     const QByteArray salt = newSalt();
     run(m_connectionName,
@@ -259,21 +260,21 @@ void CDaoWorkgroupFile::BeginTrans()
 {
     QSqlDatabase db = database(m_connectionName);
     if (!db.transaction())
-        throw CDaoException::fromSqlError(db.lastError(), kSource);
+        throw CDaoException::fromSqlError(db.lastError(), kSourceWorkgroup);
 }
 
 void CDaoWorkgroupFile::CommitTrans()
 {
     QSqlDatabase db = database(m_connectionName);
     if (!db.commit())
-        throw CDaoException::fromSqlError(db.lastError(), kSource);
+        throw CDaoException::fromSqlError(db.lastError(), kSourceWorkgroup);
 }
 
 void CDaoWorkgroupFile::Rollback()
 {
     QSqlDatabase db = database(m_connectionName);
     if (!db.rollback())
-        throw CDaoException::fromSqlError(db.lastError(), kSource);
+        throw CDaoException::fromSqlError(db.lastError(), kSourceWorkgroup);
 }
 
 void CDaoWorkgroupFile::requireAdministrator() const
@@ -282,7 +283,7 @@ void CDaoWorkgroupFile::requireAdministrator() const
     if (count.next() && count.value(0).toInt() == 0)
         return; // the first account of a new file
     if (m_user.isEmpty() || !isMember(m_user, QString::fromLatin1(kAdminsGroup)))
-        throw CDaoException(kNoPermission, kSource,
+        throw CDaoException(kNoPermission, kSourceWorkgroup,
                             QStringLiteral("You do not have the permission to change accounts."));
 }
 

@@ -7,6 +7,7 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
+#include "db/DataSqlNames.h"
 #include "platform/COleDateTime.h"
 
 #include <QUuid>
@@ -14,8 +15,6 @@
 
 namespace {
 
-const QString kAnd = QStringLiteral(" AND ");
-const QString kFirma = QStringLiteral("[firma_id]");
 const QString kOpenRecordSet = QStringLiteral("Open RecordSet");
 
 COleDateTime firstDay(const CAoObdobi& obdobi)

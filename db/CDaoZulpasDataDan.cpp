@@ -4,8 +4,8 @@
 #include "common/CAoObdobi.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CDaoCasovyStav.h"
 #include "db/CBoMzdyStrojPrijemce.h"
+#include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -119,7 +119,7 @@ void predejDan(CDaoDan& rs, CBoMzdyStrojPrijemce& stroj, quint16 kodOd = 0, quin
     rs.Close();
 }
 
-CDaoRowValues klicPracovnika(qint32 firma, qint32 pracovnik)
+CDaoRowValues klicPracovnikaDane(qint32 firma, qint32 pracovnik)
 {
     return CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma);
 }
@@ -205,7 +205,7 @@ void CDaoZulpasData::DeleteDan(qint32 firma, qint32 pracovnik, quint16 mesic,
 
 void CDaoZulpasData::DeleteDanPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoDan(nullptr), klicPracovnika(firma, pracovnik));
+    CDaoRowMapper(*this).Delete(CDaoDan(nullptr), klicPracovnikaDane(firma, pracovnik));
 }
 
 void CDaoZulpasData::DeleteDanMesic(qint32 firma, quint16 mesic)
@@ -349,7 +349,7 @@ void CDaoZulpasData::DeleteSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
 
 void CDaoZulpasData::DeleteSrazkaPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr), klicPracovnika(firma, pracovnik));
+    CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr), klicPracovnikaDane(firma, pracovnik));
 }
 
 void CDaoZulpasData::DeleteSrazkaMesic(qint32 firma, quint16 mesic)

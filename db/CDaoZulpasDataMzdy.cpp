@@ -12,7 +12,7 @@ namespace {
 
 // The codes that do not keep an employee active: the relation's month parameters, settled
 // bases, average-earnings additions, the cost distribution and the yearly counters.
-constexpr const char* kNeaktivniKody =
+constexpr const char* kNeaktivniKodyMzdy =
     "[kod] NOT IN (6000,6001,6002,6003,6004,6005,6020,6021,6022,6023,6050,6051,6052,6053,6054,"
     "6055,6056,6060,6061,6062,6063,6064,6070,6071,6072,6030,6015,6016,6017,6018,6019)";
 
@@ -118,7 +118,7 @@ void CDaoZulpasData::DeleteMzdaMesic(qint32 firma, quint16 mesic)
 bool CDaoZulpasData::ExistsMzdaOd(qint32 firma, qint32 pracovnik, quint16 mesic)
 {
     CDaoRowFilter filtr(CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
-    filtr.MinShort("mesic", qint16(mesic)).Condition(CDaoSqlText(kNeaktivniKody));
+    filtr.MinShort("mesic", qint16(mesic)).Condition(CDaoSqlText(kNeaktivniKodyMzdy));
     return CDaoRowMapper(*this).Count(CDaoMzda(nullptr), filtr) > 0;
 }
 

@@ -7,6 +7,7 @@
 #include "db/CDaoFiltryNavestiCil.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/SestavyRecordsets.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString kFirma = QStringLiteral("[firma_id]");
 const QString kKod = QStringLiteral("[kod_navesti]");
 const QString kNazev = QStringLiteral("[nazev]");
 constexpr qint16 kPosledniKod = 32767;

@@ -7,6 +7,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
 #include "platform/StringTable.h"
@@ -17,13 +18,11 @@ namespace {
 
 constexpr quint8 kDruhFirma = 1;
 constexpr quint8 kDruhZdravotniPojistovna = 2;
-constexpr quint16 kStatNezadan = 512;
 constexpr qint16 kOkresNezadan = 4608;
 // A variable symbol of at most this many characters gets the workplace number appended.
 constexpr int kVarSymbolBezPracoviste = 8;
 constexpr int kVarSymbolDelka = 10;
 
-const QString kFirmaId = QStringLiteral("firma_id");
 const QString kOrgId = QStringLiteral("org_id");
 
 // The organisation's columns in the order the update sets them.

@@ -4,6 +4,7 @@
 #include "common/CListRowSink.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "platform/StringTable.h"
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kTextNezadano = 6528; // "<nezadáno>"
-constexpr quint16 kStatNezadan = 512;
 
 enum class Sloupec
 {

@@ -12,18 +12,13 @@
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/PracRecordsets.h"
 #include "platform/StringTable.h"
 
 namespace {
 
-constexpr int kTextNezadano = 6528;
 constexpr qint16 kDruhCiziPojistitel = 10;
-
-CDaoRowValues klicPracovnika(qint32 firma, qint32 pracovnik)
-{
-    return CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik);
-}
 
 CDaoRowValues hodnotyPojistitele(const CAoPojistitelS& p)
 {

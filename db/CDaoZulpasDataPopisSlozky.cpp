@@ -10,6 +10,7 @@
 #include "db/CDaoSlozkyCil.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/SlozkaRecordsets.h"
 
@@ -17,8 +18,7 @@
 
 namespace {
 
-const QString kFirma = QStringLiteral("[firma_id]");
-const QString kKod = QStringLiteral("[psloz_kod]");
+const QString kKodSlozky = QStringLiteral("[psloz_kod]");
 const QString kJazyk = QStringLiteral("[jazyk]");
 constexpr quint8 kCestina = 1;
 // The information bit that lets a bulk change write the accounts.
@@ -28,7 +28,7 @@ constexpr quint16 kInfoUzivatelske = 0xFFC0;
 
 CDaoRowValues klic(qint32 firma, quint16 kod)
 {
-    return CDaoRowValues().Long(kFirma, firma).Short(kKod, qint16(kod));
+    return CDaoRowValues().Long(kFirma, firma).Short(kKodSlozky, qint16(kod));
 }
 
 CDaoRowValues klicTextu(qint32 firma, quint16 kod, quint8 jazyk)
@@ -142,7 +142,7 @@ TextyZTabulky rozdelit(const QString& text)
 void CDaoZulpasData::LoadPopisSlozkaH(qint32 firma, CDaoSlozkyCil& katalog)
 {
     CDaoPopisSlozkaH rs(&GetDatabase());
-    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), kKod,
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), kKodSlozky,
                 [&] { katalog.SetPopis(quint16(rs.m_psloz_kod), definiceZ(*this, rs)); });
 }
 
@@ -214,7 +214,7 @@ void CDaoZulpasData::ChangePopisSlozkaRange(qint32 firma, const CDaoPopisSlozkaZ
     CDaoTransScopeGuard scope(GetTransScope());
     CDaoPopisSlozkaH rs(&GetDatabase());
     CDaoRowFilter filter(CDaoRowValues().Long(kFirma, firma));
-    filter.BetweenLong(kKod, qMin(kodOd, kodDo), qMax(kodOd, kodDo));
+    filter.BetweenLong(kKodSlozky, qMin(kodOd, kodDo), qMax(kodOd, kodDo));
     nacistRadky(rs, filter, {}, [&] {
         rs.Edit();
         quint16 informace = quint16(rs.m_informace);
@@ -327,7 +327,7 @@ void CDaoZulpasData::zmenitInfoBit(quint16 kod, qint32 firma, quint16 bit, bool 
                          QString::number(bit));
     BeginWhere(statement);
     AddWhereLong(statement, QStringLiteral(" AND"), kFirma, firma);
-    AddWhereShort(statement, QStringLiteral(" AND"), kKod, qint16(kod));
+    AddWhereShort(statement, QStringLiteral(" AND"), kKodSlozky, qint16(kod));
     statement += test + (nastavit ? QStringLiteral(" < 1") : QStringLiteral(" >= 1"));
     ExecuteSQL(statement);
 }

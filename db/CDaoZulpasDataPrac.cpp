@@ -7,6 +7,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString kFirmaId = QStringLiteral("firma_id");
 const QString kPPracovnikId = QStringLiteral("ppracovnik_id");
 
 CAoPracovnikS CtiPracovnika(const CDaoPrac& rs)

@@ -12,6 +12,7 @@
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PrijmyRecordsets.h"
 
@@ -20,11 +21,6 @@ namespace {
 // The tax items that name a family member in their `cislo_stred`: the reliefs for mortgage
 // interest, the spouse, a child and a student.
 constexpr const char* kKodyUlevClena = "[kod] in (3039, 3053, 3048, 3036, 3038, 3065, 3063) ";
-
-CDaoRowValues klicPracovnika(qint32 firma, qint32 pracovnik)
-{
-    return CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik);
-}
 
 CDaoRowValues klicRoku(qint32 firma, qint32 pracovnik, quint16 rok, quint8 cisloPlatce)
 {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr qint32 kDruhLst = 2;
+constexpr qint32 kDruhLstSberne = 2;
 constexpr quint8 kDruhPrijemce = 8;
 constexpr quint16 kKodNezadano = 512;
 const QString kRazeni = QStringLiteral("trideni, nazev, kod_lst");
@@ -68,7 +68,7 @@ void TextySpojeni(CDaoZulpasData& data, qint32 firma, qint32 bspoj, QString& ust
     ucet = spojeni.ucet;
 }
 
-CDaoRowValues KlicMedia(qint32 firma, qint32 medium)
+CDaoRowValues KlicSbernehoMedia(qint32 firma, qint32 medium)
 {
     return CDaoRowValues().Long("firma_id", firma).Long("smedium_id", medium);
 }
@@ -150,7 +150,7 @@ qint32 CDaoZulpasData::InsertSberneMedium(const CAoSberneMedium& m)
         rs.m_prior_popprev = m.prior_popprev;
     };
     return VlozMedium(*this, rs, rs.m_smedium_id, QStringLiteral("smedium_id"), fill, m.nazev,
-                      m.GetSouborText(), m.exp_cesta, kDruhLst);
+                      m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
 }
 
 void CDaoZulpasData::UpdateSberneMedium(const CAoSberneMedium& m)
@@ -160,7 +160,7 @@ void CDaoZulpasData::UpdateSberneMedium(const CAoSberneMedium& m)
     VlastniRamec(*this, [&] {
         // Filters made for a medium that was never stored are dropped with any save.
         CDaoFiltrMedia filtry(nullptr);
-        mapper.Delete(filtry, KlicMedia(firma, 0));
+        mapper.Delete(filtry, KlicSbernehoMedia(firma, 0));
 
         CDaoSberneMedium rs(nullptr);
         CDaoRowValues values;
@@ -193,8 +193,8 @@ void CDaoZulpasData::UpdateSberneMedium(const CAoSberneMedium& m)
             .LongOrNull("ucetni_cin", m.ucetni_cin)
             .LongOrNull("ucetni_zak", m.ucetni_zak)
             .Text("par_kod_obr32", m.par_kod_obr32, SirkaSloupce(rs, "par_kod_obr32"));
-        mapper.Update(rs, KlicMedia(firma, m.smedium_id), values);
-        RenameMediumLst(m.smedium_id, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLst);
+        mapper.Update(rs, KlicSbernehoMedia(firma, m.smedium_id), values);
+        RenameMediumLst(m.smedium_id, m.nazev, m.GetSouborText(), m.exp_cesta, kDruhLstSberne);
     });
 }
 
@@ -202,7 +202,7 @@ void CDaoZulpasData::SetSberneMediumPrijemce(qint32 firma, qint32 mediumId, qint
 {
     CDaoSberneMedium rs(nullptr);
     VlastniRamec(*this, [&] {
-        CDaoRowMapper(*this).Update(rs, KlicMedia(firma, mediumId),
+        CDaoRowMapper(*this).Update(rs, KlicSbernehoMedia(firma, mediumId),
                                     CDaoRowValues().LongOrNull("prijem_id", orgId));
     });
 }
@@ -212,15 +212,15 @@ void CDaoZulpasData::DeleteSberneMedium(qint32 mediumId)
     const qint32 firma = MediaFirma(*this);
     CDaoRowMapper mapper(*this);
     VlastniRamec(*this, [&] {
-        DeleteMediumLst(mediumId, kDruhLst);
+        DeleteMediumLst(mediumId, kDruhLstSberne);
         CDaoFiltrMedia filtry(nullptr);
-        mapper.Delete(filtry, KlicMedia(firma, mediumId));
+        mapper.Delete(filtry, KlicSbernehoMedia(firma, mediumId));
         CDaoPoplatek poplatky(nullptr);
-        mapper.Delete(poplatky, KlicMedia(firma, mediumId));
+        mapper.Delete(poplatky, KlicSbernehoMedia(firma, mediumId));
         CDaoDetailMedia detail(nullptr);
-        mapper.Delete(detail, KlicMedia(firma, mediumId));
+        mapper.Delete(detail, KlicSbernehoMedia(firma, mediumId));
         CDaoSberneMedium medium(nullptr);
-        mapper.Delete(medium, KlicMedia(firma, mediumId));
+        mapper.Delete(medium, KlicSbernehoMedia(firma, mediumId));
     });
 }
 
@@ -307,7 +307,7 @@ void CDaoZulpasData::ScalePoplatkySazba(qint32 firma, qint32 mediumId)
     CDaoPoplatek rs(nullptr);
     VlastniRamec(*this, [&] {
         CDaoRowMapper(*this).Update(
-            rs, KlicMedia(firma, mediumId),
+            rs, KlicSbernehoMedia(firma, mediumId),
             CDaoRowValues().Expression("sazba", QStringLiteral("[sazba]*100")));
     });
 }
@@ -316,7 +316,7 @@ void CDaoZulpasData::InsertPoplatky2002(qint32 firma, qint32 mediumId)
 {
     CDaoPoplatek rs(nullptr);
     CDaoRowMapper mapper(*this);
-    if (mapper.Count(rs, KlicMedia(firma, mediumId)) <= 0)
+    if (mapper.Count(rs, KlicSbernehoMedia(firma, mediumId)) <= 0)
         return;
     struct Radek
     {
@@ -332,7 +332,7 @@ void CDaoZulpasData::InsertPoplatky2002(qint32 firma, qint32 mediumId)
         BeginUpdate(rs, statement);
         AddSetDatum(statement, {}, QStringLiteral("[platnost_do]"), InitDatum(2002, 8, 31));
         BeginWhere(statement);
-        KlicMedia(firma, mediumId).ComposeConditions(*this, statement, true);
+        KlicSbernehoMedia(firma, mediumId).ComposeConditions(*this, statement, true);
         statement += QStringLiteral("[platnost_do] IS NULL");
         ExecuteSQL(statement);
         for (const Radek& radek : kSazebnik2002)

@@ -9,6 +9,7 @@
 #include "db/CDaoSemaforInfo.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
 #include "platform/StringTable.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString kFirma = QStringLiteral("[firma_id]");
 const QString kUzivatel = QStringLiteral("[uzivatel_id]");
 const QString kDruh = QStringLiteral("[semaf_type]");
 const QString kFlag = QStringLiteral("[semaf_flag]");

@@ -5,6 +5,7 @@
 #include "common/CListRowSink.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/StavRows.h"
 #include "db/recordsets/UcetniRecordsets.h"
 #include "platform/PrintfFormat.h"
@@ -20,7 +21,6 @@ constexpr quint8 kDruhCinnost = 101;   // 'e'
 constexpr quint8 kDruhZakazka = 102;   // 'f'
 constexpr quint8 kDruhZdroj = 110;     // 'n'
 // The user code list that labels the fifteen budget values.
-constexpr quint8 kDruhRozpoctoveHodnoty = 19;
 
 // The mode-2 source: one record per cost object with the year's values summed.
 std::vector<CDaoStredRozpocetRow> souhrnRozpoctu(const std::vector<CDaoStredRozpocetRow>& radky,

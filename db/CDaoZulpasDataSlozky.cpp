@@ -22,7 +22,7 @@ constexpr int kZpravaZmenaTarifu = 5926;
 // The message list of the recalculations, where the changed tariff salaries are reported.
 constexpr quint16 kSeznamZmenTarifu = 37;
 constexpr quint16 kPrvniKod = 1000;
-constexpr quint16 kPosledniKod = 6199;
+constexpr quint16 kPosledniKodSlozky = 6199;
 // The information bits that the firm sets itself and the reset keeps.
 constexpr qint16 kVlastniInformace = 0x8c;
 
@@ -39,7 +39,7 @@ int CDaoZulpasData::ResetNastaveniSlozek(CDaoSlozkyKatalog& katalog, CDaoProgres
     const CAoObdobi obdobi = m_casovyStav->GetObdobi();
     progress.Create(kTitulekZmenaKonfigurace, m_casovyStav->GetFirmaNazev());
     progress.SetMessage(platform::tr(kZpravaZmenaSlozek));
-    progress.SetRange(0, katalog.CountPopisVRozsahu(kPrvniKod, kPosledniKod));
+    progress.SetRange(0, katalog.CountPopisVRozsahu(kPrvniKod, kPosledniKodSlozky));
     progress.BeginWaitCursor();
     try {
         CDaoScopeGuard scope(GetTransScope());

@@ -8,6 +8,7 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoValutyTexty.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "platform/PrintfFormat.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-const QString kFirma = QStringLiteral("[firma_id]");
-const QString kAnd = QStringLiteral(" AND");
+const QString kAndUtvaru = QStringLiteral(" AND");
 // The role bit of the users who see every unit.
 constexpr quint8 kRoleVsechnyUtvary = 4;
 
@@ -48,8 +48,8 @@ int CDaoZulpasData::FillListUtvary(CListRowSink* list, int image, const CDaoValu
     const quint16 mesic =
         m_casovyStav ? GetObdobiKod(m_casovyStav->GetAktualniObdobi()) : quint16(0);
     CDaoSqlText podminka(QStringLiteral(" "));
-    AddWhereLong(podminka, kAnd, kFirma, firma);
-    AddWhereWord(podminka, kAnd, QStringLiteral("[mesic]"), mesic);
+    AddWhereLong(podminka, kAndUtvaru, kFirma, firma);
+    AddWhereWord(podminka, kAndUtvaru, QStringLiteral("[mesic]"), mesic);
     podminka += QString::fromLatin1(kZarazeni);
     std::map<qint32, qint32> zarazeni;
     LoadGroupCounts(QStringLiteral("[DAN]"), QStringLiteral("[sazba]"), podminka, zarazeni);
@@ -100,7 +100,7 @@ int CDaoZulpasData::SetListUtvarRow(CListRowSink* list, qint32 id, int image, in
 int CDaoZulpasData::CanDeleteUtvar(qint32 firma, qint32 id)
 {
     CDaoSqlText query(QStringLiteral(" FROM [DAN] WHERE "));
-    AddWhereLong(query, kAnd, QStringLiteral("firma_id"), firma);
+    AddWhereLong(query, kAndUtvaru, QStringLiteral("firma_id"), firma);
     // The unit may stand in the rate or in the value of the item; any month counts.
     query += QString::fromLatin1(kZarazeni) + QStringLiteral(" AND (");
     AddWhereLong(query, QStringLiteral(" OR"), QStringLiteral("[sazba]"), id);
@@ -113,11 +113,11 @@ qint32 CDaoZulpasData::CountZarazeniUtvar(qint32 firma, qint32 id, bool vsechnyM
                                           CDaoODBCRecordset* rs)
 {
     CDaoSqlText query(QStringLiteral(" FROM [DAN] WHERE "));
-    AddWhereLong(query, kAnd, QStringLiteral("firma_id"), firma);
+    AddWhereLong(query, kAndUtvaru, QStringLiteral("firma_id"), firma);
     if (!vsechnyMesice) {
         const quint16 mesic =
             m_casovyStav ? GetObdobiKod(m_casovyStav->GetAktualniObdobi()) : quint16(0);
-        AddWhereWord(query, kAnd, QStringLiteral("[mesic]"), mesic);
+        AddWhereWord(query, kAndUtvaru, QStringLiteral("[mesic]"), mesic);
     }
     query += QString::fromLatin1(kZarazeni) + QStringLiteral(" AND ");
     AddWhereLong(query, {}, QStringLiteral("[sazba]"), id);

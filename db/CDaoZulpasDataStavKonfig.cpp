@@ -6,14 +6,10 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoStavKonfigPrijemce.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/StavRecordsets.h"
 
 namespace {
-
-CDaoRowValues firmaKlic(qint32 firma)
-{
-    return CDaoRowValues().Long("firma_id", firma);
-}
 
 CDaoStavKonfigObdobi obdobiRadku(const CDaoStavKonfig& rs)
 {

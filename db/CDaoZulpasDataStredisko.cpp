@@ -11,6 +11,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
 #include <functional>
@@ -18,9 +19,8 @@
 
 namespace {
 
-const QString kFirma = QStringLiteral("[firma_id]");
 const QString kId = QStringLiteral("[strcinzak_id]");
-const QString kDruh = QStringLiteral("[druh]");
+const QString kDruhStrediska = QStringLiteral("[druh]");
 
 CDaoStredCinnZakHodnoty hodnotyZ(const CDaoStredCinnZak& rs)
 {
@@ -298,7 +298,7 @@ int CDaoZulpasData::CanDeleteStredCinnZak(qint32 firma, qint32 id)
     // The last cost object of a kind stays: the forms need one of each.
     CDaoStredCinnZak table(nullptr);
     if (CDaoRowMapper(*this).Count(
-            table, CDaoRowValues().Long(kFirma, firma).Byte(kDruh, stored.druh)) < 2)
+            table, CDaoRowValues().Long(kFirma, firma).Byte(kDruhStrediska, stored.druh)) < 2)
         return 0;
     return 1;
 }
@@ -319,7 +319,7 @@ void CDaoZulpasData::LoadStredCinnZakCache(qint32 firma, quint8 druh)
     if (druh != 0) {
         if (!jeDruhStredu(druh) || nactenoStredu(druh))
             return;
-        filter.Byte(kDruh, druh);
+        filter.Byte(kDruhStrediska, druh);
     } else if (m_zdrojeLoaded && m_strediskaLoaded && m_cinnostiLoaded && m_zakazkyLoaded) {
         return;
     }
@@ -331,8 +331,9 @@ const CAoUtvaryInfo* CDaoZulpasData::LoadStredCinnZakToCache(qint32 id, quint8 d
 {
     CDaoStredCinnZak rs(&GetDatabase());
     const CAoUtvaryInfo* info = nullptr;
-    nacistRadky(rs, CDaoRowValues().Long(kFirma, firmaSluzeb()).Long(kId, id).Byte(kDruh, druh), {},
-                [&] { info = CacheStredCinnZakRow(rs); });
+    nacistRadky(
+        rs, CDaoRowValues().Long(kFirma, firmaSluzeb()).Long(kId, id).Byte(kDruhStrediska, druh),
+        {}, [&] { info = CacheStredCinnZakRow(rs); });
     return info;
 }
 

@@ -7,11 +7,11 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
 
 namespace {
 
-const QString kFirma = QStringLiteral("[firma_id]");
 const QString kDivize = QStringLiteral("[ddivize_id]");
 const QString kUtvar = QStringLiteral("[uutvar_id]");
 

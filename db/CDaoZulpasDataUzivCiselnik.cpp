@@ -5,6 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 
 #include <stdexcept>
@@ -41,7 +42,6 @@ const Pouziti kPouziti[] = {
 // The legal form is kept in the firm's yearly statistics parameters (STAV_STAT); the budget
 // labels are always in use.
 constexpr quint8 kDruhPravniForma = 9;
-constexpr quint8 kDruhRozpoctoveHodnoty = 19;
 
 // Kind 6 items that the upgrade to 800 replaces: old number and short code, new number, code
 // text and text.
@@ -62,7 +62,6 @@ const NahradaKonce kNahradyKonce[] = {
 
 constexpr quint8 kDruhKonec = 6;
 constexpr quint8 kDruhDuvodDohody = 21;
-constexpr int kTextNezadano = 6528;
 
 } // namespace
 

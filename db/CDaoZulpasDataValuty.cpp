@@ -6,17 +6,13 @@
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
+#include "db/DataSqlNames.h"
 #include "db/DatumRadku.h"
 #include "db/StavRows.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
 
 namespace {
-
-CDaoRowValues firmaKlic(qint32 firma)
-{
-    return CDaoRowValues().Long("firma_id", firma);
-}
 
 // Easter Monday of a Gregorian year: Easter Sunday (the anonymous Gregorian computus) plus one
 // day.

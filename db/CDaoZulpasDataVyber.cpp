@@ -13,13 +13,13 @@
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
+#include "db/DataSqlNames.h"
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
 
 #include <stdexcept>
 
 namespace {
 
-const QString kAnd = QStringLiteral(" AND ");
 const QString kVychoziRazeni =
     QStringLiteral("[prijmeni],[jmeno],[titul_pred],[titul_za],[rodne_cislo]");
 
@@ -326,8 +326,7 @@ QString CDaoZulpasData::GetPracovnikJmeno(qint32 pracovnik)
 {
     CDaoKrokujAllPrac rs(&GetDatabase());
     ClearFilter(rs);
-    AddWhereLong(rs.m_strFilter, kAnd, QStringLiteral("[ffirma_id]"),
-                 casovyStav().GetFirmaId());
+    AddWhereLong(rs.m_strFilter, kAnd, QStringLiteral("[ffirma_id]"), casovyStav().GetFirmaId());
     AddWhereLong(rs.m_strFilter, {}, QStringLiteral("[ppracovnik_id]"), pracovnik);
     OpenSnapshot(rs);
     return rs.IsEOF() ? QString() : celeJmenoKrokovani(rs);

@@ -3,6 +3,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/ZapisStavu.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ CDaoStavDefaultRow radek(const CAoStavDefault& row)
     return r;
 }
 
-// The data-access object of the period state inside its transaction, for the open firm.
-CDaoZulpasData& zapis()
-{
-    CBoCasovyStav::GetCasovyStav()->BeginTrans();
-    return *CBoCasovyStav::GetData();
-}
-
 } // namespace
 
 CAoStavDefault::CAoStavDefault(quint16 rok) : CAoStavGenItem<quint16>(rok)
@@ -50,22 +44,22 @@ bool CAoStavDefault::operator==(const CAoStavDefault& other) const
 
 void CAoStavDefault::DbUpdate(const CAoStavMemItem*)
 {
-    zapis().UpdateStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    ZapisStavu().UpdateStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::DbDelete(const CAoStavMemItem*)
 {
-    zapis().DeleteStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    ZapisStavu().DeleteStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::DbInsert(const CAoStavMemItem*)
 {
-    zapis().InsertStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    ZapisStavu().InsertStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::DbWrite(const CAoStavMemItem*)
 {
-    zapis().SaveStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
+    ZapisStavu().SaveStavDefault(CBoCasovyStav::GetFirmaId(), radek(*this));
 }
 
 void CAoStavDefault::Init(quint16 rok)

@@ -9,20 +9,13 @@
 #include "db/CiselnikRows.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/KlicePolozek.h"
+#include "payroll/ZapisStavu.h"
 #include "platform/PrintfFormat.h"
 
 #include <QStringList>
 #include <vector>
 
 namespace {
-
-// The data-access object of the period state, for a write of the open firm inside the period
-// state's transaction.
-CDaoZulpasData& zapis()
-{
-    CBoCasovyStav::GetCasovyStav()->BeginTrans();
-    return *CBoCasovyStav::GetData();
-}
 
 qint32 firma()
 {
@@ -90,7 +83,7 @@ void CBoValutyStav::AddValuta(quint16 cislo, const QString& zkratka, const QStri
     m_kurzy.try_emplace(cislo);
     // A number held already has its row; a second insert would only fail on the key.
     if (ulozit && nova)
-        zapis().InsertValuta(firma(), cislo, nazev, zkratka);
+        ZapisStavu().InsertValuta(firma(), cislo, nazev, zkratka);
 }
 
 void CBoValutyStav::UpdateValutaText(quint16 cislo, const QString& zkratka, const QString& nazev)
@@ -99,14 +92,14 @@ void CBoValutyStav::UpdateValutaText(quint16 cislo, const QString& zkratka, cons
     if (it == m_texty.end())
         return;
     it->second.Set(zkratka, nazev);
-    zapis().UpdateValuta(firma(), cislo, nazev, zkratka);
+    ZapisStavu().UpdateValuta(firma(), cislo, nazev, zkratka);
 }
 
 void CBoValutyStav::DeleteValuta(quint16 cislo)
 {
     m_texty.erase(cislo);
     m_kurzy.erase(cislo);
-    zapis().DeleteValuta(firma(), cislo);
+    ZapisStavu().DeleteValuta(firma(), cislo);
 }
 
 void CBoValutyStav::SetValutaMes(quint16 cislo, quint16 mesic, quint8 jednotky, qint32 kurz,
@@ -115,7 +108,7 @@ void CBoValutyStav::SetValutaMes(quint16 cislo, quint16 mesic, quint8 jednotky, 
     const bool novyMesic = m_kurzy[cislo].SetKurz(mesic, jednotky, kurz);
     if (!ulozit)
         return;
-    CDaoZulpasData& data = zapis();
+    CDaoZulpasData& data = ZapisStavu();
     if (novyMesic)
         data.InsertValutaKurzMes(firma(), cislo, mesic);
     data.UpdateValutaKurzMes(firma(), cislo, mesic, jednotky, kurz);
@@ -249,7 +242,7 @@ void CBoValutyStav::AddZeme(quint16 cislo, const QString& nazev, const QString& 
 {
     const bool nova = m_zeme.try_emplace(cislo, nazev, mesto, valuta).second;
     if (ulozit && nova)
-        zapis().InsertZeme(firma(), cislo, nazev, mesto, valuta);
+        ZapisStavu().InsertZeme(firma(), cislo, nazev, mesto, valuta);
 }
 
 void CBoValutyStav::UpdateZeme(quint16 cislo, const QString& nazev, const QString& mesto,
@@ -259,13 +252,13 @@ void CBoValutyStav::UpdateZeme(quint16 cislo, const QString& nazev, const QStrin
     if (it == m_zeme.end())
         return;
     it->second.Set(nazev, mesto, valuta);
-    zapis().UpdateZeme(firma(), cislo, nazev, mesto, valuta);
+    ZapisStavu().UpdateZeme(firma(), cislo, nazev, mesto, valuta);
 }
 
 void CBoValutyStav::DeleteZeme(quint16 cislo)
 {
     m_zeme.erase(cislo);
-    zapis().DeleteZeme(firma(), cislo);
+    ZapisStavu().DeleteZeme(firma(), cislo);
 }
 
 void CBoValutyStav::SetZemeMes(quint16 cislo, quint16 mesic, double koef, double relace,
@@ -278,7 +271,7 @@ void CBoValutyStav::SetZemeMes(quint16 cislo, quint16 mesic, double koef, double
     const bool novyMesic = it->second.SetMes(mesic, koef, relace);
     if (!ulozit)
         return;
-    CDaoZulpasData& data = zapis();
+    CDaoZulpasData& data = ZapisStavu();
     if (novyMesic)
         data.InsertZemeKoefMes(firma(), cislo, mesic);
     data.UpdateZemeKoefMes(firma(), cislo, mesic, koef, relace);

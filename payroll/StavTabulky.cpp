@@ -15,6 +15,7 @@
 #include "payroll/CBoStavMes.h"
 #include "payroll/CBoStavStat.h"
 #include "payroll/CBoStavZps.h"
+#include "payroll/ZapisStavu.h"
 
 #include <map>
 #include <vector>
@@ -31,13 +32,6 @@ CDaoZulpasData& data()
 qint32 firma()
 {
     return CBoCasovyStav::GetFirmaId();
-}
-
-// Every write first makes sure the period state's transaction is open.
-CDaoZulpasData& zapis()
-{
-    CBoCasovyStav::GetCasovyStav()->BeginTrans();
-    return data();
 }
 
 // One of a table's four writes, which all take the same arguments.
@@ -58,7 +52,7 @@ Zapisy(void (CDaoZulpasData::*)(Args...), void (CDaoZulpasData::*)(Args...),
 template <class... Args, class... Values>
 void zapis(Operace operace, const Zapisy<Args...>& zapisy, const Values&... values)
 {
-    CDaoZulpasData& d = zapis();
+    CDaoZulpasData& d = ZapisStavu();
     switch (operace) {
     case Operace::Insert:
         (d.*zapisy.insert)(values...);
@@ -358,19 +352,19 @@ void LoadSvatky(CAoStavKonfig& konfig)
 
 void InsertStavMessage(const CAoStavMessage& m)
 {
-    zapis().InsertStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
-                              m.msg_title, m.msg_text, m.uzivatel_id);
+    ZapisStavu().InsertStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
+                                   m.msg_title, m.msg_text, m.uzivatel_id);
 }
 
 void UpdateStavMessage(const CAoStavMessage& m)
 {
-    zapis().UpdateStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
-                              m.msg_title, m.msg_text, m.uzivatel_id);
+    ZapisStavu().UpdateStavMessage(firma(), m.cislo, m.platnost, m.typ_mssg, m.plati_od, m.plati_do,
+                                   m.msg_title, m.msg_text, m.uzivatel_id);
 }
 
 void DeleteStavMessage(const CAoStavMessage& m)
 {
-    zapis().DeleteStavMessage(firma(), m.cislo);
+    ZapisStavu().DeleteStavMessage(firma(), m.cislo);
 }
 
 void LoadSestavyVyberVse(qint32 uzivatel, CAoSestParamMap& vyber, CAoSestParamMap& vyber8)

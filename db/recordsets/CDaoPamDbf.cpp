@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("dBASE");
+const QString kSourceDbf = QStringLiteral("dBASE");
 
 constexpr int kHeaderSize = 32;
 constexpr int kDescriptorSize = 32;
@@ -19,7 +19,7 @@ constexpr quint8 kLanguageOem852 = 0x64;
 
 CDaoException badFile(const QString& path)
 {
-    return CDaoException(3051, kSource,
+    return CDaoException(3051, kSourceDbf,
                          QStringLiteral("The file %1 is not a dBASE table or is damaged.")
                              .arg(QFileInfo(path).fileName()));
 }
@@ -48,7 +48,8 @@ void CDaoPamDbf::Open()
         return;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CDaoException(3024, kSource, QStringLiteral("Could not find file '%1'.").arg(m_path));
+        throw CDaoException(3024, kSourceDbf,
+                            QStringLiteral("Could not find file '%1'.").arg(m_path));
     const QByteArray data = file.readAll();
     if (data.size() < kHeaderSize)
         throw badFile(m_path);
@@ -114,7 +115,7 @@ bool CDaoPamDbf::IsEOF() const
 void CDaoPamDbf::MoveNext()
 {
     if (IsEOF())
-        throw CDaoException(CDaoException::kNoCurrentRecord, kSource,
+        throw CDaoException(CDaoException::kNoCurrentRecord, kSourceDbf,
                             QStringLiteral("No current record."));
     ++m_position;
     loadRecord();
@@ -137,7 +138,7 @@ const CDaoPamDbf::Field& CDaoPamDbf::field(const QString& name) const
         if (candidate.name == name)
             return candidate;
     }
-    throw CDaoException(CDaoException::kItemNotFound, kSource,
+    throw CDaoException(CDaoException::kItemNotFound, kSourceDbf,
                         QStringLiteral("The table %1 has no column %2.").arg(m_tableName, name));
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("QSQLITE");
+const QString kSourceSqlite = QStringLiteral("QSQLITE");
 
 void removeDatabaseFiles(const QString& path)
 {
@@ -27,7 +27,7 @@ void fillSchema(CDaoODBCDatabase& database)
 {
     QSqlDatabase connection = database.connection();
     if (!connection.transaction())
-        throw CDaoException::fromSqlError(connection.lastError(), kSource);
+        throw CDaoException::fromSqlError(connection.lastError(), kSourceSqlite);
     try {
         for (const QString& statement : SqliteSchemaStatements(CurrentSchema()))
             database.Execute(CDaoSqlText(statement));
@@ -36,7 +36,7 @@ void fillSchema(CDaoODBCDatabase& database)
         version += ")";
         database.Execute(version);
         if (!connection.commit())
-            throw CDaoException::fromSqlError(connection.lastError(), kSource);
+            throw CDaoException::fromSqlError(connection.lastError(), kSourceSqlite);
     } catch (...) {
         connection.rollback();
         throw;
@@ -62,7 +62,7 @@ void removeLeftovers(const QString& path)
 void CreateDataSetDatabase(const QString& path)
 {
     if (QFileInfo::exists(path))
-        throw CDaoException(3204, kSource,
+        throw CDaoException(3204, kSourceSqlite,
                             QStringLiteral("The database %1 exists already.").arg(path));
     removeLeftovers(path);
     const QString building =
@@ -79,7 +79,7 @@ void CreateDataSetDatabase(const QString& path)
     }
     if (!QFile::rename(building, path)) {
         removeDatabaseFiles(building);
-        throw CDaoException(3204, kSource,
+        throw CDaoException(3204, kSourceSqlite,
                             QStringLiteral("The database %1 cannot be created.").arg(path));
     }
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString bracketed(const QString& name)
+QString bracketedName(const QString& name)
 {
     return u'[' + name + u']';
 }
@@ -11,7 +11,7 @@ QString bracketedList(const QStringList& names)
 {
     QStringList items;
     for (const QString& name : names)
-        items.append(bracketed(name));
+        items.append(bracketedName(name));
     return items.join(u", ");
 }
 
@@ -51,7 +51,7 @@ QString createTable(const SchemaTable& table)
 {
     QStringList definitions;
     for (const CDaoColumnInfo& column : table.columns) {
-        QString definition = bracketed(column.name) + u' ';
+        QString definition = bracketedName(column.name) + u' ';
         if (column.name == table.identity)
             // Numbers once given are never given again, also after the last row is deleted,
             // so rows elsewhere that still name a deleted row never meet a new one.
@@ -64,15 +64,15 @@ QString createTable(const SchemaTable& table)
     }
     if (table.identity.isEmpty() && !table.key.isEmpty())
         definitions.append(QStringLiteral("PRIMARY KEY (") + bracketedList(table.key) + u')');
-    return QStringLiteral("CREATE TABLE ") + bracketed(table.name) + QStringLiteral(" (") +
+    return QStringLiteral("CREATE TABLE ") + bracketedName(table.name) + QStringLiteral(" (") +
            definitions.join(u", ") + u')';
 }
 
 QString createIndex(const QString& name, const QString& table, const SchemaIndex& index)
 {
     return QStringLiteral("CREATE ") + (index.unique ? QStringLiteral("UNIQUE ") : QString()) +
-           QStringLiteral("INDEX ") + bracketed(name) + QStringLiteral(" ON ") + bracketed(table) +
-           QStringLiteral(" (") + bracketedList(index.columns) + u')';
+           QStringLiteral("INDEX ") + bracketedName(name) + QStringLiteral(" ON ") +
+           bracketedName(table) + QStringLiteral(" (") + bracketedList(index.columns) + u')';
 }
 
 } // namespace
@@ -120,7 +120,7 @@ QStringList SqliteSchemaStatements(const SchemaDescription& schema)
                                           table.name, table.indexes[i]));
     }
     for (const SchemaView& view : schema.views)
-        statements.append(QStringLiteral("CREATE VIEW ") + bracketed(view.name) +
+        statements.append(QStringLiteral("CREATE VIEW ") + bracketedName(view.name) +
                           QStringLiteral(" AS ") + view.select);
     return statements;
 }

@@ -2,6 +2,7 @@
 
 #include "common/CAoXMLError.h"
 #include "common/CodeListFile.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 #include "support/TestData.h"
 
@@ -11,13 +12,13 @@
 
 namespace {
 
-QString kzamFile() { return testDataFolder() + QStringLiteral("/codelist_kzam.xml"); }
-QString fufrFile() { return testDataFolder() + QStringLiteral("/codelist_fufr.xml"); }
-
-QByteArray readFile(const QString& path)
+QString kzamFile()
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testDataFolder() + QStringLiteral("/codelist_kzam.xml");
+}
+QString fufrFile()
+{
+    return testDataFolder() + QStringLiteral("/codelist_fufr.xml");
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

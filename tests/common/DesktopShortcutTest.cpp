@@ -1,5 +1,6 @@
 #include "common/DesktopShortcut.h"
 
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -7,12 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(DesktopShortcutTest, WritesALauncherWhoseArgumentsStayWhole)
 {

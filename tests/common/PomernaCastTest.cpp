@@ -8,7 +8,7 @@ namespace {
 
 const COleDateTime kPrazdne = InitDatumNull();
 
-COleDateTime D(int rok, int mesic, int den)
+COleDateTime Den(int rok, int mesic, int den)
 {
     return InitDatum(rok, mesic, den);
 }
@@ -52,22 +52,22 @@ TEST(PomernaCastTest, WholeMonthsOfRangeWithinYear)
         COleDateTime do_;
         int mesice;
     } pripady[] = {
-        {"from 1 March, open end", D(2009, 3, 1), kPrazdne, 10},
-        {"from 15 March, open end", D(2009, 3, 15), kPrazdne, 9},
-        {"before the year to 15 June", D(2008, 5, 1), D(2009, 6, 15), 5},
-        {"before the year to 30 June", D(2008, 5, 1), D(2009, 6, 30), 6},
-        {"10 to 20 March", D(2009, 3, 10), D(2009, 3, 20), 0},
-        {"1 to 31 March", D(2009, 3, 1), D(2009, 3, 31), 1},
-        {"end before start", D(2009, 5, 1), D(2009, 3, 31), 0},
-        {"whole year", D(2009, 1, 1), D(2009, 12, 31), 12},
-        {"beyond the year both ways", D(2007, 1, 1), D(2011, 1, 1), 12},
-        {"1 December on", D(2009, 12, 1), kPrazdne, 1},
-        {"to 31 January", D(2009, 1, 1), D(2009, 1, 31), 1},
+        {"from 1 March, open end", Den(2009, 3, 1), kPrazdne, 10},
+        {"from 15 March, open end", Den(2009, 3, 15), kPrazdne, 9},
+        {"before the year to 15 June", Den(2008, 5, 1), Den(2009, 6, 15), 5},
+        {"before the year to 30 June", Den(2008, 5, 1), Den(2009, 6, 30), 6},
+        {"10 to 20 March", Den(2009, 3, 10), Den(2009, 3, 20), 0},
+        {"1 to 31 March", Den(2009, 3, 1), Den(2009, 3, 31), 1},
+        {"end before start", Den(2009, 5, 1), Den(2009, 3, 31), 0},
+        {"whole year", Den(2009, 1, 1), Den(2009, 12, 31), 12},
+        {"beyond the year both ways", Den(2007, 1, 1), Den(2011, 1, 1), 12},
+        {"1 December on", Den(2009, 12, 1), kPrazdne, 1},
+        {"to 31 January", Den(2009, 1, 1), Den(2009, 1, 31), 1},
         // Ranges that hold no whole month of the year.
-        {"ends in mid January", D(2008, 1, 1), D(2009, 1, 15), 0},
-        {"ended the year before", D(2008, 1, 1), D(2008, 6, 30), 0},
-        {"starts 2 December", D(2009, 12, 2), kPrazdne, 0},
-        {"starts the next year", D(2010, 2, 1), kPrazdne, 0},
+        {"ends in mid January", Den(2008, 1, 1), Den(2009, 1, 15), 0},
+        {"ended the year before", Den(2008, 1, 1), Den(2008, 6, 30), 0},
+        {"starts 2 December", Den(2009, 12, 2), kPrazdne, 0},
+        {"starts the next year", Den(2010, 2, 1), kPrazdne, 0},
     };
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.nazev);
@@ -79,19 +79,21 @@ TEST(PomernaCastTest, WholeMonthsOfRangeWithinYear)
 TEST(PomernaCastTest, DefaultsStandInForDatesThatAreNotValid)
 {
     EXPECT_EQ(GetPocetMesicuVRoce(2009, kPrazdne, kPrazdne, kPrazdne, kPrazdne), 0);
-    EXPECT_EQ(GetPocetMesicuVRoce(2009, D(2009, 4, 1), kPrazdne, kPrazdne, kPrazdne), 9);
-    EXPECT_EQ(GetPocetMesicuVRoce(2009, D(2009, 4, 1), D(2009, 9, 30), kPrazdne, kPrazdne), 6);
-    COleDateTime neplatne = D(2009, 6, 1);
+    EXPECT_EQ(GetPocetMesicuVRoce(2009, Den(2009, 4, 1), kPrazdne, kPrazdne, kPrazdne), 9);
+    EXPECT_EQ(GetPocetMesicuVRoce(2009, Den(2009, 4, 1), Den(2009, 9, 30), kPrazdne, kPrazdne), 6);
+    COleDateTime neplatne = Den(2009, 6, 1);
     neplatne.SetStatus(COleDateTime::invalid);
-    EXPECT_EQ(GetPocetMesicuVRoce(2009, D(2009, 4, 1), kPrazdne, neplatne, kPrazdne), 9);
+    EXPECT_EQ(GetPocetMesicuVRoce(2009, Den(2009, 4, 1), kPrazdne, neplatne, kPrazdne), 9);
 }
 
 TEST(PomernaCastTest, YearlySharesAndReductions)
 {
-    EXPECT_EQ(GetKraceniZaRok(40, 2009, kPrazdne, kPrazdne, D(2009, 3, 10), D(2009, 3, 20)), 40);
-    EXPECT_EQ(GetPomernaCastZaRok(40, 2009, kPrazdne, kPrazdne, D(2009, 3, 10), D(2009, 3, 20)), 0);
-    EXPECT_EQ(GetKraceniZaRok(40, 2009, kPrazdne, kPrazdne, D(2009, 1, 1), kPrazdne), 0);
-    EXPECT_EQ(GetPomernaCastZaRok(40, 2009, kPrazdne, kPrazdne, D(2009, 1, 1), kPrazdne), 40);
-    EXPECT_EQ(GetPomernaCastZaRok(50, 2009, kPrazdne, kPrazdne, D(2009, 10, 1), kPrazdne), 12);
-    EXPECT_EQ(GetKraceniZaRok(50, 2009, kPrazdne, kPrazdne, D(2009, 10, 1), kPrazdne), 38);
+    EXPECT_EQ(GetKraceniZaRok(40, 2009, kPrazdne, kPrazdne, Den(2009, 3, 10), Den(2009, 3, 20)),
+              40);
+    EXPECT_EQ(GetPomernaCastZaRok(40, 2009, kPrazdne, kPrazdne, Den(2009, 3, 10), Den(2009, 3, 20)),
+              0);
+    EXPECT_EQ(GetKraceniZaRok(40, 2009, kPrazdne, kPrazdne, Den(2009, 1, 1), kPrazdne), 0);
+    EXPECT_EQ(GetPomernaCastZaRok(40, 2009, kPrazdne, kPrazdne, Den(2009, 1, 1), kPrazdne), 40);
+    EXPECT_EQ(GetPomernaCastZaRok(50, 2009, kPrazdne, kPrazdne, Den(2009, 10, 1), kPrazdne), 12);
+    EXPECT_EQ(GetKraceniZaRok(50, 2009, kPrazdne, kPrazdne, Den(2009, 10, 1), kPrazdne), 38);
 }

@@ -48,7 +48,7 @@ CDaoFiltrNavestiPolozka polozka(qint16 navesti, quint8 typ, quint8 poradi, qint1
     return p;
 }
 
-class NavestiTest : public DataSetTest
+class NavestiTest : public SluzbyDataSetTest
 {
 protected:
     qint16 novy(const QString& nazev, bool dolni = false, const QString& poznamka = {})

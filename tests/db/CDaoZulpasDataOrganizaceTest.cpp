@@ -46,7 +46,7 @@ protected:
     }
 };
 
-CAoAdresa Adresa(const QString& obec, const QString& ulice, quint16 cislo)
+CAoAdresa AdresaOrganizace(const QString& obec, const QString& ulice, quint16 cislo)
 {
     CAoAdresa adresa;
     adresa.Set(203, obec, {}, cislo, 1, ulice, 0, QChar(), QStringLiteral("11000"),
@@ -202,9 +202,10 @@ TEST_F(OrganizaceTest, AnInsertedOrganisationHasItsAddressAndConnection)
                           QStringLiteral("123"), {}, 203);
     qint32 org = 0;
     Ulozit([&] {
-        org = data.InsertOrganizace(kFirma, true, true, o, 4608,
-                                    Adresa(QStringLiteral("Kolín"), QStringLiteral("Nová"), 5),
-                                    Spojeni(QStringLiteral("19-123")));
+        org = data.InsertOrganizace(
+            kFirma, true, true, o, 4608,
+            AdresaOrganizace(QStringLiteral("Kolín"), QStringLiteral("Nová"), 5),
+            Spojeni(QStringLiteral("19-123")));
     });
     ASSERT_GT(org, 0);
     EXPECT_EQ(Value(QStringLiteral("SELECT druh||'|'||info_org||'|'||ucetni_kod||'|'||stat_kod||"
@@ -233,7 +234,7 @@ TEST_F(OrganizaceTest, ARefusedRowLeavesNoPartOfTheOrganisation)
     OdmitatVlozeni(QStringLiteral("BANK_SPOJ"));
     Ulozit([&] {
         EXPECT_EQ(data.InsertOrganizace(kFirma, true, true, o, 4608,
-                                        Adresa(QStringLiteral("Kolín"), {}, 1),
+                                        AdresaOrganizace(QStringLiteral("Kolín"), {}, 1),
                                         Spojeni(QStringLiteral("1"))),
                   0);
     });
@@ -244,7 +245,7 @@ TEST_F(OrganizaceTest, ARefusedRowLeavesNoPartOfTheOrganisation)
     OdmitatVlozeni(QStringLiteral("ORGANIZACE"));
     Ulozit([&] {
         EXPECT_EQ(data.InsertOrganizace(kFirma, true, false, o, 4608,
-                                        Adresa(QStringLiteral("Kolín"), {}, 1), {}),
+                                        AdresaOrganizace(QStringLiteral("Kolín"), {}, 1), {}),
                   0);
     });
     EXPECT_EQ(handler.errors.size(), 2);
@@ -263,7 +264,7 @@ TEST_F(OrganizaceTest, AnUpdateChangesTheRowTheCacheAndOnlyExistingSideRows)
 
     const CAoOrganizace o(2, 0, {}, QStringLiteral("N"), QStringLiteral("Nová"),
                           QStringLiteral("Ostrava"), QStringLiteral("111"), {}, 512);
-    const CAoAdresa adresa = Adresa(QStringLiteral("Opava"), QStringLiteral("Krátká"), 9);
+    const CAoAdresa adresa = AdresaOrganizace(QStringLiteral("Opava"), QStringLiteral("Krátká"), 9);
     Ulozit([&] {
         EXPECT_EQ(data.UpdateOrganizace(kFirma, s, true, true, o, 4608, adresa,
                                         Spojeni(QStringLiteral("3"))),
@@ -363,7 +364,7 @@ TEST_F(OrganizaceTest, AReadyMadeOrganisationGetsItsVariableSymbol)
             org = data.CreateOrganizace(
                 vzor, quint8(c.druh), 203, QString::fromLatin1(c.zaklad), 1303,
                 QStringLiteral("Kolín"), QStringLiteral("999"), QStringLiteral("ÚP"),
-                Adresa(QStringLiteral("Kolín"), {}, 7), QStringLiteral("1234"),
+                AdresaOrganizace(QStringLiteral("Kolín"), {}, 7), QStringLiteral("1234"),
                 QStringLiteral("0710"), QStringLiteral("1148"));
         });
         ASSERT_GT(org, 0);

@@ -75,7 +75,7 @@ CDaoPopisSlozkaHodnoty definice()
     return p;
 }
 
-class SlozkyTest : public DataSetTest
+class PopisSlozkyTest : public SluzbyDataSetTest
 {
 protected:
     void insert(quint16 kod, quint8 jazyk = 1, const CDaoPopisSlozkaHodnoty& p = definice())
@@ -106,7 +106,7 @@ protected:
 
 } // namespace
 
-TEST_F(SlozkyTest, InsertInAnotherLanguageWritesTheCzechRowTooAndLoadsBack)
+TEST_F(PopisSlozkyTest, InsertInAnotherLanguageWritesTheCzechRowTooAndLoadsBack)
 {
     insert(1000, 2);
     EXPECT_EQ(value("SELECT COUNT(*) FROM POPIS_SLOZKA").toInt(), 1);
@@ -153,7 +153,7 @@ TEST_F(SlozkyTest, InsertInAnotherLanguageWritesTheCzechRowTooAndLoadsBack)
     EXPECT_EQ(katalog.rozlozeni, 1);
 }
 
-TEST_F(SlozkyTest, UpdateInALanguageWithoutRowsInsertsItFirst)
+TEST_F(PopisSlozkyTest, UpdateInALanguageWithoutRowsInsertsItFirst)
 {
     insert(2000);
     CDaoPopisSlozkaHodnoty p = definice();
@@ -173,7 +173,7 @@ TEST_F(SlozkyTest, UpdateInALanguageWithoutRowsInsertsItFirst)
         << "every language";
 }
 
-TEST_F(SlozkyTest, InsertFromTheStringTableSplitsTheEntry)
+TEST_F(PopisSlozkyTest, InsertFromTheStringTableSplitsTheEntry)
 {
     committed(
         [&] { data.InsertPopisSlozkaRes(1, 1000, definice(), 1, QStringLiteral("ZP"), 21000); });
@@ -182,7 +182,7 @@ TEST_F(SlozkyTest, InsertFromTheStringTableSplitsTheEntry)
     EXPECT_EQ(value("SELECT zkrklav IS NULL FROM POPIS_SLOZKA_T").toInt(), 1);
 }
 
-TEST_F(SlozkyTest, InformationBitsChangeOnlyWhenNeeded)
+TEST_F(PopisSlozkyTest, InformationBitsChangeOnlyWhenNeeded)
 {
     insert(1000);
     struct Case
@@ -218,7 +218,7 @@ TEST_F(SlozkyTest, InformationBitsChangeOnlyWhenNeeded)
     EXPECT_EQ(informace(1000) & 0xFFFF, 0xABC9) << "bits 6 to 15 kept, the default added";
 }
 
-TEST_F(SlozkyTest, RangeChangeTouchesItsCodesAndClearsZeroAccounts)
+TEST_F(PopisSlozkyTest, RangeChangeTouchesItsCodesAndClearsZeroAccounts)
 {
     CDaoPopisSlozkaHodnoty s_ucty = definice();
     s_ucty.dat_ucet_kod = 311;
@@ -270,7 +270,7 @@ TEST_F(SlozkyTest, RangeChangeTouchesItsCodesAndClearsZeroAccounts)
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 
-TEST_F(SlozkyTest, UsageCountsAndDelete)
+TEST_F(PopisSlozkyTest, UsageCountsAndDelete)
 {
     insert(3010, 2);
     EXPECT_EQ(data.ExistsPopisSlozka(3010, 1), 1);
@@ -290,7 +290,7 @@ TEST_F(SlozkyTest, UsageCountsAndDelete)
 
 // ---- texts of other languages ----
 
-TEST_F(SlozkyTest, BuiltInCodesAreTheListedOnes)
+TEST_F(PopisSlozkyTest, BuiltInCodesAreTheListedOnes)
 {
     const std::map<quint16, int> mapa = CDaoZulpasData::GetVestaveneTextySlozek();
     EXPECT_EQ(mapa.size(), 373u);
@@ -299,7 +299,7 @@ TEST_F(SlozkyTest, BuiltInCodesAreTheListedOnes)
     EXPECT_EQ(mapa.count(2713), 1u);
 }
 
-TEST_F(SlozkyTest, LanguageRowsTakeBuiltInTextsAndKeepProtectedOnes)
+TEST_F(PopisSlozkyTest, LanguageRowsTakeBuiltInTextsAndKeepProtectedOnes)
 {
     for (const quint16 kod : {1000, 1041, 3041, 5017, 6050})
         insert(kod);
@@ -336,7 +336,7 @@ TEST_F(SlozkyTest, LanguageRowsTakeBuiltInTextsAndKeepProtectedOnes)
     EXPECT_EQ(data.CountPopisSlozkaTJazyk(1, 2), 5);
 }
 
-TEST_F(SlozkyTest, LanguageRowsFallBackToTheProgramsOwnTexts)
+TEST_F(PopisSlozkyTest, LanguageRowsFallBackToTheProgramsOwnTexts)
 {
     insert(1000);
     committed([&] { data.FillPopisSlozkaJazyky(1, 3); });
@@ -346,7 +346,7 @@ TEST_F(SlozkyTest, LanguageRowsFallBackToTheProgramsOwnTexts)
 
 // ---- monthly overpayment rows ----
 
-TEST_F(SlozkyTest, OverpaymentRowIsInsertedThenUpdated)
+TEST_F(PopisSlozkyTest, OverpaymentRowIsInsertedThenUpdated)
 {
     committed([&] { data.InsertStavMesDanPrazdny(1, CAoObdobi(3, 2009), 44, 3); });
     EXPECT_EQ(value("SELECT mesic || '/' || druh_org || '/' || (preplslv + prepldan + preplrok + "

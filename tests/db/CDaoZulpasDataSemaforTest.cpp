@@ -47,7 +47,7 @@ template <class Work> auto scoped(CDaoZulpasData& run, Work work)
     return result;
 }
 
-class SemaforTest : public DataSetTest
+class SemaforTest : public SluzbyDataSetTest
 {
 protected:
     // The seven rows of a new user.

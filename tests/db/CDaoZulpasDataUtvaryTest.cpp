@@ -46,7 +46,7 @@ QStringList rowTexts(const CListRows& list, int row)
     return list.Rows().value(row).texts;
 }
 
-class UtvaryTest : public DataSetTest
+class UtvaryTest : public SluzbyDataSetTest
 {
 protected:
     qint32 insertStred(const CDaoStredCinnZakHodnoty& h, bool cache = true)

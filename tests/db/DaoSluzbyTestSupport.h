@@ -22,7 +22,7 @@ public:
     }
 };
 
-class DataSetTest : public ::testing::Test
+class SluzbyDataSetTest : public ::testing::Test
 {
 protected:
     void SetUp() override

@@ -156,26 +156,20 @@ public:
     QByteArray m_data;
 };
 
-// ODBC registration of the SQLite3 ODBC driver and a data source in a temporary folder.
+// A data source in a temporary folder on the SQLite3 ODBC driver as the driver manager has it
+// registered (odbcinst -q -d lists "SQLite3"), wherever the system keeps the driver itself.
 class OdbcDataSource
 {
 public:
     OdbcDataSource(const TempFolder& folder, const QString& databasePath)
     {
-        QFile drivers(folder.file(QStringLiteral("odbcinst.ini")));
-        EXPECT_TRUE(drivers.open(QIODevice::WriteOnly));
-        drivers.write("[ZulpasSQLite3]\nDescription=SQLite3 ODBC Driver\n"
-                      "Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n");
-        drivers.close();
         QFile sources(folder.file(QStringLiteral("odbc.ini")));
         EXPECT_TRUE(sources.open(QIODevice::WriteOnly));
-        sources.write(QStringLiteral("[zulpas_test]\nDriver=ZulpasSQLite3\nDatabase=%1\n"
+        sources.write(QStringLiteral("[zulpas_test]\nDriver=SQLite3\nDatabase=%1\n"
                                      "Timeout=2000\n")
                           .arg(databasePath)
                           .toUtf8());
         sources.close();
-        qputenv("ODBCSYSINI", folder.path().toUtf8());
-        qputenv("ODBCINSTINI", "odbcinst.ini");
         qputenv("ODBCINI", folder.file(QStringLiteral("odbc.ini")).toUtf8());
     }
 };

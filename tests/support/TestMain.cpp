@@ -23,6 +23,9 @@ int main(int argc, char** argv)
     qputenv(platform::SettingsStore::kRootVariable, settingsRoot.path().toUtf8());
 
     TestApplication application(argc, argv);
+    // All tests of a folder share this program: a test that closes its last window must not
+    // leave a quit behind that ends the next test's dialog or event loop at once.
+    TestApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
