@@ -60,7 +60,7 @@ void CDaoPamDbf::Open()
     m_oem = bytes[29] == kLanguageOem852;
     // Every read below stays inside the header, so the header must lie inside the file.
     if (headerLength > data.size())
-        throw CDaoException(3051, kSource,
+        throw CDaoException(3051, kSourceDbf,
                             QStringLiteral("The file %1 is damaged: its header claims %2 bytes, "
                                            "but the file has only %3.")
                                 .arg(QFileInfo(m_path).fileName())
