@@ -7,6 +7,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
+#include "support/CriticalMessages.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -84,14 +85,6 @@ protected:
     CDaoZulpasData data;
 };
 
-QStringList g_critical;
-
-void recordCritical(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg)
-        g_critical.append(message);
-}
-
 } // namespace
 
 TEST_F(TransakceTest, AnAbandonedInnerScopeFailsTheOuterCommitAndKeepsNothing)
@@ -163,24 +156,20 @@ TEST_F(TransakceTest, ClosingWithATransactionOpenIsAnErrorAndKeepsNothing)
 {
     CDaoSqlText insert = insertRow(1);
     data.ExecuteSQL(insert); // no scope: the transaction stays open
-    g_critical.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordCritical);
-    data.CloseDatabase();
-    data.Close();
-    qInstallMessageHandler(previous);
-    ASSERT_EQ(g_critical.size(), 1);
-    EXPECT_TRUE(g_critical[0].contains(QLatin1String("transaction still open")));
+    {
+        ExpectedCriticalMessages critical;
+        data.CloseDatabase();
+        data.Close();
+        ASSERT_EQ(critical.messages.size(), 1);
+        EXPECT_TRUE(critical.messages[0].contains(QLatin1String("transaction still open")));
+    }
     EXPECT_EQ(rowsSeenByOthers(), 0);
     EXPECT_TRUE(OtherProgram(path, 0).exec("INSERT INTO TEST_ROW (firma_id) VALUES (9)"));
 
-    // A balanced close says nothing.
-    g_critical.clear();
+    // A balanced close says nothing (the test program fails a test on any critical message).
     openDataSet(data, settings, path);
-    qInstallMessageHandler(recordCritical);
     data.CloseDatabase();
     data.Close();
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(g_critical.isEmpty());
 }
 
 TEST(ProgramEnd, IsNotSwallowedByAHandlerOfOrdinaryFailures)

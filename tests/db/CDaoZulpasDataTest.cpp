@@ -7,6 +7,8 @@
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
 
+#include "support/CriticalMessages.h"
+
 #include <QTextStream>
 
 namespace {
@@ -515,8 +517,12 @@ TEST_F(ServerDataTest, IdleRollbackAndCloseDiscardUncommittedWork)
     data.GetTransScope().RollbackIfIdle();
     CDaoSqlText second(QStringLiteral("INSERT INTO [TEST_ROW] ([firma_id]) VALUES (2)"));
     data.ExecuteSQL(second);
-    data.CloseDatabase();
-    data.Close();
+    {
+        ExpectedCriticalMessages critical; // closing with the transaction open is an error
+        data.CloseDatabase();
+        data.Close();
+        EXPECT_EQ(critical.messages.size(), 1);
+    }
     EXPECT_EQ(rowsSeenByOthers(), 0);
     EXPECT_TRUE(handler.errors.isEmpty());
 }

@@ -15,6 +15,20 @@ using TestApplication = QGuiApplication;
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A critical message is a broken invariant (e.g. a data set closed with its transaction still
+// open): in the tests it fails the running test. A test that provokes one on purpose installs
+// its own handler for that time.
+void failOnCritical(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg)
+        ADD_FAILURE() << "critical message: " << message.toStdString();
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -27,5 +41,6 @@ int main(int argc, char** argv)
     // leave a quit behind that ends the next test's dialog or event loop at once.
     TestApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
+    qInstallMessageHandler(failOnCritical);
     return RUN_ALL_TESTS();
 }

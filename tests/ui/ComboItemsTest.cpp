@@ -5,6 +5,8 @@
 #include "ui/DDXVyber.h"
 #include "ui/ListView.h"
 
+#include "support/CriticalMessages.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QTabWidget>
@@ -137,10 +139,12 @@ TEST(ComboItemsTest, ExchangeOnAControlOfAnotherKindFails)
 {
     DDXTestForm form;
     qint32 value = 3;
+    ExpectedCriticalMessages critical;
     EXPECT_FALSE(UpdateData(&form.dialog, true, [&](CDataExchange* pDX) {
         DDX_ComboItemData(pDX, DDXTestForm::kEditId, value);
     }));
     EXPECT_EQ(value, 3);
+    EXPECT_EQ(critical.messages.size(), 1);
 }
 
 TEST(ComboItemsTest, ExtendedItemsAndPackedListParameters)

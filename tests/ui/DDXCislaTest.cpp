@@ -6,6 +6,8 @@
 #include "common/Datum.h"
 #include "platform/StringTable.h"
 
+#include "support/CriticalMessages.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -288,8 +290,10 @@ TEST(DDXCislaTest, ExchangesTextOfLabelsAndFailsOnMissingControl)
     qint32 value = 12;
     UpdateData(&form.dialog, false, [&](CDataExchange* pDX) { DDX_Int(pDX, 200, value); });
     EXPECT_EQ(label->text(), u"12");
+    ExpectedCriticalMessages critical;
     EXPECT_FALSE(UpdateData(
         &form.dialog, true, [&](CDataExchange* pDX) { DDX_Int(pDX, 999, value); },
         form.Collector()));
     EXPECT_EQ(value, 12);
+    EXPECT_EQ(critical.messages.size(), 1);
 }
