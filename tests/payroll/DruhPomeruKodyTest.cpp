@@ -132,7 +132,7 @@ TEST(DruhPomeruKodyTest, RelationLongerThanFourteenDays)
     EXPECT_FALSE(IsDobaDelsi14Dni(prvniBrezen, InitDatum(2009, 3, 14)));
     EXPECT_TRUE(IsDobaDelsi14Dni(prvniBrezen, InitDatum(2009, 3, 15)));
     EXPECT_TRUE(IsDobaDelsi14Dni(prvniBrezen, InitDatumNull()));
-    EXPECT_TRUE(IsDobaDelsi14Dni(InitDatum(2009, 2, 19), InitDatum(2009, 3, 4)));
+    EXPECT_TRUE(IsDobaDelsi14Dni(InitDatum(2009, 2, 19), InitDatum(2009, 3, 5)));
 }
 
 TEST(DruhPomeruKodyTest, ParticipationCodeOfTheBits)
