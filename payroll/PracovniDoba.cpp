@@ -85,11 +85,16 @@ qint32 GetTydenniFond(const CAoUvazekPolozka& uvazek, qint32 tydenniFondRelace)
     return uvazek.hodnota;
 }
 
+qint32 GetPodilSazby(qint32 sazba, qint32 hodnota)
+{
+    if (hodnota == 0)
+        return 0;
+    return qint32(pracDobaDelZaokr(qint64(sazba) * 10000, hodnota));
+}
+
 qint32 GetPodilPolozky(const CAoUvazekPolozka* polozka)
 {
-    if (!polozka || polozka->hodnota == 0)
-        return 0;
-    return qint32(pracDobaDelZaokr(qint64(polozka->sazba) * 10000, polozka->hodnota));
+    return polozka ? GetPodilSazby(polozka->sazba, polozka->hodnota) : 0;
 }
 
 qint32 GetUvazekPodil(const CAoUvazekPolozka* polozka, const TydenniRozvrh* rozvrh,

@@ -39,8 +39,10 @@ qint32 GetTydenniPracDoba(const CAoUvazekPolozka& uvazek, const TydenniRozvrh* r
                           qint32 tydenniFondRelace);
 // The standard weekly working time in minutes.
 qint32 GetTydenniFond(const CAoUvazekPolozka& uvazek, qint32 tydenniFondRelace);
-// The rate of the item as a share of its value in ten-thousandths, half away from zero; 0
-// without an item or with a value of 0.
+// A rate as a share of a value in ten-thousandths, half away from zero; 0 for a value of 0.
+// The share of a wage item's rate in its value.
+qint32 GetPodilSazby(qint32 sazba, qint32 hodnota);
+// GetPodilSazby of the item's rate and value; 0 without an item.
 qint32 GetPodilPolozky(const CAoUvazekPolozka* polozka);
 // The work-load ratio: for the kinds 1, 11 and 41 the item's share (10000 when the month has
 // no item 6000, `polozka` null); for the individual schedule the week's minutes per standard

@@ -80,6 +80,10 @@ TEST(PracovniDobaTest, WorkLoadRatio)
     const CAoUvazekPolozka nulovy{1, 0, 320};
     EXPECT_EQ(GetPodilPolozky(&nulovy), 0);
     EXPECT_EQ(GetPodilPolozky(nullptr), 0);
+    EXPECT_EQ(GetPodilSazby(1250, 10000), 1250);
+    EXPECT_EQ(GetPodilSazby(-160, 480), -3333);
+    EXPECT_EQ(GetPodilSazby(1, 20000), 1); // 0.5 rounds away from zero
+    EXPECT_EQ(GetPodilSazby(-1, 20000), -1);
     // Without an item 6000 the kinds 1, 11 and 41 count as a full load.
     EXPECT_EQ(GetUvazekPodil(nullptr, nullptr, CAoUvazekPolozka{11, 480, 240}), 10000);
 
