@@ -15,7 +15,8 @@ constexpr quint8 kDruhDohodaProvedeni = 40;
 
 bool IsObdobiOd2009(const CAoObdobi& obdobi)
 {
-    return obdobi.GetRok() >= 2009;
+    // A period without a valid month has no first day and keeps the older table.
+    return obdobi.GetMesic() >= 1 && obdobi.GetMesic() <= 12 && obdobi.GetRok() >= 2009;
 }
 
 QString FormatDruhText(quint8 kod)
