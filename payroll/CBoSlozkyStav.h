@@ -14,8 +14,11 @@
 #include <utility>
 
 class CAoObdobi;
+class CAoParamDDX;
 class CBoObdobiVUziti;
 class CBoUzivatel;
+class CBoValutyStav;
+class COleDateTime;
 class CDaoZulpasData;
 struct CAoStavKonfigHodnoty;
 
@@ -39,6 +42,10 @@ public:
     void SetKonfig(const CAoStavKonfigHodnoty* konfig) { m_pKonfig = konfig; }
     // The period in use; none (no period state) answers the period tests with false.
     void SetObdobiVUziti(const CBoObdobiVUziti* obdobi) { m_pObdobi = obdobi; }
+    // The number-exchange options (hours and minutes) and the currencies and countries that the
+    // value texts show; none shows no currency or country and the default hour form.
+    void SetParamDDX(const CAoParamDDX* param) { m_pParamDDX = param; }
+    void SetValutyStav(const CBoValutyStav* valuty) { m_pValuty = valuty; }
     // The current period, the selected past period (year 0 while none is selected) and the
     // logged-in user, for the tests of what a clerk may enter; none answers as no past period
     // and a user without rights.
@@ -281,6 +288,62 @@ public:
     // Both at once: the role, with `maska` set to the mask tried last.
     quint32 FindPoleNavesti(quint16 kod, int navesti, quint32& maska) const;
 
+    // ---- value texts of wage items by the layout of their method ----
+    // The lines of the method's explanation: unit, what is entered; and its long help. Empty
+    // without a layout or text.
+    QString GetRozlozeniJednotka(quint8 vypocet) const;
+    void GetRozlozeniZadani(quint8 vypocet, QString& text) const;
+    void GetRozlozeniNapoveda(quint8 vypocet, QString& text) const;
+    // A value in the form of its one-bit field mask; `kratce` picks the compact form. Mask
+    // 0x1000000 leaves the text as passed.
+    void FormatHodnota(QString& text, quint32 maska, qint32 hodnota, bool kratce) const;
+    // Amounts with hundredths always show two decimals in 2008, else only when not 0.
+    void FormatHodnotaObdobi(QString& text, quint32 maska, qint32 hodnota, const CAoObdobi& obdobi,
+                             bool kratce) const;
+    static void FormatHodnotaDatum(QString& text, quint32 maska, const COleDateTime& datum);
+    // Days and half days with partly worked first and last days (minutes; negative for none).
+    void FormatHodnotaDny(QString& text, quint32 maska, qint32 hodnota, qint16 minuty1,
+                          qint16 minuty2, bool kratce) const;
+    QString FormatHodnotaPole(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatHodnotaPoleNeskryte(quint8 vypocet, qint32 hodnota, bool skryt,
+                                      bool kratce) const;
+    QString FormatHodnotaSoucet(quint8 vypocet, qint32 hodnota1, qint32 hodnota2,
+                                bool kratce) const;
+    QString FormatHodnotaSoucetObdobi(quint8 vypocet, qint32 hodnota1, qint32 hodnota2,
+                                      const CAoObdobi& obdobi, bool kratce) const;
+    // The main value: the sum field, else the low or the high count, else the count.
+    QString FormatHodnotaHlavni(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatHodnotaHlavniObdobi(quint8 vypocet, qint32 hodnota, qint32 datum) const;
+    QString FormatHodnotaHlavniNeskryte(quint8 vypocet, qint32 hodnota, bool skryt,
+                                        bool kratce) const;
+    QString FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatHodnotaRole8000000Neskryte(quint8 vypocet, qint32 hodnota, bool skryt,
+                                             bool kratce) const;
+    QString FormatHodnotaRole10000000(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    // The high or low count of the value as days, with partial days when a minute count is
+    // given.
+    QString FormatDnyRole10(quint8 vypocet, qint32 hodnota, qint16 minuty1, qint16 minuty2,
+                            bool kratce) const;
+    QString FormatDnyRole8(quint8 vypocet, qint32 hodnota, qint16 minuty1, qint16 minuty2,
+                           bool kratce) const;
+    QString FormatDnyRole8Soucet(quint8 vypocet, qint32 hodnota, qint32 dalsi, qint16 minuty1,
+                                 qint16 minuty2, bool kratce) const;
+    // The days of an absence item from its value word and its second value word.
+    void FormatHodnotaNepr(QString& text, quint8 vypocet, qint32 hodnota, qint32 hodnota2,
+                           qint16 minuty1, qint16 minuty2, bool kratce) const;
+    void FormatHodnotaNeprNeskryte(QString& text, quint8 vypocet, qint32 hodnota, qint32 hodnota2,
+                                   qint16 minuty1, qint16 minuty2, bool skryt, bool kratce) const;
+    QString FormatHodnotaPole2(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatDatumRole20(quint8 vypocet, const COleDateTime& datum, bool kratce) const;
+    static QString FormatDnyHodiny(qint16 dny, qint16 minuty, bool kratce);
+    static QString FormatDnyHodiny2(qint16 dny, qint16 minuty1, qint16 minuty2, bool plus,
+                                    bool kratce);
+    // "month/year" of the twelve months that end with the month before the period in use;
+    // empty for month 0.
+    QString FormatMesicZpet(quint8 mesic) const;
+    // The first day of that month; a null date for month 0.
+    COleDateTime GetDatumMesicZpet(quint8 mesic) const;
+
     // ---- code classifications ----
     // Insurance groups with their heads 3016 (social), 3019 (pension) and 3025 (health); head 0
     // accepts any of them.
@@ -338,6 +401,8 @@ private:
     }
     const CAoPopisSlozkaText* text(quint16 kod) const;
     bool slozkaMkod() const;
+    // The period in use; 0/0 without a period state.
+    CAoObdobi obdobiVUziti() const;
 
     std::map<qint32, CAoUcet> m_uctyMd;
     std::map<qint32, CAoUcet> m_uctyDal;
@@ -351,4 +416,6 @@ private:
     const CAoObdobi* m_pAktualni = nullptr;
     const CAoObdobi* m_pMinule = nullptr;
     const CBoUzivatel* m_pUzivatel = nullptr;
+    const CAoParamDDX* m_pParamDDX = nullptr;
+    const CBoValutyStav* m_pValuty = nullptr;
 };
