@@ -58,3 +58,55 @@ void CAoUcet::Set(qint32 cislo, quint16 ucet_infow, const QString& ucet_skup,
     this->ucet_ana2 = ucet_ana2;
     this->ucet_ana3 = ucet_ana3;
 }
+
+QString CAoUcet::FormatUcet() const
+{
+    QString text = ucet_skup.isEmpty() ? ucet_synt : ucet_skup + u'-' + ucet_synt;
+    if (!ucet_anal.isEmpty())
+        text += QStringLiteral(" / ") + ucet_anal;
+    return text;
+}
+
+QString CAoUcet::FormatUcetNazev() const
+{
+    QString text = FormatUcet();
+    if (!text0.isEmpty())
+        text += QStringLiteral("   [ ") + text0 + QStringLiteral(" ] ");
+    return text;
+}
+
+QString CAoUcet::FormatNazevUcet() const
+{
+    QString text;
+    if (!text0.isEmpty())
+        text = QStringLiteral(" [ ") + text0 + QStringLiteral(" ]   ");
+    return text + FormatUcet();
+}
+
+const quint8* CAoUcet::GetInfoProDruh(quint8 druh) const
+{
+    switch (druh) {
+    case 0:
+        return &ucet_inf1;
+    case 3:
+    case 5:
+        return &ucet_inf3;
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+        return &ucet_inf2;
+    default:
+        return nullptr;
+    }
+}
+
+bool CAoUcet::IsInfPriznak(const CAoUcetniZaznam* prvni, const CAoUcetniZaznam* druhy) const
+{
+    if (GetRezimTextu() != 3 || !prvni)
+        return false;
+    if (druhy)
+        return ucet_inf3 & 0x80;
+    const quint8* info = GetInfoProDruh(prvni->druh);
+    return info && (*info & 0x80);
+}

@@ -3,6 +3,15 @@
 #include <QString>
 #include <QtGlobal>
 
+// The record by which an account's extra text is chosen in mode 3: its kind (0 to 6), its
+// identifier (an organisation for kinds 4 and 5, a bank connection for kind 3) and its text.
+struct CAoUcetniZaznam
+{
+    quint8 druh = 0;
+    qint32 id = 0;
+    QString text;
+};
+
 // One row of the firm's chart of accounts (table UCETNI_OSNOVA).
 // `ucet_text` holds six line-separated parts: the name, four further texts and a number.
 class CAoUcet
@@ -33,6 +42,20 @@ public:
              quint8 ucet_inf1, quint8 ucet_inf2, quint8 ucet_inf3, const QString& ucet_syn1,
              const QString& ucet_syn2, const QString& ucet_syn3, const QString& ucet_ana1,
              const QString& ucet_ana2, const QString& ucet_ana3);
+
+    // "group-synthetic / analytic", each part only when present.
+    QString FormatUcet() const;
+    // The account, then "   [ name ] " when it has a name.
+    QString FormatUcetNazev() const;
+    // " [ name ]   " when it has a name, then the account.
+    QString FormatNazevUcet() const;
+    // The extra-text mode: the low two bits of `ucet_infor` (0 none).
+    int GetRezimTextu() const { return ucet_infor & 0x03; }
+    // The info byte that selects the extra text for a mode-3 record of the kind; none for a kind
+    // above 6.
+    const quint8* GetInfoProDruh(quint8 druh) const;
+    // The flag bit 0x80 of the info byte that the records choose; false unless mode 3.
+    bool IsInfPriznak(const CAoUcetniZaznam* prvni, const CAoUcetniZaznam* druhy) const;
 
     QString ucet_skup; // group
     QString ucet_synt; // synthetic account

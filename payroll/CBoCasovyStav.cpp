@@ -22,6 +22,9 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data) : m_data(data)
     m_konfig.GetParamDDX().SetObdobiVUziti(this);
     m_slozky.SetObdobiVUziti(this);
     m_slozky.SetKonfig(&m_konfig);
+    m_slozky.SetStavPrihlaseni(&m_aktualni, &m_minule, &m_uzivatel);
+    m_slozky.SetParamDDX(&m_konfig.GetParamDDX());
+    m_slozky.SetValutyStav(&m_valuty);
     m_tarify.SetObdobiVUziti(this);
     if (m_data) {
         m_data->SetCasovyStav(&m_rozhrani);

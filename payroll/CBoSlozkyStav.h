@@ -14,7 +14,11 @@
 #include <utility>
 
 class CAoObdobi;
+class CAoParamDDX;
 class CBoObdobiVUziti;
+class CBoUzivatel;
+class CBoValutyStav;
+class COleDateTime;
 class CDaoZulpasData;
 struct CAoStavKonfigHodnoty;
 
@@ -38,6 +42,20 @@ public:
     void SetKonfig(const CAoStavKonfigHodnoty* konfig) { m_pKonfig = konfig; }
     // The period in use; none (no period state) answers the period tests with false.
     void SetObdobiVUziti(const CBoObdobiVUziti* obdobi) { m_pObdobi = obdobi; }
+    // The number-exchange options (hours and minutes) and the currencies and countries that the
+    // value texts show; none shows no currency or country and the default hour form.
+    void SetParamDDX(const CAoParamDDX* param) { m_pParamDDX = param; }
+    void SetValutyStav(const CBoValutyStav* valuty) { m_pValuty = valuty; }
+    // The current period, the selected past period (year 0 while none is selected) and the
+    // logged-in user, for the tests of what a clerk may enter; none answers as no past period
+    // and a user without rights.
+    void SetStavPrihlaseni(const CAoObdobi* aktualni, const CAoObdobi* minule,
+                           const CBoUzivatel* uzivatel)
+    {
+        m_pAktualni = aktualni;
+        m_pMinule = minule;
+        m_pUzivatel = uzivatel;
+    }
 
     // Empties the accounts, texts, definitions, layouts and shortcut letters.
     void Clear();
@@ -156,6 +174,88 @@ public:
     // The summation bit 0x80 of a code by its method and the period's year: 0 outside 1000 to
     // 1999.
     quint32 GetDefaultInfSumaceObdobi(const CAoObdobi& obdobi, quint16 kod) const;
+    // The tax-treatment byte: income for sickness benefits (0x40) for the wages and absences.
+    static quint8 GetDefaultDanZapocet(const CAoObdobi& obdobi, qint32 kod);
+    static quint32 GetDefaultInfKategor(qint32 kod);
+    // The summation parts of wages and absences; the second without the hourly-wage bit 0x40.
+    static quint32 GetDefaultInfSumaceZaklad(qint32 kod);
+    static quint32 GetDefaultInfSumaceNepr(qint32 kod);
+    // Single base bits of the basic wages. The writers of built-in definitions OR together the
+    // basic part, the period part and the parts 0x100, 0x200, 0x1000, 0x400 and Nula; 0x800 is
+    // read alone.
+    static quint32 GetDefaultInfSumace100(const CAoObdobi& obdobi, qint32 kod);
+    static quint32 GetDefaultInfSumace200(const CAoObdobi& obdobi, qint32 kod);
+    static quint32 GetDefaultInfSumace400(const CAoObdobi& obdobi, qint32 kod);
+    static quint32 GetDefaultInfSumace800(const CAoObdobi& obdobi, qint32 kod);
+    static quint32 GetDefaultInfSumace1000(const CAoObdobi& obdobi, qint32 kod);
+    static quint32 GetDefaultInfSumaceNula(const CAoObdobi& obdobi, qint32 kod);
+    // The whole built-in summation mask of a code in the period, in the writers' order.
+    quint32 GetDefaultInfSumace(const CAoObdobi& obdobi, qint32 kod) const;
+
+    // ---- what a clerk may do with a code ----
+    static bool IsKodNevkladany(quint16 kod);
+    bool IsSlozkaNevkladana(quint16 kod) const;
+    bool IsSlozkaEvidencni(quint16 kod) const;
+    // With rights bit 0x20 every code but 3014 and 10002 is read-only; otherwise the computed
+    // tax and insurance codes only.
+    bool IsKodPouzeCteni(quint16 kod) const;
+    bool IsSlozkaPouzeCteni(quint16 kod) const;
+    bool IsSlozkaNepritomnosti(quint16 kod) const;
+    bool IsNemocSlozka(quint16 kod) const { return IsNemocenskaDavka23(kod); }
+    bool IsNemocDavka(quint16 kod) const;
+    bool IsOcrDavka(quint16 kod) const;
+    bool IsMaterDavka(quint16 kod) const;
+    static bool IsKod2800(quint16 kod) { return kod == 2800; }
+    static bool IsKodVkladatelny(quint16 kod);
+    bool IsSlozkaVkladatelna(quint16 kod) const;
+    // Whether an item of the code may be entered in the selected past period.
+    bool IsKodMinulehoObdobi(quint16 kod) const;
+    bool IsSlozkaMinulehoObdobi(quint16 kod) const;
+    // Whether the code, or the component with its method, exists in the period's year.
+    static bool IsKodPlatnyVObdobi(quint16 kod, const CAoObdobi& obdobi);
+    bool IsSlozkaPlatnaVObdobi(quint16 kod, const CAoObdobi& obdobi) const;
+
+    // ---- walking the defined codes of a range ----
+    using PoziceSlozky = std::map<quint16, CAoPopisSlozka>::const_iterator;
+    // The first defined code from `od` to `do_` at or after the position (from the first
+    // definition for FindPrvniPopis), written to `kod`; EndPopis() and `kod` unchanged when
+    // there is none.
+    PoziceSlozky FindPrvniPopis(quint16 od, quint16 do_, quint16& kod) const;
+    PoziceSlozky FindDalsiPopis(PoziceSlozky pozice, quint16 od, quint16 do_, quint16& kod) const;
+    PoziceSlozky EndPopis() const { return m_popisy.end(); }
+
+    // ---- statistics categories ----
+    // The string id of the category's name and its bit (0 to 31; else 4530 and 0).
+    static qint32 GetStatKategorieText(int index);
+    static quint32 GetStatKategorieBit(int index);
+    // The mask with the bit added; a supplement or a compensation displaces the others of its
+    // kind.
+    static quint32 PridejStatKategorii(quint32 maska, quint32 bit);
+    // The built-in category masks of the four statistics recalculations.
+    static quint32 GetDefaultStatPAMID(qint32 kod);
+    static quint32 GetDefaultStatROPO(qint32 kod);
+    static quint32 GetDefaultStatISP(qint32 kod);
+    static quint32 GetDefaultStatP104(qint32 kod);
+
+    // ---- how much of a wage item enters a base ----
+    // The values of a wage item that the bases read.
+    struct HodnotyMzdy
+    {
+        quint16 kod = 0;
+        qint32 hodnota = 0;
+        qint32 sazba = 0;
+        qint32 pocjed = 0;
+        qint32 pocdal = 0;
+    };
+    // The item's share of the base of the summation bit, by the method of its component; a
+    // monthly or annual amount is scaled by the coefficient unless it is 1 or the component has
+    // a fixed amount (summation bit 0x2000). Koruny rounds to whole hundreds of units.
+    qint64 GetZakladKoruny(const HodnotyMzdy& mzda, quint32 bit, double koeficient) const;
+    qint64 GetZakladHodnota(const HodnotyMzdy& mzda, quint32 bit, double koeficient) const;
+    qint64 GetZakladBezKoeficientu(const HodnotyMzdy& mzda, quint32 bit) const;
+    // The amount, second value and count of an item of the monthly methods; the outputs stay
+    // as passed for other methods. Always 0.
+    int GetHodnotyMzdy(const HodnotyMzdy& mzda, qint64& castka, qint32& druha, qint32& pocet) const;
 
     // ---- accounts ----
     // Kind 1 is a debit account, every other kind a credit account; an account code already
@@ -187,6 +287,62 @@ public:
     quint32 GetPoleNavesti(quint16 kod, int navesti) const;
     // Both at once: the role, with `maska` set to the mask tried last.
     quint32 FindPoleNavesti(quint16 kod, int navesti, quint32& maska) const;
+
+    // ---- value texts of wage items by the layout of their method ----
+    // The lines of the method's explanation: unit, what is entered; and its long help. Empty
+    // without a layout or text.
+    QString GetRozlozeniJednotka(quint8 vypocet) const;
+    void GetRozlozeniZadani(quint8 vypocet, QString& text) const;
+    void GetRozlozeniNapoveda(quint8 vypocet, QString& text) const;
+    // A value in the form of its one-bit field mask; `kratce` picks the compact form. Mask
+    // 0x1000000 leaves the text as passed.
+    void FormatHodnota(QString& text, quint32 maska, qint32 hodnota, bool kratce) const;
+    // Amounts with hundredths always show two decimals in 2008, else only when not 0.
+    void FormatHodnotaObdobi(QString& text, quint32 maska, qint32 hodnota, const CAoObdobi& obdobi,
+                             bool kratce) const;
+    static void FormatHodnotaDatum(QString& text, quint32 maska, const COleDateTime& datum);
+    // Days and half days with partly worked first and last days (minutes; negative for none).
+    void FormatHodnotaDny(QString& text, quint32 maska, qint32 hodnota, qint16 minuty1,
+                          qint16 minuty2, bool kratce) const;
+    QString FormatHodnotaPole(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatHodnotaPoleNeskryte(quint8 vypocet, qint32 hodnota, bool skryt,
+                                      bool kratce) const;
+    QString FormatHodnotaSoucet(quint8 vypocet, qint32 hodnota1, qint32 hodnota2,
+                                bool kratce) const;
+    QString FormatHodnotaSoucetObdobi(quint8 vypocet, qint32 hodnota1, qint32 hodnota2,
+                                      const CAoObdobi& obdobi, bool kratce) const;
+    // The main value: the sum field, else the low or the high count, else the count.
+    QString FormatHodnotaHlavni(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatHodnotaHlavniObdobi(quint8 vypocet, qint32 hodnota, qint32 datum) const;
+    QString FormatHodnotaHlavniNeskryte(quint8 vypocet, qint32 hodnota, bool skryt,
+                                        bool kratce) const;
+    QString FormatHodnotaRole8000000(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatHodnotaRole8000000Neskryte(quint8 vypocet, qint32 hodnota, bool skryt,
+                                             bool kratce) const;
+    QString FormatHodnotaRole10000000(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    // The high or low count of the value as days, with partial days when a minute count is
+    // given.
+    QString FormatDnyRole10(quint8 vypocet, qint32 hodnota, qint16 minuty1, qint16 minuty2,
+                            bool kratce) const;
+    QString FormatDnyRole8(quint8 vypocet, qint32 hodnota, qint16 minuty1, qint16 minuty2,
+                           bool kratce) const;
+    QString FormatDnyRole8Soucet(quint8 vypocet, qint32 hodnota, qint32 dalsi, qint16 minuty1,
+                                 qint16 minuty2, bool kratce) const;
+    // The days of an absence item from its value word and its second value word.
+    void FormatHodnotaNepr(QString& text, quint8 vypocet, qint32 hodnota, qint32 hodnota2,
+                           qint16 minuty1, qint16 minuty2, bool kratce) const;
+    void FormatHodnotaNeprNeskryte(QString& text, quint8 vypocet, qint32 hodnota, qint32 hodnota2,
+                                   qint16 minuty1, qint16 minuty2, bool skryt, bool kratce) const;
+    QString FormatHodnotaPole2(quint8 vypocet, qint32 hodnota, bool kratce) const;
+    QString FormatDatumRole20(quint8 vypocet, const COleDateTime& datum, bool kratce) const;
+    static QString FormatDnyHodiny(qint16 dny, qint16 minuty, bool kratce);
+    static QString FormatDnyHodiny2(qint16 dny, qint16 minuty1, qint16 minuty2, bool plus,
+                                    bool kratce);
+    // "month/year" of the twelve months that end with the month before the period in use;
+    // empty for month 0.
+    QString FormatMesicZpet(quint8 mesic) const;
+    // The first day of that month; a null date for month 0.
+    COleDateTime GetDatumMesicZpet(quint8 mesic) const;
 
     // ---- code classifications ----
     // Insurance groups with their heads 3016 (social), 3019 (pension) and 3025 (health); head 0
@@ -245,6 +401,8 @@ private:
     }
     const CAoPopisSlozkaText* text(quint16 kod) const;
     bool slozkaMkod() const;
+    // The period in use; 0/0 without a period state.
+    CAoObdobi obdobiVUziti() const;
 
     std::map<qint32, CAoUcet> m_uctyMd;
     std::map<qint32, CAoUcet> m_uctyDal;
@@ -255,4 +413,9 @@ private:
 
     const CAoStavKonfigHodnoty* m_pKonfig = nullptr;
     const CBoObdobiVUziti* m_pObdobi = nullptr;
+    const CAoObdobi* m_pAktualni = nullptr;
+    const CAoObdobi* m_pMinule = nullptr;
+    const CBoUzivatel* m_pUzivatel = nullptr;
+    const CAoParamDDX* m_pParamDDX = nullptr;
+    const CBoValutyStav* m_pValuty = nullptr;
 };
