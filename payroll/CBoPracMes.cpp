@@ -3,6 +3,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 
 #include <utility>
@@ -250,6 +251,14 @@ bool CBoPracMes::IsUtvarSkupina1() const
     qint32 utvar = 0;
     const CBoMzdaS* polozka = GetZarazeniUtvar(utvar);
     return polozka && (polozka->informace & kPracMesUtvarSkupina1);
+}
+
+QString CBoPracMes::GetNazevUtvaruText(CDaoZulpasData& data, qint32 org) const
+{
+    QString text = data.LookupUtvarText(GetUtvar());
+    if (text.isEmpty())
+        data.GetOrganizaceNazev(org, text);
+    return text;
 }
 
 const CBoMzdaS* CBoPracMes::GetZarazeniUcetHodnoty(quint32& zdroj, qint32& stred, qint32& cinnost,

@@ -6,6 +6,7 @@
 #include "common/CBoSrazkaS.h"
 #include "payroll/CBoPomerMes.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <list>
@@ -16,6 +17,7 @@ class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoNeprS;
+class CDaoZulpasData;
 
 // A relation's participation record in one of the employee month's participation lists, with
 // the relation month it was decided for (owned by the same employee month).
@@ -113,6 +115,9 @@ public:
     qint32 GetUtvar() const;
     // Flag 0x4000 of the item 6100: the department belongs to pay group 1.
     bool IsUtvarSkupina1() const;
+    // The text of the department that the item 6100 assigns; when it has none, the name of
+    // the organisation `org` (the open firm's); empty when neither has a text.
+    QString GetNazevUtvaruText(CDaoZulpasData& data, qint32 org) const;
     // The month's own item 6101 and its source, cost centre, activity and job order; null and
     // zeros when none.
     const CBoMzdaS* GetZarazeniUcetHodnoty(quint32& zdroj, qint32& stred, qint32& cinnost,

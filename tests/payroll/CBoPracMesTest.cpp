@@ -344,4 +344,22 @@ TEST_F(CBoPracMesVyplataTest, PayDateOfThePayGroupDecidesThePayPeriod)
     EXPECT_TRUE(vyplata.IsEqual(prosinec));
 }
 
+TEST_F(CBoPracMesVyplataTest, DepartmentTextFallsBackToTheFirmName)
+{
+    sql("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev) VALUES (1, 7, 'Výroba'), "
+        "(1, 8, '')");
+    sql("INSERT INTO ORGANIZACE (firma_id, druh, nazev, ico_kod, dic) VALUES "
+        "(1, 1, 'Firma s.r.o.', '', '')");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    const qint32 org = m_stav->GetOrganizaceId();
+    ASSERT_NE(org, 0);
+    CBoPracMes mesic = mesicSkupiny(CAoObdobi(3, 2009), false);
+    EXPECT_EQ(mesic.GetNazevUtvaruText(m_data, org), QStringLiteral("Výroba"));
+    mesic.SetZarazeniUtvar(8, 2, {});
+    EXPECT_EQ(mesic.GetNazevUtvaruText(m_data, org), QStringLiteral("Firma s.r.o."));
+    EXPECT_EQ(CBoPracMes(CAoObdobi(3, 2009)).GetNazevUtvaruText(m_data, org),
+              QStringLiteral("Firma s.r.o."));
+    EXPECT_TRUE(mesic.GetNazevUtvaruText(m_data, 0).isEmpty());
+}
+
 } // namespace
