@@ -5,6 +5,9 @@
 #include <QtGlobal>
 #include <iterator>
 
+class CAoPracPomerS;
+class COleDateTime;
+
 // One item of an employee month or of an employment relation's month (tables MZDA and DAN):
 // the key origin `odkud`, wage-component code `kod` and sequence number `cislo`, and the value
 // fields whose meaning depends on the code. Item lists are kept in the order of IsAfter.
@@ -37,9 +40,104 @@ public:
     // origin and code, else 1.
     void Ocisluj(const CBoMzdaS* predchozi);
 
+    // Comparisons with a key in which origin 100, code 0 and number 0 (on either side) match
+    // anything. IsKlicPred: the key sorts before the item; IsKlicZa: the key neither sorts
+    // before the item nor matches it.
+    bool MatchKlic(quint8 o, quint16 k, quint8 c) const;
+    bool IsKlicPred(quint8 o, quint16 k, quint8 c) const;
+    bool IsKlicZa(quint8 o, quint16 k, quint8 c) const;
+
+    // The value that one mask bit selects; -1 for a mask outside the table (also for several
+    // bits at once).
+    virtual qint32 GetHodnota(qint32 maska) const;
+
+    // Origin window of the sums over an item list: `vlastni` counts the month's own items,
+    // `opravy` the correction items, `okno` a single origin (0 for all). Ordered by origin,
+    // a walk may stop at the first item beyond the window.
+    bool IsZaOknem(bool vlastni, bool opravy, quint8 okno) const;
+    bool IsPredOknem(bool vlastni, bool opravy, quint8 okno) const;
+    // The field of an item of the code inside the window, else 0.
+    qint32 GetHodnotaOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+    qint32 GetSazbaOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+    qint32 GetPocJedOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+    qint32 GetPocDalOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+    quint32 GetCisloZdrojOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+    qint32 GetCisloStredOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+    qint32 GetCisloCinnostOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+    quint32 GetCisloZakazkaOkno(quint16 k, bool vlastni, bool opravy, quint8 okno) const;
+
+    // `sazba` / `hodnota` in ten-thousandths, rounded half away from zero; 0 when `hodnota`
+    // is 0.
+    qint32 GetPodilSazby() const;
+    // The tariff key: from the relation's salary class and grade when `informace` bit 0x0002
+    // is set, else the high half of `pocjed`.
+    quint16 GetTarifKlic(const CAoPracPomerS& pomer) const;
+    // Bit m - 1 of `sazba_mes` (a mask of months kept by some codes).
+    bool IsMesicVMasce(int m) const;
+
     quint8 GetOdkud() const { return odkud; }
     quint16 GetKod() const { return kod; }
     quint8 GetCislo() const { return cislo; }
+    qint32 GetSazba() const { return sazba; }
+    qint32 GetPocJed() const { return pocjed; }
+    qint32 GetPocDal() const { return pocdal; }
+    qint32 GetSazbaExt() const { return sazba_ext; }
+    qint32 GetSazbaHod() const { return sazba_hod; }
+    qint32 GetSazbaMes() const { return sazba_mes; }
+    quint16 GetCisloObj() const { return cislo_obj; }
+    quint16 GetPriznaky() const { return informace; }
+    qint16 GetRelaceInfo() const { return relace_info; }
+    quint16 GetInfoAuto() const { return infoauto; }
+    quint32 GetCisloZdroj() const { return cislo_zdroj; }
+    qint32 GetCisloStred() const { return cislo_stred; }
+    qint32 GetCisloCinnost() const { return cislo_cinnost; }
+    quint32 GetCisloZakazka() const { return cislo_zakazka; }
+
+    // Setters of the value fields; those of several fields return the item.
+    // Every value field but the key and `cislo_obj`.
+    CBoMzdaS& SetAll(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal, qint32 sazba_mes,
+                     qint32 sazba_hod, qint32 sazba_ext, quint16 informace, qint16 relace_info,
+                     quint16 infoauto, quint32 cislo_zdroj, qint32 cislo_stred,
+                     qint32 cislo_cinnost, quint32 cislo_zakazka);
+    CBoMzdaS& SetCastky(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal);
+    CBoMzdaS& SetPocty(qint32 pocjed, qint32 pocdal, quint16 informace, quint32 cislo_zdroj,
+                       qint32 cislo_stred, qint32 cislo_cinnost, quint32 cislo_zakazka);
+    CBoMzdaS& SetZaklad(quint8 odkud, qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal);
+    CBoMzdaS& SetSazby(qint32 sazba_mes, qint32 sazba_hod, qint32 sazba_ext);
+    CBoMzdaS& SetCislaNakladu(quint32 cislo_zdroj, qint32 cislo_stred, qint32 cislo_cinnost,
+                              quint32 cislo_zakazka);
+    CBoMzdaS& SetStredCinnost(qint32 cislo_stred, qint32 cislo_cinnost);
+    CBoMzdaS& SetHodnotaPriznaky(qint32 hodnota, quint16 informace);
+    void SetKod(quint16 value) { kod = value; }
+    void SetCislo(quint8 value) { cislo = value; }
+    void SetOdkud(quint8 value) { odkud = value; }
+    void SetHodnota(qint32 value) { hodnota = value; }
+    void SetSazba(qint32 value) { sazba = value; }
+    void SetPocJed(qint32 value) { pocjed = value; }
+    void SetPocDal(qint32 value) { pocdal = value; }
+    void SetSazbaExt(qint32 value) { sazba_ext = value; }
+    void SetSazbaHod(qint32 value) { sazba_hod = value; }
+    void SetSazbaMes(qint32 value) { sazba_mes = value; }
+    // `sazba_hod` from crowns: x x 100 rounded half away from zero.
+    void SetSazbaHodKc(double koruny);
+    void SetPriznaky(quint16 value) { informace = value; }
+    void SetRelaceInfo(qint16 value) { relace_info = value; }
+    void SetInfoAuto(quint16 value) { infoauto = value; }
+    void SetCisloObj(quint16 value) { cislo_obj = value; }
+    void SetCisloZdroj(quint32 value) { cislo_zdroj = value; }
+    void SetCisloStred(qint32 value) { cislo_stred = value; }
+    void SetCisloCinnost(qint32 value) { cislo_cinnost = value; }
+    void SetCisloZakazka(quint32 value) { cislo_zakazka = value; }
+    // `pocdal` as a packed date: year in the low 16 bits, month in bits 16 to 23, day in
+    // bits 24 to 31.
+    void SetPocDalDatum(int rok, int mesic, int den);
+    // `cislo_zdroj` = (a & 0xFF) + (b & 0xFF) x 65536.
+    void SetZdrojDvojice(int a, int b);
+    // A 64-bit amount with four decimals: the whole part into `hodnota` (or `sazba`), the
+    // fraction into the low half of `pocdal` (its high half kept); a negative amount stores
+    // -1 and fraction 0. `informace` takes the flags.
+    void SetHodnotaMeny(qint64 castka, quint16 priznaky);
+    void SetSazbaMeny(qint64 castka, quint16 priznaky);
 
     quint8 odkud = 0;
     quint16 kod = 0;
@@ -83,4 +181,33 @@ typename List::iterator InsertMzda(List& list, const typename List::value_type& 
             return position;
     }
     return list.insert(position, copy);
+}
+
+// A packed date of a value field (year low 16 bits, month bits 16 to 23, day bits 24 to 31);
+// the empty date when a part is 0.
+COleDateTime ToDatum(qint32 packed);
+
+// The first item from `from` that matches the key, where only the key's origin 100, code 0
+// and number 0 are wildcards; the end when none.
+template <class Iterator>
+Iterator FindMzda(Iterator from, Iterator end, quint8 o, quint16 k, quint8 c)
+{
+    for (; from != end; ++from) {
+        if ((o == 100 || from->odkud == o) && (k == 0 || from->kod == k) &&
+            (c == 0 || from->cislo == c))
+            return from;
+    }
+    return end;
+}
+
+template <class List> auto FindMzdaIter(List& list, quint8 o, quint16 k, quint8 c)
+{
+    return FindMzda(list.begin(), list.end(), o, k, c);
+}
+
+// The same search giving the item; null when none.
+template <class List> auto FindMzda(List& list, quint8 o, quint16 k, quint8 c)
+{
+    auto found = FindMzda(list.begin(), list.end(), o, k, c);
+    return found == list.end() ? nullptr : &*found;
 }

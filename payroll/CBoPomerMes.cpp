@@ -1,0 +1,66 @@
+#include "payroll/CBoPomerMes.h"
+
+#include "common/CAoPracPomerS.h"
+
+#include <utility>
+
+quint16 CBoPomerMes::GetCisloPomeru() const
+{
+    return m_pomer ? m_pomer->cislo_pp : 0;
+}
+
+const CBoMzdaS* CBoPomerMes::GetParamPolozka() const
+{
+    for (const CBoMzdaS& polozka : m_polozky) {
+        if (polozka.odkud != 0)
+            break;
+        if (polozka.kod == 6000)
+            return &polozka;
+    }
+    return nullptr;
+}
+
+CBoMzdaS* CBoPomerMes::GetParamPolozka()
+{
+    return const_cast<CBoMzdaS*>(std::as_const(*this).GetParamPolozka());
+}
+
+CBoMzdaS& CBoPomerMes::AddPolozka(const CBoMzdaS& polozka)
+{
+    switch (polozka.kod / 1000) {
+    case 3:
+        return *InsertMzda(m_vysledky, polozka);
+    case 6:
+        return *InsertMzda(m_polozky, polozka);
+    default:
+        return *InsertMzda(m_mzdy, polozka);
+    }
+}
+
+CBoNeprS& CBoPomerMes::AddNeprit(const CBoNeprS& neprit)
+{
+    return *InsertMzda(m_neprit, neprit);
+}
+
+CAoPomerKalendarS& CBoPomerMes::AddUvazek(const CAoPomerKalendarS& kalendar)
+{
+    for (CAoPomerKalendarS& existujici : m_kalendare) {
+        if (existujici.odkud == kalendar.odkud && existujici.kod == kalendar.kod) {
+            existujici = kalendar;
+            return existujici;
+        }
+    }
+    return m_kalendare.emplace_back(kalendar);
+}
+
+void CBoPomerMes::DropPolozkyOdkud(quint8 od, quint8 doOdkud)
+{
+    const auto vOkne = [od, doOdkud](const auto& polozka) {
+        return polozka.odkud >= od && polozka.odkud <= doOdkud;
+    };
+    m_mzdy.remove_if(vOkne);
+    m_neprit.remove_if(vOkne);
+    m_vysledky.remove_if(vOkne);
+    m_polozky.remove_if(vOkne);
+    m_kalendare.remove_if(vOkne);
+}
