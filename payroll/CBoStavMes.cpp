@@ -275,13 +275,16 @@ void CBoStavMes::UzavritDanePred(bool store, const CAoObdobi& obdobi)
     });
 }
 
-void CBoStavMes::VyrovnatRetezec(std::array<qint32, 4>& x)
+void CBoStavMes::VyrovnatRetezec(std::array<qint32, 4>& castky)
 {
-    qint32 p = 0;
+    // In 64 bits: the running differences may leave the 32-bit range on the way, the results
+    // never do (each ends between its own value and 0, or at 0).
+    std::array<qint64, 4> x{castky[0], castky[1], castky[2], castky[3]};
+    qint64 p = 0;
     // A positive value P covers a negative one: the value rises towards 0, P falls by what
     // it gave (never below 0).
-    const auto cover = [&p](qint32& v) {
-        const qint32 before = v;
+    const auto cover = [&p](qint64& v) {
+        const qint64 before = v;
         if (v < 0 && p > 0)
             v = v + p <= 0 ? v + p : 0;
         p = p + before >= 0 ? p + before : 0;
@@ -316,6 +319,8 @@ void CBoStavMes::VyrovnatRetezec(std::array<qint32, 4>& x)
         cover(x[1]);
         cover(x[2]);
     }
+    for (int i = 0; i < 4; ++i)
+        castky[i] = qint32(x[i]);
 }
 
 namespace {
