@@ -10,6 +10,12 @@ CAoStavDan::CAoStavDan(qint32 fuorg_id, quint8 druh_org)
 {
 }
 
+CAoStavDan::CAoStavDan(qint32 fuorg_id, quint8 druh_org, const Castky& castky, const Data& data)
+    : CAoStavDan(fuorg_id, druh_org)
+{
+    SetVse(castky, data);
+}
+
 bool CAoStavDan::operator==(const CAoStavDan& other) const
 {
     return CAoStavGenItem<qint32>::operator==(other) && druh_org == other.druh_org &&
@@ -114,4 +120,50 @@ CAoStavDan::Castky CAoStavDan::GetCastky() const
 CAoStavDan::Data CAoStavDan::GetData() const
 {
     return {vracdat_slv, vracdat_dan, vracdat_rok, vracdat_mes, vracdat_dansr};
+}
+
+qint32 CAoStavDan::*CAoStavDan::castkaMember(Castka sloupec)
+{
+    static constexpr qint32 CAoStavDan::*members[] = {
+        &CAoStavDan::preplslv,      &CAoStavDan::prepldan,    &CAoStavDan::preplrok,
+        &CAoStavDan::preplmes,      &CAoStavDan::prepldansr,  &CAoStavDan::preplslvpo1,
+        &CAoStavDan::prepldanpo1,   &CAoStavDan::preplrokpo1, &CAoStavDan::preplmespo1,
+        &CAoStavDan::prepldansrpo1, &CAoStavDan::vraceno_slv, &CAoStavDan::vraceno_dan,
+        &CAoStavDan::vraceno_rok,   &CAoStavDan::vraceno_mes, &CAoStavDan::vraceno_dansr,
+    };
+    return members[static_cast<int>(sloupec)];
+}
+
+COleDateTime CAoStavDan::*CAoStavDan::datumMember(Vraceni druh)
+{
+    static constexpr COleDateTime CAoStavDan::*members[] = {
+        &CAoStavDan::vracdat_slv, &CAoStavDan::vracdat_dan,   &CAoStavDan::vracdat_rok,
+        &CAoStavDan::vracdat_mes, &CAoStavDan::vracdat_dansr,
+    };
+    return members[static_cast<int>(druh)];
+}
+
+int CAoStavDan::SetCastka(Castka sloupec, qint32 castka)
+{
+    this->*castkaMember(sloupec) = castka;
+    return 0;
+}
+
+int CAoStavDan::SetVraceni(Vraceni druh, qint32 castka, const COleDateTime& datum)
+{
+    // The returned amounts follow the overpayment columns in the order of the kinds.
+    SetCastka(static_cast<Castka>(static_cast<int>(Castka::vraceno_slv) + static_cast<int>(druh)),
+              castka);
+    this->*datumMember(druh) = datum;
+    return 0;
+}
+
+qint32 CAoStavDan::GetCastka(Castka sloupec) const
+{
+    return this->*castkaMember(sloupec);
+}
+
+const COleDateTime& CAoStavDan::GetVracDat(Vraceni druh) const
+{
+    return this->*datumMember(druh);
 }

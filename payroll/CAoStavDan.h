@@ -32,10 +32,41 @@ public:
                      vracdat_dansr = InitDatumNull();
     };
 
+    // One amount column, in the order of Castky.
+    enum class Castka
+    {
+        preplslv,
+        prepldan,
+        preplrok,
+        preplmes,
+        prepldansr,
+        preplslvpo1,
+        prepldanpo1,
+        preplrokpo1,
+        preplmespo1,
+        prepldansrpo1,
+        vraceno_slv,
+        vraceno_dan,
+        vraceno_rok,
+        vraceno_mes,
+        vraceno_dansr,
+    };
+    // One kind of a return: its amount vraceno_<kind> and date vracdat_<kind>.
+    enum class Vraceni
+    {
+        slv,
+        dan,
+        rok,
+        mes,
+        dansr,
+    };
+
     // Key 0, kind 0, zero amounts, empty dates.
     CAoStavDan() : CAoStavDan(0, 0) {}
     // An organisation's new row: zero amounts, empty dates.
     CAoStavDan(qint32 fuorg_id, quint8 druh_org);
+    // A row with every value.
+    CAoStavDan(qint32 fuorg_id, quint8 druh_org, const Castky& castky, const Data& data);
     CAoStavDan(const CAoStavDan&) = default;
     CAoStavDan& operator=(const CAoStavDan&) = default;
     ~CAoStavDan() override = default;
@@ -58,6 +89,13 @@ public:
     int SetPrepl5(qint32 slv, qint32 dan, qint32 rok, qint32 mes, qint32 dansr);
     int SetPrepl10(qint32 slv, qint32 dan, qint32 rok, qint32 mes, qint32 dansr, qint32 slvPo1,
                    qint32 danPo1, qint32 rokPo1, qint32 mesPo1, qint32 dansrPo1);
+
+    // One column: an overpayment (or a returned amount without its date).
+    int SetCastka(Castka sloupec, qint32 castka);
+    // One return: its amount and its date (copied whole, status included).
+    int SetVraceni(Vraceni druh, qint32 castka, const COleDateTime& datum);
+    qint32 GetCastka(Castka sloupec) const;
+    const COleDateTime& GetVracDat(Vraceni druh) const;
 
     Castky GetCastky() const;
     Data GetData() const;
@@ -83,4 +121,8 @@ public:
     COleDateTime vracdat_rok;
     COleDateTime vracdat_mes;
     COleDateTime vracdat_dansr;
+
+private:
+    static qint32 CAoStavDan::*castkaMember(Castka sloupec);
+    static COleDateTime CAoStavDan::*datumMember(Vraceni druh);
 };

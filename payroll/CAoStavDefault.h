@@ -35,6 +35,11 @@ public:
 
     // The row of the year with the defaults of Init.
     explicit CAoStavDefault(quint16 rok = 0);
+    // The row of the year with the given values.
+    CAoStavDefault(quint16 rok, const Hodnoty& hodnoty)
+        : CAoStavGenItem<quint16>(rok), hodnoty(hodnoty)
+    {
+    }
     CAoStavDefault(const CAoStavDefault&) = default;
     CAoStavDefault& operator=(const CAoStavDefault&) = default;
     ~CAoStavDefault() override = default;

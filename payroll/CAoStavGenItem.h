@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/CAoStavMemItem.h"
+#include "payroll/StavScope.h"
 
 #include <utility>
 
@@ -23,21 +24,22 @@ public:
         return CAoStavMemItem::operator==(other) && key == other.key;
     }
 
-    // Updates the table row; `old` is the copy taken before the change (not read here).
+    // Updates the table row; `old` is the copy taken before the change (not read here). Each
+    // write runs in its own transaction scope; a failure leaves the stored mark as it was.
     virtual void Save(const CAoStavGenItem& old, const CAoStavMemItem* parent)
     {
         (void)old;
-        DbUpdate(parent);
+        ZapisStavuVeScope([&] { DbUpdate(parent); });
         stored = 1;
     }
     virtual void Remove(const CAoStavMemItem* parent)
     {
-        DbDelete(parent);
+        ZapisStavuVeScope([&] { DbDelete(parent); });
         stored = 1;
     }
     virtual void Add(const CAoStavMemItem* parent)
     {
-        DbInsert(parent);
+        ZapisStavuVeScope([&] { DbInsert(parent); });
         stored = 1;
     }
     virtual void MarkStored(const CAoStavMemItem* parent)
@@ -57,7 +59,9 @@ public:
 };
 
 // The change protocol of a row setter: with `store`, a copy of the row is taken before
-// `assign` changes it and the row is then written through `save` (old copy as argument).
+// `assign` changes it and the row is then written through `save` (old copy as argument) in one
+// transaction scope. When it fails, the row gets its old values (and stored mark) back
+// and the failure is passed on: memory and tables stay alike.
 template <class Row, class Assign, class SaveFn>
 void ChangeStavRow(Row& row, bool store, Assign&& assign, SaveFn&& save)
 {
@@ -66,8 +70,15 @@ void ChangeStavRow(Row& row, bool store, Assign&& assign, SaveFn&& save)
         return;
     }
     const Row old(row);
-    assign();
-    save(old);
+    const quint8 stored = row.stored;
+    try {
+        assign();
+        ZapisStavuVeScope([&] { save(old); });
+    } catch (...) {
+        row = old;
+        row.stored = stored;
+        throw;
+    }
 }
 
 // A setter of a row without items: the row is written by Save.

@@ -26,20 +26,36 @@ public:
         return CAoStavGenItem<K>::operator==(other) && items == other.items;
     }
 
-    // Every item removed (in key order), then the row itself.
+    // Every item removed (in key order), then the row itself; one transaction scope.
     void Remove(const CAoStavMemItem* parent) override
     {
-        L none;
-        SyncItems(none, items, this);
-        this->DbDelete(parent);
+        ZapisStavuVeScope([&] {
+            L none;
+            SyncItems(none, items, this);
+            this->DbDelete(parent);
+        });
         this->stored = 1;
     }
-    // The row itself inserted, then every item (in key order).
+    // The row itself inserted, then every item (in key order); one transaction scope.
     void Add(const CAoStavMemItem* parent) override
     {
-        this->DbInsert(parent);
-        L none;
-        SyncItems(items, none, this);
+        ZapisStavuVeScope([&] {
+            this->DbInsert(parent);
+            L none;
+            SyncItems(items, none, this);
+        });
+        this->stored = 1;
+    }
+    // Marks the row stored and writes every item by its key (insert or update), for a caller
+    // that does not know which items the table holds. The items are written with this row as
+    // their owner, whose key is part of theirs, like every other item write.
+    void MarkStored(const CAoStavMemItem*) override
+    {
+        this->stored = 1;
+        ZapisStavuVeScope([&] {
+            for (I& item : items)
+                item.DbWrite(this);
+        });
         this->stored = 1;
     }
 
@@ -57,12 +73,21 @@ public:
         this->stored = 1;
     }
 
-    // With `remove`, every item is deleted from its table first; then the list is emptied.
+    // With `remove`, every item is deleted from its table first (one transaction scope; when
+    // that fails the items stay as they were); then the list is emptied.
     void ClearItems(bool remove)
     {
         if (remove) {
-            L none;
-            SyncItems(none, items, this);
+            const L before(items);
+            try {
+                ZapisStavuVeScope([&] {
+                    L none;
+                    SyncItems(none, items, this);
+                });
+            } catch (...) {
+                items = before;
+                throw;
+            }
         }
         items.Clear();
     }
@@ -80,10 +105,17 @@ protected:
             return;
         }
         const Row old(row);
+        const quint8 stored = row.stored;
         if (clear)
             items.Clear();
         init();
-        row.SaveWithItems(old, nullptr);
+        try {
+            ZapisStavuVeScope([&] { row.SaveWithItems(old, nullptr); });
+        } catch (...) {
+            row = old;
+            row.stored = stored;
+            throw;
+        }
     }
 };
 

@@ -94,6 +94,37 @@ void CAoStavMes::SetProcAndBits(bool store, quint16 norm, quint16 sml, const qin
     });
 }
 
+void CAoStavMes::SetInformaceBits4(bool store, const qint32 (&masky)[4], const bool (&zapnuto)[4])
+{
+    ChangeStavKeyRow(*this, store, [&] {
+        for (int i = 0; i < 4; ++i)
+            informace = zapnuto[i] ? informace | masky[i] : informace & ~masky[i];
+    });
+}
+
+void CAoStavMes::SetUzavDan(bool store, quint8 value)
+{
+    ChangeStavKeyRow(*this, store, [&] { uzav_dan = value; });
+}
+
+void CAoStavMes::SetProcZivNakl(bool store, quint16 norm, quint16 sml)
+{
+    ChangeStavKeyRow(*this, store, [&] {
+        proczivnakl_norm = norm;
+        proczivnakl_sml = sml;
+    });
+}
+
+void CAoStavMes::SetProcZivNaklNorm(bool store, quint16 norm)
+{
+    ChangeStavKeyRow(*this, store, [&] { proczivnakl_norm = norm; });
+}
+
+void CAoStavMes::SetProcZivNaklSml(bool store, quint16 sml)
+{
+    ChangeStavKeyRow(*this, store, [&] { proczivnakl_sml = sml; });
+}
+
 void CAoStavMes::setDatum(bool store, COleDateTime CAoStavMes::*member, const COleDateTime* datum)
 {
     ChangeStavKeyRow(*this, store, [&] {
@@ -130,8 +161,15 @@ CAoStavDan* CAoStavMes::setDan(bool store, qint32 fuorg_id, quint8 druh_org,
     }
     CAoStavDan* dan = items.Add(CAoStavDan(fuorg_id, druh_org));
     assign(*dan);
-    if (store)
-        dan->Add(this);
+    if (store) {
+        // A row whose insert failed is not kept: memory stays like the table.
+        try {
+            dan->Add(this);
+        } catch (...) {
+            items.Remove(dan);
+            throw;
+        }
+    }
     return dan;
 }
 
@@ -163,4 +201,88 @@ bool CAoStavMes::ChangeDan(bool store, qint32 fuorg_id,
     ChangeStavRow(
         *dan, store, [&] { change(*dan); }, [&](const CAoStavDan& old) { dan->Save(old, this); });
     return true;
+}
+
+CAoStavDan* CAoStavMes::SetDanPrepl5(bool store, qint32 fuorg_id, quint8 druh_org, qint32 slv,
+                                     qint32 dan, qint32 rok, qint32 mes, qint32 dansr)
+{
+    return setDan(store, fuorg_id, druh_org,
+                  [&](CAoStavDan& d) { d.SetPrepl5(slv, dan, rok, mes, dansr); });
+}
+
+CAoStavDan* CAoStavMes::SetDanPrepl10(bool store, qint32 fuorg_id, quint8 druh_org, qint32 slv,
+                                      qint32 dan, qint32 rok, qint32 mes, qint32 dansr,
+                                      qint32 slvPo1, qint32 danPo1, qint32 rokPo1, qint32 mesPo1,
+                                      qint32 dansrPo1)
+{
+    return setDan(store, fuorg_id, druh_org, [&](CAoStavDan& d) {
+        d.SetPrepl10(slv, dan, rok, mes, dansr, slvPo1, danPo1, rokPo1, mesPo1, dansrPo1);
+    });
+}
+
+int CAoStavMes::SetDanCastka(bool store, qint32 fuorg_id, quint8 druh_org,
+                             CAoStavDan::Castka sloupec, qint32 castka)
+{
+    setDan(store, fuorg_id, druh_org, [&](CAoStavDan& d) { d.SetCastka(sloupec, castka); });
+    return 0;
+}
+
+int CAoStavMes::SetDanVraceni(bool store, qint32 fuorg_id, quint8 druh_org,
+                              CAoStavDan::Vraceni druh, qint32 castka, const COleDateTime& datum)
+{
+    setDan(store, fuorg_id, druh_org, [&](CAoStavDan& d) { d.SetVraceni(druh, castka, datum); });
+    return 0;
+}
+
+quint8 CAoStavMes::GetDanDruhOrg(qint32 fuorg_id) const
+{
+    const CAoStavDan* dan = items.Find(fuorg_id);
+    return dan ? dan->druh_org : 0;
+}
+
+qint32 CAoStavMes::GetDanCastka(qint32 fuorg_id, CAoStavDan::Castka sloupec) const
+{
+    const CAoStavDan* dan = items.Find(fuorg_id);
+    return dan ? dan->GetCastka(sloupec) : 0;
+}
+
+COleDateTime CAoStavMes::GetDanVracDat(qint32 fuorg_id, CAoStavDan::Vraceni druh) const
+{
+    const CAoStavDan* dan = items.Find(fuorg_id);
+    return dan ? dan->GetVracDat(druh) : InitDatumNull();
+}
+
+qint64 CAoStavMes::suma(quint8 druh_org, std::initializer_list<CAoStavDan::Castka> sloupce) const
+{
+    qint64 suma = 0;
+    for (const CAoStavDan& dan : items) {
+        if (dan.druh_org != druh_org)
+            continue;
+        for (CAoStavDan::Castka sloupec : sloupce)
+            suma += dan.GetCastka(sloupec);
+    }
+    return suma;
+}
+
+qint64 CAoStavMes::SumaPrepl(quint8 druh_org) const
+{
+    using C = CAoStavDan::Castka;
+    return suma(druh_org, {C::preplslv, C::prepldan, C::preplrok, C::preplmes});
+}
+
+qint64 CAoStavMes::SumaPreplPo1(quint8 druh_org) const
+{
+    using C = CAoStavDan::Castka;
+    return suma(druh_org, {C::preplslvpo1, C::prepldanpo1, C::preplrokpo1, C::preplmespo1});
+}
+
+qint64 CAoStavMes::SumaVraceno(quint8 druh_org) const
+{
+    using C = CAoStavDan::Castka;
+    return suma(druh_org, {C::vraceno_slv, C::vraceno_dan, C::vraceno_rok, C::vraceno_mes});
+}
+
+qint64 CAoStavMes::SumaCastka(quint8 druh_org, CAoStavDan::Castka sloupec) const
+{
+    return suma(druh_org, {sloupec});
 }

@@ -7,6 +7,12 @@ CAoStavStat::CAoStavStat(quint16 rok) : CAoStavGenItem<quint16>(rok)
     Init(rok);
 }
 
+CAoStavStat::CAoStavStat(quint16 rok, const Hodnoty& hodnoty)
+    : CAoStavGenItem<quint16>(rok), kody(hodnoty.kody), texty(hodnoty.texty),
+      rozpocet(hodnoty.rozpocet)
+{
+}
+
 bool CAoStavStat::operator==(const CAoStavStat& o) const
 {
     const Kody& a = kody;
@@ -72,4 +78,14 @@ void CAoStavStat::SetKody(bool store, const Kody& hodnoty)
 void CAoStavStat::SetTexty(bool store, const Texty& hodnoty)
 {
     ChangeStavRow(*this, store, [&] { texty = hodnoty; });
+}
+
+void CAoStavStat::Reset(bool store)
+{
+    ChangeStavRow(*this, store, [&] { Init(key); });
+}
+
+void CAoStavStat::ClearRozpocet(bool store)
+{
+    ChangeStavRow(*this, store, [&] { rozpocet = Rozpocet(); });
 }

@@ -49,6 +49,8 @@ public:
 
     // The row of the year with the defaults of Init.
     explicit CAoStavStat(quint16 rok = 0);
+    // The row of the year with the given values.
+    CAoStavStat(quint16 rok, const Hodnoty& hodnoty);
     CAoStavStat(const CAoStavStat&) = default;
     CAoStavStat& operator=(const CAoStavStat&) = default;
     ~CAoStavStat() override = default;
@@ -68,8 +70,12 @@ public:
     Hodnoty GetHodnoty() const { return {kody, texty, rozpocet}; }
 
     // Setters of value groups; with `store` the row is updated at once.
+    // Every value back to the defaults of Init for the row's year.
+    void Reset(bool store);
     void SetAll(bool store, const Hodnoty& hodnoty);
     void SetRozpocet(bool store, const Rozpocet& hodnoty);
+    // The three budget figures 0.
+    void ClearRozpocet(bool store);
     void SetKody(bool store, const Kody& hodnoty);
     void SetTexty(bool store, const Texty& hodnoty);
 

@@ -36,6 +36,17 @@ public:
     iterator Insert(const_iterator position, const T& row) { return m_rows.insert(position, row); }
     iterator Erase(const_iterator position) { return m_rows.erase(position); }
 
+    // Takes the row (an element of this list) out of the list; nothing for another pointer.
+    void Remove(const T* row)
+    {
+        for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
+            if (&*it == row) {
+                m_rows.erase(it);
+                return;
+            }
+        }
+    }
+
     // Same length and rows equal pairwise in order.
     bool operator==(const CBoSez1& other) const { return m_rows == other.m_rows; }
 

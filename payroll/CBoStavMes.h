@@ -68,7 +68,9 @@ public:
 
     // Add the amounts (slv, dan, rok, mes) to the organisation's existing tax row of the month
     // (the kind is not used); nothing when the month or the row is missing. The Po1 forms add
-    // each amount to the second value of its family too; the Sr forms add to dansr.
+    // each amount to the second value of its family too; the Sr forms add to dansr. The sums
+    // are formed in 64 bits: when one does not fit its 32-bit column, std::overflow_error
+    // names the column and nothing is changed.
     void AddPreplatky(bool store, quint16 mesic, qint32 fuorg_id, quint8 druh_org,
                       const std::array<qint32, 4>& castky);
     void AddPreplatkyPo1(bool store, quint16 mesic, qint32 fuorg_id, quint8 druh_org,
@@ -82,8 +84,13 @@ public:
     static void VyrovnatRetezec(std::array<qint32, 4>& x);
 
 private:
+    // Runs a change of several rows: with `store` in one transaction scope, and when it fails
+    // the rows get back the values they had (a row created by it is dropped again).
+    template <class F> void zmenaMesicu(bool store, F&& zmena);
     const CAoStavMes* find(const CAoObdobi& obdobi) const;
-    void forEachDan(bool store, const CAoObdobi& obdobi, void (*change)(CAoStavDan&));
+    void forEachDan(bool store, const CAoObdobi& obdobi,
+                    const std::function<void(CAoStavDan&)>& change);
     void pricist(bool store, quint16 mesic, qint32 fuorg_id, const std::array<qint32, 4>& castky,
                  bool po1);
+    void pricistSr(bool store, quint16 mesic, qint32 fuorg_id, qint32 castka, bool po1);
 };

@@ -38,8 +38,15 @@ protected:
         }
         R* row = m_list.Add(R(key));
         set(*row, false);
-        if (store)
-            row->Add(nullptr);
+        if (store) {
+            // A row whose insert failed is not kept: memory stays like the table.
+            try {
+                row->Add(nullptr);
+            } catch (...) {
+                m_list.Remove(row);
+                throw;
+            }
+        }
         return row;
     }
 

@@ -15,7 +15,9 @@
 #include "payroll/CBoStavMes.h"
 #include "payroll/CBoStavStat.h"
 #include "payroll/CBoStavZps.h"
+#include "payroll/StavScope.h"
 #include "payroll/ZapisStavu.h"
+#include "db/CDaoTransScopeGuard.h"
 
 #include <map>
 #include <vector>
@@ -388,3 +390,15 @@ void SaveUzivatelPoznamka(qint32 uzivatel, const QString& poznamka)
 }
 
 } // namespace StavTabulky
+
+void ZapisStavuVeScope(const std::function<void()>& zapis)
+{
+    CDaoZulpasData* d = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (!d) {
+        zapis();
+        return;
+    }
+    CDaoTransScopeGuard scope(d->GetTransScope());
+    zapis();
+    scope.Commit();
+}

@@ -75,3 +75,28 @@ TEST_F(StatisticsTest, CarryingAYearForward)
     kopie.kody.stat_kzam5 = 5;
     EXPECT_FALSE(kopie == radek);
 }
+
+TEST_F(StatisticsTest, ResetAndClearingTheBudgetWriteTheRowBackToItsDefaults)
+{
+    CAoStavStat::Hodnoty h;
+    h.kody = {1, 2, 3, 4, 3100, 6, 112};
+    h.texty.stat_icz = QStringLiteral("12345");
+    h.rozpocet = {10, 20, 30};
+    const CAoStavStat hodnoty(2009, h);
+    EXPECT_EQ(hodnoty.key, 2009);
+    stat().SetAll(true, 2009, hodnoty.GetHodnoty());
+    commit();
+
+    CAoStavStat& row = *stat().Find(2009);
+    row.ClearRozpocet(true);
+    commit();
+    EXPECT_EQ(value("SELECT rozpoc_mimo FROM STAV_STAT WHERE rok=2009").toInt(), 0);
+    EXPECT_EQ(value("SELECT stat_okres FROM STAV_STAT WHERE rok=2009").toInt(), 3100);
+
+    row.Reset(true);
+    commit();
+    EXPECT_EQ(row.GetHodnoty().kody.stat_prfor, 2304);
+    EXPECT_EQ(value("SELECT stat_okres FROM STAV_STAT WHERE rok=2009").toInt(), 4608);
+    EXPECT_EQ(value("SELECT stat_icz FROM STAV_STAT WHERE rok=2009").toString(), QString());
+    EXPECT_EQ(rows(), 1);
+}
