@@ -25,15 +25,15 @@ class CDaoZulpasData;
 // deductions), in hundredths.
 struct CBoMesicSoucty
 {
-    qint64 hruba = 0;          // gross
-    qint64 cista = 0;          // net
-    qint64 proSrazky = 0;      // net for deductions
-    qint64 davky = 0;          // benefit items
-    qint64 nahrady = 0;        // compensation items
-    qint64 nepenezni = 0;      // non-wage items plus net
-    qint64 bezDane = 0;        // items whose component lacks tax-treatment bit 0x40
-    qint64 naturalni = 0;      // in-kind items
-    qint64 nepenezniBezX = 0;  // non-wage items without information flag 0x4000
+    qint64 hruba = 0;         // gross
+    qint64 cista = 0;         // net
+    qint64 proSrazky = 0;     // net for deductions
+    qint64 davky = 0;         // benefit items
+    qint64 nahrady = 0;       // compensation items
+    qint64 nepenezni = 0;     // non-wage items plus net
+    qint64 bezDane = 0;       // items whose component lacks tax-treatment bit 0x40
+    qint64 naturalni = 0;     // in-kind items
+    qint64 nepenezniBezX = 0; // non-wage items without information flag 0x4000
 };
 
 // A relation's participation record in one of the employee month's participation lists, with
