@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 #include <functional>
 #include <list>
 #include <span>

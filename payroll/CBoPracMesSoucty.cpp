@@ -4,6 +4,8 @@
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 
+#include <array>
+
 namespace {
 
 // Whether the relation month counts in the month: its relation has begun by the month.
