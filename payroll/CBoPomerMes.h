@@ -5,9 +5,12 @@
 #include "common/CBoNeprS.h"
 
 #include <QtGlobal>
+#include <array>
 #include <list>
 
+class CAoObdobi;
 class CAoPracPomerS;
+class CBoSlozkyStav;
 
 // The month of one employment relation inside the employee month: the relation record it
 // belongs to and its ordered item lists. The employee month holds, copies, searches and
@@ -49,6 +52,36 @@ public:
     std::list<CBoMzdaS> m_vysledky;           // tax and insurance result items (3xxx)
     std::list<CBoMzdaS> m_polozky;            // month items (6xxx)
     std::list<CAoPomerKalendarS> m_kalendare; // calendars, by origin and number
+
+    // ---- sums of the month's items that the employee month combines ----
+    // Kind 1, 2 or 3 leaves out a relation whose flags word has 0x0080, 0x0100 or 0x0200;
+    // `vse` counts items of every origin, else only the month's own items.
+    bool IsVyloucenDruh(int druh) const;
+    // The gross of the month: every wage, absence and computed item except the in-kind wage
+    // items (hundreds digit 1). `t` receives the eight partial sums T1 to T8 (wage items,
+    // items of components with information flag 0x4000, benefits, compensations, non-wage
+    // items, items without tax-treatment bit 0x40, in-kind items, non-wage items without flag
+    // 0x4000). An excluded relation gives 0 everywhere.
+    qint64 GetSoucty(const CBoSlozkyStav& slozky, int druh, std::array<qint64, 8>& t,
+                     const CAoObdobi& obdobi, bool vse) const;
+    // `hodnota` of the result items 3016, 3019 and 3025.
+    qint64 SumaPojistne(int druh, bool vse) const;
+    // `hodnota` of the items 1115.
+    qint64 SumaPolozky1115(int druh, bool vse) const;
+    // For a foster parent's relation (remuneration-law code 7) the items 1120 and the premiums
+    // 3016, 3019 and 3025 (`pojistneVse` for the premiums' origins); 0 for any other relation.
+    void GetPestounSoucty(int druh, qint64& suma1120, qint64& pojistne, bool vse,
+                          bool pojistneVse) const;
+    // Adds `sazba` of the month items 6006, 6007 or 6008 (for the code 3016, 3019 or 3025) to
+    // `org` and `hodnota` of the result items of the code to `zam`; any other code adds nothing.
+    void AddPojistne(quint16 kod, qint64& org, qint64& zam, bool vse) const;
+    // (`pocjed` + `hodnota` of the last own 3024) minus the same of the last own 3027.
+    qint64 GetZdrStatMinusMin() const;
+    // From 2009 the participation type: bits 12 to 14 of `informace` of the item 6000, else
+    // the relation's own type bits; 0 before 2009.
+    quint8 GetTypUcasti(const CAoObdobi& obdobi) const;
+    // From 2009 whether the participation type is of kind 1; false before 2009.
+    bool IsDruhUcasti1(const CAoObdobi& obdobi) const;
 
 private:
     CAoPracPomerS* m_pomer = nullptr;

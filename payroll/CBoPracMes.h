@@ -17,7 +17,23 @@ class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoNeprS;
+class CBoSlozkyStav;
 class CDaoZulpasData;
+
+// The month totals of an employee month besides its result (what the month pays out before
+// deductions), in hundredths.
+struct CBoMesicSoucty
+{
+    qint64 hruba = 0;         // gross
+    qint64 cista = 0;         // net
+    qint64 proSrazky = 0;     // net for deductions
+    qint64 davky = 0;         // benefit items
+    qint64 nahrady = 0;       // compensation items
+    qint64 nepenezni = 0;     // non-wage items plus net
+    qint64 bezDane = 0;       // items whose component lacks tax-treatment bit 0x40
+    qint64 naturalni = 0;     // in-kind items
+    qint64 nepenezniBezX = 0; // non-wage items without information flag 0x4000
+};
 
 // A relation's participation record in one of the employee month's participation lists, with
 // the relation month it was decided for (owned by the same employee month).
@@ -163,6 +179,99 @@ public:
     Srazky m_zalohy;    // advances and contributions (4xxx)
     Srazky m_srazky;    // deductions and the amount to pay out (5xxx)
     Polozky m_zarazeni; // assignment items (6xxx)
+
+    // ---- month totals ----
+    // The month's result and its totals, summed from the relation months that have begun by
+    // the month, the employee's premiums, tax items, advances and the negative deductions.
+    // Kind 1, 2 or 3 leaves out the relations with flag 0x0080, 0x0100 or 0x0200; `vse`
+    // counts items of every origin in the partial sums, else the month's own items.
+    qint64 ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBoMesicSoucty& soucty,
+                              bool vse) const;
+    // The same with the catalogue of the period state.
+    qint64 ComputeMesicSoucty(int druh, CBoMesicSoucty& soucty, bool vse) const;
+    // The result, handing out the totals whose pointers are given (the non-wage items plus
+    // net are not handed out).
+    qint64 GetMesicSoucty(const CBoSlozkyStav& slozky, int druh, qint64* hruba, qint64* cista,
+                          qint64* proSrazky, qint64* bezDane, qint64* davky, qint64* nahrady,
+                          qint64* naturalni, qint64* nepenezniBezX, bool vse) const;
+    qint64 GetMesicSoucty(int druh, qint64* hruba, qint64* cista, qint64* proSrazky,
+                          qint64* bezDane, qint64* davky, qint64* nahrady, qint64* naturalni,
+                          qint64* nepenezniBezX, bool vse) const;
+    // The values above 0 of every deduction item.
+    qint64 GetSrazkySoucet() const;
+
+    // ---- look-ups and tests over the relations ----
+    // As FindPomer and FindPomerIter.
+    CBoPomerMes* FindPomerChk(quint16 cisloPp);
+    Pomery::iterator FindPomerIterChk(quint16 cisloPp);
+    // Replaces the relation months by copies of `zdroj`, each bound to the first record of
+    // `pomery` whose number equals the low byte of its own relation's number (to none when
+    // no record matches).
+    void CopyPomery(const Pomery& zdroj, std::span<CAoPracPomerS> pomery);
+    // The working regime of the relation: 0x0C00 plus bits 16 to 23 of `pocdal` of its item
+    // 6000, or plus the low byte of the record's regime (`tarzv_kod`) without the item; the
+    // record's regime itself when the month has no month of the relation.
+    quint16 GetRezimPomeru(const CAoPracPomerS& pomer) const;
+    // `sazba_hod` of the relation's item 6000 in units; 0 without the relation month or item.
+    double GetUvazekPomeru(const CAoPracPomerS& pomer) const;
+    // Stores x x 100 (half away from zero) into `sazba_hod` of the item 6000; nothing when
+    // the relation month or the item is missing.
+    void SetUvazekPomeru(quint16 cisloPp, double uvazek);
+    // Tests over every relation that has begun by the month (true when none has): the
+    // remuneration-law code (low byte of `plzak_kod`) is 7, or flag 0x80, 0x100, 0x200 of the
+    // flags word is set.
+    bool IsVsechnyPomeryKod7() const;
+    bool IsVsechnyPomeryPriznak80() const;
+    bool IsVsechnyPomeryPriznak100() const;
+    bool IsVsechnyPomeryPriznak200() const;
+    // True when `druhy` directly continues `prvni` from 2009: both have relation months here,
+    // different numbers, neither takes part of kind 1, the second begins the day after the
+    // first ends, neither is an agreement to perform a job, and their kinds are both
+    // employment, both agreements, or equal.
+    bool IsNavazujiciPomer(const CAoPracPomerS& prvni, const CAoPracPomerS& druhy) const;
+
+    // ---- insurance items ----
+    // Employer's premiums: the first item 6006 / 6007 / 6008 of the assignment items (own
+    // ones unless `vse`); 0 when none.
+    qint32 GetSocPojOrg(bool vse) const;
+    qint32 GetDuchPojOrg(bool vse) const;
+    qint32 GetZdrPojOrg(bool vse) const;
+    qint32 GetZdrPojOrgCinnost(bool vse) const;
+    qint32 GetZdrPojOrgStred(bool vse) const;
+    // The last own 3016 / 3019 / 3025; `preplatek` receives the first own 3017 / 3020 / 3026.
+    const CBoMzdaS* FindSocPoj(const CBoMzdaS** preplatek = nullptr) const;
+    const CBoMzdaS* FindDuchPoj(const CBoMzdaS** preplatek = nullptr) const;
+    const CBoMzdaS* FindZdrPoj(const CBoMzdaS** preplatek = nullptr) const;
+    const CBoMzdaS* FindPolozka3016() const;
+    const CBoMzdaS* FindPolozka3025() const;
+    const CBoMzdaS* FindPolozka6006() const;
+    const CBoMzdaS* FindPolozka6007() const;
+    const CBoMzdaS* FindPolozka6008() const;
+    // From 2008 only (CZulpasException for an earlier month); outputs 0 when there is no item.
+    // The last own 3024 / 3027: a = `pocjed`, b = `hodnota`.
+    const CBoMzdaS* GetZdrStat(qint32& a, qint32& b) const;
+    const CBoMzdaS* GetZdrMinZaklad(qint32& a, qint32& b) const;
+    // The last 3017 / 3026 of any origin: `sazba`, `cislo_stred`, `cislo_zakazka`.
+    const CBoMzdaS* GetPreplatekSoc(qint32& castka) const;
+    const CBoMzdaS* GetPreplatekZdr(qint32& castka) const;
+    const CBoMzdaS* GetPreplatekZdrStred(qint32& castka) const;
+    const CBoMzdaS* GetPreplatekZdrZakazka(qint32& castka) const;
+    // `sazba` of the items 3024 / 3027 of another origin than 0, here and in every relation
+    // month; true when there was one.
+    bool SumaZdrStatJine(qint64& suma) const;
+    bool SumaZdrMinJine(qint64& suma) const;
+    // The employee's premiums 3016, 3019 and 3025 of the tax and insurance items; 0 for kind
+    // 1, 2 or 3 when every relation is left out of that kind.
+    qint64 SumaPojistneZam(int druh, bool vse) const;
+    // The same premiums into `suma` when every relation is a foster parent's; `jine` stays 0.
+    void SumaPojistneZamTyp(int druh, qint64& jine, qint64& suma, bool vse) const;
+    // `sazba` of the own items 6008 of every relation month.
+    qint64 SumaZdrPojOrgPomery() const;
+    // Adds the employer's and the employee's premium of the kind 3016, 3019 or 3025: in 2008
+    // from the employee's own items, in other years from the relation months.
+    void GetPojistneDruh(quint16 kod, qint64& org, qint64& zam, bool vse) const;
+    // The month's health premium total from 2008 (CZulpasException for an earlier month).
+    qint64 GetZdrPojCelkem2008(bool vse) const;
 
 private:
     void copyFrom(const CBoPracMes& other);
