@@ -157,6 +157,58 @@ public:
     qint32 cislo_stred = 0;
     qint32 cislo_cinnost = 0;
     quint32 cislo_zakazka = 0;
+
+    // ---- packed layouts of particular codes ----
+
+    // Item 3014, a person whose health insurance the state pays: up to two intervals of packed
+    // dates, from `cislo_stred` to `hodnota`, and from `cislo_cinnost` to `cislo_zakazka` when
+    // bits 8 to 15 of `sazba` are set. An empty from-date is an open start, an empty to-date
+    // an open end. Whether the status applies in the period's month to an employment with
+    // the start, a second start that takes precedence when valid (the start of insurance
+    // participation) and the end; the dates may be empty. From 2005 an overlap with the
+    // employed part of the month suffices; up to 2004 the part must be covered, by one
+    // interval or by both joined when they touch.
+    bool PlatiVObdobi(const CAoObdobi& obdobi, const COleDateTime& zacatek,
+                      const COleDateTime& zacatek2, const COleDateTime& konec) const;
+    // Whether the interval od..do_ covers, or overlaps, the employed part of the month.
+    static bool PokryvaObdobi(const CAoObdobi& obdobi, const COleDateTime& od,
+                              const COleDateTime& do_, const COleDateTime& zacatek,
+                              const COleDateTime& zacatek2, const COleDateTime& konec);
+    static bool ZasahujeDoObdobi(const CAoObdobi& obdobi, const COleDateTime& od,
+                                 const COleDateTime& do_, const COleDateTime& zacatek,
+                                 const COleDateTime& zacatek2, const COleDateTime& konec);
+
+    // Year counters (codes 6050 to 6056 and 6060 to 6064, one item per year): twelve signed
+    // 16-bit counts, months 1 and 2 in the low and high half of `sazba`, 3 and 4 of `pocjed`,
+    // 5 and 6 of `hodnota`, 7 and 8 of `cislo_stred`, 9 and 10 of `cislo_cinnost`, 11 and 12
+    // of `cislo_zakazka`.
+    // The count of month 1 to 12, the year's sum for 0, else 0.
+    qint32 GetMesicHodnota(int mesic) const;
+    qint32 GetRokSoucet() const;
+    // The sum of the months od..do_; 0 when do_ is below od or od lies outside 1 to 12.
+    qint32 GetSoucetMesicu(int od, int do_) const;
+    // Stores the low 16 bits of the value as the month's count, the other half kept; a month
+    // outside 1 to 12 changes nothing.
+    void SetMesicHodnota(int mesic, qint32 hodnota);
+    // Every count is 0 and so is `cislo_zdroj`.
+    bool IsRokPrazdny() const;
+
+    // Base and difference pairs (codes 6015 to 6019): `pocjed` with `sazba`, `pocdal` with
+    // `hodnota`, `cislo_zdroj` with `cislo_stred`. With `oprava` the value corrects the stored
+    // base and only the difference from it is stored; without it the value becomes the base
+    // and the difference 0.
+    void SetZakladJed(bool oprava, qint32 hodnota);
+    void SetZakladDal(bool oprava, qint32 hodnota);
+    void SetZakladZdroj(bool oprava, qint32 hodnota);
+    // Whether the item still carries values besides the pair's base (the base counts only with
+    // `zakladem`): the month store removes an item that carries none.
+    bool MaHodnotyJed(bool zakladem) const;
+    bool MaHodnotyDal(bool zakladem) const;
+    bool MaHodnotyZdroj(bool zakladem) const;
+
+    // The count chosen by the information flags: `sazba` when (flags & 0x30) is 0x10 and
+    // either (flags & 0x0E) is 0x02 or `sazba` is below `pocjed`; else `pocjed`.
+    qint32 GetPocetOmezeny() const;
 };
 
 // Inserts a copy of the item into an ordered item list (any list of CBoMzdaS or of a derived
