@@ -2,9 +2,12 @@
 // item 3014, the year counters, the base and difference pairs and the count chosen by flags.
 
 #include "common/CBoMzdaS.h"
+#include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "common/PulSlova.h"
 #include "platform/COleDateTime.h"
+
+#include <limits>
 
 namespace {
 
@@ -216,12 +219,17 @@ bool CBoMzdaS::IsRokPrazdny() const
 namespace {
 
 // The base and its difference: with `oprava` the value corrects the base, so only the
-// difference from it is stored (in 32 bits, as the field holds it).
+// difference from it is stored; a difference its 32 bits cannot hold is refused, not wrapped.
 template <class Zaklad>
 void baleniNastavZaklad(Zaklad& zaklad, qint32& rozdil, bool oprava, qint32 hodnota)
 {
     if (oprava) {
-        rozdil = qint32(quint32(hodnota) - quint32(zaklad));
+        // An unsigned base field holds the signed base of its pair.
+        const qint64 presny = qint64(hodnota) - qint64(qint32(zaklad));
+        if (presny < std::numeric_limits<qint32>::min() ||
+            presny > std::numeric_limits<qint32>::max())
+            ThrowZulpasException();
+        rozdil = qint32(presny);
     } else {
         zaklad = Zaklad(hodnota);
         rozdil = 0;

@@ -1,8 +1,11 @@
 #include "payroll/RozdilPolozek.h"
 
 #include "common/CBoMzdaS.h"
+#include "common/CZulpasException.h"
 #include "common/PulSlova.h"
 #include "payroll/Vypocet.h"
+
+#include <limits>
 
 namespace {
 
@@ -149,12 +152,18 @@ PravidloRozdilu rozdilMetody(quint8 vypocet)
 }
 
 // One field of a correction: `zaklad` is the field of the item the correction is made from.
-// Fields are 32 bits wide; a difference beyond them wraps as the stored field would.
+// A signed field holds an amount or a count: a difference that its 32 bits cannot hold is
+// refused, never wrapped into a wrong correction.
 qint32 rozdilPole(RozdilPole jak, qint32 nova, qint32 stara, qint32 zaklad)
 {
     switch (jak) {
-    case RozdilPole::Cely:
-        return qint32(quint32(nova) - quint32(stara));
+    case RozdilPole::Cely: {
+        const qint64 rozdil = qint64(nova) - qint64(stara);
+        if (rozdil < std::numeric_limits<qint32>::min() ||
+            rozdil > std::numeric_limits<qint32>::max())
+            ThrowZulpasException();
+        return qint32(rozdil);
+    }
     case RozdilPole::Pulky:
         return PulSlovaRozdil(nova, stara);
     case RozdilPole::Dolni:
@@ -165,8 +174,11 @@ qint32 rozdilPole(RozdilPole jak, qint32 nova, qint32 stara, qint32 zaklad)
     return zaklad;
 }
 
+// An unsigned field holds a number or a packed pattern, whose difference is taken modulo 2^32.
 quint32 rozdilPole(RozdilPole jak, quint32 nova, quint32 stara, quint32 zaklad)
 {
+    if (jak == RozdilPole::Cely)
+        return nova - stara;
     return quint32(rozdilPole(jak, qint32(nova), qint32(stara), qint32(zaklad)));
 }
 

@@ -1,6 +1,7 @@
 // The packed layouts of particular wage items and the arithmetic on 16-bit halves.
 
 #include "common/CBoMzdaS.h"
+#include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "common/PulSlova.h"
 #include "platform/COleDateTime.h"
@@ -323,6 +324,10 @@ TEST(CBoMzdaSBaleniTest, BaseAndDifferencePairs)
     EXPECT_EQ(p.pocjed, 5);
     EXPECT_EQ(p.sazba, 0);
     EXPECT_EQ(p.hodnota, -200);
+    // A difference its 32 bits cannot hold is refused and changes nothing.
+    p.SetZakladZdroj(false, -2000000000);
+    EXPECT_THROW(p.SetZakladZdroj(true, 2000000000), CZulpasException);
+    EXPECT_EQ(p.cislo_stred, 0);
 }
 
 TEST(CBoMzdaSBaleniTest, AnItemCarriesValuesBesidesTheBase)

@@ -1,6 +1,7 @@
 #include "payroll/RozdilPolozek.h"
 
 #include "common/CBoMzdaS.h"
+#include "common/CZulpasException.h"
 #include "payroll/Vypocet.h"
 
 #include <array>
@@ -189,6 +190,17 @@ TEST(RozdilPolozekTest, MonthlyAmountChangedByAQuarter)
     EXPECT_EQ(rozdil.sazba, 0);
     EXPECT_EQ(rozdil.pocjed, 0);
     EXPECT_EQ(rozdil.pocdal, 22);
+}
+
+TEST(RozdilPolozekTest, ADifferenceBeyondThirtyTwoBitsIsRefusedNotWrapped)
+{
+    CBoMzdaS stara = rozdilPolozka(1000, 0, 0);
+    stara.hodnota = -2000000000;
+    CBoMzdaS nova = stara;
+    nova.hodnota = 2000000000;
+    EXPECT_THROW(RozdilPolozek(nova, stara, Vypocet::KCS_MES), CZulpasException);
+    nova.hodnota = 100000000;
+    EXPECT_EQ(RozdilPolozek(nova, stara, Vypocet::KCS_MES).hodnota, 2100000000);
 }
 
 TEST(RozdilPolozekTest, AYearCounterRemovalNegatesEachMonth)
