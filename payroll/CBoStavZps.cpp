@@ -164,7 +164,7 @@ double CBoStavZps::GetPovinnyPocetCislo(quint16 rok) const
     return GetPovinnyPocet(rok) / 100.0;
 }
 
-qint32 CBoStavZps::GetOdvodNaZamestnance(quint16 rok) const
+qint32 CBoStavZps::GetOdvodOsobaRoku(quint16 rok) const
 {
     const CAoStavZpsSum* row = Find(rok);
     return row ? row->GetContributionPerEmployee() : 0;

@@ -71,7 +71,7 @@ public:
     double GetPovinnyPocetCislo(quint16 rok) const;
     // The levy per missing employee at the year row's average wage (the statutory base amount
     // when it is 0), hundredths.
-    qint32 GetOdvodNaZamestnance(quint16 rok) const;
+    qint32 GetOdvodOsobaRoku(quint16 rok) const;
     // The due date of the year's payment; empty when the year has no row or the payment
     // configuration has no entry for the quota.
     COleDateTime GetSplatnost(quint16 rok) const;

@@ -141,7 +141,7 @@ TEST_F(QuotaYearsTest, ReadAccessByYear)
     // A year without a row reads as zeros.
     EXPECT_EQ(zps().GetRokHodnoty(2009), CAoStavZpsSum::Hodnoty());
     EXPECT_EQ(zps().GetPovinnyPocet(2009), 0);
-    EXPECT_EQ(zps().GetOdvodNaZamestnance(2009), 0);
+    EXPECT_EQ(zps().GetOdvodOsobaRoku(2009), 0);
     EXPECT_EQ(zps().GetPodilProcent(2009), 0);
     EXPECT_EQ(zps().GetSplatnost(2009).GetStatus(), COleDateTime::null);
 
@@ -171,7 +171,7 @@ TEST_F(QuotaYearsTest, ReadAccessByYear)
     EXPECT_DOUBLE_EQ(zps().GetPodilProcent(2009), 4.0);
     EXPECT_EQ(zps().GetPovinnyPocet(2009), 246); // 61.51 x 4 % = 2.4604
     EXPECT_DOUBLE_EQ(zps().GetPovinnyPocetCislo(2009), 2.46);
-    EXPECT_EQ(zps().GetOdvodNaZamestnance(2009), 5724125); // 2.5 x 22 896.50 crowns
+    EXPECT_EQ(zps().GetOdvodOsobaRoku(2009), 5724125); // 2.5 x 22 896.50 crowns
 }
 
 // The statutory figures of the quota by year, in integer arithmetic with half away from zero.
