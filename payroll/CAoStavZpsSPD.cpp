@@ -1,13 +1,15 @@
 #include "payroll/CAoStavZpsSPD.h"
 
 #include "common/CAoObdobi.h"
-#include "common/Money.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CAoStavZpsSum.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/StavTabulky.h"
 
+#include <QString>
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 CAoStavZpsSPD::Hodiny& CAoStavZpsSPD::Hodiny::operator+=(const Hodiny& o)
 {
@@ -101,30 +103,37 @@ void CAoStavZpsSPD::Pricist(bool store, const CAoStavZpsSum& rok, qint32 pocet, 
 
 namespace {
 
-bool isSvatek(const COleDateTime& den)
+bool zpsSpdJeSvatek(const COleDateTime& den)
 {
     return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().IsSvatek(den);
 }
 
 // The fund of the months: `naDen` for every Monday to Friday that is no public holiday.
-double fondPracovniDoby(quint16 rok, quint8 od, quint8 doMesice, qint32 naDen)
+qint64 zpsSpdFond(quint16 rok, quint8 od, quint8 doMesice, qint32 naDen)
 {
-    double fond = 0;
+    qint64 fond = 0;
     for (int mesic = od; mesic <= doMesice; ++mesic) {
         const int dnu = GetPocetDnu(quint8(mesic), rok);
         for (int den = 1; den <= dnu; ++den) {
             const COleDateTime datum(rok, mesic, den, 0, 0, 0);
             const int denTydne = datum.GetDayOfWeek(); // Sunday 1 ... Saturday 7
-            if (denTydne != 1 && denTydne != 7 && !isSvatek(datum))
+            if (denTydne != 1 && denTydne != 7 && !zpsSpdJeSvatek(datum))
                 fond += naDen;
         }
     }
     return fond;
 }
 
-qint32 prumer(qint32 hodiny, double fond)
+// Hours x 100 / fund, half away from zero (in 64 bits); 0 without a positive fund.
+qint32 zpsSpdPrumer(qint64 hodiny, qint64 fond)
 {
-    return fond > 0 ? RoundToInt(hodiny * 100.0 / fond) : 0;
+    if (fond <= 0)
+        return 0;
+    const qint64 citatel = hodiny * 100;
+    const qint64 podil =
+        citatel >= 0 ? (citatel + fond / 2) / fond : -((-citatel + fond / 2) / fond);
+    return qint32(std::clamp<qint64>(podil, std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
 }
 
 } // namespace
@@ -136,11 +145,20 @@ void CAoStavZpsSPD::Prepocet(bool store, const CAoStavZpsSum& rok)
         [&] {
             meszacat = rok.meszacat ? rok.meszacat : 1;
             meskonec = std::min<quint8>(rok.meskonec ? rok.meskonec : 1, 12);
-            const double fond = fondPracovniDoby(rok.key, meszacat, meskonec, key);
-            fpracdhod_fpd = RoundToInt(fond);
-            prumery.pocetzame_ppz = prumer(hodiny.VseCelkem(), fond);
-            prumery.pocetzzps_ppz = prumer(hodiny.ZpsCelkem(), fond);
-            prumery.pocetzztp_ppz = prumer(hodiny.ZtpCelkem(), fond);
+            const qint64 fond = zpsSpdFond(rok.key, meszacat, meskonec, key);
+            if (fond > std::numeric_limits<qint32>::max() ||
+                fond < std::numeric_limits<qint32>::min())
+                throw std::overflow_error(
+                    QStringLiteral("Fond pracovní doby %1 roku %2 (stanovená doba %3) přesahuje "
+                                   "rozsah sloupce fpracdhod_fpd; údaje kvóty nebyly změněny.")
+                        .arg(fond)
+                        .arg(rok.key)
+                        .arg(key)
+                        .toStdString());
+            fpracdhod_fpd = qint32(fond);
+            prumery.pocetzame_ppz = zpsSpdPrumer(hodiny.VseCelkem(), fond);
+            prumery.pocetzzps_ppz = zpsSpdPrumer(hodiny.ZpsCelkem(), fond);
+            prumery.pocetzztp_ppz = zpsSpdPrumer(hodiny.ZtpCelkem(), fond);
         },
         [&](const CAoStavZpsSPD& old) { Save(old, &rok); });
 }

@@ -24,18 +24,18 @@ public:
         Hodiny& operator+=(const Hodiny& o);
         bool operator==(const Hodiny&) const = default;
         bool IsNula() const { return *this == Hodiny(); }
-        // Worked and not-worked hours of all, of ZPS and of ZTP employees.
-        qint32 VseCelkem() const
+        // Worked and not-worked hours of all, of ZPS and of ZTP employees (summed in 64 bits).
+        qint64 VseCelkem() const
         {
-            return odprachod_ph + neodovhod_ph + neoprehod_ph + neonemhod_ph;
+            return qint64(odprachod_ph) + neodovhod_ph + neoprehod_ph + neonemhod_ph;
         }
-        qint32 ZpsCelkem() const
+        qint64 ZpsCelkem() const
         {
-            return odpraczps_ph + neodovzps_ph + neoprezps_ph + neonemzps_ph;
+            return qint64(odpraczps_ph) + neodovzps_ph + neoprezps_ph + neonemzps_ph;
         }
-        qint32 ZtpCelkem() const
+        qint64 ZtpCelkem() const
         {
-            return odpracztp_ph + neodovztp_ph + neopreztp_ph + neonemztp_ph;
+            return qint64(odpracztp_ph) + neodovztp_ph + neopreztp_ph + neonemztp_ph;
         }
     };
     // Average numbers of employees, of ZPS and of ZTP employees, in hundredths.

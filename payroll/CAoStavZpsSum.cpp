@@ -1,13 +1,16 @@
 #include "payroll/CAoStavZpsSum.h"
 
 #include "common/Datum.h"
-#include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/OdvodOZP.h"
 #include "payroll/StavTabulky.h"
+#include "payroll/ZakonneHodnoty.h"
 
+#include <QString>
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 CAoStavZpsSum::CAoStavZpsSum(quint16 rok, qint32 prumernaMzda) : Base(rok)
 {
@@ -68,6 +71,19 @@ void CAoStavZpsSum::Init(quint16 rok)
 void CAoStavZpsSum::SetAll(bool store, const Hodnoty& h)
 {
     ChangeStavKeyRow(*this, store, [&] { static_cast<Hodnoty&>(*this) = h; });
+}
+
+void CAoStavZpsSum::SetHodiny(bool store, quint8 zacatek, quint8 konec, qint32 fond, qint32 pocet,
+                              const Hodiny& h, const Prumery& p)
+{
+    ChangeStavKeyRow(*this, store, [&] {
+        meszacat = zacatek;
+        meskonec = konec;
+        fpracdhod_fpd = fond;
+        pocetprac_fpd = pocet;
+        hodiny = h;
+        prumery = p;
+    });
 }
 
 CAoStavZpsSPD* CAoStavZpsSum::SetItem(bool store, qint32 stan_pdoba, quint8 zacatek, quint8 konec,
@@ -139,9 +155,14 @@ qint32 CAoStavZpsSum::Recompute(bool store)
         }
         prumery = SumItemCounts();
         pocetboda_bod = 3 * prumery.pocetzztp_ppz + prumery.pocetzzps_ppz;
-        if (pocetkcsb_bod > 0 && key >= 2006) {
-            const double jmenovatel = double(RoundToInt64(mzda1az3q_pm * 100.0)) * 7;
-            pocetbodb_bod = mzda1az3q_pm > 0 ? RoundToInt(pocetkcsb_bod * 10000.0 / jmenovatel) : 0;
+        if (pocetkcsb_bod > 0 && GetZakonneHodnotyOZP(key).bodyZNakupu) {
+            // Purchases (hundredths of a crown) x 10000 / (average wage x 100 x 7), half away
+            // from zero, in 64 bits: the points in hundredths.
+            const qint64 jmenovatel = qint64(mzda1az3q_pm) * 100 * 7;
+            pocetbodb_bod =
+                mzda1az3q_pm > 0
+                    ? qint32((qint64(pocetkcsb_bod) * 10000 + jmenovatel / 2) / jmenovatel)
+                    : 0;
         }
         pocetbodc_bod = std::max(0, GetRequiredCount() - pocetboda_bod - pocetbodb_bod);
         platba = ComputePayment();
@@ -153,8 +174,21 @@ qint32 CAoStavZpsSum::ComputePayment()
 {
     if (mzda1az3q_pm == 0)
         mzda1az3q_pm = GetZakladOdvoduOsobRoku(key);
-    rplatbakc_kc = qint32(GetOdvodOZPZaklad(key, pocetbodc_bod, mzda1az3q_pm));
+    const qint64 platba = GetOdvodOZPZaklad(key, pocetbodc_bod, mzda1az3q_pm);
+    if (platba > std::numeric_limits<qint32>::max())
+        throw std::overflow_error(QStringLiteral("Odvod za neplněný podíl roku %1 (%2 hal.) "
+                                                 "přesahuje rozsah sloupce rplatbakc_kc; údaje "
+                                                 "kvóty nebyly změněny.")
+                                      .arg(key)
+                                      .arg(platba)
+                                      .toStdString());
+    rplatbakc_kc = qint32(platba);
     return rplatbakc_kc;
+}
+
+double CAoStavZpsSum::GetQuotaPercent() const
+{
+    return GetPovinnyPodilProcent(key);
 }
 
 qint32 CAoStavZpsSum::GetContributionPerEmployee() const

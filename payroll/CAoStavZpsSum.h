@@ -63,6 +63,10 @@ public:
 
     Hodnoty GetHodnoty() const { return *this; }
     void SetAll(bool store, const Hodnoty& hodnoty);
+    // The months and the figures of the year row itself: months, fund, number of employees,
+    // the twelve hours and the three averages.
+    void SetHodiny(bool store, quint8 meszacat, quint8 meskonec, qint32 fpracdhod_fpd,
+                   qint32 pocetprac_fpd, const Hodiny& hodiny, const Prumery& prumery);
     // Finds or creates the item of the key and gives it the values.
     CAoStavZpsSPD* SetItem(bool store, qint32 stan_pdoba, quint8 meszacat, quint8 meskonec,
                            qint32 fpracdhod_fpd, qint32 pocetprac_fpd, const Hodiny& hodiny,
@@ -81,7 +85,8 @@ public:
     // The payment for the unmet part at the average wage (in memory only).
     qint32 ComputePayment();
 
-    double GetQuotaPercent() const { return key < 2002 ? 5.00 : 4.00; }
+    // The statutory share of the row's year, per cent.
+    double GetQuotaPercent() const;
     qint32 GetContributionPerEmployee() const;
     qint32 GetRequiredCount() const;
     Prumery SumItemCounts() const;

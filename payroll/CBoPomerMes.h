@@ -43,6 +43,12 @@ public:
     // Fills the calendar of the same origin and number, or adds it.
     CAoPomerKalendarS& AddUvazek(const CAoPomerKalendarS& kalendar);
 
+    // The item of the origin and code in the list of the code's thousands group (1xxx wage
+    // items, 2xxx absences, 3xxx results, 6xxx month items): the first in list order whose
+    // origin and code are equal, with number 0 standing for any sequence number. Null for any
+    // other group and when none matches.
+    CBoMzdaS* FindPolozka(quint8 odkud, quint16 kod, quint8 cislo);
+
     // Removes from the five lists every item and calendar whose origin lies in od to doOdkud.
     void DropPolozkyOdkud(quint8 od, quint8 doOdkud);
 

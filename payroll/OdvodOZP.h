@@ -13,8 +13,12 @@ qint32 GetZakladOdvoduOsob(const COleDateTime& datum);
 // The yearly base amount of 1 January of the year.
 qint32 GetZakladOdvoduOsobRoku(quint16 rok);
 
+// The required share of disabled employees of the year, per cent (5 before 2002, 4 from 2002).
+qint32 GetPovinnyPodilProcent(quint16 rok);
+
 // The levy for one missing disabled employee: the base (the year's base amount when 0) times
-// 2.5 from 2005, 1.5 from 2002 to 2004 and 0.5 before, half away from zero.
+// 2.5 from 2005, 1.5 from 2002 to 2004 and 0.5 before, half away from zero; a levy beyond
+// 32 bits is refused (std::overflow_error).
 qint32 GetOdvodOZPOsobaZaklad(quint16 rok, qint32 zaklad);
 // The levy for `pocet` missing employees: 0 when the count is not positive, else the product
 // rounded up to whole crowns (in hundredths).

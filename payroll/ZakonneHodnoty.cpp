@@ -302,6 +302,22 @@ qint32 GetMaxVymerovaciZaklad(int rok)
     return GetZakonneHodnotyRoku(rok).maxVymerovaciZaklad;
 }
 
+const CAoZakonneHodnotyOZP& GetZakonneHodnotyOZP(int rok)
+{
+    // Columns: from year | share per cent | employees up to which none is required (hundredths)
+    // | levy per missing employee in tenths of the base | purchases count.
+    static const CAoZakonneHodnotyOZP kTabulkaOZP[] = {
+        {0, 5, 2000, 5, false},
+        {2002, 4, 2500, 15, false},
+        {2005, 4, 2500, 25, false},
+        {2006, 4, 2500, 25, true},
+    };
+    const auto za = std::upper_bound(
+        std::begin(kTabulkaOZP), std::end(kTabulkaOZP), rok,
+        [](int r, const CAoZakonneHodnotyOZP& radek) { return r < radek.platnostOdRoku; });
+    return za == std::begin(kTabulkaOZP) ? kTabulkaOZP[0] : *(za - 1);
+}
+
 int GetPocetDnuRoku(int rok)
 {
     return GetPocetDnuMesice(rok, 2) == 28 ? 365 : 366;

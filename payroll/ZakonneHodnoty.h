@@ -148,5 +148,17 @@ bool IsPrijemUcastiMinimalni(qint32 prijem, const CAoObdobi& obdobi);
 // Annual maximum assessment base of social and health insurance, whole crowns; 0 for none.
 qint32 GetMaxVymerovaciZaklad(int rok);
 
+// Statutory rules of the quota of employing disabled persons, each valid from 1 January of a
+// year until the next row; a year after the last row takes the last row.
+struct CAoZakonneHodnotyOZP
+{
+    int platnostOdRoku = 0;           // first year of the row; 0 for the oldest row
+    quint16 povinnyPodilProcent = 0;  // required share of disabled employees, per cent
+    qint32 minimumZamestnancu = 0;    // hundredths; no share is required up to this number
+    quint16 odvodNasobekDesetiny = 0; // levy per missing employee, tenths of the base amount
+    bool bodyZNakupu = false;         // purchases from employers of disabled persons count
+};
+const CAoZakonneHodnotyOZP& GetZakonneHodnotyOZP(int rok);
+
 // 365 or 366.
 int GetPocetDnuRoku(int rok);
