@@ -284,13 +284,13 @@ public:
         qint64 sazba3004 = 0;
         qint64 pocjed3004 = 0;
         qint64 pocdal3004 = 0;
-        qint64 zaloha = 0;   // 3008
-        qint64 zaklad = 0;   // 3008 `sazba`
-        qint64 zaklad2 = 0;  // 3008 `pocjed`
-        bool bit3 = false;   // 3008 `informace` 0x08
-        bool bit4 = false;   // 3008 `informace` 0x10
-        qint64 srazkova = 0; // 3009
-        qint64 dan3010[2] = {};      // [0] with `informace` 0x40, [1] without
+        qint64 zaloha = 0;      // 3008
+        qint64 zaklad = 0;      // 3008 `sazba`
+        qint64 zaklad2 = 0;     // 3008 `pocjed`
+        bool bit3 = false;      // 3008 `informace` 0x08
+        bool bit4 = false;      // 3008 `informace` 0x10
+        qint64 srazkova = 0;    // 3009
+        qint64 dan3010[2] = {}; // [0] with `informace` 0x40, [1] without
         qint64 druhaCast3010[2] = {};
         qint64 tretiCast3010[2] = {};
         qint64 soucet3011[2] = {}; // 3011 and 3012
@@ -304,8 +304,8 @@ public:
         qint64 slevaDeti = 0;      // 3065
         qint64 kredit3070 = 0;
         qint64 kredit3075 = 0;
-        qint64 bonus = 0;       // 3076
-        qint64 pocetBonus = 0;  // 3076 `pocjed`
+        qint64 bonus = 0;      // 3076
+        qint64 pocetBonus = 0; // 3076 `pocjed`
     };
     // Returns bit 2 of `informace` of the last item 3004 taken.
     bool GetDanoveUdaje(bool vlastni, const QString& maska, DanoveUdaje& udaje) const;
