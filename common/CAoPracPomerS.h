@@ -180,4 +180,4 @@ public:
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone
 // 1, bits 0 and 1 3, bit 1 alone 2 with bit 2 set and 4 without.
-quint8 GetDruhUcastiTypu(quint8 typ);
+quint8 MapTypUcastiKod(quint8 typ);

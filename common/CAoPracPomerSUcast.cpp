@@ -2,7 +2,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/DruhPomeru.h"
 
-quint8 GetDruhUcastiTypu(quint8 typ)
+quint8 MapTypUcastiKod(quint8 typ)
 {
     const bool bit0 = (typ & 0x01) != 0;
     const bool bit1 = (typ & 0x02) != 0;
@@ -22,7 +22,7 @@ quint8 CAoPracPomerS::GetTypUcasti(const CAoObdobi& obdobi) const
 
 bool CAoPracPomerS::IsDruhUcasti1(const CAoObdobi& obdobi) const
 {
-    return IsObdobiOd2009(obdobi) && GetDruhUcastiTypu(GetTypUcasti(obdobi)) == 1;
+    return IsObdobiOd2009(obdobi) && MapTypUcastiKod(GetTypUcasti(obdobi)) == 1;
 }
 
 qint32 CAoPracPomerS::GetProcMinMzdy() const

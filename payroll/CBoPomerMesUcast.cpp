@@ -175,5 +175,5 @@ quint8 CBoPomerMes::GetTypUcasti(const CAoObdobi& obdobi) const
 
 bool CBoPomerMes::IsDruhUcasti1(const CAoObdobi& obdobi) const
 {
-    return IsObdobiOd2009(obdobi) && GetDruhUcastiTypu(GetTypUcasti(obdobi)) == 1;
+    return IsObdobiOd2009(obdobi) && MapTypUcastiKod(GetTypUcasti(obdobi)) == 1;
 }

@@ -142,9 +142,9 @@ TEST_F(CBoPracMesUcastPomeruTest, ParticipationTypeAndKindFrom2009Only)
         EXPECT_EQ(m_mesic.GetPomerTypUcasti(m_pomer1), p.typ);
         EXPECT_EQ(m_mesic.IsPomerDruhUcasti1(m_pomer1), p.druh1);
     }
-    EXPECT_EQ(GetDruhUcastiTypu(2), 4);
-    EXPECT_EQ(GetDruhUcastiTypu(6), 2);
-    EXPECT_EQ(GetDruhUcastiTypu(3), 3);
+    EXPECT_EQ(MapTypUcastiKod(2), 4);
+    EXPECT_EQ(MapTypUcastiKod(6), 2);
+    EXPECT_EQ(MapTypUcastiKod(3), 3);
 
     vytvor(CAoObdobi(12, 2008));
     m_mesic.AddMzdaPomer(1, ucastPomeruParam(0x1000, 0));
