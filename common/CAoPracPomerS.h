@@ -97,6 +97,27 @@ public:
     // first). A number present already is not inserted again. Returns the period in the list.
     CAoPomerPraxS& AddPraxe(const CAoPomerPraxS& praxe);
 
+    // ---- participation settings ----
+    // The participation flags word lives in `zapoc_mesice`; bits 0x01 to 0x20 exclude (set =
+    // does not take part): 0x01 social (pension from 2009), 0x02 health, 0x04 taxpayer, 0x08
+    // minimum health base, 0x10 tax bonus, 0x20 sickness insurance; further bits 0x40 foreign
+    // social, 0x80 foreign health, 0x100 no premium discount, 0x200 apply the discount, 0x400
+    // and 0x800 no discount entitlement (notice or agreement, up to 3 months), 0x1000 automatic
+    // wage compensation on a holiday shift.
+    quint16 GetPriznakyUcasti() const { return zapoc_mesice; }
+    // From 2009 the 3-bit participation type (bits 0 to 2 of `zapoc_mucast`); 0 before.
+    quint8 GetTypUcasti(const CAoObdobi& obdobi) const;
+    // False before 2009; else whether the participation kind of the type code is 1.
+    bool IsDruhUcasti1(const CAoObdobi& obdobi) const;
+    // The minimum-wage share per ten thousand: 10000 minus `proc_mm`, 0 when that exceeds
+    // 10000.
+    qint32 GetProcMinMzdy() const;
+    // Foreign social (0x40 with 0x01 clear) and foreign health (0x80 with 0x02 clear) insurance.
+    bool IsPriznak40() const;
+    bool IsPriznak80() const;
+    // Sickness insurance at home: 0x20 clear and not foreign social insurance.
+    bool IsUcastNemDomaci() const;
+
     quint16 cislo_pp = 0;
     quint16 priorit = 0;
     qint16 logicky_neuplny = 0;
@@ -156,3 +177,7 @@ public:
     quint16 l_kracpocmes = 0;
     quint16 vycerpbudouc = 0;
 };
+
+// The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone
+// 1, bits 0 and 1 3, bit 1 alone 2 with bit 2 set and 4 without.
+quint8 MapTypUcastiKod(quint8 typ);

@@ -52,6 +52,36 @@ public:
     // Removes from the five lists every item and calendar whose origin lies in od to doOdkud.
     void DropPolozkyOdkud(quint8 od, quint8 doOdkud);
 
+    // ---- participation of the relation in the month ----
+    // Each answer comes from the month's own item 6000 when it overrides the settings
+    // (`informace` 0x02), else from the relation record's participation flags; a month bound to
+    // no record reads the flags as 0. `minuly`: the employee month lies before the current
+    // period, where a month without item 6000 gives no minimum base, no bonus and no share.
+    bool IsUcastDan() const;
+    bool IsUcastSocPoj() const; // social insurance, from 2009 the pension insurance
+    bool IsUcastNem() const;
+    bool IsUcastZdr() const;
+    // Before 2009 the social flag; from 2009 the social and the sickness flag.
+    bool IsUcastSoc(const CAoObdobi& obdobi) const;
+    // From 2009 the social (pension) flag without the sickness flag; false before.
+    bool IsUcastDuchBezNem(const CAoObdobi& obdobi) const;
+    // Social participation decided for the month: not foreign-insured, item 6000 with
+    // `informace` 0x200 and the sickness flag.
+    bool IsUcastSocMes() const;
+    bool IsMinZP(bool minuly) const;
+    bool IsBonus(bool minuly) const;
+    qint32 GetProcMinMzdy(bool minuly) const;
+    bool IsZahrSoc() const;
+    bool IsZahrZdr() const;
+    bool IsSvatekNahrada() const;
+    bool IsNeuplatnitSlevu() const;
+    bool IsUplatnitSlevu() const;
+    bool IsBezNarokuVypoved() const;
+    bool IsBezNarokuDelka() const;
+    // 0 before 2009; item 6000: its `informace` bits 12 to 14; else the record's type code.
+    quint8 GetTypUcasti(const CAoObdobi& obdobi) const;
+    bool IsDruhUcasti1(const CAoObdobi& obdobi) const;
+
     // The item lists, each in the order of CBoMzdaS::IsAfter.
     std::list<CBoMzdaS> m_mzdy;               // wage items
     std::list<CBoNeprS> m_neprit;             // absence items
@@ -83,11 +113,6 @@ public:
     void AddPojistne(quint16 kod, qint64& org, qint64& zam, bool vse) const;
     // (`pocjed` + `hodnota` of the last own 3024) minus the same of the last own 3027.
     qint64 GetZdrStatMinusMin() const;
-    // From 2009 the participation type: bits 12 to 14 of `informace` of the item 6000, else
-    // the relation's own type bits; 0 before 2009.
-    quint8 GetTypUcasti(const CAoObdobi& obdobi) const;
-    // From 2009 whether the participation type is of kind 1; false before 2009.
-    bool IsDruhUcasti1(const CAoObdobi& obdobi) const;
 
 private:
     CAoPracPomerS* m_pomer = nullptr;

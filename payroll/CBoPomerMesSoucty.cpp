@@ -237,16 +237,3 @@ qint64 CBoPomerMes::GetZdrStatMinusMin() const
     return soucet(3024) - soucet(3027);
 }
 
-quint8 CBoPomerMes::GetTypUcasti(const CAoObdobi& obdobi) const
-{
-    if (obdobi.GetRok() <= 2008)
-        return 0;
-    if (const CBoMzdaS* uvazek = GetParamPolozka())
-        return quint8((uvazek->informace >> 12) & 0x07);
-    return m_pomer ? quint8(m_pomer->zapoc_mucast & 0x07) : 0;
-}
-
-bool CBoPomerMes::IsDruhUcasti1(const CAoObdobi& obdobi) const
-{
-    return obdobi.GetRok() > 2008 && IsUcastTyp1(GetTypUcasti(obdobi));
-}

@@ -273,6 +273,162 @@ public:
     // The month's health premium total from 2008 (CZulpasException for an earlier month).
     qint64 GetZdrPojCelkem2008(bool vse) const;
 
+    // ---- participation and settings of a relation ----
+    // Each per-relation query takes the relation record (the caller of the position form
+    // passes the record at the position) and asks the first relation month of the record's
+    // number; without one, the record answers from its stored settings alone (no past-month
+    // rule). The any-form queries or the answers of every relation month, false without one.
+    bool IsPomerUcastDan(const CAoPracPomerS& pomer) const;
+    bool IsPomerUcastSoc(const CAoPracPomerS& pomer) const;
+    bool IsPomerUcastNem(const CAoPracPomerS& pomer) const;
+    bool IsPomerUcastZdr(const CAoPracPomerS& pomer) const;
+    bool IsPomerMinZP(const CAoPracPomerS& pomer) const;
+    bool IsPomerBonus(const CAoPracPomerS& pomer) const;
+    qint32 GetPomerProcMinMzdy(const CAoPracPomerS& pomer) const;
+    bool IsPomerZahrSoc(const CAoPracPomerS& pomer) const;
+    bool IsPomerZahrZdr(const CAoPracPomerS& pomer) const;
+    bool IsPomerSvatekNahrada(const CAoPracPomerS& pomer) const;
+    bool IsPomerNeuplatnitSlevu(const CAoPracPomerS& pomer) const;
+    bool IsPomerUplatnitSlevu(const CAoPracPomerS& pomer) const;
+    bool IsPomerBezNarokuVypoved(const CAoPracPomerS& pomer) const;
+    bool IsPomerBezNarokuDelka(const CAoPracPomerS& pomer) const;
+    quint8 GetPomerTypUcasti(const CAoPracPomerS& pomer) const;
+    bool IsPomerDruhUcasti1(const CAoPracPomerS& pomer) const;
+    bool IsPomerUcastSocMes(const CAoPracPomerS& pomer) const;
+    bool IsAnyUcastSoc() const;
+    bool IsAnyUcastNem() const;
+    bool IsAnyUcastZdr() const;
+    bool IsAnyMinZP() const;
+    // Social insurance in the sense of 2009: before 2009 the social flag, from 2009 the social
+    // and the sickness flag.
+    bool IsAnyUcastSocNem() const;
+    // From 2009 a relation month with the pension flag but without the sickness flag.
+    bool IsAnyDuchBezNem() const;
+
+    // ---- health insurer and social security office ----
+    // Item 6100 number 1 holds the month's health insurer (insurer 1), number 2 a change of
+    // insurer (insurer 2): `pocjed` the insurer's code, `cislo_stred`, `cislo_cinnost`,
+    // `cislo_zakazka` the insured person's number packed as text, `informace` 0x02 the kind
+    // mark, 0x04 (insurer 2) the change takes effect in this month, (insurer 1) the insurer
+    // began with this month, 0x10 the registration mark, 0x20 / 0x40 the stored start / end
+    // marks of a closed month. Only the month's own items are read.
+    struct ZdrPojStav
+    {
+        qint32 kod1 = 0;
+        QString cislo1;
+        bool druh1 = false;
+        bool zacatek1 = false;
+        bool konec1 = false;
+        qint32 kod2 = 0;
+        QString cislo2;
+        bool druh2 = false;
+        bool zacatek2 = false;
+        bool konec2 = false;
+        bool zmenaTentoMesic = false;
+    };
+    void FindZdrPojPolozky(CBoMzdaS*& pojistovna1, CBoMzdaS*& pojistovna2);
+    void FindZdrPojPolozky(const CBoMzdaS*& pojistovna1, const CBoMzdaS*& pojistovna2) const;
+    // The insurer valid for the month: insurer 2 with bit 0x04, else insurer 1. Null, with the
+    // outputs left as they were, without one.
+    const CBoMzdaS* GetZarazeniInfo(qint32& kod, QString& cislo, bool& druh) const;
+    const CBoMzdaS* GetCisloPojistence(QString& cislo) const;
+    // The state of both insurers with their start and end marks. `stavPomeru` is the combined
+    // position of the employee's relations against the month (-2 none, -1 ended, 0 whole
+    // month, 1 begins, 2 ends, 3 begins and ends). Without `pojistovna1` both items are looked
+    // up. Without insurer 2 its number, kind mark and marks are not written.
+    void GetZdrPojStav(ZdrPojStav& stav, qint8 stavPomeru, const CBoMzdaS* pojistovna1 = nullptr,
+                       const CBoMzdaS* pojistovna2 = nullptr) const;
+    void GetZdrPojStav1(qint8 stavPomeru, qint32& kod, QString& cislo, bool& druh, bool& konec,
+                        bool& zacatek) const;
+    void GetZdrPojStav2(qint8 stavPomeru, qint32& kod, QString& cislo, bool& druh, bool& konec,
+                        bool& zacatek, bool& tentoMesic) const;
+    // Rewrites insurer 1: code, packed number, `cislo_zdroj` 0 and the kind mark; every other
+    // field and flag stays. False, with nothing changed, without insurer 1. The caller computes
+    // the month again when it asked for it.
+    bool SetZdrPoj(qint32 kod, const QString& cislo, bool druh);
+    // Records, updates or cancels a change of insurer; nothing for a past month or a month
+    // without insurer 1 (false). A change to exactly the current insurer, number and kind mark
+    // cancels a pending change; while insurer 1 has no code it is rewritten instead.
+    bool SetZmenaZdrPoj(qint32 kod, const QString& cislo, bool druh, bool tentoMesic);
+    // Removes insurer 2; false when there is none.
+    bool ZrusZmenuZdrPoj();
+    // The month's first own item 6101: `hodnota` the social security office (an organisation
+    // id, 0 none), `sazba`, `pocjed`, `pocdal` the insured person's number packed as text.
+    const CBoMzdaS* GetZarazeniUcet(qint32& urad) const;
+    const CBoMzdaS* GetCisloPojistenceSoc(QString& cislo) const;
+    // False, with nothing changed, without item 6101.
+    bool SetZarazeniUcet(const QString& cislo, qint32 urad);
+
+    // ---- tax base and report values ----
+    // Amounts: item values in hundredths; the tax base `zaklad` of the advance in whole
+    // crowns where named so.
+    // The addition to the tax base and the total: `pripocet` = the month's own items 3005,
+    // 3006 and 3007 (the employer's premiums) + 100 x `zaklad` (whole crowns), `celkem` = the
+    // `pocdal` of the first own item 3004 + `pripocet`. A zero flag clears `zaklad` and
+    // `celkem`. Throws CZulpasException before 2008, whose rule needs the relation months'
+    // base deductions.
+    void ComputeZakladDane(bool priznak, qint64& zaklad, qint64& pripocet, qint64& celkem) const;
+    // The tax-declaration state of the month's own items (read only with the flag): 3003 sets
+    // the declaration kind (25 with `sazba`, else 1), 3008 gives `v` (its `sazba`) and bits 3
+    // and 4 of `informace`, 3035 to 3039 lower `zaklad` by 100 x `hodnota`, 3060, 3062, 3063
+    // add to `slevy`, 3065 to `slevaDeti`. `zakladCelkem` = `zaklad` + v; both become 0 when
+    // negative or without the flag. True when the withholding tax applies: declaration kind 1
+    // and `prijem` (whole crowns) not above the year's withholding limit.
+    bool GetProhlaseniDan(bool priznak, qint32& prohlaseni, qint64 prijem, qint64& zaklad,
+                          qint64& zakladCelkem, qint64& slevy, qint64& slevaDeti, bool& bit3,
+                          bool& bit4) const;
+    // The income the month must reach for the tax bonus, whole crowns. After 2005 half the
+    // minimum monthly wage of 1 January of the month's year. Up to 2005 by the relation months
+    // running in the month; without minimum-wage amounts of the relation months the full
+    // minimum wage of 1 January stands in for them.
+    qint32 GetHraniceBonusu() const;
+
+    // The tax summary of the month: items of origin 0 when `vlastni`, items of origin o in 1 to
+    // 12 when the o-th character of `maska` is present and not '0'.
+    struct DanoveUdaje
+    {
+        bool poplatnik = false;
+        qint32 prohlaseni = 0;
+        qint64 zdanitelnyPrijem = 0; // 3004
+        qint64 sazba3004 = 0;
+        qint64 pocjed3004 = 0;
+        qint64 pocdal3004 = 0;
+        qint64 zaloha = 0;      // 3008
+        qint64 zaklad = 0;      // 3008 `sazba`
+        qint64 zaklad2 = 0;     // 3008 `pocjed`
+        bool bit3 = false;      // 3008 `informace` 0x08
+        bool bit4 = false;      // 3008 `informace` 0x10
+        qint64 srazkova = 0;    // 3009
+        qint64 dan3010[2] = {}; // [0] with `informace` 0x40, [1] without
+        qint64 druhaCast3010[2] = {};
+        qint64 tretiCast3010[2] = {};
+        qint64 soucet3011[2] = {}; // 3011 and 3012
+        qint64 zuctovani = 0;      // 3013
+        qint64 vraceni = 0;        // 3013
+        qint64 socialni = 0;       // 3016
+        qint64 duchodove = 0;      // 3019
+        qint64 zdravotni = 0;      // 3025
+        qint64 odpocty = 0;        // 3035 to 3038
+        qint64 slevy = 0;          // 3060, 3062, 3063
+        qint64 slevaDeti = 0;      // 3065
+        qint64 kredit3070 = 0;
+        qint64 kredit3075 = 0;
+        qint64 bonus = 0;      // 3076
+        qint64 pocetBonus = 0; // 3076 `pocjed`
+    };
+    // Returns bit 2 of `informace` of the last item 3004 taken.
+    bool GetDanoveUdaje(bool vlastni, const QString& maska, DanoveUdaje& udaje) const;
+    // The relation months' items 1805 "Odstupné" less the employee month's items 3013, of
+    // origin 0 only unless `vsechnyOdkud`.
+    qint64 GetOdstupneBezZuctovani(bool vsechnyOdkud) const;
+    // The days counted for meal vouchers from the day arrays of worked time and norm (minutes,
+    // `pocetDnu` days): with `smenaMinut` 0 and `smenaProcent` (per ten thousand) not 0 a day
+    // counts when worked >= norm x share rounded half away from zero, otherwise when its norm
+    // is not 0 and worked >= `smenaMinut`. Less half the business-trip days, never below 0.
+    static qint32 SpocitejStravenkyDny(std::span<const qint32> odpracovano,
+                                       std::span<const qint32> norma, qint32 smenaMinut,
+                                       qint32 smenaProcent, qint32 dnyCesty);
+
 private:
     void copyFrom(const CBoPracMes& other);
 
@@ -284,3 +440,14 @@ private:
 bool IsMinulyMesic(const CBoPracMes& mesic, const CAoObdobi& aktualni);
 // The same against the current period of the period state; false while there is none.
 bool IsMinulyMesic(const CBoPracMes& mesic);
+
+// Flag words of the health-insurer items: bit 0x02 from the kind mark; bits 0x02 and 0x04 from
+// the kind mark and the change in this month; bits 0x20 and 0x40 from the start and end marks.
+quint16 SetPriznakDruhPojistence(quint16 priznaky, bool druh);
+quint16 SetPriznakyZmenyPojistovny(quint16 priznaky, bool druh, bool tentoMesic);
+quint16 SetPriznakyZacatekKonec(quint16 priznaky, bool zacatek, bool konec);
+
+// The monthly tax bonus (a negative amount, whole crowns) within the statutory bounds of the
+// year: a bonus below the year's minimum is not paid, one above its maximum is cut to it;
+// before the bonus existed every amount gives 0, and so does every positive amount.
+qint32 OmezitBonus(qint32 castka, int rok);
