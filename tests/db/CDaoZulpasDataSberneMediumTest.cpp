@@ -192,14 +192,14 @@ TEST_F(SberneMediumTest, FullLoadAddsBankTextsAndFeeTable)
     // scale of 2001 ends on 31 August 2002, when the scale of September 2002 takes over.
     const auto den = [](int y, int mo, int d) { return COleDateTime(y, mo, d, 0, 0, 0); };
     const std::vector<std::tuple<COleDateTime, qint32, qint32>> cases = {
-        {den(2000, 12, 31), 100, 0},      {den(2002, 8, 31), 300, 900},
-        {den(2002, 8, 31), 301, 1800},    {den(2002, 8, 31), 401, 2700},
-        {den(2002, 9, 1), 200, 1200},     {den(2002, 9, 1), 50200, 2200},
-        {den(2002, 9, 1), 100200, 3200},  {den(2030, 1, 1), 1, 1200},
+        {den(2000, 12, 31), 100, 0},     {den(2002, 8, 31), 300, 900},
+        {den(2002, 8, 31), 301, 1800},   {den(2002, 8, 31), 401, 2700},
+        {den(2002, 9, 1), 200, 1200},    {den(2002, 9, 1), 50200, 2200},
+        {den(2002, 9, 1), 100200, 3200}, {den(2030, 1, 1), 1, 1200},
     };
     for (const auto& [datum, castka, poplatek] : cases)
-        EXPECT_EQ(m.GetPoplatek(datum, castka), poplatek) << FormatDatumISO(datum).toStdString()
-                                                          << " " << castka;
+        EXPECT_EQ(m.GetPoplatek(datum, castka), poplatek)
+            << FormatDatumISO(datum).toStdString() << " " << castka;
     ASSERT_EQ(m.GetPoplatky().GetObdobi().size(), 2u);
     EXPECT_EQ(FormatDatumISO(m.GetPoplatky().GetObdobi().begin()->second.platnost_do),
               QString("2002-08-31"));
