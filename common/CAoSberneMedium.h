@@ -1,44 +1,30 @@
 #pragma once
 
+#include "common/CBoPoplatky.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <vector>
 
 // A collecting medium: one row of SBERNE_MEDIUM with the name, file texts and export path of
-// its report-list entry, the texts of two of its bank connections and its fee table. A plain
+// its report-list entry, the texts of two of its bank connections and its fee scale. A plain
 // value, copied whole.
 class CAoSberneMedium
 {
 public:
-    // One entry of the fee table: a band (the fee for amounts up to `castka`) or a
-    // further-amount step (the fee for every started step of `castka` above the top band).
-    struct Poplatek
-    {
-        enum class Druh
-        {
-            Pasmo,
-            Dalsi,
-        };
-        Druh druh = Druh::Pasmo;
-        COleDateTime platnost_od;
-        COleDateTime platnost_do;
-        qint32 castka = 0; // whole crowns
-        qint32 sazba = 0;  // hundredths of a crown
-    };
-
     CAoSberneMedium() = default;
     CAoSberneMedium(const CAoSberneMedium&) = default;
     CAoSberneMedium& operator=(const CAoSberneMedium&) = default;
     virtual ~CAoSberneMedium() = default;
 
-    void ClearPoplatky() { m_poplatky.clear(); }
-    void AddPoplatekPasmo(const COleDateTime& platnost_od, const COleDateTime& platnost_do,
-                          qint32 castka_do, qint32 sazba);
-    void AddPoplatekDalsi(const COleDateTime& platnost_od, const COleDateTime& platnost_do,
-                          qint32 castka_dalsi, qint32 sazba);
-    const std::vector<Poplatek>& GetPoplatky() const { return m_poplatky; }
+    // The fee scale, cleared and filled by the data services.
+    CBoPoplatky& GetPoplatky() { return m_poplatky; }
+    const CBoPoplatky& GetPoplatky() const { return m_poplatky; }
+    // The fee of a payment of `castka` on `datum` (0 when no scale applies then).
+    qint32 GetPoplatek(const COleDateTime& datum, qint32 castka) const
+    {
+        return m_poplatky.GetPoplatek(datum, castka);
+    }
 
     // The report-list entry's file text: file line 1, a line feed and file line 2.
     QString GetSouborText() const { return soubor1 + u'\n' + soubor2; }
@@ -90,5 +76,5 @@ public:
     QString debet_ucet;
 
 private:
-    std::vector<Poplatek> m_poplatky;
+    CBoPoplatky m_poplatky;
 };

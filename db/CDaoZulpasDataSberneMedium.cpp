@@ -245,15 +245,15 @@ void CDaoZulpasData::CreatePrijemceMedia(qint32 firma, CAoSberneMedium& medium)
 
 void CDaoZulpasData::LoadSbernePoplatky(qint32 mediumId, CAoSberneMedium& medium)
 {
-    medium.ClearPoplatky();
+    CBoPoplatky& poplatky = medium.GetPoplatky();
+    poplatky.Clear();
     CDaoPoplatek rs(&GetDatabase());
     OpenBySMedium(rs, MediaFirma(*this), mediumId);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         if (rs.m_castka_dalsi != 0)
-            medium.AddPoplatekDalsi(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_dalsi,
-                                    rs.m_sazba);
+            poplatky.SetDalsi(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_dalsi, rs.m_sazba);
         if (rs.m_castka_do != 0)
-            medium.AddPoplatekPasmo(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_do, rs.m_sazba);
+            poplatky.AddHranice(rs.m_platnost_od, rs.m_platnost_do, rs.m_castka_do, rs.m_sazba);
     }
 }
 

@@ -103,6 +103,7 @@ void CBoCasovyStav::resetTabulky()
     m_stavDefault.Clear();
     m_stavStat.Clear();
     m_stavZps.Clear();
+    m_stavRozp.Clear();
     m_stavMes.Clear();
 }
 
@@ -134,6 +135,7 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
             m_stavStat.Clear();
             m_stavMes.Clear();
             m_stavZps.Clear();
+            m_stavRozp.Clear();
         } else {
             resetTabulky();
         }
@@ -157,6 +159,7 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
         m_stavDefault.Load();
         StavTabulky::LoadStavStat(m_stavStat);
         StavTabulky::LoadSvatky(m_konfig);
+        m_stavRozp.Load(*m_data, firma);
     }
     m_minule = CAoObdobi();
     m_rokHistorie = 0;

@@ -9,6 +9,7 @@
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoStavDefault.h"
 #include "payroll/CBoStavMes.h"
+#include "payroll/CBoStavRozp.h"
 #include "payroll/CBoStavStat.h"
 #include "payroll/CBoStavZps.h"
 #include "payroll/CBoTTarifStav.h"
@@ -83,6 +84,7 @@ public:
     static CBoStavStat& GetStavStat() { return stav().m_stavStat; }
     static CBoStavDefault& GetStavDefault() { return stav().m_stavDefault; }
     static CBoStavZps& GetStavZps() { return stav().m_stavZps; }
+    static CBoStavRozp& GetStavRozp() { return stav().m_stavRozp; }
     // The current (processed) period.
     static CAoObdobi& GetAktualniObdobi() { return stav().m_aktualni; }
     // The period in use: the selected past period while its year is not 0, else the current.
@@ -278,6 +280,7 @@ private:
     CBoStavDefault m_stavDefault;
     CBoStavMes m_stavMes;
     CBoStavZps m_stavZps;
+    CBoStavRozp m_stavRozp;
     std::optional<CBoUloha> m_zpracovani;
     std::optional<CBoUloha> m_konverze;
     std::unique_ptr<CAoDiagLog> m_log;

@@ -188,20 +188,22 @@ TEST_F(SberneMediumTest, FullLoadAddsBankTextsAndFeeTable)
     EXPECT_EQ(std::tuple(media.at(druheId).debet_ucet, media.at(druheId).nazev),
               std::tuple(QString(), QString("Pošta")));
 
-    // A row with both amounts gives two entries, a row with neither none.
-    std::vector<QString> fees;
-    for (const CAoSberneMedium::Poplatek& fee : m.GetPoplatky())
-        fees.push_back(
-            QString("%1 %2 %3 %4 %5")
-                .arg(fee.druh == CAoSberneMedium::Poplatek::Druh::Pasmo ? "pasmo" : "dalsi")
-                .arg(FormatDatumISO(fee.platnost_od), FormatDatumISO(fee.platnost_do))
-                .arg(fee.castka)
-                .arg(fee.sazba));
-    std::sort(fees.begin(), fees.end());
-    EXPECT_EQ(fees, (std::vector<QString>{
-                        "dalsi 2001-01-01 2002-08-31 100 900", "dalsi 2002-09-01  50000 1000",
-                        "pasmo 2001-01-01 2002-08-31 300 900", "pasmo 2002-09-01  200 1200"}));
-    EXPECT_TRUE(media.at(druheId).GetPoplatky().empty());
+    // A row with both amounts gives a step rule and a band, a row with neither nothing; the
+    // scale of 2001 ends on 31 August 2002, when the scale of September 2002 takes over.
+    const auto den = [](int y, int mo, int d) { return COleDateTime(y, mo, d, 0, 0, 0); };
+    const std::vector<std::tuple<COleDateTime, qint32, qint32>> cases = {
+        {den(2000, 12, 31), 100, 0},     {den(2002, 8, 31), 300, 900},
+        {den(2002, 8, 31), 301, 1800},   {den(2002, 8, 31), 401, 2700},
+        {den(2002, 9, 1), 200, 1200},    {den(2002, 9, 1), 50200, 2200},
+        {den(2002, 9, 1), 100200, 3200}, {den(2030, 1, 1), 1, 1200},
+    };
+    for (const auto& [datum, castka, poplatek] : cases)
+        EXPECT_EQ(m.GetPoplatek(datum, castka), poplatek)
+            << FormatDatumISO(datum).toStdString() << " " << castka;
+    ASSERT_EQ(m.GetPoplatky().GetObdobi().size(), 2u);
+    EXPECT_EQ(FormatDatumISO(m.GetPoplatky().GetObdobi().begin()->second.platnost_do),
+              QString("2002-08-31"));
+    EXPECT_TRUE(media.at(druheId).GetPoplatky().IsEmpty());
 }
 
 TEST_F(SberneMediumTest, AMediumWithoutPayeeGetsOneOnce)
