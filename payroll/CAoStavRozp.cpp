@@ -7,6 +7,9 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/ZapisStavu.h"
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 CDaoStredRozpocetRow RadekRozpoctu(const CAoStavRozp& r)
@@ -159,10 +162,21 @@ void CAoStavRozp::SetRozpValues(bool store, const Hodnoty& hodnoty)
 
 void CAoStavRozp::AddRozpData(bool store, const Data& pricist)
 {
-    ChangeStavRow(*this, store, [&] {
-        for (std::size_t i = 0; i < rozp_data.size(); ++i)
-            rozp_data[i] = static_cast<qint32>(qint64(rozp_data[i]) + pricist[i]);
-    });
+    // Summed in 64 bits; a sum that its 32-bit column cannot hold is refused before anything
+    // changes, never cut.
+    Data soucty = rozp_data;
+    for (std::size_t i = 0; i < rozp_data.size(); ++i) {
+        const qint64 soucet = qint64(rozp_data[i]) + pricist[i];
+        if (soucet < std::numeric_limits<qint32>::min() ||
+            soucet > std::numeric_limits<qint32>::max())
+            throw std::overflow_error(QStringLiteral("Součet %1 v údaji %2 rozpočtu přesahuje "
+                                                     "rozsah sloupce; rozpočet nebyl změněn.")
+                                          .arg(soucet)
+                                          .arg(i + 1)
+                                          .toStdString());
+        soucty[i] = qint32(soucet);
+    }
+    ChangeStavRow(*this, store, [&] { rozp_data = soucty; });
 }
 
 void CAoStavRozp::ClearRozpData(bool store)

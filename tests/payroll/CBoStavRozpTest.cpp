@@ -120,6 +120,13 @@ TEST_F(StavRozpTest, AddingZeroesStillWritesTheRow)
     row->ClearRozpData(true);
     commit();
     EXPECT_EQ(radky("rozp_data1=0 AND druh=1"), 1);
+
+    // A sum beyond the 32-bit column is refused and changes nothing.
+    CAoStavRozp::Data velke{};
+    velke[0] = 2000000000;
+    row->AddRozpData(false, velke);
+    EXPECT_THROW(row->AddRozpData(false, velke), std::overflow_error);
+    EXPECT_EQ(row->rozp_data[0], 2000000000);
 }
 
 TEST_F(StavRozpTest, OnlyChangeRowsOrALoneBaseRowCanBeRemoved)
