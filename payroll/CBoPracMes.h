@@ -315,15 +315,15 @@ public:
     // the income (net for deductions + non-wage items without 0x4000 - items without tax bit
     // 0x40), of every origin.
     qint64 GetSouctyBezPrevodu(const CBoSlozkyStav& slozky, qint64* hruba, qint64* cista,
-                               qint64* proSrazky, qint64* bezDane, qint64* davky,
-                               qint64* nahrady, qint64* nepenezniBezX) const;
+                               qint64* proSrazky, qint64* bezDane, qint64* davky, qint64* nahrady,
+                               qint64* nepenezniBezX) const;
     qint64 GetSouctySPrevody(const CBoSlozkyStav& slozky, qint64* hruba, qint64* cista,
                              qint64* proSrazky, qint64* bezDane, qint64* davky, qint64* nahrady,
                              qint64* nepenezniBezX) const;
     qint64 GetSouctyDruh(const CBoSlozkyStav& slozky, int druh, qint64* hruba, qint64* cista,
                          qint64* davky, qint64* nahrady) const;
-    qint64 GetSouctyDruhPrijem(const CBoSlozkyStav& slozky, int druh, qint64* hruba,
-                               qint64* prijem, qint64* davky, qint64* nahrady) const;
+    qint64 GetSouctyDruhPrijem(const CBoSlozkyStav& slozky, int druh, qint64* hruba, qint64* prijem,
+                               qint64* davky, qint64* nahrady) const;
 
     // ---- advance and deduction lists by code group ----
     // Inserts a copy into the advances (4xxx) or the deductions (5xxx); null, with nothing
