@@ -277,9 +277,9 @@ qint64 CBoPracMes::ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje
     }
 
     if (!vyplaceno) {
-        const qint32 vyplata = pracMesSrazky32(std::max<qint64>(zbytek, 0), CBoMzdaS());
-        const qint32 m = qint32(std::clamp<qint64>(vysledek, std::numeric_limits<qint32>::min(),
-                                                   std::numeric_limits<qint32>::max()));
+        CBoSrazkaS nova(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0x0082, 0, 0, 0, 0, 0, 0, 0, 5099, 0));
+        const qint32 vyplata = pracMesSrazky32(std::max<qint64>(zbytek, 0), nova);
+        const qint32 m = pracMesSrazky32(vysledek, nova);
         // A month computed again rewrites its amount to pay out instead of adding a second.
         CBoSrazkaS* existujici = FindSrazkaPodleKodu(0, 5099, 0);
         if (existujici) {
@@ -288,8 +288,8 @@ qint64 CBoPracMes::ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje
             existujici->informace = 0x0082;
             existujici->poznamka.clear();
         } else {
-            CBoSrazkaS nova(
-                CBoMzdaS(vyplata, 0, m, 0, 0, 0, 0, 0, 0x0082, 0, 0, 0, 0, 0, 0, 0, 5099, 0));
+            nova.hodnota = vyplata;
+            nova.pocjed = m;
             InsertSrazkaPodleKodu(nova);
         }
     }
