@@ -429,6 +429,73 @@ public:
                                        std::span<const qint32> norma, qint32 smenaMinut,
                                        qint32 smenaProcent, qint32 dnyCesty);
 
+    // ---- advances, contributions and deductions from the net wage ----
+    // What these steps read besides the month: the base of the employee's percentage
+    // contributions, whether the advances of the current period were already paid out (its
+    // month-state row has a valid advance pay date), the meal-voucher days of the month and
+    // the currencies of deductions in a currency (none: such a deduction converts to 0).
+    struct SrazkyZdroje
+    {
+        qint64 zakladPrispevku = 0;
+        bool zalohyVyplaceny = false;
+        qint32 stravenkyDny = 0;
+        const class CBoValutyStav* valuty = nullptr;
+    };
+    // Whether the current period's month-state row has a valid advance pay date; a period
+    // without a row has none.
+    static bool IsZalohyVyplaceny(const class CBoStavMes& stavMes, const CAoObdobi& aktualni);
+    // The whole settlement from the net wage, in order: contributions and regular advances,
+    // the court-ordered deductions, every other deduction and the amount to pay out.
+    void ComputeZalohySrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje& zdroje,
+                             class CBoSrazkyOsrRozhrani& srazkyOsr);
+    // The employee's contributions (methods 85 to 88) and, unless the advances were paid
+    // out, the regular advances 4000 and 4001.
+    void ComputeZalohy(const CBoSlozkyStav& slozky, const SrazkyZdroje& zdroje);
+    // Hands every court-ordered deduction (method 135) to the calculator, which computes them
+    // from `dostupne`; returns what is left after them.
+    qint64 ComputeSrazkyOsr(const CBoSlozkyStav& slozky, class CBoSrazkyOsrRozhrani& srazkyOsr,
+                            qint64 dostupne, qint64 zakladPrijmu);
+    // Every other deduction of the month's own items in list order, each limited by what is
+    // left, then the amount to pay out (item 5099) unless a pay-out deduction took the rest.
+    // Returns what is left.
+    qint64 ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje& zdroje, qint64 dostupne,
+                         qint64 zakladPrijmu, qint64 vysledek, qint64 hruba, qint64 cista,
+                         qint64 davky, qint64 nahrady);
+    // The pay run's clean-up: -2 empties the tax, advance, deduction and assignment items;
+    // -1 and -3 remove the empty advances (own items; contributions of methods 87 and 88 with
+    // a balance stay) and the empty deductions but the amount to pay out.
+    void UklidSrazky(const CBoSlozkyStav& slozky, int rezim);
+    // The month totals in the selections the deductions read: kind 0 of the own items or of
+    // every origin (result, gross, net, net for deductions, without tax bit 0x40, benefits,
+    // compensations, non-wage items without flag 0x4000), and a kind of the own items or, with
+    // the income (net for deductions + non-wage items without 0x4000 - items without tax bit
+    // 0x40), of every origin.
+    qint64 GetSouctyBezPrevodu(const CBoSlozkyStav& slozky, qint64* hruba, qint64* cista,
+                               qint64* proSrazky, qint64* bezDane, qint64* davky, qint64* nahrady,
+                               qint64* nepenezniBezX) const;
+    qint64 GetSouctySPrevody(const CBoSlozkyStav& slozky, qint64* hruba, qint64* cista,
+                             qint64* proSrazky, qint64* bezDane, qint64* davky, qint64* nahrady,
+                             qint64* nepenezniBezX) const;
+    qint64 GetSouctyDruh(const CBoSlozkyStav& slozky, int druh, qint64* hruba, qint64* cista,
+                         qint64* davky, qint64* nahrady) const;
+    qint64 GetSouctyDruhPrijem(const CBoSlozkyStav& slozky, int druh, qint64* hruba, qint64* prijem,
+                               qint64* davky, qint64* nahrady) const;
+
+    // ---- advance and deduction lists by code group ----
+    // Inserts a copy into the advances (4xxx) or the deductions (5xxx); null, with nothing
+    // inserted, for any other code.
+    CBoSrazkaS* InsertSrazkaPodleKodu(const CBoSrazkaS& srazka);
+    // Removes the item of the same key from the list of its code's group; false when there is
+    // none.
+    bool OdeberSrazkuPodleKodu(const CBoSrazkaS& srazka);
+    // The first item of the list of the code's group with the origin and the code and, when
+    // `cislo` is not 0, the number; null when none or for another group.
+    CBoSrazkaS* FindSrazkaPodleKodu(quint8 odkud, quint16 kod, quint8 cislo);
+    // The amount available for deductions: net for deductions + benefits + compensations +
+    // non-wage items without flag 0x4000 - items without tax bit 0x40 of the own items, at
+    // least 0.
+    qint64 GetCastkaProSrazky(const CBoSlozkyStav& slozky) const;
+
 private:
     void copyFrom(const CBoPracMes& other);
 
