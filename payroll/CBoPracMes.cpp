@@ -180,14 +180,8 @@ CBoMzdaS* CBoPracMes::AddPolozkaMesice(const CBoMzdaS& polozka)
 
 CBoSrazkaS* CBoPracMes::AddSrazka(const CBoSrazkaS& srazka)
 {
-    switch (srazka.kod / 1000) {
-    case 4:
-        return &*InsertSrazka(m_zalohy, srazka);
-    case 5:
-        return &*InsertSrazka(m_srazky, srazka);
-    default:
-        return nullptr;
-    }
+    // A loaded row goes where an entered one goes.
+    return InsertSrazkaPodleKodu(srazka);
 }
 
 CBoMzdaS* CBoPracMes::AddMzdaPomer(quint16 cisloPp, const CBoMzdaS& polozka)
