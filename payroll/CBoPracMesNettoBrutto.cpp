@@ -1,3 +1,4 @@
+#include "common/Money.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/PravidlaVypoctuMesice.h"
@@ -63,10 +64,7 @@ public:
         const CBoMzdaS* polozka = m_mesic.FindPolozka(0, kNettoBruttoKod3008, 1);
         if (!polozka)
             return std::nullopt;
-        const qint64 setiny = qint64(polozka->sazba) + polozka->pocjed;
-        // Up in magnitude to whole crowns.
-        const qint64 koruny = setiny >= 0 ? (setiny + 99) / 100 : (setiny - 99) / 100;
-        return koruny;
+        return CeilKorunyInt64(qint64(polozka->sazba) + polozka->pocjed);
     }
 
     int pocet() const { return m_pocet; }
