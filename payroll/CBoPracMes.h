@@ -17,8 +17,10 @@ class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoNeprS;
+class CBoPracMesKroky;
 class CBoSlozkyStav;
 class CDaoZulpasData;
+struct CBoPozadavekPruchodu;
 
 // The month totals of an employee month besides its result (what the month pays out before
 // deductions), in hundredths.
@@ -495,6 +497,63 @@ public:
     // non-wage items without flag 0x4000 - items without tax bit 0x40 of the own items, at
     // least 0.
     qint64 GetCastkaProSrazky(const CBoSlozkyStav& slozky) const;
+
+    // ---- computing the month ----
+    // The one entry that computes the month, in a fixed order: preparing the relation months,
+    // one calculation pass over all relations, the net-to-gross search when a relation
+    // requests a net wage, completing the relation months, the deductions from the net wage
+    // and the engine's store step. `kroky` supplies the steps owned elsewhere; `tichy` is 1 in
+    // the pay run's first computation of an employee, else 0. Returns the engine's state code
+    // when it is below 50 (no ready employee), else 0.
+    qint32 ComputeMzda(CBoPracMesKroky& kroky, qint32 tichy);
+    // One calculation pass over all relations; returns the target amount that the selected
+    // relation requested (0 when none does) and selects the relation on the first pass.
+    qint32 ComputePruchod(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& pozadavek);
+    // One relation-month step on every relation month in list order, told the month's period,
+    // whether the month is past (or the given flag) and the month.
+    void PreparePomery(CBoPracMesKroky& kroky);
+    void ComputePomeryKrok1(CBoPracMesKroky& kroky);
+    void ComputePomeryKrok2(CBoPracMesKroky& kroky);
+    void ComputePomeryKrok3(CBoPracMesKroky& kroky);
+    // Between the engine's begin and end of the month's health-insurer notices.
+    void ComputeHlaseniZP(CBoPracMesKroky& kroky);
+    void ComputePrepocetPomeru(CBoPracMesKroky& kroky, bool priznak);
+    // Splits each own absence item of every relation month into its intervals; then, when
+    // asked, computes the month. Nothing for a summary month.
+    void RozdelitNepritomnosti(CBoPracMesKroky& kroky, bool prepocitat);
+    // The own advances 4000 and 4001 take their value from `pocjed` (hundredths to whole
+    // units, half away from zero); then the month is computed.
+    void PrepareZalohy(CBoPracMesKroky& kroky);
+
+    // ---- net-to-gross search ----
+    enum class StavHledaniHrube
+    {
+        Nehledano,   // no relation requested a net the first pass did not reach
+        Dokonceno,   // the search ran to its end
+        Nekonverguje // stopped after the bound of passes; the month is left as the last pass
+    };
+    struct CBoHledaniHrube
+    {
+        StavHledaniHrube stav = StavHledaniHrube::Nehledano;
+        int pocetPruchodu = 0; // passes run by the search
+        qint32 cil = 0;        // the requested net
+        qint32 hruba = 0;      // trial gross of the last pass
+        qint32 cista = 0;      // net of the last pass
+    };
+    // Passes that bracketing and interpolation may run before the search gives up.
+    static constexpr int kMaxPruchoduHledani = 200;
+    // The net of the month's own items (totals of kind 0); for the target kinds of a net
+    // income (31, 153) plus the in-kind items and the non-wage items without flag 0x4000.
+    qint32 GetCistaMzda(CBoPracMesKroky& kroky, quint8 druhCile) const;
+    qint32 GetCistaMzda(qint32& cista, quint8 druhCile) const;
+    static qint32 GetCistaMzdaZeSouctu(const CBoMesicSoucty& soucty, quint8 druhCile);
+    // Searches the trial gross of the selected relation whose net is `cil`, starting from the
+    // net `cista0` of the first pass; leaves the month computed by its last pass.
+    CBoHledaniHrube ComputeHrubaZCiste(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& pozadavek,
+                                       qint32 cil, qint32 cista0);
+    // How the last computation's search ended.
+    const CBoHledaniHrube& GetHledaniHrube() const { return m_hledaniHrube; }
+    CBoHledaniHrube m_hledaniHrube;
 
 private:
     void copyFrom(const CBoPracMes& other);

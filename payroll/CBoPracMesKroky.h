@@ -1,0 +1,150 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+
+#include <QtGlobal>
+
+class CAoPracPomerS;
+class CBoNeprS;
+class CBoPomerMes;
+class CBoPracMes;
+struct CBoMesicSoucty;
+
+// What one calculation pass over the employee's relations is asked for; it lives across the
+// repeated passes of the net-to-gross search.
+struct CBoPozadavekPruchodu
+{
+    // The relation whose month requests a net wage or income; none before one is selected.
+    const CAoPracPomerS* pomer = nullptr;
+    // The trial gross handed to that relation.
+    qint32 zkusebniHruba = 0;
+    // The calculation method of the relation's target item (30, 31, 152 or 153).
+    quint8 druhCile = 0;
+    // The state-paid health base of the month; the relation months may change it.
+    qint32 statniPojistenec = 0;
+    qint32 tichy = 0;
+};
+
+// The steps that computing an employee month runs but that belong to other parts of the
+// payroll: the payroll engine, the month's preparation, insurance, contributions, tax and
+// deductions, and the relation months' own computations. The employee month fixes their
+// order; whoever owns a step implements it here. The comment of each group names who.
+class CBoPracMesKroky
+{
+public:
+    virtual ~CBoPracMesKroky() = default;
+
+    // ---- the payroll engine and the period state ----
+    // The engine's state code; below 50 the engine has no ready employee.
+    virtual qint32 GetStavStroje() = 0;
+    // The current period of the period state; a month before it is a past month.
+    virtual CAoObdobi GetAktualniObdobi() = 0;
+    // The period state is read-only, or the engine only loads: computing stops after the
+    // relation months' day arrays are filled.
+    virtual bool IsJenProCteni() = 0;
+    // Each relation's stored participation flags into its relation month's parameter item.
+    virtual void PrepareUcastPomeru(CBoPracMes& mesic) = 0;
+    // Each relation month fills its day arrays from its shift calendar (for a past month only
+    // the relations whose state in the month is not -2).
+    virtual void PrepareDnyPomeru(CBoPracMes& mesic, bool minuly) = 0;
+    // The state of the employee's relations in the month; -2 when none has begun.
+    virtual qint8 GetStavPomeruObdobi(const CBoPracMes& mesic) = 0;
+    // Drops the employee's yearly record of the previous year when it is empty.
+    virtual void DropPrazdnyRokMinuly() = 0;
+    // Begin and end of rebuilding the month's health-insurer notices.
+    virtual void BeginHlaseniZP(const CAoObdobi& obdobi) = 0;
+    virtual void EndHlaseniZP(const CAoObdobi& obdobi) = 0;
+    // Writes the computed month into the engine (nothing for a past month).
+    virtual void StoreMesic(CBoPracMes& mesic, qint32 tichy) = 0;
+
+    // ---- the employee month's preparation and creation ----
+    // Automatic absence items dropped, holiday-compensation items created.
+    virtual void PrepareNepritomnosti(CBoPracMes& mesic, bool minuly) = 0;
+    // Participation lists and participation of the relations for the month.
+    virtual void PrepareMesic(CBoPracMes& mesic, qint32 tichy) = 0;
+    // The month's items when no relation has begun, and the month-end combination.
+    virtual void CreateMesic(CBoPracMes& mesic, qint32 tichy) = 0;
+    virtual void CompleteMesic(CBoPracMes& mesic, qint32 tichy) = 0;
+    virtual void DropSocPolozky(CBoPracMes& mesic, qint32 tichy) = 0;
+    virtual void DropZdrPolozky(CBoPracMes& mesic, qint32 tichy) = 0;
+    // Tax-declaration and relief items of the month.
+    virtual void PrepareDanPolozky(CBoPracMes& mesic, bool minuly) = 0;
+
+    // ---- insurance, employer contributions and tax ----
+    // The state-paid health base of the month (item 3014), else 0.
+    virtual qint32 GetZdrStatZaklad(CBoPracMes& mesic) = 0;
+    // The top-up to the minimum health base for the sum of the relations' health bases.
+    virtual qint64 GetZbyvaMinZaklad(CBoPracMes& mesic, qint64 zaklad) = 0;
+    // The taxable parts of the employer's contributions (items 3002, 3001, 3000), formed with
+    // the insurance base of the month's year, and their sums over the month's own items.
+    virtual void ComputePolozka3002(CBoPracMes& mesic) = 0;
+    virtual void ComputePolozka3001(CBoPracMes& mesic) = 0;
+    virtual void ComputePolozka3000(CBoPracMes& mesic) = 0;
+    virtual qint64 SumaPolozky3002(const CBoPracMes& mesic) = 0;
+    virtual qint64 SumaPolozky3000(const CBoPracMes& mesic) = 0;
+    virtual qint64 SumaPolozky3001(const CBoPracMes& mesic) = 0;
+    virtual void ComputePojisteniPomeru(CBoPracMes& mesic) = 0;
+    virtual void PrepareZarazeniZiv(CBoPracMes& mesic) = 0;
+    virtual void PrepareZarazeniPenz(CBoPracMes& mesic) = 0;
+    // Advance or withholding tax, reliefs and bonus of the month.
+    virtual void ComputeDan(CBoPracMes& mesic, qint64 dorovnani) = 0;
+
+    // ---- the relation months (completion after the pass) ----
+    virtual void CompletePomery(CBoPracMes& mesic, bool minuly) = 0;
+
+    // ---- advances, contributions and deductions from the net wage ----
+    virtual void ComputeZalohy(CBoPracMes& mesic) = 0;
+    // Court-ordered deductions from what is available; the remainder.
+    virtual qint64 ComputeSrazkyOsr(CBoPracMes& mesic, qint64 kDispozici, qint64 zaklad) = 0;
+    // The other deductions and the amount to pay out; the remainder.
+    virtual qint64 ComputeSrazky(CBoPracMes& mesic, qint64 kDispozici, qint64 zakladPrijmu,
+                                 qint64 vysledek, qint64 hruba, qint64 cista, qint64 davky,
+                                 qint64 nahrady) = 0;
+    // The month totals of kind 0, of the month's own items or of items of every origin. The
+    // month's own summation with the catalogue of the period state unless overridden.
+    virtual qint64 GetMesicSoucty(const CBoPracMes& mesic, bool vse, CBoMesicSoucty& soucty);
+
+    // ---- one relation month ----
+    // Its pass: computes the relation's month with the trial gross. `druh` comes in as the
+    // target kind for the selected relation (0 for the others) and goes out as the kind of
+    // the relation's own target item; `statniPojistenec` may be changed. Returns the target
+    // amount that the relation requests, 0 when it requests none.
+    virtual qint32 ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32 hruba, quint8& druh,
+                                qint32& statniPojistenec, qint32 tichy) = 0;
+    virtual void PrepareKrok(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                             CBoPracMes& mesic) = 0;
+    virtual void CompleteKrok1(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                               CBoPracMes& mesic) = 0;
+    virtual void CompleteKrok2(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                               CBoPracMes& mesic) = 0;
+    virtual void CompleteKrok3(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                               CBoPracMes& mesic) = 0;
+    virtual void ComputeHlaseniZP(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                                  CBoPracMes& mesic) = 0;
+    virtual void ComputePrepocet(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool priznak,
+                                 CBoPracMes& mesic) = 0;
+    // Participation in the month: social insurance, health insurance, and being subject to
+    // the minimum health base.
+    virtual bool IsUcastSoc(const CBoPomerMes& pomer, const CAoObdobi& obdobi) = 0;
+    virtual bool IsUcastZdr(const CBoPomerMes& pomer) = 0;
+    virtual bool IsMinZP(const CBoPomerMes& pomer, bool minuly) = 0;
+    // Before 2009: shares of the employer-contribution sums, the month steps of 2008 and of
+    // the older rules, the health bases and the health-insurer closing step.
+    virtual void SetPodilSoc2008(CBoPomerMes& pomer, const CAoObdobi& obdobi, qint64 podil3000,
+                                 qint64 podil3001, qint64 podil3002) = 0;
+    virtual void SetPodilZdr2008(CBoPomerMes& pomer, const CAoObdobi& obdobi, qint64 podil3000,
+                                 qint64 podil3001, qint64 podil3002) = 0;
+    virtual void Krok2008(CBoPomerMes& pomer, CBoPracMes& mesic) = 0;
+    virtual void KrokStary(CBoPomerMes& pomer, CBoPracMes& mesic) = 0;
+    virtual qint64 GetZdrZaklad2008A(CBoPomerMes& pomer, CBoPracMes& mesic) = 0;
+    virtual qint64 GetZdrZaklad2008B(CBoPomerMes& pomer, CBoPracMes& mesic) = 0;
+    virtual qint64 GetZdrZakladA(CBoPomerMes& pomer, CBoPracMes& mesic, qint32& statniPojistenec,
+                                 qint64 dorovnani) = 0;
+    virtual qint64 GetZdrZakladB(CBoPomerMes& pomer, CBoPracMes& mesic, qint32& hodnota,
+                                 qint64 dorovnani) = 0;
+    virtual void UzavriZP(CBoPomerMes& pomer, CBoPracMes& mesic) = 0;
+    // Splits one absence item of the month into its intervals with the interval engine of
+    // the 2009 rules or of the older rules.
+    virtual void RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,
+                                    CBoPracMes& mesic) = 0;
+};
