@@ -83,6 +83,11 @@ public:
     // From 2009 whether the participation type is of kind 1; false before 2009.
     bool IsDruhUcasti1(const CAoObdobi& obdobi) const;
 
+    // ---- bases of the employer contributions ----
+    // The sum, over the month's own result items of the code, of `hodnota`, `sazba`, `pocjed`,
+    // `pocdal`, `cislo_stred` and `cislo_cinnost`; the period does not matter.
+    qint64 GetZaklad(const CAoObdobi& obdobi, quint16 kod) const;
+
 private:
     CAoPracPomerS* m_pomer = nullptr;
 };
