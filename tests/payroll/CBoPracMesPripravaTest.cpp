@@ -286,6 +286,20 @@ TEST_F(CBoPracMesPripravaTest, The2008ListsNameTheirFirstRelation)
     EXPECT_TRUE(m_mesic.m_ucastSoc.empty());
 }
 
+TEST_F(CBoPracMesPripravaTest, ListsOfAYearFrom2009RecordDecisionsOnlyWhenAsked)
+{
+    m_mesic.m_ucast2008Seznam1.push_back(pripravaInfo(1, 1, 255, 255));
+
+    m_mesic.PrepareUcastSeznamy(0, m_rozhodnuti);
+    EXPECT_EQ(cisla(m_mesic.m_ucastSoc), (std::vector<quint16>{1, 3}));
+    EXPECT_EQ(cisla(m_mesic.m_ucastZdr), (std::vector<quint16>{1, 3}));
+    EXPECT_TRUE(m_mesic.m_ucast2008Seznam1.empty());
+    EXPECT_TRUE(m_rozhodnuti.log.filter(QRegularExpression("^(soc1|soc2|zdr):")).isEmpty());
+
+    m_mesic.PrepareUcastSeznamy(1, m_rozhodnuti);
+    EXPECT_EQ(m_rozhodnuti.log.filter(QRegularExpression("^(soc1|soc2|zdr):")).size(), 9);
+}
+
 TEST_F(CBoPracMesPripravaTest, InsuranceDatesAreSetUpInListOrderThenInStartOrder)
 {
     m_pomery[0].praczac = InitDatum(2005, 3, 1);
