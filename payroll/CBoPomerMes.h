@@ -114,6 +114,11 @@ public:
     // (`pocjed` + `hodnota` of the last own 3024) minus the same of the last own 3027.
     qint64 GetZdrStatMinusMin() const;
 
+    // ---- bases of the employer contributions ----
+    // The sum, over the month's own result items of the code, of `hodnota`, `sazba`, `pocjed`,
+    // `pocdal`, `cislo_stred` and `cislo_cinnost`; the period does not matter.
+    qint64 GetZaklad(const CAoObdobi& obdobi, quint16 kod) const;
+
 private:
     CAoPracPomerS* m_pomer = nullptr;
 };

@@ -13,14 +13,17 @@
 #include <span>
 #include <vector>
 
+class CAoDanRok;
 class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoNeprS;
+class CBoPomerMesRozhodnuti;
 class CBoPracMesKroky;
 class CBoSlozkyStav;
 class CDaoZulpasData;
 struct CBoPozadavekPruchodu;
+struct CBoPrispevkyVstup;
 
 // The month totals of an employee month besides its result (what the month pays out before
 // deductions), in hundredths.
@@ -554,6 +557,74 @@ public:
     // How the last computation's search ended.
     const CBoHledaniHrube& GetHledaniHrube() const { return m_hledaniHrube; }
     CBoHledaniHrube m_hledaniHrube;
+
+    // ---- preparing the month ----
+    // The relation months' own decisions come from `rozhodnuti`; `aktualni` is the current
+    // period. From 2009 every relation's participation in social and in health insurance is
+    // decided for the month and kept, in the order of the decisions, in the two participation
+    // lists (not for a past month of an earlier year than the current one); in 2008 the three
+    // 2008 lists are built; the relations prepare their participation in every year. `tichy`
+    // keeps the relations' insurance dates as they are.
+    void PrepareMesic(bool tichy, CBoPomerMesRozhodnuti& rozhodnuti, const CAoObdobi& aktualni);
+    // Each relation month, in list order, prepares its participation for the month.
+    void PrepareUcastPomeru(CBoPomerMesRozhodnuti& rozhodnuti);
+    // Rebuild the social / health participation list: a first pass over the relation months,
+    // then, unless `jenPrvni`, a second pass over the entries of the first, which may take over
+    // the month's taxable contribution parts (items 3000 to 3002). `zapsat` records the
+    // decisions in the relations' insurance dates.
+    void BuildUcastSoc(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti& rozhodnuti);
+    void BuildUcastZdr(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti& rozhodnuti);
+    // Every relation sets up its insurance dates, once in list order and once more in order of
+    // the relations' start dates (an empty start last; of equal starts only the first).
+    void CreateMesic(bool tichy, CBoPomerMesRozhodnuti& rozhodnuti, const CAoObdobi& aktualni);
+    // Unless `tichy`, every relation month drops its own computed social and pension insurance
+    // items (3015 to 3020) / health insurance items (3021 to 3027).
+    void DropSocPolozky(bool tichy);
+    void DropZdrPolozky(bool tichy);
+    // Each rebuilds one 2008 list: one record per relation month that gives a non-empty one.
+    void Prepare2008Seznam1(int priznak, CBoPomerMesRozhodnuti& rozhodnuti);
+    void Prepare2008Seznam2(int priznak, CBoPomerMesRozhodnuti& rozhodnuti);
+    void Prepare2008Seznam3(int priznak, CBoPomerMesRozhodnuti& rozhodnuti);
+    // The relation of the first entry of a 2008 list; null when the list is empty or the month
+    // has no month of that relation.
+    const CAoPracPomerS* GetPomer2008Seznam1() const;
+    const CAoPracPomerS* GetPomer2008Seznam2() const;
+    const CAoPracPomerS* GetPomer2008Seznam3() const;
+    // Empties the five lists and builds those of the period's year (`priznak` as the truth
+    // value of recording the decisions).
+    void PrepareUcastSeznamy(int priznak, CBoPomerMesRozhodnuti& rozhodnuti);
+
+    // ---- employer contributions to pension and life insurance, loan benefits ----
+    // `sazba` of the employee's own items 3000 / 3001 / 3002 (every origin with `vse`).
+    qint64 SumaPolozky3000(bool vse) const;
+    qint64 SumaPolozky3001(bool vse) const;
+    qint64 SumaPolozky3002(bool vse) const;
+    // The base of percentage contributions of the kind (1: pension), in crowns, and its second
+    // part (0 before 2009), from the relations that have begun by the month.
+    qint64 GetZakladPrispevku(int druh, CBoPomerMesRozhodnuti& rozhodnuti) const;
+    qint64 GetZakladPrispevku09(int druh, CBoPomerMesRozhodnuti& rozhodnuti) const;
+    // From 2009 the totals of the relations' social (3015) and pension (3018) bases; 0 before.
+    qint64 SumaZakladSoc() const;
+    qint64 SumaZakladDuch() const;
+    // The insurance base of the year's rules that the exempt limits of the older years are a
+    // share of: the old base, the 2008 base, or from 2009 the social base (with the pension
+    // base when `sDuchodovym`).
+    qint64 GetZakladRocni(bool sDuchodovym, const CBoPrispevkyVstup& vstup) const;
+    // Whether a contribution with the payment-month code falls due in the month 1 to 12.
+    static bool IsPrispevekSplatny(quint8 kodMesice, quint8 mesic);
+    // The month's pension contributions, life insurance contributions and loans: each due
+    // contribution gets its amount, item 3000 / 3001 / 3002 gets the taxable part; returns the
+    // taxable amount (of a past month the stored one, nothing changed).
+    qint32 ComputePolozka3000(const CBoPrispevkyVstup& vstup);
+    qint32 ComputePolozka3001(const CBoPrispevkyVstup& vstup);
+    qint32 ComputePolozka3002(const CBoPrispevkyVstup& vstup);
+    // The accounting split of the pension (6102 deductible, 6103 from profit) and the life
+    // insurance contributions (6104, 6105) per assignment: nothing for a past month, else the
+    // own split items are formed anew.
+    void PrepareZarazeniPenz(const CBoPrispevkyVstup& vstup);
+    void PrepareZarazeniZiv(const CBoPrispevkyVstup& vstup);
+    void ComputeZarazeniPenz(qint64 zaklad, const CBoPrispevkyVstup& vstup);
+    void ComputeZarazeniZiv(const CBoPrispevkyVstup& vstup);
 
 private:
     void copyFrom(const CBoPracMes& other);
