@@ -1,7 +1,7 @@
 #include "common/Money.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
-#include "payroll/PravidlaVypoctuMesice.h"
+#include "payroll/ZakonneHodnoty.h"
 
 #include <algorithm>
 #include <cstdlib>

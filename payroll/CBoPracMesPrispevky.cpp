@@ -7,7 +7,6 @@
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 #include "payroll/ZakonneHodnoty.h"
-#include "payroll/ZakonneHodnotyPrispevky.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,6 @@
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/KodyNepritomnosti.h"
-#include "payroll/PravidlaVypoctuMesice.h"
 #include "payroll/ZakonneHodnoty.h"
 
 #include <algorithm>

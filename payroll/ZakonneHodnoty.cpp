@@ -38,26 +38,30 @@ using PasmoZakona = CAoPasmoRoku;
 // sickness and employment-policy parts, employer then employee | participation thresholds |
 // maximum assessment base | tax scale, flagged scale, not-signed limit and rate, interest
 // allowance limit | withholding limit, bonus minimum and maximum | deduction rule (thirds), protected and per-dependant per cent, limit
-// per thousand.
+// per thousand | month computation: employer contributions taxed, employee insurance rate (social
+// and health), further share of the net-to-gross first guess | employer contribution limits:
+// common limit, pension exempt share, life exempt limit, pension cost share, life cost limit |
+// disabled quota: share per cent, employees up to which none is required (hundredths), levy
+// per missing employee in tenths of the base, purchases count.
 const CAoZakonneHodnoty kTabulka[] = {
-    {0,        PasmoZakona::Do2007,  3250, 1800, 0,       360, 540, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice1993, &kStupnice1993, 2280000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500},
-    {19990101, PasmoZakona::Do2007,  3250, 1800, 0,       360, 540, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice1999, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500},
-    {19990701, PasmoZakona::Do2007,  3600, 2000, 0,       360, 540, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice1999, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500},
-    {20000101, PasmoZakona::Do2007,  4000, 2230, 1295800, 400, 590, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2000, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500},
-    {20000401, PasmoZakona::Do2007,  4000, 2230, 1295800, 400, 590, {},                {},                    2190, 1580, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2000, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500},
-    {20000701, PasmoZakona::Do2007,  4500, 2500, 1295800, 400, 590, {},                {},                    2190, 1580, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2000, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500},
-    {20010101, PasmoZakona::Do2007,  5000, 3000, 1414400, 430, 630, {},                {},                    2190, 1580, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500},
-    {20011001, PasmoZakona::Do2007,  5000, 3000, 1414400, 430, 630, {},                {},                    2320, 1780, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500},
-    {20020101, PasmoZakona::Do2007,  5700, 3390, 1517200, 480, 690, {},                {},                    2320, 1780, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500},
-    {20030101, PasmoZakona::Do2007,  6200, 3690, 1632100, 480, 690, {},                {},                    2320, 1780, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500},
-    {20040101, PasmoZakona::Do2007,  6700, 3960, 1741800, 480, 690, {},                {},                    2320, 1780, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 5000, 0,  0,    false, 62, 25, 1500},
-    {20050101, PasmoZakona::Do2007,  7185, 4250, 1842100, 480, 690, {},                {},                    2360, 1940, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 5000, 50, 2500, false, 62, 25, 1500},
-    {20060101, PasmoZakona::Do2007,  7570, 4470, 1963500, 510, 730, {},                {},                    2400, 2020, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2006, &kStupnice2006, 3100000, 20, 0,     5000, 50, 2500, false, 62, 25, 1500},
-    {20060701, PasmoZakona::Do2007,  7955, 4810, 1963500, 510, 730, {},                {},                    2400, 2020, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2006, &kStupnice2006, 3100000, 20, 0,     5000, 50, 2500, false, 62, 25, 1500},
-    {20070101, PasmoZakona::Do2007,  8000, 4810, 2111900, 550, 790, {},                {},                    3126, 2659, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2006, &kStupnice2006, 3100000, 20, 0,     5000, 50, 2500, true,  0,  0,  1000},
-    {20080101, PasmoZakona::Rok2008, 8000, 4810, 2294200, 550, 790, {},                {},                    3126, 3155, 330, 120, 110, 40, 0,    0,    1034880, &kStupnice2008, &kStupnice2008, 0,       0,  0,     5000, 50, 4350, true,  0,  0,  1000},
-    {20090101, PasmoZakona::Od2009,  8000, 4810, 2289600, 610, 870, {786, 1178, 2356}, {13755, 20615, 41230}, 3126, 3804, 230, 120, 0,   0,  2000, 5900, 1130640, &kStupnice2008, &kStupnice2008, 0,       0,  0,     5000, 50, 4350, true,  0,  0,  1000},
-    {20100101, PasmoZakona::Od2009,  8000, 4810, 0,       610, 870, {791, 1186, 2371}, {13843, 20755, 41493}, 3126, 4597, 230, 120, 0,   0,  2000, 6000, 1707048, &kStupnice2008, &kStupnice2008, 0,       0,  0,     5000, 50, 4350, true,  0,  0,  1000},
+    {0,        PasmoZakona::Do2007,  3250, 1800, 0,       360, 540, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice1993, &kStupnice1993, 2280000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {19990101, PasmoZakona::Do2007,  3250, 1800, 0,       360, 540, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice1999, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {19990701, PasmoZakona::Do2007,  3600, 2000, 0,       360, 540, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice1999, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {20000101, PasmoZakona::Do2007,  4000, 2230, 1295800, 400, 590, {},                {},                    2130, 1300, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2000, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {20000401, PasmoZakona::Do2007,  4000, 2230, 1295800, 400, 590, {},                {},                    2190, 1580, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2000, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {20000701, PasmoZakona::Do2007,  4500, 2500, 1295800, 400, 590, {},                {},                    2190, 1580, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2000, &kStupnice1999, 2550000, 20, 25000, 2000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {20010101, PasmoZakona::Do2007,  5000, 3000, 1414400, 430, 630, {},                {},                    2190, 1580, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {20011001, PasmoZakona::Do2007,  5000, 3000, 1414400, 430, 630, {},                {},                    2320, 1780, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {5, 2000, 5,  false}},
+    {20020101, PasmoZakona::Do2007,  5700, 3390, 1517200, 480, 690, {},                {},                    2320, 1780, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {4, 2500, 15, false}},
+    {20030101, PasmoZakona::Do2007,  6200, 3690, 1632100, 480, 690, {},                {},                    2320, 1780, 330, 320, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 3000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {4, 2500, 15, false}},
+    {20040101, PasmoZakona::Do2007,  6700, 3960, 1741800, 480, 690, {},                {},                    2320, 1780, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 5000, 0,  0,    false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {4, 2500, 15, false}},
+    {20050101, PasmoZakona::Do2007,  7185, 4250, 1842100, 480, 690, {},                {},                    2360, 1940, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2001, &kStupnice2001, 2730000, 20, 25000, 5000, 50, 2500, false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {4, 2500, 25, false}},
+    {20060101, PasmoZakona::Do2007,  7570, 4470, 1963500, 510, 730, {},                {},                    2400, 2020, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2006, &kStupnice2006, 3100000, 20, 0,     5000, 50, 2500, false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {4, 2500, 25, true}},
+    {20060701, PasmoZakona::Do2007,  7955, 4810, 1963500, 510, 730, {},                {},                    2400, 2020, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2006, &kStupnice2006, 3100000, 20, 0,     5000, 50, 2500, false, 62, 25, 1500, {false, 800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {4, 2500, 25, true}},
+    {20070101, PasmoZakona::Do2007,  8000, 4810, 2111900, 550, 790, {},                {},                    3126, 2659, 330, 120, 110, 40, 0,    0,    0,       &kStupnice2006, &kStupnice2006, 3100000, 20, 0,     5000, 50, 2500, true,  0,  0,  1000, {true,  800 + 450, 4000}, {0,     500, 12000, 300, 8000}, {4, 2500, 25, true}},
+    {20080101, PasmoZakona::Rok2008, 8000, 4810, 2294200, 550, 790, {},                {},                    3126, 3155, 330, 120, 110, 40, 0,    0,    1034880, &kStupnice2008, &kStupnice2008, 0,       0,  0,     5000, 50, 4350, true,  0,  0,  1000, {true,  800 + 450, 6000}, {24000, 0,   0,     0,   0},    {4, 2500, 25, true}},
+    {20090101, PasmoZakona::Od2009,  8000, 4810, 2289600, 610, 870, {786, 1178, 2356}, {13755, 20615, 41230}, 3126, 3804, 230, 120, 0,   0,  2000, 5900, 1130640, &kStupnice2008, &kStupnice2008, 0,       0,  0,     5000, 50, 4350, true,  0,  0,  1000, {true,  650 + 450, 6000}, {24000, 0,   0,     0,   0},    {4, 2500, 25, true}},
+    {20100101, PasmoZakona::Od2009,  8000, 4810, 0,       610, 870, {791, 1186, 2371}, {13843, 20755, 41493}, 3126, 4597, 230, 120, 0,   0,  2000, 6000, 1707048, &kStupnice2008, &kStupnice2008, 0,       0,  0,     5000, 50, 4350, true,  0,  0,  1000, {true,  650 + 450, 6000}, {24000, 0,   0,     0,   0},    {4, 2500, 25, true}},
 };
 // clang-format on
 
@@ -302,20 +306,19 @@ qint32 GetMaxVymerovaciZaklad(int rok)
     return GetZakonneHodnotyRoku(rok).maxVymerovaciZaklad;
 }
 
+const CAoPravidlaVypoctuMesice& GetPravidlaVypoctuMesice(int rok)
+{
+    return GetZakonneHodnotyRoku(rok).vypocetMesice;
+}
+
+const CAoLimityPrispevku& GetLimityPrispevku(const CAoObdobi& obdobi)
+{
+    return radekObdobi(obdobi).limityPrispevku;
+}
+
 const CAoZakonneHodnotyOZP& GetZakonneHodnotyOZP(int rok)
 {
-    // Columns: from year | share per cent | employees up to which none is required (hundredths)
-    // | levy per missing employee in tenths of the base | purchases count.
-    static const CAoZakonneHodnotyOZP kTabulkaOZP[] = {
-        {0, 5, 2000, 5, false},
-        {2002, 4, 2500, 15, false},
-        {2005, 4, 2500, 25, false},
-        {2006, 4, 2500, 25, true},
-    };
-    const auto za = std::upper_bound(
-        std::begin(kTabulkaOZP), std::end(kTabulkaOZP), rok,
-        [](int r, const CAoZakonneHodnotyOZP& radek) { return r < radek.platnostOdRoku; });
-    return za == std::begin(kTabulkaOZP) ? kTabulkaOZP[0] : *(za - 1);
+    return GetZakonneHodnotyRoku(rok).kvotaOZP;
 }
 
 int GetPocetDnuRoku(int rok)

@@ -29,6 +29,45 @@ struct CAoDanovaStupnice
     quint16 zaokrouhleni[5] = {}; // the cut of the base in each band (1, 10 or 100)
 };
 
+// Rules of computing the employee month that change with the year.
+struct CAoPravidlaVypoctuMesice
+{
+    // The taxable parts of the employer's contributions (items 3000 to 3002) count in the
+    // month's pass.
+    bool zdanitelnePrispevky = false;
+    // The first guess of the net-to-gross search: the employee's insurance rate per ten
+    // thousand, and the further share of the gross lost to tax and the rest, per ten thousand.
+    quint16 sazbaPojistnehoZam = 0;
+    quint16 podilOdhaduDane = 0;
+};
+
+// Yearly limits of the employer's contributions to an employee's pension and life insurance,
+// in whole crowns, and the shares of an insurance base that serve as limits in the years that
+// had no fixed one (per ten thousand).
+struct CAoLimityPrispevku
+{
+    // A fixed yearly limit of the tax-exempt pension and life insurance contributions taken
+    // together; 0 when the years' rules have none and the shares below apply.
+    qint32 spolecnyLimit = 0;
+    // Exempt part of the pension contributions: a share of the insurance base.
+    quint16 penzOsvobozeniPodil = 0;
+    // Exempt life insurance contributions of a year.
+    qint32 zivOsvobozeniLimit = 0;
+    // Deductible costs: a share of the base for pension contributions, a yearly amount for
+    // life insurance contributions (0: no part is paid from profit).
+    quint16 penzNakladyPodil = 0;
+    qint32 zivNakladyLimit = 0;
+};
+
+// Statutory rules of the quota of employing disabled persons.
+struct CAoZakonneHodnotyOZP
+{
+    quint16 povinnyPodilProcent = 0;  // required share of disabled employees, per cent
+    qint32 minimumZamestnancu = 0;    // hundredths; no share is required up to this number
+    quint16 odvodNasobekDesetiny = 0; // levy per missing employee, tenths of the base amount
+    bool bodyZNakupu = false;         // purchases from employers of disabled persons count
+};
+
 // One row of statutory quantities. Units: whole crowns unless the comment says otherwise.
 struct CAoZakonneHodnoty
 {
@@ -80,6 +119,10 @@ struct CAoZakonneHodnoty
     quint16 nezabavitelnaProcent = 0;
     quint16 vyzivovanaProcent = 0;
     quint16 hraniceSrazekPromile = 0;
+
+    CAoPravidlaVypoctuMesice vypocetMesice;
+    CAoLimityPrispevku limityPrispevku;
+    CAoZakonneHodnotyOZP kvotaOZP;
 };
 
 // The row valid at a date; a date that is not valid takes the oldest row.
@@ -148,16 +191,9 @@ bool IsPrijemUcastiMinimalni(qint32 prijem, const CAoObdobi& obdobi);
 // Annual maximum assessment base of social and health insurance, whole crowns; 0 for none.
 qint32 GetMaxVymerovaciZaklad(int rok);
 
-// Statutory rules of the quota of employing disabled persons, each valid from 1 January of a
-// year until the next row; a year after the last row takes the last row.
-struct CAoZakonneHodnotyOZP
-{
-    int platnostOdRoku = 0;           // first year of the row; 0 for the oldest row
-    quint16 povinnyPodilProcent = 0;  // required share of disabled employees, per cent
-    qint32 minimumZamestnancu = 0;    // hundredths; no share is required up to this number
-    quint16 odvodNasobekDesetiny = 0; // levy per missing employee, tenths of the base amount
-    bool bodyZNakupu = false;         // purchases from employers of disabled persons count
-};
+// The parts of the row of 1 January of the year (of the period's year).
+const CAoPravidlaVypoctuMesice& GetPravidlaVypoctuMesice(int rok);
+const CAoLimityPrispevku& GetLimityPrispevku(const CAoObdobi& obdobi);
 const CAoZakonneHodnotyOZP& GetZakonneHodnotyOZP(int rok);
 
 // 365 or 366.

@@ -168,6 +168,65 @@ TEST(ZakonneHodnotyTest, WithholdingLimitAndBonusBounds)
     }
 }
 
+// The rules of the month computation, the employer contribution limits and the disabled quota
+// are columns of the same rows: each accessor answers from the row of 1 January of the year,
+// and a year after the last row takes the last row.
+TEST(ZakonneHodnotyTest, MonthRulesContributionLimitsAndQuotaByYear)
+{
+    struct Case
+    {
+        int rok;
+        bool zdanitelne;
+        quint16 sazbaZam, podilDane;
+        qint32 spolecny;
+        quint16 penzOsvob;
+        qint32 zivOsvob;
+        quint16 penzNaklady;
+        qint32 zivNaklady;
+        quint16 podilOzp;
+        qint32 minimumOzp;
+        quint16 nasobekOzp;
+        bool nakupy;
+    };
+    const Case cases[] = {
+        {2001, false, 1250, 4000, 0, 500, 12000, 300, 8000, 5, 2000, 5, false},
+        {2005, false, 1250, 4000, 0, 500, 12000, 300, 8000, 4, 2500, 25, false},
+        {2006, false, 1250, 4000, 0, 500, 12000, 300, 8000, 4, 2500, 25, true},
+        {2007, true, 1250, 4000, 0, 500, 12000, 300, 8000, 4, 2500, 25, true},
+        {2008, true, 1250, 6000, 24000, 0, 0, 0, 0, 4, 2500, 25, true},
+        {2009, true, 1100, 6000, 24000, 0, 0, 0, 0, 4, 2500, 25, true},
+        {2010, true, 1100, 6000, 24000, 0, 0, 0, 0, 4, 2500, 25, true},
+        {2031, true, 1100, 6000, 24000, 0, 0, 0, 0, 4, 2500, 25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rok);
+        const CAoZakonneHodnoty& radek = GetZakonneHodnotyRoku(c.rok);
+        const CAoPravidlaVypoctuMesice& mesic = GetPravidlaVypoctuMesice(c.rok);
+        const CAoLimityPrispevku& limity = GetLimityPrispevku(CAoObdobi(7, quint16(c.rok)));
+        const CAoZakonneHodnotyOZP& kvota = GetZakonneHodnotyOZP(c.rok);
+        EXPECT_EQ(&mesic, &radek.vypocetMesice);
+        EXPECT_EQ(&limity, &radek.limityPrispevku);
+        EXPECT_EQ(&kvota, &radek.kvotaOZP);
+
+        EXPECT_EQ(mesic.zdanitelnePrispevky, c.zdanitelne);
+        EXPECT_EQ(mesic.sazbaPojistnehoZam, c.sazbaZam);
+        EXPECT_EQ(mesic.podilOdhaduDane, c.podilDane);
+        EXPECT_EQ(limity.spolecnyLimit, c.spolecny);
+        EXPECT_EQ(limity.penzOsvobozeniPodil, c.penzOsvob);
+        EXPECT_EQ(limity.zivOsvobozeniLimit, c.zivOsvob);
+        EXPECT_EQ(limity.penzNakladyPodil, c.penzNaklady);
+        EXPECT_EQ(limity.zivNakladyLimit, c.zivNaklady);
+        EXPECT_EQ(kvota.povinnyPodilProcent, c.podilOzp);
+        EXPECT_EQ(kvota.minimumZamestnancu, c.minimumOzp);
+        EXPECT_EQ(kvota.odvodNasobekDesetiny, c.nasobekOzp);
+        EXPECT_EQ(kvota.bodyZNakupu, c.nakupy);
+    }
+    // The oldest row answers for no year at all.
+    EXPECT_EQ(&GetPravidlaVypoctuMesice(0), &GetZakonneHodnotyRoku(0).vypocetMesice);
+    EXPECT_FALSE(GetPravidlaVypoctuMesice(0).zdanitelnePrispevky);
+    EXPECT_EQ(GetZakonneHodnotyOZP(0).povinnyPodilProcent, 5);
+}
+
 TEST(ZakonneHodnotyTest, TableRowsAscendAndEveryRowHasAScale)
 {
     int pocet = 0;
