@@ -32,8 +32,8 @@ bool CBoCasovyStav::DokoncitZpracovani(CBoVyplataStroj& stroj, CDaoProgress& pro
     return true;
 }
 
-int CBoCasovyStav::PrepocetPracovniku(CBoKonverzeStroj& stroj, CDaoProgress& progress,
-                                      quint8 typ, qint32 staraVerze, qint32 novaVerze)
+int CBoCasovyStav::PrepocetPracovniku(CBoKonverzeStroj& stroj, CDaoProgress& progress, quint8 typ,
+                                      qint32 staraVerze, qint32 novaVerze)
 {
     return runPrepocet(stroj, progress, staraVerze, novaVerze, CBoUloha{typ, 0, 0});
 }
@@ -63,8 +63,8 @@ void CBoCasovyStav::runVyplata(CBoVyplataStroj& stroj, CDaoProgress& progress,
     m_zpracovani.reset();
 }
 
-int CBoCasovyStav::runPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& progress,
-                               qint32 staraVerze, qint32 novaVerze, const CBoUloha& uloha)
+int CBoCasovyStav::runPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& progress, qint32 staraVerze,
+                               qint32 novaVerze, const CBoUloha& uloha)
 {
     ResetObdobi();
     CBoPrepocetZpracovani job(*this, stroj, uloha.krok, uloha.pracovnik);

@@ -23,10 +23,10 @@ struct PrepocetOprava
 
 using O = CBoKonverzeStroj::Oprava;
 constexpr std::array<PrepocetOprava, 24> kPrepocetOpravy{{
-    {700, O::K700A}, {800, O::K800A}, {806, O::K806A}, {900, O::K900A}, {902, O::K902A},
-    {904, O::K904A}, {906, O::K906A}, {908, O::K908A}, {800, O::K800B}, {802, O::K802},
-    {502, O::K502},  {504, O::K504},  {600, O::K600},  {604, O::K604},  {700, O::K700B},
-    {800, O::K800C}, {806, O::K806B}, {900, O::K900B}, {902, O::K902B}, {904, O::K904B},
+    {700, O::K700A}, {800, O::K800A}, {806, O::K806A}, {900, O::K900A},  {902, O::K902A},
+    {904, O::K904A}, {906, O::K906A}, {908, O::K908A}, {800, O::K800B},  {802, O::K802},
+    {502, O::K502},  {504, O::K504},  {600, O::K600},  {604, O::K604},   {700, O::K700B},
+    {800, O::K800C}, {806, O::K806B}, {900, O::K900B}, {902, O::K902B},  {904, O::K904B},
     {906, O::K906B}, {908, O::K908B}, {910, O::K910},  {1000, O::K1000},
 }};
 
@@ -195,9 +195,9 @@ void CBoPrepocetZpracovani::prepocetPracovnika()
         const qint32 stara = pred == m_tarifyPred.end() ? 0 : pred->second.castka;
         if (stara == po.castka)
             continue;
-        const QString text = QStringLiteral("Změna Tarifního platu z %1 Kč na novou výši %2 Kč (%3)")
-                                 .arg(prepocetCastka(stara).left(10), prepocetCastka(po.castka).left(10),
-                                      po.nazev);
+        const QString text =
+            QStringLiteral("Změna Tarifního platu z %1 Kč na novou výši %2 Kč (%3)")
+                .arg(prepocetCastka(stara).left(10), prepocetCastka(po.castka).left(10), po.nazev);
         data.AddVyuctZmenaPrac(kPrepocetSeznamZmen, m_pracovnik,
                                data.GetPracovnikJmeno(m_pracovnik), QString(), text, datum);
     }
@@ -205,9 +205,9 @@ void CBoPrepocetZpracovani::prepocetPracovnika()
     for (const auto& [kod, pred] : m_tarifyPred) {
         if (m_tarifyPo.count(kod) || pred.castka == 0)
             continue;
-        const QString text = QStringLiteral("Změna Tarifního platu z %1 Kč na novou výši %2 Kč (%3)")
-                                 .arg(prepocetCastka(pred.castka).left(10), prepocetCastka(0),
-                                      pred.nazev);
+        const QString text =
+            QStringLiteral("Změna Tarifního platu z %1 Kč na novou výši %2 Kč (%3)")
+                .arg(prepocetCastka(pred.castka).left(10), prepocetCastka(0), pred.nazev);
         data.AddVyuctZmenaPrac(kPrepocetSeznamZmen, m_pracovnik,
                                data.GetPracovnikJmeno(m_pracovnik), QString(), text, datum);
     }

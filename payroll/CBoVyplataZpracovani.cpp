@@ -30,8 +30,8 @@ COleDateTime vyplataPrvniDen(const CAoObdobi& obdobi)
 
 } // namespace
 
-CBoVyplataZpracovani::CBoVyplataZpracovani(CBoCasovyStav& stav, CBoVyplataStroj& stroj,
-                                           quint8 krok, qint32 mzdl, qint32 pracovnik)
+CBoVyplataZpracovani::CBoVyplataZpracovani(CBoCasovyStav& stav, CBoVyplataStroj& stroj, quint8 krok,
+                                           qint32 mzdl, qint32 pracovnik)
     : m_stav(stav), m_stroj(stroj), m_krok(krok), m_mzdl(mzdl), m_pracovnik(pracovnik),
       m_obdobi(stav.GetAktualni())
 {
@@ -325,8 +325,8 @@ void CBoVyplataZpracovani::pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint
         sr(socialni, sumy.socialni);
         sr(zdravotni, sumy.zdravotni);
     }
-    const bool dan = sumy.dan[0] != 0 || sumy.dan[1] != 0 || sumy.dan[2] != 0 ||
-                     sumy.dan[3] != 0 || sumy.srazkova != 0;
+    const bool dan = sumy.dan[0] != 0 || sumy.dan[1] != 0 || sumy.dan[2] != 0 || sumy.dan[3] != 0 ||
+                     sumy.srazkova != 0;
     if (dan) {
         if (isPredem())
             stavMes.AddPreplatky(true, mesic, GetUradDane(sumy.utvar), 0, sumy.dan);
