@@ -3,10 +3,12 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/CiselnikRows.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
 #include "payroll/CBoZpracovaniZapis.h"
+#include "payroll/Svatky.h"
 
 #include <QList>
 
@@ -39,6 +41,15 @@ CBoVyplataZpracovani::CBoVyplataZpracovani(CBoCasovyStav& stav, CBoVyplataStroj&
     if (krok % 100 >= 27)
         m_obdobi = m_obdobi.GetPrev();
     m_predem = vyplataPlatneDatum(m_stav.GetStavMes().GetDatumVyuctPredRef(m_obdobi));
+    // The user may keep another support-period limit in the first line of the settings of the
+    // list of changes.
+    if (const CAoSestParam* nastaveni = m_stav.FindUzivNastaveni(kVyplataSeznamZmen)) {
+        const QString radek = nastaveni->txt_param.section(u'\n', 0, 0);
+        bool ok = false;
+        const qint32 dny = radek.trimmed().toInt(&ok);
+        if (ok)
+            m_hranice = dny;
+    }
 }
 
 void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum)
@@ -231,8 +242,23 @@ void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
 
 void CBoVyplataZpracovani::svatky()
 {
-    // The holidays of the next year come with the holiday table's own service; the job only
-    // keeps its place in the sequence.
+    if (m_obdobi.mesic < 11)
+        return;
+    // The holidays of the latest year are taken over into the year after the job year; only
+    // the days the firm does not have yet are written, so a repeated step adds nothing.
+    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CBoSez1<CAoSvatek> svatky = konfig.GetSvatky();
+    PrevezmiSvatkyRokuVSeznamu(svatky, m_obdobi.rok + 1);
+    CDaoZulpasData& data = *m_stav.GetData();
+    for (const CAoSvatek& svatek : svatky) {
+        if (svatek.datum.GetYear() != m_obdobi.rok + 1 || konfig.IsSvatek(svatek.datum))
+            continue;
+        CDaoSvatekRow radek;
+        radek.datum = svatek.datum;
+        radek.velikonoce = svatek.velikonoce;
+        data.InsertSvatek(m_stav.GetFirma(), radek);
+        konfig.AddSvatek(svatek.datum, svatek.velikonoce);
+    }
 }
 
 void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)

@@ -1,5 +1,7 @@
 // The pay-out and month-closing job on a data set made by the program, with a recording engine.
 
+#include "payroll/CBoVyplataZpracovani.h"
+
 #include "PayrollTestSupport.h"
 #include "db/CDaoProgress.h"
 #include "payroll/CBoZpracovaniChyba.h"
@@ -323,4 +325,51 @@ TEST_F(VyplataZpracovaniTest, DecemberCarriesTheYearRowsAndOpensTheYear)
     EXPECT_EQ(konfig("uzavrenrok").toInt(), 0);
     EXPECT_EQ(value("SELECT stat_okres FROM STAV_STAT WHERE firma_id=1 AND rok=2010").toInt(),
               3100);
+}
+
+TEST_F(VyplataZpracovaniTest, NovemberTakesTheHolidaysIntoTheNextYear)
+{
+    sql("UPDATE STAV_KONFIG SET pocitanymes=11 WHERE firma_id=1");
+    sql("UPDATE DAN SET mesic=911");
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2009-01-01', 0), "
+        "(1, '2009-04-13', 1), (1, '2009-12-25', 0)");
+    otevritFirmu();
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 12, 12));
+    EXPECT_EQ(value("SELECT group_concat(datum || ':' || velikonoce, ' ') FROM (SELECT * FROM "
+                    "SVATEK WHERE firma_id=1 AND datum >= '2010-01-01' ORDER BY datum)")
+                  .toString(),
+              QStringLiteral("2010-01-01:0 2010-04-05:1 2010-12-25:0"));
+    EXPECT_TRUE(CBoCasovyStav::GetKonfig().IsSvatek(den(2010, 4, 5)));
+    // No new year's rows are carried in November.
+    EXPECT_EQ(konfig("pocitanyrok").toInt(), 2009);
+}
+
+TEST_F(VyplataZpracovaniTest, SupportPeriodRowsFollowTheLimit)
+{
+    struct Pripad
+    {
+        qint32 hranice;
+        qint32 dny;
+        QString text; // empty: no row
+    };
+    const Pripad pripady[] = {
+        {300, 290, QString()},
+        {300, 301,
+         QStringLiteral("Dny podpůrčí doby z posl.prac.nesch. činí (301), poměr (2), překročena "
+                        "hranice 270 dnů!")},
+        {200, 250,
+         QStringLiteral("Dny podpůrčí doby z poslední pracovní neschopnosti činí (250), poměr "
+                        "(2)!")},
+    };
+    for (const Pripad& p : pripady) {
+        sql("DELETE FROM ZSEST_VYUCT_ZMENY");
+        m_stroj.podpurci[200] = {{2, p.dny * 100 + 99}};
+        // A first-settlement job restored at the start of its walk, with the limit of the
+        // user's settings.
+        CBoVyplataZpracovani job(*m_stav, m_stroj, 124, 0, 0);
+        job.SetHranicePodpurciDoby(p.hranice);
+        job.Run(m_progress, COleDateTime());
+        const QStringList texty = zmeny().filter(QStringLiteral("podpůrčí"));
+        EXPECT_EQ(texty, p.text.isEmpty() ? QStringList() : QStringList{p.text}) << p.dny;
+    }
 }
