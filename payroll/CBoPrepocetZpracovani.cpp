@@ -1,5 +1,6 @@
 #include "payroll/CBoPrepocetZpracovani.h"
 
+#include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
@@ -103,6 +104,13 @@ int CBoPrepocetZpracovani::Run(CDaoProgress& progress, qint32 staraVerze, qint32
                 throw CBoZpracovaniChyba(m_krok, QStringLiteral("neznámý krok přepočtu"));
             }
         } catch (const CBoZpracovaniChyba&) {
+            throw;
+        } catch (const CDaoProgramEnd&) {
+            // The database error ends the program; its step was rolled back, and the log
+            // keeps which step it was.
+            m_stav.WriteLog(QStringLiteral("Krok %1 %2 se nezdařil.")
+                                .arg(krok)
+                                .arg(QStringLiteral("přepočtu")));
             throw;
         } catch (const std::exception& e) {
             throw CBoZpracovaniChyba(krok, QString::fromStdString(e.what()));

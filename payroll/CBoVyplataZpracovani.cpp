@@ -1,5 +1,6 @@
 #include "payroll/CBoVyplataZpracovani.h"
 
+#include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
@@ -75,6 +76,12 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
         try {
             runKrok(progress, datum);
         } catch (const CBoZpracovaniChyba&) {
+            throw;
+        } catch (const CDaoProgramEnd&) {
+            // The database error ends the program; its step was rolled back, and the log
+            // keeps which step it was.
+            m_stav.WriteLog(
+                QStringLiteral("Krok %1 %2 se nezdařil.").arg(krok).arg(QStringLiteral("výplaty")));
             throw;
         } catch (const std::exception& e) {
             throw CBoZpracovaniChyba(krok, QString::fromStdString(e.what()));

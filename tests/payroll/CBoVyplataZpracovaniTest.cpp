@@ -373,3 +373,45 @@ TEST_F(VyplataZpracovaniTest, SupportPeriodRowsFollowTheLimit)
         EXPECT_EQ(texty, p.text.isEmpty() ? QStringList() : QStringList{p.text}) << p.dny;
     }
 }
+
+TEST_F(VyplataZpracovaniTest, AFailingClosingStepLeavesNothingOfIt)
+{
+    sql("UPDATE STAV_KONFIG SET pocitanymes=12, pocitanyrok=2009, uzavrenrok=1 WHERE firma_id=1");
+    sql("UPDATE DAN SET mesic=912");
+    sql("INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, informace, "
+        "proczivnakl_norm, proczivnakl_sml) VALUES (1, 912, NULL, NULL, NULL, 0, 0, 0, 0)");
+    sql("INSERT INTO STAV_MES_DAN (firma_id, mesic, fuorg_id, druh_org, preplslv, prepldan, "
+        "preplrok, preplmes, prepldansr, preplslvpo1, prepldanpo1, preplrokpo1, preplmespo1, "
+        "prepldansrpo1, vraceno_slv, vraceno_dan, vraceno_rok, vraceno_mes, vraceno_dansr) "
+        "VALUES (1, 912, 77, 1, 0, 0, 0, -5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    sql("INSERT INTO STAV_STAT (firma_id, rok, stat_kzam5, stat_okres, stat_prfor, stat_nuts) "
+        "VALUES (1, 2009, 6, 3100, 112, 'CZ010')");
+    // The new year's statistics row cannot be written: the month's closing fails late in its
+    // step, after the month rows were written.
+    sql("CREATE TRIGGER stat_stop BEFORE INSERT ON STAV_STAT BEGIN SELECT RAISE(ABORT, "
+        "'disk full'); END");
+    otevritFirmu();
+    // A failed write is fatal: the program ends and its transaction is rolled back.
+    EXPECT_THROW(m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2010, 1, 12)), CDaoProgramEnd);
+    EXPECT_FALSE(m_handler.errors.isEmpty());
+    m_handler.errors.clear();
+
+    EXPECT_TRUE(value("SELECT vyuct FROM STAV_MES WHERE firma_id=1 AND mesic=912").isNull());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic=1001").toInt(), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_MES_DAN WHERE firma_id=1 AND mesic=1001").toInt(),
+              0);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+    EXPECT_EQ(konfig("uzavrenrok").toInt(), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_STAT WHERE firma_id=1 AND rok=2010").toInt(), 0);
+    EXPECT_TRUE(m_stroj.volani.isEmpty());
+
+    // The next start finds the firm in December with no job pending, and the closing, run
+    // again once the cause is gone, goes through.
+    sql("DROP TRIGGER stat_stop");
+    otevritFirmu();
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(12, 2009));
+    EXPECT_FALSE(m_stav->GetZpracovani().has_value());
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2010, 1, 12));
+    EXPECT_EQ(konfig("pocitanyrok").toInt(), 2010);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_STAT WHERE firma_id=1 AND rok=2010").toInt(), 1);
+}
