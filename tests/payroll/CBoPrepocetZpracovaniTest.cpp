@@ -245,3 +245,13 @@ TEST_F(PrepocetZpracovaniTest, QuotaYearFollowsTheVersionAndTheWindow)
     job2.Run(m_progress, 900, 1000);
     EXPECT_EQ(job2.GetRokZps(), 2007);
 }
+
+TEST_F(PrepocetZpracovaniTest, AFirmWithoutEmployeesEndsWithTheListClosed)
+{
+    sql("DELETE FROM DAN");
+    EXPECT_EQ(m_stav->PrepocetPracovniku(m_stroj, m_progress, 41, 1000, 1000), 0);
+    EXPECT_TRUE(m_stroj.volani.isEmpty());
+    EXPECT_EQ(m_progress.rozsah, 0);
+    EXPECT_EQ(konfig("konvpkde").toInt(), 0);
+    EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
+}

@@ -415,3 +415,13 @@ TEST_F(VyplataZpracovaniTest, AFailingClosingStepLeavesNothingOfIt)
     EXPECT_EQ(konfig("pocitanyrok").toInt(), 2010);
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_STAT WHERE firma_id=1 AND rok=2010").toInt(), 1);
 }
+
+TEST_F(VyplataZpracovaniTest, AMonthWithoutEmployeesIsStillClosed)
+{
+    sql("DELETE FROM DAN");
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    EXPECT_TRUE(m_stroj.volani.isEmpty());
+    EXPECT_EQ(m_progress.rozsah, 0);
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+}
