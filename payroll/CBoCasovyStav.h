@@ -27,6 +27,10 @@
 
 class CAoAutomatPrac;
 class CAoDiagLog;
+class CBoKonverzeStroj;
+class CBoSestavyVyplaty;
+class CBoVyplataStroj;
+class CDaoProgress;
 class CDaoZulpasData;
 
 // A pay-run or conversion job found in STAV_KONFIG, or created by a command: its step code,
@@ -210,6 +214,26 @@ public:
     int GetFazeZpracovani() const;
     const std::optional<CBoUloha>& GetZpracovani() const { return m_zpracovani; }
     const std::optional<CBoUloha>& GetKonverze() const { return m_konverze; }
+    // The current month's first settlement has been paid out (and the month not closed).
+    bool IsVyuctovanoPredem() const { return m_meziUzaverkami != 0; }
+    // The pay-out jobs run with no past period selected. A step that fails raises
+    // CBoZpracovaniChyba after the firm's tables were read again, so that memory shows what
+    // the database holds. Advances: false when the month's advances were paid out already.
+    bool VyplataZaloh(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
+                      CBoSestavyVyplaty* sestavy = nullptr);
+    // The settlement: a first settlement without closing when the second pay day is set and
+    // the month's first settlement is not paid yet, else the settlement that closes the month.
+    void VyplataVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
+                           const COleDateTime& datum, CBoSestavyVyplaty* sestavy = nullptr);
+    // Finishes a pay-out job restored from STAV_KONFIG; false when none is pending.
+    bool DokoncitZpracovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
+                            CBoSestavyVyplaty* sestavy = nullptr);
+    // The recalculation after a database upgrade, new from step `typ` or the pending one; 1 when
+    // the user cancelled it.
+    int PrepocetPracovniku(CBoKonverzeStroj& stroj, CDaoProgress& progress, quint8 typ,
+                           qint32 staraVerze, qint32 novaVerze);
+    int PokracovatPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& progress, qint32 staraVerze,
+                           qint32 novaVerze);
 
     // ---- utilities ----
     void FillOrganizaceInfo(CAoAutomatPrac& automat) const;
@@ -250,6 +274,11 @@ private:
     int semaforVScope(const std::function<void()>& akce);
     int potvrditExkluzivni(qint32 vysledek);
     static quint32 semaforBit(qint16 druh);
+    void runVyplata(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
+                    CBoSestavyVyplaty* sestavy, const CBoUloha& uloha);
+    int runPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& progress, qint32 staraVerze,
+                    qint32 novaVerze, const CBoUloha& uloha);
+    void nacistPoChybe();
 
     static CBoCasovyStav* s_casovyStav;
 

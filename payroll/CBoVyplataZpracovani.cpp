@@ -1,0 +1,441 @@
+#include "payroll/CBoVyplataZpracovani.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CiselnikRows.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoZpracovaniChyba.h"
+#include "payroll/CBoZpracovaniStroj.h"
+#include "payroll/CBoZpracovaniZapis.h"
+#include "payroll/Svatky.h"
+
+#include <QList>
+
+namespace {
+
+constexpr int kVyplataZpravaPracovnik = 5382;
+constexpr quint16 kVyplataSeznamZmen = 17;
+constexpr quint16 kVyplataDataZmen = 13;
+
+bool vyplataPlatneDatum(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid;
+}
+
+COleDateTime vyplataPrvniDen(const CAoObdobi& obdobi)
+{
+    COleDateTime datum;
+    datum.SetDate(obdobi.rok, obdobi.mesic, 1);
+    return datum;
+}
+
+} // namespace
+
+CBoVyplataZpracovani::CBoVyplataZpracovani(CBoCasovyStav& stav, CBoVyplataStroj& stroj, quint8 krok,
+                                           qint32 mzdl, qint32 pracovnik)
+    : m_stav(stav), m_stroj(stroj), m_krok(krok), m_mzdl(mzdl), m_pracovnik(pracovnik),
+      m_obdobi(stav.GetAktualni())
+{
+    // From step 27 on the current period has already moved past the job month.
+    if (krok % 100 >= 27)
+        m_obdobi = m_obdobi.GetPrev();
+    m_predem = vyplataPlatneDatum(m_stav.GetStavMes().GetDatumVyuctPredRef(m_obdobi));
+    // The user may keep another support-period limit in the first line of the settings of the
+    // list of changes.
+    if (const CAoSestParam* nastaveni = m_stav.FindUzivNastaveni(kVyplataSeznamZmen)) {
+        const QString radek = nastaveni->txt_param.section(u'\n', 0, 0);
+        bool ok = false;
+        const qint32 dny = radek.trimmed().toInt(&ok);
+        if (ok)
+            m_hranice = dny;
+    }
+}
+
+void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum)
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    m_platby.Clear();
+    data.LoadPlatbyKonfig(m_platby);
+
+    // A settlement run restored beyond its first step: the period state's flag follows the
+    // step it stopped at.
+    if (m_krok % 100 > 20) {
+        if (isPredem()) {
+            m_predem = false;
+            m_stav.SetMeziUzaverkami(m_krok > 126);
+        } else {
+            m_predem = vyplataPlatneDatum(m_stav.GetStavMes().GetDatumVyuctPredRef(m_obdobi));
+            m_stav.SetMeziUzaverkami(m_krok < 27 && m_predem);
+        }
+    }
+
+    while (m_krok != 0) {
+        const quint8 krok = m_krok;
+        try {
+            runKrok(progress, datum);
+        } catch (const CBoZpracovaniChyba&) {
+            throw;
+        } catch (const CDaoProgramEnd&) {
+            // The database error ends the program; its step was rolled back, and the log
+            // keeps which step it was.
+            m_stav.WriteLog(
+                QStringLiteral("Krok %1 %2 se nezdařil.").arg(krok).arg(QStringLiteral("výplaty")));
+            throw;
+        } catch (const std::exception& e) {
+            throw CBoZpracovaniChyba(krok, QString::fromStdString(e.what()));
+        }
+    }
+}
+
+void CBoVyplataZpracovani::uloz()
+{
+    CBoZpracovaniZapis::SaveVyplataZpracovani(*m_stav.GetData(), m_stav.GetFirma(), m_krok, m_mzdl,
+                                              m_pracovnik);
+}
+
+void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& datum)
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    // One step, one transaction: a step that fails leaves nothing of itself behind. The walks
+    // commit per employee instead.
+    const auto krokVTransakci = [&](quint8 dalsi, auto&& prace) {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        prace();
+        m_krok = dalsi;
+        uloz();
+        scope.Commit();
+    };
+    const std::array<int, 4> konecne{1, 0, 0, 1};
+    const std::array<int, 4> predem{1, 0, 1, 0};
+
+    switch (m_krok % 100) {
+    case 1:
+        zalohyZacatek(datum);
+        break;
+    case 2:
+        zalohyPruchod(progress);
+        break;
+    case 3:
+        krokVTransakci(0, [&] {
+            sestavy(CBoSestavyVyplaty::Vyber::Zalohove, m_stav.GetObdobi(), {1, 1, 0, 0},
+                    QStringLiteral("zálohové"));
+        });
+        break;
+    case 20:
+        vyuctovaniZacatek(datum);
+        break;
+    case 21:
+        krokVTransakci(kod(22), [&] {
+            if (m_obdobi.mesic == 1 && m_stav.GetUzavrenRok() == 0 && (isPredem() || !m_predem) &&
+                !m_obdobi.IsEqual(m_stav.GetObdobiZacatekZpracovani()))
+                sestavy(CBoSestavyVyplaty::Vyber::Rocni, m_stav.GetObdobi(), {1, 1, 1, 1},
+                        QStringLiteral("roční"));
+        });
+        break;
+    case 22:
+        krokVTransakci(kod(23), [&] { svatky(); });
+        break;
+    case 23:
+        krokVTransakci(kod(24), [&] { m_pracovnik = 0; });
+        break;
+    case 24:
+        vyuctovaniPruchod(progress);
+        break;
+    case 25:
+        krokVTransakci(kod(26), [] {});
+        break;
+    case 26:
+        dalsiMesic();
+        break;
+    case 27:
+        krokVTransakci(kod(28), [&] {
+            if (isPredem()) {
+                sestavy(CBoSestavyVyplaty::Vyber::Uzaverkove, m_stav.GetObdobi(), predem,
+                        QStringLiteral("uzávěrkové"));
+            } else {
+                m_stav.SelectMinuleObdobi(m_obdobi);
+                sestavy(CBoSestavyVyplaty::Vyber::Uzaverkove, m_stav.GetObdobi(), konecne,
+                        QStringLiteral("uzávěrkové"));
+                m_stav.ResetObdobi();
+            }
+        });
+        break;
+    case 28:
+        krokVTransakci(kod(29), [&] {
+            sestavy(CBoSestavyVyplaty::Vyber::Mesicni, m_stav.GetObdobi(),
+                    isPredem() ? predem : konecne, QStringLiteral("měsíční"));
+        });
+        break;
+    case 29:
+        krokVTransakci(0, [&] {
+            if (!isPredem() && m_stav.GetAktualni().mesic == 1)
+                sestavy(CBoSestavyVyplaty::Vyber::Rocni, m_stav.GetObdobi(), {1, 1, 1, 1},
+                        QStringLiteral("roční"));
+        });
+        break;
+    default:
+        // A damaged step code: the job cannot know where it stood, so it ends without touching
+        // any data and says so.
+        throw CBoZpracovaniChyba(m_krok, QStringLiteral("neznámý krok zpracování"));
+    }
+}
+
+void CBoVyplataZpracovani::zalohyZacatek(const COleDateTime& datum)
+{
+    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
+    m_krok = 2;
+    m_pracovnik = 0;
+    m_stav.GetStavMes().SetDatumZaloh(true, GetObdobiKod(m_stav.GetAktualni()), &datum);
+    uloz();
+    scope.Commit();
+}
+
+void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    QList<qint32> pracovnici;
+    data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, false, false);
+    progress.SetRange(0, int(pracovnici.size()));
+    for (const qint32 id : pracovnici) {
+        if (id <= m_pracovnik)
+            continue; // finished before the run was broken off
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        m_pracovnik = id;
+        if (m_stroj.OpenPracovnik(id, false)) {
+            progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
+            progress.StepIt();
+            if (m_stroj.GetStavPomeruObdobi(m_obdobi) != -2)
+                m_stroj.PrepareZalohy();
+            m_stroj.ClosePracovnik();
+        }
+        uloz();
+        scope.Commit();
+    }
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    m_pracovnik = 0;
+    m_krok = 3;
+    uloz();
+    scope.Commit();
+}
+
+void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
+{
+    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
+    const CAoObdobi dalsi = m_obdobi.GetNext();
+    CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi puvodni = aktualni;
+    aktualni = dalsi;
+    try {
+        m_stav.GetStavMes().UzavritMesic(true, m_krok, m_stav.IsMeziUzaverkamiFlag(),
+                                         GetObdobiKod(m_obdobi), GetObdobiKod(dalsi), datum);
+    } catch (...) {
+        aktualni = puvodni;
+        throw;
+    }
+    aktualni = puvodni;
+    m_krok = kod(21);
+    uloz();
+    if (!isPredem() && m_obdobi.mesic == 12) {
+        const quint16 rok = m_obdobi.rok;
+        m_stav.GetStavZps().PrenestRok(true, rok, quint16(rok + 1));
+        m_stav.GetStavStat().PrenestRok(true, rok, quint16(rok + 1));
+        m_stav.GetStavDefault().PrenestRok(true, rok, quint16(rok + 1));
+        m_stav.SetUzavrenRok(0);
+    }
+    scope.Commit();
+}
+
+void CBoVyplataZpracovani::svatky()
+{
+    if (m_obdobi.mesic < 11)
+        return;
+    // The holidays of the latest year are taken over into the year after the job year; only
+    // the days the firm does not have yet are written, so a repeated step adds nothing.
+    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CBoSez1<CAoSvatek> svatky = konfig.GetSvatky();
+    PrevezmiSvatkyRokuVSeznamu(svatky, m_obdobi.rok + 1);
+    CDaoZulpasData& data = *m_stav.GetData();
+    for (const CAoSvatek& svatek : svatky) {
+        if (svatek.datum.GetYear() != m_obdobi.rok + 1 || konfig.IsSvatek(svatek.datum))
+            continue;
+        CDaoSvatekRow radek;
+        radek.datum = svatek.datum;
+        radek.velikonoce = svatek.velikonoce;
+        data.InsertSvatek(m_stav.GetFirma(), radek);
+        konfig.AddSvatek(svatek.datum, svatek.velikonoce);
+    }
+}
+
+void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    QList<qint32> pracovnici;
+    data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, isPredem(), !isPredem());
+    progress.SetRange(0, int(pracovnici.size()));
+
+    // A resumed walk keeps its messages; a new one starts an empty list, except that the normal
+    // run of a month already paid once keeps the first run's rows.
+    const bool smazat = m_pracovnik == 0 && (isPredem() || !m_stav.IsMeziUzaverkamiFlag());
+    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, smazat);
+
+    for (const qint32 id : pracovnici) {
+        if (id <= m_pracovnik)
+            continue;
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        m_pracovnik = id;
+        if (m_stav.GetKonfigRef().kontrola_dob != 0)
+            kontrolaPodpurciDoby(id);
+        if (m_stroj.OpenPracovnik(id, false)) {
+            progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
+            progress.StepIt();
+            const qint32 socialni = m_stroj.GetUradSocialni();
+            const qint32 zdravotni = m_stroj.GetZdravPojistovna();
+            const CBoVyuctovaniPracovnika sumy = m_stroj.VyuctujPracovnika(m_obdobi.GetNext());
+            uloz();
+            pricistSumy(sumy, socialni, zdravotni);
+        } else {
+            uloz();
+        }
+        scope.Commit();
+    }
+    data.EndVyuctZmeny(kVyplataDataZmen);
+
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    m_pracovnik = 0;
+    m_krok = kod(25);
+    if (isPredem())
+        m_stav.GetStavMes().VyrovnatPreplatky(true, m_obdobi);
+    else
+        m_stav.GetStavMes().VyrovnatPreplatkyPo1(true, m_obdobi.GetNext());
+    uloz();
+    scope.Commit();
+}
+
+void CBoVyplataZpracovani::kontrolaPodpurciDoby(qint32 pracovnik)
+{
+    if (!m_stroj.OpenPracovnik(pracovnik, true))
+        return;
+    const CAoObdobi dalsi = m_obdobi.GetNext();
+    std::vector<CBoPodpurciDoba> doby;
+    if (m_stroj.GetStavPomeruObdobi(dalsi) != -2)
+        doby = m_stroj.GetDnyPodpurciDoby();
+    m_stroj.ClosePracovnik();
+
+    CDaoZulpasData& data = *m_stav.GetData();
+    for (const CBoPodpurciDoba& doba : doby) {
+        const qint32 dny = doba.dny / 100;
+        if (dny <= m_hranice)
+            continue;
+        const QString text =
+            dny <= kHranicePodpurciDoby
+                ? QStringLiteral("Dny podpůrčí doby z poslední pracovní neschopnosti činí (%1), "
+                                 "poměr (%2)!")
+                      .arg(dny)
+                      .arg(doba.pomer)
+                : QStringLiteral("Dny podpůrčí doby z posl.prac.nesch. činí (%1), poměr (%2), "
+                                 "překročena hranice 270 dnů!")
+                      .arg(dny)
+                      .arg(doba.pomer);
+        data.AddVyuctZmenaPrac(kVyplataSeznamZmen, pracovnik, data.GetPracovnikJmeno(pracovnik),
+                               QString(), text, vyplataPrvniDen(dalsi));
+    }
+}
+
+void CBoVyplataZpracovani::pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint32 socialni,
+                                       qint32 zdravotni)
+{
+    CBoStavMes& stavMes = m_stav.GetStavMes();
+    const quint16 mesic = GetObdobiKod(isPredem() ? m_obdobi : m_obdobi.GetNext());
+    const auto sr = [&](qint32 urad, qint32 castka) {
+        if (isPredem())
+            stavMes.AddPreplatekSr(true, mesic, urad, 0, castka);
+        else
+            stavMes.AddPreplatekSrPo1(true, mesic, urad, 0, castka);
+    };
+    if (sumy.socialni != 0 || sumy.zdravotni != 0) {
+        sr(socialni, sumy.socialni);
+        sr(zdravotni, sumy.zdravotni);
+    }
+    const bool dan = sumy.dan[0] != 0 || sumy.dan[1] != 0 || sumy.dan[2] != 0 || sumy.dan[3] != 0 ||
+                     sumy.srazkova != 0;
+    if (dan) {
+        if (isPredem())
+            stavMes.AddPreplatky(true, mesic, GetUradDane(sumy.utvar), 0, sumy.dan);
+        else
+            stavMes.AddPreplatkyPo1(true, mesic, GetUradDane(sumy.utvar), 0, sumy.dan);
+        sr(GetUradDaneSrazkove(sumy.utvar), sumy.srazkova);
+    }
+}
+
+void CBoVyplataZpracovani::dalsiMesic()
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi puvodni = aktualni;
+    const bool puvodniPredem = m_stav.IsMeziUzaverkamiFlag();
+    try {
+        if (isPredem()) {
+            m_stav.SetMeziUzaverkami(true);
+            m_krok = 127;
+        } else {
+            aktualni = m_obdobi.GetNext();
+            m_stroj.SetObdobi(aktualni);
+            m_stav.SetMeziUzaverkami(false);
+            m_krok = 27;
+            CBoZpracovaniZapis::SavePocitaneObdobi(data, m_stav.GetFirma(), aktualni);
+        }
+        uloz();
+        scope.Commit();
+    } catch (...) {
+        aktualni = puvodni;
+        m_stav.SetMeziUzaverkami(puvodniPredem);
+        m_krok = kod(26);
+        throw;
+    }
+    m_stav.GetTarifStav().Reset();
+}
+
+void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,
+                                   const std::array<int, 4>& args, const QString& popis)
+{
+    if (m_sestavy) {
+        m_sestavy->Spustit(vyber, obdobi, args);
+        return;
+    }
+    // Without the report runs the user learns from the list of changes which reports to
+    // make by hand.
+    CDaoZulpasData& data = *m_stav.GetData();
+    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, false);
+    data.AddVyuctZmenaPrac(
+        kVyplataSeznamZmen, 0, QString(), QString(),
+        QStringLiteral("Sestavy (%1) za %2/%3 nebyly vytvořeny: zpracování sestav není k "
+                       "dispozici.")
+            .arg(popis)
+            .arg(obdobi.mesic)
+            .arg(obdobi.rok),
+        vyplataPrvniDen(obdobi));
+    data.EndVyuctZmeny(kVyplataDataZmen);
+}
+
+qint32 CBoVyplataZpracovani::urad(quint16 kod, qint32 utvar) const
+{
+    const CAoPlatbaKonfig* platba = m_platby.FindPlatbaUtvaru(kod, utvar);
+    if (!platba || platba->org_id == 0)
+        platba = m_platby.FindPlatbaFirmy(kod);
+    if (platba && platba->org_id != 0)
+        return platba->org_id;
+    return m_stav.GetKonfigRef().fin_urad;
+}
+
+qint32 CBoVyplataZpracovani::GetUradDane(qint32 utvar) const
+{
+    return urad(3000, utvar);
+}
+
+qint32 CBoVyplataZpracovani::GetUradDaneSrazkove(qint32 utvar) const
+{
+    return urad(3001, utvar);
+}
