@@ -116,6 +116,7 @@ public:
 
 private:
     CAoPracPomerS* m_pomer = nullptr;
+
 public:
     // ---- assessment bases of the relation month ----
     // Each base is held as the month's own result items of the base's code whose value fields
@@ -127,7 +128,8 @@ public:
     qint64 GetZaklad2008(quint16 kod) const;
     // `pocdal` and `cislo_cinnost`.
     qint64 GetZakladCast(quint16 kod) const;
-    // `sazba`, `pocjed`, `pocdal`, `cislo_stred`, plus `hodnota` and `cislo_cinnost` with `sezbytkem`.
+    // `sazba`, `pocjed`, `pocdal`, `cislo_stred`, plus `hodnota` and `cislo_cinnost` with
+    // `sezbytkem`.
     qint64 GetZakladCasti(quint16 kod, bool sezbytkem) const;
     // The relation's shares of the employer's taxable contributions (own result items 3000
     // to 3002): social `pocjed`, pension `sazba`, health `pocdal`.
@@ -162,8 +164,8 @@ public:
     // `omezit` a room gives no more than it holds. Writes `sazba` (the whole assigned),
     // `cislo_stred` (from room 2) and `cislo_zakazka` (from room 3); returns the whole
     // assigned, 0 without the item (`nalezeno` left as it was, else set).
-    qint64 RozdelPolozku(quint16 kod, bool& nalezeno, bool omezit, qint64& misto1,
-                         qint64& misto2, qint64& misto3);
+    qint64 RozdelPolozku(quint16 kod, bool& nalezeno, bool omezit, qint64& misto1, qint64& misto2,
+                         qint64& misto3);
 
 public:
     // ---- days of the minimum health-insurance base ----
@@ -173,4 +175,3 @@ public:
     void OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
                            std::array<quint8, 31>& znacky) const;
 };
-

@@ -435,6 +435,7 @@ private:
 
     qint32 m_souhrnny = 0;
     CAoObdobi m_obdobi;
+
 public:
     // ---- assessment bases of one relation and their sums ----
     // A relation is given by its record (its number is used) or its number; every base is 0
@@ -481,14 +482,13 @@ public:
     // Caps the item `kodPolozky` of every relation begun by the month at its base `kodZakladu`
     // (see CBoPomerMes::OmezPolozku) and returns what the bases leave above the items, plus
     // the taxable contributions for the social (3015) or health (3021) base.
-    qint64 OmezPolozkyPomeru(bool omezit, quint16 kodZakladu, quint16 kodPolozky,
-                             bool& nalezeno);
+    qint64 OmezPolozkyPomeru(bool omezit, quint16 kodZakladu, quint16 kodPolozky, bool& nalezeno);
     // Distributes the item `kodPolozky` of every relation begun by the month over the three
     // rooms (see CBoPomerMes::RozdelPolozku), each relation's own bases taken out of the rooms
     // first; returns the sum of the rooms as given less what was assigned.
-    qint64 RozdelZakladPomerum(bool omezit, quint16 kodZakladu, quint16 kodPolozky,
-                               bool& nalezeno, qint64& misto1, quint16 kod2, qint64& misto2,
-                               quint16 kod3, qint64& misto3);
+    qint64 RozdelZakladPomerum(bool omezit, quint16 kodZakladu, quint16 kodPolozky, bool& nalezeno,
+                               qint64& misto1, quint16 kod2, qint64& misto2, quint16 kod3,
+                               qint64& misto3);
 
 public:
     // ---- minimum health-insurance base ----
@@ -527,7 +527,6 @@ public:
     COleDateTime GetZacatekUcastiZdr() const;
     COleDateTime GetKonecPomeru() const;
 };
-
 
 // True when the month's period lies before the current period.
 bool IsMinulyMesic(const CBoPracMes& mesic, const CAoObdobi& aktualni);
