@@ -121,9 +121,6 @@ public:
     // ---- assessment bases of the relation month ----
     // Each base is held as the month's own result items of the base's code whose value fields
     // carry parts of it; the sums run over those items. Amounts in hundredths.
-    // All six value fields: `hodnota`, `sazba`, `pocjed`, `pocdal`, `cislo_stred`,
-    // `cislo_cinnost`.
-    qint64 GetZaklad(quint16 kod) const;
     // The form of 2008: `hodnota`, `pocjed`, `pocdal`, `cislo_cinnost`.
     qint64 GetZaklad2008(quint16 kod) const;
     // `pocdal` and `cislo_cinnost`.

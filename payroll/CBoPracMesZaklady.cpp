@@ -301,7 +301,7 @@ qint64 CBoPracMes::SumaZakladZdrOrgMes(int) const
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
         if (m_obdobi.GetRok() > 2008 && pomerMes.IsUcastZdrMes())
-            suma += pomerMes.GetZaklad(3023);
+            suma += pomerMes.GetZakladZdrOrg(m_obdobi);
     }
     return suma;
 }
@@ -311,7 +311,7 @@ qint64 CBoPracMes::SumaZakladZdrPracMes(int) const
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
         if (m_obdobi.GetRok() > 2008 && pomerMes.IsUcastZdrMes())
-            suma += pomerMes.GetZaklad(3022);
+            suma += pomerMes.GetZakladZdrPrac(m_obdobi);
     }
     return suma;
 }

@@ -27,6 +27,14 @@ template <class Pole> qint64 pomerZakladyPrispevky(const std::list<CBoMzdaS>& vy
     return suma;
 }
 
+// The full form of a base: all six value fields of the items.
+qint64 pomerZakladyPlny(const std::list<CBoMzdaS>& vysledky, quint16 kod)
+{
+    return pomerZakladySuma(vysledky, kod, [](const CBoMzdaS& p) {
+        return qint64(p.hodnota) + p.sazba + p.pocjed + p.pocdal + p.cislo_stred + p.cislo_cinnost;
+    });
+}
+
 CBoMzdaS* pomerZakladyPrvni(std::list<CBoMzdaS>& vysledky, quint16 kod)
 {
     for (CBoMzdaS& polozka : vysledky) {
@@ -49,13 +57,6 @@ qint64 pomerZakladyVezmi(qint64& misto, qint64 x, bool omezit)
 }
 
 } // namespace
-
-qint64 CBoPomerMes::GetZaklad(quint16 kod) const
-{
-    return pomerZakladySuma(m_vysledky, kod, [](const CBoMzdaS& p) {
-        return qint64(p.hodnota) + p.sazba + p.pocjed + p.pocdal + p.cislo_stred + p.cislo_cinnost;
-    });
-}
 
 qint64 CBoPomerMes::GetZaklad2008(quint16 kod) const
 {
@@ -97,19 +98,19 @@ qint64 CBoPomerMes::GetPodilPrispevkuZdr() const
 
 qint64 CBoPomerMes::GetZakladSocPrisp(const CAoObdobi& obdobi, bool sPrispevky) const
 {
-    const qint64 zaklad = obdobi.GetRok() > 2008 ? GetZaklad(3015) : 0;
+    const qint64 zaklad = obdobi.GetRok() > 2008 ? pomerZakladyPlny(m_vysledky, 3015) : 0;
     return zaklad + (sPrispevky ? GetPodilPrispevkuSoc() : 0);
 }
 
 qint64 CBoPomerMes::GetZakladDuchPrisp(const CAoObdobi& obdobi, bool sPrispevky) const
 {
-    const qint64 zaklad = obdobi.GetRok() > 2008 ? GetZaklad(3018) : 0;
+    const qint64 zaklad = obdobi.GetRok() > 2008 ? pomerZakladyPlny(m_vysledky, 3018) : 0;
     return zaklad + (sPrispevky ? GetPodilPrispevkuDuch() : 0);
 }
 
 qint64 CBoPomerMes::GetZakladZdrPrisp(const CAoObdobi& obdobi, bool sPrispevky) const
 {
-    const qint64 zaklad = obdobi.GetRok() > 2008 ? GetZaklad(3021) : 0;
+    const qint64 zaklad = obdobi.GetRok() > 2008 ? pomerZakladyPlny(m_vysledky, 3021) : 0;
     return zaklad + (sPrispevky ? GetPodilPrispevkuZdr() : 0);
 }
 
@@ -136,12 +137,12 @@ qint64 CBoPomerMes::GetZakladZdr(const CAoObdobi& obdobi, bool sPrispevky) const
 
 qint64 CBoPomerMes::GetZakladZdrOrg(const CAoObdobi& obdobi) const
 {
-    return obdobi.GetRok() > 2008 ? GetZaklad(3023) : GetZaklad2008(3023);
+    return obdobi.GetRok() > 2008 ? pomerZakladyPlny(m_vysledky, 3023) : GetZaklad2008(3023);
 }
 
 qint64 CBoPomerMes::GetZakladZdrPrac(const CAoObdobi& obdobi) const
 {
-    return obdobi.GetRok() > 2008 ? GetZaklad(3022) : GetZaklad2008(3022);
+    return obdobi.GetRok() > 2008 ? pomerZakladyPlny(m_vysledky, 3022) : GetZaklad2008(3022);
 }
 
 bool CBoPomerMes::IsUcastDuchMes() const
