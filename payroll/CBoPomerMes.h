@@ -121,4 +121,59 @@ public:
 
 private:
     CAoPracPomerS* m_pomer = nullptr;
+
+public:
+    // ---- assessment bases of the relation month ----
+    // Each base is held as the month's own result items of the base's code whose value fields
+    // carry parts of it; the sums run over those items. Amounts in hundredths.
+    // The form of 2008: `hodnota`, `pocjed`, `pocdal`, `cislo_cinnost`.
+    qint64 GetZaklad2008(quint16 kod) const;
+    // `pocdal` and `cislo_cinnost`.
+    qint64 GetZakladCast(quint16 kod) const;
+    // `sazba`, `pocjed`, `pocdal`, `cislo_stred`, plus `hodnota` and `cislo_cinnost` with
+    // `sezbytkem`.
+    qint64 GetZakladCasti(quint16 kod, bool sezbytkem) const;
+    // The relation's shares of the employer's taxable contributions (own result items 3000
+    // to 3002): social `pocjed`, pension `sazba`, health `pocdal`.
+    qint64 GetPodilPrispevkuSoc() const;
+    qint64 GetPodilPrispevkuDuch() const;
+    qint64 GetPodilPrispevkuZdr() const;
+    // After 2008 the full base 3015, 3018 or 3021 (0 for earlier years) plus, with
+    // `sPrispevky`, the share of the contributions.
+    qint64 GetZakladSocPrisp(const CAoObdobi& obdobi, bool sPrispevky) const;
+    qint64 GetZakladDuchPrisp(const CAoObdobi& obdobi, bool sPrispevky) const;
+    qint64 GetZakladZdrPrisp(const CAoObdobi& obdobi, bool sPrispevky) const;
+    // After 2008 the base with contributions above; in 2008 the 2008 form of 3015 / 3021
+    // alone; before 2008 that form plus, with `sPrispevky`, the share of the contributions.
+    qint64 GetZakladSoc(const CAoObdobi& obdobi, bool sPrispevky) const;
+    qint64 GetZakladZdr(const CAoObdobi& obdobi, bool sPrispevky) const;
+    // The health base of the employer's part 3023 / the employee's part 3022: the full form
+    // after 2008, the 2008 form otherwise.
+    qint64 GetZakladZdrOrg(const CAoObdobi& obdobi) const;
+    qint64 GetZakladZdrPrac(const CAoObdobi& obdobi) const;
+    // Pension participation decided for the month: not foreign-insured, item 6000 with
+    // `informace` 0x200, the social (pension) flag without the sickness flag.
+    bool IsUcastDuchMes() const;
+    // Health participation decided for the month: not foreign-insured for health, item 6000
+    // with `informace` 0x400 and the health flag.
+    bool IsUcastZdrMes() const;
+    // The first own result item of the code gets `sazba` = its `pocjed`, or with `omezit` the
+    // limit held between 0 and its `pocjed`; returns that value, 0 without the item (then
+    // `nalezeno` is left as it was, else set).
+    qint64 OmezPolozku(quint16 kod, bool& nalezeno, bool omezit, qint64 limit);
+    // Distributes the first own result item of the code over three rooms: its part `pocdal`
+    // from room 2, `cislo_cinnost` from room 3 and the rest of `pocjed` from room 1; with
+    // `omezit` a room gives no more than it holds. Writes `sazba` (the whole assigned),
+    // `cislo_stred` (from room 2) and `cislo_zakazka` (from room 3); returns the whole
+    // assigned, 0 without the item (`nalezeno` left as it was, else set).
+    qint64 RozdelPolozku(quint16 kod, bool& nalezeno, bool omezit, qint64& misto1, qint64& misto2,
+                         qint64& misto3);
+
+public:
+    // ---- days of the minimum health-insurance base ----
+    // With the relation month subject to the minimum base (IsMinZP), clears the marks of the
+    // days of the month (entry i is day i + 1) on which its relation runs; otherwise leaves
+    // the marks as they are.
+    void OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
+                           std::array<quint8, 31>& znacky) const;
 };

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <functional>
 #include <list>
 #include <span>
@@ -631,6 +632,97 @@ private:
 
     qint32 m_souhrnny = 0;
     CAoObdobi m_obdobi;
+
+public:
+    // ---- assessment bases of one relation and their sums ----
+    // A relation is given by its record (its number is used) or its number; every base is 0
+    // when the month has no month of the relation. After 2008 a base is the relation month's
+    // own; in 2008 and before, a base is 0 when the bases of all relation months sum to a
+    // negative amount, unless the month's premium item 3016 (social) or 3025 (health) carries
+    // `informace` 0x02; in 2008 the first relations of the 2008 lists also carry the
+    // employee-level additions and deductions (taxable contributions, the state-paid and the
+    // minimum health base, overpayments from the past).
+    qint64 GetVymZakladSoc(quint16 cisloPp, bool sPrispevky) const;
+    qint64 GetVymZakladSoc(const CAoPracPomerS& pomer, bool sPrispevky) const;
+    qint64 GetVymZakladSocCasti(quint16 cisloPp, bool sPrispevky, bool vse) const;
+    qint64 GetVymZakladSocCasti(const CAoPracPomerS& pomer, bool sPrispevky, bool vse) const;
+    // After 2008 the relation month's pension base; 0 for 2008 and earlier.
+    qint64 GetVymZakladDuch(quint16 cisloPp, bool sPrispevky) const;
+    qint64 GetVymZakladDuch(const CAoPracPomerS& pomer, bool sPrispevky) const;
+    qint64 GetVymZakladZdr(quint16 cisloPp, bool sPrispevky) const;
+    qint64 GetVymZakladZdr(const CAoPracPomerS& pomer, bool sPrispevky) const;
+    // The health bases of the employer's part 3023 and of the employee's part 3022.
+    qint64 GetVymZakladZdrOrg(quint16 cisloPp) const;
+    qint64 GetVymZakladZdrPrac(quint16 cisloPp) const;
+    // The relation month's last own item 3015 / 3021: `zaklad` = `pocjed` + `pocdal`,
+    // `castka` = `hodnota`. Without a relation month null with the outputs untouched; without
+    // the item null with both 0.
+    const CBoMzdaS* GetPomerZakladSoc(quint16 cisloPp, qint64& zaklad, qint64& castka) const;
+    const CBoMzdaS* GetPomerZakladZdr(quint16 cisloPp, qint64& zaklad, qint64& castka) const;
+    // The relation month's last own item 3024 / 3027: a = `pocjed`, b = `hodnota`; both 0 and
+    // null without the relation month or the item.
+    const CBoMzdaS* GetPomerZdrStat(quint16 cisloPp, qint32& a, qint32& b) const;
+    const CBoMzdaS* GetPomerZdrMin(quint16 cisloPp, qint32& a, qint32& b) const;
+    // Sums over the relation months whose participation is decided for the month (the
+    // argument is not used).
+    qint64 SumaZakladSocMes(int nepouzito = 0) const;
+    qint64 SumaZakladDuchMes(int nepouzito = 0) const;
+    qint64 SumaZakladZdrMes(int nepouzito = 0) const;
+    qint64 SumaZakladZdrOrgMes(int nepouzito = 0) const;
+    qint64 SumaZakladZdrPracMes(int nepouzito = 0) const;
+    // The 2008-form bases of the code over the relations begun by the month.
+    qint64 SumaZaklad2008(quint16 kod) const;
+    // From 2008 (CZulpasException before): the 2008-form bases 3021, 3022, 3023 and the parts
+    // `pocdal` + `cislo_cinnost` of 3022 and 3023, added over every relation month.
+    void SumaZakladyZdr2008(qint64& zdr, qint64& zdrPrac, qint64& zdrOrg, qint64& castPrac,
+                            qint64& castOrg) const;
+    // Caps the item `kodPolozky` of every relation begun by the month at its base `kodZakladu`
+    // (see CBoPomerMes::OmezPolozku) and returns what the bases leave above the items, plus
+    // the taxable contributions for the social (3015) or health (3021) base.
+    qint64 OmezPolozkyPomeru(bool omezit, quint16 kodZakladu, quint16 kodPolozky, bool& nalezeno);
+    // Distributes the item `kodPolozky` of every relation begun by the month over the three
+    // rooms (see CBoPomerMes::RozdelPolozku), each relation's own bases taken out of the rooms
+    // first; returns the sum of the rooms as given less what was assigned.
+    qint64 RozdelZakladPomerum(bool omezit, quint16 kodZakladu, quint16 kodPolozky, bool& nalezeno,
+                               qint64& misto1, quint16 kod2, qint64& misto2, quint16 kod3,
+                               qint64& misto3);
+
+public:
+    // ---- minimum health-insurance base ----
+    // What the payroll engine knows of the open employee: the date from which the employee is
+    // exempt from the minimum base (not valid: none), and the combined state of the employee's
+    // relations on a day (-2 no relation, -1 none runs, 0 to 3 a relation runs). Without the
+    // function the state is read from the records of the month's relation months.
+    struct MinZakladOsoba
+    {
+        MinZakladOsoba(); // no exemption date, the state read from the relation months
+        COleDateTime osvobozeni;
+        std::function<qint8(const COleDateTime&)> stavDne;
+    };
+    // The 31 counting flags of the month (entry i is day i + 1) and the number of counting
+    // days of the month.
+    int GetDnyMinZaklad(std::array<quint8, 31>& dny, const MinZakladOsoba& osoba = {}) const;
+    // The minimum base of the month in hundredths (whole crowns): the minimum wage of the
+    // first day prorated by the counting days.
+    qint64 GetMinZakladMes(const MinZakladOsoba& osoba = {}) const;
+    // The minimum base less the amount, at least 0.
+    qint64 GetZbyvaMinZakladZdr(qint64 castka, const MinZakladOsoba& osoba = {}) const;
+    // GetZbyvaMinZakladZdr of the employer's health premiums of the relation months.
+    qint64 GetDoplatekMinZaklad(const MinZakladOsoba& osoba = {}) const;
+    // The minimum base less a positive amount (a negative one is ignored); below 1 it is 0.
+    qint64 GetZbyvaMinZaklad(qint64 castka, const MinZakladOsoba& osoba = {}) const;
+    // Whether the day is exempt from the minimum base; `vychozi` is the result when `kontrola`
+    // (its low 16 bits) is 0. The period takes no part.
+    bool IsDenBezMinZakladu(const CAoObdobi& obdobi, const COleDateTime& den, int vychozi,
+                            qint32 kontrola, const MinZakladOsoba& osoba = {}) const;
+    // The state-paid health base of the month: `pocjed` of the first own item 3014 when its
+    // periods apply to the month; else 0.
+    qint32 GetZdrStatZaklad() const;
+    // The earliest start of the relations begun by the month, the earliest start of health
+    // participation and the latest end (open counts as the latest); not valid when none.
+    COleDateTime GetZacatekPomeru() const;
+    COleDateTime GetZacatekUcastiZdr() const;
+    COleDateTime GetKonecPomeru() const;
 };
 
 // True when the month's period lies before the current period.
