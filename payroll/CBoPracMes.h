@@ -654,6 +654,15 @@ public:
                                   quint16 cisloPp) const;
     qint32 GetPresahMaxZakladZdr(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
                                  quint16 cisloPp) const;
+    // Another relation of the employee (not `cisloPp`), begun by `datum` (the first day of the
+    // period when empty), whose insurance still covers the date: up to the end of the period
+    // for a relation without an end, else up to six months after its end (the same day number;
+    // a day the month lacks leaves the limit open). `prvni` tells which continuation test
+    // matched; `zacatek` and `konec` are the relation's dates. The last match in list order
+    // gives the outputs; false, with the outputs empty, when none matches.
+    bool FindNavazujiciPomer(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
+                             COleDateTime datum, bool& prvni, COleDateTime& zacatek,
+                             COleDateTime& konec) const;
 
 private:
     void copyFrom(const CBoPracMes& other);

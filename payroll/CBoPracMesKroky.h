@@ -177,4 +177,9 @@ public:
     // social-insurance base, 2 the pension-insurance base, 3 the health-insurance base.
     virtual qint64 SumMesRadky(const CBoPomerMes& pomer, int vyber, int rok, int odMesice,
                                int doMesice) = 0;
+    // Whether the relation's insurance continues into another relation for the period: the
+    // test of a relation whose participation was decided by its insurance date, and the second
+    // test that also admits a relation without one.
+    virtual bool IsUcastNavaz(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) = 0;
+    virtual bool IsUcastNavaz2(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) = 0;
 };

@@ -1,4 +1,6 @@
+#include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
+#include "common/Datum.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/RedukovaneZaklady.h"
@@ -232,4 +234,66 @@ qint32 CBoPracMes::GetPresahMaxZakladZdr(CBoPracMesKroky& kroky, const CAoObdobi
     const qint64 predtim = SumMesRadkyPomeru(kroky, 3, rok, 1, obdobi.GetMesic() - 1);
     const auto zdr = [](const CBoPomerMes& p) { return PojPomeruZakladMesice(p, 3025); };
     return PojPomeruPresah(*this, m_ucastZdr, predtim, rok, cisloPp, zdr, zdr);
+}
+
+namespace {
+
+// The end date moved six months on with its day number kept; a day the target month lacks
+// gives a date that is not valid, which the comparisons take as an open limit.
+COleDateTime PojPomeruKonecPlus6(const COleDateTime& konec)
+{
+    int rok = konec.GetYear();
+    int mesic = konec.GetMonth() + 6;
+    if (mesic > 12) {
+        mesic -= 12;
+        ++rok;
+    }
+    COleDateTime mez;
+    mez.SetDate(rok, mesic, konec.GetDay());
+    return mez;
+}
+
+} // namespace
+
+bool CBoPracMes::FindNavazujiciPomer(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+                                     quint16 cisloPp, COleDateTime datum, bool& prvni,
+                                     COleDateTime& zacatek, COleDateTime& konec) const
+{
+    prvni = false;
+    zacatek = InitDatumNull();
+    konec = InitDatumNull();
+    if (datum.GetStatus() != COleDateTime::valid)
+        datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+
+    bool nalezen = false;
+    for (const CBoPomerMes& pomerMes : m_pomery) {
+        const CAoPracPomerS* pomer = pomerMes.GetPomer();
+        if (!pomer || pomer->cislo_pp == cisloPp || IsDatumGreaterDo(pomer->praczac, datum))
+            continue;
+        CAoObdobi vztazne = obdobi;
+        COleDateTime mez;
+        if (pomer->prackon.GetStatus() != COleDateTime::valid) {
+            mez = InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
+                            GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic()));
+        } else {
+            vztazne = CAoObdobi(pomer->prackon.GetMonth(), pomer->prackon.GetYear());
+            mez = PojPomeruKonecPlus6(pomer->prackon);
+        }
+        if (IsDatumGreaterDo(datum, mez))
+            continue;
+        bool shoda = false;
+        if (kroky.IsUcastNavaz(*pomer, vztazne)) {
+            prvni = true;
+            shoda = true;
+        } else if (kroky.IsUcastNavaz2(*pomer, vztazne)) {
+            prvni = false;
+            shoda = true;
+        }
+        if (shoda) {
+            zacatek = pomer->praczac;
+            konec = pomer->prackon;
+            nalezen = true;
+        }
+    }
+    return nalezen;
 }

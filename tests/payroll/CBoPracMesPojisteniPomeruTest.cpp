@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
+#include "common/Datum.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
 
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -108,6 +110,22 @@ public:
         return it == radky.end() ? 0 : it->second;
     }
 
+    bool IsUcastNavaz(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) override
+    {
+        dotazy << QStringLiteral("%1 %2/%3")
+                      .arg(pomer.cislo_pp)
+                      .arg(obdobi.GetMesic())
+                      .arg(obdobi.GetRok());
+        return navaz.count(pomer.cislo_pp) != 0;
+    }
+    bool IsUcastNavaz2(const CAoPracPomerS& pomer, const CAoObdobi&) override
+    {
+        return navaz2.count(pomer.cislo_pp) != 0;
+    }
+
+    std::set<quint16> navaz;
+    std::set<quint16> navaz2;
+    QStringList dotazy;
     CAoObdobi aktualni;
     QStringList log;
     QStringList rozsahy;
@@ -337,6 +355,75 @@ TEST_F(PojisteniPomeruTest, NoPartAboveTheMaximumWithoutEntryOrMaximumAndBeyond3
     Zaklad(1, 3016, 2000000000);
     Zaklad(1, 3016, 2000000000);
     EXPECT_THROW(m_mesic.GetPresahMaxZakladSoc(m_kroky, obdobi, 1), CZulpasException);
+}
+
+TEST_F(PojisteniPomeruTest, ContinuingRelationCoversUpToSixMonthsAfterItsEnd)
+{
+    // Relation 1 is the one asked about; relation 2 ended, relation 3 runs on.
+    m_pomery[0].praczac = InitDatum(2009, 1, 1);
+    m_pomery[1].praczac = InitDatum(2008, 3, 1);
+    m_pomery[2].praczac = InitDatum(2010, 2, 1);
+    m_kroky.navaz = {1, 2};
+    struct Pripad
+    {
+        const char* nazev;
+        COleDateTime konec2;
+        COleDateTime datum;
+        bool nalezen;
+        quint16 pomer;  // whose dates come out
+        QString dotaz2; // the period relation 2 is asked for, empty when not asked
+    };
+    const Pripad pripady[] = {
+        // 31 August moved on six months is 31 February, which is no date: the limit is open.
+        {"end 31.8., late date", InitDatum(2010, 8, 31), InitDatum(2011, 3, 15), true, 2,
+         "2 8/2010"},
+        {"end 15.8., on the limit", InitDatum(2010, 8, 15), InitDatum(2011, 2, 15), true, 2,
+         "2 8/2010"},
+        {"end 15.8., after the limit", InitDatum(2010, 8, 15), InitDatum(2011, 2, 16), false, 0,
+         ""},
+        {"end 15.11., into the next year", InitDatum(2010, 11, 15), InitDatum(2011, 5, 15), true, 2,
+         "2 11/2010"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        m_pomery[1].prackon = p.konec2;
+        m_kroky.dotazy.clear();
+        bool prvni = false;
+        COleDateTime zacatek, konec;
+        EXPECT_EQ(m_mesic.FindNavazujiciPomer(m_kroky, CAoObdobi(9, 2010), 1, p.datum, prvni,
+                                              zacatek, konec),
+                  p.nalezen);
+        EXPECT_EQ(prvni, p.nalezen);
+        EXPECT_EQ(GetDatumInt(zacatek), p.pomer ? GetDatumInt(m_pomery[p.pomer - 1].praczac) : 0);
+        EXPECT_EQ(m_kroky.dotazy.join(QLatin1Char(',')),
+                  p.dotaz2); // relation 3 only covers September
+    }
+}
+
+TEST_F(PojisteniPomeruTest, ContinuingRelationWithoutEndCoversTheMonthAndTheLastMatchWins)
+{
+    m_pomery[1].praczac = InitDatum(2008, 3, 1);
+    m_pomery[2].praczac = InitDatum(2009, 6, 1);
+    m_pomery[2].prackon = InitDatum(2010, 4, 30);
+    m_kroky.navaz = {1};
+    m_kroky.navaz2 = {2, 3};
+    bool prvni = true;
+    COleDateTime zacatek, konec;
+    // An empty date is the first day of the period; both relations match the second test, the
+    // later one in the list gives the outputs.
+    EXPECT_TRUE(m_mesic.FindNavazujiciPomer(m_kroky, CAoObdobi(5, 2010), 1, InitDatumNull(), prvni,
+                                            zacatek, konec));
+    EXPECT_FALSE(prvni);
+    EXPECT_EQ(GetDatumInt(zacatek), 20090601);
+    EXPECT_EQ(GetDatumInt(konec), 20100430);
+    EXPECT_EQ(m_kroky.dotazy.join(','), "2 5/2010,3 4/2010"); // never the asked relation 1
+
+    // After the end of the month a relation without an end no longer covers the date.
+    m_pomery[2].praczac = InitDatumNull(); // an empty start counts as not yet begun
+    EXPECT_FALSE(m_mesic.FindNavazujiciPomer(m_kroky, CAoObdobi(5, 2010), 1, InitDatum(2010, 6, 1),
+                                             prvni, zacatek, konec));
+    EXPECT_EQ(GetDatumInt(zacatek), 0);
+    EXPECT_EQ(GetDatumInt(konec), 0);
 }
 
 } // namespace

@@ -230,6 +230,8 @@ public:
     {
     }
     qint64 SumMesRadky(const CBoPomerMes&, int, int, int, int) override { return 0; }
+    bool IsUcastNavaz(const CAoPracPomerS&, const CAoObdobi&) override { return false; }
+    bool IsUcastNavaz2(const CAoPracPomerS&, const CAoObdobi&) override { return false; }
 
     // The entries of the log that start with the text.
     QStringList s(const QString& zacatek) const
