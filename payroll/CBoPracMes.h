@@ -627,6 +627,44 @@ public:
     void ComputeZarazeniPenz(qint64 zaklad, const CBoPrispevkyVstup& vstup);
     void ComputeZarazeniZiv(const CBoPrispevkyVstup& vstup);
 
+    // ---- insurance of the relations and the annual maximum assessment base ----
+    // From 2009 (not for a past month of another year than `kroky`' current period): the
+    // shares of items 3000 to 3002 go to the participating relations, then every relation of
+    // the social list runs its social and pension steps and every relation of the health list
+    // its health steps, each step over the whole list before the next begins.
+    void ComputePojisteniPomeru(CBoPracMesKroky& kroky);
+    // The first entry of the social (health) list with the relation number; null when none.
+    const CBoUcastPomeru* FindUcastSoc(quint16 cisloPp) const;
+    const CBoUcastPomeru* FindUcastZdr(quint16 cisloPp) const;
+    // The relation's participation was decided for the month: social (code 1 or 2, and 3),
+    // health (codes 2 and 3).
+    bool IsUcastSocRozhodnuta(quint16 cisloPp) const;
+    bool IsUcastZdrRozhodnuta(quint16 cisloPp) const;
+    static bool IsUcastSocInfo(const CAoPojPPInfo& info);
+    static bool IsUcastObeInfo(const CAoPojPPInfo& info);
+    // The relations' stored month rows summed over all relation months (0 for an empty range).
+    qint64 SumMesRadkyPomeru(CBoPracMesKroky& kroky, int vyber, int rok, int odMesice,
+                             int doMesice) const;
+    // The part of the relation's social (3016), pension (3019) or health (3025) base of the
+    // period that lies above the year's maximum left after the earlier months and the relations
+    // listed before it; 0 for a relation without an entry in the list and in a year without a
+    // maximum. Throws CZulpasException for an amount beyond 32 bits.
+    qint32 GetPresahMaxZakladSoc(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+                                 quint16 cisloPp) const;
+    qint32 GetPresahMaxZakladDuch(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+                                  quint16 cisloPp) const;
+    qint32 GetPresahMaxZakladZdr(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+                                 quint16 cisloPp) const;
+    // Another relation of the employee (not `cisloPp`), begun by `datum` (the first day of the
+    // period when empty), whose insurance still covers the date: up to the end of the period
+    // for a relation without an end, else up to six months after its end (the same day number;
+    // a day the month lacks leaves the limit open). `prvni` tells which continuation test
+    // matched; `zacatek` and `konec` are the relation's dates. The last match in list order
+    // gives the outputs; false, with the outputs empty, when none matches.
+    bool FindNavazujiciPomer(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
+                             COleDateTime datum, bool& prvni, COleDateTime& zacatek,
+                             COleDateTime& konec) const;
+
 private:
     void copyFrom(const CBoPracMes& other);
 

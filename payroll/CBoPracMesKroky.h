@@ -83,7 +83,9 @@ public:
     virtual qint64 SumaPolozky3002(const CBoPracMes& mesic) = 0;
     virtual qint64 SumaPolozky3000(const CBoPracMes& mesic) = 0;
     virtual qint64 SumaPolozky3001(const CBoPracMes& mesic) = 0;
-    virtual void ComputePojisteniPomeru(CBoPracMes& mesic) = 0;
+    // The relations' insurance steps of the month; by default the employee month runs them
+    // through the relation-month insurance steps below.
+    virtual void ComputePojisteniPomeru(CBoPracMes& mesic);
     virtual void PrepareZarazeniZiv(CBoPracMes& mesic) = 0;
     virtual void PrepareZarazeniPenz(CBoPracMes& mesic) = 0;
     // Advance or withholding tax, reliefs and bonus of the month.
@@ -147,4 +149,37 @@ public:
     // the 2009 rules or of the older rules.
     virtual void RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,
                                     CBoPracMes& mesic) = 0;
+
+    // ---- insurance of one relation month from 2009 ----
+    // Records in the relation month its social, pension-only or health share of the employee
+    // month's item 3000, 3001 or 3002.
+    virtual void SetPodilSoc(CBoPomerMes& pomer, quint16 kod, qint32 castka) = 0;
+    virtual void SetPodilDuch(CBoPomerMes& pomer, quint16 kod, qint32 castka) = 0;
+    virtual void SetPodilZdr(CBoPomerMes& pomer, quint16 kod, qint32 castka) = 0;
+    // The relation month's insurance steps, each run with the month's period.
+    enum class KrokPojisteni
+    {
+        SetSocPojistne,
+        SetDuchPojistne,
+        UpravSocPojistne,
+        UpravDuchPojistne,
+        OmezSocMaxZaklad,
+        OmezDuchMaxZaklad,
+        SetZdrZaklady,
+        UpravZdrPojistne,
+        SetZdrZakladStat,
+        SetZdrMinZaklad,
+        OmezZdrMaxZaklad
+    };
+    virtual void ComputeKrokPojisteni(CBoPomerMes& pomer, KrokPojisteni krok,
+                                      const CAoObdobi& obdobi, CBoPracMes& mesic) = 0;
+    // The sum of the relation's stored month rows of the year and month range: `vyber` 1 the
+    // social-insurance base, 2 the pension-insurance base, 3 the health-insurance base.
+    virtual qint64 SumMesRadky(const CBoPomerMes& pomer, int vyber, int rok, int odMesice,
+                               int doMesice) = 0;
+    // Whether the relation's insurance continues into another relation for the period: the
+    // test of a relation whose participation was decided by its insurance date, and the second
+    // test that also admits a relation without one.
+    virtual bool IsUcastNavaz(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) = 0;
+    virtual bool IsUcastNavaz2(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) = 0;
 };

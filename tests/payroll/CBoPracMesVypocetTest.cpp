@@ -222,6 +222,16 @@ public:
         if (rozdel)
             rozdel(p, n);
     }
+    // The relations' insurance steps are overridden above as one step of the month.
+    void SetPodilSoc(CBoPomerMes&, quint16, qint32) override {}
+    void SetPodilDuch(CBoPomerMes&, quint16, qint32) override {}
+    void SetPodilZdr(CBoPomerMes&, quint16, qint32) override {}
+    void ComputeKrokPojisteni(CBoPomerMes&, KrokPojisteni, const CAoObdobi&, CBoPracMes&) override
+    {
+    }
+    qint64 SumMesRadky(const CBoPomerMes&, int, int, int, int) override { return 0; }
+    bool IsUcastNavaz(const CAoPracPomerS&, const CAoObdobi&) override { return false; }
+    bool IsUcastNavaz2(const CAoPracPomerS&, const CAoObdobi&) override { return false; }
 
     // The entries of the log that start with the text.
     QStringList s(const QString& zacatek) const
