@@ -309,6 +309,9 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
         m_stav.GetStavMes().VyrovnatPreplatky(true, m_obdobi);
     else
         m_stav.GetStavMes().VyrovnatPreplatkyPo1(true, m_obdobi.GetNext());
+    // The disabled-employee quota of the job year, when the year has its row.
+    if (CAoStavZpsSum* kvota = m_stav.GetStavZps().Find(m_obdobi.GetRok()))
+        kvota->Recompute(true);
     uloz();
     scope.Commit();
 }

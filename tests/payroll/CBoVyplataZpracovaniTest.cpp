@@ -219,6 +219,20 @@ TEST_F(VyplataZpracovaniTest, SettlementClosesTheMonthAndBooksTheSumsOfTheNormal
     EXPECT_EQ(dan("prepldansr", 904, 77).toInt(), -7);
 }
 
+TEST_F(VyplataZpracovaniTest, TheQuotaRowOfTheJobYearIsRecomputedAfterTheWalk)
+{
+    sql("INSERT INTO STAV_OZP (firma_id, rok, stan_pdoba, meszacat, meskonec, mzda1az3q_pm, "
+        "rplatbakc_kc, pocetprac_fpd, odprachod_ph) VALUES (1, 2009, 0, 1, 3, 2289600, 123, 0, 0), "
+        "(1, 2009, 800, 1, 3, NULL, NULL, 4, 48000)");
+    otevritFirmu();
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    const qint32 platba =
+        value("SELECT rplatbakc_kc FROM STAV_OZP WHERE firma_id=1 AND rok=2009 AND stan_pdoba=0")
+            .toInt();
+    EXPECT_NE(platba, 123);
+    EXPECT_EQ(platba, m_stav->GetStavZps().Find(2009)->rplatbakc_kc);
+}
+
 TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumesAfterTheLast)
 {
     m_stroj.podpurci[300] = {{1, 30100}};
