@@ -232,6 +232,9 @@ void CBoPrepocetZpracovani::konec()
 {
     CDaoZulpasData& data = *m_stav.GetData();
     CDaoTransScopeGuard scope(data.GetTransScope());
+    // The quota year filled by the walk is recomputed and saved, then forgotten.
+    if (m_staraVerze < 800 && m_rokZpsRadek)
+        m_rokZpsRadek->Recompute(true);
     m_rokZpsRadek = nullptr;
     if (m_staraVerze < 1000)
         data.CloseTrace();

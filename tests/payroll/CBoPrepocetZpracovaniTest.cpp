@@ -66,9 +66,13 @@ public:
         return {{1100, {castka, QStringLiteral("Tarifní mzda")}},
                 {1110, {2000, QStringLiteral("Příplatek")}}};
     }
-    void PricistZps(CAoStavZpsSum&, const CAoObdobi& od) override
+    void PricistZps(CAoStavZpsSum& rok, const CAoObdobi& od) override
     {
         volani.append(QStringLiteral("zps %1/%2").arg(od.mesic).arg(od.rok));
+        // The employee's figures reach an item of the quota year; the job recomputes the year.
+        CAoStavZpsSPD::Hodiny hodiny;
+        hodiny.odprachod_ph = 16000;
+        rok.AccumulateItem(true, 800, 1, 12, 1, hodiny);
     }
     void PripravitMesiceOd(const CAoObdobi& od) override
     {
@@ -196,9 +200,16 @@ TEST_F(PrepocetZpracovaniTest, OldVersionsPrepareMonthsAndFillTheQuotaYear)
         const bool zps = p.stara < 800;
         EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("zps 1/2008")).size(), zps ? 3 : 0)
             << p.stara;
+        // The year row and the item the walk filled; the year's totals are recomputed from
+        // the item and saved at the end.
         EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_OZP WHERE firma_id=1 AND rok=2008").toInt(),
-                  zps ? 1 : 0)
+                  zps ? 2 : 0)
             << p.stara;
+        if (zps)
+            EXPECT_EQ(value("SELECT odprachod_ph FROM STAV_OZP WHERE firma_id=1 AND rok=2008 "
+                            "AND stan_pdoba=0")
+                          .toInt(),
+                      3 * 16000);
     }
     EXPECT_EQ(konfig("konvpkde").toInt(), 0);
 }
