@@ -1,6 +1,9 @@
 #include "payroll/CAoStavKonfig.h"
 
 #include "common/Datum.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CiselnikRows.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/Svatky.h"
 #include "platform/PrintfFormat.h"
@@ -38,6 +41,59 @@ void CAoStavKonfig::AddSvatek(const COleDateTime& datum, quint8 velikonoce)
     if (misto != m_svatky.end() && misto->datum == datum)
         return;
     m_svatky.Insert(misto, CAoSvatek{datum, velikonoce});
+}
+
+bool CAoStavKonfig::GenerujSvatkyRoku(int rok, bool vzdy)
+{
+    const CBoSez1<CAoSvatek> reference = m_svatky;
+    if (!GenerujSvatkyRokuVSeznamu(m_svatky, rok, vzdy))
+        return false;
+    ulozitZmenySvatku(reference);
+    return true;
+}
+
+void CAoStavKonfig::PrevezmiSvatkyRoku(int rok)
+{
+    const CBoSez1<CAoSvatek> reference = m_svatky;
+    PrevezmiSvatkyRokuVSeznamu(m_svatky, rok);
+    ulozitZmenySvatku(reference);
+}
+
+void CAoStavKonfig::ulozitZmenySvatku(const CBoSez1<CAoSvatek>& reference)
+{
+    try {
+        SaveSvatky(reference, kSvatkyVse);
+    } catch (...) {
+        m_svatky = reference;
+        throw;
+    }
+}
+
+void CAoStavKonfig::SaveSvatky(const CBoSez1<CAoSvatek>& reference, int rezim) const
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    // Both lists are in date order and hold each date once.
+    auto novy = m_svatky.begin();
+    auto stary = reference.begin();
+    while (novy != m_svatky.end() || stary != reference.end()) {
+        if (stary == reference.end() || (novy != m_svatky.end() && novy->datum < stary->datum)) {
+            if (rezim != kSvatkyJenMazani)
+                data.InsertSvatek(firma, CDaoSvatekRow{novy->datum, novy->velikonoce});
+            ++novy;
+        } else if (novy == m_svatky.end() || stary->datum < novy->datum) {
+            if (rezim != kSvatkyBezMazani)
+                data.DeleteSvatek(firma, stary->datum);
+            ++stary;
+        } else {
+            if (novy->velikonoce != stary->velikonoce && rezim != kSvatkyJenMazani)
+                data.UpdateSvatek(firma, CDaoSvatekRow{novy->datum, novy->velikonoce});
+            ++novy;
+            ++stary;
+        }
+    }
+    scope.Commit();
 }
 
 bool CAoStavKonfig::IsSvatek(const COleDateTime& datum) const

@@ -63,10 +63,27 @@ public:
     QString FormatDenVyplaty() const;
     QString FormatDenVyplatyPred() const;
 
+    // What SaveSvatky writes of the differences: everything, or all but the deletions, or
+    // the deletions alone.
+    static constexpr int kSvatkyVse = 0;
+    static constexpr int kSvatkyBezMazani = 1;
+    static constexpr int kSvatkyJenMazani = 2;
+    // Replaces the year's holidays by the statutory ones and saves the list; nothing happens,
+    // and false comes back, when the list has no holiday of the year and `vzdy` is false.
+    bool GenerujSvatkyRoku(int rok, bool vzdy);
+    // Takes the holidays of the latest year of the list over into the year (with the year's
+    // Easter Monday) and saves the list.
+    void PrevezmiSvatkyRoku(int rok);
+    // Writes the list's differences against the reference to the firm's SVATEK rows in one
+    // transaction; a failing write leaves the table as it was and raises.
+    void SaveSvatky(const CBoSez1<CAoSvatek>& reference, int rezim) const;
+
     CAoParamCasovyStavDDX& GetParamDDX() { return m_paramDDX; }
     const CAoParamCasovyStavDDX& GetParamDDX() const { return m_paramDDX; }
 
 private:
+    // Saves the list changed from the reference; a failing save returns the list to it.
+    void ulozitZmenySvatku(const CBoSez1<CAoSvatek>& reference);
     COleDateTime datumVMesici(const CAoObdobi& mesic, int den) const;
     COleDateTime vAktualnimObdobi(COleDateTime (CAoStavKonfig::*datum)(const CAoObdobi&)
                                       const) const;

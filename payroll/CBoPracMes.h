@@ -761,6 +761,22 @@ public:
     COleDateTime GetZacatekPomeru() const;
     COleDateTime GetZacatekUcastiZdr() const;
     COleDateTime GetKonecPomeru() const;
+
+    // ---- taxable employer contributions in the insurance bases, participation marks ----
+    // The sum of SumaPolozky3000 to 3002 while some relation has the social flag and some
+    // takes part in social insurance in the sense of 2009; else 0. `druh` 1 leaves out 3000,
+    // 2 leaves out 3001.
+    qint64 GetZdanPrispevky(bool vse) const;
+    qint64 GetZdanPrispevkyDruh(int druh, bool vse) const;
+    // The same sum while some relation takes part in health insurance; else 0.
+    qint64 GetZdanPrispevkyZdr(bool vse) const;
+    // GetZdanPrispevky of a 2008 month for the relation of the entry only when the month has
+    // that relation and it is the first relation of the first 2008 list; else 0.
+    qint64 GetZdanPrispevky2008(const CAoPojPPInfo& ucast, bool vse) const;
+    // Unless `tichy`, each relation month's item 6000 gets `informace` 0x0200 when the social
+    // list decides the relation's social participation and 0x0400 when the health list decides
+    // its health participation; both are cleared first.
+    void MarkUcastPomeru(bool tichy);
 };
 
 // True when the month's period lies before the current period.

@@ -40,6 +40,21 @@ qint64 pripravaKlicZacatku(const CBoPomerMes& pomerMes)
     return datum > 0 ? datum : std::numeric_limits<qint64>::max();
 }
 
+// Marks in the relation month's item 6000 that the month's lists decided the relation's social
+// and health participation.
+constexpr quint16 kPripravaSocRozhodnuto = 0x0200;
+constexpr quint16 kPripravaZdrRozhodnuto = 0x0400;
+
+// The relation month's entry in a participation list; null when it has none.
+const CAoPojPPInfo* pripravaUcast(const CBoPracMes::Ucasti& seznam, const CBoPomerMes& pomerMes)
+{
+    for (const CBoUcastPomeru& ucast : seznam) {
+        if (ucast.pomerMes == &pomerMes)
+            return &ucast.info;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void CBoPracMes::PrepareMesic(bool tichy, CBoPomerMesRozhodnuti& rozhodnuti,
@@ -54,6 +69,7 @@ void CBoPracMes::PrepareMesic(bool tichy, CBoPomerMesRozhodnuti& rozhodnuti,
             return;
         BuildUcastSoc(false, zapsat, rozhodnuti);
         BuildUcastZdr(false, zapsat, rozhodnuti);
+        MarkUcastPomeru(tichy);
         break;
     case UcastPriprava::Seznamy2008:
         Prepare2008Seznam1(0, rozhodnuti);
@@ -62,6 +78,24 @@ void CBoPracMes::PrepareMesic(bool tichy, CBoPomerMesRozhodnuti& rozhodnuti,
         break;
     case UcastPriprava::Zadne:
         break;
+    }
+}
+
+void CBoPracMes::MarkUcastPomeru(bool tichy)
+{
+    if (tichy)
+        return;
+    for (CBoPomerMes& pomerMes : m_pomery) {
+        CBoMzdaS* param = pomerMes.GetParamPolozka();
+        if (!param)
+            continue;
+        param->informace &= ~(kPripravaSocRozhodnuto | kPripravaZdrRozhodnuto);
+        if (const CAoPojPPInfo* soc = pripravaUcast(m_ucastSoc, pomerMes);
+            soc && (soc->kod1 == 1 || soc->kod2 == 1) && soc->kod3 == 1)
+            param->informace |= kPripravaSocRozhodnuto;
+        if (const CAoPojPPInfo* zdr = pripravaUcast(m_ucastZdr, pomerMes);
+            zdr && zdr->kod2 == 1 && zdr->kod3 == 1)
+            param->informace |= kPripravaZdrRozhodnuto;
     }
 }
 

@@ -146,6 +146,13 @@ void prispevkyZarad(CBoPracMes& mesic, quint16 kod, const PrispevkyKlic& klic, q
     mesic.InsertPolozka(polozka);
 }
 
+// Taxable contributions enter the social base only while some relation has the social flag
+// and some takes part in social insurance in the sense of 2009.
+bool prispevkyUcastSoc(const CBoPracMes& mesic)
+{
+    return mesic.IsAnyUcastSoc() && mesic.IsAnyUcastSocNem();
+}
+
 } // namespace
 
 qint64 CBoPracMes::SumaPolozky3000(bool vse) const
@@ -182,6 +189,42 @@ qint64 CBoPracMes::SumaPolozky3002(bool vse) const
             suma += polozka.sazba;
     }
     return suma;
+}
+
+qint64 CBoPracMes::GetZdanPrispevky(bool vse) const
+{
+    if (!prispevkyUcastSoc(*this))
+        return 0;
+    return SumaPolozky3000(vse) + SumaPolozky3001(vse) + SumaPolozky3002(vse);
+}
+
+qint64 CBoPracMes::GetZdanPrispevkyDruh(int druh, bool vse) const
+{
+    if (!prispevkyUcastSoc(*this))
+        return 0;
+    qint64 suma = SumaPolozky3002(vse);
+    if (druh != 1)
+        suma += SumaPolozky3000(vse);
+    if (druh != 2)
+        suma += SumaPolozky3001(vse);
+    return suma;
+}
+
+qint64 CBoPracMes::GetZdanPrispevkyZdr(bool vse) const
+{
+    if (!IsAnyUcastZdr())
+        return 0;
+    return SumaPolozky3000(vse) + SumaPolozky3001(vse) + SumaPolozky3002(vse);
+}
+
+qint64 CBoPracMes::GetZdanPrispevky2008(const CAoPojPPInfo& ucast, bool vse) const
+{
+    if (m_obdobi.GetRok() != 2008 || !prispevkyUcastSoc(*this) || !FindPomer(ucast.cisloPp))
+        return 0;
+    const CAoPracPomerS* prvni = GetPomer2008Seznam1();
+    if (!prvni || prvni->cislo_pp != ucast.cisloPp)
+        return 0;
+    return SumaPolozky3000(vse) + SumaPolozky3001(vse) + SumaPolozky3002(vse);
 }
 
 qint64 CBoPracMes::GetZakladPrispevku(int druh, CBoPomerMesRozhodnuti& rozhodnuti) const

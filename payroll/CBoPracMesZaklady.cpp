@@ -11,21 +11,6 @@ enum class ZakladyDruh
     Zdr
 };
 
-// The taxable parts of the employer's contributions of the month (`sazba` of the month's
-// items 3000 to 3002, own ones unless `vse`) as they enter the social or the health base: only
-// while some relation takes part in that insurance.
-qint64 zakladyZdanPrispevky(const CBoPracMes& mesic, bool zdravotni, bool vse)
-{
-    if (zdravotni ? !mesic.IsAnyUcastZdr() : !(mesic.IsAnyUcastSoc() && mesic.IsAnyUcastSocNem()))
-        return 0;
-    qint64 suma = 0;
-    for (const CBoMzdaS& polozka : mesic.m_dane) {
-        if ((vse || polozka.odkud == 0) && polozka.kod >= 3000 && polozka.kod <= 3002)
-            suma += polozka.sazba;
-    }
-    return suma;
-}
-
 quint16 zakladyPrvniCislo(const CBoPracMes::Ucasti2008& seznam)
 {
     return seznam.empty() ? 0 : seznam.front().cisloPp;
@@ -74,14 +59,14 @@ static qint64 zakladySocialni(const CBoPracMes& mesic, const CBoPomerMes& pomerM
     for (const CBoPomerMes& jiny : mesic.m_pomery)
         celkem += jiny.GetZakladSoc(obdobi, true);
     if (rok2008 && sPrispevky)
-        celkem += zakladyZdanPrispevky(mesic, false, vsePrispevky);
+        celkem += mesic.GetZdanPrispevky(vsePrispevky);
     if (celkem < 0 && !zakladyZaporPovolen(mesic.FindPolozka3016()))
         return 0;
     qint64 zaklad =
         casti ? pomerMes.GetZakladCasti(3015, vse) : pomerMes.GetZakladSoc(obdobi, sPrispevky);
     if (rok2008 && zakladyJe2008(mesic.m_ucast2008Seznam1, pomerMes.GetCisloPomeru())) {
         if (sPrispevky)
-            zaklad += zakladyZdanPrispevky(mesic, false, vsePrispevky);
+            zaklad += mesic.GetZdanPrispevky(vsePrispevky);
         qint32 preplatek = 0;
         mesic.GetPreplatekSoc(preplatek);
         zaklad -= preplatek;
@@ -144,7 +129,7 @@ qint64 CBoPracMes::GetVymZakladZdr(quint16 cisloPp, bool sPrispevky) const
     for (const CBoPomerMes& jiny : m_pomery)
         celkem += jiny.GetZakladZdr(m_obdobi, true);
     if (rok2008 && sPrispevky)
-        celkem += zakladyZdanPrispevky(*this, true, false);
+        celkem += GetZdanPrispevkyZdr(false);
     if (celkem < 0 && !zakladyZaporPovolen(FindPolozka3025()))
         return 0;
     qint64 zaklad = pomerMes->GetZakladZdr(m_obdobi, sPrispevky);
@@ -152,7 +137,7 @@ qint64 CBoPracMes::GetVymZakladZdr(quint16 cisloPp, bool sPrispevky) const
         qint32 a = 0;
         qint32 b = 0;
         if (zakladyJe2008(m_ucast2008Seznam2, cisloPp) && sPrispevky)
-            zaklad += zakladyZdanPrispevky(*this, true, false);
+            zaklad += GetZdanPrispevkyZdr(false);
         if (zakladyJe2008(m_ucast2008Seznam3, cisloPp)) {
             GetZdrMinZaklad(a, b);
             zaklad += qint64(a) + b;
@@ -354,9 +339,9 @@ qint64 CBoPracMes::OmezPolozkyPomeru(bool omezit, quint16 kodZakladu, quint16 ko
         suma += zaklad - polozka;
     }
     if (kodZakladu == 3015)
-        suma += zakladyZdanPrispevky(*this, false, false);
+        suma += GetZdanPrispevky(false);
     else if (kodZakladu == 3021)
-        suma += zakladyZdanPrispevky(*this, true, false);
+        suma += GetZdanPrispevkyZdr(false);
     return suma;
 }
 

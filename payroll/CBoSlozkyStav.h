@@ -15,6 +15,8 @@
 
 class CAoObdobi;
 class CAoParamDDX;
+class CBoMzdaS;
+class CBoNeprS;
 class CBoObdobiVUziti;
 class CBoUzivatel;
 class CBoValutyStav;
@@ -256,6 +258,11 @@ public:
     // The amount, second value and count of an item of the monthly methods; the outputs stay
     // as passed for other methods. Always 0.
     int GetHodnotyMzdy(const HodnotyMzdy& mzda, qint64& castka, qint32& druha, qint32& pocet) const;
+    // The same read from the item itself.
+    qint64 GetZakladKoruny(const CBoMzdaS& mzda, quint32 bit, double koeficient) const;
+    qint64 GetZakladHodnota(const CBoMzdaS& mzda, quint32 bit, double koeficient) const;
+    qint64 GetZakladBezKoeficientu(const CBoMzdaS& mzda, quint32 bit) const;
+    int GetHodnotyMzdy(const CBoMzdaS& mzda, qint64& castka, qint32& druha, qint32& pocet) const;
 
     // ---- accounts ----
     // Kind 1 is a debit account, every other kind a credit account; an account code already
@@ -332,6 +339,12 @@ public:
     void FormatHodnotaNepr(QString& text, quint8 vypocet, qint32 hodnota, qint32 hodnota2,
                            qint16 minuty1, qint16 minuty2, bool kratce) const;
     void FormatHodnotaNeprNeskryte(QString& text, quint8 vypocet, qint32 hodnota, qint32 hodnota2,
+                                   qint16 minuty1, qint16 minuty2, bool skryt, bool kratce) const;
+    // The same of the absence item: its days are held in `pocjed` (the low and the high half,
+    // as the layouts' roles 8 and 16 read them), the second value word is `pocdal`.
+    void FormatHodnotaNepr(QString& text, quint8 vypocet, const CBoNeprS& neprit, qint16 minuty1,
+                           qint16 minuty2, bool kratce) const;
+    void FormatHodnotaNeprNeskryte(QString& text, quint8 vypocet, const CBoNeprS& neprit,
                                    qint16 minuty1, qint16 minuty2, bool skryt, bool kratce) const;
     QString FormatHodnotaPole2(quint8 vypocet, qint32 hodnota, bool kratce) const;
     QString FormatDatumRole20(quint8 vypocet, const COleDateTime& datum, bool kratce) const;

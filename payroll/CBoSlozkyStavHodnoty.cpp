@@ -4,6 +4,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoParamDDX.h"
+#include "common/CBoNeprS.h"
 #include "common/CBoObdobiVUziti.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
@@ -475,6 +476,20 @@ void CBoSlozkyStav::FormatHodnotaNeprNeskryte(QString& text, quint8 vypocet, qin
         text.clear();
     else
         FormatHodnotaNepr(text, vypocet, hodnota, hodnota2, minuty1, minuty2, kratce);
+}
+
+void CBoSlozkyStav::FormatHodnotaNepr(QString& text, quint8 vypocet, const CBoNeprS& neprit,
+                                      qint16 minuty1, qint16 minuty2, bool kratce) const
+{
+    FormatHodnotaNepr(text, vypocet, neprit.pocjed, neprit.pocdal, minuty1, minuty2, kratce);
+}
+
+void CBoSlozkyStav::FormatHodnotaNeprNeskryte(QString& text, quint8 vypocet, const CBoNeprS& neprit,
+                                              qint16 minuty1, qint16 minuty2, bool skryt,
+                                              bool kratce) const
+{
+    FormatHodnotaNeprNeskryte(text, vypocet, neprit.pocjed, neprit.pocdal, minuty1, minuty2, skryt,
+                              kratce);
 }
 
 QString CBoSlozkyStav::FormatHodnotaPole2(quint8 vypocet, qint32 hodnota, bool kratce) const

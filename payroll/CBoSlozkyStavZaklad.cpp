@@ -3,6 +3,7 @@
 // component. Whether the component belongs to the base at all is the caller's decision.
 
 #include "common/CAoObdobi.h"
+#include "common/CBoMzdaS.h"
 #include "common/Money.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -213,4 +214,34 @@ int CBoSlozkyStav::GetHodnotyMzdy(const HodnotyMzdy& mzda, qint64& castka, qint3
         break;
     }
     return 0;
+}
+
+namespace {
+
+CBoSlozkyStav::HodnotyMzdy zakladHodnotyPolozky(const CBoMzdaS& mzda)
+{
+    return CBoSlozkyStav::HodnotyMzdy{mzda.kod, mzda.hodnota, mzda.sazba, mzda.pocjed, mzda.pocdal};
+}
+
+} // namespace
+
+qint64 CBoSlozkyStav::GetZakladKoruny(const CBoMzdaS& mzda, quint32 bit, double koeficient) const
+{
+    return GetZakladKoruny(zakladHodnotyPolozky(mzda), bit, koeficient);
+}
+
+qint64 CBoSlozkyStav::GetZakladHodnota(const CBoMzdaS& mzda, quint32 bit, double koeficient) const
+{
+    return GetZakladHodnota(zakladHodnotyPolozky(mzda), bit, koeficient);
+}
+
+qint64 CBoSlozkyStav::GetZakladBezKoeficientu(const CBoMzdaS& mzda, quint32 bit) const
+{
+    return GetZakladBezKoeficientu(zakladHodnotyPolozky(mzda), bit);
+}
+
+int CBoSlozkyStav::GetHodnotyMzdy(const CBoMzdaS& mzda, qint64& castka, qint32& druha,
+                                  qint32& pocet) const
+{
+    return GetHodnotyMzdy(zakladHodnotyPolozky(mzda), castka, druha, pocet);
 }

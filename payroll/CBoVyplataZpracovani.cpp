@@ -4,12 +4,10 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
-#include "db/CiselnikRows.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
 #include "payroll/CBoZpracovaniZapis.h"
-#include "payroll/Svatky.h"
 
 #include <QList>
 
@@ -253,19 +251,7 @@ void CBoVyplataZpracovani::svatky()
         return;
     // The holidays of the latest year are taken over into the year after the job year; only
     // the days the firm does not have yet are written, so a repeated step adds nothing.
-    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
-    CBoSez1<CAoSvatek> svatky = konfig.GetSvatky();
-    PrevezmiSvatkyRokuVSeznamu(svatky, m_obdobi.rok + 1);
-    CDaoZulpasData& data = *m_stav.GetData();
-    for (const CAoSvatek& svatek : svatky) {
-        if (svatek.datum.GetYear() != m_obdobi.rok + 1 || konfig.IsSvatek(svatek.datum))
-            continue;
-        CDaoSvatekRow radek;
-        radek.datum = svatek.datum;
-        radek.velikonoce = svatek.velikonoce;
-        data.InsertSvatek(m_stav.GetFirma(), radek);
-        konfig.AddSvatek(svatek.datum, svatek.velikonoce);
-    }
+    CBoCasovyStav::GetKonfig().PrevezmiSvatkyRoku(m_obdobi.rok + 1);
 }
 
 void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)

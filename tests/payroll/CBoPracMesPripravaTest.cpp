@@ -339,3 +339,38 @@ TEST_F(CBoPracMesPripravaTest, ComputedInsuranceItemsAreDroppedUnlessQuiet)
 }
 
 } // namespace
+
+TEST_F(CBoPracMesPripravaTest, ParameterItemsMarkTheDecisionsOfTheListsUnlessQuiet)
+{
+    // Relation 2 has no record in either list and stale marks; relation 3 carries another flag.
+    const quint16 informace[3] = {0, 0x0600, 0x0401};
+    for (int i = 0; i < 3; ++i) {
+        CBoMzdaS param = pripravaPolozka(0, 6000);
+        param.informace = informace[i];
+        m_mesic.FindPomer(quint16(i + 1))->AddPolozka(param);
+    }
+    auto znacky = [this] {
+        std::vector<quint16> vysledek;
+        for (quint16 cislo = 1; cislo <= 3; ++cislo)
+            vysledek.push_back(m_mesic.FindPomer(cislo)->GetParamPolozka()->informace);
+        return vysledek;
+    };
+
+    // Quiet: the lists are built, the marks stay as they were.
+    m_mesic.PrepareMesic(true, m_rozhodnuti, CAoObdobi(3, 2009));
+    EXPECT_EQ(m_mesic.m_ucastSoc.size(), 2u);
+    EXPECT_EQ(znacky(), (std::vector<quint16>{0, 0x0600, 0x0401}));
+
+    // Relation 1 is decided in both lists; relation 3 in the social list by its pension
+    // participation alone, while its health participation is not established.
+    m_mesic.PrepareMesic(false, m_rozhodnuti, CAoObdobi(3, 2009));
+    EXPECT_EQ(znacky(), (std::vector<quint16>{0x0600, 0, 0x0201}));
+
+    // A relation whose records are not established loses its marks.
+    m_rozhodnuti.soc[1] = pripravaInfo(1, 1, 1, 0);
+    m_rozhodnuti.zdr[1] = pripravaInfo(1, 255, 0, 1);
+    m_mesic.MarkUcastPomeru(false);
+    EXPECT_EQ(znacky(), (std::vector<quint16>{0x0600, 0, 0x0201})); // the lists decide, not asked
+    m_mesic.PrepareMesic(false, m_rozhodnuti, CAoObdobi(3, 2009));
+    EXPECT_EQ(znacky(), (std::vector<quint16>{0, 0, 0x0201}));
+}

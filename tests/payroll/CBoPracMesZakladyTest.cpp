@@ -336,3 +336,61 @@ TEST_F(CBoPracMesZakladyTest, DistributesItemsOverTheRooms)
 }
 
 } // namespace
+
+TEST_F(CBoPracMesZakladyTest, TaxableContributionsFollowTheInsuranceParticipation)
+{
+    naplnit(2009);
+    prispevky();
+    // Everyone takes part: own items 500 Kč, with the carried-over loan benefit 611,11 Kč.
+    EXPECT_EQ(m_mesic.GetZdanPrispevky(false), 50000);
+    EXPECT_EQ(m_mesic.GetZdanPrispevky(true), 61111);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyDruh(1, false), 20000);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyDruh(2, false), 30000);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyDruh(1, true), 31111);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyDruh(0, true), 61111);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyZdr(true), 61111);
+
+    // Without sickness insurance nobody takes part in social insurance in the sense of 2009;
+    // the health base still gets the contributions.
+    for (CAoPracPomerS& pomer : m_pomery)
+        pomer.zapoc_mesice = 0x0020;
+    EXPECT_EQ(m_mesic.GetZdanPrispevky(true), 0);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyDruh(1, true), 0);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyZdr(false), 50000);
+    // One relation in sickness insurance but none with the social flag is not enough either.
+    m_pomery[0].zapoc_mesice = 0x0001;
+    EXPECT_EQ(m_mesic.GetZdanPrispevky(false), 0);
+
+    for (CAoPracPomerS& pomer : m_pomery)
+        pomer.zapoc_mesice = 0x0002;
+    EXPECT_EQ(m_mesic.GetZdanPrispevky(false), 50000);
+    EXPECT_EQ(m_mesic.GetZdanPrispevkyZdr(true), 0);
+}
+
+TEST_F(CBoPracMesZakladyTest, TaxableContributionsOf2008GoToTheFirstSocialRelation)
+{
+    naplnit(2008);
+    prispevky();
+    CAoPojPPInfo ucast;
+    ucast.cisloPp = 1;
+    EXPECT_EQ(m_mesic.GetZdanPrispevky2008(ucast, false), 50000);
+    EXPECT_EQ(m_mesic.GetZdanPrispevky2008(ucast, true), 61111);
+    ucast.cisloPp = 2;
+    EXPECT_EQ(m_mesic.GetZdanPrispevky2008(ucast, true), 0);
+    // A first entry naming a relation the month does not have.
+    ucast.cisloPp = 9;
+    m_mesic.m_ucast2008Seznam1.front().cisloPp = 9;
+    EXPECT_EQ(m_mesic.GetZdanPrispevky2008(ucast, true), 0);
+    m_mesic.m_ucast2008Seznam1.front().cisloPp = 1;
+    ucast.cisloPp = 1;
+    for (CAoPracPomerS& pomer : m_pomery)
+        pomer.zapoc_mesice = 0x0001;
+    EXPECT_EQ(m_mesic.GetZdanPrispevky2008(ucast, true), 0);
+
+    for (CAoPracPomerS& pomer : m_pomery)
+        pomer.zapoc_mesice = 0;
+    naplnit(2009);
+    prispevky();
+    EXPECT_EQ(m_mesic.GetZdanPrispevky(true), 61111);
+    EXPECT_EQ(m_mesic.GetZdanPrispevky2008(ucast, true), 0);
+}

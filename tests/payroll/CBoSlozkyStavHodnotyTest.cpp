@@ -1,4 +1,5 @@
 #include "common/CAoObdobi.h"
+#include "common/CBoNeprS.h"
 #include "common/CBoObdobiVUziti.h"
 #include "common/Datum.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -253,4 +254,24 @@ TEST_F(CBoSlozkyStavHodnoty, MonthsOfTheWindowBeforeThePeriodInUse)
     vUziti.obdobi = CAoObdobi(7, 2005);
     EXPECT_EQ(stav.FormatMesicZpet(3), "3/2005");
     EXPECT_EQ(stav.FormatMesicZpet(7), "7/2004");
+}
+
+TEST_F(CBoSlozkyStavHodnoty, AbsenceDaysOfTheItem)
+{
+    stav.AddRozlozeni(61, 2, {{2048, 16}});
+    stav.AddRozlozeni(190, 2, {{2048, 8}});
+    CBoNeprS neprit;
+    neprit.hodnota = 99;
+    neprit.sazba = 98;
+    neprit.pocjed = (4 << 16) | 6;
+    neprit.pocdal = (1 << 16) | 1;
+    QString text;
+    stav.FormatHodnotaNepr(text, 61, neprit, -1, -1, false);
+    EXPECT_EQ(text, QString::fromUtf8("  4 dny(ů)"));
+    stav.FormatHodnotaNepr(text, 190, neprit, -1, -1, false);
+    EXPECT_EQ(text, QString::fromUtf8("  2 dny(ů)"));
+    stav.FormatHodnotaNeprNeskryte(text, 190, neprit, 60, -1, false, false);
+    EXPECT_EQ(text, QString::fromUtf8("  2 dny(ů)"));
+    stav.FormatHodnotaNeprNeskryte(text, 61, neprit, -1, -1, true, false);
+    EXPECT_EQ(text, "");
 }

@@ -1,3 +1,4 @@
+#include "common/CBoMzdaS.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 
@@ -132,4 +133,27 @@ TEST_F(CBoSlozkyStavZaklad, ItemValuesOfTheMonthlyMethods)
         EXPECT_EQ(druha, -1);
         EXPECT_EQ(pocet, -1);
     }
+}
+
+TEST_F(CBoSlozkyStavZaklad, TheItemItselfGivesTheSameAmounts)
+{
+    metoda(1000, Vypocet::KCS_MES);
+    metoda(1004, Vypocet::KCS_ROKINT);
+    auto polozka = [](quint16 kod, qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal) {
+        return CBoMzdaS(hodnota, sazba, pocjed, pocdal, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 1);
+    };
+    const CBoMzdaS mesicni = polozka(1000, 777, 2500050, 0x0003FFFE, 900);
+    EXPECT_EQ(stav.GetZakladKoruny(mesicni, 0x40, 0.5), 1250000);
+    EXPECT_EQ(stav.GetZakladHodnota(mesicni, 0x40, 0.5), 1250025);
+    EXPECT_EQ(stav.GetZakladBezKoeficientu(mesicni, 0x40), 77700);
+    // The annual method reads `pocdal`.
+    const CBoMzdaS rocni = polozka(1004, 12, 700, 0x0003FFFE, 2500050);
+    EXPECT_EQ(stav.GetZakladHodnota(rocni, 0x40, 0.5), 1250025);
+    qint64 castka = -1;
+    qint32 druha = -1;
+    qint32 pocet = -1;
+    EXPECT_EQ(stav.GetHodnotyMzdy(rocni, castka, druha, pocet), 0);
+    EXPECT_EQ(castka, 1200);
+    EXPECT_EQ(druha, 2500050);
+    EXPECT_EQ(pocet, -2);
 }
