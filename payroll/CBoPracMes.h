@@ -22,6 +22,7 @@ class CBoNeprS;
 class CBoPomerMesRozhodnuti;
 class CBoPracMesKroky;
 class CBoSlozkyStav;
+class CBoZakladDaneCasti;
 class CDaoZulpasData;
 struct CBoPozadavekPruchodu;
 struct CBoPrispevkyVstup;
@@ -777,6 +778,16 @@ public:
     // list decides the relation's social participation and 0x0400 when the health list decides
     // its health participation; both are cleared first.
     void MarkUcastPomeru(bool tichy);
+
+    // ---- taxable base over the relations ----
+    // Adds up, in hundredths, the parts of the taxable base of the relations that take part in
+    // tax (wage, absence and result lists of each, asked from `casti`): before 2009 every
+    // relation month whose relation is valid in the month, with its own insurance flags; from
+    // 2009 the relations of the social list in list order, with the flags of their social and
+    // health entries. True when at least one relation counted.
+    bool SumaZakladDane(qint64& suma, CBoZakladDaneCasti& casti) const;
+    // Adds the taxable parts of the employer's contributions (own items 3000 to 3002).
+    void AddZdanPrispevky(qint64& suma) const;
 };
 
 // True when the month's period lies before the current period.

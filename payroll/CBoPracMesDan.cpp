@@ -1,7 +1,9 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/DruhPomeru.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoZakladDaneCasti.h"
 #include "payroll/ZakonneHodnoty.h"
 
 #include <algorithm>
@@ -72,6 +74,15 @@ void danZuctovani(const CBoMzdaS& p, CBoPracMes::DanoveUdaje& u)
         u.zuctovani += d;
         u.vraceni += w;
     }
+}
+
+// The three parts of one relation month's taxable base: wage, absence and result lists.
+qint64 danCastiPomeru(const CBoPomerMes& pomerMes, const CBoPracMes& mesic,
+                      CBoZakladDaneCasti& casti, bool soc, quint8 druh, bool zdr)
+{
+    return casti.GetZakladDaneCast(pomerMes, pomerMes.m_mzdy, mesic, soc, druh, zdr) +
+           casti.GetZakladDaneCast(pomerMes, pomerMes.m_neprit, mesic, soc, druh, zdr) +
+           casti.GetZakladDaneCast(pomerMes, pomerMes.m_vysledky, mesic, soc, druh, zdr);
 }
 
 } // namespace
@@ -299,4 +310,40 @@ qint32 CBoPracMes::SpocitejStravenkyDny(std::span<const qint32> odpracovano,
     }
     const qint32 polovinaCest = dnyCesty / 2;
     return dny < polovinaCest ? 0 : dny - polovinaCest;
+}
+
+bool CBoPracMes::SumaZakladDane(qint64& suma, CBoZakladDaneCasti& casti) const
+{
+    suma = 0;
+    bool vysledek = false;
+    if (!IsObdobiOd2009(m_obdobi)) {
+        for (const CBoPomerMes& pomerMes : m_pomery) {
+            const CAoPracPomerS* pomer = pomerMes.GetPomer();
+            if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsUcastDan())
+                continue;
+            vysledek = true;
+            suma += danCastiPomeru(pomerMes, *this, casti, pomerMes.IsUcastSoc(m_obdobi), 0,
+                                   pomerMes.IsUcastZdr());
+        }
+        return vysledek;
+    }
+    for (const CBoUcastPomeru& ucast : m_ucastSoc) {
+        const CBoPomerMes* pomerMes = FindPomer(ucast.info.cisloPp);
+        if (!pomerMes || !pomerMes->IsUcastDan())
+            continue;
+        const CAoPojPPInfo& info = ucast.info;
+        const bool soc = info.kod1 == 1 && info.kod3 == 1;
+        // Pension insurance without sickness insurance.
+        const quint8 druh = (info.kod1 == 0 && info.kod2 == 1 && info.kod3 == 1) ? 1 : 0;
+        const CBoUcastPomeru* zdravotni = FindUcastZdr(info.cisloPp);
+        const bool zdr = zdravotni && zdravotni->info.kod2 == 1 && zdravotni->info.kod3 == 1;
+        vysledek = true;
+        suma += danCastiPomeru(*pomerMes, *this, casti, soc, druh, zdr);
+    }
+    return vysledek;
+}
+
+void CBoPracMes::AddZdanPrispevky(qint64& suma) const
+{
+    suma += SumaPolozky3000(false) + SumaPolozky3001(false) + SumaPolozky3002(false);
 }

@@ -2,8 +2,12 @@
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoZakladDaneCasti.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -295,6 +299,137 @@ TEST(CBoPracMesStravenkyTest, DaysByShiftLengthOrShareLessHalfTheTrips)
     const std::vector<qint32> odprac2{237, 238, 0};
     const std::vector<qint32> norma2{475, 475, 0};
     EXPECT_EQ(CBoPracMes::SpocitejStravenkyDny(odprac2, norma2, 0, 5000, 0), 2);
+}
+
+// Answers the wage list with 1000 x relation number + 100, the absences with 20 and the result
+// list with 3, so each relation gives 1000 x its number + 123; records the relation and the flags
+// it was asked with.
+class DanZakladCastiFake : public CBoZakladDaneCasti
+{
+public:
+    using Dotaz = std::tuple<quint16, bool, quint8, bool>;
+
+    qint64 GetZakladDaneCast(const CBoPomerMes& pomerMes, const std::list<CBoMzdaS>& seznam,
+                             const CBoPracMes&, bool soc, quint8 druh, bool zdr) override
+    {
+        const bool mzdy = &seznam == &pomerMes.m_mzdy;
+        if (mzdy)
+            dotazy.emplace_back(pomerMes.GetCisloPomeru(), soc, druh, zdr);
+        return mzdy ? 1000 * pomerMes.GetCisloPomeru() + 100 : 3;
+    }
+    qint64 GetZakladDaneCast(const CBoPomerMes&, const std::list<CBoNeprS>&, const CBoPracMes&,
+                             bool, quint8, bool) override
+    {
+        return 20;
+    }
+
+    std::vector<Dotaz> dotazy;
+};
+
+// Relations 1 to 5 of an employee in June: 1 insured in all, 2 outside tax, 3 beginning in
+// December, 4 outside social insurance (ended in March), 5 outside health insurance.
+class CBoPracMesSumaZakladDaneTest : public ::testing::Test
+{
+protected:
+    void naplnit(quint16 rok)
+    {
+        m_mesic = CBoPracMes(CAoObdobi(6, rok));
+        for (CAoPracPomerS& pomer : m_pomery) {
+            pomer.praczac = InitDatum(2007, 1, 1);
+            // Sickness insurance is on: from 2009 social participation needs it.
+            pomer.zapoc_mesice = 0;
+        }
+        m_pomery[1].zapoc_mesice = 0x0004;
+        m_pomery[2].praczac = InitDatum(rok, 12, 1);
+        m_pomery[3].zapoc_mesice = 0x0001;
+        m_pomery[3].prackon = InitDatum(rok, 3, 31);
+        m_pomery[4].zapoc_mesice = 0x0002;
+        for (CAoPracPomerS& pomer : m_pomery)
+            m_mesic.AddPomerMes(&pomer);
+    }
+
+    static CBoUcastPomeru ucast(quint16 cisloPp, quint8 kod1, quint8 kod2, quint8 kod3)
+    {
+        CBoUcastPomeru u;
+        u.info.cisloPp = cisloPp;
+        u.info.kod1 = kod1;
+        u.info.kod2 = kod2;
+        u.info.kod3 = kod3;
+        return u;
+    }
+
+    std::array<CAoPracPomerS, 5> m_pomery{CAoPracPomerS(1), CAoPracPomerS(2), CAoPracPomerS(3),
+                                          CAoPracPomerS(4), CAoPracPomerS(5)};
+    CBoPracMes m_mesic;
+    DanZakladCastiFake m_casti;
+};
+
+TEST_F(CBoPracMesSumaZakladDaneTest, BeforeTheParticipationListsEveryValidTaxedRelation)
+{
+    for (quint16 rok : {quint16(2007), quint16(2008)}) {
+        SCOPED_TRACE(rok);
+        naplnit(rok);
+        m_casti.dotazy.clear();
+        // The lists of the later rules play no part in these years.
+        m_mesic.m_ucastSoc = {ucast(2, 1, 1, 1)};
+        qint64 suma = -1;
+        EXPECT_TRUE(m_mesic.SumaZakladDane(suma, m_casti));
+        EXPECT_EQ(suma, 1123 + 4123 + 5123);
+        const std::vector<DanZakladCastiFake::Dotaz> ocekavane{
+            {1, true, 0, true}, {4, false, 0, true}, {5, true, 0, false}};
+        EXPECT_EQ(m_casti.dotazy, ocekavane);
+    }
+}
+
+TEST_F(CBoPracMesSumaZakladDaneTest, FromTheParticipationListsTheSocialListsRelations)
+{
+    for (quint16 rok : {quint16(2009), quint16(2010)}) {
+        SCOPED_TRACE(rok);
+        naplnit(rok);
+        m_casti.dotazy.clear();
+        // 9 has no relation month, 2 is outside tax, 1 and 4 are not in the social list.
+        m_mesic.m_ucastSoc = {ucast(5, 0, 1, 1), ucast(9, 1, 1, 1), ucast(2, 1, 1, 1),
+                              ucast(3, 1, 1, 1), ucast(4, 1, 1, 0)};
+        m_mesic.m_ucastZdr = {ucast(5, 1, 1, 1), ucast(3, 1, 1, 0), ucast(2, 1, 1, 1)};
+        qint64 suma = -1;
+        EXPECT_TRUE(m_mesic.SumaZakladDane(suma, m_casti));
+        EXPECT_EQ(suma, 5123 + 3123 + 4123);
+        // 5: pension insurance only, with health; 3: social without health (code 3 is not
+        // 1); 4: no social (code 3 is 0) and no health entry.
+        const std::vector<DanZakladCastiFake::Dotaz> ocekavane{
+            {5, false, 1, true}, {3, true, 0, false}, {4, false, 0, false}};
+        EXPECT_EQ(m_casti.dotazy, ocekavane);
+    }
+}
+
+TEST_F(CBoPracMesSumaZakladDaneTest, NoRelationInTaxGivesFalseAndZero)
+{
+    naplnit(2008);
+    for (CAoPracPomerS& pomer : m_pomery)
+        pomer.zapoc_mesice = 0x0004;
+    qint64 suma = 77;
+    EXPECT_FALSE(m_mesic.SumaZakladDane(suma, m_casti));
+    EXPECT_EQ(suma, 0);
+
+    naplnit(2009);
+    m_mesic.m_ucastSoc = {ucast(2, 1, 1, 1), ucast(8, 1, 1, 1)};
+    suma = 77;
+    EXPECT_FALSE(m_mesic.SumaZakladDane(suma, m_casti));
+    EXPECT_EQ(suma, 0);
+    EXPECT_TRUE(m_casti.dotazy.empty());
+}
+
+TEST(CBoPracMesZdanPrispevkyTest, AddsTheOwnTaxableContributions)
+{
+    CBoPracMes mesic(CAoObdobi(6, 2009));
+    mesic.InsertPolozka(danPolozka(0, 3000, 999, 30000));
+    mesic.InsertPolozka(danPolozka(0, 3001, 0, 20000));
+    mesic.InsertPolozka(danPolozka(0, 3002, 0, 1500));
+    mesic.InsertPolozka(danPolozka(0, 3004, 0, 40000));
+    mesic.InsertPolozka(danPolozka(2, 3002, 0, 11111));
+    qint64 suma = 100;
+    mesic.AddZdanPrispevky(suma);
+    EXPECT_EQ(suma, 100 + 30000 + 20000 + 1500);
 }
 
 } // namespace
