@@ -668,6 +668,8 @@ public:
 
 private:
     void copyFrom(const CBoPracMes& other);
+    qint32 presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
+                          quint16 kod) const;
 
     qint32 m_souhrnny = 0;
     CAoObdobi m_obdobi;

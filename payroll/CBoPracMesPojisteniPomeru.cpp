@@ -200,20 +200,19 @@ qint32 PojPomeruPresah(const CBoPracMes& mesic, const CBoPracMes::Ucasti& seznam
 qint32 CBoPracMes::GetPresahMaxZakladSoc(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
                                          quint16 cisloPp) const
 {
-    const int rok = obdobi.GetRok();
-    const int doMesice = obdobi.GetMesic() - 1;
-    const qint64 predtim = SumMesRadkyPomeru(kroky, 1, rok, 1, doMesice) +
-                           SumMesRadkyPomeru(kroky, 2, rok, 1, doMesice);
-    return PojPomeruPresah(
-        *this, m_ucastSoc, predtim, rok, cisloPp,
-        [](const CBoPomerMes& p) { return PojPomeruZakladMesice(p, 3016); },
-        [](const CBoPomerMes& p) {
-            return PojPomeruZakladMesice(p, 3016) + PojPomeruZakladMesice(p, 3019);
-        });
+    return presahSocialni(kroky, obdobi, cisloPp, 3016);
 }
 
 qint32 CBoPracMes::GetPresahMaxZakladDuch(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
                                           quint16 cisloPp) const
+{
+    return presahSocialni(kroky, obdobi, cisloPp, 3019);
+}
+
+// The social and the pension base share one maximum: both used-up sums count, and the
+// relation's own base is that of `kod`.
+qint32 CBoPracMes::presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
+                                  quint16 cisloPp, quint16 kod) const
 {
     const int rok = obdobi.GetRok();
     const int doMesice = obdobi.GetMesic() - 1;
@@ -221,7 +220,7 @@ qint32 CBoPracMes::GetPresahMaxZakladDuch(CBoPracMesKroky& kroky, const CAoObdob
                            SumMesRadkyPomeru(kroky, 2, rok, 1, doMesice);
     return PojPomeruPresah(
         *this, m_ucastSoc, predtim, rok, cisloPp,
-        [](const CBoPomerMes& p) { return PojPomeruZakladMesice(p, 3019); },
+        [kod](const CBoPomerMes& p) { return PojPomeruZakladMesice(p, kod); },
         [](const CBoPomerMes& p) {
             return PojPomeruZakladMesice(p, 3016) + PojPomeruZakladMesice(p, 3019);
         });
