@@ -1,0 +1,36 @@
+#include "payroll/CBoZapisPolozek.h"
+
+#include "common/CAoObdobi.h"
+#include "db/CDaoMzdyZapis.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/CBoCasovyStav.h"
+
+CBoZapisPolozek::Cesta CBoZapisPolozek::cesta() const
+{
+    if (m_mesic != 0 || m_odkud == 0)
+        return Cesta::Radek;
+    if (m_odkud <= 12)
+        return Cesta::Oprava;
+    return Cesta::Nic;
+}
+
+quint16 CBoZapisPolozek::obdobiKod() const
+{
+    if (m_mesic != 0)
+        return m_mesic;
+    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    return MakeObdobiKod(aktualni.mesic, aktualni.rok);
+}
+
+void CBoZapisPolozek::zapisRadku(const std::function<void(CDaoMzdyZapis&)>& zapis) const
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const quint16 mesic = obdobiKod();
+    CDaoMzdyZapis radky = m_cisloPp ? CDaoMzdyZapis(data, firma, m_pracovnik, mesic, *m_cisloPp)
+                                    : CDaoMzdyZapis(data, firma, m_pracovnik, mesic);
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    zapis(radky);
+    scope.Commit();
+}
