@@ -1,0 +1,108 @@
+#include "common/CBoMzdaS.h"
+#include "common/CZulpasException.h"
+#include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+CBoMzdaS PojZdrojPolozka(quint8 odkud, quint16 kod, qint32 hodnota, qint32 sazba, qint32 pocjed,
+                         qint32 pocdal = 0)
+{
+    return CBoMzdaS(hodnota, sazba, pocjed, pocdal, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, odkud, kod, 0);
+}
+
+CBoPomerMes PojZdrojPomer()
+{
+    CBoPomerMes m(nullptr);
+    m.m_vysledky = {PojZdrojPolozka(0, 3016, 1, 10, 100), PojZdrojPolozka(0, 3016, 2, 20, 200),
+                    PojZdrojPolozka(0, 3025, 7, 0, 40),   PojZdrojPolozka(0, 3027, 0, 5, 3),
+                    PojZdrojPolozka(3, 3016, 4, 40, 50),  PojZdrojPolozka(3, 3027, 0, 9, 8)};
+    CBoMzdaS org = PojZdrojPolozka(0, 6008, 500, 60, 0);
+    org.SetStredCinnost(12, 34);
+    m.m_polozky = {PojZdrojPolozka(0, 6006, 250, 30, 0), org, PojZdrojPolozka(2, 6006, 5, 3, 0)};
+    return m;
+}
+
+} // namespace
+
+TEST(CBoPomerMesPojisteniZdrojeTest, OriginFilterOfTheColumnFigures)
+{
+    const CBoPomerMes m = PojZdrojPomer();
+    struct Case
+    {
+        bool vlastni;
+        bool jine;
+        quint8 odkud;
+        qint32 pocjed;
+        qint32 hodnota;
+    };
+    const Case cases[] = {
+        {true, false, 0, 300, 3}, {true, false, 3, 300, 3}, {false, true, 0, 50, 4},
+        {true, true, 0, 350, 7},  {false, true, 3, 50, 4},  {true, true, 3, 50, 4},
+        {false, true, 2, 0, 0},   {false, false, 0, 0, 0},  {false, false, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(m.GetSocPojPocJed(c.vlastni, c.jine, c.odkud), c.pocjed)
+            << c.vlastni << c.jine << int(c.odkud);
+        EXPECT_EQ(m.GetSocPojHodnota(c.vlastni, c.jine, c.odkud), c.hodnota)
+            << c.vlastni << c.jine << int(c.odkud);
+    }
+    EXPECT_EQ(m.GetSocPojSazba(true, true, 0), 70);
+    EXPECT_EQ(m.GetDuchPojHodnota(true, true, 0), 0);
+    // Health insurance units: 3027 adds its units for the own items, its rate for the others.
+    EXPECT_EQ(m.GetZdrPojPocJed(true, false, 0), 43);
+    EXPECT_EQ(m.GetZdrPojPocJed(false, true, 0), 9);
+    EXPECT_EQ(m.GetZdrPojPocJed(true, true, 0), 40 + 3 + 8 + 5 + 9);
+    EXPECT_EQ(m.GetSocPojOrgHodnota(true, false, 0), 250);
+    EXPECT_EQ(m.GetSocPojOrgSazba(false, true, 2), 3);
+    EXPECT_EQ(m.GetZdrPojOrgSazba(true, true, 0), 60);
+    EXPECT_EQ(m.GetZdrPojOrgStred(true, false, 0), 12);
+    EXPECT_EQ(m.GetZdrPojOrgCinnost(true, false, 0), 34);
+}
+
+TEST(CBoPomerMesPojisteniZdrojeTest, DiscountsInWholeCrowns)
+{
+    struct Case
+    {
+        qint32 pocjed;
+        qint32 sleva;
+        bool ma;
+    };
+    const Case cases[] = {{150, 1, true}, {-150, -1, true}, {99, 0, true}, {0, 0, false}};
+    for (const Case& c : cases) {
+        CBoPomerMes m(nullptr);
+        m.m_vysledky = {PojZdrojPolozka(0, 3100, 0, 0, c.pocjed)};
+        EXPECT_EQ(m.GetSlevaSoc(true, false, 0), c.sleva) << c.pocjed;
+        EXPECT_EQ(m.MaSlevuSoc(true, false, 0), c.ma) << c.pocjed;
+    }
+    CBoPomerMes m(nullptr);
+    m.m_vysledky = {PojZdrojPolozka(0, 3100, 0, 0, 150), PojZdrojPolozka(0, 3100, 0, 0, -150),
+                    PojZdrojPolozka(0, 3101, 0, -250, 0), PojZdrojPolozka(0, 3105, 0, 0, 420),
+                    PojZdrojPolozka(0, 3106, 0, 199, 0)};
+    EXPECT_FALSE(m.MaSlevuSoc(true, true, 0));
+    EXPECT_EQ(m.GetOpravaSlevySoc(true, true, 0), -2);
+    EXPECT_EQ(m.GetMimSlevaSoc(true, true, 0), 4);
+    EXPECT_EQ(m.GetOpravaMimSlevySoc(true, true, 0), 1);
+}
+
+TEST(CBoPomerMesPojisteniZdrojeTest, EmployeeMonthAddsUpItsRelationMonths)
+{
+    CBoPracMes prazdny;
+    EXPECT_EQ(prazdny.GetSocPojPocJed(true, true, 0), 0);
+    EXPECT_EQ(prazdny.GetZdrPojPocJed(true, true, 0), 0);
+    EXPECT_EQ(prazdny.GetZdrPojOrgHodnota(true, true, 0), 0);
+
+    CBoPracMes mesic;
+    mesic.m_pomery.push_back(PojZdrojPomer());
+    mesic.m_pomery.push_back(PojZdrojPomer());
+    EXPECT_EQ(mesic.GetSocPojPocJed(true, false, 0), 600);
+    EXPECT_EQ(mesic.GetZdrPojPocJed(true, true, 0), 130);
+    EXPECT_EQ(mesic.GetZdrPojOrgHodnota(true, true, 0), 1000);
+
+    mesic.m_pomery.front().m_vysledky = {
+        PojZdrojPolozka(0, 3016, std::numeric_limits<qint32>::max(), 0, 0)};
+    EXPECT_THROW(mesic.GetSocPojHodnota(true, true, 0), CZulpasException);
+}
