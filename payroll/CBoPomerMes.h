@@ -130,6 +130,15 @@ public:
     qint32 GetOpravaSlevySoc(bool vlastni, bool jine, quint8 odkud) const;
     qint32 GetOpravaMimSlevySoc(bool vlastni, bool jine, quint8 odkud) const;
     bool MaSlevuSoc(bool vlastni, bool jine, quint8 odkud) const;
+    // How much of a wage item of the month counts towards the organisation's social, pension
+    // or health insurance; 0 unless the month has that insurance item of exactly the origin
+    // and the wage item is of that origin.
+    qint32 GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
 
     // `hodnota` of the result items 3016, 3019 and 3025.
     qint64 SumaPojistne(int druh, bool vse) const;

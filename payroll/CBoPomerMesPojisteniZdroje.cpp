@@ -1,7 +1,10 @@
+#include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CZulpasException.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/Vypocet.h"
 
 #include <limits>
 
@@ -57,6 +60,24 @@ qint64 PojCinnost(const CBoMzdaS& m)
 {
     return m.GetCisloCinnost();
 }
+
+// The month has the insurance item of the code with exactly the origin, and the wage item is
+// of that origin.
+bool PojisteniPolozkaPlati(const std::list<CBoMzdaS>& polozky, quint16 kod, quint8 odkud,
+                           const CBoMzdaS& polozka)
+{
+    if (polozka.GetOdkud() != odkud)
+        return false;
+    for (const CBoMzdaS& p : polozky)
+        if (p.GetKod() == kod && p.GetOdkud() == odkud)
+            return true;
+    return false;
+}
+
+// A foster parent's relation (remuneration-law code 7) pays social and pension insurance
+// only of the remuneration in a special case.
+constexpr quint16 kPojPestounPlzak = 7;
+constexpr quint16 kPojOdmenaPestouna = 1120;
 
 } // namespace
 
@@ -351,5 +372,70 @@ qint32 CBoPracMes::GetZdrPojPocJed(bool vlastni, bool jine, quint8 odkud) const
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery)
         suma += pomerMes.GetZdrPojPocJed(vlastni, jine, odkud);
+    return PojisteniSuma32(suma);
+}
+
+qint32 CBoPomerMes::GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                        const CBoSlozkyStav& slozky) const
+{
+    if (!PojisteniPolozkaPlati(m_polozky, 6006, odkud, polozka))
+        return 0;
+    if (m_pomer && m_pomer->GetPlzakKod() == kPojPestounPlzak &&
+        polozka.GetKod() != kPojOdmenaPestouna)
+        return 0;
+    return slozky.IsDanZapocet08(polozka.GetKod()) ? polozka.hodnota : 0;
+}
+
+qint32 CBoPomerMes::GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                         const CBoSlozkyStav& slozky) const
+{
+    if (!PojisteniPolozkaPlati(m_polozky, 6007, odkud, polozka))
+        return 0;
+    if (m_pomer && m_pomer->GetPlzakKod() == kPojPestounPlzak &&
+        polozka.GetKod() != kPojOdmenaPestouna)
+        return 0;
+    return slozky.IsDanZapocet08(polozka.GetKod()) ? polozka.hodnota : 0;
+}
+
+qint32 CBoPomerMes::GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                        const CBoSlozkyStav& slozky) const
+{
+    if (!PojisteniPolozkaPlati(m_polozky, 6008, odkud, polozka))
+        return 0;
+    switch (slozky.GetVypocet(polozka.GetKod())) {
+    case Vypocet::DANE_DOPL_POJ:
+        return polozka.GetSazba() / 100;
+    case Vypocet::INT_NEPL_MINZK:
+    case Vypocet::INT_NEPL_MINNE:
+        return polozka.GetSazba();
+    default:
+        return slozky.IsDanZapocet10(polozka.GetKod()) ? polozka.hodnota : 0;
+    }
+}
+
+qint32 CBoPracMes::GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                       const CBoSlozkyStav& slozky) const
+{
+    qint64 suma = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery)
+        suma += pomerMes.GetPolozkaSocPojOrg(odkud, polozka, slozky);
+    return PojisteniSuma32(suma);
+}
+
+qint32 CBoPracMes::GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                        const CBoSlozkyStav& slozky) const
+{
+    qint64 suma = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery)
+        suma += pomerMes.GetPolozkaDuchPojOrg(odkud, polozka, slozky);
+    return PojisteniSuma32(suma);
+}
+
+qint32 CBoPracMes::GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                       const CBoSlozkyStav& slozky) const
+{
+    qint64 suma = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery)
+        suma += pomerMes.GetPolozkaZdrPojOrg(odkud, polozka, slozky);
     return PojisteniSuma32(suma);
 }

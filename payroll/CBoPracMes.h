@@ -91,6 +91,12 @@ public:
     qint32 GetZdrPojOrgStred(bool vlastni, bool jine, quint8 odkud) const;
     qint32 GetZdrPojOrgCinnost(bool vlastni, bool jine, quint8 odkud) const;
     qint32 GetZdrPojPocJed(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
 
     // Which participation lists the rules of a period build.
     enum class UcastPriprava

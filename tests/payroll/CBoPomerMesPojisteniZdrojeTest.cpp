@@ -1,7 +1,11 @@
+#include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CZulpasException.h"
+#include "payroll/CAoPopisSlozka.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/Vypocet.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -105,4 +109,59 @@ TEST(CBoPomerMesPojisteniZdrojeTest, EmployeeMonthAddsUpItsRelationMonths)
     mesic.m_pomery.front().m_vysledky = {
         PojZdrojPolozka(0, 3016, std::numeric_limits<qint32>::max(), 0, 0)};
     EXPECT_THROW(mesic.GetSocPojHodnota(true, true, 0), CZulpasException);
+}
+
+TEST(CBoPomerMesPojisteniZdrojeTest, ItemsCountingTowardsTheOrganisationsInsurance)
+{
+    CBoSlozkyStav slozky;
+    const auto definuj = [&](quint16 kod, quint8 vypocet, quint8 danzapocet) {
+        CAoPopisSlozka popis;
+        popis.vypocet = vypocet;
+        popis.danzapocet = danzapocet;
+        slozky.SetPopis(kod, popis);
+    };
+    definuj(1000, Vypocet::KCS_MES, 0x18);
+    definuj(1001, Vypocet::KCS_MES, 0x00);
+    definuj(1120, Vypocet::KCS_MES, 0x08);
+    definuj(3300, Vypocet::DANE_DOPL_POJ, 0);
+    definuj(1300, Vypocet::INT_NEPL_MINZK, 0);
+
+    CAoPracPomerS pomer(1);
+    CBoPomerMes m(&pomer);
+    m.m_polozky = {PojZdrojPolozka(0, 6006, 0, 0, 0), PojZdrojPolozka(0, 6007, 0, 0, 0),
+                   PojZdrojPolozka(0, 6008, 0, 0, 0), PojZdrojPolozka(2, 6006, 0, 0, 0)};
+    const CBoMzdaS mzda = PojZdrojPolozka(0, 1000, 500, 0, 0);
+    const CBoMzdaS bezZapoctu = PojZdrojPolozka(0, 1001, 500, 0, 0);
+    const CBoMzdaS jinyPuvod = PojZdrojPolozka(2, 1000, 700, 0, 0);
+    const CBoMzdaS doplatek = PojZdrojPolozka(0, 3300, 0, 12345, 0);
+    const CBoMzdaS minimum = PojZdrojPolozka(0, 1300, 9, 456, 0);
+    const CBoMzdaS pestoun = PojZdrojPolozka(0, 1120, 300, 0, 0);
+
+    EXPECT_EQ(m.GetPolozkaSocPojOrg(0, mzda, slozky), 500);
+    EXPECT_EQ(m.GetPolozkaDuchPojOrg(0, mzda, slozky), 500);
+    EXPECT_EQ(m.GetPolozkaZdrPojOrg(0, mzda, slozky), 500);
+    EXPECT_EQ(m.GetPolozkaSocPojOrg(0, bezZapoctu, slozky), 0);
+    EXPECT_EQ(m.GetPolozkaZdrPojOrg(0, bezZapoctu, slozky), 0);
+    EXPECT_EQ(m.GetPolozkaZdrPojOrg(0, doplatek, slozky), 123);
+    EXPECT_EQ(m.GetPolozkaZdrPojOrg(0, minimum, slozky), 456);
+    // Origins: the wage item's must be the given one, and the month needs the insurance item
+    // of exactly that origin.
+    EXPECT_EQ(m.GetPolozkaSocPojOrg(0, jinyPuvod, slozky), 0);
+    EXPECT_EQ(m.GetPolozkaSocPojOrg(2, jinyPuvod, slozky), 700);
+    EXPECT_EQ(m.GetPolozkaDuchPojOrg(2, jinyPuvod, slozky), 0);
+    EXPECT_EQ(m.GetPolozkaSocPojOrg(2, mzda, slozky), 0);
+
+    pomer.plzak_kod = 7; // a foster parent: only the remuneration in a special case
+    EXPECT_EQ(m.GetPolozkaSocPojOrg(0, mzda, slozky), 0);
+    EXPECT_EQ(m.GetPolozkaDuchPojOrg(0, mzda, slozky), 0);
+    EXPECT_EQ(m.GetPolozkaSocPojOrg(0, pestoun, slozky), 300);
+    EXPECT_EQ(m.GetPolozkaZdrPojOrg(0, mzda, slozky), 500);
+
+    CBoPracMes mesic;
+    EXPECT_EQ(mesic.GetPolozkaZdrPojOrg(0, mzda, slozky), 0);
+    mesic.m_pomery.push_back(m);
+    mesic.m_pomery.push_back(m);
+    EXPECT_EQ(mesic.GetPolozkaZdrPojOrg(0, mzda, slozky), 1000);
+    EXPECT_EQ(mesic.GetPolozkaSocPojOrg(0, pestoun, slozky), 600);
+    EXPECT_EQ(mesic.GetPolozkaDuchPojOrg(0, mzda, slozky), 0);
 }
