@@ -4,6 +4,13 @@
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>
+#include <map>
+
+class CAoMesCitace;
+class CAoPomerDovRok;
+
+// The rows of one relation by year.
+using CAoPomerDovRoky = std::map<quint16, CAoPomerDovRok>;
 
 // The holiday account of an employment relation for one calendar year (table
 // PPOMER_DOV_ROK); counts in half days. The relation keeps one row per year.
@@ -17,8 +24,69 @@ public:
     void Clear();
     // Every member but `rok` to 0, the four dates empty.
     void Reset();
+    // `rok` = the year, every other member reset.
+    void Init(quint16 novyRok);
     // Every member equal, the dates as program dates.
     bool IsEqual(const CAoPomerDovRok& other) const;
+    // List order by year with an unnumbered row (year 0) last.
+    bool IsAfter(const CAoPomerDovRok& other) const;
+    // Numbers a new row after the previous one (or as 1) while its year is still 0.
+    void AssignRok(const CAoPomerDovRok* predchozi);
+    // The leave periods; two valid dates given in reverse order are stored swapped.
+    void SetRozsahDatumu(const COleDateTime& od, const COleDateTime& do_);
+    void SetRozsahDatumuDod(const COleDateTime& od, const COleDateTime& do_);
+
+    // Every member, as the rows are loaded.
+    void Set(quint16 rok, quint8 uzavreno, qint16 flg_dovolena, const COleDateTime& pdovzac,
+             const COleDateTime& pdovkon, quint8 dvanact, const COleDateTime& pdodzac,
+             const COleDateTime& pdodkon, quint8 ddvanact, qint16 uvsmrok, qint16 letosni,
+             qint16 letuvaz, qint16 letzakl, qint16 dletuvaz, qint16 jina, qint16 lonska,
+             qint16 kraceno, qint16 kracnep, qint16 nekrnep, qint16 dkraceno, qint16 vycerpzuctov,
+             qint16 proplzuctov, qint16 vraczuctov, qint16 kraczuctov, qint16 l_lonspreved,
+             qint16 l_lonsuznana, qint16 l_vycerpzuctov, qint16 l_proplzuctov, qint16 l_vraczuctov,
+             qint16 l_kraczuctov);
+    // Groups of members; each sets exactly the members it names.
+    void SetVse(quint8 uzavreno, qint16 flg_dovolena, quint8 dvanact, quint8 ddvanact,
+                qint16 uvsmrok, qint16 letosni, qint16 letuvaz, qint16 letzakl, qint16 dletuvaz,
+                qint16 jina, qint16 lonska, qint16 kraceno, qint16 kracnep, qint16 nekrnep,
+                qint16 dkraceno, qint16 vycerpzuctov, qint16 proplzuctov, qint16 vraczuctov,
+                qint16 kraczuctov, qint16 l_lonspreved, qint16 l_lonsuznana, qint16 l_vycerpzuctov,
+                qint16 l_proplzuctov, qint16 l_vraczuctov, qint16 l_kraczuctov);
+    void SetNarok(qint16 flg_dovolena, quint8 dvanact, quint8 ddvanact, qint16 uvsmrok,
+                  qint16 letosni, qint16 letuvaz, qint16 letzakl, qint16 dletuvaz, qint16 jina,
+                  qint16 lonska, qint16 kraceno, qint16 kracnep, qint16 nekrnep, qint16 dkraceno);
+    void SetNarokZakl(qint16 flg_dovolena, quint8 dvanact, qint16 uvsmrok, qint16 letosni,
+                      qint16 letuvaz, qint16 kraceno, qint16 kracnep, qint16 nekrnep);
+    void SetDodatkova(quint8 ddvanact, qint16 dletuvaz, qint16 dkraceno);
+    void SetLetZakl(qint16 letzakl);
+    void SetZuctovano(qint16 vycerpzuctov, qint16 proplzuctov, qint16 vraczuctov,
+                      qint16 kraczuctov);
+    void SetZuctovanoLoni(qint16 l_vycerpzuctov, qint16 l_proplzuctov, qint16 l_vraczuctov,
+                          qint16 l_kraczuctov);
+
+    // The year's figures. All share one call shape (the relation's rows, the month counters
+    // not yet settled in the row, a further count) so the relation can keep them in a table.
+    qint16 GetNarokLetos(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                         qint16 dalsi) const;
+    qint16 GetNarokDodatkovy(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                             qint16 dalsi) const;
+    qint16 GetVycerpanoCelkem(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                              qint16 dalsi) const;
+    qint16 GetVycerpanoNezaporne(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                                 qint16 dalsi) const;
+    qint16 GetProplacenoCelkem(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                               qint16 dalsi) const;
+    qint16 GetVracenoCelkem(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                            qint16 dalsi) const;
+    qint16 GetKracenoCelkem(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                            qint16 dalsi) const;
+    qint16 GetKracenoNezaporne(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                               qint16 dalsi) const;
+    // The entitlement shared by `dvanact` twelfths; 100 and more mark special cases.
+    qint16 GetNarokLetosPomerny(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                                qint16 dalsi) const;
+    qint16 GetNarokZaklPomerny(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                               qint16 dalsi) const;
 
     quint16 rok = 0;
     quint8 uzavreno = 0;

@@ -100,6 +100,46 @@ public:
     // 0x4000). An excluded relation gives 0 everywhere.
     qint64 GetSoucty(const CBoSlozkyStav& slozky, int druh, std::array<qint64, 8>& t,
                      const CAoObdobi& obdobi, bool vse) const;
+    // ---- insurance figures of the month for the report sources ----
+    // Each adds up one column of the items of one code whose origin the filter counts: `vlastni`
+    // the month's own items (origin 0), `jine` the others, all of them with origin 0 or only
+    // origin `odkud` above 0. A sum a 32-bit figure cannot hold is refused.
+    qint32 GetSocPojHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojPocJed(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojPocDal(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojPocJed(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojPocDal(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojPocDal(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgStred(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgCinnost(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojPocJed(bool vlastni, bool jine, quint8 odkud) const;
+    // The discounts on the social insurance in whole crowns (hundredths / 100, truncated).
+    qint32 GetSlevaSoc(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetMimSlevaSoc(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetOpravaSlevySoc(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetOpravaMimSlevySoc(bool vlastni, bool jine, quint8 odkud) const;
+    bool MaSlevuSoc(bool vlastni, bool jine, quint8 odkud) const;
+    // How much of a wage item of the month counts towards the organisation's social, pension
+    // or health insurance; 0 unless the month has that insurance item of exactly the origin
+    // and the wage item is of that origin.
+    qint32 GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
+
     // `hodnota` of the result items 3016, 3019 and 3025.
     qint64 SumaPojistne(int druh, bool vse) const;
     // `hodnota` of the items 1115.

@@ -69,6 +69,34 @@ public:
     using Ucasti = std::vector<CBoUcastPomeru>;
     // The element of the 2008 lists: one record per relation month with a non-empty record.
     using Ucasti2008 = std::vector<CAoPojPPInfo>;
+    // ---- insurance figures of the month for the report sources ----
+    // The figure of the same name added up over the relation months; 0 without any.
+    qint32 GetSocPojHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojPocJed(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojPocDal(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojPocJed(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojPocDal(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojPocDal(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetSocPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetDuchPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgStred(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojOrgCinnost(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetZdrPojPocJed(bool vlastni, bool jine, quint8 odkud) const;
+    qint32 GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
+                               const CBoSlozkyStav& slozky) const;
 
     // Which participation lists the rules of a period build.
     enum class UcastPriprava

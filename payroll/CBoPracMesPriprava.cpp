@@ -116,7 +116,7 @@ void CBoPracMes::BuildUcastSoc(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
             rozhodnuti.SetUcastSoc1(pomerMes, false, m_obdobi);
         const CAoPojPPInfo info = rozhodnuti.GetUcastSoc(pomerMes, m_ucastSoc, jenPrvni, podil3000,
                                                          podil3001, podil3002, *this);
-        if (!info.IsEmpty())
+        if (!info.IsPrazdne())
             m_ucastSoc.push_back({info, &pomerMes});
     }
     if (jenPrvni)
@@ -132,7 +132,7 @@ void CBoPracMes::BuildUcastSoc(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
     for (const CBoUcastPomeru& ucast : prvni) {
         const CAoPojPPInfo info = rozhodnuti.GetUcastSoc(*ucast.pomerMes, prvni, jenPrvni,
                                                          podil3000, podil3001, podil3002, *this);
-        if (info.IsEmpty())
+        if (info.IsPrazdne())
             continue;
         m_ucastSoc.push_back({info, ucast.pomerMes});
         if (zapsat) {
@@ -151,7 +151,7 @@ void CBoPracMes::BuildUcastZdr(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
     for (CBoPomerMes& pomerMes : m_pomery) {
         const CAoPojPPInfo info = rozhodnuti.GetUcastZdr(pomerMes, m_ucastZdr, jenPrvni, podil3000,
                                                          podil3001, podil3002, *this);
-        if (!info.IsEmpty())
+        if (!info.IsPrazdne())
             m_ucastZdr.push_back({info, &pomerMes});
     }
     if (jenPrvni)
@@ -165,7 +165,7 @@ void CBoPracMes::BuildUcastZdr(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
     for (const CBoUcastPomeru& ucast : prvni) {
         const CAoPojPPInfo info = rozhodnuti.GetUcastZdr(*ucast.pomerMes, prvni, jenPrvni,
                                                          podil3000, podil3001, podil3002, *this);
-        if (info.IsEmpty())
+        if (info.IsPrazdne())
             continue;
         m_ucastZdr.push_back({info, ucast.pomerMes});
         if (zapsat)
@@ -211,7 +211,7 @@ void pripravaSeznam2008(CBoPracMes& mesic, CBoPracMes::Ucasti2008& seznam, int c
     seznam.clear();
     for (CBoPomerMes& pomerMes : mesic.m_pomery) {
         const CAoPojPPInfo info = rozhodnuti.GetUcast2008(cislo, pomerMes, mesic, priznak);
-        if (!info.IsEmpty())
+        if (!info.IsPrazdne())
             seznam.push_back(info);
     }
 }
