@@ -1,10 +1,9 @@
 #include "common/CAoDanRok.h"
 
-#include "common/CZulpasException.h"
+#include "common/Money.h"
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <tuple>
 
 namespace {
@@ -43,11 +42,7 @@ void DanRokPricti(CAoDanRok& r, qint32 CAoDanRok::*const (&pole)[N],
 {
     std::array<qint32, N> soucty{};
     for (std::size_t i = 0; i < N; ++i) {
-        const qint64 soucet = qint64(r.*pole[i]) + hodnoty[i];
-        if (soucet < std::numeric_limits<qint32>::min() ||
-            soucet > std::numeric_limits<qint32>::max())
-            ThrowZulpasException();
-        soucty[i] = qint32(soucet);
+        soucty[i] = CheckedInt32(qint64(r.*pole[i]) + hodnoty[i]);
     }
     for (std::size_t i = 0; i < N; ++i)
         r.*pole[i] = soucty[i];

@@ -2,12 +2,10 @@
 // item 3014, the year counters, the base and difference pairs and the count chosen by flags.
 
 #include "common/CBoMzdaS.h"
-#include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/Money.h"
 #include "common/PulSlova.h"
 #include "platform/COleDateTime.h"
-
-#include <limits>
 
 namespace {
 
@@ -225,11 +223,7 @@ void baleniNastavZaklad(Zaklad& zaklad, qint32& rozdil, bool oprava, qint32 hodn
 {
     if (oprava) {
         // An unsigned base field holds the signed base of its pair.
-        const qint64 presny = qint64(hodnota) - qint64(qint32(zaklad));
-        if (presny < std::numeric_limits<qint32>::min() ||
-            presny > std::numeric_limits<qint32>::max())
-            ThrowZulpasException();
-        rozdil = qint32(presny);
+        rozdil = CheckedInt32(qint64(hodnota) - qint64(qint32(zaklad)));
     } else {
         zaklad = Zaklad(hodnota);
         rozdil = 0;

@@ -21,13 +21,6 @@ template <typename T> T checkedCut(double value)
     return static_cast<T>(whole);
 }
 
-qint32 checkedNarrow(qint64 value)
-{
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        ThrowZulpasException();
-    return static_cast<qint32>(value);
-}
-
 // Divides rounding up in magnitude: D - 1 is added to a value that is not negative and taken
 // from a negative one before the quotient is cut toward zero.
 qint64 ceilDiv(qint64 value, qint64 divisor)
@@ -113,7 +106,7 @@ qint32 TruncKoruny(qint32 halere)
 
 qint32 CeilKorunyHal32(qint32 halere)
 {
-    return checkedNarrow(ceilDiv(halere, 100) * 100);
+    return CheckedInt32(ceilDiv(halere, 100) * 100);
 }
 
 qint64 CeilKorunyHal(qint64 halere)
@@ -153,12 +146,12 @@ qint64 CeilCurrencyKorunyInt64(qint64 currency)
 
 qint32 TruncCurrencyKorunyHal(qint64 currency)
 {
-    return checkedNarrow(currency / 10000 * 100);
+    return CheckedInt32(currency / 10000 * 100);
 }
 
 qint32 CeilCurrencyKorunyHal(qint64 currency)
 {
-    return checkedNarrow(ceilDiv(currency, 10000) * 100);
+    return CheckedInt32(ceilDiv(currency, 10000) * 100);
 }
 
 QString FormatCastka(qint64 koruny)
@@ -224,4 +217,11 @@ QString FormatDouble6(double value)
 QString FormatDouble2(double value)
 {
     return platform::formatPrintf(u"%.2f", {value});
+}
+
+qint32 CheckedInt32(qint64 value)
+{
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        ThrowZulpasException();
+    return static_cast<qint32>(value);
 }

@@ -19,6 +19,10 @@ qint32 CeilKoruny(double halere);
 // Hundredths to a count of hundreds of crowns, up in magnitude (1234567 gives 124).
 qint32 CeilStovky(double halere);
 
+// A 64-bit amount or sum for a 32-bit field: one the field cannot hold is refused
+// (CZulpasException), never cut or wrapped.
+qint32 CheckedInt32(qint64 value);
+
 // Hundredths cut toward zero to whole crowns, still in hundredths.
 qint32 TruncKoruny(qint32 halere);
 // Hundredths rounded up in magnitude to whole crowns, still in hundredths.

@@ -1,21 +1,12 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
-#include "common/CZulpasException.h"
+#include "common/Money.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 
-#include <limits>
-
 namespace {
-
-qint32 PojisteniSuma32(qint64 suma)
-{
-    if (suma < std::numeric_limits<qint32>::min() || suma > std::numeric_limits<qint32>::max())
-        ThrowZulpasException();
-    return qint32(suma);
-}
 
 // The column of the items of the code whose origin the filter counts; the list is ordered by
 // origin, so the walk ends at the first item past the range.
@@ -79,101 +70,112 @@ bool PojisteniPolozkaPlati(const std::list<CBoMzdaS>& polozky, quint16 kod, quin
 constexpr quint16 kPojPestounPlzak = 7;
 constexpr quint16 kPojOdmenaPestouna = 1120;
 
+// An employee month's figure: the relation months' figure of the same name, added up; a sum
+// that 32 bits cannot hold is refused.
+template <class Pomery, class Figura, class... Args>
+qint32 SoucetPomeru(const Pomery& pomery, Figura figura, const Args&... args)
+{
+    qint64 suma = 0;
+    for (const CBoPomerMes& pomerMes : pomery)
+        suma += (pomerMes.*figura)(args...);
+    return CheckedInt32(suma);
+}
+
 } // namespace
 
 qint32 CBoPomerMes::GetSocPojHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3016, PojHodnota, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3016, PojHodnota, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetSocPojSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3016, PojSazba, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3016, PojSazba, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetSocPojPocJed(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3016, PojPocJed, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3016, PojPocJed, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetSocPojPocDal(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3016, PojPocDal, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3016, PojPocDal, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetDuchPojHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3019, PojHodnota, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3019, PojHodnota, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetDuchPojSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3019, PojSazba, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3019, PojSazba, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetDuchPojPocJed(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3019, PojPocJed, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3019, PojPocJed, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetDuchPojPocDal(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3019, PojPocDal, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3019, PojPocDal, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3025, PojHodnota, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3025, PojHodnota, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3025, PojSazba, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3025, PojSazba, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojPocDal(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3025, PojPocDal, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3025, PojPocDal, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetSocPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6006, PojHodnota, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6006, PojHodnota, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetSocPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6006, PojSazba, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6006, PojSazba, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetDuchPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6007, PojHodnota, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6007, PojHodnota, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetDuchPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6007, PojSazba, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6007, PojSazba, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6008, PojHodnota, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6008, PojHodnota, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6008, PojSazba, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6008, PojSazba, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojOrgStred(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6008, PojStred, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6008, PojStred, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojOrgCinnost(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_polozky, 6008, PojCinnost, vlastni, jine, odkud));
+    return CheckedInt32(PojisteniSloupec(m_polozky, 6008, PojCinnost, vlastni, jine, odkud));
 }
 
 qint32 CBoPomerMes::GetZdrPojPocJed(bool vlastni, bool jine, quint8 odkud) const
@@ -183,31 +185,27 @@ qint32 CBoPomerMes::GetZdrPojPocJed(bool vlastni, bool jine, quint8 odkud) const
         suma += PojisteniSloupec(m_vysledky, 3027, PojPocJed, vlastni, jine, odkud);
     if (jine)
         suma += PojisteniSloupec(m_vysledky, 3027, PojSazba, vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return CheckedInt32(suma);
 }
 
 qint32 CBoPomerMes::GetSlevaSoc(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3100, PojPocJed, vlastni, jine, odkud) /
-                           100);
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3100, PojPocJed, vlastni, jine, odkud) / 100);
 }
 
 qint32 CBoPomerMes::GetMimSlevaSoc(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3105, PojPocJed, vlastni, jine, odkud) /
-                           100);
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3105, PojPocJed, vlastni, jine, odkud) / 100);
 }
 
 qint32 CBoPomerMes::GetOpravaSlevySoc(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3101, PojSazba, vlastni, jine, odkud) /
-                           100);
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3101, PojSazba, vlastni, jine, odkud) / 100);
 }
 
 qint32 CBoPomerMes::GetOpravaMimSlevySoc(bool vlastni, bool jine, quint8 odkud) const
 {
-    return PojisteniSuma32(PojisteniSloupec(m_vysledky, 3106, PojSazba, vlastni, jine, odkud) /
-                           100);
+    return CheckedInt32(PojisteniSloupec(m_vysledky, 3106, PojSazba, vlastni, jine, odkud) / 100);
 }
 
 bool CBoPomerMes::MaSlevuSoc(bool vlastni, bool jine, quint8 odkud) const
@@ -217,162 +215,102 @@ bool CBoPomerMes::MaSlevuSoc(bool vlastni, bool jine, quint8 odkud) const
 
 qint32 CBoPracMes::GetSocPojHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetSocPojHodnota(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetSocPojHodnota, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetSocPojSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetSocPojSazba(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetSocPojSazba, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetSocPojPocJed(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetSocPojPocJed(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetSocPojPocJed, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetSocPojPocDal(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetSocPojPocDal(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetSocPojPocDal, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetDuchPojHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetDuchPojHodnota(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetDuchPojHodnota, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetDuchPojSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetDuchPojSazba(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetDuchPojSazba, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetDuchPojPocJed(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetDuchPojPocJed(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetDuchPojPocJed, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetDuchPojPocDal(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetDuchPojPocDal(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetDuchPojPocDal, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojHodnota(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojHodnota, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojSazba(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojSazba, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojPocDal(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojPocDal(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojPocDal, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetSocPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetSocPojOrgHodnota(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetSocPojOrgHodnota, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetSocPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetSocPojOrgSazba(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetSocPojOrgSazba, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetDuchPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetDuchPojOrgHodnota(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetDuchPojOrgHodnota, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetDuchPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetDuchPojOrgSazba(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetDuchPojOrgSazba, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojOrgHodnota(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojOrgHodnota(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojOrgHodnota, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojOrgSazba(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojOrgSazba(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojOrgSazba, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojOrgStred(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojOrgStred(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojOrgStred, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojOrgCinnost(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojOrgCinnost(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojOrgCinnost, vlastni, jine, odkud);
 }
 
 qint32 CBoPracMes::GetZdrPojPocJed(bool vlastni, bool jine, quint8 odkud) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetZdrPojPocJed(vlastni, jine, odkud);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetZdrPojPocJed, vlastni, jine, odkud);
 }
 
 qint32 CBoPomerMes::GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
@@ -416,26 +354,17 @@ qint32 CBoPomerMes::GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
 qint32 CBoPracMes::GetPolozkaSocPojOrg(quint8 odkud, const CBoMzdaS& polozka,
                                        const CBoSlozkyStav& slozky) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetPolozkaSocPojOrg(odkud, polozka, slozky);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetPolozkaSocPojOrg, odkud, polozka, slozky);
 }
 
 qint32 CBoPracMes::GetPolozkaDuchPojOrg(quint8 odkud, const CBoMzdaS& polozka,
                                         const CBoSlozkyStav& slozky) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetPolozkaDuchPojOrg(odkud, polozka, slozky);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetPolozkaDuchPojOrg, odkud, polozka, slozky);
 }
 
 qint32 CBoPracMes::GetPolozkaZdrPojOrg(quint8 odkud, const CBoMzdaS& polozka,
                                        const CBoSlozkyStav& slozky) const
 {
-    qint64 suma = 0;
-    for (const CBoPomerMes& pomerMes : m_pomery)
-        suma += pomerMes.GetPolozkaZdrPojOrg(odkud, polozka, slozky);
-    return PojisteniSuma32(suma);
+    return SoucetPomeru(m_pomery, &CBoPomerMes::GetPolozkaZdrPojOrg, odkud, polozka, slozky);
 }

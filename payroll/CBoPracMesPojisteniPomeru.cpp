@@ -1,6 +1,6 @@
 #include "common/CAoPracPomerS.h"
-#include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/Money.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/RedukovaneZaklady.h"
@@ -8,20 +8,10 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace {
 
 constexpr std::array<quint16, 3> kPojPomeruKodyPodilu = {3000, 3001, 3002};
-
-// An amount of the capping arithmetic must fit the 32-bit fields it is compared with; one that
-// does not is refused rather than cut.
-qint32 PojPomeruNa32(qint64 castka)
-{
-    if (castka < std::numeric_limits<qint32>::min() || castka > std::numeric_limits<qint32>::max())
-        throw CZulpasException(true, CZulpasException::kMessageId);
-    return static_cast<qint32>(castka);
-}
 
 // The sum of `pocjed` of the relation month's own result items of the code.
 qint64 PojPomeruZakladMesice(const CBoPomerMes& pomer, quint16 kod)
@@ -179,16 +169,16 @@ qint32 PojPomeruPresah(const CBoPracMes& mesic, const CBoPracMes::Ucasti& seznam
     const qint32 maximum = GetMaxVymerovaciZaklad(rok);
     if (maximum <= 0)
         return 0;
-    qint32 zbyva = GetZbyvajiciMaximum(maximum, PojPomeruNa32(predtim));
+    qint32 zbyva = GetZbyvajiciMaximum(maximum, CheckedInt32(predtim));
     for (const CBoUcastPomeru& ucast : seznam) {
         const CBoPomerMes* pomer = mesic.FindPomer(ucast.info.cisloPp);
         if (ucast.info.cisloPp == cisloPp) {
-            const qint32 zaklad = pomer ? PojPomeruNa32(vlastni(*pomer)) : 0;
+            const qint32 zaklad = pomer ? CheckedInt32(vlastni(*pomer)) : 0;
             if (zaklad <= 0)
                 return 0;
             return std::max(0, zaklad - OmezitMaximem(zbyva, zaklad));
         }
-        const qint32 uzito = pomer ? PojPomeruNa32(pouzito(*pomer)) : 0;
+        const qint32 uzito = pomer ? CheckedInt32(pouzito(*pomer)) : 0;
         if (uzito > 0)
             zbyva = GetZbyvajiciMaximum(zbyva, uzito);
     }
@@ -211,8 +201,8 @@ qint32 CBoPracMes::GetPresahMaxZakladDuch(CBoPracMesKroky& kroky, const CAoObdob
 
 // The social and the pension base share one maximum: both used-up sums count, and the
 // relation's own base is that of `kod`.
-qint32 CBoPracMes::presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi,
-                                  quint16 cisloPp, quint16 kod) const
+qint32 CBoPracMes::presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
+                                  quint16 kod) const
 {
     const int rok = obdobi.GetRok();
     const int doMesice = obdobi.GetMesic() - 1;

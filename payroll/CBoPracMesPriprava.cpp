@@ -1,6 +1,6 @@
 #include "common/CAoPracPomerS.h"
-#include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "common/Money.h"
 #include "payroll/CBoPomerMesRozhodnuti.h"
 #include "payroll/CBoPracMes.h"
 
@@ -9,15 +9,6 @@
 #include <map>
 
 namespace {
-
-// A share handed to the relation months in the 32 bits of the participation record; one that
-// does not fit is refused, never cut.
-qint32 pripravaPodil(qint64 suma)
-{
-    if (suma < std::numeric_limits<qint32>::min() || suma > std::numeric_limits<qint32>::max())
-        ThrowZulpasException();
-    return qint32(suma);
-}
 
 // Removes the relation month's own result items of the codes; the walk stops at the first
 // item of another origin.
@@ -126,9 +117,9 @@ void CBoPracMes::BuildUcastSoc(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
     // contribution parts in that order.
     const Ucasti prvni = std::move(m_ucastSoc);
     m_ucastSoc.clear();
-    podil3000 = pripravaPodil(SumaPolozky3000(false));
-    podil3001 = pripravaPodil(SumaPolozky3001(false));
-    podil3002 = pripravaPodil(SumaPolozky3002(false));
+    podil3000 = CheckedInt32(SumaPolozky3000(false));
+    podil3001 = CheckedInt32(SumaPolozky3001(false));
+    podil3002 = CheckedInt32(SumaPolozky3002(false));
     for (const CBoUcastPomeru& ucast : prvni) {
         const CAoPojPPInfo info = rozhodnuti.GetUcastSoc(*ucast.pomerMes, prvni, jenPrvni,
                                                          podil3000, podil3001, podil3002, *this);
@@ -159,9 +150,9 @@ void CBoPracMes::BuildUcastZdr(bool jenPrvni, bool zapsat, CBoPomerMesRozhodnuti
 
     const Ucasti prvni = std::move(m_ucastZdr);
     m_ucastZdr.clear();
-    podil3000 = pripravaPodil(SumaPolozky3000(false));
-    podil3001 = pripravaPodil(SumaPolozky3001(false));
-    podil3002 = pripravaPodil(SumaPolozky3002(false));
+    podil3000 = CheckedInt32(SumaPolozky3000(false));
+    podil3001 = CheckedInt32(SumaPolozky3001(false));
+    podil3002 = CheckedInt32(SumaPolozky3002(false));
     for (const CBoUcastPomeru& ucast : prvni) {
         const CAoPojPPInfo info = rozhodnuti.GetUcastZdr(*ucast.pomerMes, prvni, jenPrvni,
                                                          podil3000, podil3001, podil3002, *this);

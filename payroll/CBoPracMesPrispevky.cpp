@@ -1,6 +1,6 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoPracPomerS.h"
-#include "common/CZulpasException.h"
+#include "common/Money.h"
 #include "payroll/CBoPomerMesRozhodnuti.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPrispevkyVstup.h"
@@ -9,7 +9,6 @@
 #include "payroll/ZakonneHodnoty.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <tuple>
 
@@ -42,14 +41,6 @@ qint64 prispevkyDelNahoru(qint64 a, qint64 b)
 qint64 prispevkyKoruny(qint64 halere)
 {
     return prispevkyDelZaokr(halere, 100);
-}
-
-// An amount for a 32-bit item field: one that the field cannot hold is refused, never cut.
-qint32 prispevkyNa32(qint64 castka)
-{
-    if (castka < std::numeric_limits<qint32>::min() || castka > std::numeric_limits<qint32>::max())
-        ThrowZulpasException();
-    return qint32(castka);
 }
 
 // The share (per ten thousand) of a base in whole crowns, never below 0.
@@ -140,7 +131,7 @@ PrispevkyKlic prispevkyKlic(const CBoSrazkaS& s)
 void prispevkyZarad(CBoPracMes& mesic, quint16 kod, const PrispevkyKlic& klic, qint64 hodnota)
 {
     CBoMzdaS polozka =
-        prispevkyPolozka(kod, 0, prispevkyNa32(hodnota), 0, std::get<6>(klic), std::get<7>(klic));
+        prispevkyPolozka(kod, 0, CheckedInt32(hodnota), 0, std::get<6>(klic), std::get<7>(klic));
     polozka.SetCislaNakladu(std::get<2>(klic), std::get<3>(klic), std::get<4>(klic),
                             std::get<5>(klic));
     mesic.InsertPolozka(polozka);
@@ -342,7 +333,7 @@ qint32 CBoPracMes::ComputePolozka3000(const CBoPrispevkyVstup& vstup)
                     castka = std::min<qint64>(castka, prispevek.sazba);
             }
         }
-        prispevek.pocjed = prispevkyNa32(castka);
+        prispevek.pocjed = CheckedInt32(castka);
         tridy.pricti(prispevek.informace, prispevkyKoruny(prispevek.pocjed));
     }
 
@@ -368,8 +359,8 @@ qint32 CBoPracMes::ComputePolozka3000(const CBoPrispevkyVstup& vstup)
         zdanitelna = tridy.bezna + tridy.trida4 - osvobozena;
     }
 
-    const qint32 sazba = prispevkyNa32(zdanitelna);
-    const qint32 pocjed = prispevkyNa32(osvobozena + tridy.trida8);
+    const qint32 sazba = CheckedInt32(zdanitelna);
+    const qint32 pocjed = CheckedInt32(osvobozena + tridy.trida8);
     if (nalezena)
         polozka->SetCastky(0, sazba, pocjed, polozka->pocdal);
     else
@@ -409,8 +400,8 @@ qint32 CBoPracMes::ComputePolozka3001(const CBoPrispevkyVstup& vstup)
         predtim = prispevkyRokZiv(vstup);
     }
     const qint64 zdanitelna = prispevkyNadLimit(suma, predtim, limit);
-    const qint32 sazba = prispevkyNa32(zdanitelna);
-    const qint32 pocjed = prispevkyNa32(suma - zdanitelna);
+    const qint32 sazba = CheckedInt32(zdanitelna);
+    const qint32 pocjed = CheckedInt32(suma - zdanitelna);
     if (nalezena)
         polozka->SetCastky(0, sazba, pocjed, polozka->pocdal);
     else
@@ -423,7 +414,7 @@ qint32 CBoPracMes::ComputePolozka3002(const CBoPrispevkyVstup& vstup)
     auto polozka = prispevkyVlastni(m_dane, 3002);
     const bool nalezena = polozka != m_dane.end();
     if (IsMinulyMesic(*this, vstup.aktualni))
-        return nalezena ? prispevkyNa32(qint64(polozka->sazba) + polozka->pocjed) : 0;
+        return nalezena ? CheckedInt32(qint64(polozka->sazba) + polozka->pocjed) : 0;
 
     const qint64 dniMesice = GetPocetDnu(m_obdobi.mesic, m_obdobi.rok);
     // Day 0 (no second pay day set) counts as the first, as the pay date itself does.
@@ -469,11 +460,11 @@ qint32 CBoPracMes::ComputePolozka3002(const CBoPrispevkyVstup& vstup)
         }
     } else if (nalezena) {
         polozka->hodnota = 0;
-        polozka->sazba = prispevkyNa32(zvyhodneni);
+        polozka->sazba = CheckedInt32(zvyhodneni);
     } else {
-        InsertPolozka(prispevkyPolozka(3002, 1, 0, prispevkyNa32(zvyhodneni), 0, 0));
+        InsertPolozka(prispevkyPolozka(3002, 1, 0, CheckedInt32(zvyhodneni), 0, 0));
     }
-    return prispevkyNa32(zvyhodneni + zadano);
+    return CheckedInt32(zvyhodneni + zadano);
 }
 
 void CBoPracMes::PrepareZarazeniPenz(const CBoPrispevkyVstup& vstup)

@@ -204,16 +204,7 @@ CAoStavMes* CBoStavMes::EnsureMonth(bool store, quint16 mesic)
         row->ClearItems(store);
         return row;
     }
-    CAoStavMes* row = m_list.Add(CAoStavMes(mesic));
-    if (store) {
-        try {
-            row->Add(nullptr);
-        } catch (...) {
-            m_list.Remove(row);
-            throw;
-        }
-    }
-    return row;
+    return InsertNew(store, m_list.Add(CAoStavMes(mesic)));
 }
 
 void CBoStavMes::PrenestDane(bool store, const CAoObdobi& obdobi)

@@ -38,8 +38,14 @@ protected:
         }
         R* row = m_list.Add(R(key));
         set(*row, false);
+        return InsertNew(store, row);
+    }
+
+    // A row just put into the list: with `store` it is inserted into its table, and a row whose
+    // insert failed is taken out again, so that memory stays like the table.
+    R* InsertNew(bool store, R* row)
+    {
         if (store) {
-            // A row whose insert failed is not kept: memory stays like the table.
             try {
                 row->Add(nullptr);
             } catch (...) {

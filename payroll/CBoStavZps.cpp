@@ -42,16 +42,7 @@ CAoStavZpsSum* CBoStavZps::ZajistitRok(bool store, quint16 rok, qint32 prumernaM
         row->SetAverageWage(store, prumernaMzda);
         return row;
     }
-    CAoStavZpsSum* row = m_list.Add(CAoStavZpsSum(rok, prumernaMzda));
-    if (store) {
-        try {
-            row->Add(nullptr);
-        } catch (...) {
-            m_list.Remove(row);
-            throw;
-        }
-    }
-    return row;
+    return InsertNew(store, m_list.Add(CAoStavZpsSum(rok, prumernaMzda)));
 }
 
 CAoStavZpsSum* CBoStavZps::SetRok(bool store, quint16 rok, const CAoStavZpsSum::Hodnoty& h)
@@ -82,16 +73,7 @@ CAoStavZpsSum* CBoStavZps::ResetRok(bool store, quint16 rok, bool clear)
         row->Reset(store, rok, clear);
         return row;
     }
-    CAoStavZpsSum* row = m_list.Add(CAoStavZpsSum(rok, 0));
-    if (store) {
-        try {
-            row->Add(nullptr);
-        } catch (...) {
-            m_list.Remove(row);
-            throw;
-        }
-    }
-    return row;
+    return InsertNew(store, m_list.Add(CAoStavZpsSum(rok, 0)));
 }
 
 CAoStavZpsSum* CBoStavZps::PrenestRok(bool store, quint16, quint16 novyRok)

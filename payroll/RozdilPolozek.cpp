@@ -1,11 +1,9 @@
 #include "payroll/RozdilPolozek.h"
 
 #include "common/CBoMzdaS.h"
-#include "common/CZulpasException.h"
+#include "common/Money.h"
 #include "common/PulSlova.h"
 #include "payroll/Vypocet.h"
-
-#include <limits>
 
 namespace {
 
@@ -157,13 +155,8 @@ PravidloRozdilu rozdilMetody(quint8 vypocet)
 qint32 rozdilPole(RozdilPole jak, qint32 nova, qint32 stara, qint32 zaklad)
 {
     switch (jak) {
-    case RozdilPole::Cely: {
-        const qint64 rozdil = qint64(nova) - qint64(stara);
-        if (rozdil < std::numeric_limits<qint32>::min() ||
-            rozdil > std::numeric_limits<qint32>::max())
-            ThrowZulpasException();
-        return qint32(rozdil);
-    }
+    case RozdilPole::Cely:
+        return CheckedInt32(qint64(nova) - qint64(stara));
     case RozdilPole::Pulky:
         return PulSlovaRozdil(nova, stara);
     case RozdilPole::Dolni:
