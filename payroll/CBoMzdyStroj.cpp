@@ -1,0 +1,86 @@
+#include "payroll/CBoMzdyStroj.h"
+
+#include "payroll/CBoCasovyStav.h"
+
+CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
+
+CBoMzdyStroj::CBoMzdyStroj()
+{
+    s_mzdyStroj = this;
+}
+
+CBoMzdyStroj::~CBoMzdyStroj()
+{
+    ClosePracovnik(0);
+    m_cache.clear();
+    if (s_mzdyStroj == this)
+        s_mzdyStroj = nullptr;
+}
+
+CBoPracMes* CBoMzdyStroj::GetPracMes(bool prvni, CBoPracMes* dany, bool druhy)
+{
+    if (dany)
+        return dany;
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || stav->GetMinuleObdobi().rok == 0)
+        return &m_mesic;
+    if (prvni)
+        return &m_historie1;
+    if (druhy)
+        return &m_historie2;
+    return &m_minulyMesic;
+}
+
+void CBoMzdyStroj::ClearMinuleMesice()
+{
+    m_historie1.Clear();
+    m_historie2.Clear();
+    m_minulyMesic.Clear();
+}
+
+void CBoMzdyStroj::ClearMesice(int strana)
+{
+    if (strana <= 0)
+        m_mesicRef.Clear();
+    if (strana >= 0)
+        m_mesic.Clear();
+    if (strana == 0)
+        ClearMinuleMesice();
+}
+
+void CBoMzdyStroj::ClearData(int strana)
+{
+    ClearMesice(strana);
+    if (strana <= 0) {
+        m_pomeryRef.clear();
+        m_pracovnikRef = CAoPracovnikS();
+        m_personRef.Clear();
+        m_pojistiteleRef.clear();
+        m_pracNepritRef.clear();
+        m_adresyRef.clear();
+        m_bankSpojeniRef.clear();
+        m_rodinaRef.clear();
+        m_danRokyRef.clear();
+        m_prijmyMesRef.clear();
+        m_prijmySSPRef.clear();
+        m_hlaseniRef.clear();
+    }
+    if (strana >= 0) {
+        m_pomery.clear();
+        m_pracovnik = CAoPracovnikS();
+        m_person.Clear();
+        m_pojistitele.clear();
+        m_pracNeprit.clear();
+        m_adresy.clear();
+        m_bankSpojeni.clear();
+        m_rodina.clear();
+        m_danRoky.clear();
+        m_prijmyMes.clear();
+        m_prijmySSP.clear();
+        m_hlaseni.clear();
+    }
+    if (strana == 0) {
+        m_zmeneneMesice.clear();
+        m_zmeneneMesiceUlozene.clear();
+    }
+}
