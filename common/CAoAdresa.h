@@ -83,6 +83,9 @@ public:
     QString nazev_posty;
     bool trv_adr_prac = false;
     CAoCisloOrient cisor; // cisor_hod and cisor_pis
+    // The organisation whose address this entry stands for (not a column of ADRESA); 0 for the
+    // employee's own addresses.
+    qint32 org_id = 0;
 
 private:
     bool JeTuzemska(const CAoDataCache& cache) const;

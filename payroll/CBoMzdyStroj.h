@@ -18,6 +18,7 @@
 #include <QtGlobal>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -138,6 +139,90 @@ public:
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
 
     // ==== operations added per area below; keep each area's block together ====
+
+    // ---- addresses and bank connections ----
+    using AdresaPos = Adresy::iterator;
+    using BankSpojeniPos = BankSpojeni::iterator;
+    // Result of the add and change operations: 0 done, 1 to 255 warnings pending in the
+    // question queue (nothing changed), 256 and more an error id (nothing changed).
+    AdresaPos FindAdresaTrvalaPos();
+    CAoAdresa* FindAdresaTrvala();
+    qint32 GetAdresaTrvalaId();
+    // The temporary address (the person data's `prech_adr`).
+    CAoAdresa* FindAdresaOsoby();
+    CAoAdresa* GetAdresaOsoby() { return FindAdresaOsoby(); }
+    qint32 GetAdresaOsobyId();
+    // The address of the pension-insurance record sheet: the temporary address when the person
+    // data say so, else the permanent address.
+    AdresaPos FindAdresaEldpPos();
+    CAoAdresa* GetAdresaEldp();
+    qint32 GetAdresaEldpId();
+    AdresaPos FindAdresaPos(qint32 adresaId);
+    CAoAdresa* GetAdresa(qint32 adresaId);
+    CAoAdresa* GetAdresaById(qint32 adresaId);
+    AdresaPos FindAdresaOrgPos(qint32 org);
+    CAoAdresa* GetAdresaOrg(qint32 org);
+    // The address of the year's tax documents: the residence address of the own yearly tax
+    // record, else the temporary, else the permanent address; the residence variant skips the
+    // temporary address.
+    AdresaPos FindAdresaDanPos(const CAoObdobi& obdobi);
+    CAoAdresa* GetAdresaDan(const CAoObdobi& obdobi);
+    qint32 GetAdresaDanId(const CAoObdobi& obdobi);
+    AdresaPos FindAdresaRezidPos(const CAoObdobi& obdobi);
+    CAoAdresa* GetAdresaRezid(const CAoObdobi& obdobi);
+    qint32 GetAdresaRezidId(const CAoObdobi& obdobi);
+    // The first address other than `preskocit` with all parts equal to `vzor`'s.
+    AdresaPos FindAdresaShodnaPos(const CAoAdresa& vzor, const CAoAdresa* preskocit = nullptr);
+    CAoAdresa* GetAdresaShodna(const CAoAdresa& vzor, const CAoAdresa* preskocit = nullptr);
+    qint32 GetAdresaIdPoradi(quint16 poradi) const;
+    int AddAdresa(qint32& id, quint16 stat_kod, const QString& obec, const QString& cast_obce,
+                  quint16 cisdom_hod, quint8 cisdom_typ, const QString& ulice, quint16 cisor_hod,
+                  QChar cisor_pis, const QString& psc, const QString& nazev_posty,
+                  bool trv_adr_prac, bool kontrola);
+    int SetAdresa(CAoAdresa& adresa, quint16 stat_kod, const QString& obec,
+                  const QString& cast_obce, quint16 cisdom_hod, quint8 cisdom_typ,
+                  const QString& ulice, quint16 cisor_hod, QChar cisor_pis, const QString& psc,
+                  const QString& nazev_posty, bool trv_adr_prac, bool kontrola);
+    int RemoveAdresa(AdresaPos pos, bool kontrola);
+    int CheckRemoveAdresa(AdresaPos pos);
+    // The engine's address check: `ulozena` is the stored entry being changed, null for a new
+    // address.
+    int CheckAdresa(const CAoAdresa* ulozena, quint16 cisdom_hod, const QString& obec,
+                    const QString& ulice, quint16 cisor_hod, QChar cisor_pis, const QString& psc,
+                    bool trv_adr_prac);
+
+    BankSpojeniPos FindBankSpojeniPos(qint32 bspojId);
+    CAoBankSpojeni* GetBankSpojeni(qint32 bspojId);
+    BankSpojeniPos FindBankSpojeniOrgPos(qint32 org);
+    CAoBankSpojeni* GetBankSpojeniOrg(qint32 org);
+    BankSpojeniPos FindBankSpojeniShodnaPos(const QString& ucet, const QString& ustav,
+                                            const QString& varsymb, const QString& konsymb,
+                                            const QString& specsymb,
+                                            const CAoBankSpojeni* preskocit = nullptr);
+    CAoBankSpojeni* GetBankSpojeniShodne(const QString& ucet, const QString& ustav,
+                                         const QString& varsymb, const QString& konsymb,
+                                         const QString& specsymb,
+                                         const CAoBankSpojeni* preskocit = nullptr);
+    qint32 GetBankSpojeniIdPoradi(quint16 poradi) const;
+    int AddBankSpojeni(qint32& id, const QString& ucet, const QString& ustav,
+                       const QString& varsymb, const QString& konsymb, const QString& specsymb,
+                       qint32 banka_id, const QString& zkratka_banky, const QString& nazev_banky,
+                       const QString& misto_banky, bool kontrola);
+    int SetBankSpojeni(CAoBankSpojeni& spojeni, const QString& ucet, const QString& ustav,
+                       const QString& varsymb, const QString& konsymb, const QString& specsymb,
+                       qint32 banka_id, const QString& zkratka_banky, const QString& nazev_banky,
+                       const QString& misto_banky, bool kontrola);
+    int RemoveBankSpojeni(BankSpojeniPos pos, bool kontrola);
+    int CheckRemoveBankSpojeni(BankSpojeniPos pos);
+    // The bank-connection check; absent texts are not checked. Warnings go to the question
+    // queue; the result is the first error, else the number of pending warnings.
+    int CheckBankSpojeni(const CAoBankSpojeni* spojeni, bool povinne,
+                         const std::optional<QString>& ucet, const std::optional<QString>& ustav,
+                         const std::optional<QString>& varsymb,
+                         const std::optional<QString>& konsymb,
+                         const std::optional<QString>& specsymb, int vysledek);
+    // The account-number check alone (warnings to the question queue).
+    int CheckCisloUctu(const QString& ucet, int vysledek);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;
