@@ -76,3 +76,13 @@ qint32 GetPovinnyPodilOZP(quint16 rok, qint32 zamestnanci, bool kontrola)
         return 0;
     return qint32(odvodOzpPodilZaokr(qint64(zamestnanci) * pravidla.povinnyPodilProcent, 100));
 }
+
+qint32 GetOdvodOZPOsoba(quint16 rok)
+{
+    return GetOdvodOZPOsobaZaklad(rok, 0);
+}
+
+qint64 GetOdvodOZP(quint16 rok, qint32 pocet)
+{
+    return GetOdvodOZPZaklad(rok, pocet, 0);
+}

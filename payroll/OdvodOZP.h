@@ -27,3 +27,8 @@ qint64 GetOdvodOZPZaklad(quint16 rok, qint32 pocet, qint32 zaklad);
 // 2002, half away from zero; with `kontrola` 0 while the employees do not exceed 20.00
 // (before 2002) or 25.00.
 qint32 GetPovinnyPodilOZP(quint16 rok, qint32 zamestnanci, bool kontrola);
+
+// The levy for one missing disabled employee with the base of 1 January of the year.
+qint32 GetOdvodOZPOsoba(quint16 rok);
+// The levy for `pocet` missing employees with the year's base.
+qint64 GetOdvodOZP(quint16 rok, qint32 pocet);
