@@ -224,6 +224,19 @@ public:
     // The account-number check alone (warnings to the question queue).
     int CheckCisloUctu(const QString& ucet, int vysledek);
 
+    // ---- disabled-employee quota ----
+    // Category 0 none, 1 disability, 2 severe disability, of the master record's health code,
+    // on a day, for a whole month and for any part of a month (insurance registrations of
+    // kind 2 override the master record within their validity).
+    quint8 GetKategorieOzp() const;
+    quint8 GetKategorieOzpDne(const COleDateTime& den) const;
+    quint8 GetKategorieOzpObdobi(const CAoObdobi& obdobi) const;
+    quint8 GetKategorieOzpCastObdobi(const CAoObdobi& obdobi) const;
+    // Adds every relation's stored quota row of the month to the year's totals; the year pass
+    // does so from the month up to the month before the current one and marks the range.
+    void AddOzpMesicZRadku(const CAoObdobi& obdobi, class CAoStavZpsSum& rok, bool ulozit = true);
+    void AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit = true);
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };

@@ -1,11 +1,10 @@
-#include "payroll/CBoMzdyStroj.h"
-
+#include "common/CAoSeznamVarovani.h"
 #include "common/CheckSums.h"
 #include "common/CisloUctu.h"
 #include "common/KontrolaAdresy.h"
-#include "common/CAoSeznamVarovani.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 
 namespace {
 
@@ -76,7 +75,8 @@ QString adresyOrezUcet(const QString& text)
 
 // Inserts in running-number order: number 0 becomes the last number + 1 (1 in an empty list);
 // an entry with the same number already in place is returned instead of inserting.
-template <class T> typename std::list<T>::iterator adresyVlozPodlePoradi(std::list<T>& seznam, T zaznam)
+template <class T>
+typename std::list<T>::iterator adresyVlozPodlePoradi(std::list<T>& seznam, T zaznam)
 {
     if (zaznam.poradi == 0)
         zaznam.poradi = seznam.empty() ? 1 : quint16(seznam.back().poradi + 1);
@@ -295,8 +295,8 @@ int CBoMzdyStroj::AddAdresa(qint32& id, quint16 stat_kod, const QString& obec,
 {
     cisdom_typ = adresyTypCisla(cisdom_typ);
     if (kontrola) {
-        if (const int vysledek = CheckAdresa(nullptr, cisdom_hod, obec, ulice, cisor_hod,
-                                             cisor_pis, psc, trv_adr_prac))
+        if (const int vysledek = CheckAdresa(nullptr, cisdom_hod, obec, ulice, cisor_hod, cisor_pis,
+                                             psc, trv_adr_prac))
             return vysledek;
     }
     CAoAdresa nova;
@@ -323,8 +323,8 @@ int CBoMzdyStroj::SetAdresa(CAoAdresa& adresa, quint16 stat_kod, const QString& 
 {
     cisdom_typ = adresyTypCisla(cisdom_typ);
     if (kontrola) {
-        if (const int vysledek = CheckAdresa(&adresa, cisdom_hod, obec, ulice, cisor_hod,
-                                             cisor_pis, psc, trv_adr_prac))
+        if (const int vysledek = CheckAdresa(&adresa, cisdom_hod, obec, ulice, cisor_hod, cisor_pis,
+                                             psc, trv_adr_prac))
             return vysledek;
     }
     if (trv_adr_prac) {
@@ -348,8 +348,8 @@ int CBoMzdyStroj::CheckRemoveAdresa(AdresaPos pos)
         if (CDaoZulpasData::GetSrazkaAdresa(srazka.zpusob, srazka.cil) == id)
             return kAdresaPouzita;
     if (id > 0 && m_pracovnikId > 0) {
-        if (CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData()
-                                                                   : nullptr) {
+        if (CDaoZulpasData* data =
+                CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr) {
             if (data->IsAdresaVSrazce(CBoCasovyStav::GetFirmaId(), m_pracovnikId, id))
                 return kAdresaPouzita;
         }
@@ -415,8 +415,7 @@ CBoMzdyStroj::FindBankSpojeniShodnaPos(const QString& ucet, const QString& ustav
 }
 
 CAoBankSpojeni* CBoMzdyStroj::GetBankSpojeniShodne(const QString& ucet, const QString& ustav,
-                                                   const QString& varsymb,
-                                                   const QString& konsymb,
+                                                   const QString& varsymb, const QString& konsymb,
                                                    const QString& specsymb,
                                                    const CAoBankSpojeni* preskocit)
 {
@@ -447,8 +446,8 @@ int CBoMzdyStroj::AddBankSpojeni(qint32& id, const QString& ucet, const QString&
             return vysledek;
     }
     // Texts as the entry holds them (cut to the column widths).
-    const CAoBankSpojeni vzor(0, u, b, v, k, s, banka_id, zkratka_banky, nazev_banky,
-                              misto_banky, 0, 0);
+    const CAoBankSpojeni vzor(0, u, b, v, k, s, banka_id, zkratka_banky, nazev_banky, misto_banky,
+                              0, 0);
     if (const CAoBankSpojeni* shodne = GetBankSpojeniShodne(vzor.ucet, vzor.ustav, vzor.varsymb,
                                                             vzor.konsymb, vzor.specsymb)) {
         id = shodne->bspoj_id;
@@ -460,9 +459,9 @@ int CBoMzdyStroj::AddBankSpojeni(qint32& id, const QString& ucet, const QString&
     return 0;
 }
 
-int CBoMzdyStroj::SetBankSpojeni(CAoBankSpojeni& spojeni, const QString& ucet,
-                                 const QString& ustav, const QString& varsymb,
-                                 const QString& konsymb, const QString& specsymb, qint32 banka_id,
+int CBoMzdyStroj::SetBankSpojeni(CAoBankSpojeni& spojeni, const QString& ucet, const QString& ustav,
+                                 const QString& varsymb, const QString& konsymb,
+                                 const QString& specsymb, qint32 banka_id,
                                  const QString& zkratka_banky, const QString& nazev_banky,
                                  const QString& misto_banky, bool kontrola)
 {
@@ -488,8 +487,8 @@ int CBoMzdyStroj::CheckRemoveBankSpojeni(BankSpojeniPos pos)
         if (CDaoZulpasData::GetSrazkaBankSpoj(srazka.zpusob, srazka.cil) == id)
             return kBankSpojeniPouzite;
     if (id > 0 && m_pracovnikId > 0) {
-        if (CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData()
-                                                                   : nullptr) {
+        if (CDaoZulpasData* data =
+                CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr) {
             if (data->IsBankSpojVSrazce(CBoCasovyStav::GetFirmaId(), m_pracovnikId, id))
                 return kBankSpojeniPouzite;
         }

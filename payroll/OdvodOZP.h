@@ -32,3 +32,6 @@ qint32 GetPovinnyPodilOZP(quint16 rok, qint32 zamestnanci, bool kontrola);
 qint32 GetOdvodOZPOsoba(quint16 rok);
 // The levy for `pocet` missing employees with the year's base.
 qint64 GetOdvodOZP(quint16 rok, qint32 pocet);
+// The disability category of a health-state code (its low byte): 1 for codes 2, 4 and 5
+// (disability), 2 for 3, 6 and 7 (severe disability), 0 for any other.
+quint8 GetKategorieOzp(qint32 zdravKod);

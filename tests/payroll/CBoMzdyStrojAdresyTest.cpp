@@ -11,8 +11,8 @@ protected:
                      quint8 typ = 1)
     {
         return stroj.AddAdresa(id, 203, obec, QString(), 12, typ, QStringLiteral("Dlouhá"), 0,
-                               QChar(), QStringLiteral("11000"), QStringLiteral("Praha 1"),
-                               trvala, kontrola);
+                               QChar(), QStringLiteral("11000"), QStringLiteral("Praha 1"), trvala,
+                               kontrola);
     }
     CBoMzdyStroj stroj;
 };
@@ -40,14 +40,14 @@ TEST_F(MzdyStrojAdresyTest, NewPermanentAddressTakesTheFlagAndChangingItKeepsIt)
     EXPECT_EQ(stroj.GetStav(), 2);
 
     CAoAdresa& trvala = *stroj.GetAdresa(b);
-    ASSERT_EQ(stroj.SetAdresa(trvala, 203, QStringLiteral("Brno-střed"), QString(), 5, 5,
-                              QString(), 0, QChar(), QString(), QString(), true, true),
+    ASSERT_EQ(stroj.SetAdresa(trvala, 203, QStringLiteral("Brno-střed"), QString(), 5, 5, QString(),
+                              0, QChar(), QString(), QString(), true, true),
               0);
     EXPECT_TRUE(trvala.trv_adr_prac);
     EXPECT_EQ(trvala.cisdom_typ, 1) << "house-number kind 5 is stored as 1";
     // The permanent address cannot lose its flag, and nothing changes then.
-    EXPECT_EQ(stroj.SetAdresa(trvala, 203, QStringLiteral("Jinde"), QString(), 5, 1, QString(),
-                              0, QChar(), QString(), QString(), false, true),
+    EXPECT_EQ(stroj.SetAdresa(trvala, 203, QStringLiteral("Jinde"), QString(), 5, 1, QString(), 0,
+                              QChar(), QString(), QString(), false, true),
               15281);
     EXPECT_EQ(trvala.obec, QStringLiteral("Brno-střed"));
     EXPECT_EQ(stroj.RemoveAdresa(stroj.FindAdresaTrvalaPos(), true), 15281);
@@ -114,8 +114,8 @@ TEST_F(MzdyStrojAdresyTest, EqualBankConnectionIsReusedAndChangeToADuplicateIsRe
               0);
     EXPECT_EQ(a, -1);
     EXPECT_EQ(b, -1) << "blanks are removed, the equal connection is reused";
-    ASSERT_EQ(stroj.AddBankSpojeni(c, QStringLiteral("123457"), QStringLiteral("0100"),
-                                   QString(), QString(), QString(), 0, {}, {}, {}, true),
+    ASSERT_EQ(stroj.AddBankSpojeni(c, QStringLiteral("123457"), QStringLiteral("0100"), QString(),
+                                   QString(), QString(), 0, {}, {}, {}, true),
               0);
     EXPECT_EQ(c, -2);
     EXPECT_EQ(stroj.m_bankSpojeni.size(), 2u);
@@ -157,10 +157,9 @@ TEST_F(MzdyStrojAdresyTest, AccountAndSymbolChecks)
     for (const UcetPripad& p : pripady) {
         SCOPED_TRACE(p.ucet);
         stroj.GetVarovani().clear();
-        const int vysledek =
-            stroj.CheckBankSpojeni(nullptr, true, QString::fromUtf8(p.ucet),
-                                   QString::fromUtf8(p.ustav), QString(),
-                                   QString::fromUtf8(p.konsymb), std::nullopt, 0);
+        const int vysledek = stroj.CheckBankSpojeni(nullptr, true, QString::fromUtf8(p.ucet),
+                                                    QString::fromUtf8(p.ustav), QString(),
+                                                    QString::fromUtf8(p.konsymb), std::nullopt, 0);
         EXPECT_EQ(vysledek, p.vysledek);
         EXPECT_EQ(stroj.GetVarovani(), p.varovani);
     }

@@ -1,6 +1,7 @@
+#include "payroll/ZarucenaMzda.h"
+
 #include "payroll/OdvodOZP.h"
 #include "payroll/ZakonneHodnoty.h"
-#include "payroll/ZarucenaMzda.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(ZarucenaMzdaTest, LevelsByWorkGroupAndMinimumWageOtherwise)
         qint32 mesicni;
         qint32 hodinova;
     };
-    const Pripad pripady[] = {{1, 8000, 4810},  {2, 8000, 4810},    {3, 8900, 5310},
+    const Pripad pripady[] = {{1, 8000, 4810},  {2, 8000, 4810},       {3, 8900, 5310},
                               {8, 10800, 6470}, {0x0310, 16100, 9620}, {15, 16100, 9620}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.skupina);
