@@ -5,6 +5,31 @@
 #include <QString>
 #include <QtGlobal>
 
+// The payroll engine and the period state as a recalculation request drives them.
+class CAoPrepocetStroj
+{
+public:
+    virtual ~CAoPrepocetStroj() = default;
+
+    // An employee is open in the engine.
+    virtual bool IsOtevren() const = 0;
+    // The period of the engine's current employee month (the processed month).
+    virtual CAoObdobi GetObdobiMesice() const = 0;
+    // Computes the employee month that the period in use chooses.
+    virtual void ComputeMzda() = 0;
+    // The months of the recent window the period state offers, then the current month.
+    virtual void PrepocetVse() = 0;
+    // The first month the period state offers from `od` on, then the current month when
+    // `aktualni` is set.
+    virtual void PrepocetOdObdobi(const CAoObdobi& od, quint8 aktualni) = 0;
+    // The period state.
+    virtual CAoObdobi GetObdobi() const = 0;
+    virtual bool IsObdobiDostupne(const CAoObdobi& obdobi) const = 0;
+    virtual void SelectMinuleObdobi(const CAoObdobi& obdobi) = 0;
+    virtual void ResetObdobi() = 0;
+    virtual bool SetObdobi(const CAoObdobi& obdobi) = 0;
+};
+
 // The requests that tell the recalculation run over all employees which months of each
 // employee to recompute, and the text the run shows meanwhile. A request is made on the stack
 // by the command that runs it and keeps nothing between employees.
@@ -16,6 +41,9 @@ public:
     CAoPracPrepocet& operator=(const CAoPracPrepocet&) = default;
     virtual ~CAoPracPrepocet() = default;
 
+    // Applies the request to the open employee: 1 when applied, 0 when nobody is open. The
+    // base computes the month of the period in use.
+    virtual qint32 Execute(CAoPrepocetStroj& stroj);
     // The text of the progress window during the run; empty shows nothing.
     virtual QString GetText(const QString& nazevFirmy) const;
 };
@@ -23,6 +51,8 @@ public:
 // Every month of the recent window the period state can select, then the current month.
 class CAoPracPrMinVse : public CAoPracPrepocet
 {
+public:
+    qint32 Execute(CAoPrepocetStroj& stroj) override;
 };
 
 // The months from a period on, and the current month when the flag is set.
@@ -34,6 +64,7 @@ public:
     {
     }
 
+    qint32 Execute(CAoPrepocetStroj& stroj) override;
     // "Čekejte, probíhá přepočet pracovníků firmy <firm>..., za období <month year>".
     QString GetText(const QString& nazevFirmy) const override;
 
@@ -50,6 +81,10 @@ class CAoPracMMinPrep : public CAoPracPrepocet
 {
 public:
     explicit CAoPracMMinPrep(const CAoObdobi& obdobi) : m_obdobi(obdobi) {}
+
+    // Oldest first, so that each month sees the stored results of the months before it; the
+    // period in use is the same afterwards.
+    qint32 Execute(CAoPrepocetStroj& stroj) override;
 
     const CAoObdobi& GetObdobi() const { return m_obdobi; }
 
