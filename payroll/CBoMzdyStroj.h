@@ -242,8 +242,8 @@ public:
                             const COleDateTime* zacatek, const COleDateTime* konec,
                             const COleDateTime* vypoved, quint8* praxeRoku = nullptr,
                             qint16* praxeDnu = nullptr);
-    qint32 CheckPomerDatumyPole(const CAoPracPomerS* pomer, bool uplny,
-                                const COleDateTime* zacatek, const COleDateTime* konec);
+    qint32 CheckPomerDatumyPole(const CAoPracPomerS* pomer, bool uplny, const COleDateTime* zacatek,
+                                const COleDateTime* konec);
     // The whole relation form: dates, name and practice from `hodnoty`.
     qint32 CheckPomer(const CAoPracPomerS* pomer, bool uplny, const quint8* druh,
                       const quint8* druh07, CAoPracPomerS& hodnoty);
@@ -264,9 +264,9 @@ public:
                        const PomerDovolena& dovolena, bool kontrola, bool dokoncit);
     qint32 UpdatePomerDovolena(CAoPracPomerS& pomer, quint16 narokdovol, quint16 narokzakld,
                                quint16 narokdodat, const PomerDovolena& dovolena, bool kontrola);
-    qint32 UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 narokdovol,
-                                       quint16 narokzakld, quint16 narokdodat,
-                                       const PomerDovolena& dovolena, bool kontrola);
+    qint32 UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 narokdovol, quint16 narokzakld,
+                                       quint16 narokdodat, const PomerDovolena& dovolena,
+                                       bool kontrola);
     qint32 UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool kontrola);
     void AddPomerDoMinulosti(CAoPracPomerS& pomer, const CBoPracMes& mesic);
     qint32 UpdatePomerUvazek(CAoPracPomerS& pomer, qint32 stanPDoba, bool kontrola);

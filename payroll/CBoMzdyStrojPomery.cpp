@@ -1,6 +1,5 @@
-#include "payroll/CBoMzdyStroj.h"
-
 #include "common/CAoObdobi.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/PoziceIntervalu.h"
 
 #include <functional>
@@ -100,8 +99,7 @@ bool pomeryVsechnyPritomne(const CBoMzdyStroj::Pomery& pomery, const CAoObdobi& 
     return true;
 }
 
-bool pomeryZapocten(const CAoPracPomerS& p, const CAoObdobi& obdobi,
-                    const std::set<quint16>* cisla)
+bool pomeryZapocten(const CAoPracPomerS& p, const CAoObdobi& obdobi, const std::set<quint16>* cisla)
 {
     if (pomeryPlatny(p.praczac) && IsDatumAfterObdobi(p.praczac, obdobi))
         return false;
@@ -210,21 +208,24 @@ COleDateTime CBoMzdyStroj::GetPrvniZacatekPomeru(const CAoObdobi& obdobi) const
 COleDateTime CBoMzdyStroj::GetPrvniZacatekNemPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
-        m_pomery, [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.nempzac, p, obdobi); },
+        m_pomery,
+        [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.nempzac, p, obdobi); },
         [](const CAoPracPomerS& p) { return p.nempzac; }, false);
 }
 
 COleDateTime CBoMzdyStroj::GetPrvniZacatekDuchPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
-        m_pomery, [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.duchzac, p, obdobi); },
+        m_pomery,
+        [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.duchzac, p, obdobi); },
         [](const CAoPracPomerS& p) { return p.duchzac; }, false);
 }
 
 COleDateTime CBoMzdyStroj::GetPrvniZacatekZdrPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
-        m_pomery, [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.zdrpzac, p, obdobi); },
+        m_pomery,
+        [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.zdrpzac, p, obdobi); },
         [](const CAoPracPomerS& p) { return p.zdrpzac; }, false);
 }
 
@@ -282,23 +283,20 @@ bool CBoMzdyStroj::IsPlatZakon7Obdobi(const CAoObdobi& obdobi) const
 
 bool CBoMzdyStroj::IsZapocTrvale80Obdobi(const CAoObdobi& obdobi) const
 {
-    return pomeryVsechnyPritomne(m_pomery, obdobi, [](const CAoPracPomerS& p) {
-        return (p.zapoc_trvale & 0x80) != 0;
-    });
+    return pomeryVsechnyPritomne(
+        m_pomery, obdobi, [](const CAoPracPomerS& p) { return (p.zapoc_trvale & 0x80) != 0; });
 }
 
 bool CBoMzdyStroj::IsZapocTrvale100Obdobi(const CAoObdobi& obdobi) const
 {
-    return pomeryVsechnyPritomne(m_pomery, obdobi, [](const CAoPracPomerS& p) {
-        return (p.zapoc_trvale & 0x100) != 0;
-    });
+    return pomeryVsechnyPritomne(
+        m_pomery, obdobi, [](const CAoPracPomerS& p) { return (p.zapoc_trvale & 0x100) != 0; });
 }
 
 bool CBoMzdyStroj::IsZapocTrvale200Obdobi(const CAoObdobi& obdobi) const
 {
-    return pomeryVsechnyPritomne(m_pomery, obdobi, [](const CAoPracPomerS& p) {
-        return (p.zapoc_trvale & 0x200) != 0;
-    });
+    return pomeryVsechnyPritomne(
+        m_pomery, obdobi, [](const CAoPracPomerS& p) { return (p.zapoc_trvale & 0x200) != 0; });
 }
 
 COleDateTime CBoMzdyStroj::GetZacatekPomeruDo() const

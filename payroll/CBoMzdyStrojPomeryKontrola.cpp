@@ -1,7 +1,6 @@
-#include "payroll/CBoMzdyStroj.h"
-
 #include "common/RodneCislo.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/PraxeNormalizace.h"
 
 #include <algorithm>
@@ -88,8 +87,7 @@ qint32 CBoMzdyStroj::CheckPomerDatumy(const CAoPracPomerS* pomer, bool uplny, qi
     };
     // A change of a relation date matters for the premium discount of 2009: asked when one of
     // the two dates lies in 2009 and one of them in a closed month, the new date first.
-    const auto slevaPojistne = [&](const COleDateTime& nove, const COleDateTime& stare,
-                                   qint32 id) {
+    const auto slevaPojistne = [&](const COleDateTime& nove, const COleDateTime& stare, qint32 id) {
         const bool rok2009 = (kontrolaPlatny(nove) && nove.GetYear() == 2009) ||
                              (kontrolaPlatny(stare) && stare.GetYear() == 2009);
         if (!rok2009)
@@ -155,11 +153,11 @@ qint32 CBoMzdyStroj::CheckPomerDatumy(const CAoPracPomerS* pomer, bool uplny, qi
 
     if (vypoved != nullptr && pomer != nullptr) {
         const COleDateTime& stary = pomer->pracvyp;
-        const bool zmena = kontrolaPlatny(*vypoved) ? IsDatumNotEqual(*vypoved, stary)
-                                                    : kontrolaPlatny(stary);
+        const bool zmena =
+            kontrolaPlatny(*vypoved) ? IsDatumNotEqual(*vypoved, stary) : kontrolaPlatny(stary);
         if (zmena)
-            slevaPojistne(*vypoved,
-                          kontrolaPlatny(stary) ? stary : kontrolaKonecMesice(aktualni), 10225);
+            slevaPojistne(*vypoved, kontrolaPlatny(stary) ? stary : kontrolaKonecMesice(aktualni),
+                          10225);
     }
 
     if (uplny && praxeRoku != nullptr && praxeDnu != nullptr) {
@@ -245,8 +243,8 @@ bool CBoMzdyStroj::IsPomerBezMinulosti(const CAoPracPomerS& pomer) const
     if (kontrolaPlatny(pomer.praczac) && !mesic.IsAfter(GetObdobiDatumu(pomer.praczac)))
         return true;
     const CAoObdobi predchozi = mesic.GetPrev();
-    if (stav != nullptr && (!stav->IsObdobiVOkne(predchozi) ||
-                            GetStavPomeruObdobi(predchozi) == -2))
+    if (stav != nullptr &&
+        (!stav->IsObdobiVOkne(predchozi) || GetStavPomeruObdobi(predchozi) == -2))
         return true;
     const auto it = m_cache.find(GetObdobiKod(predchozi));
     if (it == m_cache.end())

@@ -1,7 +1,6 @@
-#include "payroll/CBoMzdyStroj.h"
-
 #include "common/CBoMzdaS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/PraxeNormalizace.h"
 #include "payroll/Vypocet.h"
 
@@ -254,10 +253,10 @@ void CBoMzdyStroj::OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPome
     };
     for (auto it = mesic.m_zalohy.begin(); it != mesic.m_zalohy.end() && it->odkud == 0;) {
         const int v = vypocet(it->kod);
-        const bool ponechat = v == Vypocet::ZALOHY_DATMINUS ||
-                              (v == Vypocet::ZALOHY_DATPLUS && zmenyPlatny(ToDatum(it->hodnota))) ||
-                              ((v == Vypocet::ZALOHY_PLUS || v == Vypocet::ZALOHY_PLUS_KRAT) &&
-                               it->hodnota != 0);
+        const bool ponechat =
+            v == Vypocet::ZALOHY_DATMINUS ||
+            (v == Vypocet::ZALOHY_DATPLUS && zmenyPlatny(ToDatum(it->hodnota))) ||
+            ((v == Vypocet::ZALOHY_PLUS || v == Vypocet::ZALOHY_PLUS_KRAT) && it->hodnota != 0);
         it = ponechat ? std::next(it) : mesic.m_zalohy.erase(it);
     }
     for (auto it = mesic.m_srazky.begin(); it != mesic.m_srazky.end();) {
@@ -271,8 +270,8 @@ qint32 CBoMzdyStroj::UpdatePomerDovolena(CAoPracPomerS& pomer, quint16 narokdovo
                                          quint16 narokzakld, quint16 narokdodat,
                                          const PomerDovolena& dovolena, bool kontrola)
 {
-    const qint32 v = UpdatePomerDovolenaBezKroku(pomer, narokdovol, narokzakld, narokdodat,
-                                                 dovolena, kontrola);
+    const qint32 v =
+        UpdatePomerDovolenaBezKroku(pomer, narokdovol, narokzakld, narokdodat, dovolena, kontrola);
     if (v != 0)
         return v;
     // The page also carries flag 0x10 into the year's row.
@@ -375,8 +374,7 @@ void CBoMzdyStroj::SetKrokDovolenaHotova()
         m_stav = 10;
 }
 
-qint32 CBoMzdyStroj::DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni,
-                                 bool kontrolaPosledni)
+qint32 CBoMzdyStroj::DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni)
 {
     if (pomer == nullptr)
         return 0;

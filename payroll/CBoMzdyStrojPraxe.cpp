@@ -1,6 +1,5 @@
-#include "payroll/CBoMzdyStroj.h"
-
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/PoziceIntervalu.h"
 #include "payroll/PraxeNormalizace.h"
 #include "payroll/ZakonneHodnoty.h"
@@ -91,9 +90,8 @@ bool CBoMzdyStroj::NajdiIntervalZamestnani(const COleDateTime& od, const COleDat
     }
     if (useky.empty())
         return false;
-    std::sort(useky.begin(), useky.end(), [](const PraxeUsek& a, const PraxeUsek& b) {
-        return IsDatumLessOd(a.od, b.od);
-    });
+    std::sort(useky.begin(), useky.end(),
+              [](const PraxeUsek& a, const PraxeUsek& b) { return IsDatumLessOd(a.od, b.od); });
     zacatek = useky.front().od;
     konec = useky.front().do_;
     for (auto it = std::next(useky.begin()); it != useky.end(); ++it) {

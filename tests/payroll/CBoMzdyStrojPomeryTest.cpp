@@ -5,7 +5,6 @@
 #include "payroll/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <set>
 
@@ -103,8 +102,9 @@ TEST_F(PomeryStrojTest, CombinedPositionInAMonth)
          3},
         {"not yet begun", {{pomeryDen(1, 4, 2010), kOtevreny}}, -2},
         {"ended", {{pomeryDen(1, 4, 2008), pomeryDen(28, 2, 2010)}}, -1},
-        {"both ended", {{pomeryDen(1, 4, 2008), pomeryDen(28, 2, 2009)},
-                        {pomeryDen(1, 4, 2009), pomeryDen(28, 2, 2010)}},
+        {"both ended",
+         {{pomeryDen(1, 4, 2008), pomeryDen(28, 2, 2009)},
+          {pomeryDen(1, 4, 2009), pomeryDen(28, 2, 2010)}},
          -1},
     };
     for (const Pripad& c : pripady) {
@@ -235,24 +235,21 @@ TEST_F(PomeryStrojTest, StartAndEndOfRelationsBegunByAPeriod)
     EXPECT_TRUE(IsDatumEqual(m_stroj.GetZacatekPomeruDo(), pomeryDen(1, 5, 2009)));
     EXPECT_TRUE(IsDatumEqual(m_stroj.GetZacatekPomeruObdobi(m_brezen), pomeryDen(1, 5, 2009)));
     EXPECT_TRUE(IsDatumEqual(m_stroj.GetKonecPomeruObdobi(m_brezen), pomeryDen(30, 6, 2010)));
-    EXPECT_TRUE(
-        IsDatumEqual(m_stroj.GetZacatekKoncicihoObdobi(m_brezen), pomeryDen(1, 2, 2010)));
+    EXPECT_TRUE(IsDatumEqual(m_stroj.GetZacatekKoncicihoObdobi(m_brezen), pomeryDen(1, 2, 2010)));
     // April counts the open-ended third relation, whose open end wins.
-    EXPECT_NE(m_stroj.GetKonecPomeruObdobi(CAoObdobi(4, 2010)).GetStatus(),
-              COleDateTime::valid);
-    EXPECT_TRUE(IsDatumEqual(m_stroj.GetZacatekKoncicihoObdobi(CAoObdobi(4, 2010)),
-                             pomeryDen(1, 4, 2010)));
+    EXPECT_NE(m_stroj.GetKonecPomeruObdobi(CAoObdobi(4, 2010)).GetStatus(), COleDateTime::valid);
+    EXPECT_TRUE(
+        IsDatumEqual(m_stroj.GetZacatekKoncicihoObdobi(CAoObdobi(4, 2010)), pomeryDen(1, 4, 2010)));
     // Restricted to relation 1; an empty set restricts nothing.
     const std::set<quint16> jen1{1};
     EXPECT_TRUE(IsDatumEqual(m_stroj.GetKonecPomeruObdobiCisla(CAoObdobi(4, 2010), jen1),
                              pomeryDen(31, 1, 2010)));
-    EXPECT_TRUE(IsDatumEqual(m_stroj.GetZacatekPomeruObdobiCisla(m_brezen, {2, 3}),
-                             pomeryDen(1, 2, 2010)));
-    EXPECT_TRUE(IsDatumEqual(m_stroj.GetZacatekKoncicihoObdobiCisla(m_brezen, {}),
-                             pomeryDen(1, 2, 2010)));
+    EXPECT_TRUE(
+        IsDatumEqual(m_stroj.GetZacatekPomeruObdobiCisla(m_brezen, {2, 3}), pomeryDen(1, 2, 2010)));
+    EXPECT_TRUE(
+        IsDatumEqual(m_stroj.GetZacatekKoncicihoObdobiCisla(m_brezen, {}), pomeryDen(1, 2, 2010)));
     // Nothing begun by April 2009.
-    EXPECT_NE(m_stroj.GetZacatekPomeruObdobi(CAoObdobi(4, 2009)).GetStatus(),
-              COleDateTime::valid);
+    EXPECT_NE(m_stroj.GetZacatekPomeruObdobi(CAoObdobi(4, 2009)).GetStatus(), COleDateTime::valid);
 }
 
 TEST_F(PomeryStrojTest, NumberingOnInsert)

@@ -31,11 +31,9 @@ TEST(PraxeNormalizaceTest, WholeYearsHeldInTheDaysBecomeYears)
         int ocekavaneDny;
     };
     const Pripad pripady[] = {
-        {{3, 2010}, 0, 400, 1, 35},
-        {{1, 2010}, 0, 400, 1, 35}, // January counts from 2009
-        {{5, 2012}, 0, 365, 0, 365}, // 2012 has 366 days
-        {{5, 2012}, 2, 366, 3, 0},
-        {{5, 2010}, -1, -1, 0, 0},
+        {{3, 2010}, 0, 400, 1, 35},  {{1, 2010}, 0, 400, 1, 35}, // January counts from 2009
+        {{5, 2012}, 0, 365, 0, 365},                             // 2012 has 366 days
+        {{5, 2012}, 2, 366, 3, 0},   {{5, 2010}, -1, -1, 0, 0},
         {{5, 2010}, 1, 800, 3, 70}, // 2010 and 2009 have 365 days each
     };
     for (const Pripad& c : pripady) {
@@ -111,13 +109,13 @@ TEST(PraxeStrojTest, SpanIsClippedToTheWindowAndJoinsAdjacentRelations)
     stroj.InsertPomer(preskoceny);
     COleDateTime od;
     COleDateTime do_;
-    ASSERT_TRUE(stroj.NajdiIntervalZamestnani(praxeDen(1, 1, 2010), praxeDen(31, 12, 2010), od,
-                                              do_, true));
+    ASSERT_TRUE(
+        stroj.NajdiIntervalZamestnani(praxeDen(1, 1, 2010), praxeDen(31, 12, 2010), od, do_, true));
     EXPECT_TRUE(IsDatumEqual(od, praxeDen(1, 1, 2010)));
     EXPECT_TRUE(IsDatumEqual(do_, praxeDen(30, 4, 2010)));
     // Without skipping, the open-ended third relation carries the span to the window's end.
-    ASSERT_TRUE(stroj.NajdiIntervalZamestnani(praxeDen(1, 1, 2010), praxeDen(31, 12, 2010), od,
-                                              do_));
+    ASSERT_TRUE(
+        stroj.NajdiIntervalZamestnani(praxeDen(1, 1, 2010), praxeDen(31, 12, 2010), od, do_));
     EXPECT_TRUE(IsDatumEqual(do_, praxeDen(31, 12, 2010)));
 }
 
@@ -145,8 +143,7 @@ TEST(PraxeStrojTest, GapBetweenRelationsIsNotCounted)
     // Back again, both spans are taken away.
     int zpetRoky = 0;
     int zpetDny = 0;
-    stroj.PrenesPraxi(praxeDen(31, 12, 2010), roky, dny, praxeDen(31, 12, 2009), zpetRoky,
-                      zpetDny);
+    stroj.PrenesPraxi(praxeDen(31, 12, 2010), roky, dny, praxeDen(31, 12, 2009), zpetRoky, zpetDny);
     EXPECT_EQ(zpetRoky, 0);
     EXPECT_EQ(zpetDny, 0);
 }
