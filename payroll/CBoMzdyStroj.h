@@ -270,6 +270,10 @@ public:
     qint32 UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool kontrola);
     void AddPomerDoMinulosti(CAoPracPomerS& pomer, const CBoPracMes& mesic);
     qint32 UpdatePomerUvazek(CAoPracPomerS& pomer, qint32 stanPDoba, bool kontrola);
+    // Last year's holiday acknowledged and carried over, in the relation's row of the
+    // period's year.
+    qint32 UpdatePomerDovRok(CAoPracPomerS& pomer, const CAoObdobi& obdobi, qint16 lonsUznana,
+                             qint16 lonsPreved);
     void SetKrokDovolenaHotova();
     qint32 DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni);
     void OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPomerS& pomer);

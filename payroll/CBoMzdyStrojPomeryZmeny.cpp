@@ -366,6 +366,15 @@ qint32 CBoMzdyStroj::UpdatePomerUvazek(CAoPracPomerS& pomer, qint32 stanPDoba, b
     return 0;
 }
 
+qint32 CBoMzdyStroj::UpdatePomerDovRok(CAoPracPomerS& pomer, const CAoObdobi& obdobi,
+                                       qint16 lonsUznana, qint16 lonsPreved)
+{
+    CAoPomerDovRok& radek = zmenyDovRok(pomer, obdobi.rok);
+    radek.l_lonsuznana = lonsUznana;
+    radek.l_lonspreved = lonsPreved;
+    return 0;
+}
+
 void CBoMzdyStroj::SetKrokDovolenaHotova()
 {
     if (m_stav == 7)

@@ -263,6 +263,23 @@ TEST_F(PomeryKontrolaTest, RemovingARelationWithPastData)
     EXPECT_TRUE(m_stroj.IsPomerBezMinulosti(p));
 }
 
+// The practice at a relation's end, for ends inside the 12-month window (April 2009 on).
+TEST_F(PomeryKontrolaTest, PracticeAtTheEndOfARelation)
+{
+    m_stroj.m_pracovnik.SetZapocet(kontrolaDen(31, 12, 2008), 2, 0);
+    pridat(kontrolaPomer(kontrolaDen(1, 1, 2008), kontrolaDen(31, 12, 2009)));
+    pridat(kontrolaPomer(kontrolaDen(1, 1, 2008), kontrolaDen(31, 3, 2009)));
+    pridat(kontrolaPomer(kontrolaDen(1, 1, 2010), InitDatumNull()));
+    int roky = 0;
+    int dny = 0;
+    ASSERT_TRUE(m_stroj.GetPraxeKKonciPomeru(m_stroj.FindPomer(1), roky, dny));
+    EXPECT_EQ(roky, 3);
+    EXPECT_EQ(dny, 0);
+    EXPECT_FALSE(m_stroj.GetPraxeKKonciPomeru(m_stroj.FindPomer(2), roky, dny));
+    EXPECT_FALSE(m_stroj.GetPraxeKKonciPomeru(m_stroj.FindPomer(3), roky, dny));
+    EXPECT_FALSE(m_stroj.GetPraxeKKonciPomeru(m_stroj.FindPomer(9), roky, dny));
+}
+
 TEST_F(PomeryKontrolaTest, NoRemovalWhileAPastPeriodIsSelected)
 {
     CAoPracPomerS& p = pridat(kontrolaPomer(kontrolaDen(1, 3, 2010), InitDatumNull()));

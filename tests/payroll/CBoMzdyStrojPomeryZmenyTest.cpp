@@ -201,9 +201,18 @@ TEST_F(PomeryZmenyTest, EndingTheLastRelationClearsTheMonthsEnteredItems)
     srazka(5099, 0);
 
     CAoPracPomerS& p = nacist(zmenyPomer(zmenyDen(1, 1, 2009), InitDatumNull()));
+    CBoPomerMes& pm = *m_stroj.m_mesic.FindPomer(p.cislo_pp);
+    CBoMzdaS mzda;
+    mzda.kod = 1000;
+    mzda.hodnota = 20000;
+    pm.AddPolozka(mzda);
+    mzda.odkud = 2; // a correction carried from February stays
+    pm.AddPolozka(mzda);
     CAoPracPomerS zmena = p;
     zmena.prackon = zmenyDen(31, 1, 2010);
     ASSERT_EQ(m_stroj.UpdatePomer(p, zmena, m_dovolena, false, true), 0);
+    EXPECT_EQ(pm.FindPolozka(0, 1000, 0), nullptr);
+    EXPECT_NE(pm.FindPolozka(2, 1000, 0), nullptr);
 
     std::vector<quint16> zalohy;
     for (const CBoSrazkaS& s : m_stroj.m_mesic.m_zalohy)
@@ -251,6 +260,15 @@ TEST_F(PomeryZmenyTest, HolidayPageStepsAndFlags)
     EXPECT_EQ(m_stroj.GetStav(), 8);
     m_stroj.SetKrokDovolenaHotova();
     EXPECT_EQ(m_stroj.GetStav(), 10);
+}
+
+TEST_F(PomeryZmenyTest, LastYearsHolidayOfAYearsRow)
+{
+    CAoPracPomerS& p = nacist(zmenyPomer(zmenyDen(1, 1, 2009), InitDatumNull()));
+    ASSERT_EQ(m_stroj.UpdatePomerDovRok(p, CAoObdobi(5, 2010), 8, 6), 0);
+    EXPECT_EQ(p.dovRoky.at(2010).l_lonsuznana, 8);
+    EXPECT_EQ(p.dovRoky.at(2010).l_lonspreved, 6);
+    EXPECT_EQ(p.dovRoky.size(), 1u);
 }
 
 TEST_F(PomeryZmenyTest, PayPageEndsTheGuidedSequence)
