@@ -22,6 +22,22 @@ COleDateTime pomeryZacatekEvid(const CAoPracPomerS& p)
     return IsDatumGreaterOd(p.evidzac, p.praczac) ? p.evidzac : p.praczac;
 }
 
+// The day code of the relation; a relation without a valid start has not begun on any day.
+int pomeryStavDne(const CAoPracPomerS& p, const COleDateTime& den)
+{
+    if (pomeryPlatny(p.prackon)) {
+        if (p.prackon < den)
+            return -1;
+        if (IsDatumEqual(p.prackon, den))
+            return (pomeryPlatny(p.praczac) && IsDatumEqual(p.praczac, den)) ? 3 : 2;
+    }
+    if (!pomeryPlatny(p.praczac) || p.praczac > den)
+        return -2;
+    if (IsDatumEqual(p.praczac, den))
+        return (pomeryPlatny(p.prackon) && IsDatumEqual(p.prackon, den)) ? 3 : 1;
+    return 0;
+}
+
 // The month code of an insurance that runs from `zacatek` to the relation's end; an empty
 // start means the relation takes no part in it, which reads as not yet begun.
 int pomeryPojisteniObdobi(const COleDateTime& zacatek, const CAoPracPomerS& p,
@@ -172,9 +188,7 @@ qint32 CBoMzdyStroj::GetStavPomeruObdobi(const CAoObdobi& obdobi) const
 
 qint32 CBoMzdyStroj::GetStavPomeruDne(const COleDateTime& den) const
 {
-    return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) {
-        return GetPoziceDatumuVPomeru(den, p.praczac, p.prackon);
-    });
+    return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) { return pomeryStavDne(p, den); });
 }
 
 qint32 CBoMzdyStroj::GetStavEvidObdobi(const CAoObdobi& obdobi) const
