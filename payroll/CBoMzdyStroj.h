@@ -236,6 +236,154 @@ public:
     // does so from the month up to the month before the current one and marks the range.
     void AddOzpMesicZRadku(const CAoObdobi& obdobi, class CAoStavZpsSum& rok, bool ulozit = true);
     void AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit = true);
+    // ---- relations of the employee ----
+    // The open employee's relations (m_pomery, ascending relation number): look-ups, the
+    // combined position of all relations against a month or a day, extreme dates, the
+    // relation that ended last, the checks and commits of the relation forms, and credited
+    // practice carried to another date. Position codes: -2 not yet begun, -1 ended, 0 the whole
+    // month, 1 begins in it, 2 ends in it, 3 begins and ends in it; combined, -3 is a gap.
+
+    // Holiday values of the relation form for the relation's row of the current year, in
+    // half-days; the options set flags 0x01, 0x04, 0x02, 0x08 (and 0x10 on the holiday page).
+    struct PomerDovolena
+    {
+        qint16 uvsmrok = 0;
+        qint16 letosni = 0;
+        qint16 letzakl = 0;
+        qint16 dletuvaz = 0;
+        qint16 jina = 0;
+        qint16 lonska = 0;
+        bool volba01 = false;
+        bool volba04 = false;
+        bool volba02 = false;
+        bool volba08 = false;
+        bool volba10 = false;
+        COleDateTime dovolenaOd = InitDatumNull();
+        COleDateTime dovolenaDo = InitDatumNull();
+        COleDateTime dodatkovaOd = InitDatumNull();
+        COleDateTime dodatkovaDo = InitDatumNull();
+    };
+    // The pay page: practice typed on it and the salary values written into the relation.
+    struct PomerPlat
+    {
+        quint8 praxe_roku = 0;
+        qint16 praxe_dnu = 0;
+        quint8 platova_trtyp = 0;
+        quint16 platova_trida = 0;
+        quint8 platovy_stupen = 0;
+        quint16 plzak_kod = 0;
+        quint16 tarzv_kod = 0;
+    };
+
+    CAoPracPomerS* GetPomer(quint16 cisloPp);
+    PomerPos FindPomer(quint16 cisloPp);
+    bool IsPomerPos(PomerPos pos) const { return pos != m_pomery.end(); }
+    bool IsJedinyPomer(const CAoPracPomerS* pomer = nullptr) const;
+    qint32 GetPocetPomeru() const { return qint32(m_pomery.size()); }
+
+    qint32 GetStavPomeruObdobi(const CAoObdobi& obdobi) const;
+    qint32 GetStavPomeruDne(const COleDateTime& den) const;
+    qint32 GetStavEvidObdobi(const CAoObdobi& obdobi) const;
+    qint32 GetStavNemPojObdobi(const CAoObdobi& obdobi) const;
+    qint32 GetStavZdrPojObdobi(const CAoObdobi& obdobi) const;
+
+    // Among the relations present in the month (position not -2); empty when none is.
+    COleDateTime GetPrvniZacatekPomeru(const CAoObdobi& obdobi) const;
+    COleDateTime GetPrvniZacatekNemPoj(const CAoObdobi& obdobi) const;
+    COleDateTime GetPrvniZacatekDuchPoj(const CAoObdobi& obdobi) const;
+    COleDateTime GetPrvniZacatekZdrPoj(const CAoObdobi& obdobi) const;
+    // Empty (open) when a present relation is open-ended.
+    COleDateTime GetPosledniKonecPomeru(const CAoObdobi& obdobi) const;
+
+    // The relation that ended last: the first open-ended one, else the latest end (the higher
+    // number on a tie).
+    COleDateTime GetKonecPomeru() const;
+    COleDateTime GetZacatekPoslednihoPomeru() const;
+    quint8 GetDruhPoslednihoPomeru(const CAoObdobi& obdobi) const;
+    void CollectDruhyPoslednichPomeru(const CAoObdobi& obdobi, std::set<quint8>& druhy,
+                                      bool jenPosledni) const;
+
+    // True when every relation present in the month passes (also when none is present).
+    bool IsPlatZakon7Obdobi(const CAoObdobi& obdobi) const;
+    bool IsZapocTrvale80Obdobi(const CAoObdobi& obdobi) const;
+    bool IsZapocTrvale100Obdobi(const CAoObdobi& obdobi) const;
+    bool IsZapocTrvale200Obdobi(const CAoObdobi& obdobi) const;
+
+    // Relations begun by the period (start period not after it); a non-empty set of numbers
+    // restricts them. Empty when none counts.
+    COleDateTime GetZacatekPomeruDo() const;
+    COleDateTime GetZacatekPomeruObdobi(const CAoObdobi& obdobi) const;
+    COleDateTime GetZacatekPomeruObdobiCisla(const CAoObdobi& obdobi,
+                                             const std::set<quint16>& cisla) const;
+    COleDateTime GetZacatekKoncicihoObdobi(const CAoObdobi& obdobi) const;
+    COleDateTime GetZacatekKoncicihoObdobiCisla(const CAoObdobi& obdobi,
+                                                const std::set<quint16>& cisla) const;
+    COleDateTime GetKonecPomeruObdobi(const CAoObdobi& obdobi) const;
+    COleDateTime GetKonecPomeruObdobiCisla(const CAoObdobi& obdobi,
+                                           const std::set<quint16>& cisla) const;
+
+    // Stores a copy in number order; an unnumbered record gets the highest number + 1. A
+    // number present already adds nothing and gives the present relation.
+    PomerPos InsertPomer(const CAoPracPomerS& pomer);
+    // Removes the relation of that number; the others keep their numbers.
+    void RemovePomer(quint16 cisloPp);
+
+    // ---- checks (0, the number of queued questions, or an error id from 15000) ----
+    qint32 GetHlaseni(qint32 index) const;
+    bool IsDatumVOknuRoku(const COleDateTime& datum) const;
+    // `pomer` is the stored relation (null for a new one); the kinds are only tested for
+    // presence (null = missing); null dates are not offered by the form. With `uplny` the
+    // required values are checked and the practice normalised in place.
+    qint32 CheckPomerDatumy(const CAoPracPomerS* pomer, bool uplny, qint32 predchozi,
+                            const quint8* druh, const quint8* druh07, const QString* nazev,
+                            const COleDateTime* zacatek, const COleDateTime* konec,
+                            const COleDateTime* vypoved, quint8* praxeRoku = nullptr,
+                            qint16* praxeDnu = nullptr);
+    qint32 CheckPomerDatumyPole(const CAoPracPomerS* pomer, bool uplny, const COleDateTime* zacatek,
+                                const COleDateTime* konec);
+    // The whole relation form: dates, name and practice from `hodnoty`.
+    qint32 CheckPomer(const CAoPracPomerS* pomer, bool uplny, const quint8* druh,
+                      const quint8* druh07, CAoPracPomerS& hodnoty);
+    qint32 CheckPomerUvazek(const CAoPracPomerS* pomer, bool uplny, qint32 predchozi) const;
+    qint32 CheckPomerDovolena(const CAoPracPomerS* pomer, bool uplny, qint32 predchozi) const;
+    qint32 CheckPomerPlat(const CAoPracPomerS* pomer, bool uplny, quint8& praxeRoku,
+                          qint16& praxeDnu);
+    qint32 CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolitPosledni);
+    bool IsPomerBezMinulosti(const CAoPracPomerS& pomer) const;
+
+    // ---- commits (nothing changes on a non-zero check result) ----
+    // A new relation typed in the form (its flag words built); `cisloPp` receives its number.
+    qint32 AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty, const PomerDovolena& dovolena,
+                    bool kontrola);
+    // A stored row while the employee is loaded.
+    PomerPos AddPomerNacteny(const CAoPracPomerS& radek);
+    qint32 UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodnoty,
+                       const PomerDovolena& dovolena, bool kontrola, bool dokoncit);
+    qint32 UpdatePomerDovolena(CAoPracPomerS& pomer, quint16 narokdovol, quint16 narokzakld,
+                               quint16 narokdodat, const PomerDovolena& dovolena, bool kontrola);
+    qint32 UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 narokdovol, quint16 narokzakld,
+                                       quint16 narokdodat, const PomerDovolena& dovolena,
+                                       bool kontrola);
+    qint32 UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool kontrola);
+    void AddPomerDoMinulosti(CAoPracPomerS& pomer, const CBoPracMes& mesic);
+    qint32 UpdatePomerUvazek(CAoPracPomerS& pomer, qint32 stanPDoba, bool kontrola);
+    // Last year's holiday acknowledged and carried over, in the relation's row of the
+    // period's year.
+    qint32 UpdatePomerDovRok(CAoPracPomerS& pomer, const CAoObdobi& obdobi, qint16 lonsUznana,
+                             qint16 lonsPreved);
+    void SetKrokDovolenaHotova();
+    qint32 DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni);
+    void OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPomerS& pomer);
+
+    // ---- credited practice ----
+    bool GetDatumZapoctuRoku(quint16 rok, COleDateTime& datum) const;
+    // With `preskocit`, relations with holiday flag 0x01 are passed over.
+    bool NajdiIntervalZamestnani(const COleDateTime& od, const COleDateTime& do_,
+                                 COleDateTime& zacatek, COleDateTime& konec,
+                                 bool preskocit = false) const;
+    void PrenesPraxi(const COleDateTime& od, int roky, int dny, const COleDateTime& do_,
+                     int& rokyDo, int& dnyDo) const;
+    bool GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const;
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;
