@@ -139,6 +139,16 @@ public:
 
     // ==== operations added per area below; keep each area's block together ====
 
+    // ---- relation record and master record ----
+    // The birth-number text of the open employee.
+    QString FormatRodneCislo() const { return m_pracovnik.GetRodneCisloText(); }
+    // False for the citizenship codes 512 and 513, whose holders have no Czech birth number
+    // to print.
+    static bool IsRodneCisloObcan(quint16 obcan_kod)
+    {
+        return obcan_kod != 512 && obcan_kod != 513;
+    }
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };
