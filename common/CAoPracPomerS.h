@@ -25,6 +25,13 @@ class CAoPracPomerS
 public:
     CAoPracPomerS() = default;
     explicit CAoPracPomerS(quint16 cislo_pp) : cislo_pp(cislo_pp) {}
+    // A relation known by its number, flags and kinds alone; every other field empty.
+    CAoPracPomerS(quint16 cislo_pp, qint16 logicky_neuplny, quint16 priorit, quint8 druh,
+                  quint8 druh07)
+        : cislo_pp(cislo_pp), priorit(priorit), logicky_neuplny(logicky_neuplny), druh(druh),
+          druh07(druh07)
+    {
+    }
 
     // The record's own fields (the PPOMER columns) equal; the row collections are saved
     // against their reference copies one by one.

@@ -841,3 +841,22 @@ TEST(CAoPracPomerSVztahTest, JobClassificationGroups)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CAoPracPomerSVztahTest, RecordFromNumberFlagsAndKinds)
+{
+    const CAoPracPomerS pomer(3, -1, 2, 53, 7);
+    EXPECT_EQ(pomer.cislo_pp, 3);
+    EXPECT_EQ(pomer.logicky_neuplny, -1);
+    EXPECT_EQ(pomer.priorit, 2);
+    EXPECT_EQ(pomer.GetDruhKod(CAoObdobi(12, 2008)), 3);
+    EXPECT_EQ(pomer.GetDruhKod(CAoObdobi(1, 2009)), 7);
+    CAoPracPomerS prazdny(3);
+    prazdny.SetDruhy(53, 7);
+    prazdny.logicky_neuplny = -1;
+    prazdny.priorit = 2;
+    EXPECT_TRUE(pomer.IsEqual(prazdny));
+}
+
+} // namespace
