@@ -340,6 +340,8 @@ public:
     // Inserts a copy of the entry with the flag set to the given yes/no value.
     CAoPomerPraxS* InsertPraxe(bool priznak, const CAoPomerPraxS& zaznam);
     CAoPomerPraxS* FindPraxe(quint16 cislo);
+    // The position of the entry with that number; the list's end when there is none.
+    std::list<CAoPomerPraxS>::iterator FindPraxePos(quint16 cislo);
     const CAoPomerPraxS* FindPraxe(quint16 cislo) const;
     void RemovePraxe(quint16 cislo);
     // The total practice: the lengths of the periods in time order, less 365 days for each

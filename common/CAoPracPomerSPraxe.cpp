@@ -82,10 +82,15 @@ CAoPomerPraxS* CAoPracPomerS::InsertPraxe(bool priznak, const CAoPomerPraxS& zaz
     return &vlozena;
 }
 
+std::list<CAoPomerPraxS>::iterator CAoPracPomerS::FindPraxePos(quint16 cislo)
+{
+    return std::find_if(praxe.begin(), praxe.end(),
+                        [cislo](const CAoPomerPraxS& p) { return p.cislo == cislo; });
+}
+
 CAoPomerPraxS* CAoPracPomerS::FindPraxe(quint16 cislo)
 {
-    const auto it = std::find_if(praxe.begin(), praxe.end(),
-                                 [cislo](const CAoPomerPraxS& p) { return p.cislo == cislo; });
+    const auto it = FindPraxePos(cislo);
     return it == praxe.end() ? nullptr : &*it;
 }
 

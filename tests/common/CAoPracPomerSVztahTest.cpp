@@ -807,6 +807,8 @@ TEST(CAoPracPomerSVztahTest, PracticeEntriesAddedFoundAndRemoved)
     const CAoPracPomerS& konstantni = pomer;
     EXPECT_EQ(konstantni.FindPraxe(2), druhy);
     EXPECT_EQ(konstantni.FindPraxe(3), nullptr);
+    EXPECT_EQ(&*pomer.FindPraxePos(2), druhy);
+    EXPECT_EQ(pomer.FindPraxePos(3), pomer.praxe.end());
     pomer.RemovePraxe(3); // absent: nothing happens
     pomer.RemovePraxe(1);
     EXPECT_EQ(pomer.FindPraxe(1), nullptr);
