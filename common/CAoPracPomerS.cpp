@@ -40,22 +40,6 @@ QString CAoPracPomerS::FormatDruh(const CAoObdobi& obdobi) const
     return FormatDruhObdobi(obdobi, druh, druh07);
 }
 
-qint8 CAoPracPomerS::GetStavObdobi(const CAoObdobi& obdobi) const
-{
-    const bool maZacatek = praczac.GetStatus() == COleDateTime::valid;
-    const bool zacinaVMesici = maZacatek && obdobi.IsEqualDatum(praczac);
-    // The end is tested first, so a relation ending before its start counts as ended.
-    if (prackon.GetStatus() == COleDateTime::valid) {
-        if (obdobi.IsAfterDatum(prackon))
-            return -1;
-        if (obdobi.IsEqualDatum(prackon))
-            return zacinaVMesici ? 3 : 2;
-    }
-    if (maZacatek && obdobi.IsBeforeDatum(praczac))
-        return -2;
-    return zacinaVMesici ? 1 : 0;
-}
-
 CAoPomerPraxS& CAoPracPomerS::AddPraxe(const CAoPomerPraxS& nova)
 {
     CAoPomerPraxS copy = nova;

@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 
+class CAoDataCache;
 class CAoObdobi;
 
 // One employment relation of the open employee (table PPOMER) with the relation's month rows,
@@ -24,6 +25,13 @@ class CAoPracPomerS
 public:
     CAoPracPomerS() = default;
     explicit CAoPracPomerS(quint16 cislo_pp) : cislo_pp(cislo_pp) {}
+    // A relation known by its number, flags and kinds alone; every other field empty.
+    CAoPracPomerS(quint16 cislo_pp, qint16 logicky_neuplny, quint16 priorit, quint8 druh,
+                  quint8 druh07)
+        : cislo_pp(cislo_pp), priorit(priorit), logicky_neuplny(logicky_neuplny), druh(druh),
+          druh07(druh07)
+    {
+    }
 
     // The record's own fields (the PPOMER columns) equal; the row collections are saved
     // against their reference copies one by one.
@@ -105,9 +113,8 @@ public:
     // and 0x800 no discount entitlement (notice or agreement, up to 3 months), 0x1000 automatic
     // wage compensation on a holiday shift.
     quint16 GetPriznakyUcasti() const { return zapoc_mesice; }
-    // From 2009 the 3-bit participation type (bits 0 to 2 of `zapoc_mucast`); 0 before.
-    quint8 GetTypUcasti(const CAoObdobi& obdobi) const;
-    // False before 2009; else whether the participation kind of the type code is 1.
+    // False before 2009; else whether the participation kind of the type code is 1 (the same
+    // as IsMalyRozsah).
     bool IsDruhUcasti1(const CAoObdobi& obdobi) const;
     // The minimum-wage share per ten thousand: 10000 minus `proc_mm`, 0 when that exceeds
     // 10000.
@@ -176,8 +183,184 @@ public:
     quint16 l_vracpocmes = 0;
     quint16 l_kracpocmes = 0;
     quint16 vycerpbudouc = 0;
+
+    // ---- relation record ----
+    // The participation flags of the relation forms, in the order the forms hand them over.
+    struct PriznakyUcasti
+    {
+        bool poplatnik = true;          // taxpayer (0x0004 set when false)
+        bool socialni = true;           // social, from 2009 pension insurance (0x0001 when false)
+        bool nemocenske = true;         // sickness insurance (0x0020 when false)
+        bool zahranicniSoc = false;     // foreign social insurance (0x0040)
+        bool zdravotni = true;          // health insurance (0x0002 when false)
+        bool minimalniZP = true;        // minimum health base applied (0x0008 when false)
+        bool zahranicniZdr = false;     // foreign health insurance (0x0080)
+        bool slevaNeuplatnit = false;   // discount not claimed (0x0100)
+        bool slevaUplatnit = false;     // discount claimed (0x0200)
+        bool bezNarokuVypoved = false;  // no right to the discount: notice given (0x0400)
+        bool bezNarokuDelka = false;    // no right: up to three calendar months (0x0800)
+        bool pracovniPomerBonus = true; // the relation counts for the tax bonus (0x0010 when false)
+    };
+
+    // Takes the relation number `cislo_pp` when the record has none: one more than the highest
+    // number in use (given), 1 when none is given.
+    void AssignCisloPP(const quint16* nejvyssi);
+    // The list order: relation number ascending, the unnumbered (0) last.
+    bool IsPredCislem(const CAoPracPomerS& other) const;
+    // Negative when this relation comes before the other: relations with an end date first,
+    // by end date ascending; then the later start first, then the higher number first.
+    int CompareDatumy(const CAoPracPomerS& other) const;
+    // Every field, every month and year row and the practice periods equal (two empty dates
+    // are equal).
+    bool IsEqual(const CAoPracPomerS& other) const;
+
+    // Kind predicates by the code table valid for the month.
+    bool IsPracPomer(const CAoObdobi& obdobi) const;
+    bool IsDohoda(const CAoObdobi& obdobi) const;
+    bool IsDohodaProvedeni(const CAoObdobi& obdobi) const;
+    bool IsNepravidelnaVypomocObd(const CAoObdobi& obdobi) const;
+    bool IsDohodaPracCinnostBezX(const CAoObdobi& obdobi) const;
+    bool IsDohodaCiClen09(const CAoObdobi& obdobi) const;
+    // Kind predicates of one table: `druh` (up to 2008) and `druh07` (from 2009).
+    bool IsDohodaPracCinnost() const;
+    bool IsDohodaNepravidelna() const;
+    bool IsDohodaPracCinnost09() const;
+    bool IsPracPomer09() const;
+    bool IsPracPomerCislovany09() const;
+
+    // Participation in insurance by the rules of the month.
+    bool IsUcastSoc(const CAoObdobi& obdobi) const;
+    bool IsUcastDuchBezNem(const CAoObdobi& obdobi) const;
+    // The participation type bits 0x1 to 0x4 of `zapoc_mucast` from 2009, else 0.
+    quint8 GetTypUcastiBity(const CAoObdobi& obdobi) const;
+    // The participation type code 0 to 4 from 2009, else -1.
+    int GetTypUcasti(const CAoObdobi& obdobi) const;
+    bool IsMalyRozsah(const CAoObdobi& obdobi) const;
+    bool IsKratkodobe(const CAoObdobi& obdobi) const;
+    // Sickness insurance: type 2 decided by the start date, or counted as insured.
+    bool IsUcastNemocDatum(const CAoObdobi& obdobi) const;
+    bool IsUcastNemocTyp(const CAoObdobi& obdobi) const;
+
+    // Positions against a month (-2 not yet begun, -1 ended, 0 whole month, 1 begins, 2 ends,
+    // 3 begins and ends): from the registration start (the later of `evidzac` and `praczac`),
+    // and from the starts of sickness, pension and health insurance (-2 without that date).
+    qint8 GetStavEvidObdobi(const CAoObdobi& obdobi) const;
+    qint8 GetStavNemPojObdobi(const CAoObdobi& obdobi) const;
+    qint8 GetStavDuchPojObdobi(const CAoObdobi& obdobi) const;
+    qint8 GetStavZdrPojObdobi(const CAoObdobi& obdobi) const;
+    // The same six values for one day.
+    qint8 GetStavDne(const COleDateTime& den) const;
+    // The first and last day of the month inside the relation: `prvni` 32 and `posledni` 0
+    // when the relation does not reach into the month from that side.
+    void GetDnyObdobi(const CAoObdobi& obdobi, int& prvni, int& posledni) const;
+    bool IsCelyMesic(const CAoObdobi& obdobi) const;
+    bool IsOdZacatkuObdobi(const CAoObdobi& obdobi) const;
+    bool IsDoKonceObdobi(const CAoObdobi& obdobi) const;
+    bool IsMimoObdobi(const CAoObdobi& obdobi) const;
+    bool IsTrval31082009() const;
+    bool IsVypovedPodana(const CAoObdobi& obdobi) const;
+    // The day on which participation in insurance begins in the entry month; empty in other
+    // months and when none of the candidate dates lies in the month.
+    COleDateTime GetZacatekUcastiVMesici(const CAoObdobi& obdobi) const;
+
+    // The six texts of the relation lists: start, end, job classification code, its name
+    // (from the code list of the processed period, given by the caller), entry into the
+    // organisation and job title.
+    struct Udaje
+    {
+        QString praczac;
+        QString prackon;
+        QString kzam;
+        QString kzamNazev;
+        QString nastzam;
+        QString funkce;
+    };
+    void FormatUdaje(Udaje& udaje, const QString& kzamNazev) const;
+
+    // Setters; each writes the fields it names and nothing else. The two taking a record copy
+    // those fields from it (the forms fill a record).
+    // `priorit`, the dates, the codes, bits 0x02, 0x40 and 0x1000 of `zapoc_trvale`, the
+    // practice and salary fields, the texts, `icse`, the entitlements, `stan_pdoba` and bits
+    // 0x01, 0x02, 0x04 and 0x10 of `flg_dovolena`.
+    void SetUdaje(const CAoPracPomerS& zdroj);
+    // Bit 0x1000 of `zapoc_mesice`, `cizi_pojist_id`, `kvalif_kod`, `prcin_kod`, `tdoba_kod`,
+    // bits 0x02 and 0x1000 of `zapoc_trvale`, the practice and salary fields, `funkce`, `kzam`
+    // and `icse`.
+    void SetPlatoveUdaje(const CAoPracPomerS& zdroj);
+    void SetNarokDovolene(quint16 narokdovol, quint16 narokzakld, quint16 narokdodat,
+                          bool dovolena01, bool dovolena02, bool dovolena04, bool dovolena10);
+    // Bits 0x0001 to 0x0800 of `zapoc_mesice`; clears 0x1000, keeps 0x2000 to 0x8000.
+    void SetPriznakyUcasti(const PriznakyUcasti& priznaky);
+    void SetPriznakyUcastiMM(const PriznakyUcasti& priznaky, quint16 proc_mm);
+    void SetNahradaSvatek(bool nahrada);
+    void SetTypUcasti(bool bit1, bool bit2, bool bit4);
+    // The kinds, the participation flags (the sickness bit from the sickness value when the
+    // processed month is in 2009 or later, else from the social value), the type bits and
+    // `proc_mm`.
+    void SetDruhUcast(const CAoObdobi& zpracovane, quint8 druh, quint8 druh07,
+                      const PriznakyUcasti& priznaky, bool typ1, bool typ2, bool typ4,
+                      quint16 proc_mm);
+    void SetDruhy(quint8 druh, quint8 druh07);
+    // Ten bits of `zapoc_trvale` in the order 0x001 (set when false), 0x004, 0x008, 0x010,
+    // 0x020, 0x080, 0x100, 0x200, 0x400, 0x800.
+    void SetPriznakyTrvale(bool b001, bool b004, bool b008, bool b010, bool b020, bool b080,
+                           bool b100, bool b200, bool b400, bool b800);
+    // Six bits: 0x001 (set when false), 0x020, 0x080, 0x100, 0x200, 0x800.
+    void SetPriznakyTrvale2(bool b001, bool b020, bool b080, bool b100, bool b200, bool b800);
+    void SetPriznakyDovolene(bool b01, bool b02, bool b04, bool b10);
+    void SetStanPDoba(qint32 doba) { stan_pdoba = doba; }
+    void SetTarifZvyhodneni(quint16 kod) { tarzv_kod = kod; }
+    void SetNemPojZac(const COleDateTime& datum) { nempzac = datum; }
+    void SetDuchPojZac(const COleDateTime& datum) { duchzac = datum; }
+    void SetZdrPojZac(const COleDateTime& datum) { zdrpzac = datum; }
+    void SetNastupZam(const COleDateTime& datum) { nastzam = datum; }
+    qint32 GetStanPDoba() const { return stan_pdoba; }
+    // Five times a positive daily value; a value of 0 or below as it is.
+    qint32 GetStanPDobaTyden() const { return stan_pdoba > 0 ? 5 * stan_pdoba : stan_pdoba; }
+
+    // Decisive periods of the month `obdobi`: for average earnings (the calendar quarter
+    // before it, or with `podlePoctu` the `pocetA` months ending `pocetB` months before it)
+    // and, before 2009, for the daily base of sickness benefits. 1 with the two dates, 0 when
+    // there is no period.
+    int GetRozhodneObdobiPrumer(const CAoObdobi& obdobi, COleDateTime& prvni,
+                                COleDateTime& posledni, bool podlePoctu, int pocetA,
+                                int pocetB) const;
+    int GetRozhodneObdobiNemoc(const CAoObdobi& obdobi, COleDateTime& prvni,
+                               COleDateTime& posledni) const;
+
+    // Previous practice. Years not credited for the employee's education (by the salary class
+    // and the short name of the education item of the firm's user code list).
+    quint8 GetKraceniVzdelani(const CAoDataCache& cache, qint32 vzdelKod) const;
+    static quint8 GetKraceniVzdelaniZkratka(quint16 trida, const QString& zkratka);
+    // Builds a period from the values and inserts it; a set mark flags the new entry with 1.
+    CAoPomerPraxS* AddPraxe(bool znacka, quint16 cislo, const QString& zamestnavatel,
+                            const QString& pozice, const QString& kzamPraxe, const COleDateTime& od,
+                            const COleDateTime& do_, qint16 vzdel_kod, qint16 kraceni_kod,
+                            quint16 delka_dny, quint8 kratit_vzdel);
+    // Inserts a copy of the entry with the flag set to the given yes/no value.
+    CAoPomerPraxS* InsertPraxe(bool priznak, const CAoPomerPraxS& zaznam);
+    CAoPomerPraxS* FindPraxe(quint16 cislo);
+    // The position of the entry with that number; the list's end when there is none.
+    std::list<CAoPomerPraxS>::iterator FindPraxePos(quint16 cislo);
+    const CAoPomerPraxS* FindPraxe(quint16 cislo) const;
+    void RemovePraxe(quint16 cislo);
+    // The total practice: the lengths of the periods in time order, less 365 days for each
+    // year of `kratit_vzdel` of the last one; split into years of 365 days and days.
+    void GetPraxeRokyDny(int& roky, int& dny) const;
+
+    // Job-classification groups of `kzam` (read as a number like strtol).
+    bool IsKzamSkupina1() const;
+    bool IsKzamSkupina2() const;
+    bool IsKzamSkupina3() const;
+    bool IsKzamSkupina4() const;
+    bool IsKzamSkupina5() const;
+    bool IsKzamSkupina6() const;
+    bool IsKzamSkupina7() const;
+    bool IsKzamSkupina8() const;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone
 // 1, bits 0 and 1 3, bit 1 alone 2 with bit 2 set and 4 without.
 quint8 MapTypUcastiKod(quint8 typ);
+// The type bits of a participation code: 0x1 for 1, 0x6 for 2, 0x7 for 3, 0x2 for 4, else 0.
+quint8 MapKodTypUcasti(int kod);

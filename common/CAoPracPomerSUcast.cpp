@@ -2,6 +2,13 @@
 #include "common/CAoPracPomerS.h"
 #include "common/DruhPomeru.h"
 
+namespace {
+
+constexpr quint16 kUcastBezSoc = 0x0001;
+constexpr quint16 kUcastBezNem = 0x0020;
+
+} // namespace
+
 quint8 MapTypUcastiKod(quint8 typ)
 {
     const bool bit0 = (typ & 0x01) != 0;
@@ -15,14 +22,91 @@ quint8 MapTypUcastiKod(quint8 typ)
     return (typ & 0x04) != 0 ? 2 : 4;
 }
 
-quint8 CAoPracPomerS::GetTypUcasti(const CAoObdobi& obdobi) const
+quint8 MapKodTypUcasti(int kod)
+{
+    switch (kod) {
+    case 1:
+        return 0x1;
+    case 2:
+        return 0x6;
+    case 3:
+        return 0x7;
+    case 4:
+        return 0x2;
+    default:
+        return 0;
+    }
+}
+
+quint8 CAoPracPomerS::GetTypUcastiBity(const CAoObdobi& obdobi) const
 {
     return IsObdobiOd2009(obdobi) ? quint8(zapoc_mucast & 0x07) : 0;
 }
 
+int CAoPracPomerS::GetTypUcasti(const CAoObdobi& obdobi) const
+{
+    return IsObdobiOd2009(obdobi) ? MapTypUcastiKod(GetTypUcastiBity(obdobi)) : -1;
+}
+
 bool CAoPracPomerS::IsDruhUcasti1(const CAoObdobi& obdobi) const
 {
-    return IsObdobiOd2009(obdobi) && MapTypUcastiKod(GetTypUcasti(obdobi)) == 1;
+    return IsMalyRozsah(obdobi);
+}
+
+bool CAoPracPomerS::IsMalyRozsah(const CAoObdobi& obdobi) const
+{
+    return GetTypUcasti(obdobi) == 1;
+}
+
+bool CAoPracPomerS::IsKratkodobe(const CAoObdobi& obdobi) const
+{
+    return GetTypUcasti(obdobi) > 1;
+}
+
+bool CAoPracPomerS::IsUcastSoc(const CAoObdobi& obdobi) const
+{
+    if (!IsObdobiOd2009(obdobi))
+        return (zapoc_mesice & kUcastBezSoc) == 0;
+    return (zapoc_mesice & (kUcastBezSoc | kUcastBezNem)) == 0;
+}
+
+bool CAoPracPomerS::IsUcastDuchBezNem(const CAoObdobi& obdobi) const
+{
+    if (!IsObdobiOd2009(obdobi))
+        return (zapoc_mesice & kUcastBezSoc) == 0;
+    return (zapoc_mesice & kUcastBezSoc) == 0 && (zapoc_mesice & kUcastBezNem) != 0;
+}
+
+namespace {
+
+// Sickness insurance by the participation type; type 2 by `nempzac` or by the type alone.
+bool pomerUcastNemoc(const CAoPracPomerS& pomer, const CAoObdobi& obdobi, bool typ2Datum)
+{
+    if (!pomer.IsUcastSoc(obdobi))
+        return false;
+    const bool maDatum = pomer.nempzac.GetStatus() == COleDateTime::valid;
+    switch (MapTypUcastiKod(pomer.GetTypUcastiBity(obdobi))) {
+    case 3:
+        return false;
+    case 4:
+        return true;
+    case 2:
+        return typ2Datum ? maDatum : true;
+    default:
+        return maDatum;
+    }
+}
+
+} // namespace
+
+bool CAoPracPomerS::IsUcastNemocDatum(const CAoObdobi& obdobi) const
+{
+    return pomerUcastNemoc(*this, obdobi, true);
+}
+
+bool CAoPracPomerS::IsUcastNemocTyp(const CAoObdobi& obdobi) const
+{
+    return pomerUcastNemoc(*this, obdobi, false);
 }
 
 qint32 CAoPracPomerS::GetProcMinMzdy() const

@@ -384,6 +384,15 @@ public:
     void PrenesPraxi(const COleDateTime& od, int roky, int dny, const COleDateTime& do_,
                      int& rokyDo, int& dnyDo) const;
     bool GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const;
+    // ---- relation record and master record ----
+    // The birth-number text of the open employee.
+    QString FormatRodneCislo() const { return m_pracovnik.GetRodneCisloText(); }
+    // False for the citizenship codes 512 and 513, whose holders have no Czech birth number
+    // to print.
+    static bool IsRodneCisloObcan(quint16 obcan_kod)
+    {
+        return obcan_kod != 512 && obcan_kod != 513;
+    }
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

@@ -170,7 +170,7 @@ quint8 CBoPomerMes::GetTypUcasti(const CAoObdobi& obdobi) const
         return 0;
     if (const CBoMzdaS* p = GetParamPolozka())
         return quint8((p->informace >> 12) & 0x07);
-    return m_pomer ? m_pomer->GetTypUcasti(obdobi) : 0;
+    return m_pomer ? m_pomer->GetTypUcastiBity(obdobi) : 0;
 }
 
 bool CBoPomerMes::IsDruhUcasti1(const CAoObdobi& obdobi) const

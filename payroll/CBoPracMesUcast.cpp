@@ -136,7 +136,7 @@ quint8 CBoPracMes::GetPomerTypUcasti(const CAoPracPomerS& pomer) const
     const CAoObdobi& obdobi = GetObdobi();
     return pracMesUcastPomeru(
         *this, pomer, [&obdobi](const CBoPomerMes& m) { return m.GetTypUcasti(obdobi); },
-        [&obdobi](const CAoPracPomerS& p) { return p.GetTypUcasti(obdobi); });
+        [&obdobi](const CAoPracPomerS& p) { return p.GetTypUcastiBity(obdobi); });
 }
 
 bool CBoPracMes::IsPomerDruhUcasti1(const CAoPracPomerS& pomer) const

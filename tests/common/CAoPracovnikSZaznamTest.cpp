@@ -1,0 +1,316 @@
+#include "common/CAoPracovnikS.h"
+#include "common/Datum.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+CAoPracovnikS pracovnikZaznamVzor()
+{
+    CAoPracovnikS p;
+    p.logicky_neuplny = 0;
+    p.rodne_cislo = QStringLiteral("5003151234");
+    p.nema_rodcis = 0;
+    p.prijmeni = QStringLiteral("Novák");
+    p.jmeno = QStringLiteral("Jan");
+    p.titul_pred = QStringLiteral("Ing.");
+    p.titul_za = QStringLiteral("CSc.");
+    p.rodne_prijmeni = QStringLiteral("Novotný");
+    p.datum_narozeni = InitDatum(1950, 3, 15);
+    p.pohlavi = 1;
+    return p;
+}
+
+TEST(CAoPracovnikSZaznamTest, NewRecordIsIncompleteWithAnotherIdentifier)
+{
+    const CAoPracovnikS p;
+    EXPECT_EQ(p.logicky_neuplny, -1);
+    EXPECT_EQ(p.nema_rodcis, 1);
+    EXPECT_EQ(p.logicky_zrusen, 0);
+    EXPECT_EQ(p.duchod_vyp, 0);
+    EXPECT_EQ(p.duchod_nar.GetStatus(), COleDateTime::null);
+    EXPECT_TRUE(p.osobni_cislo.isEmpty());
+}
+
+TEST(CAoPracovnikSZaznamTest, EveryColumnFieldTakesPartInTheComparison)
+{
+    const CAoPracovnikS vzor = pracovnikZaznamVzor();
+    EXPECT_TRUE(vzor.IsEqual(CAoPracovnikS(vzor)));
+    using Zmena = std::function<void(CAoPracovnikS&)>;
+    const std::pair<const char*, Zmena> zmeny[] = {
+        {"logicky_zrusen", [](CAoPracovnikS& p) { p.logicky_zrusen = 1; }},
+        {"person_info", [](CAoPracovnikS& p) { p.person_info = 1; }},
+        {"logicky_neuplny", [](CAoPracovnikS& p) { p.logicky_neuplny = -1; }},
+        {"rodne_cislo", [](CAoPracovnikS& p) { p.rodne_cislo += u'0'; }},
+        {"rodne_prijmeni", [](CAoPracovnikS& p) { p.rodne_prijmeni.clear(); }},
+        {"prijmeni", [](CAoPracovnikS& p) { p.prijmeni = QStringLiteral("Novak"); }},
+        {"jmeno", [](CAoPracovnikS& p) { p.jmeno = QStringLiteral("Jan "); }},
+        {"titul_pred", [](CAoPracovnikS& p) { p.titul_pred.clear(); }},
+        {"titul_za", [](CAoPracovnikS& p) { p.titul_za.clear(); }},
+        {"misto_narozeni", [](CAoPracovnikS& p) { p.misto_narozeni = QStringLiteral("Brno"); }},
+        {"stat_narozeni", [](CAoPracovnikS& p) { p.stat_narozeni = 203; }},
+        {"datum_narozeni", [](CAoPracovnikS& p) { p.datum_narozeni = InitDatum(1950, 3, 16); }},
+        {"datum_narozeni status",
+         [](CAoPracovnikS& p) { p.datum_narozeni.SetStatus(COleDateTime::invalid); }},
+        {"pohlavi", [](CAoPracovnikS& p) { p.pohlavi = 2; }},
+        {"nema_rodcis", [](CAoPracovnikS& p) { p.nema_rodcis = 1; }},
+        {"rodst_kod", [](CAoPracovnikS& p) { p.rodst_kod = 1; }},
+        {"osamel_ziv", [](CAoPracovnikS& p) { p.osamel_ziv = 1; }},
+        {"dovjenodpr", [](CAoPracovnikS& p) { p.dovjenodpr = 1; }},
+        {"zap_puv_datum", [](CAoPracovnikS& p) { p.zap_puv_datum = InitDatum(2000, 1, 1); }},
+        {"zap_puv_roku", [](CAoPracovnikS& p) { p.zap_puv_roku = 1; }},
+        {"zap_puv_dnu", [](CAoPracovnikS& p) { p.zap_puv_dnu = 1; }},
+        {"zapocet_datum", [](CAoPracovnikS& p) { p.zapocet_datum = InitDatum(2000, 1, 1); }},
+        {"zapocet_roku", [](CAoPracovnikS& p) { p.zapocet_roku = 1; }},
+        {"zapocet_dnu", [](CAoPracovnikS& p) { p.zapocet_dnu = 1; }},
+        {"osobni_cislo", [](CAoPracovnikS& p) { p.osobni_cislo = QStringLiteral("7"); }},
+        {"evid_cislo", [](CAoPracovnikS& p) { p.evid_cislo = QStringLiteral("7"); }},
+        {"duchod_pob", [](CAoPracovnikS& p) { p.duchod_pob = InitDatum(2010, 1, 1); }},
+        {"duchod_pobn", [](CAoPracovnikS& p) { p.duchod_pobn = InitDatum(2010, 1, 1); }},
+        {"duchod_nar", [](CAoPracovnikS& p) { p.duchod_nar = InitDatum(2010, 1, 1); }},
+        {"duchod_spl", [](CAoPracovnikS& p) { p.duchod_spl = InitDatum(2010, 1, 1); }},
+        {"vychov_deti", [](CAoPracovnikS& p) { p.vychov_deti = 2; }},
+        {"prukaz_obc", [](CAoPracovnikS& p) { p.prukaz_obc = QStringLiteral("1"); }},
+        {"prukaz_pas", [](CAoPracovnikS& p) { p.prukaz_pas = QStringLiteral("1"); }},
+        {"cizinec_rc", [](CAoPracovnikS& p) { p.cizinec_rc = QStringLiteral("1"); }},
+        {"pocitane_obdobi", [](CAoPracovnikS& p) { p.pocitane_obdobi = CAoObdobi(3, 2009); }},
+        {"obcan_kod", [](CAoPracovnikS& p) { p.obcan_kod = 512; }},
+        {"duchod_kod", [](CAoPracovnikS& p) { p.duchod_kod = 1; }},
+        {"zdrav_kod", [](CAoPracovnikS& p) { p.zdrav_kod = 1; }},
+        {"zpsst_kod", [](CAoPracovnikS& p) { p.zpsst_kod = 1; }},
+        {"duchod_eld", [](CAoPracovnikS& p) { p.duchod_eld = 1; }},
+        {"duchod_vyp", [](CAoPracovnikS& p) { p.duchod_vyp = 1; }},
+        {"duchod_vek", [](CAoPracovnikS& p) { p.duchod_vek = 6200; }},
+        {"duchod_pos", [](CAoPracovnikS& p) { p.duchod_pos = 100; }},
+    };
+    for (const auto& [pole, zmena] : zmeny) {
+        SCOPED_TRACE(pole);
+        CAoPracovnikS kopie = vzor;
+        zmena(kopie);
+        EXPECT_FALSE(vzor.IsEqual(kopie));
+        EXPECT_FALSE(kopie.IsEqual(vzor));
+    }
+}
+
+TEST(CAoPracovnikSZaznamTest, ClearResetsTheNamedFieldsOnly)
+{
+    CAoPracovnikS p = pracovnikZaznamVzor();
+    p.logicky_zrusen = 1;
+    p.stat_narozeni = 203;
+    p.zdrav_kod = 2;
+    p.SetZapocet(InitDatum(2008, 12, 31), 10, 100);
+    p.SetZapocetPuvodni(InitDatum(2007, 12, 31), 9, 50);
+    p.osobni_cislo = QStringLiteral("42");
+    p.obcan_kod = 512;
+    p.duchod_vek = 6200;
+    p.prukaz_obc = QStringLiteral("AB");
+    p.Clear();
+    EXPECT_EQ(p.logicky_zrusen, 0);
+    EXPECT_EQ(p.logicky_neuplny, -1);
+    EXPECT_EQ(p.nema_rodcis, 1);
+    EXPECT_EQ(p.stat_narozeni, 0);
+    EXPECT_EQ(p.zdrav_kod, 0);
+    EXPECT_EQ(p.pohlavi, 0);
+    EXPECT_EQ(p.zapocet_roku, 0);
+    EXPECT_EQ(p.zap_puv_dnu, 0);
+    EXPECT_EQ(p.zapocet_datum.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(p.zap_puv_datum.GetStatus(), COleDateTime::null);
+    EXPECT_TRUE(p.prijmeni.isEmpty());
+    EXPECT_TRUE(p.rodne_cislo.isEmpty());
+    EXPECT_TRUE(p.titul_za.isEmpty());
+    EXPECT_TRUE(p.osobni_cislo.isEmpty());
+    // Not named: kept.
+    EXPECT_EQ(p.obcan_kod, 512);
+    EXPECT_EQ(p.duchod_vek, 6200);
+    EXPECT_EQ(p.prukaz_obc, QStringLiteral("AB"));
+    EXPECT_TRUE(IsDatumEqual(p.datum_narozeni, InitDatum(1950, 3, 15)));
+}
+
+TEST(CAoPracovnikSZaznamTest, SettingFromTheFormKeepsFlagsCreditsAndPeriod)
+{
+    CAoPracovnikS p;
+    p.logicky_zrusen = 1;
+    p.logicky_neuplny = 0;
+    p.SetZapocet(InitDatum(2008, 12, 31), 10, 100);
+    p.SetZapocetPuvodni(InitDatum(2007, 12, 31), 9, 50);
+    p.pocitane_obdobi = CAoObdobi(3, 2009);
+    p.ppracovnik_id = 17;
+    CAoPracovnikS zdroj = pracovnikZaznamVzor();
+    zdroj.logicky_zrusen = 0;
+    zdroj.logicky_neuplny = -1;
+    zdroj.zapocet_roku = 1;
+    zdroj.zap_puv_roku = 1;
+    zdroj.pocitane_obdobi = CAoObdobi(1, 2010);
+    zdroj.duchod_vek = 6300;
+    p.SetUdaje(zdroj);
+    EXPECT_EQ(p.prijmeni, zdroj.prijmeni);
+    EXPECT_EQ(p.duchod_vek, 6300);
+    EXPECT_EQ(p.logicky_zrusen, 1);
+    EXPECT_EQ(p.logicky_neuplny, 0);
+    EXPECT_EQ(p.zapocet_roku, 10);
+    EXPECT_EQ(p.zap_puv_roku, 9);
+    EXPECT_EQ(p.zap_puv_dnu, 50);
+    EXPECT_EQ(p.pocitane_obdobi, CAoObdobi(3, 2009));
+    EXPECT_EQ(p.ppracovnik_id, 17);
+    p.SetOsobniCislo(QStringLiteral("0815"));
+    EXPECT_EQ(p.osobni_cislo, QStringLiteral("0815"));
+}
+
+TEST(CAoPracovnikSZaznamTest, NameTexts)
+{
+    struct Pripad
+    {
+        const char* pred;
+        const char* za;
+        const char* tituly;
+        const char* tituly4;
+    };
+    const Pripad pripady[] = {
+        {"", "", "Jan Novák", "Novák Jan"},
+        {"", "CSc.", "Jan Novák, CSc.", "Novák Jan, CSc."},
+        {"Ing.", "", "Ing. Jan Novák", "Ing. Novák Jan"},
+        {"Ing.", "CSc.", "Ing. Jan Novák, CSc.", "Ing. Novák Jan, CSc."},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.tituly);
+        CAoPracovnikS p;
+        p.prijmeni = QStringLiteral("Novák");
+        p.jmeno = QStringLiteral("Jan");
+        p.titul_pred = QString::fromUtf8(c.pred);
+        p.titul_za = QString::fromUtf8(c.za);
+        EXPECT_EQ(p.FormatJmenoTituly(), QString::fromUtf8(c.tituly));
+        EXPECT_EQ(p.FormatJmenoRadky(false), QString::fromUtf8(c.tituly4));
+        EXPECT_EQ(FormatJmenoTituly4(p.prijmeni, p.jmeno, p.titul_pred, p.titul_za),
+                  QString::fromUtf8(c.tituly4));
+    }
+    CAoPracovnikS p = pracovnikZaznamVzor();
+    p.prijmeni = QStringLiteral(" Novák ");
+    EXPECT_EQ(FormatJmenoPracovnika(p), QStringLiteral("Novák Jan Ing., CSc."));
+    EXPECT_EQ(p.FormatJmenoRadky(true), QStringLiteral(" Novák \nJan\nIng.\nCSc.\n"));
+}
+
+TEST(CAoPracovnikSZaznamTest, IdentityLinesWithTheBirthNumberText)
+{
+    CAoPracovnikS p = pracovnikZaznamVzor();
+    EXPECT_EQ(p.GetRodneCisloText(), QStringLiteral("500315/1234"));
+    EXPECT_EQ(p.FormatJmenoRodneRadky(),
+              QStringLiteral("Novák\nJan\nIng.,CSc.\nNovotný\n500315/1234\n"));
+    EXPECT_EQ(p.FormatPracovnikRadky(),
+              QStringLiteral("Novák\nJan\nIng.\nCSc.\n500315/1234\nNovotný\n"));
+    EXPECT_EQ(p.FormatPracovnikRadek(42),
+              QStringLiteral("Novák\nJan\nIng.\nCSc.\n500315/1234\nNovotný\n42\n"));
+    // Another identifier is shown as stored.
+    p.nema_rodcis = 1;
+    EXPECT_EQ(p.GetRodneCisloText(), QStringLiteral("5003151234"));
+    p.titul_za.clear();
+    EXPECT_EQ(p.FormatJmenoRodneRadky(), QStringLiteral("Novák\nJan\nIng.\nNovotný\n5003151234\n"));
+}
+
+TEST(CAoPracovnikSZaznamTest, RetirementAgeByYearSexAndChildren)
+{
+    struct Pripad
+    {
+        int rok;
+        quint8 pohlavi;
+        quint16 deti;
+        quint16 vek;
+    };
+    const Pripad pripady[] = {
+        {1930, 1, 0, 6000}, {1930, 2, 0, 5700}, {1930, 2, 1, 5600}, {1930, 2, 4, 5400},
+        {1930, 2, 7, 5300}, {1936, 1, 0, 6002}, {1946, 1, 0, 6110}, {1959, 1, 0, 6400},
+        {1959, 2, 0, 6400}, {1966, 2, 2, 6308}, {1966, 2, 3, 6204}, {1966, 2, 4, 6200},
+        {1968, 1, 0, 6500}, {1940, 2, 2, 5500}, {1941, 2, 2, 5504}, {1969, 1, 0, 6500},
+        {1969, 2, 0, 6500}, {1969, 2, 2, 6400}, {1969, 2, 3, 6300}, {1975, 2, 5, 6200},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rok << " sex " << int(c.pohlavi) << " children " << c.deti);
+        CAoPracovnikS p;
+        p.datum_narozeni = InitDatum(quint16(c.rok), 6, 15);
+        p.pohlavi = c.pohlavi;
+        p.vychov_deti = qint16(c.deti);
+        EXPECT_EQ(p.GetDuchodVek(), c.vek);
+    }
+}
+
+TEST(CAoPracovnikSZaznamTest, RetirementFromTheBirthNumberWhenDateOrSexAreMissing)
+{
+    CAoPracovnikS p;
+    p.rodne_cislo = QStringLiteral("5653151234"); // a woman born 15 March 1956
+    p.vychov_deti = 2;
+    // Woman with two children born 1956: 55 years + 4 months x 16 = 60 years 4 months.
+    EXPECT_EQ(p.GetDuchodVek(), 6004);
+    EXPECT_TRUE(IsDatumEqual(p.GetDatumDuchodu(), InitDatum(2016, 7, 15)));
+    // A read does not change the record.
+    EXPECT_EQ(p.datum_narozeni.GetStatus(), COleDateTime::null);
+
+    COleDateTime narozeni = InitDatumNull();
+    // The sex given wins over the birth number: a man born 1956, 63 years 6 months.
+    EXPECT_EQ(GetDuchodovyVek(p.rodne_cislo, narozeni, 1, 2), 6306);
+    EXPECT_TRUE(IsDatumEqual(narozeni, InitDatum(1956, 3, 15)));
+
+    COleDateTime zadne = InitDatumNull();
+    EXPECT_EQ(GetDatumDuchoduZVeku(QString(), zadne, 6200, 0).GetStatus(), COleDateTime::null);
+}
+
+TEST(CAoPracovnikSZaznamTest, RetirementDate)
+{
+    struct Pripad
+    {
+        const char* popis;
+        COleDateTime narozeni;
+        quint16 vek;
+        quint16 zkraceni;
+        qint32 datum;
+    };
+    const Pripad pripady[] = {
+        {"31st into a 30-day month", InitDatum(1950, 3, 31), 6206, 0, 20120930},
+        {"29 February into a common year", InitDatum(1948, 2, 29), 6200, 0, 20100228},
+        {"months carried into the year", InitDatum(1950, 9, 10), 6206, 0, 20130310},
+        {"shortening", InitDatum(1950, 3, 15), 6206, 103, 20110615},
+        {"shortening borrows a year", InitDatum(1950, 3, 15), 6206, 10, 20111115},
+        {"shortening of exactly the month", InitDatum(1950, 3, 15), 6206, 9, 20111215},
+        {"shortening in months over a year", InitDatum(1950, 3, 15), 6206, 14, 20110715},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.popis);
+        COleDateTime narozeni = c.narozeni;
+        EXPECT_EQ(GetDatumInt(GetDatumDuchoduZVeku(QString(), narozeni, c.vek, c.zkraceni)),
+                  c.datum);
+        CAoPracovnikS p;
+        p.datum_narozeni = c.narozeni;
+        p.duchod_vyp = 1;
+        p.duchod_vek = qint16(c.vek);
+        p.duchod_pos = qint16(c.zkraceni);
+        EXPECT_EQ(GetDatumInt(p.GetDatumDuchodu()), c.datum);
+    }
+}
+
+TEST(CAoPracovnikSZaznamTest, StoredRetirementDataWinOverTheComputation)
+{
+    CAoPracovnikS p = pracovnikZaznamVzor(); // a man born 1950: 62 years 6 months
+    EXPECT_EQ(p.GetDuchodVek(), 6206);
+    EXPECT_EQ(GetDatumInt(p.GetDatumDuchodu()), 20120915);
+    p.duchod_vek = 6000;
+    EXPECT_EQ(p.GetDuchodVek(), 6206); // computed while duchod_vyp is 0
+    p.duchod_vyp = 1;
+    EXPECT_EQ(p.GetDuchodVek(), 6000);
+    EXPECT_EQ(GetDatumInt(p.GetDatumDuchodu()), 20100315);
+    p.duchod_vyp = 2;
+    p.duchod_nar = InitDatum(2001, 1, 1);
+    EXPECT_TRUE(IsDatumEqual(p.GetDatumDuchodu(), InitDatum(2001, 1, 1)));
+
+    COleDateTime datum = InitDatumNull();
+    COleDateTime narozeni = p.datum_narozeni;
+    quint16 vek = 0;
+    GetDatumDuchoduVek(datum, false, p.rodne_cislo, narozeni, 1, 0, vek, 0);
+    EXPECT_EQ(vek, 6206);
+    EXPECT_EQ(GetDatumInt(datum), 20120915);
+    vek = 6000;
+    GetDatumDuchoduVek(datum, true, p.rodne_cislo, narozeni, 1, 0, vek, 0);
+    EXPECT_EQ(vek, 6000);
+    EXPECT_EQ(GetDatumInt(datum), 20100315);
+}
+
+} // namespace
