@@ -145,8 +145,8 @@ void CBoMzdyStroj::PripravPomeryMes(CBoPracMes& mesic, bool testStavu)
         if (druh > 1)
             continue;
         // The relation's own daily working time.
-        pomerMes->AddUvazek(pripravaVychoziKalendar(mesic.GetObdobi(),
-                                                    quint16(qBound(0, uvazek->sazba, 0xFFFF))));
+        pomerMes->AddUvazek(
+            pripravaVychoziKalendar(mesic.GetObdobi(), quint16(qBound(0, uvazek->sazba, 0xFFFF))));
     }
 }
 
@@ -179,8 +179,8 @@ void CBoMzdyStroj::SetTypUcastiVse(CBoPracMes& mesic, bool typ1, bool typ2, bool
         SetTypUcasti(pomer, mesic, typ1, typ2, typ4);
 }
 
-void CBoMzdyStroj::SetTypUcasti(const CAoPracPomerS& pomer, CBoPracMes& mesic, bool typ1,
-                                bool typ2, bool typ4)
+void CBoMzdyStroj::SetTypUcasti(const CAoPracPomerS& pomer, CBoPracMes& mesic, bool typ1, bool typ2,
+                                bool typ4)
 {
     if (CBoMzdaS* polozka = pripravaUvazek(mesic, pomer.cislo_pp))
         pripravaTypUcasti(*polozka, typ1, typ2, typ4);

@@ -8,8 +8,8 @@ namespace {
 constexpr quint16 kPrumerKod = 6002;
 constexpr quint16 kZapVydelekKod = 6003;
 
-constexpr quint16 kPrumerPonechan = 0x0002; // a computed value is kept beside the fixed one
-constexpr quint16 kPrumerZadan = 0x0004;    // fixed by the clerk
+constexpr quint16 kPrumerPonechan = 0x0002;   // a computed value is kept beside the fixed one
+constexpr quint16 kPrumerZadan = 0x0004;      // fixed by the clerk
 constexpr quint16 kPrumerTentoMesic = 0x0010; // fixed in this month
 constexpr quint16 kPrumerNenulove = 0x0040;
 constexpr quint16 kPrumerNovy = 0x0080;
@@ -173,13 +173,12 @@ static qint32 prumeryZrus(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, CBo
     return 0;
 }
 
-static qint32 prumeryCheckZrus(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer,
-                               CBoPracMes* mesic, quint16 kod, qint32 chyba)
+static qint32 prumeryCheckZrus(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
+                               quint16 kod, qint32 chyba)
 {
     CBoPomerMes* pomerMes = prumeryPomerMes(stroj, pomer, mesic);
     const CBoMzdaS* polozka = pomerMes ? prumeryAktualni(*pomerMes, kod) : nullptr;
-    if (polozka && (polozka->informace & kPrumerZadan) &&
-        !(polozka->informace & kPrumerTentoMesic))
+    if (polozka && (polozka->informace & kPrumerZadan) && !(polozka->informace & kPrumerTentoMesic))
         return chyba;
     return 0;
 }

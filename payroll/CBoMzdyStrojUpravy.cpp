@@ -156,8 +156,7 @@ qint32 CBoMzdyStroj::SetSrazka(CBoSrazkaS& polozka, const CBoSrazkaS& hodnoty, C
     return 0;
 }
 
-qint32 CBoMzdyStroj::RemoveSrazka(const CBoSrazkaS& polozka, CBoPracMes* mesic, bool prepocet,
-                                  bool)
+qint32 CBoMzdyStroj::RemoveSrazka(const CBoSrazkaS& polozka, CBoPracMes* mesic, bool prepocet, bool)
 {
     // Removing a deduction needs no confirmation.
     CBoPracMes* cil = GetPracMes(false, mesic);

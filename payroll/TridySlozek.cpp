@@ -115,8 +115,7 @@ bool IsDruhZapocetPoj(quint16 kod)
     case 1:
         return trida != 1 && trida != 9;
     case 2:
-        return trida == 1 || trida == 6 || trida == 9 ||
-               (trida == 0 && (kod < 2030 || kod > 2033));
+        return trida == 1 || trida == 6 || trida == 9 || (trida == 0 && (kod < 2030 || kod > 2033));
     case 3:
     case 4:
     case 5:

@@ -20,17 +20,17 @@ quint8 MakeKodTrida(quint8 skupina, quint8 trida);
 bool MatchDruhFiltr(quint8 druh, quint8 rezim, quint8 hodnota);
 
 bool IsSkupinaNepr(quint16 skupina);
-bool IsTridaDavky(quint16 skupina, quint16 trida);           // 23, 24
-bool IsTridaDavky24(quint16 skupina, quint16 trida);         // 24
-bool IsTridaDavky23(quint16 skupina, quint16 trida);         // 23
-bool IsTridaNahrady(quint16 skupina, quint16 trida);         // 20, 21, 22, 26, 27, 29
-bool IsTridaDavkySoc(quint16 skupina, quint16 trida);        // 23, 24, 25, 28
-bool IsTridaDavkySocBez23(quint16 skupina, quint16 trida);   // 24, 25, 28
-bool IsTridaVyrovnani(quint16 skupina, quint16 trida);       // 26, 27
-bool IsTridaPrekazky(quint16 skupina, quint16 trida);        // 20, 21, 22
-bool IsTridaDavkyRodic(quint16 skupina, quint16 trida);      // 23, 24, 25
-bool IsTridaVyrovnaniDavek(quint16 skupina, quint16 trida);  // 28
-bool IsTridaNepritomnost(quint16 skupina, quint16 trida);    // 20 to 25
+bool IsTridaDavky(quint16 skupina, quint16 trida);          // 23, 24
+bool IsTridaDavky24(quint16 skupina, quint16 trida);        // 24
+bool IsTridaDavky23(quint16 skupina, quint16 trida);        // 23
+bool IsTridaNahrady(quint16 skupina, quint16 trida);        // 20, 21, 22, 26, 27, 29
+bool IsTridaDavkySoc(quint16 skupina, quint16 trida);       // 23, 24, 25, 28
+bool IsTridaDavkySocBez23(quint16 skupina, quint16 trida);  // 24, 25, 28
+bool IsTridaVyrovnani(quint16 skupina, quint16 trida);      // 26, 27
+bool IsTridaPrekazky(quint16 skupina, quint16 trida);       // 20, 21, 22
+bool IsTridaDavkyRodic(quint16 skupina, quint16 trida);     // 23, 24, 25
+bool IsTridaVyrovnaniDavek(quint16 skupina, quint16 trida); // 28
+bool IsTridaNepritomnost(quint16 skupina, quint16 trida);   // 20 to 25
 // The same tests of a whole code.
 bool IsTridaDavky(quint16 kod);
 bool IsTridaDavky24(quint16 kod);

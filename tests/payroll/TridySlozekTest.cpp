@@ -74,10 +74,9 @@ TEST(TridySlozekTest, OwnAndOtherAbsences)
 TEST(TridySlozekTest, KindCountsIntoInsurance)
 {
     const std::pair<quint16, bool> cases[] = {
-        {1000, true},  {1100, false}, {1900, false}, {1250, true},  {2031, false},
-        {2033, false}, {2029, true},  {2034, true},  {2010, true},  {2150, true},
-        {2600, true},  {2950, true},  {2300, false}, {3008, false}, {6000, false},
-        {7000, true},  {999, true},
+        {1000, true},  {1100, false}, {1900, false}, {1250, true}, {2031, false}, {2033, false},
+        {2029, true},  {2034, true},  {2010, true},  {2150, true}, {2600, true},  {2950, true},
+        {2300, false}, {3008, false}, {6000, false}, {7000, true}, {999, true},
     };
     for (auto [kod, ocekavano] : cases)
         EXPECT_EQ(IsDruhZapocetPoj(kod), ocekavano) << kod;
