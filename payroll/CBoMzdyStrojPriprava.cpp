@@ -64,6 +64,8 @@ void pripravaPriznakyZPomeru(CBoMzdaS& polozka, const CAoPracPomerS& pomer)
     pripravaSetSlovoV(polozka, v);
 }
 
+// The values in their order: tax, social (pension from 2009), sickness, foreign social, health,
+// minimum health base, foreign health, the four flags of V 0x04 to 0x20, and the tax bonus.
 void pripravaPriznakyZadane(CBoMzdaS& polozka, const CBoMzdyStroj::PriznakyUcasti& p,
                             quint16 hodnota)
 {
@@ -80,9 +82,8 @@ void pripravaPriznakyZadane(CBoMzdaS& polozka, const CBoMzdyStroj::PriznakyUcast
     pripravaBit(v, 0x0008, p[8]);
     pripravaBit(v, 0x0010, p[9]);
     pripravaBit(v, 0x0020, p[10]);
-    // The twelfth value inverts flag 0x0040 (kept by the mask above).
-    if (p[11])
-        w ^= 0x0040;
+    // The twelfth value says yes by a clear flag 0x0040.
+    pripravaBit(w, 0x0040, !p[11]);
     polozka.SetPriznaky(w);
     pripravaSetSlovoV(polozka, v);
     polozka.pocdal = qint32((quint32(polozka.pocdal) & 0xFFFF0000u) | hodnota);
