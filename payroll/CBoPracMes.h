@@ -851,6 +851,13 @@ public:
     // ---- pay-out of the month ----
     // The way and the link of the month's pay-out item (own 5099); false when none.
     bool GetVyplataSpojeni(quint8& zpusob, qint32& cil) const;
+    // Where the pay-out goes, from the open employee's lists in the payroll engine: way 2 the
+    // address of the link, way 3 the bank connection of the link, ways 4 and 5 the bank
+    // connection whose organisation is the link and the organisation itself (from the
+    // data-access object's cache). Null otherwise, when not found, or without the pay-out item.
+    const class CAoAdresa* GetAdresaVyplaty() const;
+    const class CAoBankSpojeni* GetBankSpojeniVyplaty() const;
+    const class CAoOrganAdresa* GetOrganVyplaty() const;
 };
 
 // True when the month's period lies before the current period.

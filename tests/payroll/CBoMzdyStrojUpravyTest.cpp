@@ -1,5 +1,6 @@
 #include "H4PocitadloKroku.h"
 #include "PayrollTestSupport.h"
+#include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoDanRok.h"
 #include "common/Datum.h"
@@ -210,6 +211,47 @@ TEST_F(UpravyH4Test, PayOutWayOfTheMonth)
     EXPECT_EQ(cil, 12);
 }
 
+TEST_F(UpravyH4Test, PayOutDestinationFromTheEmployeesLists)
+{
+    CAoAdresa adresa;
+    adresa.adresa_id = 12;
+    stroj.m_adresy.push_back(adresa);
+    CAoBankSpojeni banka;
+    banka.bspoj_id = 12;
+    stroj.m_bankSpojeni.push_back(banka);
+    CAoBankSpojeni bankaOrg;
+    bankaOrg.bspoj_id = 13;
+    bankaOrg.org_id = 12;
+    stroj.m_bankSpojeni.push_back(bankaOrg);
+    EXPECT_EQ(stroj.m_mesic.GetAdresaVyplaty(), nullptr); // no pay-out item
+
+    CBoSrazkaS v = srazka(5099, 0, 0);
+    v.cil = 12;
+    struct Case
+    {
+        quint8 zpusob;
+        const CAoAdresa* adresa;
+        const CAoBankSpojeni* spojeni;
+    };
+    const Case cases[] = {
+        {2, &stroj.m_adresy.front(), nullptr},
+        {3, nullptr, &stroj.m_bankSpojeni.front()},
+        {4, nullptr, &stroj.m_bankSpojeni.back()},
+        {5, nullptr, &stroj.m_bankSpojeni.back()},
+        {1, nullptr, nullptr},
+    };
+    stroj.AddSrazka(v, nullptr, false, false);
+    for (const Case& c : cases) {
+        stroj.m_mesic.m_srazky.front().zpusob = c.zpusob;
+        EXPECT_EQ(stroj.m_mesic.GetAdresaVyplaty(), c.adresa) << int(c.zpusob);
+        EXPECT_EQ(stroj.m_mesic.GetBankSpojeniVyplaty(), c.spojeni) << int(c.zpusob);
+    }
+    stroj.m_mesic.m_srazky.front().cil = 99;
+    stroj.m_mesic.m_srazky.front().zpusob = 3;
+    EXPECT_EQ(stroj.m_mesic.GetBankSpojeniVyplaty(), nullptr);
+    EXPECT_EQ(stroj.m_mesic.GetOrganVyplaty(), nullptr); // not an organisation's way
+}
+
 TEST_F(UpravyH4Test, AssignmentItemsCarriedToAnotherMonth)
 {
     CBoMzdaS utvar;
@@ -292,6 +334,21 @@ TEST_F(UpravyH4BankaTest, AFailedInsertLeavesTheItemsLinked)
     EXPECT_EQ(cile(), (std::vector<qint32>{-2, -1, -1}));
     EXPECT_FALSE(m_handler.errors.isEmpty()); // the database's refusal was reported
     m_handler.errors.clear();
+}
+
+TEST_F(UpravyH4BankaTest, PayOutToAnOrganisation)
+{
+    sql(QStringLiteral("INSERT INTO ORGANIZACE (org_id, firma_id, druh, nazev, misto, zkratka) "
+                       "VALUES (31, 0, 6, 'Pojišťovna', 'Praha', 'P')"));
+    // The month's pay-out item is its first own 5099.
+    CBoSrazkaS& vyplata = *stroj.m_mesic.FindSrazkaPodleKodu(0, 5099, 1);
+    vyplata.zpusob = 4;
+    vyplata.cil = 31;
+    const CAoOrganAdresa* org = stroj.m_mesic.GetOrganVyplaty();
+    ASSERT_NE(org, nullptr);
+    EXPECT_EQ(stroj.m_mesic.GetAdresaVyplaty(), nullptr);
+    vyplata.cil = 32;
+    EXPECT_EQ(stroj.m_mesic.GetOrganVyplaty(), nullptr);
 }
 
 } // namespace
