@@ -202,12 +202,10 @@ public:
     qint32 AddSrazka(const CBoSrazkaS& srazka, CBoPracMes* mesic, bool prepocet, bool kontrola);
     qint32 SetSrazka(CBoSrazkaS& polozka, const CBoSrazkaS& hodnoty, CBoPracMes* mesic,
                      bool prepocet, bool kontrola);
-    qint32 RemoveSrazka(const CBoSrazkaS& polozka, CBoPracMes* mesic, bool prepocet,
-                        bool kontrola);
+    qint32 RemoveSrazka(const CBoSrazkaS& polozka, CBoPracMes* mesic, bool prepocet, bool kontrola);
     qint32 RemoveSrazkaKlic(quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
     bool ExistsSrazka(quint8 odkud, quint16 kod, quint8 cislo);
-    qint32 AddMzda(const CBoMzdaS& polozka, CBoPracMes* mesic, bool kontrola,
-                   bool prepocet = true);
+    qint32 AddMzda(const CBoMzdaS& polozka, CBoPracMes* mesic, bool kontrola, bool prepocet = true);
     // All value fields of `hodnoty` (SetMzdaObjekt also its object number).
     qint32 SetMzda(CBoMzdaS& polozka, const CBoMzdaS& hodnoty, CBoPracMes* mesic, bool prepocet,
                    bool kontrola);
