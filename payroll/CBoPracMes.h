@@ -818,6 +818,46 @@ public:
     bool SumaZakladDane(qint64& suma, CBoZakladDaneCasti& casti) const;
     // Adds the taxable parts of the employer's contributions (own items 3000 to 3002).
     void AddZdanPrispevky(qint64& suma) const;
+
+public:
+    // ---- working time of the relation months ----
+    // Each finds the relation month by the relation's number (of the record, or given) and
+    // answers from its own item 6000 ("Pracovní režim a úvazek"). Without the relation month:
+    // null, or -2 for the working times.
+    // The item and its working-time kind (bits 16 to 23 of `pocjed`), its standard daily time
+    // (`hodnota`), the relation's own daily time (`sazba`; of a kind-2 schedule without one
+    // the week of the shift calendar / 5) and the two low bytes of `pocjed`.
+    struct UvazekPomeru
+    {
+        quint8 druh = 0;
+        qint32 hodnota = 0;
+        qint32 sazba = 0;
+        quint8 bajt2 = 0; // bits 8 to 15 of `pocjed`
+        quint8 bajt3 = 0; // bits 0 to 7 of `pocjed`
+    };
+    const CBoMzdaS* GetPomerUvazekPomeru(const CAoPracPomerS& pomer, UvazekPomeru& uvazek) const;
+    const CBoMzdaS* GetPomerUvazekItem(quint16 cisloPp, UvazekPomeru& uvazek) const;
+    const CBoMzdaS* FindPomerUvazekPomeru(const CAoPracPomerS& pomer) const;
+    const CBoMzdaS* FindPomerUvazekItem(quint16 cisloPp) const;
+    CBoMzdaS* FindPomerUvazek(quint16 cisloPp);
+    // The daily working time in minutes: the relation's set working time when positive; with
+    // -1 the item's standard daily time unless its kind is 40 or 41; with -2 (or for those
+    // kinds) the firm's default of the month's year (`vychozi`, or the period state's when
+    // negative); 480 when the choice is 0.
+    qint32 GetPomerDenniUvazek(const CAoPracPomerS& pomer, qint32 vychozi = -1) const;
+    // Five times the daily working time; -2 without the relation month.
+    qint32 GetPomerTydenniUvazek(const CAoPracPomerS& pomer, qint32 vychozi = -1) const;
+
+    // ---- pay-out of the month ----
+    // The way and the link of the month's pay-out item (own 5099); false when none.
+    bool GetVyplataSpojeni(quint8& zpusob, qint32& cil) const;
+    // Where the pay-out goes, from the open employee's lists in the payroll engine: way 2 the
+    // address of the link, way 3 the bank connection of the link, ways 4 and 5 the bank
+    // connection whose organisation is the link and the organisation itself (from the
+    // data-access object's cache). Null otherwise, when not found, or without the pay-out item.
+    const class CAoAdresa* GetAdresaVyplaty() const;
+    const class CAoBankSpojeni* GetBankSpojeniVyplaty() const;
+    const class CAoOrganAdresa* GetOrganVyplaty() const;
 };
 
 // True when the month's period lies before the current period.

@@ -1,0 +1,356 @@
+// Past months of the open employee: the cache of earlier months read from the data set, the
+// three months of a selected past period, the carry of changes made there into the current
+// month as correction items, and the recalculation walks over past months.
+
+#include "db/CBoMzdyStrojPrijemce.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPracMesKroky.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/RozdilPolozek.h"
+
+namespace {
+
+// The month loads of the data-access object fill one employee month; the loads of the
+// employee's records do not come here.
+class MinulostPrijemceMesice final : public CBoMzdyStrojPrijemce
+{
+public:
+    explicit MinulostPrijemceMesice(CBoPracMes& mesic) : m_mesic(mesic) {}
+
+    void AddPolozkaMesice(const CBoMzdaS& polozka) override { m_mesic.AddPolozkaMesice(polozka); }
+    void AddSrazka(const CBoSrazkaS& srazka) override { m_mesic.AddSrazka(srazka); }
+    void AddMzdaPomer(quint16 cisloPp, const CBoMzdaS& polozka) override
+    {
+        m_mesic.AddMzdaPomer(cisloPp, polozka);
+    }
+    void AddNeprit(quint16 cisloPp, const CBoNeprS& neprit) override
+    {
+        m_mesic.AddNeprit(cisloPp, neprit);
+    }
+    void AddUvazek(quint16 cisloPp, const CAoPomerKalendarS& kalendar) override
+    {
+        m_mesic.AddUvazek(cisloPp, kalendar);
+    }
+
+    void AddPomer(const CAoPracPomerS&) override {}
+    void AddPomerDovRok(quint16, const CAoPomerDovRok&) override {}
+    int AddPomerPraxe(quint16, const CAoPomerPraxS&) override { return 0; }
+    void AddPomerOzp(quint16, const CAoPomerOzpS&) override {}
+    void AddPomerDov(quint16, const CAoPomerDovS&) override {}
+    void AddPomerSum(quint16, const CAoPomerSumS&) override {}
+    void AddPomerMes(quint16, const CAoPomerMesS&) override {}
+    void AddPojistitel(const CAoPojistitelS&) override {}
+    void AddHlaseniZP(const CAoHlaseniZPS&) override {}
+    void AddPracNeprit(const CAoPracNepritS&) override {}
+    void AddRodina(const CAoRodinaS&) override {}
+    void AddDanRok(const CAoDanRok&) override {}
+    void AddProhlaseni(quint16, quint8, const CAoProhlaseniPolozka&) override {}
+    void AddPrijemMes(const CAoPrijmyMesS&) override {}
+    void AddPrijemSSP(const CAoPrijmySSPS&) override {}
+
+private:
+    CBoPracMes& m_mesic;
+};
+
+// Adds to `cil` as correction items of origin `odkud` what differs between the own items of
+// `zmeneny` (the month as changed) and `puvodni` (as it was): new items as they are, changed
+// items as their difference, removed items reversed.
+template <class Seznam>
+void minulostRozdily(const Seznam& zmeneny, const Seznam& puvodni, Seznam& cil, quint8 odkud,
+                     const CBoSlozkyStav& slozky)
+{
+    using Polozka = typename Seznam::value_type;
+    auto najdi = [](const Seznam& seznam, const Polozka& klic) -> const Polozka* {
+        for (const Polozka& p : seznam)
+            if (p.odkud == 0 && p.kod == klic.kod && p.cislo == klic.cislo)
+                return &p;
+        return nullptr;
+    };
+    auto pridej = [&](Polozka oprava) {
+        oprava.odkud = odkud;
+        InsertMzda(cil, oprava);
+    };
+    for (const Polozka& nova : zmeneny) {
+        if (nova.odkud != 0)
+            continue;
+        const Polozka* stara = najdi(puvodni, nova);
+        if (!stara) {
+            pridej(nova);
+        } else if (!nova.IsEqualAll(*stara)) {
+            Polozka oprava = nova;
+            static_cast<CBoMzdaS&>(oprava) =
+                RozdilPolozek(nova, *stara, slozky.GetVypocet(nova.kod));
+            pridej(oprava);
+        }
+    }
+    for (const Polozka& stara : puvodni) {
+        if (stara.odkud != 0 || najdi(zmeneny, stara))
+            continue;
+        Polozka oprava = stara;
+        static_cast<CBoMzdaS&>(oprava) = ZapornaPolozka(stara, slozky.GetVypocet(stara.kod));
+        pridej(oprava);
+    }
+}
+
+CBoCasovyStav* minulostStav()
+{
+    return CBoCasovyStav::GetCasovyStav();
+}
+
+// The month whose period a recalculation walk left in use, to be restored at its end.
+CAoObdobi minulostObdobiVUziti(const CBoCasovyStav& stav)
+{
+    return stav.GetMinuleObdobi().rok ? stav.GetMinuleObdobi() : stav.GetAktualni();
+}
+
+// From the period forward over the months before the current one that cannot be selected.
+CAoObdobi minulostPrvniDostupne(const CBoCasovyStav& stav, CAoObdobi obdobi)
+{
+    while (obdobi.IsBefore(stav.GetAktualni()) && !stav.IsObdobiDostupne(obdobi))
+        obdobi.Next();
+    return obdobi;
+}
+
+void minulostOznam(CDaoProgress* progress, const CAoObdobi& obdobi)
+{
+    if (!progress)
+        return;
+    progress->SetMessage(obdobi.FormatNazevMesice(1, 1));
+    progress->StepIt();
+}
+
+} // namespace
+
+CBoPracMes* CBoMzdyStroj::FindCacheMes(const CAoObdobi& obdobi)
+{
+    const auto it = m_cache.find(GetObdobiKod(obdobi));
+    return it == m_cache.end() ? nullptr : &it->second;
+}
+
+CBoPracMes& CBoMzdyStroj::CreateCacheMes(const CAoObdobi& obdobi, qint32 souhrnny)
+{
+    CBoPracMes& mesic = m_cache[GetObdobiKod(obdobi)];
+    mesic = CBoPracMes(obdobi, souhrnny);
+    return mesic;
+}
+
+// Reads the month into a new cache entry: one relation month per relation of the employee,
+// the stored items of an employee that is in the data set, the relation months prepared.
+// Without any relation the entry is dropped again unless `ponechat`.
+static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool ponechat)
+{
+    CBoPracMes& mesic = stroj.CreateCacheMes(obdobi, 0);
+    for (CAoPracPomerS& pomer : stroj.m_pomery)
+        mesic.AddPomerMes(&pomer);
+    if (mesic.m_pomery.empty() && !ponechat) {
+        stroj.m_cache.erase(GetObdobiKod(obdobi));
+        return false;
+    }
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (stroj.m_pracovnikId > 0 && data) {
+        MinulostPrijemceMesice prijemce(mesic);
+        const qint32 firma = CBoCasovyStav::GetFirmaId();
+        const quint16 klic = GetObdobiKod(obdobi);
+        data->LoadDan(firma, stroj.m_pracovnikId, klic, prijemce);
+        data->LoadSrazka(firma, stroj.m_pracovnikId, klic, prijemce);
+        data->LoadMzda(firma, stroj.m_pracovnikId, klic, prijemce);
+        data->LoadNeprit(firma, stroj.m_pracovnikId, klic, prijemce);
+        data->LoadUvazek(firma, stroj.m_pracovnikId, klic, prijemce);
+    }
+    stroj.PripravPomeryMes(mesic, true);
+    return true;
+}
+
+bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
+{
+    const CBoCasovyStav* stav = minulostStav();
+    if (!stav || !obdobi.IsBefore(stav->GetAktualni()) ||
+        obdobi.IsBefore(stav->GetObdobiDatZacatek()))
+        return false;
+    if (CBoPracMes* ulozeny = FindCacheMes(obdobi)) {
+        cil = *ulozeny;
+        return true;
+    }
+    if (!minulostNacti(*this, obdobi, false))
+        return false;
+    // The months after it up to the current period are read in the same pass.
+    for (CAoObdobi dalsi = obdobi.GetNext();
+         dalsi.IsBefore(stav->GetAktualni()) && !FindCacheMes(dalsi); dalsi.Next())
+        minulostNacti(*this, dalsi, true);
+    cil = *FindCacheMes(obdobi);
+    return true;
+}
+
+void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny)
+{
+    const CAoObdobi obdobi = zaklad.GetObdobi();
+    LoadPracMes(zaklad, obdobi);
+    if (&prace != &zaklad)
+        prace = zaklad;
+    if (const CBoCasovyStav* stav = minulostStav()) {
+        for (CAoObdobi dalsi = obdobi.GetNext();
+             dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12;
+             dalsi.Next())
+            LoadPracMes(pomocny, dalsi);
+    }
+    PripravPomeryMes(prace, true);
+}
+
+bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const CAoObdobi& obdobi)
+{
+    if (!LoadPracMes(cil, obdobi))
+        return false;
+    druhy = cil;
+    const CBoCasovyStav* stav = minulostStav();
+    CBoPracMes pomocny;
+    for (CAoObdobi dalsi = obdobi.GetNext();
+         dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next())
+        if (!LoadPracMes(pomocny, dalsi))
+            return false;
+    return true;
+}
+
+void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int)
+{
+    if (!m_otevren)
+        return;
+    if (spocitat) {
+        m_historie1.SetObdobi(obdobi);
+        SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
+        m_minulyMesic = m_historie2;
+        PripravPomeryMes(m_minulyMesic, true);
+    } else {
+        // The month shown keeps its period; the later months only pass through a scratch month.
+        m_minulyMesic.SetObdobi(obdobi);
+        m_historie2.SetObdobi(obdobi);
+        CBoPracMes pomocny;
+        SestavHistorii(m_historie2, m_historie2, pomocny);
+    }
+}
+
+void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
+{
+    CBoCasovyStav* stav = minulostStav();
+    if (!stav || stav->IsJenProCteni() || m_jenProCteni || !m_otevren)
+        return;
+    const CAoObdobi posledni = stav->GetAktualni().GetPrev();
+    CAoObdobi obdobi = m_minulyMesic.GetObdobi();
+    if (obdobi.rok == 0 || !obdobi.IsBefore(stav->GetAktualni())) {
+        ClearMinuleMesice();
+        return;
+    }
+    const CBoSlozkyStav& slozky = stav->GetSlozkyStav();
+    for (;;) {
+        const quint8 odkud = obdobi.mesic;
+        m_mesic.DropPolozkyOdkud(odkud);
+        minulostRozdily(m_minulyMesic.m_dane, m_historie2.m_dane, m_mesic.m_dane, odkud, slozky);
+        minulostRozdily(m_minulyMesic.m_zarazeni, m_historie2.m_zarazeni, m_mesic.m_zarazeni, odkud,
+                        slozky);
+        for (const CAoPracPomerS& pomer : m_pomery) {
+            CBoPomerMes* aktualni = m_mesic.FindPomer(pomer.cislo_pp);
+            const CBoPomerMes* zmeneny = m_minulyMesic.FindPomer(pomer.cislo_pp);
+            const CBoPomerMes* puvodni = m_historie2.FindPomer(pomer.cislo_pp);
+            if (!aktualni || !zmeneny || !puvodni)
+                continue;
+            minulostRozdily(zmeneny->m_mzdy, puvodni->m_mzdy, aktualni->m_mzdy, odkud, slozky);
+            minulostRozdily(zmeneny->m_neprit, puvodni->m_neprit, aktualni->m_neprit, odkud,
+                            slozky);
+            minulostRozdily(zmeneny->m_vysledky, puvodni->m_vysledky, aktualni->m_vysledky, odkud,
+                            slozky);
+            minulostRozdily(zmeneny->m_polozky, puvodni->m_polozky, aktualni->m_polozky, odkud,
+                            slozky);
+        }
+        ClearMinuleMesice();
+        obdobi.Next();
+        if (obdobi.IsAfter(posledni))
+            break;
+        // The following months are computed anew from the changed data and carried as well.
+        SetMinuleObdobi(obdobi, true, 1);
+        PrepocitatMesic(m_minulyMesic);
+    }
+    if (spocitatAktualni)
+        PrepocitatMesic(m_mesic);
+    ClearMinuleMesice();
+}
+
+// ---- recalculation walks ----
+
+// Computes the month as a recalculation does (not quietly).
+static void minulostSpocitej(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+{
+    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
+        mesic.ComputeMzda(*kroky, 0);
+}
+
+// Selects the month as the past period and makes sure the engine's past months show it.
+static void minulostVyber(CBoMzdyStroj& stroj, CBoCasovyStav& stav, const CAoObdobi& obdobi,
+                          bool setObdobi)
+{
+    if (setObdobi)
+        stav.SetObdobi(obdobi);
+    else
+        stav.SelectMinuleObdobi(obdobi);
+    if (!stroj.m_historie1.GetObdobi().IsEqual(obdobi))
+        stroj.SetMinuleObdobi(obdobi, true, 1);
+}
+
+// Puts the period that was in use back, with the engine's past months showing it again.
+static void minulostObnov(CBoMzdyStroj& stroj, CBoCasovyStav& stav, const CAoObdobi& puvodni)
+{
+    stav.SetObdobi(puvodni);
+    if (stav.GetMinuleObdobi().rok && !stroj.m_historie1.GetObdobi().IsEqual(puvodni))
+        stroj.SetMinuleObdobi(puvodni, true, 1);
+}
+
+static void minulostProjdi(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni, bool setObdobi)
+{
+    CBoCasovyStav* stav = minulostStav();
+    if (!stav || !stroj.m_otevren)
+        return;
+    const CAoObdobi puvodni = minulostObdobiVUziti(*stav);
+    const CAoObdobi aktualni = stav->GetAktualni();
+    const CAoObdobi od = minulostPrvniDostupne(*stav, stav->GetObdobiOd12());
+    if (progress)
+        progress->SetRange(0, aktualni.GetRozdilMesicu(od) + 1);
+    for (CAoObdobi obdobi = od; obdobi.IsBefore(aktualni); obdobi.Next()) {
+        minulostOznam(progress, obdobi);
+        minulostVyber(stroj, *stav, obdobi, setObdobi);
+        minulostSpocitej(stroj, *stroj.GetPracMes(prvni));
+    }
+    minulostOznam(progress, aktualni);
+    if (!setObdobi || stav->GetMinuleObdobi().rok)
+        stav->ResetObdobi();
+    minulostSpocitej(stroj, stroj.m_mesic);
+    minulostObnov(stroj, *stav, puvodni);
+}
+
+void CBoMzdyStroj::PrepocetOd12(CDaoProgress* progress, bool prvni)
+{
+    minulostProjdi(*this, progress, prvni, false);
+}
+
+void CBoMzdyStroj::PrepocetMinulost(CDaoProgress* progress, bool prvni)
+{
+    minulostProjdi(*this, progress, prvni, true);
+}
+
+void CBoMzdyStroj::PrepocetObdobi(const CAoObdobi& obdobi, bool prvni, bool znovu)
+{
+    CBoCasovyStav* stav = minulostStav();
+    if (!stav || !m_otevren)
+        return;
+    const CAoObdobi puvodni = minulostObdobiVUziti(*stav);
+    const CAoObdobi prvniDostupne = minulostPrvniDostupne(*stav, obdobi);
+    if (stav->SetObdobi(prvniDostupne)) {
+        if (stav->GetMinuleObdobi().rok && !m_historie1.GetObdobi().IsEqual(prvniDostupne))
+            SetMinuleObdobi(prvniDostupne, true, 1);
+        minulostSpocitej(*this, *GetPracMes(prvni));
+        stav->ResetObdobi();
+        if (znovu)
+            minulostSpocitej(*this, *GetPracMes(prvni));
+    }
+    minulostObnov(*this, *stav, puvodni);
+}
