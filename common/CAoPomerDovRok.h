@@ -7,6 +7,7 @@
 #include <map>
 
 class CAoMesCitace;
+class CAoPracPomerS;
 class CAoPomerDovRok;
 
 // The rows of one relation by year.
@@ -63,6 +64,13 @@ public:
                       qint16 kraczuctov);
     void SetZuctovanoLoni(qint16 l_vycerpzuctov, qint16 l_proplzuctov, qint16 l_vraczuctov,
                           qint16 l_kraczuctov);
+
+    // The row in PPOMER_DOV_ROK of the current firm, the payroll engine's open employee and
+    // the relation, keyed by `rok`, inside the period state's transaction (begun when none is
+    // open). Nothing is written without a period state or an engine.
+    void DbInsert(const CAoPracPomerS& pomer) const;
+    void DbSave(const CAoPracPomerS& pomer) const;
+    void DbDelete(const CAoPracPomerS& pomer) const;
 
     // The year's figures. All share one call shape (the relation's rows, the month counters
     // not yet settled in the row, a further count) so the relation can keep them in a table.
