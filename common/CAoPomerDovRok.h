@@ -7,6 +7,7 @@
 #include <map>
 
 class CAoMesCitace;
+class CAoPracPomerS;
 class CAoPomerDovRok;
 
 // The rows of one relation by year.
@@ -64,6 +65,13 @@ public:
     void SetZuctovanoLoni(qint16 l_vycerpzuctov, qint16 l_proplzuctov, qint16 l_vraczuctov,
                           qint16 l_kraczuctov);
 
+    // The row in PPOMER_DOV_ROK of the current firm, the payroll engine's open employee and
+    // the relation, keyed by `rok`, inside the period state's transaction (begun when none is
+    // open). Nothing is written without a period state or an engine.
+    void DbInsert(const CAoPracPomerS& pomer) const;
+    void DbSave(const CAoPracPomerS& pomer) const;
+    void DbDelete(const CAoPracPomerS& pomer) const;
+
     // The year's figures. All share one call shape (the relation's rows, the month counters
     // not yet settled in the row, a further count) so the relation can keep them in a table.
     qint16 GetNarokLetos(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
@@ -87,6 +95,43 @@ public:
                                 qint16 dalsi) const;
     qint16 GetNarokZaklPomerny(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                qint16 dalsi) const;
+
+    // ---- the year's balance ----
+    // The balance covers the days taken, paid out and reduced from the year's pools in a fixed
+    // order (reduction from this year; taken from the additional leave, last year's recognised
+    // leave, last year's remainder, then this year; paid out from the recognised leave, last
+    // year's remainder, then this year); what no pool covers is charged to this year.
+    // Arithmetic is in 16 bits and wraps like the stored figures; overflow is not checked.
+    // Last year's leave: the remaining this-year leave of the balance of the year before (the
+    // counters viewed one year back) while that row exists and is open, else `lonska`.
+    qint16 GetLonska(const CAoPomerDovRoky& radky, const CAoMesCitace& citace, qint16 dalsi) const;
+    // Leave of the year before last still carried: last year's balance's remaining carried
+    // leave, limited to the entitlement above the basic one of the row two years back (100
+    // when that row is missing or has not 12 twelfths); 0 without last year's row.
+    qint16 GetPrevodPredloni(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                             qint16 dalsi) const;
+    qint16 GetZustatekLetos(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                            qint16 dalsi) const;
+    qint16 GetZustatekLonsky(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                             qint16 dalsi) const;
+    qint16 GetZustatekUznany(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                             qint16 dalsi) const;
+    qint16 GetZustatekDodatkovy(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                                qint16 dalsi) const;
+    // This year's, last year's and the recognised remainders together; with the additional.
+    qint16 GetZustatekBezDod(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                             qint16 dalsi) const;
+    qint16 GetZustatekCelkem(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                             qint16 dalsi) const;
+    // The part of the reduction for absences given back because leave was taken while
+    // absences that do not reduce it remain.
+    qint16 GetZustatekStav(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                           qint16 dalsi) const;
+    // The smaller of `nekrnep` and the balance's absences that do not reduce the leave left.
+    qint16 GetNekrNep(const CAoPomerDovRoky& radky, const CAoMesCitace& citace, qint16 dalsi) const;
+    // `kracnep` less GetNekrNep, 0 when that is larger.
+    qint16 GetKracNepZbytek(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
+                            qint16 dalsi) const;
 
     quint16 rok = 0;
     quint8 uzavreno = 0;

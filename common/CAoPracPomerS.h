@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoMesCitace.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPomerDovS.h"
 #include "common/CAoPomerMesS.h"
@@ -16,6 +17,7 @@
 
 class CAoDataCache;
 class CAoObdobi;
+class CBoPomerMes;
 
 // One employment relation of the open employee (table PPOMER) with the relation's month rows,
 // yearly holiday rows and previous-practice periods. The firm and employee keys come from the
@@ -357,6 +359,153 @@ public:
     bool IsKzamSkupina6() const;
     bool IsKzamSkupina7() const;
     bool IsKzamSkupina8() const;
+    // ---- holiday account ----
+    // The yearly holiday rows answer for the year of the period given; a year without a row
+    // gives 0, false or an empty date. The open period's movements (the counters above, the
+    // current year's and the previous year's, and the days taken later in the current year)
+    // are not yet posted into the rows. The current period is the period state's. Counts are
+    // signed 16-bit half days; sums wrap and overflow is not checked.
+    bool IsDovRokUzavreno(const CAoObdobi& obdobi) const;
+    bool IsDovRokOon(const CAoObdobi& obdobi) const;
+    bool IsDovRokBezNaroku(const CAoObdobi& obdobi) const;
+    bool IsDovRokBezNarokuLoni(const CAoObdobi& obdobi) const;
+    bool IsDovRokPevneDvanactiny(const CAoObdobi& obdobi) const;
+    bool IsDovRokDoKonceObdobi(const CAoObdobi& obdobi) const;
+    bool IsDovRokPevneDvanactinyDod(const CAoObdobi& obdobi) const;
+    quint16 GetDovRokFlags(const CAoObdobi& obdobi) const;
+    quint8 GetDovRokDvanact(const CAoObdobi& obdobi) const;
+    quint8 GetDovRokDdvanact(const CAoObdobi& obdobi) const;
+    void GetDovRokPdovzac(const CAoObdobi& obdobi, COleDateTime& datum) const;
+    void GetDovRokPdovkon(const CAoObdobi& obdobi, COleDateTime& datum) const;
+    void GetDovRokPdodzac(const CAoObdobi& obdobi, COleDateTime& datum) const;
+    void GetDovRokPdodkon(const CAoObdobi& obdobi, COleDateTime& datum) const;
+    qint16 GetDovRokUvsmrok(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokLetosni(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokLetuvaz(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokLetzakl(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokDletuvaz(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokJina(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokLonska(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokKraceno(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokDkraceno(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokKracnep(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokNekrnep(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokLLonspreved(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokLLonsuznana(const CAoObdobi& obdobi) const;
+    // Last year's leave recognised and transferred in the row of the period's year.
+    void SetDovRokHodnoty(const CAoObdobi& obdobi, qint16 uznana, qint16 prevedena);
+    // `letzakl` of the current year's row.
+    void SetDovRokLetzakl(qint16 hodnota);
+
+    // Movements of the open period. Taken days dated before the current year count for the
+    // previous year, in a month after the current month (whatever its year) as taken later,
+    // otherwise for the current year; the period-keyed movements count for the previous year
+    // when the period's year lies before the current year.
+    CAoMesCitace GetDovCitace() const;
+    void AddDovCerpano(qint16 pocet, const COleDateTime& datum);
+    void SubDovCerpano(qint16 pocet, const COleDateTime& datum);
+    void AddDovProplaceno(qint16 pocet, const CAoObdobi& obdobi);
+    void SubDovProplaceno(qint16 pocet, const CAoObdobi& obdobi);
+    void AddDovVraceno(qint16 pocet, const CAoObdobi& obdobi);
+    void SubDovVraceno(qint16 pocet, const CAoObdobi& obdobi);
+    void AddDovKraceno(qint16 pocet, const CAoObdobi& obdobi);
+    void SubDovKraceno(qint16 pocet, const CAoObdobi& obdobi);
+    void SetDovPohybyLetos(qint16 cerpano, qint16 proplaceno, qint16 vraceno, qint16 kraceno,
+                           qint16 pozdeji);
+    void SetDovPohybyLoni(qint16 cerpano, qint16 proplaceno, qint16 vraceno, qint16 kraceno);
+    void SetDovCerpanoLetos(qint16 hodnota) { vycerppocmes = quint16(hodnota); }
+    void SetDovCerpanoLoni(qint16 hodnota) { l_vycerppocmes = quint16(hodnota); }
+    void SetDovCerpanoPozdeji(qint16 hodnota) { vycerpbudouc = quint16(hodnota); }
+
+    // Derived quantities in four variants: stored (what the rows hold), Mes (with the open
+    // period's movements carried back to the row's year), Vse (also the days taken later in
+    // the current year, for a row of the current year or later) and Obd (Mes for the current
+    // period, stored for any other).
+    using DovRokGetter = qint16 (CAoPomerDovRok::*)(const CAoPomerDovRoky&, const CAoMesCitace&,
+                                                    qint16) const;
+    enum class DovVarianta
+    {
+        Ulozena,
+        Mes,
+        Vse,
+        Obd
+    };
+    qint16 GetDovHodnota(const CAoObdobi& obdobi, DovRokGetter getter, DovVarianta varianta) const;
+
+#define ZULPAS_DOV_VARIANTA(nazev, getter, varianta)                                               \
+    qint16 nazev(const CAoObdobi& obdobi) const                                                    \
+    {                                                                                              \
+        return GetDovHodnota(obdobi, &CAoPomerDovRok::getter, DovVarianta::varianta);              \
+    }
+#define ZULPAS_DOV_CTYRI(nazev, getter)                                                            \
+    ZULPAS_DOV_VARIANTA(GetDov##nazev, getter, Ulozena)                                            \
+    ZULPAS_DOV_VARIANTA(GetDov##nazev##Mes, getter, Mes)                                           \
+    ZULPAS_DOV_VARIANTA(GetDov##nazev##Vse, getter, Vse)                                           \
+    ZULPAS_DOV_VARIANTA(GetDov##nazev##Obd, getter, Obd)
+    ZULPAS_DOV_CTYRI(Cerpano, GetVycerpanoCelkem)
+    ZULPAS_DOV_VARIANTA(GetDovProplaceno, GetProplacenoCelkem, Ulozena)
+    ZULPAS_DOV_VARIANTA(GetDovProplacenoMes, GetProplacenoCelkem, Mes)
+    ZULPAS_DOV_VARIANTA(GetDovProplacenoObd, GetProplacenoCelkem, Obd)
+    ZULPAS_DOV_VARIANTA(GetDovVraceno, GetVracenoCelkem, Ulozena)
+    ZULPAS_DOV_VARIANTA(GetDovVracenoMes, GetVracenoCelkem, Mes)
+    ZULPAS_DOV_VARIANTA(GetDovKracenoZuct, GetKracenoCelkem, Ulozena)
+    ZULPAS_DOV_VARIANTA(GetDovKracenoZuctMes, GetKracenoCelkem, Mes)
+    ZULPAS_DOV_VARIANTA(GetDovKracenoZuctObd, GetKracenoCelkem, Obd)
+    ZULPAS_DOV_CTYRI(NarokLetos, GetNarokLetos)
+    ZULPAS_DOV_CTYRI(NarokDodat, GetNarokDodatkovy)
+    ZULPAS_DOV_CTYRI(Lonska, GetLonska)
+    ZULPAS_DOV_CTYRI(Predlonska, GetPrevodPredloni)
+    ZULPAS_DOV_VARIANTA(GetDovPredlonskaObd2, GetPrevodPredloni, Obd)
+    ZULPAS_DOV_CTYRI(ZbyvaLetos, GetZustatekLetos)
+    ZULPAS_DOV_CTYRI(ZbyvaLoni, GetZustatekLonsky)
+    ZULPAS_DOV_CTYRI(ZbyvaPredloni, GetZustatekUznany)
+    ZULPAS_DOV_CTYRI(ZbyvaDodat, GetZustatekDodatkovy)
+    ZULPAS_DOV_CTYRI(ZbyvaCelkem, GetZustatekCelkem)
+    ZULPAS_DOV_VARIANTA(GetDovZbyvaBezDodatMes, GetZustatekBezDod, Mes)
+    ZULPAS_DOV_VARIANTA(GetDovZbyvaBezDodatVse, GetZustatekBezDod, Vse)
+    ZULPAS_DOV_CTYRI(NekrNep, GetNekrNep)
+    ZULPAS_DOV_CTYRI(KracNep, GetKracNepZbytek)
+    ZULPAS_DOV_VARIANTA(GetDovKracNepPovol, GetZustatekStav, Ulozena)
+    ZULPAS_DOV_VARIANTA(GetDovKracNepPovolMes, GetZustatekStav, Mes)
+    ZULPAS_DOV_VARIANTA(GetDovKracNepPovolVse, GetZustatekStav, Vse)
+#undef ZULPAS_DOV_CTYRI
+#undef ZULPAS_DOV_VARIANTA
+
+    // Sums of the above in 16 bits: the reductions (for a partial year, with the reduction
+    // for absences, each with the reduced days of the by-period variant) and the whole
+    // entitlement (this year's, last year's, the recognised and the additional).
+    qint16 GetDovKracenoCelkem(const CAoObdobi& obdobi) const;
+    qint16 GetDovKracenoCelkemNep(const CAoObdobi& obdobi) const;
+    qint16 GetDovNarokCelkem(const CAoObdobi& obdobi) const;
+    qint16 GetDovNarokCelkemMes(const CAoObdobi& obdobi) const;
+    qint16 GetDovNarokCelkemVse(const CAoObdobi& obdobi) const;
+    qint16 GetDovNarokCelkemObd(const CAoObdobi& obdobi) const;
+
+    // ---- holiday entitlement by twelfths ----
+    // The entitlement of the period's year for the row: twelfths earned (a hand-entered
+    // count of 100 and more is kept with its stored reductions), the reduction for a partial
+    // year, the reduction for absences and the days of absence that do not reduce it. A
+    // twelfth for each whole calendar month of the relation in the year, or for each 21 days
+    // worked (22 before 2007) below 60 days; a twelfth lost for the first 100 reducing days
+    // and one more for each further 21 (22). `pomerMes` gives the working-time kind (none:
+    // kind 0). Changes nothing.
+    void ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
+                         const COleDateTime& zacatek, const COleDateTime& konec, qint16 narok,
+                         const CAoObdobi& obdobi, quint8& dvanactiny, qint16& narokVysledek,
+                         qint16& kracenoDoba, qint16& kracenoNepritomnost, qint16& nekraceno) const;
+    // The same for the additional holiday: twelfths, entitlement and reduction.
+    void ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
+                            const COleDateTime& zacatek, const COleDateTime& konec, qint16 narok,
+                            const CAoObdobi& obdobi, quint8& dvanactiny, qint16& narokVysledek,
+                            qint16& kraceno) const;
+    // Recomputes and stores the entitlement of the period's year in its row (created when
+    // missing); a closed row is left alone.
+    void UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok, const CAoObdobi& obdobi);
+    void UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok, const CAoObdobi& obdobi);
+    // What-if: the reductions (partial year plus absences; additional) of the period's year
+    // were the relation to end on `konec`. Nothing computed is stored.
+    qint16 GetDovKraceniKeDni(const CAoObdobi& obdobi, const COleDateTime& konec);
+    qint16 GetDovKraceniDodKeDni(const CAoObdobi& obdobi, const COleDateTime& konec);
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

@@ -10,6 +10,8 @@
 
 class CAoObdobi;
 class CAoPracPomerS;
+class CBoMzdyStroj;
+class CBoPracMes;
 class CBoSlozkyStav;
 
 // The month of one employment relation inside the employee month: the relation record it
@@ -216,4 +218,37 @@ public:
     // the marks as they are.
     void OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
                            std::array<quint8, 31>& znacky) const;
+
+public:
+    // ---- holiday, summary items and the write-back after the passes ----
+    // The time summaries of the month (item 6001, minutes): number 1 the time worked
+    // (`hodnota`) and not worked (`pocjed`) with further minute counts, number 2 the overtime.
+    // The readers walk the month items from the first; without `vse` only the month's own
+    // items (origin 0) count. Each output given is set to the sum over the matching items;
+    // the result is the last matching own item, null when there is none.
+    const CBoMzdaS* FindOdpracovano() const;
+    const CBoMzdaS* GetOdpracovano(qint32* hodnota, qint32* sazba, qint32* pocjed,
+                                   qint32* cisloStred, qint32* cisloCinnost, qint32* cisloZakazka,
+                                   bool vse = false) const;
+    const CBoMzdaS* GetPrescasy(qint32* hodnota, qint32* sazba, qint32* pocjed, qint32* cisloStred,
+                                bool vse = false) const;
+    const CBoMzdaS* GetPrescasyDalsi(qint32* cisloCinnost, bool vse = false) const;
+    // Sets the further overtime minutes (`cislo_cinnost`) of every own overtime summary and
+    // returns the last; without one, a non-zero value adds one. Null with neither.
+    CBoMzdaS* SetPrescasyDalsi(qint32 minuty);
+
+    // In January of a month that is not past, pays out through an automatic item (2605, or
+    // 2915 when the year's holiday is paid as other personal costs) the recognised holiday of
+    // the year before last that was neither taken nor transferred; every month stores the
+    // recognised and transferred days in the year's holiday row.
+    void ProplatDovolenouPredlonskou(const CAoObdobi& obdobi, bool minuly,
+                                     const CBoPracMes& pracMes);
+    // Recomputes the entitlement of the month's year and, for a month that is not past,
+    // writes the month's holiday figures into the relation's PPOMER_DOV row.
+    void UlozDovolenouMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    // Links the month's own absence items to the employee's absence records of the engine:
+    // an item continuing the record of the item before extends it, the others of the kinds
+    // kept as records find or create their own.
+    void NavazNepritomnosti(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes,
+                            CBoMzdyStroj& stroj);
 };
