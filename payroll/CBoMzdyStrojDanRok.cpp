@@ -2,6 +2,7 @@
 // changes of the tax forms, year totals.
 
 #include "common/Datum.h"
+#include "common/MesicniPriznaky.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 
@@ -64,16 +65,7 @@ CAoObdobi danRokVUziti()
 
 quint16 danRokZuctovaci()
 {
-    const CAoObdobi obdobi = danRokVUziti();
-    return obdobi.mesic > 3 ? obdobi.rok : quint16(obdobi.rok - 1);
-}
-
-bool danRokPrekryv(qint32 a, qint32 b)
-{
-    for (int mesic = 1; mesic <= 12; ++mesic)
-        if (GetMesicniPriznak(a, mesic) != 0 && GetMesicniPriznak(b, mesic) != 0)
-            return true;
-    return false;
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetRokZuctovani() : 0;
 }
 
 int danRokPocetVarovani(const CBoMzdyStroj& stroj)
@@ -252,7 +244,7 @@ int CBoMzdyStroj::CheckPrijemPlatce(const CAoDanRok* existujici, bool povinne, q
             if (r.rok != rokPorovnani || &r == existujici ||
                 r.cislo_platce == CAoDanRok::kPlatceZuctovani)
                 continue;
-            if (danRokPrekryv(mesice, r.obdobi)) {
+            if (HasCommonMonth(mesice, r.obdobi)) {
                 m_varovani.push_back(kDanRokVarovaniPrekryv);
                 break;
             }

@@ -1,6 +1,7 @@
 // The relief items of an employee month rebuilt from the taxpayer's declaration, and the
 // month's annual-settlement item.
 
+#include "common/MesicniPriznaky.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
@@ -92,9 +93,7 @@ void CBoPracMes::PrepareSlevyDane(CBoMzdyStroj& stroj, bool minuly)
         // A month of a later year than the current one gets its own record as well.
         stroj.AddDanRokVlastni(rok, true);
         pos = stroj.FindDanRokPos(rok);
-        qint32 podepsano = 0;
-        for (int m = mesic; m <= 12; ++m)
-            podepsano = SetMesicniPriznak(podepsano, m, 3);
+        const qint32 podepsano = SetMesicniPriznaky(0, mesic, 12, 3);
         stroj.StoreRocniPolozka(pos, 1, 0, 0, podepsano, false, true);
     }
 
