@@ -54,14 +54,12 @@ TEST_F(DanRokStrojTest, OtherPayersNumberedFromFiveAndANumberFreedIsGivenAgain)
     vlastni(2009);
     quint8 a = 0, b = 0, c = 0;
     ASSERT_EQ(m_stroj.AddPrijemPlatce(a, 2009, prijem(), true, false), 0);
-    ASSERT_EQ(m_stroj.AddPrijemPlatce(b, 2009, prijem(SetMesicniPriznaky(0, 4, 5, 1)), true,
-                                      false),
+    ASSERT_EQ(m_stroj.AddPrijemPlatce(b, 2009, prijem(SetMesicniPriznaky(0, 4, 5, 1)), true, false),
               0);
     EXPECT_EQ(a, 5);
     EXPECT_EQ(b, 6);
     EXPECT_EQ(m_stroj.RemoveDanRok(m_stroj.FindDanRokPlatcePos(2009, 6), false, true), 0);
-    ASSERT_EQ(m_stroj.AddPrijemPlatce(c, 2009, prijem(SetMesicniPriznaky(0, 4, 5, 1)), true,
-                                      false),
+    ASSERT_EQ(m_stroj.AddPrijemPlatce(c, 2009, prijem(SetMesicniPriznaky(0, 4, 5, 1)), true, false),
               0);
     EXPECT_EQ(c, 6);
     EXPECT_EQ(m_stroj.GetDanRokPlatce(2009, 6)->zal_prijem, 30000);
@@ -96,8 +94,8 @@ TEST_F(DanRokStrojTest, IncomeOfAnotherPayerByYearAndSettlementOfThePreviousYear
         const char* nazev;
         quint8 mesic;
         quint16 rokPrijmu;
-        bool minulyZaznam;     // the previous year's own record exists
-        quint16 zuctovani;     // its settlement month
+        bool minulyZaznam; // the previous year's own record exists
+        quint16 zuctovani; // its settlement month
         std::optional<CAoObdobi> minule;
         int ocekavano;
     };
@@ -125,8 +123,7 @@ TEST_F(DanRokStrojTest, IncomeOfAnotherPayerByYearAndSettlementOfThePreviousYear
             m_stav.SelectMinuleObdobi(*p.minule);
         const std::size_t pred = m_stroj.m_danRoky.size();
         quint8 cislo = 0;
-        EXPECT_EQ(m_stroj.AddPrijemPlatce(cislo, p.rokPrijmu, prijem(), true, false),
-                  p.ocekavano);
+        EXPECT_EQ(m_stroj.AddPrijemPlatce(cislo, p.rokPrijmu, prijem(), true, false), p.ocekavano);
         EXPECT_EQ(m_stroj.m_danRoky.size(), pred + (p.ocekavano == 0 ? 1 : 0));
     }
 }
@@ -187,12 +184,12 @@ TEST_F(DanRokStrojTest, OverlappingMonthsOfTwoPayersWarnOnce)
     obdobi(6, 2009);
     vlastni(2009);
     quint8 cislo = 0;
-    ASSERT_EQ(m_stroj.AddPrijemPlatce(cislo, 2009, prijem(SetMesicniPriznaky(0, 1, 3, 1)), true,
-                                      false),
-              0);
-    EXPECT_EQ(m_stroj.AddPrijemPlatce(cislo, 2009, prijem(SetMesicniPriznaky(0, 3, 4, 1)), true,
-                                      false),
-              1);
+    ASSERT_EQ(
+        m_stroj.AddPrijemPlatce(cislo, 2009, prijem(SetMesicniPriznaky(0, 1, 3, 1)), true, false),
+        0);
+    EXPECT_EQ(
+        m_stroj.AddPrijemPlatce(cislo, 2009, prijem(SetMesicniPriznaky(0, 3, 4, 1)), true, false),
+        1);
     EXPECT_EQ(m_stroj.GetVarovani(), std::vector<qint32>{10073});
     // The record checked against itself does not overlap.
     m_stroj.GetVarovani().clear();
@@ -295,9 +292,9 @@ TEST_F(DanRokStrojTest, RemovalOfRecordsByPayerAndPeriod)
         vlastni(2010);
         if (p.minulyZaznam)
             vlastni(2009);
-        const auto pos = p.platce == 1 ? m_stroj.FindDanRokPos(p.rok)
-                                       : m_stroj.InsertDanRok(CAoDanRok::CreateRok(p.rok, p.platce,
-                                                                                   false));
+        const auto pos = p.platce == 1
+                             ? m_stroj.FindDanRokPos(p.rok)
+                             : m_stroj.InsertDanRok(CAoDanRok::CreateRok(p.rok, p.platce, false));
         const std::size_t pred = m_stroj.m_danRoky.size();
         EXPECT_EQ(m_stroj.RemoveDanRok(pos, false, true), p.ocekavano);
         EXPECT_EQ(m_stroj.m_danRoky.size(), pred - (p.ocekavano == 0 ? 1 : 0));
@@ -374,9 +371,8 @@ TEST_F(DanRokStrojTest, MortgageChecksAndChanges)
         EXPECT_EQ(m_stroj.CheckHypoteka(true, p.udaje), p.ocekavano);
     }
 
-    ASSERT_EQ(m_stroj.SetHypoteka(3, SetMesicniPriznaky(0, 1, 12, 1), {1200000, 12, 1}, true,
-                                  false),
-              0);
+    ASSERT_EQ(
+        m_stroj.SetHypoteka(3, SetMesicniPriznaky(0, 1, 12, 1), {1200000, 12, 1}, true, false), 0);
     CAoDanRok& r = *m_stroj.GetDanRok(2009);
     EXPECT_EQ(r.hypoteka, 1200000);
     ASSERT_NE(r.FindPolozkaKod2(7, 3), nullptr);
@@ -497,8 +493,7 @@ TEST_F(DanRokStrojTest, ItemsOfTheProcessedYearFollowTheDeclarationsMonths)
     const auto pos = m_stroj.FindDanRokPos(2009) == m_stroj.m_danRoky.end()
                          ? m_stroj.InsertDanRok(CAoDanRok::CreateRok(2009, 1, true))
                          : m_stroj.FindDanRokPos(2009);
-    ASSERT_EQ(m_stroj.StoreRocniPolozka(pos, 1, 0, 0, SetMesicniPriznaky(0, 7, 12, 3), false,
-                                        true),
+    ASSERT_EQ(m_stroj.StoreRocniPolozka(pos, 1, 0, 0, SetMesicniPriznaky(0, 7, 12, 3), false, true),
               0);
     // A relief of June only, outside the signed months, goes at once.
     m_stroj.StoreRocniPolozka(pos, 4, 0, 0, SetMesicniPriznaky(0, 6, 6, 1), false, true);

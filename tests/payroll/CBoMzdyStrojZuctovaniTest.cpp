@@ -78,10 +78,9 @@ TEST_F(ZuctovaniStrojTest, Year2009WithDeductionsReliefsAndARefund)
     EXPECT_EQ(v.bonusDeti, 0);
 
     const auto p = polozky(mesic);
-    const std::map<quint16, qint32> hodnoty = {{3045, 0},     {3051, 5000},   {3052, 12000},
-                                               {3053, 60000}, {3054, 8000},   {3055, 2000},
-                                               {3080, 24840}, {3085, 10680},  {3090, -24840},
-                                               {3095, -10680}};
+    const std::map<quint16, qint32> hodnoty = {
+        {3045, 0},    {3051, 5000},  {3052, 12000}, {3053, 60000},  {3054, 8000},
+        {3055, 2000}, {3080, 24840}, {3085, 10680}, {3090, -24840}, {3095, -10680}};
     ASSERT_EQ(p.size(), hodnoty.size());
     for (const auto& [kod, hodnota] : hodnoty) {
         SCOPED_TRACE(kod);
@@ -143,8 +142,8 @@ TEST_F(ZuctovaniStrojTest, NoOwnRecordGivesNothing)
 
 TEST_F(ZuctovaniStrojTest, PremiumsDeductedUntil2007AndAddedFrom2008)
 {
-    for (const auto& [rok, zaklad] : {std::pair{quint16(2007), qint64(8750000)},
-                                      std::pair{quint16(2008), qint64(11250000)}}) {
+    for (const auto& [rok, zaklad] :
+         {std::pair{quint16(2007), qint64(8750000)}, std::pair{quint16(2008), qint64(11250000)}}) {
         SCOPED_TRACE(rok);
         CAoDanRok& r = vlastni(rok);
         r.zal_prijem = 100000;

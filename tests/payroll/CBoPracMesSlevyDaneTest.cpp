@@ -101,8 +101,8 @@ TEST_F(SlevyDaneTest, TaxpayerDeclarationValueOfTheMonth)
         qint32 sleva;
     };
     const Pripad pripady[] = {
-        {2009, 0, {3003}, 0, 0},      {2009, 1, {3003}, 25, 0}, {2009, 2, {}, 0, 0},
-        {2009, 3, {3060}, 0, 2070},   {2007, 3, {3060}, 0, 600}, {2005, 3, {3035}, 0, 3170},
+        {2009, 0, {3003}, 0, 0},    {2009, 1, {3003}, 25, 0},  {2009, 2, {}, 0, 0},
+        {2009, 3, {3060}, 0, 2070}, {2007, 3, {3060}, 0, 600}, {2005, 3, {3035}, 0, 3170},
         {2000, 3, {3035}, 0, 2910},
     };
     for (const Pripad& p : pripady) {
@@ -133,9 +133,12 @@ TEST_F(SlevyDaneTest, ChildReliefByTheMonthsValue)
         qint32 pocjed;
     };
     const Pripad pripady[] = {
-        {2009, 1, 3065, 890, 890, 0},   {2009, 2, 3065, 1780, 890, 1},
-        {2010, 1, 3065, 967, 967, 0},   {2004, 1, 3036, 2130, 2130, 0},
-        {2004, 2, 3036, 4260, 2130, 1}, {2006, 1, 3065, 500, 500, 0},
+        {2009, 1, 3065, 890, 890, 0},
+        {2009, 2, 3065, 1780, 890, 1},
+        {2010, 1, 3065, 967, 967, 0},
+        {2004, 1, 3036, 2130, 2130, 0},
+        {2004, 2, 3036, 4260, 2130, 1},
+        {2006, 1, 3065, 500, 500, 0},
         // Value 3 of a child claims nothing in the month (the settlement counts it three
         // times).
         {2009, 3, 0, 0, 0, 0},
@@ -214,8 +217,8 @@ TEST_F(SlevyDaneTest, MortgageBefore2006AndTheKeptItemOfAPastMonth)
 TEST_F(SlevyDaneTest, WithoutSettlementItemItsItemsGoAndOtherOriginsStay)
 {
     prohlaseni({{1, 1, 0, mesicHodnota(3, 2)}});
-    for (const quint16 kod : {quint16(3045), quint16(3053), quint16(3060), quint16(3090),
-                              quint16(3096), quint16(3008)})
+    for (const quint16 kod :
+         {quint16(3045), quint16(3053), quint16(3060), quint16(3090), quint16(3096), quint16(3008)})
         InsertMzda(m_mesic.m_dane, slevyPolozka(0, kod, 1));
     InsertMzda(m_mesic.m_dane, slevyPolozka(2, 3045, 1));
     InsertMzda(m_mesic.m_dane, slevyPolozka(2, 3060, 1));
