@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/CAoObdobi.h"
+#include "platform/COleDateTime.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -104,4 +107,16 @@ struct CBoRocniZuctovani
     qint64 zalohyBezSlev = 0;    // max(0, advances - monthly reliefs)
     qint64 zalohyBezSlevDeti = 0;
     qint32 mesicniBonusy = 0; // monthly child bonuses paid
+};
+
+// The values of a family member or relief subject as the relief forms enter them.
+struct CBoRodinaUdaje
+{
+    std::optional<QString> rodcislo_ico; // birth number, or the mortgage account's number
+    std::optional<COleDateTime> datum_narozeni;
+    quint8 nema_rodcis = 0;
+    std::optional<QString> prijmeni_nazev; // surname, or the school's name
+    std::optional<QString> jmeno;
+    quint8 pomer = 0;
+    std::optional<CAoObdobi> sniz_dan; // the period up to which the relief is claimed
 };

@@ -234,8 +234,8 @@ public:
                               qint32 obdobi, bool prepocitat, bool kontrola);
     int UpdateZuctovaniPolozka(quint16 rok, CAoProhlaseniPolozka& polozka, qint16 cislo_prisl,
                                qint32 obdobi, bool prepocitat, bool kontrola);
-    int DeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka& polozka,
-                               bool prepocitat, bool kontrola);
+    int DeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka& polozka, bool prepocitat,
+                               bool kontrola);
 
     // Monthly taxable-income rows, ordered by month and payer (payer 0 after the numbered
     // ones but 120, 120 last).
@@ -255,8 +255,16 @@ public:
     // 15040 while a declaration item or a stored relief item of the employee names the
     // member; otherwise 0.
     int CanDeleteReliefItem(RodinaPos pos);
-    // Removes the member; with the check flag refused (and nothing changed) while it is named.
+    // Removes the member; refused (and nothing changed) while it is named: with the check flag
+    // by any item, without it by a stored relief item, whose row the database keeps.
     int DeleteReliefItem(RodinaPos pos, bool prepocitat, bool kontrola);
+    // Checks the values of a new member (`existujici` null) or of a present one; with `uplna`
+    // a value not entered is missing. 0, the number of pending warnings, or an error id.
+    int ValidateReliefItem(const CAoRodinaS* existujici, bool uplna, const CBoRodinaUdaje& udaje);
+    // Adds the member (numbered after the last one) and gives its number.
+    int AddReliefItem(quint16& cislo_prisl, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
+    // The member takes every value of `clen` but the number.
+    int UpdateReliefItem(RodinaPos pos, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;
