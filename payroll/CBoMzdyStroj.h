@@ -14,7 +14,6 @@
 #include "common/CAoRodinaS.h"
 #include "payroll/CBoDanRokUdaje.h"
 #include "payroll/CBoPracMes.h"
-#include "payroll/CBoPracMesKroky.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -5,6 +5,7 @@
 #include "common/MesicniPriznaky.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPracMesKroky.h"
 
 #include <algorithm>
 #include <iterator>

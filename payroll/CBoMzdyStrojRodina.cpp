@@ -6,7 +6,6 @@
 #include "payroll/CBoMzdyStroj.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 

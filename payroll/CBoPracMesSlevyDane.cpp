@@ -2,7 +2,6 @@
 // month's annual-settlement item.
 
 #include "common/MesicniPriznaky.h"
-#include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/DanZeMzdy.h"
