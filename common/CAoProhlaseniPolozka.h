@@ -23,6 +23,13 @@ public:
         return o.cislo != 0 && o.cislo < cislo;
     }
 
+    // A number 0 becomes the predecessor's number + 1 when it has the same code, else 1.
+    void NumberFrom(const CAoProhlaseniPolozka* predchozi)
+    {
+        if (cislo == 0)
+            cislo = predchozi && predchozi->kod == kod ? quint8(predchozi->cislo + 1) : 1;
+    }
+
     quint16 kod = 0;
     quint8 cislo = 0;
     qint16 cislo_prisl = 0; // the family member, 0 for none

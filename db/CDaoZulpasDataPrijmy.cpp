@@ -120,7 +120,8 @@ CDaoRowValues udajeClena(const CAoRodinaS& c)
         .Text("jmeno", c.jmeno)
         .Text("titul_pred", c.titul_pred)
         .Text("titul_za", c.titul_za)
-        .Byte("pomer", c.pomer);
+        .Byte("pomer", c.pomer)
+        .Long("sniz_urok", c.sniz_urok); // read with the row, so written with it too
     return hodnoty;
 }
 

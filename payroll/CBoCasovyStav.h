@@ -316,6 +316,12 @@ private:
     CBoCasovyStavRozhrani m_rozhrani{*this};
     qint32 m_meziUzaverkami = 0;
     qint32 m_dalsiMesic = 0;
+
+public:
+    // ---- tax records ----
+    // The year whose annual tax settlement is worked on: the year of the period in use from
+    // April, the year before in January to March.
+    static quint16 GetRokZuctovani();
 };
 
 // The wage-component catalogue of the global period state.

@@ -12,6 +12,7 @@
 #include "common/CAoPrijmyMesS.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CAoRodinaS.h"
+#include "payroll/CBoDanRokUdaje.h"
 #include "payroll/CBoPracMes.h"
 #include "platform/COleDateTime.h"
 
@@ -524,6 +525,129 @@ public:
     qint32 ObnovZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
 
     CBoPracMesKroky* m_krokyVypoctu = nullptr;
+    // ---- tax records: yearly and monthly tax records, family members, annual settlement ----
+    using DanRokPos = DanRoky::iterator;
+    using PrijemMesPos = PrijmyMes::iterator;
+    using RodinaPos = Rodina::iterator;
+
+    // The steps that a change of the tax records with its recompute flag runs on the employee
+    // month; while none is set the change is only recorded and the caller computes the month.
+    CBoPracMesKroky* m_krokyDane = nullptr;
+    // Computes the employee month that GetPracMes chooses (or `dany`) when steps are set.
+    void PrepocetDane(CBoPracMes* dany = nullptr);
+
+    // Look-ups of the yearly records; the end position or null when nothing matches.
+    DanRokPos FindDanRokPos(quint16 rok);
+    CAoDanRok* GetDanRok(quint16 rok);
+    CAoDanRok* GetDanRokZuctovani(quint16 rok);
+    DanRokPos FindDanRokPlatcePos(quint16 rok, quint8 platce);
+    CAoDanRok* GetDanRokPlatce(quint16 rok, quint8 platce);
+    DanRokPos FindDanRokDicPos(quint16 rok, const QString& dic);
+    DanRokPos FindDanRokDicPlatcePos(quint16 rok, const QString& dic, const QString& platce);
+    DanRokPos FindDanRokDicPlatceObdobiPos(quint16 rok, qint32 obdobi, const QString& dic,
+                                           const QString& platce);
+    // Inserts a copy in key order; payer 0 is numbered (5 upward). A record of the same year
+    // and payer present already is returned instead.
+    DanRokPos InsertDanRok(const CAoDanRok& danRok);
+
+    void AddDanRokVlastni(quint16 rok, bool zuctovat);
+    // The own record of the current year; in the guided sequence's step 5 the step after the
+    // declaration follows, and in January to March the own record of the previous year too.
+    void EnsureDanRokVlastni(bool zuctovat);
+    // The step state 5 becomes 6 and 64 becomes 51.
+    void AdvanceKrokProhlaseni();
+
+    // Checks return 0, the number of pending warnings, or an error id (256 and more); a change
+    // with its check flag changes nothing on a non-zero check.
+    int CheckPrijemPlatce(const CAoDanRok* existujici, bool povinne, quint16 rok,
+                          const CBoPrijemPlatce& udaje);
+    int AddPrijemPlatce(quint8& cisloPlatce, quint16 rok, const CBoPrijemPlatce& udaje,
+                        bool kontrola, bool prepocitat);
+    int AddPrijemPlatceUplny(quint8& cisloPlatce, quint16 rok, const CBoPrijemPlatce& udaje,
+                             qint32 penzppr, qint32 kzivppr, bool kontrola, bool prepocitat);
+    int SetPrijemPlatce(DanRokPos pos, const CBoPrijemPlatce& udaje, bool kontrola,
+                        bool prepocitat);
+    int CheckRemoveDanRok(DanRokPos pos);
+    int RemoveDanRok(DanRokPos pos, bool prepocitat, bool kontrola);
+    int CheckZuctovani(bool povinne, const CBoZuctovaniUdaje& udaje);
+    int SetZuctovani(const CBoZuctovaniUdaje& udaje, bool kontrola, bool prepocitat);
+    int CheckProhlaseni() { return 0; }
+    int SetProhlaseni(DanRokPos pos, const QString& dic_drezid, qint16 stat_rezident,
+                      qint32 rezidadr_id, bool kontrola, bool prepocitat);
+    int CheckHypoteka(bool povinne, const CBoHypotekaUdaje& udaje);
+    int SetHypoteka(qint16 klic2, qint32 maska, const CBoHypotekaUdaje& udaje, bool kontrola,
+                    bool prepocitat);
+    int CheckHypotekaMinula(bool povinne, const CBoHypotekaUdaje& udaje);
+    int SetHypotekaMinula(qint16 klic2, const CBoHypotekaUdaje& udaje, bool kontrola,
+                          bool prepocitat);
+    int CheckRemoveHypoteka();
+    int RemoveHypoteka(bool kontrola, bool prepocitat);
+    int CheckRemoveHypotekaMinula();
+    int RemoveHypotekaMinula(bool kontrola, bool prepocitat);
+    // Drops the previous year's settlement record when it holds no item and no amount.
+    void PruneDanRokZuctovani();
+    // The own record of the year with the year's monthly rows added; false, `vysledek`
+    // untouched, without the own record.
+    bool GetDanRokVlastni(quint16 rok, CAoDanRok& vysledek);
+    // The same with the other payers and the settlement record of the year added.
+    bool GetDanRokSoucet(quint16 rok, CAoDanRok& vysledek);
+    // The month of the earliest start among the relations; the current period without one.
+    CAoObdobi GetObdobiNastupu() const;
+
+    // The annual settlement of advances of the year; with a month its items 3045 to 3096 are
+    // written into it. The overpayment: negative beyond a refund of 50 crowns, else 0.
+    qint32 ComputeRocniZuctovani(quint16 rok, CBoRocniZuctovani& vystup,
+                                 CBoPracMes* mesic = nullptr);
+
+    // Declaration items of the yearly records (and of the settlement record of a year).
+    int CheckRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka* polozka, int priznak,
+                          quint16 kod, qint16& cislo_prisl, qint32& obdobi);
+    int CheckDeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka);
+    int StoreRocniPolozka(DanRokPos pos, quint16 kod, quint8 cislo, qint16 cislo_prisl,
+                          qint32 obdobi, bool prepocitat, bool kontrola);
+    int StoreRocniPolozkaKod(DanRokPos pos, CAoProhlaseniPolozka& polozka, qint16 cislo_prisl,
+                             qint32 obdobi, bool prepocitat, bool kontrola);
+    int DeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka, bool prepocitat,
+                           bool kontrola);
+    int CheckZuctovaniRok(quint16 rok, quint8 hodnota);
+    int CheckZuctovaniPolozka(const CAoProhlaseniPolozka* polozka, int priznak, quint16 rok,
+                              quint16 kod, qint16& cislo_prisl, qint32& obdobi);
+    int CheckDeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka& polozka);
+    int StoreZuctovaniPolozka(quint16 rok, quint16 kod, quint8 cislo, qint16 cislo_prisl,
+                              qint32 obdobi, bool prepocitat, bool kontrola);
+    int UpdateZuctovaniPolozka(quint16 rok, CAoProhlaseniPolozka& polozka, qint16 cislo_prisl,
+                               qint32 obdobi, bool prepocitat, bool kontrola);
+    int DeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka& polozka, bool prepocitat,
+                               bool kontrola);
+
+    // Monthly taxable-income rows, ordered by month and payer (payer 0 after the numbered
+    // ones but 120, 120 last).
+    PrijemMesPos FindPrijemMesRok(quint16 rok, quint8 platce);
+    PrijemMesPos FindPrijemMes(quint16 mesic, quint8 platce);
+    // Sets the row's fourteen amounts (nez_prijem to kzivppr); all 0 removes the row.
+    void SetPrijemMes(quint16 mesic, quint8 platce, const std::array<qint32, 14>& castky);
+    void RemovePrijemMes(PrijemMesPos pos, bool prepocitat);
+    // Ordered insertion; payer 0 is numbered after its neighbour (from 5). An equal row
+    // present already is returned instead.
+    PrijemMesPos InsertPrijemMes(const CAoPrijmyMesS& radek);
+
+    // Family members and relief subjects, ordered by number.
+    RodinaPos FindPolozkaId(quint16 cislo_prisl);
+    // Adds the member numbered after the last one (a given number stays); its position.
+    RodinaPos AddRodina(const CAoRodinaS& clen);
+    // 15040 while a declaration item or a stored relief item of the employee names the
+    // member; otherwise 0.
+    int CanDeleteReliefItem(RodinaPos pos);
+    // Removes the member; refused (and nothing changed) while it is named: with the check flag
+    // by any item, without it by a stored relief item, whose row the database keeps.
+    int DeleteReliefItem(RodinaPos pos, bool prepocitat, bool kontrola);
+    // Checks the values of a new member (`existujici` null) or of a present one; with `uplna`
+    // a value not entered is missing. 0, the number of pending warnings, or an error id.
+    int ValidateReliefItem(const CAoRodinaS* existujici, bool uplna, const CBoRodinaUdaje& udaje);
+    // Adds the member (numbered after the last one) and gives its number.
+    int AddReliefItem(quint16& cislo_prisl, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
+    // The member takes every value of `clen` but the number.
+    int UpdateReliefItem(RodinaPos pos, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

@@ -858,6 +858,23 @@ public:
     const class CAoAdresa* GetAdresaVyplaty() const;
     const class CAoBankSpojeni* GetBankSpojeniVyplaty() const;
     const class CAoOrganAdresa* GetOrganVyplaty() const;
+    // ---- tax-declaration relief items and the annual-settlement item ----
+    // Rebuilds the relief items of the month from the employee's declaration of the month's
+    // year (its own yearly record is made when missing) and recomputes the settlement item
+    // 3013 from the previous year's settlement. `minuly`: the month lies before the current
+    // period; its mortgage item then stays unless the declaration withdrew it.
+    void PrepareSlevyDane(class CBoMzdyStroj& stroj, bool minuly);
+    // Removes the own relief items of the previous run; the mortgage item 3039 is kept in
+    // `ponechana` when asked. Returns the own item 3013, or null after removing the own
+    // annual-settlement items.
+    CBoMzdaS* RemoveSlevyDane(bool ponechatHypoteku, CBoMzdaS*& ponechana);
+    // The first own item 3039 of the member, or null.
+    CBoMzdaS* FindUrokyHypotek(quint16 cislo_prisl);
+    // The tax item of the pay slip: the first own 3009 with information bit 0x2, else the last
+    // own 3008; null without either.
+    const CBoMzdaS* GetDanItem() const;
+    // False when the last own item 3003 has `sazba` 0 (taxed by withholding).
+    bool IsDanZalohou() const;
 };
 
 // True when the month's period lies before the current period.

@@ -335,7 +335,7 @@ TEST_F(PracovnikMapperTest, FamilyMemberNamedByAReliefItemStays)
         m_data.InsertRodina(kFirma, kPracovnik, clen(1));
         m_data.InsertRodina(kFirma, kPracovnik, clen(2));
     });
-    EXPECT_EQ(pocet("RODINA", "sniz_danmes=9 AND sniz_danrok=2009 AND sniz_urok IS NULL"), 2);
+    EXPECT_EQ(pocet("RODINA", "sniz_danmes=9 AND sniz_danrok=2009 AND sniz_urok=0"), 2);
     // A child relief of the employee's months names member 2.
     sql(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo, "
                        "cislo_stred) VALUES (1, 100, 903, 0, 3065, 1, 2)"));
@@ -351,6 +351,7 @@ TEST_F(PracovnikMapperTest, FamilyMemberNamedByAReliefItemStays)
     CAoRodinaS zmena = clen(2);
     zmena.sniz_dan = CAoObdobi(1, 2010);
     zmena.jmeno = QStringLiteral("Jana");
+    zmena.sniz_urok = 4500; // read with the row, so it must be written with it
     zapis([&] { m_data.UpdateRodina(kFirma, kPracovnik, zmena); });
     m_data.LoadRodina(kFirma, kPracovnik, m_stroj);
     ASSERT_EQ(m_stroj.rodina.size(), 1u);

@@ -1,0 +1,38 @@
+#include "payroll/CBoRodinaZapis.h"
+
+#include "common/CAoRodinaS.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/CBoCasovyStav.h"
+
+#include <functional>
+
+namespace {
+
+void rodinaZapisVScope(const std::function<void(CDaoZulpasData&, qint32)>& zapis)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    zapis(data, CBoCasovyStav::GetFirmaId());
+    scope.Commit();
+}
+
+} // namespace
+
+void CBoRodinaZapis::Vloz(const CAoRodinaS& clen)
+{
+    rodinaZapisVScope(
+        [&](CDaoZulpasData& data, qint32 firma) { data.InsertRodina(firma, m_pracovnik, clen); });
+}
+
+void CBoRodinaZapis::Uloz(const CAoRodinaS& clen)
+{
+    rodinaZapisVScope(
+        [&](CDaoZulpasData& data, qint32 firma) { data.UpdateRodina(firma, m_pracovnik, clen); });
+}
+
+void CBoRodinaZapis::Smaz(const CAoRodinaS& clen)
+{
+    rodinaZapisVScope(
+        [&](CDaoZulpasData& data, qint32 firma) { data.DeleteRodina(firma, m_pracovnik, clen); });
+}
