@@ -251,4 +251,11 @@ public:
     // kept as records find or create their own.
     void NavazNepritomnosti(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes,
                             CBoMzdyStroj& stroj);
+    // Recomputes the relation's credited practice from its previous-employment periods (years
+    // not credited for education taken off) and, when the relation keeps its practice by them
+    // (bit 0x1000 of `zapoc_trvale`), stores it; years x 512 + days, 0 for a past month or a
+    // relation month without a relation. `vzdelani` is the employee's education code-list id,
+    // looked up in `cache`; the salary step follows `tarify` where the relation says so.
+    qint32 ComputeDelkaPraxe(const CAoObdobi& obdobi, bool minuly, const class CAoDataCache& cache,
+                             qint32 vzdelani, const class CBoTTarifStav& tarify);
 };
