@@ -1,7 +1,9 @@
 #include "payroll/PomerPlatovyStupen.h"
 
 #include "common/CAoObdobi.h"
+#include "db/CDaoDataCache.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoTTarifStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -83,4 +85,19 @@ int ZmenaPlatovehoStupne(const CAoPracPomerS& pomer, const CBoTTarifStav& tarify
 void FormatUdaje(const CAoPracPomerS& pomer, CAoPracPomerS::Udaje& udaje, const CBoCasovyStav& stav)
 {
     pomer.FormatUdaje(udaje, stav.GetKlasZamNazev(pomer.kzam));
+}
+
+qint32 GetDelkaPraxeMesice(const CAoPracPomerS& pomer)
+{
+    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    if (!stroj || !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        return 0;
+    CBoPracMes* mesic = stroj->GetPracMes();
+    CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;
+    if (!pomerMes)
+        return 0;
+    const CDaoDataCache cache(*CBoCasovyStav::GetData());
+    return pomerMes->ComputeDelkaPraxe(mesic->GetObdobi(), false, cache,
+                                       stroj->m_person.osd_vzdel_kod,
+                                       CBoCasovyStav::GetTarifStav());
 }

@@ -30,3 +30,9 @@ int ZmenaPlatovehoStupne(const CAoPracPomerS& pomer, const CBoTTarifStav& tarify
 // file of the processed period.
 void FormatUdaje(const CAoPracPomerS& pomer, CAoPracPomerS::Udaje& udaje,
                  const CBoCasovyStav& stav);
+
+// The relation's credited practice for the processed month, years x 512 + days, computed by
+// the relation month of the open employee's current month (which also stores the practice
+// and the salary step where the relation says so); 0 when that month has no relation month of
+// the relation or there is no engine or period state.
+qint32 GetDelkaPraxeMesice(const CAoPracPomerS& pomer);

@@ -1,8 +1,11 @@
+#include "PayrollTestSupport.h"
 #include "common/CAoDataCache.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoTTarifStav.h"
+#include "payroll/PomerPlatovyStupen.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,33 @@ TEST_F(PomerMesPraxeTest, StoredPracticeStaysWithoutTheFlagAndPastMonthsGiveNoth
     EXPECT_EQ(mesic.ComputeDelkaPraxe(brezen, true, ciselnik, 7, tarify), 0);
     CBoPomerMes bezPomeru(nullptr);
     EXPECT_EQ(bezPomeru.ComputeDelkaPraxe(brezen, false, ciselnik, 7, tarify), 0);
+}
+
+} // namespace
+
+namespace {
+
+class PomerMesPraxeStrojTest : public PeriodStateTest
+{
+};
+
+TEST_F(PomerMesPraxeStrojTest, PracticeOfTheProcessedMonthComesFromTheOpenEmployeesMonth)
+{
+    m_stav->SetFirma(1, 0);
+    CBoMzdyStroj stroj;
+    CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(quint16(2));
+    pomer.zapoc_trvale = 0x1000;
+    CAoPomerPraxS praxe;
+    praxe.praxe_zac = InitDatum(2001, 1, 1);
+    praxe.praxe_kon = InitDatum(2003, 3, 11);
+    pomer.AddPraxe(praxe);
+    // No relation month yet: nothing is computed.
+    EXPECT_EQ(GetDelkaPraxeMesice(pomer), 0);
+    stroj.m_mesic.SetObdobi(CAoObdobi(3, 2009));
+    stroj.m_mesic.AddPomerMes(&pomer);
+    EXPECT_EQ(GetDelkaPraxeMesice(pomer), 2 * 512 + 70);
+    EXPECT_EQ(pomer.praxe_roku, 2);
+    EXPECT_EQ(pomer.praxe_dnu, 70);
 }
 
 } // namespace
