@@ -229,6 +229,10 @@ public:
                          const std::optional<QString>& specsymb, int vysledek);
     // The account-number check alone (warnings to the question queue).
     int CheckCisloUctu(const QString& ucet, int vysledek);
+    // The employee texts of a report's info record: names, birth number in both forms, personal
+    // number, birth date and the permanent and temporary address on one line each (an address
+    // text stays as it was when there is no such address).
+    void GetPracovnikInfo(class CAoAutomatPrac& info);
 
     // ---- disabled-employee quota ----
     // Category 0 none, 1 disability, 2 severe disability, of the master record's health code,

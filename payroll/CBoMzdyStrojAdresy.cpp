@@ -1,6 +1,8 @@
+#include "common/CAoAutomatPrac.h"
 #include "common/CAoSeznamVarovani.h"
 #include "common/CheckSums.h"
 #include "common/CisloUctu.h"
+#include "common/Datum.h"
 #include "common/KontrolaAdresy.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
@@ -607,4 +609,21 @@ int CBoMzdyStroj::CheckBankSpojeni(const CAoBankSpojeni*, bool povinne,
     if (specsymb && !adresyJenCislice(adresyBezMezer(*specsymb)))
         vysledek = varuj(kSpecSymbolZnaky);
     return vysledek;
+}
+
+void CBoMzdyStroj::GetPracovnikInfo(CAoAutomatPrac& info)
+{
+    info.SetText(CAoAutomatPrac::ZulpracUJmeno, m_pracovnik.FormatJmenoTituly());
+    info.SetText(CAoAutomatPrac::ZulpracPrijmeni, m_pracovnik.prijmeni);
+    info.SetText(CAoAutomatPrac::ZulpracJmeno, m_pracovnik.jmeno);
+    info.SetText(CAoAutomatPrac::ZulpracTitulP, m_pracovnik.titul_pred);
+    info.SetText(CAoAutomatPrac::ZulpracTitulZ, m_pracovnik.titul_za);
+    info.SetText(CAoAutomatPrac::ZulpracRodneC, m_pracovnik.rodne_cislo);
+    info.SetText(CAoAutomatPrac::ZulpracRodneCF, m_pracovnik.GetRodneCisloText());
+    info.SetText(CAoAutomatPrac::ZulpracOsCislo, m_pracovnik.osobni_cislo);
+    info.SetText(CAoAutomatPrac::ZulpracNarozenD, FormatDatum(m_pracovnik.datum_narozeni));
+    if (const CAoAdresa* trvala = FindAdresaTrvala())
+        info.SetText(CAoAutomatPrac::ZulpracAdresaT, trvala->FormatRadek());
+    if (const CAoAdresa* prechodna = GetAdresaOsoby())
+        info.SetText(CAoAutomatPrac::ZulpracAdresaP, prechodna->FormatRadek());
 }

@@ -1,3 +1,4 @@
+#include "common/CAoAutomatPrac.h"
 #include "payroll/CBoMzdyStroj.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,32 @@ TEST_F(MzdyStrojAdresyTest, AccountAndSymbolChecks)
     EXPECT_EQ(stroj.CheckBankSpojeni(nullptr, false, std::nullopt, std::nullopt, std::nullopt,
                                      std::nullopt, std::nullopt, 0),
               0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MzdyStrojAdresyTest, EmployeeInfoForReportsTakesNamesAndAddressLines)
+{
+    stroj.m_pracovnik.prijmeni = QStringLiteral("Novák");
+    stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
+    stroj.m_pracovnik.titul_pred = QStringLiteral("Ing.");
+    stroj.m_pracovnik.osobni_cislo = QStringLiteral("0042");
+    CAoAutomatPrac info;
+    info.SetText(CAoAutomatPrac::ZulpracAdresaP, QStringLiteral("beze změny"));
+    qint32 id = 0;
+    pridejAdresu(id, QStringLiteral("Praha"), true);
+    stroj.GetPracovnikInfo(info);
+    EXPECT_EQ(info.GetText(CAoAutomatPrac::ZulpracPrijmeni), QStringLiteral("Novák"));
+    EXPECT_EQ(info.GetText(CAoAutomatPrac::ZulpracUJmeno), stroj.m_pracovnik.FormatJmenoTituly());
+    EXPECT_TRUE(info.GetText(CAoAutomatPrac::ZulpracUJmeno).contains(QStringLiteral("Ing.")));
+    EXPECT_EQ(info.GetText(CAoAutomatPrac::ZulpracOsCislo), QStringLiteral("0042"));
+    EXPECT_EQ(info.GetText(CAoAutomatPrac::ZulpracAdresaT),
+              stroj.FindAdresaTrvala()->FormatRadek());
+    EXPECT_FALSE(info.GetText(CAoAutomatPrac::ZulpracAdresaT).isEmpty());
+    // No temporary address: its text stays as it was.
+    EXPECT_EQ(info.GetText(CAoAutomatPrac::ZulpracAdresaP), QStringLiteral("beze změny"));
 }
 
 } // namespace
