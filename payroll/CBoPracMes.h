@@ -827,12 +827,11 @@ public:
     // item built from the values (numbered as InsertPolozka numbers it, an equal item already
     // there is returned instead), or removes the first item of the same key. With `prepocet`
     // the month is computed again afterwards and AddMzda gives null.
-    CBoMzdaS* AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal,
-                      qint32 sazba_mes, qint32 sazba_hod, qint32 sazba_ext, quint16 informace,
-                      qint16 relace_info, quint16 infoauto, quint32 cislo_zdroj,
-                      qint32 cislo_stred, qint32 cislo_cinnost, quint32 cislo_zakazka,
-                      quint16 kod, quint8 odkud, quint16 cislo_obj, quint8 cislo,
-                      CBoPracMesKroky* prepocet = nullptr);
+    CBoMzdaS* AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal, qint32 sazba_mes,
+                      qint32 sazba_hod, qint32 sazba_ext, quint16 informace, qint16 relace_info,
+                      quint16 infoauto, quint32 cislo_zdroj, qint32 cislo_stred,
+                      qint32 cislo_cinnost, quint32 cislo_zakazka, quint16 kod, quint8 odkud,
+                      quint16 cislo_obj, quint8 cislo, CBoPracMesKroky* prepocet = nullptr);
     void RemoveMzda(const CBoMzdaS& polozka, CBoPracMesKroky* prepocet = nullptr);
     // The same on the relation month at the position (the end position does nothing): wage,
     // absence, result and month items by the code's group.
@@ -900,7 +899,8 @@ public:
     // Rows by relation number: [0] base share, [2] employee premium, [3] employer premium,
     // [4] total, [5] and [6] the premium item's `sazba` and `pocdal` (chosen relation), health
     // [7] share of the employer-only and [8] of the employee-only base. What the shares leave
-    // goes to the chosen relation; a month without one (outside 2008) leaves it unassigned.
+    // goes to the chosen relation, or to the relation the same order puts first when the month
+    // has none (outside 2008), so that the rows add up to the month's totals.
     using RadekSoc = std::array<qint32, 7>;
     using RadekZdr = std::array<qint32, 9>;
     void SplitPojisteniSoc(std::map<quint16, RadekSoc>& radky) const;

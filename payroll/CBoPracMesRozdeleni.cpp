@@ -130,6 +130,17 @@ qint64 rozdeleniPodil(const CBoPracMes& mesic, quint16 cisloPp, qint64 celkem,
     return 0;
 }
 
+// The relation that takes what the shares leave: the month's chosen relation, or, when the
+// month has none (its sets are built only for 2008 months), the relation the same order puts
+// first, so that the rows always add up to the month's totals.
+const CAoPracPomerS* rozdeleniVybrany(const CAoPracPomerS* vybrany,
+                                      const CBoPracMes::PomerySada& sada)
+{
+    if (vybrany || sada.empty())
+        return vybrany;
+    return sada.front().pomer;
+}
+
 template <class Radky> auto& rozdeleniRadek(Radky& radky, quint16 cisloPp)
 {
     return radky[cisloPp]; // a missing row starts with every amount 0
@@ -255,7 +266,7 @@ void CBoPracMes::SplitPojisteniSoc(std::map<quint16, RadekSoc>& radky) const
     qint64 t = celkem;
     qint64 z = org ? org->hodnota : 0;
     qint64 p = zam ? zam->hodnota : 0;
-    const CAoPracPomerS* vybrany = GetPomerSoc();
+    const CAoPracPomerS* vybrany = rozdeleniVybrany(GetPomerSoc(), sada);
     if (vybrany && zam) {
         RadekSoc& r = rozdeleniRadek(radky, vybrany->cislo_pp);
         r[5] += zam->sazba;
@@ -300,7 +311,7 @@ void CBoPracMes::SplitPojisteniZdr(std::map<quint16, RadekZdr>& radky) const
     qint64 e = celkemE;
     qint64 z = org ? org->hodnota : 0;
     qint64 p = zam ? zam->hodnota : 0;
-    const CAoPracPomerS* vybrany = GetPomerZdr();
+    const CAoPracPomerS* vybrany = rozdeleniVybrany(GetPomerZdr(), sada);
     if (vybrany && zam) {
         RadekZdr& radek = rozdeleniRadek(radky, vybrany->cislo_pp);
         radek[5] += zam->sazba;
@@ -339,15 +350,15 @@ void CBoPracMes::SplitPojisteniZdr(std::map<quint16, RadekZdr>& radky) const
 
 void CBoPracMes::SplitVymZakladSoc(std::map<quint16, RadekSoc>& radky, qint64 zaklad) const
 {
+    PomerySada sada;
+    SortPomerySoc(sada);
     const CBoMzdaS* zam = rozdeleniVlastni(m_dane, 3016);
-    const CAoPracPomerS* vybrany = GetPomerSoc();
+    const CAoPracPomerS* vybrany = rozdeleniVybrany(GetPomerSoc(), sada);
     if (vybrany && zam) {
         RadekSoc& r = rozdeleniRadek(radky, vybrany->cislo_pp);
         r[5] += zam->sazba;
         r[6] += zam->pocdal;
     }
-    PomerySada sada;
-    SortPomerySoc(sada);
     qint64 zbyva = zaklad;
     for (const CBoPomerKlic& klic : sada) {
         const qint64 f = GetPodilZakladSoc(*klic.pomer, zaklad);
