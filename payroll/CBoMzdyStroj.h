@@ -139,6 +139,12 @@ public:
 
     // ==== operations added per area below; keep each area's block together ====
 
+    // ---- insurance and the tax pass ----
+    // The financial-overview sum (CBoPomerMes::SumaHodnotFin, with the period state's
+    // catalogue) of every relation of the open employee in the month GetPracMes chooses; a
+    // relation without a month there adds 0, and so does a missing month.
+    qint64 SumaHodnotFin(bool prvni = false, CBoPracMes* dany = nullptr, bool druhy = false);
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };

@@ -989,6 +989,12 @@ public:
     // parent's relation only while it is taxed).
     qint64 SumPojisteniSoc() const;
     qint64 SumPojisteniZdr() const;
+    // The relation months' figures of the same name, added up.
+    qint32 GetPolozkaZdrPojOrgA(const CAoObdobi& obdobi, quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaZdrPojOrgB(const CAoObdobi& obdobi, quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint64 SumaHodnotFin(const CBoSlozkyStav& slozky) const;
 };
 
 // True when the month's period lies before the current period.
