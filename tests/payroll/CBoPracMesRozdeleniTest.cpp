@@ -347,3 +347,25 @@ TEST(PojistneZamestnavateleTest, AnnualMaximumAndEmployerHealthShare)
     EXPECT_EQ(ZdrPojistneZam(10000, CAoObdobi(1, 2009)), 90000);
     EXPECT_EQ(NasobekSazbyNahoru(-1201, 100), -13); // -12.01 up in magnitude
 }
+
+TEST_F(CBoPracMesRozdeleniTest, PastMonth2008RecordsOnlyTheStateBaseDifference)
+{
+    mesic(2008);
+    m_zdroje.aktualni = CAoObdobi(9, 2008);
+    m_pomery[1].praczac = InitDatum(2010, 1, 1);
+    m_pomery[2].praczac = InitDatum(2010, 1, 1);
+    polozka(1, 3021, 10000);
+    // The state pays the base of 5 000 Kč over an open interval; 3 000 Kč were stored.
+    m_mesic.InsertPolozka(rozdeleniPolozka(3014, 0, 0, 5000));
+    m_mesic.InsertPolozka(rozdeleniPolozka(3024, 0, 0, 3000));
+    m_mesic.InsertPolozka(rozdeleniPolozka(3025, 450));
+    m_mesic.ComputeZdrPojisteni08(m_zdroje, 0, 1034880);
+    ASSERT_NE(najdi(3024), nullptr);
+    EXPECT_EQ(najdi(3024)->sazba, 2000);
+    EXPECT_EQ(najdi(3024)->pocjed, 3000);
+    EXPECT_EQ(najdi(3025)->hodnota, 450);
+    EXPECT_EQ(najdi(6008), nullptr);
+    // The social insurance of a past month is not touched.
+    m_mesic.ComputeSocPojisteni08(m_zdroje, 1034880);
+    EXPECT_EQ(najdi(3016), nullptr);
+}
