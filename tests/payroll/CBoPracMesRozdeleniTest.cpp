@@ -1,6 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
-#include "payroll/CBoDanPojisteniZdroje.h"
+#include "payroll/CBoDanPojisteniStav.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/PojistneZamestnavatele.h"
@@ -368,4 +368,28 @@ TEST_F(CBoPracMesRozdeleniTest, PastMonth2008RecordsOnlyTheStateBaseDifference)
     // The social insurance of a past month is not touched.
     m_mesic.ComputeSocPojisteni08(m_zdroje, 1034880);
     EXPECT_EQ(najdi(3016), nullptr);
+}
+
+TEST(CBoDanPojisteniStavTest, StoredBasesOfTheEarlierMonthsOfTheYear)
+{
+    CAoPracPomerS pomer(1);
+    for (const auto& [mesic, rok] : {std::pair{1, 2009}, {2, 2009}, {3, 2009}, {12, 2008}}) {
+        CAoPomerMesS radek;
+        radek.mesic = MakeObdobiKod(quint8(mesic), quint16(rok));
+        radek.spoj_odvodzakl = 100;
+        radek.dpoj_odvodzakl = 10;
+        radek.spoj_sumasuper = 1;
+        radek.zpoj_odvodzakl = 1000;
+        radek.zpoj_sumasuper = 2;
+        pomer.AddMesRadek(radek);
+    }
+    CBoPomerMes pomerMes(&pomer);
+    CBoDanPojisteniStav zdroje;
+    using Druh = CBoDanPojisteniZdroje::UlozeneZaklady;
+    EXPECT_EQ(zdroje.SumUlozeneZaklady(pomerMes, Druh::Soc, 2009, 2), 200);
+    EXPECT_EQ(zdroje.SumUlozeneZaklady(pomerMes, Druh::SocDan, 2009, 2), 222);
+    EXPECT_EQ(zdroje.SumUlozeneZaklady(pomerMes, Druh::Zdr, 2009, 3), 3000);
+    EXPECT_EQ(zdroje.SumUlozeneZaklady(pomerMes, Druh::ZdrDan, 2009, 1), 1002);
+    EXPECT_EQ(zdroje.SumUlozeneZaklady(pomerMes, Druh::Soc, 2009, 0), 0);
+    EXPECT_EQ(zdroje.SumUlozeneZaklady(CBoPomerMes(), Druh::Soc, 2009, 5), 0);
 }
