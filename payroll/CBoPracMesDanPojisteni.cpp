@@ -229,7 +229,7 @@ CBoMzdaS* CBoPracMes::AddSrazkovaDan(CBoDanPojisteniZdroje& zdroje, qint32 sazba
     const int rok = m_obdobi.GetRok();
     if (rok == 2008) {
         if (soc)
-            pojistne += y * kDanPojSoc2008;
+            pojistne += y * kDanPojSoc2008 / 100;
         if (zdr)
             pojistne += ZdrPojistneZam(y, m_obdobi);
     } else if (rok > 2008) {

@@ -520,3 +520,40 @@ TEST(CBoPracMesPojisteniStaryTest, BeforeTwoThousandEightTheMonthSumsItsRelation
     mesic.SumDuchPojisteni09();
     EXPECT_EQ(mesic.FindPolozka(0, 3019, 0), nullptr);
 }
+
+TEST_F(CBoPracMesDanPojisteniTest, WithholdingBaseOf2008AddsTheExactEmployerShare)
+{
+    mesic(4, 2008);
+    // 10 000 + 26 % (2 600.00) + 900.00 = 13 500 Kč, 15 % = 2 025; a second 1 000 with the same
+    // rate: 11 000 + 2 860.00 + 990.00 = 14 850, 15 % = 2 227.
+    CBoMzdaS* p = m_mesic.AddSrazkovaDan(m_zdroje, 1500, 1000000, 0, true, false, true);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pocdal, 350000);
+    EXPECT_EQ(p->hodnota, 2025);
+    p = m_mesic.AddSrazkovaDan(m_zdroje, 1500, 100000, 0, true, false, true);
+    EXPECT_EQ(p->pocjed, 1100000);
+    EXPECT_EQ(p->pocdal, 385000);
+    EXPECT_EQ(p->hodnota, 2227);
+    EXPECT_EQ(m_mesic.AddSrazkovaDan(m_zdroje, 1500, 0, 0, true, false, true), nullptr);
+}
+
+TEST_F(CBoPracMesDanPojisteniTest, PassOf2008ComputesTheInsuranceOfTheWholeMonth)
+{
+    mesic(4, 2008);
+    mzda(20001);
+    pomer().AddPolozka(danPojPolozka(3015, 20001));
+    pomer().AddPolozka(danPojPolozka(3021, 20001));
+    spocitej();
+    // Social: 8 % of 20 001 = 1 600.08 up to 1 601, employer 26 % = 5 200.26 up to 5 201.
+    EXPECT_EQ(hodnota(3016), 1601);
+    EXPECT_EQ(hodnota(6006), 5201);
+    EXPECT_EQ(najdi(6006)->sazba, 20001);
+    // Health: 13.5 % = 2 700.135 up to 2 701, the employee's third 900.33 up to 901.
+    EXPECT_EQ(hodnota(3025), 901);
+    EXPECT_EQ(hodnota(6008), 1800);
+    // The tax base: 20 001 + 5 200.26 (exact) + 1 800.00 = 27 001.26 -> 27 100, 15 % = 4 065.
+    EXPECT_EQ(najdi(3005)->sazba, 520026);
+    EXPECT_EQ(najdi(3007)->sazba, 180000);
+    EXPECT_EQ(najdi(3004)->pocjed, 2700126);
+    EXPECT_EQ(hodnota(3008), 4065);
+}
