@@ -393,3 +393,23 @@ TEST(CBoDanPojisteniStavTest, StoredBasesOfTheEarlierMonthsOfTheYear)
     EXPECT_EQ(zdroje.SumUlozeneZaklady(pomerMes, Druh::Soc, 2009, 0), 0);
     EXPECT_EQ(zdroje.SumUlozeneZaklady(CBoPomerMes(), Druh::Soc, 2009, 5), 0);
 }
+
+TEST_F(CBoPracMesRozdeleniTest, MonthBasesForTheReportSources)
+{
+    mesic(2008);
+    m_pomery[2].praczac = InitDatum(2010, 1, 1); // not begun, yet the getters count it
+    polozka(1, 3015, 20000);
+    polozka(2, 3015, 10000);
+    polozka(3, 3015, 500);
+    polozka(1, 3021, 20000);
+    polozka(1, 3022, 3000);
+    polozka(2, 3023, 4000);
+    // The employer's taxable contribution of 1 000 counts in 2008 with the additions only.
+    m_mesic.InsertPolozka(rozdeleniPolozka(3000, 0, 1000));
+    EXPECT_EQ(m_mesic.GetVymZakladSoc(false), 30500);
+    EXPECT_EQ(m_mesic.GetVymZakladSoc(true), 31500);
+    EXPECT_EQ(m_mesic.GetVymZakladSocDruh(true, 1), 30500); // kind 1 leaves out 3000
+    EXPECT_EQ(m_mesic.GetVymZakladZdr(true), 21000);
+    EXPECT_EQ(m_mesic.GetVymZakladZdrPrac(), 3000);
+    EXPECT_EQ(m_mesic.GetVymZakladZdrZam(), 4000);
+}
