@@ -4,6 +4,8 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
+#include "payroll/CBoPracMesKroky.h"
 
 CAoObdobi CBoDanPojisteniStav::GetAktualniObdobi()
 {
@@ -60,4 +62,10 @@ const CBoPracMes* CBoDanPojisteniStav::GetHistorickyMesic()
     if (!stav || !stroj || stav->GetMinuleObdobi().rok == 0)
         return nullptr;
     return stroj->GetPracMes(false, nullptr, true);
+}
+
+void CBoPracMesKroky::ComputeDan(CBoPracMes& mesic, qint64 dorovnani)
+{
+    CBoDanPojisteniStav zdroje;
+    mesic.ComputeDanPojisteni(zdroje, dorovnani);
 }
