@@ -316,6 +316,12 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
 
     const qint64 maxZaklad = GetMaxVymerovaciZaklad(rok);
     const CAoPasmoRoku pasmo = GetPasmoRoku(rok);
+    if (pasmo != CAoPasmoRoku::Rok2008) {
+        // Only 2008 chooses relations for the month's insurance.
+        m_pomerySoc.clear();
+        m_pomeryZdr.clear();
+        m_pomeryMinZdr.clear();
+    }
     if (pasmo == CAoPasmoRoku::Rok2008) {
         ComputeSocPojisteni08(zdroje, maxZaklad);
         ComputeZdrPojisteni08(zdroje, minZakladRozdil, maxZaklad);
