@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class CAoDataCache;
+class CAoUlozisteZaznamu;
 
 // One insurer registration of an employee (table POJISTITEL).
 class CAoPojistitelS
@@ -54,4 +55,12 @@ public:
 private:
     // The first country code other than "not entered", or "not entered".
     quint16 GetKodStatu(const CAoDataCache& cache) const;
+
+public:
+    // ---- insurance and the tax pass ----
+    // The registration's row of the employee `pracovnik` in the current firm, through the store
+    // of the open employee's records (which joins the caller's transaction scope).
+    void DbInsert(CAoUlozisteZaznamu& uloziste, qint32 pracovnik) const;
+    void DbSave(CAoUlozisteZaznamu& uloziste, qint32 pracovnik) const;
+    void DbDelete(CAoUlozisteZaznamu& uloziste, qint32 pracovnik) const;
 };

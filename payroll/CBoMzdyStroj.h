@@ -652,6 +652,11 @@ public:
     int AddReliefItem(quint16& cislo_prisl, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
     // The member takes every value of `clen` but the number.
     int UpdateReliefItem(RodinaPos pos, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
+    // ---- insurance and the tax pass ----
+    // The financial-overview sum (CBoPomerMes::SumaHodnotFin, with the period state's
+    // catalogue) of every relation of the open employee in the month GetPracMes chooses; a
+    // relation without a month there adds 0, and so does a missing month.
+    qint64 SumaHodnotFin(bool prvni = false, CBoPracMes* dany = nullptr, bool druhy = false);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

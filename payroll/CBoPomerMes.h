@@ -258,4 +258,24 @@ public:
     // looked up in `cache`; the salary step follows `tarify` where the relation says so.
     qint32 ComputeDelkaPraxe(const CAoObdobi& obdobi, bool minuly, const class CAoDataCache& cache,
                              qint32 vzdelani, const class CBoTTarifStav& tarify);
+public:
+    // ---- insurance and the tax pass ----
+    // How much of a wage item counts towards the organisation's health insurance for the
+    // overview of the settlement of financial means, split by the item's flags: A the items
+    // with `informace` 0x400 and without 0x10, B those with 0x10 and without 0x400; only for
+    // the additional-premium method (`sazba` / 100) and the unpaid-leave methods (`sazba`).
+    // 0 unless the month has the item 6008 of exactly the origin and the wage item is of it,
+    // and for an item whose own valid period lies after `obdobi`.
+    qint32 GetPolozkaZdrPojOrgA(const CAoObdobi& obdobi, quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaZdrPojOrgB(const CAoObdobi& obdobi, quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    // `hodnota` of the wage, absence and result items that the financial overview counts
+    // (leaving out the listed compensation codes, sickness of method 190 and the sub-groups
+    // that are not paid wages).
+    qint64 SumaHodnotFin(const CBoSlozkyStav& slozky) const;
+    // a x b shared by the month's agreed working time (the second value of the time summary
+    // 6001 / 1), rounded half away from zero to whole crowns; 0 without working time. `a` is
+    // an amount in hundredths; the third argument takes no part.
+    qint32 GetPomernaCastka(qint64 a, qint64 b, qint32 nepouzito = 0) const;
 };

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <list>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,7 @@ class CAoDanRok;
 class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
+class CBoDanPojisteniZdroje;
 class CBoNeprS;
 class CBoPomerMesRozhodnuti;
 class CBoPracMesKroky;
@@ -875,6 +877,179 @@ public:
     const CBoMzdaS* GetDanItem() const;
     // False when the last own item 3003 has `sazba` 0 (taxed by withholding).
     bool IsDanZalohou() const;
+    // ---- insurance and the tax pass ----
+    // Items of the employee month (codes 3xxx and 6xxx; any other code is ignored): adds the
+    // item built from the values (numbered as InsertPolozka numbers it, an equal item already
+    // there is returned instead), or removes the first item of the same key. With `prepocet`
+    // the month is computed again afterwards and AddMzda gives null.
+    CBoMzdaS* AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal, qint32 sazba_mes,
+                      qint32 sazba_hod, qint32 sazba_ext, quint16 informace, qint16 relace_info,
+                      quint16 infoauto, quint32 cislo_zdroj, qint32 cislo_stred,
+                      qint32 cislo_cinnost, quint32 cislo_zakazka, quint16 kod, quint8 odkud,
+                      quint16 cislo_obj, quint8 cislo, CBoPracMesKroky* prepocet = nullptr);
+    void RemoveMzda(const CBoMzdaS& polozka, CBoPracMesKroky* prepocet = nullptr);
+    // The same on the relation month at the position (the end position does nothing): wage,
+    // absence, result and month items by the code's group.
+    CBoMzdaS* AddPomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
+                           CBoPracMesKroky* prepocet = nullptr);
+    void RemovePomerMzda(Pomery::iterator pozice, const CBoMzdaS& polozka,
+                         CBoPracMesKroky* prepocet = nullptr);
+    CBoNeprS* AddPomerNepr(Pomery::iterator pozice, const CBoNeprS& neprit,
+                           CBoPracMesKroky* prepocet = nullptr);
+    // The relation record of the relation month with the number; null when none.
+    const CAoPracPomerS* FindPomerZaznam(quint16 cisloPp) const;
+    const CAoPracPomerS* FindPomerZaznamChk(quint16 cisloPp) const;
+    // The relation month's base 3015 / 3018 / 3021 of the month (0 before 2009) plus, with
+    // `sPrispevky`, its shares of the taxable contributions; 0 without the relation month.
+    qint64 GetPomerZakladSoc(quint16 cisloPp, bool sPrispevky) const;
+    qint64 GetPomerZakladDuch(quint16 cisloPp, bool sPrispevky) const;
+    qint64 GetPomerZakladZdr(quint16 cisloPp, bool sPrispevky) const;
+    // `sazba` of the relation month's items 6006 / 6007 / 6008; without `vse` the walk stops at
+    // the first item of another origin than 0.
+    qint64 GetPomerPojisteniSocOrg(quint16 cisloPp, bool vse) const;
+    qint64 GetPomerPojisteniDuchOrg(quint16 cisloPp, bool vse) const;
+    qint64 GetPomerPojisteniZdrOrg(quint16 cisloPp, bool vse) const;
+
+    // The relations in the order in which insurance is assigned to them: relations with a zero
+    // or negative base first (the most negative first), then positive bases from the largest,
+    // then ended relations without a base; then by position (ended, begins and ends, ends,
+    // begins, whole month, gap) and relation number. A relation not yet begun has no entry.
+    struct CBoPomerKlic
+    {
+        qint32 trida = 0;
+        qint32 hodnota = 0;
+        qint32 poloha = 0; // the negated position
+        quint16 cisloPp = 0;
+        const CAoPracPomerS* pomer = nullptr;
+        qint64 zaklad = 0; // the base the entry was made from
+    };
+    using PomerySada = std::vector<CBoPomerKlic>;
+    // The month's own sets (built for 2008 months, empty in other years) and their first
+    // relations, the relations chosen for social insurance, health insurance and the minimum
+    // health base; null when the set is empty or the month lacks that relation.
+    void PreparePomerySoc();
+    void PreparePomeryZdr();
+    void PreparePomeryMinZdr();
+    void SortPomerySoc(PomerySada& sada) const;
+    void SortPomeryZdr(PomerySada& sada) const;
+    const CAoPracPomerS* GetPomerSoc() const;
+    const CAoPracPomerS* GetPomerZdr() const;
+    const CAoPracPomerS* GetPomerMinZdr() const;
+    PomerySada m_pomerySoc;
+    PomerySada m_pomeryZdr;
+    PomerySada m_pomeryMinZdr;
+
+    // The relation's share of the month's capped social / health base (6006 / 6008 `sazba`),
+    // of the base paid by the employer alone (6008 `cislo_cinnost`) or by the employee alone
+    // (6008 `cislo_stred`), or of the given total: the relations early in the order keep
+    // their bases, the later ones get what is left. Before 2008 the relation's own base.
+    qint64 GetPodilZakladSoc(const CAoPracPomerS& pomer) const;
+    qint64 GetPodilZakladSoc(const CAoPracPomerS& pomer, qint64 celkem) const;
+    qint64 GetPodilZakladZdr(const CAoPracPomerS& pomer) const;
+    qint64 GetPodilZakladZdr(const CAoPracPomerS& pomer, qint64 celkem) const;
+    qint64 GetPodilZakladZdrZam(quint16 cisloPp) const;
+    qint64 GetPodilZakladZdrZam(quint16 cisloPp, qint64 celkem) const;
+    qint64 GetPodilZakladZdrPrac(quint16 cisloPp) const;
+    qint64 GetPodilZakladZdrPrac(quint16 cisloPp, qint64 celkem) const;
+    // Rows by relation number: [0] base share, [2] employee premium, [3] employer premium,
+    // [4] total, [5] and [6] the premium item's `sazba` and `pocdal` (chosen relation), health
+    // [7] share of the employer-only and [8] of the employee-only base. What the shares leave
+    // goes to the chosen relation, or to the relation the same order puts first when the month
+    // has none (outside 2008), so that the rows add up to the month's totals.
+    using RadekSoc = std::array<qint32, 7>;
+    using RadekZdr = std::array<qint32, 9>;
+    void SplitPojisteniSoc(std::map<quint16, RadekSoc>& radky) const;
+    void SplitPojisteniZdr(std::map<quint16, RadekZdr>& radky) const;
+    void SplitVymZakladSoc(std::map<quint16, RadekSoc>& radky, qint64 zaklad) const;
+
+    // The employee-level premium items from the relation months: before 2008 3016 / 6006 and
+    // 3025 / 6008, from 2009 also 3019 / 6007; each returns at once in other years.
+    void SumSocPojisteniPomery();
+    void SumZdrPojisteniPomery();
+    void SumSocPojisteni09();
+    void SumDuchPojisteni09();
+    void SumZdrPojisteni09();
+    // The month's assessment bases summed over its relation months (2008: with `sPrispevky`
+    // plus the taxable contributions; `druh` 1 leaves out 3000, 2 leaves out 3001).
+    qint64 GetVymZakladSoc(bool sPrispevky) const;
+    qint64 GetVymZakladSocDruh(bool sPrispevky, int druh) const;
+    qint64 GetVymZakladZdr(bool sPrispevky) const;
+    qint64 GetVymZakladZdrZam() const;
+    qint64 GetVymZakladZdrPrac() const;
+
+    // 2008: the employee's and the employer's social (3016, 3017, 6006) and health (3024 to
+    // 3027, 6008) insurance of all relations together under the annual maximum; a past month
+    // records only the differences of its state-paid and minimum health bases.
+    void ComputeSocPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 maxZaklad);
+    void ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 minZakladRozdil,
+                               qint64 maxZaklad);
+    // In 2008 the 3016 (3025) premium with the 6006 `sazba` (6008 `sazba` and `hodnota`); 0
+    // in other years.
+    qint32 GetSocPojisteni08(qint32& sazba6006) const;
+    qint32 GetZdrPojisteni08(qint32& sazba6008, qint32& hodnota6008) const;
+
+    // The amounts of the employer's premiums that enter the tax base (items 3005 to 3007, in
+    // hundredths, of the taxable insurance bases capped by the annual maximum).
+    void ComputeCastkaOdpSoc08(CBoDanPojisteniZdroje& zdroje);
+    void ComputeCastkaOdpZdr08(CBoDanPojisteniZdroje& zdroje);
+    void ComputeCastkaOdpSoc09(CBoDanPojisteniZdroje& zdroje);
+    void ComputeCastkaOdpZdr09(CBoDanPojisteniZdroje& zdroje);
+    // `hodnota` of the items of one relation-month list (own items and those carried from this
+    // month or later) of the tax class that count for the insurance, when `pomerMes` (if
+    // given) takes part in it.
+    qint64 SumPolozkyTridaSoc(const CBoSlozkyStav& slozky, const std::list<CBoMzdaS>& seznam,
+                              quint8 mesic, const CBoPomerMes* pomerMes, quint8 trida) const;
+    qint64 SumPolozkyTridaSoc(const CBoSlozkyStav& slozky, const std::list<CBoNeprS>& seznam,
+                              quint8 mesic, const CBoPomerMes* pomerMes, quint8 trida) const;
+    qint64 SumPolozkyTridaDuch(const CBoSlozkyStav& slozky, const std::list<CBoMzdaS>& seznam,
+                               quint8 mesic, const CBoPomerMes* pomerMes, quint8 trida) const;
+    qint64 SumPolozkyTridaDuch(const CBoSlozkyStav& slozky, const std::list<CBoNeprS>& seznam,
+                               quint8 mesic, const CBoPomerMes* pomerMes, quint8 trida) const;
+    qint64 SumPolozkyTridaZdr(const CBoSlozkyStav& slozky, const std::list<CBoMzdaS>& seznam,
+                              quint8 mesic, const CBoPomerMes* pomerMes, quint8 trida) const;
+    qint64 SumPolozkyTridaZdr(const CBoSlozkyStav& slozky, const std::list<CBoNeprS>& seznam,
+                              quint8 mesic, const CBoPomerMes* pomerMes, quint8 trida) const;
+    // Items that count for the social (health) base, have a tax class, or count by their code.
+    qint64 SumPolozkyZakladSoc(const CBoSlozkyStav& slozky, bool vsechny,
+                               const std::list<CBoMzdaS>& seznam, quint8 mesic) const;
+    qint64 SumPolozkyZakladSoc(const CBoSlozkyStav& slozky, bool vsechny,
+                               const std::list<CBoNeprS>& seznam, quint8 mesic) const;
+    qint64 SumPolozkyZakladZdr(const CBoSlozkyStav& slozky, bool vsechny,
+                               const std::list<CBoMzdaS>& seznam, quint8 mesic) const;
+    qint64 SumPolozkyZakladZdr(const CBoSlozkyStav& slozky, bool vsechny,
+                               const std::list<CBoNeprS>& seznam, quint8 mesic) const;
+
+    // The end of every calculation pass: taxable income (3004), the employee-level insurance
+    // items, the employer-premium amounts, the tax base, the advance (3008) or the withholding
+    // tax (3009), the reliefs 3070 / 3075 and the bonus 3076. `minZakladRozdil` is the
+    // difference up to the minimum health base (whole crowns) the pass computed. A month of an
+    // earlier year than the current period is left as it is.
+    void ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZakladRozdil);
+    // The taxable items of a relation month's list in whole crowns (tax class 1); the
+    // components taxed by withholding (classes 4 and 6) go to the 3009 items instead.
+    qint32 SumZdanitelnePolozky(CBoDanPojisteniZdroje& zdroje, const std::list<CBoMzdaS>& seznam,
+                                quint8 mesic, bool soc, bool duch, bool zdr);
+    qint32 SumZdanitelnePolozky(CBoDanPojisteniZdroje& zdroje, const std::list<CBoNeprS>& seznam,
+                                quint8 mesic, bool soc, bool duch, bool zdr);
+    // Adds `castka` (hundredths) to the 3009 item of the rate and kind (1: no signed
+    // declaration), the employer's premiums of the insurances named added to its base; null
+    // for an amount of 0.
+    CBoMzdaS* AddSrazkovaDan(CBoDanPojisteniZdroje& zdroje, qint32 sazba, qint64 castka, int druh,
+                             bool soc, bool duch, bool zdr);
+    // `sazba` + `pocdal` of the own items 3005 / 3006 / 3007, hundredths.
+    qint64 GetCastkaOdpSoc() const;
+    qint64 GetCastkaOdpDuch() const;
+    qint64 GetCastkaOdpZdr() const;
+    // `hodnota` of the relation months' 3016 / 3025 (relations begun by the month; a foster
+    // parent's relation only while it is taxed).
+    qint64 SumPojisteniSoc() const;
+    qint64 SumPojisteniZdr() const;
+    // The relation months' figures of the same name, added up.
+    qint32 GetPolozkaZdrPojOrgA(const CAoObdobi& obdobi, quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint32 GetPolozkaZdrPojOrgB(const CAoObdobi& obdobi, quint8 odkud, const CBoMzdaS& polozka,
+                                const CBoSlozkyStav& slozky) const;
+    qint64 SumaHodnotFin(const CBoSlozkyStav& slozky) const;
 };
 
 // True when the month's period lies before the current period.

@@ -88,8 +88,9 @@ public:
     virtual void ComputePojisteniPomeru(CBoPracMes& mesic);
     virtual void PrepareZarazeniZiv(CBoPracMes& mesic) = 0;
     virtual void PrepareZarazeniPenz(CBoPracMes& mesic) = 0;
-    // Advance or withholding tax, reliefs and bonus of the month.
-    virtual void ComputeDan(CBoPracMes& mesic, qint64 dorovnani) = 0;
+    // Advance or withholding tax, reliefs and bonus of the month; by default the employee
+    // month's tax and insurance step with the sources of the period state and the engine.
+    virtual void ComputeDan(CBoPracMes& mesic, qint64 dorovnani);
 
     // ---- the relation months (completion after the pass) ----
     virtual void CompletePomery(CBoPracMes& mesic, bool minuly) = 0;
