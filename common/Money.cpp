@@ -225,3 +225,17 @@ qint32 CheckedInt32(qint64 value)
         ThrowZulpasException();
     return static_cast<qint32>(value);
 }
+
+qint64 DeleniZaokr(qint64 citatel, qint64 jmenovatel)
+{
+    if (jmenovatel == 0)
+        return 0;
+    const qint64 podil = citatel / jmenovatel;
+    const qint64 zbytek = citatel % jmenovatel;
+    const qint64 zbytekAbs = zbytek < 0 ? -zbytek : zbytek;
+    const qint64 jmenovatelAbs = jmenovatel < 0 ? -jmenovatel : jmenovatel;
+    // Twice the remainder against the divisor, without overflowing near the limits.
+    if (zbytekAbs >= jmenovatelAbs - zbytekAbs)
+        return podil + ((citatel < 0) != (jmenovatel < 0) ? -1 : 1);
+    return podil;
+}

@@ -22,6 +22,8 @@ qint32 CeilStovky(double halere);
 // A 64-bit amount or sum for a 32-bit field: one the field cannot hold is refused
 // (CZulpasException), never cut or wrapped.
 qint32 CheckedInt32(qint64 value);
+// The quotient rounded half away from zero, computed exactly; 0 for a divisor of 0.
+qint64 DeleniZaokr(qint64 citatel, qint64 jmenovatel);
 
 // Hundredths cut toward zero to whole crowns, still in hundredths.
 qint32 TruncKoruny(qint32 halere);

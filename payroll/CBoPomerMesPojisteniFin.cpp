@@ -105,16 +105,12 @@ qint64 CBoPomerMes::SumaHodnotFin(const CBoSlozkyStav& slozky) const
 qint32 CBoPomerMes::GetPomernaCastka(qint64 a, qint64 b, qint32 /*nepouzito*/) const
 {
     // The agreed working time of the month's own time summary.
-    qint64 d = 0;
-    for (const CBoMzdaS& p : m_polozky) {
-        if (p.odkud != 0)
-            break;
-        if (p.kod == 6001 && p.cislo == 1)
-            d = p.sazba;
-    }
+    qint32 d = 0;
+    GetOdpracovano(nullptr, &d, nullptr, nullptr, nullptr, nullptr);
     if (d == 0)
         return 0;
-    return RoundKoruny(double(a) * double(b) / double(d));
+    // a x b / d is in hundredths; whole crowns, half away from zero.
+    return CheckedInt32(DeleniZaokr(a * b, qint64(d) * 100));
 }
 
 qint32 CBoPracMes::GetPolozkaZdrPojOrgA(const CAoObdobi& obdobi, quint8 odkud,

@@ -61,45 +61,6 @@ void danPojPriznak(CBoMzdaS* polozka, quint16 bit, bool zapnout)
         polozka->informace &= quint16(~bit);
 }
 
-// The declaration and relief items of an earlier pass are dropped when no relation is taxed
-// here; the annual-settlement items go with them unless the month holds a settlement item.
-void danPojOdeberSlevy(CBoPracMes::Polozky& seznam)
-{
-    bool zuctovani = false;
-    for (auto it = seznam.begin(); it != seznam.end() && it->odkud == 0;) {
-        switch (it->kod) {
-        case 3003:
-        case 3035:
-        case 3036:
-        case 3037:
-        case 3038:
-        case 3039:
-        case 3060:
-        case 3062:
-        case 3063:
-        case 3065:
-            it = seznam.erase(it);
-            continue;
-        case 3013:
-            zuctovani = true;
-            break;
-        default:
-            break;
-        }
-        ++it;
-    }
-    if (zuctovani)
-        return;
-    for (auto it = seznam.begin(); it != seznam.end() && it->odkud == 0;) {
-        const quint16 k = it->kod;
-        if ((k >= 3045 && k <= 3056) || (k >= 3080 && k <= 3083) || k == 3085 || k == 3090 ||
-            k == 3095 || k == 3096)
-            it = seznam.erase(it);
-        else
-            ++it;
-    }
-}
-
 // The taxable parts of one relation month's lists, in hundredths: the month's own rule of
 // taxable items, which also forms the withholding tax of the components taxed apart.
 class CBoDanPojCasti : public CBoZakladDaneCasti
@@ -351,7 +312,10 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
     if (!zdanitelny) {
         prijem = 0;
         zakladCelkem = 0;
-        danPojOdeberSlevy(m_dane);
+        // No relation is taxed here: the relief items of an earlier pass go, and the
+        // annual-settlement items with them unless the month holds a settlement item.
+        CBoMzdaS* hypoteka = nullptr;
+        RemoveSlevyDane(false, hypoteka);
     }
 
     prijemPolozka = danPojVlastni(m_dane, 3004);

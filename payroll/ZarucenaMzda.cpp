@@ -1,9 +1,9 @@
 #include "payroll/ZarucenaMzda.h"
 
+#include "common/Money.h"
 #include "payroll/ZakonneHodnoty.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -72,13 +72,5 @@ qint32 GetZarucenaMzdaHodUvazek(quint16 skupina, const COleDateTime& datum, qint
 
 qint32 ScaleRound(qint32 a, qint32 b, qint32 c)
 {
-    if (c == 0)
-        return 0;
-    const qint64 citatel = qint64(b) * a;
-    const qint64 podil = citatel / c;
-    const qint64 zbytek = citatel % c;
-    // Half away from zero: compare twice the remainder with the divisor in magnitude.
-    if (std::llabs(zbytek) * 2 >= std::llabs(qint64(c)))
-        return qint32(podil + ((citatel < 0) != (c < 0) ? -1 : 1));
-    return qint32(podil);
+    return qint32(DeleniZaokr(qint64(b) * a, c));
 }
