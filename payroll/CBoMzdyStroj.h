@@ -139,6 +139,28 @@ public:
 
     // ==== operations added per area below; keep each area's block together ====
 
+    // ---- health-insurer notices ----
+    // The notice list m_hlaseni is kept in number order (number 0 last).
+    // The first notice in number order with the number (any when 0) and the period key (any
+    // when 0); null when none.
+    CAoHlaseniZPS* FindReport(quint16 mesic, quint8 cislo);
+    // Adds a copy in number order; an unnumbered notice takes the highest number + 1 (the
+    // lowest free number of its month once 255 is used). Returns the notice in the list.
+    CAoHlaseniZPS& AddReport(const CAoHlaseniZPS& hlaseni);
+    // The registration (kinds 6 and 7) in force on the day, walking the notices in display
+    // order: a start registers, an end dated before the day deregisters, a notice dated after
+    // the day (or undated) ends the walk. `bezZrusenych` skips cancelled notices. An empty day
+    // counts as the latest. The insurer forms look only at that insurer's notices; the kind
+    // form at notices of that kind instead of 6 and 7.
+    bool IsRegisteredAt(const COleDateTime& den, bool bezZrusenych) const;
+    const CAoHlaseniZPS* GetRegistrationAt(const COleDateTime& den, bool bezZrusenych) const;
+    bool IsRegisteredWithInsurerAt(qint32 pojistovna, const COleDateTime& den,
+                                   bool bezZrusenych) const;
+    const CAoHlaseniZPS* GetRegistrationWithInsurerAt(qint32 pojistovna, const COleDateTime& den,
+                                                      bool bezZrusenych) const;
+    bool IsRegisteredOfKindAt(qint32 pojistovna, const COleDateTime& den, quint8 druh,
+                              bool bezZrusenych) const;
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };

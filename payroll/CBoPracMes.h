@@ -18,6 +18,7 @@ class CAoDanRok;
 class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
+class CBoMzdyStroj;
 class CBoNeprS;
 class CBoPomerMesRozhodnuti;
 class CBoPracMesKroky;
@@ -818,6 +819,81 @@ public:
     bool SumaZakladDane(qint64& suma, CBoZakladDaneCasti& casti) const;
     // Adds the taxable parts of the employer's contributions (own items 3000 to 3002).
     void AddZdanPrispevky(qint64& suma) const;
+
+public:
+    // ---- health-insurer change notices ----
+    // The automatic notices of the open employee (the engine's notice list) are rebuilt from
+    // the computed month for the period in use and the month after it. Notices dated on a day
+    // are looked up in the list as it grows, so a notice made earlier in the walk counts.
+    // `mesic` and `mesicZad` of the adders are period keys; `mesic` 0 stands for the key of
+    // the period passed.
+    struct HlaseniZPPojistovna
+    {
+        qint32 pojistovna = 0;
+        bool cizinec = false;
+        QString cislo; // the insured person's number
+    };
+    // The periods a rebuild works with: the current period of the period state (a month
+    // before it is not rebuilt; notices are made "in" it) and the period in use; `slozky`
+    // classifies the absences of the notices of benefits after the end of a relation (none:
+    // no such notices).
+    struct HlaseniZPKontext
+    {
+        CAoObdobi aktualni;
+        CAoObdobi vUziti;
+        const CBoSlozkyStav* slozky = nullptr;
+    };
+    // The last step of computing the month: nothing for a month before the current period
+    // or with `potlacit`; otherwise the month's and later automatic notices that are neither
+    // entered in the form (0x01) nor already cancelled are dropped (those marked "do not
+    // notify", 0x02, are kept cancelled), and, when a relation month must be notified to the
+    // health insurer, the notices of the period in use and of the month after it are made.
+    void RebuildHlaseniZP(CBoMzdyStroj& stroj, qint32 potlacit, const HlaseniZPKontext& kontext);
+    // The same with the periods and the catalogue of the period state (nothing without one).
+    void RebuildHlaseniZP(CBoMzdyStroj& stroj, qint32 potlacit);
+    void BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext& kontext);
+    void BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext& kontext);
+    // The insured days of the month (entry i is day i + 1) from the relation months, and
+    // whether a relation was insured on the last day of the month before / will be on the
+    // first day of the month after (flags are only raised).
+    void MarkPojisteneDny(const CAoObdobi& obdobi, bool& bylPojisten, bool& budePojisten,
+                          std::array<quint8, 31>& dny) const;
+    // The days of the following month on which a relation runs that will be notified.
+    void MarkDnyPomeruDalsiMesic(const CAoObdobi& obdobi, bool& bylPojisten, bool& budePojisten,
+                                 std::array<quint8, 31>& dny) const;
+    // One notice: an empty number is written "#"; insurer 0 makes none; an equal notice
+    // (period key, day, kind, insurer) already in the list is revived (uncancelled) instead.
+    void AddHlaseniZP(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                      const CAoObdobi& obdobi, quint16 kod, const COleDateTime& den, quint16 mesic,
+                      quint16 mesicZad) const;
+    // Registration (kind 7 for a foreigner, else 6), with the start of the state-insured
+    // categories 1 and 2 of item 3014 that the registration day opens; deregistration.
+    void AddPrihlaseniZP(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                         const CAoObdobi& obdobi, const COleDateTime& den, quint16 mesic,
+                         quint16 mesicZad) const;
+    void AddOdhlaseniZP(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                        const CAoObdobi& obdobi, const COleDateTime& den, quint16 mesic,
+                        quint16 mesicZad) const;
+    // Start and end of a state-insured category while registered with the insurer on `od`
+    // (an empty `od` counts as the latest day); each only when its day is given and lies in
+    // the period, a start when no notice of the kind is in force (or forced), an end when one
+    // is (or forced).
+    void AddHlaseniKategorie(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                             const CAoObdobi& obdobi, quint8 kategorie, const COleDateTime& od,
+                             const COleDateTime& do_, quint16 mesic, quint16 mesicZad,
+                             bool vynutitZacatek, bool vynutitKonec) const;
+    // Start and end notices of the kind, without the registration test and forcing.
+    void AddHlaseniDruh(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                        const CAoObdobi& obdobi, quint8 druh, const COleDateTime& od,
+                        const COleDateTime& do_, quint16 mesic, quint16 mesicZad) const;
+    // The categories of every item 3014 of the month.
+    void AddHlaseniStatniPojistenci(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                                    const CAoObdobi& obdobi, quint16 mesic,
+                                    quint16 mesicZad) const;
+    // Sickness benefits paid for absences that continue past the end of a relation (kind 8).
+    void AddHlaseniOchrannaLhuta(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                                 const CAoObdobi& obdobi, quint16 mesic, quint16 mesicZad,
+                                 const CBoSlozkyStav* slozky) const;
 };
 
 // True when the month's period lies before the current period.
