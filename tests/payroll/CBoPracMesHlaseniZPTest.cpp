@@ -1,8 +1,10 @@
 #include "common/CAoHlaseniZPS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/CAoPopisSlozka.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
 #include "payroll/KlicePolozek.h"
 
 #include <algorithm>
@@ -323,4 +325,50 @@ TEST_F(CBoPracMesHlaseniZPTest, NoRelationToNotifyDropsAutomaticNotices)
     rebuild();
     const std::vector<HzObsah> ocekavane = {{0x106, hzDen(4, 1), kStara, 1001, 1001}};
     EXPECT_EQ(obsah(), ocekavane);
+}
+
+// Sickness benefits paid past the end of a relation on 10 March: the benefit chain from 5 to
+// 25 March (two absences, the second continuing the first) is notified from the 11th to its
+// end; a chain that runs to the month's end without the continuation mark gets no end notice.
+TEST_F(CBoPracMesHlaseniZPTest, BenefitsAfterTheEndOfARelation)
+{
+    CBoSlozkyStav slozky;
+    CAoPopisSlozka davka;
+    davka.infsumace = 0x20;
+    slozky.SetPopis(2400, davka);
+    slozky.SetPopis(2401, davka);
+    m_kontext.slozky = &slozky;
+
+    pomer(hzDen(4, 1), hzDen(10, 3));
+    pojistovna(1, kStara);
+    pripravit();
+    prihlasenOdLedna();
+    auto neprit = [this](quint16 kod, quint8 cislo, const COleDateTime& od, const COleDateTime& do_,
+                         quint16 informace) {
+        CBoNeprS n(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0, kod, cislo));
+        n.zacatek = od;
+        n.konec = do_;
+        m_mesic.AddNeprit(1, n);
+    };
+    neprit(2400, 1, hzDen(5, 3), hzDen(14, 3), 0);
+    neprit(2401, 1, hzDen(15, 3), hzDen(25, 3), 0x40);
+    const std::vector<HzObsah> ocekavane = {{0x106, hzDen(4, 1), kStara, 1001, 1001},
+                                            {0x206, hzDen(10, 3), kStara, 1003, 1003},
+                                            {0x108, hzDen(11, 3), kStara, 1003, 1003},
+                                            {0x208, hzDen(25, 3), kStara, 1003, 1003}};
+    EXPECT_EQ(dvakrat(), ocekavane);
+
+    // Without a catalogue no benefit is recognised.
+    m_kontext.slozky = nullptr;
+    rebuild();
+    EXPECT_EQ(obsah().size(), 2u);
+
+    // A chain to 31 March without the continuation mark has no end.
+    m_kontext.slozky = &slozky;
+    m_mesic.m_pomery.front().m_neprit.back().konec = hzDen(31, 3);
+    rebuild();
+    const std::vector<HzObsah> otevrene = {{0x106, hzDen(4, 1), kStara, 1001, 1001},
+                                           {0x206, hzDen(10, 3), kStara, 1003, 1003},
+                                           {0x108, hzDen(11, 3), kStara, 1003, 1003}};
+    EXPECT_EQ(obsah(), otevrene);
 }
