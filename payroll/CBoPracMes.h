@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <list>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -894,6 +895,87 @@ public:
     void AddHlaseniOchrannaLhuta(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
                                  const CAoObdobi& obdobi, quint16 mesic, quint16 mesicZad,
                                  const CBoSlozkyStav* slozky) const;
+
+public:
+    // ---- premium discounts of 2009 ----
+    // The discount on the social premium of August to December 2009 (3100) and the
+    // extraordinary discount of January to July 2009 (3105, claimed in August), with their
+    // corrections (3101, 3106): one item in the employee month and one in each relation month
+    // that takes part. On a discount item `pocjed` is the discount (negative, hundredths),
+    // `cislo_stred` the first and `cislo_zakazka` the third figure, `pocdal` the unused part of
+    // the limit; in difference mode `sazba`, `cislo_zdroj` and `cislo_cinnost` carry the new
+    // values less the stored ones while the stored values stay.
+    //
+    // The three discount figures of a relation month (whole crowns) are the relation month's
+    // own; `udaje` answers them (0 for a relation month that takes no part), and without it
+    // every figure is 0.
+    struct SlevaKontext
+    {
+        CAoObdobi aktualni;    // the current period of the period state
+        bool bezSlevy = false; // the firm claims no discount in this month
+        std::function<void(const CBoPomerMes&, const CAoObdobi&, qint32& prvni, qint32& druhy,
+                           qint32& treti)>
+            udaje;
+    };
+    // One relation's record in a discount run: its figures and its shares.
+    struct SlevaPomeru
+    {
+        qint32 prvni = 0;
+        qint32 treti = 0;
+        qint32 druhy = 0;
+        qint32 podilLimitu = 0;
+        qint32 podilSlevy = 0; // hundredths
+    };
+    using SlevaMapa = std::map<quint16, SlevaPomeru>; // by relation number
+    // The entry; nothing with the pay-run flag.
+    void ComputeSlevyPojistne(qint32 vyplata, const SlevaKontext& kontext);
+    // Removes the month's own items 3100 and 3105 (not those of the relation months).
+    void RemoveSlevyPojistne();
+    // The last own item of the code with its three stored values; null and zeros when none.
+    CBoMzdaS* FindSlevaItem(quint16 kod, qint32& pocjed, qint32& stred, qint32& zakazka);
+    // Qualification of a relation for a month (its relation month answers when there is one).
+    bool IsNarokSlevaZaklad(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    bool IsNarokSleva(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    bool IsNarokSlevaMesic(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    bool IsNarokMimoradnaSleva(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    using PomerPozice = std::list<CAoPracPomerS>::const_iterator;
+    bool IsNarokSlevaZakladPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    bool IsNarokSlevaPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    bool IsNarokSlevaMesicPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    bool IsNarokMimoradnaSlevaPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    // Over the relations of the social participation list: the sum of the first (second)
+    // figures of those with a first or third figure, filling `mapa` when given.
+    qint64 SumSlevaPomery(SlevaMapa* mapa, const SlevaKontext& kontext) const;
+    qint64 SumSlevaPomery2(SlevaMapa* mapa, const SlevaKontext& kontext) const;
+    bool IsNarokMimoradnaSlevaPomer() const;
+    qint64 SumMimoradnaSlevaPomery(SlevaMapa* mapa, const SlevaKontext& kontext) const;
+    // The sums of the map, the unused limit and the discount in hundredths (negative
+    // operands counting as 0); false, with no discount, while nothing is left of the limit.
+    bool ComputeSlevaCastka(const SlevaMapa& mapa, qint64& prvni, qint64& druhy, qint64& treti,
+                            qint64& nevycerpano, qint64& sleva) const;
+    bool IsPomerTrvaKDatu(const CAoObdobi& obdobi, const COleDateTime& datum) const;
+    bool IsNarokSlevaNekteryPomer(bool priznak, const SlevaKontext& kontext) const;
+    // Shares the unused limit and the discount (in whole crowns) by the first figures; what
+    // rounding leaves goes to the first relation.
+    static void RozdelSlevu(SlevaMapa& mapa, qint64 prvni, qint64 nevycerpano, qint64 sleva);
+    // Sets, adds or removes the discount item of the code (see above); returns it or null.
+    CBoMzdaS* SetSlevaItem(bool narok, quint16 kod, bool cerstve, CBoMzdaS* polozka,
+                           qint32 nevycerpano, qint32 pocjed, qint32 stred, qint32 zakazka,
+                           qint32 novyPocjed, qint32 novyStred, qint32 novaZakazka);
+    void ComputeSleva(const SlevaKontext& kontext);
+    void ComputeMimoradnaSleva(const SlevaKontext& kontext);
+    void ComputeSlevaPolozky(quint16 kod, bool obdobi, bool nekteryPomer,
+                             const SlevaKontext& kontext);
+    void ComputeMimoradnaSlevaPolozky(quint16 kod, bool obdobi, bool nekteryPomer,
+                                      const SlevaKontext& kontext);
+    void SetSlevaMzda(bool narok, const SlevaMapa& mapa, quint16 kod, bool cerstve);
+    void SetSlevaPomery(bool narok, SlevaMapa mapa, quint16 kod, bool cerstve);
+    void SumMimoradnaSlevaSrpen(quint16 kod, const SlevaKontext& kontext);
+    void SumMimoradnaSlevaSrpenMzda(quint16 kod, bool cerstve);
+    void SumMimoradnaSlevaSrpenPomery(quint16 kod, bool cerstve);
+    void ComputeOpravaSlevy(quint16 kod, quint16 kodOpravy, const SlevaKontext& kontext);
+    void ComputeOpravaSlevyMzda(quint16 kod, quint16 kodOpravy);
+    void ComputeOpravaSlevyPomery(quint16 kod, quint16 kodOpravy);
 };
 
 // True when the month's period lies before the current period.
