@@ -216,4 +216,15 @@ public:
     // the marks as they are.
     void OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
                            std::array<quint8, 31>& znacky) const;
+
+public:
+    // ---- clean-up before the month is carried on ----
+    // Removes the month's own items that carry nothing: wage and other items with `hodnota` 0
+    // (except the methods that keep a count of days or a top-up), and every month item except
+    // 6000, 6002, 6003, 6006, 6008 and 6020 to 6023. Items of other origins stay.
+    void RemovePrazdnePolozky(const CBoSlozkyStav& slozky);
+    // The same with the catalogue of the period state.
+    void RemovePrazdnePolozky();
+    // Removes the absences that begin in the month or later.
+    void RemoveNepritOd(const CAoObdobi& obdobi);
 };

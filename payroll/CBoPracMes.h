@@ -976,6 +976,18 @@ public:
     void ComputeOpravaSlevy(quint16 kod, quint16 kodOpravy, const SlevaKontext& kontext);
     void ComputeOpravaSlevyMzda(quint16 kod, quint16 kodOpravy);
     void ComputeOpravaSlevyPomery(quint16 kod, quint16 kodOpravy);
+
+public:
+    // ---- net-income figures of the month ----
+    // The figures a certificate of net monthly income is made of, in whole crowns: `zaklad`
+    // the social assessment base of the relations without permanent flag 0x01, `cisty` the
+    // income counted as net (components with tax-treatment bit 0x40) less tax and employee
+    // premiums, `davky` the benefits, `jine` the absences of method 190. True when any is not
+    // 0. Only relations begun by the month count.
+    bool SumCistyPrijem(const CBoSlozkyStav& slozky, qint64& zaklad, qint64& cisty, qint64& davky,
+                        qint64& jine) const;
+    // The same with the catalogue of the period state.
+    bool SumCistyPrijem(qint64& zaklad, qint64& cisty, qint64& davky, qint64& jine) const;
 };
 
 // True when the month's period lies before the current period.
