@@ -988,6 +988,27 @@ public:
                         qint64& jine) const;
     // The same with the catalogue of the period state.
     bool SumCistyPrijem(qint64& zaklad, qint64& cisty, qint64& davky, qint64& jine) const;
+
+public:
+    // ---- minimum health-insurance base from 2009 ----
+    // The day from which the minimum base no longer applies to the employee: the entitlement
+    // date of the old-age pension `duchod_nar`, or `duchod_pob` once `duchod_spl` is filled;
+    // not valid when there is none.
+    static COleDateTime GetKonecMinZakladuZdr(const COleDateTime& duchodNar,
+                                              const COleDateTime& duchodSpl,
+                                              const COleDateTime& duchodPob);
+    // The 31 counted days of the month (entry i is day i + 1, counting on past the end of a
+    // short month) and the number of days of the month to which the minimum base applies: a
+    // day counts unless it is on or after `konec`, lies in a state-insured period of the last
+    // own item 3014 (an empty start is the month's first day, an empty end its last), or no
+    // relation month makes the minimum base apply on it. Without `konec` the open employee of
+    // the payroll engine gives it.
+    int GetDnyMinZakladZdr(std::array<quint8, 31>& dny, const COleDateTime& konec) const;
+    int GetDnyMinZakladZdr(std::array<quint8, 31>& dny) const;
+    // What the minimum base (the minimum wage of the month's first day pro rata for the
+    // counted days, whole crowns) exceeds the base by (a negative base counts as 0); 0 below 1.
+    qint64 ComputeDoplatekMinZakladZdr(qint64 zaklad, const COleDateTime& konec) const;
+    qint64 ComputeDoplatekMinZakladZdr(qint64 zaklad) const;
 };
 
 // True when the month's period lies before the current period.
