@@ -1009,6 +1009,16 @@ public:
     // counted days, whole crowns) exceeds the base by (a negative base counts as 0); 0 below 1.
     qint64 ComputeDoplatekMinZakladZdr(qint64 zaklad, const COleDateTime& konec) const;
     qint64 ComputeDoplatekMinZakladZdr(qint64 zaklad) const;
+
+public:
+    // ---- days worked and not worked for the employer's certificate ----
+    // Over the relation months whose relation touches the month: with one, its own count;
+    // otherwise each day of their combined range judged on the day figures summed over them.
+    // `druh` 1 to 4 as CBoPomerMes::GetDnyNeodpracPotvrzeni.
+    int GetDnyOdpracPotvrzeni(const CBoSlozkyStav& slozky) const;
+    int GetDnyNeodpracPotvrzeni(const CBoSlozkyStav& slozky, int druh) const;
+    int GetDnyOdpracPotvrzeni() const;
+    int GetDnyNeodpracPotvrzeni(int druh) const;
 };
 
 // True when the month's period lies before the current period.
