@@ -889,8 +889,7 @@ public:
                         const COleDateTime& do_, quint16 mesic, quint16 mesicZad) const;
     // The categories of every item 3014 of the month.
     void AddHlaseniStatniPojistenci(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
-                                    const CAoObdobi& obdobi, quint16 mesic,
-                                    quint16 mesicZad) const;
+                                    const CAoObdobi& obdobi, quint16 mesic, quint16 mesicZad) const;
     // Sickness benefits paid for absences that continue past the end of a relation (kind 8).
     void AddHlaseniOchrannaLhuta(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
                                  const CAoObdobi& obdobi, quint16 mesic, quint16 mesicZad,
