@@ -160,6 +160,12 @@ public:
                                                       bool bezZrusenych) const;
     bool IsRegisteredOfKindAt(qint32 pojistovna, const COleDateTime& den, quint8 druh,
                               bool bezZrusenych) const;
+    // The insured person's identity on the insurers' notices: "M" for a man's birth number,
+    // else "Z", then the birth date in value format 25 (ddmmyyyy).
+    QString GetIdentityText() const;
+    // A date through the value-format catalogue; empty for a date that is not valid.
+    static QString FormatDatumHodnota(const class CZuFormat& formaty, int kod,
+                                      const COleDateTime& datum);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

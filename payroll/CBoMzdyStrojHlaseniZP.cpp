@@ -1,5 +1,9 @@
+#include "common/CZuFormat.h"
+#include "common/RodneCislo.h"
 #include "payroll/CBoMzdyStroj.h"
+#include "payroll/RodneCisloKlice.h"
 
+#include <QVariant>
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -116,4 +120,20 @@ bool CBoMzdyStroj::IsRegisteredOfKindAt(qint32 pojistovna, const COleDateTime& d
     if (pojistovna == 0 || druh == 0)
         return false;
     return hlaseniZPStav(m_hlaseni, pojistovna, den, druh, bezZrusenych) != nullptr;
+}
+
+QString CBoMzdyStroj::GetIdentityText() const
+{
+    const QString& rodneCislo = m_pracovnik.rodne_cislo;
+    const CZuFormat formaty;
+    return (IsMuzRodneCislo(rodneCislo) ? QStringLiteral("M") : QStringLiteral("Z")) +
+           FormatDatumHodnota(formaty, 25, DatumFromRodneCislo(rodneCislo));
+}
+
+QString CBoMzdyStroj::FormatDatumHodnota(const CZuFormat& formaty, int kod,
+                                         const COleDateTime& datum)
+{
+    if (datum.GetStatus() != COleDateTime::valid)
+        return QString();
+    return formaty.FormatHodnota(kod, QVariant::fromValue(datum));
 }

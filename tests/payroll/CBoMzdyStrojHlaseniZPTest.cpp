@@ -159,3 +159,12 @@ TEST(CBoMzdyStrojHlaseniZPTest, CodesOfKinds)
     EXPECT_EQ(GetReportCategory(6), 4);
     EXPECT_EQ(GetReportCategory(7), 0);
 }
+
+TEST(CBoMzdyStrojHlaseniZPTest, IdentityTextOfTheInsured)
+{
+    CBoMzdyStroj stroj;
+    stroj.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
+    EXPECT_EQ(stroj.GetIdentityText(), "M01011980");
+    stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555231234");
+    EXPECT_EQ(stroj.GetIdentityText(), "Z23051985");
+}
