@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr qint32 kDenVychoziUvazek = 480;
+constexpr qint32 kPomerDenVychoziUvazek = 480;
 
 // The shift calendar of the month: the calendar record of origin 0 and number 1.
-const CAoPomerKalendarS* denKalendar(const CBoPomerMes& pomerMes)
+const CAoPomerKalendarS* pomerDenKalendar(const CBoPomerMes& pomerMes)
 {
     for (const CAoPomerKalendarS& k : pomerMes.m_kalendare) {
         if (k.odkud == 0 && k.kod == 1)
@@ -24,42 +24,42 @@ const CAoPomerKalendarS* denKalendar(const CBoPomerMes& pomerMes)
     return nullptr;
 }
 
-bool denPlatne(const COleDateTime& datum)
+bool pomerDenPlatne(const COleDateTime& datum)
 {
     return datum.GetStatus() == COleDateTime::valid;
 }
 
 // The relation ended before the day.
-bool denPoKonci(const CAoPracPomerS& pomer, const COleDateTime& den)
+bool pomerDenPoKonci(const CAoPracPomerS& pomer, const COleDateTime& den)
 {
-    return denPlatne(pomer.prackon) && pomer.prackon < den;
+    return pomerDenPlatne(pomer.prackon) && pomer.prackon < den;
 }
 
-bool denBezi(const CAoPracPomerS& pomer, const COleDateTime& den)
+bool pomerDenBezi(const CAoPracPomerS& pomer, const COleDateTime& den)
 {
     return !IsDatumLessOd(den, pomer.praczac) && !IsDatumGreaterDo(den, pomer.prackon);
 }
 
 // The calendar's minutes of day `den` (1 to 31) and the planned minutes: the calendar's on
 // the days the relation covers.
-void denPlan(const CBoPomerMes& pomerMes, const CAoPomerKalendarS& kalendar,
-             const CAoObdobi& obdobi, int den, qint32& kalendarMinut, qint32& planovano)
+void pomerDenPlan(const CBoPomerMes& pomerMes, const CAoPomerKalendarS& kalendar,
+                  const CAoObdobi& obdobi, int den, qint32& kalendarMinut, qint32& planovano)
 {
     kalendarMinut = kalendar.minden[std::size_t(den - 1)];
     const COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(den));
     const CAoPracPomerS* pomer = pomerMes.GetPomer();
-    planovano = pomer && denBezi(*pomer, datum) ? kalendarMinut : 0;
+    planovano = pomer && pomerDenBezi(*pomer, datum) ? kalendarMinut : 0;
 }
 
 // The minutes an absence item takes of the day whose planned minutes are `minuty`: the whole
 // day inside the absence, its first day's `minzac` and its last day's `minkon` (-1: the whole
 // day); nothing on a day without planned time or outside the absence.
-qint32 denMinutyPolozky(const CBoNeprS& polozka, const COleDateTime& den, qint32 minuty)
+qint32 pomerDenMinutyPolozky(const CBoNeprS& polozka, const COleDateTime& den, qint32 minuty)
 {
     if (minuty <= 0 || IsDatumLessOd(den, polozka.zacatek) || IsDatumGreaterDo(den, polozka.konec))
         return 0;
-    const bool prvni = denPlatne(polozka.zacatek) && den == polozka.zacatek;
-    const bool posledni = denPlatne(polozka.konec) && den == polozka.konec;
+    const bool prvni = pomerDenPlatne(polozka.zacatek) && den == polozka.zacatek;
+    const bool posledni = pomerDenPlatne(polozka.konec) && den == polozka.konec;
     if (prvni)
         return polozka.minzac == -1 ? minuty : polozka.minzac;
     if (posledni)
@@ -68,7 +68,7 @@ qint32 denMinutyPolozky(const CBoNeprS& polozka, const COleDateTime& den, qint32
 }
 
 // Absences that take no part in the day figures of the certificate.
-bool denPotvrzeniVynechat(const CBoNeprS& polozka, const CBoSlozkyStav& slozky)
+bool pomerDenPotvrzeniVynechat(const CBoNeprS& polozka, const CBoSlozkyStav& slozky)
 {
     if (polozka.kod == 2407 || polozka.kod == 2502 || polozka.kod == 2503)
         return true;
@@ -78,7 +78,7 @@ bool denPotvrzeniVynechat(const CBoNeprS& polozka, const CBoSlozkyStav& slozky)
 
 // The reason kind of an absence code on the certificate: 1 benefits, 2 holiday, 3 excused
 // obstacles, 4 unexcused absence, 0 none.
-int denDuvod(quint16 kod, const CBoSlozkyStav& slozky)
+int pomerDenDuvod(quint16 kod, const CBoSlozkyStav& slozky)
 {
     const quint8 vypocet = slozky.GetVypocet(kod);
     if (kod == 2450 || kod == 2504 || vypocet == 61 || (vypocet >= 191 && vypocet <= 195))
@@ -118,15 +118,15 @@ void CBoPomerMes::GetDenMinuty(const CBoSlozkyStav& slozky, const CAoObdobi& obd
                                DenMinuty& minuty) const
 {
     minuty = DenMinuty{};
-    const CAoPomerKalendarS* kalendar = denKalendar(*this);
+    const CAoPomerKalendarS* kalendar = pomerDenKalendar(*this);
     const COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(den));
-    if (!kalendar || !m_pomer || denPoKonci(*m_pomer, datum))
+    if (!kalendar || !m_pomer || pomerDenPoKonci(*m_pomer, datum))
         return;
-    denPlan(*this, *kalendar, obdobi, den, minuty.kalendar, minuty.planovano);
+    pomerDenPlan(*this, *kalendar, obdobi, den, minuty.kalendar, minuty.planovano);
     for (const CBoNeprS& polozka : m_neprit) {
-        if (polozka.odkud != 0 || denPotvrzeniVynechat(polozka, slozky))
+        if (polozka.odkud != 0 || pomerDenPotvrzeniVynechat(polozka, slozky))
             continue;
-        const qint32 m = denMinutyPolozky(polozka, datum, minuty.planovano);
+        const qint32 m = pomerDenMinutyPolozky(polozka, datum, minuty.planovano);
         if (m == 0)
             continue;
         minuty.nepritomnost += m;
@@ -142,7 +142,7 @@ int CBoPomerMes::GetDenPotvrzeni(const DenMinuty& minuty, const CBoSlozkyStav& s
         return 0;
     std::array<qint64, 5> podleDruhu{};
     for (const auto& [kod, m] : minuty.kody)
-        podleDruhu[std::size_t(denDuvod(kod, slozky))] += m;
+        podleDruhu[std::size_t(pomerDenDuvod(kod, slozky))] += m;
     int vitez = 0;
     for (int druh = 1; druh <= 4; ++druh) {
         if (podleDruhu[std::size_t(druh)] > 0 &&
@@ -182,7 +182,7 @@ int CBoPomerMes::GetDnyNeodpracPotvrzeni(const CBoSlozkyStav& slozky, const CAoO
 namespace {
 
 // Kinds of an absence in the day's breakdown of working time.
-enum class DenDruh
+enum class PomerDenDruh
 {
     Zadny,
     Dovolena,
@@ -191,46 +191,47 @@ enum class DenDruh
     Jiny
 };
 
-DenDruh denDruhHodin(const CBoNeprS& polozka, int rok, const CBoSlozkyStav& slozky)
+PomerDenDruh pomerDenDruhHodin(const CBoNeprS& polozka, int rok, const CBoSlozkyStav& slozky)
 {
     const quint16 kod = polozka.kod;
     const quint8 vypocet = slozky.GetVypocet(kod);
     if (vypocet == 64 || vypocet == 139)
-        return DenDruh::Dovolena;
+        return PomerDenDruh::Dovolena;
     if (kod >= 2002 && kod <= 2007)
-        return DenDruh::Prekazka;
+        return PomerDenDruh::Prekazka;
     const bool oznacena = (polozka.informace & 0x0004) != 0;
     if ((kod >= 2300 && kod <= 2305) || (kod >= 2400 && kod <= 2405))
-        return oznacena ? DenDruh::Jiny : DenDruh::Nemoc;
+        return oznacena ? PomerDenDruh::Jiny : PomerDenDruh::Nemoc;
     if (kod == 2306)
-        return rok >= 2005 && polozka.sazba > 0 && !oznacena ? DenDruh::Nemoc : DenDruh::Jiny;
+        return rok >= 2005 && polozka.sazba > 0 && !oznacena ? PomerDenDruh::Nemoc
+                                                             : PomerDenDruh::Jiny;
     if (kod == 2406)
-        return rok >= 2005 && polozka.sazba > 0 ? DenDruh::Nemoc : DenDruh::Jiny;
+        return rok >= 2005 && polozka.sazba > 0 ? PomerDenDruh::Nemoc : PomerDenDruh::Jiny;
     if (kod == 2001 || kod == 2010 || kod == 2011 || (kod >= 2100 && kod <= 2107) || kod == 2350 ||
         kod == 2450 || (kod >= 2500 && kod <= 2504))
-        return DenDruh::Jiny;
+        return PomerDenDruh::Jiny;
     if (kod == 2210 || kod == 2211 || kod == 2407)
-        return DenDruh::Zadny;
+        return PomerDenDruh::Zadny;
     switch (vypocet) {
     case 73:
-        return DenDruh::Prekazka;
+        return PomerDenDruh::Prekazka;
     case 74:
     case 75:
     case 77:
     case 78:
     case 163:
-        return polozka.hodnota != 0 ? DenDruh::Prekazka : DenDruh::Jiny;
+        return polozka.hodnota != 0 ? PomerDenDruh::Prekazka : PomerDenDruh::Jiny;
     case 76:
     case 79:
-        return DenDruh::Jiny;
+        return PomerDenDruh::Jiny;
     default:
-        return DenDruh::Zadny;
+        return PomerDenDruh::Zadny;
     }
 }
 
 // The relation's daily working time in minutes: its own set time when positive, the value of
 // its item 6000 when it is -1 (not for the kinds 40 and 41), else the standard 480.
-qint32 denDenniUvazek(const CBoPomerMes& pomerMes, const CAoPracPomerS& pomer)
+qint32 pomerDenDenniUvazek(const CBoPomerMes& pomerMes, const CAoPracPomerS& pomer)
 {
     qint32 uvazek = 0;
     const CBoMzdaS* polozka = pomerMes.GetParamPolozka();
@@ -239,12 +240,12 @@ qint32 denDenniUvazek(const CBoPomerMes& pomerMes, const CAoPracPomerS& pomer)
         uvazek = pomer.stan_pdoba;
     else if (pomer.stan_pdoba == -1 && polozka && druh != 40 && druh != 41)
         uvazek = polozka->hodnota;
-    return uvazek > 0 ? uvazek : kDenVychoziUvazek;
+    return uvazek > 0 ? uvazek : kPomerDenVychoziUvazek;
 }
 
 // A special schedule keeps its planned time on public holidays: kinds 2 and 10 to 12 of the
 // item 6000 with flag 0x01 of its low byte.
-bool denZvlastniRozvrh(const CBoPomerMes& pomerMes)
+bool pomerDenZvlastniRozvrh(const CBoPomerMes& pomerMes)
 {
     const CBoMzdaS* polozka = pomerMes.GetParamPolozka();
     if (!polozka)
@@ -268,30 +269,30 @@ bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
     if ((obdobi.GetRok() < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||
         IsDohodaDo2008(m_pomer->GetDruh()))
         return false;
-    denniUvazek = denDenniUvazek(*this, *m_pomer);
-    const CAoPomerKalendarS* kalendar = denKalendar(*this);
+    denniUvazek = pomerDenDenniUvazek(*this, *m_pomer);
+    const CAoPomerKalendarS* kalendar = pomerDenKalendar(*this);
     if (!kalendar || !IsDatumInObdobi(den, obdobi))
         return false;
-    if (denPoKonci(*m_pomer, den))
+    if (pomerDenPoKonci(*m_pomer, den))
         return false;
     qint32 kalendarMinut = 0;
-    denPlan(*this, *kalendar, obdobi, den.GetDay(), kalendarMinut, planovano);
-    if (!denZvlastniRozvrh(*this) && svatek && svatek(den))
+    pomerDenPlan(*this, *kalendar, obdobi, den.GetDay(), kalendarMinut, planovano);
+    if (!pomerDenZvlastniRozvrh(*this) && svatek && svatek(den))
         planovano = 0;
     for (const CBoNeprS& polozka : m_neprit) {
         if (!vsechnyPuvody && polozka.odkud != 0)
             continue;
         // On a public holiday of an ordinary schedule no absence takes time either.
-        const qint32 m = denMinutyPolozky(polozka, den, planovano);
+        const qint32 m = pomerDenMinutyPolozky(polozka, den, planovano);
         celkem += m;
-        switch (denDruhHodin(polozka, obdobi.GetRok(), slozky)) {
-        case DenDruh::Dovolena:
+        switch (pomerDenDruhHodin(polozka, obdobi.GetRok(), slozky)) {
+        case PomerDenDruh::Dovolena:
             dovolena += m;
             break;
-        case DenDruh::Prekazka:
+        case PomerDenDruh::Prekazka:
             prekazky += m;
             break;
-        case DenDruh::Nemoc:
+        case PomerDenDruh::Nemoc:
             nemoc += m;
             break;
         default:
