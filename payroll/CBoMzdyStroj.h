@@ -657,6 +657,33 @@ public:
     // catalogue) of every relation of the open employee in the month GetPracMes chooses; a
     // relation without a month there adds 0, and so does a missing month.
     qint64 SumaHodnotFin(bool prvni = false, CBoPracMes* dany = nullptr, bool druhy = false);
+    // ---- health-insurer notices ----
+    // The notice list m_hlaseni is kept in number order (number 0 last).
+    // The first notice in number order with the number (any when 0) and the period key (any
+    // when 0); null when none.
+    CAoHlaseniZPS* FindReport(quint16 mesic, quint8 cislo);
+    // Adds a copy in number order; an unnumbered notice takes the highest number + 1 (the
+    // lowest free number of its month once 255 is used). Returns the notice in the list.
+    CAoHlaseniZPS& AddReport(const CAoHlaseniZPS& hlaseni);
+    // The registration (kinds 6 and 7) in force on the day, walking the notices in display
+    // order: a start registers, an end dated before the day deregisters, a notice dated after
+    // the day (or undated) ends the walk. `bezZrusenych` skips cancelled notices. An empty day
+    // counts as the latest. The insurer forms look only at that insurer's notices; the kind
+    // form at notices of that kind instead of 6 and 7.
+    bool IsRegisteredAt(const COleDateTime& den, bool bezZrusenych) const;
+    const CAoHlaseniZPS* GetRegistrationAt(const COleDateTime& den, bool bezZrusenych) const;
+    bool IsRegisteredWithInsurerAt(qint32 pojistovna, const COleDateTime& den,
+                                   bool bezZrusenych) const;
+    const CAoHlaseniZPS* GetRegistrationWithInsurerAt(qint32 pojistovna, const COleDateTime& den,
+                                                      bool bezZrusenych) const;
+    bool IsRegisteredOfKindAt(qint32 pojistovna, const COleDateTime& den, quint8 druh,
+                              bool bezZrusenych) const;
+    // The insured person's identity on the insurers' notices: "M" for a man's birth number,
+    // else "Z", then the birth date in value format 25 (ddmmyyyy).
+    QString GetIdentityText() const;
+    // A date through the value-format catalogue; empty for a date that is not valid.
+    static QString FormatDatumHodnota(const class CZuFormat& formaty, int kod,
+                                      const COleDateTime& datum);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

@@ -6,12 +6,15 @@
 
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <list>
+#include <map>
 
 class CAoObdobi;
 class CAoPracPomerS;
 class CBoMzdyStroj;
 class CBoPracMes;
+class COleDateTime;
 class CBoSlozkyStav;
 
 // The month of one employment relation inside the employee month: the relation record it
@@ -278,4 +281,62 @@ public:
     // 6001 / 1), rounded half away from zero to whole crowns; 0 without working time. `a` is
     // an amount in hundredths; the third argument takes no part.
     qint32 GetPomernaCastka(qint64 a, qint64 b, qint32 nepouzito = 0) const;
+    // ---- clean-up before the month is carried on ----
+    // Removes the month's own items that carry nothing: wage and other items with `hodnota` 0
+    // (except the methods that keep a count of days or a top-up), and every month item except
+    // 6000, 6002, 6003, 6006, 6008 and 6020 to 6023. Items of other origins stay.
+    void RemovePrazdnePolozky(const CBoSlozkyStav& slozky);
+    // The same with the catalogue of the period state.
+    void RemovePrazdnePolozky();
+    // Removes the absences that begin in the month or later.
+    void RemoveNepritOd(const CAoObdobi& obdobi);
+
+public:
+    // ---- working time and absences of one day ----
+    // The planned minutes of a day come from the month's shift calendar (the calendar record
+    // of origin 0 and number 1, its minutes of the days of the month) on the days the relation
+    // covers; without a shift calendar the month has no day figures.
+    // One day of the month for the employer's certificate: planned minutes, the shift
+    // calendar's own minutes, and the absence minutes of the month's own absences (without
+    // codes 2407, 2502, 2503 and the methods 67, 190, 196 and 198), also by code. All 0 after
+    // the relation's end and without a shift calendar.
+    struct DenMinuty
+    {
+        qint32 planovano = 0;
+        qint32 nepritomnost = 0;
+        qint32 kalendar = 0;
+        std::map<quint16, qint32> kody;
+    };
+    void GetDenMinuty(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, int den,
+                      DenMinuty& minuty) const;
+    // The days worked and the days not worked whose prevailing reason is `druh` (1 benefits,
+    // 2 holiday, 3 excused obstacles, 4 unexcused absence), over the relation's own days of
+    // the month.
+    int GetDnyOdpracPotvrzeni(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+    int GetDnyNeodpracPotvrzeni(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                                int druh) const;
+    // The relation's first and last day of the month; a last day before the first when the
+    // relation does not touch the month.
+    void GetDnyObdobiPomeru(const CAoObdobi& obdobi, int& prvni, int& posledni) const;
+    // The day test of the certificate on one day's figures: -1 worked, 1 to 4 not worked for
+    // that prevailing reason (the most minutes, the lower kind on a tie), 0 otherwise (also a
+    // day not worked whose absences have no reason).
+    static int GetDenPotvrzeni(const DenMinuty& minuty, const CBoSlozkyStav& slozky);
+
+    // The day's planned time and its absences by kind (minutes): `denniUvazek` the relation's
+    // daily working time, `planovano` the planned time (0 on a public holiday unless the
+    // working time is a special schedule), `dovolena`, `prekazky` and `nemoc` the absences of
+    // those kinds and `celkem` every absence of the day. False, with zeros, for a relation
+    // that keeps no working time (permanent flag 0x04, 0x08 before 2005, an agreement on work
+    // activity), without a shift calendar, after the relation's end, and when the day has
+    // nothing. `vsechnyPuvody` counts absences of every origin. `svatek` tells public
+    // holidays.
+    bool GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den, qint32& denniUvazek,
+                      qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
+                      qint32& celkem, bool vsechnyPuvody, const CBoSlozkyStav& slozky,
+                      const std::function<bool(const COleDateTime&)>& svatek) const;
+    // The same with the catalogue and the holidays of the period state.
+    bool GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den, qint32& denniUvazek,
+                      qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
+                      qint32& celkem, bool vsechnyPuvody) const;
 };

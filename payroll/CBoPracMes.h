@@ -20,6 +20,7 @@ class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoDanPojisteniZdroje;
+class CBoMzdyStroj;
 class CBoNeprS;
 class CBoPomerMesRozhodnuti;
 class CBoPracMesKroky;
@@ -1050,6 +1051,202 @@ public:
     qint32 GetPolozkaZdrPojOrgB(const CAoObdobi& obdobi, quint8 odkud, const CBoMzdaS& polozka,
                                 const CBoSlozkyStav& slozky) const;
     qint64 SumaHodnotFin(const CBoSlozkyStav& slozky) const;
+    // ---- health-insurer change notices ----
+    // The automatic notices of the open employee (the engine's notice list) are rebuilt from
+    // the computed month for the period in use and the month after it. Notices dated on a day
+    // are looked up in the list as it grows, so a notice made earlier in the walk counts.
+    // `mesic` and `mesicZad` of the adders are period keys; `mesic` 0 stands for the key of
+    // the period passed.
+    struct HlaseniZPPojistovna
+    {
+        qint32 pojistovna = 0;
+        bool cizinec = false;
+        QString cislo; // the insured person's number
+    };
+    // The periods a rebuild works with: the current period of the period state (a month
+    // before it is not rebuilt; notices are made "in" it) and the period in use; `slozky`
+    // classifies the absences of the notices of benefits after the end of a relation (none:
+    // no such notices).
+    struct HlaseniZPKontext
+    {
+        CAoObdobi aktualni;
+        CAoObdobi vUziti;
+        const CBoSlozkyStav* slozky = nullptr;
+    };
+    // The last step of computing the month: nothing for a month before the current period
+    // or with `potlacit`; otherwise the month's and later automatic notices that are neither
+    // entered in the form (0x01) nor already cancelled are dropped (those marked "do not
+    // notify", 0x02, are kept cancelled), and, when a relation month must be notified to the
+    // health insurer, the notices of the period in use and of the month after it are made.
+    void RebuildHlaseniZP(CBoMzdyStroj& stroj, qint32 potlacit, const HlaseniZPKontext& kontext);
+    // The same with the periods and the catalogue of the period state (nothing without one).
+    void RebuildHlaseniZP(CBoMzdyStroj& stroj, qint32 potlacit);
+    void BuildHlaseniZPMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext& kontext);
+    void BuildHlaseniZPDalsiMesic(CBoMzdyStroj& stroj, const HlaseniZPKontext& kontext);
+    // The insured days of the month (entry i is day i + 1) from the relation months, and
+    // whether a relation was insured on the last day of the month before / will be on the
+    // first day of the month after (flags are only raised).
+    void MarkPojisteneDny(const CAoObdobi& obdobi, bool& bylPojisten, bool& budePojisten,
+                          std::array<quint8, 31>& dny) const;
+    // The days of the following month on which a relation runs that will be notified.
+    void MarkDnyPomeruDalsiMesic(const CAoObdobi& obdobi, bool& bylPojisten, bool& budePojisten,
+                                 std::array<quint8, 31>& dny) const;
+    // One notice: an empty number is written "#"; insurer 0 makes none; an equal notice
+    // (period key, day, kind, insurer) already in the list is revived (uncancelled) instead.
+    void AddHlaseniZP(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                      const CAoObdobi& obdobi, quint16 kod, const COleDateTime& den, quint16 mesic,
+                      quint16 mesicZad) const;
+    // Registration (kind 7 for a foreigner, else 6), with the start of the state-insured
+    // categories 1 and 2 of item 3014 that the registration day opens; deregistration.
+    void AddPrihlaseniZP(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                         const CAoObdobi& obdobi, const COleDateTime& den, quint16 mesic,
+                         quint16 mesicZad) const;
+    void AddOdhlaseniZP(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                        const CAoObdobi& obdobi, const COleDateTime& den, quint16 mesic,
+                        quint16 mesicZad) const;
+    // Start and end of a state-insured category while registered with the insurer on `od`
+    // (an empty `od` counts as the latest day); each only when its day is given and lies in
+    // the period, a start when no notice of the kind is in force (or forced), an end when one
+    // is (or forced).
+    void AddHlaseniKategorie(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                             const CAoObdobi& obdobi, quint8 kategorie, const COleDateTime& od,
+                             const COleDateTime& do_, quint16 mesic, quint16 mesicZad,
+                             bool vynutitZacatek, bool vynutitKonec) const;
+    // Start and end notices of the kind, without the registration test and forcing.
+    void AddHlaseniDruh(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                        const CAoObdobi& obdobi, quint8 druh, const COleDateTime& od,
+                        const COleDateTime& do_, quint16 mesic, quint16 mesicZad) const;
+    // The categories of every item 3014 of the month.
+    void AddHlaseniStatniPojistenci(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                                    const CAoObdobi& obdobi, quint16 mesic, quint16 mesicZad) const;
+    // Sickness benefits paid for absences that continue past the end of a relation (kind 8).
+    void AddHlaseniOchrannaLhuta(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& pojistovna,
+                                 const CAoObdobi& obdobi, quint16 mesic, quint16 mesicZad,
+                                 const CBoSlozkyStav* slozky) const;
+
+public:
+    // ---- premium discounts of 2009 ----
+    // The discount on the social premium of August to December 2009 (3100) and the
+    // extraordinary discount of January to July 2009 (3105, claimed in August), with their
+    // corrections (3101, 3106): one item in the employee month and one in each relation month
+    // that takes part. On a discount item `pocjed` is the discount (negative, hundredths),
+    // `cislo_stred` the first and `cislo_zakazka` the third figure, `pocdal` the unused part of
+    // the limit; in difference mode `sazba`, `cislo_zdroj` and `cislo_cinnost` carry the new
+    // values less the stored ones while the stored values stay.
+    //
+    // The three discount figures of a relation month (whole crowns) are the relation month's
+    // own; `udaje` answers them (0 for a relation month that takes no part), and without it
+    // every figure is 0.
+    struct SlevaKontext
+    {
+        CAoObdobi aktualni;    // the current period of the period state
+        bool bezSlevy = false; // the firm claims no discount in this month
+        std::function<void(const CBoPomerMes&, const CAoObdobi&, qint32& prvni, qint32& druhy,
+                           qint32& treti)>
+            udaje;
+    };
+    // One relation's record in a discount run: its figures and its shares.
+    struct SlevaPomeru
+    {
+        qint32 prvni = 0;
+        qint32 treti = 0;
+        qint32 druhy = 0;
+        qint32 podilLimitu = 0;
+        qint32 podilSlevy = 0; // hundredths
+    };
+    using SlevaMapa = std::map<quint16, SlevaPomeru>; // by relation number
+    // The entry; nothing with the pay-run flag.
+    void ComputeSlevyPojistne(qint32 vyplata, const SlevaKontext& kontext);
+    // Removes the month's own items 3100 and 3105 (not those of the relation months).
+    void RemoveSlevyPojistne();
+    // The last own item of the code with its three stored values; null and zeros when none.
+    CBoMzdaS* FindSlevaItem(quint16 kod, qint32& pocjed, qint32& stred, qint32& zakazka);
+    // Qualification of a relation for a month (its relation month answers when there is one).
+    bool IsNarokSlevaZaklad(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    bool IsNarokSleva(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    bool IsNarokSlevaMesic(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    bool IsNarokMimoradnaSleva(const CAoPracPomerS& pomer, const CAoObdobi& obdobi) const;
+    using PomerPozice = std::list<CAoPracPomerS>::const_iterator;
+    bool IsNarokSlevaZakladPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    bool IsNarokSlevaPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    bool IsNarokSlevaMesicPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    bool IsNarokMimoradnaSlevaPos(PomerPozice pozice, const CAoObdobi& obdobi) const;
+    // Over the relations of the social participation list: the sum of the first (second)
+    // figures of those with a first or third figure, filling `mapa` when given.
+    qint64 SumSlevaPomery(SlevaMapa* mapa, const SlevaKontext& kontext) const;
+    qint64 SumSlevaPomery2(SlevaMapa* mapa, const SlevaKontext& kontext) const;
+    bool IsNarokMimoradnaSlevaPomer() const;
+    qint64 SumMimoradnaSlevaPomery(SlevaMapa* mapa, const SlevaKontext& kontext) const;
+    // The sums of the map, the unused limit and the discount in hundredths (negative
+    // operands counting as 0); false, with no discount, while nothing is left of the limit.
+    bool ComputeSlevaCastka(const SlevaMapa& mapa, qint64& prvni, qint64& druhy, qint64& treti,
+                            qint64& nevycerpano, qint64& sleva) const;
+    bool IsPomerTrvaKDatu(const CAoObdobi& obdobi, const COleDateTime& datum) const;
+    bool IsNarokSlevaNekteryPomer(bool priznak, const SlevaKontext& kontext) const;
+    // Shares the unused limit and the discount (in whole crowns) by the first figures; what
+    // rounding leaves goes to the first relation.
+    static void RozdelSlevu(SlevaMapa& mapa, qint64 prvni, qint64 nevycerpano, qint64 sleva);
+    // Sets, adds or removes the discount item of the code (see above); returns it or null.
+    CBoMzdaS* SetSlevaItem(bool narok, quint16 kod, bool cerstve, CBoMzdaS* polozka,
+                           qint32 nevycerpano, qint32 pocjed, qint32 stred, qint32 zakazka,
+                           qint32 novyPocjed, qint32 novyStred, qint32 novaZakazka);
+    void ComputeSleva(const SlevaKontext& kontext);
+    void ComputeMimoradnaSleva(const SlevaKontext& kontext);
+    void ComputeSlevaPolozky(quint16 kod, bool obdobi, bool nekteryPomer,
+                             const SlevaKontext& kontext);
+    void ComputeMimoradnaSlevaPolozky(quint16 kod, bool obdobi, bool nekteryPomer,
+                                      const SlevaKontext& kontext);
+    void SetSlevaMzda(bool narok, const SlevaMapa& mapa, quint16 kod, bool cerstve);
+    void SetSlevaPomery(bool narok, SlevaMapa mapa, quint16 kod, bool cerstve);
+    void SumMimoradnaSlevaSrpen(quint16 kod, const SlevaKontext& kontext);
+    void SumMimoradnaSlevaSrpenMzda(quint16 kod, bool cerstve);
+    void SumMimoradnaSlevaSrpenPomery(quint16 kod, bool cerstve);
+    void ComputeOpravaSlevy(quint16 kod, quint16 kodOpravy, const SlevaKontext& kontext);
+    void ComputeOpravaSlevyMzda(quint16 kod, quint16 kodOpravy);
+    void ComputeOpravaSlevyPomery(quint16 kod, quint16 kodOpravy);
+
+public:
+    // ---- net-income figures of the month ----
+    // The figures a certificate of net monthly income is made of, in whole crowns: `zaklad`
+    // the social assessment base of the relations without permanent flag 0x01, `cisty` the
+    // income counted as net (components with tax-treatment bit 0x40) less tax and employee
+    // premiums, `davky` the benefits, `jine` the absences of method 190. True when any is not
+    // 0. Only relations begun by the month count.
+    bool SumCistyPrijem(const CBoSlozkyStav& slozky, qint64& zaklad, qint64& cisty, qint64& davky,
+                        qint64& jine) const;
+    // The same with the catalogue of the period state.
+    bool SumCistyPrijem(qint64& zaklad, qint64& cisty, qint64& davky, qint64& jine) const;
+
+public:
+    // ---- minimum health-insurance base from 2009 ----
+    // The day from which the minimum base no longer applies to the employee: the entitlement
+    // date of the old-age pension `duchod_nar`, or `duchod_pob` once `duchod_spl` is filled;
+    // not valid when there is none.
+    static COleDateTime GetKonecMinZakladuZdr(const COleDateTime& duchodNar,
+                                              const COleDateTime& duchodSpl,
+                                              const COleDateTime& duchodPob);
+    // The 31 counted days of the month (entry i is day i + 1, counting on past the end of a
+    // short month) and the number of days of the month to which the minimum base applies: a
+    // day counts unless it is on or after `konec`, lies in a state-insured period of the last
+    // own item 3014 (an empty start is the month's first day, an empty end its last), or no
+    // relation month makes the minimum base apply on it. Without `konec` the open employee of
+    // the payroll engine gives it.
+    int GetDnyMinZakladZdr(std::array<quint8, 31>& dny, const COleDateTime& konec) const;
+    int GetDnyMinZakladZdr(std::array<quint8, 31>& dny) const;
+    // What the minimum base (the minimum wage of the month's first day pro rata for the
+    // counted days, whole crowns) exceeds the base by (a negative base counts as 0); 0 below 1.
+    qint64 ComputeDoplatekMinZakladZdr(qint64 zaklad, const COleDateTime& konec) const;
+    qint64 ComputeDoplatekMinZakladZdr(qint64 zaklad) const;
+
+public:
+    // ---- days worked and not worked for the employer's certificate ----
+    // Over the relation months whose relation touches the month: with one, its own count;
+    // otherwise each day of their combined range judged on the day figures summed over them.
+    // `druh` 1 to 4 as CBoPomerMes::GetDnyNeodpracPotvrzeni.
+    int GetDnyOdpracPotvrzeni(const CBoSlozkyStav& slozky) const;
+    int GetDnyNeodpracPotvrzeni(const CBoSlozkyStav& slozky, int druh) const;
+    int GetDnyOdpracPotvrzeni() const;
+    int GetDnyNeodpracPotvrzeni(int druh) const;
 };
 
 // True when the month's period lies before the current period.
