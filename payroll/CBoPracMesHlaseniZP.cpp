@@ -8,6 +8,7 @@
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/DruhPomeruKody.h"
 #include "payroll/KlicePolozek.h"
+#include "payroll/TridySlozek.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +19,6 @@ constexpr quint16 kHlaseniZPKodZdr = 6100;
 constexpr quint16 kHlaseniZPKodStat = 3014;
 constexpr quint16 kHlaseniZPFazeZacatek = 0x100;
 constexpr quint16 kHlaseniZPFazeKonec = 0x200;
-constexpr quint8 kHlaseniZPDohodaProvedeni = 40;
 constexpr quint8 kHlaseniZPOchrannaLhuta = 8;
 
 bool hlaseniZPPlatne(const COleDateTime& datum)
@@ -53,11 +53,6 @@ bool hlaseniZPBezi(const CAoPracPomerS& pomer, const COleDateTime& den)
 bool hlaseniZPHlasit(const CBoPomerMes& pomerMes)
 {
     return pomerMes.IsUcastZdr() && !pomerMes.IsZahrZdr();
-}
-
-bool hlaseniZPDohodaProvedeni(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
-{
-    return pomer.GetDruhKod(obdobi) == kHlaseniZPDohodaProvedeni;
 }
 
 // The flags of the days around the month, and a mark for each day of the month from `od` to
@@ -192,12 +187,6 @@ int hlaseniZPPoloha(const COleDateTime& den, const CAoPracPomerS& pomer)
     return hlaseniZPBezi(pomer, den) ? 0 : -1;
 }
 
-// The class digit of an absence code (its hundreds).
-int hlaseniZPPodskupina(quint16 kod)
-{
-    return (kod % 1000) / 100;
-}
-
 bool hlaseniZPNavazujiciKod(quint16 kod)
 {
     return (kod >= 2400 && kod <= 2405) || kod == 2450;
@@ -252,7 +241,7 @@ void CBoPracMes::MarkPojisteneDny(const CAoObdobi& obdobi, bool& bylPojisten, bo
         const CAoPracPomerS* pomer = pomerMes.GetPomer();
         if (!pomer)
             continue;
-        if (hlaseniZPDohodaProvedeni(*pomer, obdobi)) {
+        if (pomer->IsDohodaProvedeni(obdobi)) {
             const bool ucast =
                 IsObdobiOd2009(obdobi) ? pomerMes.IsUcastZdrMes() : hlaseniZPHlasit(pomerMes);
             if (!ucast)
@@ -270,7 +259,7 @@ void CBoPracMes::MarkDnyPomeruDalsiMesic(const CAoObdobi& obdobi, bool& bylPojis
         const CAoPracPomerS* pomer = pomerMes.GetPomer();
         if (!pomer)
             continue;
-        const bool provedeni = hlaseniZPDohodaProvedeni(*pomer, obdobi);
+        const bool provedeni = pomer->IsDohodaProvedeni(obdobi);
         if (!hlaseniZPHlasit(pomerMes) && provedeni)
             continue;
         // An agreement counts only from the month it begins in.
@@ -425,7 +414,7 @@ void CBoPracMes::AddHlaseniOchrannaLhuta(CBoMzdyStroj& stroj, const HlaseniZPPoj
                          });
         for (std::size_t i = 0; i < nepritomnosti.size();) {
             const CBoNeprS& prvni = *nepritomnosti[i];
-            const int podskupina = hlaseniZPPodskupina(prvni.kod);
+            const int podskupina = int(SplitKodPodskupina(prvni.kod).first);
             const bool davka =
                 podskupina >= 3 && podskupina <= 5 && (slozky->GetInfSumace(prvni.kod) & 0x20) != 0;
             // Benefits of the first kind of interval of class 3 are paid by the employer.

@@ -1,6 +1,8 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/PojistneZamestnavatele.h"
+#include "payroll/SlevaPojistneho.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,36 +14,6 @@ constexpr quint16 kSlevaKod = 3100;
 constexpr quint16 kSlevaOprava = 3101;
 constexpr quint16 kSlevaMimoradna = 3105;
 constexpr quint16 kSlevaMimoradnaOprava = 3106;
-
-// The statutory constants of the discount: valid for the months of 2009, 0 otherwise.
-qint64 slevaLimit(const CAoObdobi& obdobi)
-{
-    return obdobi.GetRok() == 2009 ? 27100 : 0;
-}
-
-qint64 slevaSazba(const CAoObdobi& obdobi)
-{
-    return obdobi.GetRok() == 2009 ? 330 : 0;
-}
-
-qint64 slevaSazba2(const CAoObdobi& obdobi)
-{
-    return obdobi.GetRok() == 2009 ? 2500 : 0;
-}
-
-// The period in which discounts are processed: August 2009 to December 2010.
-bool slevaObdobiSlevy(const CAoObdobi& obdobi)
-{
-    return !obdobi.IsBefore(CAoObdobi(8, 2009)) && !obdobi.IsAfter(CAoObdobi(12, 2010));
-}
-
-// rate (per ten thousand) of an amount in whole crowns, rounded up; a negative amount is 0.
-qint64 slevaCeilSazba(qint64 sazba, qint64 castka)
-{
-    if (castka <= 0 || sazba <= 0)
-        return 0;
-    return (sazba * castka + 9999) / 10000;
-}
 
 // a x b / c rounded half away from zero (c > 0).
 qint64 slevaPodil(qint64 a, qint64 b, qint64 c)
@@ -193,7 +165,7 @@ void CBoPracMes::ComputeSlevyPojistne(qint32 vyplata, const SlevaKontext& kontex
             slevaOdeber(pomerMes.m_vysledky, kSlevaMimoradna);
         }
     }
-    if (slevaObdobiSlevy(kontext.aktualni)) {
+    if (JeObdobiSlevyPojistneho(kontext.aktualni)) {
         ComputeSleva(kontext);
         ComputeMimoradnaSleva(kontext);
     }
@@ -335,13 +307,15 @@ bool CBoPracMes::ComputeSlevaCastka(const SlevaMapa& mapa, qint64& prvni, qint64
         druhy += zaznam.druhy;
         treti += zaznam.treti;
     }
-    const qint64 limit = slevaLimit(m_obdobi);
+    const qint64 limit = GetLimitSlevyPojistne(m_obdobi);
     nevycerpano = std::max<qint64>(limit - prvni, 0);
     sleva = 0;
     if (prvni < 1 || nevycerpano < 1)
         return false;
-    const qint64 podleLimitu = slevaCeilSazba(slevaSazba(m_obdobi), nevycerpano);
-    const qint64 podleZakladu = slevaCeilSazba(slevaSazba2(m_obdobi), druhy);
+    const qint64 podleLimitu =
+        NasobekSazbyNahoru(std::max<qint64>(nevycerpano, 0), GetSazbaSlevyPojistne(m_obdobi));
+    const qint64 podleZakladu =
+        NasobekSazbyNahoru(std::max<qint64>(druhy, 0), GetSazbaSlevyPojistne2(m_obdobi));
     sleva = std::min(podleLimitu, podleZakladu) * 100;
     return true;
 }
@@ -526,7 +500,7 @@ void CBoPracMes::SumMimoradnaSlevaSrpenPomery(quint16 kod, bool cerstve)
 
 void CBoPracMes::ComputeOpravaSlevy(quint16 kod, quint16 kodOpravy, const SlevaKontext& kontext)
 {
-    if (!slevaObdobiSlevy(kontext.aktualni) || slevaSrpen2009(m_obdobi))
+    if (!JeObdobiSlevyPojistneho(kontext.aktualni) || slevaSrpen2009(m_obdobi))
         return;
     ComputeOpravaSlevyMzda(kod, kodOpravy);
     ComputeOpravaSlevyPomery(kod, kodOpravy);

@@ -5,21 +5,20 @@
 
 #include <algorithm>
 
-namespace {
+qint64 GetLimitSlevyPojistne(const CAoObdobi& obdobi)
+{
+    return obdobi.GetRok() == 2009 ? 27100 : 0;
+}
 
-// The two rates of the discount, per ten thousand: 3.3 % of the base and 25 % of the second
-// amount, only for the months of 2009.
-qint32 slevaPojistnehoSazba1(const CAoObdobi& obdobi)
+qint32 GetSazbaSlevyPojistne(const CAoObdobi& obdobi)
 {
     return obdobi.GetRok() == 2009 ? 330 : 0;
 }
 
-qint32 slevaPojistnehoSazba2(const CAoObdobi& obdobi)
+qint32 GetSazbaSlevyPojistne2(const CAoObdobi& obdobi)
 {
     return obdobi.GetRok() == 2009 ? 2500 : 0;
 }
-
-} // namespace
 
 bool JeObdobiSlevyPojistneho(const CAoObdobi& obdobi)
 {
@@ -28,7 +27,7 @@ bool JeObdobiSlevyPojistneho(const CAoObdobi& obdobi)
 
 qint64 ComputeSlevaPojistneho(qint64 a, qint64 b, const CAoObdobi& obdobi)
 {
-    const qint64 x1 = NasobekSazbyNahoru(std::max<qint64>(a, 0), slevaPojistnehoSazba1(obdobi));
-    const qint64 x2 = NasobekSazbyNahoru(std::max<qint64>(b, 0), slevaPojistnehoSazba2(obdobi));
+    const qint64 x1 = NasobekSazbyNahoru(std::max<qint64>(a, 0), GetSazbaSlevyPojistne(obdobi));
+    const qint64 x2 = NasobekSazbyNahoru(std::max<qint64>(b, 0), GetSazbaSlevyPojistne2(obdobi));
     return 100 * (x1 < x2 ? x1 : x2);
 }

@@ -113,10 +113,12 @@ TEST_F(SlevyDaneTest, TaxpayerDeclarationValueOfTheMonth)
         prohlaseni({{1, 1, 0, mesicHodnota(3, p.hodnota)}});
         m_mesic.PrepareSlevyDane(m_stroj, false);
         EXPECT_EQ(kody(), p.kody);
-        if (!vlastni(3003).empty())
+        if (!vlastni(3003).empty()) {
             EXPECT_EQ(vlastni(3003)[0]->sazba, p.sazba3003);
-        if (p.sleva != 0)
+        }
+        if (p.sleva != 0) {
             EXPECT_EQ(m_mesic.m_dane.front().hodnota, p.sleva);
+        }
         EXPECT_EQ(m_mesic.IsDanZalohou(), p.hodnota != 0);
     }
 }
