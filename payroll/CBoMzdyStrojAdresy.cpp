@@ -90,6 +90,22 @@ typename std::list<T>::iterator adresyVlozPodlePoradi(std::list<T>& seznam, T za
     return seznam.insert(pos, std::move(zaznam));
 }
 
+// Whether a deduction pays to the address or bank connection `id`: one of the open month's
+// deductions (read by `cilSrazky` from its payment method), or, for a stored entry of a stored
+// employee, a stored deduction as the data-access object's test `jeVSrazce` finds it.
+bool adresyPouzitoVSrazce(qint32 id, qint32 pracovnik, const CBoPracMes::Srazky& srazky,
+                          qint32 (*cilSrazky)(quint8, qint32),
+                          int (CDaoZulpasData::*jeVSrazce)(qint32, qint32, qint32))
+{
+    for (const CBoSrazkaS& srazka : srazky)
+        if (cilSrazky(srazka.zpusob, srazka.cil) == id)
+            return true;
+    if (id <= 0 || pracovnik <= 0 || !CBoCasovyStav::GetCasovyStav())
+        return false;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    return data && (data->*jeVSrazce)(CBoCasovyStav::GetFirmaId(), pracovnik, id) != 0;
+}
+
 quint8 adresyTypCisla(quint8 typ)
 {
     return typ == CAoAdresa::kCisloEvidencni ? typ : CAoAdresa::kCisloPopisne;
@@ -344,18 +360,9 @@ int CBoMzdyStroj::CheckRemoveAdresa(AdresaPos pos)
         return 0;
     if (pos->trv_adr_prac)
         return kAdresaTrvalaNelzeZrusit;
-    const qint32 id = pos->adresa_id;
-    // In use in memory: the open month's deductions paid to the address.
-    for (const CBoSrazkaS& srazka : m_mesic.m_srazky)
-        if (CDaoZulpasData::GetSrazkaAdresa(srazka.zpusob, srazka.cil) == id)
-            return kAdresaPouzita;
-    if (id > 0 && m_pracovnikId > 0) {
-        if (CDaoZulpasData* data =
-                CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr) {
-            if (data->IsAdresaVSrazce(CBoCasovyStav::GetFirmaId(), m_pracovnikId, id))
-                return kAdresaPouzita;
-        }
-    }
+    if (adresyPouzitoVSrazce(pos->adresa_id, m_pracovnikId, m_mesic.m_srazky,
+                             &CDaoZulpasData::GetSrazkaAdresa, &CDaoZulpasData::IsAdresaVSrazce))
+        return kAdresaPouzita;
     return 0;
 }
 
@@ -484,17 +491,10 @@ int CBoMzdyStroj::CheckRemoveBankSpojeni(BankSpojeniPos pos)
 {
     if (pos == m_bankSpojeni.end())
         return 0;
-    const qint32 id = pos->bspoj_id;
-    for (const CBoSrazkaS& srazka : m_mesic.m_srazky)
-        if (CDaoZulpasData::GetSrazkaBankSpoj(srazka.zpusob, srazka.cil) == id)
-            return kBankSpojeniPouzite;
-    if (id > 0 && m_pracovnikId > 0) {
-        if (CDaoZulpasData* data =
-                CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr) {
-            if (data->IsBankSpojVSrazce(CBoCasovyStav::GetFirmaId(), m_pracovnikId, id))
-                return kBankSpojeniPouzite;
-        }
-    }
+    if (adresyPouzitoVSrazce(pos->bspoj_id, m_pracovnikId, m_mesic.m_srazky,
+                             &CDaoZulpasData::GetSrazkaBankSpoj,
+                             &CDaoZulpasData::IsBankSpojVSrazce))
+        return kBankSpojeniPouzite;
     return 0;
 }
 
