@@ -28,6 +28,7 @@
 class CAoAutomatPrac;
 class CAoDiagLog;
 class CBoKonverzeStroj;
+class CBoMzdyStroj;
 class CBoSestavyVyplaty;
 class CBoVyplataStroj;
 class CDaoProgress;
@@ -316,6 +317,19 @@ private:
     CBoCasovyStavRozhrani m_rozhrani{*this};
     qint32 m_meziUzaverkami = 0;
     qint32 m_dalsiMesic = 0;
+
+public:
+    // ---- the payroll engine ----
+    // The engine of the global period state.
+    static CBoMzdyStroj& GetMzdyStroj() { return *stav().m_mzdyStroj; }
+    // The engine of this period state.
+    CBoMzdyStroj& GetMzdyStrojRef() const { return *m_mzdyStroj; }
+
+private:
+    // Built by the constructor, destroyed first by the destructor while the period state and
+    // its data access still answer (closing the open employee saves it). Held by pointer so
+    // that this header does not carry the engine's.
+    std::unique_ptr<CBoMzdyStroj> m_mzdyStroj;
 };
 
 // The wage-component catalogue of the global period state.

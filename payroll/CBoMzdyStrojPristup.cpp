@@ -1,0 +1,128 @@
+// The accessors of the employee month that the engine's choice rule picks for a caller, the
+// period tests and the text of the open employee.
+
+#include "common/CAoObdobi.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+bool pristupJeTarif(quint8 vypocet)
+{
+    switch (vypocet) {
+    case 32:
+    case 33:
+    case 120:
+    case 121:
+    case 125:
+    case 126:
+    case 127:
+    case 136:
+    case 140:
+    case 151:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Replaces the first placeholder of the format by the value; nothing when there is none.
+void pristupDosadit(QString& text, const QString& misto, const QString& hodnota)
+{
+    const int i = text.indexOf(misto);
+    if (i >= 0)
+        text.replace(i, misto.size(), hodnota);
+}
+
+} // namespace
+
+CBoPomerMes* CBoMzdyStroj::FindPomerMes(PomerPos pomer, bool prvni, CBoPracMes* dany)
+{
+    if (pomer == m_pomery.end())
+        return nullptr;
+    return GetPracMes(prvni, dany)->FindPomer(pomer->cislo_pp);
+}
+
+CBoPomerMes* CBoMzdyStroj::FindPomerMesZaznam(const CAoPracPomerS* pomer, bool prvni,
+                                              CBoPracMes* dany)
+{
+    if (!pomer)
+        return nullptr;
+    return GetPracMes(prvni, dany)->FindPomer(pomer->cislo_pp);
+}
+
+bool CBoMzdyStroj::IsVyplataPriznak(bool prvni, CBoPracMes* dany)
+{
+    qint32 utvar = 0;
+    const CBoMzdaS* polozka = GetPracMes(prvni, dany)->GetZarazeniUtvar(utvar);
+    return polozka && (polozka->informace & 0x4000) != 0;
+}
+
+void CBoMzdyStroj::GetObdobiVyplaty(CAoObdobi& obdobi, bool prvni, CBoPracMes* dany)
+{
+    const CBoPracMes* mesic = GetPracMes(prvni, dany);
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (stav)
+        mesic->GetObdobiVyplaty(obdobi, *stav);
+    else
+        obdobi = mesic->GetObdobi();
+}
+
+void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
+{
+    tarify.clear();
+    CBoPracMes* mesic = GetPracMes();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        const CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
+        if (!pomerMes)
+            continue;
+        for (const CBoMzdaS& polozka : pomerMes->m_mzdy) {
+            if (polozka.odkud == 0 && pristupJeTarif(slozky.GetVypocet(polozka.kod)))
+                tarify[TarifKlic(polozka.kod, polozka.odkud, polozka.cislo, pomer.cislo_pp)] =
+                    polozka.sazba;
+        }
+    }
+}
+
+bool CBoMzdyStroj::IsPredAktualnim(const CAoObdobi& obdobi) const
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav && obdobi.IsBefore(stav->GetAktualni());
+}
+
+bool CBoMzdyStroj::IsDalsiObdobi(const CBoPracMes& mesic) const
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return false;
+    CAoObdobi dalsi = stav->GetAktualni();
+    dalsi.Next();
+    return mesic.GetObdobi().IsEqual(dalsi);
+}
+
+int CBoMzdyStroj::GetDruhObdobi(const CAoObdobi& obdobi) const
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return 0;
+    return !obdobi.IsBefore(stav->GetObdobiDatZacatek()) && obdobi.IsBefore(stav->GetAktualni())
+               ? 1
+               : 0;
+}
+
+QString CBoMzdyStroj::FormatPracovnik(int formatId)
+{
+    QString utvar;
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && CBoCasovyStav::GetData())
+        utvar =
+            GetPracMes()->GetNazevUtvaruText(*CBoCasovyStav::GetData(), stav->GetOrganizaceId());
+    QString text = platform::tr(formatId);
+    pristupDosadit(text, QStringLiteral("%d"), QString::number(m_pracovnikId));
+    pristupDosadit(text, QStringLiteral("%s"), FormatJmenoPracovnika(m_pracovnik));
+    pristupDosadit(text, QStringLiteral("%s"), utvar);
+    return text;
+}
