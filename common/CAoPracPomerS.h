@@ -239,6 +239,35 @@ public:
     // The six collections against those of `puvodni`: mode 0 all changes, 1 no deletions,
     // 2 deletions only.
     void UlozitRadky(const CAoPracPomerS& puvodni, CAoPracPomerZapis& zapis, int rezim) const;
+
+    // ---- sums of the month rows by selector ----
+    // A range is the closed interval of period keys [od, do], given as two keys, two months,
+    // or a year with a first and a last month. Selectors 1 to 29 name the PPOMER_MES values,
+    // 30 to 49 those of PPOMER_SUM, 65 to 82 those of PPOMER_OZP; a row answers 0 for another
+    // table's selector. SumMesRadky: selector 13 gives the assessable amount / 10000 of the
+    // range's last row (-1 when it is negative, 0 for an empty range), selector 14 the date
+    // YYYYMMDD of the range's last row with a day (0 for none), any other selector the sum.
+    qint32 SumMesRadky(int vyber, quint16 od, quint16 doKlic) const;
+    qint32 SumMesRadky(int vyber, const CAoObdobi& od, const CAoObdobi& doObdobi) const;
+    qint32 SumMesRadky(int vyber, quint16 rok, int odMesice, int doMesice) const;
+    // The 64-bit assessable amount of the range's last PPOMER_MES row for selector 13, else 0.
+    qint64 GetMesCastka64(int vyber, quint16 od, quint16 doKlic) const;
+    // The sum over the PPOMER_SUM rows; selector 49 counts 2 for each day of `denOd` to
+    // `denDo` marked in mzvd_kratitnh and 1 for each marked in mzvp_kratitnh.
+    qint32 SumMesSouhrn(int vyber, quint16 od, quint16 doKlic, int denOd = 1,
+                        int denDo = 31) const;
+    // The sum over the PPOMER_OZP rows; selector 65 gives the last positive value. Selectors
+    // 68 to 70 (shares of the month's working-time fund) need the firm's calendar and give 0
+    // here.
+    qint32 SumOzpRadky(int vyber, quint16 od, quint16 doKlic) const;
+    // prum_plusq1 to prum_plusq4 of the rows from the month a year earlier up to the month,
+    // each by its distance in quarters (0 to 3) from the month.
+    qint32 SumPrumPlusCtvrtleti(const CAoObdobi& mesic) const;
+    // In the last month of a quarter, unless `zapoc_trvale` has bit 0x001: the social and
+    // pension assessment bases of the quarter's PPOMER_MES rows (only the rows whose month
+    // modulo 3 is `pozice` for the second form); else 0.
+    qint32 GetVZCtvrtleti(const CAoObdobi& mesic) const;
+    qint32 GetVZCtvrtletiMesic(const CAoObdobi& mesic, int pozice) const;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

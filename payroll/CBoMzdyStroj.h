@@ -203,6 +203,13 @@ public:
     void CopyReference();
     // The loader hooks (the table loads hand their rows here through a receiver).
     void AddPomerNacteny(const CAoPracPomerS& pomer);
+    // The quarterly social and pension assessment bases of the relation (all relations), in
+    // full or of the quarter's months at the position 1, 2 or 0 (third).
+    qint32 GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const;
+    qint32 SumaCtvrtletniZaklady(const CAoObdobi& obdobi) const;
+    qint32 GetPomerCtvrtletniZakladyMesic(PomerPos pomer, const CAoObdobi& obdobi,
+                                          quint8 pozice) const;
+    qint32 SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const;
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

@@ -126,3 +126,30 @@ QString CBoMzdyStroj::FormatPracovnik(int formatId)
     pristupDosadit(text, QStringLiteral("%s"), utvar);
     return text;
 }
+
+qint32 CBoMzdyStroj::GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const
+{
+    return pomer == m_pomery.end() ? 0 : pomer->GetVZCtvrtleti(obdobi);
+}
+
+qint32 CBoMzdyStroj::SumaCtvrtletniZaklady(const CAoObdobi& obdobi) const
+{
+    qint32 suma = 0;
+    for (const CAoPracPomerS& pomer : m_pomery)
+        suma += pomer.GetVZCtvrtleti(obdobi);
+    return suma;
+}
+
+qint32 CBoMzdyStroj::GetPomerCtvrtletniZakladyMesic(PomerPos pomer, const CAoObdobi& obdobi,
+                                                    quint8 pozice) const
+{
+    return pomer == m_pomery.end() ? 0 : pomer->GetVZCtvrtletiMesic(obdobi, pozice);
+}
+
+qint32 CBoMzdyStroj::SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const
+{
+    qint32 suma = 0;
+    for (const CAoPracPomerS& pomer : m_pomery)
+        suma += pomer.GetVZCtvrtletiMesic(obdobi, pozice);
+    return suma;
+}
