@@ -11,6 +11,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojDao.h"
+#include "payroll/CBoMzdyStrojHledani.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -90,7 +91,8 @@ protected:
 
     void TearDown() override
     {
-        stroj().ResetPracovnik();
+        if (CBoCasovyStav::GetCasovyStav())
+            stroj().ResetPracovnik();
         EXPECT_EQ(m_data.GetTransScope().GetDepth(), 0);
         EXPECT_EQ(m_data.GetTransScope().GetAbandonedScopes(), 0);
         PeriodStateTest::TearDown();
@@ -658,4 +660,99 @@ TEST_F(MzdyStrojJadroTest, TheChosenMonthsAccessors)
     EXPECT_EQ(s.GetPracMes(true, &jiny), &jiny);
     m_stav->ResetObdobi();
     EXPECT_EQ(s.GetPracMes(true, nullptr, true), &s.m_mesic);
+}
+
+TEST_F(MzdyStrojJadroTest, DestroyingTheEngineSavesTheOpenEmployeeUnlessItIsReadOnly)
+{
+    const qint32 id = novyPracovnik();
+    stroj().m_pracovnik.jmeno = QStringLiteral("Uložená");
+    m_stav.reset();
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT jmeno FROM PRAC")),
+              QStringList{QStringLiteral("Uložená")});
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT sum(semaf_flag) FROM STAV_SEMAFOR")),
+              QStringList{"0"})
+        << "the lock is released";
+
+    m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+    jadroOtevritFirmu(*m_stav);
+    ASSERT_EQ(stroj().OpenPracovnik(id, true), 0);
+    stroj().m_pracovnik.jmeno = QStringLiteral("Neuložená");
+    m_stav.reset();
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT jmeno FROM PRAC")),
+              QStringList{QStringLiteral("Uložená")});
+}
+
+TEST_F(MzdyStrojJadroTest, DeletingTheEmployeeRemovesItsRowsAndReleasesTheLock)
+{
+    const qint32 id = novyPracovnik();
+    CBoMzdyStroj& s = stroj();
+    EXPECT_EQ(s.CanDeletePracovnik(), 1);
+    EXPECT_EQ(s.GetVarovani(), std::vector<qint32>{CBoMzdyStroj::kDotazZrusit});
+    s.GetVarovani().clear();
+    m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+    EXPECT_EQ(s.DeletePracovnik(), CBoMzdyStroj::kChybaMinulost);
+    EXPECT_EQ(pocet(QStringLiteral("PRAC")), 1);
+    m_stav->ResetObdobi();
+    EXPECT_EQ(s.DeletePracovnik(), 0);
+    EXPECT_FALSE(s.IsOtevren());
+    EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
+    for (const char* tabulka : {"PRAC", "PPOMER", "PPOMER_MES", "MZDA", "DAN", "OSDATA"})
+        EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = %3")
+                                         .arg(QString::fromLatin1(tabulka),
+                                              QString::fromLatin1(qstrcmp(tabulka, "PRAC") == 0
+                                                                      ? "ppracovnik_id"
+                                                                      : "pracovnik_id"))
+                                         .arg(id)),
+                  QStringList{"0"})
+            << tabulka;
+}
+
+TEST_F(MzdyStrojJadroTest, TariffItemsAndLookUpsByKey)
+{
+    CAoPopisSlozka tarif;
+    tarif.vypocet = 32;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, tarif);
+    novyPracovnik();
+    CBoMzdyStroj& s = stroj();
+    s.m_mesic.FindPomer(1)->m_mzdy.front().sazba = 1500;
+    s.m_mesic.FindPomer(1)->AddPolozka(jadroPolozka(1100, 1, 10, 7));
+    std::map<CBoMzdyStroj::TarifKlic, qint32> tarify{{{1, 1, 1, 1}, 1}};
+    s.GetTarifniMzdy(tarify);
+    EXPECT_EQ(tarify, (std::map<CBoMzdyStroj::TarifKlic, qint32>{{{1000, 0, 1, 1}, 1500},
+                                                                 {{1000, 0, 1, 2}, 0}}));
+
+    auto& mzdy = s.m_mesic.FindPomer(1)->m_mzdy;
+    EXPECT_EQ(FindMzdaKlic(mzdy, 0, 1100, 0), &mzdy.back()) << "number 0 finds any";
+    EXPECT_EQ(FindMzdaKlic(mzdy, 0, 1100, 2), nullptr);
+    EXPECT_EQ(FindMzdaKlic(mzdy, 1, 1100, 0), nullptr);
+
+    CAoHlaseniZPS h;
+    h.mesic = 903;
+    h.cislo = 2;
+    h.kod = 0x0106;
+    h.zdravpoj_id = 111;
+    h.datum = InitDatum(2009, 3, 1);
+    std::list<CAoHlaseniZPS> hlaseni{h};
+    EXPECT_EQ(FindHlaseniZPMesic(hlaseni, 0, 2), &hlaseni.front());
+    EXPECT_EQ(FindHlaseniZPMesic(hlaseni, 902, 0), nullptr);
+    CAoHlaseniZPS vzor = h;
+    vzor.cislo = 9;
+    EXPECT_EQ(FindHlaseniZP(hlaseni, 0, vzor), &hlaseni.front());
+    vzor.zdravpoj_id = 112;
+    EXPECT_EQ(FindHlaseniZP(hlaseni, 903, vzor), nullptr);
+}
+
+TEST(MzdyStrojJadroMesicTest, RelationMonthsGoInNumberOrderWithNumberZeroLast)
+{
+    CAoPracPomerS nula(0), druhy(2), prvni(1);
+    CBoPracMes mesic(CAoObdobi(3, 2009));
+    mesic.AddPomerMes(&nula);
+    mesic.AddPomerMes(&druhy);
+    mesic.AddPomerMes(&prvni);
+    CBoPomerMes& znovu = mesic.AddPomerMes(&druhy);
+    EXPECT_EQ(&znovu, mesic.FindPomer(2)) << "the present month is given back";
+    QList<quint16> cisla;
+    for (const CBoPomerMes& pm : mesic.m_pomery)
+        cisla << pm.GetCisloPomeru();
+    EXPECT_EQ(cisla, (QList<quint16>{1, 2, 0}));
 }
