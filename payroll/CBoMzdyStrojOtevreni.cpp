@@ -7,6 +7,8 @@
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojNacteni.h"
 
+#include <algorithm>
+
 namespace {
 
 // Releases the employee lock when this run holds it.
@@ -60,6 +62,12 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
         return vycistit();
 
     data.LoadPomery(firma, pracovnik, nacteni);
+    // In a selected past period at least one relation must have begun.
+    if (stav.GetMinuleObdobi().rok != 0 &&
+        std::none_of(m_pomery.begin(), m_pomery.end(), [&](const CAoPracPomerS& p) {
+            return p.GetStavObdobi(stav.GetMinuleObdobi()) != -2;
+        }))
+        return vycistit();
     data.LoadOsdata(firma, pracovnik, m_person);
     m_otevren = true;
     data.LoadPracNeprit(firma, pracovnik, nacteni);

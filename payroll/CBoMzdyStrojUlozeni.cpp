@@ -325,7 +325,8 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());
         m_pracovnik.SetLogickyNeuplny(0);
-        if (m_pracovnikId > 0) {
+        const bool novy = m_pracovnikId < 0;
+        if (!novy) {
             m_stav = kStavHotovo;
             m_krokPomer = 0;
             if (!ulozeniStejnyPracovnik(m_pracovnik, m_pracovnikRef))
@@ -372,10 +373,14 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         }
         ResolveDocasnaId();
 
-        if (!m_personRef.ulozeno)
-            data.InsertOsdata(firma, id, m_person);
-        else if (!m_person.IsEqual(m_personRef))
-            data.UpdateOsdata(firma, id, m_person);
+        // A new employee gets its person row; an existing one only when the data changed (an
+        // update when the row exists, else an insert).
+        if (novy || !m_person.IsEqual(m_personRef)) {
+            if (m_personRef.ulozeno)
+                data.UpdateOsdata(firma, id, m_person);
+            else
+                data.InsertOsdata(firma, id, m_person);
+        }
 
         UlozeniPomeru pomery(data, firma, id);
         ulozeniRozdil(

@@ -318,6 +318,8 @@ TEST_F(MzdyStrojJadroTest, AnUnchangedEmployeeSavesNoRow)
 {
     const qint32 id = novyPracovnik();
     stroj().ClosePracovnik();
+    // An employee without person data stays without them while they are not changed.
+    sql("DELETE FROM OSDATA");
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
     stopovat();
     stroj().m_zmeneneMesice = {903};
@@ -326,6 +328,10 @@ TEST_F(MzdyStrojJadroTest, AnUnchangedEmployeeSavesNoRow)
     EXPECT_EQ(stroj().m_zmeneneMesiceUlozene, (std::set<quint16>{903}));
     stroj().ClosePracovnik();
     EXPECT_EQ(stopa(), QStringList()) << "closing saves nothing either";
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    stroj().m_person.osd_jkov = QStringLiteral("y2");
+    EXPECT_TRUE(stroj().SavePracovnik());
+    EXPECT_EQ(stopa(), QStringList{QStringLiteral("OSDATA INSERT %1").arg(id)});
 }
 
 TEST_F(MzdyStrojJadroTest, TheDifferenceSaveWritesExactlyTheChangedRows)
@@ -478,6 +484,14 @@ TEST_F(MzdyStrojJadroTest, OpeningTwiceAndReadOnlyOpening)
     EXPECT_EQ(s.m_pracovnik.jmeno, QStringLiteral("Jitka"));
     EXPECT_EQ(s.OpenPracovnik(id), 0);
     EXPECT_TRUE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
+    // In a past period in which none of its relations had begun the employee is refused.
+    s.ResetPracovnik();
+    sql("UPDATE PPOMER SET praczac = '2009-03-01'");
+    m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+    EXPECT_EQ(s.OpenPracovnik(id), CBoMzdyStroj::kChybaObdobi);
+    EXPECT_FALSE(s.IsOtevren());
+    EXPECT_FALSE(m_stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik));
+    m_stav->ResetObdobi();
     // An employee whose processed period is not the current one is refused.
     sql(QStringLiteral("UPDATE PRAC SET pocitane_obdobi = 902 WHERE ppracovnik_id = %1").arg(id));
     s.ResetPracovnik();
@@ -755,4 +769,17 @@ TEST(MzdyStrojJadroMesicTest, RelationMonthsGoInNumberOrderWithNumberZeroLast)
     for (const CBoPomerMes& pm : mesic.m_pomery)
         cisla << pm.GetCisloPomeru();
     EXPECT_EQ(cisla, (QList<quint16>{1, 2, 0}));
+}
+
+TEST_F(MzdyStrojJadroTest, ARunsMessageNamesTheEmployeeOpenInTheEngine)
+{
+    const qint32 id = novyPracovnik();
+    m_data.BeginVyuctZmeny(37, 28, true);
+    m_data.AddVyuctZmena(37, QStringLiteral("otevřený"), InitDatum(2009, 3, 2));
+    stroj().ClosePracovnik();
+    m_data.AddVyuctZmena(37, QStringLiteral("žádný"), InitDatum(2009, 3, 3));
+    m_data.EndVyuctZmeny(28);
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT pracovnik_id || '|' || text FROM "
+                                                "ZSEST_VYUCT_ZMENY ORDER BY zmena_od")),
+              (QStringList{QStringLiteral("%1|otevřený").arg(id), QStringLiteral("0|žádný")}));
 }
