@@ -203,6 +203,16 @@ public:
     void CopyReference();
     // The loader hooks (the table loads hand their rows here through a receiver).
     void AddPomerNacteny(const CAoPracPomerS& pomer);
+    // Insurance of the relations in the period in use, from the chosen month: sickness benefit
+    // items (2400 to 2599 among the absence items with a value or of origin 0, 2800 to 2899
+    // with a value among the wage items), social and health insurance; the any-relation forms
+    // answer for the open employee.
+    bool IsPomerDavky(PomerPos pomer, bool prvni = false);
+    bool IsPomerSocPoj(PomerPos pomer, bool prvni = false);
+    bool IsPomerZdrPoj(PomerPos pomer, bool prvni = false);
+    bool IsDavky(bool prvni = false);
+    bool IsSocPoj(bool prvni = false);
+    bool IsZdrPoj(bool prvni = false);
     // The quarterly social and pension assessment bases of the relation (all relations), in
     // full or of the quarter's months at the position 1, 2 or 0 (third).
     qint32 GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const;

@@ -153,3 +153,91 @@ qint32 CBoMzdyStroj::SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 
         suma += pomer.GetVZCtvrtletiMesic(obdobi, pozice);
     return suma;
 }
+
+bool CBoMzdyStroj::IsPomerDavky(PomerPos pomer, bool prvni)
+{
+    if (!m_otevren || pomer == m_pomery.end())
+        return false;
+    const CBoPomerMes* pomerMes = GetPracMes(prvni)->FindPomer(pomer->cislo_pp);
+    if (!pomerMes)
+        return false;
+    bool davky = false;
+    for (const CBoNeprS& neprit : pomerMes->m_neprit) {
+        if (neprit.kod >= 2400 && neprit.kod <= 2599 && (neprit.hodnota != 0 || neprit.odkud == 0))
+            davky = true;
+    }
+    for (const CBoMzdaS& mzda : pomerMes->m_mzdy) {
+        if (mzda.kod >= 2800 && mzda.kod <= 2899 && mzda.hodnota != 0)
+            davky = true;
+    }
+    return davky;
+}
+
+namespace {
+
+// Steps 1 to 4 of the insurance tests of a relation: -1 undecided, else the answer.
+int pristupPojisteni(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool prvni, bool zdr,
+                     qint8& stav)
+{
+    if (!stroj.IsOtevren() || pomer == stroj.m_pomery.end())
+        return 0;
+    stav = pomer->GetStavObdobi(CBoCasovyStav::GetObdobi());
+    if (stav == -2)
+        return 0;
+    const CBoPracMes* mesic = stroj.GetPracMes(prvni);
+    const bool ucast = zdr ? mesic->IsPomerUcastZdr(*pomer) : mesic->IsPomerUcastSoc(*pomer);
+    if (ucast && stav != -1)
+        return 1;
+    if (const CBoPomerMes* pomerMes = mesic->FindPomer(pomer->cislo_pp)) {
+        const quint16 kod = zdr ? 3025 : 3016;
+        for (const CBoMzdaS& polozka : pomerMes->m_vysledky) {
+            if (polozka.kod == kod)
+                return qint64(polozka.pocjed) + polozka.sazba != 0 ? 1 : -1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+bool CBoMzdyStroj::IsPomerSocPoj(PomerPos pomer, bool prvni)
+{
+    qint8 stav = 0;
+    const int odpoved = pristupPojisteni(*this, pomer, prvni, false, stav);
+    if (odpoved >= 0)
+        return odpoved == 1;
+    return stav != -1 && IsPomerDavky(pomer, prvni);
+}
+
+bool CBoMzdyStroj::IsPomerZdrPoj(PomerPos pomer, bool prvni)
+{
+    qint8 stav = 0;
+    return pristupPojisteni(*this, pomer, prvni, true, stav) == 1;
+}
+
+bool CBoMzdyStroj::IsDavky(bool prvni)
+{
+    for (auto it = m_pomery.begin(); it != m_pomery.end(); ++it) {
+        if (IsPomerDavky(it, prvni))
+            return true;
+    }
+    return false;
+}
+
+bool CBoMzdyStroj::IsSocPoj(bool prvni)
+{
+    for (auto it = m_pomery.begin(); it != m_pomery.end(); ++it) {
+        if (IsPomerSocPoj(it, prvni))
+            return true;
+    }
+    return false;
+}
+
+bool CBoMzdyStroj::IsZdrPoj(bool prvni)
+{
+    for (auto it = m_pomery.begin(); it != m_pomery.end(); ++it) {
+        if (IsPomerZdrPoj(it, prvni))
+            return true;
+    }
+    return false;
+}

@@ -783,3 +783,36 @@ TEST_F(MzdyStrojJadroTest, ARunsMessageNamesTheEmployeeOpenInTheEngine)
                                                 "ZSEST_VYUCT_ZMENY ORDER BY zmena_od")),
               (QStringList{QStringLiteral("%1|otevřený").arg(id), QStringLiteral("0|žádný")}));
 }
+
+TEST_F(MzdyStrojJadroTest, InsuranceOfTheRelationsInThePeriodInUse)
+{
+    novyPracovnik();
+    CBoMzdyStroj& s = stroj();
+    const auto prvni = s.m_pomery.begin();
+    const auto druhy = std::next(prvni);
+    EXPECT_TRUE(s.IsPomerSocPoj(prvni)) << "takes part and runs";
+    EXPECT_TRUE(s.IsPomerZdrPoj(prvni));
+    EXPECT_FALSE(s.IsPomerSocPoj(s.m_pomery.end()));
+    EXPECT_FALSE(s.IsDavky());
+
+    // Relation 2 takes part in neither: its items decide.
+    druhy->zapoc_mesice = 0x23;
+    CBoPomerMes& mesic2 = *s.m_mesic.FindPomer(2);
+    EXPECT_FALSE(s.IsPomerSocPoj(druhy));
+    EXPECT_FALSE(s.IsPomerZdrPoj(druhy));
+    mesic2.AddNeprit(CBoNeprS(jadroPolozka(2400, 1, 0)));
+    EXPECT_TRUE(s.IsPomerDavky(druhy)) << "a sickness item of origin 0 counts without a value";
+    EXPECT_TRUE(s.IsPomerSocPoj(druhy)) << "benefits make social insurance";
+    EXPECT_FALSE(s.IsPomerZdrPoj(druhy)) << "but not health insurance";
+    mesic2.AddPolozka(jadroPolozka(3025, 1, 0, 100));
+    EXPECT_TRUE(s.IsPomerZdrPoj(druhy));
+    EXPECT_TRUE(s.IsDavky());
+    EXPECT_TRUE(s.IsZdrPoj());
+
+    // A relation that has not begun in the period in use has no insurance.
+    druhy->praczac = InitDatum(2009, 4, 1);
+    EXPECT_FALSE(s.IsPomerSocPoj(druhy));
+    EXPECT_FALSE(s.IsPomerZdrPoj(druhy));
+    s.ResetPracovnik();
+    EXPECT_FALSE(s.IsSocPoj());
+}
