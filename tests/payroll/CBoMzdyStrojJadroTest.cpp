@@ -816,3 +816,17 @@ TEST_F(MzdyStrojJadroTest, InsuranceOfTheRelationsInThePeriodInUse)
     s.ResetPracovnik();
     EXPECT_FALSE(s.IsSocPoj());
 }
+
+TEST_F(MzdyStrojJadroTest, ASaveWhileAPastPeriodIsSelectedWritesTheCurrentMonthAndReselectsIt)
+{
+    const qint32 id = novyPracovnik();
+    CBoMzdyStroj& s = stroj();
+    stopovat();
+    m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+    s.m_mesic.FindPomer(1)->m_mzdy.front().hodnota = 25500;
+    ASSERT_TRUE(s.SavePracovnik());
+    EXPECT_EQ(stopa(), QStringList{"MZDA UPDATE 1/903/1000/1"});
+    EXPECT_TRUE(m_stav->GetMinuleObdobi().IsEqual(CAoObdobi(2, 2009)));
+    m_stav->ResetObdobi();
+    EXPECT_EQ(s.GetPracovnikId(), id);
+}
