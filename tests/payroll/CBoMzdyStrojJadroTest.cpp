@@ -617,7 +617,9 @@ TEST_F(MzdyStrojJadroTest, TheDataLayersRunsGoThroughTheEngine)
     QStringList denik;
     TestProgress progress(denik);
 
+    const QStringList pred = obsah();
     m_data.PrepocetPrijmuSSP(dao, progress);
+    EXPECT_EQ(obsah(), pred) << "recomputing and saving an unchanged month changes no row";
     for (const qint32 id : {prvni, druhy}) {
         const QString zacatek = QStringLiteral("(%1) Zpracovává pracovník - ").arg(id);
         EXPECT_EQ(std::count_if(denik.begin(), denik.end(),
