@@ -832,3 +832,30 @@ TEST_F(MzdyStrojJadroTest, ASaveWhileAPastPeriodIsSelectedWritesTheCurrentMonthA
     m_stav->ResetObdobi();
     EXPECT_EQ(s.GetPracovnikId(), id);
 }
+
+TEST_F(MzdyStrojJadroTest, ANewEmployeeTheDatabaseRefusesStaysInMemoryWithState52)
+{
+    sql("CREATE TRIGGER jadro_prac BEFORE INSERT ON PRAC BEGIN SELECT RAISE(ABORT, 'no'); END");
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    s.m_pracovnik.prijmeni = QStringLiteral("Nová");
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 3, 1);
+    s.m_pomery.push_back(pomer);
+    s.SetStav(CBoMzdyStroj::kStavPruvodceHotovo);
+    EXPECT_FALSE(s.SavePracovnik());
+    EXPECT_EQ(s.GetStav(), CBoMzdyStroj::kStavNovyNeulozen);
+    EXPECT_EQ(s.GetPracovnikId(), -1);
+    EXPECT_EQ(s.m_pomery.size(), 1u);
+    EXPECT_EQ(pocet(QStringLiteral("PRAC")) + pocet(QStringLiteral("PPOMER")), 0);
+    EXPECT_FALSE(m_handler.errors.isEmpty());
+    m_handler.errors.clear();
+    EXPECT_FALSE(s.SavePracovnik()) << "state 52 does not save";
+
+    sql("DROP TRIGGER jadro_prac");
+    s.SetStav(CBoMzdyStroj::kStavPruvodceHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    EXPECT_GT(s.GetPracovnikId(), 0);
+    EXPECT_EQ(s.GetStav(), CBoMzdyStroj::kStavHotovo);
+    EXPECT_EQ(pocet(QStringLiteral("PPOMER")), 1);
+}
