@@ -859,3 +859,30 @@ TEST_F(MzdyStrojJadroTest, ANewEmployeeTheDatabaseRefusesStaysInMemoryWithState5
     EXPECT_EQ(s.GetStav(), CBoMzdyStroj::kStavHotovo);
     EXPECT_EQ(pocet(QStringLiteral("PPOMER")), 1);
 }
+
+TEST_F(MzdyStrojJadroTest, ANewBankConnectionReachesTheDeductionThatPaysToIt)
+{
+    const qint32 id = novyPracovnik();
+    CBoMzdyStroj& s = stroj();
+    CAoBankSpojeni spojeni;
+    spojeni.bspoj_id = -1;
+    spojeni.poradi = 1;
+    spojeni.ucet = QStringLiteral("123456789");
+    spojeni.ustav = QStringLiteral("0100");
+    s.m_bankSpojeni.push_back(spojeni);
+    CBoSrazkaS srazka(jadroPolozka(5020, 1, 300));
+    srazka.zpusob = 3;
+    srazka.cil = -1;
+    s.m_mesic.AddSrazka(srazka);
+    ASSERT_TRUE(s.SavePracovnik());
+    const qint32 bspoj = s.m_bankSpojeni.front().bspoj_id;
+    ASSERT_GT(bspoj, 0);
+    EXPECT_EQ(FindMzdaKlic(s.m_mesic.m_srazky, 0, 5020, 1)->cil, bspoj);
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT bspoj_id FROM SRAZKA WHERE pracovnik_id = "
+                                                "%1 AND kod = 5020")
+                                     .arg(id)),
+              QStringList{QString::number(bspoj)});
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    EXPECT_EQ(FindMzdaKlic(s.m_mesic.m_srazky, 0, 5020, 1)->cil, bspoj);
+}
