@@ -254,8 +254,7 @@ public:
     qint64 GetMesCastka64(int vyber, quint16 od, quint16 doKlic) const;
     // The sum over the PPOMER_SUM rows; selector 49 counts 2 for each day of `denOd` to
     // `denDo` marked in mzvd_kratitnh and 1 for each marked in mzvp_kratitnh.
-    qint32 SumMesSouhrn(int vyber, quint16 od, quint16 doKlic, int denOd = 1,
-                        int denDo = 31) const;
+    qint32 SumMesSouhrn(int vyber, quint16 od, quint16 doKlic, int denOd = 1, int denDo = 31) const;
     // The sum over the PPOMER_OZP rows; selector 65 gives the last positive value. Selectors
     // 68 to 70 (shares of the month's working-time fund) need the firm's calendar and give 0
     // here.

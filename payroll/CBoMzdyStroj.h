@@ -213,6 +213,9 @@ public:
     bool IsDavky(bool prvni = false);
     bool IsSocPoj(bool prvni = false);
     bool IsZdrPoj(bool prvni = false);
+    // CBoPracMes::GetOdstupneBezZuctovani of the chosen month.
+    qint64 GetOdstupneBezZuctovani(bool vsechnyOdkud, bool prvni = false,
+                                   CBoPracMes* dany = nullptr);
     // The quarterly social and pension assessment bases of the relation (all relations), in
     // full or of the quarter's months at the position 1, 2 or 0 (third).
     qint32 GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const;

@@ -241,3 +241,8 @@ bool CBoMzdyStroj::IsZdrPoj(bool prvni)
     }
     return false;
 }
+
+qint64 CBoMzdyStroj::GetOdstupneBezZuctovani(bool vsechnyOdkud, bool prvni, CBoPracMes* dany)
+{
+    return GetPracMes(prvni, dany)->GetOdstupneBezZuctovani(vsechnyOdkud);
+}
