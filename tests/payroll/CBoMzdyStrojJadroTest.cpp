@@ -395,12 +395,12 @@ TEST_F(MzdyStrojJadroTest, ASaveThatFailsHalfwayWritesNothingAndLosesNoChange)
     enum class Chyba
     {
         PrilisDlouhyText,
-        Databaze
+        Databaze,
+        PolozkaMesice
     };
-    for (const Chyba chyba : {Chyba::PrilisDlouhyText, Chyba::Databaze}) {
+    for (const Chyba chyba : {Chyba::PrilisDlouhyText, Chyba::Databaze, Chyba::PolozkaMesice}) {
         SCOPED_TRACE(int(chyba));
-        const qint32 id = novyPracovnik(chyba == Chyba::Databaze ? QStringLiteral("Malá")
-                                                                 : QStringLiteral("Velká"));
+        const qint32 id = novyPracovnik(QStringLiteral("Pracovník %1").arg(int(chyba)));
         stroj().ClosePracovnik();
         ASSERT_EQ(stroj().OpenPracovnik(id), 0);
         CBoMzdyStroj& s = stroj();
@@ -414,8 +414,11 @@ TEST_F(MzdyStrojJadroTest, ASaveThatFailsHalfwayWritesNothingAndLosesNoChange)
         s.m_prijmySSP.push_back(ssp);
         if (chyba == Chyba::PrilisDlouhyText)
             s.m_pomery.front().pompopis = QString(300, u'x');
-        else
+        else if (chyba == Chyba::Databaze)
             sql("CREATE TRIGGER jadro_chyba BEFORE INSERT ON PRIJMY_SSP BEGIN "
+                "SELECT RAISE(ABORT, 'refused'); END");
+        else
+            sql("CREATE TRIGGER jadro_chyba BEFORE UPDATE ON MZDA BEGIN "
                 "SELECT RAISE(ABORT, 'refused'); END");
 
         EXPECT_ANY_THROW(s.SavePracovnik());
