@@ -506,6 +506,96 @@ public:
     // were the relation to end on `konec`. Nothing computed is stored.
     qint16 GetDovKraceniKeDni(const CAoObdobi& obdobi, const COleDateTime& konec);
     qint16 GetDovKraceniDodKeDni(const CAoObdobi& obdobi, const COleDateTime& konec);
+    // ---- keyed row collections: ordered insert, look-up, setting and saving ----
+    // The ordered inserts: a row whose key is 0 gets the key after the last row's (a period
+    // key after December rolls to January of the next year, 912 gives 1001; a year or a number
+    // adds 1; without a row the key is 1). A row whose key is present already is not inserted:
+    // the present row is returned and keeps its values.
+    CAoPomerMesS& InsertMesRadek(const CAoPomerMesS& radek);
+    CAoPomerSumS& InsertSumRadek(const CAoPomerSumS& radek);
+    CAoPomerDovS& InsertDovRadek(const CAoPomerDovS& radek);
+    CAoPomerOzpS& InsertOzpRadek(const CAoPomerOzpS& radek);
+    CAoPomerDovRok& InsertDovRok(const CAoPomerDovRok& radek);
+    // The period key after `posledni` (0: no key yet gives 1; a month above 12 gives 1).
+    static quint16 GetDalsiKlicMesice(quint16 posledni);
+
+    // The row of the period key (year); null when there is none.
+    CAoPomerMesS* FindMesRadek(quint16 mesic);
+    const CAoPomerMesS* FindMesRadek(quint16 mesic) const;
+    CAoPomerSumS* FindSumRadek(quint16 mesic);
+    const CAoPomerSumS* FindSumRadek(quint16 mesic) const;
+    CAoPomerDovS* FindDovRadek(quint16 mesic);
+    const CAoPomerDovS* FindDovRadek(quint16 mesic) const;
+    CAoPomerOzpS* FindOzpRadek(quint16 mesic);
+    const CAoPomerOzpS* FindOzpRadek(quint16 mesic) const;
+    // The first PPOMER_MES row whose key is not below the month's key.
+    std::map<quint16, CAoPomerMesS>::iterator LowerBoundMes(const CAoObdobi& obdobi);
+    CAoPomerDovRok* FindDovRok(quint16 rok);
+    const CAoPomerDovRok* FindDovRok(quint16 rok) const;
+    // The year's row, an empty one of that year inserted first when there is none.
+    CAoPomerDovRok& GetDovRok(quint16 rok);
+    // The year's row, or an empty row of that year that is not inserted (a copy either way,
+    // so that it stays valid whatever happens to the record).
+    CAoPomerDovRok GetDovRokNeboPrazdny(quint16 rok) const;
+
+    // The row of the key in `radek`: set to the row when any value is not 0, removed when
+    // every value is 0 (nothing when there is none).
+    void SetSumRadek(const CAoPomerSumS& radek);
+    void SetDovRadek(const CAoPomerDovS& radek);
+    void SetOzpRadek(const CAoPomerOzpS& radek);
+    // The groups of a PPOMER_MES row: a value not 0 finds or inserts the month's row; all
+    // values 0 only overwrite a present row (a row is never removed here).
+    void SetMesSumyVZ(quint16 mesic, qint32 spoj, qint32 dpoj, qint32 zpoj);
+    void SetMesVZ(quint16 mesic, qint32 spoj, qint32 dpoj, qint32 zpoj);
+    void SetMesSumySuper(quint16 mesic, qint32 spoj, qint32 dpoj, qint32 zpoj);
+    // The fifteen values prum_rozhodzac to prum_plusq4, taken from `hodnoty`.
+    void SetMesPrumer(quint16 mesic, const CAoPomerMesS& hodnoty);
+    void SetMesZapVydelek(quint16 mesic, quint8 rozhoddny, quint8 rozsobned, qint32 vydelek);
+    void SetMesRodd(quint16 mesic, qint64 zapocvyd, quint8 posledden);
+    void SetMesPlusQ(quint16 mesic, qint32 q1, qint32 q2, qint32 q3, qint32 q4);
+    void RemoveMesRadek(quint16 mesic);
+    void RemoveSumRadek(quint16 mesic);
+    void RemoveDovRadek(quint16 mesic);
+    void RemoveDovRok(quint16 rok);
+
+    // Saving with the open employee: Vlozit inserts the PPOMER row and then every row;
+    // Ulozit writes the rows that differ from the reference copy `puvodni` (inserts, updates,
+    // deletes) and then updates the PPOMER row when the record's own fields changed; Smazat
+    // deletes every row of the record's collections and the PPOMER row last.
+    void Vlozit(class CAoPracPomerZapis& zapis) const;
+    void Ulozit(const CAoPracPomerS& puvodni, CAoPracPomerZapis& zapis) const;
+    void Smazat(CAoPracPomerZapis& zapis) const;
+    // The six collections against those of `puvodni`: mode 0 all changes, 1 no deletions,
+    // 2 deletions only.
+    void UlozitRadky(const CAoPracPomerS& puvodni, CAoPracPomerZapis& zapis, int rezim) const;
+
+    // ---- sums of the month rows by selector ----
+    // A range is the closed interval of period keys [od, do], given as two keys, two months,
+    // or a year with a first and a last month. Selectors 1 to 29 name the PPOMER_MES values,
+    // 30 to 49 those of PPOMER_SUM, 65 to 82 those of PPOMER_OZP; a row answers 0 for another
+    // table's selector. SumMesRadky: selector 13 gives the assessable amount / 10000 of the
+    // range's last row (-1 when it is negative, 0 for an empty range), selector 14 the date
+    // YYYYMMDD of the range's last row with a day (0 for none), any other selector the sum.
+    qint32 SumMesRadky(int vyber, quint16 od, quint16 doKlic) const;
+    qint32 SumMesRadky(int vyber, const CAoObdobi& od, const CAoObdobi& doObdobi) const;
+    qint32 SumMesRadky(int vyber, quint16 rok, int odMesice, int doMesice) const;
+    // The 64-bit assessable amount of the range's last PPOMER_MES row for selector 13, else 0.
+    qint64 GetMesCastka64(int vyber, quint16 od, quint16 doKlic) const;
+    // The sum over the PPOMER_SUM rows; selector 49 counts 2 for each day of `denOd` to
+    // `denDo` marked in mzvd_kratitnh and 1 for each marked in mzvp_kratitnh.
+    qint32 SumMesSouhrn(int vyber, quint16 od, quint16 doKlic, int denOd = 1, int denDo = 31) const;
+    // The sum over the PPOMER_OZP rows; selector 65 gives the last positive value. Selectors
+    // 68 to 70 (shares of the month's working-time fund) need the firm's calendar and give 0
+    // here.
+    qint32 SumOzpRadky(int vyber, quint16 od, quint16 doKlic) const;
+    // prum_plusq1 to prum_plusq4 of the rows from the month a year earlier up to the month,
+    // each by its distance in quarters (0 to 3) from the month.
+    qint32 SumPrumPlusCtvrtleti(const CAoObdobi& mesic) const;
+    // In the last month of a quarter, unless `zapoc_trvale` has bit 0x001: the social and
+    // pension assessment bases of the quarter's PPOMER_MES rows (only the rows whose month
+    // modulo 3 is `pozice` for the second form); else 0.
+    qint32 GetVZCtvrtleti(const CAoObdobi& mesic) const;
+    qint32 GetVZCtvrtletiMesic(const CAoObdobi& mesic, int pozice) const;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

@@ -1254,8 +1254,9 @@ public:
     // ---- record locks between users (STAV_SEMAFOR) ----
     // The program's serial number in the lock rows.
     static constexpr qint32 kSerialNum = 40100;
-    // The hold count after the attempt: 1 granted, above 1 refused, 0 without a row; always 1
-    // on the desktop kind, which keeps no locks.
+    // The hold count after the attempt: 1 granted, above 1 refused, 0 without a row. The
+    // desktop kind keeps only the employee lock (kind 1000), as cooperative rows (a user
+    // without a row gets one); every other kind is 1 there.
     qint32 AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
                           qint32 serial, const QString& guid);
     qint32 ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
@@ -1336,6 +1337,9 @@ private:
                            const NavestiCesta* cesta);
     int checkNavestiCyklus(qint32 firma, qint16 kod, NavestiNavstivene& navstivene);
     bool jeServerovyDruh() const;
+    // Whether the kind of lock is kept at all: every kind on a server, the employee lock also
+    // on the desktop kind.
+    bool vedeSemafor(qint16 druh) const;
     // Frees the lock rows the condition selects (the counter too with `nulovatFlag`).
     void uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag);
 

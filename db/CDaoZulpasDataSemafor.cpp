@@ -1,5 +1,6 @@
 // Record locks between program runs on one server database (STAV_SEMAFOR). The desktop kind
-// keeps no lock state: there every acquire succeeds and nothing is written.
+// keeps only the employee lock, as cooperative rows counted like the server's; every other
+// acquire succeeds there and nothing is written.
 
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
@@ -64,6 +65,11 @@ bool CDaoZulpasData::jeServerovyDruh() const
     return kind == 6 || kind == 10;
 }
 
+bool CDaoZulpasData::vedeSemafor(qint16 druh) const
+{
+    return jeServerovyDruh() || druh == kDruhPracovnik;
+}
+
 CDaoSemaforDialekt CDaoZulpasData::GetSemaforDialekt() const
 {
     return CDaoSemaforDialekt::ForKind(GetDatabaseKind());
@@ -86,12 +92,16 @@ void CDaoZulpasData::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFl
 qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
                                       qint32 serial, const QString& guid)
 {
-    if (!jeServerovyDruh())
+    if (!vedeSemafor(druh))
         return 1;
     const bool jePracovnik = druh == kDruhPracovnik;
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
+    // The desktop kind keeps the employee lock as cooperative rows: a user without a row of
+    // the kind gets one, so that the counting below has a row to count.
+    if (!jeServerovyDruh() && mapper.Count(rs, radek) == 0)
+        InsertSemafor(firma, uzivatel, druh, serial);
     // The employee that the user's row names now, so that a refusal gives it back.
     qint32 predchozi = 0;
     if (jePracovnik) {
@@ -117,7 +127,14 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
         podminka.Long(kUzivatel, uzivatel);
     const qint64 drzeni = soucetDrzeni(*this, podminka.Short(kDruh, druh));
 
-    if (drzeni == 1) {
+    if (drzeni == 1 && !jeServerovyDruh()) {
+        // No server session: the holder is named by the run's serial number and GUID.
+        mapper.Update(rs, radek,
+                      CDaoRowValues()
+                          .Long(QStringLiteral("serial_num"), serial)
+                          .Long(QStringLiteral("pracov_id"), pracovnik)
+                          .Text(QStringLiteral("semaf_guid"), guid));
+    } else if (drzeni == 1) {
         const CDaoSemaforDialekt dialekt = GetSemaforDialekt();
         mapper.Update(rs, radek,
                       CDaoRowValues()
@@ -141,7 +158,7 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
 qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
                                        qint32 /*serial*/, const QString& /*guid*/)
 {
-    if (!jeServerovyDruh())
+    if (!vedeSemafor(druh))
         return 1;
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
@@ -162,7 +179,7 @@ qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 dru
 
 void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 {
-    if (!jeServerovyDruh())
+    if (!vedeSemafor(druh))
         return;
     CDaoStavSemafor rs(nullptr);
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);

@@ -9,6 +9,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/StavTabulky.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,12 @@ CBoCasovyStav::CBoCasovyStav(CDaoZulpasData* data) : m_data(data)
     }
     SetFirma(0, 0);
     m_log = std::make_unique<CAoDiagLog>(QStringLiteral("zukomar.log"), true);
+    m_mzdyStroj = std::make_unique<CBoMzdyStroj>();
 }
 
 CBoCasovyStav::~CBoCasovyStav()
 {
+    m_mzdyStroj.reset();
     if (s_casovyStav == this)
         s_casovyStav = nullptr;
     if (m_data) {

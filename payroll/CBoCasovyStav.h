@@ -28,6 +28,7 @@
 class CAoAutomatPrac;
 class CAoDiagLog;
 class CBoKonverzeStroj;
+class CBoMzdyStroj;
 class CBoSestavyVyplaty;
 class CBoVyplataStroj;
 class CDaoProgress;
@@ -322,6 +323,17 @@ public:
     // The year whose annual tax settlement is worked on: the year of the period in use from
     // April, the year before in January to March.
     static quint16 GetRokZuctovani();
+    // ---- the payroll engine ----
+    // The engine of the global period state.
+    static CBoMzdyStroj& GetMzdyStroj() { return *stav().m_mzdyStroj; }
+    // The engine of this period state.
+    CBoMzdyStroj& GetMzdyStrojRef() const { return *m_mzdyStroj; }
+
+private:
+    // Built by the constructor, destroyed first by the destructor while the period state and
+    // its data access still answer (closing the open employee saves it). Held by pointer so
+    // that this header does not carry the engine's.
+    std::unique_ptr<CBoMzdyStroj> m_mzdyStroj;
 };
 
 // The wage-component catalogue of the global period state.

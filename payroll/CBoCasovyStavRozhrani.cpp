@@ -1,6 +1,7 @@
 #include "payroll/CBoCasovyStavRozhrani.h"
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 
 qint32 CBoCasovyStavRozhrani::GetFirmaId() const
 {
@@ -69,6 +70,6 @@ COleDateTime CBoCasovyStavRozhrani::GetDatumVyuctovani(const CAoObdobi& obdobi) 
 
 const CAoPracovnikS* CBoCasovyStavRozhrani::GetOtevrenyPracovnik() const
 {
-    // No payroll engine is attached to the period state yet, so no employee is ever open.
-    return nullptr;
+    const CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
+    return stroj.IsOtevren() ? &stroj.m_pracovnik : nullptr;
 }

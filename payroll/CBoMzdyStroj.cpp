@@ -11,7 +11,16 @@ CBoMzdyStroj::CBoMzdyStroj()
 
 CBoMzdyStroj::~CBoMzdyStroj()
 {
-    ClosePracovnik(0);
+    // Closing saves; a save that fails here can only be given up: the lock is released and
+    // the employee forgotten, the database keeps what the failed save rolled back to.
+    try {
+        ClosePracovnik(0);
+    } catch (...) {
+        try {
+            ResetPracovnik();
+        } catch (...) {
+        }
+    }
     m_cache.clear();
     if (s_mzdyStroj == this)
         s_mzdyStroj = nullptr;

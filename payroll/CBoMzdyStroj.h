@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 class CBoPracMesKroky;
@@ -684,6 +685,89 @@ public:
     // A date through the value-format catalogue; empty for a date that is not valid.
     static QString FormatDatumHodnota(const class CZuFormat& formaty, int kod,
                                       const COleDateTime& datum);
+    // ---- engine core: the chosen month's accessors, opening, saving and closing ----
+    // The relation month of the relation at the position in the chosen employee month; null
+    // for the end of the relation list and when the month has no month of that relation.
+    CBoPomerMes* FindPomerMes(PomerPos pomer, bool prvni = false, CBoPracMes* dany = nullptr);
+    // The relation month with the record's relation number; null for a null record.
+    CBoPomerMes* FindPomerMesZaznam(const CAoPracPomerS* pomer, bool prvni = false,
+                                    CBoPracMes* dany = nullptr);
+    // The item lists of a relation month: wage items, absence items, tax and insurance
+    // results, and the second wage-item list (the month items 6xxx).
+    std::list<CBoMzdaS>& GetPomerMzdy(CBoPomerMes& pomer) { return pomer.m_mzdy; }
+    std::list<CBoNeprS>& GetPomerNeprit(CBoPomerMes& pomer) { return pomer.m_neprit; }
+    std::list<CBoMzdaS>& GetPomerDanpoj(CBoPomerMes& pomer) { return pomer.m_vysledky; }
+    std::list<CBoMzdaS>& GetPomerMzdyDalsi(CBoPomerMes& pomer) { return pomer.m_polozky; }
+    // The chosen month's department item 6100 exists and has flag 0x4000.
+    bool IsVyplataPriznak(bool prvni = false, CBoPracMes* dany = nullptr);
+    // The period in which the chosen month is paid out.
+    void GetObdobiVyplaty(CAoObdobi& obdobi, bool prvni = false, CBoPracMes* dany = nullptr);
+    // Component code, origin, sequence number, relation number -> rate, of every own tariff
+    // item of the current month's relation months.
+    using TarifKlic = std::tuple<quint16, quint8, quint8, quint16>;
+    void GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify);
+    bool IsPredAktualnim(const CAoObdobi& obdobi) const;
+    // The month's period is the month after the current period.
+    bool IsDalsiObdobi(const CBoPracMes& mesic) const;
+    // 1 for a period not before the first period of the data and before the current one.
+    int GetDruhObdobi(const CAoObdobi& obdobi) const;
+    bool IsPomerPos(PomerPos pomer) const { return pomer != m_pomery.end(); }
+    // The string-table format with the employee id, the name and the chosen month's
+    // department name.
+    QString FormatPracovnik(int formatId);
+
+    // Result codes of opening.
+    static constexpr int kChybaZamceno = 15492;
+    static constexpr int kChybaObdobi = 15030;
+    static constexpr int kChybaMinulost = 15020;
+    static constexpr qint32 kDotazZrusit = 10005;
+    // 0, kChybaZamceno (the lock is another user's; the id is kept in m_odmitnutyPracovnik) or
+    // kChybaObdobi.
+    int OpenPracovnik(qint32 pracovnik, bool jenProCteni = false);
+    // Writes what differs from the reference copies in one transaction scope. False when
+    // nothing was saved: the period state or the open employee is read-only, no employee is
+    // open, the state code does not allow saving, or a new employee got no id (state 52).
+    // A database failure rolls the whole save back, restores the open employee as it was
+    // before the save and reaches the caller.
+    bool SavePracovnik(qint32 davka = 0, bool bezPredUlozeni = false);
+    // Releases the lock and clears the engine without saving.
+    void ResetPracovnik();
+    int CanDeletePracovnik();
+    int DeletePracovnik();
+    // Starts a new employee: id -1, open, state 1 of the guided sequence.
+    void NovyPracovnik();
+    // Reads and prepares the month of the current period; false for another period.
+    bool LoadMes(CBoPracMes& mesic);
+    void LoadMesData(CBoPracMes& mesic, quint16 kod);
+    // A relation month for every relation of the working list, in list order.
+    void CreatePomerMesice(CBoPracMes& mesic);
+    // Replaces the temporary (negative) address and bank-connection ids after a save.
+    void ResolveDocasnaId();
+    void ResolveDocasnaIdBanka(CBoPracMes& mesic);
+    // Every reference copy made equal to its working version.
+    void CopyReference();
+    // The loader hooks (the table loads hand their rows here through a receiver).
+    void AddPomerNacteny(const CAoPracPomerS& pomer);
+    // Insurance of the relations in the period in use, from the chosen month: sickness benefit
+    // items (2400 to 2599 among the absence items with a value or of origin 0, 2800 to 2899
+    // with a value among the wage items), social and health insurance; the any-relation forms
+    // answer for the open employee.
+    bool IsPomerDavky(PomerPos pomer, bool prvni = false);
+    bool IsPomerSocPoj(PomerPos pomer, bool prvni = false);
+    bool IsPomerZdrPoj(PomerPos pomer, bool prvni = false);
+    bool IsDavky(bool prvni = false);
+    bool IsSocPoj(bool prvni = false);
+    bool IsZdrPoj(bool prvni = false);
+    // CBoPracMes::GetOdstupneBezZuctovani of the chosen month.
+    qint64 GetOdstupneBezZuctovani(bool vsechnyOdkud, bool prvni = false,
+                                   CBoPracMes* dany = nullptr);
+    // The quarterly social and pension assessment bases of the relation (all relations), in
+    // full or of the quarter's months at the position 1, 2 or 0 (third).
+    qint32 GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const;
+    qint32 SumaCtvrtletniZaklady(const CAoObdobi& obdobi) const;
+    qint32 GetPomerCtvrtletniZakladyMesic(PomerPos pomer, const CAoObdobi& obdobi,
+                                          quint8 pozice) const;
+    qint32 SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const;
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

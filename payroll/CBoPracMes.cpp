@@ -6,6 +6,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -170,7 +171,19 @@ CBoPracMes::Pomery::iterator CBoPracMes::FindPomerIter(quint16 cisloPp)
 
 CBoPomerMes& CBoPracMes::AddPomerMes(CAoPracPomerS* pomer)
 {
-    return m_pomery.emplace_back(pomer);
+    // In relation-number order, number 0 after every other; a relation that has its month
+    // already keeps it.
+    const quint16 cislo = pomer ? pomer->cislo_pp : quint16(0);
+    auto poradi = [](quint16 c) { return c == 0 ? 0x10000u : quint32(c); };
+    auto pozice = m_pomery.begin();
+    while (pozice != m_pomery.end() && poradi(pozice->GetCisloPomeru()) <= poradi(cislo))
+        ++pozice;
+    if (pozice != m_pomery.begin() && pomer) {
+        auto predchozi = std::prev(pozice);
+        if (predchozi->GetPomer() && predchozi->GetCisloPomeru() == cislo)
+            return *predchozi;
+    }
+    return *m_pomery.emplace(pozice, pomer);
 }
 
 CBoMzdaS* CBoPracMes::AddPolozkaMesice(const CBoMzdaS& polozka)

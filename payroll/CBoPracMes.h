@@ -138,7 +138,8 @@ public:
     CBoPomerMes* FindPomer(quint16 cisloPp);
     const CBoPomerMes* FindPomer(quint16 cisloPp) const;
     Pomery::iterator FindPomerIter(quint16 cisloPp);
-    // Adds a relation month for the record (at the end of the list).
+    // Adds a relation month for the record in relation-number order (number 0 last); when the
+    // month has one for that relation already, that one is returned and nothing is added.
     CBoPomerMes& AddPomerMes(CAoPracPomerS* pomer);
 
     // ---- loading: the rows the table loads hand the payroll engine ----
@@ -1247,6 +1248,10 @@ public:
     int GetDnyNeodpracPotvrzeni(const CBoSlozkyStav& slozky, int druh) const;
     int GetDnyOdpracPotvrzeni() const;
     int GetDnyNeodpracPotvrzeni(int druh) const;
+    // ---- engine core: binding to the payroll engine's relation list ----
+    // As AssignPrevazane and CopyPomery with the engine's list of relation records.
+    void AssignPrevazane(const CBoPracMes& other, std::list<CAoPracPomerS>& pomery);
+    void CopyPomery(const Pomery& zdroj, std::list<CAoPracPomerS>& pomery);
 };
 
 // True when the month's period lies before the current period.

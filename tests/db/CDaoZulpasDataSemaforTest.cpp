@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(SemaforTest, DesktopKindGrantsEveryLockAndStoresNothing)
+TEST_F(SemaforTest, DesktopKindGrantsEveryLockButTheEmployeeLockAndStoresNothingElse)
 {
     rowsOf(data, 1);
     TestSettings otherSettings;
@@ -86,8 +86,23 @@ TEST_F(SemaforTest, DesktopKindGrantsEveryLockAndStoresNothing)
         scoped(other, [&] { return other.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidB); }),
         1)
         << "a second run of the same user";
-    EXPECT_EQ(data.AcquireSemafor(1, 99, kPracovnik, 5, kSerial, kGuidA), 1)
+    // The employee lock is kept as a cooperative row, made for a user without one, and
+    // refused to a second run while it is held.
+    EXPECT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 99, kPracovnik, 5, kSerial, kGuidA); }), 1)
         << "even without a row";
+    EXPECT_EQ(value("SELECT semaf_flag || '/' || pracov_id FROM STAV_SEMAFOR WHERE "
+                    "uzivatel_id = 99 AND semaf_type = 1000")
+                  .toString(),
+              QStringLiteral("1/5"));
+    EXPECT_EQ(
+        scoped(other, [&] { return other.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidB); }),
+        2);
+    scoped(data, [&] {
+        data.ReleaseSemafor(1, 99, kPracovnik);
+        data.DeleteSemafor(1, 99, kPracovnik);
+        return 0;
+    });
     EXPECT_EQ(data.ReassertSemafor(1, 1, 100, 0, kSerial, kGuidA), 1);
     data.ReleaseSemafor(1, 1, kPrihlaseni);
     data.ClearSemafor(1, 1, kPrihlaseni);

@@ -164,10 +164,11 @@ TEST_F(CBoPracMesHledaniTest, CopyPomeryBindsByLowByteOfNumber)
 
     m_mesic.CopyPomery(zdroj.m_pomery, m_pomery);
     ASSERT_EQ(m_mesic.m_pomery.size(), 2u);
-    EXPECT_EQ(m_mesic.m_pomery.front().GetPomer(), &m_pomery[1]);
-    EXPECT_EQ(m_mesic.m_pomery.front().m_mzdy.size(), 1u);
-    EXPECT_EQ(m_mesic.m_pomery.back().GetPomer(), nullptr);
-    EXPECT_EQ(m_mesic.FindPomerChk(2), &m_mesic.m_pomery.front());
+    // The relation months are in number order: 9 before 0x0102.
+    EXPECT_EQ(m_mesic.m_pomery.back().GetPomer(), &m_pomery[1]);
+    EXPECT_EQ(m_mesic.m_pomery.back().m_mzdy.size(), 1u);
+    EXPECT_EQ(m_mesic.m_pomery.front().GetPomer(), nullptr);
+    EXPECT_EQ(m_mesic.FindPomerChk(2), &m_mesic.m_pomery.back());
     EXPECT_EQ(m_mesic.FindPomerIterChk(1), m_mesic.m_pomery.end());
 }
 

@@ -109,8 +109,9 @@ TEST_F(CBoPracMesTest, NewItemsAreNumberedAfterTheirLastNumber)
 
 TEST_F(CBoPracMesTest, RelationLookUpTakesTheFirstOfEqualNumbers)
 {
+    // Adding never makes a second month of one number; a copied list may hold one.
     CAoPracPomerS druhy(2);
-    CBoPomerMes& pridany = m_mesic.AddPomerMes(&druhy);
+    CBoPomerMes& pridany = m_mesic.m_pomery.emplace_back(&druhy);
     EXPECT_EQ(m_mesic.FindPomer(2)->GetPomer(), &m_pomery[1]);
     EXPECT_NE(m_mesic.FindPomer(2), &pridany);
     EXPECT_EQ(std::distance(m_mesic.m_pomery.begin(), m_mesic.FindPomerIter(2)), 1);

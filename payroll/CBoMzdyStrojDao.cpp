@@ -1,0 +1,42 @@
+#include "payroll/CBoMzdyStrojDao.h"
+
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoMzdyStrojKroky.h"
+
+bool CBoMzdyStrojDao::OpenPracovnik(qint32 pracovnik, bool readOnly)
+{
+    return m_stroj.OpenPracovnik(pracovnik, readOnly) == 0;
+}
+
+void CBoMzdyStrojDao::ClosePracovnik()
+{
+    m_stroj.ClosePracovnik(0);
+}
+
+QString CBoMzdyStrojDao::FormatPracovnik(int formatId) const
+{
+    return m_stroj.FormatPracovnik(formatId);
+}
+
+void CBoMzdyStrojDao::PrepocetMesicuOkna() {}
+
+void CBoMzdyStrojDao::PrepocetMesicuOd(const std::optional<CAoObdobi>&) {}
+
+void CBoMzdyStrojDao::ComputeMzda()
+{
+    CBoMzdyStrojKroky kroky(m_stroj);
+    m_stroj.GetPracMes()->ComputeMzda(kroky, 0);
+}
+
+std::vector<CAoPracPomerS*> CBoMzdyStrojDao::GetPomeryMes()
+{
+    std::vector<CAoPracPomerS*> pomery;
+    CBoPracMes* mesic = m_stroj.GetPracMes();
+    for (CAoPracPomerS& pomer : m_stroj.m_pomery) {
+        if (mesic->FindPomer(pomer.cislo_pp))
+            pomery.push_back(&pomer);
+    }
+    return pomery;
+}
+
+void CBoMzdyStrojDao::PrepocetDovolene(CAoPracPomerS&, qint16, qint16) {}

@@ -1,0 +1,222 @@
+#include "payroll/CBoMzdyStrojKroky.h"
+
+#include "common/CAoPracPomerS.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPracMes.h"
+
+qint32 CBoMzdyStrojKroky::GetStavStroje()
+{
+    return m_stroj.GetStav();
+}
+
+CAoObdobi CBoMzdyStrojKroky::GetAktualniObdobi()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav ? stav->GetAktualni() : CAoObdobi();
+}
+
+bool CBoMzdyStrojKroky::IsJenProCteni()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return (stav && stav->IsJenProCteni()) || m_stroj.IsJenProCteni();
+}
+
+qint8 CBoMzdyStrojKroky::GetStavPomeruObdobi(const CBoPracMes& mesic)
+{
+    // -2 while none of the month's relations has begun; otherwise the first begun one's state.
+    for (const CBoPomerMes& pomerMes : mesic.m_pomery) {
+        if (const CAoPracPomerS* pomer = pomerMes.GetPomer()) {
+            const qint8 stav = pomer->GetStavObdobi(mesic.GetObdobi());
+            if (stav != -2)
+                return stav;
+        }
+    }
+    return -2;
+}
+
+void CBoMzdyStrojKroky::StoreMesic(CBoPracMes&, qint32)
+{
+    // The engine computes its own month objects in place: nothing to carry over.
+}
+
+void CBoMzdyStrojKroky::DropPrazdnyRokMinuly() {}
+
+void CBoMzdyStrojKroky::PrepareUcastPomeru(CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::PrepareDnyPomeru(CBoPracMes&, bool) {}
+
+void CBoMzdyStrojKroky::BeginHlaseniZP(const CAoObdobi&) {}
+
+void CBoMzdyStrojKroky::EndHlaseniZP(const CAoObdobi&) {}
+
+void CBoMzdyStrojKroky::PrepareNepritomnosti(CBoPracMes&, bool) {}
+
+void CBoMzdyStrojKroky::PrepareMesic(CBoPracMes&, qint32) {}
+
+void CBoMzdyStrojKroky::CreateMesic(CBoPracMes&, qint32) {}
+
+void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes&, qint32) {}
+
+void CBoMzdyStrojKroky::DropSocPolozky(CBoPracMes&, qint32) {}
+
+void CBoMzdyStrojKroky::DropZdrPolozky(CBoPracMes&, qint32) {}
+
+void CBoMzdyStrojKroky::PrepareDanPolozky(CBoPracMes&, bool) {}
+
+qint32 CBoMzdyStrojKroky::GetZdrStatZaklad(CBoPracMes& mesic)
+{
+    return mesic.GetZdrStatZaklad();
+}
+
+qint64 CBoMzdyStrojKroky::GetZbyvaMinZaklad(CBoPracMes& mesic, qint64 zaklad)
+{
+    return mesic.GetZbyvaMinZaklad(zaklad);
+}
+
+void CBoMzdyStrojKroky::ComputePolozka3002(CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::ComputePolozka3001(CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::ComputePolozka3000(CBoPracMes&) {}
+
+qint64 CBoMzdyStrojKroky::SumaPolozky3002(const CBoPracMes& mesic)
+{
+    return mesic.SumaPolozky3002(false);
+}
+
+qint64 CBoMzdyStrojKroky::SumaPolozky3000(const CBoPracMes& mesic)
+{
+    return mesic.SumaPolozky3000(false);
+}
+
+qint64 CBoMzdyStrojKroky::SumaPolozky3001(const CBoPracMes& mesic)
+{
+    return mesic.SumaPolozky3001(false);
+}
+
+void CBoMzdyStrojKroky::PrepareZarazeniZiv(CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::ComputeDan(CBoPracMes&, qint64) {}
+
+void CBoMzdyStrojKroky::CompletePomery(CBoPracMes&, bool) {}
+
+void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes&) {}
+
+qint64 CBoMzdyStrojKroky::ComputeSrazkyOsr(CBoPracMes&, qint64, qint64)
+{
+    return 0;
+}
+
+qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes&, qint64, qint64, qint64, qint64, qint64, qint64,
+                                        qint64)
+{
+    return 0;
+}
+
+qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes&, CBoPracMes&, qint32, quint8&, qint32&, qint32)
+{
+    return 0;
+}
+
+void CBoMzdyStrojKroky::PrepareKrok(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::CompleteKrok1(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::CompleteKrok2(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::CompleteKrok3(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::ComputeHlaseniZP(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::ComputePrepocet(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+
+bool CBoMzdyStrojKroky::IsUcastSoc(const CBoPomerMes& pomer, const CAoObdobi& obdobi)
+{
+    return pomer.IsUcastSoc(obdobi);
+}
+
+bool CBoMzdyStrojKroky::IsUcastZdr(const CBoPomerMes& pomer)
+{
+    return pomer.IsUcastZdr();
+}
+
+bool CBoMzdyStrojKroky::IsMinZP(const CBoPomerMes& pomer, bool minuly)
+{
+    return pomer.IsMinZP(minuly);
+}
+
+void CBoMzdyStrojKroky::SetPodilSoc2008(CBoPomerMes&, const CAoObdobi&, qint64, qint64, qint64) {}
+
+void CBoMzdyStrojKroky::SetPodilZdr2008(CBoPomerMes&, const CAoObdobi&, qint64, qint64, qint64) {}
+
+void CBoMzdyStrojKroky::Krok2008(CBoPomerMes&, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::KrokStary(CBoPomerMes&, CBoPracMes&) {}
+
+qint64 CBoMzdyStrojKroky::GetZdrZaklad2008A(CBoPomerMes&, CBoPracMes&)
+{
+    return 0;
+}
+
+qint64 CBoMzdyStrojKroky::GetZdrZaklad2008B(CBoPomerMes&, CBoPracMes&)
+{
+    return 0;
+}
+
+qint64 CBoMzdyStrojKroky::GetZdrZakladA(CBoPomerMes&, CBoPracMes&, qint32&, qint64)
+{
+    return 0;
+}
+
+qint64 CBoMzdyStrojKroky::GetZdrZakladB(CBoPomerMes&, CBoPracMes&, qint32&, qint64)
+{
+    return 0;
+}
+
+void CBoMzdyStrojKroky::UzavriZP(CBoPomerMes&, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes&, CBoNeprS&, bool, CBoPracMes&) {}
+
+void CBoMzdyStrojKroky::SetPodilSoc(CBoPomerMes&, quint16, qint32) {}
+
+void CBoMzdyStrojKroky::SetPodilDuch(CBoPomerMes&, quint16, qint32) {}
+
+void CBoMzdyStrojKroky::SetPodilZdr(CBoPomerMes&, quint16, qint32) {}
+
+void CBoMzdyStrojKroky::ComputeKrokPojisteni(CBoPomerMes&, KrokPojisteni, const CAoObdobi&,
+                                             CBoPracMes&)
+{
+}
+
+qint64 CBoMzdyStrojKroky::SumMesRadky(const CBoPomerMes& pomer, int vyber, int rok, int odMesice,
+                                      int doMesice)
+{
+    const CAoPracPomerS* zaznam = pomer.GetPomer();
+    if (!zaznam)
+        return 0;
+    const int od = odMesice + 100 * (rok % 100);
+    const int doKlic = doMesice + 100 * (rok % 100);
+    qint64 suma = 0;
+    for (auto it = zaznam->mesRadky.lower_bound(quint16(od));
+         it != zaznam->mesRadky.end() && it->first <= doKlic; ++it) {
+        const CAoPomerMesS& r = it->second;
+        suma += vyber == 1   ? r.spoj_odvodzakl
+                : vyber == 2 ? r.dpoj_odvodzakl
+                : vyber == 3 ? r.zpoj_odvodzakl
+                             : 0;
+    }
+    return suma;
+}
+
+bool CBoMzdyStrojKroky::IsUcastNavaz(const CAoPracPomerS&, const CAoObdobi&)
+{
+    return false;
+}
+
+bool CBoMzdyStrojKroky::IsUcastNavaz2(const CAoPracPomerS&, const CAoObdobi&)
+{
+    return false;
+}
