@@ -711,7 +711,6 @@ public:
     bool IsDalsiObdobi(const CBoPracMes& mesic) const;
     // 1 for a period not before the first period of the data and before the current one.
     int GetDruhObdobi(const CAoObdobi& obdobi) const;
-    bool IsPomerPos(PomerPos pomer) const { return pomer != m_pomery.end(); }
     // The string-table format with the employee id, the name and the chosen month's
     // department name.
     QString FormatPracovnik(int formatId);
@@ -746,8 +745,6 @@ public:
     void ResolveDocasnaIdBanka(CBoPracMes& mesic);
     // Every reference copy made equal to its working version.
     void CopyReference();
-    // The loader hooks (the table loads hand their rows here through a receiver).
-    void AddPomerNacteny(const CAoPracPomerS& pomer);
     // Insurance of the relations in the period in use, from the chosen month: sickness benefit
     // items (2400 to 2599 among the absence items with a value or of origin 0, 2800 to 2899
     // with a value among the wage items), social and health insurance; the any-relation forms

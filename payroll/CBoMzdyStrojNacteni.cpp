@@ -174,11 +174,3 @@ void CBoMzdyStrojNacteni::AddBankSpojeni(const CAoBankSpojeni& spojeni)
     m_stroj.m_bankSpojeni.push_back(spojeni);
 }
 
-void CBoMzdyStroj::AddPomerNacteny(const CAoPracPomerS& pomer)
-{
-    for (const CAoPracPomerS& p : m_pomery) {
-        if (p.cislo_pp == pomer.cislo_pp)
-            return;
-    }
-    nacteniVlozit(m_pomery, pomer, nacteniKlicPomeru);
-}
