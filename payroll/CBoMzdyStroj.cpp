@@ -1,10 +1,13 @@
 #include "payroll/CBoMzdyStroj.h"
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStrojKroky.h"
 
 CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
 
 CBoMzdyStroj::CBoMzdyStroj()
+    : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this)),
+      m_krokyVypoctu(m_vlastniKroky.get())
 {
     s_mzdyStroj = this;
 }

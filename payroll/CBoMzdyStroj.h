@@ -21,6 +21,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -405,9 +406,9 @@ public:
         return obcan_kod != 512 && obcan_kod != 513;
     }
     // ---- past months and month editing ----
-    // The steps that computing a month runs for the engine (not owned); the quiet
-    // recomputation that follows a change made through the engine uses them. Without steps
-    // nothing is recomputed.
+    // The steps that computing a month runs for the engine: its own unless a caller sets
+    // others (not owned); the quiet recomputation that follows a change made through the
+    // engine uses them. Without steps nothing is recomputed.
     void SetKrokyVypoctu(CBoPracMesKroky* kroky) { m_krokyVypoctu = kroky; }
     CBoPracMesKroky* GetKrokyVypoctu() const { return m_krokyVypoctu; }
     // Computes the month quietly; 0 without steps, else the computation's result.
@@ -529,16 +530,15 @@ public:
     qint32 OdlozZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
     qint32 ObnovZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
 
+    // The engine's own steps, and the steps in use (the own ones unless set otherwise).
+    std::unique_ptr<class CBoMzdyStrojKroky> m_vlastniKroky;
     CBoPracMesKroky* m_krokyVypoctu = nullptr;
     // ---- tax records: yearly and monthly tax records, family members, annual settlement ----
     using DanRokPos = DanRoky::iterator;
     using PrijemMesPos = PrijmyMes::iterator;
     using RodinaPos = Rodina::iterator;
 
-    // The steps that a change of the tax records with its recompute flag runs on the employee
-    // month; while none is set the change is only recorded and the caller computes the month.
-    CBoPracMesKroky* m_krokyDane = nullptr;
-    // Computes the employee month that GetPracMes chooses (or `dany`) when steps are set.
+    // Computes the employee month that GetPracMes chooses (or `dany`) with the engine's steps.
     void PrepocetDane(CBoPracMes* dany = nullptr);
 
     // Look-ups of the yearly records; the end position or null when nothing matches.

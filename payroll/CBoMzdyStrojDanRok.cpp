@@ -80,8 +80,8 @@ int danRokPocetVarovani(const CBoMzdyStroj& stroj)
 
 void CBoMzdyStroj::PrepocetDane(CBoPracMes* dany)
 {
-    if (m_krokyDane)
-        GetPracMes(false, dany)->ComputeMzda(*m_krokyDane, 0);
+    if (m_krokyVypoctu)
+        GetPracMes(false, dany)->ComputeMzda(*m_krokyVypoctu, 0);
 }
 
 CBoMzdyStroj::DanRokPos CBoMzdyStroj::FindDanRokPos(quint16 rok)

@@ -24,8 +24,8 @@ void CBoMzdyStrojDao::PrepocetMesicuOd(const std::optional<CAoObdobi>&) {}
 
 void CBoMzdyStrojDao::ComputeMzda()
 {
-    CBoMzdyStrojKroky kroky(m_stroj);
-    m_stroj.GetPracMes()->ComputeMzda(kroky, 0);
+    if (CBoPracMesKroky* kroky = m_stroj.GetKrokyVypoctu())
+        m_stroj.GetPracMes()->ComputeMzda(*kroky, 0);
 }
 
 std::vector<CAoPracPomerS*> CBoMzdyStrojDao::GetPomeryMes()

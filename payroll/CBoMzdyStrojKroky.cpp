@@ -1,6 +1,7 @@
 #include "payroll/CBoMzdyStrojKroky.h"
 
 #include "common/CAoPracPomerS.h"
+#include "db/CDaoDataCache.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
@@ -40,15 +41,27 @@ void CBoMzdyStrojKroky::StoreMesic(CBoPracMes&, qint32)
     // The engine computes its own month objects in place: nothing to carry over.
 }
 
-void CBoMzdyStrojKroky::DropPrazdnyRokMinuly() {}
+void CBoMzdyStrojKroky::DropPrazdnyRokMinuly()
+{
+    m_stroj.PruneDanRokZuctovani();
+}
 
-void CBoMzdyStrojKroky::PrepareUcastPomeru(CBoPracMes&) {}
+void CBoMzdyStrojKroky::PrepareUcastPomeru(CBoPracMes& mesic)
+{
+    m_stroj.PripravPriznakyPomeru(mesic, false);
+}
 
-void CBoMzdyStrojKroky::PrepareDnyPomeru(CBoPracMes&, bool) {}
+void CBoMzdyStrojKroky::PrepareDnyPomeru(CBoPracMes& mesic, bool minuly)
+{
+    m_stroj.PripravPomeryMes(mesic, minuly);
+}
 
-void CBoMzdyStrojKroky::BeginHlaseniZP(const CAoObdobi&) {}
+void CBoMzdyStrojKroky::BeginHlaseniZP(CBoPracMes&) {}
 
-void CBoMzdyStrojKroky::EndHlaseniZP(const CAoObdobi&) {}
+void CBoMzdyStrojKroky::EndHlaseniZP(CBoPracMes& mesic, qint32 tichy)
+{
+    mesic.RebuildHlaseniZP(m_stroj, tichy);
+}
 
 void CBoMzdyStrojKroky::PrepareNepritomnosti(CBoPracMes&, bool) {}
 
@@ -62,7 +75,10 @@ void CBoMzdyStrojKroky::DropSocPolozky(CBoPracMes&, qint32) {}
 
 void CBoMzdyStrojKroky::DropZdrPolozky(CBoPracMes&, qint32) {}
 
-void CBoMzdyStrojKroky::PrepareDanPolozky(CBoPracMes&, bool) {}
+void CBoMzdyStrojKroky::PrepareDanPolozky(CBoPracMes& mesic, bool minuly)
+{
+    mesic.PrepareSlevyDane(m_stroj, minuly);
+}
 
 qint32 CBoMzdyStrojKroky::GetZdrStatZaklad(CBoPracMes& mesic)
 {
@@ -99,9 +115,20 @@ void CBoMzdyStrojKroky::PrepareZarazeniZiv(CBoPracMes&) {}
 
 void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes&) {}
 
-void CBoMzdyStrojKroky::ComputeDan(CBoPracMes&, qint64) {}
-
-void CBoMzdyStrojKroky::CompletePomery(CBoPracMes&, bool) {}
+void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
+{
+    // After the passes: the 2009 premium discounts, then each relation month writes its
+    // holiday back into its relation and links its absences to the employee's records.
+    CBoPracMes::SlevaKontext sleva;
+    sleva.aktualni = GetAktualniObdobi();
+    sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
+                     CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
+    mesic.ComputeSlevyPojistne(0, sleva);
+    for (CBoPomerMes& pomer : mesic.m_pomery)
+        pomer.UlozDovolenouMesic(mesic.GetObdobi(), minuly, mesic);
+    for (CBoPomerMes& pomer : mesic.m_pomery)
+        pomer.NavazNepritomnosti(mesic.GetObdobi(), minuly, mesic, m_stroj);
+}
 
 void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes&) {}
 
@@ -116,12 +143,23 @@ qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes&, qint64, qint64, qint64, qin
     return 0;
 }
 
-qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes&, CBoPracMes&, qint32, quint8&, qint32&, qint32)
+qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32, quint8&,
+                                       qint32&, qint32)
 {
+    pomer.ProplatDovolenouPredlonskou(mesic.GetObdobi(), IsMinulyMesic(mesic, GetAktualniObdobi()), mesic);
     return 0;
 }
 
-void CBoMzdyStrojKroky::PrepareKrok(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+void CBoMzdyStrojKroky::PrepareKrok(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                                    CBoPracMes&)
+{
+    // Before the first pass: the relation's credited practice from its previous employment.
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        return;
+    const CDaoDataCache cache(*CBoCasovyStav::GetData());
+    pomer.ComputeDelkaPraxe(obdobi, minuly, cache, m_stroj.m_person.osd_vzdel_kod,
+                            CBoCasovyStav::GetTarifStav());
+}
 
 void CBoMzdyStrojKroky::CompleteKrok1(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
 

@@ -21,8 +21,8 @@ public:
     void PrepareDnyPomeru(CBoPracMes& mesic, bool minuly) override;
     qint8 GetStavPomeruObdobi(const CBoPracMes& mesic) override;
     void DropPrazdnyRokMinuly() override;
-    void BeginHlaseniZP(const CAoObdobi& obdobi) override;
-    void EndHlaseniZP(const CAoObdobi& obdobi) override;
+    void BeginHlaseniZP(CBoPracMes& mesic) override;
+    void EndHlaseniZP(CBoPracMes& mesic, qint32 tichy) override;
     void StoreMesic(CBoPracMes& mesic, qint32 tichy) override;
     void PrepareNepritomnosti(CBoPracMes& mesic, bool minuly) override;
     void PrepareMesic(CBoPracMes& mesic, qint32 tichy) override;
@@ -41,7 +41,6 @@ public:
     qint64 SumaPolozky3001(const CBoPracMes& mesic) override;
     void PrepareZarazeniZiv(CBoPracMes& mesic) override;
     void PrepareZarazeniPenz(CBoPracMes& mesic) override;
-    void ComputeDan(CBoPracMes& mesic, qint64 dorovnani) override;
     void CompletePomery(CBoPracMes& mesic, bool minuly) override;
     void ComputeZalohy(CBoPracMes& mesic) override;
     qint64 ComputeSrazkyOsr(CBoPracMes& mesic, qint64 kDispozici, qint64 zaklad) override;

@@ -553,7 +553,7 @@ public:
     void ComputePomeryKrok2(CBoPracMesKroky& kroky);
     void ComputePomeryKrok3(CBoPracMesKroky& kroky);
     // Between the engine's begin and end of the month's health-insurer notices.
-    void ComputeHlaseniZP(CBoPracMesKroky& kroky);
+    void ComputeHlaseniZP(CBoPracMesKroky& kroky, qint32 tichy);
     void ComputePrepocetPomeru(CBoPracMesKroky& kroky, bool priznak);
     // Splits each own absence item of every relation month into its intervals; then, when
     // asked, computes the month. Nothing for a summary month.

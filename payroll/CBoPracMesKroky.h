@@ -51,9 +51,10 @@ public:
     virtual qint8 GetStavPomeruObdobi(const CBoPracMes& mesic) = 0;
     // Drops the employee's yearly record of the previous year when it is empty.
     virtual void DropPrazdnyRokMinuly() = 0;
-    // Begin and end of rebuilding the month's health-insurer notices.
-    virtual void BeginHlaseniZP(const CAoObdobi& obdobi) = 0;
-    virtual void EndHlaseniZP(const CAoObdobi& obdobi) = 0;
+    // Begin and end of rebuilding the month's health-insurer notices; `tichy` is the quiet
+    // flag of the computation, which suppresses the rebuild.
+    virtual void BeginHlaseniZP(CBoPracMes& mesic) = 0;
+    virtual void EndHlaseniZP(CBoPracMes& mesic, qint32 tichy) = 0;
     // Writes the computed month into the engine (nothing for a past month).
     virtual void StoreMesic(CBoPracMes& mesic, qint32 tichy) = 0;
 

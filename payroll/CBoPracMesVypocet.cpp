@@ -102,7 +102,7 @@ qint32 CBoPracMes::ComputeMzda(CBoPracMesKroky& kroky, qint32 tichy)
     ComputePomeryKrok2(kroky);
     ComputePomeryKrok1(kroky);
     ComputePomeryKrok3(kroky);
-    ComputeHlaseniZP(kroky);
+    ComputeHlaseniZP(kroky, tichy);
 
     if (!minuly) {
         kroky.ComputeZalohy(*this);
@@ -265,13 +265,13 @@ void CBoPracMes::ComputePomeryKrok3(CBoPracMesKroky& kroky)
         kroky.CompleteKrok3(pomer, m_obdobi, minuly, *this);
 }
 
-void CBoPracMes::ComputeHlaseniZP(CBoPracMesKroky& kroky)
+void CBoPracMes::ComputeHlaseniZP(CBoPracMesKroky& kroky, qint32 tichy)
 {
     const bool minuly = IsMinulyMesic(*this, kroky.GetAktualniObdobi());
-    kroky.BeginHlaseniZP(m_obdobi);
+    kroky.BeginHlaseniZP(*this);
     for (CBoPomerMes& pomer : m_pomery)
         kroky.ComputeHlaseniZP(pomer, m_obdobi, minuly, *this);
-    kroky.EndHlaseniZP(m_obdobi);
+    kroky.EndHlaseniZP(*this, tichy);
 }
 
 void CBoPracMes::ComputePrepocetPomeru(CBoPracMesKroky& kroky, bool priznak)

@@ -620,7 +620,11 @@ TEST_F(MzdyStrojJadroTest, TheDataLayersRunsGoThroughTheEngine)
     QStringList denik;
     TestProgress progress(denik);
 
+    // The first run computes the stored months (their holiday rows are written back then);
+    // a second run over the computed months changes no row.
+    m_data.PrepocetPrijmuSSP(dao, progress);
     const QStringList pred = obsah();
+    denik.clear();
     m_data.PrepocetPrijmuSSP(dao, progress);
     EXPECT_EQ(obsah(), pred) << "recomputing and saving an unchanged month changes no row";
     for (const qint32 id : {prvni, druhy}) {

@@ -2,7 +2,7 @@
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
 #include "payroll/CBoPracMes.h"
-#include "payroll/CBoPracMesKroky.h"
+#include "PrazdneKroky.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,67 +15,12 @@ namespace {
 
 // Relation-month insurance steps that write down what they are asked, and stored month rows of
 // the earlier months given by the test per relation and selector.
-class PojisteniPomeruKroky : public CBoPracMesKroky
+class PojisteniPomeruKroky : public PrazdneKroky
 {
 public:
-    qint32 GetStavStroje() override { return {}; }
-    bool IsJenProCteni() override { return {}; }
-    void PrepareUcastPomeru(CBoPracMes&) override {}
-    void PrepareDnyPomeru(CBoPracMes&, bool) override {}
-    qint8 GetStavPomeruObdobi(const CBoPracMes&) override { return {}; }
-    void DropPrazdnyRokMinuly() override {}
-    void BeginHlaseniZP(const CAoObdobi&) override {}
-    void EndHlaseniZP(const CAoObdobi&) override {}
-    void StoreMesic(CBoPracMes&, qint32) override {}
-    void PrepareNepritomnosti(CBoPracMes&, bool) override {}
-    void PrepareMesic(CBoPracMes&, qint32) override {}
-    void CreateMesic(CBoPracMes&, qint32) override {}
-    void CompleteMesic(CBoPracMes&, qint32) override {}
-    void DropSocPolozky(CBoPracMes&, qint32) override {}
-    void DropZdrPolozky(CBoPracMes&, qint32) override {}
-    void PrepareDanPolozky(CBoPracMes&, bool) override {}
-    qint32 GetZdrStatZaklad(CBoPracMes&) override { return {}; }
-    qint64 GetZbyvaMinZaklad(CBoPracMes&, qint64) override { return {}; }
-    void ComputePolozka3002(CBoPracMes&) override {}
-    void ComputePolozka3001(CBoPracMes&) override {}
-    void ComputePolozka3000(CBoPracMes&) override {}
-    qint64 SumaPolozky3002(const CBoPracMes&) override { return {}; }
-    qint64 SumaPolozky3000(const CBoPracMes&) override { return {}; }
-    qint64 SumaPolozky3001(const CBoPracMes&) override { return {}; }
-    void PrepareZarazeniZiv(CBoPracMes&) override {}
-    void PrepareZarazeniPenz(CBoPracMes&) override {}
+    // The engine is not ready and the tax step does nothing.
+    qint32 GetStavStroje() override { return 0; }
     void ComputeDan(CBoPracMes&, qint64) override {}
-    void CompletePomery(CBoPracMes&, bool) override {}
-    void ComputeZalohy(CBoPracMes&) override {}
-    qint64 ComputeSrazkyOsr(CBoPracMes&, qint64, qint64) override { return {}; }
-    qint64 ComputeSrazky(CBoPracMes&, qint64, qint64, qint64, qint64, qint64, qint64,
-                         qint64) override
-    {
-        return {};
-    }
-    qint32 ComputePomer(CBoPomerMes&, CBoPracMes&, qint32, quint8&, qint32&, qint32) override
-    {
-        return {};
-    }
-    void PrepareKrok(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
-    void CompleteKrok1(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
-    void CompleteKrok2(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
-    void CompleteKrok3(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
-    void ComputeHlaseniZP(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
-    void ComputePrepocet(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
-    bool IsUcastSoc(const CBoPomerMes&, const CAoObdobi&) override { return {}; }
-    bool IsUcastZdr(const CBoPomerMes&) override { return {}; }
-    bool IsMinZP(const CBoPomerMes&, bool) override { return {}; }
-    void SetPodilSoc2008(CBoPomerMes&, const CAoObdobi&, qint64, qint64, qint64) override {}
-    void SetPodilZdr2008(CBoPomerMes&, const CAoObdobi&, qint64, qint64, qint64) override {}
-    void Krok2008(CBoPomerMes&, CBoPracMes&) override {}
-    void KrokStary(CBoPomerMes&, CBoPracMes&) override {}
-    qint64 GetZdrZaklad2008A(CBoPomerMes&, CBoPracMes&) override { return {}; }
-    qint64 GetZdrZaklad2008B(CBoPomerMes&, CBoPracMes&) override { return {}; }
-    qint64 GetZdrZakladA(CBoPomerMes&, CBoPracMes&, qint32&, qint64) override { return {}; }
-    qint64 GetZdrZakladB(CBoPomerMes&, CBoPracMes&, qint32&, qint64) override { return {}; }
-    void UzavriZP(CBoPomerMes&, CBoPracMes&) override {}
-    void RozdelNepritomnost(CBoPomerMes&, CBoNeprS&, bool, CBoPracMes&) override {}
 
     CAoObdobi GetAktualniObdobi() override { return aktualni; }
     void SetPodilSoc(CBoPomerMes& p, quint16 kod, qint32 castka) override

@@ -69,8 +69,8 @@ public:
     }
     qint8 GetStavPomeruObdobi(const CBoPracMes&) override { return stavPomeru; }
     void DropPrazdnyRokMinuly() override { zapis(QStringLiteral("DropPrazdnyRokMinuly")); }
-    void BeginHlaseniZP(const CAoObdobi&) override { zapis(QStringLiteral("BeginHlaseniZP")); }
-    void EndHlaseniZP(const CAoObdobi&) override { zapis(QStringLiteral("EndHlaseniZP")); }
+    void BeginHlaseniZP(CBoPracMes&) override { zapis(QStringLiteral("BeginHlaseniZP")); }
+    void EndHlaseniZP(CBoPracMes&, qint32) override { zapis(QStringLiteral("EndHlaseniZP")); }
     void StoreMesic(CBoPracMes&, qint32 tichy) override
     {
         zapis(QStringLiteral("StoreMesic %1").arg(tichy));
