@@ -435,7 +435,8 @@ public:
     // Recalculation walks over past months (each only while an employee is open); each
     // restores the period in use at the end. The progress window may be null.
     void PrepocetOd12(CDaoProgress* progress, bool prvni);
-    void PrepocetMinulost(CDaoProgress* progress, bool prvni);
+    // `od`: the first month of the walk in place of the window's first month.
+    void PrepocetMinulost(CDaoProgress* progress, bool prvni, const CAoObdobi* od = nullptr);
     void PrepocetObdobi(const CAoObdobi& obdobi, bool prvni, bool znovu);
 
     // Relation months prepared before a computation: calendars and day arrays, participation

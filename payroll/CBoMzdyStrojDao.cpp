@@ -18,9 +18,15 @@ QString CBoMzdyStrojDao::FormatPracovnik(int formatId) const
     return m_stroj.FormatPracovnik(formatId);
 }
 
-void CBoMzdyStrojDao::PrepocetMesicuOkna() {}
+void CBoMzdyStrojDao::PrepocetMesicuOkna()
+{
+    m_stroj.PrepocetMinulost(nullptr, false);
+}
 
-void CBoMzdyStrojDao::PrepocetMesicuOd(const std::optional<CAoObdobi>&) {}
+void CBoMzdyStrojDao::PrepocetMesicuOd(const std::optional<CAoObdobi>& od)
+{
+    m_stroj.PrepocetMinulost(nullptr, false, od ? &*od : nullptr);
+}
 
 void CBoMzdyStrojDao::ComputeMzda()
 {
@@ -39,4 +45,9 @@ std::vector<CAoPracPomerS*> CBoMzdyStrojDao::GetPomeryMes()
     return pomery;
 }
 
-void CBoMzdyStrojDao::PrepocetDovolene(CAoPracPomerS&, qint16, qint16) {}
+void CBoMzdyStrojDao::PrepocetDovolene(CAoPracPomerS& pomer, qint16 narok, qint16 druhaHodnota)
+{
+    CBoPracMes* mesic = m_stroj.GetPracMes();
+    pomer.UpdateDovNarok(mesic->FindPomer(pomer.cislo_pp), narok, mesic->GetObdobi());
+    pomer.SetDovRokLetzakl(druhaHodnota);
+}

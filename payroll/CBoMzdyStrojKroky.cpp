@@ -146,7 +146,8 @@ qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes&, qint64, qint64, qint64, qin
 qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32, quint8&,
                                        qint32&, qint32)
 {
-    pomer.ProplatDovolenouPredlonskou(mesic.GetObdobi(), IsMinulyMesic(mesic, GetAktualniObdobi()), mesic);
+    pomer.ProplatDovolenouPredlonskou(mesic.GetObdobi(), IsMinulyMesic(mesic, GetAktualniObdobi()),
+                                      mesic);
     return 0;
 }
 

@@ -305,14 +305,15 @@ static void minulostObnov(CBoMzdyStroj& stroj, CBoCasovyStav& stav, const CAoObd
         stroj.SetMinuleObdobi(puvodni, true, 1);
 }
 
-static void minulostProjdi(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni, bool setObdobi)
+static void minulostProjdi(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni, bool setObdobi,
+                           const CAoObdobi* zacatek = nullptr)
 {
     CBoCasovyStav* stav = minulostStav();
     if (!stav || !stroj.m_otevren)
         return;
     const CAoObdobi puvodni = minulostObdobiVUziti(*stav);
     const CAoObdobi aktualni = stav->GetAktualni();
-    const CAoObdobi od = minulostPrvniDostupne(*stav, stav->GetObdobiOd12());
+    const CAoObdobi od = minulostPrvniDostupne(*stav, zacatek ? *zacatek : stav->GetObdobiOd12());
     if (progress)
         progress->SetRange(0, aktualni.GetRozdilMesicu(od) + 1);
     for (CAoObdobi obdobi = od; obdobi.IsBefore(aktualni); obdobi.Next()) {
@@ -332,9 +333,9 @@ void CBoMzdyStroj::PrepocetOd12(CDaoProgress* progress, bool prvni)
     minulostProjdi(*this, progress, prvni, false);
 }
 
-void CBoMzdyStroj::PrepocetMinulost(CDaoProgress* progress, bool prvni)
+void CBoMzdyStroj::PrepocetMinulost(CDaoProgress* progress, bool prvni, const CAoObdobi* od)
 {
-    minulostProjdi(*this, progress, prvni, true);
+    minulostProjdi(*this, progress, prvni, true, od);
 }
 
 void CBoMzdyStroj::PrepocetObdobi(const CAoObdobi& obdobi, bool prvni, bool znovu)

@@ -12,6 +12,7 @@
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojDao.h"
 #include "payroll/CBoMzdyStrojHledani.h"
+#include "payroll/CBoMzdyStrojPrepocet.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -653,6 +654,11 @@ TEST_F(MzdyStrojJadroTest, TheDataLayersRunsGoThroughTheEngine)
                            QStringLiteral("%1/2/40/30").arg(prvni),
                            QStringLiteral("%1/1/40/30").arg(druhy),
                            QStringLiteral("%1/2/40/30").arg(druhy)}));
+    // The holiday row of the month's year is recomputed from the new entitlement and takes
+    // the second value as its basic entitlement.
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT count(*) FROM PPOMER_DOV_ROK WHERE "
+                                                "rok=2009 AND letzakl=30")),
+              QStringList{QStringLiteral("4")});
     EXPECT_FALSE(stroj().IsOtevren());
 }
 
@@ -892,4 +898,30 @@ TEST_F(MzdyStrojJadroTest, ANewBankConnectionReachesTheDeductionThatPaysToIt)
     s.ClosePracovnik();
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     EXPECT_EQ(FindMzdaKlic(s.m_mesic.m_srazky, 0, 5020, 1)->cil, bspoj);
+}
+
+TEST_F(MzdyStrojJadroTest, RecalculationRequestsActOnTheOpenEmployee)
+{
+    CBoMzdyStrojPrepocet prepocet(stroj());
+    CAoPracMMinPrep odLedna(CAoObdobi(1, 2009));
+    EXPECT_EQ(odLedna.Execute(prepocet), 0) << "no employee open";
+
+    const qint32 id = novyPracovnik();
+    ASSERT_TRUE(stroj().IsOtevren());
+    m_stav->SetObdobi(CAoObdobi(2, 2009));
+    const CAoObdobi vUziti = CBoCasovyStav::GetObdobi();
+    EXPECT_EQ(odLedna.Execute(prepocet), 1);
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), vUziti) << "the period in use is kept";
+    CAoPracPrepObdobi odObdobi(CAoObdobi(2, 2009), 1);
+    EXPECT_EQ(odObdobi.Execute(prepocet), 1);
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), vUziti);
+    CAoPracPrMinVse vse;
+    EXPECT_EQ(vse.Execute(prepocet), 1);
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), vUziti);
+    m_stav->ResetObdobi();
+    // The recomputed employee saves and reopens with its month.
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    EXPECT_EQ(stroj().m_mesic.GetObdobi(), CAoObdobi(3, 2009));
+    EXPECT_FALSE(stroj().m_mesic.m_pomery.empty());
 }
