@@ -233,6 +233,9 @@ CAoObdobi CBoCasovyStav::ResetObdobi()
         return CAoObdobi();
     const CAoObdobi minule = m_minule;
     m_minule = CAoObdobi();
+    // The changes made in the past period go into the months after it and the current month.
+    if (m_mzdyStroj && m_mzdyStroj->IsOtevren())
+        m_mzdyStroj->PrenesZmenyMinulosti(true);
     m_jenProCteni = m_rokHistorie ? m_ulozenoHistorie : m_ulozenoMinule;
     return minule;
 }
@@ -252,6 +255,7 @@ void CBoCasovyStav::SelectMinuleObdobi(const CAoObdobi& obdobi)
     m_ulozenoMinule = m_jenProCteni;
     if (IsObdobiJenProCteni(obdobi))
         m_jenProCteni = 1;
+    zobrazitObdobiStroje(obdobi);
 }
 
 void CBoCasovyStav::SelectHistorieObdobi(const CAoObdobi& obdobi)
@@ -261,12 +265,21 @@ void CBoCasovyStav::SelectHistorieObdobi(const CAoObdobi& obdobi)
     m_rokHistorie = obdobi.rok;
     m_ulozenoHistorie = m_jenProCteni;
     m_jenProCteni = 1;
+    zobrazitObdobiStroje(obdobi);
 }
 
-bool CBoCasovyStav::isObdobiSPomerem(const CAoObdobi&) const
+void CBoCasovyStav::zobrazitObdobiStroje(const CAoObdobi& obdobi)
 {
-    // Without an employee open in the payroll engine every month qualifies.
-    return true;
+    if (m_mzdyStroj && m_mzdyStroj->IsOtevren())
+        m_mzdyStroj->SetMinuleObdobi(obdobi, true, 0);
+}
+
+bool CBoCasovyStav::isObdobiSPomerem(const CAoObdobi& obdobi) const
+{
+    // Without an employee open in the payroll engine every month qualifies; with one, a month
+    // in which none of its relations had begun does not.
+    return !m_mzdyStroj || !m_mzdyStroj->IsOtevren() ||
+           m_mzdyStroj->GetStavPomeruObdobi(obdobi) != -2;
 }
 
 bool CBoCasovyStav::IsObdobiDostupne(const CAoObdobi& obdobi) const

@@ -272,6 +272,8 @@ private:
                   qint32 verze, quint16 cisloPrac);
     void resetTabulky();
     bool isObdobiSPomerem(const CAoObdobi& obdobi) const;
+    // The engine shows the open employee's data of the selected past period.
+    void zobrazitObdobiStroje(const CAoObdobi& obdobi);
     int semaforVScope(const std::function<void()>& akce);
     int potvrditExkluzivni(qint32 vysledek);
     static quint32 semaforBit(qint16 druh);

@@ -836,6 +836,11 @@ TEST_F(MzdyStrojJadroTest, ASaveWhileAPastPeriodIsSelectedWritesTheCurrentMonthA
 {
     const qint32 id = novyPracovnik();
     CBoMzdyStroj& s = stroj();
+    // Showing a past period computes the months; the first computation writes the holiday
+    // rows that the fixture lacks.
+    m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
+    m_stav->ResetObdobi();
+    ASSERT_TRUE(s.SavePracovnik());
     stopovat();
     m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
     s.m_mesic.FindPomer(1)->m_mzdy.front().hodnota = 25500;
@@ -924,4 +929,17 @@ TEST_F(MzdyStrojJadroTest, RecalculationRequestsActOnTheOpenEmployee)
     ASSERT_EQ(stroj().OpenPracovnik(id), 0);
     EXPECT_EQ(stroj().m_mesic.GetObdobi(), CAoObdobi(3, 2009));
     EXPECT_FALSE(stroj().m_mesic.m_pomery.empty());
+}
+
+TEST_F(MzdyStrojJadroTest, APastMonthWithoutARelationOfTheOpenEmployeeIsNotAvailable)
+{
+    novyPracovnik();
+    // Both relations begin in February 2009: January is offered only while nobody is open.
+    for (CAoPracPomerS& pomer : stroj().m_pomery)
+        pomer.praczac = InitDatum(2009, 2, 1);
+    EXPECT_EQ(stroj().GetStavPomeruObdobi(CAoObdobi(1, 2009)), -2);
+    EXPECT_FALSE(m_stav->IsObdobiDostupne(CAoObdobi(1, 2009)));
+    EXPECT_TRUE(m_stav->IsObdobiDostupne(CAoObdobi(2, 2009)));
+    stroj().ResetPracovnik();
+    EXPECT_TRUE(m_stav->IsObdobiDostupne(CAoObdobi(1, 2009)));
 }
