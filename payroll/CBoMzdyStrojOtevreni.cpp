@@ -90,8 +90,12 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     LoadMes(m_mesic);
     CopyReference();
 
-    if (stav.GetMinuleObdobi().rok != 0 && m_pracovnik.logicky_neuplny != 0)
-        return vycistit();
+    if (stav.GetMinuleObdobi().rok != 0) {
+        if (m_pracovnik.logicky_neuplny != 0)
+            return vycistit();
+        // Opened while a past period is selected: its months are set up at once.
+        SetMinuleObdobi(stav.GetMinuleObdobi(), true, 0);
+    }
     return 0;
 }
 
@@ -102,6 +106,7 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
         mesic.GetObdobi().IsBefore(stav->GetObdobiDatZacatek()))
         return false;
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
+    PripravPomeryMes(mesic, false);
     return true;
 }
 
@@ -172,6 +177,10 @@ int CBoMzdyStroj::CanDeletePracovnik()
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav && stav->GetMinuleObdobi().rok != 0)
         return kChybaMinulost;
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        if (const qint32 vysledek = CheckZruseniPomeru(pomer, true); vysledek >= 15000)
+            return vysledek;
+    }
     m_varovani.push_back(kDotazZrusit);
     return int(m_varovani.size());
 }
