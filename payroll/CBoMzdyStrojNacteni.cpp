@@ -17,12 +17,6 @@ void nacteniVlozit(List& seznam, const typename List::value_type& prvek, Key kli
     seznam.insert(it, prvek);
 }
 
-// Relation number ascending, number 0 after every other.
-quint32 nacteniKlicPomeru(const CAoPracPomerS& p)
-{
-    return p.cislo_pp == 0 ? 0x10000u : p.cislo_pp;
-}
-
 } // namespace
 
 CAoPracPomerS* CBoMzdyStrojNacteni::pomer(quint16 cisloPp)

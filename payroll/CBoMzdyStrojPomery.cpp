@@ -13,41 +13,6 @@ bool pomeryPlatny(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-// The later of the registration start and the relation start; the relation start alone while
-// the registration start is empty.
-COleDateTime pomeryZacatekEvid(const CAoPracPomerS& p)
-{
-    if (!pomeryPlatny(p.evidzac))
-        return p.praczac;
-    return IsDatumGreaterOd(p.evidzac, p.praczac) ? p.evidzac : p.praczac;
-}
-
-// The day code of the relation; a relation without a valid start has not begun on any day.
-int pomeryStavDne(const CAoPracPomerS& p, const COleDateTime& den)
-{
-    if (pomeryPlatny(p.prackon)) {
-        if (p.prackon < den)
-            return -1;
-        if (IsDatumEqual(p.prackon, den))
-            return (pomeryPlatny(p.praczac) && IsDatumEqual(p.praczac, den)) ? 3 : 2;
-    }
-    if (!pomeryPlatny(p.praczac) || p.praczac > den)
-        return -2;
-    if (IsDatumEqual(p.praczac, den))
-        return (pomeryPlatny(p.prackon) && IsDatumEqual(p.prackon, den)) ? 3 : 1;
-    return 0;
-}
-
-// The month code of an insurance that runs from `zacatek` to the relation's end; an empty
-// start means the relation takes no part in it, which reads as not yet begun.
-int pomeryPojisteniObdobi(const COleDateTime& zacatek, const CAoPracPomerS& p,
-                          const CAoObdobi& obdobi)
-{
-    if (!pomeryPlatny(zacatek))
-        return -2;
-    return CompareDatumInterval(obdobi, zacatek, p.prackon);
-}
-
 // The relations folded in ascending number: a first relation covering the whole month decides
 // at once; otherwise every further relation is merged, with no early exit, since a later one
 // can still move a running 0 to 1 or 2.
@@ -188,27 +153,27 @@ qint32 CBoMzdyStroj::GetStavPomeruObdobi(const CAoObdobi& obdobi) const
 
 qint32 CBoMzdyStroj::GetStavPomeruDne(const COleDateTime& den) const
 {
-    return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) { return pomeryStavDne(p, den); });
+    return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) { return p.GetStavDne(den); });
 }
 
 qint32 CBoMzdyStroj::GetStavEvidObdobi(const CAoObdobi& obdobi) const
 {
     return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) {
-        return CompareDatumInterval(obdobi, pomeryZacatekEvid(p), p.prackon);
+        return p.GetStavEvidObdobi(obdobi);
     });
 }
 
 qint32 CBoMzdyStroj::GetStavNemPojObdobi(const CAoObdobi& obdobi) const
 {
     return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) {
-        return pomeryPojisteniObdobi(p.nempzac, p, obdobi);
+        return p.GetStavNemPojObdobi(obdobi);
     });
 }
 
 qint32 CBoMzdyStroj::GetStavZdrPojObdobi(const CAoObdobi& obdobi) const
 {
     return pomeryKombinace(m_pomery, [&](const CAoPracPomerS& p) {
-        return pomeryPojisteniObdobi(p.zdrpzac, p, obdobi);
+        return p.GetStavZdrPojObdobi(obdobi);
     });
 }
 
@@ -223,7 +188,7 @@ COleDateTime CBoMzdyStroj::GetPrvniZacatekNemPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
         m_pomery,
-        [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.nempzac, p, obdobi); },
+        [&](const CAoPracPomerS& p) { return p.GetStavNemPojObdobi(obdobi); },
         [](const CAoPracPomerS& p) { return p.nempzac; }, false);
 }
 
@@ -231,7 +196,7 @@ COleDateTime CBoMzdyStroj::GetPrvniZacatekDuchPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
         m_pomery,
-        [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.duchzac, p, obdobi); },
+        [&](const CAoPracPomerS& p) { return p.GetStavDuchPojObdobi(obdobi); },
         [](const CAoPracPomerS& p) { return p.duchzac; }, false);
 }
 
@@ -239,7 +204,7 @@ COleDateTime CBoMzdyStroj::GetPrvniZacatekZdrPoj(const CAoObdobi& obdobi) const
 {
     return pomeryKrajniDatum(
         m_pomery,
-        [&](const CAoPracPomerS& p) { return pomeryPojisteniObdobi(p.zdrpzac, p, obdobi); },
+        [&](const CAoPracPomerS& p) { return p.GetStavZdrPojObdobi(obdobi); },
         [](const CAoPracPomerS& p) { return p.zdrpzac; }, false);
 }
 

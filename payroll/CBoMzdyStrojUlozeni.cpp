@@ -151,31 +151,6 @@ template <class T> bool ulozeniStejne(const T& a, const T& b)
     return a.IsEqual(b);
 }
 
-bool ulozeniStejnyPracovnik(const CAoPracovnikS& a, const CAoPracovnikS& b)
-{
-    return a.logicky_zrusen == b.logicky_zrusen && a.person_info == b.person_info &&
-           a.logicky_neuplny == b.logicky_neuplny && a.rodne_cislo == b.rodne_cislo &&
-           a.rodne_prijmeni == b.rodne_prijmeni && a.prijmeni == b.prijmeni && a.jmeno == b.jmeno &&
-           a.titul_pred == b.titul_pred && a.titul_za == b.titul_za &&
-           a.misto_narozeni == b.misto_narozeni && a.stat_narozeni == b.stat_narozeni &&
-           IsDatumEqual(a.datum_narozeni, b.datum_narozeni) && a.pohlavi == b.pohlavi &&
-           a.nema_rodcis == b.nema_rodcis && a.rodst_kod == b.rodst_kod &&
-           a.osamel_ziv == b.osamel_ziv && a.dovjenodpr == b.dovjenodpr &&
-           IsDatumEqual(a.zap_puv_datum, b.zap_puv_datum) && a.zap_puv_roku == b.zap_puv_roku &&
-           a.zap_puv_dnu == b.zap_puv_dnu && IsDatumEqual(a.zapocet_datum, b.zapocet_datum) &&
-           a.zapocet_roku == b.zapocet_roku && a.zapocet_dnu == b.zapocet_dnu &&
-           a.osobni_cislo == b.osobni_cislo && a.evid_cislo == b.evid_cislo &&
-           IsDatumEqual(a.duchod_pob, b.duchod_pob) && IsDatumEqual(a.duchod_pobn, b.duchod_pobn) &&
-           IsDatumEqual(a.duchod_nar, b.duchod_nar) && IsDatumEqual(a.duchod_spl, b.duchod_spl) &&
-           a.vychov_deti == b.vychov_deti && a.prukaz_obc == b.prukaz_obc &&
-           a.prukaz_pas == b.prukaz_pas && a.cizinec_rc == b.cizinec_rc &&
-           a.pocitane_obdobi.IsEqual(b.pocitane_obdobi) && a.obcan_kod == b.obcan_kod &&
-           a.duchod_kod == b.duchod_kod && a.zdrav_kod == b.zdrav_kod &&
-           a.zpsst_kod == b.zpsst_kod && a.duchod_eld == b.duchod_eld &&
-           a.duchod_vyp == b.duchod_vyp && a.duchod_vek == b.duchod_vek &&
-           a.duchod_pos == b.duchod_pos;
-}
-
 // The record's own PRIJMY fields without its declaration items.
 bool ulozeniStejnyRokBezPolozek(const CAoDanRok& a, const CAoDanRok& b)
 {
@@ -329,7 +304,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         if (!novy) {
             m_stav = kStavHotovo;
             m_krokPomer = 0;
-            if (!ulozeniStejnyPracovnik(m_pracovnik, m_pracovnikRef))
+            if (!m_pracovnik.IsEqual(m_pracovnikRef))
                 data.UpdatePrac(firma, m_pracovnikId, m_pracovnik);
         } else {
             const qint32 novy = data.InsertPrac(firma, m_pracovnik);

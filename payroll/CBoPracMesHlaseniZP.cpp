@@ -4,6 +4,7 @@
 #include "common/DruhPomeru.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoMzdyStrojHledani.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/DruhPomeruKody.h"
@@ -138,18 +139,6 @@ bool hlaseniZPStavy(const CBoPracMes& mesic, const CAoObdobi& vUziti, CBoMzdyStr
     return true;
 }
 
-// The notice of the same period key, day, code and insurer, cancelled or not.
-CAoHlaseniZPS* hlaseniZPNajdi(CBoMzdyStroj& stroj, quint16 mesic, const COleDateTime& den,
-                              quint16 kod, qint32 pojistovna)
-{
-    for (CAoHlaseniZPS& h : stroj.m_hlaseni) {
-        if (h.mesic == mesic && IsDatumEqual(h.datum, den) && h.kod == kod &&
-            h.zdravpoj_id == pojistovna)
-            return &h;
-    }
-    return nullptr;
-}
-
 // The two state-insured periods of an item 3014: categories in the two low bytes of
 // `sazba`, the periods as packed dates.
 struct HlaseniZPStatni
@@ -278,7 +267,11 @@ void CBoPracMes::AddHlaseniZP(CBoMzdyStroj& stroj, const HlaseniZPPojistovna& po
     if (pojistovna.pojistovna == 0)
         return;
     const quint16 klic = mesic != 0 ? mesic : GetObdobiKod(obdobi);
-    if (CAoHlaseniZPS* h = hlaseniZPNajdi(stroj, klic, den, kod, pojistovna.pojistovna)) {
+    CAoHlaseniZPS vzor;
+    vzor.datum = den;
+    vzor.kod = kod;
+    vzor.zdravpoj_id = pojistovna.pojistovna;
+    if (CAoHlaseniZPS* h = FindHlaseniZP(stroj.m_hlaseni, klic, vzor)) {
         h->zruseno = 0;
         return;
     }
