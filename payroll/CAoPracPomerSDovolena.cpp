@@ -28,12 +28,6 @@ const CAoPomerDovRok* DovUctNajdi(const CAoPracPomerS& pomer, int rok)
     return it == pomer.dovRoky.end() ? nullptr : &it->second;
 }
 
-// The row of the year, added empty when the relation has none.
-CAoPomerDovRok& DovUctVytvor(CAoPracPomerS& pomer, quint16 rok)
-{
-    return pomer.dovRoky.try_emplace(rok, CAoPomerDovRok(rok)).first->second;
-}
-
 template <class Pole>
 Pole DovUctPole(const CAoPracPomerS& p, const CAoObdobi& o, Pole CAoPomerDovRok::*pole)
 {
@@ -199,14 +193,14 @@ qint16 CAoPracPomerS::GetDovRokLLonsuznana(const CAoObdobi& obdobi) const
 
 void CAoPracPomerS::SetDovRokHodnoty(const CAoObdobi& obdobi, qint16 uznana, qint16 prevedena)
 {
-    CAoPomerDovRok& r = DovUctVytvor(*this, obdobi.rok);
+    CAoPomerDovRok& r = GetDovRok(obdobi.rok);
     r.l_lonsuznana = uznana;
     r.l_lonspreved = prevedena;
 }
 
 void CAoPracPomerS::SetDovRokLetzakl(qint16 hodnota)
 {
-    DovUctVytvor(*this, DovUctAktualni().rok).SetLetZakl(hodnota);
+    GetDovRok(DovUctAktualni().rok).SetLetZakl(hodnota);
 }
 
 CAoMesCitace CAoPracPomerS::GetDovCitace() const

@@ -91,11 +91,6 @@ int NarokZtraceneDvanactiny(int kratit, int dnuNaDvanactinu)
     return std::min((kratit - 100) / dnuNaDvanactinu + 1, 12);
 }
 
-CAoPomerDovRok& NarokRadek(CAoPracPomerS& pomer, quint16 rok)
-{
-    return pomer.dovRoky.try_emplace(rok, CAoPomerDovRok(rok)).first->second;
-}
-
 // The relation's month in the employee month the engine works on; none without an engine or
 // when that month has no month of the relation.
 const CBoPomerMes* NarokPomerMes(const CAoPracPomerS& pomer)
@@ -219,7 +214,7 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
 void CAoPracPomerS::UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok,
                                    const CAoObdobi& obdobi)
 {
-    CAoPomerDovRok& radek = NarokRadek(*this, obdobi.rok);
+    CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
     if (radek.uzavreno != 0)
         return;
     quint8 dvanactiny = 0;
@@ -240,7 +235,7 @@ void CAoPracPomerS::UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok,
 void CAoPracPomerS::UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok,
                                       const CAoObdobi& obdobi)
 {
-    CAoPomerDovRok& radek = NarokRadek(*this, obdobi.rok);
+    CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
     if (radek.uzavreno != 0)
         return;
     quint8 dvanactiny = 0;
@@ -253,7 +248,7 @@ void CAoPracPomerS::UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok,
 
 qint16 CAoPracPomerS::GetDovKraceniKeDni(const CAoObdobi& obdobi, const COleDateTime& konec)
 {
-    const CAoPomerDovRok& radek = NarokRadek(*this, obdobi.rok);
+    const CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
     quint8 dvanactiny = 0;
     qint16 vysledek = 0;
     qint16 kracenoDoba = 0;
@@ -266,7 +261,7 @@ qint16 CAoPracPomerS::GetDovKraceniKeDni(const CAoObdobi& obdobi, const COleDate
 
 qint16 CAoPracPomerS::GetDovKraceniDodKeDni(const CAoObdobi& obdobi, const COleDateTime& konec)
 {
-    const CAoPomerDovRok& radek = NarokRadek(*this, obdobi.rok);
+    const CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
     quint8 dvanactiny = 0;
     qint16 vysledek = 0;
     qint16 kraceno = 0;

@@ -16,12 +16,6 @@ quint16 zmenyBit(quint16 slovo, quint16 bit, bool nastavit)
     return nastavit ? quint16(slovo | bit) : quint16(slovo & ~bit);
 }
 
-// The relation's row of the year, created when absent.
-CAoPomerDovRok& zmenyDovRok(CAoPracPomerS& pomer, quint16 rok)
-{
-    return pomer.dovRoky.try_emplace(rok, CAoPomerDovRok(rok)).first->second;
-}
-
 // The holiday values of the form in the relation's row of the year; the row's own flag word
 // bits not named here, `dvanact` and `ddvanact` stay.
 void zmenyNastavDovRok(CAoPomerDovRok& r, const CBoMzdyStroj::PomerDovolena& d, bool s10)
@@ -158,8 +152,8 @@ qint32 CBoMzdyStroj::AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty,
     }
     const PomerPos pos = InsertPomer(novy);
     const quint16 rok = zmenyMesic(m_mesic).rok;
-    zmenyNastavDovRok(zmenyDovRok(*pos, rok), dovolena, false);
-    zmenyDovRok(*pos, quint16(rok - 1)).uzavreno = 1;
+    zmenyNastavDovRok(pos->GetDovRok(rok), dovolena, false);
+    pos->GetDovRok(quint16(rok - 1)).uzavreno = 1;
     cisloPp = pos->cislo_pp;
     m_mesic.AddPomerMes(&*pos);
 
@@ -211,8 +205,8 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
     const COleDateTime staryKonec = pomer.prackon;
     zmenyZapsatUdaje(pomer, nove);
 
-    zmenyNastavDovRok(zmenyDovRok(pomer, mesic.rok), dovolena, false);
-    CAoPomerDovRok& lonsky = zmenyDovRok(pomer, quint16(mesic.rok - 1));
+    zmenyNastavDovRok(pomer.GetDovRok(mesic.rok), dovolena, false);
+    CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(mesic.rok - 1));
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav != nullptr && stav->GetAktualni().rok == stav->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
@@ -276,7 +270,7 @@ qint32 CBoMzdyStroj::UpdatePomerDovolena(CAoPracPomerS& pomer, quint16 narokdovo
         return v;
     // The page also carries flag 0x10 into the year's row.
     const quint16 rok = zmenyMesic(m_mesic).rok;
-    CAoPomerDovRok& radek = zmenyDovRok(pomer, rok);
+    CAoPomerDovRok& radek = pomer.GetDovRok(rok);
     radek.flg_dovolena = qint16(zmenyBit(quint16(radek.flg_dovolena), 0x10, dovolena.volba10));
     if (m_stav == 7)
         m_stav = 9;
@@ -305,8 +299,8 @@ qint32 CBoMzdyStroj::UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 n
     f = zmenyBit(f, 0x10, dovolena.volba10);
     pomer.flg_dovolena = f;
     const quint16 rok = zmenyMesic(m_mesic).rok;
-    zmenyNastavDovRok(zmenyDovRok(pomer, rok), dovolena, false);
-    CAoPomerDovRok& lonsky = zmenyDovRok(pomer, quint16(rok - 1));
+    zmenyNastavDovRok(pomer.GetDovRok(rok), dovolena, false);
+    CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(rok - 1));
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav != nullptr && stav->GetAktualni().rok == stav->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
@@ -369,7 +363,7 @@ qint32 CBoMzdyStroj::UpdatePomerUvazek(CAoPracPomerS& pomer, qint32 stanPDoba, b
 qint32 CBoMzdyStroj::UpdatePomerDovRok(CAoPracPomerS& pomer, const CAoObdobi& obdobi,
                                        qint16 lonsUznana, qint16 lonsPreved)
 {
-    CAoPomerDovRok& radek = zmenyDovRok(pomer, obdobi.rok);
+    CAoPomerDovRok& radek = pomer.GetDovRok(obdobi.rok);
     radek.l_lonsuznana = lonsUznana;
     radek.l_lonspreved = lonsPreved;
     return 0;

@@ -29,17 +29,6 @@ std::list<CBoMzdaS>::iterator DovMesNajdiProplaceni(std::list<CBoMzdaS>& mzdy)
     return mzdy.end();
 }
 
-// The month's PPOMER_DOV row: written when any figure is not zero, removed when all are.
-void DovMesUlozRadek(CAoPracPomerS& pomer, const CAoPomerDovS& hodnoty)
-{
-    CAoPomerDovS nula;
-    nula.mesic = hodnoty.mesic;
-    if (hodnoty == nula)
-        pomer.dovRadky.erase(hodnoty.mesic);
-    else
-        pomer.dovRadky[hodnoty.mesic] = hodnoty;
-}
-
 } // namespace
 
 void CBoPomerMes::ProplatDovolenouPredlonskou(const CAoObdobi& obdobi, bool minuly,
@@ -114,5 +103,5 @@ void CBoPomerMes::UlozDovolenouMesic(const CAoObdobi& obdobi, bool minuly, const
     r.kracvmes = pomer.GetDovKracenoZuctMes(obdobi);
     r.plat_praxe = pomer.praxe_roku;
     r.plat_pstup = pomer.platovy_stupen;
-    DovMesUlozRadek(pomer, r);
+    pomer.SetDovRadek(r);
 }
