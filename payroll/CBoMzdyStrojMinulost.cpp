@@ -2,7 +2,6 @@
 // three months of a selected past period, the carry of changes made there into the current
 // month as correction items, and the recalculation walks over past months.
 
-#include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
@@ -12,48 +11,6 @@
 #include "payroll/RozdilPolozek.h"
 
 namespace {
-
-// The month loads of the data-access object fill one employee month; the loads of the
-// employee's records do not come here.
-class MinulostPrijemceMesice final : public CBoMzdyStrojPrijemce
-{
-public:
-    explicit MinulostPrijemceMesice(CBoPracMes& mesic) : m_mesic(mesic) {}
-
-    void AddPolozkaMesice(const CBoMzdaS& polozka) override { m_mesic.AddPolozkaMesice(polozka); }
-    void AddSrazka(const CBoSrazkaS& srazka) override { m_mesic.AddSrazka(srazka); }
-    void AddMzdaPomer(quint16 cisloPp, const CBoMzdaS& polozka) override
-    {
-        m_mesic.AddMzdaPomer(cisloPp, polozka);
-    }
-    void AddNeprit(quint16 cisloPp, const CBoNeprS& neprit) override
-    {
-        m_mesic.AddNeprit(cisloPp, neprit);
-    }
-    void AddUvazek(quint16 cisloPp, const CAoPomerKalendarS& kalendar) override
-    {
-        m_mesic.AddUvazek(cisloPp, kalendar);
-    }
-
-    void AddPomer(const CAoPracPomerS&) override {}
-    void AddPomerDovRok(quint16, const CAoPomerDovRok&) override {}
-    int AddPomerPraxe(quint16, const CAoPomerPraxS&) override { return 0; }
-    void AddPomerOzp(quint16, const CAoPomerOzpS&) override {}
-    void AddPomerDov(quint16, const CAoPomerDovS&) override {}
-    void AddPomerSum(quint16, const CAoPomerSumS&) override {}
-    void AddPomerMes(quint16, const CAoPomerMesS&) override {}
-    void AddPojistitel(const CAoPojistitelS&) override {}
-    void AddHlaseniZP(const CAoHlaseniZPS&) override {}
-    void AddPracNeprit(const CAoPracNepritS&) override {}
-    void AddRodina(const CAoRodinaS&) override {}
-    void AddDanRok(const CAoDanRok&) override {}
-    void AddProhlaseni(quint16, quint8, const CAoProhlaseniPolozka&) override {}
-    void AddPrijemMes(const CAoPrijmyMesS&) override {}
-    void AddPrijemSSP(const CAoPrijmySSPS&) override {}
-
-private:
-    CBoPracMes& m_mesic;
-};
 
 // Adds to `cil` as correction items of origin `odkud` what differs between the own items of
 // `zmeneny` (the month as changed) and `puvodni` (as it was): new items as they are, changed
@@ -143,23 +100,13 @@ CBoPracMes& CBoMzdyStroj::CreateCacheMes(const CAoObdobi& obdobi, qint32 souhrnn
 static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool ponechat)
 {
     CBoPracMes& mesic = stroj.CreateCacheMes(obdobi, 0);
-    for (CAoPracPomerS& pomer : stroj.m_pomery)
-        mesic.AddPomerMes(&pomer);
+    stroj.CreatePomerMesice(mesic);
     if (mesic.m_pomery.empty() && !ponechat) {
         stroj.m_cache.erase(GetObdobiKod(obdobi));
         return false;
     }
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    if (stroj.m_pracovnikId > 0 && data) {
-        MinulostPrijemceMesice prijemce(mesic);
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
-        const quint16 klic = GetObdobiKod(obdobi);
-        data->LoadDan(firma, stroj.m_pracovnikId, klic, prijemce);
-        data->LoadSrazka(firma, stroj.m_pracovnikId, klic, prijemce);
-        data->LoadMzda(firma, stroj.m_pracovnikId, klic, prijemce);
-        data->LoadNeprit(firma, stroj.m_pracovnikId, klic, prijemce);
-        data->LoadUvazek(firma, stroj.m_pracovnikId, klic, prijemce);
-    }
+    if (stroj.m_pracovnikId > 0 && CBoCasovyStav::GetData())
+        stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
     stroj.PripravPomeryMes(mesic, true);
     return true;
 }
