@@ -361,7 +361,7 @@ public:
     qint32 CheckPomerPlat(const CAoPracPomerS* pomer, bool uplny, quint8& praxeRoku,
                           qint16& praxeDnu);
     qint32 CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolitPosledni);
-    bool IsPomerBezMinulosti(const CAoPracPomerS& pomer) const;
+    bool IsPomerBezMinulosti(const CAoPracPomerS& pomer);
 
     // ---- commits (nothing changes on a non-zero check result) ----
     // A new relation typed in the form (its flag words built); `cisloPp` receives its number.

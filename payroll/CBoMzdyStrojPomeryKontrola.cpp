@@ -231,10 +231,9 @@ qint32 CBoMzdyStroj::CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolit
 }
 
 // A relation has data in the past unless it began in the current month or later, the month
-// before lies outside the employee's kept past months, or that month shows no working time of
-// it. The month is read from the engine's cache of earlier months; while it is not there the
-// relation is taken to have past data, so that nothing is removed on a guess.
-bool CBoMzdyStroj::IsPomerBezMinulosti(const CAoPracPomerS& pomer) const
+// before lies outside the employee's kept past months, or that month (read through the
+// engine's month cache) shows no working time of it.
+bool CBoMzdyStroj::IsPomerBezMinulosti(const CAoPracPomerS& pomer)
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     CAoObdobi mesic = m_mesic.GetObdobi();
@@ -246,10 +245,12 @@ bool CBoMzdyStroj::IsPomerBezMinulosti(const CAoPracPomerS& pomer) const
     if (stav != nullptr &&
         (!stav->IsObdobiVOkne(predchozi) || GetStavPomeruObdobi(predchozi) == -2))
         return true;
-    const auto it = m_cache.find(GetObdobiKod(predchozi));
-    if (it == m_cache.end())
-        return false;
-    if (it->second.FindPomer(pomer.cislo_pp) == nullptr)
+    // The month before is read (from the cache, or from the data set into it); a month that
+    // cannot be read has no data of the relation.
+    CBoPracMes minuly;
+    if (!LoadPracMes(minuly, predchozi))
         return true;
-    return it->second.GetUvazekPomeru(pomer) == 0.0;
+    if (minuly.FindPomer(pomer.cislo_pp) == nullptr)
+        return true;
+    return minuly.GetUvazekPomeru(pomer) == 0.0;
 }

@@ -715,12 +715,8 @@ TEST_F(MzdyStrojJadroTest, DeletingTheEmployeeRemovesItsRowsAndReleasesTheLock)
 {
     const qint32 id = novyPracovnik();
     CBoMzdyStroj& s = stroj();
-    // A running relation with data in past months cannot go (it needs its end first).
-    EXPECT_EQ(s.CanDeletePracovnik(), 15057);
-    s.GetVarovani().clear();
-    // Relations that begin in the current month have no past: each asks its question.
-    for (CAoPracPomerS& pomer : s.m_pomery)
-        pomer.praczac = InitDatum(2009, 3, 1);
+    // February holds no working time of either relation: neither has past data, each asks its
+    // question.
     EXPECT_EQ(s.CanDeletePracovnik(), 3);
     EXPECT_EQ(s.GetVarovani(), (std::vector<qint32>{10051, 10051, CBoMzdyStroj::kDotazZrusit}));
     s.GetVarovani().clear();

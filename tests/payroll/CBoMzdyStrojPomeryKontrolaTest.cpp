@@ -243,7 +243,13 @@ TEST_F(PomeryKontrolaTest, RemovingARelationWithPastData)
 {
     pridat(kontrolaPomer(kontrolaDen(1, 1, 2005), InitDatumNull()));
     CAoPracPomerS& p = pridat(kontrolaPomer(kontrolaDen(1, 1, 2008), InitDatumNull()));
-    // February is a kept past month the engine has not read: past data are assumed.
+    // February, a kept past month, shows working time of the relation: it has past data.
+    CBoPracMes odpracovany(CAoObdobi(2, 2010));
+    odpracovany.AddPomerMes(&p);
+    odpracovany.FindPomer(p.cislo_pp)->AddPolozka(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                            0, 0, 0, 0, 6000, 1));
+    odpracovany.SetUvazekPomeru(p.cislo_pp, 1.0);
+    m_stroj.m_cache.emplace(GetObdobiKod(CAoObdobi(2, 2010)), odpracovany);
     EXPECT_FALSE(m_stroj.IsPomerBezMinulosti(p));
     EXPECT_EQ(m_stroj.CheckZruseniPomeru(p, false), 15057);
     p.prackon = kontrolaDen(31, 12, 2009);
@@ -256,6 +262,7 @@ TEST_F(PomeryKontrolaTest, RemovingARelationWithPastData)
     EXPECT_TRUE(m_stroj.m_varovani.size() == 1);
 
     // February read into the cache without working time of the relation: no past data.
+    m_stroj.m_cache.clear();
     CBoPracMes unor(CAoObdobi(2, 2010));
     unor.AddPomerMes(&p);
     m_stroj.m_cache.emplace(GetObdobiKod(CAoObdobi(2, 2010)), unor);
