@@ -5,6 +5,7 @@
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/PojistneZamestnavatele.h"
+#include "payroll/VlastniPolozky.h"
 #include "payroll/ZakonneHodnoty.h"
 
 namespace {
@@ -107,17 +108,6 @@ qint64 castkyOdpPolozky(const CBoPomerMes& pomerMes, quint16 od, quint16 do_, Po
     return suma;
 }
 
-CBoMzdaS* castkyOdpVlastni(CBoPracMes::Polozky& seznam, quint16 kod)
-{
-    for (CBoMzdaS& p : seznam) {
-        if (p.odkud != 0)
-            break;
-        if (p.kod == kod)
-            return &p;
-    }
-    return nullptr;
-}
-
 // The stored bases of the kind over every relation month, January to the month before.
 qint64 castkyOdpUlozene(const CBoPracMes& mesic, CBoDanPojisteniZdroje& zdroje,
                         CBoDanPojisteniZdroje::UlozeneZaklady druh)
@@ -138,7 +128,7 @@ template <class Castka>
 void castkyOdpForm(CBoPracMes& mesic, CBoDanPojisteniZdroje& zdroje, quint16 kod, qint64 zaklad,
                    Castka castka)
 {
-    CBoMzdaS* polozka = castkyOdpVlastni(mesic.m_dane, kod);
+    CBoMzdaS* polozka = FindVlastniPolozka(mesic.m_dane, kod);
     const qint64 extra = polozka ? qint32(polozka->cislo_zdroj) : 0;
     const qint32 prepocet =
         polozka ? zdroje.PrepocetNaKc(polozka->cislo_obj, mesic.GetObdobi(), polozka->cislo_stred)
@@ -265,7 +255,7 @@ void CBoPracMes::ComputeCastkaOdpZdr08(CBoDanPojisteniZdroje& zdroje)
         zaklad += castkyOdpPomer(slozky, pomerMes, m_obdobi, CastkyOdpPojisteni::Zdr);
     }
     zaklad += GetZdanPrispevkyZdr(true);
-    if (const CBoMzdaS* stat = castkyOdpVlastni(m_dane, 3024))
+    if (const CBoMzdaS* stat = FindVlastniPolozka(m_dane, 3024))
         zaklad -= qint64(stat->pocjed) + stat->hodnota;
     const qint64 b = LimitVymZaklad(
         GetMaxVymerovaciZaklad(2008),
@@ -318,7 +308,7 @@ void CBoPracMes::ComputeCastkaOdpZdr09(CBoDanPojisteniZdroje& zdroje)
                   castkyOdpPolozky(*pomerMes, 3000, 3002, &CBoMzdaS::pocdal) -
                   castkyOdpPolozky(*pomerMes, 3024, 3024, &CBoMzdaS::pocjed);
     }
-    if (const CBoMzdaS* stat = castkyOdpVlastni(m_dane, 3024))
+    if (const CBoMzdaS* stat = FindVlastniPolozka(m_dane, 3024))
         zaklad -= qint64(stat->pocjed) + stat->hodnota;
     const qint64 b = LimitVymZaklad(
         GetMaxVymerovaciZaklad(m_obdobi.GetRok()),

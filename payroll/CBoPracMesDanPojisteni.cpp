@@ -7,6 +7,7 @@
 #include "payroll/CBoZakladDaneCasti.h"
 #include "payroll/DanZeMzdy.h"
 #include "payroll/PojistneZamestnavatele.h"
+#include "payroll/VlastniPolozky.h"
 #include "payroll/ZakonneHodnoty.h"
 
 #include <algorithm>
@@ -25,30 +26,12 @@ constexpr qint32 kDanPojSoc2008 = 2600;
 constexpr qint32 kDanPojSoc2009 = 2500;
 constexpr qint32 kDanPojDuch2009 = 2150;
 
-CBoMzdaS* danPojVlastni(CBoPracMes::Polozky& seznam, quint16 kod)
-{
-    for (CBoMzdaS& polozka : seznam) {
-        if (polozka.odkud != 0)
-            break;
-        if (polozka.kod == kod)
-            return &polozka;
-    }
-    return nullptr;
-}
-
 // A new own item of the code, number 1, with the four amounts; the rest 0.
 CBoMzdaS* danPojNova(CBoPracMes& mesic, quint16 kod, qint32 hodnota, qint32 sazba, qint32 pocjed,
                      qint32 pocdal)
 {
     return mesic.InsertPolozka(
         CBoMzdaS(hodnota, sazba, pocjed, pocdal, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 1));
-}
-
-void danPojOdeber(CBoPracMes::Polozky& seznam, const CBoMzdaS* polozka)
-{
-    if (!polozka)
-        return;
-    seznam.remove_if([polozka](const CBoMzdaS& p) { return &p == polozka; });
 }
 
 void danPojPriznak(CBoMzdaS* polozka, quint16 bit, bool zapnout)
@@ -306,7 +289,7 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
         pasmo == CAoPasmoRoku::Do2007
             ? (prijem - SumPojisteniSoc() - SumPojisteniZdr()) * 100
             : prijem * 100 + GetCastkaOdpSoc() + GetCastkaOdpDuch() + GetCastkaOdpZdr();
-    CBoMzdaS* prijemPolozka = danPojVlastni(m_dane, 3004);
+    CBoMzdaS* prijemPolozka = FindVlastniPolozka(m_dane, 3004);
     const qint64 x = prijemPolozka ? prijemPolozka->pocdal : 0;
     qint64 zakladCelkem = zaklad + x;
     if (!zdanitelny) {
@@ -318,7 +301,7 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
         RemoveSlevyDane(false, hypoteka);
     }
 
-    prijemPolozka = danPojVlastni(m_dane, 3004);
+    prijemPolozka = FindVlastniPolozka(m_dane, 3004);
     if (prijem != 0 || zaklad != 0 || x != 0) {
         if (!prijemPolozka)
             prijemPolozka = danPojNova(*this, 3004, 0, 0, 0, 0);
@@ -327,7 +310,7 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
         prijemPolozka->pocjed = CheckedInt32(zaklad);
         prijemPolozka->pocdal = CheckedInt32(x);
     } else if (prijemPolozka) {
-        danPojOdeber(m_dane, prijemPolozka);
+        OdeberPolozku(m_dane, prijemPolozka);
     }
 
     CBoMzdaS* p3004 = nullptr;
@@ -435,7 +418,7 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
             p3008->hodnota = 0;
             p3008->pocjed = 0;
         } else {
-            danPojOdeber(m_dane, p3008);
+            OdeberPolozku(m_dane, p3008);
             p3008 = nullptr;
         }
     }
@@ -456,7 +439,7 @@ void CBoPracMes::ComputeDanPojisteni(CBoDanPojisteniZdroje& zdroje, qint64 minZa
     // Each relief item carries (-used, available); one with nothing to carry goes.
     const auto nastav = [this](CBoMzdaS* polozka, quint16 kod, qint64 hodnota, qint64 pocjed) {
         if (hodnota == 0) {
-            danPojOdeber(m_dane, polozka);
+            OdeberPolozku(m_dane, polozka);
             return;
         }
         if (!polozka)

@@ -3,6 +3,7 @@
 #include "payroll/CBoDanPojisteniZdroje.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/PojistneZamestnavatele.h"
+#include "payroll/VlastniPolozky.h"
 
 #include <algorithm>
 #include <map>
@@ -15,27 +16,10 @@ constexpr qint32 kPoj08SocZam = 800;
 constexpr qint32 kPoj08SocOrg = 2600;
 constexpr qint32 kPoj08Zdr = 1350;
 
-CBoMzdaS* poj08Vlastni(CBoPracMes::Polozky& seznam, quint16 kod)
-{
-    for (CBoMzdaS& p : seznam) {
-        if (p.odkud != 0)
-            break;
-        if (p.kod == kod)
-            return &p;
-    }
-    return nullptr;
-}
-
-void poj08Odeber(CBoPracMes::Polozky& seznam, quint16 kod)
-{
-    if (const CBoMzdaS* p = poj08Vlastni(seznam, kod))
-        seznam.remove_if([p](const CBoMzdaS& q) { return &q == p; });
-}
-
 CBoMzdaS& poj08Zajisti(CBoPracMes& mesic, CBoPracMes::Polozky& seznam, quint16 kod,
                        quint16 priznaky = 0)
 {
-    if (CBoMzdaS* p = poj08Vlastni(seznam, kod))
+    if (CBoMzdaS* p = FindVlastniPolozka(seznam, kod))
         return *p;
     return *mesic.InsertPolozka(
         CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, priznaky, 0, 0, 0, 0, 0, 0, 0, kod, 1));
@@ -74,13 +58,13 @@ qint64 poj08Odecti(qint64& zaklad, qint64 castka, bool omezit)
 // stored `pocjed`.
 void poj08Oprava(CBoPracMes& mesic, quint16 kod, qint64 hodnota, quint16 priznaky)
 {
-    CBoMzdaS* polozka = poj08Vlastni(mesic.m_dane, kod);
+    CBoMzdaS* polozka = FindVlastniPolozka(mesic.m_dane, kod);
     const qint64 ulozeno = polozka ? polozka->pocjed : 0;
     if (hodnota != ulozeno) {
         poj08Zajisti(mesic, mesic.m_dane, kod, priznaky).sazba = CheckedInt32(hodnota - ulozeno);
     } else if (polozka) {
         if (polozka->hodnota == 0 && polozka->pocjed == 0 && polozka->pocdal == 0)
-            poj08Odeber(mesic.m_dane, kod);
+            OdeberVlastniPolozku(mesic.m_dane, kod);
         else
             polozka->sazba = 0;
     }
@@ -93,7 +77,7 @@ void CBoPracMes::ComputeSocPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 max
     if (m_obdobi.GetRok() != 2008 || IsMinulyMesic(*this, zdroje.GetAktualniObdobi()))
         return;
     PreparePomerySoc();
-    const CBoMzdaS* zam = poj08Vlastni(m_dane, 3016);
+    const CBoMzdaS* zam = FindVlastniPolozka(m_dane, 3016);
     const bool omezit = !poj08Zaporny(zam);
     const qint64 addE = zam ? zam->sazba : 0;
     const qint64 addZ = zam ? zam->pocdal : 0;
@@ -101,7 +85,7 @@ void CBoPracMes::ComputeSocPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 max
     bool uplatneno = false;
     const qint64 zakladMesice = OmezPolozkyPomeru(omezit, 3015, 3017, uplatneno);
     qint64 d = zakladMesice;
-    if (CBoMzdaS* preplatek = poj08Vlastni(m_dane, 3017)) {
+    if (CBoMzdaS* preplatek = FindVlastniPolozka(m_dane, 3017)) {
         d = zakladMesice - preplatek->pocjed;
         preplatek->sazba =
             (d < 0 && omezit) ? CheckedInt32(std::max<qint64>(zakladMesice, 0)) : preplatek->pocjed;
@@ -133,10 +117,10 @@ void CBoPracMes::ComputeSocPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 max
         return;
     }
     const bool ucast = IsAnyUcastSoc();
-    if (CBoMzdaS* p3016 = poj08Vlastni(m_dane, 3016)) {
+    if (CBoMzdaS* p3016 = FindVlastniPolozka(m_dane, 3016)) {
         if (!ucast ||
             (p3016->sazba == 0 && zakladMesice == 0 && p3016->cislo_stred == 0 && !uplatneno)) {
-            poj08Odeber(m_dane, 3016);
+            OdeberVlastniPolozku(m_dane, 3016);
         } else {
             p3016->hodnota = 0;
             p3016->pocjed = CheckedInt32(zakladMesice);
@@ -144,7 +128,7 @@ void CBoPracMes::ComputeSocPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 max
     } else if (ucast && (zakladMesice != 0 || uplatneno)) {
         poj08Zajisti(*this, m_dane, 3016).pocjed = CheckedInt32(zakladMesice);
     }
-    poj08Odeber(m_zarazeni, 6006);
+    OdeberVlastniPolozku(m_zarazeni, 6006);
 }
 
 void CBoPracMes::ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 minZakladRozdil,
@@ -177,11 +161,11 @@ void CBoPracMes::ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 min
     const qint64 h = std::max<qint64>(
         maxZaklad - poj08Ulozene(*this, zdroje, CBoDanPojisteniZdroje::UlozeneZaklady::Zdr), 0);
 
-    const CBoMzdaS* zam = poj08Vlastni(m_dane, 3025);
+    const CBoMzdaS* zam = FindVlastniPolozka(m_dane, 3025);
     bool omezit = !poj08Zaporny(zam);
     const qint64 addE = zam ? zam->sazba : 0;
     const qint64 addT = zam ? zam->pocdal : 0;
-    const CBoMzdaS* preplatek = poj08Vlastni(m_dane, 3026);
+    const CBoMzdaS* preplatek = FindVlastniPolozka(m_dane, 3026);
     const qint64 ovE = preplatek ? preplatek->pocdal : 0;
     const qint64 ovR = preplatek ? preplatek->cislo_cinnost : 0;
     const qint64 ovC =
@@ -196,7 +180,7 @@ void CBoPracMes::ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 min
         t -= g;
         poj08Zajisti(*this, m_dane, 3024).SetCastky(0, 0, CheckedInt32(g), 0);
     } else {
-        poj08Odeber(m_dane, 3024);
+        OdeberVlastniPolozku(m_dane, 3024);
     }
     c = t - e - r;
 
@@ -206,7 +190,7 @@ void CBoPracMes::ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 min
         e += n;
         poj08Zajisti(*this, m_dane, 3027, kPoj08MinZaklad).SetCastky(0, 0, CheckedInt32(n), 0);
     } else {
-        poj08Odeber(m_dane, 3027);
+        OdeberVlastniPolozku(m_dane, 3027);
     }
 
     qint64 k24 = 0;
@@ -226,7 +210,7 @@ void CBoPracMes::ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 min
     const qint64 uE = poj08Odecti(e, ovE, omezit);
     const qint64 uR = poj08Odecti(r, ovR, omezit);
     const qint64 uC = poj08Odecti(c, ovC, omezit);
-    if (CBoMzdaS* p3026 = poj08Vlastni(m_dane, 3026)) {
+    if (CBoMzdaS* p3026 = FindVlastniPolozka(m_dane, 3026)) {
         p3026->sazba = CheckedInt32(uC + uE + uR);
         p3026->cislo_stred = CheckedInt32(uE);
         p3026->cislo_zakazka = quint32(CheckedInt32(uR));
@@ -235,19 +219,19 @@ void CBoPracMes::ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 min
     const qint64 pouzito24 = std::min<qint64>(k24, 0) + d24;
     const qint64 pouzito27 = std::max<qint64>(k27, 0) + d27;
     if (jsou24) {
-        if (CBoMzdaS* p = poj08Vlastni(m_dane, 3024))
+        if (CBoMzdaS* p = FindVlastniPolozka(m_dane, 3024))
             p->hodnota = CheckedInt32(pouzito24);
         else if (pouzito24 != 0)
             poj08Zajisti(*this, m_dane, 3024).hodnota = CheckedInt32(pouzito24);
-    } else if (CBoMzdaS* p = poj08Vlastni(m_dane, 3024)) {
+    } else if (CBoMzdaS* p = FindVlastniPolozka(m_dane, 3024)) {
         p->hodnota = 0;
     }
     if (jsou27) {
-        if (CBoMzdaS* p = poj08Vlastni(m_dane, 3027))
+        if (CBoMzdaS* p = FindVlastniPolozka(m_dane, 3027))
             p->hodnota = CheckedInt32(pouzito27);
         else if (pouzito27 != 0)
             poj08Zajisti(*this, m_dane, 3027, kPoj08MinZaklad).hodnota = CheckedInt32(pouzito27);
-    } else if (CBoMzdaS* p = poj08Vlastni(m_dane, 3027)) {
+    } else if (CBoMzdaS* p = FindVlastniPolozka(m_dane, 3027)) {
         p->hodnota = 0;
     }
 
@@ -276,18 +260,18 @@ void CBoPracMes::ComputeZdrPojisteni08(CBoDanPojisteniZdroje& zdroje, qint64 min
 
     if (t == 0 && c == 0 && e == 0 && r == 0 && pouzito24 == 0 && pouzito27 == 0 && !zaporne) {
         const bool ucast = IsAnyUcastZdr();
-        if (CBoMzdaS* p3025 = poj08Vlastni(m_dane, 3025)) {
+        if (CBoMzdaS* p3025 = FindVlastniPolozka(m_dane, 3025)) {
             if (ucast &&
                 (p3025->sazba != 0 || zakladMesice != 0 || p3025->cislo_stred != 0 || uplatneno)) {
                 p3025->hodnota = 0;
                 p3025->pocjed = CheckedInt32(zakladMesice);
             } else {
-                poj08Odeber(m_dane, 3025);
+                OdeberVlastniPolozku(m_dane, 3025);
             }
         } else if (ucast && (zakladMesice != 0 || uplatneno)) {
             poj08Zajisti(*this, m_dane, 3025).pocjed = CheckedInt32(zakladMesice);
         }
-        poj08Odeber(m_zarazeni, 6008);
+        OdeberVlastniPolozku(m_zarazeni, 6008);
         return;
     }
 

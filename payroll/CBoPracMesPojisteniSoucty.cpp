@@ -1,6 +1,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Money.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/VlastniPolozky.h"
 #include "payroll/ZakonneHodnoty.h"
 
 namespace {
@@ -44,26 +45,9 @@ PojSouctyPomeru pojSouctySecti(const CBoPracMes& mesic, quint16 kodZam, quint16 
     return s;
 }
 
-CBoMzdaS* pojSouctyVlastni(CBoPracMes::Polozky& seznam, quint16 kod)
-{
-    for (CBoMzdaS& p : seznam) {
-        if (p.odkud != 0)
-            break;
-        if (p.kod == kod)
-            return &p;
-    }
-    return nullptr;
-}
-
-void pojSouctyOdeber(CBoPracMes::Polozky& seznam, quint16 kod)
-{
-    if (const CBoMzdaS* p = pojSouctyVlastni(seznam, kod))
-        seznam.remove_if([p](const CBoMzdaS& q) { return &q == p; });
-}
-
 CBoMzdaS& pojSouctyZajisti(CBoPracMes& mesic, CBoPracMes::Polozky& seznam, quint16 kod)
 {
-    if (CBoMzdaS* p = pojSouctyVlastni(seznam, kod))
+    if (CBoMzdaS* p = FindVlastniPolozka(seznam, kod))
         return *p;
     return *mesic.InsertPolozka(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 1));
 }
@@ -76,8 +60,8 @@ void pojSouctyForm(CBoPracMes& mesic, quint16 kodZam, quint16 kodOrg, bool sazba
 {
     const PojSouctyPomeru s = pojSouctySecti(mesic, kodZam, kodOrg);
     if (s.zamestnanec == 0 && s.sazba == 0) {
-        pojSouctyOdeber(mesic.m_dane, kodZam);
-        pojSouctyOdeber(mesic.m_zarazeni, kodOrg);
+        OdeberVlastniPolozku(mesic.m_dane, kodZam);
+        OdeberVlastniPolozku(mesic.m_zarazeni, kodOrg);
         return;
     }
     CBoMzdaS& zam = pojSouctyZajisti(mesic, mesic.m_dane, kodZam);
@@ -116,8 +100,8 @@ void CBoPracMes::SumZdrPojisteniPomery()
         return;
     const PojSouctyPomeru s = pojSouctySecti(*this, 3025, 6008);
     if (s.zamestnanec == 0 && s.sazba == 0 && s.hodnota == 0) {
-        pojSouctyOdeber(m_dane, 3025);
-        pojSouctyOdeber(m_zarazeni, 6008);
+        OdeberVlastniPolozku(m_dane, 3025);
+        OdeberVlastniPolozku(m_zarazeni, 6008);
         return;
     }
     CBoMzdaS& zam = pojSouctyZajisti(*this, m_dane, 3025);
@@ -153,7 +137,7 @@ void CBoPracMes::SumZdrPojisteni09()
         zam.sazba = 0;
         zam.pocjed = CheckedInt32(s.sazba);
     } else {
-        pojSouctyOdeber(m_dane, 3025);
+        OdeberVlastniPolozku(m_dane, 3025);
     }
     if (s.sazba != 0 || s.hodnota != 0 || s.zamestnanec != 0 || s.stred != 0 || s.cinnost != 0) {
         CBoMzdaS& org = pojSouctyZajisti(*this, m_zarazeni, 6008);
@@ -165,7 +149,7 @@ void CBoPracMes::SumZdrPojisteni09()
         org.cislo_cinnost = CheckedInt32(s.cinnost);
         org.cislo_zakazka = quint32(CheckedInt32(s.zamestnanec));
     } else {
-        pojSouctyOdeber(m_zarazeni, 6008);
+        OdeberVlastniPolozku(m_zarazeni, 6008);
     }
 }
 
