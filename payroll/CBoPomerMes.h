@@ -410,8 +410,8 @@ public:
     qint64 SumaDovolenaNepr(const CAoObdobi& obdobi, bool vse) const;
     qint64 SumaDovolenaMzdy(const CAoObdobi& obdobi, bool vse) const;
     qint64 SumaVracenaDovolena(const CAoObdobi& obdobi, bool vse) const;
-    void GetDnyDavek(const CAoObdobi& obdobi, quint8& nemoc, quint8& osetrovani,
-                     quint8& materska, quint8& rodicovska) const;
+    void GetDnyDavek(const CAoObdobi& obdobi, quint8& nemoc, quint8& osetrovani, quint8& materska,
+                     quint8& rodicovska) const;
     void GetMinutyDavek(const CAoObdobi& obdobi, quint16& nemoc, quint16& osetrovani,
                         quint16& materska, quint16& rodicovska) const;
     qint32 GetMinutyNeprEvid(const CAoObdobi& obdobi) const;
@@ -419,9 +419,12 @@ public:
     void GetStatNepritDvojice(qint32& prvni, qint32& druhy, const CAoObdobi& obdobi,
                               bool vse) const;
     using DnyMinut = std::array<qint16, 31>;
-    void GetNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr, DnyMinut& dny) const;
-    void AddNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr, DnyMinut& dny) const;
-    void GetOdpracMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr, DnyMinut& dny) const;
+    void GetNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                            DnyMinut& dny) const;
+    void AddNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                            DnyMinut& dny) const;
+    void GetOdpracMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                            DnyMinut& dny) const;
     void GetNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr, DnyMinut& dny) const;
     void AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr, DnyMinut& dny) const;
     bool IsVEvidStavu(const COleDateTime& datum, bool striktne, bool evidence) const;
@@ -444,8 +447,7 @@ public:
     qint32 GetDnyDavekNemoc(const CAoObdobi& obdobi, const CBoPracMes* pracMes,
                             bool ochranna) const;
     qint64 SumaDovolenaPul(const CAoObdobi& obdobi, bool vse) const;
-    qint64 SumaDovolenaPulMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB,
-                                bool vse) const;
+    qint64 SumaDovolenaPulMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB, bool vse) const;
 
     int GetPocetOdpracDnu(const CAoObdobi& obdobi) const;
     int GetDnyTridyNeprit(const CAoObdobi& obdobi, int trida) const;
