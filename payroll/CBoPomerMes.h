@@ -451,4 +451,42 @@ public:
 
     int GetPocetOdpracDnu(const CAoObdobi& obdobi) const;
     int GetDnyTridyNeprit(const CAoObdobi& obdobi, int trida) const;
+
+    // Per-day funds for the reports: each fills the caller's 31 day minutes (day 1 first) and
+    // its total and returns the number of days counted. The Evid forms process only the
+    // relation's days and, with `evidence`, only the days the employee is in the headcount.
+    using FondDny = std::array<quint16, 31>;
+    quint8 GetFondRezimuDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const;
+    quint8 GetFondKalendareDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const;
+    quint8 GetFondStanPracDoby(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const;
+    quint8 GetFondRezimuEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                             bool evidence) const;
+    quint8 GetFondKalendareEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                bool evidence) const;
+    quint8 GetFondStanPracDobyEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                   bool evidence) const;
+    qint32 GetMinutyNepritDalsiMes(const CBoNeprS& neprit, const CAoObdobi& obdobi) const;
+    // The day split into minutes to work, calendar minutes and absence minutes, on ordinary
+    // days and on public holidays; with `evidence` only for days in the headcount.
+    struct Rozpis
+    {
+        qint32 kPraci = 0;
+        qint32 kalendar = 0;
+        qint32 absence = 0;
+        qint32 svatekKPraci = 0;
+        qint32 svatekKalendar = 0;
+        qint32 svatekAbsence = 0;
+    };
+    void GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdobi, bool evidence,
+                      Rozpis& rozpis, bool vse) const;
+    void GetMesicRozpis(const CAoObdobi& obdobi, bool evidence, Rozpis& rozpis, bool vse) const;
+    quint8 GetDnyOdpracDovolenaMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB,
+                                     bool vse) const;
+    quint8 GetDnyKratitDovolenouMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB,
+                                      bool vse) const;
+    // Days excluded from the averaging period (months before 2009) and the same for any year
+    // over the items whose origin passes the filter (0 equal, 1 at least, 2 any).
+    qint32 GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes* pracMes) const;
+    qint32 GetDnyVylouceneFiltr(const CAoObdobi& obdobi, const CBoPracMes* pracMes, quint8 odkud,
+                                quint8 rezim) const;
 };

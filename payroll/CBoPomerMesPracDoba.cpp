@@ -72,7 +72,7 @@ qint32 pracDobaMinutyKalendare(const CAoPomerKalendarS& k, const COleDateTime& d
     if (o == 0)
         o = delka;
     const COleDateTime start = InitDatum(k.obdobi.GetRok(), k.obdobi.GetMesic(), quint16(o));
-    const qint32 rozdil = GetRozdilDnu(start, d);
+    const qint32 rozdil = GetRozdilDnu(d, start);
     return k.minsmena[std::size_t(((rozdil % delka) + delka) % delka)];
 }
 
@@ -1619,4 +1619,395 @@ int CBoPomerMes::GetDnyTridyNeprit(const CAoObdobi& obdobi, int trida) const
     int n = 0;
     pracDobaDnyTrid(*this, obdobi, [&n, trida](int t) { n += t == trida && trida > 0 ? 1 : 0; });
     return n;
+}
+
+// ---- per-day funds for the reports ----
+
+namespace {
+
+enum class PracDobaFond
+{
+    Rezim,
+    Kalendar,
+    StanPracDoba
+};
+
+// The relation keeps the employee in the headcount on the day.
+bool pracDobaEvidDen(const CBoPomerMes& pm, const COleDateTime& den)
+{
+    return pm.IsVEvidStavu(den, false, true);
+}
+
+bool pracDobaMimoEvidenci(const CBoPomerMes& pm)
+{
+    const CAoPracPomerS* p = pm.GetPomer();
+    return p && ((p->zapoc_trvale & 0x04) != 0 || p->IsDohodaPracCinnost());
+}
+
+quint8 pracDobaFondDny(const CBoPomerMes& pm, const CAoObdobi& obdobi, qint32& celkem,
+                       CBoPomerMes::FondDny& dny, PracDobaFond druhFondu, bool vPomeru,
+                       bool evidence)
+{
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    const bool mesicni = u.rozvrh == 40 || u.rozvrh == 41;
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    int prvni = 1, posledni = dnu;
+    if (vPomeru)
+        pracDobaOkno(pm, obdobi, prvni, posledni);
+    const bool zadny = vPomeru && evidence && pracDobaMimoEvidenci(pm);
+    const qint32 stan =
+        druhFondu == PracDobaFond::StanPracDoba ? pm.GetStanPracDobaDenne(obdobi) : 0;
+    if (druhFondu != PracDobaFond::Kalendar)
+        celkem = 0;
+    qint32 dnuKalendare = 0;
+    quint32 pocet = 0;
+    for (int d = 1; d <= dnu; ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        if (vPomeru &&
+            (zadny || d < prvni || d > posledni || (evidence && !pracDobaEvidDen(pm, den))))
+            continue;
+        quint16& hodnota = dny[std::size_t(d - 1)];
+        if (druhFondu == PracDobaFond::StanPracDoba) {
+            hodnota = 0;
+            if (CBoPomerMes::IsPoPa(den)) {
+                hodnota = quint16(stan);
+                ++pocet;
+            }
+            continue;
+        }
+        if (mesicni) {
+            hodnota = 0;
+            pocet += CBoPomerMes::IsPoPa(den) ? 1 : 0;
+            continue;
+        }
+        const qint32 kal = k ? pracDobaMinutyKalendare(*k, den) : 0;
+        if (druhFondu == PracDobaFond::Rezim) {
+            hodnota = quint16(std::max<qint32>(hodnota, kal));
+            dnuKalendare += kal != 0 ? 1 : 0;
+        } else {
+            hodnota = quint16(hodnota + kal);
+            celkem += kal;
+        }
+        pocet += hodnota != 0 ? 1 : 0;
+    }
+    switch (druhFondu) {
+    case PracDobaFond::Rezim:
+        celkem = mesicni ? u.rezim : dnuKalendare * u.rezim;
+        break;
+    case PracDobaFond::Kalendar:
+        if (mesicni)
+            celkem = u.uvazek;
+        break;
+    case PracDobaFond::StanPracDoba:
+        celkem = qint32(pocet) * stan;
+        break;
+    }
+    return quint8(pocet & 0xFF);
+}
+
+} // namespace
+
+quint8 CBoPomerMes::GetFondRezimuDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Rezim, false, false);
+}
+
+quint8 CBoPomerMes::GetFondKalendareDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Kalendar, false, false);
+}
+
+quint8 CBoPomerMes::GetFondStanPracDoby(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::StanPracDoba, false, false);
+}
+
+quint8 CBoPomerMes::GetFondRezimuEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                      bool evidence) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Rezim, true, evidence);
+}
+
+quint8 CBoPomerMes::GetFondKalendareEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                         bool evidence) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Kalendar, true, evidence);
+}
+
+quint8 CBoPomerMes::GetFondStanPracDobyEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                            bool evidence) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::StanPracDoba, true, evidence);
+}
+
+// ---- absences in the following month and the day split ----
+
+qint32 CBoPomerMes::GetMinutyNepritDalsiMes(const CBoNeprS& n, const CAoObdobi& obdobi) const
+{
+    if (!pracDobaPlatne(n.zacatek) || !pracDobaPlatne(n.konec))
+        return 0;
+    const CAoObdobi dalsi = obdobi.GetNext();
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, dalsi, prvni, posledni);
+    const PracDobaNeprPravidla r = pracDobaPravidla(*this, n);
+    const int delka = r.k ? std::clamp(int(r.k->delkatur), 0, CAoPomerKalendarS::kDnuCyklu) : 0;
+    int posun = 1;
+    if (delka > 0) {
+        const int dnuKalendare = GetPocetDnu(r.k->obdobi.GetMesic(), r.k->obdobi.GetRok());
+        posun = delka - (((dnuKalendare - r.k->zactur) % delka) + delka) % delka;
+    }
+    const bool tydenni = r.u.rozvrh == 0 || r.u.rozvrh == 1;
+    const int dnuDalsi = GetPocetDnu(dalsi.GetMesic(), dalsi.GetRok());
+    qint32 suma = 0;
+    for (int d = std::max(n.zacatek.GetDay(), prvni);
+         d <= std::min({n.konec.GetDay(), posledni, dnuDalsi}); ++d) {
+        if (tydenni) {
+            suma += IsPoPa(pracDobaDen(dalsi, d)) ? r.u.uvazek : 0;
+        } else if (delka > 0) {
+            const qint32 m = r.k->minsmena[std::size_t((((d - posun) % delka) + delka) % delka)];
+            if (m != 0)
+                suma += r.skalovat ? r.k->minpronepr : m;
+        }
+    }
+    return suma;
+}
+
+void CBoPomerMes::GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdobi, bool evidence,
+                               Rozpis& rozpis, bool vse) const
+{
+    rozpis = Rozpis{};
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k || !pracDobaPlatne(datum) || pracDobaPoKonci(*this, datum))
+        return;
+    if (evidence && (pracDobaMimoEvidenci(*this) || !IsVEvidStavu(datum, false, true)))
+        return;
+    PracDobaDny praci{}, nepr{};
+    pracDobaNapln(*this, obdobi, praci, nepr);
+    const std::size_t i = std::size_t(datum.GetDay() - 1);
+    const bool bezny = pracDobaVolbaSvatek(pracDobaUvazek(*this)) || !pracDobaSvatek(datum);
+    (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = praci[i];
+    (bezny ? rozpis.kalendar : rozpis.svatekKalendar) = k->minden[i];
+    for (const CBoNeprS& n : m_neprit) {
+        if ((!vse && n.odkud != 0) || pracDobaVypocet(n.kod) == 190)
+            continue;
+        (bezny ? rozpis.absence : rozpis.svatekAbsence) += GetMinutyNepritDatum(datum, n);
+    }
+}
+
+void CBoPomerMes::GetMesicRozpis(const CAoObdobi& obdobi, bool evidence, Rozpis& rozpis,
+                                 bool vse) const
+{
+    rozpis = Rozpis{};
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (int d = 1; d <= dnu; ++d) {
+        Rozpis den;
+        GetDenRozpis(pracDobaDen(obdobi, d), obdobi, evidence, den, vse);
+        rozpis.kPraci += den.kPraci;
+        rozpis.kalendar += den.kalendar;
+        rozpis.absence += den.absence;
+        rozpis.svatekKPraci += den.svatekKPraci;
+        rozpis.svatekKalendar += den.svatekKalendar;
+        rozpis.svatekAbsence += den.svatekAbsence;
+    }
+    const quint8 odmenovani = pracDobaUvazek(*this).odmenovani;
+    if (odmenovani == 1 || odmenovani == 3 || odmenovani == 50) {
+        qint32 odpracovano = 0;
+        GetOdpracovano(&odpracovano, nullptr, nullptr, nullptr, nullptr, nullptr, vse);
+        rozpis.kPraci = odpracovano - rozpis.svatekKPraci;
+    }
+}
+
+// ---- leave day counts of another month ----
+
+namespace {
+
+quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool vse, bool kratit)
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    if (!k)
+        return 0;
+    CBoNeprFiltr vsechny;
+    vsechny.vse = vse;
+    CBoPomerMes::DnyMinut prace{};
+    pm.GetOdpracMinutyDnu(obdobi, vsechny, prace);
+    const CBoPomerMes::DnyMinut a = pracDobaMinutyVyberu(
+        pm, obdobi, vse, [kratit](const CBoNeprS& n) { return pracDobaJakoPrace(n, kratit); });
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(pm, obdobi, prvni, posledni);
+    quint8 pocet = 0;
+    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        qint32 c = pracDobaMinutyKalendare(*k, den);
+        if (kratit && pracDobaSvatek(den) && !pracDobaVolbaSvatek(u))
+            c = 0;
+        if (c == 0)
+            continue;
+        const qint32 soucet = qint32(prace[std::size_t(d - 1)]) + a[std::size_t(d - 1)];
+        if (kratit ? soucet < c / 2 : soucet >= c / 2)
+            ++pocet;
+    }
+    return pocet;
+}
+
+} // namespace
+
+quint8 CBoPomerMes::GetDnyOdpracDovolenaMesic(const CAoObdobi&, const CAoObdobi& obdobiB,
+                                              bool vse) const
+{
+    return pracDobaPolovinyMesice(*this, obdobiB, vse, false);
+}
+
+quint8 CBoPomerMes::GetDnyKratitDovolenouMesic(const CAoObdobi&, const CAoObdobi& obdobiB,
+                                               bool vse) const
+{
+    return pracDobaPolovinyMesice(*this, obdobiB, vse, true);
+}
+
+// ---- days excluded from the averaging period ----
+
+namespace {
+
+// The relation month's social-insurance assessment base of the month: the items 1120 of a
+// foster parent, else the base 3015 (with the relation's share of the contributions before
+// 2009).
+qint64 pracDobaVymerZakladSoc(const CBoPomerMes& pm, const CAoObdobi& obdobi)
+{
+    if (pracDobaZakon(pm) == 7) {
+        qint64 suma = 0;
+        for (const CBoMzdaS& p : pm.m_mzdy) {
+            if (p.odkud == 0 && p.kod == 1120)
+                suma += p.hodnota;
+        }
+        return suma;
+    }
+    return obdobi.GetRok() < 2009 ? pm.GetZakladSoc(obdobi, true)
+                                  : pm.GetZakladSocPrisp(obdobi, false);
+}
+
+bool pracDobaOdkudFiltr(quint8 odkud, quint8 hodnota, quint8 rezim)
+{
+    switch (rezim) {
+    case 0:
+        return odkud == hodnota;
+    case 1:
+        return odkud >= hodnota;
+    default:
+        return true;
+    }
+}
+
+qint32 pracDobaVyloucene(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool filtr, quint8 odkud,
+                         quint8 rezim)
+{
+    const CAoPracPomerS* p = pm.GetPomer();
+    const COleDateTime nempzac = p ? p->nempzac : InitDatumNull();
+    const COleDateTime prackon = p ? p->prackon : InitDatumNull();
+    const COleDateTime praczac = p ? p->praczac : InitDatumNull();
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    PracDobaDny praci{}, nepr{};
+    const bool dny = pracDobaNapln(pm, obdobi, praci, nepr);
+
+    CBoPomerMes::DnyMinut dovolena{};
+    for (const auto& [r, kod] : {std::pair<quint8, quint16>{2, 64}, {2, 139}, {1, 2001}}) {
+        CBoNeprFiltr f;
+        f.rezim = r;
+        f.kod = kod;
+        pm.AddNepritMinutyDnu(obdobi, f, dovolena);
+    }
+
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    int od = 1, do_ = dnu;
+    if (pracDobaPlatne(praczac) && IsDatumInObdobi(praczac, obdobi))
+        od = std::max(od, praczac.GetDay());
+    if (pracDobaPlatne(nempzac) && IsDatumInObdobi(nempzac, obdobi))
+        od = std::max(od, nempzac.GetDay());
+    if (pracDobaPlatne(prackon) && IsDatumInObdobi(prackon, obdobi))
+        do_ = std::min(do_, prackon.GetDay());
+    const qint32 rozpeti = std::max(0, do_ - od + 1);
+
+    qint32 pocet = 0, pocetDoKonce = 0;
+    for (const CBoNeprS& n : pm.m_neprit) {
+        if (!pracDobaPlatne(n.zacatek) || !IsDatumInObdobi(n.zacatek, obdobi))
+            continue;
+        if (filtr && !pracDobaOdkudFiltr(n.odkud, odkud, rezim))
+            continue;
+        const quint32 sumace = pracDobaSumace(n.kod);
+        if ((sumace & 0x04) == 0)
+            continue;
+        const quint8 v = pracDobaVypocet(n.kod);
+        if (v == 61 || v == 62 || v == 191 || v == 195) {
+            if ((n.informace & 0x04) != 0)
+                continue;
+            if (n.sazba == 0) {
+                if (n.zacatek.GetYear() < 2008)
+                    continue;
+                if (n.kod == 2406 || ((n.informace & 0x1400) == 0x1400) ||
+                    ((n.informace & 0x2400) == 0x2400))
+                    continue;
+            }
+        }
+        const CAoObdobi mesic = GetObdobiDatumu(n.zacatek);
+        int prvni = n.zacatek.GetDay();
+        int posledni = pracDobaPlatne(n.konec) && IsDatumInObdobi(n.konec, mesic)
+                           ? n.konec.GetDay()
+                           : GetPocetDnu(mesic.GetMesic(), mesic.GetRok());
+        if (pracDobaPlatne(nempzac) && IsDatumInObdobi(nempzac, mesic)) {
+            prvni = std::max(prvni, nempzac.GetDay());
+        } else if (pracDobaPlatne(nempzac) && IsDatumAfterObdobi(nempzac, mesic)) {
+            pocet = pocetDoKonce = 0;
+            continue;
+        }
+        if ((sumace & 0x20) == 0 && pracDobaPlatne(prackon)) {
+            if (IsDatumInObdobi(prackon, mesic)) {
+                posledni = std::min(posledni, prackon.GetDay());
+            } else if (IsDatumBeforeObdobi(prackon, mesic)) {
+                pocet = pocetDoKonce = 0;
+                continue;
+            }
+        }
+        // The second count stops at the relation's end in the item's month.
+        int konecPomeru = posledni;
+        if (pracDobaPlatne(prackon)) {
+            if (IsDatumInObdobi(prackon, mesic))
+                konecPomeru = prackon.GetDay();
+            else if (IsDatumBeforeObdobi(prackon, mesic))
+                konecPomeru = 0;
+        }
+        const qint16 dnyPolozky = qint16(quint32(n.pocjed) >> 16);
+        for (int d = prvni; d <= posledni && d <= 31; ++d) {
+            const std::size_t i = std::size_t(d - 1);
+            qint32 m = dovolena[i];
+            if (k && dny)
+                m += praci[i];
+            int zmena = 0;
+            if (dnyPolozky >= 1 && m == 0)
+                zmena = 1;
+            else if (n.pocjed < 0)
+                zmena = -1;
+            pocet += zmena;
+            if (d <= konecPomeru)
+                pocetDoKonce += zmena;
+        }
+    }
+    const qint32 porovnat = filtr ? pocetDoKonce : pocet;
+    if (porovnat == rozpeti && pracDobaVymerZakladSoc(pm, obdobi) > 0)
+        return 0;
+    return pocet;
+}
+
+} // namespace
+
+qint32 CBoPomerMes::GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes*) const
+{
+    if (obdobi.GetRok() >= 2009)
+        return 0;
+    return pracDobaVyloucene(*this, obdobi, false, 0, 0);
+}
+
+qint32 CBoPomerMes::GetDnyVylouceneFiltr(const CAoObdobi& obdobi, const CBoPracMes*, quint8 odkud,
+                                         quint8 rezim) const
+{
+    return pracDobaVyloucene(*this, obdobi, true, odkud, rezim);
 }

@@ -188,12 +188,14 @@ TEST_F(PracDobaPomerTest, CalendarMinutesContinueTheCycleAfterItsMonth)
     CAoPomerKalendarS k = pdKalendar(kPracDobaBrezen);
     k.minsmena = {};
     k.minsmena[0] = 600; // Monday of the cycle
+    k.minsmena[1] = 300; // Tuesday
     m_mes.AddUvazek(k);
-    // March's own stored minutes, then the cycle: Mondays 5 and 12 April get 600.
+    // March's own stored minutes, then the cycle: Mondays 5 and 12 April get 600, Tuesdays 300.
     EXPECT_EQ(m_mes.GetHodinyDne(pdBrezen(2), 2000), 480);
     EXPECT_EQ(m_mes.GetHodinyDne(InitDatum(2010, 4, 5), 2000), 600);
     EXPECT_EQ(m_mes.GetHodinyDne(InitDatum(2010, 4, 12), 2000), 600);
-    EXPECT_EQ(m_mes.GetHodinyDne(InitDatum(2010, 4, 6), 2000), 0);
+    EXPECT_EQ(m_mes.GetHodinyDne(InitDatum(2010, 4, 6), 2000), 300);
+    EXPECT_EQ(m_mes.GetHodinyDne(InitDatum(2010, 4, 7), 2000), 0);
     EXPECT_EQ(m_mes.GetHodinyDne(InitDatum(2010, 2, 1), 2000), 0);
 }
 
@@ -611,4 +613,171 @@ TEST_F(PracDobaPomerTest, DayHoursTakeTheFirmsDailyWorkingTime)
                                    prekazky, nemoc, celkem, false));
     EXPECT_EQ(uvazekDne, 450);
     EXPECT_EQ(plan, 480);
+}
+
+// ---- per-day funds, the following month and the day split ----
+
+TEST_F(PracDobaPomerTest, PerDayFunds)
+{
+    uvazek(0, 480, 240);
+    m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
+    CBoPomerMes::FondDny dny{};
+    dny[5] = 100; // a Saturday entry the regime fund keeps
+    qint32 celkem = 7;
+    EXPECT_EQ(m_mes.GetFondRezimuDny(kPracDobaBrezen, celkem, dny), 24);
+    EXPECT_EQ(celkem, 23 * 480);
+    EXPECT_EQ(dny[0], 480);
+    EXPECT_EQ(dny[5], 100);
+    dny = {};
+    celkem = 100;
+    EXPECT_EQ(m_mes.GetFondKalendareDny(kPracDobaBrezen, celkem, dny), 23);
+    EXPECT_EQ(celkem, 100 + 23 * 480);
+    m_pomer.stan_pdoba = 420;
+    EXPECT_EQ(m_mes.GetFondStanPracDoby(kPracDobaBrezen, celkem, dny), 23);
+    EXPECT_EQ(celkem, 23 * 420);
+    EXPECT_EQ(dny[6], 0);
+
+    // From the 10th, and in the headcount only until a maternity leave from the 22nd.
+    m_pomer.praczac = pdBrezen(10);
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondRezimuEvid(kPracDobaBrezen, celkem, dny, false), 16);
+    EXPECT_EQ(celkem, 16 * 480);
+    EXPECT_EQ(dny[8], 0);
+    m_mes.AddNeprit(pdNeprit(2450, 22, 31));
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondStanPracDobyEvid(kPracDobaBrezen, celkem, dny, true), 8);
+    EXPECT_EQ(celkem, 8 * 420);
+    m_pomer.zapoc_trvale = 0x04;
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondKalendareEvid(kPracDobaBrezen, celkem, dny, true), 0);
+
+    // The month kinds count the weekdays and take the month's minutes.
+    m_mes.m_polozky.clear();
+    uvazek(41, 9000, 4500);
+    dny = {};
+    EXPECT_EQ(m_mes.GetFondRezimuDny(kPracDobaBrezen, celkem, dny), 23);
+    EXPECT_EQ(celkem, 9000);
+    EXPECT_EQ(dny[0], 0);
+    EXPECT_EQ(m_mes.GetFondKalendareDny(kPracDobaBrezen, celkem, dny), 23);
+    EXPECT_EQ(celkem, 4500);
+}
+
+TEST_F(PracDobaPomerTest, AbsenceMinutesInTheFollowingMonth)
+{
+    const CBoNeprS n = pdNeprit(2600, 3, 5);
+    uvazek(0, 480, 480);
+    // 3 to 5 April: Saturday, Sunday, Monday.
+    EXPECT_EQ(m_mes.GetMinutyNepritDalsiMes(n, kPracDobaBrezen), 480);
+    m_mes.m_polozky.clear();
+    uvazek(10, 480, 480);
+    CAoPomerKalendarS k = pdKalendar(kPracDobaBrezen);
+    k.minsmena = {};
+    k.minsmena[0] = 600; // only the Mondays of the cycle
+    m_mes.AddUvazek(k);
+    EXPECT_EQ(m_mes.GetMinutyNepritDalsiMes(n, kPracDobaBrezen), 600);
+    m_mes.m_kalendare.clear();
+    EXPECT_EQ(m_mes.GetMinutyNepritDalsiMes(n, kPracDobaBrezen), 0);
+}
+
+TEST_F(PracDobaPomerTest, DayAndMonthSplitByPublicHolidays)
+{
+    uvazek(0, 480, 480);
+    m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
+    CBoCasovyStav::GetKonfig().AddSvatek(pdBrezen(3), 0);
+    m_mes.AddNeprit(pdNeprit(2600, 2, 2, 120));
+    CBoPomerMes::Rozpis den;
+    m_mes.GetDenRozpis(pdBrezen(3), kPracDobaBrezen, false, den, false);
+    EXPECT_EQ(den.kPraci, 0);
+    EXPECT_EQ(den.svatekKPraci, 480);
+    EXPECT_EQ(den.svatekKalendar, 480);
+    CBoPomerMes::Rozpis mesic;
+    m_mes.GetMesicRozpis(kPracDobaBrezen, false, mesic, false);
+    EXPECT_EQ(mesic.kPraci, 22 * 480 - 120);
+    EXPECT_EQ(mesic.kalendar, 22 * 480);
+    EXPECT_EQ(mesic.absence, 120);
+    EXPECT_EQ(mesic.svatekKPraci, 480);
+    EXPECT_EQ(mesic.svatekAbsence, 0);
+    // Paid by time: the worked time of the summary less the holiday's minutes.
+    m_mes.m_polozky.clear();
+    uvazek(0, 480, 480, 0, 1);
+    CBoMzdaS souhrn;
+    souhrn.kod = 6001;
+    souhrn.cislo = 1;
+    souhrn.hodnota = 5000;
+    m_mes.AddPolozka(souhrn);
+    m_mes.GetMesicRozpis(kPracDobaBrezen, false, mesic, false);
+    EXPECT_EQ(mesic.kPraci, 5000 - 480);
+}
+
+TEST_F(PracDobaPomerTest, LeaveDayCountsOfAnotherMonth)
+{
+    uvazek(10, 480, 480);
+    m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
+    // April continues the weekday cycle: 22 weekdays.
+    EXPECT_EQ(m_mes.GetDnyOdpracDovolenaMesic(kPracDobaBrezen, kPracDobaDuben, false), 22);
+    EXPECT_EQ(m_mes.GetDnyKratitDovolenouMesic(kPracDobaBrezen, kPracDobaDuben, false), 0);
+    CBoNeprS volno = pdNeprit(2600, 1, 1);
+    volno.zacatek = InitDatum(2010, 4, 6);
+    volno.konec = InitDatum(2010, 4, 7);
+    m_mes.AddNeprit(volno);
+    EXPECT_EQ(m_mes.GetDnyOdpracDovolenaMesic(kPracDobaBrezen, kPracDobaDuben, false), 20);
+    EXPECT_EQ(m_mes.GetDnyKratitDovolenouMesic(kPracDobaBrezen, kPracDobaDuben, false), 2);
+}
+
+TEST_F(PracDobaPomerTest, DaysExcludedFromTheAveragingPeriod)
+{
+    const CAoObdobi brezen08(3, 2008); // begins on a Saturday
+    m_pomer.praczac = InitDatum(2005, 1, 1);
+    uvazek(0, 480, 480);
+    m_mes.AddUvazek(pdKalendar(brezen08));
+    CBoNeprS nemoc;
+    nemoc.kod = 2400;
+    nemoc.sazba = 100;
+    nemoc.pocjed = 5 << 16;
+    nemoc.zacatek = InitDatum(2008, 3, 3);
+    nemoc.konec = InitDatum(2008, 3, 7);
+    m_mes.AddNeprit(nemoc);
+    EXPECT_EQ(m_mes.GetDnyVyloucene(brezen08, nullptr), 5);
+    // A day of leave inside the sickness is not excluded.
+    CBoNeprS dovolena;
+    dovolena.kod = 2000;
+    dovolena.zacatek = dovolena.konec = InitDatum(2008, 3, 5);
+    m_mes.AddNeprit(dovolena);
+    EXPECT_EQ(m_mes.GetDnyVyloucene(brezen08, nullptr), 4);
+    // Sickness insurance from April: nothing excluded in March.
+    m_pomer.nempzac = InitDatum(2008, 4, 1);
+    EXPECT_EQ(m_mes.GetDnyVyloucene(brezen08, nullptr), 0);
+    m_pomer.nempzac = InitDatumNull();
+    // From 2009 only the filtered form counts.
+    const CAoObdobi brezen09(3, 2009);
+    m_mes.m_kalendare.clear();
+    m_mes.AddUvazek(pdKalendar(brezen09));
+    for (CBoNeprS& n : m_mes.m_neprit) {
+        n.zacatek = InitDatum(2009, 3, n.zacatek.GetDay());
+        n.konec = InitDatum(2009, 3, n.konec.GetDay());
+    }
+    EXPECT_EQ(m_mes.GetDnyVyloucene(brezen09, nullptr), 0);
+    EXPECT_EQ(m_mes.GetDnyVylouceneFiltr(brezen09, nullptr, 0, 0), 4);
+    EXPECT_EQ(m_mes.GetDnyVylouceneFiltr(brezen09, nullptr, 1, 1), 0);
+}
+
+TEST_F(PracDobaPomerTest, AWholeMonthExcludedWithAnAssessmentBaseGivesNone)
+{
+    const CAoObdobi brezen08(3, 2008);
+    m_pomer.praczac = InitDatum(2005, 1, 1);
+    uvazek(0, 480, 480);
+    m_mes.AddUvazek(pdKalendar(brezen08));
+    CBoNeprS nemoc;
+    nemoc.kod = 2400;
+    nemoc.sazba = 100;
+    nemoc.pocjed = 31 << 16;
+    nemoc.zacatek = InitDatum(2008, 3, 1);
+    nemoc.konec = InitDatum(2008, 3, 31);
+    m_mes.AddNeprit(nemoc);
+    EXPECT_EQ(m_mes.GetDnyVyloucene(brezen08, nullptr), 31);
+    CBoMzdaS zaklad;
+    zaklad.kod = 3015;
+    zaklad.hodnota = 1000;
+    m_mes.AddPolozka(zaklad);
+    EXPECT_EQ(m_mes.GetDnyVyloucene(brezen08, nullptr), 0);
 }
