@@ -16,6 +16,7 @@ class CBoMzdyStroj;
 class CBoPracMes;
 class COleDateTime;
 class CBoSlozkyStav;
+struct CBoNeprFiltr;
 
 // The month of one employment relation inside the employee month: the relation record it
 // belongs to and its ordered item lists. The employee month holds, copies, searches and
@@ -339,4 +340,153 @@ public:
     bool GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den, qint32& denniUvazek,
                       qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
                       qint32& celkem, bool vsechnyPuvody) const;
+
+public:
+    // ---- working time and day counts ----
+    // Working time comes from the month's item 6000: `pocjed` bits 0-7 the holiday options
+    // (0x01 leave counted on a public holiday, 0x02 leave by the regime), bits 8-15 the
+    // remuneration kind, bits 16-23 the working-time kind; `hodnota` the regime and `sazba` the
+    // agreed daily minutes (month minutes for the kinds 40 and 41). Day minutes of the other
+    // kinds come from the shift calendar (origin 0, number 1). The catalogue and the public
+    // holidays are the period state's; without a period state no day is a holiday and every
+    // component has method 0.
+    const CBoMzdaS* FindPolozka6000() const;
+    CBoMzdaS* FindPolozka6000();
+    const CBoMzdaS* FindPolozka6000Odkud(quint8 odkud) const;
+    const CBoMzdaS* FindPolozkaOdkud(quint16 kod, quint8 odkud) const;
+    // Item 6000 with the outputs given; null (kind 0, the outputs untouched) without it.
+    const CBoMzdaS* GetUvazek(quint8* rozvrh, qint32* rezim = nullptr, qint32* uvazek = nullptr,
+                              quint8* odmenovani = nullptr, quint8* volby = nullptr) const;
+    const CBoMzdaS* FindUvazek(quint8* rozvrh = nullptr, qint32* rezim = nullptr,
+                               qint32* uvazek = nullptr, quint8* odmenovani = nullptr,
+                               quint8* volby = nullptr) const;
+    qint32 GetRezimDenne() const;
+    qint32 GetUvazekDenne() const;
+    qint32 GetUvazekTydne() const;
+    qint32 GetStanPracDobaDenne(const CAoObdobi& obdobi) const;
+    qint32 GetStanPracDobaTydne(const CAoObdobi& obdobi) const;
+    double GetPomerUvazku() const;
+    double GetPomerUvazku4() const;
+    qint32 GetHodinyDne(const COleDateTime& datum, quint16 kod) const;
+    static bool IsPoPa(const COleDateTime& datum);
+    static quint16 GetPocetDnuPoPa(const CAoObdobi& obdobi);
+    static qint32 GetFondPoPa(const CAoObdobi& obdobi, quint16 minuty);
+    // The month lies before the period state's current month.
+    static bool IsObdobiPredAktualnim(const CAoObdobi& obdobi);
+
+    bool IsPracDen(const COleDateTime& datum, quint16 kod) const;
+    bool IsPracDenPoPa(const COleDateTime& datum, quint16 kod) const;
+    quint16 GetPocetPracDnu(const COleDateTime& od, const COleDateTime& do_, quint16 kod) const;
+    // Minutes -1 mean a whole first or last day.
+    quint16 GetPulDnyDovolene(const CAoObdobi& obdobi, COleDateTime od, qint16 minOd,
+                              COleDateTime do_, qint16 minDo) const;
+    quint8 GetPocetDnuAbsence(int prvni, int posledni, const CAoObdobi& obdobi) const;
+    COleDateTime GetDenVznikuUcasti(const CAoObdobi& obdobi) const;
+    COleDateTime GetDenVznikuUcasti07(const CAoObdobi& obdobi) const;
+    quint16 GetPocetDnuPoPaVPomeru(const CAoObdobi& obdobi) const;
+    qint32 GetFondVPomeru(const CAoObdobi& obdobi) const;
+    // Sums of the day arrays of the calendar's month: minutes left to work and absence minutes.
+    quint16 SumaMinutKPrace(int prvni, int posledni) const;
+    quint16 SumaMinutAbsence(int prvni, int posledni) const;
+    quint16 SumaMinutPolozky(const CBoMzdaS& polozka) const;
+    quint16 SumaMinutRozsahu(const CBoMzdaS& polozka) const;
+    // Month funds: minutes, with the number of days in `dny` when given.
+    qint32 GetFondRezimu(const CAoObdobi& obdobi, qint32* dny = nullptr) const;
+    qint32 GetFondUvazku(const CAoObdobi& obdobi, qint32* dny = nullptr) const;
+    qint32 GetMinutyDneUvazku(const COleDateTime& datum) const;
+    qint32 GetFondKalendare(qint32* dny = nullptr) const;
+
+    // The minute arrays of the calendar's month: the minutes left to work on the relation's
+    // days after the absences, and the absence minutes of each day. False (both arrays 0)
+    // without a shift calendar.
+    bool GetDnyKalendare(std::array<qint32, 31>& kPraci, std::array<qint32, 31>& absence) const;
+    qint32 GetMinutyNeprit(const CBoNeprS& neprit, const CAoObdobi& obdobi) const;
+    qint32 GetMinutyNepritDne(const CBoNeprS& neprit, const COleDateTime& datum,
+                              const CAoObdobi& obdobi) const;
+    qint32 GetDnyNepritTisiciny(const CBoNeprS& neprit, int prvni, int posledni,
+                                const CAoObdobi& obdobi) const;
+    qint32 GetMinutyPulDnu(qint32 pulDny) const;
+    qint32 GetMinutyNepritDatum(const COleDateTime& datum, const CBoNeprS& neprit) const;
+    qint64 SumaDovolenaNepr(const CAoObdobi& obdobi, bool vse) const;
+    qint64 SumaDovolenaMzdy(const CAoObdobi& obdobi, bool vse) const;
+    qint64 SumaVracenaDovolena(const CAoObdobi& obdobi, bool vse) const;
+    void GetDnyDavek(const CAoObdobi& obdobi, quint8& nemoc, quint8& osetrovani, quint8& materska,
+                     quint8& rodicovska) const;
+    void GetMinutyDavek(const CAoObdobi& obdobi, quint16& nemoc, quint16& osetrovani,
+                        quint16& materska, quint16& rodicovska) const;
+    qint32 GetMinutyNeprEvid(const CAoObdobi& obdobi) const;
+    qint32 GetStatNeprit(const CAoObdobi& obdobi, bool vse) const;
+    void GetStatNepritDvojice(qint32& prvni, qint32& druhy, const CAoObdobi& obdobi,
+                              bool vse) const;
+    using DnyMinut = std::array<qint16, 31>;
+    void GetNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                            DnyMinut& dny) const;
+    void AddNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                            DnyMinut& dny) const;
+    void GetOdpracMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                            DnyMinut& dny) const;
+    void GetNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr, DnyMinut& dny) const;
+    void AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr, DnyMinut& dny) const;
+    bool IsVEvidStavu(const COleDateTime& datum, bool striktne, bool evidence) const;
+    // One day: its planned minutes, the calendar's minutes, absence minutes of the month's
+    // own absences (all with `vse`) and, when given, those minutes by code. False after the
+    // relation's end and without a shift calendar.
+    bool GetDenNepritRozpis(bool vse, const CAoObdobi& obdobi, const COleDateTime& datum,
+                            qint32& kPraci, qint32& absence, qint32& kalendar,
+                            std::map<quint16, qint32>* kody = nullptr) const;
+    bool HasDavkyNemPoj() const;
+
+    quint8 GetDnyOdpracDalsi(const CAoObdobi& obdobi, bool vse) const;
+    quint8 GetDnyOdpracDovolena(const CAoObdobi& obdobi, bool vse) const;
+    quint8 GetDnyKratitDovolenou(const CAoObdobi& obdobi, bool vse) const;
+    quint8 GetDnyStravne(const CAoObdobi& obdobi, bool vse) const;
+    qint64 SumaSluzebniCesty(const CAoObdobi& obdobi, bool vse) const;
+    quint8 GetPocetOdpracSmen(int prvni, int posledni, quint16 minut, quint16 procent,
+                              const CAoObdobi& obdobi, bool vsechnyDny) const;
+
+    qint32 GetDnyDavekNemoc(const CAoObdobi& obdobi, const CBoPracMes* pracMes,
+                            bool ochranna) const;
+    qint64 SumaDovolenaPul(const CAoObdobi& obdobi, bool vse) const;
+    qint64 SumaDovolenaPulMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB, bool vse) const;
+
+    int GetPocetOdpracDnu(const CAoObdobi& obdobi) const;
+    int GetDnyTridyNeprit(const CAoObdobi& obdobi, int trida) const;
+
+    // Per-day funds for the reports: each fills the caller's 31 day minutes (day 1 first) and
+    // its total and returns the number of days counted. The Evid forms process only the
+    // relation's days and, with `evidence`, only the days the employee is in the headcount.
+    using FondDny = std::array<quint16, 31>;
+    quint8 GetFondRezimuDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const;
+    quint8 GetFondKalendareDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const;
+    quint8 GetFondStanPracDoby(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const;
+    quint8 GetFondRezimuEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                             bool evidence) const;
+    quint8 GetFondKalendareEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                bool evidence) const;
+    quint8 GetFondStanPracDobyEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                   bool evidence) const;
+    qint32 GetMinutyNepritDalsiMes(const CBoNeprS& neprit, const CAoObdobi& obdobi) const;
+    // The day split into minutes to work, calendar minutes and absence minutes, on ordinary
+    // days and on public holidays; with `evidence` only for days in the headcount.
+    struct Rozpis
+    {
+        qint32 kPraci = 0;
+        qint32 kalendar = 0;
+        qint32 absence = 0;
+        qint32 svatekKPraci = 0;
+        qint32 svatekKalendar = 0;
+        qint32 svatekAbsence = 0;
+    };
+    void GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdobi, bool evidence,
+                      Rozpis& rozpis, bool vse) const;
+    void GetMesicRozpis(const CAoObdobi& obdobi, bool evidence, Rozpis& rozpis, bool vse) const;
+    quint8 GetDnyOdpracDovolenaMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB,
+                                     bool vse) const;
+    quint8 GetDnyKratitDovolenouMesic(const CAoObdobi& obdobiA, const CAoObdobi& obdobiB,
+                                      bool vse) const;
+    // Days excluded from the averaging period (months before 2009) and the same for any year
+    // over the items whose origin passes the filter (0 equal, 1 at least, 2 any).
+    qint32 GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes* pracMes) const;
+    qint32 GetDnyVylouceneFiltr(const CAoObdobi& obdobi, const CBoPracMes* pracMes, quint8 odkud,
+                                quint8 rezim) const;
 };

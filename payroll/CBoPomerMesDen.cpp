@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr qint32 kPomerDenVychoziUvazek = 480;
-
 // The shift calendar of the month: the calendar record of origin 0 and number 1.
 const CAoPomerKalendarS* pomerDenKalendar(const CBoPomerMes& pomerMes)
 {
@@ -229,18 +227,10 @@ PomerDenDruh pomerDenDruhHodin(const CBoNeprS& polozka, int rok, const CBoSlozky
     }
 }
 
-// The relation's daily working time in minutes: its own set time when positive, the value of
-// its item 6000 when it is -1 (not for the kinds 40 and 41), else the standard 480.
-qint32 pomerDenDenniUvazek(const CBoPomerMes& pomerMes, const CAoPracPomerS& pomer)
+// The relation's set daily working time in minutes.
+qint32 pomerDenDenniUvazek(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi)
 {
-    qint32 uvazek = 0;
-    const CBoMzdaS* polozka = pomerMes.GetParamPolozka();
-    const quint8 druh = polozka ? quint8((quint32(polozka->pocjed) >> 16) & 0xFF) : 0;
-    if (pomer.stan_pdoba > 0)
-        uvazek = pomer.stan_pdoba;
-    else if (pomer.stan_pdoba == -1 && polozka && druh != 40 && druh != 41)
-        uvazek = polozka->hodnota;
-    return uvazek > 0 ? uvazek : kPomerDenVychoziUvazek;
+    return pomerMes.GetStanPracDobaDenne(obdobi);
 }
 
 // A special schedule keeps its planned time on public holidays: kinds 2 and 10 to 12 of the
@@ -269,7 +259,7 @@ bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
     if ((obdobi.GetRok() < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||
         IsDohodaDo2008(m_pomer->GetDruh()))
         return false;
-    denniUvazek = pomerDenDenniUvazek(*this, *m_pomer);
+    denniUvazek = pomerDenDenniUvazek(*this, obdobi);
     const CAoPomerKalendarS* kalendar = pomerDenKalendar(*this);
     if (!kalendar || !IsDatumInObdobi(den, obdobi))
         return false;

@@ -7,39 +7,12 @@
 
 namespace {
 
-constexpr quint16 kUvazekKalendarSmen = 1;
-
-// The week of the relation month's shift calendar in minutes; -1 without one.
-qint32 uvazekTydenKalendare(const CBoPomerMes& pomer)
-{
-    for (const CAoPomerKalendarS& kalendar : pomer.m_kalendare) {
-        if (kalendar.odkud != 0 || kalendar.kod != kUvazekKalendarSmen)
-            continue;
-        qint32 minuty = 0;
-        for (int den = 0; den < 7 && den < kalendar.delkatur; ++den)
-            minuty += kalendar.minsmena[den];
-        return minuty;
-    }
-    return -1;
-}
-
 const CBoMzdaS* uvazekCti(const CBoPomerMes* pomer, CBoPracMes::UvazekPomeru& uvazek)
 {
-    const CBoMzdaS* polozka = pomer ? pomer->GetParamPolozka() : nullptr;
-    if (!polozka)
+    if (!pomer || !pomer->FindPolozka6000())
         return nullptr;
-    const quint32 pocjed = quint32(polozka->pocjed);
-    uvazek.druh = quint8((pocjed >> 16) & 0xFF);
-    uvazek.bajt2 = quint8((pocjed >> 8) & 0xFF);
-    uvazek.bajt3 = quint8(pocjed & 0xFF);
-    uvazek.hodnota = polozka->hodnota;
-    uvazek.sazba = polozka->sazba;
-    if (uvazek.druh == 2 && uvazek.sazba == 0) {
-        const qint32 tyden = uvazekTydenKalendare(*pomer);
-        if (tyden >= 0)
-            uvazek.sazba = tyden / 5;
-    }
-    return polozka;
+    return pomer->GetUvazek(&uvazek.druh, &uvazek.hodnota, &uvazek.sazba, &uvazek.bajt2,
+                            &uvazek.bajt3);
 }
 
 qint32 uvazekVychoziDenni(quint16 rok)
