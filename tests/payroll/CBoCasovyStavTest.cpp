@@ -153,8 +153,9 @@ TEST_F(PeriodStateTest, PendingJobsOfTheConfigurationRow)
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, c.vyuct, 0, 77, c.konv, 5);
         EXPECT_EQ(m_stav->GetFazeZpracovani(), c.faze);
         EXPECT_EQ(m_stav->GetKonverze().has_value(), c.konverze);
-        if (c.vyuct)
+        if (c.vyuct) {
             EXPECT_EQ(m_stav->GetZpracovani()->pracovnik, 77);
+        }
     }
 }
 

@@ -205,11 +205,12 @@ TEST_F(PrepocetZpracovaniTest, OldVersionsPrepareMonthsAndFillTheQuotaYear)
         EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_OZP WHERE firma_id=1 AND rok=2008").toInt(),
                   zps ? 2 : 0)
             << p.stara;
-        if (zps)
+        if (zps) {
             EXPECT_EQ(value("SELECT odprachod_ph FROM STAV_OZP WHERE firma_id=1 AND rok=2008 "
                             "AND stan_pdoba=0")
                           .toInt(),
                       3 * 16000);
+        }
     }
     EXPECT_EQ(konfig("konvpkde").toInt(), 0);
 }
