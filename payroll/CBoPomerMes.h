@@ -412,8 +412,8 @@ public:
                           bool ponechat, const CAoObdobi& obdobi) const;
     qint32 GetTarifniPlatZaklad(const CBoTTarifStav& tarify, const CBoMzdaS& polozka,
                                 quint16& pozice, bool ponechat, const CAoObdobi& obdobi) const;
-    qint32 GetTarifniZvyseni(const CBoTTarifStav& tarify, const CBoMzdaS& polozka,
-                             quint16& pozice, bool ponechat, const CAoObdobi& obdobi) const;
+    qint32 GetTarifniZvyseni(const CBoTTarifStav& tarify, const CBoMzdaS& polozka, quint16& pozice,
+                             bool ponechat, const CAoObdobi& obdobi) const;
     qint32 GetTarifNejvyssi(const CBoTTarifStav& tarify, const CBoMzdaS& polozka, quint16& pozice,
                             bool ponechat, const CAoObdobi& obdobi) const;
     qint32 GetTarifNejvyssiZaklad(const CBoTTarifStav& tarify, const CBoMzdaS& polozka,
@@ -456,7 +456,7 @@ public:
     // (`pomerTexty`), then the month's working time, ratio, pay-scale class and salary
     // amounts. `vychoziDenniDoba` is the firm's default daily working time of the period's year.
     void FillAutomatPomer(class CAoAutomatPrac& zaznam, const struct CAoAutomatPomer& pomerTexty,
-                          const CAoObdobi& obdobi,
-                          const CBoSlozkyStav& slozky, const CBoTTarifStav& tarify,
-                          qint32 vychoziDenniDoba, const class CAoParamDDX& param) const;
+                          const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                          const CBoTTarifStav& tarify, qint32 vychoziDenniDoba,
+                          const class CAoParamDDX& param) const;
 };
