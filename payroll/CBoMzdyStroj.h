@@ -768,6 +768,22 @@ public:
     qint32 SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const;
 
     // ---- relation-month access, list look-ups and income rows ----
+    // Working-time funds of a relation month in the month GetPracMes chooses, the relation
+    // given by its position in the relation list or by its record: the regime fund, the agreed
+    // fund and the shift calendar's fund (minutes and days), and the agreed minutes of one
+    // date. Without the relation month (also for the list's end) every figure is 0.
+    void GetPomerFondRezimuIt(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                              CBoPracMes* dany = nullptr);
+    void GetPomerFondRezimu(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
+                            bool prvni = false, CBoPracMes* dany = nullptr);
+    void GetPomerFondUvazku(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                            CBoPracMes* dany = nullptr);
+    qint32 GetPomerMinutyDne(PomerPos pomer, const COleDateTime& den, bool prvni = false,
+                             CBoPracMes* dany = nullptr);
+    void GetPomerFondKalendareIt(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                                 CBoPracMes* dany = nullptr);
+    void GetPomerFondKalendare(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
+                               bool prvni = false, CBoPracMes* dany = nullptr);
     // The shift-calendar records of a relation month, by kind and number (kind 0, number 1 is
     // the shift calendar), in the month GetPracMes chooses; the relation is given by its
     // number, and a month without a month of that relation is left as it is. A setter replaces

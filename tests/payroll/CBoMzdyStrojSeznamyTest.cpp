@@ -207,3 +207,107 @@ TEST(I5PrijmyRadky, StateSupportRowsByMonth)
     EXPECT_FALSE(duben.IsAfter(kveten));
     EXPECT_FALSE(duben.IsAfter(jineDny));
 }
+
+TEST_F(I5StrojSeznamy, WorkingTimeFundsOfARelationMonth)
+{
+    // March 2010 has 23 weekdays.
+    CAoPracPomerS zaznam;
+    zaznam.cislo_pp = 2;
+    stroj.m_pomery.push_back(zaznam);
+    const CBoMzdyStroj::PomerPos pos = stroj.m_pomery.begin();
+    CBoPracMes mesic(CAoObdobi(3, 2010));
+    CBoPomerMes& pomerMes = mesic.AddPomerMes(&*pos);
+    const auto param = [&](int druh, qint32 rezim, qint32 uvazek) {
+        pomerMes.m_polozky.clear();
+        CBoMzdaS p;
+        p.kod = 6000;
+        p.hodnota = rezim;
+        p.sazba = uvazek;
+        p.pocjed = druh << 16;
+        pomerMes.AddPolozka(p);
+    };
+    quint16 cyklus[7] = {600, 600, 600, 600, 0, 0, 0};
+    quint16 dny[31] = {};
+    dny[0] = 600;  // Monday 1 March
+    dny[5] = 720;  // Saturday 6 March
+    dny[30] = 300; // Wednesday 31 March
+
+    struct Pripad
+    {
+        const char* nazev;
+        int druh;
+        qint32 rezim;
+        qint32 uvazek;
+        bool kalendar;
+        qint32 rezimMinut;
+        int rezimDnu;
+        qint32 uvazekMinut;
+        int uvazekDnu;
+        qint32 kalendarMinut;
+        int kalendarDnu;
+        qint32 minutyPondeli; // 1 March
+        qint32 minutySobota;  // 6 March
+    };
+    const Pripad pripady[] = {
+        {"kind 0", 0, 480, 240, false, 23 * 480, 23, 23 * 240, 23, 0, 0, 240, 0},
+        {"kind 1 with a calendar", 1, 480, 240, true, 23 * 480, 23, 23 * 240, 23, 1620, 3, 240, 0},
+        {"kind 11 without a calendar", 11, 480, 240, false, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"kind 11", 11, 480, 240, true, 23 * 480, 23, 1620, 3, 1620, 3, 600, 720},
+        {"kind 10", 10, 480, 240, true, 1620, 3, 1620, 3, 1620, 3, 600, 720},
+        {"kind 2 without agreed time", 2, 480, 0, true, 23 * 480, 23, 1620, 3, 1620, 3, 480, 0},
+        {"kind 41: month minutes", 41, 9600, 4800, false, 9600, 0, 4800, 0, 4800, 0, 0, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        param(p.druh, p.rezim, p.uvazek);
+        pomerMes.m_kalendare.clear();
+        if (p.kalendar)
+            stroj.SetPomerKalendar(2, false, 7, cyklus, 0, 1, dny, 0, false, false, &mesic);
+        qint32 minuty = -1;
+        quint8 pocet = 99;
+        stroj.GetPomerFondRezimuIt(pos, minuty, pocet, false, &mesic);
+        EXPECT_EQ(minuty, p.rezimMinut);
+        EXPECT_EQ(pocet, p.rezimDnu);
+        stroj.GetPomerFondRezimu(*pos, minuty, pocet, false, &mesic);
+        EXPECT_EQ(minuty, p.rezimMinut);
+        stroj.GetPomerFondUvazku(pos, minuty, pocet, false, &mesic);
+        EXPECT_EQ(minuty, p.uvazekMinut);
+        EXPECT_EQ(pocet, p.uvazekDnu);
+        stroj.GetPomerFondKalendareIt(pos, minuty, pocet, false, &mesic);
+        EXPECT_EQ(minuty, p.kalendarMinut);
+        EXPECT_EQ(pocet, p.kalendarDnu);
+        EXPECT_EQ(stroj.GetPomerMinutyDne(pos, COleDateTime(2010, 3, 1, 0, 0, 0), false, &mesic),
+                  p.minutyPondeli);
+        EXPECT_EQ(stroj.GetPomerMinutyDne(pos, COleDateTime(2010, 3, 6, 0, 0, 0), false, &mesic),
+                  p.minutySobota);
+        EXPECT_EQ(stroj.GetPomerMinutyDne(pos, COleDateTime(), false, &mesic), 0);
+    }
+
+    // Kind 50: the month's time summary gives the funds; half-days round half away from zero.
+    param(50, 0, 0);
+    CBoMzdaS souhrn;
+    souhrn.kod = 6001;
+    souhrn.cislo = 1;
+    souhrn.hodnota = 9000;
+    souhrn.sazba = 8000;
+    souhrn.pocdal = (43 << 16) | 41;
+    pomerMes.AddPolozka(souhrn);
+    qint32 minuty = 0;
+    quint8 pocet = 0;
+    stroj.GetPomerFondRezimuIt(pos, minuty, pocet, false, &mesic);
+    EXPECT_EQ(minuty, 9000);
+    EXPECT_EQ(pocet, 22);
+    stroj.GetPomerFondUvazku(pos, minuty, pocet, false, &mesic);
+    EXPECT_EQ(minuty, 8000);
+    EXPECT_EQ(pocet, 20);
+
+    // The end of the list and a relation without a month give zeros.
+    stroj.GetPomerFondRezimuIt(stroj.m_pomery.end(), minuty, pocet, false, &mesic);
+    EXPECT_EQ(minuty, 0);
+    EXPECT_EQ(pocet, 0);
+    CAoPracPomerS jiny;
+    jiny.cislo_pp = 9;
+    minuty = 5;
+    stroj.GetPomerFondKalendare(jiny, minuty, pocet, false, &mesic);
+    EXPECT_EQ(minuty, 0);
+}
