@@ -459,4 +459,7 @@ public:
                           const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
                           const CBoTTarifStav& tarify, qint32 vychoziDenniDoba,
                           const class CAoParamDDX& param) const;
+    // The same with the catalogue, tariffs, defaults and settings of the period state.
+    void FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer& pomerTexty,
+                          const CAoObdobi& obdobi) const;
 };

@@ -7,8 +7,10 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
+#include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/CBoStavDefault.h"
 #include "payroll/CBoTTarifStav.h"
 #include "payroll/PracovniDoba.h"
 
@@ -367,4 +369,14 @@ void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer
         mesic.castkyUvazek.specialni = SumaKcVyberUvazek(slozky, {}, {1023}, true, obdobi);
     }
     zaznam.FillPomerMesic(mesic, param);
+}
+
+void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer& pomerTexty,
+                                   const CAoObdobi& obdobi) const
+{
+    const qint32 vychozi =
+        CBoCasovyStav::GetStavDefault().GetPracDoba(obdobi.rok, quint16(kTridySumVychoziDenniDoba));
+    FillAutomatPomer(zaznam, pomerTexty, obdobi, CBoCasovyStav::GetSlozkyStav(),
+                     CBoCasovyStav::GetTarifStav(), vychozi,
+                     CBoCasovyStav::GetKonfig().GetParamDDX());
 }

@@ -1,3 +1,4 @@
+#include "PayrollTestSupport.h"
 #include "common/CAoAutomatPrac.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoParamDDX.h"
@@ -431,4 +432,37 @@ TEST_F(I5PomerMesZaklady, MergeTextsOfTheRelation)
     EXPECT_TRUE(bez.GetText(CAoAutomatPrac::ZulppomPlatovyStupen).isEmpty());
     EXPECT_EQ(bez.GetText(CAoAutomatPrac::ZulppomKcOsobni), QStringLiteral("0"));
     EXPECT_EQ(bez.GetText(CAoAutomatPrac::ZulppomKcSoucet), QStringLiteral("0"));
+}
+
+namespace {
+
+class I5AutomatStav : public PeriodStateTest
+{
+};
+
+} // namespace
+
+TEST_F(I5AutomatStav, MergeTextsFromThePeriodState)
+{
+    CAoPopisSlozka popis;
+    popis.vypocet = 1;
+    popis.infstatist = 0x20;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(1001, popis);
+    CBoCasovyStav::GetStavDefault().SetPracDoby(false, 2010, 450, 0, 0);
+
+    CAoPracPomerS pomer;
+    pomer.stan_pdoba = -2; // the firm's setting
+    CBoPomerMes mes(&pomer);
+    CBoMzdaS plat;
+    plat.kod = 1001;
+    plat.sazba = 2500000;
+    mes.AddPolozka(plat);
+
+    CAoAutomatPrac zaznam;
+    mes.FillAutomatPomer(zaznam, CAoAutomatPomer(), CAoObdobi(3, 2010));
+    EXPECT_EQ(zaznam.GetText(CAoAutomatPrac::ZulppomTydenDoba), QStringLiteral("37,50"));
+    EXPECT_EQ(zaznam.GetText(CAoAutomatPrac::ZulppomKcTarifPlat), QStringLiteral("25 000"));
+    // Another year without a row of the defaults takes 8 hours a day.
+    mes.FillAutomatPomer(zaznam, CAoAutomatPomer(), CAoObdobi(3, 2011));
+    EXPECT_EQ(zaznam.GetText(CAoAutomatPrac::ZulppomTydenDoba), QStringLiteral("40"));
 }
