@@ -7,7 +7,7 @@
 
 namespace {
 
-class I5PrijmySSPDb : public PeriodStateTest
+class SeznamyPrijmySSPDb : public PeriodStateTest
 {
 protected:
     void SetUp() override
@@ -16,13 +16,14 @@ protected:
         sql("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')");
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2010, 0, 0, 0, 0, 0, 0);
-        sql("CREATE TABLE I5_STOPA (radek TEXT)");
+        sql("CREATE TABLE SEZNAMY_STOPA (radek TEXT)");
         for (const char* akce : {"INSERT", "UPDATE", "DELETE"}) {
             const QString zaznam = QString::fromLatin1(akce) == QStringLiteral("DELETE")
                                        ? QStringLiteral("OLD")
                                        : QStringLiteral("NEW");
-            sql(QStringLiteral("CREATE TRIGGER i5_ssp_%1 AFTER %1 ON PRIJMY_SSP BEGIN INSERT INTO "
-                               "I5_STOPA VALUES ('%1 ' || %2.mesic); END")
+            sql(QStringLiteral(
+                    "CREATE TRIGGER seznamy_ssp_%1 AFTER %1 ON PRIJMY_SSP BEGIN INSERT INTO "
+                    "SEZNAMY_STOPA VALUES ('%1 ' || %2.mesic); END")
                     .arg(QString::fromLatin1(akce), zaznam));
         }
     }
@@ -41,18 +42,18 @@ protected:
         QStringList radky;
         SideConnection spojeni(m_path);
         const QString seznam =
-            spojeni.value(QStringLiteral("SELECT group_concat(radek, ';') FROM I5_STOPA"))
+            spojeni.value(QStringLiteral("SELECT group_concat(radek, ';') FROM SEZNAMY_STOPA"))
                 .toString();
         if (!seznam.isEmpty())
             radky = seznam.split(u';');
-        sql("DELETE FROM I5_STOPA");
+        sql("DELETE FROM SEZNAMY_STOPA");
         return radky;
     }
 };
 
 } // namespace
 
-TEST_F(I5PrijmySSPDb, RowsAreWrittenByDifference)
+TEST_F(SeznamyPrijmySSPDb, RowsAreWrittenByDifference)
 {
     CBoMzdyStroj& s = stroj();
     s.NovyPracovnik();

@@ -9,7 +9,7 @@
 
 namespace {
 
-class I5StrojSeznamy : public testing::Test
+class SeznamyStrojPomeru : public testing::Test
 {
 protected:
     void ssp(std::initializer_list<quint16> mesice)
@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(I5StrojSeznamy, SearchesOfTheStateSupportRows)
+TEST_F(SeznamyStrojPomeru, SearchesOfTheStateSupportRows)
 {
     EXPECT_EQ(stroj.FindPrijmySSP(0), stroj.m_prijmySSP.end());
     EXPECT_EQ(stroj.FindPrijmySSPRok(2010), stroj.m_prijmySSP.end());
@@ -80,7 +80,7 @@ TEST_F(I5StrojSeznamy, SearchesOfTheStateSupportRows)
     EXPECT_EQ(CBoMzdyStroj::FindPodleRoku(stroj.m_prijmySSP, dalsi, 2010, klic)->mesic, 1004);
 }
 
-TEST_F(I5StrojSeznamy, RemovingAQuarterRowByRow)
+TEST_F(SeznamyStrojPomeru, RemovingAQuarterRowByRow)
 {
     ssp({1001, 1003, 1004, 1101, 1103});
     // Removing at the end changes nothing.
@@ -95,7 +95,7 @@ TEST_F(I5StrojSeznamy, RemovingAQuarterRowByRow)
     EXPECT_EQ(sspMesice(), (std::vector<quint16>{1004, 1101, 1103}));
 }
 
-TEST_F(I5StrojSeznamy, ShiftCalendarsOfARelationMonth)
+TEST_F(SeznamyStrojPomeru, ShiftCalendarsOfARelationMonth)
 {
     CAoPracPomerS pomer;
     pomer.cislo_pp = 300; // relation numbers are 16-bit
@@ -145,7 +145,7 @@ TEST_F(I5StrojSeznamy, ShiftCalendarsOfARelationMonth)
     EXPECT_EQ(nezmeneno, -7);
 }
 
-TEST(I5PrijmyRadky, PayerNumbersAndOrder)
+TEST(SeznamyPrijmyRadky, PayerNumbersAndOrder)
 {
     struct Pripad
     {
@@ -194,7 +194,7 @@ TEST(I5PrijmyRadky, PayerNumbersAndOrder)
     EXPECT_FALSE(CAoPrijmyMesS(1004, 2).IsStejnyKlic(radek));
 }
 
-TEST(I5PrijmyRadky, StateSupportRowsByMonth)
+TEST(SeznamyPrijmyRadky, StateSupportRowsByMonth)
 {
     const CAoPrijmySSPS duben(CAoObdobi(4, 2010), 2000000, 1800000, 30, 0);
     EXPECT_EQ(duben.mesic, 1004);
@@ -208,7 +208,7 @@ TEST(I5PrijmyRadky, StateSupportRowsByMonth)
     EXPECT_FALSE(duben.IsAfter(jineDny));
 }
 
-TEST_F(I5StrojSeznamy, WorkingTimeFundsOfARelationMonth)
+TEST_F(SeznamyStrojPomeru, WorkingTimeFundsOfARelationMonth)
 {
     // March 2010 has 23 weekdays.
     CAoPracPomerS zaznam;

@@ -15,7 +15,7 @@ namespace {
 
 // A relation month with a catalogue of its own: the fixture adds components and items the
 // way the month holds them.
-class I5PomerMesZaklady : public testing::Test
+class MzdoveZakladyPomerMes : public testing::Test
 {
 protected:
     void SetUp() override
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(I5PomerMesZaklady, RemunerationKindChoosesTheSubGroup)
+TEST_F(MzdoveZakladyPomerMes, RemunerationKindChoosesTheSubGroup)
 {
     slozka(1000, 1, 0x1100); // monthly salary in the overtime and standby bases
     slozka(1200, 4, 0x1100);
@@ -96,7 +96,7 @@ TEST_F(I5PomerMesZaklady, RemunerationKindChoosesTheSubGroup)
     EXPECT_EQ(mes.ZakladPrescas(slozky, obdobi, 1.0), 1000000);
 }
 
-TEST_F(I5PomerMesZaklady, OvertimeEntersThePremiumBaseNotTheOvertimeBase)
+TEST_F(MzdoveZakladyPomerMes, OvertimeEntersThePremiumBaseNotTheOvertimeBase)
 {
     slozka(1001, 1, 0x100);
     slozka(1501, 2, 0x100); // PRHOD
@@ -124,7 +124,7 @@ TEST_F(I5PomerMesZaklady, OvertimeEntersThePremiumBaseNotTheOvertimeBase)
     EXPECT_EQ(mes.ZakladPremieNadUvazek(slozky), 0);
 }
 
-TEST_F(I5PomerMesZaklady, RatioScalesMonthlyAmountsUnlessFixed)
+TEST_F(MzdoveZakladyPomerMes, RatioScalesMonthlyAmountsUnlessFixed)
 {
     slozka(1000, 1, 0x100);
     slozka(1001, 1, 0x2100);
@@ -146,7 +146,7 @@ TEST_F(I5PomerMesZaklady, RatioScalesMonthlyAmountsUnlessFixed)
     EXPECT_EQ(mes.ZakladKraceny(slozky, obdobi, 1), 0);
 }
 
-TEST_F(I5PomerMesZaklady, HourlyBaseAddsOnlyListedMethods)
+TEST_F(MzdoveZakladyPomerMes, HourlyBaseAddsOnlyListedMethods)
 {
     slozka(1200, 5); // KCS_ODHOD: amount, rate and hours
     slozka(1201, 9);
@@ -160,7 +160,7 @@ TEST_F(I5PomerMesZaklady, HourlyBaseAddsOnlyListedMethods)
     EXPECT_EQ(hodiny, 160 * 60 + 40);
 }
 
-TEST_F(I5PomerMesZaklady, AnItemOfAnotherOriginEndsEveryWalk)
+TEST_F(MzdoveZakladyPomerMes, AnItemOfAnotherOriginEndsEveryWalk)
 {
     slozka(1000, 1, 0x1140);
     slozka(1200, 5, 0x1100);
@@ -187,7 +187,7 @@ TEST_F(I5PomerMesZaklady, AnItemOfAnotherOriginEndsEveryWalk)
     EXPECT_EQ(mes.ZakladPremieCasJed(slozky), 30000);
 }
 
-TEST_F(I5PomerMesZaklady, AdditionalSalaryBase)
+TEST_F(MzdoveZakladyPomerMes, AdditionalSalaryBase)
 {
     slozka(1000, 1, 0x40);
     slozka(1010, 4, 0x40);   // KCS: only the second form
@@ -205,7 +205,7 @@ TEST_F(I5PomerMesZaklady, AdditionalSalaryBase)
     EXPECT_EQ(mes.SumaRocniCastky(slozky, obdobi), 1200000);
 }
 
-TEST_F(I5PomerMesZaklady, RepresentativesOvertimeBaseFromSubGroupEight)
+TEST_F(MzdoveZakladyPomerMes, RepresentativesOvertimeBaseFromSubGroupEight)
 {
     slozka(1000, 1, 0x100);
     slozka(1800, 1, 0x100);
@@ -219,7 +219,7 @@ TEST_F(I5PomerMesZaklady, RepresentativesOvertimeBaseFromSubGroupEight)
     EXPECT_EQ(mes.ZakladPrescas(slozky, obdobi, 1.0), 1000000);
 }
 
-TEST_F(I5PomerMesZaklady, PayScaleClassAndGradeOfTheMonth)
+TEST_F(MzdoveZakladyPomerMes, PayScaleClassAndGradeOfTheMonth)
 {
     const quint16 tridaA = MakeTridaId(4, 1);
     const quint16 tridaB = MakeTridaId(7, 1);
@@ -261,7 +261,7 @@ TEST_F(I5PomerMesZaklady, PayScaleClassAndGradeOfTheMonth)
     EXPECT_EQ(mes.GetPlatovyStupenTarif(slozky, false, obdobi), 3);
 }
 
-TEST_F(I5PomerMesZaklady, TariffAmountsFromTheTables)
+TEST_F(MzdoveZakladyPomerMes, TariffAmountsFromTheTables)
 {
     const quint16 trida = MakeTridaId(4, 1);
     const quint16 jina = MakeTridaId(6, 1);
@@ -307,7 +307,7 @@ TEST_F(I5PomerMesZaklady, TariffAmountsFromTheTables)
     EXPECT_EQ(mes.GetTarifniPlatZaklad(tarify, m, pozice, false, obdobi), 2001000);
 }
 
-TEST_F(I5PomerMesZaklady, ClassifiedAmountSums)
+TEST_F(MzdoveZakladyPomerMes, ClassifiedAmountSums)
 {
     slozka(1001, 1, 0, 0x20);      // tariff salary
     slozka(1002, 1, 0x2000, 0x01); // personal bonus, a fixed amount
@@ -344,7 +344,7 @@ TEST_F(I5PomerMesZaklady, ClassifiedAmountSums)
     EXPECT_EQ(mes.SumaKcStatistUvazek(slozky, 0x20, true, obdobi), 10001);
 }
 
-TEST_F(I5PomerMesZaklady, UnitSums)
+TEST_F(MzdoveZakladyPomerMes, UnitSums)
 {
     slozka(1504, 5); // KCS_ODHOD: units in the whole `pocjed`
     slozka(1505, 5);
@@ -371,7 +371,7 @@ TEST_F(I5PomerMesZaklady, UnitSums)
     EXPECT_EQ(pohotovost, mes.SumaJednotekVypocet(slozky, 70, false));
 }
 
-TEST_F(I5PomerMesZaklady, MonthlySlotsOfAParameterItem)
+TEST_F(MzdoveZakladyPomerMes, MonthlySlotsOfAParameterItem)
 {
     CBoMzdaS& m = polozka(6030, 0, qint32((2u << 16) | 1u), qint32((4u << 16) | 0xFFFFu));
     m.cislo = 10; // the year 2010
@@ -383,7 +383,7 @@ TEST_F(I5PomerMesZaklady, MonthlySlotsOfAParameterItem)
     EXPECT_EQ(mes.SumaMesicniHodnoty(6030, 2009, 1, 12, false), 0);
 }
 
-TEST_F(I5PomerMesZaklady, MergeTextsOfTheRelation)
+TEST_F(MzdoveZakladyPomerMes, MergeTextsOfTheRelation)
 {
     slozka(1001, 32, 0, 0x20);
     slozka(1002, 1, 0, 0x01);
@@ -436,13 +436,13 @@ TEST_F(I5PomerMesZaklady, MergeTextsOfTheRelation)
 
 namespace {
 
-class I5AutomatStav : public PeriodStateTest
+class MzdoveZakladyAutomatStav : public PeriodStateTest
 {
 };
 
 } // namespace
 
-TEST_F(I5AutomatStav, MergeTextsFromThePeriodState)
+TEST_F(MzdoveZakladyAutomatStav, MergeTextsFromThePeriodState)
 {
     CAoPopisSlozka popis;
     popis.vypocet = 1;
