@@ -767,6 +767,83 @@ public:
                                           quint8 pozice) const;
     qint32 SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const;
 
+    // ---- relation-month access, list look-ups and income rows ----
+    // Working-time funds of a relation month in the month GetPracMes chooses, the relation
+    // given by its position in the relation list or by its record: the regime fund, the agreed
+    // fund and the shift calendar's fund (minutes and days), and the agreed minutes of one
+    // date. Without the relation month (also for the list's end) every figure is 0.
+    void GetPomerFondRezimuIt(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                              CBoPracMes* dany = nullptr);
+    void GetPomerFondRezimu(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
+                            bool prvni = false, CBoPracMes* dany = nullptr);
+    void GetPomerFondUvazku(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                            CBoPracMes* dany = nullptr);
+    qint32 GetPomerMinutyDne(PomerPos pomer, const COleDateTime& den, bool prvni = false,
+                             CBoPracMes* dany = nullptr);
+    void GetPomerFondKalendareIt(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                                 CBoPracMes* dany = nullptr);
+    void GetPomerFondKalendare(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
+                               bool prvni = false, CBoPracMes* dany = nullptr);
+    // The shift-calendar records of a relation month, by kind and number (kind 0, number 1 is
+    // the shift calendar), in the month GetPracMes chooses; the relation is given by its
+    // number, and a month without a month of that relation is left as it is. A setter replaces
+    // the values of the record of that kind and number or adds one; `dalsi` keeps the record
+    // out of the table.
+    void SetPomerKalendarDruh(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
+                              const quint16* minutyCyklu, quint16 minutySmeny, quint8 posunCyklu,
+                              const quint16* minutyDnu, quint8 druh, quint16 cislo, bool dalsi,
+                              bool prvni = false, CBoPracMes* dany = nullptr);
+    void SetPomerKalendar(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
+                          const quint16* minutyCyklu, quint16 minutySmeny, quint8 posunCyklu,
+                          const quint16* minutyDnu, quint8 druh, bool dalsi, bool prvni = false,
+                          CBoPracMes* dany = nullptr);
+    void SetPomerKalendar2(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
+                           const quint16* minutyCyklu, quint16 minutySmeny, quint8 posunCyklu,
+                           const quint16* minutyDnu, quint8 druh, bool prvni = false,
+                           CBoPracMes* dany = nullptr);
+    void RemovePomerKalendarDruh(quint16 cisloPp, quint8 druh, quint16 cislo, bool prvni = false,
+                                 CBoPracMes* dany = nullptr);
+    void RemovePomerKalendar(quint16 cisloPp, quint8 druh, bool prvni = false,
+                             CBoPracMes* dany = nullptr);
+    void RemovePomerKalendar2(quint16 cisloPp, quint8 druh, bool prvni = false,
+                              CBoPracMes* dany = nullptr);
+
+    // Searches of the keyed lists: from `od` on, the first record whose key (`klic` of the
+    // record) equals the given key, or whose month key lies in the year; the list's end when
+    // none.
+    template <class Seznam, class Klic>
+    static typename Seznam::iterator FindPodleKlice(Seznam& seznam, typename Seznam::iterator od,
+                                                    quint16 hledany, Klic klic)
+    {
+        for (; od != seznam.end(); ++od) {
+            if (quint16(klic(*od)) == hledany)
+                return od;
+        }
+        return od;
+    }
+    template <class Seznam, class Klic>
+    static typename Seznam::iterator FindPodleRoku(Seznam& seznam, typename Seznam::iterator od,
+                                                   quint16 rok, Klic klic)
+    {
+        for (; od != seznam.end(); ++od) {
+            if (quint16(klic(*od)) / 100 + 2000 == rok)
+                return od;
+        }
+        return od;
+    }
+    // Removes the record at the position (the save writes the removal) and returns the one
+    // after it; the end position removes nothing.
+    template <class Seznam>
+    static typename Seznam::iterator OdeberNaPozici(Seznam& seznam, typename Seznam::iterator pos)
+    {
+        return pos == seznam.end() ? pos : seznam.erase(pos);
+    }
+    // The open employee's state-social-support income rows: by month key, by year, and the
+    // first row of a quarter (1 to 4) of a year.
+    PrijmySSP::iterator FindPrijmySSP(quint16 mesic);
+    PrijmySSP::iterator FindPrijmySSPRok(quint16 rok);
+    PrijmySSP::iterator FindPrijmySSPCtvrtleti(quint16 rok, int ctvrtleti);
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <vector>
 
 class CAoObdobi;
 class CAoPracPomerS;
@@ -17,6 +18,7 @@ class CBoPracMes;
 class COleDateTime;
 class CBoSlozkyStav;
 struct CBoNeprFiltr;
+class CBoTTarifStav;
 
 // The month of one employment relation inside the employee month: the relation record it
 // belongs to and its ordered item lists. The employee month holds, copies, searches and
@@ -489,4 +491,125 @@ public:
     qint32 GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes* pracMes) const;
     qint32 GetDnyVylouceneFiltr(const CAoObdobi& obdobi, const CBoPracMes* pracMes, quint8 odkud,
                                 quint8 rezim) const;
+public:
+    // ---- wage bases, tariffs, classified sums and merge texts ----
+    // Bases of the percentage and hourly wage components, in hundredths, summed anew on every
+    // call over the month's own wage items (origin 0; the walk ends at the first item of
+    // another origin and, but for the additional-salary bases, at the first code outside 1000
+    // to 1999). The kind-filtered bases take only the sub-group of the relation's remuneration
+    // kind (item 6000) and are 0 for a relation without a wage base (kind 50). `pomer` scales
+    // the monthly amounts unless their component has summation bit 0x2000.
+    qint32 ZakladPrescas(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, double pomer) const;
+    // As ZakladPrescas; the items 1800 to 1899 escape the kind filter and count only for a
+    // municipal representative (remuneration law 9) whose relation is not an agreement.
+    qint32 ZakladPrescas2003(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                             double pomer) const;
+    qint32 ZakladProcHod(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, double pomer) const;
+    // As ZakladProcHod with the monthly amounts rounded to whole crowns.
+    qint32 ZakladProcHodKc(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                           double pomer) const;
+    qint32 ZakladProcPlatu(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+    qint32 ZakladPohotovost(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                            double pomer) const;
+    // The amount of the basic wages and, in `hodiny` (set to 0 first), their hours.
+    qint32 ZakladHodinovy(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                          qint32& hodiny) const;
+    // The monthly (and annual) amounts of the additional-salary base (summation bit 0x40).
+    qint32 ZakladDalsiPlat(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+    // As ZakladDalsiPlat, the plain amounts of the methods 4, 28 and 41 too; 0 when `vypnuto`.
+    qint32 ZakladDalsiPlat2(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                            bool vypnuto) const;
+    // The irregular wages (built-in summation bit 0x800).
+    qint32 ZakladNepravidelny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+    // `sazba` of the annual amounts (method KCS_ROKINT).
+    qint32 SumaRocniCastky(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+    // `hodnota` x 100 of the overtime and extra-time supplements and of the time and piece
+    // wages that the premiums in percent are taken of.
+    qint32 ZakladPremiePrescas(const CBoSlozkyStav& slozky) const;
+    qint32 ZakladPremiePrescasKlid(const CBoSlozkyStav& slozky) const;
+    qint32 ZakladPremieNadUvazek(const CBoSlozkyStav& slozky) const;
+    qint32 ZakladPremieNadUvazekKlid(const CBoSlozkyStav& slozky) const;
+    qint32 ZakladPremieCasJed(const CBoSlozkyStav& slozky) const;
+    qint32 ZakladPremieCasRez(const CBoSlozkyStav& slozky) const;
+    qint32 ZakladPremieUkolJed(const CBoSlozkyStav& slozky) const;
+    qint32 ZakladPremieUkolRez(const CBoSlozkyStav& slozky) const;
+    // The overtime (and standby) base split into what the working-time ratio scales and what
+    // it does not (monthly and annual amounts of components with summation bit 0x2000); a
+    // `trida` other than 0 takes only items whose `relace_info` low two bits + 1 equal it.
+    qint32 ZakladKraceny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, int trida) const;
+    qint32 ZakladKracenyPohotovost(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                                   int trida) const;
+    qint32 ZakladNekraceny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, int trida) const;
+    qint32 ZakladNekracenyPohotovost(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                                     int trida) const;
+
+    // The pay-scale class id (type x 256 + number) and grade of the month: from the tariff
+    // items of the methods A and B (only those of origin 0 with `jenAktualni`); the class of the
+    // first item of method 151 when there is one, else of the last of A or B; the grade of
+    // the last of A or B. Without such an item the relation's own class and grade.
+    quint16 GetPlatovaTrida(const CBoSlozkyStav& slozky, quint8 vypocetA, quint8 vypocetB,
+                            bool jenAktualni, const CAoObdobi& obdobi) const;
+    quint16 GetPlatovaTridaTarif(const CBoSlozkyStav& slozky, bool jenAktualni,
+                                 const CAoObdobi& obdobi) const;
+    quint8 GetPlatovyStupen(const CBoSlozkyStav& slozky, quint8 vypocetA, quint8 vypocetB,
+                            bool jenAktualni, const CAoObdobi& obdobi) const;
+    quint8 GetPlatovyStupenTarif(const CBoSlozkyStav& slozky, bool jenAktualni,
+                                 const CAoObdobi& obdobi) const;
+    // The tariff amount of a tariff item in hundredths and its pay position: with `ponechat`
+    // the item's own `sazba` and position; else looked up in the tariff tables for the item's
+    // class and grade (the relation's when the item takes them from it, `informace` 0x2).
+    qint32 GetTarifniPlat(const CBoTTarifStav& tarify, const CBoMzdaS& polozka, quint16& pozice,
+                          bool ponechat, const CAoObdobi& obdobi) const;
+    qint32 GetTarifniPlatZaklad(const CBoTTarifStav& tarify, const CBoMzdaS& polozka,
+                                quint16& pozice, bool ponechat, const CAoObdobi& obdobi) const;
+    qint32 GetTarifniZvyseni(const CBoTTarifStav& tarify, const CBoMzdaS& polozka, quint16& pozice,
+                             bool ponechat, const CAoObdobi& obdobi) const;
+    qint32 GetTarifNejvyssi(const CBoTTarifStav& tarify, const CBoMzdaS& polozka, quint16& pozice,
+                            bool ponechat, const CAoObdobi& obdobi) const;
+    qint32 GetTarifNejvyssiZaklad(const CBoTTarifStav& tarify, const CBoMzdaS& polozka,
+                                  quint16& pozice, bool ponechat, const CAoObdobi& obdobi) const;
+
+    // Whole-crown sums of the own wage items (with `jenAktualni` only origin 0) and the own
+    // absence and absence-wage items of origin 0, selected by the component's statistics bit
+    // or by method and code lists (an empty list selects all); the Uvazek forms scale the
+    // monthly amounts by the working-time ratio.
+    qint32 SumaKcStatist(const CBoSlozkyStav& slozky, quint32 bit, bool jenAktualni,
+                         const CAoObdobi& obdobi) const;
+    qint32 SumaKcStatistUvazek(const CBoSlozkyStav& slozky, quint32 bit, bool jenAktualni,
+                               const CAoObdobi& obdobi) const;
+    qint32 SumaKcVyber(const CBoSlozkyStav& slozky, const std::vector<quint8>& vypocty,
+                       const std::vector<quint16>& kody, bool jenAktualni,
+                       const CAoObdobi& obdobi) const;
+    qint32 SumaKcVyberUvazek(const CBoSlozkyStav& slozky, const std::vector<quint8>& vypocty,
+                             const std::vector<quint16>& kody, bool jenAktualni,
+                             const CAoObdobi& obdobi) const;
+    // Units of the own wage items (origin 0 up to the first other origin unless `vsechny`).
+    qint32 SumaJednotekVypocet(const CBoSlozkyStav& slozky, quint8 vypocet, bool vsechny) const;
+    qint32 SumaJednotekKody(const CBoSlozkyStav& slozky, std::vector<quint16> kody,
+                            bool vsechny) const;
+    // Method in `vypocty`, or else code in `kody`.
+    qint32 SumaJednotekVyber(const CBoSlozkyStav& slozky, std::vector<quint8> vypocty,
+                             std::vector<quint16> kody, bool vsechny) const;
+    qint32 SumaJednotekPetKodu(const CBoSlozkyStav& slozky, quint16 kod1, quint16 kod2,
+                               quint16 kod3, quint16 kod4, quint16 kod5, bool vsechny) const;
+    // Items of method `plus` add, of method `minus` subtract the signed low (Rozdil) or high
+    // (RozdilHorni) half of `pocjed`.
+    qint32 SumaJednotekRozdil(const CBoSlozkyStav& slozky, quint8 plus, quint8 minus,
+                              const CAoObdobi& obdobi, bool vsechny) const;
+    qint32 SumaJednotekRozdilHorni(const CBoSlozkyStav& slozky, quint8 plus, quint8 minus,
+                                   const CAoObdobi& obdobi, bool vsechny) const;
+    // The 16-bit monthly slots `od` to `do_` of the month items of the code whose sequence
+    // number is the year modulo 100.
+    qint32 SumaMesicniHodnoty(quint16 kod, quint16 rok, int od, int do_, bool vsechny) const;
+
+    // The relation's texts of the mail-merge record: the relation record's own texts
+    // (`pomerTexty`), then the month's working time, ratio, pay-scale class and salary
+    // amounts. `vychoziDenniDoba` is the firm's default daily working time of the period's year.
+    void FillAutomatPomer(class CAoAutomatPrac& zaznam, const struct CAoAutomatPomer& pomerTexty,
+                          const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                          const CBoTTarifStav& tarify, qint32 vychoziDenniDoba,
+                          const class CAoParamDDX& param) const;
+    // The same with the catalogue, tariffs, defaults and settings of the period state.
+    void FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer& pomerTexty,
+                          const CAoObdobi& obdobi) const;
 };

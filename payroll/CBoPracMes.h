@@ -1252,6 +1252,16 @@ public:
     // As AssignPrevazane and CopyPomery with the engine's list of relation records.
     void AssignPrevazane(const CBoPracMes& other, std::list<CAoPracPomerS>& pomery);
     void CopyPomery(const Pomery& zdroj, std::list<CAoPracPomerS>& pomery);
+
+public:
+    // ---- relation-month access for the forms ----
+    // CBoPomerMes::GetOdpracovano of the relation's month in this month; null, with the
+    // outputs untouched, when the month has no month of the relation.
+    const CBoMzdaS* GetPomerOdpracovano(const CAoPracPomerS& pomer, qint32* hodnota = nullptr,
+                                        qint32* sazba = nullptr, qint32* pocjed = nullptr,
+                                        qint32* cisloStred = nullptr,
+                                        qint32* cisloCinnost = nullptr,
+                                        qint32* cisloZakazka = nullptr) const;
 };
 
 // True when the month's period lies before the current period.
