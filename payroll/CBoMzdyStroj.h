@@ -820,10 +820,10 @@ public:
     qint32 CheckZmenaUvazku(const CAoPracPomerS& pomer);
     struct UvazekKontrola
     {
-        std::optional<quint8> druh;        // working-time kind
-        std::optional<qint32> rezim;       // regime daily minutes
-        std::optional<qint32> uvazek;      // agreed daily minutes
-        std::optional<quint8> odmenovani;  // remuneration kind
+        std::optional<quint8> druh;       // working-time kind
+        std::optional<qint32> rezim;      // regime daily minutes
+        std::optional<qint32> uvazek;     // agreed daily minutes
+        std::optional<quint8> odmenovani; // remuneration kind
         std::optional<quint8> delkaTurnusu;
         std::optional<std::array<quint16, 28>> cyklus;
         std::optional<quint16> pevnaSmena;

@@ -8,6 +8,8 @@
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 kMzdyPoKonciPomeru = 10099;
@@ -40,6 +42,26 @@ void mzdyDovolenaUcinek(CAoPracPomerS& pomer, quint16 kod, qint32 sazba, const C
     }
 }
 
+// The relation month's list that holds an item of the code, as CBoPomerMes::AddPolozka files
+// it: results 3xxx, month items 6xxx, wage items otherwise (2xxx wage items such as paid-out
+// leave included).
+std::list<CBoMzdaS>& mzdySeznam(CBoPomerMes& pomerMes, quint16 kod)
+{
+    if (kod / 1000 == 3)
+        return pomerMes.m_vysledky;
+    if (kod / 1000 == 6)
+        return pomerMes.m_polozky;
+    return pomerMes.m_mzdy;
+}
+
+std::list<CBoMzdaS>::iterator mzdyNajdi(std::list<CBoMzdaS>& seznam, quint8 odkud, quint16 kod,
+                                        quint8 cislo)
+{
+    return std::find_if(seznam.begin(), seznam.end(), [&](const CBoMzdaS& p) {
+        return p.odkud == odkud && p.kod == kod && p.cislo == cislo;
+    });
+}
+
 } // namespace
 
 CBoMzdyStroj::MzdaKontrola CBoMzdyStroj::MzdaKontrola::Vse(const CBoMzdaS& hodnoty)
@@ -56,7 +78,10 @@ CBoMzdyStroj::MzdaKontrola CBoMzdyStroj::MzdaKontrola::Vse(const CBoMzdaS& hodno
 bool CBoMzdyStroj::HasPomerPolozka(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo)
 {
     CBoPomerMes* pomerMes = GetPracMes()->FindPomer(cisloPp);
-    return pomerMes && pomerMes->FindPolozka(odkud, kod, cislo);
+    if (!pomerMes)
+        return false;
+    std::list<CBoMzdaS>& seznam = mzdySeznam(*pomerMes, kod);
+    return mzdyNajdi(seznam, odkud, kod, cislo) != seznam.end();
 }
 
 bool CBoMzdyStroj::HasPracPolozka(quint8 odkud, quint16 kod, quint8 cislo)
@@ -186,7 +211,9 @@ qint32 CBoMzdyStroj::DeleteMzda(const CAoPracPomerS& pomer, const CBoMzdaS& polo
     const CBoMzdaS klic = polozka;
     if (CAoPracPomerS* zaznam = pozice->GetPomer(); zaznam && klic.odkud == 0)
         mzdyDovolenaUcinek(*zaznam, klic.kod, klic.sazba, cil->GetObdobi(), -1);
-    cil->RemovePomerMzda(pozice, klic, nullptr);
+    std::list<CBoMzdaS>& seznam = mzdySeznam(*pozice, klic.kod);
+    if (const auto it = mzdyNajdi(seznam, klic.odkud, klic.kod, klic.cislo); it != seznam.end())
+        seznam.erase(it);
     if (prepocet)
         PrepocitatMesic(*cil);
     return 0;
@@ -198,8 +225,11 @@ qint32 CBoMzdyStroj::DeleteMzdaKlic(quint16 cisloPp, quint8 odkud, quint16 kod, 
     const CAoPracPomerS* pomer = GetPomer(cisloPp);
     CBoPracMes* cil = GetPracMes();
     CBoPomerMes* pomerMes = pomer ? cil->FindPomer(cisloPp) : nullptr;
-    const CBoMzdaS* polozka = pomerMes ? pomerMes->FindPolozka(odkud, kod, cislo) : nullptr;
-    if (!polozka)
+    if (!pomerMes)
+        return 0;
+    std::list<CBoMzdaS>& seznam = mzdySeznam(*pomerMes, kod);
+    const auto polozka = mzdyNajdi(seznam, odkud, kod, cislo);
+    if (polozka == seznam.end())
         return 0;
     return DeleteMzda(*pomer, *polozka, cil, true, kontrola);
 }
