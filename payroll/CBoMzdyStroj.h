@@ -867,6 +867,22 @@ public:
                                       qint32 pocjed, quint32 zdroj, qint32 stred, qint32 cinnost,
                                       quint32 zakazka);
 
+    // Working time carried back: a relation entered now that began earlier gets its item 6000
+    // with the shift calendar, and the employee the assignments 6100 and 6101, in each earlier
+    // month of the 12-month window that lacks them, down to `dolni` when given; each month so
+    // filled is computed and recorded as corrections in the current month.
+    void FillMinuleUvazky(const CAoObdobi& od, PomerPos pomer, const CAoObdobi* dolni = nullptr);
+    void FillMinuleUvazkyPomer(const CAoObdobi& od, quint16 cisloPp,
+                               const CAoObdobi* dolni = nullptr);
+    void FillMinuleUvazkyVse(const CAoObdobi& od, const CAoObdobi* dolni = nullptr);
+    // The source copies (a calendar made from a plain daily value is not carried) and the
+    // source month's period.
+    ZarazeniPolozky GetZdrojUvazku(const CAoObdobi& od, const CAoPracPomerS& pomer,
+                                   CAoObdobi& zdroj);
+    // Fills the month; true when its relation month has item 6000 afterwards.
+    bool FillMinulyUvazek(const CAoObdobi& mesic, const CAoObdobi& zdroj,
+                          const CAoPracPomerS& pomer, const ZarazeniPolozky& polozky);
+
     // The open employee's master data.
     qint32 CheckRodneCislo(const QString& rodneCislo, const COleDateTime* datumNarozeni,
                            bool nemaRodCis, qint32 vysledek);

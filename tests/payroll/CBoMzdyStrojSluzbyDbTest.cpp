@@ -2,7 +2,9 @@
 // the personal-number check against the other employees, the reload of a month's tax rows
 // and the public-holiday row writers.
 
+#include "H4PocitadloKroku.h"
 #include "PayrollTestSupport.h"
+#include "common/CAoPomerKalendarS.h"
 #include "payroll/CAoSvatek.h"
 #include "payroll/CBoMzdyStroj.h"
 
@@ -235,6 +237,79 @@ TEST(SluzbySvatekTest, HolidayOrder)
     EXPECT_TRUE(IsSvatekParBefore({den, den}, {den, pozdeji}));
     EXPECT_FALSE(IsSvatekParBefore({den, pozdeji}, {den, pozdeji}));
     EXPECT_TRUE(IsSvatekParAfter({den, prazdny}, {den, pozdeji}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SluzbyDbTest, WorkingTimeIsCarriedIntoTheEarlierMonthsOfTheRelation)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 11, 10);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& brezen = *s.m_mesic.FindPomer(1);
+    brezen.AddPolozka(CBoMzdaS(480, 480, 0, 0, 0, 0, 0, 0, 0x0062, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
+    const std::array<quint16, 28> cyklus{480, 480, 480, 480, 480, 0, 0};
+    const std::array<quint16, 31> dny{};
+    brezen.AddUvazek(
+        CAoPomerKalendarS(false, 7, cyklus.data(), 0, 3, CAoObdobi(3, 2009), dny.data(), 0, 1));
+    s.m_mesic.InsertPolozka(CBoMzdaS(5, 5, 0, 0, 0, 0, 0, 0, 0x0080, 0, 0, 0, 0, 0, 0, 0, 6100, 1));
+    s.m_mesic.InsertPolozka(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0x0080, 0, 0, 1, 2, 3, 4, 0, 6101, 1));
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    // January has its working time already.
+    m_data.InsertMzda(1, s.GetPracovnikId(), MakeObdobiKod(1, 2009), 1,
+                      CBoMzdaS(420, 420, 0, 0, 0, 0, 0, 0, 0x0002, 0, 0, 0, 0, 0, 0, 0, 6000, 1));
+    commit();
+
+    H4PocitadloKroku kroky;
+    CBoPracMesKroky* vlastni = s.GetKrokyVypoctu();
+    s.SetKrokyVypoctu(&kroky);
+    s.FillMinuleUvazkyPomer(CAoObdobi(3, 2009), 1);
+    s.SetKrokyVypoctu(vlastni);
+
+    // February back to November, the relation's first month: four months computed.
+    EXPECT_EQ(kroky.vypocty, 4);
+    const CBoPomerMes& pm = *s.m_mesic.FindPomer(1);
+    std::vector<int> uvazky;
+    for (const CBoMzdaS& p : pm.m_polozky)
+        if (p.kod == 6000 && p.odkud != 0) {
+            uvazky.push_back(p.odkud);
+            EXPECT_EQ(p.informace, 0x0002) << int(p.odkud);
+            EXPECT_EQ(p.hodnota, 480);
+        }
+    std::sort(uvazky.begin(), uvazky.end());
+    EXPECT_EQ(uvazky, (std::vector<int>{2, 11, 12}));
+    std::vector<int> utvary;
+    for (const CBoMzdaS& p : s.m_mesic.m_zarazeni)
+        if (p.kod == 6100 && p.odkud != 0)
+            utvary.push_back(p.odkud);
+    std::sort(utvary.begin(), utvary.end());
+    EXPECT_EQ(utvary, (std::vector<int>{1, 2, 11, 12}));
+    // The rota keeps its rhythm: 3 March is a first day, so are 3 February, 2 December and
+    // 4 November.
+    std::map<int, int> zacatky;
+    for (const CAoPomerKalendarS& k : pm.m_kalendare)
+        if (k.odkud != 0)
+            zacatky[k.odkud] = k.zactur;
+    EXPECT_EQ(zacatky, (std::map<int, int>{{2, 3}, {11, 4}, {12, 2}}));
+    EXPECT_TRUE(s.m_minulyMesic.m_pomery.empty());
+
+    // A calendar made from a plain daily value is not a source.
+    s.m_mesic.FindPomer(1)->m_kalendare.front().neukladat = true;
+    CAoObdobi zdroj;
+    const CBoMzdyStroj::ZarazeniPolozky polozky =
+        s.GetZdrojUvazku(CAoObdobi(3, 2009), s.m_pomery.front(), zdroj);
+    EXPECT_TRUE(zdroj.IsEqual(CAoObdobi(3, 2009)));
+    EXPECT_TRUE(polozky.kalendare.empty());
+    ASSERT_TRUE(polozky.uvazek.has_value());
+    EXPECT_EQ(polozky.uvazek->hodnota, 480);
+    EXPECT_TRUE(polozky.utvar.has_value());
 }
 
 } // namespace
