@@ -11,8 +11,8 @@
 namespace {
 
 // Question ids; other numbers are errors or plain results and are never confirmed.
-constexpr qint32 kVarovaniPrvni = 10000;
-constexpr qint32 kVarovaniPosledni = 14998;
+constexpr qint32 kVarovaniListOd = 10000;
+constexpr qint32 kVarovaniListDo = 14998;
 
 } // namespace
 
@@ -39,7 +39,7 @@ void CBoMzdyStroj::ClearPotvrzenaVarovani()
 
 int CBoMzdyStroj::PridejPotvrzeneVarovani(qint32 kod)
 {
-    if (kod < kVarovaniPrvni || kod > kVarovaniPosledni)
+    if (kod < kVarovaniListOd || kod > kVarovaniListDo)
         return 0;
     m_varovani2.push_back(kod);
     return 1;
