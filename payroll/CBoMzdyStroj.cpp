@@ -91,6 +91,7 @@ void CBoMzdyStroj::ClearData(int strana)
         m_prijmySSP.clear();
         m_hlaseni.clear();
     }
+    ClearUUData(strana);
     if (strana == 0) {
         m_zmeneneMesice.clear();
         m_zmeneneMesiceUlozene.clear();

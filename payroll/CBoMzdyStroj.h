@@ -12,6 +12,7 @@
 #include "common/CAoPrijmyMesS.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CAoRodinaS.h"
+#include "db/CBoUUKodHodnota.h"
 #include "payroll/CBoDanRokUdaje.h"
 #include "payroll/CBoPracMes.h"
 #include "platform/COleDateTime.h"
@@ -843,6 +844,173 @@ public:
     PrijmySSP::iterator FindPrijmySSP(quint16 mesic);
     PrijmySSP::iterator FindPrijmySSPRok(quint16 rok);
     PrijmySSP::iterator FindPrijmySSPCtvrtleti(quint16 rok, int ctvrtleti);
+    // ---- engine services for the forms ----
+    // Results follow the forms' convention: 0 done, 1 to 255 the number of questions now
+    // pending in m_varovani (nothing changed when the caller validated), 15000 and more an
+    // error id (nothing changed).
+
+    // Question lists: m_varovani holds the pending questions, m_varovani2 the ones the user
+    // confirmed (ids 10000 to 14998 only). Both live while the employee stays open.
+    qint32 PridejVarovani(qint32 id);
+    bool IsVarovaniCeka(qint32 id) const;
+    void ClearVarovani();
+    void ClearPotvrzenaVarovani();
+    int PridejPotvrzeneVarovani(qint32 kod);
+    int IsVarovaniPotvrzeno(qint32 kod) const;
+    // Reads the stored tax and month rows (DAN) of the month again into its lists.
+    void NactiDanAktualni();
+    void NactiDanMesic(CBoPracMes& mesic);
+
+    // Wage items of a relation month (chosen by GetPracMes with `mesic` as the given month).
+    // Of the values only the rate and the four cost objects are checked; a value not given
+    // (an empty optional) is not checked.
+    struct MzdaKontrola
+    {
+        std::optional<qint32> sazba;
+        std::optional<quint32> cislo_zdroj;
+        std::optional<qint32> cislo_stred;
+        std::optional<qint32> cislo_cinnost;
+        std::optional<quint32> cislo_zakazka;
+        static MzdaKontrola Vse(const CBoMzdaS& hodnoty);
+    };
+    bool HasPomerPolozka(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo);
+    bool HasPracPolozka(quint8 odkud, quint16 kod, quint8 cislo);
+    // `stara`: the item being changed, null for a new one.
+    qint32 CheckMzda(const CAoPracPomerS& pomer, const CBoMzdaS* stara, const MzdaKontrola& hodnoty,
+                     quint16 kod, CBoPracMes* mesic = nullptr);
+    qint32 CheckMzdaDelete(const CAoPracPomerS& pomer, const CBoMzdaS& polozka,
+                           CBoPracMes* mesic = nullptr);
+    // A stored row while the month is read: no check, no leave effect, no recomputation.
+    void LoadPomerMzda(quint16 cisloPp, const CBoMzdaS& polozka, CBoPracMes* mesic = nullptr);
+    // `polozka` carries the values, code, origin, object number and sequence number.
+    qint32 InsertMzdaPomeru(const CAoPracPomerS& pomer, const CBoMzdaS& polozka, CBoPracMes* mesic,
+                            bool prepocet, bool kontrola);
+    // The item takes the values (amount to job order) and the object number of `hodnoty`.
+    qint32 UpdateMzda(const CAoPracPomerS& pomer, CBoMzdaS& polozka, const CBoMzdaS& hodnoty,
+                      CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 DeleteMzda(const CAoPracPomerS& pomer, const CBoMzdaS& polozka, CBoPracMes* mesic,
+                      bool prepocet, bool kontrola);
+    qint32 DeleteMzdaKlic(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
+
+    // Working time of a relation month (item 6000 and its shift calendar).
+    qint32 CheckZmenaUvazku(const CAoPracPomerS& pomer);
+    struct UvazekKontrola
+    {
+        std::optional<quint8> druh;       // working-time kind
+        std::optional<qint32> rezim;      // regime daily minutes
+        std::optional<qint32> uvazek;     // agreed daily minutes
+        std::optional<quint8> odmenovani; // remuneration kind
+        std::optional<quint8> delkaTurnusu;
+        std::optional<std::array<quint16, 28>> cyklus;
+        std::optional<quint16> pevnaSmena;
+        std::optional<quint8> zacatekTurnusu;
+        std::optional<std::array<quint16, 31>> dny;
+    };
+    qint32 CheckUvazek(const CAoPracPomerS& pomer, bool povinne, const UvazekKontrola& hodnoty,
+                       CBoPracMes* mesic = nullptr);
+    struct UvazekHodnoty
+    {
+        quint8 druh = 0;
+        qint32 rezim = 480;
+        qint32 uvazek = 480;
+        quint8 odmenovani = 0;
+        quint8 dovolena = 0; // holiday options
+        quint32 cislo_zdroj = 0;
+        qint32 cislo_stred = 0;
+        qint32 cislo_cinnost = 0;
+        quint32 cislo_zakazka = 0;
+        bool vazanyNaDny = false; // the calendar flag
+        quint8 delkaTurnusu = 0;
+        std::array<quint16, 28> cyklus{};
+        quint16 pevnaSmena = 0;
+        quint8 zacatekTurnusu = 0;
+        std::array<quint16, 31> dny{};
+    };
+    qint32 SetUvazek(const CAoPracPomerS& pomer, const UvazekHodnoty& hodnoty, CBoPracMes* mesic,
+                     bool prepocet, bool kontrola);
+    qint32 SetUvazekNaklady(PomerPos pomer, quint32 zdroj, qint32 stred, qint32 cinnost,
+                            quint32 zakazka, CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 SetUvazekNakladyVse(quint32 zdroj, qint32 stred, qint32 cinnost, quint32 zakazka,
+                               CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 SetRozsahPedagog(const CAoPracPomerS& pomer, double procenta, CBoPracMes* mesic,
+                            bool prepocet);
+    // The month's day minutes (weekdays `minuty`, weekends 0) and its number of days; the
+    // first seven days also into `tyden` when given.
+    static void FillTydenUvazku(const CAoObdobi& obdobi, quint16 minuty, quint8& pocetDnu,
+                                std::array<quint16, 31>& dny, std::array<quint16, 28>* tyden);
+    // The default item 6000 of the relation with the participation bits of its flags word.
+    static CBoMzdaS MakeUvazekVychozi(const CAoPracPomerS& pomer, qint32 rezim, qint32 uvazek,
+                                      qint32 pocjed, quint32 zdroj, qint32 stred, qint32 cinnost,
+                                      quint32 zakazka);
+
+    // Working time carried back: a relation entered now that began earlier gets its item 6000
+    // with the shift calendar, and the employee the assignments 6100 and 6101, in each earlier
+    // month of the 12-month window that lacks them, down to `dolni` when given; each month so
+    // filled is computed and recorded as corrections in the current month.
+    void FillMinuleUvazky(const CAoObdobi& od, PomerPos pomer, const CAoObdobi* dolni = nullptr);
+    void FillMinuleUvazkyPomer(const CAoObdobi& od, quint16 cisloPp,
+                               const CAoObdobi* dolni = nullptr);
+    void FillMinuleUvazkyVse(const CAoObdobi& od, const CAoObdobi* dolni = nullptr);
+    // The source copies (a calendar made from a plain daily value is not carried) and the
+    // source month's period.
+    ZarazeniPolozky GetZdrojUvazku(const CAoObdobi& od, const CAoPracPomerS& pomer,
+                                   CAoObdobi& zdroj);
+    // Fills the month; true when its relation month has item 6000 afterwards.
+    bool FillMinulyUvazek(const CAoObdobi& mesic, const CAoObdobi& zdroj,
+                          const CAoPracPomerS& pomer, const ZarazeniPolozky& polozky);
+
+    // The open employee's master data.
+    qint32 CheckRodneCislo(const QString& rodneCislo, const COleDateTime* datumNarozeni,
+                           bool nemaRodCis, qint32 vysledek);
+    struct PracovnikKontrola
+    {
+        std::optional<QString> osobni_cislo;
+        std::optional<QString> rodne_cislo;
+        std::optional<COleDateTime> datum_narozeni;
+        std::optional<quint8> pohlavi;
+        bool nema_rodcis = false;
+        std::optional<QString> rodne_prijmeni;
+        std::optional<QString> prijmeni;
+        std::optional<QString> jmeno;
+        COleDateTime duchod_nar = InitDatumNull(); // pension entitlement
+        COleDateTime duchod_pob = InitDatumNull(); // pension receipt
+        std::optional<qint32> stav;
+        std::optional<qint32> utvar; // department
+        static PracovnikKontrola Z(const CAoPracovnikS& pracovnik, qint32 stav, qint32 utvar);
+    };
+    qint32 CheckPracovnik(bool povinne, const PracovnikKontrola& hodnoty);
+    qint32 CheckOsobniUdaje(const QString& rodneCislo, const COleDateTime& datumNarozeni,
+                            quint8 pohlavi, bool nemaRodCis);
+    qint32 CheckZapocet(bool povinne, const COleDateTime* datum, const quint8* roky,
+                        const qint16* dny);
+    // `stav` is the status the form checks (not part of the master record).
+    qint32 InsertPracovnik(bool kontrola, const CAoPracovnikS& hodnoty, qint32 stav,
+                           quint16 obdobiKod, qint32 utvar, quint32 zdroj, qint32 stred,
+                           qint32 cinnost, quint32 zakazka);
+    qint32 UpdatePracovnik(bool kontrola, const CAoPracovnikS& hodnoty, qint32 stav, qint32 utvar,
+                           quint32 zdroj, qint32 stred, qint32 cinnost, quint32 zakazka);
+    qint32 SetZapocet(const COleDateTime& datum, quint8 roky, qint16 dny, bool kontrola);
+    qint32 ResetPracovnikId();
+
+    // User-indicator values of the open employee by month: the working data and the reference
+    // copy as read. The indicator definitions are not kept here: the start period of the
+    // indicators (not valid while they are not in use) is set by their owner.
+    using UUData = std::map<quint16, CAoUUMesData>;
+    void SetUUObdobiOd(const CAoObdobi& obdobi) { m_uuObdobiOd = obdobi; }
+    bool IsUUPouzito() const;
+    void LoadUUMesic(quint16 mesic);
+    void PrepareUUMesic(quint16 mesic);
+    void SaveUUData();
+    void SetUUPrepocet(bool potlacit);
+    // The month from which the indicators are to be recomputed; not valid when none is due.
+    const CAoObdobi& GetUUPrepocetOd() const { return m_uuPrepocetOd; }
+    void ClearUUData(int strana);
+    CAoUUMesData* GetUUMesData(quint16 mesic);
+    CBoUUKodHodnota* GetUUPomerData(quint16 mesic, quint16 cisloPp);
+    UUData m_uuData;
+    UUData m_uuDataRef;
+    CAoObdobi m_uuObdobiOd;
+    CAoObdobi m_uuPrepocetOd;
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

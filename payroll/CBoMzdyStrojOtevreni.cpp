@@ -123,6 +123,7 @@ void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
     data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
     data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
     data.LoadUvazek(firma, m_pracovnikId, kod, nacteni);
+    LoadUUMesic(kod);
 }
 
 void CBoMzdyStroj::CreatePomerMesice(CBoPracMes& mesic)

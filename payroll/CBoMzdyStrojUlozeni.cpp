@@ -447,6 +447,8 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             },
             [&](const CAoPrijmySSPS& p) { data.DeletePrijmySSP(firma, id, &p); });
         ulozeniMesic(m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
+        SetUUPrepocet(false);
+        SaveUUData();
         scope.Commit();
     } catch (...) {
         m_pracovnik = zalohaPracovnik;
