@@ -1252,6 +1252,10 @@ public:
     // As AssignPrevazane and CopyPomery with the engine's list of relation records.
     void AssignPrevazane(const CBoPracMes& other, std::list<CAoPracPomerS>& pomery);
     void CopyPomery(const Pomery& zdroj, std::list<CAoPracPomerS>& pomery);
+    // ---- carry-over and the merge of later corrections ----
+    // The parameter items (6xxx) of the relation's month; CZulpasException when the month has
+    // no month of that relation.
+    std::list<CBoMzdaS>& GetPomerPolozky6(const CAoPracPomerS& pomer);
 };
 
 // True when the month's period lies before the current period.
