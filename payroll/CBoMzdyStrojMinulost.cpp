@@ -208,8 +208,7 @@ bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const 
     const CBoCasovyStav* stav = minulostStav();
     CBoPracMes pomocny;
     for (CAoObdobi dalsi = obdobi.GetNext();
-         dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12;
-         dalsi.Next()) {
+         dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next()) {
         if (!LoadPracMes(pomocny, dalsi))
             return false;
         ZapoctiRozdily(druhy, pomocny, false);
