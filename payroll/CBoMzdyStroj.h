@@ -127,12 +127,12 @@ public:
     Pomery m_pomeryRef;
     HlaseniZP m_hlaseni;
     HlaseniZP m_hlaseniRef;
-    CBoPracMes m_mesic{0};           // the current month
-    CBoPracMes m_mesicRef{0};        // its reference copy (bound to m_pomeryRef)
-    CBoPracMes m_historie1{0};       // the selected past period as stored
-    CBoPracMes m_historie2{0};       // working copy for the months after it
-    CBoPracMes m_minulyMesic{0};     // the month shown while a past period is selected
-    MesicCache m_cache;              // earlier months of the open employee by period key
+    CBoPracMes m_mesic{0};         // the current month
+    CBoPracMes m_mesicRef{0};      // its reference copy (bound to m_pomeryRef)
+    CBoPracMes m_historie1{0};     // the selected past period as stored
+    CBoPracMes m_historie2{0};     // working copy for the months after it
+    CBoPracMes m_minulyMesic{0};   // the month shown while a past period is selected
+    MesicCache m_cache;            // earlier months of the open employee by period key
     std::vector<qint32> m_varovani;  // pending Yes/No questions (string ids)
     std::vector<qint32> m_varovani2; // the second queue, emptied with the first
     quint8 m_stav = kStavHotovo;
@@ -142,7 +142,7 @@ public:
     BankSpojeni m_bankSpojeni;
     BankSpojeni m_bankSpojeniRef;
     qint32 m_odmitnutyPracovnik = 0;
-    std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
+    std::set<quint16> m_zmeneneMesice;       // months whose change needs later months recomputed
     std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
 
