@@ -788,8 +788,8 @@ public:
     void PrevodPojistneho(CBoPracMes& zdroj, PomerPos pomer, qint32 stav);
     // In 2008 the same overpayments over the whole employee, as the employee's items.
     void PreplatkyPojistneho2008(CBoPracMes& zdroj);
-    // The marked parameter items 6000 to 6003, 6020 to 6023 and 6030 of the relation, and the
-    // average earnings and the sickness base recomputed where a new reference period begins.
+    // The marked parameter items 6000 to 6003, 6020 to 6023 and 6030 of the relation; the
+    // average of a new reference period is left to the target month's computation.
     void PrevodParametru(CBoPracMes& zdroj, PomerPos pomer);
     // The shift rota of the relation continued into the target month from the day its next
     // cycle begins.
