@@ -1,6 +1,7 @@
 // The month-end carry-over steps of one relation, run on an engine whose current month has
 // already been given the following period.
 
+#include "PayrollTestSupport.h"
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
 #include "payroll/CBoCasovyStav.h"
@@ -629,6 +630,42 @@ TEST_F(PrevodI8Test, StepsWithoutTheRelationsMonthDoNothing)
     EXPECT_TRUE(t().m_polozky.empty());
     EXPECT_TRUE(t().m_kalendare.empty());
     stroj.PrevodDovolene(zdroj, stroj.m_pomery.end(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The overpayment messages land in the computation's message log of a data set.
+class PrevodI8ZpravyTest : public PeriodStateTest
+{
+};
+
+TEST_F(PrevodI8ZpravyTest, EachOverpaymentWritesItsMessage)
+{
+    m_stav->ResetBezFirmy();
+    m_data.BeginVyuctZmeny(17, 28, true);
+    CBoMzdyStroj stroj;
+    stroj.m_otevren = true;
+    CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
+    pomer.praczac = InitDatum(2000, 1, 1);
+    CBoPracMes zdroj(CAoObdobi(1, 2010));
+    zdroj.AddPomerMes(&pomer);
+    stroj.m_mesic = CBoPracMes(CAoObdobi(2, 2010));
+    stroj.m_mesic.AddPomerMes(&pomer);
+    CBoPomerMes& m = zdroj.m_pomery.front();
+    m.AddPolozka(prevodI8Polozka(6006, 1, 0, 0, 5000));
+    m.AddPolozka(prevodI8Polozka(6008, 1, 0, 0, 300));
+    m.AddPolozka(prevodI8Polozka(3020, 1, 0, 0, 0, 80)); // an own pension overpayment left
+    stroj.PrevodPojistneho(zdroj, stroj.m_pomery.begin(), 0);
+    m_data.EndVyuctZmeny(28);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(kod_lst || ':' || text, '|') FROM "
+                                   "(SELECT kod_lst, text FROM ZSEST_VYUCT_ZMENY ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("17:Přeplatek sociálního pojištění!|17:Přeplatek sociálního "
+                             "pojištění!|17:Přeplatek zdravotního pojištění!"));
+    const CBoPomerMes& t = stroj.m_mesic.m_pomery.front();
+    EXPECT_EQ(t.m_vysledky.size(), 3u);
 }
 
 } // namespace
