@@ -1,6 +1,7 @@
 // The month-end carry-over steps of one relation, run on an engine whose current month has
 // already been given the following period.
 
+#include "H4PocitadloKroku.h"
 #include "PayrollTestSupport.h"
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
@@ -666,6 +667,47 @@ TEST_F(PrevodI8ZpravyTest, EachOverpaymentWritesItsMessage)
                              "pojištění!|17:Přeplatek zdravotního pojištění!"));
     const CBoPomerMes& t = stroj.m_mesic.m_pomery.front();
     EXPECT_EQ(t.m_vysledky.size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrevodI8Druha, ParkingAndRestoringTheSecondCopy)
+{
+    CBoCasovyStav stav{nullptr};
+    H4PocitadloKroku kroky;
+    CBoMzdyStroj stroj;
+    stroj.SetKrokyVypoctu(&kroky);
+    stroj.m_pomery.emplace_back(1);
+    stroj.m_mesic.SetObdobi(CAoObdobi(3, 2009));
+    CBoPomerMes& pomer = stroj.m_mesic.AddPomerMes(&stroj.m_pomery.front());
+    for (const quint16 kod : {6002, 6003}) {
+        pomer.AddPolozka(prevodI8Polozka(kod, 1, 0x0100, 150));
+        pomer.AddPolozka(prevodI8Polozka(kod, 2, 0x0004, 170));
+    }
+    const auto pos = stroj.m_mesic.m_pomery.begin();
+    EXPECT_EQ(stroj.m_mesic.ParkMzdaPlat2(pos, true), 0);
+    EXPECT_EQ(pomer.FindPolozka(0, 6002, 2)->informace, 0x0204);
+    EXPECT_EQ(pomer.FindPolozka(0, 6003, 2)->informace, 0x0004); // the other code untouched
+    EXPECT_EQ(kroky.vypocty, 1);
+    stroj.m_mesic.RestoreMzdaPlat2(pos, false);
+    EXPECT_EQ(pomer.FindPolozka(0, 6002, 2)->informace, 0x0004);
+    ASSERT_NE(pomer.FindPolozka(0, 6002, 1), nullptr); // the computed number 1 stays
+    EXPECT_EQ(kroky.vypocty, 1);
+    // Nothing parked: the computed number 1 goes.
+    stroj.m_mesic.RestoreMzdaPlat2(pos, false);
+    EXPECT_EQ(pomer.FindPolozka(0, 6002, 1), nullptr);
+    EXPECT_NE(pomer.FindPolozka(0, 6002, 2), nullptr);
+
+    stroj.m_mesic.ParkMzdaSazba2(pos, false);
+    EXPECT_EQ(pomer.FindPolozka(0, 6003, 2)->informace, 0x0204);
+    stroj.m_mesic.RestoreMzdaSazba2(pos, true);
+    EXPECT_EQ(pomer.FindPolozka(0, 6003, 2)->informace, 0x0004);
+    EXPECT_NE(pomer.FindPolozka(0, 6003, 1), nullptr);
+    EXPECT_EQ(kroky.vypocty, 2);
+    EXPECT_EQ(stroj.m_mesic.ParkMzdaPlat2(stroj.m_mesic.m_pomery.end(), true), 0);
+    EXPECT_EQ(kroky.vypocty, 2);
 }
 
 } // namespace
