@@ -102,6 +102,22 @@ TEST_F(RozdilyI8Test, AdditionsCancellationsAndNewItems)
         EXPECT_EQ(p.informace & 0x01, 0);
 }
 
+TEST_F(RozdilyI8Test, APastMonthsOwnCorrectionIsNoCounterpart)
+{
+    // The search stops at the past month's correction of February with the same code and
+    // number; it stays a correction, and the merged item is added as the month's own.
+    rozdilyI8Vloz(cil, rozdilyI8Polozka(0, 1000, 1, 0, 100));
+    rozdilyI8Vloz(cil, rozdilyI8Polozka(2, 1500, 1, 0, 40));
+    rozdilyI8Vloz(zdroj, rozdilyI8Polozka(3, 1500, 1, 0x01, 9));
+    CBoMzdyStroj::ZapoctiRozdilyMzdy(cil, zdroj, 3);
+    std::vector<std::tuple<int, int, int>> klice;
+    for (const CBoMzdaS& p : cil)
+        klice.emplace_back(p.odkud, p.kod, p.hodnota);
+    const std::vector<std::tuple<int, int, int>> ocekavane = {
+        {0, 1000, 100}, {0, 1500, 9}, {2, 1500, 40}};
+    EXPECT_EQ(klice, ocekavane);
+}
+
 TEST_F(RozdilyI8Test, TwoCorrectionsOfOneItem)
 {
     rozdilyI8Vloz(cil, rozdilyI8Polozka(0, 1000, 1, 0, 100));
