@@ -1011,6 +1011,41 @@ public:
     UUData m_uuDataRef;
     CAoObdobi m_uuObdobiOd;
     CAoObdobi m_uuPrepocetOd;
+    // ---- carry-over into the following month and the merge of later corrections ----
+    // Steps of the month end for one relation: `zdroj` is the month as stored before the pay
+    // run computed it, the target is the current month (already given the following period).
+    // `stav` is the relation's position against the target's period (-2 not yet begun, -1
+    // ended, 0 to 3 present). Items are added as new own items without checks or computing.
+    // The leave counters of the month posted into the yearly rows, the credited practice
+    // grown by the relation's days in the target month, and in January the year's rows
+    // closed and opened.
+    void PrevodDovolene(CBoPracMes& zdroj, PomerPos pomer, qint32 stav);
+    // The marked own wage items (1xxx) and absence-compensation items (2xxx), amounts cleared.
+    void PrevodMezd(CBoPracMes& zdroj, PomerPos pomer);
+    void PrevodNahrad(CBoPracMes& zdroj, PomerPos pomer);
+    // The year's day counter `kod` (6063): the items of the source year summed half by half
+    // into one item of the target year; nothing in January.
+    void PrevodSouctu(CBoPracMes& zdroj, CBoPracMes& cil, PomerPos pomer,
+                      CBoPracMes::Pomery::iterator pomerZdroj, quint16 kod);
+    // The marked assessment-base items and, outside 2008, the insurance overpayments still
+    // open after the source month as items 3017, 3020 and 3026 of the relation.
+    void PrevodPojistneho(CBoPracMes& zdroj, PomerPos pomer, qint32 stav);
+    // In 2008 the same overpayments over the whole employee, as the employee's items.
+    void PreplatkyPojistneho2008(CBoPracMes& zdroj);
+    // The marked parameter items 6000 to 6003, 6020 to 6023 and 6030 of the relation; the
+    // average of a new reference period is left to the target month's computation.
+    void PrevodParametru(CBoPracMes& zdroj, PomerPos pomer);
+    // The shift rota of the relation continued into the target month from the day its next
+    // cycle begins.
+    void PrevodRozvrhu(CBoPracMes& zdroj, PomerPos pomer);
+    // Folds the correction items of `zdroj` whose origin is the month number of `cil` into
+    // `cil` (a later month's corrections into a past month); with `vyprazdnit` the source is
+    // emptied afterwards. The list forms work on one ordered list each.
+    void ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit);
+    static void ZapoctiRozdilyMzdy(std::list<CBoMzdaS>& cil, const std::list<CBoMzdaS>& zdroj,
+                                   quint8 mesic);
+    static void ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<CBoNeprS>& zdroj,
+                                   quint8 mesic);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

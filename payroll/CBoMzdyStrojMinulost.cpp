@@ -141,7 +141,8 @@ void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPrac
         for (CAoObdobi dalsi = obdobi.GetNext();
              dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12;
              dalsi.Next())
-            LoadPracMes(pomocny, dalsi);
+            if (LoadPracMes(pomocny, dalsi))
+                ZapoctiRozdily(prace, pomocny, false);
     }
     PripravPomeryMes(prace, true);
 }
@@ -154,9 +155,11 @@ bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const 
     const CBoCasovyStav* stav = minulostStav();
     CBoPracMes pomocny;
     for (CAoObdobi dalsi = obdobi.GetNext();
-         dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next())
+         dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next()) {
         if (!LoadPracMes(pomocny, dalsi))
             return false;
+        ZapoctiRozdily(druhy, pomocny, false);
+    }
     return true;
 }
 
@@ -168,6 +171,10 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int)
         m_historie1.SetObdobi(obdobi);
         SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
         m_minulyMesic = m_historie2;
+        // The corrections of the month the current month already holds show in it too.
+        if (const CBoCasovyStav* stav = minulostStav();
+            stav && stav->GetAktualni().GetRozdilMesicu(obdobi) <= 12)
+            ZapoctiRozdily(m_minulyMesic, m_mesic, false);
         PripravPomeryMes(m_minulyMesic, true);
     } else {
         // The month shown keeps its period; the later months only pass through a scratch month.

@@ -1262,6 +1262,19 @@ public:
                                         qint32* cisloStred = nullptr,
                                         qint32* cisloCinnost = nullptr,
                                         qint32* cisloZakazka = nullptr) const;
+    // ---- carry-over and the merge of later corrections ----
+    // The parameter items (6xxx) of the relation's month; CZulpasException when the month has
+    // no month of that relation.
+    std::list<CBoMzdaS>& GetPomerPolozky6(const CAoPracPomerS& pomer);
+    // The second copy (number 2) of the average earnings (6002) or of the assessable earnings
+    // (6003) of the relation month at the position parked (hidden from the look-ups of the
+    // item in use) or restored (a parked copy shown again, else a computed number 1 dropped);
+    // with `spocitat` the month is computed afterwards with the engine's steps. Nothing for
+    // the end position; the result is 0.
+    qint32 ParkMzdaPlat2(Pomery::iterator pomer, bool spocitat);
+    qint32 RestoreMzdaPlat2(Pomery::iterator pomer, bool spocitat);
+    qint32 ParkMzdaSazba2(Pomery::iterator pomer, bool spocitat);
+    qint32 RestoreMzdaSazba2(Pomery::iterator pomer, bool spocitat);
 };
 
 // True when the month's period lies before the current period.
