@@ -146,6 +146,12 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
                     (stary->kod == 2402 || stary->kod == 2404) &&
                     IsDatumGreaterEqualOd(stary->konec, n->konec))
                     continue;
+                // The compensation of the 2009 rules (2211) lies outside the codes of those
+                // rules, yet it must not push aside the injury it belongs to either.
+                if (vypocet == Vypocet::INT_ZTR07_MINZK && k09 &&
+                    prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK &&
+                    IsDatumGreaterEqualOd(k09->konec, n->konec))
+                    continue;
                 stary = n;
                 k09 = nullptr;
             }
