@@ -6,6 +6,8 @@
 #include "payroll/CAoPopisSlozka.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoMzdyStrojKroky.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -431,4 +433,17 @@ TEST_F(NepritomnostiTest, PublicHolidayCompensationsAreRebuilt)
     mes.GetParamPolozka()->infoauto = 0;
     mes.VytvorNahradySvatku(pracMes, pracMes.GetObdobi());
     EXPECT_TRUE(mes.m_neprit.empty());
+}
+
+TEST_F(NepritomnostiTest, TheEnginesPreparationStepRebuildsTheHolidayCompensations)
+{
+    CBoCasovyStav::GetKonfig().AddSvatek(nepritDen(3, 3), 0);
+    CBoPomerMes& vMesici = pracMes.AddPomerMes(&pomer);
+    vMesici.AddPolozka(CBoMzdaS(480, 480, 0, 0, 0, 0, 0, 0, 0, 0, 0x0080, 0, 0, 0, 0, 0, 6000, 1));
+    CBoMzdyStroj stroj;
+    CBoMzdyStrojKroky kroky(stroj);
+    kroky.PrepareNepritomnosti(pracMes, false);
+    ASSERT_EQ(vMesici.m_neprit.size(), 1u);
+    EXPECT_EQ(vMesici.m_neprit.front().kod, 2001);
+    EXPECT_EQ(vMesici.m_neprit.front().zacatek, nepritDen(3, 3));
 }
