@@ -15,6 +15,7 @@
 class CAoObdobi;
 class CAoPracPomerS;
 class CBoMzdyStroj;
+class CBoNeprNavazS;
 class CBoPracMes;
 class CBoPracMesKroky;
 class COleDateTime;
@@ -480,4 +481,7 @@ public:
     // its zero-rate minutes in `cislo_zdroj` and its paid minutes in `cislo_stred`.
     CBoNeprS GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
                                  const CAoObdobi& obdobi) const;
+    // As GetPredchoziNepr, from the relation's stored absences of the item's code up to the
+    // current month of the period state (those of the payroll engine's open employee).
+    CBoNeprNavazS GetPredchoziNeprDb(const CBoNeprS& neprit) const;
 };

@@ -4,8 +4,12 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoNeprNavazS.h"
+#include "common/CBoNeprNavazSeznam.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/KodyNepritomnosti.h"
@@ -288,6 +292,38 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
     }
     if (!nahradyPrazdna(r) && !IsDatumEqual(r.konec, den))
         return CBoNeprS();
+    return r;
+}
+
+CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if ((neprit.informace & kNahradyBezNavaznosti) || !m_pomer || !data ||
+        !PomerMesNeprit::IsPlatne(neprit.zacatek))
+        return {};
+    CBoNeprNavazSeznam seznam;
+    data->LoadNepritNavaz(CBoCasovyStav::GetFirmaId(),
+                          CBoCasovyStav::GetMzdyStroj().GetPracovnikId(), m_pomer->cislo_pp,
+                          neprit.kod, seznam);
+    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const COleDateTime den = SubtractDny(neprit.zacatek, 1);
+    CBoNeprNavazS r;
+    for (const CBoNeprNavazS& x : seznam) {
+        if (ObdobiFromKod(x.mesic).IsAfter(aktualni))
+            continue;
+        if (IsDatumGreaterOd(x.zacatek, den))
+            break;
+        if (!nahradyDavka09(x.kod))
+            continue;
+        if (nahradyPrazdna(r) || !IsStejnyKodNahrady(x.kod, r.kod))
+            r = x;
+        else if (nahradyPokracovani(r, x))
+            nahradyPripoj(r, x);
+        else
+            r = x;
+    }
+    if (!nahradyPrazdna(r) && !IsDatumEqual(r.konec, den))
+        return {};
     return r;
 }
 
