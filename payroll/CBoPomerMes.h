@@ -379,15 +379,14 @@ public:
                     CBoPracMesKroky* kroky = nullptr);
     // The same for the absences of the 2009 rules: every own part of its interval number goes;
     // leave counters and further items stay.
-    void OdeberNepr09(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna,
-                      bool rozdelit, CBoPracMesKroky* kroky = nullptr);
+    void OdeberNepr09(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna, bool rozdelit,
+                      CBoPracMesKroky* kroky = nullptr);
     // Removes every part, of any origin, with the item's interval number.
     void OdeberNeprInterval(CBoPracMes& pracMes, const CBoNeprS& neprit);
     // Splits again, once each, the month's other own interval absences (older rules; the 2009
     // rules: the other 2300 absences) after the absence of code `kod` and interval `cisloObj`
     // changed. The split is the step `kroky` runs; without steps nothing is split.
-    void RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
-                       CBoPracMesKroky* kroky);
+    void RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj, CBoPracMesKroky* kroky);
     void RozdelOstatni09(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
                          CBoPracMesKroky* kroky);
     // Removes the own wage items (codes 1000 to 1999 of origin 0).
@@ -425,10 +424,9 @@ public:
                     qint16& posledniZbyva, std::size_t start, COleDateTime* kolizeOd = nullptr,
                     COleDateTime* kolizeDo = nullptr) const;
     // The same walk over the absences of `obdobi` instead of the employee month's.
-    int NajdiKolizi2(const CAoObdobi& obdobi, quint16 kod, quint16 cisloObj,
-                     const COleDateTime& od, const COleDateTime& do_, qint16& prvniCelkem,
-                     qint16& posledniCelkem, qint16& prvniZbyva, qint16& posledniZbyva,
-                     std::size_t start) const;
+    int NajdiKolizi2(const CAoObdobi& obdobi, quint16 kod, quint16 cisloObj, const COleDateTime& od,
+                     const COleDateTime& do_, qint16& prvniCelkem, qint16& posledniCelkem,
+                     qint16& prvniZbyva, qint16& posledniZbyva, std::size_t start) const;
     // The working minutes of the interval's first (last) day for the code and what the other
     // absences of that day leave of them.
     void GetZbytekPrvnihoDne(const CAoObdobi& obdobi, quint16 kod, quint16 cisloObj,

@@ -34,8 +34,7 @@ quint8 nahradyVypocet(quint16 kod)
 
 bool nahradyDavka09(quint16 kod)
 {
-    const quint8 v = nahradyVypocet(kod);
-    return v >= Vypocet::INT_DAV07_MINZK && v <= Vypocet::INT_NUR07_MINZK;
+    return IsNemocDavka07(CBoCasovyStav::GetSlozkyStav(), kod);
 }
 
 // The employer period of an incapacity (the interval engine marks its parts).
