@@ -353,3 +353,36 @@ TEST_F(NahradyPNTest, ThePredecessorIsTheChainEndingTheDayBefore)
     EXPECT_EQ(c.cislo_zdroj, 1440u);
     EXPECT_EQ(c.cislo_stred, 0);
 }
+
+TEST_F(NahradyPNTest, WaitingMinutesUsedInTheMonthBeforeShortenTheWaitingTime)
+{
+    CBoNeprS nesena(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 2300, 0));
+    nesena.zacatek = nahradyDen(2009, 10, 29);
+    nesena.konec = nahradyDen(2009, 10, 31);
+    nesena.prac_dny = 2;
+    mes.m_pNavazNepr = nesena;
+    CBoNeprS nahrada(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1200, 0, 0, 0, 0, 2030, 0));
+    nahrada.zacatek = nahradyDen(2009, 10, 29);
+    nahrada.konec = nahradyDen(2009, 10, 31);
+    mes.m_pNavazNepr190 = nahrada;
+    // Sunday 1 to Friday 6 November 2009: 1200 minutes waited already, so Monday waits 240.
+    CBoNeprS& a = neprit(2300, nahradyDen(2009, 11, 1), nahradyDen(2009, 11, 6));
+    mes.RozdelNahradyPN(CAoObdobi(11, 2009));
+    ocekavej({{2030, 0, nahradyDen(2009, 11, 1), nahradyDen(2009, 11, 2), 2, 240, 0, 0, 1},
+              {2030, 6000, nahradyDen(2009, 11, 2), nahradyDen(2009, 11, 6), 5, 2160, 5, 2160, 5}});
+    EXPECT_EQ(a.prac_dny, 6);
+}
+
+TEST_F(NahradyPNTest, TheCarriedAbsenceIsThePredecessorOfOneStartingOnTheFirst)
+{
+    // It ended well before the month: on the first day it is taken all the same.
+    CBoNeprS nesena(CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 2300, 0));
+    nesena.zacatek = nahradyDen(2009, 2, 2);
+    nesena.konec = nahradyDen(2009, 2, 20);
+    mes.m_pNavazNepr = nesena;
+    const CBoNeprS& a = neprit(2300, nahradyDen(2009, 3, 1), nahradyDen(2009, 3, 6));
+    EXPECT_EQ(mes.GetPredchoziNepr(a, CAoObdobi(3, 2009)).zacatek, nahradyDen(2009, 2, 2));
+    // Another code has no predecessor there.
+    const CBoNeprS& b = neprit(2302, nahradyDen(2009, 3, 1), nahradyDen(2009, 3, 6));
+    EXPECT_EQ(mes.GetPredchoziNepr(b, CAoObdobi(3, 2009)).kod, 0);
+}
