@@ -63,7 +63,12 @@ void CBoMzdyStrojKroky::EndHlaseniZP(CBoPracMes& mesic, qint32 tichy)
     mesic.RebuildHlaseniZP(m_stroj, tichy);
 }
 
-void CBoMzdyStrojKroky::PrepareNepritomnosti(CBoPracMes&, bool) {}
+void CBoMzdyStrojKroky::PrepareNepritomnosti(CBoPracMes& mesic, bool)
+{
+    // The automatic public-holiday compensations follow the month's holidays and settings.
+    for (CBoPomerMes& pomer : mesic.m_pomery)
+        pomer.VytvorNahradySvatku(mesic, mesic.GetObdobi());
+}
 
 void CBoMzdyStrojKroky::PrepareMesic(CBoPracMes&, qint32) {}
 

@@ -9,12 +9,15 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <vector>
 
 class CAoObdobi;
 class CAoPracPomerS;
 class CBoMzdyStroj;
+class CBoNeprNavazS;
 class CBoPracMes;
+class CBoPracMesKroky;
 class COleDateTime;
 class CBoSlozkyStav;
 struct CBoNeprFiltr;
@@ -612,4 +615,142 @@ public:
     // The same with the catalogue, tariffs, defaults and settings of the period state.
     void FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer& pomerTexty,
                           const CAoObdobi& obdobi) const;
+    // ---- absences of the relation month ----
+    // The sequence numbers that removing an absence frees for the interval engine's next split:
+    // one store for the parts of code 2210, one for all others.
+    struct VolnaCisla
+    {
+        std::vector<quint8> kod2210;
+        std::vector<quint8> ostatni;
+    };
+    // Adds an absence item built from the values (`hodnoty` gives the wage-item values with
+    // the interval number; its key is ignored) and returns it; a one-day absence given with
+    // only its last day's minutes keeps them as its first day's. The assessable amount is in
+    // ten-thousandths, a negative one meaning none. Throws CZulpasException for a code below
+    // 1000 or in 7000 to 9999, adding nothing.
+    CBoNeprS& PridejNepr(const COleDateTime& zacatek, qint16 minzac, const COleDateTime& konec,
+                         qint16 minkon, qint64 zapVydelek, qint32 dokladCislo, qint32 dokladMater,
+                         qint16 procKratit, const CBoMzdaS& hodnoty, qint16 pracDny,
+                         qint16 predkalDny, qint16 predpracDny, quint16 infstatis,
+                         const QString& dokladList, quint8 odkud, quint16 kod, quint8 cislo);
+    // Sets every value of an absence item of this month in place (its key stays).
+    void ZmenNepr(CBoNeprS& neprit, const COleDateTime& zacatek, qint16 minzac,
+                  const COleDateTime& konec, qint16 minkon, qint64 zapVydelek, qint32 dokladCislo,
+                  qint32 dokladMater, qint16 procKratit, const CBoMzdaS& hodnoty, qint16 pracDny,
+                  qint16 predkalDny, qint16 predpracDny, quint16 infstatis,
+                  const QString& dokladList);
+    // The first absence item in list order with the origin and code and the sequence number
+    // (0: any); null when none.
+    CBoNeprS* FindNepr(quint8 odkud, quint16 kod, quint8 cislo);
+    // Removes every own part of the absence the item belongs to (nothing for interval number 0)
+    // with the further 2xxx items of its interval, takes the removed leave back from the
+    // relation's leave counters and hands the freed sequence numbers to `volna`. With
+    // `rozdelit` the other interval absences are split again through `kroky`.
+    void OdeberNepr(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna, bool rozdelit,
+                    CBoPracMesKroky* kroky = nullptr);
+    // The same for the absences of the 2009 rules: every own part of its interval number goes;
+    // leave counters and further items stay.
+    void OdeberNepr09(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaCisla* volna, bool rozdelit,
+                      CBoPracMesKroky* kroky = nullptr);
+    // Removes every part, of any origin, with the item's interval number.
+    void OdeberNeprInterval(CBoPracMes& pracMes, const CBoNeprS& neprit);
+    // Splits again, once each, the month's other own interval absences (older rules; the 2009
+    // rules: the other 2300 absences) after the absence of code `kod` and interval `cisloObj`
+    // changed. The split is the step `kroky` runs; without steps nothing is split.
+    void RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj, CBoPracMesKroky* kroky);
+    void RozdelOstatni09(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
+                         CBoPracMesKroky* kroky);
+    // Removes the own wage items (codes 1000 to 1999 of origin 0).
+    void OdeberMzdy0();
+
+    // The last sickness item starting in the month, in walk order; else the empty result item
+    // (origin 100, code 6920).
+    CBoNeprS GetPosledniNemoc(const CAoObdobi& obdobi) const;
+    // A copy of the item whose first day is moved back to the start of its continuous
+    // sickness, also into the absence carried from the month before.
+    CBoNeprS GetZacatekNemoci(const CBoNeprS& neprit) const;
+    // Calendar days of the month's sickness absences (of code `kod`, 0 for all) within od to
+    // do_.
+    quint16 GetDnyNemoci(const CAoObdobi& obdobi, const COleDateTime& od, const COleDateTime& do_,
+                         quint16 kod) const;
+    // Removes the automatic public-holiday compensations 2001 and, when the relation grants them
+    // and runs in the month, adds one for each public holiday on a working day.
+    void VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdobi);
+
+    // Checks a new or changed absence interval (code `kod`, interval number `cisloObj`, 0 for a
+    // new one) against the month's absences: 0, an error id (15000 and above) or a question id
+    // (10000 to 14998). The minute outputs are the working time of the first and last day and
+    // what remains of it; the dates of a colliding absence go to the optional outputs.
+    qint32 KontrolaIntervalu(const CBoPracMes& pracMes, const CAoObdobi& obdobi, quint16 kod,
+                             quint16 cisloObj, const COleDateTime& od, const COleDateTime& do_,
+                             qint16& prvniCelkem, qint16& posledniCelkem, qint16& prvniZbyva,
+                             qint16& posledniZbyva, COleDateTime* kolizeOd = nullptr,
+                             COleDateTime* kolizeDo = nullptr) const;
+    // The collision walk from position `start` of the walk order: 1 no collision, 0 and 3 a
+    // collision (3 the question variant), 2 and 4 a shared day whose working time may be
+    // exceeded.
+    int NajdiKolizi(const CBoPracMes& pracMes, const CAoObdobi& obdobi, quint16 kod,
+                    quint16 cisloObj, const COleDateTime& od, const COleDateTime& do_,
+                    qint16& prvniCelkem, qint16& posledniCelkem, qint16& prvniZbyva,
+                    qint16& posledniZbyva, std::size_t start, COleDateTime* kolizeOd = nullptr,
+                    COleDateTime* kolizeDo = nullptr) const;
+    // The same walk over the absences of `obdobi` instead of the employee month's.
+    int NajdiKolizi2(const CAoObdobi& obdobi, quint16 kod, quint16 cisloObj, const COleDateTime& od,
+                     const COleDateTime& do_, qint16& prvniCelkem, qint16& posledniCelkem,
+                     qint16& prvniZbyva, qint16& posledniZbyva, std::size_t start) const;
+    // The working minutes of the interval's first (last) day for the code and what the other
+    // absences of that day leave of them.
+    void GetZbytekPrvnihoDne(const CAoObdobi& obdobi, quint16 kod, quint16 cisloObj,
+                             const COleDateTime& od, const COleDateTime& do_, qint16& celkem,
+                             qint16& zbyva) const;
+    void GetZbytekPoslednihoDne(const CAoObdobi& obdobi, quint16 kod, quint16 cisloObj,
+                                const COleDateTime& od, const COleDateTime& do_, qint16& celkem,
+                                qint16& zbyva) const;
+
+    // Carry-over from the same relation's month of the previous employee month `predchozi`
+    // (null: nothing is carried): the absences that ran to its end and its item 6002. With
+    // `rozdelit` this month's absence that begins on its first day is split again through
+    // `kroky`. Always run together, in this order.
+    void PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
+                         CBoPracMesKroky* kroky = nullptr);
+    void PrevezmiNavazne190(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit);
+    void PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
+                            CBoPracMesKroky* kroky = nullptr);
+    void PrevezmiMzdu6002(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit);
+    // The carry-over slots, empty when nothing was carried; kept in memory only.
+    std::optional<CBoNeprS> m_pNavazDil;
+    std::optional<CBoNeprS> m_pNavazNepr;
+    std::optional<CBoNeprS> m_pNavazNepr190;
+    std::optional<CBoNeprS> m_pNavazNeprSum;
+    std::optional<CBoMzdaS> m_pMzda6002Pred;
+
+    // ---- wage compensation during incapacity for work ----
+    // Removes the own compensation items (method 190) of the month.
+    void OdeberNahradyPN(const CAoObdobi& obdobi);
+    // Builds them again from the month's benefit absences of the employer period: a waiting
+    // and a paid part each, with percentage, days and minutes.
+    void RozdelNahradyPN(const CAoObdobi& obdobi);
+    // One benefit absence: its mark 0x0004 (outside sickness insurance) and counted days, and
+    // its compensation parts appended to `nahrady`.
+    void VytvorNahradyPN(const CAoObdobi& obdobi, CBoNeprS& neprit, quint16 cekaci, qint32 procA,
+                         qint32 procB, std::vector<CBoNeprS>& nahrady) const;
+    void NastavPojisteniPN(const CAoObdobi& obdobi, CBoNeprS& neprit) const;
+    // Waiting days and the percentages of the waiting part and of the rest by the relation's
+    // law code: sickness, quarantine (by the first day of the month of its start), injury.
+    void GetParametryNemoc(const COleDateTime& datum, quint16& cekaci, qint32& procA,
+                           qint32& procB) const;
+    void GetParametryKarantena(const COleDateTime& datum, quint16& cekaci, qint32& procA,
+                               qint32& procB) const;
+    void GetParametryUraz(const COleDateTime& datum, quint16& cekaci, qint32& procA,
+                          qint32& procB) const;
+    // The benefit absence chain that ends on the day before the item starts (within the month
+    // or carried from the month before); an empty item (code 0) when none.
+    CBoNeprS GetPredchoziNepr(const CBoNeprS& neprit, const CAoObdobi& obdobi) const;
+    // The compensation chain of code `kod` that ends on the day before the item starts, with
+    // its zero-rate minutes in `cislo_zdroj` and its paid minutes in `cislo_stred`.
+    CBoNeprS GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
+                                 const CAoObdobi& obdobi) const;
+    // As GetPredchoziNepr, from the relation's stored absences of the item's code up to the
+    // current month of the period state (those of the payroll engine's open employee).
+    CBoNeprNavazS GetPredchoziNeprDb(const CBoNeprS& neprit) const;
 };

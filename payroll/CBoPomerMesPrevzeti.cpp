@@ -1,0 +1,258 @@
+// Carry-over into a relation month of what the same relation's previous month leaves running:
+// the absences that lasted to its last day (sick pay, benefits and compensations count their
+// days from the start of the absence) and its average earnings 6002.
+
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
+#include "payroll/CBoPracMesKroky.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/KodyNepritomnosti.h"
+#include "payroll/PomerMesNeprit.h"
+#include "payroll/Vypocet.h"
+
+#include <vector>
+
+namespace {
+
+// The relation month's absences of a month: those starting before it are skipped, the walk ends
+// at the first that ends after it.
+std::vector<const CBoNeprS*> prevzetiOkno(const CBoPomerMes& mes, const CAoObdobi& obdobi)
+{
+    std::vector<const CBoNeprS*> okno;
+    for (const CBoNeprS* n : PomerMesNeprit::GetPoradi(mes.m_neprit)) {
+        if (IsDatumBeforeObdobi(n->zacatek, obdobi))
+            continue;
+        if (PomerMesNeprit::IsPlatne(n->konec) && IsDatumAfterObdobi(n->konec, obdobi))
+            break;
+        okno.push_back(n);
+    }
+    return okno;
+}
+
+bool prevzetiDoKonce(const CBoNeprS& n, const CAoObdobi& obdobi)
+{
+    return n.minkon == -1 && PomerMesNeprit::IsPlatne(n.konec) &&
+           n.konec.GetDay() == GetPocetDnu(obdobi.mesic, obdobi.rok);
+}
+
+quint8 prevzetiVypocet(quint16 kod)
+{
+    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+}
+
+// The amount in hundredths: -1 without one.
+qint32 prevzetiCastka(const CBoNeprS& n)
+{
+    return n.zapvyd < 0 ? -1 : n.zapvyd * 100 + n.zapdes / 100;
+}
+
+// The compensation for loss of earnings of the carried injury: the amount of the first item of
+// code `kodNahrady` in the same interval, -1 without one.
+void prevzetiNahrada(CBoNeprS& kopie, const std::vector<const CBoNeprS*>& okno, quint16 cisloObj,
+                     quint16 kodNahrady)
+{
+    kopie.cislo_stred = -1;
+    for (const CBoNeprS* n : okno) {
+        if (n->kod == kodNahrady && n->cislo_obj == cisloObj) {
+            kopie.cislo_stred = prevzetiCastka(*n);
+            return;
+        }
+    }
+}
+
+// The paid (`cislo_stred`) and unpaid (`cislo_zdroj`) units of the compensation's interval in
+// the previous month.
+void prevzetiJednotky190(CBoNeprS& kopie, const std::vector<const CBoNeprS*>& okno,
+                         const CBoNeprS& kandidat)
+{
+    kopie.cislo_zdroj = 0;
+    kopie.cislo_stred = 0;
+    for (const CBoNeprS* n : okno) {
+        if (n->cislo_obj != kandidat.cislo_obj || n->kod != kandidat.kod)
+            continue;
+        const qint32 jednotky = qint16(n->pocjed & 0xFFFF);
+        if (n->sazba != 0)
+            kopie.cislo_stred += jednotky;
+        else
+            kopie.cislo_zdroj = quint32(qint32(kopie.cislo_zdroj) + jednotky);
+    }
+}
+
+const CBoPomerMes* prevzetiPredchozi(const CBoPracMes* predchozi, const CBoPomerMes& mes)
+{
+    return predchozi ? predchozi->FindPomer(mes.GetCisloPomeru()) : nullptr;
+}
+
+const CBoNeprS* prevzetiKandidat190(const std::vector<const CBoNeprS*>& okno)
+{
+    const CBoNeprS* kandidat = nullptr;
+    for (const CBoNeprS* n : okno) {
+        if (IsNahradaNeboDavka09(n->kod) && prevzetiVypocet(n->kod) == Vypocet::INT_NES07_MINZK)
+            kandidat = n;
+    }
+    return kandidat;
+}
+
+// This month's absence that begins on the first day is split again through the steps.
+void prevzetiRozdel(CBoPomerMes& mes, CBoPracMes* vlastni, CBoPracMesKroky* kroky, CBoNeprS* neprit)
+{
+    if (neprit && vlastni && kroky)
+        kroky->RozdelNepritomnost(mes, *neprit, IsNahradaNeboDavka09(neprit->kod), *vlastni);
+}
+
+std::vector<CBoNeprS*> prevzetiOknoVlastni(CBoPomerMes& mes, const CAoObdobi& obdobi)
+{
+    std::vector<CBoNeprS*> okno;
+    for (const CBoNeprS* n : prevzetiOkno(mes, obdobi))
+        okno.push_back(const_cast<CBoNeprS*>(n));
+    return okno;
+}
+
+} // namespace
+
+void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
+                                  CBoPracMesKroky* kroky)
+{
+    m_pNavazDil.reset();
+    m_pNavazNepr.reset();
+    m_pNavazNepr190.reset();
+    if (const CBoPomerMes* r = prevzetiPredchozi(predchozi, *this)) {
+        const CAoObdobi& obdobi = predchozi->GetObdobi();
+        const std::vector<const CBoNeprS*> okno = prevzetiOkno(*r, obdobi);
+        const CBoNeprS* stary = nullptr;
+        const CBoNeprS* k190 = nullptr;
+        const CBoNeprS* k09 = nullptr;
+        for (const CBoNeprS* n : okno) {
+            const quint8 vypocet = prevzetiVypocet(n->kod);
+            if (IsNahradaNeboDavka09(n->kod)) {
+                if (vypocet == Vypocet::INT_NES07_MINZK) {
+                    k190 = n;
+                } else if (vypocet >= Vypocet::INT_DAV07_MINZK &&
+                           vypocet <= Vypocet::INT_ZTR07_MINZK) {
+                    // Compensation for loss of earnings does not push aside the injury it
+                    // belongs to.
+                    if (vypocet == Vypocet::INT_ZTR07_MINZK && k09 &&
+                        prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK &&
+                        IsDatumGreaterEqualOd(k09->konec, n->konec))
+                        continue;
+                    k09 = n;
+                    stary = nullptr;
+                }
+            } else if (!IsRodicovskyPriPraci(n->kod)) {
+                if (vypocet == Vypocet::INT_ZTR06_MINZ && stary &&
+                    (stary->kod == 2402 || stary->kod == 2404) &&
+                    IsDatumGreaterEqualOd(stary->konec, n->konec))
+                    continue;
+                // The compensation of the 2009 rules (2211) lies outside the codes of those
+                // rules, yet it must not push aside the injury it belongs to either.
+                if (vypocet == Vypocet::INT_ZTR07_MINZK && k09 &&
+                    prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK &&
+                    IsDatumGreaterEqualOd(k09->konec, n->konec))
+                    continue;
+                stary = n;
+                k09 = nullptr;
+            }
+        }
+        if (stary && prevzetiDoKonce(*stary, obdobi)) {
+            // The older rules' chain of parts is the interval engine's; the carried absence
+            // keeps its own first day here.
+            m_pNavazNepr = *stary;
+            if (stary->kod == 2402 || stary->kod == 2404)
+                prevzetiNahrada(*m_pNavazNepr, okno, stary->cislo_obj, 2210);
+        }
+        if (k190 && prevzetiDoKonce(*k190, obdobi)) {
+            m_pNavazNepr190 = *k190;
+            prevzetiJednotky190(*m_pNavazNepr190, okno, *k190);
+        }
+        if (k09 && prevzetiDoKonce(*k09, obdobi)) {
+            m_pNavazNepr = *k09;
+            if (prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK)
+                prevzetiNahrada(*m_pNavazNepr, okno, k09->cislo_obj, 2211);
+        }
+    }
+    if (rozdelit == 0 || !vlastni)
+        return;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    for (CBoNeprS* n : prevzetiOknoVlastni(*this, vlastni->GetObdobi())) {
+        const bool kod09 = IsNahradaNeboDavka09(n->kod);
+        if (!kod09 && IsStejnaSkupinaDo2008(slozky, n->kod, n->kod)) {
+            if (n->minzac == -1 && n->zacatek.GetDay() == 1)
+                prevzetiRozdel(*this, vlastni, kroky, n);
+            return;
+        }
+        if (kod09 && IsStejnaSkupina09(n->kod, n->kod)) {
+            if (n->zacatek.GetDay() == 1)
+                prevzetiRozdel(*this, vlastni, kroky, n);
+            return;
+        }
+    }
+}
+
+void CBoPomerMes::PrevezmiNavazne190(const CBoPracMes* predchozi, CBoPracMes*, int)
+{
+    m_pNavazNepr190.reset();
+    const CBoPomerMes* r = prevzetiPredchozi(predchozi, *this);
+    if (!r)
+        return;
+    const CAoObdobi& obdobi = predchozi->GetObdobi();
+    const std::vector<const CBoNeprS*> okno = prevzetiOkno(*r, obdobi);
+    const CBoNeprS* kandidat = prevzetiKandidat190(okno);
+    if (kandidat && prevzetiDoKonce(*kandidat, obdobi)) {
+        m_pNavazNepr190 = *kandidat;
+        prevzetiJednotky190(*m_pNavazNepr190, okno, *kandidat);
+    }
+}
+
+void CBoPomerMes::PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
+                                     CBoPracMesKroky* kroky)
+{
+    m_pNavazNeprSum.reset();
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    if (const CBoPomerMes* r = prevzetiPredchozi(predchozi, *this)) {
+        const CAoObdobi& obdobi = predchozi->GetObdobi();
+        const std::vector<const CBoNeprS*> okno = prevzetiOkno(*r, obdobi);
+        const CBoNeprS* stary = nullptr;
+        const CBoNeprS* k09 = nullptr;
+        for (const CBoNeprS* n : okno) {
+            if (!(slozky.GetInfSumace(n->kod) & 0x08))
+                continue;
+            (IsNahradaNeboDavka09(n->kod) ? k09 : stary) = n;
+        }
+        if (stary && prevzetiDoKonce(*stary, obdobi)) {
+            m_pNavazNeprSum = *stary;
+            if (stary->kod == 2402 || stary->kod == 2404)
+                prevzetiNahrada(*m_pNavazNeprSum, okno, stary->cislo_obj, 2210);
+        }
+        if (k09 && prevzetiDoKonce(*k09, obdobi)) {
+            m_pNavazNeprSum = *k09;
+            if (k09->kod == 2302 || k09->kod == 2304)
+                prevzetiNahrada(*m_pNavazNeprSum, okno, k09->cislo_obj, 2211);
+        }
+    }
+    if (rozdelit == 0 || !vlastni)
+        return;
+    for (CBoNeprS* n : prevzetiOknoVlastni(*this, vlastni->GetObdobi())) {
+        if (!(slozky.GetInfSumace(n->kod) & 0x08))
+            continue;
+        if (n->minzac == -1 && n->zacatek.GetDay() == 1)
+            prevzetiRozdel(*this, vlastni, kroky, n);
+        return;
+    }
+}
+
+void CBoPomerMes::PrevezmiMzdu6002(const CBoPracMes* predchozi, CBoPracMes*, int)
+{
+    m_pMzda6002Pred.reset();
+    const CBoPomerMes* r = prevzetiPredchozi(predchozi, *this);
+    if (!r)
+        return;
+    for (const CBoMzdaS& p : r->m_polozky) {
+        if (p.kod == 6002 && !(p.informace & 0x0200)) {
+            m_pMzda6002Pred = p;
+            return;
+        }
+    }
+}
