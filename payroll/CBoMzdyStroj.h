@@ -792,6 +792,10 @@ public:
     // The taxable-income row of the month (PRIJMY_MES) and the yearly row's upkeep; `minulost`
     // for a past month rebuilt outside the pay run.
     void UlozPrijmyMes(const CBoPracMes& mesic, bool minulost);
+    // Rebuilds the taxable-income rows of the months from `od` (by default January of the
+    // current year, of the last year in January, or the later start of the 12-month window)
+    // to the month before the current one from the months as they stand; saves the employee.
+    void ObnovPrijmyRoku(const std::optional<CAoObdobi>& od = std::nullopt);
     // The relation steps of the chain (leave, wage items, insurance, parameters, rota,
     // absences) for one relation: source S, result R and the relation's state in month C.
     // Connected by whoever provides them; without it the relation month of C is only created.

@@ -226,3 +226,40 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
     const int posun = 2 * (m - 1);
     r->obdobi = (r->obdobi & ~(3 << posun)) | (znak << posun);
 }
+
+void CBoMzdyStroj::ObnovPrijmyRoku(const std::optional<CAoObdobi>& od)
+{
+    if (!m_otevren)
+        return;
+    const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    const CAoObdobi aktualni = m_mesic.GetObdobi();
+    CAoObdobi q;
+    if (od) {
+        q = *od;
+    } else {
+        q = CAoObdobi(1, aktualni.mesic == 1 ? quint16(aktualni.rok - 1) : aktualni.rok);
+        const CAoObdobi okno = stav.GetObdobiOd12();
+        if (okno.IsAfter(q))
+            q = okno;
+    }
+    while (q.IsBefore(aktualni) && !stav.IsObdobiDostupne(q))
+        q = q.GetNext();
+
+    // Without the year's row there is nothing to clear; the months still write their rows.
+    if (CAoDanRok* r = GetDanRok(q.rok)) {
+        r->nez_prijem = r->nez_pojistne = r->zal_prijem = r->zal_pojistne = r->zaloha = 0;
+        r->sraz_prijem = r->sraz_pojistne = r->srazka = r->popl_sleva = r->popl_bonus = 0;
+        r->deti_sleva = r->deti_bonus = r->penzppr = r->kzivppr = r->hypodpoc = 0;
+        if (r->mesic_zuctovani == 0)
+            r->penzpoj = r->kzivpoj = r->hypodpoc = 0;
+    }
+    for (; q.IsBefore(aktualni); q = q.GetNext()) {
+        // A month the employee has no relation in is passed over, never stored stale.
+        CBoPracMes mesic(q);
+        if (!LoadPracMes(mesic, q))
+            continue;
+        UlozPrijmyMes(mesic, true);
+        ClearMinuleMesice();
+    }
+    SavePracovnik();
+}

@@ -3,16 +3,19 @@
 
 #include "common/CAoRodinaS.h"
 #include "common/Datum.h"
+#include "common/MesicniPriznaky.h"
 #include "common/RodneCislo.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "payroll/CAoStavZpsSum.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/CBoStavZps.h"
 #include "payroll/CBoZpracovaniStroj.h"
 #include "payroll/PomerPlatovyStupen.h"
 #include "payroll/Vypocet.h"
@@ -205,6 +208,9 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         }
 
         UlozPrijmyMes(m_mesic, false);
+        // The disabled-employee quota of B's year takes the month's rows of the relations.
+        if (CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().Find(obdobiB.rok))
+            AddOzpMesicZRadku(obdobiB, *kvota, true);
 
         CBoPracMes vysledek(m_mesic);
         m_mesic.Clear();
@@ -488,21 +494,112 @@ void CBoMzdyStroj::PrepocetZapoctuPraxe()
     m_pracovnik.zapocet_datum = cil;
 }
 
-void CBoMzdyStroj::PrevodRocnihoRadku(const CBoPracMes& /*zdroj*/, qint32 /*stavPomeru*/)
+void CBoMzdyStroj::PrevodRocnihoRadku(const CBoPracMes& /*zdroj*/, qint32 stavPomeru)
 {
     const CAoObdobi obdobiC = m_mesic.GetObdobi();
     const quint16 rok = obdobiC.rok;
-    const CAoDanRok* r0 = GetDanRok(quint16(rok - 1));
-    const bool z = r0 ? r0->zal_zuctovat : true;
+    const CAoDanRok* puvodni = GetDanRok(quint16(rok - 1));
+    const bool z = puvodni ? puvodni->zal_zuctovat : true;
     AddDanRokVlastni(rok, z);
     if (obdobiC.mesic != 1)
         return;
-    CAoDanRok* r = GetDanRok(rok);
-    if (!r)
+    const DanRokPos r = FindDanRokPos(rok);
+    if (r == m_danRoky.end())
         return;
+    r->polozky.remove_if([](const CAoProhlaseniPolozka& p) { return p.kod >= 2 && p.kod <= 7; });
     r->zal_zuctovat = z;
     r->mesic_zuctovani = 0;
     r->den_zuctovani = 0;
+    // Without last year's row there is nothing to take over.
+    CAoDanRok* r0 = GetDanRok(quint16(rok - 1));
+    if (!r0)
+        return;
+    r0->hypoteka = 0;
+
+    // The last month of the year in which not every relation has ended.
+    CAoObdobi e(12, quint16(rok - 1));
+    if (stavPomeru != -1) {
+        e = obdobiC;
+        for (CAoObdobi dalsi = e.GetNext(); dalsi.rok == rok && GetStavPomeruObdobi(dalsi) != -1;
+             dalsi = dalsi.GetNext())
+            e = dalsi;
+    }
+    const int l = e.rok == rok ? e.mesic : 0;
+    r->SetRezident(r0->dic_drezid, r0->stat_rezident, r0->rezidadr_id);
+    if (l == 0) {
+        StoreRocniPolozka(r, 1, 0, 0, 0, false, false);
+        return;
+    }
+    const auto jmeno = [&](qint16 cislo) {
+        const RodinaPos pos = FindPolozkaId(quint16(cislo));
+        return pos == m_rodina.end() ? QString() : pos->FormatCeleJmeno();
+    };
+    const auto ma = [&](quint16 kod, std::optional<quint8> cislo, std::optional<qint16> osoba) {
+        return std::any_of(r->polozky.begin(), r->polozky.end(), [&](const auto& p) {
+            return p.kod == kod && (!cislo || p.cislo == *cislo) &&
+                   (!osoba || p.cislo_prisl == *osoba);
+        });
+    };
+    bool studentPokracuje = false;
+    std::optional<qint16> skoncilStudent;
+    const std::list<CAoProhlaseniPolozka> polozky0 = r0->polozky;
+    for (const CAoProhlaseniPolozka& x : polozky0) {
+        const int v = (x.obdobi >> 22) & 3;
+        const auto w = [&](int n) { return SetMesicniPriznaky(0, 1, n, v); };
+        switch (x.kod) {
+        case 1:
+            if (!ma(1, x.cislo, std::nullopt))
+                StoreRocniPolozka(r, 1, 0, x.cislo_prisl, w(l), false, false);
+            break;
+        case 2:
+        case 6: {
+            if (ma(x.kod, std::nullopt, x.cislo_prisl) || v == 0)
+                break;
+            CAoObdobi q = e;
+            const RodinaPos clen = FindPolozkaId(quint16(x.cislo_prisl));
+            if (clen != m_rodina.end() && clen->sniz_dan.mesic >= 1 && clen->sniz_dan.mesic <= 12 &&
+                !clen->sniz_dan.IsAfter(e))
+                q = clen->sniz_dan;
+            if (q.rok == rok) {
+                StoreRocniPolozka(r, x.kod, 0, x.cislo_prisl, w(q.mesic), false, false);
+                if (x.kod == 6)
+                    studentPokracuje = true;
+            } else if (q.rok < rok) {
+                if (x.kod == 2)
+                    ZapisZpravuVyuctovani(QStringLiteral("ukončen odpočet základu daně na ditě ") +
+                                              jmeno(x.cislo_prisl),
+                                          vyuctPrvniDen(obdobiC));
+                else
+                    skoncilStudent = x.cislo_prisl;
+            }
+            break;
+        }
+        case 7:
+            if (!ma(7, std::nullopt, x.cislo_prisl) && v != 0)
+                ZapisZpravuVyuctovani(QStringLiteral("ukončen odpočet základu daně na úvěr ") +
+                                          jmeno(x.cislo_prisl),
+                                      vyuctPrvniDen(obdobiC));
+            break;
+        case 3:
+        case 4:
+        case 5: {
+            auto it = std::find_if(r->polozky.begin(), r->polozky.end(), [&](const auto& p) {
+                return p.kod == x.kod && p.cislo == x.cislo;
+            });
+            if (it != r->polozky.end())
+                it->obdobi = w(l);
+            else if (v != 0)
+                StoreRocniPolozka(r, x.kod, 0, x.cislo_prisl, w(l), false, false);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (!studentPokracuje && skoncilStudent)
+        ZapisZpravuVyuctovani(QStringLiteral("ukončen odpočet základu daně na studenta ") +
+                                  jmeno(*skoncilStudent),
+                              vyuctPrvniDen(obdobiC));
 }
 
 void CBoMzdyStroj::HlaseniKonceOdpoctu(const CAoObdobi& obdobi)

@@ -7,6 +7,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
+#include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "payroll/CAoPopisSlozka.h"
@@ -466,4 +467,90 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobKilledInTheMiddleResumesWithoutBookingAnyone
         EXPECT_EQ(zpravy(id), QStringList{QStringLiteral("Přeplatek!")});
     }
     EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, TheNewYearRowTakesOverTheReliefsThatGoOn)
+{
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 9000);
+    CBoMzdyStroj& s = stroj();
+    const auto clen = [&](quint16 cislo, const char* jmeno, const CAoObdobi& konec) {
+        CAoRodinaS r;
+        r.cislo_prisl = cislo;
+        r.jmeno = QString::fromUtf8(jmeno);
+        r.prijmeni_nazev = QStringLiteral("Novák");
+        r.sniz_dan = konec;
+        s.m_rodina.push_back(r);
+    };
+    clen(1, "Petr", CAoObdobi(3, 2010));   // a child whose relief runs to March
+    clen(2, "Pavel", CAoObdobi(11, 2009)); // ended in November, December still marked
+    clen(3, "Jan", CAoObdobi());           // a student who goes on
+    clen(4, "Eva", CAoObdobi(6, 2009));    // a student who ended
+    clen(5, "Banka", CAoObdobi());         // the loan
+    CAoDanRok rok = CAoDanRok::CreateRok(2009, 1, true);
+    const qint32 prosinec = 1 << 22;
+    for (const auto& [kod, osoba] : std::initializer_list<std::pair<quint16, qint16>>{
+             {1, 0}, {2, 1}, {2, 2}, {6, 3}, {6, 4}, {7, 5}}) {
+        CAoProhlaseniPolozka p;
+        p.kod = kod;
+        p.cislo_prisl = osoba;
+        p.obdobi = prosinec;
+        rok.AddPolozka(p);
+    }
+    rok.stat_rezident = 203;
+    s.m_danRoky.push_back(rok);
+
+    const auto prevod = [&](qint32 stavPomeru) {
+        s.m_danRoky.remove_if([](const CAoDanRok& r) { return r.rok == 2010; });
+        s.m_mesic.SetObdobi(CAoObdobi(1, 2010));
+        s.PrevodRocnihoRadku(s.m_mesic, stavPomeru);
+        s.m_mesic.SetObdobi(CAoObdobi(3, 2009));
+        QStringList polozky;
+        for (const CAoProhlaseniPolozka& p : s.GetDanRok(2010)->polozky)
+            polozky << QStringLiteral("%1/%2/%3").arg(p.kod).arg(p.cislo_prisl).arg(p.obdobi);
+        return polozky;
+    };
+    const QString vse = QString::number(SetMesicniPriznaky(0, 1, 12, 1));
+    EXPECT_EQ(prevod(0),
+              (QStringList{"1/0/" + vse, QStringLiteral("2/1/%1").arg(0x15), "6/3/" + vse}));
+    EXPECT_TRUE(s.GetDanRok(2010)->zal_zuctovat);
+    EXPECT_EQ(s.GetDanRok(2010)->stat_rezident, 203);
+    EXPECT_EQ(zpravy(id), (QStringList{"ukončen odpočet základu daně na ditě Pavel Novák",
+                                       "ukončen odpočet základu daně na úvěr Banka Novák"}));
+
+    // Every relation ended in the old year: one empty item of the employee and no message.
+    sql("DELETE FROM ZSEST_VYUCT_ZMENY");
+    EXPECT_EQ(prevod(-1), QStringList{"1/0/0"});
+    EXPECT_TRUE(zpravy(id).isEmpty());
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, TheMonthsIncomeRowFromItsTaxItems)
+{
+    pracovnik(QStringLiteral("Nováková"), 9000);
+    CBoMzdyStroj& s = stroj();
+    s.AddDanRokVlastni(2009, false);
+    const auto radek = [&]() -> QString {
+        const auto pos = s.FindPrijemMes(903, 1);
+        if (pos == s.m_prijmyMes.end())
+            return QStringLiteral("žádný");
+        return QStringLiteral("%1/%2/%3")
+            .arg(pos->sraz_prijem)
+            .arg(pos->zaloha)
+            .arg(pos->zal_prijem);
+    };
+    // A month without tax figures has no row; its relation is active, so the year marks it 2.
+    s.UlozPrijmyMes(s.m_mesic, false);
+    EXPECT_EQ(radek(), QStringLiteral("žádný"));
+    EXPECT_EQ((s.GetDanRok(2009)->obdobi >> 4) & 3, 2);
+
+    CBoMzdaS prijem = vyuctPolozka(3004, 1, 0, 500);
+    prijem.pocdal = 250;
+    s.m_mesic.InsertPolozka(prijem);
+    s.UlozPrijmyMes(s.m_mesic, false);
+    EXPECT_EQ(radek(), QStringLiteral("502/0/0"));
+    EXPECT_EQ((s.GetDanRok(2009)->obdobi >> 4) & 3, 2);
+
+    s.m_mesic.InsertPolozka(vyuctPolozka(3008, 1, 700, 0));
+    s.UlozPrijmyMes(s.m_mesic, false);
+    EXPECT_EQ(radek(), QStringLiteral("502/700/0"));
+    EXPECT_EQ((s.GetDanRok(2009)->obdobi >> 4) & 3, 3);
 }
