@@ -24,6 +24,7 @@
 #include <QThread>
 #include <cstdio>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -553,4 +554,103 @@ TEST_F(MzdyStrojVyuctovaniTest, TheMonthsIncomeRowFromItsTaxItems)
     s.UlozPrijmyMes(s.m_mesic, false);
     EXPECT_EQ(radek(), QStringLiteral("502/700/0"));
     EXPECT_EQ((s.GetDanRok(2009)->obdobi >> 4) & 3, 3);
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, RemindersOfTheNextMonth)
+{
+    // September 2009 closed into October.
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 9, 2009, 0, 0, 0, 0, 0, 0);
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 90000);
+    CBoMzdyStroj& s = stroj();
+    s.m_pracovnik.rodne_cislo = QStringLiteral("491015123");
+    s.m_pracovnik.nema_rodcis = 0;
+    s.m_pracovnik.duchod_spl = InitDatum(2009, 10, 20);
+    // Relations with the left-over leave of last year in half days, the last one ending in
+    // October.
+    const int pocty[] = {1, 2, 3, 8, 9, 10};
+    s.m_pomery.clear();
+    for (int i = 0; i < 6; ++i) {
+        CAoPracPomerS pomer(quint16(i + 1));
+        pomer.praczac = InitDatum(2005, 1, 1);
+        pomer.pompopis = QStringLiteral("P%1").arg(i + 1);
+        pomer.GetDovRok(2009).lonska = qint16(pocty[i]);
+        if (i == 5)
+            pomer.prackon = InitDatum(2009, 10, 15);
+        s.m_pomery.push_back(pomer);
+    }
+    s.CreatePomerMesice(s.m_mesic);
+    ASSERT_TRUE(s.SavePracovnik());
+    // The relation steps put a parental leave ending on 30 October into the first relation
+    // and one ending on the 31st that goes on in November into the second.
+    s.SetPrevodPomeru(
+        [](CBoMzdyStroj& stroj, CAoPracPomerS& pomer, CBoPracMes&, const CBoPracMes&, qint8) {
+            CBoPomerMes* pm = stroj.m_mesic.FindPomer(pomer.cislo_pp);
+            ASSERT_NE(pm, nullptr);
+            CBoNeprS neprit(vyuctPolozka(2500, 0, 0));
+            neprit.zacatek = InitDatum(2009, 10, 1);
+            if (pomer.cislo_pp == 1) {
+                neprit.konec = InitDatum(2009, 10, 30);
+                pm->AddNeprit(neprit);
+            } else if (pomer.cislo_pp == 2) {
+                neprit.konec = InitDatum(2009, 10, 31);
+                pm->AddNeprit(neprit);
+                neprit.zacatek = InitDatum(2009, 11, 1);
+                neprit.konec = InitDatum(2009, 11, 30);
+                pm->AddNeprit(neprit);
+            }
+        });
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    s.SetPrevodPomeru({});
+    const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(2500);
+    const QString d = QStringLiteral("Nevyčerpaná loňská dovolená, v pracovním poměru P%1 zbývá");
+    EXPECT_EQ(zpravy(id), (QStringList{QStringLiteral("dovršen věk 60 let"),
+                                       QStringLiteral("dovršen věk odchodu do důchodu"),
+                                       d.arg(1) + QStringLiteral(" půl dne loňské dovolené"),
+                                       QStringLiteral("návrat z ") + nazev +
+                                           QStringLiteral(" v pracovním poměru P1"),
+                                       d.arg(2) + QStringLiteral(" jeden den loňské dovolené"),
+                                       d.arg(3) + QStringLiteral(" 1 a půl dne loňské dovolené"),
+                                       d.arg(4) + QStringLiteral(" 4 dny loňské dovolené"),
+                                       d.arg(5) + QStringLiteral(" 4 a půl dne loňské dovolené"),
+                                       QStringLiteral("konec pracovního poměru P6"),
+                                       d.arg(6) + QStringLiteral(" 5 dnů loňské dovolené")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT zmena_od FROM ZSEST_VYUCT_ZMENY WHERE text = "
+                                   "'dovršen věk 60 let'"))
+                  .toString()
+                  .left(10),
+              QStringLiteral("2009-10-15"));
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, KindCodesAndTheStatePaidBaseAtTheirTurns)
+{
+    // December 2008 into January 2009: every relation gets its kind code of the 2009 table.
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 12, 2008, 0, 0, 0, 0, 0, 0);
+    pracovnik(QStringLiteral("Nováková"), 90000);
+    CBoMzdyStroj& s = stroj();
+    s.m_pomery.front().druh = 53;
+    CBoVyuctovaniPracovnika vystup;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup), 1);
+    EXPECT_EQ(value("SELECT druh || '/' || druh07 FROM PPOMER").toString(), QStringLiteral("3/7"));
+
+    // The base of a state-paid person: 5 013 becomes 5 355 at the turn of 2010, any other stays.
+    for (const auto& [b, c, zaklad, cekany] :
+         std::initializer_list<std::tuple<CAoObdobi, CAoObdobi, qint32, qint32>>{
+             {CAoObdobi(12, 2009), CAoObdobi(1, 2010), 5013, 5355},
+             {CAoObdobi(12, 2009), CAoObdobi(1, 2010), 4000, 4000},
+             {CAoObdobi(12, 2007), CAoObdobi(1, 2008), 5035, 5035},
+             {CAoObdobi(7, 2004), CAoObdobi(8, 2004), 3520, 0}}) {
+        SCOPED_TRACE(zaklad);
+        CBoPracMes zdroj(b);
+        CBoMzdaS stat = vyuctPolozka(3014, 1, 0, 1, 0x80);
+        stat.pocjed = zaklad;
+        zdroj.InsertPolozka(stat);
+        CBoPracMes cil(c);
+        std::swap(s.m_mesic, cil);
+        s.PrevodDanovychPolozek(zdroj);
+        ASSERT_EQ(s.m_mesic.m_dane.size(), 1u);
+        EXPECT_EQ(s.m_mesic.m_dane.front().pocjed, cekany);
+        std::swap(s.m_mesic, cil);
+    }
 }
