@@ -18,6 +18,7 @@
 #include "payroll/CBoStavZps.h"
 #include "payroll/CBoZpracovaniStroj.h"
 #include "payroll/PomerPlatovyStupen.h"
+#include "payroll/StavTabulky.h"
 #include "payroll/Vypocet.h"
 
 #include <algorithm>
@@ -406,6 +407,8 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         throw;
     } catch (const std::exception& e) {
         obnovit();
+        // The quota rows the month added in memory went with the rolled-back transaction.
+        StavTabulky::LoadStavOzp(CBoCasovyStav::GetStavZps());
         if (chyba)
             *chyba = QString::fromUtf8(e.what());
         return 0;

@@ -50,6 +50,13 @@ public:
             throw std::runtime_error("výpočet selhal");
         return 100;
     }
+    // The advance tax that the tax step would compute for the month.
+    void ComputeZalohy(CBoPracMes& mesic) override
+    {
+        if (zaloha != 0 && !mesic.FindPolozka(0, 3008, 0))
+            mesic.InsertPolozka(vyuctPolozka(3008, 1, zaloha, 0));
+    }
+    qint32 zaloha = 0;
     qint32 selhat = 0;
     int vypocty = 0;
     int selhatVypocet = 0;
@@ -653,4 +660,28 @@ TEST_F(MzdyStrojVyuctovaniTest, KindCodesAndTheStatePaidBaseAtTheirTurns)
         EXPECT_EQ(s.m_mesic.m_dane.front().pocjed, cekany);
         std::swap(s.m_mesic, cil);
     }
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, TheIncomeRowsOfPastMonthsAreRebuiltFromTheMonths)
+{
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2009, 0, 0, 0, 0, 0, 0);
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 90000);
+    CBoMzdyStroj& s = stroj();
+    m_kroky.zaloha = 700;
+    CBoVyuctovaniPracovnika vystup;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup), 1);
+    m_kroky.zaloha = 0;
+    EXPECT_EQ(vystup.dan, (std::array<qint32, 4>{700, 700, 700, 700}));
+    const QString dotaz = QStringLiteral("SELECT zaloha FROM PRIJMY_MES WHERE pracovnik_id=%1 AND "
+                                         "mesic=902")
+                              .arg(id);
+    EXPECT_EQ(value(dotaz).toInt(), 700);
+
+    // A damaged row of February is rebuilt from the stored month in March.
+    sql(QStringLiteral("UPDATE PRIJMY_MES SET zaloha=1 WHERE pracovnik_id=%1").arg(id));
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    s.ObnovPrijmyRoku(CAoObdobi(2, 2009));
+    EXPECT_EQ(value(dotaz).toInt(), 700);
+    EXPECT_TRUE(s.IsOtevren());
 }
