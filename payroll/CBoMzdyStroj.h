@@ -803,6 +803,12 @@ public:
                                             const CBoPracMes& vysledek, qint8 stavPomeru)>;
     void SetPrevodPomeru(PrevodPomeru prevod) { m_prevodPomeru = std::move(prevod); }
     PrevodPomeru m_prevodPomeru;
+    // The chain's last steps after the relations (the employee-level insurance overpayments
+    // of 2008, the user-indicator data of month C), connected the same way.
+    using PrevodKonec =
+        std::function<void(CBoMzdyStroj&, CBoPracMes& zdroj, const CBoPracMes& vysledek)>;
+    void SetPrevodKonec(PrevodKonec prevod) { m_prevodKonec = std::move(prevod); }
+    PrevodKonec m_prevodKonec;
     // One message of the pay run into list 17; the list is opened for it when it is not.
     void ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum);
 

@@ -438,6 +438,8 @@ void CBoMzdyStroj::PrevodDoDalsihoMesice(CBoPracMes& zdroj, const CBoPracMes& vy
         if (m_prevodPomeru)
             m_prevodPomeru(*this, pomer, zdroj, vysledek, pomer.GetStavObdobi(obdobiC));
     }
+    if (m_prevodKonec)
+        m_prevodKonec(*this, zdroj, vysledek);
 }
 
 void CBoMzdyStroj::PrevodZarazeni(const CBoPracMes& zdroj)

@@ -685,3 +685,31 @@ TEST_F(MzdyStrojVyuctovaniTest, TheIncomeRowsOfPastMonthsAreRebuiltFromTheMonths
     EXPECT_EQ(value(dotaz).toInt(), 700);
     EXPECT_TRUE(s.IsOtevren());
 }
+
+TEST_F(MzdyStrojVyuctovaniTest, AugustTwoThousandNineRecalculatesFromJanuary)
+{
+    // B, C and C once more are computed in every pay run; closing July 2009 also walks the
+    // months from January 2009 again, closing June does not.
+    for (const quint8 mesic : {6, 7}) {
+        SCOPED_TRACE(mesic);
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, mesic, 2009, 0, 0, 0, 0, 0, 0);
+        const qint32 id = pracovnik(QStringLiteral("Nováková"), 90000);
+        bool konec = false;
+        stroj().SetPrevodKonec(
+            [&](CBoMzdyStroj&, CBoPracMes&, const CBoPracMes&) { konec = true; });
+        m_kroky.vypocty = 0;
+        CBoVyuctovaniPracovnika vystup;
+        ASSERT_EQ(stroj().ZpracujPracovnika(vystup), 1);
+        stroj().SetPrevodKonec({});
+        EXPECT_TRUE(konec);
+        if (mesic == 6)
+            EXPECT_EQ(m_kroky.vypocty, 3);
+        else
+            EXPECT_GT(m_kroky.vypocty, 3);
+        EXPECT_FALSE(stroj().IsOtevren());
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC WHERE ppracovnik_id=%1").arg(id))
+                .toInt(),
+            mesic + 1 + 900);
+    }
+}
