@@ -55,7 +55,12 @@ public:
     {
         if (zaloha != 0 && !mesic.FindPolozka(0, 3008, 0))
             mesic.InsertPolozka(vyuctPolozka(3008, 1, zaloha, 0));
+        for (const CBoMzdaS& p : dane) {
+            if (!mesic.FindPolozka(0, p.kod, 0))
+                mesic.InsertPolozka(p);
+        }
     }
+    std::vector<CBoMzdaS> dane;
     qint32 zaloha = 0;
     qint32 selhat = 0;
     int vypocty = 0;
@@ -327,6 +332,10 @@ TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
     splatka.posledni = CAoObdobi(3, 2009);
     s.m_mesic.AddSrazka(splatka);
 
+    // The regular advance keeps only its rate; the pay-out item is marked too.
+    s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(4000, 1, 300, 5000, 0x80)));
+    s.m_mesic.AddSrazka(CBoSrazkaS(vyuctPolozka(5099, 1, 8000, 0, 0x80)));
+
     CBoPracMes zdroj(s.m_mesic);
     CBoPracMes vysledek(s.m_mesic);
     s.m_mesic.Clear();
@@ -347,8 +356,56 @@ TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
     QStringList srazkyC;
     for (const CBoSrazkaS& p : s.m_mesic.m_srazky)
         srazkyC << QStringLiteral("%1/%2").arg(p.kod).arg(p.pocjed);
-    EXPECT_EQ(srazkyC, (QStringList{"5010/0", QStringLiteral("%1/600").arg(zbyva)}));
+    EXPECT_EQ(srazkyC, (QStringList{"5010/0", QStringLiteral("%1/600").arg(zbyva), "5099/0"}));
+    // The month's deductions of 11 200 exceed what it leaves for them: the rest goes on as
+    // the overpayment 4004 from month 3.
+    qint64 dostupne = 0;
+    vysledek.GetMesicSoucty(0, nullptr, nullptr, &dostupne, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, false);
+    ASSERT_EQ(vysledek.GetSrazkySoucet(), 11200);
+    QStringList zalohyC;
+    for (const CBoSrazkaS& p : s.m_mesic.m_zalohy)
+        zalohyC
+            << QStringLiteral("%1/%2/%3/%4").arg(p.odkud).arg(p.kod).arg(p.hodnota).arg(p.sazba);
+    EXPECT_EQ(zalohyC,
+              (QStringList{"0/4000/0/5000", QStringLiteral("3/4004/%1/0").arg(11200 - dostupne)}));
     EXPECT_NE(s.m_mesic.FindPomer(1), nullptr);
+
+    // Every relation ended by the next month: of the marked deductions only the pay-out item
+    // goes on, and no advance.
+    s.m_mesic.m_srazky.clear();
+    s.m_mesic.m_zalohy.clear();
+    s.PrevodZaloh(zdroj, -1);
+    s.PrevodSrazek(zdroj, vysledek, -1);
+    EXPECT_TRUE(s.m_mesic.m_zalohy.empty());
+    ASSERT_EQ(s.m_mesic.m_srazky.size(), 1u);
+    EXPECT_EQ(s.m_mesic.m_srazky.front().kod, 5099);
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, TheEightOutputsOfThePayRun)
+{
+    pracovnik(QStringLiteral("Nováková"), 90000);
+    const auto polozka = [](quint16 kod, qint32 hodnota, qint32 pocjed, qint32 pocdal,
+                            quint16 informace) {
+        CBoMzdaS p = vyuctPolozka(kod, 1, hodnota, 0, informace);
+        p.pocjed = pocjed;
+        p.pocdal = pocdal;
+        return p;
+    };
+    m_kroky.dane = {polozka(3008, 700, 0, 0, 0),    polozka(3010, 1000, 100, 200, 0),
+                    polozka(3013, 300, 0, -500, 4), polozka(3076, 20, 0, 0, 0),
+                    polozka(3009, 50, 0, 0, 0),     polozka(3012, 5, 0, 0, 0),
+                    polozka(3016, 400, 0, 0, 0),    polozka(3019, 100, 0, 0, 0),
+                    polozka(3025, 300, 0, 0, 0),    polozka(3070, 10, 0, 0, 0)};
+    CBoVyuctovaniPracovnika vystup;
+    ASSERT_EQ(stroj().ZpracujPracovnika(vystup), 1);
+    m_kroky.dane.clear();
+    // 3010: 700 to A and B, 900 to C, 1 000 to D; the settlement 3013 nets to nothing.
+    EXPECT_EQ(vystup.dan, (std::array<qint32, 4>{1410, 1410, 1610, 1730}));
+    EXPECT_EQ(vystup.srazkova, 55);
+    EXPECT_EQ(vystup.socialni, 500);
+    EXPECT_EQ(vystup.zdravotni, 300);
+    EXPECT_EQ(vystup.utvar, 5);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, EndedReliefsAreReportedForTheMonth)
