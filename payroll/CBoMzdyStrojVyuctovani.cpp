@@ -15,6 +15,7 @@
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/CBoStavDefault.h"
 #include "payroll/CBoStavZps.h"
 #include "payroll/CBoZpracovaniStroj.h"
 #include "payroll/PomerPlatovyStupen.h"
@@ -279,9 +280,14 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         }
 
         UlozPrijmyMes(m_mesic, false);
-        // The disabled-employee quota of B's year takes the month's rows of the relations.
-        if (CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().Find(obdobiB.rok))
+        // The disabled-employee quota of B's year (its row made when missing) takes the month
+        // into its range and the month's rows of the relations.
+        if (CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().ZajistitRok(true, obdobiB.rok, 0)) {
+            kvota->AccumulateItem(true,
+                                  CBoCasovyStav::GetStavDefault().GetPracDoba(obdobiB.rok, 480),
+                                  obdobiB.mesic, obdobiB.mesic, 0, {});
             AddOzpMesicZRadku(obdobiB, *kvota, true);
+        }
 
         CBoPracMes vysledek(m_mesic);
         m_mesic.Clear();

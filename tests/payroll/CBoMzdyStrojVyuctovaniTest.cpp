@@ -11,8 +11,10 @@
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "payroll/CAoPopisSlozka.h"
+#include "payroll/CAoStavZpsSum.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/CBoStavZps.h"
 #include "payroll/CBoVyplataStrojMzdy.h"
 #include "payroll/CBoVyplataZpracovani.h"
 #include "payroll/CBoZpracovaniStroj.h"
@@ -242,6 +244,14 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunStoresBothMonthsTheCarriedItemsAndTheMess
                         .arg(id))
                   .toInt(),
               1);
+
+    // The quota of 2009 has its row, with March in its range (written by the job's
+    // recomputation after the walk).
+    EXPECT_EQ(value("SELECT count(*) FROM STAV_OZP WHERE firma_id=1 AND rok=2009").toInt(), 1);
+    const CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().Find(2009);
+    ASSERT_NE(kvota, nullptr);
+    EXPECT_EQ(kvota->meszacat, 3);
+    EXPECT_EQ(kvota->meskonec, 3);
 
     // The next pay run starts from April.
     sql("UPDATE STAV_KONFIG SET pocitanymes=4");
