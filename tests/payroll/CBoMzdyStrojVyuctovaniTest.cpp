@@ -628,6 +628,20 @@ TEST_F(MzdyStrojVyuctovaniTest, TheMonthsIncomeRowFromItsTaxItems)
     s.UlozPrijmyMes(s.m_mesic, false);
     EXPECT_EQ(radek(), QStringLiteral("502/700/0"));
     EXPECT_EQ((s.GetDanRok(2009)->obdobi >> 4) & 3, 3);
+
+    // A wage of 10 000 taxed by advances and counted into both premium bases: the employer's
+    // premiums of 2009 enter the base as 2 500 (25 %) and 900 (two thirds of 13.5 %).
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka popis;
+    katalog.FindPopis(1000, popis);
+    popis.danzapocet = 0x1A;
+    katalog.SetPopis(1000, popis);
+    s.m_mesic.FindPomer(1)->m_mzdy.front().hodnota = 10000;
+    s.UlozPrijmyMes(s.m_mesic, false);
+    const auto pos = s.FindPrijemMes(903, 1);
+    ASSERT_NE(pos, s.m_prijmyMes.end());
+    EXPECT_EQ(pos->zal_prijem, 10000);
+    EXPECT_EQ(pos->zal_pojistne, 250000 + 90000);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, RemindersOfTheNextMonth)
