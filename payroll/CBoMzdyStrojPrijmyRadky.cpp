@@ -167,8 +167,9 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
     else if (y == 2008)
         pr = prijmyRadkyNahoru(k * 2600, 100) + prijmyRadkyZdravotni(mz);
 
-    // The previous year's settlement paid out in this month.
-    if (CAoDanRok* r0 = GetDanRok(quint16(y - 1))) {
+    // The previous year's settlement paid out in this month; like the other upkeep of the
+    // yearly rows only while this year's row exists.
+    if (CAoDanRok* r0 = r ? GetDanRok(quint16(y - 1)) : nullptr) {
         const CBoStavMes& stavMes = CBoCasovyStav::GetStavMes();
         const auto zaznamenat = [&](const CAoObdobi& q) {
             const quint16 kod = GetObdobiKod(q);
