@@ -20,6 +20,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -1046,6 +1047,49 @@ public:
                                    quint8 mesic);
     static void ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<CBoNeprS>& zdroj,
                                    quint8 mesic);
+    // ---- pay run of one employee and the month-end carry-over ----
+    // Closes the current month B of the open employee: computes it, stores its income rows,
+    // carries what continues into the month C after it, computes C, writes the reminders into
+    // the message list of the computation and saves both months in one transaction, then
+    // closes the employee. 1 when done; 0 when anything failed: then nothing of the employee
+    // was saved, the period state shows B again, the employee is closed without saving and
+    // `chyba` (when given) tells why. The end of the program after a database error is passed
+    // on after the same restoring.
+    int ZpracujPracovnika(struct CBoVyuctovaniPracovnika& vystup, QString* chyba = nullptr);
+    // The chain that fills the current month (period C) from the source month S (month B as it
+    // was before the pay run's computation) and the result R (month B as computed).
+    void PrevodDoDalsihoMesice(CBoPracMes& zdroj, const CBoPracMes& vysledek);
+    void PrevodZarazeni(const CBoPracMes& zdroj);
+    void PrevodPolozek6xxx(const CBoPracMes& zdroj);
+    void PrevodDanovychPolozek(const CBoPracMes& zdroj);
+    void PrepocetZapoctuPraxe();
+    void PrevodRocnihoRadku(const CBoPracMes& zdroj, qint32 stavPomeru);
+    void HlaseniKonceOdpoctu(const CAoObdobi& obdobi);
+    void PrevodZaloh(const CBoPracMes& zdroj, qint32 stavPomeru);
+    void PrevodPreplatku(const CBoPracMes& zdroj, const CBoPracMes& vysledek);
+    void PrevodSrazek(const CBoPracMes& zdroj, const CBoPracMes& vysledek, qint32 stavPomeru);
+    // The taxable-income row of the month (PRIJMY_MES) and the yearly row's upkeep; `minulost`
+    // for a past month rebuilt outside the pay run.
+    void UlozPrijmyMes(const CBoPracMes& mesic, bool minulost);
+    // Rebuilds the taxable-income rows of the months from `od` (by default January of the
+    // current year, of the last year in January, or the later start of the 12-month window)
+    // to the month before the current one from the months as they stand; saves the employee.
+    void ObnovPrijmyRoku(const std::optional<CAoObdobi>& od = std::nullopt);
+    // The relation steps of the chain (leave, wage items, insurance, parameters, rota,
+    // absences) for one relation: source S, result R and the relation's state in month C.
+    // Connected by whoever provides them; without it the relation month of C is only created.
+    using PrevodPomeru = std::function<void(CBoMzdyStroj&, CAoPracPomerS&, CBoPracMes& zdroj,
+                                            const CBoPracMes& vysledek, qint8 stavPomeru)>;
+    void SetPrevodPomeru(PrevodPomeru prevod) { m_prevodPomeru = std::move(prevod); }
+    PrevodPomeru m_prevodPomeru;
+    // The chain's last steps after the relations (the employee-level insurance overpayments
+    // of 2008, the user-indicator data of month C), connected the same way.
+    using PrevodKonec =
+        std::function<void(CBoMzdyStroj&, CBoPracMes& zdroj, const CBoPracMes& vysledek)>;
+    void SetPrevodKonec(PrevodKonec prevod) { m_prevodKonec = std::move(prevod); }
+    PrevodKonec m_prevodKonec;
+    // One message of the pay run into list 17; the list is opened for it when it is not.
+    void ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum);
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

@@ -10,6 +10,7 @@
 #include "payroll/CBoZpracovaniZapis.h"
 
 #include <QList>
+#include <exception>
 
 namespace {
 
@@ -269,22 +270,35 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     for (const qint32 id : pracovnici) {
         if (id <= m_pracovnik)
             continue;
-        CDaoTransScopeGuard scope(data.GetTransScope());
-        m_pracovnik = id;
-        if (m_stav.GetKonfigRef().kontrola_dob != 0)
-            kontrolaPodpurciDoby(id);
-        if (m_stroj.OpenPracovnik(id, false)) {
-            progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
-            progress.StepIt();
-            const qint32 socialni = m_stroj.GetUradSocialni();
-            const qint32 zdravotni = m_stroj.GetZdravPojistovna();
-            const CBoVyuctovaniPracovnika sumy = m_stroj.VyuctujPracovnika(m_obdobi.GetNext());
-            uloz();
-            pricistSumy(sumy, socialni, zdravotni);
-        } else {
-            uloz();
+        // Each employee is one transaction with the job's mark: after a failure or a killed
+        // program the walk goes on after the last employee committed, and nobody is booked
+        // twice. An employee whose settlement fails is rolled back, named in the list of
+        // changes and passed over; the walk completes the others.
+        QString chyba;
+        try {
+            CDaoTransScopeGuard scope(data.GetTransScope());
+            m_pracovnik = id;
+            if (m_stav.GetKonfigRef().kontrola_dob != 0)
+                kontrolaPodpurciDoby(id);
+            if (m_stroj.OpenPracovnik(id, false)) {
+                progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
+                progress.StepIt();
+                const qint32 socialni = m_stroj.GetUradSocialni();
+                const qint32 zdravotni = m_stroj.GetZdravPojistovna();
+                const CBoVyuctovaniPracovnika sumy = m_stroj.VyuctujPracovnika(m_obdobi.GetNext());
+                uloz();
+                pricistSumy(sumy, socialni, zdravotni);
+            } else {
+                uloz();
+            }
+            scope.Commit();
+            continue;
+        } catch (const CDaoProgramEnd&) {
+            throw;
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
         }
-        scope.Commit();
+        vyuctovaniSelhani(id, chyba);
     }
     data.EndVyuctZmeny(kVyplataDataZmen);
 
@@ -300,6 +314,19 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
         kvota->Recompute(true);
     uloz();
     scope.Commit();
+}
+
+void CBoVyplataZpracovani::vyuctovaniSelhani(qint32 pracovnik, const QString& chyba)
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    m_pracovnik = pracovnik;
+    data.AddVyuctZmenaPrac(kVyplataSeznamZmen, pracovnik, data.GetPracovnikJmeno(pracovnik),
+                           QString(), QStringLiteral("Pracovník nebyl zpracován: %1").arg(chyba),
+                           COleDateTime());
+    uloz();
+    scope.Commit();
+    m_nezpracovani.push_back(pracovnik);
 }
 
 void CBoVyplataZpracovani::kontrolaPodpurciDoby(qint32 pracovnik)

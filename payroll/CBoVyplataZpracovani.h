@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <vector>
 
 class CBoCasovyStav;
 class CBoVyplataStroj;
@@ -61,6 +62,9 @@ public:
     quint8 GetKrok() const { return m_krok; }
     qint32 GetPracovnik() const { return m_pracovnik; }
     const CAoObdobi& GetObdobi() const { return m_obdobi; }
+    // The employees of this run whose settlement failed and was rolled back (each named in
+    // the list of changes); the walk went on with the others.
+    const std::vector<qint32>& GetNezpracovani() const { return m_nezpracovani; }
 
 private:
     bool isPredem() const { return m_krok >= 100; }
@@ -73,6 +77,7 @@ private:
     void svatky();
     void vyuctovaniPruchod(CDaoProgress& progress);
     void kontrolaPodpurciDoby(qint32 pracovnik);
+    void vyuctovaniSelhani(qint32 pracovnik, const QString& chyba);
     void pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint32 socialni, qint32 zdravotni);
     void dalsiMesic();
     void sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,
@@ -89,4 +94,5 @@ private:
     bool m_predem = false;
     CBoPlatbyKonfig m_platby;
     qint32 m_hranice = kHranicePodpurciDoby;
+    std::vector<qint32> m_nezpracovani;
 };

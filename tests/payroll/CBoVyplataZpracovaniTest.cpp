@@ -3,6 +3,7 @@
 #include "payroll/CBoVyplataZpracovani.h"
 
 #include "PayrollTestSupport.h"
+#include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
@@ -65,6 +66,8 @@ public:
     {
         if (selhat == otevreny)
             throw std::runtime_error("engine failure");
+        if (konec == otevreny)
+            throw CDaoProgramEnd();
         volani.append(QStringLiteral("vyuctuj %1 do %2").arg(otevreny).arg(dalsi.mesic));
         otevreny = 0;
         return sumy;
@@ -81,6 +84,7 @@ public:
     std::set<qint32> bezPomeru;
     std::map<qint32, std::vector<CBoPodpurciDoba>> podpurci;
     qint32 selhat = 0;
+    qint32 konec = 0; // a database failure that ends the program
     CBoVyuctovaniPracovnika sumy;
     CAoObdobi obdobiStroje;
     QStringList volani;
@@ -236,27 +240,21 @@ TEST_F(VyplataZpracovaniTest, TheQuotaRowOfTheJobYearIsRecomputedAfterTheWalk)
 TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumesAfterTheLast)
 {
     m_stroj.podpurci[300] = {{1, 30100}};
-    m_stroj.selhat = 300;
-    try {
-        m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
-        FAIL() << "the walk went through";
-    } catch (const CBoZpracovaniChyba& e) {
-        EXPECT_EQ(e.GetKrok(), 24);
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Krok 24")));
-    }
+    m_stroj.konec = 300;
+    EXPECT_THROW(m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12)), CDaoProgramEnd);
     // The first employee is committed with the job's mark; nothing of the second stayed.
     EXPECT_EQ(konfig("vyuctkde").toInt(), 24);
     EXPECT_EQ(konfig("vyuctprac").toInt(), 100);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
     EXPECT_TRUE(zmeny().filter(QStringLiteral("podpůrčí")).isEmpty());
     EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -1000);
-    ASSERT_TRUE(m_stav->GetZpracovani().has_value());
-    EXPECT_EQ(m_stav->GetZpracovani()->krok, 24);
 
     // The next start finishes the job without settling the first employee again.
-    m_stroj.selhat = 0;
+    m_stroj.konec = 0;
     m_stroj.volani.clear();
     otevritFirmu();
+    ASSERT_TRUE(m_stav->GetZpracovani().has_value());
+    EXPECT_EQ(m_stav->GetZpracovani()->krok, 24);
     ASSERT_TRUE(m_stav->DokoncitZpracovani(m_stroj, m_progress));
     EXPECT_EQ(m_stroj.volani, (QStringList{"cti 300", "otevri 300", "vyuctuj 300 do 4"}));
     EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 1);
@@ -265,6 +263,26 @@ TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumes
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
     EXPECT_FALSE(m_stav->DokoncitZpracovani(m_stroj, m_progress));
+}
+
+TEST_F(VyplataZpracovaniTest, AFailingEmployeeIsNamedAndRolledBackWhileTheWalkCompletesTheOthers)
+{
+    m_stroj.podpurci[100] = {{1, 30100}};
+    m_stroj.selhat = 100;
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    // Malý is settled and the month closed; Novotná's support-period row went with her
+    // rolled-back settlement, and the list names her failure.
+    EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("vyuctuj")), (QStringList{"vyuctuj 300 do 4"}));
+    EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 0);
+    EXPECT_EQ(zmeny().filter(QStringLiteral("Pracovník nebyl zpracován: engine failure")).size(),
+              1);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -1000);
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+    EXPECT_EQ(value("SELECT pracovnik_id FROM ZSEST_VYUCT_ZMENY WHERE text LIKE 'Pracovník "
+                    "nebyl%'")
+                  .toInt(),
+              100);
 }
 
 TEST_F(VyplataZpracovaniTest, AFailingMonthStepLeavesTheFirmInItsMonth)

@@ -1,0 +1,92 @@
+#include "payroll/CBoVyplataStrojMzdy.h"
+
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoMzdyStrojDao.h"
+#include "payroll/CBoPracMesKroky.h"
+
+#include <stdexcept>
+
+bool CBoVyplataStrojMzdy::OpenPracovnik(qint32 pracovnik, bool readOnly)
+{
+    return CBoMzdyStrojDao(m_stroj).OpenPracovnik(pracovnik, readOnly);
+}
+
+void CBoVyplataStrojMzdy::ClosePracovnik()
+{
+    CBoMzdyStrojDao(m_stroj).ClosePracovnik();
+}
+
+QString CBoVyplataStrojMzdy::FormatPracovnik(int formatId) const
+{
+    return CBoMzdyStrojDao(m_stroj).FormatPracovnik(formatId);
+}
+
+void CBoVyplataStrojMzdy::PrepocetMesicuOkna()
+{
+    CBoMzdyStrojDao(m_stroj).PrepocetMesicuOkna();
+}
+
+void CBoVyplataStrojMzdy::PrepocetMesicuOd(const std::optional<CAoObdobi>& od)
+{
+    CBoMzdyStrojDao(m_stroj).PrepocetMesicuOd(od);
+}
+
+void CBoVyplataStrojMzdy::ComputeMzda()
+{
+    CBoMzdyStrojDao(m_stroj).ComputeMzda();
+}
+
+std::vector<CAoPracPomerS*> CBoVyplataStrojMzdy::GetPomeryMes()
+{
+    return CBoMzdyStrojDao(m_stroj).GetPomeryMes();
+}
+
+void CBoVyplataStrojMzdy::PrepocetDovolene(CAoPracPomerS& pomer, qint16 narok, qint16 druhaHodnota)
+{
+    CBoMzdyStrojDao(m_stroj).PrepocetDovolene(pomer, narok, druhaHodnota);
+}
+
+int CBoVyplataStrojMzdy::GetStavPomeruObdobi(const CAoObdobi& obdobi)
+{
+    return m_stroj.GetStavPomeruObdobi(obdobi);
+}
+
+void CBoVyplataStrojMzdy::PrepareZalohy()
+{
+    CBoMzdyStrojDao(m_stroj).ComputeMzda();
+}
+
+std::vector<CBoPodpurciDoba> CBoVyplataStrojMzdy::GetDnyPodpurciDoby()
+{
+    // The support-period days of the relations come with the sickness look-ups of the
+    // relation months; until the engine answers them no relation is reported.
+    return {};
+}
+
+// The offices come with the insurance look-ups of the month; until the engine answers them the
+// sums are booked without an office.
+qint32 CBoVyplataStrojMzdy::GetUradSocialni()
+{
+    return 0;
+}
+
+qint32 CBoVyplataStrojMzdy::GetZdravPojistovna()
+{
+    return 0;
+}
+
+CBoVyuctovaniPracovnika CBoVyplataStrojMzdy::VyuctujPracovnika(const CAoObdobi& dalsi)
+{
+    Q_UNUSED(dalsi);
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    if (m_stroj.ZpracujPracovnika(vystup, &chyba) == 0)
+        throw std::runtime_error(chyba.toStdString());
+    return vystup;
+}
+
+void CBoVyplataStrojMzdy::SetObdobi(const CAoObdobi& obdobi)
+{
+    m_stroj.m_mesic.SetObdobi(obdobi);
+    m_stroj.m_mesicRef.SetObdobi(obdobi);
+}
