@@ -439,4 +439,20 @@ public:
     qint32 GetNahradaDnu(const CBoNeprS& polozka, bool sKracenim) const;
     qint32 GetNahradaDnuRedukovana(const CBoNeprS& polozka, bool sKracenim) const;
     qint32 GetPlnaNahradaDnu(const CBoNeprS& polozka, qint32 dny) const;
+
+    // Average earnings for certificates: the average monthly working hours, the average gross
+    // month (whole crowns) from the average hourly earnings (given, or item 6002 computed
+    // without storing), and the net month and net hour that such a month would give in the
+    // month's year. `socDosud` and `zdrDosud` are the year's assessment bases before the
+    // month, `zdrVyjmout` and `danVyjmout` amounts left out of the health and the tax base,
+    // `sleva1` and `sleva2` tax reliefs, `rezim` 0 signed declaration, 1 none, else advance
+    // tax without reliefs.
+    double GetPrumerHodinMesic() const;
+    qint32 GetPrumerHrubyMesic(const qint32* prumer, const CAoObdobi& obdobi);
+    qint32 GetPrumerCistyMesic(const qint32* prumer, qint64 socDosud, qint64 zdrDosud,
+                               qint64 zdrVyjmout, qint64 danVyjmout, qint64 sleva1, qint64 sleva2,
+                               int rezim, const CAoObdobi& obdobi);
+    qint32 GetPrumerCistyHod(const qint32* prumer, qint64 socDosud, qint64 zdrDosud,
+                             qint64 zdrVyjmout, qint64 danVyjmout, qint64 sleva1, qint64 sleva2,
+                             int rezim, const CAoObdobi& obdobi);
 };

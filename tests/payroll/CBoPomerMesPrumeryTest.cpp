@@ -462,3 +462,72 @@ TEST_F(PrumeryNahradyPNTest, AbsencesThatGetNoCompensation)
     EXPECT_EQ(nepojisten.zapvyd, 140);
     EXPECT_EQ(nepojisten.zapdes, 5000);
 }
+
+namespace {
+
+// Item 6000 with the working-time kind and the agreed minutes (daily, or of the month for
+// the month kinds).
+CBoMzdaS prumeryTestUvazek(int rozvrh, qint32 uvazek)
+{
+    CBoMzdaS p;
+    p.kod = 6000;
+    p.cislo = 1;
+    p.hodnota = 480;
+    p.sazba = uvazek;
+    p.pocjed = rozvrh << 16;
+    return p;
+}
+
+} // namespace
+
+// 150.00 an hour over 480 x 21.74 / 60 = 173.92 hours is a gross month of 26 088. In 2009
+// the employee pays 1 696 + 1 174, the advance from the super-gross base 34 958 (35 000) is
+// 5 250, and the relief of 2 070 comes back: 20 038, 115.21 an hour.
+TEST(PrumeryCistyTest, NetMonthOf2009WithRelief)
+{
+    CAoPracPomerS pomer(1);
+    CBoPomerMes mes(&pomer);
+    mes.AddPolozka(prumeryTestUvazek(0, 480));
+    const qint32 prumer = 15000;
+    const CAoObdobi leden(1, 2009);
+    EXPECT_DOUBLE_EQ(mes.GetPrumerHodinMesic(), 173.92);
+    EXPECT_EQ(mes.GetPrumerHrubyMesic(&prumer, leden), 26088);
+    EXPECT_EQ(mes.GetPrumerCistyMesic(&prumer, 0, 0, 0, 0, 2070, 0, 0, leden), 20038);
+    EXPECT_EQ(mes.GetPrumerCistyHod(&prumer, 0, 0, 0, 0, 2070, 0, 0, leden), 11521);
+    // Reliefs larger than the tax give back no more than the tax.
+    EXPECT_EQ(mes.GetPrumerCistyMesic(&prumer, 0, 0, 0, 0, 4000, 4000, 0, leden), 23218);
+}
+
+// In 2008 a year whose social base has reached the annual maximum charges no social
+// insurance, neither the employee's nor the employer's in the tax base: 26 088 - 1 174 health,
+// advance 15 % of 28 500.
+TEST(PrumeryCistyTest, AnnualMaximumReachedIn2008)
+{
+    CAoPracPomerS pomer(1);
+    CBoPomerMes mes(&pomer);
+    mes.AddPolozka(prumeryTestUvazek(0, 480));
+    const qint32 prumer = 15000;
+    EXPECT_EQ(mes.GetPrumerCistyMesic(&prumer, 1034880, 0, 0, 0, 0, 0, 1, CAoObdobi(6, 2008)),
+              20639);
+}
+
+// Without a declaration a month of at most 5 000 crowns bears the withholding tax of its
+// base cut to whole crowns; one crown more takes the advance tax. Kind 40 has the agreed
+// minutes of the month as its hours.
+TEST(PrumeryCistyTest, WithholdingLimit)
+{
+    CAoPracPomerS pomer(1);
+    CBoPomerMes mes(&pomer);
+    mes.AddPolozka(prumeryTestUvazek(40, 6000));
+    EXPECT_DOUBLE_EQ(mes.GetPrumerHodinMesic(), 100.0);
+    const CAoObdobi leden(1, 2009);
+    const qint32 do5000 = 5000;
+    const qint32 nad5000 = 5001;
+    EXPECT_EQ(mes.GetPrumerCistyMesic(&do5000, 0, 0, 0, 0, 0, 0, 1, leden), 3445);
+    EXPECT_EQ(mes.GetPrumerCistyMesic(&nad5000, 0, 0, 0, 0, 0, 0, 1, leden), 3429);
+    // No average and no working time: nothing.
+    CBoPomerMes prazdny(&pomer);
+    const qint32 nula = 0;
+    EXPECT_EQ(prazdny.GetPrumerCistyMesic(&nula, 0, 0, 0, 0, 0, 0, 0, leden), 0);
+    EXPECT_EQ(prazdny.GetPrumerCistyHod(&nula, 0, 0, 0, 0, 0, 0, 0, leden), 0);
+}
