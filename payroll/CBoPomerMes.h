@@ -416,6 +416,19 @@ public:
     // and last day as the rules of the year say.
     void SumZapvydRadky(const CAoObdobi& obdobi, COleDateTime& prvni, COleDateTime& posledni,
                         qint64& vydelek, qint32& dny) const;
+    // The same figures of the month itself (from 2004): its assessable earnings, or the
+    // monthly rates for the scheduled days from `prvni` to `posledni` with the other items
+    // when hardly any day counts, and its counted days.
+    void GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, COleDateTime& prvni,
+                        const COleDateTime& posledni, qint64& vydelek, qint32& dny) const;
+    qint64 SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                              const COleDateTime& prvni, const COleDateTime& posledni,
+                              bool vse) const;
+    qint64 SumOstatniZapvyd(const CBoSlozkyStav& slozky, bool vse) const;
+    // The month's days counted for the base (before 2009) and the Saturdays and Sundays among
+    // them: the relation's days not wholly excluded by an absence of an excluded-period class.
+    void GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, qint32& dny,
+                        qint32& vikendy) const;
 
     // Compensation of the employer period of an incapacity: prices the compensation items
     // (method 190) of the month's benefit absences and adds the insured items 2620 to 2623

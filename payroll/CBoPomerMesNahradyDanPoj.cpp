@@ -4,6 +4,7 @@
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/RedukovaneZaklady.h"
 
@@ -51,48 +52,6 @@ qint32 nahradyDnyPocjed(const CBoNeprS& x)
 qint32 nahradyMinutyPocjed(const CBoNeprS& x)
 {
     return qint16(quint16(quint32(x.pocjed) & 0xFFFF));
-}
-
-// Minutes of a day for a component: the agreed daily minutes (every day for the components
-// that count every calendar day under law codes 5 and 8, else on Monday to Friday) for the
-// week kinds and without item 6000, the shift calendar's minutes for the other kinds.
-qint32 nahradyHodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
-{
-    if (den.GetStatus() != COleDateTime::valid)
-        return 0;
-    const CBoMzdaS* p6000 = mes.GetParamPolozka();
-    const int rozvrh = p6000 ? int((quint32(p6000->pocjed) >> 16) & 0xFF) : 0;
-    if (rozvrh == 0 || rozvrh == 1) {
-        const qint32 uvazek = p6000 ? p6000->sazba : 0;
-        const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
-        bool kazdyDen = false;
-        if (zakon == 5 || zakon == 8) {
-            switch (nahradyVypocet(kod)) {
-            case 64:
-            case 65:
-            case 73:
-            case 74:
-            case 75:
-            case 76:
-            case 77:
-            case 78:
-            case 79:
-            case 139:
-            case 163:
-                kazdyDen = true;
-                break;
-            default:
-                break;
-            }
-        }
-        const int t = den.GetDayOfWeek();
-        return kazdyDen || (t >= 2 && t <= 6) ? uvazek : 0;
-    }
-    for (const CAoPomerKalendarS& k : mes.m_kalendare) {
-        if (k.odkud == 0 && k.kod == 1 && k.obdobi.IsEqualDatum(den))
-            return k.minden[std::size_t(den.GetDay() - 1)];
-    }
-    return 0;
 }
 
 // Up to the whole crown, away from zero, from ten-thousandths.
@@ -275,14 +234,14 @@ qint32 CBoPomerMes::GetCastkaDnu(const CBoNeprS& polozka, bool sKracenim, bool s
         e = polozka.proc_kratit / 10000.0 * e;
     qint32 celkem = 0;
     if (polozka.minzac != -1) {
-        const qint32 g = nahradyHodinyDne(*this, polozka.zacatek, polozka.kod);
+        const qint32 g = PomerPrumery::HodinyDne(*this, polozka.zacatek, polozka.kod);
         if (g > 0) {
             celkem += nahradyNahoru(polozka.minzac * e / g);
             --dny;
         }
     }
     if (polozka.minkon != -1) {
-        const qint32 g = nahradyHodinyDne(*this, polozka.konec, polozka.kod);
+        const qint32 g = PomerPrumery::HodinyDne(*this, polozka.konec, polozka.kod);
         if (g > 0) {
             celkem += nahradyNahoru(polozka.minkon * e / g);
             --dny;

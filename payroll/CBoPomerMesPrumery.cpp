@@ -4,6 +4,7 @@
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/ZakonneHodnoty.h"
 
@@ -255,22 +256,6 @@ bool prumeryMetodaZPrumeru(quint8 vypocet)
     }
 }
 
-// The month's part-time ratio: agreed over regime daily minutes for the shortened week and
-// the cycle by the load without a calendar, 1.0 for every other kind and without item 6000.
-double prumeryPomerUvazku(const CBoPomerMes& mes)
-{
-    const CBoMzdaS* p6000 = mes.GetParamPolozka();
-    if (!p6000)
-        return 1.0;
-    const int rozvrh = prumeryRozvrh(p6000);
-    bool kalendar = false;
-    for (const CAoPomerKalendarS& k : mes.m_kalendare)
-        kalendar = kalendar || (k.odkud == 0 && k.kod == 1);
-    if (rozvrh == 1 || (rozvrh == 11 && !kalendar))
-        return p6000->hodnota != 0 ? double(p6000->sazba) / p6000->hodnota : 1.0;
-    return 1.0;
-}
-
 } // namespace
 
 // ---- items 6002 and 6003 ----
@@ -518,7 +503,7 @@ qint64 CBoPomerMes::SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) 
 qint64 CBoPomerMes::SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi& /*obdobi*/,
                                     bool vse) const
 {
-    const double pomer = prumeryPomerUvazku(*this);
+    const double pomer = PomerPrumery::PomerUvazku(*this);
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
         if ((vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
@@ -828,3 +813,43 @@ qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdo
     }
     return dny;
 }
+
+namespace PomerPrumery {
+
+qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
+{
+    if (den.GetStatus() != COleDateTime::valid)
+        return 0;
+    const CBoMzdaS* p6000 = mes.GetParamPolozka();
+    const int rozvrh = prumeryRozvrh(p6000);
+    if (rozvrh == 0 || rozvrh == 1) {
+        const qint32 uvazek = p6000 ? p6000->sazba : 0;
+        const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
+        const quint8 vypocet =
+            CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+        const bool kazdyDen = prumeryKazdyDen(zakon, vypocet);
+        const int t = den.GetDayOfWeek();
+        return kazdyDen || (t >= 2 && t <= 6) ? uvazek : 0;
+    }
+    for (const CAoPomerKalendarS& k : mes.m_kalendare) {
+        if (k.odkud == 0 && k.kod == 1 && k.obdobi.IsEqualDatum(den))
+            return k.minden[std::size_t(den.GetDay() - 1)];
+    }
+    return 0;
+}
+
+double PomerUvazku(const CBoPomerMes& mes)
+{
+    const CBoMzdaS* p6000 = mes.GetParamPolozka();
+    if (!p6000)
+        return 1.0;
+    const int rozvrh = prumeryRozvrh(p6000);
+    bool kalendar = false;
+    for (const CAoPomerKalendarS& k : mes.m_kalendare)
+        kalendar = kalendar || (k.odkud == 0 && k.kod == 1);
+    if (rozvrh == 1 || (rozvrh == 11 && !kalendar))
+        return p6000->hodnota != 0 ? double(p6000->sazba) / p6000->hodnota : 1.0;
+    return 1.0;
+}
+
+} // namespace PomerPrumery

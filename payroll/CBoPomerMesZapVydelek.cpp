@@ -2,9 +2,13 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPomerMesPrumeryPomucky.h"
+#include "payroll/CBoSlozkyStav.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -129,16 +133,19 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const
     COleDateTime posledni;
     if (!m_pomer->GetRozhodneObdobiNemoc(r, prvni, posledni))
         return polozka;
-    // A reference period that begins in the month itself needs the month's own assessable
-    // earnings and counted days, which the month computation provides; nothing is computed
-    // from the stored rows then.
-    if (IsDatumInObdobi(prvni, obdobi))
-        return polozka;
-    if (IsDatumInObdobi(posledni, obdobi))
-        posledni = zapVydPosledniDen(obdobi.GetPrev());
     qint64 vydelek = 0;
     qint32 dny = 0;
-    SumZapvydRadky(obdobi, prvni, posledni, vydelek, dny);
+    if (IsDatumInObdobi(prvni, obdobi)) {
+        // The month's own figures follow the rules from 2004 only; an earlier month whose
+        // reference period begins in it is left as it is.
+        if (obdobi.rok < 2004 || !CBoCasovyStav::GetCasovyStav())
+            return polozka;
+        GetZapvydMesic(CBoCasovyStav::GetSlozkyStav(), obdobi, prvni, posledni, vydelek, dny);
+    } else {
+        if (IsDatumInObdobi(posledni, obdobi))
+            posledni = zapVydPosledniDen(obdobi.GetPrev());
+        SumZapvydRadky(obdobi, prvni, posledni, vydelek, dny);
+    }
 
     const qint64 halere = vydelek * 100;
     const qint64 v = std::max<qint64>(zapVydZaklad(halere, dny, ctyri), 0);
@@ -208,4 +215,207 @@ qint64 CBoPomerMes::FillMzdaSazba(const CAoObdobi& obdobi, bool ctyri)
 qint64 CBoPomerMes::FillMzdaSazbaMesic(const CAoObdobi& obdobi)
 {
     return FillMzdaSazba(obdobi, true);
+}
+
+namespace {
+
+bool zapVydMesicniMetoda(quint8 vypocet)
+{
+    switch (vypocet) {
+    case 1:
+    case 32:
+    case 40:
+    case 120:
+    case 121:
+    case 125:
+    case 126:
+    case 127:
+    case 133:
+    case 136:
+    case 140:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Benefits of the sickness intervals counted every calendar day under the law codes with
+// their own rules.
+bool zapVydDavkyKazdyDen(quint16 zakon, quint8 vypocet)
+{
+    return (vypocet == 61 || vypocet == 62) &&
+           (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10);
+}
+
+// The excluded-period class of an absence for sickness insurance.
+int zapVydTrida(const CBoNeprS& n, quint16 zakon, const CBoSlozkyStav& slozky)
+{
+    if (zapVydDavkyKazdyDen(zakon, slozky.GetVypocet(n.kod)) && (n.informace & 0x0004))
+        return 0;
+    switch (n.kod) {
+    case 2006:
+    case 2010:
+    case 2100:
+    case 2101:
+    case 2105:
+    case 2106:
+    case 2107:
+        return 1;
+    case 2500:
+    case 2501:
+    case 2504:
+        return 2;
+    case 2450:
+        return 3;
+    default:
+        return n.kod >= 2400 && n.kod <= 2406 ? 3 : 0;
+    }
+}
+
+// The excluded minutes of the day: -1 the whole day, the minutes of a partial first or last
+// day, 0 outside the absence.
+qint32 zapVydVylouceno(const CBoNeprS& n, int trida, const COleDateTime& den)
+{
+    if (den < n.zacatek || n.konec < den)
+        return 0;
+    if (trida == 2)
+        return -1;
+    if (den == n.zacatek)
+        return n.minzac == -1 ? -1 : n.minzac;
+    if (den == n.konec)
+        return n.minkon == -1 ? -1 : n.minkon;
+    return -1;
+}
+
+qint32 zapVydDnyMezi(const COleDateTime& od, const COleDateTime& do_)
+{
+    return qint32(std::lround((do_ - od).GetTotalDays())) + 1;
+}
+
+} // namespace
+
+qint64 CBoPomerMes::SumOstatniZapvyd(const CBoSlozkyStav& slozky, bool vse) const
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_mzdy) {
+        if ((vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
+            !zapVydMesicniMetoda(slozky.GetVypocet(p.kod)))
+            suma += p.hodnota;
+    }
+    return suma;
+}
+
+qint64 CBoPomerMes::SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                                       const COleDateTime& prvni, const COleDateTime& posledni,
+                                       bool vse) const
+{
+    qint64 minuty = 0;
+    const int pocet = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    for (int d = 1; d <= pocet; ++d) {
+        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        if (!(den < prvni) && !(posledni < den))
+            minuty += PomerPrumery::HodinyDne(*this, den, 2000);
+    }
+    qint32 uvazek = 0;
+    GetOdpracovano(nullptr, &uvazek, nullptr, nullptr, nullptr, nullptr);
+    // Without the month's agreed time the rates cannot be shared out: nothing counts.
+    if (uvazek == 0)
+        return 0;
+    const double pomer = PomerPrumery::PomerUvazku(*this);
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_mzdy) {
+        if ((vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
+            zapVydMesicniMetoda(slozky.GetVypocet(p.kod)))
+            suma += RoundToInt(double(minuty) * p.sazba * pomer / uvazek / 100.0);
+    }
+    return suma;
+}
+
+void CBoPomerMes::GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, qint32& dny,
+                                 qint32& vikendy) const
+{
+    dny = 0;
+    vikendy = 0;
+    if (!m_pomer || obdobi.rok > 2008)
+        return;
+    const COleDateTime dolni = zapVydPlatne(m_pomer->nempzac) ? m_pomer->nempzac : m_pomer->praczac;
+    if (zapVydPlatne(dolni) && obdobi.IsBefore(GetObdobiDatumu(dolni)))
+        return;
+    if (zapVydPlatne(m_pomer->prackon) && obdobi.IsAfter(GetObdobiDatumu(m_pomer->prackon)))
+        return;
+    const quint16 zakon = m_pomer->plzak_kod & 0xFF;
+    if (zakon == 7) {
+        dny = 30;
+        return;
+    }
+    const int prvni = zapVydPlatne(dolni) && obdobi.IsEqualDatum(dolni) ? dolni.GetDay() : 1;
+    const int posledni = zapVydPlatne(m_pomer->prackon) && obdobi.IsEqualDatum(m_pomer->prackon)
+                             ? m_pomer->prackon.GetDay()
+                             : GetPocetDnu(obdobi.mesic, obdobi.rok);
+    for (int d = prvni; d <= posledni; ++d) {
+        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        qint32 vylouceno = 0;
+        bool celyDen = false;
+        for (const CBoNeprS& n : m_neprit) {
+            const int trida = zapVydTrida(n, zakon, slozky);
+            if (trida == 0)
+                continue;
+            const qint32 m = zapVydVylouceno(n, trida, den);
+            if (m == -1)
+                celyDen = true;
+            else
+                vylouceno += m;
+        }
+        if (celyDen)
+            continue;
+        const qint32 plan = PomerPrumery::HodinyDne(*this, den, 2000);
+        if (plan == 0) {
+            ++dny;
+            const int t = den.GetDayOfWeek();
+            if (t == 1 || t == 7)
+                ++vikendy;
+        } else if (vylouceno < plan) {
+            ++dny;
+        }
+    }
+}
+
+void CBoPomerMes::GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                                 COleDateTime& prvni, const COleDateTime& posledni, qint64& vydelek,
+                                 qint32& dny) const
+{
+    vydelek = 0;
+    dny = 0;
+    if (!m_pomer)
+        return;
+    const COleDateTime dolni = zapVydPlatne(m_pomer->nempzac) ? m_pomer->nempzac : m_pomer->praczac;
+    qint32 vikendy = 0;
+    if ((m_pomer->plzak_kod & 0xFF) == 7)
+        dny = 30;
+    else
+        GetRozhodneDny(slozky, obdobi, dny, vikendy);
+    if (dny == 0 || (dny < 6 && dny - vikendy <= 0)) {
+        vydelek = SumMesicniSazbyDny(slozky, obdobi, prvni, posledni, false) +
+                  SumOstatniZapvyd(slozky, false);
+        dny = zapVydDnyMezi(prvni, posledni);
+        vikendy = 0;
+    } else if (IsUcastSoc(obdobi)) {
+        // The month's earnings that count for sickness insurance: its own wage and absence
+        // items of components with the sickness-insurance bit.
+        for (const CBoMzdaS& p : m_mzdy) {
+            if (p.odkud == 0 && slozky.IsDanZapocet08(p.kod))
+                vydelek += p.hodnota;
+        }
+        for (const CBoNeprS& n : m_neprit) {
+            if (n.odkud == 0 && slozky.IsDanZapocet08(n.kod))
+                vydelek += n.hodnota;
+        }
+    }
+    const CAoObdobi mF = GetObdobiDatumu(prvni);
+    const COleDateTime prvniDen = InitDatum(mF.rok, mF.mesic, 1);
+    prvni = prvniDen <= dolni ? dolni : prvniDen;
+    if (dny < 6)
+        dny -= vikendy;
+    dny = std::max(dny, 0);
+    vydelek = std::max<qint64>(vydelek, 0);
 }

@@ -531,3 +531,110 @@ TEST(PrumeryCistyTest, WithholdingLimit)
     EXPECT_EQ(prazdny.GetPrumerCistyMesic(&nula, 0, 0, 0, 0, 0, 0, 0, leden), 0);
     EXPECT_EQ(prazdny.GetPrumerCistyHod(&nula, 0, 0, 0, 0, 0, 0, 0, leden), 0);
 }
+
+namespace {
+
+// A relation month of June 2008 whose sickness reference period begins in the month itself.
+class PrumeryZapVydMesicTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        m_stav->SetFirma(1, 0);
+        slozka(1000, 4, 0x08);  // wage counting for sickness insurance
+        slozka(1001, 1, 0x08);  // monthly salary
+        slozka(2100, 73, 0x00); // an absence of excluded-period class 1
+        m_mes.AddPolozka(prumeryTestUvazek(0, 480));
+    }
+
+    static void slozka(quint16 kod, quint8 vypocet, quint8 danzapocet)
+    {
+        CAoPopisSlozka popis;
+        popis.vypocet = vypocet;
+        popis.danzapocet = danzapocet;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+    }
+
+    void nepritomnost(int od, int do_)
+    {
+        CBoNeprS n;
+        n.kod = 2100;
+        n.cislo = 1;
+        n.zacatek = InitDatum(2008, 6, quint16(od));
+        n.konec = InitDatum(2008, 6, quint16(do_));
+        m_mes.AddNeprit(n);
+    }
+
+    void polozka(quint16 kod, qint32 hodnota, qint32 sazba)
+    {
+        CBoMzdaS p;
+        p.kod = kod;
+        p.cislo = 1;
+        p.hodnota = hodnota;
+        p.sazba = sazba;
+        m_mes.AddPolozka(p);
+    }
+
+    CAoPracPomerS m_pomer{1};
+    CBoPomerMes m_mes{&m_pomer};
+    const CAoObdobi m_cerven{6, 2008};
+};
+
+} // namespace
+
+// Insured from Monday 2 June: 29 days of which 8 are Saturdays and Sundays, less the five
+// days of an excluded absence, 24 days for 20 000 crowns: 833.3333 a day (833.33 without the
+// four decimals).
+TEST_F(PrumeryZapVydMesicTest, StartMonthCountsItsOwnDays)
+{
+    m_pomer.praczac = InitDatum(2008, 6, 2);
+    m_pomer.nempzac = InitDatum(2008, 6, 2);
+    polozka(1000, 20000, 0);
+    nepritomnost(16, 20);
+    qint32 dny = 0;
+    qint32 vikendy = 0;
+    m_mes.GetRozhodneDny(CBoCasovyStav::GetSlozkyStav(), m_cerven, dny, vikendy);
+    EXPECT_EQ(dny, 24);
+    EXPECT_EQ(vikendy, 8);
+
+    qint64 zaklad = 0;
+    EXPECT_EQ(m_mes.ComputeMzdaSazba(nullptr, &zaklad, m_cerven, true, nullptr, true), nullptr);
+    EXPECT_EQ(zaklad, 8333333);
+    const CBoMzdaS* p = m_mes.GetMzdaSazba();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->cislo_zakazka, 24u);
+    EXPECT_EQ(p->pocjed, 2000000);
+    EXPECT_EQ(p->cislo_stred, prumeryTestDatum(2008, 6, 2));
+    EXPECT_EQ(p->cislo_cinnost, prumeryTestDatum(2008, 6, 30));
+
+    CBoPomerMes dve(&m_pomer);
+    dve.m_mzdy = m_mes.m_mzdy;
+    dve.m_neprit = m_mes.m_neprit;
+    dve.AddPolozka(prumeryTestUvazek(0, 480));
+    dve.ComputeMzdaSazba(nullptr, &zaklad, m_cerven, false, nullptr, false);
+    EXPECT_EQ(zaklad, 8333300);
+    EXPECT_EQ(dve.GetMzdaSazba(), nullptr);
+}
+
+// From Saturday 28 to Monday 30 June with the Monday excluded only the weekend counts, and
+// fewer than six days without a working day take the monthly salary for the scheduled time
+// instead: 480 of the month's 10 080 agreed minutes of 30 000 crowns (1 428.57 up to 1 429)
+// over the three calendar days.
+TEST_F(PrumeryZapVydMesicTest, ShortStartTakesTheMonthlyRate)
+{
+    m_pomer.praczac = InitDatum(2008, 6, 28);
+    m_pomer.nempzac = InitDatum(2008, 6, 28);
+    m_pomer.prackon = InitDatum(2008, 6, 30);
+    polozka(1001, 0, 3000000);
+    CBoMzdaS souhrn;
+    souhrn.kod = 6001;
+    souhrn.cislo = 1;
+    souhrn.sazba = 10080;
+    m_mes.AddPolozka(souhrn);
+    nepritomnost(30, 30);
+    qint64 zaklad = 0;
+    m_mes.ComputeMzdaSazba(nullptr, &zaklad, m_cerven, true, nullptr, true);
+    EXPECT_EQ(zaklad, 4763333);
+    EXPECT_EQ(m_mes.GetMzdaSazba()->cislo_zakazka, 3u);
+}
