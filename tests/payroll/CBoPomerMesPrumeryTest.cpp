@@ -638,3 +638,86 @@ TEST_F(PrumeryZapVydMesicTest, ShortStartTakesTheMonthlyRate)
     EXPECT_EQ(zaklad, 4763333);
     EXPECT_EQ(m_mes.GetMzdaSazba()->cislo_zakazka, 3u);
 }
+
+namespace {
+
+// A relation that begins on Monday 2 March 2009 with its items of the month.
+class PrumeryMesicTest : public PrumeryZapVydMesicTest
+{
+protected:
+    void SetUp() override
+    {
+        PrumeryZapVydMesicTest::SetUp();
+        slozka(1000, 4, 0x20);  // wage counting for averages
+        slozka(1001, 1, 0x20);  // monthly salary counting for averages
+        slozka(1010, 15, 0x20); // paid from the average
+        slozka(1020, 4, 0x00);  // not counting
+        m_pomer.praczac = InitDatum(2009, 3, 2);
+        polozka(1000, 20000, 0);
+        polozka(1010, 500, 0);
+        polozka(1020, 900, 0);
+        souhrn(1, 9600, 10560);
+        souhrn(2, 240, 0);
+        m_brezen.Set(3, 2009);
+    }
+
+    void souhrn(quint8 cislo, qint32 hodnota, qint32 sazba)
+    {
+        CBoMzdaS p;
+        p.kod = 6001;
+        p.cislo = cislo;
+        p.hodnota = hodnota;
+        p.sazba = sazba;
+        m_mes.AddPolozka(p);
+    }
+
+    CAoObdobi m_brezen;
+};
+
+} // namespace
+
+// The items of the month: everything counting, without the average-based methods, the
+// monthly rates scaled by the part-time ratio 240 / 480, and the rest.
+TEST_F(PrumeryMesicTest, ItemSumsOfTheMonth)
+{
+    polozka(1001, 7000, 3000000);
+    m_mes.m_polozky.front().pocjed = 1 << 16; // shortened week
+    m_mes.m_polozky.front().sazba = 240;
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    EXPECT_EQ(m_mes.SumVydelekPrumer(slozky, false), 27500);
+    EXPECT_EQ(m_mes.SumVydelekBezPrumeru(slozky, false), 27000);
+    EXPECT_EQ(m_mes.SumMesicniSazby(slozky, m_brezen, false), 15000);
+    EXPECT_EQ(m_mes.SumOstatniVydelek(slozky, false), 20000);
+}
+
+// The reference period of a relation that began in the month is the month itself: 20 000
+// crowns (the average-based item left out) over 160 hours worked and 4 of overtime, 121.95 an
+// hour. The days worked are the 22 weekdays from the 2nd less two days of a whole absence; a
+// day half absent still counts.
+TEST_F(PrumeryMesicTest, AverageOfTheStartMonth)
+{
+    CBoNeprS cele;
+    cele.kod = 2100;
+    cele.cislo = 1;
+    cele.zacatek = InitDatum(2009, 3, 10);
+    cele.konec = InitDatum(2009, 3, 11);
+    m_mes.AddNeprit(cele);
+    CBoNeprS pul = cele;
+    pul.cislo = 2;
+    pul.zacatek = InitDatum(2009, 3, 12);
+    pul.konec = InitDatum(2009, 3, 12);
+    pul.minzac = 240;
+    m_mes.AddNeprit(pul);
+    EXPECT_EQ(m_mes.GetOdpracovaneDny(CBoCasovyStav::GetSlozkyStav(), m_brezen), 20);
+
+    qint32 prumer = 0;
+    m_mes.FindMzdaPlat(true, &prumer, m_brezen, true);
+    EXPECT_EQ(prumer, 12195);
+    const CBoMzdaS* p = m_mes.GetMzdaPlat();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pocjed, 2000000);
+    EXPECT_EQ(p->cislo_zakazka, 9840u);
+    EXPECT_EQ(p->cislo_obj, 20);
+    EXPECT_EQ(p->cislo_stred, prumeryTestDatum(2009, 3, 2));
+    EXPECT_EQ(p->cislo_cinnost, prumeryTestDatum(2009, 3, 31));
+}
