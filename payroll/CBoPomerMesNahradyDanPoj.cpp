@@ -125,15 +125,17 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double /*pomerUvazk
         if (pojisten && !bezNahrady && !bezDokladu) {
             const qint32 minuty = nahradyMinutyPocjed(x);
             if (platovyZakon) {
-                // The reduced salary of judges, officials and representatives comes from
-                // the daily base given in the item.
+                // The reduced salary of judges, officials and representatives is priced from
+                // the daily base given in the item; without one nothing statutory is priced.
                 const bool nulova = (x.informace & 0x0010) || x.doklad_cislo < 0;
-                if (zakon == 9) {
-                    b = nulova ? 0 : GetNahradaDnuRedukovana(x, true);
-                    c = GetPlnaNahradaDnu(x, nahradyDnyPocjed(x));
-                } else {
-                    b = nulova ? 0 : GetNahradaDnu(x, true);
-                    c = GetPlnaNahradaDnu(x, x.prac_dny);
+                if (prumer >= 0) {
+                    if (zakon == 9) {
+                        b = nulova ? 0 : GetNahradaDnuRedukovana(x, true);
+                        c = GetPlnaNahradaDnu(x, nahradyDnyPocjed(x));
+                    } else {
+                        b = nulova ? 0 : GetNahradaDnu(x, true);
+                        c = GetPlnaNahradaDnu(x, x.prac_dny);
+                    }
                 }
             } else {
                 b = RoundKoruny(GetNahradaMzdy(obdobi, prumer, x.sazba, minuty));

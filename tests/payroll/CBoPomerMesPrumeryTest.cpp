@@ -721,3 +721,34 @@ TEST_F(PrumeryMesicTest, AverageOfTheStartMonth)
     EXPECT_EQ(p->cislo_stred, prumeryTestDatum(2009, 3, 2));
     EXPECT_EQ(p->cislo_cinnost, prumeryTestDatum(2009, 3, 31));
 }
+
+// A municipal representative (law code 9) with the daily base 1 000.5555 given on the item:
+// 60 % of the base reduced 90/60/30 by the thresholds of 2009 (836.14) is 502 a day, the full
+// daily amount (914.74 up to 915) 2 745 for three days. Paid from the own rate of 900 a day,
+// the excess of 2 700 over 1 506 (1 194) is an insured item 2623; the base is written back to the
+// hundredth.
+TEST_F(PrumeryNahradyPNTest, RepresentativesReducedDailyBase)
+{
+    m_pomer.plzak_kod = 9;
+    davka();
+    CBoNeprS& x = nahrada(1, 6000, 3, 1440, 0x0020 | 0x0800);
+    x.zapvyd = 1000;
+    x.zapdes = 5555;
+    x.proc_kratit = 10000;
+    x.doklad_cislo = 1;
+    m_mes.RozdelNahradyDanPoj(m_brezen, 1.0);
+    EXPECT_EQ(x.hodnota, 1506);
+    EXPECT_EQ(x.zapvyd, 1000);
+    EXPECT_EQ(x.zapdes, 5500);
+    EXPECT_TRUE(pojistene().empty());
+
+    x.informace |= 0x0400;
+    x.sazba_hod = 90000;
+    x.zapdes = 5555;
+    m_mes.RozdelNahradyDanPoj(m_brezen, 1.0);
+    EXPECT_EQ(x.hodnota, 1506);
+    const auto items = pojistene();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->kod, 2623);
+    EXPECT_EQ(items[0]->hodnota, 1194);
+}
