@@ -752,3 +752,23 @@ TEST_F(PrumeryNahradyPNTest, RepresentativesReducedDailyBase)
     EXPECT_EQ(items[0]->kod, 2623);
     EXPECT_EQ(items[0]->hodnota, 1194);
 }
+
+// Earnings taken back in the reference period with the minimum-wage floor switched off give
+// a negative quotient (-5.95 an hour); the item stores 0 as both its computed and its
+// effective amount, as the out value reports, never a negative hourly rate.
+TEST_F(PrumeryZapVydMesicTest, NegativeEarningsStoreNoNegativeAverage)
+{
+    CBoCasovyStav::GetKonfig().skutecne_ppv = 1;
+    CAoPracPomerS pomer = prumeryTestPomerCtvrtleti();
+    for (auto& [klic, radek] : pomer.mesRadky)
+        radek.prum_vydelek = -1000;
+    CBoPomerMes mes(&pomer);
+    qint32 prumer = -5;
+    mes.FindMzdaPlat(true, &prumer, CAoObdobi(2, 2009), true);
+    EXPECT_EQ(prumer, 0);
+    const CBoMzdaS* p = mes.GetMzdaPlat();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sazba, 0);
+    EXPECT_EQ(p->hodnota, 0);
+    EXPECT_EQ(p->pocjed, -300000);
+}
