@@ -772,3 +772,26 @@ TEST_F(PrumeryZapVydMesicTest, NegativeEarningsStoreNoNegativeAverage)
     EXPECT_EQ(p->hodnota, 0);
     EXPECT_EQ(p->pocjed, -300000);
 }
+
+// The month end stores the quarter's average also for a relation that ended on the last day
+// of the month before, not for one that ended earlier; the forecast of the next month's
+// average computes without writing.
+TEST(PrumeryMzdaPlatTest, MonthEndEntry)
+{
+    CAoPracPomerS konci = prumeryTestPomerCtvrtleti();
+    konci.prackon = InitDatum(2008, 12, 31);
+    CBoPomerMes mes(&konci);
+    EXPECT_EQ(mes.FillMzdaPlatMesic(CAoObdobi(1, 2009), false), 19048);
+    ASSERT_NE(mes.GetMzdaPlat(), nullptr);
+    EXPECT_EQ(mes.GetMzdaPlat()->cislo_cinnost, prumeryTestDatum(2008, 12, 31));
+
+    konci.prackon = InitDatum(2008, 12, 30);
+    CBoPomerMes drive(&konci);
+    EXPECT_EQ(drive.FillMzdaPlatMesic(CAoObdobi(1, 2009), false), 0);
+    EXPECT_EQ(drive.GetMzdaPlatAny(), nullptr);
+
+    CAoPracPomerS trva = prumeryTestPomerCtvrtleti();
+    CBoPomerMes predpoved(&trva);
+    EXPECT_EQ(predpoved.FillMzdaPlatMesic(CAoObdobi(12, 2008), true), 19048);
+    EXPECT_EQ(predpoved.GetMzdaPlatAny(), nullptr);
+}
