@@ -6,6 +6,7 @@
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/CBoStavDefault.h"
 #include "payroll/ZakonneHodnoty.h"
 
 #include <algorithm>
@@ -135,20 +136,22 @@ int prumeryOdmenovani(const CBoMzdaS* p)
     return p ? int((quint32(p->pocjed) >> 8) & 0xFF) : 0;
 }
 
-// The relation's daily working time in minutes: the relation's own setting, the regime of the
-// month for the setting "by the regime" outside the month kinds, else the standard 480.
-qint32 prumeryDenniMinuty(const CBoPomerMes& mes)
+// The relation's daily working time in minutes: the relation's own setting; the firm's
+// default of the year (480 without one) for the setting "by the firm" and, for the month
+// kinds, "by the regime"; the regime of item 6000 for "by the regime"; 480 for nothing.
+qint32 prumeryDenniMinuty(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
     const CAoPracPomerS* pomer = mes.GetPomer();
     const CBoMzdaS* p6000 = mes.GetParamPolozka();
-    qint32 minuty = 0;
     const qint32 nastaveni = pomer ? pomer->GetStanPDoba() : 0;
-    if (nastaveni > 0) {
-        minuty = nastaveni;
-    } else if (nastaveni == -1 && p6000) {
-        const int rozvrh = prumeryRozvrh(p6000);
-        if (rozvrh != 40 && rozvrh != 41)
-            minuty = p6000->hodnota;
+    const int rozvrh = prumeryRozvrh(p6000);
+    qint32 minuty = nastaveni;
+    if (nastaveni == -2 || (nastaveni == -1 && (rozvrh == 40 || rozvrh == 41))) {
+        minuty = CBoCasovyStav::GetCasovyStav()
+                     ? CBoCasovyStav::GetStavDefault().GetPracDen(obdobi.rok, 480)
+                     : 480;
+    } else if (nastaveni == -1) {
+        minuty = p6000 ? p6000->hodnota : 0;
     }
     return minuty > 0 ? minuty : 480;
 }
@@ -195,14 +198,14 @@ qint32 prumeryMinimum(const CBoPomerMes& mes, const CAoObdobi& obdobi, const COl
     const qint32 podil = mes.GetProcMinMzdy(minuly);
     if (obdobi.rok > 2006) {
         const qint32 hod = RoundToInt(480.0 * GetMinimalniMzdaHod(prumeryPrvniDen(obdobi)) /
-                                      double(prumeryDenniMinuty(mes)));
+                                      double(prumeryDenniMinuty(mes, obdobi)));
         return RoundToInt(double(hod) * podil / 10000.0);
     }
     const int odmenovani = prumeryOdmenovani(mes.GetParamPolozka());
     if (odmenovani == 1 || odmenovani == 3 || odmenovani == 50)
         return RoundToInt(double(GetMinimalniMzdaHod(posledni)) * podil / 10000.0);
     const qint64 minutMesice =
-        qint64(prumeryPracovniDny(GetObdobiDatumu(posledni))) * prumeryDenniMinuty(mes);
+        qint64(prumeryPracovniDny(GetObdobiDatumu(posledni))) * prumeryDenniMinuty(mes, obdobi);
     if (minutMesice == 0)
         return 0;
     return RoundToInt(double(GetMinimalniMzda(posledni)) * podil * 60.0 / 100.0 /

@@ -94,6 +94,14 @@ TEST(PrumeryMzdaPlatTest, MinimumWageFloor)
     EXPECT_EQ(mes.FillMzdaPlat(nullptr, CAoObdobi(1, 2009), CAoObdobi(), false, 0, 1, false, false),
               4810);
     EXPECT_EQ(mes.GetMzdaPlat()->sazba, 4810);
+
+    // A relation set to 4 hours a day: the minimum for eight hours shared by its four,
+    // 480 x 48.10 / 240.
+    pomer.SetStanPDoba(240);
+    CBoPomerMes polovina(&pomer);
+    EXPECT_EQ(
+        polovina.FillMzdaPlat(nullptr, CAoObdobi(1, 2009), CAoObdobi(), false, 0, 1, false, false),
+        9620);
 }
 
 // The on-demand computation in the second month of a quarter stores the item, while the
