@@ -416,11 +416,13 @@ public:
     // and last day as the rules of the year say.
     void SumZapvydRadky(const CAoObdobi& obdobi, COleDateTime& prvni, COleDateTime& posledni,
                         qint64& vydelek, qint32& dny) const;
-    // The same figures of the month itself (from 2004): its assessable earnings, or the
-    // monthly rates for the scheduled days from `prvni` to `posledni` with the other items
-    // when hardly any day counts, and its counted days.
+    // The same figures of the month itself: from 2004 its assessable earnings, or the monthly
+    // rates for the scheduled days from `prvni` to `posledni` with the other items when hardly
+    // any day counts; up to 2003 the monthly rates for the minutes counted before the
+    // absence with the amounts of the absences. And its counted days.
     void GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, COleDateTime& prvni,
-                        const COleDateTime& posledni, qint64& vydelek, qint32& dny) const;
+                        const COleDateTime& posledni, const CBoNeprS* nepritomnost,
+                        qint64& vydelek, qint32& dny) const;
     qint64 SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                               const COleDateTime& prvni, const COleDateTime& posledni,
                               bool vse) const;
@@ -429,6 +431,10 @@ public:
     // them: the relation's days not wholly excluded by an absence of an excluded-period class.
     void GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, qint32& dny,
                         qint32& vikendy) const;
+    // Up to 2003: the days counted before the absence's start, and the minutes worked on them.
+    void GetRozhodneDnyDo2003(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                              const CBoNeprS* nepritomnost, qint32& dny, qint32& vikendy,
+                              qint64& minuty) const;
 
     // Compensation of the employer period of an incapacity: prices the compensation items
     // (method 190) of the month's benefit absences and adds the insured items 2620 to 2623

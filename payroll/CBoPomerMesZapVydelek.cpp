@@ -122,7 +122,7 @@ void CBoPomerMes::SumZapvydRadky(const CAoObdobi& obdobi, COleDateTime& prvni,
 }
 
 CBoMzdaS* CBoPomerMes::ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const CAoObdobi& obdobi,
-                                        bool ctyri, const CBoNeprS* /*nepritomnost*/, bool ulozit)
+                                        bool ctyri, const CBoNeprS* nepritomnost, bool ulozit)
 {
     if (!m_pomer || !IsUcastSoc(obdobi) || obdobi.rok > 2008)
         return polozka;
@@ -136,11 +136,10 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const
     qint64 vydelek = 0;
     qint32 dny = 0;
     if (IsDatumInObdobi(prvni, obdobi)) {
-        // The month's own figures follow the rules from 2004 only; an earlier month whose
-        // reference period begins in it is left as it is.
-        if (obdobi.rok < 2004 || !CBoCasovyStav::GetCasovyStav())
+        if (!CBoCasovyStav::GetCasovyStav())
             return polozka;
-        GetZapvydMesic(CBoCasovyStav::GetSlozkyStav(), obdobi, prvni, posledni, vydelek, dny);
+        GetZapvydMesic(CBoCasovyStav::GetSlozkyStav(), obdobi, prvni, posledni, nepritomnost,
+                       vydelek, dny);
     } else {
         if (IsDatumInObdobi(posledni, obdobi))
             posledni = zapVydPosledniDen(obdobi.GetPrev());
@@ -331,6 +330,64 @@ qint64 CBoPomerMes::SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObd
     return suma;
 }
 
+namespace {
+
+// The counted days from `od` to `do_` of the month and the Saturdays and Sundays among them: a
+// day wholly excluded by an absence of an excluded-period class does not count, a scheduled
+// day counts while less than its scheduled time is excluded, an unscheduled day always.
+void zapVydPocitejDny(const CBoPomerMes& mes, const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                      int od, int do_, qint32& dny, qint32& vikendy)
+{
+    const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
+    for (int d = od; d <= do_; ++d) {
+        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        qint32 vylouceno = 0;
+        bool celyDen = false;
+        for (const CBoNeprS& n : mes.m_neprit) {
+            const int trida = zapVydTrida(n, zakon, slozky);
+            if (trida == 0)
+                continue;
+            const qint32 m = zapVydVylouceno(n, trida, den);
+            if (m == -1)
+                celyDen = true;
+            else
+                vylouceno += m;
+        }
+        if (celyDen)
+            continue;
+        const qint32 plan = PomerPrumery::HodinyDne(mes, den, 2000);
+        if (plan == 0) {
+            ++dny;
+            const int t = den.GetDayOfWeek();
+            if (t == 1 || t == 7)
+                ++vikendy;
+        } else if (vylouceno < plan) {
+            ++dny;
+        }
+    }
+}
+
+// Minutes of an absence that reduces the time worked on a day: none for the absences kept
+// apart from worked time and on days without scheduled time; on its first and last day the
+// minutes given (the day's when -1), inside it the whole day.
+qint32 zapVydMinutyNepritomnosti(const CBoSlozkyStav& slozky, const CBoNeprS& n,
+                                 const COleDateTime& den, qint32 plan)
+{
+    const quint8 vypocet = slozky.GetVypocet(n.kod);
+    if (n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || vypocet == 198 || vypocet == 67 ||
+        vypocet == 196 || plan <= 0)
+        return 0;
+    if (den < n.zacatek || n.konec < den)
+        return 0;
+    if (den == n.zacatek)
+        return n.minzac == -1 ? plan : n.minzac;
+    if (den == n.konec)
+        return n.minkon == -1 ? plan : n.minkon;
+    return plan;
+}
+
+} // namespace
+
 void CBoPomerMes::GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, qint32& dny,
                                  qint32& vikendy) const
 {
@@ -343,8 +400,7 @@ void CBoPomerMes::GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& o
         return;
     if (zapVydPlatne(m_pomer->prackon) && obdobi.IsAfter(GetObdobiDatumu(m_pomer->prackon)))
         return;
-    const quint16 zakon = m_pomer->plzak_kod & 0xFF;
-    if (zakon == 7) {
+    if ((m_pomer->plzak_kod & 0xFF) == 7) {
         dny = 30;
         return;
     }
@@ -352,37 +408,73 @@ void CBoPomerMes::GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& o
     const int posledni = zapVydPlatne(m_pomer->prackon) && obdobi.IsEqualDatum(m_pomer->prackon)
                              ? m_pomer->prackon.GetDay()
                              : GetPocetDnu(obdobi.mesic, obdobi.rok);
+    zapVydPocitejDny(*this, slozky, obdobi, prvni, posledni, dny, vikendy);
+}
+
+void CBoPomerMes::GetRozhodneDnyDo2003(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                                       const CBoNeprS* nepritomnost, qint32& dny, qint32& vikendy,
+                                       qint64& minuty) const
+{
+    dny = 0;
+    vikendy = 0;
+    minuty = 0;
+    if (!m_pomer)
+        return;
+    const COleDateTime dolni = zapVydPlatne(m_pomer->nempzac) ? m_pomer->nempzac : m_pomer->praczac;
+    if (zapVydPlatne(dolni) && obdobi.IsBefore(GetObdobiDatumu(dolni)))
+        return;
+    if (zapVydPlatne(m_pomer->prackon) && obdobi.IsAfter(GetObdobiDatumu(m_pomer->prackon)))
+        return;
+    const bool pestoun = (m_pomer->plzak_kod & 0xFF) == 7;
+    const int prvni = zapVydPlatne(dolni) && obdobi.IsEqualDatum(dolni) ? dolni.GetDay() : 1;
+    int posledni = zapVydPlatne(m_pomer->prackon) && obdobi.IsEqualDatum(m_pomer->prackon)
+                       ? m_pomer->prackon.GetDay()
+                       : GetPocetDnu(obdobi.mesic, obdobi.rok);
+    const bool sAbsenci = nepritomnost && zapVydPlatne(nepritomnost->zacatek);
+    if (sAbsenci && zapVydPlatne(dolni) && obdobi.IsEqualDatum(dolni)) {
+        // In the relation's first month an absence from its first working day on leaves at
+        // most that day's minutes and no counted days.
+        const int konecMesice = GetPocetDnu(obdobi.mesic, obdobi.rok);
+        for (int d = prvni; d <= konecMesice; ++d) {
+            const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+            if (nepritomnost->zacatek < den) {
+                // The absence began before the first working day.
+                if (pestoun)
+                    dny = 30;
+                return;
+            }
+            const qint32 plan = PomerPrumery::HodinyDne(*this, den, 2000);
+            if (plan <= 0)
+                continue;
+            if (nepritomnost->zacatek == den) {
+                minuty = nepritomnost->minzac == -1 ? 0 : plan;
+                if (pestoun)
+                    dny = 30;
+                return;
+            }
+            break;
+        }
+    }
+    if (sAbsenci && obdobi.IsEqualDatum(nepritomnost->zacatek))
+        posledni = std::min(posledni, nepritomnost->zacatek.GetDay() - 1);
+    zapVydPocitejDny(*this, slozky, obdobi, prvni, posledni, dny, vikendy);
     for (int d = prvni; d <= posledni; ++d) {
         const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
-        qint32 vylouceno = 0;
-        bool celyDen = false;
-        for (const CBoNeprS& n : m_neprit) {
-            const int trida = zapVydTrida(n, zakon, slozky);
-            if (trida == 0)
-                continue;
-            const qint32 m = zapVydVylouceno(n, trida, den);
-            if (m == -1)
-                celyDen = true;
-            else
-                vylouceno += m;
-        }
-        if (celyDen)
-            continue;
         const qint32 plan = PomerPrumery::HodinyDne(*this, den, 2000);
-        if (plan == 0) {
-            ++dny;
-            const int t = den.GetDayOfWeek();
-            if (t == 1 || t == 7)
-                ++vikendy;
-        } else if (vylouceno < plan) {
-            ++dny;
-        }
+        qint32 denMinut = plan;
+        for (const CBoNeprS& n : m_neprit)
+            denMinut -= zapVydMinutyNepritomnosti(slozky, n, den, plan);
+        minuty += std::max(denMinut, 0);
+    }
+    if (pestoun) {
+        dny = 30;
+        vikendy = 0;
     }
 }
 
 void CBoPomerMes::GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
-                                 COleDateTime& prvni, const COleDateTime& posledni, qint64& vydelek,
-                                 qint32& dny) const
+                                 COleDateTime& prvni, const COleDateTime& posledni,
+                                 const CBoNeprS* nepritomnost, qint64& vydelek, qint32& dny) const
 {
     vydelek = 0;
     dny = 0;
@@ -390,11 +482,28 @@ void CBoPomerMes::GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& o
         return;
     const COleDateTime dolni = zapVydPlatne(m_pomer->nempzac) ? m_pomer->nempzac : m_pomer->praczac;
     qint32 vikendy = 0;
-    if ((m_pomer->plzak_kod & 0xFF) == 7)
-        dny = 30;
-    else
-        GetRozhodneDny(slozky, obdobi, dny, vikendy);
-    if (dny == 0 || (dny < 6 && dny - vikendy <= 0)) {
+    if (obdobi.rok >= 2004) {
+        if ((m_pomer->plzak_kod & 0xFF) == 7)
+            dny = 30;
+        else
+            GetRozhodneDny(slozky, obdobi, dny, vikendy);
+    }
+    if (obdobi.rok < 2004) {
+        // Up to 2003: the monthly rates for the minutes counted before the absence, and the
+        // amounts of the month's absences counting for sickness insurance up to the last day.
+        qint64 minuty = 0;
+        GetRozhodneDnyDo2003(slozky, obdobi, nepritomnost, dny, vikendy, minuty);
+        const qint64 sazby = SumMesicniSazbyDny(slozky, obdobi, prvni, posledni, false);
+        qint32 uvazek = 0;
+        GetOdpracovano(nullptr, &uvazek, nullptr, nullptr, nullptr, nullptr);
+        vydelek = uvazek != 0 ? RoundToInt(double(sazby) * 100.0 * minuty / uvazek / 100.0) : 0;
+        for (const CBoNeprS& n : m_neprit) {
+            const quint8 vypocet = slozky.GetVypocet(n.kod);
+            if (!(posledni < n.zacatek) && slozky.IsDanZapocet08(n.kod) && vypocet != 67 &&
+                vypocet != 196)
+                vydelek += n.hodnota;
+        }
+    } else if (dny == 0 || (dny < 6 && dny - vikendy <= 0)) {
         vydelek = SumMesicniSazbyDny(slozky, obdobi, prvni, posledni, false) +
                   SumOstatniZapvyd(slozky, false);
         dny = zapVydDnyMezi(prvni, posledni);

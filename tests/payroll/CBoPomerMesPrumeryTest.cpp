@@ -803,3 +803,46 @@ TEST(PrumeryMzdaPlatTest, MonthEndEntry)
     EXPECT_EQ(predpoved.FillMzdaPlatMesic(CAoObdobi(12, 2008), true), 19048);
     EXPECT_EQ(predpoved.GetMzdaPlatAny(), nullptr);
 }
+
+// Up to 2003 a relation that began on Monday 2 June 2003 and fell ill on the 16th counts the
+// 14 days before the illness and their 10 x 480 minutes: the salary of 21 000 for the month's
+// 10 080 minutes gives 10 000 crowns, 714.2857 a day. An illness from the first working day
+// leaves nothing.
+TEST_F(PrumeryZapVydMesicTest, UpTo2003TheDaysBeforeTheAbsence)
+{
+    slozka(2400, 61, 0x00);
+    m_pomer.praczac = InitDatum(2003, 6, 2);
+    m_pomer.nempzac = InitDatum(2003, 6, 2);
+    polozka(1001, 0, 2100000);
+    CBoMzdaS souhrn;
+    souhrn.kod = 6001;
+    souhrn.cislo = 1;
+    souhrn.sazba = 10080;
+    m_mes.AddPolozka(souhrn);
+    CBoNeprS nemoc;
+    nemoc.kod = 2400;
+    nemoc.cislo = 1;
+    nemoc.zacatek = InitDatum(2003, 6, 16);
+    nemoc.konec = InitDatum(2003, 6, 30);
+    const CAoObdobi cerven03(6, 2003);
+
+    qint32 dny = 0;
+    qint32 vikendy = 0;
+    qint64 minuty = 0;
+    m_mes.GetRozhodneDnyDo2003(CBoCasovyStav::GetSlozkyStav(), cerven03, &nemoc, dny, vikendy,
+                               minuty);
+    EXPECT_EQ(dny, 14);
+    EXPECT_EQ(vikendy, 4);
+    EXPECT_EQ(minuty, 4800);
+    qint64 zaklad = 0;
+    m_mes.ComputeMzdaSazba(nullptr, &zaklad, cerven03, true, &nemoc, false);
+    EXPECT_EQ(zaklad, 7142857);
+
+    nemoc.zacatek = InitDatum(2003, 6, 2);
+    m_mes.GetRozhodneDnyDo2003(CBoCasovyStav::GetSlozkyStav(), cerven03, &nemoc, dny, vikendy,
+                               minuty);
+    EXPECT_EQ(dny, 0);
+    EXPECT_EQ(minuty, 0);
+    m_mes.ComputeMzdaSazba(nullptr, &zaklad, cerven03, true, &nemoc, false);
+    EXPECT_EQ(zaklad, 0);
+}
