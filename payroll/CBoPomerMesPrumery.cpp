@@ -486,7 +486,7 @@ qint64 CBoPomerMes::SumVydelekPrumer(const CBoSlozkyStav& slozky, bool vse) cons
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if ((vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod))
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod))
             suma += p.hodnota;
     }
     return suma;
@@ -496,7 +496,7 @@ qint64 CBoPomerMes::SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) 
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if ((vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
             !prumeryMetodaZPrumeru(slozky.GetVypocet(p.kod)))
             suma += p.hodnota;
     }
@@ -509,7 +509,7 @@ qint64 CBoPomerMes::SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi
     const double pomer = PomerPrumery::PomerUvazku(*this);
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if ((vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
             prumeryMesicniMetoda(slozky.GetVypocet(p.kod)))
             suma += RoundToInt(p.sazba * pomer / 100.0);
     }
@@ -520,7 +520,7 @@ qint64 CBoPomerMes::SumOstatniVydelek(const CBoSlozkyStav& slozky, bool vse) con
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if (!(vse || p.odkud == 0) || !slozky.IsDanZapocet20(p.kod))
+        if (p.kod / 1000 != 1 || !(vse || p.odkud == 0) || !slozky.IsDanZapocet20(p.kod))
             continue;
         const quint8 vypocet = slozky.GetVypocet(p.kod);
         if (!prumeryMesicniMetoda(vypocet) && !prumeryMetodaZPrumeru(vypocet))

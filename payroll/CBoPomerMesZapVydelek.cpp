@@ -297,7 +297,7 @@ qint64 CBoPomerMes::SumOstatniZapvyd(const CBoSlozkyStav& slozky, bool vse) cons
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if ((vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
             !zapVydMesicniMetoda(slozky.GetVypocet(p.kod)))
             suma += p.hodnota;
     }
@@ -323,7 +323,7 @@ qint64 CBoPomerMes::SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObd
     const double pomer = PomerPrumery::PomerUvazku(*this);
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
-        if ((vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
             zapVydMesicniMetoda(slozky.GetVypocet(p.kod)))
             suma += RoundToInt(double(minuty) * p.sazba * pomer / uvazek / 100.0);
     }

@@ -689,6 +689,9 @@ protected:
 TEST_F(PrumeryMesicTest, ItemSumsOfTheMonth)
 {
     polozka(1001, 7000, 3000000);
+    // A taxed compensation item is no wage item of the month, whatever its component says.
+    slozka(2620, 4, 0x20);
+    polozka(2620, 3000, 300000);
     m_mes.m_polozky.front().pocjed = 1 << 16; // shortened week
     m_mes.m_polozky.front().sazba = 240;
     const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
