@@ -509,10 +509,11 @@ void CBoPomerMes::GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& o
         dny = zapVydDnyMezi(prvni, posledni);
         vikendy = 0;
     } else if (IsUcastSoc(obdobi)) {
-        // The month's earnings that count for sickness insurance: its own wage and absence
-        // items of components with the sickness-insurance bit.
+        // The month's earnings that count for sickness insurance: its own wage, 2xxx and
+        // absence items of components with the sickness-insurance bit.
         for (const CBoMzdaS& p : m_mzdy) {
-            if (p.odkud == 0 && slozky.IsDanZapocet08(p.kod))
+            if ((p.kod / 1000 == 1 || p.kod / 1000 == 2) && p.odkud == 0 &&
+                slozky.IsDanZapocet08(p.kod))
                 vydelek += p.hodnota;
         }
         for (const CBoNeprS& n : m_neprit) {
