@@ -753,4 +753,137 @@ public:
     // As GetPredchoziNepr, from the relation's stored absences of the item's code up to the
     // current month of the period state (those of the payroll engine's open employee).
     CBoNeprNavazS GetPredchoziNeprDb(const CBoNeprS& neprit) const;
+    // ---- averages and the daily assessment base ----
+    // Items 6002 (average hourly earnings, hundredths) and 6003 (daily assessment base for
+    // sickness benefits, ten-thousandths of a crown, kept before 2009 only). The visible item
+    // of a code is the first of origin 0 that is not parked (informace 0x0200).
+    CBoMzdaS* GetMzdaPlat();
+    CBoMzdaS* GetMzdaSazba();
+    CBoMzdaS* GetMzdaPlatAny();
+    CBoMzdaS* GetMzdaPlat2();
+    CBoMzdaS* GetMzdaSazba2();
+    // The visible item found before any computation, or null: when the computation had to add
+    // the item, only the out value tells the result. The compute flag computes when there is
+    // no visible item or it has no stored reference period (0x0002); FindOrCompute... only
+    // when there is none at all.
+    CBoMzdaS* FindMzdaPlat(bool pocitat, qint32* prumer, const CAoObdobi& obdobi, bool ulozit);
+    CBoMzdaS* FindMzdaSazba(bool pocitat, qint64* zaklad, const CAoObdobi& obdobi, bool ctyri,
+                            bool ulozit);
+    CBoMzdaS* FindOrComputeMzdaPlat(bool pocitat, CBoMzdaS* druha, qint32* prumer,
+                                    const CAoObdobi& obdobi, bool ulozit);
+    CBoMzdaS* FindOrComputeMzdaSazba(bool pocitat, qint64* zaklad, const CAoObdobi& obdobi,
+                                     bool ctyri, bool ulozit);
+    // Fix a value entered by the user (bit 0x0004; `drzet` adds 0x0010 when it is new).
+    void SetMzdaPlatPevne(qint32 castka, bool drzet);
+    void SetMzdaSazbaPevne(qint64 hodnota, bool drzet);
+    // Park the copy numbered 2; restore it, or drop a computed number 1 when none is parked.
+    void ParkMzdaPlat2();
+    void ParkMzdaSazba2();
+    void RestoreMzdaPlat2();
+    void RestoreMzdaSazba2();
+
+    // The average hourly earnings of item 6002 for the month: on demand (stored rows, or the
+    // month's own items when the reference period begins in it), refilled by the month's
+    // computation from the stored rows only, and the month-end entry (`dalsi`: next month's
+    // average, nothing written).
+    CBoMzdaS* ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const CAoObdobi& obdobi,
+                              bool ulozit, CBoMzdaS* druha = nullptr);
+    qint32 FillMzdaPlat(CBoMzdaS* polozka, const CAoObdobi& obdobi, const CAoObdobi& konecUlozeny,
+                        bool vlastni, int mesicu, int odstup, bool nezapisovat, bool minuly);
+    qint32 FillMzdaPlatMesic(const CAoObdobi& obdobi, bool dalsi);
+
+    // Figures of the average earnings: sums of the stored month rows over a reference period
+    // (whole crowns, minutes, days), the weekdays D of the period and its quarterly credits C.
+    struct SumyPrumeru
+    {
+        qint64 vydelek = 0;
+        qint64 sumaMes = 0;
+        qint64 sumaFix = 0;
+        qint32 rozhodDny = 0;
+        qint32 odpracDny = 0;
+        qint32 uvazekMinut = 0;
+        qint32 rozhodMinut = 0;
+        qint32 dnyPracovni = 0;
+        qint64 pripocty = 0;
+    };
+    SumyPrumeru SumPrumerRadky(const COleDateTime& prvni, const COleDateTime& posledni,
+                               bool vlastni) const;
+    // The same figures from the month's own items and time summary; an empty first or last
+    // day becomes the month's.
+    SumyPrumeru GetPrumerMesic(const CAoObdobi& obdobi, COleDateTime& prvni,
+                               COleDateTime& posledni) const;
+    qint64 SumVydelekPrumer(const CBoSlozkyStav& slozky, bool vse) const;
+    qint64 SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) const;
+    qint64 SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, bool vse) const;
+    qint64 SumOstatniVydelek(const CBoSlozkyStav& slozky, bool vse) const;
+    qint16 GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+
+    // The daily assessment base of item 6003 (before 2009): on demand, added by the month's
+    // computation, and the month-end entry (four decimals).
+    CBoMzdaS* ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const CAoObdobi& obdobi,
+                               bool ctyri, const CBoNeprS* nepritomnost, bool ulozit);
+    qint64 FillMzdaSazba(const CAoObdobi& obdobi, bool ctyri);
+    qint64 FillMzdaSazbaMesic(const CAoObdobi& obdobi);
+    // Assessable earnings (whole crowns) and counted days of the stored rows; moves the first
+    // and last day as the rules of the year say.
+    void SumZapvydRadky(const CAoObdobi& obdobi, COleDateTime& prvni, COleDateTime& posledni,
+                        qint64& vydelek, qint32& dny) const;
+    // The same figures of the month itself: from 2004 its assessable earnings, or the monthly
+    // rates for the scheduled days from `prvni` to `posledni` with the other items when hardly
+    // any day counts; up to 2003 the monthly rates for the minutes counted before the
+    // absence with the amounts of the absences. And its counted days.
+    void GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, COleDateTime& prvni,
+                        const COleDateTime& posledni, const CBoNeprS* nepritomnost,
+                        qint64& vydelek, qint32& dny) const;
+    qint64 SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                              const COleDateTime& prvni, const COleDateTime& posledni,
+                              bool vse) const;
+    qint64 SumOstatniZapvyd(const CBoSlozkyStav& slozky, bool vse) const;
+    // The month's days counted for the base (before 2009) and the Saturdays and Sundays among
+    // them: the relation's days not wholly excluded by an absence of an excluded-period class.
+    void GetRozhodneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, qint32& dny,
+                        qint32& vikendy) const;
+    // Up to 2003: the days counted before the absence's start, and the minutes worked on them.
+    void GetRozhodneDnyDo2003(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                              const CBoNeprS* nepritomnost, qint32& dny, qint32& vikendy,
+                              qint64& minuty) const;
+
+    // Compensation of the employer period of an incapacity: prices the compensation items
+    // (method 190) of the month's benefit absences and adds the insured items 2620 to 2623
+    // for what the employer pays above the statutory compensation.
+    void OdeberNahradyDanPoj();
+    void RozdelNahradyDanPoj(const CAoObdobi& obdobi, double pomerUvazku);
+    void SpocitejNahradyPN(const CAoObdobi& obdobi, double pomerUvazku, const CBoNeprS& davka);
+    // Statutory compensation (hundredths) for the minutes at the percentage (hundredths of a
+    // per cent) of the reduced average `prumer`; a negative average is taken from item 6002
+    // (computed and stored when needed) and handed back.
+    double GetNahradaMzdy(const CAoObdobi& obdobi, qint32& prumer, qint32 procento, qint32 minuty);
+    static double GetMzdaMinut(qint32 prumer, qint32 minuty);
+    // Daily bases of an item, ten-thousandths: as given (-1 none) and reduced by the daily
+    // thresholds of the year of its first day, the reduction keeping its hundredths.
+    static qint64 GetDenniZaklad(const CBoNeprS& polozka);
+    static qint64 GetRedukovanyDenniZaklad(const CBoNeprS& polozka);
+    // Whole crowns for `dny` days at the daily value (ten-thousandths), with the item's
+    // percentage and its further percentage when asked, partial first and last days pro rata.
+    qint32 GetCastkaDnu(const CBoNeprS& polozka, bool sKracenim, bool sSazbou, qint32 dny,
+                        qint64 denniHodnota) const;
+    qint32 GetNahradaDnu(const CBoNeprS& polozka, bool sKracenim) const;
+    qint32 GetNahradaDnuRedukovana(const CBoNeprS& polozka, bool sKracenim) const;
+    qint32 GetPlnaNahradaDnu(const CBoNeprS& polozka, qint32 dny) const;
+
+    // Average earnings for certificates: the average monthly working hours, the average gross
+    // month (whole crowns) from the average hourly earnings (given, or item 6002 computed
+    // without storing), and the net month and net hour that such a month would give in the
+    // month's year. `socDosud` and `zdrDosud` are the year's assessment bases before the
+    // month, `zdrVyjmout` and `danVyjmout` amounts left out of the health and the tax base,
+    // `sleva1` and `sleva2` tax reliefs, `rezim` 0 signed declaration, 1 none, else advance
+    // tax without reliefs.
+    double GetPrumerHodinMesic() const;
+    qint32 GetPrumerHrubyMesic(const qint32* prumer, const CAoObdobi& obdobi);
+    qint32 GetPrumerCistyMesic(const qint32* prumer, qint64 socDosud, qint64 zdrDosud,
+                               qint64 zdrVyjmout, qint64 danVyjmout, qint64 sleva1, qint64 sleva2,
+                               int rezim, const CAoObdobi& obdobi);
+    qint32 GetPrumerCistyHod(const qint32* prumer, qint64 socDosud, qint64 zdrDosud,
+                             qint64 zdrVyjmout, qint64 danVyjmout, qint64 sleva1, qint64 sleva2,
+                             int rezim, const CAoObdobi& obdobi);
 };
