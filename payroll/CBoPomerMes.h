@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CAoObdobi;
 class CAoPracPomerS;
@@ -394,6 +395,46 @@ public:
     // Empties the item lists and the slots and releases the day arrays; the relation and the
     // calendars stay.
     void Clear();
+    // Records the differences against `starsi` (the same relation's month as it was), every
+    // item as added, or every item as removed: with a period key as rows of that month of the
+    // engine's open employee (0 for the current period), with a month number (1 to 12) and no
+    // period key as correction items of that origin in the engine's current month. The slots
+    // and the day arrays are never recorded.
+    // `stroj` is the engine whose open employee and current month are meant; null for the
+    // period state's engine.
+    void ZapisRozdily(const CBoPomerMes& starsi, quint16 obdobiKod, quint8 mesic,
+                      CBoMzdyStroj* stroj = nullptr) const;
+    void ZapisPridani(quint16 obdobiKod, quint8 mesic, CBoMzdyStroj* stroj = nullptr) const;
+    void ZapisOdebrani(quint16 obdobiKod, quint8 mesic, CBoMzdyStroj* stroj = nullptr) const;
+    // Walks two calendar lists together in key order (kind, then number) and hands the writer
+    // Insert(new) for a record only in `nove`, Update(new, old) for one whose versions differ
+    // and Delete(old) for one only in `stare`; mode 1 writes no deletions, mode 2 deletions
+    // only.
+    template <class Zapis>
+    static void ZapisRozdilyKalendaru(const std::list<CAoPomerKalendarS>& nove,
+                                      const std::list<CAoPomerKalendarS>& stare, Zapis& zapis,
+                                      int rezim)
+    {
+        const auto klic = [](const CAoPomerKalendarS& k) { return std::pair(k.odkud, k.kod); };
+        auto n = nove.begin();
+        auto s = stare.begin();
+        while (n != nove.end() || s != stare.end()) {
+            if (s == stare.end() || (n != nove.end() && klic(*n) < klic(*s))) {
+                if (rezim != 2)
+                    zapis.Insert(*n);
+                ++n;
+            } else if (n == nove.end() || klic(*s) < klic(*n)) {
+                if (rezim != 1)
+                    zapis.Delete(*s);
+                ++s;
+            } else {
+                if (rezim != 2 && !(*n == *s))
+                    zapis.Update(*n, *s);
+                ++n;
+                ++s;
+            }
+        }
+    }
     // Removes the first item of the wage-item list equal to it; nothing for none.
     void OdeberMzdu(const CBoMzdaS* polozka);
 
