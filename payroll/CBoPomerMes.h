@@ -526,4 +526,9 @@ public:
     // the next one when they are clear. False when the relation does not reach the month.
     bool OznacDnyPomeru(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
                         bool& dalsi, std::array<quint8, 31>& dny) const;
+    // The same for a health-insured relation, whose days get 0 instead of 1 when, as an
+    // agreement, it has no insured income in the month (before 2009: no base, no hours and no
+    // benefits; from 2009: its health participation was not decided for the month).
+    bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
+                              bool& dalsi, std::array<quint8, 31>& dny) const;
 };

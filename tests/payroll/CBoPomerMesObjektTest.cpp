@@ -625,3 +625,54 @@ TEST(RelationMonthDaysTest, MarksAndFlagsOnlyGrow)
     EXPECT_TRUE(predchozi);
     EXPECT_TRUE(dalsi);
 }
+
+TEST(RelationMonthDaysTest, AnAgreementWithoutInsuredIncomeMarksNoInsuredDays)
+{
+    const CAoObdobi brezen08(3, 2008);
+    const CAoObdobi brezen09(3, 2009);
+    const auto oznac = [](const CBoPomerMes& mes, const CBoPracMes& mesic,
+                          const CAoObdobi& obdobi) {
+        std::array<quint8, 31> dny{};
+        bool predchozi = false;
+        bool dalsi = false;
+        EXPECT_TRUE(mes.OznacDnyZdrPojisteni(mesic, obdobi, predchozi, dalsi, dny));
+        int pocet = 0;
+        for (quint8 d : dny)
+            pocet += d;
+        return pocet;
+    };
+
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2007, 1, 1);
+    // An employment is insured every day of the month.
+    {
+        const CBoPracMes mesic(brezen08);
+        const CBoPomerMes mes(&pomer);
+        EXPECT_EQ(oznac(mes, mesic, brezen08), 31);
+    }
+    // An agreement of 2008 without base, hours and benefits is not; with hours it is.
+    pomer.druh = 5;
+    {
+        const CBoPracMes mesic(brezen08);
+        CBoPomerMes mes(&pomer);
+        EXPECT_EQ(oznac(mes, mesic, brezen08), 0);
+        CBoMzdaS souhrn = objektPolozka(0, 6001, 1);
+        souhrn.hodnota = 600;
+        mes.AddPolozka(souhrn);
+        EXPECT_EQ(oznac(mes, mesic, brezen08), 31);
+    }
+    // From 2009 the month's decision on health participation counts.
+    pomer.druh07 = 10;
+    {
+        CBoPracMes mesic(brezen09);
+        CBoPomerMes& mes = mesic.AddPomerMes(&pomer);
+        EXPECT_EQ(oznac(mes, mesic, brezen09), 0);
+        CBoUcastPomeru ucast;
+        ucast.info.cisloPp = 1;
+        ucast.info.kod2 = 1;
+        ucast.info.kod3 = 1;
+        ucast.pomerMes = &mes;
+        mesic.m_ucastZdr.push_back(ucast);
+        EXPECT_EQ(oznac(mes, mesic, brezen09), 31);
+    }
+}
