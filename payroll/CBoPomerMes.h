@@ -519,6 +519,13 @@ public:
     bool IsUcastNemocPlna(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
     bool IsMalyRozsahNad2000(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
     bool IsPrijem2000(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
+    // For a relation begun before 2009, in the current period: the day of starting work when
+    // empty, and the starts of sickness and health insurance by the month's participation
+    // (a start set within the month is withdrawn when the relation no longer takes part).
+    // Nothing with `preskocit`, for a past month (`minuly`), in another period or for dates
+    // fixed by hand (`zapoc_trvale` 0x0040).
+    void NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* mesic, bool minuly,
+                          bool preskocit);
 
     // Marks with 1 the days of the month on which the relation runs (from the start of health
     // insurance in the month the relation begins), where the entry of `dny` holds less; sets

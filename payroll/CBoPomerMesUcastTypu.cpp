@@ -5,8 +5,10 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
+#include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/Svatky.h"
 
 namespace {
 
@@ -130,4 +132,56 @@ bool CBoPomerMes::IsPrijem2000(const CAoObdobi& obdobi, const CBoPracMes*) const
 {
     const qint64 prijem = ucastTypuPrijem(*this, obdobi);
     return IsObdobiOd2009(obdobi) ? prijem >= 2000 : prijem != 0;
+}
+
+namespace {
+
+// A derived start replaces the stored one when that is empty or lies after the month's first
+// day; an empty one only withdraws a start that lies in the month.
+void ucastTypuNahrad(COleDateTime& datum, const COleDateTime& nove, const CAoObdobi& obdobi)
+{
+    if (ucastTypuPlatne(nove)) {
+        if (!ucastTypuPlatne(datum) ||
+            IsDatumGreaterDo(datum, InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1)))
+            datum = nove;
+    } else if (!ucastTypuPlatne(datum) || IsDatumInObdobi(datum, obdobi)) {
+        datum = nove;
+    }
+}
+
+} // namespace
+
+void CBoPomerMes::NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* mesic, bool minuly,
+                                   bool preskocit)
+{
+    CAoPracPomerS* pomer = GetPomer();
+    if (!pomer || preskocit || minuly || (pomer->GetZapocTrvale() & 0x0040) != 0)
+        return;
+    const COleDateTime& zacatek = pomer->praczac;
+    const int rok = ucastTypuPlatne(zacatek) ? zacatek.GetYear() : 0;
+    if (rok >= 2009)
+        return;
+    // A relation that begins after the month needs the days of its own first month.
+    if (ucastTypuPlatne(zacatek) &&
+        obdobi.IsBefore(CAoObdobi(quint8(zacatek.GetMonth()), quint16(zacatek.GetYear()))))
+        return;
+    if (!CBoCasovyStav::GetCasovyStav() || !obdobi.IsEqual(CBoCasovyStav::GetAktualniObdobi()))
+        return;
+
+    COleDateTime den;
+    if (rok >= 2008 && pomer->IsPracPomer(obdobi))
+        den = GetPristiVsedniDen(zacatek);
+    else if (rok < 1996)
+        den = zacatek;
+    else
+        den = GetPristiPracovniDen(zacatek);
+    if (!ucastTypuPlatne(pomer->nastzam))
+        pomer->nastzam = den;
+
+    ucastTypuNahrad(pomer->nempzac, IsUcastNemocMesice(obdobi, mesic) ? den : InitDatumNull(),
+                    obdobi);
+    COleDateTime zdravotni = InitDatumNull();
+    if (IsUcastZdrMesice(obdobi, mesic))
+        zdravotni = rok < 1996 ? zacatek : GetPristiPracovniDen(zacatek);
+    ucastTypuNahrad(pomer->zdrpzac, zdravotni, obdobi);
 }

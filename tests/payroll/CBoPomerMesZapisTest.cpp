@@ -182,3 +182,100 @@ TEST(RelationMonthCalendarRecordTest, ModesChooseWhatTheWalkHandsOver)
         EXPECT_EQ(zapis.zaznam, p.ocekavano);
     }
 }
+
+namespace {
+
+// An open firm processing March 2008.
+class PomerMesDataUcastiTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_stav->SetKonfigObdobi(1, 2007, 1, 2007, 3, 2008, 0, 0, 0, 0, 0, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(PomerMesDataUcastiTest, StartDatesOfTheCurrentPeriod)
+{
+    const CAoObdobi brezen(3, 2008);
+    ASSERT_TRUE(CBoCasovyStav::GetAktualniObdobi().IsEqual(brezen));
+    struct Pripad
+    {
+        const char* nazev;
+        COleDateTime praczac;
+        quint8 druh;
+        quint16 priznaky;
+        qint32 nastzam, nempzac, zdrpzac; // expected, YYYYMMDD
+    };
+    const Pripad pripady[] = {
+        // An employment begun on Saturday 15 March 2008 starts on Monday the 17th; health
+        // insurance by the statutory working days (also the 17th).
+        {"employment on a Saturday", InitDatum(2008, 3, 15), 1, 0, 20080317, 20080317, 20080317},
+        // An agreement begun before 2008 counts by the working days: 1 January is a holiday.
+        {"agreement of 2007", InitDatum(2007, 1, 1), 3, 0, 20070102, 20070102, 20070102},
+        {"before 1996", InitDatum(1995, 6, 3), 1, 0, 19950603, 19950603, 19950603},
+        // Without sickness and health participation the starts stay empty.
+        {"no participation", InitDatum(2008, 3, 15), 1, 0x0003, 20080317, 0, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CAoPracPomerS pomer(1);
+        pomer.praczac = p.praczac;
+        pomer.druh = p.druh;
+        pomer.zapoc_mesice = p.priznaky;
+        CBoPomerMes mes(&pomer);
+        mes.NastavDataUcasti(brezen, nullptr, false, false);
+        EXPECT_EQ(GetDatumInt(pomer.nastzam), p.nastzam);
+        EXPECT_EQ(GetDatumInt(pomer.nempzac), p.nempzac);
+        EXPECT_EQ(GetDatumInt(pomer.zdrpzac), p.zdrpzac);
+    }
+}
+
+TEST_F(PomerMesDataUcastiTest, StartsSetInTheMonthAreWithdrawnAndOthersKept)
+{
+    const CAoObdobi brezen(3, 2008);
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 3, 10);
+    pomer.nastzam = InitDatum(2008, 3, 11);
+    pomer.nempzac = InitDatum(2008, 3, 10);
+    pomer.zdrpzac = InitDatum(2008, 2, 1);
+    pomer.zapoc_mesice = 0x0003; // no longer in social or health insurance
+    CBoPomerMes mes(&pomer);
+    mes.NastavDataUcasti(brezen, nullptr, false, false);
+    EXPECT_EQ(GetDatumInt(pomer.nastzam), 20080311); // kept when set
+    EXPECT_EQ(GetDatumInt(pomer.nempzac), 0);        // set in the month: withdrawn
+    EXPECT_EQ(GetDatumInt(pomer.zdrpzac), 20080201); // an earlier month: kept
+
+    // Dates fixed by hand, a skipped call, a past month, another period and a relation of
+    // 2009 change nothing.
+    struct Pripad
+    {
+        const char* nazev;
+        COleDateTime praczac;
+        quint16 trvale;
+        CAoObdobi obdobi;
+        bool minuly, preskocit;
+    };
+    const Pripad pripady[] = {
+        {"fixed by hand", InitDatum(2008, 3, 10), 0x0040, brezen, false, false},
+        {"skipped", InitDatum(2008, 3, 10), 0, brezen, false, true},
+        {"past month", InitDatum(2008, 3, 10), 0, brezen, true, false},
+        {"not the current period", InitDatum(2008, 1, 10), 0, CAoObdobi(4, 2008), false, false},
+        {"begun in 2009", InitDatum(2009, 1, 10), 0, brezen, false, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CAoPracPomerS jiny(2);
+        jiny.praczac = p.praczac;
+        jiny.zapoc_trvale = p.trvale;
+        CBoPomerMes m(&jiny);
+        m.NastavDataUcasti(p.obdobi, nullptr, p.minuly, p.preskocit);
+        EXPECT_EQ(GetDatumInt(jiny.nastzam), 0);
+        EXPECT_EQ(GetDatumInt(jiny.nempzac), 0);
+        EXPECT_EQ(GetDatumInt(jiny.zdrpzac), 0);
+    }
+}
