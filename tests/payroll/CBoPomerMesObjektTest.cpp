@@ -298,6 +298,13 @@ TEST(RelationMonthObjectTest, AbsenceDaysCountWholeAndCoveredDays)
     mes.AddNeprit(n);
     EXPECT_EQ(mes.PocetDnuNepritOdDo(brezen, InitDatumNull(), InitDatumNull()), 0);
     EXPECT_EQ(mes.PocetDnuNepritMesic(brezen), 5);
+
+    // Absences are walked by their dates, whatever their codes.
+    CBoPomerMes dve(&pomer);
+    objektUvazek(dve, 0, 480);
+    dve.AddNeprit(objektNeprit(2006, InitDatum(2009, 3, 20), InitDatum(2009, 3, 20)));
+    dve.AddNeprit(objektNeprit(2010, InitDatum(2009, 3, 5), InitDatum(2009, 3, 6)));
+    EXPECT_EQ(dve.PocetDnuNepritOdDo(brezen, InitDatumNull(), InitDatumNull()), 3);
 }
 
 TEST(RelationMonthObjectTest, AbsenceDaysStayWithinTheInsuredTime)
