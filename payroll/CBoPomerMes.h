@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <list>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class CAoObdobi;
 class CAoPracPomerS;
@@ -415,23 +417,34 @@ public:
                                       const std::list<CAoPomerKalendarS>& stare, Zapis& zapis,
                                       int rezim)
     {
-        const auto klic = [](const CAoPomerKalendarS& k) { return std::pair(k.odkud, k.kod); };
-        auto n = nove.begin();
-        auto s = stare.begin();
-        while (n != nove.end() || s != stare.end()) {
-            if (s == stare.end() || (n != nove.end() && klic(*n) < klic(*s))) {
+        // The walk goes by key also over a list that was filled out of order.
+        const auto klic = [](const CAoPomerKalendarS* k) { return std::pair(k->odkud, k->kod); };
+        const auto podleKlice = [&klic](const std::list<CAoPomerKalendarS>& seznam) {
+            std::vector<const CAoPomerKalendarS*> v;
+            for (const CAoPomerKalendarS& k : seznam)
+                v.push_back(&k);
+            std::stable_sort(v.begin(), v.end(),
+                             [&klic](const auto* a, const auto* b) { return klic(a) < klic(b); });
+            return v;
+        };
+        const std::vector<const CAoPomerKalendarS*> n = podleKlice(nove);
+        const std::vector<const CAoPomerKalendarS*> s = podleKlice(stare);
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < n.size() || j < s.size()) {
+            if (j == s.size() || (i < n.size() && klic(n[i]) < klic(s[j]))) {
                 if (rezim != 2)
-                    zapis.Insert(*n);
-                ++n;
-            } else if (n == nove.end() || klic(*s) < klic(*n)) {
+                    zapis.Insert(*n[i]);
+                ++i;
+            } else if (i == n.size() || klic(s[j]) < klic(n[i])) {
                 if (rezim != 1)
-                    zapis.Delete(*s);
-                ++s;
+                    zapis.Delete(*s[j]);
+                ++j;
             } else {
-                if (rezim != 2 && !(*n == *s))
-                    zapis.Update(*n, *s);
-                ++n;
-                ++s;
+                if (rezim != 2 && !(*n[i] == *s[j]))
+                    zapis.Update(*n[i], *s[j]);
+                ++i;
+                ++j;
             }
         }
     }

@@ -216,6 +216,15 @@ TEST(RelationMonthObjectTest, CalendarsAreKeptByKindAndNumber)
     EXPECT_EQ(&*mes.InsertKalendar(dalsi), mes.GetKalendar2());
     EXPECT_EQ(mes.GetKalendar2()->minpronepr, 0);
 
+    // A loaded calendar takes its place by key too.
+    CBoPomerMes nacteny;
+    nacteny.AddUvazek(
+        CAoPomerKalendarS(false, 7, cyklus1, 0, 1, CAoObdobi(3, 2009), nullptr, 0, 2));
+    nacteny.AddUvazek(
+        CAoPomerKalendarS(false, 7, cyklus1, 0, 1, CAoObdobi(3, 2009), nullptr, 0, 1));
+    ASSERT_EQ(nacteny.m_kalendare.size(), 2u);
+    EXPECT_EQ(nacteny.m_kalendare.front().kod, 1);
+
     mes.RemoveKalendar(3, 1);
     EXPECT_EQ(mes.m_kalendare.size(), 3u);
     mes.RemoveKalendar2(0);

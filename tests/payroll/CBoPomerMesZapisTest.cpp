@@ -181,6 +181,12 @@ TEST(RelationMonthCalendarRecordTest, ModesChooseWhatTheWalkHandsOver)
         CBoPomerMes::ZapisRozdilyKalendaru(novy.m_kalendare, stary.m_kalendare, zapis, p.rezim);
         EXPECT_EQ(zapis.zaznam, p.ocekavano);
     }
+    // Lists filled out of key order are walked by key all the same.
+    novy.m_kalendare.reverse();
+    stary.m_kalendare.reverse();
+    PomerMesZapisKalendare zapis;
+    CBoPomerMes::ZapisRozdilyKalendaru(novy.m_kalendare, stary.m_kalendare, zapis, 0);
+    EXPECT_EQ(zapis.zaznam, (std::vector<std::string>{"~0/1", "+0/3", "-1/1"}));
 }
 
 namespace {
