@@ -11,7 +11,6 @@
 #include "common/CAoPracPomerZapis.h"
 #include "common/Datum.h"
 #include "common/SaveMzdyRozdil.h"
-#include "db/CDaoMzdyZapis.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
@@ -161,45 +160,21 @@ bool ulozeniStejnyRokBezPolozek(const CAoDanRok& a, const CAoDanRok& b)
     return x.IsEqual(y);
 }
 
-// The relation month's lists against those of its reference (none: every row is new; no
-// working month: every row goes).
-void ulozeniPomerMes(const CBoPomerMes* prac, const CBoPomerMes* ref, qint32 pracovnik, quint16 kod,
-                     quint16 cisloPp)
-{
-    static const CBoPomerMes prazdny;
-    const CBoPomerMes& p = prac ? *prac : prazdny;
-    const CBoPomerMes& r = ref ? *ref : prazdny;
-    CBoMzdyZapis mzdy(pracovnik, kod, 0, cisloPp);
-    SaveMzdyRozdil(p.m_mzdy, r.m_mzdy, mzdy);
-    SaveMzdyRozdil(p.m_vysledky, r.m_vysledky, mzdy);
-    SaveMzdyRozdil(p.m_polozky, r.m_polozky, mzdy);
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    CDaoMzdyZapis neprit(data, firma, pracovnik, kod, cisloPp);
-    SaveMzdyRozdil(p.m_neprit, r.m_neprit, neprit);
-    ulozeniRozdil(
-        p.m_kalendare, r.m_kalendare,
-        [](const CAoPomerKalendarS& k) { return std::pair(k.odkud, k.kod); },
-        ulozeniStejne<CAoPomerKalendarS>,
-        [&](const CAoPomerKalendarS& k) { data.InsertUvazek(firma, pracovnik, kod, cisloPp, k); },
-        [&](const CAoPomerKalendarS& k, const CAoPomerKalendarS&) {
-            data.UpdateUvazek(firma, pracovnik, kod, cisloPp, k);
-        },
-        [&](const CAoPomerKalendarS& k) { data.DeleteUvazek(firma, pracovnik, kod, cisloPp, k); });
-}
-
 // The employee month against its reference: relation months, the employee's own items, the
 // deductions and the assignments, all as rows of the month `kod`.
-void ulozeniMesic(const CBoPracMes& prac, const CBoPracMes& ref, qint32 pracovnik, quint16 kod)
+void ulozeniMesic(CBoMzdyStroj& stroj, const CBoPracMes& prac, const CBoPracMes& ref,
+                  qint32 pracovnik, quint16 kod)
 {
     for (const CBoPomerMes& pomerMes : prac.m_pomery) {
-        const quint16 cislo = pomerMes.GetCisloPomeru();
-        ulozeniPomerMes(&pomerMes, ref.FindPomer(cislo), pracovnik, kod, cislo);
+        const CBoPomerMes* stary = ref.FindPomer(pomerMes.GetCisloPomeru());
+        if (!stary)
+            pomerMes.ZapisPridani(kod, 0, &stroj);
+        else if (!pomerMes.IsEqual(*stary))
+            pomerMes.ZapisRozdily(*stary, kod, 0, &stroj);
     }
     for (const CBoPomerMes& pomerMes : ref.m_pomery) {
-        const quint16 cislo = pomerMes.GetCisloPomeru();
-        if (!prac.FindPomer(cislo))
-            ulozeniPomerMes(nullptr, &pomerMes, pracovnik, kod, cislo);
+        if (!prac.FindPomer(pomerMes.GetCisloPomeru()))
+            pomerMes.ZapisOdebrani(kod, 0, &stroj);
     }
     CBoMzdyZapis dane(pracovnik, kod, 0);
     SaveMzdyRozdil(prac.m_dane, ref.m_dane, dane);
@@ -449,6 +424,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         ulozeniMesic(m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
         SetUUPrepocet(false);
         SaveUUData();
+        ulozeniMesic(*this, m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
         scope.Commit();
     } catch (...) {
         m_pracovnik = zalohaPracovnik;

@@ -50,7 +50,7 @@ CAoPomerKalendarS& CBoPomerMes::AddUvazek(const CAoPomerKalendarS& kalendar)
             return existujici;
         }
     }
-    return m_kalendare.emplace_back(kalendar);
+    return *InsertKalendar(kalendar);
 }
 
 void CBoPomerMes::DropPolozkyOdkud(quint8 od, quint8 doOdkud)

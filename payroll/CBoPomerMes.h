@@ -5,11 +5,15 @@
 #include "common/CBoNeprS.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <list>
 #include <map>
 #include <optional>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class CAoObdobi;
@@ -718,6 +722,42 @@ public:
                             CBoPracMesKroky* kroky = nullptr);
     void PrevezmiMzdu6002(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit);
     // The carry-over slots, empty when nothing was carried; kept in memory only.
+    // ---- relation month object and participation ----
+    // A copy of `other` bound to `pomer` in place of other's relation.
+    CBoPomerMes(const CBoPomerMes& other, CAoPracPomerS* pomer);
+
+    // One of the two day arrays of the month (entry d - 1 for day d), filled by the month's
+    // computation from its shift calendar. It lives only in memory: a copy of a relation month
+    // starts without it.
+    template <class T> class DenniPole
+    {
+    public:
+        using Pole = std::array<T, 31>;
+        DenniPole() = default;
+        DenniPole(const DenniPole&) {}
+        DenniPole& operator=(const DenniPole&)
+        {
+            m_pole.reset();
+            return *this;
+        }
+        DenniPole(DenniPole&&) noexcept = default;
+        DenniPole& operator=(DenniPole&&) noexcept = default;
+        Pole* Get() const { return m_pole.get(); }
+        // The array, created with zeros when missing.
+        Pole& Vytvor()
+        {
+            if (!m_pole)
+                m_pole = std::make_unique<Pole>(Pole{});
+            return *m_pole;
+        }
+        void Uvolni() { m_pole.reset(); }
+
+    private:
+        std::unique_ptr<Pole> m_pole;
+    };
+
+    // Carry-over slots of continuing absences and of the previous item 6002; empty when not
+    // set. Copied with the month, never stored as rows.
     std::optional<CBoNeprS> m_pNavazDil;
     std::optional<CBoNeprS> m_pNavazNepr;
     std::optional<CBoNeprS> m_pNavazNepr190;
@@ -886,4 +926,168 @@ public:
     qint32 GetPrumerCistyHod(const qint32* prumer, qint64 socDosud, qint64 zdrDosud,
                              qint64 zdrVyjmout, qint64 danVyjmout, qint64 sleva1, qint64 sleva2,
                              int rezim, const CAoObdobi& obdobi);
+    // Day minutes and day values of the month.
+    DenniPole<quint16> m_pDnyMinuty;
+    DenniPole<qint16> m_pDnyHodnoty;
+
+    // The slots, the relation records field by field, the item lists and the calendars equal;
+    // the day arrays are not compared.
+    bool IsEqual(const CBoPomerMes& other) const;
+    // Empties the item lists and the slots and releases the day arrays; the relation and the
+    // calendars stay.
+    void Clear();
+    // Records the differences against `starsi` (the same relation's month as it was), every
+    // item as added, or every item as removed: with a period key as rows of that month of the
+    // engine's open employee (0 for the current period), with a month number (1 to 12) and no
+    // period key as correction items of that origin in the engine's current month. The slots
+    // and the day arrays are never recorded.
+    // `stroj` is the engine whose open employee and current month are meant; null for the
+    // period state's engine.
+    void ZapisRozdily(const CBoPomerMes& starsi, quint16 obdobiKod, quint8 mesic,
+                      CBoMzdyStroj* stroj = nullptr) const;
+    void ZapisPridani(quint16 obdobiKod, quint8 mesic, CBoMzdyStroj* stroj = nullptr) const;
+    void ZapisOdebrani(quint16 obdobiKod, quint8 mesic, CBoMzdyStroj* stroj = nullptr) const;
+    // Walks two calendar lists together in key order (kind, then number) and hands the writer
+    // Insert(new) for a record only in `nove`, Update(new, old) for one whose versions differ
+    // and Delete(old) for one only in `stare`; mode 1 writes no deletions, mode 2 deletions
+    // only.
+    template <class Zapis>
+    static void ZapisRozdilyKalendaru(const std::list<CAoPomerKalendarS>& nove,
+                                      const std::list<CAoPomerKalendarS>& stare, Zapis& zapis,
+                                      int rezim)
+    {
+        // The walk goes by key also over a list that was filled out of order.
+        const auto klic = [](const CAoPomerKalendarS* k) { return std::pair(k->odkud, k->kod); };
+        const auto podleKlice = [&klic](const std::list<CAoPomerKalendarS>& seznam) {
+            std::vector<const CAoPomerKalendarS*> v;
+            for (const CAoPomerKalendarS& k : seznam)
+                v.push_back(&k);
+            std::stable_sort(v.begin(), v.end(),
+                             [&klic](const auto* a, const auto* b) { return klic(a) < klic(b); });
+            return v;
+        };
+        const std::vector<const CAoPomerKalendarS*> n = podleKlice(nove);
+        const std::vector<const CAoPomerKalendarS*> s = podleKlice(stare);
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < n.size() || j < s.size()) {
+            if (j == s.size() || (i < n.size() && klic(n[i]) < klic(s[j]))) {
+                if (rezim != 2)
+                    zapis.Insert(*n[i]);
+                ++i;
+            } else if (i == n.size() || klic(s[j]) < klic(n[i])) {
+                if (rezim != 1)
+                    zapis.Delete(*s[j]);
+                ++j;
+            } else {
+                if (rezim != 2 && !(*n[i] == *s[j]))
+                    zapis.Update(*n[i], *s[j]);
+                ++i;
+                ++j;
+            }
+        }
+    }
+    // Removes the first item of the wage-item list equal to it; nothing for none.
+    void OdeberMzdu(const CBoMzdaS* polozka);
+
+    // The calendar of kind 0 and number 1 (the shift calendar) or 2; null when there is none.
+    const CAoPomerKalendarS* GetKalendar() const;
+    CAoPomerKalendarS* GetKalendar();
+    const CAoPomerKalendarS* GetKalendar2() const;
+    CAoPomerKalendarS* GetKalendar2();
+    const CAoPomerKalendarS* FindKalendar(quint8 druh, quint16 cislo) const;
+    // The interval number for a new item of the code: one more than the highest among the
+    // leading items of origin 0 of the code group's list, at least 1.
+    quint16 GetNoveCisloObj(quint16 kod) const;
+    // Calendars by kind and number, kept ordered by kind, then number.
+    void SetKalendar(bool priznak, quint8 delka, const quint16* cyklus, quint16 pevnaSmena,
+                     quint8 zacatek, const CAoObdobi& obdobi, const quint16* dny, quint8 druh,
+                     quint16 cislo, bool dalsi);
+    void SetKalendar1(bool priznak, quint8 delka, const quint16* cyklus, quint16 pevnaSmena,
+                      quint8 zacatek, const CAoObdobi& obdobi, const quint16* dny, quint8 druh,
+                      bool dalsi);
+    void SetKalendar2(bool priznak, quint8 delka, const quint16* cyklus, quint16 pevnaSmena,
+                      quint8 zacatek, const CAoObdobi& obdobi, const quint16* dny, quint8 druh);
+    // Inserts a copy unless a calendar of the same kind and number is there; the position of
+    // the inserted or the present one.
+    std::list<CAoPomerKalendarS>::iterator InsertKalendar(const CAoPomerKalendarS& kalendar);
+    void RemoveKalendar(quint8 druh, quint16 cislo);
+    void RemoveKalendar1(quint8 druh) { RemoveKalendar(druh, 1); }
+    void RemoveKalendar2(quint8 druh) { RemoveKalendar(druh, 2); }
+
+    // Absence days of a range within one month (whole days, or partial days whose absence
+    // minutes reach the working minutes), limited to the relation's insured time; the two
+    // counts differ by the classes of the absences.
+    quint16 PocetDnuNepritOdDo(const CAoObdobi& obdobi, const COleDateTime& od,
+                               const COleDateTime& doDne) const;
+    quint16 PocetDnuNepritMesic(const CAoObdobi& obdobi) const;
+    qint32 MinutyPracDne(const COleDateTime& den, quint16 kod) const;
+    qint32 MinutyNepritDne(int trida, const COleDateTime& den, const CBoNeprS& neprit) const;
+    int TridaNepritOdDo(const CBoNeprS& neprit) const;
+    int TridaNepritMesic(const CBoNeprS& neprit) const;
+
+    // Participation answers by origin month, by year and for the month's marks; each comes
+    // from item 6000 or the relation's flags as the base answers above do.
+    bool IsUcastZdrOdkud(quint8 odkud) const;
+    bool IsPojSocOdkud(quint8 odkud) const;
+    bool IsPojNemocOdkud(quint8 odkud) const;
+    bool IsMinZPOdkud(bool bezPomeru, quint8 odkud) const;
+    bool IsPomerBonusOdkud(bool bezPomeru, quint8 odkud) const;
+    bool IsJenDuchodoveOdkud(quint8 odkud) const;
+    bool IsUcastSocOdkud(const CAoObdobi& obdobi, quint8 odkud) const;
+    bool IsUcastJenDuchodoveOdkud(const CAoObdobi& obdobi, quint8 odkud) const;
+    quint8 GetTypUcastiKod(const CAoObdobi& obdobi) const;
+    bool IsMalyRozsahUcast(const CAoObdobi& obdobi) const;
+    bool IsUcastSocBezVyjimky(const CAoObdobi& obdobi) const;
+    bool IsUcastJenDuchodoveBezVyjimky(const CAoObdobi& obdobi) const;
+    bool IsUcastZdrBezVyjimky() const;
+    bool IsMinZPBezVyjimky(bool bezPomeru) const;
+    qint32 GetProcMMDoplnek(bool bezPomeru) const;
+    quint8 GetTarifKod() const;
+    double GetRozsahPedagog() const;
+    bool IsMesicSoc() const;
+    bool IsMesicNemoc() const;
+    bool IsMesicJenDuchodove() const;
+    bool IsMesicZdr() const;
+    bool IsMesicMinZP() const;
+    bool IsMesicSocTuzemske() const;
+    bool IsMesicSocZahr() const;
+    bool IsMesicNemocZahr() const;
+    bool IsMesicJenDuchodoveZahr() const;
+    bool IsMesicZdrZahr() const;
+    bool IsMesicMinZPTuzemske() const;
+    bool IsMesicMinZPZahr() const;
+    // On the month's own item 6000; nothing without it.
+    void SetNahradaSvatek(bool zapnout);
+    void SetRozsahPedagog(double procent);
+    void SetSazbaMes(qint32 hodnota);
+
+    // Participation tests of the month by the participation type (from 2009) and the
+    // relation's income; `mesic` is the employee month (may be null where allowed).
+    bool IsKratkodobe(const CAoObdobi& obdobi) const;
+    bool IsUcastNemocPomeru(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
+    bool IsUcastNemocMesice(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
+    bool IsUcastZdrMesice(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
+    bool IsUcastNemocPlna(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
+    bool IsMalyRozsahNad2000(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
+    bool IsPrijem2000(const CAoObdobi& obdobi, const CBoPracMes* mesic) const;
+    // For a relation begun before 2009, in the current period: the day of starting work when
+    // empty, and the starts of sickness and health insurance by the month's participation
+    // (a start set within the month is withdrawn when the relation no longer takes part).
+    // Nothing with `preskocit`, for a past month (`minuly`), in another period or for dates
+    // fixed by hand (`zapoc_trvale` 0x0040).
+    void NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* mesic, bool minuly,
+                          bool preskocit);
+
+    // Marks with 1 the days of the month on which the relation runs (from the start of health
+    // insurance in the month the relation begins), where the entry of `dny` holds less; sets
+    // the flags of the relation in force at the end of the month before and at the start of
+    // the next one when they are clear. False when the relation does not reach the month.
+    bool OznacDnyPomeru(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
+                        bool& dalsi, std::array<quint8, 31>& dny) const;
+    // The same for a health-insured relation, whose days get 0 instead of 1 when, as an
+    // agreement, it has no insured income in the month (before 2009: no base, no hours and no
+    // benefits; from 2009: its health participation was not decided for the month).
+    bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
+                              bool& dalsi, std::array<quint8, 31>& dny) const;
 };
