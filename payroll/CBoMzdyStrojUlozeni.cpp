@@ -421,10 +421,9 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
                 data.UpdatePrijmySSP(firma, id, p);
             },
             [&](const CAoPrijmySSPS& p) { data.DeletePrijmySSP(firma, id, &p); });
-        ulozeniMesic(m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
+        ulozeniMesic(*this, m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
         SetUUPrepocet(false);
         SaveUUData();
-        ulozeniMesic(*this, m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
         scope.Commit();
     } catch (...) {
         m_pracovnik = zalohaPracovnik;

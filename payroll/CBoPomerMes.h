@@ -721,7 +721,6 @@ public:
     void PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit,
                             CBoPracMesKroky* kroky = nullptr);
     void PrevezmiMzdu6002(const CBoPracMes* predchozi, CBoPracMes* vlastni, int rozdelit);
-    // The carry-over slots, empty when nothing was carried; kept in memory only.
     // ---- relation month object and participation ----
     // A copy of `other` bound to `pomer` in place of other's relation.
     CBoPomerMes(const CBoPomerMes& other, CAoPracPomerS* pomer);

@@ -11,6 +11,7 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/PoziceIntervalu.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/KodyNepritomnosti.h"
 #include "payroll/PomerMesNeprit.h"
