@@ -1075,15 +1075,14 @@ public:
     // current year, of the last year in January, or the later start of the 12-month window)
     // to the month before the current one from the months as they stand; saves the employee.
     void ObnovPrijmyRoku(const std::optional<CAoObdobi>& od = std::nullopt);
-    // The relation steps of the chain (leave, wage items, insurance, parameters, rota,
-    // absences) for one relation: source S, result R and the relation's state in month C.
-    // Connected by whoever provides them; without it the relation month of C is only created.
+    // Further steps of the chain, run after the relation steps for each relation (source S,
+    // result R, the relation's state in month C) and after the chain's last steps; empty
+    // unless a caller sets them.
     using PrevodPomeru = std::function<void(CBoMzdyStroj&, CAoPracPomerS&, CBoPracMes& zdroj,
                                             const CBoPracMes& vysledek, qint8 stavPomeru)>;
     void SetPrevodPomeru(PrevodPomeru prevod) { m_prevodPomeru = std::move(prevod); }
     PrevodPomeru m_prevodPomeru;
-    // The chain's last steps after the relations (the employee-level insurance overpayments
-    // of 2008, the user-indicator data of month C), connected the same way.
+    // The further step after the chain's last steps.
     using PrevodKonec =
         std::function<void(CBoMzdyStroj&, CBoPracMes& zdroj, const CBoPracMes& vysledek)>;
     void SetPrevodKonec(PrevodKonec prevod) { m_prevodKonec = std::move(prevod); }

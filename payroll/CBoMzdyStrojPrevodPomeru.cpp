@@ -149,8 +149,6 @@ void CBoMzdyStroj::PrevodDovolene(CBoPracMes& zdroj, PomerPos pomerPos, qint32 s
     CAoPracPomerS& pomer = *pomerPos;
     const CAoObdobi c = m_mesic.GetObdobi();
     const CAoObdobi b = c.GetPrev();
-    CAoPomerDovRok& r1 = pomer.GetDovRok(b.rok);
-    CAoPomerDovRok& r0 = pomer.GetDovRok(quint16(b.rok - 1));
     if (stav != -2) {
         const int n = prevodPomeruDnu(pomer, c, stav);
         int dny = pomer.praxe_dnu == 0xFFFF ? n : pomer.praxe_dnu + n;
@@ -165,20 +163,31 @@ void CBoMzdyStroj::PrevodDovolene(CBoPracMes& zdroj, PomerPos pomerPos, qint32 s
             pomer.praxe_roku = quint8(roky);
             pomer.praxe_dnu = quint16(dny);
         }
-        r1.vycerpzuctov = qint16(r1.vycerpzuctov + pomer.vycerppocmes);
-        r1.proplzuctov = qint16(r1.proplzuctov + pomer.proplpocmes);
-        r1.vraczuctov = qint16(r1.vraczuctov + pomer.vracpocmes);
-        r1.kraczuctov = qint16(r1.kraczuctov + pomer.kracpocmes);
-        r0.l_vycerpzuctov = qint16(r0.l_vycerpzuctov + pomer.l_vycerppocmes);
-        r0.l_proplzuctov = qint16(r0.l_proplzuctov + pomer.l_proplpocmes);
-        r0.l_vraczuctov = qint16(r0.l_vraczuctov + pomer.l_vracpocmes);
-        r0.l_kraczuctov = qint16(r0.l_kraczuctov + pomer.l_kracpocmes);
+        // A year's row is made only when there is something to post into it: an empty row of
+        // the year before would stand for a year without leave left.
+        if (pomer.vycerppocmes || pomer.proplpocmes || pomer.vracpocmes || pomer.kracpocmes) {
+            CAoPomerDovRok& r1 = pomer.GetDovRok(b.rok);
+            r1.vycerpzuctov = qint16(r1.vycerpzuctov + pomer.vycerppocmes);
+            r1.proplzuctov = qint16(r1.proplzuctov + pomer.proplpocmes);
+            r1.vraczuctov = qint16(r1.vraczuctov + pomer.vracpocmes);
+            r1.kraczuctov = qint16(r1.kraczuctov + pomer.kracpocmes);
+        }
+        if (pomer.l_vycerppocmes || pomer.l_proplpocmes || pomer.l_vracpocmes ||
+            pomer.l_kracpocmes) {
+            CAoPomerDovRok& r0 = pomer.GetDovRok(quint16(b.rok - 1));
+            r0.l_vycerpzuctov = qint16(r0.l_vycerpzuctov + pomer.l_vycerppocmes);
+            r0.l_proplzuctov = qint16(r0.l_proplzuctov + pomer.l_proplpocmes);
+            r0.l_vraczuctov = qint16(r0.l_vraczuctov + pomer.l_vracpocmes);
+            r0.l_kraczuctov = qint16(r0.l_kraczuctov + pomer.l_kracpocmes);
+        }
         pomer.vycerppocmes = pomer.proplpocmes = pomer.vracpocmes = pomer.kracpocmes = 0;
         pomer.vycerpbudouc = 0;
         pomer.l_vycerppocmes = pomer.l_proplpocmes = pomer.l_vracpocmes = pomer.l_kracpocmes = 0;
     }
     if (c.mesic != 1)
         return;
+    CAoPomerDovRok& r1 = pomer.GetDovRok(b.rok);
+    CAoPomerDovRok& r0 = pomer.GetDovRok(quint16(b.rok - 1));
     if (!r0.uzavreno) {
         r1.lonska = pomer.GetDovLonska(b);
         r0.uzavreno = 1;

@@ -437,13 +437,28 @@ void CBoMzdyStroj::PrevodDoDalsihoMesice(CBoPracMes& zdroj, const CBoPracMes& vy
     PrevodZaloh(zdroj, a);
     PrevodPreplatku(zdroj, vysledek);
     PrevodSrazek(zdroj, vysledek, a);
-    for (CAoPracPomerS& pomer : m_pomery) {
+    for (auto pos = m_pomery.begin(); pos != m_pomery.end(); ++pos) {
+        CAoPracPomerS& pomer = *pos;
         if (pomer.logicky_neuplny != 0)
             continue;
         m_mesic.AddPomerMes(&pomer);
+        const qint8 stav = pomer.GetStavObdobi(obdobiC);
+        PrevodDovolene(zdroj, pos, stav);
+        if (stav != -1) {
+            PrevodMezd(zdroj, pos);
+            PrevodNahrad(zdroj, pos);
+        }
+        PrevodSouctu(zdroj, m_mesic, pos, zdroj.FindPomerIter(pomer.cislo_pp), 6063);
+        PrevodPojistneho(zdroj, pos, stav);
+        PrevodParametru(zdroj, pos);
+        PrevodRozvrhu(zdroj, pos);
+        // The continuing absences of the relation (PrevodNepritomnosti) need the absence
+        // interval engines, which the chain does not have yet.
         if (m_prevodPomeru)
-            m_prevodPomeru(*this, pomer, zdroj, vysledek, pomer.GetStavObdobi(obdobiC));
+            m_prevodPomeru(*this, pomer, zdroj, vysledek, stav);
     }
+    PreplatkyPojistneho2008(zdroj);
+    PrepareUUMesic(GetObdobiKod(obdobiC));
     if (m_prevodKonec)
         m_prevodKonec(*this, zdroj, vysledek);
 }
