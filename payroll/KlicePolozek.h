@@ -14,25 +14,6 @@
 // Negative, 0 or positive.
 int CompareKlicNoCase(const QStringList& a, const QStringList& b);
 
-// Whether a wage item's key matches a search key: origin 100, code 0 and number 0 match any.
-template <class Mzda> bool IsShodaMzdy(const Mzda& mzda, quint8 cislo, quint16 kod, quint8 odkud)
-{
-    return (odkud == 100 || mzda.GetOdkud() == odkud) && (kod == 0 || mzda.GetKod() == kod) &&
-           (cislo == 0 || mzda.GetCislo() == cislo);
-}
-
-// The first item of the list, in list order, that matches the key; null when none.
-template <class Seznam>
-auto FindMzda(Seznam& seznam, quint8 cislo, quint16 kod, quint8 odkud)
-    -> decltype(&*std::begin(seznam))
-{
-    for (auto& mzda : seznam) {
-        if (IsShodaMzdy(mzda, cislo, kod, odkud))
-            return &mzda;
-    }
-    return nullptr;
-}
-
 // The first ten characters of the text in the program's code page, in three words of four,
 // four and two bytes (the rest zero), in memory order.
 void PackText10(const QString& text, quint32& w1, quint32& w2, quint32& w3);

@@ -1,5 +1,7 @@
 #include "payroll/KlicePolozek.h"
 
+#include "common/CBoMzdaS.h"
+
 #include "common/Language.h"
 
 #include <QLocale>
@@ -13,9 +15,6 @@ struct Mzda
     quint8 odkud;
     quint16 kod;
     quint8 cislo;
-    quint8 GetOdkud() const { return odkud; }
-    quint16 GetKod() const { return kod; }
-    quint8 GetCislo() const { return cislo; }
 };
 
 } // namespace
@@ -38,15 +37,15 @@ TEST(KlicePolozekTest, SortKeysCompareWithoutCase)
 TEST(KlicePolozekTest, FindMzdaWithWildcards)
 {
     std::vector<Mzda> seznam = {{0, 1000, 1}, {0, 1000, 2}, {3, 1000, 1}, {0, 2000, 1}};
-    EXPECT_EQ(FindMzda(seznam, 0, 0, 100), &seznam[0]);
-    EXPECT_EQ(FindMzda(seznam, 0, 2000, 100), &seznam[3]);
-    EXPECT_EQ(FindMzda(seznam, 1, 1000, 3), &seznam[2]);
-    EXPECT_EQ(FindMzda(seznam, 2, 1000, 100), &seznam[1]);
-    EXPECT_EQ(FindMzda(seznam, 0, 0, 3), &seznam[2]);
-    EXPECT_EQ(FindMzda(seznam, 3, 1000, 0), nullptr);
-    EXPECT_EQ(FindMzda(seznam, 0, 3000, 100), nullptr);
+    EXPECT_EQ(FindMzda(seznam, 100, 0, 0), &seznam[0]);
+    EXPECT_EQ(FindMzda(seznam, 100, 2000, 0), &seznam[3]);
+    EXPECT_EQ(FindMzda(seznam, 3, 1000, 1), &seznam[2]);
+    EXPECT_EQ(FindMzda(seznam, 100, 1000, 2), &seznam[1]);
+    EXPECT_EQ(FindMzda(seznam, 3, 0, 0), &seznam[2]);
+    EXPECT_EQ(FindMzda(seznam, 0, 1000, 3), nullptr);
+    EXPECT_EQ(FindMzda(seznam, 100, 3000, 0), nullptr);
     const std::vector<Mzda> konstantni = seznam;
-    EXPECT_EQ(FindMzda(konstantni, 2, 0, 0), &konstantni[1]);
+    EXPECT_EQ(FindMzda(konstantni, 0, 0, 2), &konstantni[1]);
 }
 
 TEST(KlicePolozekTest, TextsOfTenCharactersPackIntoThreeWords)
