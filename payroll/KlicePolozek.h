@@ -3,11 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <iterator>
 
 // Small helpers shared by the lists and the month computation: sort keys of texts compared
-// without regard to case, the search of a wage-item list by key with wildcards, and a text of
-// up to ten characters kept in three 32-bit value words.
+// without regard to case, and a text of up to ten characters kept in three 32-bit value words.
+// (The search of a wage-item list by key with wildcards is FindMzda, common/CBoMzdaS.h.)
 
 // Compares two sort keys element by element, case-insensitively under the collation of Qt's
 // default locale (Czech once SetCzechLocale ran); at the end the longer key is the greater.
