@@ -63,16 +63,22 @@ std::vector<CBoPodpurciDoba> CBoVyplataStrojMzdy::GetDnyPodpurciDoby()
     return {};
 }
 
-// The offices come with the insurance look-ups of the month; until the engine answers them the
-// sums are booked without an office.
+// The district social security office of item 6101 of the chosen month; 0 without one.
 qint32 CBoVyplataStrojMzdy::GetUradSocialni()
 {
-    return 0;
+    qint32 urad = 0;
+    m_stroj.GetPracMes()->GetZarazeniUcet(urad);
+    return urad;
 }
 
+// The health insurer of item 6100 valid for the chosen month; 0 without one.
 qint32 CBoVyplataStrojMzdy::GetZdravPojistovna()
 {
-    return 0;
+    qint32 kod = 0;
+    QString cislo;
+    bool druh = false;
+    m_stroj.GetPracMes()->GetZarazeniInfo(kod, cislo, druh);
+    return kod;
 }
 
 CBoVyuctovaniPracovnika CBoVyplataStrojMzdy::VyuctujPracovnika(const CAoObdobi& dalsi)

@@ -1,5 +1,6 @@
 #include "common/CAoAutomatPrac.h"
 #include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoVyplataStrojMzdy.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,31 @@ TEST_F(MzdyStrojAdresyTest, EmployeeInfoForReportsTakesNamesAndAddressLines)
     EXPECT_FALSE(info.GetText(CAoAutomatPrac::ZulpracAdresaT).isEmpty());
     // No temporary address: its text stays as it was.
     EXPECT_EQ(info.GetText(CAoAutomatPrac::ZulpracAdresaP), QStringLiteral("beze změny"));
+}
+
+} // namespace
+
+
+namespace {
+
+TEST(MzdyStrojUradyTest, OfficesOfTheSettlementComeFromTheMonthsAssignmentItems)
+{
+    CBoMzdyStroj stroj;
+    CBoVyplataStrojMzdy vyplata(stroj);
+    EXPECT_EQ(vyplata.GetUradSocialni(), 0);
+    EXPECT_EQ(vyplata.GetZdravPojistovna(), 0);
+    CBoMzdaS urad;
+    urad.kod = 6101;
+    urad.cislo = 1;
+    urad.hodnota = 42;
+    stroj.m_mesic.InsertPolozka(urad);
+    CBoMzdaS pojistovna;
+    pojistovna.kod = 6100;
+    pojistovna.cislo = 1;
+    pojistovna.pocjed = 111;
+    stroj.m_mesic.InsertPolozka(pojistovna);
+    EXPECT_EQ(vyplata.GetUradSocialni(), 42);
+    EXPECT_EQ(vyplata.GetZdravPojistovna(), 111);
 }
 
 } // namespace
