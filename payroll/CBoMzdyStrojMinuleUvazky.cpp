@@ -7,7 +7,7 @@
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
-#include "payroll/RozdilPolozek.h"
+#include "payroll/KorekcePolozek.h"
 
 #include <algorithm>
 
@@ -23,46 +23,6 @@ const CBoMzdaS* minUvVlastni(const std::list<CBoMzdaS>& seznam, quint16 kod)
     return nullptr;
 }
 
-// The differences of the changed past month against the month as it was, as corrections of
-// origin `odkud` in `cil`: new items as they are, changed ones as their difference, removed
-// ones reversed.
-template <class Seznam>
-void minUvRozdily(const Seznam& zmeneny, const Seznam& puvodni, Seznam& cil, quint8 odkud)
-{
-    using Polozka = typename Seznam::value_type;
-    const CBoSlozkyStav& slozky = GetSlozkyStav();
-    auto najdi = [](const Seznam& seznam, const Polozka& klic) -> const Polozka* {
-        for (const Polozka& p : seznam)
-            if (p.odkud == 0 && p.kod == klic.kod && p.cislo == klic.cislo)
-                return &p;
-        return nullptr;
-    };
-    auto pridej = [&](Polozka oprava) {
-        oprava.odkud = odkud;
-        InsertMzda(cil, oprava);
-    };
-    for (const Polozka& nova : zmeneny) {
-        if (nova.odkud != 0)
-            continue;
-        const Polozka* stara = najdi(puvodni, nova);
-        if (!stara) {
-            pridej(nova);
-        } else if (!nova.IsEqualAll(*stara)) {
-            Polozka oprava = nova;
-            static_cast<CBoMzdaS&>(oprava) =
-                RozdilPolozek(nova, *stara, slozky.GetVypocet(nova.kod));
-            pridej(oprava);
-        }
-    }
-    for (const Polozka& stara : puvodni) {
-        if (stara.odkud != 0 || najdi(zmeneny, stara))
-            continue;
-        Polozka oprava = stara;
-        static_cast<CBoMzdaS&>(oprava) = ZapornaPolozka(stara, slozky.GetVypocet(stara.kod));
-        pridej(oprava);
-    }
-}
-
 // Records the filled past month (the engine's working copy against the month as read) in the
 // current month: its corrections replace those recorded for it before, and a shift calendar
 // it got is kept under its origin.
@@ -72,19 +32,14 @@ void minUvZaznamenej(CBoMzdyStroj& stroj)
     const CBoPracMes& puvodni = stroj.m_historie2;
     CBoPracMes& cil = stroj.m_mesic;
     const quint8 odkud = zmeneny.GetObdobi().mesic;
-    cil.DropPolozkyOdkud(odkud);
-    minUvRozdily(zmeneny.m_dane, puvodni.m_dane, cil.m_dane, odkud);
-    minUvRozdily(zmeneny.m_zarazeni, puvodni.m_zarazeni, cil.m_zarazeni, odkud);
+    PridejKorekceMesice(zmeneny, puvodni, cil, stroj.m_pomery, odkud, GetSlozkyStav());
+    // The shift calendars the past month got are kept under its origin as well.
     for (const CAoPracPomerS& pomer : stroj.m_pomery) {
         CBoPomerMes* aktualni = cil.FindPomer(pomer.cislo_pp);
         const CBoPomerMes* nove = zmeneny.FindPomer(pomer.cislo_pp);
         const CBoPomerMes* stare = puvodni.FindPomer(pomer.cislo_pp);
         if (!aktualni || !nove || !stare)
             continue;
-        minUvRozdily(nove->m_mzdy, stare->m_mzdy, aktualni->m_mzdy, odkud);
-        minUvRozdily(nove->m_neprit, stare->m_neprit, aktualni->m_neprit, odkud);
-        minUvRozdily(nove->m_vysledky, stare->m_vysledky, aktualni->m_vysledky, odkud);
-        minUvRozdily(nove->m_polozky, stare->m_polozky, aktualni->m_polozky, odkud);
         for (const CAoPomerKalendarS& kalendar : nove->m_kalendare) {
             if (kalendar.odkud != 0 ||
                 std::find(stare->m_kalendare.begin(), stare->m_kalendare.end(), kalendar) !=

@@ -8,49 +8,9 @@
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/CBoSlozkyStav.h"
-#include "payroll/RozdilPolozek.h"
+#include "payroll/KorekcePolozek.h"
 
 namespace {
-
-// Adds to `cil` as correction items of origin `odkud` what differs between the own items of
-// `zmeneny` (the month as changed) and `puvodni` (as it was): new items as they are, changed
-// items as their difference, removed items reversed.
-template <class Seznam>
-void minulostRozdily(const Seznam& zmeneny, const Seznam& puvodni, Seznam& cil, quint8 odkud,
-                     const CBoSlozkyStav& slozky)
-{
-    using Polozka = typename Seznam::value_type;
-    auto najdi = [](const Seznam& seznam, const Polozka& klic) -> const Polozka* {
-        for (const Polozka& p : seznam)
-            if (p.odkud == 0 && p.kod == klic.kod && p.cislo == klic.cislo)
-                return &p;
-        return nullptr;
-    };
-    auto pridej = [&](Polozka oprava) {
-        oprava.odkud = odkud;
-        InsertMzda(cil, oprava);
-    };
-    for (const Polozka& nova : zmeneny) {
-        if (nova.odkud != 0)
-            continue;
-        const Polozka* stara = najdi(puvodni, nova);
-        if (!stara) {
-            pridej(nova);
-        } else if (!nova.IsEqualAll(*stara)) {
-            Polozka oprava = nova;
-            static_cast<CBoMzdaS&>(oprava) =
-                RozdilPolozek(nova, *stara, slozky.GetVypocet(nova.kod));
-            pridej(oprava);
-        }
-    }
-    for (const Polozka& stara : puvodni) {
-        if (stara.odkud != 0 || najdi(zmeneny, stara))
-            continue;
-        Polozka oprava = stara;
-        static_cast<CBoMzdaS&>(oprava) = ZapornaPolozka(stara, slozky.GetVypocet(stara.kod));
-        pridej(oprava);
-    }
-}
 
 CBoCasovyStav* minulostStav()
 {
@@ -198,25 +158,7 @@ void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
     }
     const CBoSlozkyStav& slozky = stav->GetSlozkyStav();
     for (;;) {
-        const quint8 odkud = obdobi.mesic;
-        m_mesic.DropPolozkyOdkud(odkud);
-        minulostRozdily(m_minulyMesic.m_dane, m_historie2.m_dane, m_mesic.m_dane, odkud, slozky);
-        minulostRozdily(m_minulyMesic.m_zarazeni, m_historie2.m_zarazeni, m_mesic.m_zarazeni, odkud,
-                        slozky);
-        for (const CAoPracPomerS& pomer : m_pomery) {
-            CBoPomerMes* aktualni = m_mesic.FindPomer(pomer.cislo_pp);
-            const CBoPomerMes* zmeneny = m_minulyMesic.FindPomer(pomer.cislo_pp);
-            const CBoPomerMes* puvodni = m_historie2.FindPomer(pomer.cislo_pp);
-            if (!aktualni || !zmeneny || !puvodni)
-                continue;
-            minulostRozdily(zmeneny->m_mzdy, puvodni->m_mzdy, aktualni->m_mzdy, odkud, slozky);
-            minulostRozdily(zmeneny->m_neprit, puvodni->m_neprit, aktualni->m_neprit, odkud,
-                            slozky);
-            minulostRozdily(zmeneny->m_vysledky, puvodni->m_vysledky, aktualni->m_vysledky, odkud,
-                            slozky);
-            minulostRozdily(zmeneny->m_polozky, puvodni->m_polozky, aktualni->m_polozky, odkud,
-                            slozky);
-        }
+        PridejKorekceMesice(m_minulyMesic, m_historie2, m_mesic, m_pomery, obdobi.mesic, slozky);
         ClearMinuleMesice();
         obdobi.Next();
         if (obdobi.IsAfter(posledni))
