@@ -1,0 +1,210 @@
+// The pay run of many generated employees (open, compute, close the month, carry it into the
+// next one, compute that and save both) against raw prepared SQLite inserts of the rows the pay
+// run leaves in the month tables, each timed once in one run. Prints both times, their ratio and
+// the peak memory. Not part of the test suite: run it by hand, optionally with the number of
+// employees as its argument (10 000 by default).
+
+#include "../db/DaoTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/NewDataSet.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoZpracovaniStroj.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kBenchFirma[] = {
+    "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+    "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [sestavy_id])"
+    " VALUES (1, 7, 'novak', 1)",
+    "INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], [personal_id],"
+    " [prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 5, 'Výroba', 7, 0, 0, 0, 0)",
+    "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+    "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+    "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+    "(1, 1, 2010, 1, 2010, 3, 2010, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
+    "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, informace, "
+    "proczivnakl_norm, proczivnakl_sml) VALUES (1, 1003, NULL, NULL, NULL, 0, 0, 0, 0)",
+};
+
+// The tables the pay run writes month rows and running rows into.
+const char* const kBenchTabulky[] = {"PRAC",       "PPOMER",     "PPOMER_MES", "PPOMER_SUM",
+                                     "PPOMER_DOV", "PPOMER_OZP", "PPOMER_DOV_ROK",
+                                     "MZDA",       "DAN",        "SRAZKA",     "NEPRIT",
+                                     "UVAZEK",     "PRIJMY",     "PRIJMY_MES", "HLASENI_ZP"};
+
+CBoMzdaS benchPolozka(quint16 kod, qint32 hodnota, qint32 sazba = 0)
+{
+    return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 1);
+}
+
+long benchSpicka()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& radek : status.readAll().split('\n')) {
+        if (radek.startsWith("VmHWM:"))
+            return radek.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+class BenchSada
+{
+public:
+    explicit BenchSada(const QString& cesta)
+    {
+        CreateDataSetDatabase(cesta);
+        m_nastaveni.provider = 1;
+        m_nastaveni.name = cesta;
+        m_data.SetSettings(&m_nastaveni);
+        if (!m_data.OpenWorkspace(false) || !m_data.OpenDatabase())
+            throw std::runtime_error("the data set cannot be opened");
+    }
+    CDaoZulpasData& data() { return m_data; }
+    QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
+
+private:
+    TestSettings m_nastaveni;
+    CDaoZulpasData m_data;
+};
+
+// The employees of March 2010: one relation each with a monthly wage and the department item.
+void benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
+{
+    for (int i = 0; i < pocet; ++i) {
+        stroj.NovyPracovnik();
+        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
+        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
+        stroj.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        pomer.pompopis = QStringLiteral("Hlavní");
+        stroj.m_pomery = {pomer};
+        stroj.CreatePomerMesice(stroj.m_mesic);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(benchPolozka(1000, 20000 + 10 * (i % 1000)));
+        stroj.m_mesic.InsertPolozka(benchPolozka(6100, 5, 5));
+        stroj.m_mesic.AddSrazka(CBoSrazkaS(benchPolozka(5010, 500)));
+        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+        if (!stroj.SavePracovnik())
+            throw std::runtime_error("an employee could not be stored");
+        stroj.ResetPracovnik();
+    }
+}
+
+// Inserts every row of the tables into the empty copy, through one prepared statement per
+// table, in one transaction; the number of rows.
+qint64 benchVlozPrimo(const QSqlDatabase& zdroj, QSqlDatabase cil)
+{
+    qint64 radku = 0;
+    cil.transaction();
+    for (const char* tabulka : kBenchTabulky) {
+        QSqlQuery cteni(zdroj);
+        cteni.setForwardOnly(true);
+        if (!cteni.exec(QStringLiteral("SELECT * FROM [%1]").arg(QString::fromLatin1(tabulka))))
+            continue;
+        const QSqlRecord zaznam = cteni.record();
+        QStringList sloupce, otazniky;
+        for (int c = 0; c < zaznam.count(); ++c) {
+            sloupce << QStringLiteral("[%1]").arg(zaznam.fieldName(c));
+            otazniky << QStringLiteral("?");
+        }
+        QSqlQuery vlozeni(cil);
+        vlozeni.prepare(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                            .arg(QString::fromLatin1(tabulka), sloupce.join(u','),
+                                 otazniky.join(u',')));
+        while (cteni.next()) {
+            for (int c = 0; c < zaznam.count(); ++c)
+                vlozeni.bindValue(c, cteni.value(c));
+            if (!vlozeni.exec())
+                throw std::runtime_error(vlozeni.lastError().text().toStdString());
+            ++radku;
+        }
+    }
+    cil.commit();
+    return radku;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplikace(argc, argv);
+    const int pocet = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    TempFolder slozka;
+    BenchSada sada(slozka.file(QStringLiteral("vyuctovani.db")));
+    {
+        QSqlQuery q(sada.spojeni());
+        for (const char* prikaz : kBenchFirma)
+            q.exec(QString::fromUtf8(prikaz));
+    }
+    auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
+    stav->SetFirma(1, 7);
+    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+        return 1;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    benchZamestnanci(stroj, pocet);
+    std::vector<qint32> ids;
+    {
+        QSqlQuery q(sada.spojeni());
+        q.exec(QStringLiteral("SELECT ppracovnik_id FROM PRAC ORDER BY ppracovnik_id"));
+        while (q.next())
+            ids.push_back(q.value(0).toInt());
+    }
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    const std::clock_t cpuVyuctovani = std::clock();
+    int chyb = 0;
+    for (const qint32 id : ids) {
+        if (stroj.OpenPracovnik(id) != 0) {
+            ++chyb;
+            continue;
+        }
+        CBoVyuctovaniPracovnika vystup;
+        QString chyba;
+        if (stroj.ZpracujPracovnika(vystup, &chyba) != 1)
+            ++chyb;
+        if (stroj.IsOtevren())
+            stroj.ResetPracovnik();
+    }
+    const qint64 vyuctovani = hodiny.elapsed();
+    const double vyuctovaniCpu = double(std::clock() - cpuVyuctovani) * 1000.0 / CLOCKS_PER_SEC;
+
+    BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
+    hodiny.restart();
+    const std::clock_t cpuPrimo = std::clock();
+    const qint64 radku = benchVlozPrimo(sada.spojeni(), kopie.spojeni());
+    const qint64 primo = hodiny.elapsed();
+    const double primoCpu = double(std::clock() - cpuPrimo) * 1000.0 / CLOCKS_PER_SEC;
+
+    std::printf("employees %zu, failed %d\n", ids.size(), chyb);
+    // Each employee's pay run commits on its own (with the data set's full synchronisation);
+    // the raw inserts commit once, so the CPU times are printed beside the wall-clock times.
+    std::printf("pay run (compute and save): %lld ms, CPU %.0f ms\n",
+                static_cast<long long>(vyuctovani), vyuctovaniCpu);
+    std::printf("raw prepared inserts of the %lld stored rows: %lld ms, CPU %.0f ms\n",
+                static_cast<long long>(radku), static_cast<long long>(primo), primoCpu);
+    std::printf("ratio: %.2f (CPU %.2f)\n", primo > 0 ? double(vyuctovani) / double(primo) : 0.0,
+                primoCpu > 0 ? vyuctovaniCpu / primoCpu : 0.0);
+    std::printf("peak memory: %ld kB\n", benchSpicka());
+    stav.reset();
+    return chyb == 0 ? 0 : 2;
+}
