@@ -8,6 +8,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPohledavky.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -458,4 +459,180 @@ TEST_F(SpoctiPomerTest, HolidayTakenInHalfDays)
     m_mes.SpoctiCerpaniDovolene(pracMes, CAoObdobi(3, 2009), true);
     EXPECT_EQ(a.sazba, 3);
     EXPECT_EQ(m_pomer.GetVycerppocmes(), 4);
+}
+
+namespace {
+
+CBoMzdaS spoctiPolozka(quint16 kod, quint8 cislo, qint32 hodnota, quint16 informace = 0)
+{
+    CBoMzdaS p;
+    p.kod = kod;
+    p.cislo = cislo;
+    p.hodnota = hodnota;
+    p.informace = informace;
+    return p;
+}
+
+// The date word of items 6002 and 6003: year, month in bits 16 to 23, day in 24 to 31.
+qint32 spoctiDatumSlovo(int rok, int mesic, int den)
+{
+    return qint32(quint32(rok) | (quint32(mesic) << 16) | (quint32(den) << 24));
+}
+
+int spoctiPocet(const std::list<CBoMzdaS>& seznam, quint16 kod)
+{
+    return int(std::count_if(seznam.begin(), seznam.end(),
+                             [kod](const CBoMzdaS& p) { return p.kod == kod; }));
+}
+
+} // namespace
+
+// A relation that begins after the month: no time summary remains and the insurance items
+// go unless the keep flag is set; no target amount.
+TEST_F(SpoctiPomerTest, RelationNotYetBegun)
+{
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    m_pomer.praczac = InitDatum(2009, 4, 1);
+    for (quint16 kod : {quint16(3015), quint16(3021), quint16(3027)})
+        m_mes.AddPolozka(spoctiPolozka(kod, 1, 100));
+    m_mes.AddPolozka(spoctiPolozka(6001, 1, 9600));
+    CBoPracMes pracMes;
+    quint8 druh = 7;
+    EXPECT_EQ(m_mes.Spocti(pracMes, CAoObdobi(3, 2009), 0, false, 0, druh, 1), 0);
+    EXPECT_EQ(druh, 7);
+    EXPECT_EQ(spoctiPocet(m_mes.m_polozky, 6001), 0);
+    EXPECT_EQ(spoctiPocet(m_mes.m_vysledky, 3015), 1);
+
+    EXPECT_EQ(m_mes.Spocti(pracMes, CAoObdobi(3, 2009), 0, false, 0, druh, 0), 0);
+    EXPECT_EQ(spoctiPocet(m_mes.m_vysledky, 3015), 0);
+    EXPECT_EQ(spoctiPocet(m_mes.m_vysledky, 3021), 0);
+    EXPECT_EQ(spoctiPocet(m_mes.m_vysledky, 3027), 0);
+}
+
+// A computed average whose reference period is still in the 12-month window goes, a fixed one
+// stays with its amount; from 2009 every item 6003 goes.
+TEST_F(SpoctiPomerTest, StaleAveragesAndAssessableEarnings)
+{
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    const quint16 spocteny = 0x0002 | 0x0100 | 0x0008 | 0x0020;
+    CBoMzdaS p = spoctiPolozka(6002, 1, 15000, spocteny);
+    p.cislo_stred = spoctiDatumSlovo(2008, 6, 1);
+    m_mes.AddPolozka(p);
+    m_mes.AddPolozka(spoctiPolozka(6003, 1, 900));
+    CBoPracMes pracMes;
+    quint8 druh = 0;
+    m_mes.Spocti(pracMes, CAoObdobi(3, 2009), 0, true, 0, druh, 0);
+    EXPECT_EQ(spoctiPocet(m_mes.m_polozky, 6002), 0);
+    EXPECT_EQ(spoctiPocet(m_mes.m_polozky, 6003), 0);
+
+    p.informace = spocteny | 0x0004;
+    m_mes.AddPolozka(p);
+    m_mes.Spocti(pracMes, CAoObdobi(3, 2009), 0, true, 0, druh, 0);
+    const CBoMzdaS* pevny = m_mes.FindPolozka(0, 6002, 1);
+    ASSERT_NE(pevny, nullptr);
+    EXPECT_EQ(pevny->hodnota, 15000);
+    EXPECT_EQ(pevny->informace, 0x0004 | 0x0020);
+}
+
+namespace {
+
+QStringList spoctiRadky(const QString& path, const QString& query)
+{
+    return QStringList{SideConnection(path).value(query).toString()};
+}
+
+// An employee of a real data set computed by the payroll engine's own steps for March 2009.
+class SpoctiStrojTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')");
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
+    }
+
+    void TearDown() override
+    {
+        if (CBoCasovyStav::GetCasovyStav())
+            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+
+    static void metoda(quint16 kod, quint8 vypocet)
+    {
+        CAoPopisSlozka popis;
+        popis.vypocet = vypocet;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+    }
+};
+
+} // namespace
+
+// The month's wage stays as entered, the obstacle and the sickness are priced, and the
+// computed amounts reach the data set when the employee is saved.
+TEST_F(SpoctiStrojTest, RelationMonthComputedThroughTheEngineSteps)
+{
+    metoda(2101, 73);
+    metoda(2400, 191);
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    s.NovyPracovnik();
+    s.m_pracovnik.prijmeni = QStringLiteral("Dvořák");
+    s.m_pracovnik.nema_rodcis = 1;
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(spoctiPolozka(1000, 1, 25000));
+    CBoMzdaS uvazek = spoctiPolozka(6000, 1, 480);
+    uvazek.sazba = 480;
+    // Sickness insurance decided for the month, so the benefits are the insurance's.
+    uvazek.informace = 0x0200;
+    mes.AddPolozka(uvazek);
+    mes.AddPolozka(spoctiPolozka(6002, 1, 15000, 0x0006));
+    CBoNeprS prekazka;
+    prekazka.kod = 2101;
+    prekazka.cislo = 1;
+    prekazka.zacatek = InitDatum(2009, 3, 10);
+    prekazka.konec = prekazka.zacatek;
+    prekazka.pocjed = (1 << 16) | 90;
+    mes.AddNeprit(prekazka);
+    CBoNeprS nemoc;
+    nemoc.kod = 2400;
+    nemoc.cislo = 1;
+    nemoc.zacatek = InitDatum(2009, 3, 16);
+    nemoc.konec = InitDatum(2009, 3, 18);
+    nemoc.pocjed = 3 << 16;
+    nemoc.informace = 0x0020;
+    nemoc.SetZapVydelek(1000'0000);
+    nemoc.sazba = 6000;
+    nemoc.proc_kratit = 10000;
+    nemoc.doklad_cislo = 0;
+    mes.AddNeprit(nemoc);
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    const qint32 id = s.GetPracovnikId();
+    s.ClosePracovnik();
+
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
+    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    CBoPomerMes* vypocteny = s.m_mesic.FindPomer(1);
+    ASSERT_NE(vypocteny, nullptr);
+    EXPECT_EQ(vypocteny->FindPolozka(0, 1000, 1)->hodnota, 25000);
+    const CBoNeprS* p = vypocteny->FindNepr(0, 2101, 1);
+    const CBoNeprS* n = vypocteny->FindNepr(0, 2400, 1);
+    ASSERT_TRUE(p && n);
+    EXPECT_EQ(p->hodnota, 225); // 150 an hour for 90 minutes
+    // 2009 thresholds of the older rule 610 / 870: 610 + 60 % of 260 = 766; 60 % = 459,60.
+    EXPECT_EQ(n->hodnota, 3 * 460);
+    EXPECT_EQ(quint32(n->pocdal) >> 16, 6u);
+
+    ASSERT_TRUE(s.SavePracovnik());
+    EXPECT_EQ(spoctiRadky(m_path, QStringLiteral("SELECT group_concat(kod || ':' || hodnota, ' ') "
+                                                 "FROM (SELECT kod, hodnota FROM NEPRIT "
+                                                 "ORDER BY kod)")),
+              QStringList{QStringLiteral("2101:225 2400:1380")});
 }
