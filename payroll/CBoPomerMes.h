@@ -1104,6 +1104,10 @@ public:
     double GetNahradaZaMinuty(qint32 minuty, const CAoObdobi& obdobi, qint32* prumer);
     // The statutory minimum monthly wage in hundredths pro-rated by the absence's days.
     double GetMinMzdaPomerna(const CBoNeprS& neprit) const;
+    // Compensation for the first week or two of military service paid before it begins: the
+    // item's minutes at the average, computed afresh at the end of a quarter or without item
+    // 6002, else the item's; the average goes into `sazba`.
+    void SpoctiNahraduVojSluzby(const CAoObdobi& obdobi, CBoMzdaS& polozka);
     // Sickness benefits of the older rules and the compensation for loss of earnings.
     void SpoctiDavky(const CAoObdobi& obdobi, bool priznak);
     qint32 SpoctiDavkuPolozky(CBoNeprS& neprit, bool priznak, const CAoObdobi& obdobi);

@@ -65,6 +65,18 @@ double CBoPomerMes::GetMinMzdaPomerna(const CBoNeprS& neprit) const
     return mzda;
 }
 
+void CBoPomerMes::SpoctiNahraduVojSluzby(const CAoObdobi& obdobi, CBoMzdaS& polozka)
+{
+    qint32 prumer = 0;
+    const CBoMzdaS* p6002 = GetMzdaPlat();
+    if (obdobi.GetMesic() % 3 == 0 || !p6002)
+        ComputeMzdaPlat(nullptr, &prumer, obdobi, false);
+    else
+        prumer = p6002->hodnota;
+    polozka.hodnota = RoundKoruny(GetNahradaZaMinuty(polozka.pocjed, obdobi, &prumer));
+    polozka.sazba = prumer;
+}
+
 void CBoPomerMes::SpoctiNahrady(CBoPracMes&, const CAoObdobi& obdobi, double)
 {
     if (m_neprit.empty())

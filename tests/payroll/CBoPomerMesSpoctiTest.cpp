@@ -257,6 +257,19 @@ TEST_F(SpoctiPomerTest, CompensationByMethod)
     EXPECT_EQ(d3.hodnota, 214); // 213,75
 }
 
+// Military service paid before it begins: outside a quarter's end the month's average.
+TEST_F(SpoctiPomerTest, MilitaryServiceAtTheMonthsAverage)
+{
+    prumer150();
+    CBoMzdaS sluzba;
+    sluzba.kod = 2702;
+    sluzba.cislo = 1;
+    sluzba.pocjed = 4800; // ten days of 480 minutes
+    m_mes.SpoctiNahraduVojSluzby(CAoObdobi(2, 2009), sluzba);
+    EXPECT_EQ(sluzba.hodnota, 12000);
+    EXPECT_EQ(sluzba.sazba, 15000);
+}
+
 // Pay-law codes 5 and 8 get no holiday or obstacle compensation, but the exercise is priced;
 // an absence begun in the month before is left alone and one ending after the month stops the
 // walk.
