@@ -148,12 +148,12 @@ qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes&, qint64, qint64, qint64, qin
     return 0;
 }
 
-qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32, quint8&,
-                                       qint32&, qint32)
+qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32 hruba,
+                                       quint8& druh, qint32&, qint32 tichy)
 {
-    pomer.ProplatDovolenouPredlonskou(mesic.GetObdobi(), IsMinulyMesic(mesic, GetAktualniObdobi()),
-                                      mesic);
-    return 0;
+    // The relation month's own steps, last year's holiday paid out among them.
+    return pomer.Spocti(mesic, mesic.GetObdobi(), 0, IsMinulyMesic(mesic, GetAktualniObdobi()),
+                        hruba, druh, tichy);
 }
 
 void CBoMzdyStrojKroky::PrepareKrok(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,

@@ -1089,4 +1089,37 @@ public:
     // benefits; from 2009: its health participation was not decided for the month).
     bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
                               bool& dalsi, std::array<quint8, 31>& dny) const;
+public:
+    // ---- compensation, benefits, holiday and the compute entry ----
+    // Computes the relation's month in its fixed order of steps and returns the amount that
+    // the relation's target item requests (whole crowns, never negative), 0 without one;
+    // `druhCile` receives the target item's method. `drzet` keeps the insurance items of a
+    // relation that has not begun and skips the refund clean-up.
+    qint32 Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int rezim, bool minuly,
+                  qint32 cilovaCastka, quint8& druhCile, qint32 drzet);
+    // Prices the absences that the relation compensates itself by their calculation method.
+    void SpoctiNahrady(CBoPracMes& pracMes, const CAoObdobi& obdobi, double pomerUvazku);
+    // Average x minutes / 60 in hundredths; a given average that is not negative is used, else
+    // item 6002 (computed when needed) is, and handed back through `prumer` when given.
+    double GetNahradaZaMinuty(qint32 minuty, const CAoObdobi& obdobi, qint32* prumer);
+    // The statutory minimum monthly wage in hundredths pro-rated by the absence's days.
+    double GetMinMzdaPomerna(const CBoNeprS& neprit) const;
+    // Compensation for the first week or two of military service paid before it begins: the
+    // item's minutes at the average, computed afresh at the end of a quarter or without item
+    // 6002, else the item's; the average goes into `sazba`.
+    void SpoctiNahraduVojSluzby(const CAoObdobi& obdobi, CBoMzdaS& polozka);
+    // Sickness benefits of the older rules and the compensation for loss of earnings.
+    void SpoctiDavky(const CAoObdobi& obdobi, bool priznak);
+    qint32 SpoctiDavkuPolozky(CBoNeprS& neprit, bool priznak, const CAoObdobi& obdobi);
+    // The reduced daily base of an absence in hundredths (the reduction keeps its hundredths;
+    // the daily base is taken rounded up to whole crowns), by the rule its flag 0x0800 names.
+    static qint64 GetRedukovanyZaklad(const CBoNeprS& neprit);
+    // The daily benefit in whole crowns, rounded up.
+    static qint32 GetDenniDavka(const CBoNeprS& neprit);
+    // The benefit of the absence's days in whole crowns, with the reduction percentage when
+    // asked; a partial first day is paid pro rata or not at all by the absence's flags.
+    qint32 GetDavkaZaDny(const CBoNeprS& neprit, bool sKracenim) const;
+    // Holiday taken, in half days, into the holiday items and, with `minuly` clear, the
+    // relation's three counters.
+    void SpoctiCerpaniDovolene(CBoPracMes& pracMes, const CAoObdobi& obdobi, bool minuly);
 };
