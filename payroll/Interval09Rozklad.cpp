@@ -6,6 +6,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
 #include "payroll/Vypocet.h"
 
 namespace interval09 {
@@ -254,10 +255,16 @@ void NajdiPredchozi(Stav& stav, const CBoPomerMes& pomer)
     stav.predchozi = Cast{};
     if (stav.predKalDny != 0 || !rozkladPlatny(stav.od) || !IsStejnyDruhKod(stav.kod))
         return;
-    if (IsDatumInObdobi(stav.od, stav.mesic) && stav.od.GetDay() == 1)
-        return;
     const COleDateTime den = PlusDny(stav.od, -1);
     Cast& s = stav.predchozi;
+    // The absence carried from the month before starts the summary.
+    if (pomer.m_pNavazNepr && pomer.m_pNavazNepr->kod == stav.kod)
+        s = rozkladZPolozky(*pomer.m_pNavazNepr);
+    if (IsDatumInObdobi(stav.od, stav.mesic) && stav.od.GetDay() == 1) {
+        if (s.IsPlatna() && !IsDatumEqual(s.doDne, den))
+            s = Cast{};
+        return;
+    }
     for (const CBoNeprS& n : pomer.m_neprit) {
         if (n.kod != stav.kod || IsDatumBeforeObdobi(n.zacatek, stav.mesic))
             continue;
@@ -469,6 +476,35 @@ void Rozdel(Stav& stav, CBoPomerMes& pomer, CBoPracMes& pracMes)
             c.cisloObj = stav.cisloObj;
     }
     ZapisCasti(stav, pomer, volna);
+}
+
+void PrevedDoMesice(CBoPracMes& staryMesic, CBoPomerMes& staryPomer, CBoPracMes& novyMesic,
+                    CBoPomerMes& novyPomer, const CBoNeprS& neprit, quint8 vypocet,
+                    CBoPracMesKroky* kroky)
+{
+    Stav stav = NactiZPolozek(staryPomer, neprit, staryMesic.GetObdobi(), vypocet);
+    staryPomer.OdeberNeprInterval(staryMesic, neprit);
+    // The rest of the interval becomes a new absence of the new month.
+    stav.mesic = novyMesic.GetObdobi();
+    stav.cisloObj = 0;
+    if (IsDatumBeforeObdobi(stav.doDne, stav.mesic))
+        return;
+    if (IsDatumBeforeObdobi(stav.od, stav.mesic)) {
+        stav.od = InitDatum(stav.mesic.GetRok(), stav.mesic.GetMesic(), 1);
+        stav.minZac = -1;
+        stav.nenavazuje = false;
+        stav.vydelekZadan = false;
+        stav.vydelek = -1;
+        stav.sazbaZadana = false;
+        stav.sazba = -1;
+    }
+    NastavCasDne(stav, novyPomer);
+    SpoctiMesic(stav, novyPomer);
+    Rozdel(stav, novyPomer, novyMesic);
+    if (kroky) {
+        novyPomer.RozdelOstatni09(novyMesic, stav.kod, stav.cisloObj, kroky);
+        novyMesic.ComputeMzda(*kroky, 0);
+    }
 }
 
 } // namespace interval09

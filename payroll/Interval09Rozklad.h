@@ -11,6 +11,7 @@
 class CBoPomerMes;
 class CBoNeprS;
 class CBoPracMes;
+class CBoPracMesKroky;
 
 // The benefit phases, the split and the writing of one absence interval under the sickness
 // insurance rules from 2009. The operations work on a plain state of the interval so that the
@@ -135,5 +136,13 @@ Stav NactiZPolozek(const CBoPomerMes& pomer, const CBoNeprS& neprit, const CAoOb
 // Writes the interval again: removes its stored parts, splits it and writes the parts. A new
 // interval (case number 0) gets a new case number.
 void Rozdel(Stav& stav, CBoPomerMes& pomer, CBoPracMes& pracMes);
+
+// Carries an absence of the old month that runs past it into the new month: its items leave
+// the old relation month; the days from the new month on are written into the new relation
+// month as a new absence that continues the old one (a later start stays as it is). With steps
+// the code's other absences are split again and the new month is computed.
+void PrevedDoMesice(CBoPracMes& staryMesic, CBoPomerMes& staryPomer, CBoPracMes& novyMesic,
+                    CBoPomerMes& novyPomer, const CBoNeprS& neprit, quint8 vypocet,
+                    CBoPracMesKroky* kroky);
 
 } // namespace interval09

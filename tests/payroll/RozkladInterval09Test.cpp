@@ -1,5 +1,3 @@
-#include "payroll/Interval09Rozklad.h"
-
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
@@ -10,6 +8,7 @@
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/Interval09Rozklad.h"
 #include "payroll/Vypocet.h"
 
 #include <gtest/gtest.h>
@@ -420,4 +419,40 @@ TEST_F(Interval09ZapisTest, CareWhoseRateGivesNoPartKeepsItsStoredItem)
     const auto v = casti(2301);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0]->sazba, 5000);
+}
+
+TEST_F(Interval09ZapisTest, CarriedIntoTheNextMonthContinuesAsANewCase)
+{
+    // March 2009: a sickness from 20 March to 15 April, stored in two parts.
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoPracMes brezen{CAoObdobi(3, 2009)};
+    CBoPomerMes stary{&zaznam};
+    CBoMzdaS hodnoty;
+    hodnoty.cislo_obj = 5;
+    hodnoty.informace = 0x0802;
+    stary.PridejNepr(rozkladDen(3, 20), -1, rozkladDen(3, 31), -1, 1000000, 1, 0, 10000, hodnoty, 0,
+                     0, 0, 0, QString(), 0, 2300, 0);
+    stary.PridejNepr(rozkladDen(4, 1), -1, rozkladDen(4, 15), -1, 1000000, 1, 0, 10000, hodnoty, 0,
+                     0, 0, 0, QString(), 0, 2300, 0);
+    CBoPracMes duben{CAoObdobi(4, 2009)};
+    CBoPomerMes novy{&zaznam};
+    // The month before ended with the sickness running on (12 days of kind 1).
+    novy.m_pNavazNepr = stary.m_neprit.front();
+
+    interval09::PrevedDoMesice(brezen, stary, duben, novy, stary.m_neprit.front(),
+                               Vypocet::INT_DAV07_MINZK, nullptr);
+    EXPECT_TRUE(stary.m_neprit.empty());
+    ASSERT_EQ(novy.m_neprit.size(), 2u);
+    const CBoNeprS& a = novy.m_neprit.front();
+    const CBoNeprS& b = novy.m_neprit.back();
+    EXPECT_TRUE(IsDatumEqual(a.zacatek, rozkladDen(4, 1)));
+    EXPECT_TRUE(IsDatumEqual(a.konec, rozkladDen(4, 2)));
+    EXPECT_TRUE(IsDatumEqual(b.zacatek, rozkladDen(4, 3)));
+    EXPECT_TRUE(IsDatumEqual(b.konec, rozkladDen(4, 15)));
+    // The 14 days of kind 1 run on from the carried part; the case is new, the interval
+    // continues, and the earnings are no longer given.
+    EXPECT_EQ(a.informace, 0x0800);
+    EXPECT_EQ(b.informace, 0);
+    EXPECT_EQ(a.cislo_obj, 1);
+    EXPECT_EQ(a.zapvyd, -1);
 }
