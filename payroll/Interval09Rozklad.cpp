@@ -280,9 +280,35 @@ void NajdiPredchozi(Stav& stav, const CBoPomerMes& pomer)
         s = Cast{};
 }
 
+void NajdiNasledujici(Stav& stav, const CBoPomerMes& pomer)
+{
+    stav.nasledujici = Cast{};
+    if (!rozkladPlatny(stav.doDne) || !IsStejnyDruhKod(stav.kod))
+        return;
+    const COleDateTime den = PlusDny(stav.doDne, 1);
+    const CAoObdobi obdobi = GetObdobiDatumu(den);
+    Cast& s = stav.nasledujici;
+    for (const CBoNeprS& n : pomer.m_neprit) {
+        if (n.konec < den)
+            continue;
+        if (GetObdobiDatumu(n.zacatek).IsAfter(obdobi))
+            break;
+        if (n.kod != stav.kod)
+            continue;
+        if ((stav.cisloObj != 0 && n.cislo_obj == stav.cisloObj && s.IsPlatna()) ||
+            rozkladPokracovani(s, n))
+            rozkladPridej(s, n);
+        else if (!s.IsPlatna())
+            s = rozkladZPolozky(n);
+    }
+    if (s.IsPlatna() && !IsDatumEqual(s.od, den))
+        s = Cast{};
+}
+
 void Rozloz(Stav& stav, const CBoPomerMes& pomer)
 {
     NajdiPredchozi(stav, pomer);
+    NajdiNasledujici(stav, pomer);
     RozlozCasti(stav);
 }
 

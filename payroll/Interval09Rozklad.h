@@ -98,7 +98,8 @@ struct Stav
     bool povolenCasZac = false;
     bool povolenCasKon = false;
 
-    Cast predchozi; // absences of the same kind ending the day before the start
+    Cast predchozi;   // absences of the same kind ending the day before the start
+    Cast nasledujici; // absences of the same kind starting the day after the end
     std::vector<Faze> faze;
     std::vector<Cast> casti;
 };
@@ -119,7 +120,9 @@ void SpoctiMesic(Stav& stav, const CBoPomerMes& pomer);
 void NastavCasDne(Stav& stav, const CBoPomerMes& pomer);
 // The summary of the absences of the same kind that end the day before the start.
 void NajdiPredchozi(Stav& stav, const CBoPomerMes& pomer);
-// NajdiPredchozi, then RozlozCasti.
+// The summary of the absences of the same kind that start the day after the end.
+void NajdiNasledujici(Stav& stav, const CBoPomerMes& pomer);
+// NajdiPredchozi, NajdiNasledujici, then RozlozCasti.
 void Rozloz(Stav& stav, const CBoPomerMes& pomer);
 
 // The flag word a written part carries.

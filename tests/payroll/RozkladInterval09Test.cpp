@@ -403,6 +403,15 @@ TEST_F(Interval09ZapisTest, ContinuationOfAPrecedingSicknessStartsInKind2)
     ASSERT_EQ(s.casti.size(), 1u);
     EXPECT_EQ(s.casti[0].druh, 2);
 
+    // The first of the two is followed directly by the second.
+    interval09::Stav prvni =
+        interval09::NactiZPolozek(mes, mes.m_neprit.front(), CAoObdobi(1, 2009), 191);
+    interval09::Rozloz(prvni, mes);
+    ASSERT_TRUE(prvni.nasledujici.IsPlatna());
+    EXPECT_TRUE(IsDatumEqual(prvni.nasledujici.od, rozkladDen(1, 15)));
+    EXPECT_TRUE(IsDatumEqual(prvni.nasledujici.doDne, rozkladDen(1, 20)));
+    EXPECT_FALSE(s.nasledujici.IsPlatna());
+
     // Marked as a new incapacity, it starts its own 14 days.
     s.nenavazuje = true;
     interval09::RozlozCasti(s);
