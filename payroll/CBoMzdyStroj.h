@@ -1090,6 +1090,25 @@ public:
     // One message of the pay run into list 17; the list is opened for it when it is not.
     void ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum);
 
+    // ---- absence services of the relations ----
+    // The chosen employee month (`dany`, else as GetPracMes chooses) is the month worked on.
+    // True when the relation's month holds the absence item of the key.
+    bool IsNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
+                     CBoPracMes* dany = nullptr);
+    // The check before an absence is deleted; no objection (0) in every case.
+    qint32 KontrolaDeleteNepr(PomerPos pomer, const CBoNeprS& neprit, CBoPracMes* mesic);
+    // Deletes the absence of the key with every part of its interval (older rules, or the
+    // 2009 rules), splits the relation's other interval absences again and computes the
+    // month. An absence that is not there removes nothing. Answers 0 or the check's answer.
+    qint32 DeleteNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
+                           bool kontrola, CBoPracMes* dany = nullptr);
+    qint32 DeleteNeprPomer09(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
+                             bool kontrola, CBoPracMes* dany = nullptr);
+    // Deletes every absence of the relation's month entered by the user whose code the filter
+    // accepts; answers the last deletion's result (0 when nothing was deleted).
+    qint32 DeleteNeprPomerKody(PomerPos pomer, const std::function<bool(quint16)>& filtr,
+                               CBoPracMes* dany = nullptr);
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };

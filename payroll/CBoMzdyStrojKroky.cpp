@@ -5,6 +5,8 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/Interval09Rozklad.h"
 
 qint32 CBoMzdyStrojKroky::GetStavStroje()
 {
@@ -222,7 +224,23 @@ qint64 CBoMzdyStrojKroky::GetZdrZakladB(CBoPomerMes&, CBoPracMes&, qint32&, qint
 
 void CBoMzdyStrojKroky::UzavriZP(CBoPomerMes&, CBoPracMes&) {}
 
-void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes&, CBoNeprS&, bool, CBoPracMes&) {}
+void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,
+                                           CBoPracMes& mesic)
+{
+    // Only the absences entered by the user are split again; the older rules' engine is
+    // attached where it is built.
+    if (!pravidla09 || neprit.odkud != 0)
+        return;
+    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(neprit.kod);
+    const bool kod09 =
+        (neprit.kod >= 2300 && neprit.kod <= 2399) || vypocet == 190 || vypocet == 196;
+    if (!kod09)
+        return;
+    // The item may be removed by the rewrite: work on a copy of it.
+    const CBoNeprS kopie = neprit;
+    interval09::Stav stav = interval09::NactiZPolozek(pomer, kopie, mesic.GetObdobi(), vypocet);
+    interval09::Rozdel(stav, pomer, mesic);
+}
 
 void CBoMzdyStrojKroky::SetPodilSoc(CBoPomerMes&, quint16, qint32) {}
 
