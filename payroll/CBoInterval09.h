@@ -24,15 +24,6 @@ class CBoPracMes;
 class CBoInterval09
 {
 public:
-    // Calculation methods of the components the engine knows.
-    static constexpr quint8 kMetodaNes = 190; // INT_NES07_MINZK
-    static constexpr quint8 kMetodaDav = 191; // INT_DAV07_MINZK
-    static constexpr quint8 kMetodaOcr = 192; // INT_OCR07_MINZK
-    static constexpr quint8 kMetodaKar = 193; // INT_KAR07_MINZK
-    static constexpr quint8 kMetodaMat = 194; // INT_MAT07_MINZK
-    static constexpr quint8 kMetodaNur = 195; // INT_NUR07_MINZK
-    static constexpr quint8 kMetodaZtr = 196; // INT_ZTR07_MINZK
-
     CBoInterval09();
     virtual ~CBoInterval09();
     CBoInterval09(const CBoInterval09&) = delete;
@@ -54,7 +45,8 @@ public:
     void NactiNemoc();
     void NactiOcr();
     void NactiMat();
-    void NactiCasti(bool nemoc);
+    // Steps shared by the loaders; true when stored parts were collected.
+    bool NactiCasti(bool nemoc);
     void NactiPrvniCast(const CBoNeprS& polozka);
     void PridejCast(const CBoNeprS& polozka);
     void NactiPolozku(const CBoNeprS& polozka);
