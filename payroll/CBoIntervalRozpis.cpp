@@ -4,6 +4,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/PomerMesNeprit.h"
 
 namespace IntervalStaryRozpis {
 
@@ -188,6 +189,47 @@ bool IsNavazuje(const Interval& i)
 {
     return i.predchozi.IsPlatny() && RozpisPlatne(i.predchozi.do_) && RozpisPlatne(i.od) &&
            IsDatumEqual(PlusDny(i.predchozi.do_, 1), i.od) && i.minOd == -1 && i.nenavazuje == 0;
+}
+
+void NaplnCastecneDny(Interval& i, const CBoPomerMes& pm, const CAoObdobi& obdobi)
+{
+    i.prvniCastecny = 0;
+    i.posledniCastecny = 0;
+    if (RozpisPlatne(i.od) && IsDatumInObdobi(i.od, obdobi)) {
+        const bool prvni = PomerMesNeprit::IsPracDen(pm, i.od, i.kod);
+        if ((i.kod >= 2000 && i.kod <= 2299) || (i.kod >= 2900 && i.kod <= 2999)) {
+            i.prvniCastecny = prvni ? 1 : 0;
+            i.posledniCastecny = RozpisPlatne(i.do_) && !IsDatumEqual(i.od, i.do_) &&
+                                         i.od.GetYear() == i.do_.GetYear() &&
+                                         i.od.GetMonth() == i.do_.GetMonth() &&
+                                         PomerMesNeprit::IsPracDen(pm, i.do_, i.kod)
+                                     ? 1
+                                     : 0;
+        } else if (i.kod >= 2400 && i.kod <= 2499 && i.metoda == 61) {
+            i.prvniCastecny = prvni ? 1 : 0;
+        }
+    }
+    if (!i.prvniCastecny)
+        i.minOd = -1;
+    if (!i.posledniCastecny)
+        i.minDo = -1;
+}
+
+void NaplnMesic(Interval& i, const CBoPomerMes& pm, const CAoObdobi& obdobi)
+{
+    if (!RozpisPlatne(i.od) || IsDatumAfterObdobi(i.od, obdobi)) {
+        i.mesicOd = InitDatumNull();
+        i.mesicDo = InitDatumNull();
+        i.mesicDny = 0;
+        return;
+    }
+    i.mesicOd = i.od;
+    if (RozpisPlatne(i.do_) && i.do_.GetYear() == i.od.GetYear() &&
+        i.do_.GetMonth() == i.od.GetMonth())
+        i.mesicDo = i.do_;
+    else
+        i.mesicDo = InitDatum(i.od.GetYear(), i.od.GetMonth(), GetPocetDnuMesiceDatumu(i.od));
+    i.mesicDny = pm.GetPocetPracDnu(i.mesicOd, i.mesicDo, i.kod);
 }
 
 int NaplnSazby(const Interval& i, std::vector<Sazba>& sazby)
@@ -378,6 +420,14 @@ std::vector<Usek> Rozloz(const Interval& i, bool* vydelekPrevzat)
     if (vydelekPrevzat)
         *vydelekPrevzat = i.predchozi.IsPlatny() && IsNavazuje(i);
     return casti;
+}
+
+std::vector<Usek> Prepocti(Interval& i, const CBoPomerMes& pm, const CAoObdobi& obdobi,
+                           quint16 cisloObj, MetodaKodu metoda, bool* vydelekPrevzat)
+{
+    NajdiPredchozi(i, pm, obdobi, cisloObj, metoda);
+    NajdiNasledujici(i, pm, cisloObj, metoda);
+    return Rozloz(i, vydelekPrevzat);
 }
 
 } // namespace IntervalStaryRozpis

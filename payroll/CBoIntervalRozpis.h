@@ -59,8 +59,13 @@ struct Interval
     qint16 minOd = -1; // -1: the first day is whole
     COleDateTime do_;
     qint16 minDo = -1;
-    // End of the part in the first month; empty when the interval starts after the month.
+    // The part in the first month; empty when the interval starts after the month.
+    COleDateTime mesicOd;
     COleDateTime mesicDo;
+    quint16 mesicDny = 0;
+    // The first and the last day may carry a partial time.
+    qint32 prvniCastecny = 0;
+    qint32 posledniCastecny = 0;
     qint32 nenavazuje = 0;
     qint32 sazbaZadana = 0;
     qint32 sazba = -1;
@@ -84,6 +89,12 @@ bool IsStejnyPripad(quint16 kodA, quint8 metodaA, quint16 kodB, quint8 metodaB);
 // first day is whole and the interval is marked as a continuation.
 bool IsNavazuje(const Interval& interval);
 
+// Which of the first and last day may carry a partial time; a time that may not be carried
+// becomes -1 (whole day).
+void NaplnCastecneDny(Interval& interval, const CBoPomerMes& pomerMes, const CAoObdobi& obdobi);
+// The part of the interval in its first month and its counted days.
+void NaplnMesic(Interval& interval, const CBoPomerMes& pomerMes, const CAoObdobi& obdobi);
+
 // 0 no schedule, 1 a one-rate schedule, 2 a stepped schedule.
 int NaplnSazby(const Interval& interval, std::vector<Sazba>& sazby);
 
@@ -99,5 +110,9 @@ void NajdiNasledujici(Interval& interval, const CBoPomerMes& pomerMes, quint16 c
 // Steps 2 to 4 of the recompute: the schedule, the days the case has used and the parts.
 // `vydelekPrevzat` reports whether countable earnings are taken over from the preceding run.
 std::vector<Usek> Rozloz(const Interval& interval, bool* vydelekPrevzat = nullptr);
+
+// The whole recompute: the neighbouring runs, then the schedule and the parts.
+std::vector<Usek> Prepocti(Interval& interval, const CBoPomerMes& pomerMes, const CAoObdobi& obdobi,
+                           quint16 cisloObj, MetodaKodu metoda, bool* vydelekPrevzat = nullptr);
 
 } // namespace IntervalStaryRozpis

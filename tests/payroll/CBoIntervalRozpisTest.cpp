@@ -2,7 +2,9 @@
 
 #include "payroll/CBoIntervalRozpis.h"
 
+#include "PayrollTestSupport.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/CBoPomerMes.h"
@@ -223,6 +225,66 @@ TEST(IntervalStaryRozpisTest, PrecedingRunMustEndTheDayBefore)
     NajdiPredchozi(i, pm, CAoObdobi(3, 2006), 2, rozpisMetoda);
     EXPECT_EQ(i.navaz2007, 1);
     EXPECT_EQ(i.navaz2003, 0);
+}
+
+class RozpisCastecneTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        m_pomer.praczac = InitDatum(2000, 1, 1);
+        m_pm.SetPomer(&m_pomer);
+        CBoMzdaS uvazek;
+        uvazek.kod = 6000;
+        uvazek.sazba = 480;
+        m_pm.AddPolozka(uvazek);
+    }
+    CAoPracPomerS m_pomer{1};
+    CBoPomerMes m_pm;
+    CAoObdobi m_brezen{3, 2008};
+};
+
+TEST_F(RozpisCastecneTest, PartialDaysAndTheFirstMonth)
+{
+    // 3 March 2008 is a Monday, 8 March a Saturday.
+    struct Pripad
+    {
+        const char* nazev;
+        quint16 kod;
+        quint8 metoda;
+        int od, doDen, doMes;
+        qint32 prvni, posledni;
+    };
+    const Pripad pripady[] = {
+        {"compensation within the month", 2000, 1, 3, 5, 3, 1, 1},
+        {"compensation ending on Saturday", 2000, 1, 3, 8, 3, 1, 0},
+        {"compensation into the next month", 2000, 1, 3, 5, 4, 1, 0},
+        {"sickness of method 61", 2400, 61, 3, 5, 3, 1, 0},
+        {"sickness of another method", 2400, 62, 3, 5, 3, 0, 0},
+        {"care of method 61", 2406, 61, 3, 5, 3, 1, 0},
+        {"another absence", 2500, 61, 3, 5, 3, 0, 0},
+    };
+    for (const Pripad& p : pripady) {
+        Interval i = rozpisInterval(p.kod, rozpisD(p.od, 3), 1, p.metoda);
+        i.do_ = rozpisD(p.doDen, p.doMes);
+        i.minOd = 100;
+        i.minDo = 200;
+        NaplnCastecneDny(i, m_pm, m_brezen);
+        EXPECT_EQ(i.prvniCastecny, p.prvni) << p.nazev;
+        EXPECT_EQ(i.posledniCastecny, p.posledni) << p.nazev;
+        EXPECT_EQ(i.minOd, p.prvni ? 100 : -1) << p.nazev;
+        EXPECT_EQ(i.minDo, p.posledni ? 200 : -1) << p.nazev;
+    }
+    Interval i = rozpisInterval(2400, rozpisD(24, 3), 20);
+    NaplnMesic(i, m_pm, m_brezen);
+    EXPECT_TRUE(IsDatumEqual(i.mesicOd, rozpisD(24, 3)));
+    EXPECT_TRUE(IsDatumEqual(i.mesicDo, rozpisD(31, 3)));
+    EXPECT_EQ(i.mesicDny, 6); // Monday 24 to Monday 31 March
+    i = rozpisInterval(2400, rozpisD(2, 4), 5);
+    NaplnMesic(i, m_pm, m_brezen);
+    EXPECT_NE(i.mesicDo.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(i.mesicDny, 0);
 }
 
 } // namespace
