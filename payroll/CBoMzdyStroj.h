@@ -14,6 +14,7 @@
 #include "common/CAoRodinaS.h"
 #include "db/CBoUUKodHodnota.h"
 #include "payroll/CBoDanRokUdaje.h"
+#include "payroll/CBoInterval.h"
 #include "payroll/CBoPracMes.h"
 #include "platform/COleDateTime.h"
 
@@ -1129,6 +1130,8 @@ public:
     quint16 GetVyloucDny(quint16 cisloPp, const CAoObdobi& obdobi);
     // Recomputes the chosen employee month when steps are connected.
     void PrepocetPracNeprit();
+    // The older-rules interval engine that the absence forms and the pay run prepare.
+    CBoInterval m_interval;
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;
