@@ -223,10 +223,9 @@ TEST_F(PracNepritStrojTest, AnIntervalThatFailsValidationChangesNothing)
 {
     quint16 ser = 0;
     quint16 prvni = 0;
-    EXPECT_EQ(
-        stroj.AddPracNeprit(PracNepritZaznam(2300, InitDatum(2010, 5, 10), InitDatum(2010, 5, 9)),
-                            ser, prvni, false, true),
-        15241);
+    CAoPracNepritS obracene = PracNepritZaznam(2300, InitDatum(2010, 5, 10), InitDatum(2010, 5, 9));
+    obracene.pocet_dny = 1;
+    EXPECT_EQ(stroj.AddPracNeprit(obracene, ser, prvni, false, true), 15241);
     // Without validation an interval without dates is still refused: its months have no end.
     CAoPracNepritS bezKonce =
         PracNepritZaznam(2300, InitDatum(2010, 5, 10), InitDatum(2010, 5, 10));
