@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoNeprUsek.h"
 #include "payroll/CAoPopisSlozka.h"
+#include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
@@ -355,4 +356,25 @@ TEST_F(IntervalEngineTest, AnotherCaseOnTheSameDaysCollides)
     EXPECT_EQ(GetDatumInt(i.m_koliceOd), 20080310);
     EXPECT_EQ(i.m_do.GetStatus(), COleDateTime::null);
     EXPECT_EQ(i.SetDo(InitDatum(2008, 3, 9)), 0);
+}
+
+TEST_F(IntervalEngineTest, APublicHolidayCompensationTakesTheMonthsHoliday)
+{
+    metoda(2020, Vypocet::INT_SV_MINZK);
+    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    konfig.ClearSvatky();
+    pomer.prackon = InitDatumNull();
+    EXPECT_EQ(interval.Napln(2020, &pracMes, &pomerMes, nullptr), 15213);
+    EXPECT_FALSE(interval.IsPripraven());
+
+    konfig.AddSvatek(InitDatum(2008, 3, 24), 1);
+    ASSERT_EQ(interval.Napln(2020, &pracMes, &pomerMes, nullptr), 0);
+    EXPECT_TRUE(interval.IsPripraven());
+    EXPECT_EQ(GetDatumInt(interval.m_od), 20080324);
+    EXPECT_EQ(GetDatumInt(interval.m_do), 20080324);
+    EXPECT_EQ(interval.m_kalendarniDny, 1);
+    EXPECT_TRUE(interval.m_sazbaZadana);
+    EXPECT_EQ(interval.SetDo(InitDatum(2008, 3, 25)), 15212);
+    EXPECT_EQ(interval.SetOd(InitDatum(2008, 3, 25)), 15211);
+    konfig.ClearSvatky();
 }
