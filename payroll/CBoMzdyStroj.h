@@ -14,6 +14,7 @@
 #include "common/CAoRodinaS.h"
 #include "db/CBoUUKodHodnota.h"
 #include "payroll/CBoDanRokUdaje.h"
+#include "payroll/CBoInterval.h"
 #include "payroll/CBoPracMes.h"
 #include "platform/COleDateTime.h"
 
@@ -1108,6 +1109,46 @@ public:
     // accepts; answers the last deletion's result (0 when nothing was deleted).
     qint32 DeleteNeprPomerKody(PomerPos pomer, const std::function<bool(quint16)>& filtr,
                                CBoPracMes* dany = nullptr);
+    // ---- employee absence records ----
+    using PracNepritPos = PracNeprit::iterator;
+    // Inserts a copy in number order; an unnumbered record takes its predecessor's number plus
+    // one. When the record it would be numbered from already has that number, nothing is
+    // inserted and that record is returned.
+    PracNepritPos VlozPracNeprit(const CAoPracNepritS& zaznam);
+    // The records in date order (CAoPracNepritS::IsAfter), each entered before the first one
+    // that sorts after it, in number order.
+    std::vector<CAoPracNepritS*> GetPracNepritKlice();
+    // 0, 15238 (a date or the day count missing or not valid) or 15241 (end before start).
+    // A day count of -1 stands for one not given.
+    static qint32 KontrolaPracNeprit(bool povinne, const COleDateTime& od, const COleDateTime& do_,
+                                     qint32 dny);
+    // Adds the interval `hodnoty` (its number ignored), one record per month; the series number
+    // (in and out) and the number of the first record are returned through the arguments.
+    qint32 AddPracNeprit(const CAoPracNepritS& hodnoty, quint16& cisloSer, quint16& prvniCislo,
+                         bool prepocet, bool kontrola);
+    // Changes the record to `hodnoty`; a series (hodnoty.cislo_ser not 0) is split again.
+    qint32 ModifyPracNeprit(CAoPracNepritS& zaznam, const CAoPracNepritS& hodnoty, bool prepocet,
+                            bool kontrola);
+    qint32 DeletePracNepritSerie(quint16 cisloSer);
+    qint32 DeletePracNeprit(const CAoPracNepritS& zaznam, bool prepocet, bool kontrola);
+    qint32 CanDeletePracNeprit(const CAoPracNepritS& zaznam) const;
+    CAoPracNepritS* FindPracNeprit(quint16 cislo);
+    PracNepritPos FindPracNepritPos(quint16 cislo);
+    // Index of the record in GetPracNepritKlice; the number of records when there is none.
+    size_t FindPracNepritKlic(quint16 cislo);
+    // The two halves of the refresh of a month's generated records.
+    qint32 OznacPracNepritMesic(quint16 mesic, bool prepocet);
+    qint32 SmazOznacenePracNeprit(quint16 mesic, bool prepocet);
+    // The record that mirrors the absence item of the month, found or created; null when the
+    // item has no valid first day.
+    CAoPracNepritS* AktualizujPracNeprit(const CAoObdobi& obdobi, const CAoPracPomerS& pomer,
+                                         const CBoNeprS& neprit, quint16 dny);
+    // Days of the month within the relation that fall into intervals marked as excluded periods.
+    quint16 GetVyloucDny(quint16 cisloPp, const CAoObdobi& obdobi);
+    // Recomputes the chosen employee month when steps are connected.
+    void PrepocetPracNeprit();
+    // The older-rules interval engine that the absence forms and the pay run prepare.
+    CBoInterval m_interval;
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

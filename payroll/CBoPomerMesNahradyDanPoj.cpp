@@ -18,7 +18,7 @@ namespace {
 
 constexpr quint8 kNahradyNahrada = 190;
 
-quint8 nahradyVypocet(quint16 kod)
+quint8 nahradyDanPojVypocet(quint16 kod)
 {
     return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
 }
@@ -93,7 +93,7 @@ void CBoPomerMes::RozdelNahradyDanPoj(const CAoObdobi& obdobi, double pomerUvazk
     if (m_neprit.empty())
         return;
     nahradyOkno(m_neprit, obdobi, [&](CBoNeprS& a) {
-        const quint8 vypocet = nahradyVypocet(a.kod);
+        const quint8 vypocet = nahradyDanPojVypocet(a.kod);
         if (vypocet == 191 || vypocet == 193 || vypocet == 195)
             SpocitejNahradyPN(obdobi, pomerUvazku, a);
     });
@@ -117,7 +117,7 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double /*pomerUvazk
     qint64 bs = 0, cs = 0, ds = 0, fs = 0;
     nahradyOkno(m_neprit, obdobi, [&](CBoNeprS& x) {
         if (&x == &davka || x.cislo_obj != davka.cislo_obj ||
-            nahradyVypocet(x.kod) != kNahradyNahrada)
+            nahradyDanPojVypocet(x.kod) != kNahradyNahrada)
             return;
         const bool dany = (x.informace & 0x0020) != 0;
         qint32 prumer = dany && x.zapvyd >= 0 ? x.zapvyd * 100 + x.zapdes / 100 : -1;

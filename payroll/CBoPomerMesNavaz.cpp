@@ -18,7 +18,6 @@ namespace {
 
 constexpr quint16 kNavazZaznamVyjimka = 0x04; // record: the absence is not marked 0x40
 constexpr quint16 kNavazPolozkaZnacka = 0x40;
-constexpr quint16 kNavazBezDneNavic = 0x02; // record: the day count excludes the last day
 
 // How an absence code is kept as a record.
 enum class NavazSkupina
@@ -92,26 +91,6 @@ quint16 NavazDnyVMesici(const CAoObdobi& obdobi, const CBoNeprS& neprit, const C
     return dny > 0 ? quint16(dny) : 0;
 }
 
-// The record's new last day and day count; a count of 0 is taken from the dates.
-void NavazProdluz(CAoPracNepritS& zaznam, const COleDateTime& konec, quint16 pocet)
-{
-    zaznam.konec = konec;
-    if (pocet == 0 && NavazPlatne(zaznam.zacat) && NavazPlatne(konec))
-        pocet = quint16(GetRozdilDnu(konec, zaznam.zacat) +
-                        ((zaznam.informace & kNavazBezDneNavic) ? 0 : 1));
-    zaznam.pocet_dny = pocet;
-}
-
-// Whether the record's dates and the item's share a day; an empty end is open.
-bool NavazPrekryv(const CAoPracNepritS& zaznam, const CBoNeprS& neprit)
-{
-    const bool zaznamPoPolozce =
-        NavazPlatne(neprit.konec) && IsDatumGreaterOd(zaznam.zacat, neprit.konec);
-    const bool zaznamPredPolozkou =
-        NavazPlatne(zaznam.konec) && IsDatumLessOd(zaznam.konec, neprit.zacatek);
-    return !zaznamPoPolozce && !zaznamPredPolozkou;
-}
-
 // The item continues the record: same code, the marks agree where they must, and its first
 // day lies next to the record's dates.
 bool NavazNavazuje(const CAoPracNepritS& zaznam, const CBoNeprS& neprit, bool podleZnacky)
@@ -123,46 +102,6 @@ bool NavazNavazuje(const CAoPracNepritS& zaznam, const CBoNeprS& neprit, bool po
         return false;
     const int poloha = GetPoziceDatumuIntervalu(neprit.zacatek, zaznam.zacat, zaznam.konec);
     return poloha == -1 || poloha == -2;
-}
-
-// The employee's record of the item's code and relation that shares a day with the item, or
-// that the item continues by the rule of its kind (then it is extended by the item, so an
-// absence running over the end of a month stays one record); else a new record made from the
-// item. Null when the item cannot make one.
-CAoPracNepritS* NavazNajdiZaznam(CBoMzdyStroj& stroj, const CAoObdobi& obdobi,
-                                 const CAoPracPomerS* pomer, const CBoNeprS& neprit, quint16 dny,
-                                 bool podleZnacky)
-{
-    if (pomer == nullptr || !NavazPlatne(neprit.zacatek))
-        return nullptr;
-    quint16 posledniCislo = 0;
-    CAoPracNepritS* predchozi = nullptr;
-    for (CAoPracNepritS& z : stroj.m_pracNeprit) {
-        posledniCislo = std::max(posledniCislo, z.cislo);
-        if (z.kod != neprit.kod || z.cislo_pp != pomer->cislo_pp || !NavazPlatne(z.zacat))
-            continue;
-        if (NavazPrekryv(z, neprit))
-            return &z;
-        // Only a record that the item follows is extended here.
-        if (NavazNavazuje(z, neprit, podleZnacky) && NavazPlatne(z.konec) &&
-            GetRozdilDnu(neprit.zacatek, z.konec) == 1)
-            predchozi = &z;
-    }
-    if (predchozi != nullptr) {
-        NavazProdluz(*predchozi, neprit.konec, quint16(predchozi->pocet_dny + dny));
-        return predchozi;
-    }
-    CAoPracNepritS novy;
-    novy.cislo = quint16(posledniCislo + 1);
-    novy.kod = neprit.kod;
-    novy.mesic = GetObdobiKod(obdobi);
-    novy.cislo_pp = pomer->cislo_pp;
-    novy.zacat = neprit.zacatek;
-    novy.konec = neprit.konec;
-    novy.pocet_dny = dny;
-    if ((neprit.informace & kNavazPolozkaZnacka) == 0)
-        novy.informace = kNavazZaznamVyjimka;
-    return &stroj.m_pracNeprit.emplace_back(novy);
 }
 
 } // namespace
@@ -182,15 +121,16 @@ void CBoPomerMes::NavazNepritomnosti(const CAoObdobi& obdobi, bool, const CBoPra
         const quint16 dny = NavazDnyVMesici(obdobi, neprit, m_pomer);
         const NavazSkupina skupina = NavazSkupinaKodu(neprit.kod);
         if (skupina == NavazSkupina::Jina) {
-            if (NavazJinaZaznam(neprit.kod))
-                zaznam = NavazNajdiZaznam(stroj, obdobi, m_pomer, neprit, dny, false);
+            if (NavazJinaZaznam(neprit.kod) && m_pomer != nullptr)
+                zaznam = stroj.AktualizujPracNeprit(obdobi, *m_pomer, neprit, dny);
             continue;
         }
         const bool podleZnacky = skupina == NavazSkupina::NemocOd2009;
         if (zaznam != nullptr && NavazNavazuje(*zaznam, neprit, podleZnacky)) {
-            NavazProdluz(*zaznam, neprit.konec, quint16(zaznam->pocet_dny + dny));
+            zaznam->Prodluz(neprit.konec, quint16(zaznam->pocet_dny + dny));
             continue;
         }
-        zaznam = NavazNajdiZaznam(stroj, obdobi, m_pomer, neprit, dny, podleZnacky);
+        zaznam = m_pomer != nullptr ? stroj.AktualizujPracNeprit(obdobi, *m_pomer, neprit, dny)
+                                    : nullptr;
     }
 }

@@ -243,6 +243,15 @@ namespace {
 class PomerMesNavazTest : public PomerMesDovolenaTest
 {
 protected:
+    PomerMesNavazTest()
+    {
+        // Sickness counts as an excluded period, so its records carry the excluded-period flag
+        // that lets the next item of the same mark extend them.
+        CAoPopisSlozka popis;
+        popis.infsumace = 0x0004;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(2300, popis);
+    }
+
     CBoNeprS& neprit(quint16 kod, const COleDateTime& od, const COleDateTime& do_,
                      quint16 informace = 0)
     {
@@ -313,7 +322,7 @@ TEST_F(PomerMesNavazTest, OnlyTheKeptKindsOfOtherAbsencesMakeRecords)
     EXPECT_EQ(stroj.m_pracNeprit.front().pocet_dny, 2);
 }
 
-TEST_F(PomerMesNavazTest, ASicknessRunningOverTheMonthEndExtendsItsRecord)
+TEST_F(PomerMesNavazTest, ASicknessRunningOverTheMonthEndGetsARecordPerMonth)
 {
     CAoPracNepritS prosinec;
     prosinec.cislo = 4;
@@ -329,9 +338,14 @@ TEST_F(PomerMesNavazTest, ASicknessRunningOverTheMonthEndExtendsItsRecord)
     // An item of December kept in the month is not the month's own.
     neprit(2300, InitDatum(2009, 12, 28), InitDatum(2009, 12, 31));
     pomerMes.NavazNepritomnosti(leden, false, pracMes, stroj);
-    ASSERT_EQ(stroj.m_pracNeprit.size(), 1u);
-    EXPECT_EQ(GetDatumInt(stroj.m_pracNeprit.front().konec), 20100120);
-    EXPECT_EQ(stroj.m_pracNeprit.front().pocet_dny, 51);
+    // December's record stays as it was; January's pieces make a record of their own.
+    ASSERT_EQ(stroj.m_pracNeprit.size(), 2u);
+    EXPECT_EQ(GetDatumInt(stroj.m_pracNeprit.front().konec), 20091231);
+    EXPECT_EQ(stroj.m_pracNeprit.front().pocet_dny, 31);
+    EXPECT_EQ(stroj.m_pracNeprit.back().cislo, 5);
+    EXPECT_EQ(GetDatumInt(stroj.m_pracNeprit.back().zacat), 20100101);
+    EXPECT_EQ(GetDatumInt(stroj.m_pracNeprit.back().konec), 20100120);
+    EXPECT_EQ(stroj.m_pracNeprit.back().pocet_dny, 20);
 
     // A relation that starts within the absence counts from its start.
     CBoMzdyStroj dalsiStroj;
