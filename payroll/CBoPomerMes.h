@@ -1161,4 +1161,31 @@ public:
     void GetZdrZakladyCasti(const CAoObdobi& obdobi, qint64& plny21, qint64& plny22,
                             qint64& plny23, qint64& dodatek22, qint64& dodatek23) const;
     qint64 GetZdrZaklad(const CAoObdobi& obdobi, bool sDodatky) const;
+
+    // ---- insurance assessment bases of the relation month ----
+    // Sums over the month's wage items (1xxx), absence items and compensation items (2xxx) by
+    // the catalogue's tax-treatment bits: 0x08 the social base, 0x10 the health base. Each
+    // adds to the caller's variables, or sets them to 0 when the relation does not take part.
+    void SumaSocZakladPuvod(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, quint8 odkud,
+                            qint64& suma) const;
+    void SumaSocZaklad(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, qint64& suma) const;
+    void SumaSocZakladPuvod0(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                             qint64& suma) const;
+    // `pracovnik` the part on which the employee pays the whole rate, `zamestnavatel` the part
+    // on which the employer does.
+    void SumaZdrZakladPuvod(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, quint8 odkud,
+                            qint64& suma, qint64& pracovnik, qint64& zamestnavatel) const;
+    qint64 SumaZdrZakladBezDoplatku(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+
+    // Forms the base items 3015, 3018, 3021, 3022 and 3023 of the month; the catalogue of the
+    // period state unless one is given.
+    void SpoctiVymZaklady(const CAoObdobi& obdobi);
+    void SpoctiVymZaklady(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi);
+    void TridVymZaklad(const CAoObdobi& obdobi, CBoMzdaS& polozka, qint64& vynechanoSazba,
+                       qint64& vynechanoStred, bool& jiny, qint64& sumaSazba, qint64& sumaStred,
+                       CBoMzdaS*& vlastni) const;
+    CBoMzdaS* NastavVymZaklad(bool minuly, quint16 kod, CBoMzdaS* polozka, qint64 zaklad);
+    CBoMzdaS* NastavVymZakladJinyPuvod(bool minuly, quint16 kod, CBoMzdaS* polozka, bool jiny,
+                                       qint64 sumaSazba, qint64 sumaStred);
+    CBoMzdaS* NastavVymZakladPocDal(quint16 kod, CBoMzdaS* polozka, qint64 hodnota);
 };
