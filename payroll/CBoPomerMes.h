@@ -1188,4 +1188,11 @@ public:
     CBoMzdaS* NastavVymZakladJinyPuvod(bool minuly, quint16 kod, CBoMzdaS* polozka, bool jiny,
                                        qint64 sumaSazba, qint64 sumaStred);
     CBoMzdaS* NastavVymZakladPocDal(quint16 kod, CBoMzdaS* polozka, qint64 hodnota);
+
+    // ---- absences of the relation month for insurance ----
+    // Of the last maternity absence (2450) of the month's own items that ends in the month:
+    // its countable earnings in ten-thousandths (-1 when not given) and its end day; 0 when
+    // there is none.
+    qint64 GetMaterstviHodnota(const CAoObdobi& obdobi) const;
+    quint8 GetMaterstviDenKonce(const CAoObdobi& obdobi) const;
 };

@@ -1,5 +1,6 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -368,4 +369,32 @@ CBoMzdaS* CBoPomerMes::NastavVymZakladPocDal(quint16 kod, CBoMzdaS* polozka, qin
     CBoMzdaS nova = vymZakPojNova(kod);
     nova.pocdal = vymZakPojCislo(hodnota);
     return &AddPolozka(nova);
+}
+
+// ---- maternity of the month ----
+
+namespace {
+
+const CBoNeprS* materstviPosledni(const std::list<CBoNeprS>& neprit, const CAoObdobi& obdobi)
+{
+    const CBoNeprS* posledni = nullptr;
+    for (const CBoNeprS& n : neprit) {
+        if (n.kod == 2450 && n.odkud == 0 && IsDatumInObdobi(n.konec, obdobi))
+            posledni = &n;
+    }
+    return posledni;
+}
+
+} // namespace
+
+qint64 CBoPomerMes::GetMaterstviHodnota(const CAoObdobi& obdobi) const
+{
+    const CBoNeprS* n = materstviPosledni(m_neprit, obdobi);
+    return n ? n->GetZapVydelek() : 0;
+}
+
+quint8 CBoPomerMes::GetMaterstviDenKonce(const CAoObdobi& obdobi) const
+{
+    const CBoNeprS* n = materstviPosledni(m_neprit, obdobi);
+    return n && n->konec.GetStatus() == COleDateTime::valid ? quint8(n->konec.GetDay()) : 0;
 }

@@ -1,3 +1,4 @@
+#include "PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
@@ -158,4 +159,115 @@ TEST_F(VymZakladyPojTest, PastMonthRecordsOnlyTheDifference)
     p = pomer().NastavVymZakladPocDal(3023, nullptr, 40);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(pomer().NastavVymZakladPocDal(3023, p, 0), nullptr);
+}
+
+// ---- days of the minimum health base and the maternity of the month ----
+
+namespace {
+
+class VymZakladyPojDnyTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        slozka(2300, Vypocet::INT_NEPL_MINZK, 0);
+        slozka(2100, Vypocet::INT_RODP_MINNE, 0);
+        slozka(2400, 1, 0x20); // summed as an excluded period
+        m_pomer.praczac = InitDatumFromInt(20070101);
+        m_mesic.AddPomerMes(&m_pomer);
+    }
+    static void slozka(quint16 kod, quint8 vypocet, quint32 infsumace)
+    {
+        CAoPopisSlozka popis;
+        popis.vypocet = vypocet;
+        popis.infsumace = infsumace;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, popis);
+    }
+    CBoPomerMes& pomer() { return *m_mesic.FindPomer(1); }
+    void nepritomnost(quint16 kod, qint32 od, qint32 do_, quint16 informace = 0, qint16 minzac = -1)
+    {
+        CBoNeprS n(vymZakPojTestPolozka(kod, 0, 0, informace));
+        n.cislo = ++m_cislo;
+        n.zacatek = InitDatumFromInt(od);
+        n.konec = InitDatumFromInt(do_);
+        n.minzac = minzac;
+        pomer().AddNeprit(n);
+    }
+    // The marked days (1-based) after the relation month cleared its own.
+    std::vector<int> oznacene()
+    {
+        std::array<quint8, 31> dny;
+        dny.fill(1);
+        pomer().OznacDnyMinZaklad(m_obdobi, false, dny);
+        std::vector<int> vysledek;
+        for (int i = 0; i < 31; ++i)
+            if (dny[std::size_t(i)])
+                vysledek.push_back(i + 1);
+        return vysledek;
+    }
+
+    quint8 m_cislo = 0;
+    CAoPracPomerS m_pomer{1};
+    const CAoObdobi m_obdobi{11, 2007}; // 30 days
+    CBoPracMes m_mesic{m_obdobi};
+};
+
+std::vector<int> vymZakPojDny(int od, int do_)
+{
+    std::vector<int> dny;
+    for (int d = od; d <= do_; ++d)
+        dny.push_back(d);
+    return dny;
+}
+
+} // namespace
+
+TEST_F(VymZakladyPojDnyTest, RelationEndingMidMonthKeepsTheDaysAfter)
+{
+    m_pomer.prackon = InitDatumFromInt(20071110);
+    EXPECT_EQ(oznacene(), vymZakPojDny(11, 31));
+    // Without the minimum base nothing changes.
+    m_pomer.zapoc_mesice = 0x0008;
+    EXPECT_EQ(oznacene(), vymZakPojDny(1, 31));
+}
+
+TEST_F(VymZakladyPojDnyTest, ExcludedAbsencesKeepTheirDays)
+{
+    m_pomer.prackon = InitDatumFromInt(20081231);
+    // Unpaid leave paid by the employee (both flags) is excluded, without 0x0010 it is not.
+    nepritomnost(2300, 20071105, 20071108, 0x0410);
+    nepritomnost(2300, 20071112, 20071113, 0x0400);
+    // A parental leave whose first day has no minutes counts from the next day.
+    nepritomnost(2100, 20071120, 20071121, 0, 0);
+    // An absence summed as excluded by its component.
+    nepritomnost(2400, 20071125, 20071125);
+    std::vector<int> ocekavane = vymZakPojDny(5, 8);
+    ocekavane.push_back(21);
+    ocekavane.push_back(25);
+    EXPECT_EQ(oznacene(), ocekavane);
+}
+
+TEST_F(VymZakladyPojDnyTest, MaternityEndingInTheMonth)
+{
+    EXPECT_EQ(pomer().GetMaterstviHodnota(m_obdobi), 0);
+    EXPECT_EQ(pomer().GetMaterstviDenKonce(m_obdobi), 0);
+    CBoNeprS prvni(vymZakPojTestPolozka(2450, 0, 0));
+    prvni.cislo = 1;
+    prvni.zacatek = InitDatumFromInt(20071001);
+    prvni.konec = InitDatumFromInt(20071112);
+    prvni.SetZapVydelek(1000000);
+    pomer().AddNeprit(prvni);
+    CBoNeprS druha = prvni;
+    druha.cislo = 2;
+    druha.konec = InitDatumFromInt(20071120);
+    druha.SetZapVydelek(5123456); // 512.3456
+    pomer().AddNeprit(druha);
+    // One ending in the next month is not considered.
+    CBoNeprS dalsi = prvni;
+    dalsi.cislo = 3;
+    dalsi.konec = InitDatumFromInt(20071205);
+    pomer().AddNeprit(dalsi);
+    EXPECT_EQ(pomer().GetMaterstviHodnota(m_obdobi), 5123456);
+    EXPECT_EQ(pomer().GetMaterstviDenKonce(m_obdobi), 20);
 }
