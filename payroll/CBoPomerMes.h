@@ -1195,4 +1195,16 @@ public:
     // there is none.
     qint64 GetMaterstviHodnota(const CAoObdobi& obdobi) const;
     quint8 GetMaterstviDenKonce(const CAoObdobi& obdobi) const;
+
+    // ---- accounted social-insurance bases of the month (item 6015) ----
+    // Whether the relation month takes part in the month's social-insurance accounting;
+    // `striktne` also applies the relation's discount flags and its date `pracvyp`.
+    bool IsZuctSoc(bool striktne, const CAoObdobi& obdobi, const CBoPracMes& pracMes) const;
+    bool IsZuctSocCelyMesic(bool striktne, const CAoObdobi& obdobi,
+                            const CBoPracMes& pracMes) const;
+    // The accounted base with participation (`zaklad`), employer's premium base (`pojistne`)
+    // and wage sum (`mzdy`) with the recorded differences of the month and of earlier months
+    // worked in; all 0 when the relation month does not take part.
+    void GetZuctZakladSoc(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& zaklad,
+                          qint64& pojistne, qint64& mzdy) const;
 };

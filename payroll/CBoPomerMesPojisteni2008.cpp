@@ -1,10 +1,12 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
+#include "common/Datum.h"
 #include "payroll/CBoPomerMes.h"
 
 #include <algorithm>
 #include <list>
+#include <map>
 
 namespace {
 
@@ -975,4 +977,151 @@ qint64 CBoPomerMes::ZdrZakladDane08(qint64 zaklad) const
 qint64 CBoPomerMes::PrictiPrispevkyZdr(qint64 zaklad) const
 {
     return zaklad + SumaPrispevkyPocDal(false);
+}
+
+// ---- accounted social-insurance bases of the month ----
+
+bool CBoPomerMes::IsZuctSoc(bool striktne, const CAoObdobi& obdobi, const CBoPracMes&) const
+{
+    if (!IsUcastSocBezVyjimky(obdobi) || IsDruhUcasti1(obdobi))
+        return false;
+    if (!striktne)
+        return true;
+    if (IsNeuplatnitSlevu())
+        return false;
+    if (IsUplatnitSlevu())
+        return true;
+    if (IsBezNarokuDelka() || IsBezNarokuVypoved())
+        return false;
+    if (!m_pomer || m_pomer->pracvyp.GetStatus() != COleDateTime::valid ||
+        GetDatumInt(m_pomer->pracvyp) == 0)
+        return true;
+    const CAoObdobi vypoved(quint8(m_pomer->pracvyp.GetMonth()),
+                            quint16(m_pomer->pracvyp.GetYear()));
+    return obdobi.IsBefore(vypoved);
+}
+
+bool CBoPomerMes::IsZuctSocCelyMesic(bool striktne, const CAoObdobi& obdobi,
+                                     const CBoPracMes& pracMes) const
+{
+    return m_pomer && m_pomer->IsCelyMesic(obdobi) && IsZuctSoc(striktne, obdobi, pracMes);
+}
+
+namespace {
+
+struct ZuctRozdil
+{
+    qint64 a = 0; // pension-base difference (pair A)
+    qint64 b = 0; // wage difference (pair B)
+};
+
+struct ZuctVysledek
+{
+    qint64 c = 0;
+    qint64 a = 0;
+    qint64 b = 0;
+};
+
+bool zuctPravidloP(ZuctVysledek& v, qint64 a, qint64 b)
+{
+    if (a <= 0)
+        return false;
+    if (b >= 0) {
+        const qint64 x = std::max<qint64>(a - b, 0);
+        v.c += x;
+        v.a += x;
+    } else {
+        v.c += a;
+        v.a += a;
+        v.b += a;
+    }
+    return true;
+}
+
+bool zuctPravidloN(ZuctVysledek& v, qint64 a, qint64 b)
+{
+    if (a >= 0)
+        return false;
+    if (b >= 0) {
+        v.c += a;
+        v.a += a;
+        v.b += a;
+    } else {
+        const qint64 x = std::min<qint64>(a - b, 0);
+        v.c += x;
+        v.a += x;
+        v.b += x;
+    }
+    return true;
+}
+
+bool zuctPravidloPm(ZuctVysledek& v, qint64 a, qint64 b)
+{
+    if (a <= 0)
+        return false;
+    if (b >= 0) {
+        const qint64 x = a - std::max<qint64>(a - b, 0);
+        v.c += x;
+        v.a += x;
+        v.b += b;
+    } else {
+        v.b += b - a;
+    }
+    return true;
+}
+
+bool zuctPravidloNm(ZuctVysledek& v, qint64 a, qint64 b)
+{
+    if (a >= 0)
+        return false;
+    if (b >= 0) {
+        v.b += b - a;
+    } else {
+        const qint64 m = std::min<qint64>(a - b, 0);
+        v.c += a - m;
+        v.a += a - m;
+        v.b += b - m;
+    }
+    return true;
+}
+
+} // namespace
+
+void CBoPomerMes::GetZuctZakladSoc(const CAoObdobi& obdobi, const CBoPracMes& pracMes,
+                                   qint64& zaklad, qint64& pojistne, qint64& mzdy) const
+{
+    zaklad = 0;
+    pojistne = 0;
+    mzdy = 0;
+    if (!IsZuctSoc(false, obdobi, pracMes) || !m_pomer || m_pomer->GetStavObdobi(obdobi) < 0)
+        return;
+    ZuctVysledek v;
+    ZuctRozdil vlastni;
+    std::map<int, ZuctRozdil> dalsi;
+    for (const CBoMzdaS& p : m_polozky) {
+        if (p.kod != 6015 || p.odkud > 12)
+            continue;
+        if (p.odkud == 0) {
+            v.c += qint64(p.cislo_zdroj);
+            v.a += p.pocjed;
+            v.b += p.pocdal;
+            vlastni.a += p.sazba;
+            vlastni.b += p.hodnota;
+            continue;
+        }
+        // A month before the processed one is of the same year, any other of the year before.
+        const int rok = p.odkud < obdobi.GetMesic() ? obdobi.GetRok() : obdobi.GetRok() - 1;
+        ZuctRozdil& r = dalsi[rok * 100 + p.odkud];
+        r.a += p.sazba;
+        r.b += p.hodnota;
+    }
+    if (!zuctPravidloP(v, vlastni.a, vlastni.b))
+        zuctPravidloN(v, vlastni.a, vlastni.b);
+    for (const auto& [klic, r] : dalsi) {
+        if (!zuctPravidloPm(v, r.a, r.b))
+            zuctPravidloNm(v, r.a, r.b);
+    }
+    zaklad = v.c;
+    pojistne = v.a;
+    mzdy = v.b;
 }

@@ -1,4 +1,5 @@
 #include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
 #include "payroll/CBoDanPojisteniZdroje.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojKroky.h"
@@ -402,4 +403,77 @@ TEST_F(Pojisteni2008PomerTest, EngineStepsOf2008WithTwoRelations)
     EXPECT_EQ(org6008->sazba, 50000);
     EXPECT_EQ(zam3025->hodnota, 2250);
     EXPECT_EQ(org6008->hodnota, 4500);
+}
+
+// ---- accounted social-insurance bases (item 6015) ----
+
+namespace {
+
+CBoMzdaS poj2008Test6015(quint8 odkud, qint32 c, qint32 a, qint32 b, qint32 da, qint32 db)
+{
+    CBoMzdaS p = poj2008TestPolozka(6015, db, da, a, b, 0, odkud);
+    p.cislo_zdroj = quint32(c);
+    return p;
+}
+
+} // namespace
+
+TEST_F(Pojisteni2008PomerTest, AccountedSocialBasesWithCorrections)
+{
+    m_pomer1.praczac = InitDatumFromInt(20060101);
+    struct Pripad
+    {
+        const char* nazev;
+        quint8 odkud;
+        qint32 da;
+        qint32 db;
+        qint64 c, a, b; // expected on top of 20 000 / 20 000 / 21 000
+    } pripady[] = {
+        {"first computation", 0, 0, 0, 0, 0, 0},
+        {"pension base raised, wages unchanged", 0, 500, 0, 500, 500, 0},
+        {"wages rose as much or more", 0, 500, 800, 0, 0, 0},
+        // Rule N with b < 0: each grows by min(a - b, 0) = 0.
+        {"pension base lowered, wages lowered more", 0, -300, -500, 0, 0, 0},
+        {"pension base lowered, wages unchanged", 0, -300, 0, -300, -300, -300},
+        {"earlier month raised", 3, 300, 100, 100, 100, 100},
+        {"earlier month lowered", 3, -300, -100, -100, -100, 100},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        pomer().m_polozky.clear();
+        pomer().AddPolozka(poj2008Test6015(0, 20000, 20000, 21000, 0, 0));
+        if (p.odkud == 0) {
+            pomer().m_polozky.front().sazba = p.da;
+            pomer().m_polozky.front().hodnota = p.db;
+        } else {
+            pomer().AddPolozka(poj2008Test6015(p.odkud, 0, 0, 0, p.da, p.db));
+        }
+        qint64 c = 0, a = 0, b = 0;
+        pomer().GetZuctZakladSoc(m_obdobi, m_mesic, c, a, b);
+        EXPECT_EQ(c, 20000 + p.c);
+        EXPECT_EQ(a, 20000 + p.a);
+        EXPECT_EQ(b, 21000 + p.b);
+    }
+}
+
+TEST_F(Pojisteni2008PomerTest, StrictAccountingHonoursTheDiscountFlags)
+{
+    m_pomer1.praczac = InitDatumFromInt(20060101);
+    EXPECT_TRUE(pomer().IsZuctSoc(true, m_obdobi, m_mesic));
+    m_pomer1.zapoc_mesice = 0x0100; // no premium discount
+    EXPECT_FALSE(pomer().IsZuctSoc(true, m_obdobi, m_mesic));
+    EXPECT_TRUE(pomer().IsZuctSoc(false, m_obdobi, m_mesic));
+    m_pomer1.zapoc_mesice = 0x0200 | 0x0400; // the discount applied wins over no entitlement
+    EXPECT_TRUE(pomer().IsZuctSoc(true, m_obdobi, m_mesic));
+    m_pomer1.zapoc_mesice = 0;
+    m_pomer1.pracvyp = InitDatumFromInt(20070515); // notice given in the month
+    EXPECT_FALSE(pomer().IsZuctSoc(true, m_obdobi, m_mesic));
+    m_pomer1.pracvyp = InitDatumFromInt(20070601);
+    EXPECT_TRUE(pomer().IsZuctSoc(true, m_obdobi, m_mesic));
+    // Without social participation nothing is accounted.
+    m_pomer1.zapoc_mesice = 0x0001;
+    pomer().AddPolozka(poj2008Test6015(0, 20000, 20000, 21000, 0, 0));
+    qint64 c = 1, a = 1, b = 1;
+    pomer().GetZuctZakladSoc(m_obdobi, m_mesic, c, a, b);
+    EXPECT_EQ(c + a + b, 0);
 }
