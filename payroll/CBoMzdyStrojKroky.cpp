@@ -78,9 +78,15 @@ void CBoMzdyStrojKroky::CreateMesic(CBoPracMes&, qint32) {}
 
 void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes&, qint32) {}
 
-void CBoMzdyStrojKroky::DropSocPolozky(CBoPracMes&, qint32) {}
+void CBoMzdyStrojKroky::DropSocPolozky(CBoPracMes& mesic, qint32 tichy)
+{
+    mesic.DropSocPolozky(tichy != 0);
+}
 
-void CBoMzdyStrojKroky::DropZdrPolozky(CBoPracMes&, qint32) {}
+void CBoMzdyStrojKroky::DropZdrPolozky(CBoPracMes& mesic, qint32 tichy)
+{
+    mesic.DropZdrPolozky(tichy != 0);
+}
 
 void CBoMzdyStrojKroky::PrepareDanPolozky(CBoPracMes& mesic, bool minuly)
 {
@@ -194,22 +200,37 @@ bool CBoMzdyStrojKroky::IsMinZP(const CBoPomerMes& pomer, bool minuly)
     return pomer.IsMinZP(minuly);
 }
 
-void CBoMzdyStrojKroky::SetPodilSoc2008(CBoPomerMes&, const CAoObdobi&, qint64, qint64, qint64) {}
-
-void CBoMzdyStrojKroky::SetPodilZdr2008(CBoPomerMes&, const CAoObdobi&, qint64, qint64, qint64) {}
-
-void CBoMzdyStrojKroky::Krok2008(CBoPomerMes&, CBoPracMes&) {}
-
-void CBoMzdyStrojKroky::KrokStary(CBoPomerMes&, CBoPracMes&) {}
-
-qint64 CBoMzdyStrojKroky::GetZdrZaklad2008A(CBoPomerMes&, CBoPracMes&)
+void CBoMzdyStrojKroky::SetPodilSoc2008(CBoPomerMes& pomer, const CAoObdobi& obdobi,
+                                        qint64 podil3000, qint64 podil3001, qint64 podil3002)
 {
-    return 0;
+    pomer.NastavPrispevkySoc(obdobi, podil3000, podil3001, podil3002);
 }
 
-qint64 CBoMzdyStrojKroky::GetZdrZaklad2008B(CBoPomerMes&, CBoPracMes&)
+void CBoMzdyStrojKroky::SetPodilZdr2008(CBoPomerMes& pomer, const CAoObdobi& obdobi,
+                                        qint64 podil3000, qint64 podil3001, qint64 podil3002)
 {
-    return 0;
+    pomer.NastavPrispevkyZdr(obdobi, podil3000, podil3001, podil3002);
+}
+
+void CBoMzdyStrojKroky::Krok2008(CBoPomerMes& pomer, CBoPracMes& mesic)
+{
+    // 2008 keeps no social premium per relation.
+    pomer.ZrusSocPojistne08(mesic.GetObdobi(), mesic);
+}
+
+void CBoMzdyStrojKroky::KrokStary(CBoPomerMes& pomer, CBoPracMes& mesic)
+{
+    pomer.SpoctiSocPojistne(mesic.GetObdobi(), mesic);
+}
+
+qint64 CBoMzdyStrojKroky::GetZdrZaklad2008A(CBoPomerMes& pomer, CBoPracMes& mesic)
+{
+    return pomer.SpoctiZdrPojistne08(mesic.GetObdobi(), mesic);
+}
+
+qint64 CBoMzdyStrojKroky::GetZdrZaklad2008B(CBoPomerMes& pomer, CBoPracMes& mesic)
+{
+    return pomer.SpoctiZdrZakladDane08(mesic.GetObdobi(), mesic);
 }
 
 qint64 CBoMzdyStrojKroky::GetZdrZakladA(CBoPomerMes&, CBoPracMes&, qint32&, qint64)

@@ -1122,4 +1122,122 @@ public:
     // Holiday taken, in half days, into the holiday items and, with `minuly` clear, the
     // relation's three counters.
     void SpoctiCerpaniDovolene(CBoPracMes& pracMes, const CAoObdobi& obdobi, bool minuly);
+
+    // ---- insurance bases and premiums before 2009 ----
+    // The employer's contributions 3000 to 3002 (own items, number 1): `pocjed` the social
+    // part, `sazba` the pension part, `pocdal` the health part. An item lives only while one
+    // of its parts is not 0.
+    void ZrusMzdu(quint16 kod, quint8 odkud);
+    void NastavPrispevkySoc(const CAoObdobi& obdobi, qint64 a, qint64 b, qint64 c);
+    void NastavPrispevkyZdr(const CAoObdobi& obdobi, qint64 a, qint64 b, qint64 c);
+    CBoMzdaS* NastavPrispevekPocJed(CBoMzdaS* polozka, quint16 kod, qint64 hodnota);
+    CBoMzdaS* NastavPrispevekSazba(CBoMzdaS* polozka, quint16 kod, qint64 hodnota);
+    CBoMzdaS* NastavPrispevekPocDal(CBoMzdaS* polozka, quint16 kod, qint64 hodnota);
+    qint64 SumaPrispevkyPocJed(bool vse) const;
+    qint64 SumaPrispevkySazba(bool vse) const;
+    qint64 SumaPrispevkyPocDal(bool vse) const;
+
+    // Finders over the own items: the premium is the last one before the first overpayment
+    // item, which goes to `preplatek`; the employer's item is the first of its code.
+    CBoMzdaS* FindSocPojistne(CBoMzdaS** preplatek = nullptr);
+    CBoMzdaS* FindSocPojistneOrg();
+    CBoMzdaS* FindDuchPojistne(CBoMzdaS** preplatek = nullptr);
+    CBoMzdaS* FindDuchPojistneOrg();
+    CBoMzdaS* FindZdrPojistne(CBoMzdaS** preplatek = nullptr);
+    CBoMzdaS* FindZdrPojistneOrg();
+    const CBoMzdaS* FindStatniZaklad(const CAoObdobi& obdobi, qint64& a, qint64& b) const;
+    const CBoMzdaS* FindMinZdrZaklad(const CAoObdobi& obdobi, qint64& a, qint64& b) const;
+    const CBoMzdaS* FindSocZaklad(const CAoObdobi& obdobi, qint64& a, qint64& b) const;
+    const CBoMzdaS* FindZdrZaklad(const CAoObdobi& obdobi, qint64& a, qint64& b) const;
+    // The last 3026 of any origin; only the rules from 2009 keep these figures, an earlier
+    // year throws.
+    const CBoMzdaS* GetPreplatekZdr(const CAoObdobi& obdobi, qint64& hodnota) const;
+    const CBoMzdaS* GetPreplatekZdrPrac(const CAoObdobi& obdobi, qint64& hodnota) const;
+    const CBoMzdaS* GetPreplatekZdrZam(const CAoObdobi& obdobi, qint64& hodnota) const;
+    // Sums of fields over the own items of one code.
+    qint64 SumaZakladCelkem(const CAoObdobi& obdobi, quint16 kod) const;
+    qint64 SumaZakladDodatek(const CAoObdobi& obdobi, quint16 kod) const;
+    qint64 SumaZakladRozdil(const CAoObdobi& obdobi, quint16 kod, bool sDodatky) const;
+    qint64 SumaZakladDodatekRozdil(const CAoObdobi& obdobi, quint16 kod, bool sDodatky) const;
+    qint64 SumaZakladZdrDruh(const CAoObdobi& obdobi, quint16 kod) const;
+    qint64 SumaStatniZaklad(bool vse) const;
+    qint64 SumaMinZdrZaklad(bool vse) const;
+    // Premiums of the years up to 2007; 0 (and zero outputs) from 2008.
+    qint64 GetSocPojistne(const CAoObdobi& obdobi, qint64* zaklad = nullptr) const;
+    qint64 GetZdrPojistne(const CAoObdobi& obdobi, qint64* zaklad = nullptr,
+                          qint64* pojistneOrg = nullptr) const;
+    // Sets the first own item of the code (an overpayment) off against the available base;
+    // `omezit` keeps the set-off within a base that is not negative.
+    qint64 UplatniPreplatek(const CAoObdobi& obdobi, quint16 kod, bool& nalezeno, bool omezit,
+                            qint64 zaklad);
+    qint64 UplatniPreplatekZdr(const CAoObdobi& obdobi, quint16 kod, bool& nalezeno, bool omezit,
+                               qint64& spolecny, qint64& pracovnik, qint64& zamestnavatel);
+
+    // Social insurance per relation up to 2007 (3016, 3017, 6006); 2008 drops the premiums.
+    void SpoctiSocPojistne(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
+    void NastavSocPojistne(qint64 zaklad, const CAoObdobi& obdobi);
+    void ZrusSocPojistne08(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
+    void ZrusSocPojistne();
+    // Health insurance per relation up to 2007 (3024 to 3027, 6008); 2008 only reports bases.
+    qint64 SpoctiZdrPojistne(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& statni,
+                             qint64 minimum);
+    qint64 NastavZdrPojistne(qint64 celkem, qint64 pracovnik, qint64 zamestnavatel,
+                             qint64& statni, qint64 minimum, const CAoObdobi& obdobi);
+    qint64 SpoctiZdrZakladDane(const CAoObdobi& obdobi, const CBoPracMes& pracMes,
+                               qint64& statni);
+    qint64 OdectiStatniZaklad(qint64 zaklad, qint64& statni, const CAoObdobi& obdobi) const;
+    qint64 SpoctiZdrPojistne08(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
+    qint64 ZrusZdrPojistne(qint64 zaklad);
+    qint64 SpoctiZdrZakladDane08(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
+    qint64 ZdrZakladDane08(qint64 zaklad) const;
+    qint64 PrictiPrispevkyZdr(qint64 zaklad) const;
+    void GetZdrZakladyCasti(const CAoObdobi& obdobi, qint64& plny21, qint64& plny22,
+                            qint64& plny23, qint64& dodatek22, qint64& dodatek23) const;
+    qint64 GetZdrZaklad(const CAoObdobi& obdobi, bool sDodatky) const;
+
+    // ---- insurance assessment bases of the relation month ----
+    // Sums over the month's wage items (1xxx), absence items and compensation items (2xxx) by
+    // the catalogue's tax-treatment bits: 0x08 the social base, 0x10 the health base. Each
+    // adds to the caller's variables, or sets them to 0 when the relation does not take part.
+    void SumaSocZakladPuvod(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, quint8 odkud,
+                            qint64& suma) const;
+    void SumaSocZaklad(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, qint64& suma) const;
+    void SumaSocZakladPuvod0(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
+                             qint64& suma) const;
+    // `pracovnik` the part on which the employee pays the whole rate, `zamestnavatel` the part
+    // on which the employer does.
+    void SumaZdrZakladPuvod(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, quint8 odkud,
+                            qint64& suma, qint64& pracovnik, qint64& zamestnavatel) const;
+    qint64 SumaZdrZakladBezDoplatku(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const;
+
+    // Forms the base items 3015, 3018, 3021, 3022 and 3023 of the month; the catalogue of the
+    // period state unless one is given.
+    void SpoctiVymZaklady(const CAoObdobi& obdobi);
+    void SpoctiVymZaklady(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi);
+    void TridVymZaklad(const CAoObdobi& obdobi, CBoMzdaS& polozka, qint64& vynechanoSazba,
+                       qint64& vynechanoStred, bool& jiny, qint64& sumaSazba, qint64& sumaStred,
+                       CBoMzdaS*& vlastni) const;
+    CBoMzdaS* NastavVymZaklad(bool minuly, quint16 kod, CBoMzdaS* polozka, qint64 zaklad);
+    CBoMzdaS* NastavVymZakladJinyPuvod(bool minuly, quint16 kod, CBoMzdaS* polozka, bool jiny,
+                                       qint64 sumaSazba, qint64 sumaStred);
+    CBoMzdaS* NastavVymZakladPocDal(quint16 kod, CBoMzdaS* polozka, qint64 hodnota);
+
+    // ---- absences of the relation month for insurance ----
+    // Of the last maternity absence (2450) of the month's own items that ends in the month:
+    // its countable earnings in ten-thousandths (-1 when not given) and its end day; 0 when
+    // there is none.
+    qint64 GetMaterstviHodnota(const CAoObdobi& obdobi) const;
+    quint8 GetMaterstviDenKonce(const CAoObdobi& obdobi) const;
+
+    // ---- accounted social-insurance bases of the month (item 6015) ----
+    // Whether the relation month takes part in the month's social-insurance accounting;
+    // `striktne` also applies the relation's discount flags and its date `pracvyp`.
+    bool IsZuctSoc(bool striktne, const CAoObdobi& obdobi, const CBoPracMes& pracMes) const;
+    bool IsZuctSocCelyMesic(bool striktne, const CAoObdobi& obdobi,
+                            const CBoPracMes& pracMes) const;
+    // The accounted base with participation (`zaklad`), employer's premium base (`pojistne`)
+    // and wage sum (`mzdy`) with the recorded differences of the month and of earlier months
+    // worked in; all 0 when the relation month does not take part.
+    void GetZuctZakladSoc(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& zaklad,
+                          qint64& pojistne, qint64& mzdy) const;
 };

@@ -2,6 +2,9 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/Vypocet.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/CBoCasovyStav.h"
 
 #include <algorithm>
 
@@ -204,13 +207,65 @@ qint64 CBoPomerMes::RozdelPolozku(quint16 kod, bool& nalezeno, bool omezit, qint
 void CBoPomerMes::OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
                                     std::array<quint8, 31>& znacky) const
 {
-    if (!m_pomer || !IsMinZP(minuly))
+    if (!IsMinZP(minuly))
         return;
-    const int pocetDnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    for (int den = 1; den <= pocetDnu; ++den) {
-        const COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(den));
-        if (IsDatumLessOd(datum, m_pomer->praczac) || IsDatumGreaterDo(datum, m_pomer->prackon))
+    // A day keeps its mark only where the relation does not run normally: outside the
+    // relation's span, or in an absence for which the minimum base is not owed.
+    std::array<bool, 31> mimo{};
+    COleDateTime datum = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+    for (std::size_t i = 0; i < mimo.size(); ++i, AddDny(datum, 1)) {
+        if (!m_pomer) {
+            mimo[i] = true;
             continue;
-        znacky[std::size_t(den - 1)] = 0;
+        }
+        const COleDateTime konec =
+            m_pomer->prackon.GetStatus() == COleDateTime::valid
+                ? m_pomer->prackon
+                : InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
+                            quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
+        mimo[i] = IsDatumLessOd(datum, m_pomer->praczac) || IsDatumGreaterDo(datum, konec);
     }
+    const CBoSlozkyStav prazdny;
+    const CBoSlozkyStav& slozky =
+        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav() : prazdny;
+    for (const CBoNeprS& neprit : m_neprit) {
+        CAoObdobi obdobiNepr;
+        neprit.GetObdobi(obdobiNepr);
+        if (obdobiNepr != obdobi)
+            continue;
+        const quint8 vypocet = slozky.GetVypocet(neprit.kod);
+        bool vyloucena = false;
+        switch (vypocet) {
+        case Vypocet::INT_RODP_MINNE:
+        case Vypocet::INT_VOJCV_MINZK:
+        case Vypocet::INT_VOJ_MINNE:
+        case Vypocet::INT_VOJPR_MINNE:
+        case Vypocet::INT_RODO_MINNE:
+            vyloucena = true;
+            break;
+        case Vypocet::INT_NEPL_MINZK:
+        case Vypocet::INT_NEPL_MINNE:
+            vyloucena = (neprit.informace & 0x0410) == 0x0410;
+            break;
+        default:
+            vyloucena = (slozky.GetInfSumace(neprit.kod) & 0x20) != 0;
+            break;
+        }
+        if (!vyloucena)
+            continue;
+        // The counted range leaves out a first or last day without minutes.
+        COleDateTime od = neprit.zacatek;
+        COleDateTime do_ = neprit.konec;
+        if (neprit.minzac == 0)
+            AddDny(od, 1);
+        if (neprit.minkon == 0)
+            SubDny(do_, 1);
+        for (COleDateTime d = od; !IsDatumGreaterOd(d, do_); AddDny(d, 1)) {
+            const int den = d.GetDay();
+            if (den >= 1 && den <= 31)
+                mimo[std::size_t(den - 1)] = true;
+        }
+    }
+    for (std::size_t i = 0; i < znacky.size(); ++i)
+        znacky[i] = (znacky[i] == 1 && mimo[i]) ? 1 : 0;
 }
