@@ -28,7 +28,7 @@ constexpr quint16 kNahradyObdobiZamestnavatele = 0x0800;
 constexpr quint16 kNahradyMinutyVDokladu = 0x1000;
 constexpr qint32 kNahradyMinutDne = 1440;
 
-quint8 nahradyVypocet(quint16 kod)
+quint8 nahradyPNVypocet(quint16 kod)
 {
     return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
 }
@@ -279,7 +279,7 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
             continue;
         if (IsDatumGreaterOd(x->zacatek, den))
             break;
-        if (nahradyVypocet(x->kod) != Vypocet::INT_NES07_MINZK)
+        if (nahradyPNVypocet(x->kod) != Vypocet::INT_NES07_MINZK)
             continue;
         if (!nahradyPrazdna(r) && IsStejnyKodNahrady(x->kod, r.kod) &&
             (x->cislo_obj == r.cislo_obj || nahradyPokracovani(r, *x))) {
@@ -348,7 +348,7 @@ void CBoPomerMes::VytvorNahradyPN(const CAoObdobi& obdobi, CBoNeprS& a, quint16 
                                             : !(p.informace & kNahradyMimoPojisteni);
     a.informace =
         quint16((a.informace & ~kNahradyMimoPojisteni) | (pojisten ? 0 : kNahradyMimoPojisteni));
-    const bool karantena = nahradyVypocet(a.kod) == Vypocet::INT_KAR07_MINZK;
+    const bool karantena = nahradyPNVypocet(a.kod) == Vypocet::INT_KAR07_MINZK;
     if (!nahradyObdobiZamestnavatele(a) || (cekaci == 0 && procA == 0 && procB == 0) || !pojisten) {
         a.prac_dny = 0;
         return;
@@ -466,7 +466,7 @@ void CBoPomerMes::OdeberNahradyPN(const CAoObdobi& obdobi)
             continue;
         if (PomerMesNeprit::IsPlatne(n->konec) && IsDatumAfterObdobi(n->konec, obdobi))
             break;
-        if (n->odkud == 0 && nahradyVypocet(n->kod) == Vypocet::INT_NES07_MINZK) {
+        if (n->odkud == 0 && nahradyPNVypocet(n->kod) == Vypocet::INT_NES07_MINZK) {
             m_neprit.remove_if([n](const CBoNeprS& x) { return &x == n; });
         }
     }
@@ -488,7 +488,7 @@ void CBoPomerMes::RozdelNahradyPN(const CAoObdobi& obdobi)
         quint16 cekaci = 0;
         qint32 procA = 0;
         qint32 procB = 0;
-        switch (nahradyVypocet(a->kod)) {
+        switch (nahradyPNVypocet(a->kod)) {
         case Vypocet::INT_DAV07_MINZK:
             if (!nahradyObdobiZamestnavatele(*a)) {
                 NastavPojisteniPN(obdobi, *a);
