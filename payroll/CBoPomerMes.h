@@ -1155,4 +1155,31 @@ public:
     bool IsRocni6063Priznak0200(const CAoObdobi& obdobi) const;
     bool IsRocni6063Priznak0400(const CAoObdobi& obdobi) const;
     bool IsRocni6063Priznak0800(const CAoObdobi& obdobi) const;
+
+    // Fills the day arrays from the shift calendar (planned minutes on the relation's days,
+    // less the minutes not worked; the second array the minutes of absences without
+    // compensation) and fixes each own absence's first- and last-day minutes against the day's
+    // plan. With `aktualizovat` the absences' minutes and days and the time summaries are
+    // rewritten. `refundaceA` / `refundaceB` receive the minutes for the military-service
+    // refunds 2702 and 2703. Returns the overtime summary that took the unpaid minutes, or null.
+    CBoMzdaS* NaplnKalendar(qint32& refundaceA, qint32& refundaceB, const CAoObdobi& obdobi,
+                            bool aktualizovat, bool minuly);
+    // The sums one pass over the absences adds to.
+    struct MinutyNepritomnosti
+    {
+        qint32 refundaceA = 0;
+        qint32 refundaceB = 0;
+        qint32 neodpracovano = 0;
+        qint32 bezNahrady = 0;
+    };
+    // Pass 0 takes only the absences of method 65, pass 1 all others.
+    void SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posledniDen, quint8 druh,
+                                   qint32 dohodnuto, bool volbaSvatek, bool volbaRezim,
+                                   MinutyNepritomnosti& sumy, const CAoObdobi& obdobi,
+                                   bool aktualizovat, bool minuly);
+    // One absence's minutes on a day: -1 a whole day, the first- or last-day minutes on those
+    // days, 0 outside it or for an absence that does not count days.
+    qint32 GetMinutyNeprDne(const COleDateTime& datum, const CBoNeprS& neprit) const;
+    // The time of the absences of methods 67, 76 and 196 on a day with planned time.
+    qint32 GetMinutyNeprDneDoba(const COleDateTime& datum, const CBoNeprS& neprit) const;
 };

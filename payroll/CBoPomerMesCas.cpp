@@ -572,3 +572,320 @@ bool CBoPomerMes::IsRocni6063Priznak0800(const CAoObdobi& obdobi) const
 {
     return pomerCasRocni6063(*this, obdobi, 0x0800);
 }
+
+// ---- day arrays and absence minutes ----
+
+namespace {
+
+// Absences that count as time not worked.
+bool pomerCasNeodpracovano(quint16 kod)
+{
+    if (kod >= 2400)
+        return kod != 2407 && kod != 2502 && kod != 2503;
+    const quint8 v = pomerCasVypocet(kod);
+    return v != 67 && v != 190 && v != 196 && v != 198;
+}
+
+bool pomerCasBezSvatku(quint16 kod)
+{
+    const quint8 v = pomerCasVypocet(kod);
+    return v == 64 || v == 139 || (kod == 2005 && v == 73);
+}
+
+quint8 pomerCasZakon(const CBoPomerMes& pm)
+{
+    return pm.GetPomer() ? quint8(pm.GetPomer()->plzak_kod & 0xFF) : 0;
+}
+
+// The absence is not compensated: the compensation methods under pay-law codes 5 and 8, and
+// benefits outside sickness insurance under the public pay laws.
+bool pomerCasBezNahrady(const CBoPomerMes& pm, const CBoNeprS& n)
+{
+    const quint8 zakon = pomerCasZakon(pm);
+    const quint8 v = pomerCasVypocet(n.kod);
+    if ((zakon == 5 || zakon == 8) &&
+        (v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163))
+        return true;
+    return (n.informace & 0x0004) != 0 && (v == 61 || v == 62) &&
+           (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10);
+}
+
+bool pomerCasPlatne(const COleDateTime& d)
+{
+    return d.GetStatus() == COleDateTime::valid;
+}
+
+// The planned minutes of the absence's days in the month after `obdobi`, inside the
+// relation's span.
+qint32 pomerCasRefundace(const CBoPomerMes& pm, const CBoNeprS& n, const CAoObdobi& obdobi)
+{
+    CAoObdobi dalsi = obdobi;
+    dalsi.Next();
+    const int dnu = GetPocetDnu(dalsi.GetMesic(), dalsi.GetRok());
+    const CAoPracPomerS* pomer = pm.GetPomer();
+    qint32 suma = 0;
+    for (int d = 1; d <= dnu; ++d) {
+        const COleDateTime den = InitDatum(dalsi.GetRok(), dalsi.GetMesic(), quint16(d));
+        if (pomerCasPlatne(n.zacatek) && den < n.zacatek)
+            continue;
+        if (pomerCasPlatne(n.konec) && n.konec < den)
+            break;
+        if (pomer && pomerCasPlatne(pomer->praczac) && den < pomer->praczac)
+            continue;
+        if (pomer && pomerCasPlatne(pomer->prackon) && pomer->prackon < den)
+            break;
+        suma += pm.GetHodinyDne(den, n.kod);
+    }
+    return suma;
+}
+
+// The absence's minutes on its first or last day after fixing them against the day's plan.
+void pomerCasOpravMinuty(qint16& minuty, qint32 plan, bool nemoc, quint8 vypocet)
+{
+    if (minuty == -1)
+        return;
+    if (plan == 0) {
+        minuty = -1;
+        return;
+    }
+    if (nemoc || vypocet == 67 || vypocet == 196)
+        return;
+    if (vypocet == 64 || vypocet == 139) {
+        minuty = qint16(plan / 2);
+        return;
+    }
+    minuty = qint16(std::min<qint32>(minuty, plan));
+    if (minuty == plan)
+        minuty = -1;
+}
+
+// The kind of day counting of an absence code: 1 compensations counted by working days,
+// 2 maternity and parental leave, 3 sickness and care; 0 counts no days.
+int pomerCasDruhDnu(quint16 kod)
+{
+    if (kod == 2006 || kod == 2010 || kod == 2100 || kod == 2101 || (kod >= 2105 && kod <= 2107))
+        return 1;
+    if (kod == 2500 || kod == 2501 || kod == 2504)
+        return 2;
+    if ((kod >= 2400 && kod <= 2406) || kod == 2450)
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+CBoMzdaS* CBoPomerMes::NaplnKalendar(qint32& refundaceA, qint32& refundaceB,
+                                     const CAoObdobi& obdobi, bool aktualizovat, bool minuly)
+{
+    int prvniDen = 0;
+    int posledniDen = 32;
+    if (m_pomer) {
+        if (pomerCasPlatne(m_pomer->praczac)) {
+            if (IsDatumInObdobi(m_pomer->praczac, obdobi))
+                prvniDen = m_pomer->praczac.GetDay();
+            else if (IsDatumAfterObdobi(m_pomer->praczac, obdobi))
+                prvniDen = 32;
+        }
+        if (pomerCasPlatne(m_pomer->prackon)) {
+            if (IsDatumInObdobi(m_pomer->prackon, obdobi))
+                posledniDen = m_pomer->prackon.GetDay();
+            else if (IsDatumBeforeObdobi(m_pomer->prackon, obdobi))
+                posledniDen = 0;
+        }
+    }
+
+    if (const CAoPomerKalendarS* k = GetKalendar()) {
+        auto& minuty = m_pDnyMinuty.Vytvor();
+        auto& absence = m_pDnyHodnoty.Vytvor();
+        const int dnu = k->delkames ? k->delkames : GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+        for (int i = 0; i < CAoPomerKalendarS::kDnuMesice; ++i) {
+            absence[std::size_t(i)] = 0;
+            const bool plati = i < dnu && i >= prvniDen - 1 && i < posledniDen;
+            minuty[std::size_t(i)] = plati ? k->minden[std::size_t(i)] : 0;
+        }
+    } else {
+        m_pDnyMinuty.Uvolni();
+        m_pDnyHodnoty.Uvolni();
+    }
+
+    quint8 druh = 0;
+    qint32 dohodnuto = 0;
+    quint8 zdroj = 0;
+    quint8 volby = 0;
+    GetUvazek(&druh, nullptr, &dohodnuto, &zdroj, &volby);
+    const bool zvlastni = druh == 2 || druh == 10 || druh == 11 || druh == 12;
+    const bool volbaSvatek = zvlastni && (volby & 0x01) != 0;
+    const bool volbaRezim = zvlastni && (volby & 0x02) != 0;
+
+    MinutyNepritomnosti sumy;
+    if (!m_neprit.empty()) {
+        for (int pruchod = 0; pruchod < 2; ++pruchod)
+            SpoctiMinutyNepritomnosti(pruchod, prvniDen, posledniDen, druh, dohodnuto, volbaSvatek,
+                                      volbaRezim, sumy, obdobi, aktualizovat, minuly);
+    }
+    refundaceA = sumy.refundaceA;
+    refundaceB = sumy.refundaceB;
+
+    CBoMzdaS* souhrn = pomerCasOdpracovano(*this, 1);
+    qint32 x = 0;
+    for (const CBoNeprS& n : m_neprit) {
+        if (n.odkud != 0)
+            break;
+        if (pomerCasVypocet(n.kod) == 146)
+            x += n.pocjed;
+    }
+    if (!aktualizovat)
+        return nullptr;
+    if (souhrn) {
+        qint32 w = souhrn->hodnota;
+        if (zdroj != 1)
+            w -= sumy.neodpracovano + x;
+        souhrn->hodnota = w;
+        souhrn->pocjed = sumy.neodpracovano + x;
+    }
+    return SetPrescasyDalsi(sumy.bezNahrady);
+}
+
+void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posledniDen, quint8 druh,
+                                            qint32 dohodnuto, bool volbaSvatek, bool volbaRezim,
+                                            MinutyNepritomnosti& sumy, const CAoObdobi& obdobi,
+                                            bool aktualizovat, bool minuly)
+{
+    const CAoPomerKalendarS* kalendar = GetKalendar();
+    auto* minuty = m_pDnyMinuty.Get();
+    auto* absence = m_pDnyHodnoty.Get();
+    const bool kalendarovy = druh != 0 && druh != 1;
+    for (CBoNeprS& n : m_neprit) {
+        const quint8 vypocet = pomerCasVypocet(n.kod);
+        if (!pomerCasPlatne(n.zacatek) || IsDatumBeforeObdobi(n.zacatek, obdobi))
+            continue;
+        if ((pruchod == 0) != (vypocet == 65))
+            continue;
+        if (!pomerCasPlatne(n.konec) || IsDatumAfterObdobi(n.konec, obdobi)) {
+            CAoObdobi dalsi = obdobi;
+            dalsi.Next();
+            const bool dale = !pomerCasPlatne(n.konec) || IsDatumAfterObdobi(n.konec, dalsi);
+            if (dale || minuly || (n.informace & (0x0004 | 0x0400 | 0x0010)) != 0)
+                continue;
+            if (vypocet == 68)
+                sumy.refundaceA += pomerCasRefundace(*this, n, obdobi);
+            else if (vypocet == 69)
+                sumy.refundaceB += pomerCasRefundace(*this, n, obdobi);
+            continue;
+        }
+        if (IsDatumAfterObdobi(n.zacatek, obdobi))
+            continue;
+
+        const bool neodpracovano = pomerCasNeodpracovano(n.kod);
+        const bool bezNahrady = pomerCasBezNahrady(*this, n);
+        const bool bezSvatku = pomerCasBezSvatku(n.kod);
+        const bool nemoc = n.kod >= 2300 && n.kod <= 2499;
+        const bool skalovat = vypocet != 191 && vypocet != 193 && vypocet != 195;
+        const int od = n.zacatek.GetDay();
+        const int doDne = std::min(n.konec.GetDay(), posledniDen);
+        qint32 e = 0;
+        qint32 pocitano = 0;
+        for (int d = od; d <= doDne; ++d) {
+            if (d < prvniDen)
+                continue;
+            const std::size_t i = std::size_t(d - 1);
+            const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
+            if (bezSvatku && pomerCasSvatek(den)) {
+                if (!volbaSvatek || !minuty || (*minuty)[i] == 0)
+                    continue;
+            }
+            const qint32 plan = GetHodinyDne(den, n.kod);
+            const bool prvni = d == od;
+            const bool posledni = d == n.konec.GetDay();
+            if (prvni)
+                pomerCasOpravMinuty(n.minzac, plan, nemoc, vypocet);
+            if (posledni)
+                pomerCasOpravMinuty(n.minkon, plan, nemoc, vypocet);
+
+            const qint32 denKalendare = kalendar ? kalendar->minden[i] : 0;
+            const bool skalujeSe = kalendar && kalendar->minpronepr != 0 && !volbaRezim && skalovat;
+            qint32 m = 0;
+            qint32 c = 0;
+            const qint16 dane = (prvni && n.minzac != -1)      ? n.minzac
+                                : (posledni && n.minkon != -1) ? n.minkon
+                                                               : qint16(-1);
+            if (dane != -1) {
+                m = dane;
+                c = m;
+                if (kalendarovy) {
+                    if (!kalendar)
+                        continue;
+                    // A day without planned minutes keeps the given minutes unscaled.
+                    if (skalujeSe && denKalendare != 0)
+                        c = qint32(double(m) * kalendar->minpronepr / denKalendare + 0.5);
+                }
+            } else if (kalendarovy) {
+                if (!kalendar || denKalendare == 0)
+                    continue;
+                m = denKalendare;
+                c = skalujeSe ? qint32(kalendar->minpronepr) : m;
+            } else {
+                if (GetDenTydne(den) > 5)
+                    continue;
+                m = dohodnuto;
+                c = m;
+            }
+            e += m;
+            pocitano += c;
+            if (neodpracovano && minuty)
+                (*minuty)[i] = quint16(std::max<qint32>(0, qint32((*minuty)[i]) - m));
+            if (neodpracovano && absence && bezNahrady)
+                (*absence)[i] = qint16((*absence)[i] + m);
+        }
+        if (aktualizovat) {
+            const qint32 kalDny = GetRozdilDnu(n.konec, n.zacatek) + 1;
+            n.pocjed = qint32((quint32(kalDny) << 16) | (quint32(pocitano) & 0xFFFF));
+            n.pocdal = 0;
+        }
+        if (neodpracovano) {
+            sumy.neodpracovano += e;
+            if (bezNahrady)
+                sumy.bezNahrady += e;
+        }
+    }
+}
+
+qint32 CBoPomerMes::GetMinutyNeprDne(const COleDateTime& datum, const CBoNeprS& n) const
+{
+    const int druh = pomerCasDruhDnu(n.kod);
+    if (druh == 0 || !pomerCasPlatne(datum) || !pomerCasPlatne(n.zacatek))
+        return 0;
+    const auto pravidlo = [druh](qint16 minuty) -> qint32 {
+        if (druh == 2 || minuty == -1 || (druh == 3 && minuty != 0))
+            return -1;
+        return minuty;
+    };
+    if (datum == n.zacatek)
+        return pravidlo(n.minzac);
+    if (!pomerCasPlatne(n.konec))
+        return n.zacatek < datum ? -1 : 0;
+    if (n.zacatek < datum && datum < n.konec)
+        return -1;
+    if (datum == n.konec)
+        return pravidlo(n.minkon);
+    return 0;
+}
+
+qint32 CBoPomerMes::GetMinutyNeprDneDoba(const COleDateTime& datum, const CBoNeprS& n) const
+{
+    if (n.kod == 2407 || n.kod == 2502 || n.kod == 2503)
+        return 0;
+    const quint8 v = pomerCasVypocet(n.kod);
+    if ((v != 67 && v != 76 && v != 196) || !pomerCasPlatne(datum) || !pomerCasPlatne(n.zacatek))
+        return 0;
+    if (datum < n.zacatek || (pomerCasPlatne(n.konec) && n.konec < datum))
+        return 0;
+    const qint32 plan = GetHodinyDne(datum, 2000);
+    if (plan == 0)
+        return 0;
+    if (datum == n.zacatek && n.minzac != -1)
+        return n.minzac;
+    if (pomerCasPlatne(n.konec) && datum == n.konec && n.minkon != -1)
+        return n.minkon;
+    return plan;
+}

@@ -350,3 +350,201 @@ TEST_F(CasPomerTest, YearlyItem6063Flags)
     EXPECT_FALSE(m_mes.IsRocni6063Priznak0800(kCasBrezen));
     EXPECT_FALSE(m_mes.IsRocni6063Priznak0100(CAoObdobi(3, 2011)));
 }
+
+// ---- day arrays and absence minutes ----
+
+namespace {
+
+// 480 minutes on the weekdays of March 2010 (a 7-day cycle from Monday the 1st).
+CAoPomerKalendarS casKalendar(quint16 minuty = 480)
+{
+    CAoPomerKalendarS k;
+    k.kod = 1;
+    k.obdobi = kCasBrezen;
+    k.delkatur = 7;
+    k.zactur = 1;
+    k.delkames = 31;
+    for (int d = 0; d < 5; ++d)
+        k.minsmena[std::size_t(d)] = minuty;
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(casBrezen(d)) <= 5 ? minuty : 0;
+    return k;
+}
+
+class CasDnyTest : public CasPomerTest
+{
+protected:
+    void SetUp() override
+    {
+        CasPomerTest::SetUp();
+        definuj(2000, 64); // leave
+        definuj(2010, 76); // excused without pay
+        definuj(2600, 1);  // another absence
+        definuj(2700, 68); // military service
+        definuj(2400, 61); // sickness
+    }
+
+    CBoNeprS& nepr(quint16 kod, COleDateTime od, COleDateTime do_, qint16 minzac = -1,
+                   qint16 minkon = -1)
+    {
+        CBoNeprS n;
+        n.kod = kod;
+        n.zacatek = od;
+        n.konec = do_;
+        n.minzac = minzac;
+        n.minkon = minkon;
+        return m_mes.AddNeprit(n);
+    }
+
+    CBoMzdaS* napln(bool aktualizovat = true)
+    {
+        m_a = m_b = 0;
+        return m_mes.NaplnKalendar(m_a, m_b, kCasBrezen, aktualizovat, false);
+    }
+
+    qint32 m_a = 0;
+    qint32 m_b = 0;
+};
+
+} // namespace
+
+TEST_F(CasDnyTest, DayMinutesFollowTheCalendarWithinTheRelation)
+{
+    uvazek(10, 480, 480);
+    m_mes.AddUvazek(casKalendar());
+    m_pomer.praczac = casBrezen(10);
+    napln();
+    const auto* dny = m_mes.m_pDnyMinuty.Get();
+    ASSERT_NE(dny, nullptr);
+    ASSERT_NE(m_mes.m_pDnyHodnoty.Get(), nullptr);
+    for (int d = 1; d <= 9; ++d)
+        EXPECT_EQ((*dny)[std::size_t(d - 1)], 0) << d;
+    EXPECT_EQ((*dny)[9], 480);  // Wednesday the 10th
+    EXPECT_EQ((*dny)[12], 0);   // Saturday the 13th
+    EXPECT_EQ((*dny)[30], 480); // Wednesday the 31st
+}
+
+TEST_F(CasDnyTest, WithoutCalendarArraysAreDroppedAndWeekdaysCount)
+{
+    uvazek(0, 480, 420);
+    m_mes.AddUvazek(casKalendar());
+    napln();
+    ASSERT_NE(m_mes.m_pDnyMinuty.Get(), nullptr);
+    m_mes.m_kalendare.clear();
+    CBoNeprS& n = nepr(2600, casBrezen(5), casBrezen(8)); // Friday to Monday
+    napln();
+    EXPECT_EQ(m_mes.m_pDnyMinuty.Get(), nullptr);
+    EXPECT_EQ(m_mes.m_pDnyHodnoty.Get(), nullptr);
+    EXPECT_EQ(n.pocjed & 0xFFFF, 2 * 420);
+    EXPECT_EQ(n.pocjed >> 16, 4);
+}
+
+TEST_F(CasDnyTest, FirstAndLastDayMinutesAreFixedAgainstThePlan)
+{
+    uvazek(0, 480, 480);
+    const struct
+    {
+        quint16 kod;
+        qint16 minzac;
+        qint16 minkon;
+        qint32 planDo; // agreed minutes
+        qint16 zacPo;
+        qint16 konPo;
+    } pripady[] = {
+        {2000, 600, -1, 480, 240, -1}, // leave: half the day
+        {2600, -1, 300, 300, -1, -1},  // the whole last day given
+        {2600, 200, -1, 480, 200, -1}, // a part stays
+        {2400, 600, -1, 480, 600, -1}, // sickness keeps its minutes
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        m_mes.m_neprit.clear();
+        m_mes.m_polozky.clear();
+        uvazek(0, 480, p.planDo);
+        CBoNeprS& n = nepr(p.kod, casBrezen(3), casBrezen(4), p.minzac, p.minkon);
+        napln();
+        EXPECT_EQ(n.minzac, p.zacPo);
+        EXPECT_EQ(n.minkon, p.konPo);
+    }
+}
+
+TEST_F(CasDnyTest, MilitaryServiceIntoTheNextMonthGivesARefund)
+{
+    uvazek(0, 480, 480);
+    nepr(2700, casBrezen(29), InitDatum(2010, 4, 2)); // April 1 and 2: Thursday, Friday
+    napln();
+    EXPECT_EQ(m_a, 2 * 480);
+    EXPECT_EQ(m_b, 0);
+
+    m_mes.m_neprit.clear();
+    nepr(2700, casBrezen(29), InitDatum(2010, 5, 2));
+    napln();
+    EXPECT_EQ(m_a, 0);
+}
+
+TEST_F(CasDnyTest, UnpaidDayReducesWorkedTimeAndIsKeptPerDay)
+{
+    m_pomer.plzak_kod = 5;
+    uvazek(0, 480, 480);
+    m_mes.AddUvazek(casKalendar());
+    m_mes.SpoctiFond(kCasBrezen, true);
+    nepr(2010, casBrezen(3), casBrezen(3)); // a Wednesday
+    CBoMzdaS* prescasy = napln();
+    ASSERT_NE(prescasy, nullptr);
+    EXPECT_EQ(prescasy->cislo_cinnost, 480);
+    ASSERT_NE(souhrn(1), nullptr);
+    EXPECT_EQ(souhrn(1)->hodnota, 23 * 480 - 480);
+    EXPECT_EQ(souhrn(1)->pocjed, 480);
+    EXPECT_EQ((*m_mes.m_pDnyHodnoty.Get())[2], 480);
+    EXPECT_EQ((*m_mes.m_pDnyMinuty.Get())[2], 0);
+
+    // Without update nothing is rewritten.
+    souhrn(1);
+    m_mes.SpoctiFond(kCasBrezen, true);
+    EXPECT_EQ(napln(false), nullptr);
+    EXPECT_EQ(souhrn(1)->hodnota, 23 * 480);
+}
+
+TEST_F(CasDnyTest, MinutesOfOneDayByCountingKind)
+{
+    CBoNeprS n;
+    n.zacatek = casBrezen(3);
+    n.konec = casBrezen(5);
+    n.minzac = 120;
+    n.minkon = 0;
+    const struct
+    {
+        quint16 kod;
+        qint32 prvni, uvnitr, posledni, mimo;
+    } pripady[] = {
+        {2600, 0, 0, 0, 0},    // counts no days
+        {2010, 120, -1, 0, 0}, // working-day compensations
+        {2500, -1, -1, -1, 0}, // maternity: whole days
+        {2400, -1, -1, 0, 0},  // sickness: given minutes mean the whole day
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        n.kod = p.kod;
+        EXPECT_EQ(m_mes.GetMinutyNeprDne(casBrezen(3), n), p.prvni);
+        EXPECT_EQ(m_mes.GetMinutyNeprDne(casBrezen(4), n), p.uvnitr);
+        EXPECT_EQ(m_mes.GetMinutyNeprDne(casBrezen(5), n), p.posledni);
+        EXPECT_EQ(m_mes.GetMinutyNeprDne(casBrezen(6), n), p.mimo);
+    }
+}
+
+TEST_F(CasDnyTest, TimeOfUnpaidAbsencesOnPlannedDays)
+{
+    uvazek(10, 480, 480);
+    m_mes.AddUvazek(casKalendar());
+    CBoNeprS n;
+    n.kod = 2010;
+    n.zacatek = casBrezen(5);
+    n.konec = casBrezen(8);
+    n.minzac = 100;
+    EXPECT_EQ(m_mes.GetMinutyNeprDneDoba(casBrezen(5), n), 100);
+    EXPECT_EQ(m_mes.GetMinutyNeprDneDoba(casBrezen(6), n), 0); // Saturday
+    EXPECT_EQ(m_mes.GetMinutyNeprDneDoba(casBrezen(8), n), 480);
+    EXPECT_EQ(m_mes.GetMinutyNeprDneDoba(casBrezen(9), n), 0);
+    n.kod = 2600;
+    EXPECT_EQ(m_mes.GetMinutyNeprDneDoba(casBrezen(5), n), 0);
+}
