@@ -1182,4 +1182,7 @@ public:
     qint32 GetMinutyNeprDne(const COleDateTime& datum, const CBoNeprS& neprit) const;
     // The time of the absences of methods 67, 76 and 196 on a day with planned time.
     qint32 GetMinutyNeprDneDoba(const COleDateTime& datum, const CBoNeprS& neprit) const;
+    // The readers of the day arrays fill them first when they are absent, as NaplnKalendar
+    // without rewriting the items (a month before the current one as a past month).
+    void NaplnDnyPokudChybi(const CAoObdobi& obdobi) const;
 };

@@ -889,3 +889,15 @@ qint32 CBoPomerMes::GetMinutyNeprDneDoba(const COleDateTime& datum, const CBoNep
         return n.minkon;
     return plan;
 }
+
+void CBoPomerMes::NaplnDnyPokudChybi(const CAoObdobi& obdobi) const
+{
+    if (m_pDnyMinuty.Get() || !GetKalendar())
+        return;
+    // The arrays are a cache of the calendar and the absences: filling them does not change
+    // what the month holds, though the first- and last-day minutes are fixed against the plan.
+    qint32 a = 0;
+    qint32 b = 0;
+    const_cast<CBoPomerMes*>(this)->NaplnKalendar(a, b, obdobi, false,
+                                                  IsObdobiPredAktualnim(obdobi));
+}

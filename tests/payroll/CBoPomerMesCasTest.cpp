@@ -548,3 +548,27 @@ TEST_F(CasDnyTest, TimeOfUnpaidAbsencesOnPlannedDays)
     n.kod = 2600;
     EXPECT_EQ(m_mes.GetMinutyNeprDneDoba(casBrezen(5), n), 0);
 }
+
+TEST_F(CasDnyTest, ReadersUseTheFilledArrays)
+{
+    m_pomer.plzak_kod = 5;
+    uvazek(0, 480, 480);
+    m_mes.AddUvazek(casKalendar());
+    nepr(2010, casBrezen(3), casBrezen(4));      // unpaid, Wednesday and Thursday
+    nepr(2600, casBrezen(8), casBrezen(8), 240); // paid, part of Monday
+    // The sums read the arrays only; before they are filled there is nothing to sum.
+    EXPECT_EQ(m_mes.SumaMinutKPrace(0, 0), 0);
+    EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 0);
+    // Counting the days of full absence fills them.
+    EXPECT_EQ(m_mes.GetPocetDnuAbsence(0, 0, kCasBrezen), 2);
+    ASSERT_NE(m_mes.m_pDnyMinuty.Get(), nullptr);
+    EXPECT_EQ(m_mes.SumaMinutKPrace(0, 0), 23 * 480 - 2 * 480 - 240);
+    EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 2 * 480);
+    EXPECT_EQ(m_mes.SumaMinutKPrace(8, 8), 240);
+    // A later change of the absences shows once the month is computed again.
+    m_mes.m_neprit.clear();
+    EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 2 * 480);
+    napln();
+    EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 0);
+    EXPECT_EQ(m_mes.GetPocetOdpracSmen(0, 0, 0, 0, kCasBrezen, false), 23);
+}
