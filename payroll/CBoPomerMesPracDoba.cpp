@@ -1787,11 +1787,13 @@ void CBoPomerMes::GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdob
         return;
     if (evidence && (pracDobaMimoEvidenci(*this) || !IsVEvidStavu(datum, false, true)))
         return;
-    PracDobaDny praci{}, nepr{};
-    pracDobaNapln(*this, obdobi, praci, nepr);
+    NaplnDnyPokudChybi(obdobi);
+    const auto* praci = m_pDnyMinuty.Get();
+    if (!praci)
+        return;
     const std::size_t i = std::size_t(datum.GetDay() - 1);
     const bool bezny = pracDobaVolbaSvatek(pracDobaUvazek(*this)) || !pracDobaSvatek(datum);
-    (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = praci[i];
+    (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = (*praci)[i];
     (bezny ? rozpis.kalendar : rozpis.svatekKalendar) = k->minden[i];
     for (const CBoNeprS& n : m_neprit) {
         if ((!vse && n.odkud != 0) || pracDobaVypocet(n.kod) == 190)

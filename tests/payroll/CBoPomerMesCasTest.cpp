@@ -568,7 +568,13 @@ TEST_F(CasDnyTest, ReadersUseTheFilledArrays)
     // A later change of the absences shows once the month is computed again.
     m_mes.m_neprit.clear();
     EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 2 * 480);
+    CBoPomerMes::Rozpis den;
+    m_mes.GetDenRozpis(casBrezen(3), kCasBrezen, false, den, false);
+    EXPECT_EQ(den.kPraci, 0);
+    EXPECT_EQ(den.kalendar, 480);
     napln();
+    m_mes.GetDenRozpis(casBrezen(3), kCasBrezen, false, den, false);
+    EXPECT_EQ(den.kPraci, 480);
     EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 0);
     EXPECT_EQ(m_mes.GetPocetOdpracSmen(0, 0, 0, 0, kCasBrezen, false), 23);
 }
