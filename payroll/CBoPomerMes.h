@@ -1095,11 +1095,11 @@ public:
     // in list order and returns it; an item equal by key already there is kept and returned.
     // Codes 4xxx, 5xxx and from 10000 store nothing (null). A code below 1000 or in 7000 to
     // 9999 throws CZulpasException before anything is stored.
-    CBoMzdaS* AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal,
-                      qint32 sazba_mes, qint32 sazba_hod, qint32 sazba_ext, quint16 informace,
-                      qint16 relace_info, quint16 infoauto, quint32 cislo_zdroj,
-                      qint32 cislo_stred, qint32 cislo_cinnost, quint32 cislo_zakazka,
-                      quint16 kod, quint8 odkud, quint16 cislo_obj, quint8 cislo);
+    CBoMzdaS* AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal, qint32 sazba_mes,
+                      qint32 sazba_hod, qint32 sazba_ext, quint16 informace, qint16 relace_info,
+                      quint16 infoauto, quint32 cislo_zdroj, qint32 cislo_stred,
+                      qint32 cislo_cinnost, quint32 cislo_zakazka, quint16 kod, quint8 odkud,
+                      quint16 cislo_obj, quint8 cislo);
     // Erases the first item equal by key from its group's list: 1 erased, 0 none; for 4xxx and
     // 5xxx the thousand minus one, for any other thousand the thousand itself.
     int RemoveMzda(const CBoMzdaS& polozka);
