@@ -578,3 +578,15 @@ TEST_F(CasDnyTest, ReadersUseTheFilledArrays)
     EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 0);
     EXPECT_EQ(m_mes.GetPocetOdpracSmen(0, 0, 0, 0, kCasBrezen, false), 23);
 }
+
+TEST_F(CasDnyTest, APlannedDayDoesNotWrapBelowZero)
+{
+    uvazek(0, 480, 480);
+    m_mes.AddUvazek(casKalendar());
+    // Sickness keeps first-day minutes above the day's plan.
+    nepr(2400, casBrezen(3), casBrezen(3), 600);
+    napln();
+    ASSERT_NE(m_mes.m_pDnyMinuty.Get(), nullptr);
+    EXPECT_EQ((*m_mes.m_pDnyMinuty.Get())[2], 0);
+    EXPECT_EQ(m_mes.SumaMinutKPrace(3, 3), 0);
+}
