@@ -17,4 +17,10 @@ public:
     bool IsAfter(const CBoNeprNavazS& other) const;
 
     quint16 mesic = 0;
+
+    // ---- continuing item: comparisons ----
+    // Every field and the period code equal.
+    bool IsShodne(const CBoNeprNavazS& other) const;
+    // Date order (first day, last day), then the period code, then the wage-item order.
+    bool IsAfterDatum(const CBoNeprNavazS& other) const;
 };

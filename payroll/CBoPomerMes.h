@@ -1240,4 +1240,100 @@ public:
     // worked in; all 0 when the relation month does not take part.
     void GetZuctZakladSoc(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& zaklad,
                           qint64& pojistne, qint64& mzdy) const;
+
+    // ---- relation-month kernel and time ----
+    // Stores a new item in the list of its code's thousands group (1xxx, 2xxx, 3xxx, 6xxx)
+    // in list order and returns it; an item equal by key already there is kept and returned.
+    // Codes 4xxx, 5xxx and from 10000 store nothing (null). A code below 1000 or in 7000 to
+    // 9999 throws CZulpasException before anything is stored.
+    CBoMzdaS* AddMzda(qint32 hodnota, qint32 sazba, qint32 pocjed, qint32 pocdal, qint32 sazba_mes,
+                      qint32 sazba_hod, qint32 sazba_ext, quint16 informace, qint16 relace_info,
+                      quint16 infoauto, quint32 cislo_zdroj, qint32 cislo_stred,
+                      qint32 cislo_cinnost, quint32 cislo_zakazka, quint16 kod, quint8 odkud,
+                      quint16 cislo_obj, quint8 cislo);
+    // Erases the first item equal by key from its group's list: 1 erased, 0 none; for 4xxx and
+    // 5xxx the thousand minus one, for any other thousand the thousand itself.
+    int RemoveMzda(const CBoMzdaS& polozka);
+
+    // The working-time fund of the month by item 6000 and the shift calendar: within the
+    // relation's span, of the whole month, full time, and agreed and full time on public
+    // holidays (minutes). All 0 without an own item 6000.
+    struct Fond
+    {
+        qint32 vPomeru = 0;
+        qint32 mesic = 0;
+        qint32 plny = 0;
+        qint32 svatkyUvazek = 0;
+        qint32 svatkyPlny = 0;
+    };
+    Fond GetFond(const CAoObdobi& obdobi) const;
+    // Writes the fund into the time summary 6001 / 1; creates it only with `vytvorit`.
+    void SpoctiFond(const CAoObdobi& obdobi, bool vytvorit);
+    // The month's time figures from the entered time items, written into the summaries.
+    struct SoucetCasu
+    {
+        qint32 odpracovano = 0;       // W
+        qint32 odpracovanoNepl = 0;   // WO: W plus the minutes of unpaid absences
+        qint32 odpracovanoNeodpr = 0; // WN: W plus the minutes not worked
+        qint32 fond = 0;              // F
+        qint32 normohodiny = 0;       // U
+        CBoMzdaS* jina1600 = nullptr;
+        CBoMzdaS* auto1600 = nullptr;
+        CBoMzdaS* jina1022 = nullptr;
+        CBoMzdaS* auto1022 = nullptr;
+    };
+    SoucetCasu SumaCasu(const CAoObdobi& obdobi, bool minuly);
+    // Among the own wage items of the method: erases the first whose `informace` holds every bit
+    // of the mask (true when there was one); `jina` the first of the others, or null.
+    bool VyjmiAutoMzdu(CBoMzdaS*& jina, quint8 vypocet, quint16 maska);
+    // Adds the automatic top-up again when neither another item nor the automatic one is there
+    // and it was erased (or, for `kazdyPomer`, the relation qualifies); returns it in `polozka`.
+    void ObnovAutoMzdu(CBoMzdaS*& jina, CBoMzdaS*& polozka, quint16 kod, quint16 informace,
+                       const CAoObdobi& obdobi, bool minuly, bool vyjmuto, bool kazdyPomer);
+
+    // Item maintenance: the military-service refunds 2702 and 2703, the quarterly credits
+    // 6020 to 6023, the per-relation 3xxx items the employee month keeps, the social
+    // discounts 3100 and 3105 and the flags of the yearly item 6063. Own items only.
+    void SmazRefundaceVojSluzby();
+    void ZapisCtvrtleti(const CAoObdobi& obdobi, qint32 a, qint32 b, qint32 c, qint32 d);
+    void ZapoctiKod(quint16 kod, qint32 podil);
+    CBoMzdaS* GetPolozka3xxx(quint16 kod, qint32& hodnota1, qint32& hodnota2, quint32& hodnota3);
+    CBoMzdaS* NastavPolozku3xxx(bool zapsat, quint16 kod, bool prvni, CBoMzdaS* polozka,
+                                qint32 pocdal, qint32 s1, qint32 s2, quint32 s3, qint32 n1,
+                                qint32 n2, quint32 n3);
+    void SmazSlevyPojistneho();
+    bool IsRocni6063Priznak0100(const CAoObdobi& obdobi) const;
+    bool IsRocni6063Priznak0200(const CAoObdobi& obdobi) const;
+    bool IsRocni6063Priznak0400(const CAoObdobi& obdobi) const;
+    bool IsRocni6063Priznak0800(const CAoObdobi& obdobi) const;
+
+    // Fills the day arrays from the shift calendar (planned minutes on the relation's days,
+    // less the minutes not worked; the second array the minutes of absences without
+    // compensation) and fixes each own absence's first- and last-day minutes against the day's
+    // plan. With `aktualizovat` the absences' minutes and days and the time summaries are
+    // rewritten. `refundaceA` / `refundaceB` receive the minutes for the military-service
+    // refunds 2702 and 2703. Returns the overtime summary that took the unpaid minutes, or null.
+    CBoMzdaS* NaplnKalendar(qint32& refundaceA, qint32& refundaceB, const CAoObdobi& obdobi,
+                            bool aktualizovat, bool minuly);
+    // The sums one pass over the absences adds to.
+    struct MinutyNepritomnosti
+    {
+        qint32 refundaceA = 0;
+        qint32 refundaceB = 0;
+        qint32 neodpracovano = 0;
+        qint32 bezNahrady = 0;
+    };
+    // Pass 0 takes only the absences of method 65, pass 1 all others.
+    void SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posledniDen, quint8 druh,
+                                   qint32 dohodnuto, bool volbaSvatek, bool volbaRezim,
+                                   MinutyNepritomnosti& sumy, const CAoObdobi& obdobi,
+                                   bool aktualizovat, bool minuly);
+    // One absence's minutes on a day: -1 a whole day, the first- or last-day minutes on those
+    // days, 0 outside it or for an absence that does not count days.
+    qint32 GetMinutyNeprDne(const COleDateTime& datum, const CBoNeprS& neprit) const;
+    // The time of the absences of methods 67, 76 and 196 on a day with planned time.
+    qint32 GetMinutyNeprDneDoba(const COleDateTime& datum, const CBoNeprS& neprit) const;
+    // The readers of the day arrays fill them first when they are absent, as NaplnKalendar
+    // without rewriting the items (a month before the current one as a past month).
+    void NaplnDnyPokudChybi(const CAoObdobi& obdobi) const;
 };

@@ -562,11 +562,13 @@ quint8 CBoPomerMes::GetPocetDnuAbsence(int prvni, int posledni, const CAoObdobi&
             n += IsPoPa(pracDobaDen(obdobi, d)) ? 1 : 0;
         return n;
     }
-    PracDobaDny kPraci{}, absence{};
-    pracDobaNapln(*this, obdobi, kPraci, absence);
+    NaplnDnyPokudChybi(obdobi);
+    const auto* kPraci = m_pDnyMinuty.Get();
+    if (!kPraci)
+        return 0;
     for (int d = prvni; d <= posledni; ++d) {
         const std::size_t i = std::size_t(d - 1);
-        n += (k->minden[i] != 0 && kPraci[i] == 0) ? 1 : 0;
+        n += (k->minden[i] != 0 && (*kPraci)[i] == 0) ? 1 : 0;
     }
     return n;
 }
@@ -661,11 +663,12 @@ namespace {
 
 quint16 pracDobaSumaDnu(const CBoPomerMes& pm, int prvni, int posledni, bool kPraci, bool absence)
 {
+    // The arrays as the month's computation left them; none, no sum.
     const CAoPomerKalendarS* k = pracDobaKalendar(pm);
-    if (!k)
+    const auto* praci = pm.m_pDnyMinuty.Get();
+    const auto* nepr = pm.m_pDnyHodnoty.Get();
+    if (!k || !praci || !nepr)
         return 0;
-    PracDobaDny praci{}, nepr{};
-    pracDobaNapln(pm, k->obdobi, praci, nepr);
     if (prvni == 0)
         prvni = 1;
     if (posledni == 0)
@@ -673,7 +676,7 @@ quint16 pracDobaSumaDnu(const CBoPomerMes& pm, int prvni, int posledni, bool kPr
     quint16 suma = 0;
     for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
         const std::size_t i = std::size_t(d - 1);
-        suma += quint16((kPraci ? praci[i] : 0) + (absence ? nepr[i] : 0));
+        suma += quint16((kPraci ? (*praci)[i] : 0) + (absence ? (*nepr)[i] : 0));
     }
     return suma;
 }
@@ -1434,8 +1437,10 @@ quint8 CBoPomerMes::GetPocetOdpracSmen(int prvni, int posledni, quint16 minut, q
     pracDobaOkno(*this, obdobi, od, do_);
     prvni = std::max(prvni, od);
     posledni = std::min({posledni, do_, 31});
-    PracDobaDny praci{}, nepr{};
-    pracDobaNapln(*this, obdobi, praci, nepr);
+    NaplnDnyPokudChybi(obdobi);
+    const auto* praci = m_pDnyMinuty.Get();
+    if (!praci && u.rozvrh != 50)
+        return 0;
     quint32 n = 0;
     for (int d = prvni; d <= posledni; ++d) {
         const COleDateTime den = pracDobaDen(obdobi, d);
@@ -1445,7 +1450,7 @@ quint8 CBoPomerMes::GetPocetOdpracSmen(int prvni, int posledni, quint16 minut, q
             n += IsPoPa(den) ? 1 : 0;
             continue;
         }
-        const qint32 prace = praci[std::size_t(d - 1)];
+        const qint32 prace = (*praci)[std::size_t(d - 1)];
         qint32 prah = 0;
         if (minut != 0)
             prah = minut;
@@ -1782,11 +1787,13 @@ void CBoPomerMes::GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdob
         return;
     if (evidence && (pracDobaMimoEvidenci(*this) || !IsVEvidStavu(datum, false, true)))
         return;
-    PracDobaDny praci{}, nepr{};
-    pracDobaNapln(*this, obdobi, praci, nepr);
+    NaplnDnyPokudChybi(obdobi);
+    const auto* praci = m_pDnyMinuty.Get();
+    if (!praci)
+        return;
     const std::size_t i = std::size_t(datum.GetDay() - 1);
     const bool bezny = pracDobaVolbaSvatek(pracDobaUvazek(*this)) || !pracDobaSvatek(datum);
-    (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = praci[i];
+    (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = (*praci)[i];
     (bezny ? rozpis.kalendar : rozpis.svatekKalendar) = k->minden[i];
     for (const CBoNeprS& n : m_neprit) {
         if ((!vse && n.odkud != 0) || pracDobaVypocet(n.kod) == 190)

@@ -330,7 +330,8 @@ TEST_F(PracDobaPomerTest, DaysOfFullAbsence)
     m_mes.AddUvazek(pdKalendar(kPracDobaBrezen));
     EXPECT_EQ(m_mes.GetPocetDnuAbsence(0, 0, kPracDobaBrezen), 3);
     EXPECT_EQ(m_mes.GetPocetDnuAbsence(4, 0, kPracDobaBrezen), 2);
-    EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 3 * 480 + 240);
+    // The second day array keeps only absences without compensation.
+    EXPECT_EQ(m_mes.SumaMinutAbsence(0, 0), 0);
     EXPECT_EQ(m_mes.SumaMinutKPrace(0, 0), 23 * 480 - 3 * 480 - 240);
     EXPECT_EQ(m_mes.SumaMinutKPrace(8, 8), 240);
 }
