@@ -1089,4 +1089,70 @@ public:
     // benefits; from 2009: its health participation was not decided for the month).
     bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
                               bool& dalsi, std::array<quint8, 31>& dny) const;
+
+public:
+    // ---- insurance from 2009 ----
+    // Whole crowns throughout. Only the month's own items (origin 0) take part; the lists are
+    // ordered by origin, so a walk over them stops at the first item of another origin. The
+    // steps do nothing before 2009; `kroky` supplies the stored month rows of the year, the
+    // state-paid base, the minimum-base top-up and the current period.
+    // The sums of one field of the own items of a code (3016, 3019, 3025 `pocjed`; the
+    // premiums `hodnota`; 6006 to 6008 `sazba`, 6008 also `cislo_stred` and `cislo_cinnost`).
+    qint64 SumaDanPolozka3016() const;
+    qint64 SumaDanPolozka3019() const;
+    qint64 SumaDanPolozka3025() const;
+    qint64 SumaPojistne3016() const;
+    qint64 SumaPojistne3019() const;
+    qint64 SumaPojistne3025() const;
+    qint64 SumaPojistne6006() const;
+    qint64 SumaPojistne6007() const;
+    qint64 SumaPojistne6008() const;
+    qint64 SumaZaklad6006() const;
+    qint64 SumaZaklad6007() const;
+    qint64 SumaZaklad6008() const;
+    qint64 SumaZaklad6008Prac() const;
+    qint64 SumaZaklad6008Zam() const;
+    // `pocdal` + `cislo_stred` of the own items of a base code.
+    qint64 SumaZakladCast(quint16 kod) const;
+    // The premium of a base at a rate in ten-thousandths, rounded away from zero.
+    static qint32 GetPojistneSazbou(qint64 zaklad, qint32 sazba);
+    // What is left of a base after setting an overpaid base off against it; `pouzito` gets the
+    // part set off. A negative base (not fixed) sets nothing off; a base that does not cover
+    // the overpayment (not fixed) sets off what it has and leaves 0.
+    static qint64 OdectiPreplatek(qint64& pouzito, qint64 zaklad, qint64 preplatek, bool nefixni);
+    // The employee's social (3016) or pension (3019) item and the employer's 6006 or 6007 from
+    // the shown base and the premium base.
+    void NastavSocPoj(qint64 zobrazeny, qint64 zaklad, const CAoObdobi& obdobi);
+    void NastavDuchPoj(qint64 zobrazeny, qint64 zaklad, const CAoObdobi& obdobi);
+    // The three social and pension steps: the base, the overpayment, the annual maximum.
+    void SpoctiSocPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiDuchPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiSocPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiDuchPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiSocPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
+                             CBoPracMesKroky& kroky);
+    void SpoctiDuchPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
+                              CBoPracMesKroky& kroky);
+    // The employee's health item 3025 and the employer's 6008 from the shown base, the premium
+    // base and its parts paid by the employee alone and by the employer alone.
+    void NastavZdrPoj(qint64 zobrazeny, qint64 zaklad, qint64 prac, qint64 zam);
+    // The five health steps: base, overpayment, state-paid part, minimum top-up, maximum.
+    void SpoctiZdrPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiZdrPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiZdrPojStat(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoPracMesKroky& kroky);
+    void SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoPracMesKroky& kroky);
+    void SpoctiZdrPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
+                             CBoPracMesKroky& kroky);
+    // The sum of `sazba` over the items of the code from later months' corrections (origin
+    // not 0 and not below the period's month); false when there is none or before 2009.
+    bool SumaZpetne3024(const CAoObdobi& obdobi, qint64& suma) const;
+    bool SumaZpetne3027(const CAoObdobi& obdobi, qint64& suma) const;
+    // `sazba_ext` of the absence items 2007 (own only unless `vse`).
+    qint64 SumaPrekazkaOrg(bool vse) const;
+    // The social (`pocjed`), pension (`sazba`) or health (`pocdal`) part of the employer's
+    // contribution 3000, 3001 or 3002 in the own item of that code: created for a positive
+    // amount, removed when all three parts are 0.
+    void SetPrispevekSoc(quint16 kod, qint32 castka);
+    void SetPrispevekDuch(quint16 kod, qint32 castka);
+    void SetPrispevekZdr(quint16 kod, qint32 castka);
 };
