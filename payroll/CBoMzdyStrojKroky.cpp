@@ -299,12 +299,12 @@ qint64 CBoMzdyStrojKroky::SumMesRadky(const CBoPomerMes& pomer, int vyber, int r
     return suma;
 }
 
-bool CBoMzdyStrojKroky::IsUcastNavaz(const CAoPracPomerS&, const CAoObdobi&)
+bool CBoMzdyStrojKroky::IsUcastNavaz(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
-    return false;
+    return CBoPomerMes::IsPokracujeUcastPomeru(pomer, obdobi);
 }
 
-bool CBoMzdyStrojKroky::IsUcastNavaz2(const CAoPracPomerS&, const CAoObdobi&)
+bool CBoMzdyStrojKroky::IsUcastNavaz2(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
-    return false;
+    return CBoPomerMes::IsPokracujeUcastPomeru2(pomer, obdobi);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CAoObdobi;
+class CAoPojPPInfo;
 class CAoPracPomerS;
 class CBoMzdyStroj;
 class CBoNeprNavazS;
@@ -25,6 +26,7 @@ class CBoPracMesKroky;
 class COleDateTime;
 class CBoSlozkyStav;
 struct CBoNeprFiltr;
+struct CBoUcastPomeru;
 class CBoTTarifStav;
 
 // The month of one employment relation inside the employee month: the relation record it
@@ -1155,4 +1157,62 @@ public:
     void SetPrispevekSoc(quint16 kod, qint32 castka);
     void SetPrispevekDuch(quint16 kod, qint32 castka);
     void SetPrispevekZdr(quint16 kod, qint32 castka);
+    // The bases that feed the accounted-base items 6015 to 6019: the base with the
+    // contributions (or of 3022, 3023) while the relation pays that insurance, else 0.
+    qint64 GetZakladSocUcast(const CAoObdobi& obdobi) const;
+    qint64 GetZakladDuchUcast(const CAoObdobi& obdobi) const;
+    qint64 GetZakladZdrUcast(const CAoObdobi& obdobi) const;
+    qint64 GetZaklad3022Ucast(const CAoObdobi& obdobi) const;
+    qint64 GetZaklad3023Ucast(const CAoObdobi& obdobi) const;
+    // The pension base by the rule of the year: from 2009 with the contributions when asked;
+    // 0 before.
+    qint64 GetZakladDuchRok(const CAoObdobi& obdobi, bool sPrispevky) const;
+    // The social or pension base for a percentage contribution of type 0 to 4 (1 to 4 exclude a
+    // relation with relation flag 0x0080, 0x0100, 0x0200 or 0x0001), and the base only of a
+    // relation excluded from the type.
+    qint64 GetZakladSocProPrispevek(const CAoObdobi& obdobi, int typ) const;
+    qint64 GetZakladSocVyjmuty(const CAoObdobi& obdobi, int typ) const;
+    qint64 GetZakladDuchProPrispevek(const CAoObdobi& obdobi, int typ) const;
+    qint64 GetZakladDuchVyjmuty(const CAoObdobi& obdobi, int typ) const;
+    // The first own premium item for the month results (from 2009; 0 before): the employee's
+    // premium, with the employer's base (and for health its parts and premium) as outputs.
+    qint32 GetSocPojMes(const CAoObdobi& obdobi, qint32* zakladOrg) const;
+    qint32 GetDuchPojMes(const CAoObdobi& obdobi, qint32* zakladOrg) const;
+    qint32 GetZdrPojMes(const CAoObdobi& obdobi, qint32* zaklad, qint32* prac, qint32* zam,
+                        qint32* pojistneOrg) const;
+    // The base of the code as it counted for the period: own items by `hodnota`,
+    // `cislo_cinnost`, `pocjed`, `pocdal`; corrections of earlier months by `sazba` and
+    // `cislo_stred`.
+    qint64 SumaZakladObdobi(const CAoObdobi& obdobi, quint16 kod) const;
+    // The accounted social base 6015: own items by `pocdal` (plus `hodnota` with `pridat`),
+    // other items by `hodnota`; the B form by `pocjed` (plus `sazba`), others by `sazba`.
+    qint64 SumaZuctZaklad6015(bool pridat, bool vse) const;
+    qint64 SumaZuctZakladB6015(bool pridat, bool vse) const;
+    // Removes the own items 3015 to 3020 (social) or 3021 to 3027 (health) unless `ponechat`.
+    void SmazSocPolozky(bool ponechat);
+    void SmazZdrPolozky(bool ponechat);
+
+    // ---- insurance participation information from 2009 ----
+    // The relation's state in the month: as its state by months, with a start on the first
+    // day or an end on the last day of the month counting as the whole month.
+    qint8 GetStavVMesici(const CAoObdobi& obdobi) const;
+    CAoPojPPInfo VytvorPojPPInfo(bool kod1, bool kod2, bool kod3, qint32 zaklad, qint32 podil3000,
+                                 qint32 podil3001, qint32 podil3002,
+                                 const CBoPracMes& mesic) const;
+    // The social and the health information of the relation for the employee month's lists;
+    // unless `bezRozdeleni`, a relation that qualifies takes the running contribution amounts
+    // (setting them to 0).
+    CAoPojPPInfo GetPojPPInfoSoc(const std::vector<CBoUcastPomeru>& seznam, bool bezRozdeleni,
+                                 qint32& p3000, qint32& p3001, qint32& p3002,
+                                 const CBoPracMes& mesic) const;
+    CAoPojPPInfo GetPojPPInfoZdr(const std::vector<CBoUcastPomeru>& seznam, bool bezRozdeleni,
+                                 qint32& p3000, qint32& p3001, qint32& p3002,
+                                 const CBoPracMes& mesic) const;
+    // Whether the relation starting on `zacatek` continues the insurance of another relation of
+    // the list that ended no more than six months before.
+    bool IsNavazujePomer(const std::vector<CBoUcastPomeru>& seznam, const CAoObdobi& obdobi,
+                         quint16 cisloPp, const COleDateTime& zacatek) const;
+    // The continuity tests of a relation's participation for the period.
+    static bool IsPokracujeUcastPomeru(const CAoPracPomerS& pomer, const CAoObdobi& obdobi);
+    static bool IsPokracujeUcastPomeru2(const CAoPracPomerS& pomer, const CAoObdobi& obdobi);
 };

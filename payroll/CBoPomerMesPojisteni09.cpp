@@ -1,4 +1,5 @@
 #include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
@@ -733,4 +734,192 @@ void CBoPomerMes::SetPrispevekDuch(quint16 kod, qint32 castka)
 void CBoPomerMes::SetPrispevekZdr(quint16 kod, qint32 castka)
 {
     poj09Prispevek(*this, kod, castka, [](CBoMzdaS& p, qint32 c) { p.SetPocDal(c); });
+}
+
+namespace {
+
+// Relation flag (`zapoc_trvale`) that keeps the relation out of a contribution type 1 to 4.
+bool poj09VyloucenTyp(const CAoPracPomerS* pomer, int typ)
+{
+    static constexpr quint16 kBity[] = {0, 0x0080, 0x0100, 0x0200, 0x0001};
+    return pomer && typ >= 1 && typ <= 4 && (pomer->zapoc_trvale & kBity[typ]) != 0;
+}
+
+const CBoMzdaS* poj09PrvniConst(const Seznam09& seznam, quint16 kod)
+{
+    for (const CBoMzdaS& p : seznam) {
+        if (p.GetOdkud() != 0)
+            break;
+        if (p.GetKod() == kod)
+            return &p;
+    }
+    return nullptr;
+}
+
+void poj09Smaz(Seznam09& seznam, quint16 od, quint16 doKodu)
+{
+    for (auto it = seznam.begin(); it != seznam.end() && it->GetOdkud() == 0;) {
+        const auto dalsi = std::next(it);
+        if (it->GetKod() >= od && it->GetKod() <= doKodu)
+            seznam.erase(it);
+        it = dalsi;
+    }
+}
+
+template <typename Vlastni, typename Jine>
+qint64 poj09Zuct(const Seznam09& seznam, quint16 kod, bool vse, Vlastni vlastni, Jine jine)
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : seznam) {
+        if (p.GetOdkud() != 0 && !vse)
+            break;
+        if (p.GetKod() == kod)
+            suma += p.GetOdkud() == 0 ? vlastni(p) : jine(p);
+    }
+    return suma;
+}
+
+} // namespace
+
+qint64 CBoPomerMes::GetZakladSocUcast(const CAoObdobi& obdobi) const
+{
+    return poj09Od2009(obdobi) && IsUcastSocMes() ? GetZakladSocPrisp(obdobi, true) : 0;
+}
+
+qint64 CBoPomerMes::GetZakladDuchUcast(const CAoObdobi& obdobi) const
+{
+    return poj09Od2009(obdobi) && IsUcastDuchMes() ? GetZakladDuchPrisp(obdobi, true) : 0;
+}
+
+qint64 CBoPomerMes::GetZakladZdrUcast(const CAoObdobi& obdobi) const
+{
+    return poj09Od2009(obdobi) && IsUcastZdrMes() ? GetZakladZdrPrisp(obdobi, true) : 0;
+}
+
+qint64 CBoPomerMes::GetZaklad3022Ucast(const CAoObdobi& obdobi) const
+{
+    return poj09Od2009(obdobi) && IsUcastZdrMes() ? GetZaklad(obdobi, 3022) : 0;
+}
+
+qint64 CBoPomerMes::GetZaklad3023Ucast(const CAoObdobi& obdobi) const
+{
+    return poj09Od2009(obdobi) && IsUcastZdrMes() ? GetZaklad(obdobi, 3023) : 0;
+}
+
+qint64 CBoPomerMes::GetZakladDuchRok(const CAoObdobi& obdobi, bool sPrispevky) const
+{
+    return poj09Od2009(obdobi) ? GetZakladDuchPrisp(obdobi, sPrispevky) : 0;
+}
+
+qint64 CBoPomerMes::GetZakladSocProPrispevek(const CAoObdobi& obdobi, int typ) const
+{
+    if (poj09VyloucenTyp(m_pomer, typ))
+        return 0;
+    // Before 2008 the contribution base is the employer's premium base.
+    return obdobi.GetRok() >= 2008 ? GetZakladSoc(obdobi, true) : SumaZaklad6006();
+}
+
+qint64 CBoPomerMes::GetZakladSocVyjmuty(const CAoObdobi& obdobi, int typ) const
+{
+    if (!poj09VyloucenTyp(m_pomer, typ))
+        return 0;
+    return obdobi.GetRok() >= 2008 ? GetZakladSoc(obdobi, true) : SumaZaklad6006();
+}
+
+qint64 CBoPomerMes::GetZakladDuchProPrispevek(const CAoObdobi& obdobi, int typ) const
+{
+    return poj09VyloucenTyp(m_pomer, typ) ? 0 : GetZakladDuchRok(obdobi, true);
+}
+
+qint64 CBoPomerMes::GetZakladDuchVyjmuty(const CAoObdobi& obdobi, int typ) const
+{
+    return poj09VyloucenTyp(m_pomer, typ) ? GetZakladDuchRok(obdobi, true) : 0;
+}
+
+qint32 CBoPomerMes::GetSocPojMes(const CAoObdobi& obdobi, qint32* zakladOrg) const
+{
+    if (zakladOrg)
+        *zakladOrg = 0;
+    if (!poj09Od2009(obdobi))
+        return 0;
+    if (const CBoMzdaS* org = poj09PrvniConst(m_polozky, 6006); org && zakladOrg)
+        *zakladOrg = org->GetSazba();
+    const CBoMzdaS* p = poj09PrvniConst(m_vysledky, 3016);
+    return p ? p->hodnota : 0;
+}
+
+qint32 CBoPomerMes::GetDuchPojMes(const CAoObdobi& obdobi, qint32* zakladOrg) const
+{
+    if (zakladOrg)
+        *zakladOrg = 0;
+    if (!poj09Od2009(obdobi))
+        return 0;
+    if (const CBoMzdaS* org = poj09PrvniConst(m_polozky, 6007); org && zakladOrg)
+        *zakladOrg = org->GetSazba();
+    const CBoMzdaS* p = poj09PrvniConst(m_vysledky, 3019);
+    return p ? p->hodnota : 0;
+}
+
+qint32 CBoPomerMes::GetZdrPojMes(const CAoObdobi& obdobi, qint32* zaklad, qint32* prac, qint32* zam,
+                                 qint32* pojistneOrg) const
+{
+    if (zaklad)
+        *zaklad = 0;
+    if (pojistneOrg)
+        *pojistneOrg = 0;
+    if (!poj09Od2009(obdobi))
+        return 0;
+    const CBoMzdaS* org = poj09PrvniConst(m_polozky, 6008);
+    if (zaklad && org)
+        *zaklad = org->GetSazba();
+    if (prac)
+        *prac = org ? org->GetCisloStred() : 0;
+    if (zam)
+        *zam = org ? org->GetCisloCinnost() : 0;
+    if (pojistneOrg && org)
+        *pojistneOrg = org->hodnota;
+    const CBoMzdaS* p = poj09PrvniConst(m_vysledky, 3025);
+    return p ? p->hodnota : 0;
+}
+
+qint64 CBoPomerMes::SumaZakladObdobi(const CAoObdobi& obdobi, quint16 kod) const
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_vysledky) {
+        if (p.GetKod() != kod)
+            continue;
+        if (p.GetOdkud() == 0)
+            suma += qint64(p.hodnota) + p.GetCisloCinnost() + p.GetPocJed() + p.GetPocDal();
+        else if (p.GetOdkud() < obdobi.GetMesic())
+            suma += qint64(p.GetSazba()) + p.GetCisloStred();
+    }
+    return suma;
+}
+
+qint64 CBoPomerMes::SumaZuctZaklad6015(bool pridat, bool vse) const
+{
+    return poj09Zuct(
+        m_polozky, 6015, vse,
+        [pridat](const CBoMzdaS& p) { return qint64(p.GetPocDal()) + (pridat ? p.hodnota : 0); },
+        [](const CBoMzdaS& p) { return qint64(p.hodnota); });
+}
+
+qint64 CBoPomerMes::SumaZuctZakladB6015(bool pridat, bool vse) const
+{
+    return poj09Zuct(
+        m_polozky, 6015, vse,
+        [pridat](const CBoMzdaS& p) { return qint64(p.GetPocJed()) + (pridat ? p.GetSazba() : 0); },
+        [](const CBoMzdaS& p) { return qint64(p.GetSazba()); });
+}
+
+void CBoPomerMes::SmazSocPolozky(bool ponechat)
+{
+    if (!ponechat)
+        poj09Smaz(m_vysledky, 3015, 3020);
+}
+
+void CBoPomerMes::SmazZdrPolozky(bool ponechat)
+{
+    if (!ponechat)
+        poj09Smaz(m_vysledky, 3021, 3027);
 }

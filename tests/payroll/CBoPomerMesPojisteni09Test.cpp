@@ -1,6 +1,8 @@
 #include "common/CAoObdobi.h"
+#include "common/CAoPojPPInfo.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojKroky.h"
 #include "payroll/CBoPomerMes.h"
@@ -379,4 +381,159 @@ TEST(Poj09PomocneTest, BeforeTheYear2009NothingIsComputed)
     EXPECT_EQ(pm.m_polozky.size(), 1u);
 }
 
+// The employee month's running contribution amounts go to the first relation that qualifies.
+TEST_F(Poj09Test, ContributionsGoToTheFirstQualifyingRelation)
+{
+    for (quint16 c : {1, 2}) {
+        Pridej(c, Poj09Polozka(6000, 0, 0, 0, 0, kPoj09Plna));
+        Pridej(c, Poj09Polozka(3015, 10000));
+    }
+    qint32 p0 = 100, p1 = 200, p2 = 300;
+    const CAoPojPPInfo prvni = Pomer(1).GetPojPPInfoSoc({}, false, p0, p1, p2, m_mesic);
+    const CAoPojPPInfo druhy = Pomer(2).GetPojPPInfoSoc({}, false, p0, p1, p2, m_mesic);
+    EXPECT_EQ(prvni.podil3000 + prvni.podil3001 + prvni.podil3002, 600);
+    EXPECT_EQ(prvni.kod3, 1);
+    EXPECT_EQ(druhy.podil3000 + druhy.podil3001 + druhy.podil3002, 0);
+    EXPECT_EQ(druhy.zaklad, 10000);
+    EXPECT_EQ(druhy.kod3, 1);
+    EXPECT_EQ(p0 + p1 + p2, 0);
+
+    // Relation flag 0x0080 keeps the first relation from the 3000 amount only.
+    m_pomery[0].zapoc_trvale = 0x0080;
+    p0 = 100, p1 = 200, p2 = 300;
+    const CAoPojPPInfo bez3000 = Pomer(1).GetPojPPInfoSoc({}, false, p0, p1, p2, m_mesic);
+    EXPECT_EQ(bez3000.podil3000, 0);
+    EXPECT_EQ(bez3000.podil3001, 200);
+    EXPECT_EQ(bez3000.podil3002, 300);
+    EXPECT_EQ(p0, 100);
+    EXPECT_EQ(Pomer(2).GetPojPPInfoSoc({}, false, p0, p1, p2, m_mesic).podil3000, 100);
+
+    // Without the distribution nothing is taken.
+    p0 = 100;
+    EXPECT_EQ(Pomer(2).GetPojPPInfoSoc({}, true, p0, p1, p2, m_mesic).podil3000, 0);
+    EXPECT_EQ(p0, 100);
+}
+
+TEST_F(Poj09Test, PensionOnlyRelationIsDecidedFromTheYearsLimit)
+{
+    struct Pripad
+    {
+        CAoObdobi obdobi;
+        qint32 zaklad;
+        bool rozhodnuto;
+    };
+    const Pripad pripady[] = {{CAoObdobi(6, 2009), 5899, false},
+                              {CAoObdobi(6, 2009), 5900, true},
+                              {CAoObdobi(6, 2010), 5999, false},
+                              {CAoObdobi(6, 2010), 6000, true}};
+    Pridej(1, Poj09Polozka(6000, 0, 0, 0, 0, kPoj09Duchodove));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zaklad);
+        Pomer(1).m_vysledky.clear();
+        // 100 of the base comes from the running amount of 3002.
+        Pridej(1, Poj09Polozka(3018, p.zaklad - 100));
+        m_mesic.SetObdobi(p.obdobi);
+        qint32 p0 = 0, p1 = 0, p2 = 100;
+        const CAoPojPPInfo info = Pomer(1).GetPojPPInfoSoc({}, false, p0, p1, p2, m_mesic);
+        EXPECT_EQ(info.kod1, 0);
+        EXPECT_EQ(info.kod2, 1);
+        EXPECT_EQ(info.kod3, p.rozhodnuto ? 1 : 0);
+        EXPECT_EQ(info.podil3002, p.rozhodnuto ? 100 : 0);
+    }
+}
+
+TEST_F(Poj09Test, PositionOfTheRelationInTheMonth)
+{
+    Pridej(1, Poj09Polozka(6000, 0, 0, 0, 0, kPoj09Plna));
+    CAoPracPomerS& pomer = m_pomery[0];
+    qint32 p0 = 0, p1 = 0, p2 = 0;
+
+    // From the first to the last day: the whole month.
+    pomer.praczac = InitDatum(2009, 6, 1);
+    pomer.prackon = InitDatum(2009, 6, 30);
+    EXPECT_EQ(Pomer(1).GetStavVMesici(CAoObdobi(6, 2009)), 0);
+    CAoPojPPInfo info = Pomer(1).GetPojPPInfoZdr({}, false, p0, p1, p2, m_mesic);
+    EXPECT_EQ(info.poloha, 0);
+    EXPECT_EQ(info.dny, 30);
+
+    // Beginning on the 10th: 21 days from its start.
+    pomer.praczac = InitDatum(2009, 6, 10);
+    pomer.prackon = InitDatumNull();
+    info = Pomer(1).GetPojPPInfoZdr({}, false, p0, p1, p2, m_mesic);
+    EXPECT_EQ(info.poloha, 1);
+    EXPECT_EQ(info.dny, 21);
+    EXPECT_EQ(GetDatumInt(info.datumZac), GetDatumInt(InitDatum(2009, 6, 10)));
+
+    // Ended in May with no base: state 4 and not decided, the end date kept.
+    pomer.praczac = InitDatum(2009, 1, 1);
+    pomer.prackon = InitDatum(2009, 5, 15);
+    info = Pomer(1).GetPojPPInfoZdr({}, false, p0, p1, p2, m_mesic);
+    EXPECT_EQ(info.poloha, 4);
+    EXPECT_EQ(info.kod3, 0);
+    EXPECT_EQ(GetDatumInt(info.datumKon), GetDatumInt(InitDatum(2009, 5, 15)));
+
+    // Beginning after the next month: no information.
+    pomer.praczac = InitDatum(2009, 8, 1);
+    pomer.prackon = InitDatumNull();
+    EXPECT_TRUE(Pomer(1).GetPojPPInfoZdr({}, false, p0, p1, p2, m_mesic).IsPrazdne());
+}
+
+TEST_F(Poj09Test, ContinuityOfAnEarlierRelation)
+{
+    CAoPracPomerS& pomer = m_pomery[0];
+    const CAoObdobi obdobi(6, 2009);
+    EXPECT_FALSE(CBoPomerMes::IsPokracujeUcastPomeru(pomer, obdobi)); // no insurance start
+    pomer.nempzac = InitDatum(2009, 1, 1);
+    EXPECT_TRUE(CBoPomerMes::IsPokracujeUcastPomeru(pomer, obdobi));
+    pomer.zapoc_mucast = 0x3; // both kinds of the type
+    EXPECT_FALSE(CBoPomerMes::IsPokracujeUcastPomeru(pomer, obdobi));
+    pomer.zapoc_mucast = 0x2;
+    pomer.nempzac = InitDatumNull();
+    EXPECT_TRUE(CBoPomerMes::IsPokracujeUcastPomeru(pomer, obdobi));
+    pomer.zapoc_mesice = 0x0020; // no sickness insurance
+    EXPECT_FALSE(CBoPomerMes::IsPokracujeUcastPomeru(pomer, obdobi));
+    EXPECT_FALSE(CBoPomerMes::IsPokracujeUcastPomeru2(pomer, obdobi));
+
+    // Relation 2 begins within six months of the end of relation 1, which continues.
+    pomer.zapoc_mesice = 0;
+    pomer.praczac = InitDatum(2008, 1, 1);
+    pomer.prackon = InitDatum(2009, 1, 31);
+    m_mesic.m_ucastSoc.push_back({Poj09Info(1, 1, 1, 1), &Pomer(1)});
+    EXPECT_TRUE(Pomer(2).IsNavazujePomer(m_mesic.m_ucastSoc, obdobi, 2, InitDatum(2009, 6, 1)));
+    EXPECT_FALSE(
+        Pomer(2).IsNavazujePomer(m_mesic.m_ucastSoc, CAoObdobi(8, 2009), 2, InitDatum(2009, 8, 1)));
+}
+
+TEST_F(Poj09Test, ReadersOfTheInsuranceItems)
+{
+    CBoPomerMes& pm = Pomer(1);
+    pm.AddPolozka(Poj09Polozka(3014, 1));
+    pm.AddPolozka(Poj09Polozka(3015, 1000, 5, 0, 0));
+    pm.AddPolozka(Poj09Polozka(3021, 7));
+    CBoMzdaS opravaPet = Poj09Polozka(3015, 100, 30);
+    opravaPet.SetOdkud(5);
+    opravaPet.cislo_stred = 4;
+    pm.AddPolozka(opravaPet);
+    CBoMzdaS opravaSedm = Poj09Polozka(3015, 100, 50);
+    opravaSedm.SetOdkud(7);
+    pm.AddPolozka(opravaSedm);
+    // The own item by hodnota, the correction of May by sazba and cislo_stred, July not.
+    EXPECT_EQ(pm.SumaZakladObdobi(CAoObdobi(6, 2009), 3015), 1000 + 34);
+
+    qint32 prac = -1, zam = -1, zaklad = -1;
+    EXPECT_EQ(pm.GetZdrPojMes(CAoObdobi(6, 2008), &zaklad, &prac, &zam, nullptr), 0);
+    EXPECT_EQ(zaklad, 0);
+    EXPECT_EQ(prac, -1); // left as it was before 2009
+    EXPECT_EQ(zam, -1);
+    EXPECT_EQ(pm.GetZakladDuchRok(CAoObdobi(6, 2008), true), 0);
+
+    pm.SmazSocPolozky(true);
+    EXPECT_EQ(pm.m_vysledky.size(), 5u);
+    pm.SmazSocPolozky(false);
+    EXPECT_EQ(Najdi(pm.m_vysledky, 3014)->hodnota, 1);
+    EXPECT_EQ(Najdi(pm.m_vysledky, 3021)->hodnota, 7);
+    EXPECT_EQ(Najdi(pm.m_vysledky, 3015)->GetOdkud(), 5); // only the own one went
+    pm.SmazZdrPolozky(false);
+    EXPECT_EQ(Najdi(pm.m_vysledky, 3021), nullptr);
+}
 } // namespace
