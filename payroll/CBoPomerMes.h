@@ -1215,4 +1215,21 @@ public:
     // The continuity tests of a relation's participation for the period.
     static bool IsPokracujeUcastPomeru(const CAoPracPomerS& pomer, const CAoObdobi& obdobi);
     static bool IsPokracujeUcastPomeru2(const CAoPracPomerS& pomer, const CAoObdobi& obdobi);
+
+    // ---- report figures of the insurance overviews ----
+    // The social and the health base of the items that belong to later months' overviews
+    // (origin not below the period's month) and count into that base by the catalogue; 0 for a
+    // relation without that insurance. The health base also gives its parts paid by the
+    // employee alone and by the employer alone.
+    void GetZakladSocPrehled(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                             qint64& suma) const;
+    void SumaListuSoc(const std::list<CBoMzdaS>& seznam, const CAoObdobi& obdobi,
+                      const CBoSlozkyStav& slozky, qint64& suma) const;
+    void SumaNeprSoc(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky, qint64& suma) const;
+    void GetZakladZdrPrehled(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky, qint64& zaklad,
+                             qint64& prac, qint64& zam) const;
+    void SumaListuZdr(const std::list<CBoMzdaS>& seznam, const CAoObdobi& obdobi,
+                      const CBoSlozkyStav& slozky, qint64& zaklad) const;
+    void SumaZdrNeplVolno(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky, qint64& zaklad,
+                          qint64& prac, qint64& zam) const;
 };
