@@ -1232,4 +1232,21 @@ public:
                       const CBoSlozkyStav& slozky, qint64& zaklad) const;
     void SumaZdrNeplVolno(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky, qint64& zaklad,
                           qint64& prac, qint64& zam) const;
+
+    // ---- insurance start dates of the relation from 2009 ----
+    // The day from which the relation takes part in the month: the first day of the month for
+    // a relation begun earlier (or without a start), its start (or the first weekday, for an
+    // agreement the first working day, on or after it) for one beginning in the month, empty
+    // for one beginning later. `Nem` without the shortcut of participation bit 0x20; `Duch` the
+    // start itself; `Zdr` as `Duch`, with an agreement's day of taking up the work.
+    COleDateTime GetDatumUcasti(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumUcastiNem(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumUcastiDuch(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumUcastiZdr(const CAoObdobi& obdobi) const;
+    // Fill or clear the relation's `nastzam`, `nempzac`, `duchzac` and `zdrpzac` for the month;
+    // a date of an earlier month stays, and a relation flagged 0x0040 keeps its dates.
+    void NastavNastupZam(const CAoObdobi& obdobi);
+    void NastavNempZac(bool ucast, const CAoObdobi& obdobi);
+    void NastavDuchZac(bool ucast, const CAoObdobi& obdobi);
+    void NastavZdrpZac(bool ucast, const CAoObdobi& obdobi);
 };
