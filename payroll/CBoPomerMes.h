@@ -1098,22 +1098,23 @@ public:
     // ordered by origin, so a walk over them stops at the first item of another origin. The
     // steps do nothing before 2009; `kroky` supplies the stored month rows of the year, the
     // state-paid base, the minimum-base top-up and the current period.
-    // The sums of one field of the own items of a code (3016, 3019, 3025 `pocjed`; the
-    // premiums `hodnota`; 6006 to 6008 `sazba`, 6008 also `cislo_stred` and `cislo_cinnost`).
-    qint64 SumaDanPolozka3016() const;
-    qint64 SumaDanPolozka3019() const;
-    qint64 SumaDanPolozka3025() const;
-    qint64 SumaPojistne3016() const;
-    qint64 SumaPojistne3019() const;
-    qint64 SumaPojistne3025() const;
-    qint64 SumaPojistne6006() const;
-    qint64 SumaPojistne6007() const;
-    qint64 SumaPojistne6008() const;
-    qint64 SumaZaklad6006() const;
-    qint64 SumaZaklad6007() const;
-    qint64 SumaZaklad6008() const;
-    qint64 SumaZaklad6008Prac() const;
-    qint64 SumaZaklad6008Zam() const;
+    // The sums of one field of the own items of a code, or with `vse` of all its items (3016,
+    // 3019, 3025 `pocjed`; the premiums `hodnota`; 6006 to 6008 `sazba`, 6008 also
+    // `cislo_stred` and `cislo_cinnost`).
+    qint64 SumaDanPolozka3016(bool vse = false) const;
+    qint64 SumaDanPolozka3019(bool vse = false) const;
+    qint64 SumaDanPolozka3025(bool vse = false) const;
+    qint64 SumaPojistne3016(bool vse = false) const;
+    qint64 SumaPojistne3019(bool vse = false) const;
+    qint64 SumaPojistne3025(bool vse = false) const;
+    qint64 SumaPojistne6006(bool vse = false) const;
+    qint64 SumaPojistne6007(bool vse = false) const;
+    qint64 SumaPojistne6008(bool vse = false) const;
+    qint64 SumaZaklad6006(bool vse = false) const;
+    qint64 SumaZaklad6007(bool vse = false) const;
+    qint64 SumaZaklad6008(bool vse = false) const;
+    qint64 SumaZaklad6008Prac(bool vse = false) const;
+    qint64 SumaZaklad6008Zam(bool vse = false) const;
     // `pocdal` + `cislo_stred` of the own items of a base code.
     qint64 SumaZakladCast(quint16 kod) const;
     // The premium of a base at a rate in ten-thousandths, rounded away from zero.

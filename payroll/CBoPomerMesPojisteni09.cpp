@@ -54,11 +54,12 @@ qint64 poj09DelOdNuly(qint64 citatel, qint64 jmenovatel)
     return podil;
 }
 
-template <typename Pole> qint64 poj09Suma(const Seznam09& seznam, quint16 kod, Pole pole)
+template <typename Pole>
+qint64 poj09Suma(const Seznam09& seznam, quint16 kod, Pole pole, bool vse = false)
 {
     qint64 suma = 0;
     for (const CBoMzdaS& p : seznam) {
-        if (p.GetOdkud() != 0)
+        if (p.GetOdkud() != 0 && !vse)
             break;
         if (p.GetKod() == kod)
             suma += pole(p);
@@ -279,74 +280,88 @@ void poj09Prispevek(CBoPomerMes& pm, quint16 kod, qint32 castka, Nastav nastav)
 
 } // namespace
 
-qint64 CBoPomerMes::SumaDanPolozka3016() const
+qint64 CBoPomerMes::SumaDanPolozka3016(bool vse) const
 {
-    return poj09Suma(m_vysledky, 3016, [](const CBoMzdaS& p) { return p.GetPocJed(); });
+    return poj09Suma(
+        m_vysledky, 3016, [](const CBoMzdaS& p) { return p.GetPocJed(); }, vse);
 }
 
-qint64 CBoPomerMes::SumaDanPolozka3019() const
+qint64 CBoPomerMes::SumaDanPolozka3019(bool vse) const
 {
-    return poj09Suma(m_vysledky, 3019, [](const CBoMzdaS& p) { return p.GetPocJed(); });
+    return poj09Suma(
+        m_vysledky, 3019, [](const CBoMzdaS& p) { return p.GetPocJed(); }, vse);
 }
 
-qint64 CBoPomerMes::SumaDanPolozka3025() const
+qint64 CBoPomerMes::SumaDanPolozka3025(bool vse) const
 {
-    return poj09Suma(m_vysledky, 3025, [](const CBoMzdaS& p) { return p.GetPocJed(); });
+    return poj09Suma(
+        m_vysledky, 3025, [](const CBoMzdaS& p) { return p.GetPocJed(); }, vse);
 }
 
-qint64 CBoPomerMes::SumaPojistne3016() const
+qint64 CBoPomerMes::SumaPojistne3016(bool vse) const
 {
-    return poj09Suma(m_vysledky, 3016, [](const CBoMzdaS& p) { return p.hodnota; });
+    return poj09Suma(
+        m_vysledky, 3016, [](const CBoMzdaS& p) { return p.hodnota; }, vse);
 }
 
-qint64 CBoPomerMes::SumaPojistne3019() const
+qint64 CBoPomerMes::SumaPojistne3019(bool vse) const
 {
-    return poj09Suma(m_vysledky, 3019, [](const CBoMzdaS& p) { return p.hodnota; });
+    return poj09Suma(
+        m_vysledky, 3019, [](const CBoMzdaS& p) { return p.hodnota; }, vse);
 }
 
-qint64 CBoPomerMes::SumaPojistne3025() const
+qint64 CBoPomerMes::SumaPojistne3025(bool vse) const
 {
-    return poj09Suma(m_vysledky, 3025, [](const CBoMzdaS& p) { return p.hodnota; });
+    return poj09Suma(
+        m_vysledky, 3025, [](const CBoMzdaS& p) { return p.hodnota; }, vse);
 }
 
-qint64 CBoPomerMes::SumaPojistne6006() const
+qint64 CBoPomerMes::SumaPojistne6006(bool vse) const
 {
-    return poj09Suma(m_polozky, 6006, [](const CBoMzdaS& p) { return p.hodnota; });
+    return poj09Suma(
+        m_polozky, 6006, [](const CBoMzdaS& p) { return p.hodnota; }, vse);
 }
 
-qint64 CBoPomerMes::SumaPojistne6007() const
+qint64 CBoPomerMes::SumaPojistne6007(bool vse) const
 {
-    return poj09Suma(m_polozky, 6007, [](const CBoMzdaS& p) { return p.hodnota; });
+    return poj09Suma(
+        m_polozky, 6007, [](const CBoMzdaS& p) { return p.hodnota; }, vse);
 }
 
-qint64 CBoPomerMes::SumaPojistne6008() const
+qint64 CBoPomerMes::SumaPojistne6008(bool vse) const
 {
-    return poj09Suma(m_polozky, 6008, [](const CBoMzdaS& p) { return p.hodnota; });
+    return poj09Suma(
+        m_polozky, 6008, [](const CBoMzdaS& p) { return p.hodnota; }, vse);
 }
 
-qint64 CBoPomerMes::SumaZaklad6006() const
+qint64 CBoPomerMes::SumaZaklad6006(bool vse) const
 {
-    return poj09Suma(m_polozky, 6006, [](const CBoMzdaS& p) { return p.GetSazba(); });
+    return poj09Suma(
+        m_polozky, 6006, [](const CBoMzdaS& p) { return p.GetSazba(); }, vse);
 }
 
-qint64 CBoPomerMes::SumaZaklad6007() const
+qint64 CBoPomerMes::SumaZaklad6007(bool vse) const
 {
-    return poj09Suma(m_polozky, 6007, [](const CBoMzdaS& p) { return p.GetSazba(); });
+    return poj09Suma(
+        m_polozky, 6007, [](const CBoMzdaS& p) { return p.GetSazba(); }, vse);
 }
 
-qint64 CBoPomerMes::SumaZaklad6008() const
+qint64 CBoPomerMes::SumaZaklad6008(bool vse) const
 {
-    return poj09Suma(m_polozky, 6008, [](const CBoMzdaS& p) { return p.GetSazba(); });
+    return poj09Suma(
+        m_polozky, 6008, [](const CBoMzdaS& p) { return p.GetSazba(); }, vse);
 }
 
-qint64 CBoPomerMes::SumaZaklad6008Prac() const
+qint64 CBoPomerMes::SumaZaklad6008Prac(bool vse) const
 {
-    return poj09Suma(m_polozky, 6008, [](const CBoMzdaS& p) { return p.GetCisloStred(); });
+    return poj09Suma(
+        m_polozky, 6008, [](const CBoMzdaS& p) { return p.GetCisloStred(); }, vse);
 }
 
-qint64 CBoPomerMes::SumaZaklad6008Zam() const
+qint64 CBoPomerMes::SumaZaklad6008Zam(bool vse) const
 {
-    return poj09Suma(m_polozky, 6008, [](const CBoMzdaS& p) { return p.GetCisloCinnost(); });
+    return poj09Suma(
+        m_polozky, 6008, [](const CBoMzdaS& p) { return p.GetCisloCinnost(); }, vse);
 }
 
 qint64 CBoPomerMes::SumaZakladCast(quint16 kod) const

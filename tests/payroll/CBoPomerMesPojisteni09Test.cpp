@@ -507,6 +507,16 @@ TEST_F(Poj09Test, ContinuityOfAnEarlierRelation)
 TEST_F(Poj09Test, ReadersOfTheInsuranceItems)
 {
     CBoPomerMes& pm = Pomer(1);
+    CBoMzdaS druha = Poj09Polozka(3016, 0, 0, 2000);
+    druha.SetCislo(2);
+    CBoMzdaS kveten = Poj09Polozka(3016, 0, 0, 500);
+    kveten.SetOdkud(5);
+    for (const CBoMzdaS& p : {Poj09Polozka(3016, 0, 0, 10000), druha, kveten})
+        pm.AddPolozka(p);
+    EXPECT_EQ(pm.SumaDanPolozka3016(), 12000);
+    EXPECT_EQ(pm.SumaDanPolozka3016(true), 12500);
+    pm.m_vysledky.clear();
+
     pm.AddPolozka(Poj09Polozka(3014, 1));
     pm.AddPolozka(Poj09Polozka(3015, 1000, 5, 0, 0));
     pm.AddPolozka(Poj09Polozka(3021, 7));
