@@ -263,15 +263,59 @@ void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit,
     interval09::Rozdel(stav, pomer, mesic);
 }
 
-void CBoMzdyStrojKroky::SetPodilSoc(CBoPomerMes&, quint16, qint32) {}
-
-void CBoMzdyStrojKroky::SetPodilDuch(CBoPomerMes&, quint16, qint32) {}
-
-void CBoMzdyStrojKroky::SetPodilZdr(CBoPomerMes&, quint16, qint32) {}
-
-void CBoMzdyStrojKroky::ComputeKrokPojisteni(CBoPomerMes&, KrokPojisteni, const CAoObdobi&,
-                                             CBoPracMes&)
+void CBoMzdyStrojKroky::SetPodilSoc(CBoPomerMes& pomer, quint16 kod, qint32 castka)
 {
+    pomer.SetPrispevekSoc(kod, castka);
+}
+
+void CBoMzdyStrojKroky::SetPodilDuch(CBoPomerMes& pomer, quint16 kod, qint32 castka)
+{
+    pomer.SetPrispevekDuch(kod, castka);
+}
+
+void CBoMzdyStrojKroky::SetPodilZdr(CBoPomerMes& pomer, quint16 kod, qint32 castka)
+{
+    pomer.SetPrispevekZdr(kod, castka);
+}
+
+void CBoMzdyStrojKroky::ComputeKrokPojisteni(CBoPomerMes& pomer, KrokPojisteni krok,
+                                             const CAoObdobi& obdobi, CBoPracMes& mesic)
+{
+    switch (krok) {
+    case KrokPojisteni::SetSocPojistne:
+        pomer.SpoctiSocPojZaklad(obdobi, &mesic);
+        break;
+    case KrokPojisteni::SetDuchPojistne:
+        pomer.SpoctiDuchPojZaklad(obdobi, &mesic);
+        break;
+    case KrokPojisteni::UpravSocPojistne:
+        pomer.SpoctiSocPojPreplatek(obdobi, &mesic);
+        break;
+    case KrokPojisteni::UpravDuchPojistne:
+        pomer.SpoctiDuchPojPreplatek(obdobi, &mesic);
+        break;
+    case KrokPojisteni::OmezSocMaxZaklad:
+        pomer.SpoctiSocPojMaximum(obdobi, &mesic, *this);
+        break;
+    case KrokPojisteni::OmezDuchMaxZaklad:
+        pomer.SpoctiDuchPojMaximum(obdobi, &mesic, *this);
+        break;
+    case KrokPojisteni::SetZdrZaklady:
+        pomer.SpoctiZdrPojZaklad(obdobi, &mesic);
+        break;
+    case KrokPojisteni::UpravZdrPojistne:
+        pomer.SpoctiZdrPojPreplatek(obdobi, &mesic);
+        break;
+    case KrokPojisteni::SetZdrZakladStat:
+        pomer.SpoctiZdrPojStat(obdobi, &mesic, *this);
+        break;
+    case KrokPojisteni::SetZdrMinZaklad:
+        pomer.SpoctiZdrPojMinimum(obdobi, &mesic, *this);
+        break;
+    case KrokPojisteni::OmezZdrMaxZaklad:
+        pomer.SpoctiZdrPojMaximum(obdobi, &mesic, *this);
+        break;
+    }
 }
 
 qint64 CBoMzdyStrojKroky::SumMesRadky(const CBoPomerMes& pomer, int vyber, int rok, int odMesice,
@@ -294,12 +338,12 @@ qint64 CBoMzdyStrojKroky::SumMesRadky(const CBoPomerMes& pomer, int vyber, int r
     return suma;
 }
 
-bool CBoMzdyStrojKroky::IsUcastNavaz(const CAoPracPomerS&, const CAoObdobi&)
+bool CBoMzdyStrojKroky::IsUcastNavaz(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
-    return false;
+    return CBoPomerMes::IsPokracujeUcastPomeru(pomer, obdobi);
 }
 
-bool CBoMzdyStrojKroky::IsUcastNavaz2(const CAoPracPomerS&, const CAoObdobi&)
+bool CBoMzdyStrojKroky::IsUcastNavaz2(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 {
-    return false;
+    return CBoPomerMes::IsPokracujeUcastPomeru2(pomer, obdobi);
 }

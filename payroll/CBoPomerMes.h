@@ -17,6 +17,7 @@
 #include <vector>
 
 class CAoObdobi;
+class CAoPojPPInfo;
 class CAoPracPomerS;
 class CBoMzdyStroj;
 class CBoNeprNavazS;
@@ -25,6 +26,7 @@ class CBoPracMesKroky;
 class COleDateTime;
 class CBoSlozkyStav;
 struct CBoNeprFiltr;
+struct CBoUcastPomeru;
 class CBoTTarifStav;
 
 // The month of one employment relation inside the employee month: the relation record it
@@ -1336,4 +1338,163 @@ public:
     // The readers of the day arrays fill them first when they are absent, as NaplnKalendar
     // without rewriting the items (a month before the current one as a past month).
     void NaplnDnyPokudChybi(const CAoObdobi& obdobi) const;
+
+public:
+    // ---- insurance from 2009 ----
+    // Whole crowns throughout. Only the month's own items (origin 0) take part; the lists are
+    // ordered by origin, so a walk over them stops at the first item of another origin. The
+    // steps do nothing before 2009; `kroky` supplies the stored month rows of the year, the
+    // state-paid base, the minimum-base top-up and the current period.
+    // The sums of one field of the own items of a code, or with `vse` of all its items (3016,
+    // 3019, 3025 `pocjed`; the premiums `hodnota`; 6006 to 6008 `sazba`, 6008 also
+    // `cislo_stred` and `cislo_cinnost`).
+    qint64 SumaDanPolozka3016(bool vse = false) const;
+    qint64 SumaDanPolozka3019(bool vse = false) const;
+    qint64 SumaDanPolozka3025(bool vse = false) const;
+    qint64 SumaPojistne3016(bool vse = false) const;
+    qint64 SumaPojistne3019(bool vse = false) const;
+    qint64 SumaPojistne3025(bool vse = false) const;
+    qint64 SumaPojistne6006(bool vse = false) const;
+    qint64 SumaPojistne6007(bool vse = false) const;
+    qint64 SumaPojistne6008(bool vse = false) const;
+    qint64 SumaZaklad6006(bool vse = false) const;
+    qint64 SumaZaklad6007(bool vse = false) const;
+    qint64 SumaZaklad6008(bool vse = false) const;
+    qint64 SumaZaklad6008Prac(bool vse = false) const;
+    qint64 SumaZaklad6008Zam(bool vse = false) const;
+    // `pocdal` + `cislo_stred` of the own items of a base code.
+    qint64 SumaZakladCast(quint16 kod) const;
+    // The premium of a base at a rate in ten-thousandths, rounded away from zero.
+    static qint32 GetPojistneSazbou(qint64 zaklad, qint32 sazba);
+    // What is left of a base after setting an overpaid base off against it; `pouzito` gets the
+    // part set off. A negative base (not fixed) sets nothing off; a base that does not cover
+    // the overpayment (not fixed) sets off what it has and leaves 0.
+    static qint64 OdectiPreplatek(qint64& pouzito, qint64 zaklad, qint64 preplatek, bool nefixni);
+    // The employee's social (3016) or pension (3019) item and the employer's 6006 or 6007 from
+    // the shown base and the premium base.
+    void NastavSocPoj(qint64 zobrazeny, qint64 zaklad, const CAoObdobi& obdobi);
+    void NastavDuchPoj(qint64 zobrazeny, qint64 zaklad, const CAoObdobi& obdobi);
+    // The three social and pension steps: the base, the overpayment, the annual maximum.
+    void SpoctiSocPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiDuchPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiSocPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiDuchPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiSocPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
+                             CBoPracMesKroky& kroky);
+    void SpoctiDuchPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
+                              CBoPracMesKroky& kroky);
+    // The employee's health item 3025 and the employer's 6008 from the shown base, the premium
+    // base and its parts paid by the employee alone and by the employer alone.
+    void NastavZdrPoj(qint64 zobrazeny, qint64 zaklad, qint64 prac, qint64 zam);
+    // The five health steps: base, overpayment, state-paid part, minimum top-up, maximum.
+    void SpoctiZdrPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiZdrPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic);
+    void SpoctiZdrPojStat(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoPracMesKroky& kroky);
+    void SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic, CBoPracMesKroky& kroky);
+    void SpoctiZdrPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
+                             CBoPracMesKroky& kroky);
+    // The sum of `sazba` over the items of the code from later months' corrections (origin
+    // not 0 and not below the period's month); false when there is none or before 2009.
+    bool SumaZpetne3024(const CAoObdobi& obdobi, qint64& suma) const;
+    bool SumaZpetne3027(const CAoObdobi& obdobi, qint64& suma) const;
+    // `sazba_ext` of the absence items 2007 (own only unless `vse`).
+    qint64 SumaPrekazkaOrg(bool vse) const;
+    // The social (`pocjed`), pension (`sazba`) or health (`pocdal`) part of the employer's
+    // contribution 3000, 3001 or 3002 in the own item of that code: created for a positive
+    // amount, removed when all three parts are 0.
+    void SetPrispevekSoc(quint16 kod, qint32 castka);
+    void SetPrispevekDuch(quint16 kod, qint32 castka);
+    void SetPrispevekZdr(quint16 kod, qint32 castka);
+    // The bases that feed the accounted-base items 6015 to 6019: the base with the
+    // contributions (or of 3022, 3023) while the relation pays that insurance, else 0.
+    qint64 GetZakladSocUcast(const CAoObdobi& obdobi) const;
+    qint64 GetZakladDuchUcast(const CAoObdobi& obdobi) const;
+    qint64 GetZakladZdrUcast(const CAoObdobi& obdobi) const;
+    qint64 GetZaklad3022Ucast(const CAoObdobi& obdobi) const;
+    qint64 GetZaklad3023Ucast(const CAoObdobi& obdobi) const;
+    // The pension base by the rule of the year: from 2009 with the contributions when asked;
+    // 0 before.
+    qint64 GetZakladDuchRok(const CAoObdobi& obdobi, bool sPrispevky) const;
+    // The social or pension base for a percentage contribution of type 0 to 4 (1 to 4 exclude a
+    // relation with relation flag 0x0080, 0x0100, 0x0200 or 0x0001), and the base only of a
+    // relation excluded from the type.
+    qint64 GetZakladSocProPrispevek(const CAoObdobi& obdobi, int typ) const;
+    qint64 GetZakladSocVyjmuty(const CAoObdobi& obdobi, int typ) const;
+    qint64 GetZakladDuchProPrispevek(const CAoObdobi& obdobi, int typ) const;
+    qint64 GetZakladDuchVyjmuty(const CAoObdobi& obdobi, int typ) const;
+    // The first own premium item for the month results (from 2009; 0 before): the employee's
+    // premium, with the employer's base (and for health its parts and premium) as outputs.
+    qint32 GetSocPojMes(const CAoObdobi& obdobi, qint32* zakladOrg) const;
+    qint32 GetDuchPojMes(const CAoObdobi& obdobi, qint32* zakladOrg) const;
+    qint32 GetZdrPojMes(const CAoObdobi& obdobi, qint32* zaklad, qint32* prac, qint32* zam,
+                        qint32* pojistneOrg) const;
+    // The base of the code as it counted for the period: own items by `hodnota`,
+    // `cislo_cinnost`, `pocjed`, `pocdal`; corrections of earlier months by `sazba` and
+    // `cislo_stred`.
+    qint64 SumaZakladObdobi(const CAoObdobi& obdobi, quint16 kod) const;
+    // The accounted social base 6015: own items by `pocdal` (plus `hodnota` with `pridat`),
+    // other items by `hodnota`; the B form by `pocjed` (plus `sazba`), others by `sazba`.
+    qint64 SumaZuctZaklad6015(bool pridat, bool vse) const;
+    qint64 SumaZuctZakladB6015(bool pridat, bool vse) const;
+    // Removes the own items 3015 to 3020 (social) or 3021 to 3027 (health) unless `ponechat`.
+    void SmazSocPolozky(bool ponechat);
+    void SmazZdrPolozky(bool ponechat);
+
+    // ---- insurance participation information from 2009 ----
+    // The relation's state in the month: as its state by months, with a start on the first
+    // day or an end on the last day of the month counting as the whole month.
+    qint8 GetStavVMesici(const CAoObdobi& obdobi) const;
+    CAoPojPPInfo VytvorPojPPInfo(bool kod1, bool kod2, bool kod3, qint32 zaklad, qint32 podil3000,
+                                 qint32 podil3001, qint32 podil3002,
+                                 const CBoPracMes& mesic) const;
+    // The social and the health information of the relation for the employee month's lists;
+    // unless `bezRozdeleni`, a relation that qualifies takes the running contribution amounts
+    // (setting them to 0).
+    CAoPojPPInfo GetPojPPInfoSoc(const std::vector<CBoUcastPomeru>& seznam, bool bezRozdeleni,
+                                 qint32& p3000, qint32& p3001, qint32& p3002,
+                                 const CBoPracMes& mesic) const;
+    CAoPojPPInfo GetPojPPInfoZdr(const std::vector<CBoUcastPomeru>& seznam, bool bezRozdeleni,
+                                 qint32& p3000, qint32& p3001, qint32& p3002,
+                                 const CBoPracMes& mesic) const;
+    // Whether the relation starting on `zacatek` continues the insurance of another relation of
+    // the list that ended no more than six months before.
+    bool IsNavazujePomer(const std::vector<CBoUcastPomeru>& seznam, const CAoObdobi& obdobi,
+                         quint16 cisloPp, const COleDateTime& zacatek) const;
+    // The continuity tests of a relation's participation for the period.
+    static bool IsPokracujeUcastPomeru(const CAoPracPomerS& pomer, const CAoObdobi& obdobi);
+    static bool IsPokracujeUcastPomeru2(const CAoPracPomerS& pomer, const CAoObdobi& obdobi);
+
+    // ---- report figures of the insurance overviews ----
+    // The social and the health base of the items that belong to later months' overviews
+    // (origin not below the period's month) and count into that base by the catalogue; 0 for a
+    // relation without that insurance. The health base also gives its parts paid by the
+    // employee alone and by the employer alone.
+    void GetZakladSocPrehled(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                             qint64& suma) const;
+    void SumaListuSoc(const std::list<CBoMzdaS>& seznam, const CAoObdobi& obdobi,
+                      const CBoSlozkyStav& slozky, qint64& suma) const;
+    void SumaNeprSoc(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky, qint64& suma) const;
+    void GetZakladZdrPrehled(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky, qint64& zaklad,
+                             qint64& prac, qint64& zam) const;
+    void SumaListuZdr(const std::list<CBoMzdaS>& seznam, const CAoObdobi& obdobi,
+                      const CBoSlozkyStav& slozky, qint64& zaklad) const;
+    void SumaZdrNeplVolno(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky, qint64& zaklad,
+                          qint64& prac, qint64& zam) const;
+
+    // ---- insurance start dates of the relation from 2009 ----
+    // The day from which the relation takes part in the month: the first day of the month for
+    // a relation begun earlier (or without a start), its start (or the first weekday, for an
+    // agreement the first working day, on or after it) for one beginning in the month, empty
+    // for one beginning later. `Nem` without the shortcut of participation bit 0x20; `Duch` the
+    // start itself; `Zdr` as `Duch`, with an agreement's day of taking up the work.
+    COleDateTime GetDatumUcasti(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumUcastiNem(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumUcastiDuch(const CAoObdobi& obdobi) const;
+    COleDateTime GetDatumUcastiZdr(const CAoObdobi& obdobi) const;
+    // Fill or clear the relation's `nastzam`, `nempzac`, `duchzac` and `zdrpzac` for the month;
+    // a date of an earlier month stays, and a relation flagged 0x0040 keeps its dates.
+    void NastavNastupZam(const CAoObdobi& obdobi);
+    void NastavNempZac(bool ucast, const CAoObdobi& obdobi);
+    void NastavDuchZac(bool ucast, const CAoObdobi& obdobi);
+    void NastavZdrpZac(bool ucast, const CAoObdobi& obdobi);
 };

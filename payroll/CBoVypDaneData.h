@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Datum.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
