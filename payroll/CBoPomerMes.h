@@ -1089,4 +1089,26 @@ public:
     // benefits; from 2009: its health participation was not decided for the month).
     bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
                               bool& dalsi, std::array<quint8, 31>& dny) const;
+
+    // ---- pricing of the wage items ----
+    // Whole crowns for `jednotky` of `zaklad` at the rate (hundredths) times the working-time
+    // ratio; with `vyjimka` a component marked as not reduced by the ratio keeps its rate.
+    // 0 when the base is below 1. The second form takes a percentage (per ten thousand) of
+    // the rate first.
+    qint32 GetCastkaZaHodiny(const CAoObdobi& obdobi, quint16 kod, bool vyjimka, qint32 sazba,
+                             double pomer, qint32 jednotky, qint32 zaklad) const;
+    qint32 GetCastkaZaHodinyProc(const CAoObdobi& obdobi, quint16 kod, bool vyjimka, qint32 sazba,
+                                 qint32 procento, double pomer, qint32 jednotky,
+                                 qint32 zaklad) const;
+    // Gives every current wage item its amount by its calculation method from the worked
+    // minutes `w`, worked and unpaid-absence `wo`, worked and not-worked `wn`, the month's
+    // fund `f` and the standard-hour units `u`. The first target item (net or gross) gets
+    // `cil` (then 0) and sets `cilDruh`, `nalezeno` and `pozadovano`; quarterly and annual
+    // bonuses add their quarter credits to `q1` to `q4`. Outside a past month keeps the
+    // yearly marker item 6063 of the bonuses paid.
+    void SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil, quint8& cilDruh,
+                    bool& nalezeno, qint32& pozadovano, qint32 w, qint32 wo, qint32 wn, qint32 f,
+                    qint32 u, qint32& q1, qint32& q2, qint32& q3, qint32& q4, bool minuly);
+    // The quarter credits of the current quarterly and annual bonus items of the month.
+    void RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qint32& q4) const;
 };
