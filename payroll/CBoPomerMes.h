@@ -1111,4 +1111,10 @@ public:
                     qint32 u, qint32& q1, qint32& q2, qint32& q3, qint32& q4, bool minuly);
     // The quarter credits of the current quarterly and annual bonus items of the month.
     void RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qint32& q4) const;
+    // Prices the current absence items whose method gives an amount (fixed, days in crowns,
+    // one-off benefit, foreign currency); a relation not yet begun gets 0.
+    void SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly);
+    // The time summary 6001 number 1 of the origin loses its worked minutes (`hodnota`,
+    // `pocdal`), and goes when nothing else is left in it.
+    void ZrusOdpracovano(quint8 odkud);
 };

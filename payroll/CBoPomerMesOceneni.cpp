@@ -313,3 +313,60 @@ void CBoPomerMes::RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qin
             oceneniCtvrtleti(m.hodnota, oceneniDolni(m.pocjed), q1, q2, q3, q4);
     }
 }
+
+void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly)
+{
+    Q_UNUSED(minuly);
+    const bool nezacal = m_pomer != nullptr && m_pomer->GetStavObdobi(obdobi) == -2;
+    for (CBoNeprS& n : m_neprit) {
+        if (n.odkud != 0)
+            break;
+        if (nezacal) {
+            n.hodnota = 0;
+            continue;
+        }
+        switch (oceneniVypocet(n.kod)) {
+        case Vypocet::KCS:
+        case Vypocet::KCS_PLUSMIN:
+            n.hodnota = RoundKoruny(n.sazba);
+            break;
+        case Vypocet::DAVKA_JEDNORAZ:
+            // The one-off benefit 2800 is no longer paid by the employer from 2010.
+            if ((n.kod == 2800 && obdobi.rok >= 2010) || (n.informace & 0x0004) || n.pocjed < 0)
+                n.hodnota = 0;
+            else
+                n.hodnota = RoundKoruny(n.sazba);
+            break;
+        case Vypocet::DOVPR_DNY_KC:
+            n.hodnota = RoundKoruny(n.pocjed);
+            break;
+        case Vypocet::DOVVR_DNY_KC:
+            n.hodnota = -RoundKoruny(n.pocjed);
+            break;
+        case Vypocet::VALUTA:
+            n.sazba = oceneniNaKc(n, obdobi);
+            n.hodnota = RoundKoruny(n.sazba);
+            break;
+        case Vypocet::DOVKR_DNY:
+        case Vypocet::SLUZ_DNY_HOD:
+            n.hodnota = 0;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CBoPomerMes::ZrusOdpracovano(quint8 odkud)
+{
+    for (auto it = m_polozky.begin(); it != m_polozky.end(); ++it) {
+        if (it->odkud != odkud || it->kod != 6001 || it->cislo != 1)
+            continue;
+        it->hodnota = 0;
+        it->pocdal = 0;
+        if (it->sazba == 0 && it->pocjed == 0 && it->cislo_stred == 0 && it->cislo_cinnost == 0 &&
+            it->cislo_zakazka == 0)
+            m_polozky.erase(it);
+        return;
+    }
+}

@@ -6,6 +6,8 @@
 #include "payroll/CBoPomerMes.h"
 #include "payroll/Vypocet.h"
 
+#include <algorithm>
+
 namespace {
 
 // Components 1000 + method priced by the method; 1999 marked as not reduced by the ratio.
@@ -179,4 +181,71 @@ TEST_F(PomerMesOceneniTest, AdditionalSalaryMarksTheMonthOnlyWhenPaid)
     spocti(1.0, true);
     EXPECT_EQ(m.hodnota, 0);
     EXPECT_EQ(m_mes.FindPolozka(0, 6063, 10), nullptr);
+}
+
+TEST_F(PomerMesOceneniTest, AbsenceAmountsByMethod)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 vypocet;
+        qint32 sazba, pocjed;
+        quint16 informace;
+        qint32 hodnota;
+    };
+    const Pripad pripady[] = {
+        {2001, Vypocet::KCS, 123456, 0, 0, 1235},
+        {2002, Vypocet::DOVPR_DNY_KC, 0, 50050, 0, 501},
+        {2003, Vypocet::DOVVR_DNY_KC, 0, 50050, 0, -501},
+        {2004, Vypocet::DAVKA_JEDNORAZ, 100000, 0, 0, 1000},
+        {2005, Vypocet::DAVKA_JEDNORAZ, 100000, 0, 0x0004, 0},
+        {2006, Vypocet::DAVKA_JEDNORAZ, 100000, -1, 0, 0},
+        {2800, Vypocet::DAVKA_JEDNORAZ, 100000, 0, 0, 0}, // not from 2010
+        {2007, Vypocet::DOVKR_DNY, 100000, 0, 0, 0},
+    };
+    int cislo = 0;
+    for (const Pripad& p : pripady) {
+        popis(p.kod, p.vypocet);
+        CBoNeprS n;
+        n.kod = p.kod;
+        n.cislo = quint8(++cislo);
+        n.sazba = p.sazba;
+        n.pocjed = p.pocjed;
+        n.informace = p.informace;
+        n.hodnota = 7;
+        m_mes.AddNeprit(n);
+    }
+    m_mes.SpoctiCastkyNepritomnosti(m_obdobi, false);
+    for (const Pripad& p : pripady) {
+        const auto it = std::find_if(m_mes.m_neprit.begin(), m_mes.m_neprit.end(),
+                                     [&p](const CBoNeprS& n) { return n.kod == p.kod; });
+        ASSERT_NE(it, m_mes.m_neprit.end());
+        EXPECT_EQ(it->hodnota, p.hodnota) << p.kod;
+    }
+
+    m_pomer.praczac = InitDatum(2010, 6, 1);
+    m_mes.SpoctiCastkyNepritomnosti(m_obdobi, false);
+    for (const CBoNeprS& n : m_mes.m_neprit)
+        EXPECT_EQ(n.hodnota, 0) << n.kod;
+}
+
+TEST_F(PomerMesOceneniTest, WorkedTimeWithdrawnFromTheTimeSummary)
+{
+    CBoMzdaS s;
+    s.kod = 6001;
+    s.cislo = 1;
+    s.hodnota = 9600;
+    s.pocdal = 120;
+    s.sazba = 9600;
+    m_mes.AddPolozka(s);
+    m_mes.ZrusOdpracovano(0);
+    const CBoMzdaS* m = m_mes.FindPolozka(0, 6001, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->hodnota, 0);
+    EXPECT_EQ(m->pocdal, 0);
+    EXPECT_EQ(m->sazba, 9600);
+
+    m_mes.FindPolozka(0, 6001, 1)->sazba = 0;
+    m_mes.ZrusOdpracovano(0);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6001, 1), nullptr);
 }
