@@ -1117,4 +1117,12 @@ public:
     // The time summary 6001 number 1 of the origin loses its worked minutes (`hodnota`,
     // `pocdal`), and goes when nothing else is left in it.
     void ZrusOdpracovano(quint8 odkud);
+    // Ordering records by which the employee month treats its relations in turn for social or
+    // health insurance: (kind, the base negated when positive, the state in the month
+    // negated, relation number); kind 2 an ended relation without a base, -1 no positive
+    // base, 1 a positive base; all zero for a relation not yet begun or not counted. With
+    // `jenUcastnici` the base is taken as 0 and only a taking-part relation counts.
+    std::array<qint32, 4> GetPoradiSoc(bool jenUcastnici, const CBoPracMes& mesic) const;
+    std::array<qint32, 4> GetPoradiZdr(bool jenUcastnici, const CBoPracMes& mesic) const;
+    std::array<qint32, 4> GetPoradiZdrMin(bool jenUcastnici, const CBoPracMes& mesic) const;
 };

@@ -4,6 +4,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
 #include "payroll/Vypocet.h"
 
 #include <algorithm>
@@ -248,4 +249,38 @@ TEST_F(PomerMesOceneniTest, WorkedTimeWithdrawnFromTheTimeSummary)
     m_mes.FindPolozka(0, 6001, 1)->sazba = 0;
     m_mes.ZrusOdpracovano(0);
     EXPECT_EQ(m_mes.FindPolozka(0, 6001, 1), nullptr);
+}
+
+TEST_F(PomerMesOceneniTest, OrderingRecordsOfTheInsurancePasses)
+{
+    const CBoPracMes mesic(m_obdobi);
+    CBoMzdaS zaklad;
+    zaklad.kod = 3015;
+    zaklad.cislo = 1;
+    zaklad.hodnota = 15000;
+    m_mes.AddPolozka(zaklad);
+    // Taking part in social insurance through the relation's flags.
+    const auto soc = m_mes.GetPoradiSoc(false, mesic);
+    EXPECT_EQ(soc, (std::array<qint32, 4>{1, -15000, 0, 1}));
+    // Only participants: the base counts as 0 and the relation must take part.
+    m_pomer.praczac = InitDatum(2010, 5, 10); // begins in the month
+    EXPECT_EQ(m_mes.GetPoradiSoc(true, mesic), (std::array<qint32, 4>{-1, 0, -1, 1}));
+    // Out of social insurance: counted only when not restricted to participants.
+    m_pomer.zapoc_mesice = 0x0001;
+    EXPECT_EQ(m_mes.GetPoradiSoc(true, mesic), (std::array<qint32, 4>{}));
+    EXPECT_EQ(m_mes.GetPoradiSoc(false, mesic), (std::array<qint32, 4>{1, -15000, -1, 1}));
+    m_pomer.zapoc_mesice = 0;
+
+    // Ended before the month with no base: kind 2 also without taking part.
+    m_mes.m_vysledky.clear();
+    m_pomer.praczac = InitDatum(2005, 1, 1);
+    m_pomer.prackon = InitDatum(2010, 3, 31);
+    EXPECT_EQ(m_mes.GetPoradiSoc(true, mesic), (std::array<qint32, 4>{2, 0, -4, 1}));
+    EXPECT_EQ(m_mes.GetPoradiZdr(true, mesic), (std::array<qint32, 4>{2, 0, -4, 1}));
+
+    // Not yet begun: all zero, whatever the base.
+    m_mes.AddPolozka(zaklad);
+    m_pomer.prackon = InitDatumNull();
+    m_pomer.praczac = InitDatum(2010, 6, 1);
+    EXPECT_EQ(m_mes.GetPoradiZdrMin(false, mesic), (std::array<qint32, 4>{}));
 }
