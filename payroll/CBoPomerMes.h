@@ -1109,6 +1109,11 @@ public:
     void SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil, quint8& cilDruh,
                     bool& nalezeno, qint32& pozadovano, qint32 w, qint32 wo, qint32 wn, qint32 f,
                     qint32 u, qint32& q1, qint32& q2, qint32& q3, qint32& q4, bool minuly);
+    // The compute entry's pricing step: SpoctiMzdy, then outside a past month the quarter
+    // credits booked into the credit items 6020 to 6023. Returns the requested target amount.
+    qint32 SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, qint32& cil,
+                                quint8& cilDruh, qint32 w, qint32 wo, qint32 wn, qint32 f,
+                                qint32 u, bool minuly);
     // The quarter credits of the current quarterly and annual bonus items of the month.
     void RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qint32& q4) const;
     // Prices the current absence items whose method gives an amount (fixed, days in crowns,

@@ -284,3 +284,36 @@ TEST_F(PomerMesOceneniTest, OrderingRecordsOfTheInsurancePasses)
     m_pomer.praczac = InitDatum(2010, 6, 1);
     EXPECT_EQ(m_mes.GetPoradiZdrMin(false, mesic), (std::array<qint32, 4>{}));
 }
+
+TEST_F(PomerMesOceneniTest, QuarterCreditsAreBookedFromTheMonthsQuarter)
+{
+    // In May (second quarter) 1000 crowns over four quarters: 6021 250 + the rest, 6022,
+    // 6023 and 6020 250 each.
+    pridej(Vypocet::KCS_CTVRTL, 100000, 0x10000 * 10000 + 4);
+    CBoMzdaS stary;
+    stary.kod = 6020;
+    stary.hodnota = 900; // 100 booked earlier by this month, 800 from elsewhere
+    stary.sazba = 100;
+    m_mes.AddPolozka(stary);
+    qint32 cil = 0;
+    quint8 druh = 0;
+    EXPECT_EQ(
+        m_mes.SpoctiMzdyACtvrtleti(m_obdobi, 1.0, cil, druh, 9600, 9600, 9600, 9600, 600, false),
+        0);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6021, 0)->hodnota, 250);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6022, 0)->hodnota, 250);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6023, 0)->hodnota, 250);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6020, 0)->hodnota, 1050);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6020, 0)->sazba, 250);
+
+    // The bonus gone: the credits go back out, items left empty disappear.
+    m_mes.m_mzdy.clear();
+    m_mes.SpoctiMzdyACtvrtleti(m_obdobi, 1.0, cil, druh, 9600, 9600, 9600, 9600, 600, false);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6021, 0), nullptr);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6020, 0)->hodnota, 800);
+
+    // A past month books nothing.
+    pridej(Vypocet::KCS_CTVRTL, 100000, 0x10000 * 10000 + 1);
+    m_mes.SpoctiMzdyACtvrtleti(m_obdobi, 1.0, cil, druh, 9600, 9600, 9600, 9600, 600, true);
+    EXPECT_EQ(m_mes.FindPolozka(0, 6021, 0), nullptr);
+}
