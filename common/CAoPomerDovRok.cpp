@@ -1,5 +1,6 @@
 #include "common/CAoPomerDovRok.h"
 
+#include "common/CAoDovZustatek.h"
 #include "common/CAoMesCitace.h"
 #include "common/Datum.h"
 #include "common/PomernaCast.h"
@@ -23,60 +24,11 @@ qint16 DovRokPodil(qint16 hodnota, int mesice)
     return qint16(GetPomernaCast(quint16(hodnota), quint8(mesice)));
 }
 
-// The balance of one year's row: the days taken, paid out and reduced, each covered from the
-// pools in turn. Every figure is a signed 16-bit count of half days.
-struct DovRokZustatek
-{
-    qint16 cerpano = 0;      // taken, still to cover
-    qint16 proplaceno = 0;   // paid out, still to cover
-    qint16 vraceno = 0;      // returned
-    qint16 kraceno = 0;      // reduced, still to cover
-    qint16 zbLetos = 0;      // this year's remainder
-    qint16 zbUznana = 0;     // last year's recognised remainder
-    qint16 zbLoni = 0;       // last year's remainder
-    qint16 zbDodat = 0;      // additional remainder
-    qint16 kracLetos = 0;    // reduction covered by this year
-    qint16 cerpDodat = 0;    // taken from the additional leave
-    qint16 cerpUznana = 0;   // taken from the recognised leave
-    qint16 cerpLoni = 0;     // taken from last year's remainder
-    qint16 cerpLetos = 0;    // taken from this year
-    qint16 proplUznana = 0;  // paid out from the recognised leave
-    qint16 proplLoni = 0;    // paid out from last year's remainder
-    qint16 proplLetos = 0;   // paid out from this year
-    qint16 nekrZbyva = 0;    // absences that do not reduce the leave, left
-    qint16 nadNekrZbyva = 0; // taken beyond those absences, left
-    qint16 nekrDny = 0;      // absences that do not reduce the leave
-    qint16 nadNekr = 0;      // taken beyond them
-    qint16 kracVraceno = 0;  // reduction for absences given back
-};
-
-// Draws from `zasoba` what it holds (nothing from a negative pool) up to the demand; the demand
-// keeps what is still uncovered, never below 0. Returns what was drawn.
-qint16 DovRokCerpej(qint16& zasoba, qint16& potreba)
-{
-    const qint16 odebrano = qMin(qMax<qint16>(zasoba, 0), qMax<qint16>(potreba, 0));
-    potreba = DovRokPocet(qMax<qint16>(potreba, 0) - odebrano);
-    zasoba = DovRokPocet(zasoba - odebrano);
-    return odebrano;
-}
-
-// Charges `dny` taken days to the two counters of the absence rule: first to the days taken
-// beyond the not-reducing absences, the rest to the not-reducing absences left.
-void DovRokOdecti(qint16& nekrZbyva, qint16& nadNekrZbyva, qint16 dny)
-{
-    const qint16 m = qMin(dny, nadNekrZbyva);
-    nekrZbyva = qMax<qint16>(0, DovRokPocet(nekrZbyva - (dny - m)));
-    nadNekrZbyva = qMax<qint16>(0, DovRokPocet(nadNekrZbyva - dny));
-}
-
 const CAoPomerDovRok* DovRokNajdi(const CAoPomerDovRoky& radky, int rok)
 {
     const auto it = radky.find(quint16(rok));
     return it == radky.end() ? nullptr : &it->second;
 }
-
-DovRokZustatek DovRokSpocti(const CAoPomerDovRok& r, const CAoPomerDovRoky& radky,
-                            const CAoMesCitace& c, qint16 dalsi);
 
 // Last year's remainder as the year's pool: the balance of last year's open row with the
 // counters viewed one year back, else the stored `lonska`.
@@ -85,66 +37,7 @@ qint16 DovRokLonska(const CAoPomerDovRok& r, const CAoPomerDovRoky& radky, const
     const CAoPomerDovRok* loni = DovRokNajdi(radky, r.rok - 1);
     if (loni == nullptr || loni->uzavreno != 0)
         return r.lonska;
-    return DovRokSpocti(*loni, radky, CAoMesCitace(c, true), 0).zbLetos;
-}
-
-DovRokZustatek DovRokSpocti(const CAoPomerDovRok& r, const CAoPomerDovRoky& radky,
-                            const CAoMesCitace& c, qint16 dalsi)
-{
-    DovRokZustatek z;
-    z.kraceno = qMax<qint16>(0, DovRokPocet(r.kraczuctov + r.l_kraczuctov + c.kracpocmes));
-    z.cerpano = qMax<qint16>(
-        0, DovRokPocet(r.vycerpzuctov + r.l_vycerpzuctov + c.vycerppocmes + quint16(dalsi)));
-    z.proplaceno = DovRokPocet(r.proplzuctov + r.l_proplzuctov + c.proplpocmes);
-    z.vraceno = DovRokPocet(r.vraczuctov + r.l_vraczuctov + c.vracpocmes);
-    // A negative payment is a return, and a negative return a payment.
-    if (z.proplaceno < 0) {
-        z.vraceno = DovRokPocet(z.vraceno - z.proplaceno);
-        z.proplaceno = 0;
-    }
-    if (z.vraceno < 0) {
-        z.proplaceno = DovRokPocet(z.proplaceno - z.vraceno);
-        z.vraceno = 0;
-    }
-    z.zbDodat = DovRokPocet(r.dletuvaz - r.dkraceno);
-    z.zbLetos = DovRokPocet(r.letuvaz + r.jina - r.kraceno - r.kracnep);
-    z.zbLoni = DovRokLonska(r, radky, c);
-    z.zbUznana = r.l_lonsuznana;
-    z.nekrDny = r.nekrnep;
-    z.nadNekr = qMax<qint16>(0, DovRokPocet(z.cerpano - z.nekrDny));
-    z.nekrZbyva = z.nekrDny;
-    z.nadNekrZbyva = z.nadNekr;
-
-    z.kracLetos = DovRokCerpej(z.zbLetos, z.kraceno);
-    z.cerpDodat = DovRokCerpej(z.zbDodat, z.cerpano);
-    DovRokOdecti(z.nekrZbyva, z.nadNekrZbyva, z.cerpDodat);
-    z.cerpUznana = DovRokCerpej(z.zbUznana, z.cerpano);
-    DovRokOdecti(z.nekrZbyva, z.nadNekrZbyva, z.cerpUznana);
-    z.cerpLoni = DovRokCerpej(z.zbLoni, z.cerpano);
-    DovRokOdecti(z.nekrZbyva, z.nadNekrZbyva, z.cerpLoni);
-
-    // Leave taken beyond this year's remainder while absences that do not reduce it remain
-    // gives back part of the reduction for absences.
-    if (r.kracnep > 0 && z.nekrZbyva > 0 && z.cerpano > z.zbLetos && z.nadNekrZbyva < r.kracnep) {
-        const qint16 nad = DovRokPocet(z.cerpano - z.zbLetos - z.nadNekrZbyva);
-        z.kracVraceno = qMin(qMin(r.kracnep, nad), z.nekrZbyva);
-    }
-
-    z.zbLetos = DovRokPocet(z.zbLetos + z.vraceno);
-    z.cerpLetos = DovRokCerpej(z.zbLetos, z.cerpano);
-    z.zbLetos = DovRokPocet(z.zbLetos + z.kracVraceno);
-    z.cerpLetos = DovRokPocet(z.cerpLetos + DovRokCerpej(z.zbLetos, z.cerpano));
-    DovRokOdecti(z.nekrZbyva, z.nadNekrZbyva, z.cerpLetos);
-
-    z.proplUznana = DovRokCerpej(z.zbUznana, z.proplaceno);
-    z.proplLoni = DovRokCerpej(z.zbLoni, z.proplaceno);
-    z.proplLetos = DovRokCerpej(z.zbLetos, z.proplaceno);
-
-    z.zbLetos = DovRokPocet(z.zbLetos - (z.proplaceno + z.cerpano + z.kraceno));
-    z.proplaceno = 0;
-    z.cerpano = 0;
-    z.kraceno = 0;
-    return z;
+    return CAoDovZustatek().Spocti(*loni, radky, CAoMesCitace(c, true), 0).zbLetos;
 }
 
 } // namespace
@@ -389,7 +282,8 @@ qint16 CAoPomerDovRok::GetPrevodPredloni(const CAoPomerDovRoky& radky, const CAo
     const CAoPomerDovRok* loni = DovRokNajdi(radky, rok - 1);
     if (loni == nullptr)
         return 0;
-    const qint16 prevod = DovRokSpocti(*loni, radky, CAoMesCitace(citace, true), 0).zbLoni;
+    const qint16 prevod =
+        CAoDovZustatek().Spocti(*loni, radky, CAoMesCitace(citace, true), 0).zbLoni;
     qint16 limit = 100;
     const CAoPomerDovRok* predloni = DovRokNajdi(radky, rok - 2);
     if (predloni != nullptr && predloni->dvanact % 100 == 12)
@@ -403,51 +297,51 @@ qint16 CAoPomerDovRok::GetPrevodPredloni(const CAoPomerDovRoky& radky, const CAo
 qint16 CAoPomerDovRok::GetZustatekLetos(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                         qint16 dalsi) const
 {
-    return DovRokSpocti(*this, radky, citace, dalsi).zbLetos;
+    return CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi)).zbLetos;
 }
 
 qint16 CAoPomerDovRok::GetZustatekLonsky(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                          qint16 dalsi) const
 {
-    return DovRokSpocti(*this, radky, citace, dalsi).zbLoni;
+    return CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi)).zbLoni;
 }
 
 qint16 CAoPomerDovRok::GetZustatekUznany(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                          qint16 dalsi) const
 {
-    return DovRokSpocti(*this, radky, citace, dalsi).zbUznana;
+    return CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi)).zbUznana;
 }
 
 qint16 CAoPomerDovRok::GetZustatekDodatkovy(const CAoPomerDovRoky& radky,
                                             const CAoMesCitace& citace, qint16 dalsi) const
 {
-    return DovRokSpocti(*this, radky, citace, dalsi).zbDodat;
+    return CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi)).zbDodat;
 }
 
 qint16 CAoPomerDovRok::GetZustatekBezDod(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                          qint16 dalsi) const
 {
-    const DovRokZustatek z = DovRokSpocti(*this, radky, citace, dalsi);
+    const CAoDovZustatek z = CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi));
     return DovRokPocet(z.zbLetos + z.zbLoni + z.zbUznana);
 }
 
 qint16 CAoPomerDovRok::GetZustatekCelkem(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                          qint16 dalsi) const
 {
-    const DovRokZustatek z = DovRokSpocti(*this, radky, citace, dalsi);
+    const CAoDovZustatek z = CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi));
     return DovRokPocet(z.zbLetos + z.zbLoni + z.zbUznana + z.zbDodat);
 }
 
 qint16 CAoPomerDovRok::GetZustatekStav(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                        qint16 dalsi) const
 {
-    return DovRokSpocti(*this, radky, citace, dalsi).kracVraceno;
+    return CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi)).kracVraceno;
 }
 
 qint16 CAoPomerDovRok::GetNekrNep(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,
                                   qint16 dalsi) const
 {
-    return qMin(nekrnep, DovRokSpocti(*this, radky, citace, dalsi).nekrZbyva);
+    return qMin(nekrnep, CAoDovZustatek().Spocti(*this, radky, citace, quint16(dalsi)).nekrZbyva);
 }
 
 qint16 CAoPomerDovRok::GetKracNepZbytek(const CAoPomerDovRoky& radky, const CAoMesCitace& citace,

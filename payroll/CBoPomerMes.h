@@ -1497,4 +1497,45 @@ public:
     void NastavNempZac(bool ucast, const CAoObdobi& obdobi);
     void NastavDuchZac(bool ucast, const CAoObdobi& obdobi);
     void NastavZdrpZac(bool ucast, const CAoObdobi& obdobi);
+
+    // ---- pricing of the wage items ----
+    // Whole crowns for `jednotky` of `zaklad` at the rate (hundredths) times the working-time
+    // ratio; with `vyjimka` a component marked as not reduced by the ratio keeps its rate.
+    // 0 when the base is below 1. The second form takes a percentage (per ten thousand) of
+    // the rate first.
+    qint32 GetCastkaZaHodiny(const CAoObdobi& obdobi, quint16 kod, bool vyjimka, qint32 sazba,
+                             double pomer, qint32 jednotky, qint32 zaklad) const;
+    qint32 GetCastkaZaHodinyProc(const CAoObdobi& obdobi, quint16 kod, bool vyjimka, qint32 sazba,
+                                 qint32 procento, double pomer, qint32 jednotky,
+                                 qint32 zaklad) const;
+    // Gives every current wage item its amount by its calculation method from the worked
+    // minutes `w`, worked and unpaid-absence `wo`, worked and not-worked `wn`, the month's
+    // fund `f` and the standard-hour units `u`. The first target item (net or gross) gets
+    // `cil` (then 0) and sets `cilDruh`, `nalezeno` and `pozadovano`; quarterly and annual
+    // bonuses add their quarter credits to `q1` to `q4`. Outside a past month keeps the
+    // yearly marker item 6063 of the bonuses paid.
+    void SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil, quint8& cilDruh,
+                    bool& nalezeno, qint32& pozadovano, qint32 w, qint32 wo, qint32 wn, qint32 f,
+                    qint32 u, qint32& q1, qint32& q2, qint32& q3, qint32& q4, bool minuly);
+    // The compute entry's pricing step: SpoctiMzdy, then outside a past month the quarter
+    // credits booked into the credit items 6020 to 6023. Returns the requested target amount.
+    qint32 SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, qint32& cil,
+                                quint8& cilDruh, qint32 w, qint32 wo, qint32 wn, qint32 f,
+                                qint32 u, bool minuly);
+    // The quarter credits of the current quarterly and annual bonus items of the month.
+    void RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qint32& q4) const;
+    // Prices the current absence items whose method gives an amount (fixed, days in crowns,
+    // one-off benefit, foreign currency); a relation not yet begun gets 0.
+    void SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly);
+    // The time summary 6001 number 1 of the origin loses its worked minutes (`hodnota`,
+    // `pocdal`), and goes when nothing else is left in it.
+    void ZrusOdpracovano(quint8 odkud);
+    // Ordering records by which the employee month treats its relations in turn for social or
+    // health insurance: (kind, the base negated when positive, the state in the month
+    // negated, relation number); kind 2 an ended relation without a base, -1 no positive
+    // base, 1 a positive base; all zero for a relation not yet begun or not counted. With
+    // `jenUcastnici` the base is taken as 0 and only a taking-part relation counts.
+    std::array<qint32, 4> GetPoradiSoc(bool jenUcastnici, const CBoPracMes& mesic) const;
+    std::array<qint32, 4> GetPoradiZdr(bool jenUcastnici, const CBoPracMes& mesic) const;
+    std::array<qint32, 4> GetPoradiZdrMin(bool jenUcastnici, const CBoPracMes& mesic) const;
 };

@@ -82,20 +82,36 @@ public:
     {
     }
 
+    // A record marked as not stored has no row: it is never written, and a record that
+    // changes between stored and not stored gains or loses its row.
     void Insert(const CAoPomerKalendarS& k)
     {
+        if (k.neukladat)
+            return;
         zapis([&](CDaoZulpasData& d, qint32 f, quint16 m) {
             d.InsertUvazek(f, m_pracovnik, m, m_cisloPp, k);
         });
     }
-    void Update(const CAoPomerKalendarS& k, const CAoPomerKalendarS&)
+    void Update(const CAoPomerKalendarS& k, const CAoPomerKalendarS& stary)
     {
+        if (k.neukladat && stary.neukladat)
+            return;
+        if (k.neukladat) {
+            Delete(stary);
+            return;
+        }
+        if (stary.neukladat) {
+            Insert(k);
+            return;
+        }
         zapis([&](CDaoZulpasData& d, qint32 f, quint16 m) {
             d.UpdateUvazek(f, m_pracovnik, m, m_cisloPp, k);
         });
     }
     void Delete(const CAoPomerKalendarS& k)
     {
+        if (k.neukladat)
+            return;
         zapis([&](CDaoZulpasData& d, qint32 f, quint16 m) {
             d.DeleteUvazek(f, m_pracovnik, m, m_cisloPp, k);
         });

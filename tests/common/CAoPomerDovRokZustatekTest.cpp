@@ -108,8 +108,10 @@ TEST(CAoPomerDovRokZustatekTest, LeaveOfTheYearBeforeLastIsLimitedByTheRowTwoYea
     radky.at(2008).letzakl = 60; // the limit is negative
     EXPECT_EQ(letos.GetPrevodPredloni(radky, nic, 0), 0);
 
-    radky.at(2009).lonska = -3; // nothing left to carry is not limited
-    EXPECT_EQ(letos.GetPrevodPredloni(radky, nic, 0), -3);
+    // An overdrawn remainder carried into 2009 is spent to nothing by the balance, which
+    // draws from no negative pool; nothing is left to carry.
+    radky.at(2009).lonska = -3;
+    EXPECT_EQ(letos.GetPrevodPredloni(radky, nic, 0), 0);
 }
 
 TEST(CAoPomerDovRokZustatekTest, AbsencesThatDoNotReduceGiveBackPartOfTheReduction)

@@ -1,0 +1,15 @@
+#include "common/CAoDovZustatek.h"
+#include "common/CAoMesCitace.h"
+#include "common/CAoPracPomerS.h"
+#include "payroll/CBoCasovyStav.h"
+
+const CAoDovZustatek& CAoDovZustatek::SpoctiPomer(const CAoPracPomerS& pomer,
+                                                  const CAoObdobi& obdobi)
+{
+    const CAoPomerDovRok radek = pomer.GetDovRokNeboPrazdny(obdobi.rok);
+    const bool aktualni =
+        CBoCasovyStav::GetCasovyStav() != nullptr && obdobi == CBoCasovyStav::GetAktualniObdobi();
+    if (!aktualni)
+        return Spocti(radek, pomer.dovRoky, CAoMesCitace(), 0);
+    return Spocti(radek, pomer.dovRoky, pomer.GetDovCitace(), pomer.vycerpbudouc);
+}

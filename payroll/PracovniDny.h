@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+class CAoObdobi;
+
+// The daily value summed over the Monday-to-Friday days of the period's month; without
+// `svatky` the firm's public holidays (of the period state) are left out. A value of 1 counts
+// the working days, minutes per day give the month's working time.
+qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky);
+// The sum of SumaPracovniDny over every month from `od` to `doObdobi`, both included; 0 when
+// `od` lies after `doObdobi`.
+qint32 SumaPracovniDnyObdobi(const CAoObdobi& od, const CAoObdobi& doObdobi, quint16 hodnota,
+                             bool svatky);
