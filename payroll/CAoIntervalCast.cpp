@@ -23,11 +23,6 @@ qint16 IntervalCastDny(const COleDateTime& od, const COleDateTime& do_)
     return static_cast<qint16>(GetRozdilDnu(do_, od) + 1);
 }
 
-bool IntervalCastJenCteni(const CAoIntervalCast& cast)
-{
-    return cast.vlastnik != nullptr && cast.vlastnik->m_jenCteni != 0;
-}
-
 } // namespace
 
 CAoIntervalCast::CAoIntervalCast() : zacatek(InitDatumNull()), konec(InitDatumNull())

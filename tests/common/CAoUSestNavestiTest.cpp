@@ -26,8 +26,9 @@ TEST(CAoUSestNavestiTest, HoldsTheBuiltInLabels)
                 << id;
         }
         // Every positive label has its description in the string table.
-        if (id > 0)
+        if (id > 0) {
             EXPECT_FALSE(CAoUSestNavesti::GetPopis(id).isEmpty()) << id;
+        }
     }
     EXPECT_EQ(zaporne, 45);
 }

@@ -101,9 +101,10 @@ TEST_F(NewDataSetTest, EveryTableAndViewHasItsColumnsInBindingOrder)
         ASSERT_EQ(columns.size(), table.columns.size());
         for (qsizetype i = 0; i < columns.size(); ++i) {
             EXPECT_EQ(columns[i].name, table.columns[i].name);
-            if (table.columns[i].type == CDaoColumnType::Text && table.columns[i].width > 0)
+            if (table.columns[i].type == CDaoColumnType::Text && table.columns[i].width > 0) {
                 EXPECT_EQ(columns[i].type,
                           QStringLiteral("VARCHAR(%1)").arg(table.columns[i].width));
+            }
             // The key is the primary key, or (with a numbering column) a unique index.
             const bool inKey = table.key.contains(columns[i].name);
             if (table.identity.isEmpty())

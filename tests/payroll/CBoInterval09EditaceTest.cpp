@@ -243,13 +243,15 @@ TEST_F(Interval09EditTest, FullCheckByMethod)
     for (const Pripad& p : pripady) {
         varovani().clear();
         novy(p.kod, i09d(1), i09d(5));
-        if (p.kod == kI09Osetrovani)
+        if (p.kod == kI09Osetrovani) {
             ASSERT_EQ(m_i.SetSazba(6000), 0);
+        }
         ASSERT_EQ(m_i.SetPredKalDny(p.predKal), 0);
         ASSERT_EQ(m_i.SetPredPracDny(p.predPrac), 0);
         ASSERT_EQ(m_i.SetOsamely(p.osamely), 0);
-        if (p.doklad)
+        if (p.doklad) {
             ASSERT_EQ(m_i.SetDokladCislo(12345), 0);
+        }
         EXPECT_EQ(m_i.Kontrola(true), p.vysledek) << p.nazev;
         EXPECT_EQ(varovani(), p.dotazy) << p.nazev;
     }

@@ -564,8 +564,9 @@ TEST_F(PrevodI8Test, SicknessBaseItemIsCarriedOnlyBefore2004)
         m().AddPolozka(prevodI8Polozka(6030, 1, 0x80, 480, 0, 0, 0, 2)); // a correction
         stroj.PrevodParametru(zdroj, pos());
         EXPECT_EQ(cil(6003) != nullptr, rok == 2003);
-        if (rok == 2003)
+        if (rok == 2003) {
             EXPECT_EQ(cil(6003)->informace, 0x80);
+        }
         EXPECT_NE(cil(6000), nullptr);
         EXPECT_EQ(cil(6030), nullptr);
     }
