@@ -9,6 +9,8 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/Vypocet.h"
 
 namespace {
 
@@ -47,15 +49,27 @@ bool spoctiStare(const CBoMzdaS& p)
     return !od.IsBefore(CBoCasovyStav::GetCasovyStav()->GetObdobiOd12());
 }
 
-// The item's from and to periods when it keeps its reference period (0x0002); empty else.
-void spoctiObdobiPolozky(const CBoMzdaS& p, CAoObdobi& od, CAoObdobi& doObdobi)
+// Whether the relation has a target item (net or gross) among its current own wage items, the
+// only case in which the pricing reports a target kind.
+bool spoctiMaCil(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
-    od = CAoObdobi();
-    doObdobi = CAoObdobi();
-    if (p.informace & 0x0002) {
-        od = spoctiObdobiSlova(p.cislo_stred);
-        doObdobi = spoctiObdobiSlova(p.cislo_cinnost);
+    if (!CBoCasovyStav::GetCasovyStav() || !mes.GetPomer() ||
+        mes.GetPomer()->GetStavObdobi(obdobi) == -2)
+        return false;
+    for (const CBoMzdaS& m : mes.m_mzdy) {
+        if (m.odkud != 0)
+            break;
+        switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(m.kod)) {
+        case Vypocet::VYSLEDEK_CISTA:
+        case Vypocet::VYSLEDEK_PRIJEM:
+        case Vypocet::VYSLVALUTA_CISTA:
+        case Vypocet::VYSLVALUTA_PRIJEM:
+            return true;
+        default:
+            break;
+        }
     }
+    return false;
 }
 
 bool spoctiPrepocitat(const CBoMzdaS& p)
@@ -65,11 +79,14 @@ bool spoctiPrepocitat(const CBoMzdaS& p)
 
 } // namespace
 
-qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bool minuly, qint32,
-                           quint8&, qint32 drzet)
+qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bool minuly,
+                           qint32 cilovaCastka, quint8& druhCile, qint32 drzet)
 {
     const qint8 stav = m_pomer ? m_pomer->GetStavObdobi(obdobi) : qint8(-2);
+    // A relation that has not begun gets no working-time fund.
+    bool fond = true;
     if (stav == -2) {
+        fond = false;
         spoctiOdeber(m_polozky, 6001, 1);
         if (!drzet) {
             spoctiOdeberRozsah(m_vysledky, 3015, 3020);
@@ -103,13 +120,16 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
     spoctiOdeber(m_polozky, 6001, 2);
     OdeberNahradyPN(obdobi);
     OdeberNahradyDanPoj();
-    if (!minuly && !drzet) {
-        spoctiOdeber(m_mzdy, 2702, 0);
-        spoctiOdeber(m_mzdy, 2703, 0);
-    }
-    // The working-time fund into the time summary and the day arrays with the refunds of
-    // military service (SpoctiFond, NaplnKalendar) belong to the working-time steps, which the
-    // relation month does not have yet.
+    if (!minuly && !drzet)
+        SmazRefundaceVojSluzby();
+    SpoctiFond(obdobi, fond);
+    qint32 refundaceA = 0;
+    qint32 refundaceB = 0;
+    NaplnKalendar(refundaceA, refundaceB, obdobi, true, minuly);
+    if (refundaceA != 0)
+        AddMzda(0, 0, refundaceA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2702, 0, 0, 1);
+    if (refundaceB != 0)
+        AddMzda(0, 0, refundaceB, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2703, 0, 0, 1);
 
     const double pomer = GetPomerUvazku();
 
@@ -170,24 +190,33 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
             SetMzdaSazbaPevne(hodnota, drzetPevne);
     }
 
-    // The time sums of the month, the pricing of the wage items with the target amount and
-    // the quarter (SumaCasu, SpoctiMzdyACtvrtleti) belong to the wage pricing, which the
-    // relation month does not have yet: no target amount is requested.
-    const qint32 vysledek = 0;
+    const SoucetCasu casy = SumaCasu(obdobi, minuly);
+    qint32 cil = cilovaCastka;
+    quint8 druh = druhCile;
+    const qint32 vysledek =
+        SpoctiMzdyACtvrtleti(obdobi, pomer, cil, druh, casy.odpracovano, casy.odpracovanoNepl,
+                             casy.odpracovanoNeodpr, casy.fond, casy.normohodiny, minuly);
+    // The pricing hands out its working value of the kind also without a target item.
+    if (spoctiMaCil(*this, obdobi))
+        druhCile = druh;
 
     if (obdobi.GetRok() <= 2008)
         NastavDataUcasti(obdobi, &pracMes, minuly, drzet != 0);
     SpoctiNahrady(pracMes, obdobi, pomer);
     SpoctiCerpaniDovolene(pracMes, obdobi, minuly);
-    // The absence amounts, the percentages of the average, the compensations by the average,
-    // the top-ups (SpoctiCastkyNepritomnosti, SpoctiProcentaPrumeru, SpoctiNahradyPrumerem,
-    // SpoctiDoplatky) and the insurance bases (SpoctiVymZaklady) are not part of the relation
-    // month yet, nor is the month's year-dependent preparation (CBoPracMes::PrepareMesic).
+    SpoctiCastkyNepritomnosti(obdobi, minuly);
+    // The percentages of the average, the compensations by the average and the top-ups
+    // (SpoctiProcentaPrumeru, SpoctiNahradyPrumerem, SpoctiDoplatky with the top-up items of
+    // the time sums) are not part of the relation month yet.
+    SpoctiVymZaklady(obdobi);
+    // The month's year-dependent preparation (CBoPracMes::PrepareMesic with the keep flag) is
+    // not offered by the employee month in that form yet.
 
     // The absences of the month after the bases: the compensation of the employer period of
-    // an incapacity, then its pricing.
+    // an incapacity, then its pricing; the bases again so that they take in those amounts.
     RozdelNahradyPN(obdobi);
     RozdelNahradyDanPoj(obdobi, pomer);
+    SpoctiVymZaklady(obdobi);
 
     SpoctiDavky(obdobi, nemoc);
     return std::max(vysledek, 0);

@@ -506,8 +506,12 @@ TEST_F(SpoctiPomerTest, RelationNotYetBegun)
 {
     CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
     m_pomer.praczac = InitDatum(2009, 4, 1);
-    for (quint16 kod : {quint16(3015), quint16(3021), quint16(3027)})
-        m_mes.AddPolozka(spoctiPolozka(kod, 1, 100));
+    // The bases keep an item with a recorded difference (pocdal) even when they are 0.
+    for (quint16 kod : {quint16(3015), quint16(3021), quint16(3027)}) {
+        CBoMzdaS p = spoctiPolozka(kod, 1, 100);
+        p.pocdal = 100;
+        m_mes.AddPolozka(p);
+    }
     m_mes.AddPolozka(spoctiPolozka(6001, 1, 9600));
     CBoPracMes pracMes;
     quint8 druh = 7;
@@ -545,6 +549,56 @@ TEST_F(SpoctiPomerTest, StaleAveragesAndAssessableEarnings)
     ASSERT_NE(pevny, nullptr);
     EXPECT_EQ(pevny->hodnota, 15000);
     EXPECT_EQ(pevny->informace, 0x0004 | 0x0020);
+}
+
+// A target item (net 30, gross 31) makes the relation request its amount in whole crowns,
+// never negative, and names its kind; without one the result is 0 and the kind stays.
+TEST_F(SpoctiPomerTest, TargetItemRequestsItsAmount)
+{
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    metoda(1950, 30);
+    metoda(1951, 31);
+    const struct
+    {
+        quint16 kod;
+        qint32 sazba;
+        qint32 vysledek;
+        quint8 druh;
+    } pripady[] = {
+        {1950, 1234550, 12346, 30}, // 12 345,50 rounded
+        {1951, 1000000, 10000, 31},
+        {1951, -50000, 0, 31},
+        {1000, 1000000, 0, 7}, // not a target item
+    };
+    CBoPracMes pracMes;
+    for (const auto& p : pripady) {
+        m_mes.m_mzdy.clear();
+        CBoMzdaS cil = spoctiPolozka(p.kod, 1, 0);
+        cil.sazba = p.sazba;
+        m_mes.AddPolozka(cil);
+        quint8 druh = 7;
+        EXPECT_EQ(m_mes.Spocti(pracMes, CAoObdobi(3, 2009), 0, false, 0, druh, 0), p.vysledek)
+            << p.kod << ' ' << p.sazba;
+        EXPECT_EQ(druh, p.druh) << p.kod << ' ' << p.sazba;
+    }
+}
+
+// The refunds of military service are recomputed in a current month unless the month keeps
+// its items; they are absence items, so they are erased from the absences.
+TEST_F(SpoctiPomerTest, MilitaryServiceRefundsAreErasedBeforeTheyAreRecomputed)
+{
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    CBoPracMes pracMes;
+    quint8 druh = 0;
+    for (const qint32 drzet : {1, 0}) {
+        CBoNeprS refundace;
+        refundace.kod = 2702;
+        refundace.cislo = 1;
+        refundace.pocjed = 4800;
+        m_mes.AddNeprit(refundace);
+        m_mes.Spocti(pracMes, CAoObdobi(3, 2009), 0, false, 0, druh, drzet);
+        EXPECT_EQ(m_mes.FindNepr(0, 2702, 1) != nullptr, drzet != 0) << drzet;
+    }
 }
 
 namespace {
@@ -611,6 +665,7 @@ TEST_F(SpoctiStrojTest, RelationMonthComputedThroughTheEngineSteps)
     prekazka.zacatek = InitDatum(2009, 3, 10);
     prekazka.konec = prekazka.zacatek;
     prekazka.pocjed = (1 << 16) | 90;
+    prekazka.minzac = 90; // the minutes of its only day, which the day arrays take
     mes.AddNeprit(prekazka);
     CBoNeprS nemoc;
     nemoc.kod = 2400;
@@ -648,4 +703,71 @@ TEST_F(SpoctiStrojTest, RelationMonthComputedThroughTheEngineSteps)
                                                  "FROM (SELECT kod, hodnota FROM NEPRIT "
                                                  "ORDER BY kod)")),
               QStringList{QStringLiteral("2101:225 2400:1380")});
+}
+
+// A monthly wage of 20 000 over the whole fund of March 2009 (22 working days of 480 minutes,
+// no public holiday): the time summary holds the fund and the minutes worked, the wage is
+// priced for the whole fund, and its 20 000 is the social base (3015 with sickness insurance,
+// 3018 for pension insurance alone) and the health base 3021.
+TEST_F(SpoctiStrojTest, MonthlyWageGivesFundWageAndInsuranceBases)
+{
+    CAoPopisSlozka mzda;
+    mzda.vypocet = 1; // a monthly tariff
+    mzda.danzapocet = 0x08 | 0x10;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(1000, mzda);
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+    // A relation in social and health insurance, with sickness insurance or (its flag 0x0020)
+    // without it.
+    const struct
+    {
+        quint16 priznaky;
+        quint16 socKod;
+        quint16 jinyKod;
+    } pripady[] = {{0x0000, 3015, 3018}, {0x0020, 3018, 3015}};
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.socKod);
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Novák");
+        s.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2008, 1, 1);
+        pomer.zapoc_mesice = pripad.priznaky;
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        CBoMzdaS plat = spoctiPolozka(1000, 1, 0);
+        plat.sazba = 20000'00;
+        mes.AddPolozka(plat);
+        CBoMzdaS uvazek = spoctiPolozka(6000, 1, 480);
+        uvazek.sazba = 480;
+        uvazek.informace = 0x0200; // participation decided for the month
+        mes.AddPolozka(uvazek);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        CBoPomerMes* vypocteny = s.m_mesic.FindPomer(1);
+        ASSERT_NE(vypocteny, nullptr);
+        const CBoMzdaS* souhrn = vypocteny->FindPolozka(0, 6001, 1);
+        ASSERT_NE(souhrn, nullptr);
+        EXPECT_EQ(souhrn->hodnota, 22 * 480); // worked
+        EXPECT_EQ(souhrn->sazba, 22 * 480);   // the month's fund
+        const CBoMzdaS* oceneny = vypocteny->FindPolozka(0, 1000, 1);
+        ASSERT_NE(oceneny, nullptr);
+        EXPECT_EQ(oceneny->hodnota, 20000); // 20 000 x 10 560 / 10 560
+        EXPECT_EQ(oceneny->pocjed, 22 * 480);
+        const CBoMzdaS* soc = vypocteny->FindPolozka(0, pripad.socKod, 1);
+        const CBoMzdaS* zdr = vypocteny->FindPolozka(0, 3021, 1);
+        ASSERT_NE(soc, nullptr);
+        ASSERT_NE(zdr, nullptr);
+        EXPECT_EQ(soc->pocjed, 20000);
+        EXPECT_EQ(zdr->pocjed, 20000);
+        EXPECT_EQ(vypocteny->FindPolozka(0, pripad.jinyKod, 1), nullptr);
+        s.ClosePracovnik();
+    }
 }
