@@ -3,10 +3,13 @@
 // relation months' own decisions, in the relations' order.
 
 #include "PayrollTestSupport.h"
+#include "payroll/CAoPopisSlozka.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojKroky.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/Vypocet.h"
 
 namespace {
 
@@ -101,6 +104,36 @@ TEST_F(RozhodnutiPomeruTest, PreparationBuildsBothListsInRelationOrder)
     const CAoPracPomerS* prvni = mesic.FindPomer(1)->GetPomer();
     EXPECT_EQ(prvni->nempzac, InitDatum(2008, 1, 1));
     EXPECT_EQ(prvni->duchzac.GetStatus(), COleDateTime::null);
+}
+
+// The contribution step reads the period state's catalogue and the relation months' bases: the
+// social base and, from 2009, the pension base of each relation, without a relation that its
+// flag 0x0080 excludes from pension contributions.
+TEST_F(RozhodnutiPomeruTest, PensionContributionFromTheRelationsBases)
+{
+    constexpr quint16 kPenzijni = 4010;
+    CAoPopisSlozka popis;
+    popis.vypocet = Vypocet::POHLED_PENZZAMT;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(kPenzijni, popis);
+
+    for (const auto& [vylouceny, ocekavano] : {std::pair{true, 100000}, {false, 125000}}) {
+        SCOPED_TRACE(vylouceny);
+        CBoMzdyStroj& s = pracovnik();
+        CBoPracMes& mesic = s.m_mesic;
+        mesic.AddMzdaPomer(1, rozhodnutiPolozka(3015, 0, 15000));
+        mesic.AddMzdaPomer(1, rozhodnutiPolozka(3018, 0, 5000));
+        mesic.AddMzdaPomer(2, rozhodnutiPolozka(3015, 0, 5000));
+        if (vylouceny)
+            mesic.FindPomer(2)->GetPomer()->zapoc_trvale |= 0x0080;
+        // 5 % of the base.
+        CBoSrazkaS* prispevek = mesic.AddSrazka(
+            CBoSrazkaS(CBoMzdaS(0, 0, 0, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kPenzijni, 0)));
+        ASSERT_NE(prispevek, nullptr);
+
+        CBoMzdyStrojKroky kroky(s);
+        kroky.ComputePolozka3000(mesic);
+        EXPECT_EQ(prispevek->pocjed, ocekavano);
+    }
 }
 
 } // namespace
