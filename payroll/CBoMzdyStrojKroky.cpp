@@ -6,6 +6,7 @@
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/Interval09Rozklad.h"
 
 qint32 CBoMzdyStrojKroky::GetStavStroje()
@@ -72,11 +73,24 @@ void CBoMzdyStrojKroky::PrepareNepritomnosti(CBoPracMes& mesic, bool)
         pomer.VytvorNahradySvatku(mesic, mesic.GetObdobi());
 }
 
-void CBoMzdyStrojKroky::PrepareMesic(CBoPracMes&, qint32) {}
+void CBoMzdyStrojKroky::PrepareMesic(CBoPracMes& mesic, qint32 tichy)
+{
+    // The relation months decide their own participation; the month keeps the lists.
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.PrepareMesic(tichy != 0, rozhodnuti, GetAktualniObdobi());
+}
 
-void CBoMzdyStrojKroky::CreateMesic(CBoPracMes&, qint32) {}
+void CBoMzdyStrojKroky::CreateMesic(CBoPracMes& mesic, qint32 tichy)
+{
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.CreateMesic(tichy != 0, rozhodnuti, GetAktualniObdobi());
+}
 
-void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes&, qint32) {}
+void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes&, qint32)
+{
+    // Missing: the employee month has no month-end combination step yet
+    // (CBoPracMes::CompleteMesic); nothing is done here until it has one.
+}
 
 void CBoMzdyStrojKroky::DropSocPolozky(CBoPracMes& mesic, qint32 tichy)
 {
@@ -103,11 +117,23 @@ qint64 CBoMzdyStrojKroky::GetZbyvaMinZaklad(CBoPracMes& mesic, qint64 zaklad)
     return mesic.GetZbyvaMinZaklad(zaklad);
 }
 
-void CBoMzdyStrojKroky::ComputePolozka3002(CBoPracMes&) {}
+void CBoMzdyStrojKroky::ComputePolozka3002(CBoPracMes& mesic)
+{
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.ComputePolozka3002(PrispevkyVstupStroje(m_stroj, mesic, rozhodnuti));
+}
 
-void CBoMzdyStrojKroky::ComputePolozka3001(CBoPracMes&) {}
+void CBoMzdyStrojKroky::ComputePolozka3001(CBoPracMes& mesic)
+{
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.ComputePolozka3001(PrispevkyVstupStroje(m_stroj, mesic, rozhodnuti));
+}
 
-void CBoMzdyStrojKroky::ComputePolozka3000(CBoPracMes&) {}
+void CBoMzdyStrojKroky::ComputePolozka3000(CBoPracMes& mesic)
+{
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.ComputePolozka3000(PrispevkyVstupStroje(m_stroj, mesic, rozhodnuti));
+}
 
 qint64 CBoMzdyStrojKroky::SumaPolozky3002(const CBoPracMes& mesic)
 {
@@ -124,9 +150,17 @@ qint64 CBoMzdyStrojKroky::SumaPolozky3001(const CBoPracMes& mesic)
     return mesic.SumaPolozky3001(false);
 }
 
-void CBoMzdyStrojKroky::PrepareZarazeniZiv(CBoPracMes&) {}
+void CBoMzdyStrojKroky::PrepareZarazeniZiv(CBoPracMes& mesic)
+{
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.PrepareZarazeniZiv(PrispevkyVstupStroje(m_stroj, mesic, rozhodnuti));
+}
 
-void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes&) {}
+void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes& mesic)
+{
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    mesic.PrepareZarazeniPenz(PrispevkyVstupStroje(m_stroj, mesic, rozhodnuti));
+}
 
 void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
 {
