@@ -10,9 +10,10 @@
 
 namespace {
 
-CBoMzdaS srazkyKrokyPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 0)
+CBoMzdaS srazkyKrokyPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 0,
+                            quint16 informace = 0)
 {
-    return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
+    return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
 }
 
 // The engine's own steps with the insurance and the tax fixed, so that the month's net is known:
@@ -53,6 +54,13 @@ protected:
             sql(QString::fromUtf8(statement));
         m_stav->SetFirma(1, 7);
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        // The wage is taxable income (tax bit 0x40), so it counts in the income base of the
+        // court-ordered deductions.
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        katalog.FindPopis(1000, popis);
+        popis.danzapocet |= 0x40;
+        katalog.SetPopis(1000, popis);
     }
     void TearDown() override
     {
@@ -82,9 +90,17 @@ protected:
         EXPECT_EQ(s.m_mesic.ComputeMzda(kroky, 0), 0);
         return s.m_mesic;
     }
+    static void metoda(quint16 kod, quint8 vypocet)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        katalog.FindPopis(kod, popis);
+        popis.vypocet = vypocet;
+        katalog.SetPopis(kod, popis);
+    }
     static qint32 hodnota(const CBoPracMes& mesic, quint16 kod)
     {
-        for (const CBoSrazkaS& srazka : mesic.m_srazky)
+        for (const CBoSrazkaS& srazka : kod < 5000 ? mesic.m_zalohy : mesic.m_srazky)
             if (srazka.kod == kod && srazka.odkud == 0)
                 return srazka.hodnota;
         ADD_FAILURE() << "no item " << kod;
@@ -96,11 +112,7 @@ protected:
 
 TEST_F(MzdyStrojKrokySrazkyTest, AnOrdinaryDeductionAndThePayOutComeFromTheNetWage)
 {
-    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-    CAoPopisSlozka popis;
-    katalog.FindPopis(5010, popis);
-    popis.vypocet = Vypocet::SRAZKY_KC;
-    katalog.SetPopis(5010, popis);
+    metoda(5010, Vypocet::SRAZKY_KC);
     // A pay-out item left from an earlier computation is rewritten, not doubled.
     CBoPracMes& mesic = spocti(20000, {CBoSrazkaS(srazkyKrokyPolozka(5010, 1, 0, 700)),
                                        CBoSrazkaS(srazkyKrokyPolozka(5099, 0, 123))});
@@ -124,4 +136,48 @@ TEST_F(MzdyStrojKrokySrazkyTest, AnOrdinaryDeductionAndThePayOutComeFromTheNetWa
     ASSERT_EQ(mesic.ComputeMzda(kroky, 0), 0);
     EXPECT_EQ(hodnota(mesic, 5010), 0);
     EXPECT_EQ(hodnota(mesic, 5099), 18050);
+}
+
+TEST_F(MzdyStrojKrokySrazkyTest, ACourtOrderedClaimIsSeizedBeforeTheOtherDeductions)
+{
+    metoda(5010, Vypocet::SRAZKY_KC);
+    metoda(5030, Vypocet::SRAZKY_SRAZKAOSR);
+    // An ordinary claim (kind 6) of 10 000 crowns a month.
+    CBoSrazkaS exekuce(srazkyKrokyPolozka(5030, 1, 0, 0, 0x0006));
+    exekuce.pocjed = 1000000;
+    CBoPracMes& mesic = spocti(20000, {exekuce, CBoSrazkaS(srazkyKrokyPolozka(5010, 1, 0, 700))});
+    // March 2009: S = 3 126 + 3 804 = 6 930; protected 2/3 S = 4 620; seizable 18 050 - 4 620 =
+    // 13 430; a third of the part up to S is 6 930 / 3 = 2 310 and above S 13 430 - 6 930 =
+    // 6 500 goes whole: 8 810 seized. 18 050 - 8 810 - 700 = 8 540 is paid out.
+    EXPECT_EQ(hodnota(mesic, 5030), 8810);
+    EXPECT_EQ(hodnota(mesic, 5010), 700);
+    EXPECT_EQ(hodnota(mesic, 5099), 8540);
+
+    // Computed again the claim is divided afresh, not added to what the first pass seized.
+    SrazkyKrokyStroj kroky(stroj());
+    ASSERT_EQ(mesic.ComputeMzda(kroky, 0), 0);
+    EXPECT_EQ(hodnota(mesic, 5030), 8810);
+    EXPECT_EQ(hodnota(mesic, 5099), 8540);
+}
+
+TEST_F(MzdyStrojKrokySrazkyTest, RegularAdvancesFollowTheAdvancePayDateOfTheCurrentPeriod)
+{
+    // Without a pay date the regular advance takes its rate; once the advances are paid out
+    // it keeps what it holds.
+    for (const bool vyplaceny : {false, true}) {
+        SCOPED_TRACE(vyplaceny);
+        sql(vyplaceny ? QStringLiteral("UPDATE STAV_MES SET vypzal='2009-03-20' WHERE mesic=903")
+                      : QStringLiteral("UPDATE STAV_MES SET vypzal=NULL WHERE mesic=903"));
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoSrazkaS zaloha(srazkyKrokyPolozka(4000, 1, 0, 300000));
+        zaloha.pocjed = 1000;
+        CBoPracMes& mesic = spocti(20000, {zaloha});
+        const CBoSrazkaS* vysledna = nullptr;
+        for (const CBoSrazkaS& z : mesic.m_zalohy)
+            if (z.kod == 4000)
+                vysledna = &z;
+        ASSERT_NE(vysledna, nullptr);
+        EXPECT_EQ(vysledna->pocjed, vyplaceny ? 1000 : 300000);
+        stroj().ResetPracovnik();
+    }
 }
