@@ -4,9 +4,11 @@
 #include "db/CDaoDataCache.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPohledavky.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoPomerMesRozhodnutiPomeru.h"
+#include "payroll/CBoStavMes.h"
 #include "payroll/Interval09Rozklad.h"
 
 qint32 CBoMzdyStrojKroky::GetStavStroje()
@@ -177,17 +179,51 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
         pomer.NavazNepritomnosti(mesic.GetObdobi(), minuly, mesic, m_stroj);
 }
 
-void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes&) {}
+namespace {
 
-qint64 CBoMzdyStrojKroky::ComputeSrazkyOsr(CBoPracMes&, qint64, qint64)
+// What the advances and deductions read from the period state. Only called with a period state.
+CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje()
 {
-    return 0;
+    CBoPracMes::SrazkyZdroje zdroje;
+    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    zdroje.zalohyVyplaceny = CBoPracMes::IsZalohyVyplaceny(CBoCasovyStav::GetStavMes(), aktualni);
+    zdroje.valuty = &CBoCasovyStav::GetValutyStav();
+    // The base of the percentage contributions needs the relation month's contribution bases
+    // (CBoPomerMes::GetZakladPrispevku and GetZakladPrispevku09), and the meal-voucher days
+    // need the relation month's worked and norm days and business-trip days
+    // (CBoPomerMes::AddDny and GetDnyCesty); the relation month does not answer them yet, so
+    // both stay 0.
+    return zdroje;
 }
 
-qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes&, qint64, qint64, qint64, qint64, qint64, qint64,
-                                        qint64)
+} // namespace
+
+void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes& mesic)
 {
-    return 0;
+    // Without a period state there is no catalogue to tell the advances apart.
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    mesic.ComputeZalohy(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje());
+}
+
+qint64 CBoMzdyStrojKroky::ComputeSrazkyOsr(CBoPracMes& mesic, qint64 kDispozici, qint64 zaklad)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return kDispozici;
+    // A fresh calculator each computation: the claims of an earlier month or pass must not
+    // share in this month's seizable part.
+    CBoPohledavky pohledavky;
+    return mesic.ComputeSrazkyOsr(CBoCasovyStav::GetSlozkyStav(), pohledavky, kDispozici, zaklad);
+}
+
+qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes& mesic, qint64 kDispozici, qint64 zakladPrijmu,
+                                        qint64 vysledek, qint64 hruba, qint64 cista, qint64 davky,
+                                        qint64 nahrady)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return kDispozici;
+    return mesic.ComputeSrazky(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje(), kDispozici,
+                               zakladPrijmu, vysledek, hruba, cista, davky, nahrady);
 }
 
 qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32 hruba,

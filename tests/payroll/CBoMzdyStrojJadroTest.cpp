@@ -847,7 +847,8 @@ TEST_F(MzdyStrojJadroTest, ASaveWhileAPastPeriodIsSelectedWritesTheCurrentMonthA
     m_stav->SelectMinuleObdobi(CAoObdobi(2, 2009));
     s.m_mesic.FindPomer(1)->m_mzdy.front().hodnota = 25500;
     ASSERT_TRUE(s.SavePracovnik());
-    EXPECT_EQ(stopa(), QStringList{"MZDA UPDATE 1/903/1000/1"});
+    // The amount to pay out follows the new wage.
+    EXPECT_EQ(stopa(), (QStringList{"MZDA UPDATE 1/903/1000/1", "SRAZKA UPDATE 903/5099/1"}));
     EXPECT_TRUE(m_stav->GetMinuleObdobi().IsEqual(CAoObdobi(2, 2009)));
     m_stav->ResetObdobi();
     EXPECT_EQ(s.GetPracovnikId(), id);
