@@ -34,6 +34,36 @@ bool predchNeschOdDo(const COleDateTime& a, const COleDateTime& b)
 
 } // namespace
 
+CAoPredchNesch::CAoPredchNesch(const CAoPracNepritS& zaznam, const QString& nazevKodu)
+    : kod(qint16(zaznam.kod)), nazev(nazevKodu), od(zaznam.zacat), doDne(zaznam.konec),
+      dny(zaznam.pocet_dny)
+{
+}
+
+COleDateTime CAoPredchNesch::InitPredchNeschDatum()
+{
+    return InitDatumNull();
+}
+
+void CAoPredchNesch::Sluc(const CAoPredchNesch& dalsi)
+{
+    kod = 0;
+    nazev.clear();
+    if (predchNeschPlatne(od) && (!predchNeschPlatne(dalsi.od) || predchNeschPo(od, dalsi.od)))
+        od = dalsi.od;
+    if (predchNeschPlatne(doDne) &&
+        (!predchNeschPlatne(dalsi.doDne) || predchNeschPo(dalsi.doDne, doDne)))
+        doDne = dalsi.doDne;
+    dny += dalsi.dny;
+}
+
+CAoPredchNesch CAoPredchNesch::Slouceny(const CAoPredchNesch& dalsi) const
+{
+    CAoPredchNesch v = *this;
+    v.Sluc(dalsi);
+    return v;
+}
+
 std::vector<CAoPredchNesch>
 SpoctiPredchoziNeschopnosti(const std::vector<CAoPracNepritS>& zaznamy,
                             const COleDateTime& predDnem, const COleDateTime& zacatekNeschopnosti,
@@ -101,8 +131,7 @@ SpoctiPredchoziNeschopnosti(const std::vector<CAoPracNepritS>& zaznamy,
         }
         if (beh.pocet_dny == 0)
             continue;
-        seznam.push_back({beh.kod, nazevKodu ? nazevKodu(beh.kod) : QString(), beh.zacat, beh.konec,
-                          beh.pocet_dny});
+        seznam.emplace_back(beh, nazevKodu ? nazevKodu(beh.kod) : QString());
     }
     return seznam;
 }

@@ -13,11 +13,25 @@ class CAoPracNepritS;
 // incapacity code, cut to the days that count towards the support period.
 struct CAoPredchNesch
 {
-    quint16 kod = 0;
+    CAoPredchNesch() = default;
+    // The code, its catalogue name, the dates and the calendar days of the record.
+    CAoPredchNesch(const CAoPracNepritS& zaznam, const QString& nazevKodu);
+    bool operator==(const CAoPredchNesch&) const = default;
+
+    // Merges another incapacity into this one: no code and no name, the earlier start and the
+    // later end (an empty start counts as the earliest, an empty end as the latest), days
+    // added.
+    void Sluc(const CAoPredchNesch& dalsi);
+    CAoPredchNesch Slouceny(const CAoPredchNesch& dalsi) const;
+
+    qint16 kod = 0;
     QString nazev;
-    COleDateTime od;
-    COleDateTime doDne;
-    quint16 dny = 0;
+    COleDateTime od = InitPredchNeschDatum();
+    COleDateTime doDne = InitPredchNeschDatum();
+    qint32 dny = 0;
+
+private:
+    static COleDateTime InitPredchNeschDatum();
 };
 
 // The earlier incapacities of a claim. `zaznamy` are the employee's absence records in date

@@ -47,25 +47,48 @@ bool rozhObdNavazuje(const NemDavkyRozhPomer& c)
 void CAoRozhObdMes::Pricti(const CAoRozhObdMes& m)
 {
     vydelek += m.vydelek;
-    dny += m.dny;
-    vylouceno1 += m.vylouceno1;
-    vylouceno2 += m.vylouceno2;
-    vylouceno3 += m.vylouceno3;
+    dny = qint16(dny + m.dny);
+    vylouceno1 = qint16(vylouceno1 + m.vylouceno1);
+    vylouceno2 = qint16(vylouceno2 + m.vylouceno2);
+    vylouceno3 = qint16(vylouceno3 + m.vylouceno3);
 }
 
 void CAoRozhObdMes::Odecti(const CAoRozhObdMes& m)
 {
     vydelek -= m.vydelek;
-    dny -= m.dny;
-    vylouceno1 -= m.vylouceno1;
-    vylouceno2 -= m.vylouceno2;
-    vylouceno3 -= m.vylouceno3;
+    dny = qint16(dny - m.dny);
+    vylouceno1 = qint16(vylouceno1 - m.vylouceno1);
+    vylouceno2 = qint16(vylouceno2 - m.vylouceno2);
+    vylouceno3 = qint16(vylouceno3 - m.vylouceno3);
+}
+
+CAoRozhObdMes CAoRozhObdMes::Secti(const CAoRozhObdMes& m) const
+{
+    CAoRozhObdMes v = *this;
+    v.Pricti(m);
+    return v;
+}
+
+CAoRozhObdMes CAoRozhObdMes::Rozdil(const CAoRozhObdMes& m) const
+{
+    CAoRozhObdMes v = *this;
+    v.Odecti(m);
+    return v;
 }
 
 NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
                                              const CAoObdobi& rozhodnyMesic, bool pravidla09)
 {
     NemDavkyRozhObdobi vysledek;
+    vysledek.zacatekZamestnani = pomer.GetZacatek();
+    if (rozhObdPlatne(pomer.GetZacatek()) && pomer.GetZacatek().GetYear() > 2008 &&
+        !pomer.IsDruh7()) {
+        // Each relation continued reaches back to the one before it.
+        const NemDavkyRozhPomer* r = &pomer;
+        while (const NemDavkyRozhPomer* p = r->GetPredchudce(rozhodnyMesic))
+            r = p;
+        vysledek.zacatekZamestnani = r->GetZacatek();
+    }
     const NemDavkyRozhPomer* c = &pomer;
     if (rozhObdVMesici(c->GetZacatek(), rozhodnyMesic) && c->GetZacatek().GetYear() > 2008 &&
         !c->IsDruh7()) {
@@ -89,8 +112,8 @@ NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
     while (rozhObdPlatne(c->GetZacatek()) && rozhObdPorovnej(c->GetZacatek(), rozhodnyMesic) <= 0) {
         CAoRozhObdMes e;
         e.vydelek = c->GetVydelek(f);
-        e.vylouceno1 = c->GetVyloucDny(f);
-        e.dny = std::max(0, rozhObdDnyMesice(f) - e.vylouceno1);
+        e.vylouceno1 = qint16(c->GetVyloucDny(f));
+        e.dny = qint16(std::max(0, rozhObdDnyMesice(f) - e.vylouceno1));
 
         if (c->IsDruh7() && e.IsPlatny()) {
             vysledek.mesice.try_emplace(GetObdobiKod(f), e);
@@ -102,7 +125,7 @@ NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
             CAoRozhObdMes& zaznam = vysledek.mesice[GetObdobiKod(f)];
             vysledek.celkem.Odecti(zaznam);
             zaznam.Pricti(e);
-            zaznam.dny = std::max(0, rozhObdDnyMesice(f) - zaznam.vylouceno1);
+            zaznam.dny = qint16(std::max(0, rozhObdDnyMesice(f) - zaznam.vylouceno1));
             vysledek.celkem.Pricti(zaznam);
         }
         if (f.GetRok() < rozhodnyMesic.GetRok()) {
@@ -111,7 +134,7 @@ NemDavkyRozhObdobi SpoctiRozhodneObdobiNemoc(const NemDavkyRozhPomer& pomer,
                 rokRoku = f.GetRok();
             }
             rok.Pricti(e);
-            if (f.GetMesic() == 1 && i > 12 && rok.vydelek >= 1 && rok.dny >= 30)
+            if (f.GetMesic() == 1 && i > 12 && rok.IsAspon30())
                 break;
         }
         if (i == 12) {

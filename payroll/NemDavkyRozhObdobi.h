@@ -11,14 +11,21 @@
 struct CAoRozhObdMes
 {
     qint32 vydelek = 0;
-    qint32 dny = 0;
-    qint32 vylouceno1 = 0;
-    qint32 vylouceno2 = 0;
-    qint32 vylouceno3 = 0;
+    qint16 dny = 0;
+    qint16 vylouceno1 = 0;
+    qint16 vylouceno2 = 0;
+    qint16 vylouceno3 = 0;
 
+    bool operator==(const CAoRozhObdMes&) const = default;
+    void Clear() { *this = CAoRozhObdMes(); }
     bool IsPlatny() const { return vydelek >= 1 && dny >= 1; }
+    bool IsAspon30() const { return vydelek >= 1 && dny >= 30; }
+    qint32 GetVyloucDny() const { return vylouceno1 + vylouceno2 + vylouceno3; }
+    qint32 GetDny() const { return dny; }
     void Pricti(const CAoRozhObdMes& m);
     void Odecti(const CAoRozhObdMes& m);
+    CAoRozhObdMes Secti(const CAoRozhObdMes& m) const;
+    CAoRozhObdMes Rozdil(const CAoRozhObdMes& m) const;
 };
 
 // What the decisive-period walk reads of an employment relation.
@@ -42,6 +49,9 @@ public:
 // month 0 of that year), their total and the period's first and last day.
 struct NemDavkyRozhObdobi
 {
+    // The start of the employment: the relation's start, or that of the earliest relation of
+    // an uninterrupted chain it continues (from 2009, not for kind 7); invalid when unknown.
+    COleDateTime zacatekZamestnani;
     std::map<quint16, CAoRozhObdMes> mesice;
     CAoRozhObdMes celkem;
     COleDateTime od;

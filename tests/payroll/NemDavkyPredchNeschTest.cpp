@@ -104,3 +104,29 @@ TEST(NemDavkyPredchNeschTest, OldRecordsEndTheWalk)
     };
     EXPECT_TRUE(SpoctiPredchoziNeschopnosti(zastaveni, q, PlusDny(q, 1), nullptr).empty());
 }
+
+TEST(NemDavkyPredchNeschTest, MergingKeepsTheWidestSpan)
+{
+    CAoPredchNesch a(
+        predchNeschZaznam(2400, predchNeschDen(10, 1, 2010), predchNeschDen(20, 1, 2010)),
+        QStringLiteral("Nemoc"));
+    EXPECT_EQ(a.dny, 11);
+    const CAoPredchNesch b(
+        predchNeschZaznam(2401, predchNeschDen(5, 1, 2010), predchNeschDen(12, 1, 2010)),
+        QStringLiteral("Úraz"));
+    const CAoPredchNesch ab = a.Slouceny(b);
+    EXPECT_EQ(ab.kod, 0);
+    EXPECT_TRUE(ab.nazev.isEmpty());
+    EXPECT_TRUE(IsDatumEqual(ab.od, predchNeschDen(5, 1, 2010)));
+    EXPECT_TRUE(IsDatumEqual(ab.doDne, predchNeschDen(20, 1, 2010)));
+    EXPECT_EQ(ab.dny, 11 + 8);
+    EXPECT_EQ(a.kod, 2400); // Slouceny leaves this one as it is
+
+    // An empty start is the earliest, an empty end the latest.
+    CAoPredchNesch prazdny;
+    prazdny.dny = 2;
+    a.Sluc(prazdny);
+    EXPECT_FALSE(a.od.GetStatus() == COleDateTime::valid);
+    EXPECT_FALSE(a.doDne.GetStatus() == COleDateTime::valid);
+    EXPECT_EQ(a.dny, 13);
+}

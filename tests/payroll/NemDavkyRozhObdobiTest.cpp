@@ -118,6 +118,13 @@ TEST(NemDavkyRozhObdobiTest, ContinuedRelationAddsIntoTheMonthOfTheChange)
     EXPECT_EQ(r.celkem.vydelek, 20000 + 18000 + 10 * 8000);
     EXPECT_TRUE(IsDatumEqual(r.od, rozhObdDen(1, 3, 2009)));
     EXPECT_TRUE(IsDatumEqual(r.doDne, rozhObdDen(28, 2, 2010)));
+    // The employment began with the relation continued.
+    EXPECT_TRUE(IsDatumEqual(r.zacatekZamestnani, rozhObdDen(1, 6, 2008)));
+    // A relation of 2008 is not followed back, nor is one of kind 7.
+    c.zacatek = rozhObdDen(15, 1, 2008);
+    EXPECT_TRUE(
+        IsDatumEqual(SpoctiRozhodneObdobiNemoc(c, CAoObdobi(3, 2008), false).zacatekZamestnani,
+                     rozhObdDen(15, 1, 2008)));
 }
 
 TEST(NemDavkyRozhObdobiTest, KindSevenTakesTheFirstMonthWithABase)
