@@ -35,8 +35,8 @@ public:
     explicit CAoPomerDovS(quint16 klic) : mesic(klic) {}
     // The key and all values in field order.
     CAoPomerDovS(quint16 klic, qint16 h50, qint16 h51, qint16 h52, qint16 h53, qint16 h54,
-                 qint16 h55, qint16 h56, qint16 h57, qint16 h58, qint16 h59, qint16 h60,
-                 qint16 h62, qint16 h61, quint16 h63, quint8 h64);
+                 qint16 h55, qint16 h56, qint16 h57, qint16 h58, qint16 h59, qint16 h60, qint16 h62,
+                 qint16 h61, quint16 h63, quint8 h64);
 
     // Keys ascending, the key 0 after every other key: true when `klic` sorts before this key.
     bool IsPred(quint16 klic) const;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <utility>
 
 class CAoObdobi;
@@ -44,9 +43,9 @@ public:
     explicit CAoPomerSumS(quint16 klic) : mesic(klic) {}
     // The key and all values in field order.
     CAoPomerSumS(quint16 klic, qint16 h30, qint16 h31, qint16 h32, qint16 h33, qint16 h34,
-                 qint16 h35, quint8 h36, quint8 h37, quint8 h38, quint8 h39, quint8 h40,
-                 quint8 h41, quint8 h42, quint8 h43, quint8 h44, qint16 h45, qint16 h46,
-                 qint16 h47, qint16 h48, qint32 maskaCele, qint32 maskaPul);
+                 qint16 h35, quint8 h36, quint8 h37, quint8 h38, quint8 h39, quint8 h40, quint8 h41,
+                 quint8 h42, quint8 h43, quint8 h44, qint16 h45, qint16 h46, qint16 h47, qint16 h48,
+                 qint32 maskaCele, qint32 maskaPul);
 
     // Keys ascending, the key 0 after every other key: true when `klic` sorts before this key.
     bool IsPred(quint16 klic) const;
