@@ -775,8 +775,8 @@ public:
     // The 31 counting flags of the month (entry i is day i + 1) and the number of counting
     // days of the month.
     int GetDnyMinZaklad(std::array<quint8, 31>& dny, const MinZakladOsoba& osoba = {}) const;
-    // The minimum base of the month in hundredths (whole crowns): the minimum wage of the
-    // first day prorated by the counting days.
+    // The minimum base of the month in whole crowns: the minimum wage of the first day
+    // prorated by the counting days, half away from zero.
     qint64 GetMinZakladMes(const MinZakladOsoba& osoba = {}) const;
     // The minimum base less the amount, at least 0.
     qint64 GetZbyvaMinZakladZdr(qint64 castka, const MinZakladOsoba& osoba = {}) const;

@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "common/Money.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/ZakonneHodnoty.h"
 
@@ -77,14 +78,13 @@ bool minZakladOsvobozen(const CBoPracMes::MinZakladOsoba& osoba, const COleDateT
 // zero to whole crowns.
 qint64 minZakladPomerny(const CAoObdobi& obdobi, int dny)
 {
+    // The minimum wage (whole crowns) prorated by the counting days, in whole crowns like the
+    // assessment bases it is compared with.
     const int pocetDnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
-    const qint64 mzda =
-        qint64(GetMinimalniMzda(InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1))) * 100;
+    const qint64 mzda = GetMinimalniMzda(InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1));
     if (dny >= pocetDnu)
         return mzda;
-    const qint64 citatel = mzda * dny;
-    const qint64 jmenovatel = qint64(pocetDnu) * 100;
-    return (citatel + jmenovatel / 2) / jmenovatel * 100;
+    return DeleniZaokr(mzda * dny, pocetDnu);
 }
 
 bool minZakladZacal(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi)

@@ -75,9 +75,9 @@ TEST_F(CBoPracMesMinZakladTest, MinimumBaseOfTheMonthWorkedByHand)
     };
     const COleDateTime zadne = InitDatumNull();
     const Pripad pripady[] = {
-        {"whole month 2009", 5, 2009, {}, 0, 0, zadne, 31, 800000},
+        {"whole month 2009", 5, 2009, {}, 0, 0, zadne, 31, 8000},
         // 19 of 29 days: 8 000 x 19 / 29 = 5 241,38 Kč.
-        {"relation from 11 Feb 2008", 2, 2008, {InitDatum(2008, 2, 11)}, 0, 0, zadne, 19, 524100},
+        {"relation from 11 Feb 2008", 2, 2008, {InitDatum(2008, 2, 11)}, 0, 0, zadne, 19, 5241},
         // 20 of 30 days: 5 333,33 Kč.
         {"relation ends 20 Nov 2010",
          11,
@@ -87,9 +87,9 @@ TEST_F(CBoPracMesMinZakladTest, MinimumBaseOfTheMonthWorkedByHand)
          0,
          zadne,
          20,
-         533300},
+         5333},
         // 15 of 30 days: 4 000 Kč.
-        {"exemption from 16 Apr 2009", 4, 2009, {}, 0, 0, InitDatum(2009, 4, 16), 15, 400000},
+        {"exemption from 16 Apr 2009", 4, 2009, {}, 0, 0, InitDatum(2009, 4, 16), 15, 4000},
         // State pays for 1 to 10 March: 21 of 31 days, 5 419,35 Kč.
         {"state-insured 1-10 Mar 2010",
          3,
@@ -99,12 +99,12 @@ TEST_F(CBoPracMesMinZakladTest, MinimumBaseOfTheMonthWorkedByHand)
          minZakladDatum(2010, 3, 10),
          zadne,
          21,
-         541900},
+         5419},
         // An open state-insured period covers the whole month.
         {"state-insured whole 2008 month", 9, 2008, {}, minZakladDatum(2008, 1, 1), 0, zadne, 0, 0},
         // By the date of the first day: 7 570 Kč in June, 7 955 Kč in July 2006.
-        {"June 2006", 6, 2006, {}, 0, 0, zadne, 30, 757000},
-        {"July 2006, 10 of 31 days", 7, 2006, {InitDatum(2006, 7, 22)}, 0, 0, zadne, 10, 256600},
+        {"June 2006", 6, 2006, {}, 0, 0, zadne, 30, 7570},
+        {"July 2006, 10 of 31 days", 7, 2006, {InitDatum(2006, 7, 22)}, 0, 0, zadne, 10, 2566},
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.popis);
@@ -131,7 +131,7 @@ TEST_F(CBoPracMesMinZakladTest, RelationsNotSubjectToTheMinimumBaseLeaveTheirDay
     m_mesic.FindPomer(1)->AddPolozka(
         CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0x0020, 0, 0, 0, 0, 0, 0, 0, 6000, 0));
     EXPECT_EQ(dny(), 30);
-    EXPECT_EQ(m_mesic.GetMinZakladMes(), 800000);
+    EXPECT_EQ(m_mesic.GetMinZakladMes(), 8000);
     // No relation month at all: no day counts.
     naplnit(6, 2009, {});
     EXPECT_EQ(dny(), 0);
@@ -164,22 +164,22 @@ TEST_F(CBoPracMesMinZakladTest, MissingAmounts)
 {
     naplnit(2, 2009, {{InitDatum(2009, 2, 8)}});
     // 21 of 28 days: 6 000 Kč.
-    ASSERT_EQ(m_mesic.GetMinZakladMes(), 600000);
+    ASSERT_EQ(m_mesic.GetMinZakladMes(), 6000);
     struct Pripad
     {
         qint64 castka, zbyvaZdr, zbyva;
     };
     for (const Pripad& p :
-         {Pripad{100000, 500000, 500000}, Pripad{600000, 0, 0}, Pripad{700000, 0, 0},
-          Pripad{-50000, 650000, 600000}, Pripad{599999, 1, 1}}) {
+         {Pripad{1000, 5000, 5000}, Pripad{6000, 0, 0}, Pripad{7000, 0, 0},
+          Pripad{-500, 6500, 6000}, Pripad{5999, 1, 1}}) {
         SCOPED_TRACE(p.castka);
         EXPECT_EQ(m_mesic.GetZbyvaMinZakladZdr(p.castka), p.zbyvaZdr);
         EXPECT_EQ(m_mesic.GetZbyvaMinZaklad(p.castka), p.zbyva);
     }
     // The employer's health premiums of the relations (items 6008) are what is covered.
     m_mesic.FindPomer(1)->AddPolozka(
-        CBoMzdaS(0, 250000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6008, 0));
-    EXPECT_EQ(m_mesic.GetDoplatekMinZaklad(), 350000);
+        CBoMzdaS(0, 2500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6008, 0));
+    EXPECT_EQ(m_mesic.GetDoplatekMinZaklad(), 3500);
 }
 
 TEST_F(CBoPracMesMinZakladTest, DayWithoutMinimumBase)

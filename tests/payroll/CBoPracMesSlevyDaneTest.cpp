@@ -87,7 +87,8 @@ TEST_F(SlevyDaneTest, AMonthOfALaterYearGetsARecordOfItsOwnYear)
     m_mesic.PrepareSlevyDane(m_stroj, false);
     ASSERT_NE(m_stroj.GetDanRok(2010), nullptr);
     ASSERT_EQ(vlastni(3060).size(), 1u);
-    EXPECT_EQ(vlastni(3060)[0]->hodnota, 2070);
+    // The basic relief of 2010 is 1 970 a month (23 640 a year).
+    EXPECT_EQ(vlastni(3060)[0]->hodnota, 1970);
 }
 
 TEST_F(SlevyDaneTest, TaxpayerDeclarationValueOfTheMonth)
