@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerDovS.h"
+#include "common/KlicMesice.h"
 #include "common/Language.h"
 
 namespace {
@@ -53,37 +54,27 @@ CAoPomerDovS::CAoPomerDovS(quint16 klic, qint16 h50, qint16 h51, qint16 h52, qin
 
 bool CAoPomerDovS::IsPred(quint16 klic) const
 {
-    if (mesic == 0)
-        return klic != 0;
-    if (klic == 0)
-        return false;
-    return klic < mesic;
+    return IsKlicMesicePred(mesic, klic);
 }
 
 void CAoPomerDovS::SetKlicPo(quint16 predchozi)
 {
-    if (mesic != 0)
-        return;
-    if (predchozi == 0) {
-        mesic = 1;
-        return;
-    }
-    mesic = predchozi % 100 == 12 ? quint16(predchozi / 100 * 100 + 101) : quint16(predchozi + 1);
+    mesic = KlicMesicePo(mesic, predchozi);
 }
 
 bool CAoPomerDovS::IsVRozsahu(quint16 od, quint16 doKlic) const
 {
-    return mesic >= od && mesic <= doKlic;
+    return IsKlicMesiceVRozsahu(mesic, od, doKlic);
 }
 
 bool CAoPomerDovS::IsVRozsahu(const CAoObdobi& od, const CAoObdobi& doObdobi) const
 {
-    return IsVRozsahu(GetObdobiKod(od), GetObdobiKod(doObdobi));
+    return IsKlicMesiceVRozsahu(mesic, od, doObdobi);
 }
 
 bool CAoPomerDovS::IsVRozsahu(quint16 rok, int odMesice, int doMesice) const
 {
-    return IsVRozsahu(MakeObdobiKod(quint8(odMesice), rok), MakeObdobiKod(quint8(doMesice), rok));
+    return IsKlicMesiceVRozsahu(mesic, rok, odMesice, doMesice);
 }
 
 void CAoPomerDovS::SetVse(const CAoPomerDovS& h)

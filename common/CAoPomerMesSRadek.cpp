@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerMesSuma.h"
+#include "common/KlicMesice.h"
 #include "common/Language.h"
 #include "common/Money.h"
 
@@ -59,37 +60,27 @@ CAoPomerMesS::CAoPomerMesS(quint16 klic, qint32 h1, qint32 h2, qint32 h3, qint32
 
 bool CAoPomerMesS::IsPred(quint16 klic) const
 {
-    if (mesic == 0)
-        return klic != 0;
-    if (klic == 0)
-        return false;
-    return klic < mesic;
+    return IsKlicMesicePred(mesic, klic);
 }
 
 void CAoPomerMesS::SetKlicPo(quint16 predchozi)
 {
-    if (mesic != 0)
-        return;
-    if (predchozi == 0) {
-        mesic = 1;
-        return;
-    }
-    mesic = predchozi % 100 == 12 ? quint16(predchozi / 100 * 100 + 101) : quint16(predchozi + 1);
+    mesic = KlicMesicePo(mesic, predchozi);
 }
 
 bool CAoPomerMesS::IsVRozsahu(quint16 od, quint16 doKlic) const
 {
-    return mesic >= od && mesic <= doKlic;
+    return IsKlicMesiceVRozsahu(mesic, od, doKlic);
 }
 
 bool CAoPomerMesS::IsVRozsahu(const CAoObdobi& od, const CAoObdobi& doObdobi) const
 {
-    return IsVRozsahu(GetObdobiKod(od), GetObdobiKod(doObdobi));
+    return IsKlicMesiceVRozsahu(mesic, od, doObdobi);
 }
 
 bool CAoPomerMesS::IsVRozsahu(quint16 rok, int odMesice, int doMesice) const
 {
-    return IsVRozsahu(MakeObdobiKod(quint8(odMesice), rok), MakeObdobiKod(quint8(doMesice), rok));
+    return IsKlicMesiceVRozsahu(mesic, rok, odMesice, doMesice);
 }
 
 bool CAoPomerMesS::IsVCtvrtleti(quint16 rok, int ctvrtleti) const

@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerSumS.h"
+#include "common/KlicMesice.h"
 #include "common/Language.h"
 
 #include <algorithm>
@@ -66,37 +67,27 @@ CAoPomerSumS::CAoPomerSumS(quint16 klic, qint16 h30, qint16 h31, qint16 h32, qin
 
 bool CAoPomerSumS::IsPred(quint16 klic) const
 {
-    if (mesic == 0)
-        return klic != 0;
-    if (klic == 0)
-        return false;
-    return klic < mesic;
+    return IsKlicMesicePred(mesic, klic);
 }
 
 void CAoPomerSumS::SetKlicPo(quint16 predchozi)
 {
-    if (mesic != 0)
-        return;
-    if (predchozi == 0) {
-        mesic = 1;
-        return;
-    }
-    mesic = predchozi % 100 == 12 ? quint16(predchozi / 100 * 100 + 101) : quint16(predchozi + 1);
+    mesic = KlicMesicePo(mesic, predchozi);
 }
 
 bool CAoPomerSumS::IsVRozsahu(quint16 od, quint16 doKlic) const
 {
-    return mesic >= od && mesic <= doKlic;
+    return IsKlicMesiceVRozsahu(mesic, od, doKlic);
 }
 
 bool CAoPomerSumS::IsVRozsahu(const CAoObdobi& od, const CAoObdobi& doObdobi) const
 {
-    return IsVRozsahu(GetObdobiKod(od), GetObdobiKod(doObdobi));
+    return IsKlicMesiceVRozsahu(mesic, od, doObdobi);
 }
 
 bool CAoPomerSumS::IsVRozsahu(quint16 rok, int odMesice, int doMesice) const
 {
-    return IsVRozsahu(MakeObdobiKod(quint8(odMesice), rok), MakeObdobiKod(quint8(doMesice), rok));
+    return IsKlicMesiceVRozsahu(mesic, rok, odMesice, doMesice);
 }
 
 void CAoPomerSumS::SetVse(const CAoPomerSumS& h)
