@@ -181,6 +181,7 @@ void CDaoODBCRecordset::openStatement(int openType, const CDaoSqlText& sql, int 
 CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odbc)
 {
     const QList<CDaoColumnInfo> columns = DescribeColumns();
+    m_pocetVazeb = columns.size();
     ensureFields();
     m_bound = !columns.isEmpty();
     m_keepsRowId = false;
@@ -328,7 +329,9 @@ const CDaoODBCRecordset::Row& CDaoODBCRecordset::currentRow() const
 
 void CDaoODBCRecordset::ensureFields()
 {
-    const qsizetype count = DescribeColumns().size();
+    if (m_pocetVazeb < 0)
+        m_pocetVazeb = DescribeColumns().size();
+    const qsizetype count = m_pocetVazeb;
     if (qsizetype(m_fields.size()) != count)
         m_fields.assign(count, FieldState{});
 }

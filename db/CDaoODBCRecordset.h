@@ -203,6 +203,9 @@ private:
     qsizetype m_position = 0; // index into m_rows; -1 before the first, size() after the last
     int m_editMode = dbEditNone;
     std::vector<FieldState> m_fields;
+    // The number of bound members, described at each open (-1 before the first): the rows
+    // of one open all have the same bindings.
+    qsizetype m_pocetVazeb = -1;
     QVariant m_lastModified;                   // row id of the last added row
     QList<QPair<QString, QVariant>> m_pending; // unbound columns set by SetFieldText
 };

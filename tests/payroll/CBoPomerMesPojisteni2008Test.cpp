@@ -179,8 +179,9 @@ TEST_F(Pojisteni2008PomerTest, HealthPremiumSplitsByWhoPaysWhichPart)
         EXPECT_EQ(org->cislo_cinnost, p.zamestnavatel);
         const CBoMzdaS* min = vysledek(3027);
         EXPECT_EQ(min ? min->pocjed : 0, p.minimum);
-        if (min)
+        if (min) {
             EXPECT_EQ(min->informace, 0x0400);
+        }
         qint64 zaklad = 0;
         qint64 orgPojistne = 0;
         EXPECT_EQ(pomer().GetZdrPojistne(m_obdobi, &zaklad, &orgPojistne), p.zamestnanec);
