@@ -146,6 +146,36 @@ qint32 upravyKolize(CBoInterval& i, const COleDateTime& od, const COleDateTime& 
     return 0;
 }
 
+// The end every change of the interval's dates shares: the collision check, the public-holiday
+// check of the holiday method, the warnings (the start's and the end's employment warnings,
+// the collision), then the dates, with the law markers of the start when `znacky`, the calendar
+// days and the recomputation; the number of pending warnings or an error.
+qint32 upravyNastavDny(CBoInterval& i, const COleDateTime& od, const COleDateTime& do_,
+                       quint8 vypocet, bool varovaniOd, bool varovaniDo, bool znacky, size_t pred)
+{
+    const qint32 kolize = upravyKolize(i, od, do_);
+    if (kolize > 14989)
+        return kolize;
+    if (vypocet == Vypocet::INT_SV_MINZK) {
+        const qint32 chyba = i.KontrolaSvatku(od, do_);
+        if (chyba != 0)
+            return chyba;
+    }
+    if (varovaniOd)
+        upravyVarovani(10070);
+    if (varovaniDo)
+        upravyVarovani(10071);
+    if (kolize != 0)
+        upravyVarovani(kolize);
+    i.m_od = od;
+    if (znacky)
+        upravyZnackyZakona(i);
+    i.m_do = do_;
+    i.m_kalendarniDny = quint16(GetRozdilDnu(do_, od) + 1);
+    upravyPrepocti(i);
+    return upravyPocetVarovani(pred);
+}
+
 } // namespace
 
 qint32 CBoInterval::KontrolaKolize(const COleDateTime& od, const COleDateTime& do_)
@@ -202,26 +232,7 @@ qint32 CBoInterval::SetOd(const COleDateTime& d)
     } else {
         t = d < m_do ? m_do : d;
     }
-    const qint32 kolize = upravyKolize(*this, d, t);
-    if (kolize > 14989)
-        return kolize;
-    if (vypocet == Vypocet::INT_SV_MINZK) {
-        const qint32 chyba = KontrolaSvatku(d, t);
-        if (chyba != 0)
-            return chyba;
-    }
-    if (varovaniOd)
-        upravyVarovani(10070);
-    if (varovaniDo)
-        upravyVarovani(10071);
-    if (kolize != 0)
-        upravyVarovani(kolize);
-    m_od = d;
-    upravyZnackyZakona(*this);
-    m_do = t;
-    m_kalendarniDny = quint16(GetRozdilDnu(t, d) + 1);
-    upravyPrepocti(*this);
-    return upravyPocetVarovani(pred);
+    return upravyNastavDny(*this, d, t, vypocet, varovaniOd, varovaniDo, true, pred);
 }
 
 qint32 CBoInterval::SetDo(const COleDateTime& t)
@@ -260,24 +271,7 @@ qint32 CBoInterval::SetDo(const COleDateTime& t)
     } else {
         f = t < m_od ? t : m_od;
     }
-    const qint32 kolize = upravyKolize(*this, f, t);
-    if (kolize > 14989)
-        return kolize;
-    if (vypocet == Vypocet::INT_SV_MINZK) {
-        const qint32 chyba = KontrolaSvatku(f, t);
-        if (chyba != 0)
-            return chyba;
-    }
-    if (varovaniDo)
-        upravyVarovani(10071);
-    if (kolize != 0)
-        upravyVarovani(kolize);
-    m_od = f;
-    upravyZnackyZakona(*this);
-    m_do = t;
-    m_kalendarniDny = quint16(GetRozdilDnu(t, f) + 1);
-    upravyPrepocti(*this);
-    return upravyPocetVarovani(pred);
+    return upravyNastavDny(*this, f, t, vypocet, false, varovaniDo, true, pred);
 }
 
 qint32 CBoInterval::SetPocetDnu(quint16 n)
@@ -315,23 +309,7 @@ qint32 CBoInterval::SetPocetDnu(quint16 n)
         if (chyba != 0)
             return chyba;
     }
-    const qint32 kolize = upravyKolize(*this, f, t);
-    if (kolize > 14989)
-        return kolize;
-    if (vypocet == Vypocet::INT_SV_MINZK) {
-        const qint32 chyba = KontrolaSvatku(f, t);
-        if (chyba != 0)
-            return chyba;
-    }
-    if (varovaniDo)
-        upravyVarovani(10071);
-    if (kolize != 0)
-        upravyVarovani(kolize);
-    m_od = f;
-    m_do = t;
-    m_kalendarniDny = n;
-    upravyPrepocti(*this);
-    return upravyPocetVarovani(pred);
+    return upravyNastavDny(*this, f, t, vypocet, false, varovaniDo, false, pred);
 }
 
 qint32 CBoInterval::SetHodinyPrvniDen(qint16 h)
