@@ -92,21 +92,7 @@ quint8 GetReportCategory(quint8 druh)
 
 quint8 MapKategorieHlaseni(quint8 kategorie)
 {
-    switch (kategorie) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-    case 4:
-        return 3;
-    case 5:
-        return 9;
-    case 6:
-        return 4;
-    case 8:
-        return 5;
-    default:
-        return 0;
-    }
+    // The state-insured categories map to notice kinds as the notice kinds map to report
+    // categories.
+    return GetReportCategory(kategorie);
 }

@@ -52,6 +52,9 @@ public:
     void NactiPolozku(const CBoNeprS& polozka);
     bool PrevezmiKod(const CBoNeprS& polozka);
     bool IsCiziPolozka(const CBoNeprS& polozka) const;
+    // Empties what the interval holds of its absence (dates, times, days, rates, amounts,
+    // document, parts); the owner, the code and the relation stay.
+    void ClearUdaje();
     void InitNovy(bool minuly);
     void NastavVychozi(bool minuly);
     // The birth-date word as a date; empty for 0 or a word that is no date.

@@ -315,58 +315,46 @@ qint32 Edit09Nepritomnost(const CBoInterval09& i, const COleDateTime& den, qint1
     return 0;
 }
 
+// Sets the minutes worked on the first (`prvni`) or last day of the interval: the absence
+// minutes of that day follow from them; the collision of the interval is checked and warned of,
+// and the working-time check of that day decides.
+qint32 Edit09SetOdprac(CBoInterval09& i, qint16 t, bool prvni)
+{
+    if (!Edit09Platne(i.m_zacatek) || !Edit09Platne(i.m_konec))
+        return kEdit09BezIntervalu;
+    if (t < 0)
+        t = -1;
+    if (!(prvni ? i.m_casZacPovolen : i.m_casKonPovolen) && t != -1)
+        return prvni ? kEdit09CasZac : kEdit09CasKon;
+    qint16 cas = -1;
+    if (const qint32 chyba = Edit09Nepritomnost(i, prvni ? i.m_zacatek : i.m_konec, t,
+                                                prvni ? kEdit09PresahZac : kEdit09PresahKon, cas))
+        return chyba;
+    qint32 vysledek = 0;
+    const qint32 kolize = i.KontrolaKolize(i.m_zacatek, i.m_konec);
+    if (Edit09Chyba(kolize))
+        return kolize;
+    if (kolize != 0)
+        vysledek = CBoInterval09::Varovani(kolize);
+    if (cas != 0 && cas == i.m_casyDne[prvni ? 0 : 2])
+        cas = -1;
+    if (const qint32 chyba = prvni ? i.KontrolaUvazekZac(cas) : i.KontrolaUvazekKon(cas))
+        return chyba;
+    (prvni ? i.m_minZac : i.m_minKon) = cas;
+    Interval09Vazby::Rozloz(i);
+    return vysledek;
+}
+
 } // namespace
 
 qint32 CBoInterval09::SetOdpracZac(qint16 t)
 {
-    if (!Edit09Platne(m_zacatek) || !Edit09Platne(m_konec))
-        return kEdit09BezIntervalu;
-    if (t < 0)
-        t = -1;
-    if (!m_casZacPovolen && t != -1)
-        return kEdit09CasZac;
-    qint16 cas = -1;
-    if (const qint32 chyba = Edit09Nepritomnost(*this, m_zacatek, t, kEdit09PresahZac, cas))
-        return chyba;
-    qint32 vysledek = 0;
-    const qint32 kolize = KontrolaKolize(m_zacatek, m_konec);
-    if (Edit09Chyba(kolize))
-        return kolize;
-    if (kolize != 0)
-        vysledek = Varovani(kolize);
-    if (cas != 0 && cas == m_casyDne[0])
-        cas = -1;
-    if (const qint32 chyba = KontrolaUvazekZac(cas))
-        return chyba;
-    m_minZac = cas;
-    Interval09Vazby::Rozloz(*this);
-    return vysledek;
+    return Edit09SetOdprac(*this, t, true);
 }
 
 qint32 CBoInterval09::SetOdpracKon(qint16 t)
 {
-    if (!Edit09Platne(m_zacatek) || !Edit09Platne(m_konec))
-        return kEdit09BezIntervalu;
-    if (t < 0)
-        t = -1;
-    if (!m_casKonPovolen && t != -1)
-        return kEdit09CasKon;
-    qint16 cas = -1;
-    if (const qint32 chyba = Edit09Nepritomnost(*this, m_konec, t, kEdit09PresahKon, cas))
-        return chyba;
-    qint32 vysledek = 0;
-    const qint32 kolize = KontrolaKolize(m_zacatek, m_konec);
-    if (Edit09Chyba(kolize))
-        return kolize;
-    if (kolize != 0)
-        vysledek = Varovani(kolize);
-    if (cas != 0 && cas == m_casyDne[2])
-        cas = -1;
-    if (const qint32 chyba = KontrolaUvazekKon(cas))
-        return chyba;
-    m_minKon = cas;
-    Interval09Vazby::Rozloz(*this);
-    return vysledek;
+    return Edit09SetOdprac(*this, t, false);
 }
 
 qint32 CBoInterval09::SetDatumPorodu(const COleDateTime& datum)

@@ -54,61 +54,16 @@ void CBoInterval09::Reset()
     m_pomerMes = nullptr;
     m_neprit = nullptr;
     m_cisloObj = 0;
-    m_zacatek = InitDatumNull();
-    m_casZacPovolen = 0;
-    m_minZac = -1;
-    m_konec = InitDatumNull();
-    m_casKonPovolen = 0;
-    m_minKon = -1;
-    m_kalDny = 0;
-    m_predKalDny = 0;
-    m_predPracDny = 0;
-    m_pracDny = 0;
-    m_nenavazuje = 0;
-    m_priznak4 = 0;
-    m_sazbaZadana = 0;
-    m_sazba = 0xFFFFFFFFu;
-    m_druhZadan = 0;
-    m_druh = -1;
-    m_priznak100 = 0;
-    m_nevylouceno = 0;
-    m_prvniDenNepocitan = 0;
-    m_neplatitNahradu = 0;
-    m_nahradaCelkemZadana = 0;
-    m_nahradaCelkem = 0;
-    m_nahradaHodZadana = 0;
-    m_nahradaHod = 0;
     m_pomerNarok = 0;
-    m_hodinyZadany = 0;
-    m_hodinyNahrady = 0;
-    m_vydelekZadan = 0;
-    m_vydelek = 0;
-    m_osamely = 0;
-    m_dokladAuto = 0;
-    m_dokladCislo = 0xFFFFFFFFu;
-    m_zdroj = 0;
-    m_stredisko = 0;
-    m_cinnost = 0;
-    m_zakazka = 0;
-    m_rozhodnuti.clear();
-    m_hlaseniK = 0;
-    m_novyPripad = 0;
-    m_bezPredchozihoPorodu = 0;
-    m_datumPorodu = 0;
-    m_mesicOd = InitDatumNull();
-    m_mesicDo = InitDatumNull();
-    m_mesicPracDny = 0;
     m_prumer = -1;
     m_predchozi = CAoIntervalCast(this);
-    m_predchozi.ClearVse();
     m_nasledujici = CAoIntervalCast(this);
-    m_nasledujici.ClearVse();
-    m_casti.clear();
     m_kolizeOd = InitDatumNull();
     m_kolizeDo = InitDatumNull();
     for (qint16& c : m_casyDne)
         c = 0;
     m_volnaCisla.clear();
+    ClearUdaje();
 }
 
 quint8 CBoInterval09::GetMetoda(quint16 kodSlozky) const
@@ -397,7 +352,7 @@ void CBoInterval09::NactiPolozku(const CBoNeprS& polozka)
     m_casti.push_back(cast);
 }
 
-void CBoInterval09::InitNovy(bool minuly)
+void CBoInterval09::ClearUdaje()
 {
     m_zacatek = InitDatumNull();
     m_konec = InitDatumNull();
@@ -445,6 +400,11 @@ void CBoInterval09::InitNovy(bool minuly)
     m_predchozi.ClearVse();
     m_nasledujici.ClearVse();
     m_casti.clear();
+}
+
+void CBoInterval09::InitNovy(bool minuly)
+{
+    ClearUdaje();
     NastavVychozi(minuly);
 }
 

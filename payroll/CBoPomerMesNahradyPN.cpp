@@ -11,10 +11,10 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
-#include "payroll/PoziceIntervalu.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/KodyNepritomnosti.h"
 #include "payroll/PomerMesNeprit.h"
+#include "payroll/PoziceIntervalu.h"
 #include "payroll/Vypocet.h"
 
 #include <algorithm>
@@ -193,6 +193,43 @@ CBoNeprS nahradyPolozka(const CBoNeprS& a, quint16 kod, qint32 procento, const N
     return n;
 }
 
+// The absence run directly before `neprit` in the month: the carried-over absence `prenos`
+// when it has the same compensation code `kod`, then the month's absences that `patri` admits,
+// in date order up to the day before `neprit`, joined while they continue each other (`spoj`
+// joins one more, `zacni` starts a new run); empty when the run found does not end the day
+// before.
+template <class Patri, class Spoj, class Zacni>
+CBoNeprS nahradyPredchoziBeh(const std::list<CBoNeprS>& neprity, const CBoNeprS& neprit,
+                             const std::optional<CBoNeprS>& prenos, quint16 kod,
+                             const CAoObdobi& obdobi, Patri patri, Spoj spoj, Zacni zacni)
+{
+    if (neprit.informace & kNahradyBezNavaznosti)
+        return CBoNeprS();
+    CBoNeprS r;
+    if (prenos && IsStejnyKodNahrady(prenos->kod, kod))
+        r = *prenos;
+    if (IsDatumEqual(neprit.zacatek, nahradyPrvniDen(obdobi)) ||
+        !PomerMesNeprit::IsPlatne(neprit.zacatek))
+        return r;
+    const COleDateTime den = SubtractDny(neprit.zacatek, 1);
+    for (const CBoNeprS* x : PomerMesNeprit::GetPoradi(neprity)) {
+        if (IsDatumBeforeObdobi(x->zacatek, obdobi))
+            continue;
+        if (IsDatumGreaterOd(x->zacatek, den))
+            break;
+        if (!patri(*x))
+            continue;
+        if (!nahradyPrazdna(r) && IsStejnyKodNahrady(x->kod, r.kod) &&
+            (x->cislo_obj == r.cislo_obj || nahradyPokracovani(r, *x)))
+            spoj(r, *x);
+        else
+            zacni(r, *x);
+    }
+    if (!nahradyPrazdna(r) && !IsDatumEqual(r.konec, den))
+        return CBoNeprS();
+    return r;
+}
+
 } // namespace
 
 void CBoPomerMes::GetParametryNemoc(const COleDateTime&, quint16& cekaci, qint32& procA,
@@ -235,64 +272,27 @@ void CBoPomerMes::GetParametryUraz(const COleDateTime&, quint16& cekaci, qint32&
 
 CBoNeprS CBoPomerMes::GetPredchoziNepr(const CBoNeprS& neprit, const CAoObdobi& obdobi) const
 {
-    if (neprit.informace & kNahradyBezNavaznosti)
-        return CBoNeprS();
-    CBoNeprS r;
-    if (m_pNavazNepr && IsStejnyKodNahrady(m_pNavazNepr->kod, neprit.kod))
-        r = *m_pNavazNepr;
-    if (IsDatumEqual(neprit.zacatek, nahradyPrvniDen(obdobi)) ||
-        !PomerMesNeprit::IsPlatne(neprit.zacatek))
-        return r;
-    const COleDateTime den = SubtractDny(neprit.zacatek, 1);
-    for (const CBoNeprS* x : PomerMesNeprit::GetPoradi(m_neprit)) {
-        if (IsDatumBeforeObdobi(x->zacatek, obdobi))
-            continue;
-        if (IsDatumGreaterOd(x->zacatek, den))
-            break;
-        if (!nahradyDavka09(x->kod))
-            continue;
-        if (!nahradyPrazdna(r) && IsStejnyKodNahrady(x->kod, r.kod) &&
-            (x->cislo_obj == r.cislo_obj || nahradyPokracovani(r, *x)))
-            nahradyPripoj(r, *x);
-        else
-            r = *x;
-    }
-    if (!nahradyPrazdna(r) && !IsDatumEqual(r.konec, den))
-        return CBoNeprS();
-    return r;
+    return nahradyPredchoziBeh(
+        m_neprit, neprit, m_pNavazNepr, neprit.kod, obdobi,
+        [](const CBoNeprS& x) { return nahradyDavka09(x.kod); },
+        [](CBoNeprS& r, const CBoNeprS& x) { nahradyPripoj(r, x); },
+        [](CBoNeprS& r, const CBoNeprS& x) { r = x; });
 }
 
 CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
                                           const CAoObdobi& obdobi) const
 {
-    if (neprit.informace & kNahradyBezNavaznosti)
-        return CBoNeprS();
-    CBoNeprS r;
-    if (m_pNavazNepr190 && IsStejnyKodNahrady(m_pNavazNepr190->kod, kod))
-        r = *m_pNavazNepr190;
-    if (IsDatumEqual(neprit.zacatek, nahradyPrvniDen(obdobi)) ||
-        !PomerMesNeprit::IsPlatne(neprit.zacatek))
-        return r;
-    const COleDateTime den = SubtractDny(neprit.zacatek, 1);
-    for (const CBoNeprS* x : PomerMesNeprit::GetPoradi(m_neprit)) {
-        if (IsDatumBeforeObdobi(x->zacatek, obdobi))
-            continue;
-        if (IsDatumGreaterOd(x->zacatek, den))
-            break;
-        if (nahradyPNVypocet(x->kod) != Vypocet::INT_NES07_MINZK)
-            continue;
-        if (!nahradyPrazdna(r) && IsStejnyKodNahrady(x->kod, r.kod) &&
-            (x->cislo_obj == r.cislo_obj || nahradyPokracovani(r, *x))) {
-            nahradyPripoj(r, *x);
-            nahradyPridejCitac(r, *x);
-        } else {
-            r = *x;
-            nahradyNastavCitac(r, *x);
-        }
-    }
-    if (!nahradyPrazdna(r) && !IsDatumEqual(r.konec, den))
-        return CBoNeprS();
-    return r;
+    return nahradyPredchoziBeh(
+        m_neprit, neprit, m_pNavazNepr190, kod, obdobi,
+        [](const CBoNeprS& x) { return nahradyPNVypocet(x.kod) == Vypocet::INT_NES07_MINZK; },
+        [](CBoNeprS& r, const CBoNeprS& x) {
+            nahradyPripoj(r, x);
+            nahradyPridejCitac(r, x);
+        },
+        [](CBoNeprS& r, const CBoNeprS& x) {
+            r = x;
+            nahradyNastavCitac(r, x);
+        });
 }
 
 CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
