@@ -12,7 +12,7 @@
 // insurance of the employer 25 % (pension alone 21.5 %), health insurance 13.5 % of which the
 // employer pays two thirds (the total and the employee's third each rounded up to whole
 // crowns), the super-gross base rounded up to hundreds of crowns, advance tax 15 %, the
-// withholding limit 5 000 Kč, the basic relief 2 070 Kč (2009) / 1 970 Kč (2010), the child
+// withholding limit 5 000 Kč, the basic relief 2 070 Kč (24 840 a year from 2008), the child
 // advantage 890 Kč (2009) / 967 Kč (2010), the bonus from 50 Kč to 4 350 Kč for an income of at
 // least half the minimum wage (4 000 Kč).
 
@@ -245,14 +245,14 @@ TEST_F(CBoPracMesDanPojisteniTest, ReliefsChildReliefAndBonus)
         {2009, 3000, 2070, 890, 1, false, 615, -615, 0, 0},
         // A disabled child counts twice: 1 780.
         {2009, 20000, 2070, 890, 1, true, 4020, -2070, -1780, 0},
-        // 2010: relief 1 970 leaves 40 of the tax, the child takes it, 927 is the bonus.
-        {2010, 10000, 1970, 967, 1, false, 2010, -1970, -40, -927},
-        // 14 500: 3 625.00 + 1 958 - 653 = 1 305.00 -> 19 430 up to 19 500, tax 2 925; relief
-        // 1 970, child 955 of 967, the 12 left is below the 50 Kč bonus minimum.
-        {2010, 14500, 1970, 967, 1, false, 2925, -1970, -955, 0},
+        // 2010: the relief 2 070 takes all of the tax 2 010, the child advantage 967 is the bonus.
+        {2010, 10000, 2070, 967, 1, false, 2010, -2010, 0, -967},
+        // 15 000: 3 750.00 + 1 350.00 -> 20 100, tax 3 015; relief 2 070, the child takes 945
+        // of 967, the 22 left is below the 50 Kč bonus minimum.
+        {2010, 15000, 2070, 967, 1, false, 3015, -2070, -945, 0},
         // Exactly 4 000: 1 000.00 + 360.00 -> 5 360 up to 5 400, tax 810; three disabled
         // children 5 802 give a bonus capped at 4 350.
-        {2010, 4000, 1970, 967, 3, true, 810, -810, 0, -4350},
+        {2010, 4000, 2070, 967, 3, true, 810, -810, 0, -4350},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.rok << " " << p.prijem);

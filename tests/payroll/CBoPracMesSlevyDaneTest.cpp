@@ -87,8 +87,8 @@ TEST_F(SlevyDaneTest, AMonthOfALaterYearGetsARecordOfItsOwnYear)
     m_mesic.PrepareSlevyDane(m_stroj, false);
     ASSERT_NE(m_stroj.GetDanRok(2010), nullptr);
     ASSERT_EQ(vlastni(3060).size(), 1u);
-    // The basic relief of 2010 is 1 970 a month (23 640 a year).
-    EXPECT_EQ(vlastni(3060)[0]->hodnota, 1970);
+    // The basic relief of 2010 is 2 070 a month (24 840 a year), its child advantage 967.
+    EXPECT_EQ(vlastni(3060)[0]->hodnota, 2070);
 }
 
 TEST_F(SlevyDaneTest, TaxpayerDeclarationValueOfTheMonth)

@@ -104,8 +104,8 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2009)
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1800); // the employer's health insurance
 }
 
-// The same wage in March 2010: the basic relief is 1 970 (23 640 a year), so the tax is
-// 4 020 - 1 970 = 2 050 and the net 20 000 - 1 300 - 900 - 2 050 = 15 750.
+// The same wage in March 2010: the rates and the basic relief 2 070 (24 840 a year) are those of
+// 2009, so the month comes out the same: 20 000 - 1 300 - 900 - (4 020 - 2 070) = 15 850.
 TEST_F(CelyMesicTest, MonthlyWageOfMarch2010)
 {
     CBoMzdyStroj& s = spocitej(3, 2010, 20000);
@@ -113,6 +113,6 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2010)
     EXPECT_EQ(hodnota(m, 3016), 1300);
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3008), 4020);
-    EXPECT_EQ(hodnota(m, 3070), -1970);
-    EXPECT_EQ(hodnota(m, 5099), 15750);
+    EXPECT_EQ(hodnota(m, 3070), -2070);
+    EXPECT_EQ(hodnota(m, 5099), 15850);
 }
