@@ -141,6 +141,7 @@ void CDaoODBCDatabase::Close()
     for (CDaoODBCRecordset* recordset : recordsets)
         recordset->Close();
     m_recordsets.clear();
+    m_prepared.clear();
     if (!m_connectionName.isEmpty()) {
         // With autocommit off a server keeps the connection in a transaction; what nobody
         // committed is discarded, so that the connection can be ended.
@@ -196,6 +197,41 @@ QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)
         throw CDaoException::fromSqlError(query.lastError(),
                                           IsOdbc() ? kOdbcSource : kSqliteSource);
     return query;
+}
+
+QSqlQuery& CDaoODBCDatabase::RunPrepared(const CDaoSqlText& statement)
+{
+    if (!m_open)
+        throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    auto found = m_prepared.find(statement.text());
+    if (found == m_prepared.end()) {
+        if (m_prepared.size() >= kMaxPrepared)
+            m_prepared.clear();
+        auto query = std::make_unique<QSqlQuery>(connection());
+        query->setForwardOnly(true);
+        if (!query->prepare(statement.text()))
+            throw CDaoException::fromSqlError(query->lastError(),
+                                              IsOdbc() ? kOdbcSource : kSqliteSource);
+        found = m_prepared.emplace(statement.text(), std::move(query)).first;
+    }
+    QSqlQuery& query = *found->second;
+    const QVariantList& values = statement.values();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    if (!query.exec()) {
+        // A statement that failed is prepared afresh next time (the failure may have come from
+        // a changed schema or a lost connection).
+        const CDaoException failure =
+            CDaoException::fromSqlError(query.lastError(), IsOdbc() ? kOdbcSource : kSqliteSource);
+        m_prepared.erase(found);
+        throw failure;
+    }
+    return query;
+}
+
+void CDaoODBCDatabase::Finish(QSqlQuery& query)
+{
+    query.finish();
 }
 
 void CDaoODBCDatabase::Execute(const CDaoSqlText& statement, int)

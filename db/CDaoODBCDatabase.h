@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
+#include <unordered_map>
 
 class CDaoODBCWorkspace;
 class CDaoODBCRecordset;
@@ -57,6 +59,13 @@ public:
     bool ExecuteDirect(const QString& statement);
     // Runs a statement or query and returns it positioned before its first row.
     QSqlQuery Run(const CDaoSqlText& statement);
+    // Runs a statement the program runs again and again (a recordset's select, insert, update
+    // or delete) on a statement prepared once per connection and text, so that the database
+    // does not parse the same text for every employee. The query stays valid until the same
+    // text runs again: read it to its end at once and then Finish it.
+    QSqlQuery& RunPrepared(const CDaoSqlText& statement);
+    // Releases a query of RunPrepared (its read lock) once its rows have been read.
+    static void Finish(QSqlQuery& query);
     // Rows changed by the last statement run with Execute or ExecuteOnConnection.
     int GetRecordsAffected() const { return m_recordsAffected; }
 
@@ -83,4 +92,7 @@ private:
     int m_recordsAffected = 0;
     QSet<CDaoODBCRecordset*> m_recordsets;
     QHash<QString, bool> m_tables;
+    // Prepared statements by text; cleared when it grows past kMaxPrepared and on Close.
+    static constexpr std::size_t kMaxPrepared = 256;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
 };

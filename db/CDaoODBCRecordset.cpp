@@ -22,6 +22,14 @@
 
 namespace {
 
+// Releases a prepared statement of the database (its read lock) when a step is done with it,
+// also when the step fails half-way.
+struct RecordsetQueryFinish
+{
+    QSqlQuery& query;
+    ~RecordsetQueryFinish() { CDaoODBCDatabase::Finish(query); }
+};
+
 const QString kSource = QStringLiteral("Recordset");
 constexpr qint32 kNotOpen = 3420;
 constexpr qint32 kNoEdit = 3020;
@@ -216,7 +224,8 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
 
 void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
 {
-    QSqlQuery query = m_database->Run(statement);
+    QSqlQuery& query = m_database->RunPrepared(statement);
+    const RecordsetQueryFinish finish{query};
     const QSqlRecord record = query.record();
     m_columnNames.clear();
     for (int i = 0; i < record.count(); ++i)
@@ -588,7 +597,8 @@ void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QV
         statement += QStringLiteral(")");
     }
     beginTransaction();
-    QSqlQuery query = m_database->Run(statement);
+    QSqlQuery& query = m_database->RunPrepared(statement);
+    const RecordsetQueryFinish finishInsert{query};
     Row row;
     if (m_keepsRowId) {
         // Reload the new row, so that values the database assigned become visible.
@@ -600,7 +610,8 @@ void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QV
                            QStringLiteral(",rowid FROM ") + m_tableName +
                            QStringLiteral(" WHERE rowid="));
         reload.appendValue(m_lastModified);
-        QSqlQuery added = m_database->Run(reload);
+        QSqlQuery& added = m_database->RunPrepared(reload);
+        const RecordsetQueryFinish finishReload{added};
         if (added.next()) {
             for (int i = 0; i < added.record().count(); ++i)
                 row.values.push_back(added.value(i));
@@ -648,7 +659,8 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
         changed.insert(index);
     statement += rowCondition(row, &changed);
     beginTransaction();
-    QSqlQuery query = m_database->Run(statement);
+    QSqlQuery& query = m_database->RunPrepared(statement);
+    const RecordsetQueryFinish finish{query};
     requireOneRow(query.numRowsAffected());
     for (const auto& [index, value] : written)
         row.values[index] = value;
@@ -723,7 +735,8 @@ void CDaoODBCRecordset::Delete()
     CDaoSqlText statement(QStringLiteral("DELETE FROM ") + m_tableName + QStringLiteral(" WHERE "));
     statement += rowCondition(row);
     beginTransaction();
-    QSqlQuery query = m_database->Run(statement);
+    QSqlQuery& query = m_database->RunPrepared(statement);
+    const RecordsetQueryFinish finish{query};
     requireOneRow(query.numRowsAffected());
     row.deleted = true;
     m_editMode = dbEditNone;

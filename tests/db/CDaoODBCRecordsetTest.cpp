@@ -511,3 +511,31 @@ TEST_F(RecordsetTest, SortOrdersNameColumnsOnly)
     }
     EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 2);
 }
+
+// Statements are prepared once and run again; a statement that has been read must not keep the
+// connection in its old read snapshot, or the next statement would miss another program's write.
+TEST_F(RecordsetTest, ReusedStatementsSeeWritesOfAnotherProgram)
+{
+    const qint32 id = addRow(1, 10, QStringLiteral("a"));
+    SideConnection side(path);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        CDaoTestRow first(&database);
+        first.m_strFilter = CDaoSqlText(QStringLiteral("[firma_id]=1"));
+        first.Open();
+        ASSERT_FALSE(first.IsEOF());
+        side.exec(QStringLiteral("UPDATE TEST_ROW SET kod=%1 WHERE id=%2").arg(20 + round).arg(id));
+        CDaoTestRow second(&database);
+        second.m_strFilter = CDaoSqlText(QStringLiteral("[kod]>0"));
+        second.Open();
+        ASSERT_FALSE(second.IsEOF());
+        EXPECT_EQ(second.m_kod, 20 + round);
+        // Our own write through a reused statement reaches the other program at once.
+        second.Edit();
+        second.m_nazev = QStringLiteral("n%1").arg(round);
+        second.Update();
+        EXPECT_EQ(
+            side.value(QStringLiteral("SELECT nazev FROM TEST_ROW WHERE id=%1").arg(id)).toString(),
+            QStringLiteral("n%1").arg(round));
+    }
+}
