@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,21 @@ TEST(ZulpasProgDlgTest, MessageIdAndTariffClassStep)
     progress.StepTrida(5163, 7, 0);
     EXPECT_EQ(progress.GetMessage(), QStringLiteral("Import tarifní třídy (T 07)"));
     EXPECT_EQ(progress.GetPos(), 1);
+}
+
+TEST(ZulpasProgDlgTest, EscapeCancelsOnlyAWindowWithCancelAndNeverClosesIt)
+{
+    CZulpasProgDlg bezStorna;
+    ASSERT_EQ(bezStorna.Create(), 1);
+    QTest::keyClick(bezStorna.GetWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(bezStorna.GetWindow()->isVisible());
+    EXPECT_FALSE(bezStorna.CheckCancel());
+
+    CZulpasProgDlg seStornem(0, QString(), nullptr, true);
+    ASSERT_EQ(seStornem.Create(), 1);
+    QTest::keyClick(seStornem.GetWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(seStornem.GetWindow()->isVisible());
+    EXPECT_TRUE(seStornem.CheckCancel());
 }
 
 } // namespace
