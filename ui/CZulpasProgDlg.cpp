@@ -120,6 +120,8 @@ int CZulpasProgDlg::Create(QWidget* parent)
 void CZulpasProgDlg::Create(int titleId, const QString& titleText)
 {
     SetCaption(titleId, titleText);
+    // The data layer's runs set no step: they count one step per item of their range.
+    SetStep(1);
     Create(nullptr);
 }
 

@@ -48,7 +48,8 @@ public:
     // main window when none) and disables the owner when it is enabled. 1, or 0 when there is
     // no application to show the window in.
     int Create(QWidget* parent = nullptr);
-    // The data layer's entry: caption, then the window over the main window.
+    // The data layer's entry: caption, step 1 (its runs step once per item of the range),
+    // then the window over the main window.
     void Create(int titleId, const QString& titleText) override;
 
     void SetCaption(int captionId, const QString& text);

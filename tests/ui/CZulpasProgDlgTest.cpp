@@ -3,6 +3,7 @@
 #include "ui/DlgItem.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -155,8 +156,9 @@ TEST(ZulpasProgDlgTest, ServesTheDataLayerAsItsProgressInterface)
     progress.SetMessage(QStringLiteral("Přepočet všech pracovníků"));
     progress.StepIt();
     progress.EndWaitCursor();
-    // The default step of 10 stops at the end of the range.
-    EXPECT_EQ(window.GetPos(), 2);
+    EXPECT_EQ(window.GetStep(), 1);
+    EXPECT_EQ(window.GetPos(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(progress.CheckCancel());
 }
 
