@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPrintPreviewDialog>
+
+class QAction;
+class QPrinter;
+
+// What the print preview needs of the view that prints.
+class CZuPrintingView
+{
+public:
+    virtual ~CZuPrintingView() = default;
+    // Draws the pages on the printer (the preview's or the real one).
+    virtual void OnPrint(QPrinter& printer) = 0;
+    // The end of printing or of the preview; with `keepPrintSet` the view keeps its print set.
+    virtual void OnEndPrinting(bool keepPrintSet) = 0;
+    // Message 44003: the view narrows its print set to the part chosen for a partial print.
+    virtual void OnPartialPrint() {}
+};
+
+// The program's print preview of the report, form and pay-slip views (tool bar 30723). Its
+// button 46002 "Čá&stečný tisk" has the view narrow its print set and prints it. Closing the
+// preview ends printing through the view, once.
+class CZuPreviewView : public QPrintPreviewDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kIddToolBar = 30723;
+    static constexpr int kCmdPartialPrint = 46002;
+    static constexpr int kMsgPartialPrint = 44003;
+
+    CZuPreviewView(CZuPrintingView& view, QPrinter& printer, QWidget* parent = nullptr,
+                   bool partialPrint = true);
+    ~CZuPreviewView() override;
+
+    // The print job keeps the view's print set when the preview ends.
+    void SetKeepPrintSet(bool keep) { m_bKeep = keep; }
+    bool GetKeepPrintSet() const { return m_bKeep; }
+    // The partial-print button; null in the list previews.
+    QAction* GetPartialPrintAction() const { return m_pPartial; }
+    // Narrows the view's print set, then prints on the preview's printer (asking for the
+    // printer unless it writes a PDF file).
+    void PartialPrint();
+
+public Q_SLOTS:
+    void done(int result) override;
+
+private:
+    void endPrinting();
+
+    CZuPrintingView& m_view;
+    QPrinter& m_printer;
+    QAction* m_pPartial = nullptr;
+    bool m_bKeep = false;
+    bool m_bEnded = false;
+};
+
+// The preview of the list views: the same window without the partial print.
+class CZuPreviewXView : public CZuPreviewView
+{
+    Q_OBJECT
+public:
+    CZuPreviewXView(CZuPrintingView& view, QPrinter& printer, QWidget* parent = nullptr)
+        : CZuPreviewView(view, printer, parent, false)
+    {
+    }
+};
