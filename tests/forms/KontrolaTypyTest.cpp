@@ -435,3 +435,24 @@ TEST_F(KontrolaTypyTest, RuleClassesAndMasks)
 }
 
 } // namespace
+
+#include "common/CAoObdobi.h"
+#include "forms/ObdobiKod.h"
+
+namespace {
+
+TEST(KontrolaTypyObdobiTest, MakeObdobiSplitsThePackedPeriod)
+{
+    CAoObdobi obdobi;
+    MakeObdobi(obdobi, 903);
+    EXPECT_EQ(obdobi.mesic, 3);
+    EXPECT_EQ(obdobi.rok, 2009);
+    MakeObdobi(obdobi, 1012);
+    EXPECT_EQ(obdobi.mesic, 12);
+    EXPECT_EQ(obdobi.rok, 2010);
+    MakeObdobi(obdobi, 0);
+    EXPECT_EQ(obdobi.mesic, 0);
+    EXPECT_EQ(obdobi.rok, 2000);
+}
+
+} // namespace
