@@ -218,10 +218,11 @@ quint32 CAoKontrolaMapa::AppliedState(const CAoKontrolaPravidlo& pravidlo) const
     if (pravidlo.typ == 86)
         return pravidlo.stav & ~kStavVlastni;
     quint32 stav = pravidlo.stav;
-    if (stav & kStavVlastni)
-        return stav & ~kStavVlastni;
+    // A form in delete mode shows every control disabled except its buttons, whatever bit 2 says.
     if (m_pKontroler && m_pKontroler->IsDeleteMode() && !KontrolaMapaJeTlacitko(pravidlo.id))
         stav |= kStavDisabled;
+    if (stav & kStavVlastni)
+        return stav & ~kStavVlastni;
     if (m_pKontroler && m_pKontroler->IsReadOnly())
         stav |= kStavDisabled;
     return stav;

@@ -316,6 +316,7 @@ TEST_F(CBoKMapaTest, FillAppliesStatesAndReadOnlyAccess)
     pristup.m_pristup = 1;
     SetKontrolaPristup(&pristup);
     auto readOnly = BuildMapa();
+    readOnly->RemoveRule(1003);
     readOnly->AddRule(1003, 10, &readOnly->GetData().m_sazba, nullptr, false, kStavVlastni);
     EXPECT_TRUE(readOnly->GetData().IsReadOnly());
     EXPECT_TRUE(readOnly->GetData().m_adresa.IsReadOnly());
@@ -325,6 +326,19 @@ TEST_F(CBoKMapaTest, FillAppliesStatesAndReadOnlyAccess)
     EXPECT_EQ(readOnly->ExchangeAll(true), 0);
     EXPECT_EQ(readOnly->GetData().m_pocet, 0);
     EXPECT_EQ(readOnly->GetData().ValidateAll(1), 0);
+    EXPECT_EQ(okno.FindPrvek(1003)->m_nStav, 0); // bit 2: its own state
+    EXPECT_EQ(okno.FindPrvek(1)->m_nStav, 1);
+
+    // Delete mode disables everything but the buttons 1 to 3, also a rule with bit 2.
+    SetKontrolaPristup(nullptr);
+    auto mazani = BuildMapa();
+    mazani->RemoveRule(1003);
+    mazani->AddRule(1003, 10, &mazani->GetData().m_sazba, nullptr, false, kStavVlastni);
+    mazani->GetData().SetDeleteMode(true);
+    mazani->ExchangeAll(false);
+    EXPECT_EQ(okno.FindPrvek(1003)->m_nStav, 1);
+    EXPECT_EQ(okno.FindPrvek(1002)->m_nStav, 1);
+    EXPECT_EQ(okno.FindPrvek(1)->m_nStav, 0);
 }
 
 // Rule operations on single controls and on runs in window order.

@@ -456,3 +456,96 @@ TEST(KontrolaTypyObdobiTest, MakeObdobiSplitsThePackedPeriod)
 }
 
 } // namespace
+
+namespace {
+
+// The codes without a text form: every one reads back what it shows (lists and check boxes by
+// index or item data, pickers by date), the shown-only codes show and never store, and the
+// state-only codes exchange nothing. Together with the text rows this covers the whole table.
+TEST_F(KontrolaTypyTest, EveryOtherCodeRoundTripsThroughItsControl)
+{
+    QList<int> pokryto;
+    for (const KontrolaTypyRadek& radek : KontrolaTypyRadky())
+        pokryto.append(radek.kod);
+
+    COleDateTime den;
+    den.SetDateTime(2009, 3, 12, 7, 30, 0);
+    for (const KontrolaTyp& typ : GetKontrolaTypy()) {
+        if (pokryto.contains(typ.kod))
+            continue;
+        SCOPED_TRACE(typ.kod);
+        pokryto.append(typ.kod);
+        CAoKontrolaPrvek prvek(7);
+        prvek.m_polozky = {u"A"_qs, u"B"_qs, u"C"_qs};
+        prvek.m_data = {10, 20, 30};
+        const bool index = typ.kod == 52 || typ.kod == 62 || typ.kod == 81;
+        const bool check = typ.kod == 80 || typ.kod == 87;
+        const qint32 vzor = index ? 2 : check ? 1 : 30;
+        const bool uklada = typ.druh != KontrolaDruh::Zobrazeni && typ.druh != KontrolaDruh::Stav;
+
+        QString text = u"B"_qs, textZpet = u"-"_qs;
+        qint32 cislo = vzor, cisloZpet = -5;
+        quint16 word = quint16(vzor), wordZpet = 5;
+        quint8 byte = quint8(vzor), byteZpet = 5;
+        COleDateTime datum = den, datumZpet;
+        KontrolaPole pole, zpet;
+        switch (typ.pole) {
+        case 0:
+            break;
+        case 1:
+            pole = &text;
+            zpet = &textZpet;
+            break;
+        case 2:
+            pole = &byte;
+            zpet = &byteZpet;
+            break;
+        case 4:
+            pole = &word;
+            zpet = &wordZpet;
+            break;
+        case 5:
+            pole = &cislo;
+            zpet = &cisloZpet;
+            break;
+        case 10:
+            pole = &datum;
+            zpet = &datumZpet;
+            break;
+        default:
+            FAIL() << "no sample for field kind " << typ.pole;
+        }
+        ASSERT_TRUE(KontrolaLoad(typ.kod, pole, prvek, param));
+        EXPECT_EQ(KontrolaSave(typ.kod, zpet, prvek, param), 0);
+        if (!uklada) {
+            EXPECT_TRUE(textZpet == u"-"_qs && datumZpet.GetStatus() == COleDateTime().GetStatus());
+            continue;
+        }
+        switch (typ.pole) {
+        case 1:
+            EXPECT_EQ(textZpet, text);
+            break;
+        case 2:
+            EXPECT_EQ(byteZpet, byte);
+            break;
+        case 4:
+            EXPECT_EQ(wordZpet, word);
+            break;
+        case 5:
+            EXPECT_EQ(cisloZpet, cislo);
+            break;
+        case 10:
+            EXPECT_TRUE(datumZpet == datum);
+            break;
+        }
+        EXPECT_EQ(typ.zprava, 0);
+    }
+    EXPECT_EQ(pokryto.size(), qsizetype(GetKontrolaTypy().size()));
+
+    // The shown-only date shows day, month, year and time.
+    CAoKontrolaPrvek zobrazeni(8);
+    KontrolaLoad(24, &den, zobrazeni, param);
+    EXPECT_EQ(zobrazeni.m_text, u"12.03.2009 07:30"_qs);
+}
+
+} // namespace
