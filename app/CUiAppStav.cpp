@@ -3,6 +3,8 @@
 #include "app/CZulpasItem.h"
 #include "app/IAppStavDokument.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kAppStavMonthLists[] = {44085, 44133, 44134, 44135, 44140, 44141, 44510};

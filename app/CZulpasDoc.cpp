@@ -5,9 +5,10 @@
 #include "forms/CAoKontrolaData.h"
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KontrolaKody.h"
+#include "forms/KontrolaText.h"
 #include "platform/COleDateTime.h"
-#include "platform/PrintfFormat.h"
-#include "platform/StringTable.h"
+
+#include <utility>
 
 namespace {
 
@@ -26,15 +27,6 @@ bool ZulpasDocPlatne(const COleDateTime& datum)
 int ZulpasDocObdobi(int rok, int mesic)
 {
     return rok * 12 + mesic;
-}
-
-QString ZulpasDocFormat(const QString& format, const QString& argument)
-{
-    if (argument.isEmpty() || !format.contains(u'%'))
-        return format;
-    const QStringList casti = argument.split(u'\n');
-    const auto cast = [&](int i) { return i < casti.size() ? casti[i] : QString(); };
-    return platform::formatPrintf(format, {cast(0), cast(1), cast(2), cast(3), cast(4)});
 }
 
 } // namespace
@@ -102,7 +94,7 @@ void CZulpasDoc::FormatLogMessage(QString& text, int kod, const QString& argumen
         hodnota = m_stavKod;
     else if (kod == kDocMsgKlic || kod == kDocMsgKlic2)
         hodnota = m_posledniKlic;
-    text = ZulpasDocFormat(platform::tr(kod), hodnota);
+    text = GetKodText(kod, hodnota);
 }
 
 QString CZulpasDoc::MessageText(int kod, const QString& argument) const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 class CAoImportLog;

@@ -5,20 +5,9 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KontrolaKody.h"
-#include "platform/PrintfFormat.h"
-#include "platform/StringTable.h"
+#include "forms/KontrolaText.h"
 
 namespace {
-
-// Up to five "%s" values of a message, separated by line breaks in the argument.
-QString KontrolaDataFormat(const QString& format, const QString& argument)
-{
-    if (argument.isEmpty() || !format.contains(u'%'))
-        return format;
-    const QStringList casti = argument.split(u'\n');
-    const auto cast = [&](int i) { return i < casti.size() ? casti[i] : QString(); };
-    return platform::formatPrintf(format, {cast(0), cast(1), cast(2), cast(3), cast(4)});
-}
 
 CAoParamCasovyStavDDX KontrolaDataParam(const CAoParamDDX& param)
 {
@@ -86,7 +75,7 @@ int CAoKontrolaData::SaveChildren(int mode)
 
 void CAoKontrolaData::GetMessageText(QString& text, int kod, const QString& argument) const
 {
-    text = KontrolaDataFormat(platform::tr(kod), argument);
+    text = GetKodText(kod, argument);
 }
 
 int CAoKontrolaData::WriteLog(int kod, CAoImportLog& log, const QString& argument)
