@@ -105,9 +105,13 @@ void CAoKontrolaMapa::ApplyRange(IKontrolaOkno* okno, int prvniId, int pocet,
             index = i;
             break;
         }
-    if (index < 0)
-        return;
     int id = prvniId;
+    if (index < 0) {
+        // A control that is not among the window's children ends the run after itself.
+        if (pocet > 0 && FindRule(id))
+            zmena(id);
+        return;
+    }
     while (pocet > 0) {
         if (!FindRule(id))
             return;
