@@ -1,0 +1,314 @@
+#include "app/CUiAppStav.h"
+
+#include "app/CZulpasItem.h"
+#include "app/IAppStavDokument.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kAppStavMonthLists[] = {44085, 44133, 44134, 44135, 44140, 44141, 44510};
+
+} // namespace
+
+CUiAppStav::CUiAppStav() = default;
+
+CUiAppStav::~CUiAppStav()
+{
+    if (GetKontrolaPristup() == this)
+        SetKontrolaPristup(nullptr);
+}
+
+void CUiAppStav::RegisterView(int viewId, int stringId, const QString& viewClass, int groupId)
+{
+    if (FindRegistrace(viewId))
+        return;
+    m_registrace.append({viewId, groupId == 0 ? viewId : groupId, stringId, viewClass, 0});
+}
+
+const CUiAppStav::Registrace* CUiAppStav::FindRegistrace(int viewId) const
+{
+    for (const Registrace& registrace : m_registrace)
+        if (registrace.viewId == viewId)
+            return &registrace;
+    return nullptr;
+}
+
+const CUiAppStav::Registrace* CUiAppStav::FindViewEntry(int groupId, int viewId) const
+{
+    const Registrace* registrace = FindRegistrace(viewId);
+    return registrace && registrace->groupId == groupId ? registrace : nullptr;
+}
+
+bool CUiAppStav::IsMonthListView(int viewId)
+{
+    for (int id : kAppStavMonthLists)
+        if (id == viewId)
+            return true;
+    return false;
+}
+
+int CUiAppStav::GetActiveView() const
+{
+    if (FindRegistrace(m_nCommand))
+        return m_nCommand;
+    return ResolveView(1, m_nGroup);
+}
+
+int CUiAppStav::GetPreviousView() const
+{
+    return m_zpet.isEmpty() ? 0 : m_zpet.last();
+}
+
+int CUiAppStav::ResolveView(int flag, int id) const
+{
+    if (id == 0)
+        return 0;
+    if (flag == 0 && FindRegistrace(id))
+        return id;
+    // A group: the view last shown in it, else the view that carries the group's id, else the
+    // first registered in it.
+    const int shown = m_groupViews.value(id, 0);
+    if (shown != 0 && FindViewEntry(id, shown))
+        return shown;
+    if (FindViewEntry(id, id))
+        return id;
+    for (const Registrace& registrace : m_registrace)
+        if (registrace.groupId == id)
+            return registrace.viewId;
+    return flag != 0 && FindRegistrace(id) ? id : 0;
+}
+
+bool CUiAppStav::SwitchView(int flag, int id)
+{
+    const int viewId = ResolveView(flag, id);
+    if (viewId == 0 || !CanLeaveView())
+        return false;
+    ShowView(viewId);
+    return true;
+}
+
+void CUiAppStav::ShowView(int viewId)
+{
+    const Registrace* registrace = FindRegistrace(viewId);
+    m_nCommand = viewId;
+    m_nGroup = registrace ? registrace->groupId : viewId;
+    m_groupViews.insert(m_nGroup, viewId);
+    if (m_pDokument)
+        m_pDokument->NotifyViewChanged(viewId);
+    if (m_viewChanged)
+        m_viewChanged(viewId);
+}
+
+void CUiAppStav::SetGroupView(int groupId, int viewId)
+{
+    m_groupViews.insert(groupId, viewId);
+}
+
+bool CUiAppStav::CanLeaveView()
+{
+    if (GetActiveView() == 0 || !m_pDokument)
+        return true;
+    return m_pDokument->SaveActiveView();
+}
+
+bool CUiAppStav::GoBack()
+{
+    if (m_zpet.isEmpty() || !CanLeaveView())
+        return false;
+    ShowView(m_zpet.takeLast());
+    return true;
+}
+
+bool CUiAppStav::OpenForm(int viewId)
+{
+    const int current = GetActiveView();
+    const int target = ResolveView(0, viewId);
+    if (target == 0 || !CanLeaveView())
+        return false;
+    if (current != 0)
+        m_zpet.append(current);
+    ShowView(target);
+    return true;
+}
+
+bool CUiAppStav::OpenNewForm(int viewId)
+{
+    const int mode = m_nMode;
+    m_nMode = kModeNew;
+    if (OpenForm(viewId))
+        return true;
+    m_nMode = mode;
+    return false;
+}
+
+bool CUiAppStav::OpenEditForm(int viewId, qint32 recordId)
+{
+    // The form reads its locator when it is shown.
+    GetZulpasItem().SetLookForId(viewId, recordId);
+    const int mode = m_nMode;
+    m_nMode = kModeEdit;
+    if (OpenForm(viewId))
+        return true;
+    m_nMode = mode;
+    return false;
+}
+
+bool CUiAppStav::OpenReturnList(int viewId, qint32 recordId)
+{
+    const int mode = m_nMode;
+    m_nMode = kModeReturn;
+    GetZulpasItem().SetLookForId(viewId, recordId);
+    if (SwitchView(0, viewId))
+        return true;
+    m_nMode = mode;
+    return false;
+}
+
+char CUiAppStav::ReadStepCode()
+{
+    if (m_pDokument)
+        m_stepCode = m_pDokument->GetStepCode();
+    return m_stepCode;
+}
+
+qint16 CUiAppStav::GetViewParam() const
+{
+    const int viewId = GetActiveView();
+    const auto it = m_viewParams.constFind(viewId);
+    if (it != m_viewParams.constEnd())
+        return *it;
+    qint16 param = 0;
+    GetGroupParam(m_nGroup, param);
+    return param;
+}
+
+bool CUiAppStav::GetGroupParam(int groupId, qint16& param) const
+{
+    const auto it = m_groupParams.constFind(groupId);
+    if (it == m_groupParams.constEnd())
+        return false;
+    param = *it;
+    return true;
+}
+
+void CUiAppStav::SetViewPomer(int viewId, qint16 pomer)
+{
+    for (Registrace& registrace : m_registrace)
+        if (registrace.viewId == viewId)
+            registrace.pomer = pomer;
+}
+
+std::optional<qint32> CUiAppStav::TakePendingObject()
+{
+    return std::exchange(m_pending, std::nullopt);
+}
+
+int CUiAppStav::GetViewAccess(int viewId) const
+{
+    return m_pDokument ? m_pDokument->GetViewAccess(viewId) : 0;
+}
+
+int CUiAppStav::GetInsertAccess(quint16 kod, bool flag) const
+{
+    return m_pDokument ? m_pDokument->GetInsertAccess(kod, flag) : 0;
+}
+
+int CUiAppStav::GetPomerInsertAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod,
+                                     bool pane) const
+{
+    return m_pDokument ? m_pDokument->GetPomerInsertAccess(pomer, stroj, kod, pane) : 0;
+}
+
+int CUiAppStav::GetEditAccess(qint16 pomer, CBoMzdyStroj* stroj, quint8 puvod, quint16 kod,
+                              quint8 poradi, quint32 flags, bool pane) const
+{
+    return m_pDokument ? m_pDokument->GetEditAccess(pomer, stroj, puvod, kod, poradi, flags, pane)
+                       : 0;
+}
+
+int CUiAppStav::GetDeleteAccess(qint16 pomer, CBoMzdyStroj* stroj, quint8 puvod, quint16 kod,
+                                quint8 poradi, quint32 flags, bool pane) const
+{
+    return m_pDokument ? m_pDokument->GetDeleteAccess(pomer, stroj, puvod, kod, poradi, flags, pane)
+                       : 0;
+}
+
+int CUiAppStav::GetKodEditAccess(quint16 kod, bool flag) const
+{
+    return m_pDokument ? m_pDokument->GetKodEditAccess(kod, flag) : 0;
+}
+
+int CUiAppStav::GetKodDeleteAccess(quint16 kod, bool flag) const
+{
+    return m_pDokument ? m_pDokument->GetKodDeleteAccess(kod, flag) : 0;
+}
+
+int CUiAppStav::GetListEditAccess() const
+{
+    return m_pDokument ? m_pDokument->GetListEditAccess() : 0;
+}
+
+int CUiAppStav::GetListDeleteAccess() const
+{
+    return m_pDokument ? m_pDokument->GetListDeleteAccess() : 0;
+}
+
+void CUiAppStav::BeginWaitCursor()
+{
+    if (m_nWait++ == 0 && m_cursor)
+        m_cursor(true);
+}
+
+void CUiAppStav::EndWaitCursor()
+{
+    if (m_nWait == 0)
+        return;
+    if (--m_nWait == 0 && m_cursor)
+        m_cursor(false);
+}
+
+void CUiAppStav::RestoreWaitCursor()
+{
+    if (m_nWait > 0 && m_cursor)
+        m_cursor(true);
+}
+
+void CUiAppStav::SaveColumnWidths(int viewId, int count, const int* widths)
+{
+    QList<int> sirky;
+    for (int i = 0; i < count; ++i)
+        sirky.append(widths[i]);
+    m_sirky.insert(viewId, sirky);
+}
+
+void CUiAppStav::SaveColumnWidthsSwapped(int viewId, int count, const int* widths)
+{
+    SaveColumnWidths(viewId, count, widths);
+    QList<int>& sirky = m_sirky[viewId];
+    if (sirky.size() > 1)
+        sirky.move(0, 1);
+}
+
+int CUiAppStav::GetVerze()
+{
+#ifdef ZULPAS_VERSION
+    const QStringList casti = QString::fromLatin1(ZULPAS_VERSION).split(u'.');
+    const int major = casti.value(0).toInt();
+    const int minor = casti.value(1).toInt();
+    return major * 100 + minor;
+#else
+    return 0;
+#endif
+}
+
+CUiAppStav& GetAppStav()
+{
+    static CUiAppStav stav;
+    static const bool registrovano = [] {
+        SetKontrolaPristup(&stav);
+        return true;
+    }();
+    Q_UNUSED(registrovano);
+    return stav;
+}

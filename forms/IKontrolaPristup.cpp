@@ -1,0 +1,17 @@
+#include "forms/IKontrolaPristup.h"
+
+namespace {
+
+IKontrolaPristup* g_kontrolaPristup = nullptr;
+
+} // namespace
+
+IKontrolaPristup* GetKontrolaPristup()
+{
+    return g_kontrolaPristup;
+}
+
+void SetKontrolaPristup(IKontrolaPristup* pristup)
+{
+    g_kontrolaPristup = pristup;
+}

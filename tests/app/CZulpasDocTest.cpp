@@ -1,0 +1,208 @@
+#include "app/CZulpasDoc.h"
+
+#include "app/CZulpasStringCipher.h"
+#include "common/CAoObdobi.h"
+#include "forms/CAoImportLog.h"
+#include "forms/CAoKontrolaData.h"
+#include "forms/CAoKontrolaZpravyZaznam.h"
+#include "platform/COleDateTime.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+COleDateTime ZulpasDocTestDatum(int rok, int mesic, int den)
+{
+    COleDateTime datum;
+    datum.SetDate(rok, mesic, den);
+    return datum;
+}
+
+COleDateTime ZulpasDocTestNull()
+{
+    COleDateTime datum;
+    datum.SetStatus(COleDateTime::null);
+    return datum;
+}
+
+// A controller that only collects what it is given.
+class CBoKZulpasDocTestWiz : public CAoKontrolaData
+{
+public:
+    CBoKZulpasDocTestWiz() : CAoKontrolaData(nullptr, 0, CAoParamDDX()) {}
+    void SetDefaults() override {}
+    void AfterLoad() override {}
+    int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
+};
+
+class CZulpasDocTest : public ::testing::Test
+{
+protected:
+    CZulpasDoc doc{QByteArray("test phrase")};
+};
+
+TEST_F(CZulpasDocTest, ParseRecordIdReadsTheNumberAfterTheAt)
+{
+    EXPECT_EQ(CZulpasDoc::ParseRecordId(u"@17"), 17);
+    EXPECT_EQ(CZulpasDoc::ParseRecordId(u"@105;x"), 105);
+    EXPECT_EQ(CZulpasDoc::ParseRecordId(u"17"), 0);
+    EXPECT_EQ(CZulpasDoc::ParseRecordId(u""), 0);
+    EXPECT_EQ(CZulpasDoc::ParseRecordId(u"@"), 0);
+    EXPECT_EQ(CZulpasDoc::ParseRecordId(u" @3"), 0);
+}
+
+TEST_F(CZulpasDocTest, ImportDateMustLieInTheRangeOrTheCurrentPeriod)
+{
+    const CAoObdobi brezen(3, 2009);
+    const COleDateTime nic = ZulpasDocTestNull();
+    struct Pripad
+    {
+        COleDateTime datum, od, doDatum;
+        bool ok;
+    };
+    const Pripad pripady[] = {
+        {ZulpasDocTestDatum(2009, 3, 15), nic, nic, true},
+        {ZulpasDocTestDatum(2009, 2, 28), nic, nic, false},
+        {ZulpasDocTestDatum(2009, 4, 1), nic, nic, false},
+        {ZulpasDocTestDatum(2009, 1, 10), ZulpasDocTestDatum(2009, 1, 1), nic, true},
+        {ZulpasDocTestDatum(2009, 1, 10), ZulpasDocTestDatum(2009, 1, 11), nic, false},
+        {ZulpasDocTestDatum(2009, 6, 1), nic, ZulpasDocTestDatum(2009, 6, 30), true},
+        {ZulpasDocTestDatum(2009, 7, 1), nic, ZulpasDocTestDatum(2009, 6, 30), false},
+        {ZulpasDocTestDatum(2009, 2, 1), nic, ZulpasDocTestDatum(2009, 6, 30), false},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.datum.Format(u"%d.%m.%Y").toStdString());
+        EXPECT_EQ(CZulpasDoc::IsImportDatumOk(pripad.datum, brezen, pripad.od, pripad.doDatum),
+                  pripad.ok);
+    }
+}
+
+TEST_F(CZulpasDocTest, ImportLogLinesByResultCode)
+{
+    CAoImportLog log;
+    EXPECT_EQ(doc.WriteImportLog(15501, u"@1;x"_qs, log), 15501);
+    EXPECT_EQ(doc.WriteImportLog(10109, u"@2;y"_qs, log), 0);
+    EXPECT_EQ(doc.WriteImportLog(0, u"@3;z"_qs, log), 0);
+    const QStringList ocekavano = {
+        u">>>Error:   \tOperaci nelze provést!\nS databází pracuje více uživatelů."_qs,
+        u">>>Error:   \t@1;x"_qs,
+        u">>>Warning: \tNení zadáno číslo domovní v rozsahu 1 až 9999!\nPřesto ponechat?"_qs,
+        u">>>Warning: \t@2;y"_qs,
+        u">>>OK:      \t@3;z"_qs,
+    };
+    EXPECT_EQ(log.GetRadky(), ocekavano);
+
+    // Pending warnings replace the OK line and are emptied.
+    CAoImportLog log2;
+    doc.AddPendingWarning(10094);
+    doc.WriteImportLog(0, u"@4"_qs, log2);
+    EXPECT_EQ(log2.GetRadky().size(), 2);
+    EXPECT_TRUE(log2.GetRadky()[1].endsWith(u"@4"_qs));
+    EXPECT_FALSE(doc.HasPendingWarnings());
+
+    // 1 to 254: the engine's queued warnings, then the line; the engine list is emptied.
+    std::vector<qint32> stroj = {10109, 10094};
+    doc.SetZpravyStroje(&stroj);
+    CAoImportLog log3;
+    doc.WriteImportLog(2, u"@5"_qs, log3);
+    EXPECT_EQ(log3.GetRadky().size(), 3);
+    EXPECT_TRUE(stroj.empty());
+    CAoImportLog log4;
+    doc.WriteImportLog(1, u"@6"_qs, log4);
+    EXPECT_TRUE(log4.GetRadky().isEmpty());
+}
+
+TEST_F(CZulpasDocTest, LogMessagesTakeTheDocumentsValuesOrTheArgument)
+{
+    QString text;
+    doc.FormatLogMessage(text, 10125, u"1.3.2009\n40\n8"_qs);
+    EXPECT_EQ(text, u"Překročen úvazek první den! Ke dni 1.3.2009 z celkového úvazku 40 hodin "
+                    u"zbývá pouze 8 hodin.\nPřejete si tuto změnu provést? "_qs);
+    doc.FormatLogMessage(text, 15003, u"nic"_qs);
+    EXPECT_EQ(text, u"Není zadáno jméno!"_qs);
+}
+
+// The document's result display: an error stands, a warning is asked, codes 1 to 254 ask the
+// engine's distinct questions once, then the pending warnings follow.
+TEST_F(CZulpasDocTest, ReportResultAsksEngineQuestionsAndPendingWarnings)
+{
+    CAoKontrolaZpravyZaznam zpravy;
+    EXPECT_EQ(doc.ReportResult(15501, zpravy), 15501);
+    EXPECT_EQ(zpravy.GetZpravy().last().druh, CAoKontrolaZpravyZaznam::Druh::Chyba);
+
+    std::vector<qint32> stroj = {10109, 10109, 10094};
+    doc.SetZpravyStroje(&stroj);
+    doc.AddPendingWarning(10125, u"1.3.2009\n40\n8"_qs);
+    zpravy.Clear();
+    zpravy.AddOdpovedi({true, true, false});
+    EXPECT_EQ(doc.ReportResult(2, zpravy), 10125);
+    EXPECT_EQ(zpravy.GetKody(), (QList<int>{10109, 10094, 10125}));
+    EXPECT_TRUE(stroj.empty());
+    EXPECT_EQ(doc.ReportResult(0, zpravy), 0);
+}
+
+TEST_F(CZulpasDocTest, CollectWarningsTakesTheControllersWarnings)
+{
+    CBoKZulpasDocTestWiz kontroler;
+    CBoKZulpasDocTestWiz child;
+    kontroler.AddChild(&child);
+    kontroler.AddResult(10109);
+    child.AddResult(10094);
+    child.AddResult(3);
+    EXPECT_TRUE(doc.CollectWarnings(kontroler));
+    EXPECT_EQ(doc.GetPendingWarnings().size(), 2);
+    EXPECT_EQ(CZulpasDoc::IsImportError(15000), 15000);
+    EXPECT_EQ(CZulpasDoc::IsImportError(14999), 0);
+}
+
+TEST_F(CZulpasDocTest, CipherRoundTripsAndRefusesChangedTexts)
+{
+    const QString hex = doc.EncryptString(u"tajné heslo"_qs);
+    EXPECT_NE(hex, doc.EncryptString(u"tajné heslo"_qs)); // a fresh nonce each time
+    EXPECT_EQ(doc.DecryptString(hex), u"tajné heslo"_qs);
+    EXPECT_TRUE(doc.IsEncryptedEqual(u"tajné heslo"_qs, hex));
+    EXPECT_FALSE(doc.IsEncryptedEqual(u"tajné hesl"_qs, hex));
+    EXPECT_EQ(doc.DecryptString(doc.EncryptString({})), QString());
+
+    QString zmeneny = hex;
+    zmeneny[30] = zmeneny[30] == u'0' ? u'1' : u'0';
+    EXPECT_FALSE(doc.DecryptString(zmeneny).has_value());
+    EXPECT_FALSE(doc.DecryptString(u"xyz"_qs).has_value());
+    EXPECT_FALSE(doc.DecryptString(u"ABCD"_qs).has_value());
+    CZulpasDoc jiny(QByteArray("another phrase"));
+    EXPECT_FALSE(jiny.DecryptString(hex).has_value());
+}
+
+TEST_F(CZulpasDocTest, CipherPassPhraseIsKeptInTheSettings)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
+    const QString klic = u"Software\\Zukomar\\Zulpas"_qs;
+    const QByteArray prvni = CZulpasStringCipher::LoadPassPhrase(settings, klic);
+    EXPECT_EQ(prvni.size(), 64);
+    platform::SettingsStore znovu(platform::SettingsScope::Machine, slozka.path());
+    EXPECT_EQ(CZulpasStringCipher::LoadPassPhrase(znovu, klic), prvni);
+    const QString hex = CZulpasStringCipher(prvni).EncryptString(u"x"_qs);
+    EXPECT_EQ(
+        CZulpasStringCipher(CZulpasStringCipher::LoadPassPhrase(znovu, klic)).DecryptString(hex),
+        u"x"_qs);
+}
+
+TEST_F(CZulpasDocTest, ImageIndexesFollowTheRegistration)
+{
+    EXPECT_EQ(doc.GetImageIndex(358), 0);
+    EXPECT_EQ(doc.GetImageIndex(360), 1);
+    EXPECT_EQ(doc.GetImageIndex(363), 2);
+    EXPECT_EQ(doc.GetImageIndex(375), 14);
+    EXPECT_EQ(doc.GetImageIndex(398), 15);
+    EXPECT_EQ(doc.GetImageIndex(411), 28);
+    EXPECT_EQ(doc.GetImageIndex(999), 0);
+    EXPECT_EQ(doc.RegisterImage(999), 29);
+    EXPECT_EQ(doc.RegisterImage(363), 2);
+}
+
+} // namespace
