@@ -28,6 +28,7 @@ protected:
     static constexpr quint16 kDovolena = 2100;  // holiday (method 64)
     static constexpr quint16 kNeplacene = 2020; // unpaid leave (method 79)
     static constexpr quint16 kNemoc = 2300;     // sickness under the 2009 rules (method 191)
+    static constexpr quint16 kNahradaPN = 2030; // the employer's compensation in sickness (190)
     static constexpr quint16 kSrazka = 5010;    // a deduction of a fixed amount
     static constexpr quint16 kExekuce = 5030;   // a court-ordered claim
 
@@ -90,6 +91,19 @@ protected:
         return n;
     }
 
+    // A part of a sickness under the 2009 rules as the absence engine writes it: not a
+    // continuation, not excluded, its kind given; kind 1 is the employer's period.
+    static CBoNeprS nemocCast(quint8 cislo, const COleDateTime& od, const COleDateTime& do_,
+                              bool zamestnavatel)
+    {
+        CBoNeprS n = nepritomnost(kNemoc, 1, od, do_);
+        n.cislo = cislo;
+        n.informace = quint16(0x0002 | 0x0040 | 0x0008 | (zamestnavatel ? 0x0800 : 0));
+        n.proc_kratit = 10000;
+        n.doklad_cislo = 1234567; // the certificate of incapacity
+        return n;
+    }
+
     // The employee of the month with the relations (each taxable and insured, a taxpayer
     // declaration from the month on), with `pridej` adding the month's further items before
     // the employee is saved; opened again and computed, and left open.
@@ -101,6 +115,8 @@ protected:
         definuj(kDovolena, 64, 0x01 | 0x08 | 0x10 | 0x40);
         definuj(kNeplacene, 79);
         definuj(kNemoc, 191);
+        // The compensation is taxed but not insured.
+        definuj(kNahradaPN, 190, 0x01 | 0x40);
         definuj(kSrazka, 91);   // SRAZKY_KC
         definuj(kExekuce, 135); // SRAZKY_SRAZKAOSR
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
