@@ -68,11 +68,18 @@ protected:
         return p;
     }
 
-    static void definuj(quint16 kod, quint8 vypocet, quint8 danzapocet = 0)
+    // The component's definition as the firm's catalogue holds it: the built-in defaults of
+    // the code with the calculation method and, when given, the tax treatment.
+    static void definuj(quint16 kod, quint8 vypocet, quint8 danzapocet = 0,
+                        const CAoObdobi& obdobi = CAoObdobi(1, 2009))
     {
         CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
         CAoPopisSlozka popis;
-        katalog.FindPopis(kod, popis);
+        if (!katalog.FindPopis(kod, popis)) {
+            popis.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);
+            popis.informace = katalog.GetDefaultInformace(kod);
+            popis.infsumace = katalog.GetDefaultInfSumace(obdobi, kod);
+        }
         popis.vypocet = vypocet;
         if (danzapocet != 0)
             popis.danzapocet = danzapocet;
@@ -111,14 +118,15 @@ protected:
                            const std::function<void(CBoMzdyStroj&)>& pridej = {})
     {
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, mesic, rok, 0, 0, 0, 0, 0, 0);
-        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40);
-        definuj(kDovolena, 64, 0x01 | 0x08 | 0x10 | 0x40);
-        definuj(kNeplacene, 79);
-        definuj(kNemoc, 191);
+        const CAoObdobi obdobi(mesic, rok);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        definuj(kDovolena, 64, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        definuj(kNeplacene, 79, 0, obdobi);
+        definuj(kNemoc, 191, 0, obdobi);
         // The compensation is taxed but not insured.
-        definuj(kNahradaPN, 190, 0x01 | 0x40);
-        definuj(kSrazka, 91);   // SRAZKY_KC
-        definuj(kExekuce, 135); // SRAZKY_SRAZKAOSR
+        definuj(kNahradaPN, 190, 0x01 | 0x40, obdobi);
+        definuj(kSrazka, 91, 0, obdobi);   // SRAZKY_KC
+        definuj(kExekuce, 135, 0, obdobi); // SRAZKY_SRAZKAOSR
         CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
         s.NovyPracovnik();
         s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
