@@ -191,13 +191,23 @@ protected:
         return -1;
     }
 
-    // The current item of a relation month, null when there is none.
-    static const CBoMzdaS* polozka(const CBoPracMes& mesic, quint16 pomer, quint16 kod,
-                                   quint8 cislo = 1)
+    // The current item number 1 of the code in a relation month (any of its item lists), null
+    // when there is none.
+    static const CBoMzdaS* polozka(CBoPracMes& mesic, quint16 pomer, quint16 kod)
     {
-        const CBoPomerMes* mes = const_cast<CBoPracMes&>(mesic).FindPomer(pomer);
+        CBoPomerMes* mes = mesic.FindPomer(pomer);
+        return mes ? mes->FindPolozka(0, kod, 1) : nullptr;
+    }
+
+    // The current absence item of relation 1 with the code and number, null when there is none.
+    static const CBoNeprS* nepr(const CBoPracMes& mesic, quint16 kod, quint8 cislo)
+    {
+        const CBoPomerMes* mes = mesic.FindPomer(1);
         if (!mes)
             return nullptr;
-        return const_cast<CBoPomerMes*>(mes)->FindPolozka(0, kod, cislo);
+        for (const CBoNeprS& n : mes->m_neprit)
+            if (n.odkud == 0 && n.kod == kod && n.cislo == cislo)
+                return &n;
+        return nullptr;
     }
 };

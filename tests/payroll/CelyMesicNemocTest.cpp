@@ -25,7 +25,7 @@ protected:
     // The compensation items of the sickness: the waiting days and the paid part.
     static const CBoNeprS* nahrada(const CBoPracMes& mesic, quint8 cislo)
     {
-        return const_cast<CBoPracMes&>(mesic).FindPomer(1)->FindNepr(0, kNahradaPN, cislo);
+        return nepr(mesic, kNahradaPN, cislo);
     }
     static quint16 dny(const CBoNeprS& n) { return quint16(quint32(n.pocjed) >> 16); }
     static quint16 minuty(const CBoNeprS& n) { return quint16(n.pocjed & 0xFFFF); }
@@ -69,7 +69,7 @@ TEST_F(CelyMesicNemocTest, SicknessAcrossTheEndOfMarch2010)
                       {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
                        nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), true),
                        nemocCast(3, InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), false)});
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     const CBoNeprS* cekani = nahrada(m, 1);
     const CBoNeprS* placeno = nahrada(m, 2);
     ASSERT_NE(cekani, nullptr);
@@ -104,7 +104,7 @@ TEST_F(CelyMesicNemocTest, ReducedAverageAboveTheFirstLimitOfMarch2010)
                       {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
                        nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), true),
                        nemocCast(3, InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), false)});
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     ASSERT_NE(nahrada(m, 2), nullptr);
     EXPECT_EQ(nahrada(m, 2)->hodnota, 3589);
     EXPECT_EQ(hodnota(m, 3008), 3165);
@@ -126,7 +126,7 @@ TEST_F(CelyMesicNemocTest, SicknessAcrossTheEndOfMarch2009)
                       {nemocCast(1, InitDatum(2009, 3, 23), InitDatum(2009, 3, 31), true),
                        nemocCast(2, InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), true),
                        nemocCast(3, InitDatum(2009, 4, 6), InitDatum(2009, 4, 30), false)});
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     ASSERT_NE(nahrada(m, 1), nullptr);
     ASSERT_NE(nahrada(m, 2), nullptr);
     EXPECT_EQ(nahrada(m, 1)->prac_dny, 3);
@@ -205,15 +205,14 @@ TEST_F(CelyMesicNemocTest, OlderRulesBenefitsOfFebruary2009)
         mes.AddNeprit(prvni);
         mes.AddNeprit(druha);
     });
-    const CBoPracMes& m = s.m_mesic;
-    CBoPomerMes& mes = *const_cast<CBoPracMes&>(m).FindPomer(1);
-    const CBoNeprS* prvni = mes.FindNepr(0, 2400, 1);
-    const CBoNeprS* druha = mes.FindNepr(0, 2400, 2);
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* prvni = nepr(m, 2400, 1);
+    const CBoNeprS* druha = nepr(m, 2400, 2);
     ASSERT_NE(prvni, nullptr);
     ASSERT_NE(druha, nullptr);
-    EXPECT_EQ(mes.GetRedukovanyZaklad(*prvni), 61060); // in hundredths
-    EXPECT_EQ(mes.GetDenniDavka(*prvni), 403);
-    EXPECT_EQ(mes.GetDenniDavka(*druha), 440);
+    EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*prvni), 61060); // in hundredths
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*prvni), 403);
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*druha), 440);
     EXPECT_EQ(prvni->hodnota, 4433);
     EXPECT_EQ(druha->hodnota, 3960);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);

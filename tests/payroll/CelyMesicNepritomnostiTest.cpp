@@ -26,14 +26,14 @@ TEST_F(CelyMesicNepritomnostiTest, UnpaidLeaveOfMarch2009)
         stroj.m_mesic.FindPomer(1)->AddNeprit(
             nepritomnost(kNeplacene, 1, InitDatum(2009, 3, 11), InitDatum(2009, 3, 12)));
     });
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     const CBoMzdaS* cas = polozka(m, 1, 6001);
     ASSERT_NE(cas, nullptr);
     EXPECT_EQ(cas->sazba, 10560);
     EXPECT_EQ(cas->hodnota, 9600);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18182);
     EXPECT_EQ(hodnota(m, 3016), 1182);
-    const CBoNeprS* volno = const_cast<CBoPracMes&>(m).FindPomer(1)->FindNepr(0, kNeplacene, 1);
+    const CBoNeprS* volno = nepr(m, kNeplacene, 1);
     ASSERT_NE(volno, nullptr);
     EXPECT_EQ(volno->hodnota, 0);
     EXPECT_EQ(volno->sazba, 516);
@@ -58,9 +58,9 @@ TEST_F(CelyMesicNepritomnostiTest, HolidayOfMarch2010)
         mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
         mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11)));
     });
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
-    const CBoNeprS* dovolena = const_cast<CBoPracMes&>(m).FindPomer(1)->FindNepr(0, kDovolena, 1);
+    const CBoNeprS* dovolena = nepr(m, kDovolena, 1);
     ASSERT_NE(dovolena, nullptr);
     EXPECT_EQ(dovolena->hodnota, 1920);
     EXPECT_EQ(hodnota(m, 3016), 1312);

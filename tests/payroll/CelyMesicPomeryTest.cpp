@@ -23,7 +23,7 @@ TEST_F(CelyMesicPomeryTest, TwoRelationsOfMarch2009)
     druhy.cislo = 2;
     druhy.mzda = 8000;
     CBoMzdyStroj& s = spocitej(3, 2009, {prvni, druhy});
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     ASSERT_NE(polozka(m, 1, kPlat), nullptr);
     ASSERT_NE(polozka(m, 2, kPlat), nullptr);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 20000);
@@ -56,7 +56,7 @@ TEST_F(CelyMesicPomeryTest, FullTimeAndHalfTimeRelationsOfMarch2010)
     druhy.sjednany = 240;
     druhy.druh = 1;
     CBoMzdyStroj& s = spocitej(3, 2010, {prvni, druhy});
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     ASSERT_NE(polozka(m, 2, kPlat), nullptr);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 15000);
     EXPECT_EQ(polozka(m, 2, kPlat)->hodnota, 6173);
@@ -84,7 +84,7 @@ TEST_F(CelyMesicPomeryTest, HalfTimeOfMarch2010)
     p.sjednany = 240;
     p.druh = 1;
     CBoMzdyStroj& s = spocitej(3, 2010, {p});
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     const CBoMzdaS* cas = polozka(m, 1, 6001);
     ASSERT_NE(cas, nullptr);
     EXPECT_EQ(cas->sazba, 5520);
@@ -112,7 +112,7 @@ TEST_F(CelyMesicPomeryTest, QuarterTimeBelowTheMinimumHealthBaseOfMarch2009)
     p.sjednany = 120;
     p.druh = 1;
     CBoMzdyStroj& s = spocitej(3, 2009, {p});
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
     EXPECT_EQ(hodnota(m, 3016), 325);
     EXPECT_EQ(hodnota(m, 3025), 630);

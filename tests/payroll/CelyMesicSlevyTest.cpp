@@ -18,7 +18,7 @@ TEST_F(CelyMesicSlevyTest, ChildReliefOfMarch2009)
 {
     CBoMzdyStroj& s =
         spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) { pridejDite(stroj, 2009, 1); });
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, 3008), 4020);
     EXPECT_EQ(hodnota(m, 3070), -2070);
     EXPECT_EQ(hodnota(m, 3075), -890);
@@ -38,7 +38,7 @@ TEST_F(CelyMesicSlevyTest, ChildBonusOfMarch2010)
         pridejDite(stroj, 2010, 1);
         pridejDite(stroj, 2010, 2);
     });
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, 3008), 2010);
     EXPECT_EQ(hodnota(m, 3070), -2010);
     EXPECT_EQ(hodnota(m, 3075), -1);
@@ -52,7 +52,7 @@ TEST_F(CelyMesicSlevyTest, DeductionOfMarch2010)
     CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         stroj.m_mesic.AddSrazka(CBoSrazkaS(celyPolozka(kSrazka, 0, 700)));
     });
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, kSrazka), 700);
     EXPECT_EQ(hodnota(m, 5099), 15150);
 }
@@ -69,7 +69,7 @@ TEST_F(CelyMesicSlevyTest, CourtOrderedClaimOfMarch2009)
         exekuce.pocjed = 1000000;
         stroj.m_mesic.AddSrazka(exekuce);
     });
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, kExekuce), 6610);
     EXPECT_EQ(hodnota(m, 5099), 9240);
 }

@@ -18,7 +18,7 @@ class CelyMesicTest : public CelyMesicFixture
 TEST_F(CelyMesicTest, MonthlyWageOfMarch2009)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, 20000);
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, 3016), 1300);
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3004), 20000);
@@ -36,7 +36,7 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2009)
 TEST_F(CelyMesicTest, MonthlyWageOfMarch2010)
 {
     CBoMzdyStroj& s = spocitej(3, 2010, 20000);
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, 3016), 1300);
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3008), 4020);
