@@ -43,3 +43,26 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2010)
     EXPECT_EQ(hodnota(m, 3070), -2070);
     EXPECT_EQ(hodnota(m, 5099), 15850);
 }
+
+// January 2010 begins with a public holiday of the firm (Friday 1 January). A monthly wage is
+// not reduced for it and no compensation is added: the month comes out as March, 15 850 paid
+// out.
+TEST_F(CelyMesicTest, MonthlyWageOverAPublicHolidayOfJanuary2010)
+{
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-01-01', 0)");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    CBoMzdyStroj& s = spocitej(1, 2010, 20000);
+    CBoPracMes& m = s.m_mesic;
+    // The holiday is a weekday of the fund: 21 weekdays x 480 minutes, all of them paid.
+    const CBoMzdaS* cas = polozka(m, 1, 6001);
+    ASSERT_NE(cas, nullptr);
+    EXPECT_EQ(cas->sazba, 10080);
+    EXPECT_EQ(cas->hodnota, 10080);
+    ASSERT_NE(polozka(m, 1, kPlat), nullptr);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 20000);
+    EXPECT_EQ(hodnota(m, 3004), 20000);
+    EXPECT_EQ(hodnota(m, 3016), 1300);
+    EXPECT_EQ(hodnota(m, 3025), 900);
+    EXPECT_EQ(hodnota(m, 3008), 4020);
+    EXPECT_EQ(hodnota(m, 5099), 15850);
+}
