@@ -121,3 +121,32 @@ TEST_F(CelyMesicPomeryTest, QuarterTimeBelowTheMinimumHealthBaseOfMarch2009)
     EXPECT_EQ(m.FindPolozka6006()->hodnota, 1250);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 450);
 }
+
+// March 2009, two full-time relations of 10 001 Kč each. The premiums are computed and rounded
+// up for each relation on its own: social 6.5 % = 650.07, up to 651, twice 1 302 (from the sum
+// 20 002 it would be 1 301); employer 25 % = 2 500.25, up to 2 501, twice 5 002; health 13.5 % =
+// 1 350.14, up to 1 351, the employee's third 450.33, up to 451, twice 902, the employer 900,
+// twice 1 800. Super-gross 20 002 + 5 002 + 1 800 = 26 804, up to 26 900; advance 4 035 -
+// 2 070 = 1 965. Net 20 002 - 1 302 - 902 - 1 965 = 15 833.
+TEST_F(CelyMesicPomeryTest, PremiumsAreRoundedForEachRelationOfMarch2009)
+{
+    Pomer prvni;
+    prvni.mzda = 10001;
+    Pomer druhy = prvni;
+    druhy.cislo = 2;
+    CBoMzdyStroj& s = spocitej(3, 2009, {prvni, druhy});
+    CBoPracMes& m = s.m_mesic;
+    for (quint16 cislo : {1, 2}) {
+        SCOPED_TRACE(cislo);
+        ASSERT_NE(polozka(m, cislo, 3016), nullptr);
+        ASSERT_NE(polozka(m, cislo, 3025), nullptr);
+        EXPECT_EQ(polozka(m, cislo, 3016)->hodnota, 651);
+        EXPECT_EQ(polozka(m, cislo, 3025)->hodnota, 451);
+    }
+    EXPECT_EQ(hodnota(m, 3016), 1302);
+    EXPECT_EQ(hodnota(m, 3025), 902);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5002);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1800);
+    EXPECT_EQ(hodnota(m, 3008), 4035);
+    EXPECT_EQ(hodnota(m, 5099), 15833);
+}
