@@ -1589,4 +1589,10 @@ public:
     // Half the monthly minimum wage of 1 January of the period's year (from 2006); before,
     // the relation's January minimum wage by its share and minimum-wage exception.
     double GetPolovinaMinMzdy(const CAoObdobi& obdobi) const;
+    // Prices a current wage item whose method is taken of a base sum, a tariff or the minutes
+    // of an interval (overtime and percentage methods, tariff methods, interval amounts); the
+    // pricing of the wage items hands it every item of a method it does not price itself.
+    // False, with the item untouched, for any other method.
+    bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi,
+                          double pomer, qint32 wo, qint32 wn, qint32 f);
 };

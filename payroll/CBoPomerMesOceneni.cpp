@@ -278,6 +278,7 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
             }
             break;
         default:
+            OcenMzduZakladem(m, vypocet, obdobi, pomer, wo, wn, f);
             break;
         }
     }
