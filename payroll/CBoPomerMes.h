@@ -1595,4 +1595,9 @@ public:
     // False, with the item untouched, for any other method.
     bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi,
                           double pomer, qint32 wo, qint32 wn, qint32 f);
+    // Recomputes the time summaries alone, pricing nothing: the fund, the day arrays with the
+    // absence minutes, then the worked time and the overtime from the entered hour items. The
+    // overtime summary is created again when one was there before or `vytvorit` is set; the
+    // top-up items are not touched.
+    void PrepocitejCasy(const CAoObdobi& obdobi, bool minuly, int nepouzito, bool vytvorit);
 };
