@@ -175,3 +175,49 @@ TEST_F(PomerMesOcenZakladyTest, IntervalWithoutDayArraysPricesNothing)
     EXPECT_EQ(m.hodnota, 0);
     EXPECT_EQ(m.pocjed, (10 << 24) | (1 << 16));
 }
+
+// With the shift calendar's day arrays: the interval of days 3 to 7 of May 2010 (Monday to
+// Friday, 480 minutes each) is 2 400 minutes of the fund of 9 600.
+TEST_F(PomerMesOcenZakladyTest, IntervalAndTariffIntervalFromTheDayArrays)
+{
+    CAoPomerKalendarS k;
+    k.kod = 1;
+    k.obdobi = m_obdobi;
+    k.delkatur = 7;
+    k.zactur = 1;
+    k.delkames = 31;
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2010, 5, quint16(d))) <= 5 ? 480 : 0;
+    m_mes.AddUvazek(k);
+    m_mes.AddMzda(480, 480, 10 << 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0);
+    qint32 a = 0;
+    qint32 b = 0;
+    m_mes.NaplnKalendar(a, b, m_obdobi, false, false);
+
+    const quint16 trida = MakeTridaId(4, 1);
+    CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
+    CDaoTarifRadek radek;
+    radek.tridaId = qint16(trida);
+    radek.typ = 1;
+    radek.hodnoty.stupne[1] = 16000;
+    tarify.SetCurrent(radek);
+    const quint32 klic = MakeKodZTridy(trida, 2);
+
+    CBoMzdaS& interval = mzda(1034, Vypocet::KCS_MESINT, 2000000, (7 << 24) | (3 << 16) | 77);
+    CBoMzdaS& tarif = mzda(1125, Vypocet::TARIF_MESINT, 0, qint32(klic << 16));
+    tarif.cislo_obj = 3 | (7 << 8);
+    CBoMzdaS& casova = mzda(1151, Vypocet::TARIF_CASODHOD, 1600000, qint32(klic << 16) | 90);
+    CBoMzdaS& jina = mzda(1152, Vypocet::TARIF_CASODHOD, 5, qint32(klic << 16) | 90);
+    spocti();
+    EXPECT_EQ(interval.hodnota, 5000);
+    EXPECT_EQ(interval.pocjed, (7 << 24) | (3 << 16) | 2400);
+    EXPECT_EQ(tarif.hodnota, 4000);
+    EXPECT_EQ(tarif.sazba, 1600000);
+    EXPECT_EQ(tarif.pocjed, qint32((klic << 16) | 2400));
+    // The hourly tariff method: the table's rate as it stands for an item carrying it, in
+    // whole crowns otherwise; 90 minutes either way.
+    EXPECT_EQ(casova.hodnota, 24000);
+    EXPECT_EQ(jina.hodnota, 240);
+    EXPECT_EQ(jina.sazba, 16000);
+}
