@@ -291,3 +291,18 @@ TEST_F(PomerMesOcenPrumerTest, ComputeEntryRunsTheAverageStepsAndTheTopUps)
     EXPECT_EQ(doplatek.hodnota, 3000);
     EXPECT_EQ(doplatek.pocjed, 800000);
 }
+
+// Military service paid before it begins: the minutes at the month's average, not in a past
+// month.
+TEST_F(PomerMesOcenPrumerTest, MilitaryServiceAmountsAtTheAverage)
+{
+    prumer(15000);
+    CBoNeprS& voj = nepr(2702, Vypocet::VOJ_KC, 0, 480);
+    CBoNeprS& vojPr = nepr(2703, Vypocet::VOJPR_KC, 0, 90);
+    m_mes.SpoctiCastkyNepritomnosti(m_obdobi, true);
+    EXPECT_EQ(voj.hodnota, 7);
+    m_mes.SpoctiCastkyNepritomnosti(m_obdobi, false);
+    EXPECT_EQ(voj.hodnota, 1200);
+    EXPECT_EQ(voj.sazba, 15000);
+    EXPECT_EQ(vojPr.hodnota, 225);
+}
