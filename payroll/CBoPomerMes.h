@@ -1538,4 +1538,66 @@ public:
     std::array<qint32, 4> GetPoradiSoc(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdr(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdrMin(bool jenUcastnici, const CBoPracMes& mesic) const;
+public:
+    // ---- average-based pricing ----
+    // The absence items priced by the average hourly earnings (item 6002, hundredths of a crown
+    // per hour): holiday paid out in minutes or half days, a percentage of the average for
+    // hours not worked. A relation not yet begun gets 0; the average is looked up (and
+    // computed when missing) only when an item needs it.
+    void SpoctiNahradyPrumerem(const CAoObdobi& obdobi, bool minuly);
+    // The wage items priced as a percentage of the average for their hours, the worked-time
+    // corrections priced by the average (`informace` 0x0002) and the shift bonus of a
+    // percentage of the average. The time figures are passed for symmetry with the pricing.
+    void SpoctiProcentaPrumeru(const CAoObdobi& obdobi, double pomer, qint32 w, qint32 wo,
+                               qint32 wn, qint32 f, qint32 u, bool minuly);
+    // The top-ups to the minimum wage (method 57, automatic item 1600) and to the guaranteed
+    // wage (method 150, automatic item 1022): the user's item of the method when there is one,
+    // else the automatic item; an automatic item with nothing to top up goes, and both go for
+    // a worked-time source of 3 or more. The pointers come from SumaCasu; one that is no
+    // longer in the wage list is ignored.
+    void SpoctiDoplatky(const CAoObdobi& obdobi, double pomer, CBoMzdaS* jina1600,
+                        CBoMzdaS* auto1600, CBoMzdaS* jina1022, CBoMzdaS* auto1022, bool minuly);
+    // `hodnota` of the current wage items whose component counts toward the minimum-wage
+    // comparison (summation bit 0x80), whole crowns.
+    qint64 SumaDoMinMzdy() const;
+    // The minimum and guaranteed wage of the time worked (worked and unpaid-absence minutes
+    // of the time summaries) in crowns, by the worked-time source of item 6000: 1 by the hours
+    // at the hourly minimum scaled to the relation's day, 0 and 2 the monthly minimum shared by
+    // the Monday-to-Friday fund, others 0. `podil` per ten thousand; 0 takes the month's share.
+    // The `Plna` forms are rounded up in magnitude to whole crowns; the top-ups take the
+    // counted wages off and are never negative. `skupina` is the guaranteed wage's work group.
+    double GetMinMzdaOdprac(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetDoplatekMinMzdy(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    double GetZarucenaMzdaOdprac(const CAoObdobi& obdobi, qint32 podil, quint16 skupina,
+                                 bool minuly) const;
+    qint32 GetZarucenaMzdaPlna(const CAoObdobi& obdobi, qint32 podil, quint16 skupina,
+                               bool minuly) const;
+    qint32 GetDoplatekZarucene(const CAoObdobi& obdobi, qint32 podil, quint16 skupina,
+                               bool minuly) const;
+    // As GetMinMzdaOdprac with the unscaled statutory hourly minimum.
+    double GetMinMzdaOdpracStat(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaStatPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    // The minimum wage of the whole fund: source 1 the hours of the month's fund at the hourly
+    // minimum (unscaled, or with `Uvazek` scaled to the relation's day), 0 and 2 the monthly
+    // minimum in the proportion of the agreed to the standard daily time (the plain share when
+    // that is not positive), others 0.
+    double GetMinMzdaFond(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaFondPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    double GetMinMzdaFondUvazek(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaFondUvazekPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    // Half the monthly minimum wage of 1 January of the period's year (from 2006); before,
+    // the relation's January minimum wage by its share and minimum-wage exception.
+    double GetPolovinaMinMzdy(const CAoObdobi& obdobi) const;
+    // Prices a current wage item whose method is taken of a base sum, a tariff or the minutes
+    // of an interval (overtime and percentage methods, tariff methods, interval amounts); the
+    // pricing of the wage items hands it every item of a method it does not price itself.
+    // False, with the item untouched, for any other method.
+    bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi,
+                          double pomer, qint32 wo, qint32 wn, qint32 f);
+    // Recomputes the time summaries alone, pricing nothing: the fund, the day arrays with the
+    // absence minutes, then the worked time and the overtime from the entered hour items. The
+    // overtime summary is created again when one was there before or `vytvorit` is set; the
+    // top-up items are not touched.
+    void PrepocitejCasy(const CAoObdobi& obdobi, bool minuly, int nepouzito, bool vytvorit);
 };
