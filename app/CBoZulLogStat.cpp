@@ -6,12 +6,14 @@
 #include "db/recordsets/VerzeDat.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace {
 
-QString logStatVerze(int verze)
+// A version as the messages show it: its hundreds and the rest.
+QStringList logStatVerze(int verze)
 {
-    return QStringLiteral("%1.%2").arg(verze / 100).arg(verze % 100, 2, 10, QLatin1Char('0'));
+    return {QString::number(verze / 100), QString::number(verze % 100)};
 }
 
 } // namespace
@@ -41,8 +43,7 @@ quint8 CBoZulLogStat::ClassifyDatabase()
 int CBoZulLogStat::refuse(quint8 trida, quint16 verze)
 {
     if (trida == 3) {
-        m_zpravy.ShowMessage(kPrilisStara,
-                             {QString::number(verze / 100), QString::number(verze % 100)});
+        m_zpravy.ShowMessage(kPrilisStara, logStatVerze(verze));
         return kPrilisStara;
     }
     m_zpravy.ShowMessage(kNepouzivat);
@@ -59,8 +60,7 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
     if (trida >= 3)
         return refuse(trida, verze);
     const auto selhala = [&] {
-        m_zpravy.ShowMessage(kKonverzeSelhala,
-                             {logStatVerze(verze), logStatVerze(m_verzeProgramu)});
+        m_zpravy.ShowMessage(kKonverzeSelhala, logStatVerze(verze) + logStatVerze(m_verzeProgramu));
         return kKonverzeSelhala;
     };
     m_data.CloseDatabase();

@@ -324,11 +324,19 @@ int CDaoZulpasData::CompactDatabase(qint32 kind, const QString& path)
         QFile::remove(kopie);
         return 0;
     }
-    if (!QFile::remove(path)) {
+    // The original steps aside until the copy has its name, so that a failed rename leaves
+    // the data set where it was and never without a database file.
+    const QString stranou = path + QStringLiteral(".old");
+    QFile::remove(stranou);
+    if (!QFile::rename(path, stranou)) {
         QFile::remove(kopie);
         return 6099;
     }
-    if (!QFile::rename(kopie, path))
+    if (!QFile::rename(kopie, path)) {
+        QFile::rename(stranou, path);
+        QFile::remove(kopie);
         return 6100;
+    }
+    QFile::remove(stranou);
     return 0;
 }

@@ -198,11 +198,11 @@ TEST_F(LoginWizTest, DatabaseVersionsTheProgramCannotUseAreRefusedWithTheirMessa
         int upgradu;
     };
     const Pripad pripady[] = {
-        {400, CBoZulLogStat::kPrilisStara, {"4", "0"}, 0},            // below every upgrade
-        {705, CBoZulLogStat::kPrilisStara, {"7", "5"}, 0},            // a release no upgrade takes
-        {1001, CBoZulLogStat::kNepouzivat, {}, 0},                    // newer than the program
-        {11000, CBoZulLogStat::kNepouzivat, {}, 0},                   // used by a pre-release build
-        {900, CBoZulLogStat::kKonverzeSelhala, {"9.00", "10.00"}, 1}, // no upgrade exists yet
+        {400, CBoZulLogStat::kPrilisStara, {"4", "0"}, 0}, // below every upgrade
+        {705, CBoZulLogStat::kPrilisStara, {"7", "5"}, 0}, // a release no upgrade takes
+        {1001, CBoZulLogStat::kNepouzivat, {}, 0},         // newer than the program
+        {11000, CBoZulLogStat::kNepouzivat, {}, 0},        // used by a pre-release build
+        {900, CBoZulLogStat::kKonverzeSelhala, {"9", "0", "10", "0"}, 1}, // no upgrade exists yet
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.verze);
