@@ -1344,6 +1344,28 @@ public:
     // The unit-owner filter from the logged-in user's rights byte.
     void SetOmezeniUtvar(quint8 funkce, qint32 uzivatel);
     qint32 GetOmezeniUtvar() const { return m_omezeniUtvar; }
+    // The firm's own texts, in a transaction of their own.
+    void SaveFirma(qint32 firma, const QString& nazev, const QString& rejstrik, quint16 cisloPrac);
+    // The budget texts of the firm; 1, or 0 leaving them unchanged without a row or on an error.
+    int LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet);
+    void SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& rozpocet);
+    // The same of the open firm.
+    int LoadROPOParam(CAoROPOParam& rozpocet);
+    // The firm's report text (sest_textoou); unchanged without a row or on an error.
+    void LoadSestTextFirmy(qint32 firma, QString& text);
+    // The users whose rights byte masked equals the value (name, id); their count.
+    int FillComboUzivatelFunkce(CItemSink* combo, qint32 firma, quint8 maska, quint8 hodnota);
+    // The clerks of own departments, and the administrators while there are fewer than two
+    // clerks; the count added.
+    int FillComboUzivatelUtvaru(CItemSink* combo, qint32 firma);
+    // The other users of the open firm by whether they have the report (id, name); the
+    // logged-in user is in neither map. A database error is shown and ends the filling.
+    void LoadSestavaUzivatele(quint16 kodLst, std::map<qint32, QString>& maji,
+                              std::map<qint32, QString>& nemaji);
+    // Gives the report to the added users (their data and settings rows) and takes it from the
+    // removed ones (each in a transaction of its own; a failure keeps that user's rows).
+    void SaveSestavaUzivatele(quint16 kodLst, quint8 trideni, const std::vector<qint32>& pridani,
+                              const std::vector<qint32>& odebrani);
     // Compacts a closed desktop database file through a copy beside it. 0, or the id of the
     // message that says which step failed (6099 the original could not be removed, 6100 the
     // copy could not be renamed); other kinds are left alone.

@@ -1,6 +1,7 @@
 // Firms, the data set's version and the program's users as the login and the administration
 // of users need them.
 
+#include "common/CItemSink.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
@@ -16,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <set>
 
 namespace {
 
@@ -113,8 +115,9 @@ void CDaoZulpasData::WriteDatabaseVersion(int verze)
 {
     CDaoScopeGuard scope(GetTransScope());
     CDaoStavDatabaze table(nullptr);
-    // The table holds one row: every row is set.
-    CDaoRowMapper(*this).Update(table, CDaoRowFilter(),
+    // The table holds one row: every row is set, on purpose, hence a condition true for all.
+    CDaoRowMapper(*this).Update(table,
+                                CDaoRowFilter().Condition(CDaoSqlText(QStringLiteral("1=1"))),
                                 CDaoRowValues().Long(QStringLiteral("verze"), verze));
     scope.Commit();
 }
@@ -339,4 +342,184 @@ int CDaoZulpasData::CompactDatabase(qint32 kind, const QString& path)
     }
     QFile::remove(stranou);
     return 0;
+}
+
+void CDaoZulpasData::SaveFirma(qint32 firma, const QString& nazev, const QString& rejstrik,
+                               quint16 cisloPrac)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoFirma table(nullptr);
+    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
+                                CDaoRowValues()
+                                    .Text(QStringLiteral("firnazev"), nazev, 255)
+                                    .Text(QStringLiteral("zap_obchrej"), rejstrik, 255)
+                                    .Short(QStringLiteral("cislo_prac"), qint16(cisloPrac)));
+    scope.Commit();
+}
+
+int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
+{
+    try {
+        CDaoFirma rs(&GetDatabase());
+        OpenFirma(rs, firma);
+        if (rs.IsEOF())
+            return 0;
+        rozpocet.m_sKapitola = rs.m_rozp_kapitola;
+        rozpocet.m_sKompetent = rs.m_rozp_kompetent;
+        rozpocet.m_sParagraf = rs.m_rozp_paragraf;
+        rozpocet.m_sPodpoloz = rs.m_rozp_podpoloz;
+        rozpocet.m_sPolozka = rs.m_rozp_polozka;
+        rozpocet.m_sUcelZdroj = rs.m_rozp_ucelzdroj;
+        rozpocet.m_sZazPoloz = rs.m_rozp_zazpoloz;
+        rozpocet.m_sAkce = rs.m_rozp_akce;
+        return 1;
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+void CDaoZulpasData::SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& r)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoFirma table(nullptr);
+    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
+                                CDaoRowValues()
+                                    .Text(QStringLiteral("rozp_kapitola"), r.m_sKapitola, 255)
+                                    .Text(QStringLiteral("rozp_kompetent"), r.m_sKompetent, 255)
+                                    .Text(QStringLiteral("rozp_paragraf"), r.m_sParagraf, 255)
+                                    .Text(QStringLiteral("rozp_podpoloz"), r.m_sPodpoloz, 255)
+                                    .Text(QStringLiteral("rozp_polozka"), r.m_sPolozka, 255)
+                                    .Text(QStringLiteral("rozp_ucelzdroj"), r.m_sUcelZdroj, 255)
+                                    .Text(QStringLiteral("rozp_zazpoloz"), r.m_sZazPoloz, 255)
+                                    .Text(QStringLiteral("rozp_akce"), r.m_sAkce, 255));
+    scope.Commit();
+}
+
+int CDaoZulpasData::LoadROPOParam(CAoROPOParam& rozpocet)
+{
+    return LoadFirmaRozpocet(aktualniFirma(), rozpocet);
+}
+
+void CDaoZulpasData::LoadSestTextFirmy(qint32 firma, QString& text)
+{
+    try {
+        CDaoFirma rs(&GetDatabase());
+        OpenFirma(rs, firma);
+        if (!rs.IsEOF())
+            text = rs.m_sest_textoou;
+    } catch (const CDaoException&) {
+        // The text stays as it was.
+    }
+}
+
+int CDaoZulpasData::FillComboUzivatelFunkce(CItemSink* combo, qint32 firma, quint8 maska,
+                                            quint8 hodnota)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    int pocet = 0;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+        if ((rs.m_uzivfunkce & maska) == hodnota) {
+            AddComboItemTextLong(combo, rs.m_uzivjmeno, rs.m_uuzivatel_id);
+            ++pocet;
+        }
+    });
+    return pocet;
+}
+
+int CDaoZulpasData::FillComboUzivatelUtvaru(CItemSink* combo, qint32 firma)
+{
+    const bool iVedouci = CountUzivateleRights(firma, kLoginPravoUtvary) < 2;
+    CDaoUzivStart rs(&GetDatabase());
+    int pocet = 0;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+        const bool utvary = (rs.m_uzivfunkce & kLoginPravoUtvary) != 0;
+        const bool vedouci = (rs.m_uzivfunkce & kLoginPravoVedouci) != 0;
+        if (utvary || (iVedouci && vedouci)) {
+            AddComboItemTextLong(combo, rs.m_uzivjmeno, rs.m_uuzivatel_id);
+            ++pocet;
+        }
+    });
+    return pocet;
+}
+
+void CDaoZulpasData::LoadSestavaUzivatele(quint16 kodLst, std::map<qint32, QString>& maji,
+                                          std::map<qint32, QString>& nemaji)
+{
+    const qint32 firma = aktualniFirma();
+    const qint32 prihlaseny = aktualniUzivatel();
+    try {
+        std::map<qint32, QString> uzivatele;
+        {
+            CDaoUzivStart rs(&GetDatabase());
+            CDaoRowMapper(*this).Load(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+                if (rs.m_uuzivatel_id != prihlaseny)
+                    uzivatele.emplace(rs.m_uuzivatel_id, rs.m_uzivjmeno);
+            });
+        }
+        std::set<qint32> sNastavenim;
+        {
+            CDaoSestavyULst rs(&GetDatabase());
+            CDaoRowMapper(*this).Load(rs,
+                                      CDaoRowValues()
+                                          .Long(kFirma, firma)
+                                          .Short(QStringLiteral("[kod_lst]"), qint16(kodLst)),
+                                      {}, [&] { sNastavenim.insert(rs.m_uzivatel_id); });
+        }
+        for (const auto& [id, jmeno] : uzivatele)
+            (sNastavenim.count(id) ? maji : nemaji).emplace(id, jmeno);
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
+    }
+}
+
+void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
+                                          const std::vector<qint32>& pridani,
+                                          const std::vector<qint32>& odebrani)
+{
+    const qint32 firma = aktualniFirma();
+    const auto uzivatelKlic = [&](qint32 uzivatel) {
+        return CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
+    };
+    for (const qint32 uzivatel : pridani) {
+        try {
+            CDaoScopeGuard scope(GetTransScope());
+            CDaoRowMapper mapper(*this);
+            mapper.Insert(CDaoSestavyData(nullptr), uzivatelKlic(uzivatel),
+                          CDaoRowValues()
+                              .Short(QStringLiteral("kod_data"), qint16(kodLst))
+                              .Short(QStringLiteral("rok"), 0)
+                              .Short(QStringLiteral("mesic_od"), 0)
+                              .Short(QStringLiteral("mesic_do"), 0));
+            mapper.Insert(CDaoSestavyULst(nullptr), uzivatelKlic(uzivatel),
+                          CDaoRowValues()
+                              .Short(QStringLiteral("kod_lst"), qint16(kodLst))
+                              .Long(QStringLiteral("tisknout"), 1)
+                              .Byte(QStringLiteral("tridit"), trideni)
+                              .Byte(QStringLiteral("papir"), 1)
+                              .Long(QStringLiteral("pg_margins"), 0)
+                              .Byte(QStringLiteral("filtr_zobr"), 0)
+                              .Text(QStringLiteral("exp_cesta"), {})
+                              .Text(QStringLiteral("lst_param"), {})
+                              .Text(QStringLiteral("txt_param"), {})
+                              .Text(QStringLiteral("msg_param"), {}));
+            scope.Commit();
+        } catch (const CDaoException& exception) {
+            ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
+        }
+    }
+    for (const qint32 uzivatel : odebrani) {
+        try {
+            CDaoScopeGuard scope(GetTransScope());
+            CDaoRowMapper mapper(*this);
+            mapper.Delete(CDaoSestavyData(nullptr),
+                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_data"), qint16(kodLst)));
+            mapper.Delete(CDaoSestUData(nullptr),
+                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            mapper.Delete(CDaoSestavyULst(nullptr),
+                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            scope.Commit();
+        } catch (const CDaoException& exception) {
+            ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
+        }
+    }
 }

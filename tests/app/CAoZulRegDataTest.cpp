@@ -1,8 +1,11 @@
 #include "app/CAoZulRegData.h"
 
 #include "app/CBoHesloUzivatele.h"
+#include "common/CAoROPOParam.h"
+#include "common/CItemSink.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "db/TestCasovyStav.h"
 #include "db/recordsets/NewDataSet.h"
 #include "platform/SettingsStore.h"
 
@@ -176,6 +179,102 @@ TEST_F(ZulUzivateleTest, TheUnitOwnerFilterFollowsTheRightsByte)
         data.SetOmezeniUtvar(p.funkce, 12);
         EXPECT_EQ(data.GetOmezeniUtvar(), p.omezeni);
     }
+}
+
+struct ZulSeznam : CItemSink
+{
+    int AddItem(const QString& text, quint32 code) override
+    {
+        polozky.append(QStringLiteral("%1=%2").arg(text).arg(code));
+        return 1;
+    }
+    void ResetContent() override { polozky.clear(); }
+    QStringList polozky;
+};
+
+TEST_F(ZulUzivateleTest, UserListsPickByRights)
+{
+    ZulSeznam seznam;
+    EXPECT_EQ(data.FillComboUzivatelFunkce(&seznam, 1, 0x06, 0x02), 2);
+    EXPECT_EQ(seznam.polozky, QStringList({"novak=12", "svoboda=13"}));
+    // With two clerks the administrators are not offered as unit owners.
+    seznam.polozky.clear();
+    EXPECT_EQ(data.FillComboUzivatelUtvaru(&seznam, 1), 2);
+    EXPECT_EQ(seznam.polozky, QStringList({"novak=12", "svoboda=13"}));
+    SideConnection(path).exec("UPDATE UZIVATEL SET uzivfunkce=0 WHERE uuzivatel_id=13");
+    seznam.polozky.clear();
+    EXPECT_EQ(data.FillComboUzivatelUtvaru(&seznam, 1), 2);
+    EXPECT_EQ(seznam.polozky, QStringList({"vedouci=11", "novak=12"}));
+}
+
+TEST_F(ZulUzivateleTest, FirmTextsAndBudgetAreStoredAndAMissingFirmLeavesThemAlone)
+{
+    const qint32 firma = data.InsertFirma(QStringLiteral("Pila"), QStringLiteral("B 7"), 1000, 4);
+    ASSERT_NE(firma, 0);
+    data.SaveFirma(firma, QStringLiteral("Pila s.r.o."), QStringLiteral("B 8"), 5);
+    EXPECT_EQ(value(QStringLiteral("SELECT firnazev || '|' || zap_obchrej || '|' || cislo_prac "
+                                   "FROM FIRMA WHERE ffirma_id=%1")
+                        .arg(firma))
+                  .toString(),
+              QStringLiteral("Pila s.r.o.|B 8|5"));
+    CAoROPOParam rozpocet;
+    rozpocet.m_sKapitola = QStringLiteral("K1");
+    rozpocet.m_sAkce = QStringLiteral("A9");
+    data.SaveFirmaRozpocet(firma, rozpocet);
+    CAoROPOParam cteni;
+    cteni.m_sPolozka = QStringLiteral("x");
+    EXPECT_EQ(data.LoadFirmaRozpocet(firma, cteni), 1);
+    EXPECT_EQ(cteni, rozpocet);
+    CAoROPOParam beze = rozpocet;
+    EXPECT_EQ(data.LoadFirmaRozpocet(firma + 100, beze), 0);
+    EXPECT_EQ(beze, rozpocet);
+    SideConnection(path).exec(
+        QStringLiteral("UPDATE FIRMA SET sest_textoou='OÚ' WHERE ffirma_id=%1").arg(firma));
+    QString text = QStringLiteral("dosud");
+    data.LoadSestTextFirmy(firma + 100, text);
+    EXPECT_EQ(text, QStringLiteral("dosud"));
+    data.LoadSestTextFirmy(firma, text);
+    EXPECT_EQ(text, QStringLiteral("OÚ"));
+    data.SetVerzeFirmy(firma, 0x20000 | 1000);
+    EXPECT_EQ(data.GetVerzeFirmy(firma), 0x20000 | 1000);
+    EXPECT_EQ(data.GetVerzeFirmy(firma + 100), 0);
+    data.WriteDatabaseVersion(1001);
+    EXPECT_EQ(data.ReadDatabaseVersion(), 1001);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST_F(ZulUzivateleTest, ReportAccessIsGivenAndTakenPerUser)
+{
+    TestCasovyStav stav;
+    stav.firma = 1;
+    stav.uzivatel = 11;
+    data.SetCasovyStav(&stav);
+    SideConnection(path).exec(
+        "INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst, tisknout) VALUES "
+        "(1, 11, 50, 1), (1, 12, 50, 1)");
+    std::map<qint32, QString> maji, nemaji;
+    data.LoadSestavaUzivatele(50, maji, nemaji);
+    EXPECT_EQ(maji, (std::map<qint32, QString>{{12, "novak"}}));
+    EXPECT_EQ(nemaji, (std::map<qint32, QString>{{13, "svoboda"}, {14, "referent"}}));
+
+    data.SaveSestavaUzivatele(50, 3, {13}, {12});
+    const auto pocet = [&](const char* tabulka, qint32 uzivatel) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE firma_id=1 AND uzivatel_id=%2")
+                         .arg(QLatin1String(tabulka))
+                         .arg(uzivatel))
+            .toInt();
+    };
+    EXPECT_EQ(pocet("SESTAVY_ULST", 13), 1);
+    EXPECT_EQ(pocet("SESTAVY_UDATA", 13), 1);
+    EXPECT_EQ(value("SELECT tridit FROM SESTAVY_ULST WHERE uzivatel_id=13").toInt(), 3);
+    EXPECT_EQ(pocet("SESTAVY_ULST", 12), 0);
+    EXPECT_EQ(pocet("SESTAVY_ULST", 11), 1);
+    maji.clear();
+    nemaji.clear();
+    data.LoadSestavaUzivatele(50, maji, nemaji);
+    EXPECT_EQ(maji, (std::map<qint32, QString>{{13, "svoboda"}}));
+    EXPECT_TRUE(handler.errors.isEmpty());
+    data.SetCasovyStav(nullptr);
 }
 
 TEST(ZulCompactTest, TheCompactedFileReplacesTheDatabaseAndKeepsItsData)
