@@ -11,6 +11,8 @@ class CBoLoginZpravy
 public:
     virtual ~CBoLoginZpravy() = default;
     virtual void ShowMessage(int id, const QStringList& hodnoty = {}) = 0;
+    // A Yes/No question by its string id; true for Yes.
+    virtual bool AskQuestion(int id) = 0;
 };
 
 // The upgrade of an older database and the step after it, done by the upgrade of the data.

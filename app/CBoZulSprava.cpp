@@ -1,11 +1,12 @@
 #include "app/CBoZulSprava.h"
 
 #include "app/CBoHesloUzivatele.h"
+#include "app/CBoLoginSluzby.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoUzivatel.h"
 
-CBoZulSprava::CBoZulSprava(CDaoZulpasData& data, const CBoCasovyStav& stav)
-    : m_data(data), m_stav(stav)
+CBoZulSprava::CBoZulSprava(CDaoZulpasData& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy)
+    : m_data(data), m_stav(stav), m_zpravy(zpravy)
 {
 }
 
@@ -32,6 +33,7 @@ int CBoZulSprava::NovyUzivatel(CDaoZulpasData::NovyUzivatel uzivatel, qint32& id
         return kPristupOdepren;
     uzivatel.heslo = CBoHesloUzivatele::Vytvorit(QString());
     uzivatel.serial = CBoCasovyStav::GetSerialNum();
+    uzivatel.zeptat = [this](int otazka) { return m_zpravy && m_zpravy->AskQuestion(otazka); };
     id = m_data.InsertUzivatel(uzivatel);
     return kPristupPlny;
 }

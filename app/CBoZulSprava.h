@@ -5,6 +5,7 @@
 #include <QString>
 
 class CBoCasovyStav;
+class CBoLoginZpravy;
 
 // The administration of firms and users. Every operation checks the rights of the logged-in
 // user itself (the administrator's bit 0x04, or work without a login), so that a caller that
@@ -17,7 +18,8 @@ public:
     static constexpr int kPristupOdepren = 3;
     static constexpr quint8 kPravoVedouci = 0x04;
 
-    CBoZulSprava(CDaoZulpasData& data, const CBoCasovyStav& stav);
+    // `zpravy` puts the questions of the operations; without it every answer is No.
+    CBoZulSprava(CDaoZulpasData& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy = nullptr);
 
     // 0 when the logged-in user may administer firms and users, else 3.
     int GetPristup() const;
@@ -37,4 +39,5 @@ public:
 private:
     CDaoZulpasData& m_data;
     const CBoCasovyStav& m_stav;
+    CBoLoginZpravy* m_zpravy;
 };

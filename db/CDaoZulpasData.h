@@ -1321,9 +1321,13 @@ public:
         QString poznamka;
         QString heslo;
         qint32 serial = 0; // written to the user's lock rows
+        // Puts a question by its message id; true for Yes. None answers No.
+        std::function<bool(int)> zeptat;
     };
     // The UZIVATEL row and the user's lock rows in one transaction; the new id, or 0 when
-    // nothing was stored (the error is shown).
+    // nothing was stored (the error is shown). A user of another language than Czech first
+    // gets the firm's component texts in that language: at once when the firm has none in it,
+    // after question 10202 when it has some.
     qint32 InsertUzivatel(const NovyUzivatel& uzivatel);
     // The user of the firm with exactly this name: its id and stored password; 0 when none.
     qint32 FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo);

@@ -33,6 +33,9 @@ constexpr quint8 kLoginPravoOmezene = 0x10;
 constexpr quint8 kLoginPravoReferent = 0x20;
 constexpr quint8 kLoginPravoObracene = 0x40;
 
+// "Chcete aktualizovat názvy a zkratky složek v jiném jazyce?"
+constexpr int kLoginOtazkaJazyk = 10202;
+
 const QString kLoginUuzivatel = QStringLiteral("[uuzivatel_id]");
 const QString kLoginUzivatel = QStringLiteral("[uzivatel_id]");
 
@@ -124,6 +127,11 @@ void CDaoZulpasData::WriteDatabaseVersion(int verze)
 
 qint32 CDaoZulpasData::InsertUzivatel(const NovyUzivatel& u)
 {
+    if (u.jazyk != 1) {
+        const bool zadne = CountPopisSlozkaTJazyk(u.firma, u.jazyk) == 0;
+        if (zadne || (u.zeptat && u.zeptat(kLoginOtazkaJazyk)))
+            FillPopisSlozkaJazyky(u.firma, u.jazyk);
+    }
     CDaoScopeGuard scope(GetTransScope());
     CDaoUzivatel rs(&GetDatabase());
     const qint32 id = InsertRowWithId(*this, rs, rs.m_uuzivatel_id, [&] {

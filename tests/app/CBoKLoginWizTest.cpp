@@ -5,6 +5,9 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
+#include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoPopisSlozkaTexty.h"
+#include "db/CDaoRowMapper.h"
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
@@ -23,7 +26,14 @@ struct LoginZaznamZprav : CBoLoginZpravy
         ids.append(id);
         texty.append(hodnoty);
     }
+    bool AskQuestion(int id) override
+    {
+        otazky.append(id);
+        return odpoved;
+    }
     QList<int> ids;
+    QList<int> otazky;
+    bool odpoved = false;
     QList<QStringList> texty;
 };
 
@@ -318,6 +328,51 @@ TEST_F(LoginWizTest, OnlyAnAdministratorInsertsFirmsAndUsersAndChangesRights)
         value(QStringLiteral("SELECT uzivfunkce FROM UZIVATEL WHERE uuzivatel_id=%1").arg(novak))
             .toInt(),
         0x02);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginWizTest, AUserOfAnotherLanguageGetsTheComponentTextsInIt)
+{
+    prihlasitVedouciho();
+    {
+        CDaoScopeGuard scope(data.GetTransScope());
+        data.InsertPopisSlozka(firma, 1000, CDaoPopisSlozkaHodnoty{},
+                               {1, QStringLiteral("M1000"), QStringLiteral("Vlastní plat"),
+                                QStringLiteral("VP"), QChar(u'V')});
+        scope.Commit();
+    }
+    const QString nemecky =
+        QStringLiteral("SELECT COUNT(*) FROM POPIS_SLOZKA_T WHERE firma_id=%1 AND jazyk=3")
+            .arg(firma);
+    CBoZulSprava sprava(data, *stav, &zpravy);
+    CDaoZulpasData::NovyUzivatel uzivatel;
+    uzivatel.firma = firma;
+    uzivatel.jmeno = QStringLiteral("Müller");
+    uzivatel.jazyk = 3;
+    qint32 id = 0;
+    // The firm has no German texts yet: they are made without a question.
+    ASSERT_EQ(sprava.NovyUzivatel(uzivatel, id), 0);
+    EXPECT_NE(id, 0);
+    EXPECT_TRUE(zpravy.otazky.isEmpty());
+    EXPECT_EQ(value(nemecky).toInt(), 1);
+
+    // Now it has some: the next German user asks before they are refreshed.
+    SideConnection(path).exec("UPDATE POPIS_SLOZKA_T SET nazev='upraveno' WHERE jazyk=3");
+    uzivatel.jmeno = QStringLiteral("Schmidt");
+    ASSERT_EQ(sprava.NovyUzivatel(uzivatel, id), 0);
+    EXPECT_EQ(zpravy.otazky, QList<int>{10202});
+    EXPECT_EQ(value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE jazyk=3")).toString(),
+              QStringLiteral("upraveno"));
+    zpravy.odpoved = true;
+    uzivatel.jmeno = QStringLiteral("Weber");
+    ASSERT_EQ(sprava.NovyUzivatel(uzivatel, id), 0);
+    EXPECT_EQ(zpravy.otazky.size(), 2);
+    // A built-in code takes the language's text (the program's own without a German table).
+    EXPECT_EQ(value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE jazyk=3")).toString(),
+              QStringLiteral("Základní plat"));
 }
 
 } // namespace
