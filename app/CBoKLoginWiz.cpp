@@ -70,8 +70,11 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::dokoncit()
 {
     m_stav.SetFirma(m_firma, m_uzivatel);
     m_stav.CreateRunGuid();
-    if (LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0 ||
-        OpenFirmaStav(m_data, m_firma, m_stav) < 0) {
+    m_faze = LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0
+                 ? -1
+                 : OpenFirmaStav(m_data, m_firma, m_stav);
+    if (m_faze < 0) {
+        m_faze = 0;
         m_stav.ResetBezFirmy();
         m_zpravy.ShowMessage(kSpatneHeslo);
         return Vysledek::Odmitnut;

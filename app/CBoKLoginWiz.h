@@ -35,6 +35,9 @@ public:
     const QString& GetJmeno() const { return m_jmeno; }
     qint32 GetUzivatelId() const { return m_uzivatel; }
     bool IsPrihlasen() const { return m_prihlasen; }
+    // The phase of a pay run the firm was left in (0 none, 1 advances, 2 settlement), for the
+    // document to finish after the login.
+    int GetFazeZpracovani() const { return m_faze; }
 
     // Connects when the data set is not open yet, checks versions, name and password and opens
     // the firm. A refusal leaves the period state as it was.
@@ -69,5 +72,6 @@ private:
     qint32 m_uzivatel = 0;    // the user of the login (also while a new password is awaited)
     bool m_cekaHeslo = false; // the password was right and must be replaced
     bool m_prihlasen = false;
+    int m_faze = 0;
     bool m_znovuZamknout = false; // take the session lock again at the next login
 };

@@ -55,3 +55,13 @@ int CBoZulSprava::SmazatUzivatele(qint32 uzivatel)
     m_data.DeleteUzivatel(m_stav.GetFirma(), uzivatel);
     return kPristupPlny;
 }
+
+int CBoZulSprava::UlozitPristupSestavy(quint16 kodLst, quint8 trideni,
+                                       const std::vector<qint32>& pridani,
+                                       const std::vector<qint32>& odebrani)
+{
+    if (GetPristup() != kPristupPlny)
+        return kPristupOdepren;
+    m_data.SaveSestavaUzivatele(kodLst, trideni, pridani, odebrani);
+    return kPristupPlny;
+}

@@ -3,6 +3,7 @@
 #include "db/CDaoZulpasData.h"
 
 #include <QString>
+#include <vector>
 
 class CBoCasovyStav;
 class CBoLoginZpravy;
@@ -35,6 +36,9 @@ public:
                     qint32 funcfgOmez, qint32 funcfgEdit);
     // The logged-in user cannot delete itself.
     int SmazatUzivatele(qint32 uzivatel);
+    // Gives the report to the added users and takes it from the removed ones.
+    int UlozitPristupSestavy(quint16 kodLst, quint8 trideni, const std::vector<qint32>& pridani,
+                             const std::vector<qint32>& odebrani);
 
 private:
     CDaoZulpasData& m_data;

@@ -63,3 +63,21 @@ int OpenFirmaStav(CDaoZulpasData& data, qint32 firma, CBoCasovyStav& stav)
         return 0;
     return stav.OpenFirma(firma, nazev, rejstrik, verze, cisloPrac);
 }
+
+int ReloadCasovyStav(CDaoZulpasData& data, CBoCasovyStav& stav)
+{
+    const qint32 firma = stav.GetFirma();
+    const qint32 uzivatel = stav.GetUzivatelRef().GetId();
+    if (firma == 0)
+        return 0;
+    // The firm stays open: its locks and its run stay as they are, only what was read goes.
+    stav.ResetCiselniky();
+    if (uzivatel != 0 && LoadUzivatelId(data, firma, uzivatel, stav) == 0)
+        return 0;
+    QString nazev, rejstrik;
+    qint32 verze = 0;
+    quint16 cisloPrac = 0;
+    if (!data.ReadFirmaStav(firma, nazev, rejstrik, verze, cisloPrac))
+        return 0;
+    return stav.OpenFirmaZnovu(firma, nazev, rejstrik, verze, cisloPrac);
+}

@@ -1305,6 +1305,10 @@ public:
     // Database errors are thrown.
     void WriteDatabaseVersion(int verze);
 
+    // Replaces the data set's stored password (enciphered text) only while it still is
+    // `stare`; false, changing nothing, when it is not.
+    bool ChangeDatabaseHeslo(const QString& stare, const QString& nove);
+
     // The values of a new user. `heslo` is the stored form of the password (a salted hash).
     struct NovyUzivatel
     {

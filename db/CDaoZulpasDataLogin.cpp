@@ -531,3 +531,28 @@ void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
         }
     }
 }
+
+bool CDaoZulpasData::ChangeDatabaseHeslo(const QString& stare, const QString& nove)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    bool shoda = false;
+    {
+        CDaoStavDatabaze rs(&GetDatabase());
+        ClearFilter(rs);
+        rs.Open();
+        shoda = !rs.IsEOF() && rs.m_heslo == stare;
+    }
+    if (!shoda)
+        return false;
+    // The compare is part of the statement too, so that a change made meanwhile by another
+    // run is not overwritten.
+    CDaoStavDatabaze table(nullptr);
+    CDaoRowFilter kde;
+    if (stare.isEmpty())
+        kde.Condition(CDaoSqlText(QStringLiteral("([heslo] IS NULL OR [heslo]='')")));
+    else
+        kde.Equal(CDaoRowValues().Text(QStringLiteral("heslo"), stare));
+    CDaoRowMapper(*this).Update(table, kde, CDaoRowValues().Text(QStringLiteral("heslo"), nove));
+    scope.Commit();
+    return true;
+}

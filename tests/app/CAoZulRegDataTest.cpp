@@ -313,3 +313,19 @@ TEST(ZulCompactTest, ACopyThatCannotTakeTheNameLeavesTheOriginalInPlace)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZulUzivateleTest, TheDataSetPasswordChangesOnlyFromTheStoredOne)
+{
+    EXPECT_TRUE(data.ChangeDatabaseHeslo(QString(), QStringLiteral("AB12")));
+    EXPECT_EQ(value("SELECT heslo FROM STAV_DATABAZE").toString(), QStringLiteral("AB12"));
+    EXPECT_FALSE(data.ChangeDatabaseHeslo(QStringLiteral("FFFF"), QStringLiteral("CD34")));
+    EXPECT_FALSE(data.ChangeDatabaseHeslo(QString(), QStringLiteral("CD34")));
+    EXPECT_EQ(value("SELECT heslo FROM STAV_DATABAZE").toString(), QStringLiteral("AB12"));
+    EXPECT_TRUE(data.ChangeDatabaseHeslo(QStringLiteral("AB12"), QStringLiteral("CD34")));
+    EXPECT_EQ(value("SELECT heslo FROM STAV_DATABAZE").toString(), QStringLiteral("CD34"));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+} // namespace

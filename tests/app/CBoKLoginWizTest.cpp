@@ -5,6 +5,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
 #include "app/DataSetFolder.h"
+#include "app/ZulFirmaStav.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoRowMapper.h"
@@ -373,6 +374,28 @@ TEST_F(LoginWizTest, AUserOfAnotherLanguageGetsTheComponentTextsInIt)
     // A built-in code takes the language's text (the program's own without a German table).
     EXPECT_EQ(value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE jazyk=3")).toString(),
               QStringLiteral("Základní plat"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginWizTest, ReloadReadsTheFirmAgainAndKeepsItsLock)
+{
+    prihlasitVedouciho();
+    EXPECT_EQ(wiz->GetFazeZpracovani(), 0);
+    SideConnection(path).exec(
+        QStringLiteral("UPDATE FIRMA SET firnazev='Nová' WHERE ffirma_id=%1").arg(firma));
+    SideConnection(path).exec(QStringLiteral("UPDATE UZIVATEL SET uzivfunkce=7 WHERE "
+                                             "uuzivatel_id=%1")
+                                  .arg(uzivatel));
+    EXPECT_EQ(ReloadCasovyStav(data, *stav), 0);
+    EXPECT_EQ(stav->GetFirmaNazev(), QStringLiteral("Nová"));
+    EXPECT_EQ(stav->GetUzivatelRef().GetPrava(), 7);
+    EXPECT_TRUE(stav->HasSemafor(CBoCasovyStav::kSemaforLogin));
+    stav->ResetBezFirmy();
+    EXPECT_EQ(ReloadCasovyStav(data, *stav), 0);
+    EXPECT_EQ(stav->GetFirma(), 0);
 }
 
 } // namespace
