@@ -1275,6 +1275,15 @@ public:
     qint32 RestoreMzdaPlat2(Pomery::iterator pomer, bool spocitat);
     qint32 ParkMzdaSazba2(Pomery::iterator pomer, bool spocitat);
     qint32 RestoreMzdaSazba2(Pomery::iterator pomer, bool spocitat);
+
+public:
+    // ---- insurance records ----
+    // The month's insurance base by the rules of 2008: the employee's social base after the
+    // annual maximum, kept in the employer's item 6006; 0 in other years.
+    qint64 GetVymZaklad2008() const;
+    // Up to 2007, the employer's social bases (item 6006) of the relation months running in
+    // the month, summed; 0 for later years.
+    qint64 GetVymZakladDo2007() const;
 };
 
 // True when the month's period lies before the current period.

@@ -2,6 +2,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -290,4 +291,48 @@ TEST_F(PojistZaznamyTest, DaysWithoutHealthInsuranceNeedTheMinimumBase)
     mes().NaplnDnyBezZdrPoj(m_obdobi, false, m_slozky, dny);
     for (quint16 d : dny)
         EXPECT_EQ(d, 6);
+}
+
+// ---- insurance bases of the older rules for the contributions ----
+
+TEST(PojistZaznamyStareTest, BaseUpTo2007SumsTheRunningRelationsEmployerBases)
+{
+    CAoPracPomerS bezi(1), skoncil(2), zacne(3);
+    bezi.praczac = InitDatumFromInt(20060101);
+    skoncil.praczac = InitDatumFromInt(20060101);
+    skoncil.prackon = InitDatumFromInt(20070331); // ended before May
+    zacne.praczac = InitDatumFromInt(20070510);   // begins in May
+    const CAoObdobi kveten(5, 2007);
+    CBoPracMes mesic(kveten);
+    mesic.AddPomerMes(&bezi);
+    mesic.AddPomerMes(&skoncil);
+    mesic.AddPomerMes(&zacne);
+    // Employer's social bases of item 6006 (26 % in 2007): 20 000, 9 000 and 5 000.
+    mesic.FindPomer(1)->AddPolozka(PojistZaznamyPolozka(6006, 5200, 20000));
+    mesic.FindPomer(2)->AddPolozka(PojistZaznamyPolozka(6006, 2340, 9000));
+    mesic.FindPomer(3)->AddPolozka(PojistZaznamyPolozka(6006, 1300, 5000));
+    EXPECT_EQ(mesic.GetVymZakladDo2007(), 25000);
+    EXPECT_EQ(mesic.GetVymZaklad2008(), 0);
+    // The contribution steps read it through the relation months' decisions.
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    EXPECT_EQ(rozhodnuti.GetVymZakladDo2007(mesic), 25000);
+
+    CBoPracMes mesic2009(CAoObdobi(5, 2009));
+    mesic2009.AddPomerMes(&bezi);
+    mesic2009.FindPomer(1)->AddPolozka(PojistZaznamyPolozka(6006, 5000, 20000));
+    EXPECT_EQ(mesic2009.GetVymZakladDo2007(), 0);
+}
+
+TEST(PojistZaznamyStareTest, Base2008IsTheEmployeeMonthsCappedSocialBase)
+{
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatumFromInt(20060101);
+    CBoPracMes mesic(CAoObdobi(5, 2008));
+    mesic.AddPomerMes(&pomer);
+    // 6006 of 2008: employer's premium 26 % of the base 30 000 in `sazba`.
+    mesic.AddPolozkaMesice(PojistZaznamyPolozka(6006, 7800, 30000));
+    EXPECT_EQ(mesic.GetVymZaklad2008(), 30000);
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    EXPECT_EQ(rozhodnuti.GetVymZaklad2008(mesic), 30000);
+    EXPECT_EQ(mesic.GetVymZakladDo2007(), 0);
 }
