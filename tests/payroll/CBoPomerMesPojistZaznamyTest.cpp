@@ -1,6 +1,8 @@
+#include "PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
+#include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/CBoPracMes.h"
@@ -335,4 +337,66 @@ TEST(PojistZaznamyStareTest, Base2008IsTheEmployeeMonthsCappedSocialBase)
     CBoPomerMesRozhodnutiPomeru rozhodnuti;
     EXPECT_EQ(rozhodnuti.GetVymZaklad2008(mesic), 30000);
     EXPECT_EQ(mesic.GetVymZakladDo2007(), 0);
+}
+
+// ---- the day of taking up the work in the period in use ----
+
+namespace {
+
+class PojistZaznamyDatumyTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        // March 2009 is the period in use; the firm keeps Monday 9 March as its own holiday.
+        m_stav->SetKonfigObdobi(1, 2009, 1, 2009, 3, 2009, 0, 0, 0, 0, 0, 0);
+        CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 3, 9), 0);
+        CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2009, 4, 6), 0);
+    }
+    static qint32 den(const COleDateTime& datum)
+    {
+        return datum.GetStatus() == COleDateTime::valid ? GetDatumInt(datum) : 0;
+    }
+    // Item 6000 of a Monday-to-Friday schedule (kind 0) with the full and the agreed minutes.
+    void uvazek(CBoPomerMes& mes, qint32 plne, qint32 dohodnuto)
+    {
+        mes.AddPolozka(PojistZaznamyPolozka(6000, plne, dohodnuto));
+    }
+};
+
+} // namespace
+
+TEST_F(PojistZaznamyDatumyTest, AgreementInThePeriodInUseSkipsTheFirmsHolidays)
+{
+    CAoPracPomerS dohoda(1);
+    dohoda.druh07 = 8;                      // an agreement
+    dohoda.praczac = InitDatum(2009, 3, 7); // a Saturday
+    CBoPomerMes mes(&dohoda);
+    ASSERT_FALSE(dohoda.IsPracPomer(CAoObdobi(3, 2009)));
+    // Without a schedule: the first weekday that is not the firm's holiday.
+    EXPECT_EQ(den(mes.GetDatumUcasti(CAoObdobi(3, 2009))), 20090310);
+    // Another month counts only the statutory holidays.
+    dohoda.praczac = InitDatum(2009, 4, 4);
+    EXPECT_EQ(den(mes.GetDatumUcasti(CAoObdobi(4, 2009))), 20090406);
+}
+
+TEST_F(PojistZaznamyDatumyTest, EmploymentInThePeriodInUseTakesTheFirstPlannedDay)
+{
+    CAoPracPomerS pomer(1);
+    pomer.druh07 = 1;
+    pomer.praczac = InitDatum(2009, 3, 7);
+    CBoPomerMes mes(&pomer);
+    // Without a schedule the firm's holiday does not matter to an employment relation.
+    EXPECT_EQ(den(mes.GetDatumUcasti(CAoObdobi(3, 2009))), 20090309);
+    uvazek(mes, 480, 480);
+    EXPECT_EQ(den(mes.GetDatumUcasti(CAoObdobi(3, 2009))), 20090309);
+    EXPECT_EQ(den(mes.GetDatumUcastiNem(CAoObdobi(3, 2009))), 20090309);
+    // Agreed hours without planned minutes on any day: no day of the month qualifies.
+    mes.m_polozky.clear();
+    uvazek(mes, 480, 0);
+    EXPECT_EQ(den(mes.GetDatumUcasti(CAoObdobi(3, 2009))), 0);
+    // A relation begun earlier takes part from the first day.
+    pomer.praczac = InitDatum(2009, 1, 5);
+    EXPECT_EQ(den(mes.GetDatumUcasti(CAoObdobi(3, 2009))), 20090301);
 }
