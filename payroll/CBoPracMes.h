@@ -1284,6 +1284,18 @@ public:
     // Up to 2007, the employer's social bases (item 6006) of the relation months running in
     // the month, summed; 0 for later years.
     qint64 GetVymZakladDo2007() const;
+    // One day's figures of the relation with the number for the report variables (the
+    // relation month's day figures), false without such a relation.
+    bool GetPomerDenniData(const COleDateTime& den, quint16 cisloPp, qint32& denniUvazek,
+                           qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
+                           qint32& celkem, bool vsechnyPuvody, const CBoSlozkyStav& slozky,
+                           const std::function<bool(const COleDateTime&)>& svatek) const;
+    // The planned, holiday, compensated and sickness minutes of the day over the relations that
+    // have any; the result is the number of those relations.
+    qint32 SumaDenniData(const COleDateTime& den, qint32& planovano, qint32& dovolena,
+                         qint32& prekazky, qint32& nemoc, bool vsechnyPuvody,
+                         const CBoSlozkyStav& slozky,
+                         const std::function<bool(const COleDateTime&)>& svatek) const;
 };
 
 // True when the month's period lies before the current period.

@@ -400,3 +400,52 @@ TEST_F(PojistZaznamyDatumyTest, EmploymentInThePeriodInUseTakesTheFirstPlannedDa
     pomer.praczac = InitDatum(2009, 1, 5);
     EXPECT_EQ(den(mes.GetDatumUcasti(CAoObdobi(3, 2009))), 20090301);
 }
+
+// ---- day figures of the relations for the report variables ----
+
+TEST(PojistZaznamyDenTest, DayFiguresOfOneRelationAndOfAllTogether)
+{
+    // March 2010 (1 March a Monday): shift calendars of 480 and 240 minutes on weekdays; the
+    // second relation ends on Wednesday 3 March.
+    CAoPracPomerS prvni(1), druhy(2);
+    prvni.praczac = druhy.praczac = InitDatum(2009, 1, 1);
+    druhy.prackon = InitDatum(2010, 3, 3);
+    CBoPracMes mesic(CAoObdobi(3, 2010));
+    mesic.AddPomerMes(&prvni);
+    mesic.AddPomerMes(&druhy);
+    for (auto [cislo, minuty] : {std::pair{1, 480}, {2, 240}}) {
+        CAoPomerKalendarS k;
+        k.kod = 1;
+        for (int d = 1; d <= 31; ++d)
+            k.minden[std::size_t(d - 1)] =
+                GetDenTydne(InitDatum(2010, 3, quint16(d))) <= 5 ? minuty : 0;
+        mesic.FindPomer(quint16(cislo))->AddUvazek(k);
+    }
+    const CBoSlozkyStav slozky;
+    const auto bezSvatku = [](const COleDateTime&) { return false; };
+
+    qint32 plan = -1, dovolena = -1, prekazky = -1, nemoc = -1;
+    EXPECT_EQ(mesic.SumaDenniData(InitDatum(2010, 3, 2), plan, dovolena, prekazky, nemoc, false,
+                                  slozky, bezSvatku),
+              2);
+    EXPECT_EQ(plan, 720);
+    EXPECT_EQ(dovolena + prekazky + nemoc, 0);
+    // After the second relation's end only the first has figures.
+    EXPECT_EQ(mesic.SumaDenniData(InitDatum(2010, 3, 4), plan, dovolena, prekazky, nemoc, false,
+                                  slozky, bezSvatku),
+              1);
+    EXPECT_EQ(plan, 480);
+    // A Saturday has none.
+    EXPECT_EQ(mesic.SumaDenniData(InitDatum(2010, 3, 6), plan, dovolena, prekazky, nemoc, false,
+                                  slozky, bezSvatku),
+              0);
+    EXPECT_EQ(plan, 0);
+
+    qint32 uvazek = -1, celkem = -1;
+    EXPECT_TRUE(mesic.GetPomerDenniData(InitDatum(2010, 3, 2), 2, uvazek, plan, dovolena, prekazky,
+                                        nemoc, celkem, false, slozky, bezSvatku));
+    EXPECT_EQ(plan, 240);
+    EXPECT_FALSE(mesic.GetPomerDenniData(InitDatum(2010, 3, 2), 3, uvazek, plan, dovolena, prekazky,
+                                         nemoc, celkem, false, slozky, bezSvatku));
+    EXPECT_EQ(plan, 0);
+}
