@@ -1580,5 +1580,11 @@ public:
     // health insurance with the minimum base; otherwise `dny` stays.
     void NaplnDnyBezZdrPoj(const CAoObdobi& obdobi, bool minuly, const CBoSlozkyStav& slozky,
                            std::array<quint16, 31>& dny) const;
+    // Whether the employee month counts the date as insured by the state for the minimum
+    // health base, telling it whether the date lies in an absence of this relation for which
+    // the minimum base is not owed.
+    bool IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obdobi,
+                          const COleDateTime& datum, int vychozi,
+                          const CBoSlozkyStav& slozky) const;
 };
 

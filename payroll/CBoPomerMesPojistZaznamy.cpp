@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 
@@ -308,4 +309,49 @@ void CBoPomerMes::NaplnDnyBezZdrPoj(const CAoObdobi& obdobi, bool minuly,
         const quint16 vyloucena = (dny[i] | vlastni[i]) & kVyloucena;
         dny[i] = stat | bez | vyloucena;
     }
+}
+
+bool CBoPomerMes::IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obdobi,
+                                   const COleDateTime& datum, int vychozi,
+                                   const CBoSlozkyStav& slozky) const
+{
+    bool vylouceno = false;
+    for (const CBoNeprS& neprit : m_neprit) {
+        CAoObdobi obdobiNepr;
+        neprit.GetObdobi(obdobiNepr);
+        if (obdobiNepr != obdobi)
+            continue;
+        const quint8 vypocet = slozky.GetVypocet(neprit.kod);
+        bool vyloucena = false;
+        switch (vypocet) {
+        case Vypocet::INT_RODP_MINNE:
+        case Vypocet::INT_VOJCV_MINZK:
+        case Vypocet::INT_VOJ_MINNE:
+        case Vypocet::INT_VOJPR_MINNE:
+        case Vypocet::INT_RODO_MINNE:
+            vyloucena = true;
+            break;
+        case Vypocet::INT_NEPL_MINZK:
+        case Vypocet::INT_NEPL_MINNE:
+            vyloucena = (neprit.informace & 0x0410) == 0x0410;
+            break;
+        default:
+            // From 2009 only an absence of a relation that pays health insurance.
+            vyloucena = (slozky.GetInfSumace(neprit.kod) & 0x20) != 0 &&
+                        (!IsObdobiOd2009(obdobi) || IsUcastZdrMes());
+            break;
+        }
+        if (!vyloucena)
+            continue;
+        // A first or last day without minutes is not counted.
+        COleDateTime od = neprit.zacatek;
+        COleDateTime do_ = neprit.konec;
+        if (neprit.minzac == 0)
+            AddDny(od, 1);
+        if (neprit.minkon == 0)
+            SubDny(do_, 1);
+        if (!IsDatumLessOd(datum, od) && !IsDatumGreaterDo(datum, do_))
+            vylouceno = true;
+    }
+    return mesic.GetStatniZaklad(obdobi, datum, vychozi, vylouceno);
 }

@@ -1296,6 +1296,11 @@ public:
                          qint32& prekazky, qint32& nemoc, bool vsechnyPuvody,
                          const CBoSlozkyStav& slozky,
                          const std::function<bool(const COleDateTime&)>& svatek) const;
+    // Whether the date counts as insured by the state for the minimum health base: always with
+    // `vychozi` 1; in an absence that excludes the minimum base (`vylouceno`) also in a
+    // state-insured period of the month's own item 3014 while a relation runs on the date.
+    bool GetStatniZaklad(const CAoObdobi& obdobi, const COleDateTime& datum, int vychozi,
+                         bool vylouceno) const;
 };
 
 // True when the month's period lies before the current period.

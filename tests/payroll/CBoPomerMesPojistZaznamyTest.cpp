@@ -449,3 +449,42 @@ TEST(PojistZaznamyDenTest, DayFiguresOfOneRelationAndOfAllTogether)
                                          nemoc, celkem, false, slozky, bezSvatku));
     EXPECT_EQ(plan, 0);
 }
+
+// ---- dates in absences that exclude the minimum health base ----
+
+TEST_F(PojistZaznamyTest, DateInAnExcludedAbsenceCountsOnlyInAStateInsuredPeriod)
+{
+    definuj(2100, Vypocet::KCS_MES, 0, 0x20); // excluded by the catalogue
+    definuj(2300, Vypocet::INT_RODP_MINNE, 0);
+    polozka6000(0x0620); // pays health insurance
+    mes().AddNeprit(PojistZaznamyNepr(2100, 5, 8, 1));
+    mes().AddNeprit(PojistZaznamyNepr(2300, 20, 21, 1));
+    // Item 3014: the state insures from 6 to 10 June and, by its second period, on 20 June.
+    auto baleny = [](int den) { return qint32(2009 | (6 << 16) | (den << 24)); };
+    CBoMzdaS statni = PojistZaznamyPolozka(3014, baleny(10), 0x0100);
+    statni.cislo_stred = baleny(6);
+    statni.cislo_cinnost = baleny(20);
+    statni.cislo_zakazka = quint32(baleny(20));
+    m_mesic.AddPolozkaMesice(statni);
+
+    auto vylouceno = [&](int den, int vychozi = 0) {
+        return mes().IsDatumVylouceno(m_mesic, m_obdobi, InitDatum(2009, 6, quint16(den)), vychozi,
+                                      m_slozky);
+    };
+    EXPECT_TRUE(vylouceno(6));
+    EXPECT_FALSE(vylouceno(5));  // in the absence, before the state's period
+    EXPECT_FALSE(vylouceno(10)); // in the state's period, after the absence
+    EXPECT_TRUE(vylouceno(10, 1));
+    EXPECT_TRUE(vylouceno(20));
+    EXPECT_FALSE(vylouceno(21));
+
+    // From 2009 the catalogue's exclusion needs a relation that pays health insurance.
+    mes().m_polozky.clear();
+    polozka6000(0x0620, 0x02);
+    EXPECT_FALSE(vylouceno(6));
+    EXPECT_TRUE(vylouceno(20)); // parental leave excludes in any case
+
+    // Nobody employed on the date: the state's period does not help.
+    m_pomer.praczac = InitDatum(2009, 6, 21);
+    EXPECT_FALSE(vylouceno(20));
+}
