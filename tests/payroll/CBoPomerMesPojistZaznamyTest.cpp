@@ -484,6 +484,20 @@ TEST_F(PojistZaznamyTest, DateInAnExcludedAbsenceCountsOnlyInAStateInsuredPeriod
     EXPECT_FALSE(vylouceno(6));
     EXPECT_TRUE(vylouceno(20)); // parental leave excludes in any case
 
+    // Before 2009 the catalogue's exclusion alone decides.
+    const CAoObdobi cerven2008(6, 2008);
+    CBoNeprS loni = PojistZaznamyNepr(2100, 5, 8, 2);
+    loni.zacatek = InitDatum(2008, 6, 5);
+    loni.konec = InitDatum(2008, 6, 8);
+    mes().AddNeprit(loni);
+    CBoPracMes mesic2008(cerven2008);
+    mesic2008.AddPomerMes(&m_pomer);
+    CBoMzdaS statni2008 = statni;
+    statni2008.cislo_stred = qint32(2008 | (6 << 16) | (6 << 24));
+    statni2008.hodnota = qint32(2008 | (6 << 16) | (10 << 24));
+    mesic2008.AddPolozkaMesice(statni2008);
+    EXPECT_TRUE(mes().IsDatumVylouceno(mesic2008, cerven2008, InitDatum(2008, 6, 6), 0, m_slozky));
+
     // Nobody employed on the date: the state's period does not help.
     m_pomer.praczac = InitDatum(2009, 6, 21);
     EXPECT_FALSE(vylouceno(20));
