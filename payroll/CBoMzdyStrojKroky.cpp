@@ -173,6 +173,15 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
     sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
                      CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
     mesic.ComputeSlevyPojistne(0, sleva);
+    // From 2009 each relation month records the insurance bases it accounted; a past month
+    // computed again records only the differences.
+    if (mesic.GetObdobi().GetRok() >= 2009) {
+        const CBoSlozkyStav prazdny;
+        const CBoSlozkyStav& slozky =
+            CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav() : prazdny;
+        for (CBoPomerMes& pomer : mesic.m_pomery)
+            pomer.ZapisZuctZaklady(minuly, mesic.GetObdobi(), slozky, 0);
+    }
     for (CBoPomerMes& pomer : mesic.m_pomery)
         pomer.UlozDovolenouMesic(mesic.GetObdobi(), minuly, mesic);
     for (CBoPomerMes& pomer : mesic.m_pomery)

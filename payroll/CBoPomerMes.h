@@ -1600,4 +1600,52 @@ public:
     // overtime summary is created again when one was there before or `vytvorit` is set; the
     // top-up items are not touched.
     void PrepocitejCasy(const CAoObdobi& obdobi, bool minuly, int nepouzito, bool vytvorit);
+    // ---- insurance records ----
+    // One pair of the accounted-base items 6015 to 6019 (A: `pocjed` and the difference
+    // `sazba`; B: `pocdal` and `hodnota`; C: `cislo_zdroj` and `cislo_stred`). The first
+    // computation of a month stores the value with no difference; a correction keeps the
+    // accounted value and records new minus accounted. An item left with nothing in it goes; a
+    // missing one is created only for a value that is not 0.
+    void NastavZuctParA(bool oprava, quint16 kod, qint64 hodnota);
+    void NastavZuctParB(bool oprava, quint16 kod, qint64 hodnota);
+    void NastavZuctParC(bool oprava, quint16 kod, qint64 hodnota);
+    // Writes the month's accounted bases into 6015, 6016, 6017, 6019 and 6018: the employer's
+    // premium bases, the wage sums in the bases and the bases with participation, each pair
+    // for all five codes before the next pair. `priznak` also counts the items of every
+    // origin (and the wages carried from earlier months).
+    void ZapisZuctZaklady(bool oprava, const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                          quint8 priznak);
+    // The wages of the month in the social (health) base by the catalogue, with the social
+    // and pension (the health) parts of the own contributions 3000 to 3002; 0 before 2009.
+    qint64 GetMzdySocZaklad(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                            quint8 priznak) const;
+    qint64 GetMzdyZdrZaklad(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                            quint8 priznak) const;
+    // The social base of the items 3015 (with the additions when `priznak`), before 2008 with
+    // the social parts of the contributions when asked.
+    qint64 GetZakladSocPolozky(const CAoObdobi& obdobi, bool sPrispevky, bool priznak) const;
+    // The month pays the insurance and is yet excluded from it (item 6000's exclusion bits):
+    // social with sickness insurance, pension alone, health.
+    bool IsSocPojPriznak40() const;
+    bool IsDuchPojPriznak40() const;
+    bool IsZdrPojPriznak80() const;
+    // The bases of a relation that pays an insurance it is excluded from, for the month row
+    // (from 2009; 0 otherwise): its items in the base with tax class 1 and the parts of all
+    // contributions 3000 to 3002, the health base less the state-paid parts 3024.
+    qint64 GetZakladSocMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    qint64 GetZakladDuchMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    qint64 GetZakladZdrMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    // Day flags of the month for the days without health insurance (entry i is day i + 1):
+    // 1 an absence in which the state insures, 2 no insured relation, 4 an absence excluded by
+    // the catalogue. Merged into `dny` (1 and 4 by or, 2 by and) while item 6000 carries
+    // health insurance with the minimum base; otherwise `dny` stays.
+    void NaplnDnyBezZdrPoj(const CAoObdobi& obdobi, bool minuly, const CBoSlozkyStav& slozky,
+                           std::array<quint16, 31>& dny) const;
+    // Whether the employee month counts the date as insured by the state for the minimum
+    // health base, telling it whether the date lies in an absence of this relation for which
+    // the minimum base is not owed.
+    bool IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obdobi,
+                          const COleDateTime& datum, int vychozi,
+                          const CBoSlozkyStav& slozky) const;
 };
+
