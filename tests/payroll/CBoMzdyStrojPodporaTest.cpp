@@ -359,3 +359,35 @@ TEST(NeprPodporaPomerTest, FirstCountedDayOfTheRelationInAMonth)
     EXPECT_NE(pomer.GetZacatekVObdobi(CAoObdobi(2, 2009)).GetStatus(), COleDateTime::valid);
     EXPECT_NE(pomer.GetZacatekVObdobi(CAoObdobi(6, 2009)).GetStatus(), COleDateTime::valid);
 }
+
+TEST_F(NeprPodporaTest, ClaimOfASicknessItemTakesTheFormsEngine)
+{
+    CBoMzdyStroj& s = stroj();
+    CBoPomerMes& mes = *pomerMes();
+    CBoNeprS& nemoc = pridej(mes, 2300, podporaDen(2009, 3, 10), podporaDen(2009, 3, 20), 2);
+    nemoc.doklad_list = QStringLiteral("R-7");
+    nemoc.prac_dny = 9;
+    CBoInterval09* interval = nullptr;
+    ASSERT_EQ(s.GetNeprInterval09(interval, 2300, 1, &nemoc), 0);
+
+    CBoNemDavkyRozh rozh(&s, &s.m_pomery.front(), interval, nullptr);
+    ASSERT_TRUE(rozh.NaplnZNepr(&nemoc, CAoObdobi(3, 2009)));
+    EXPECT_EQ(rozh.m_cisloRozhodnuti, QStringLiteral("R-7"));
+    EXPECT_EQ(rozh.m_pracovniDny, 9);
+    EXPECT_EQ(rozh.m_kodNepritomnosti, 2300);
+    EXPECT_TRUE(IsDatumEqual(rozh.m_zacatekNeschopnosti, podporaDen(2009, 3, 10)));
+    EXPECT_EQ(rozh.m_mesice.size(), 2u);
+    EXPECT_TRUE(IsDatumEqual(rozh.m_obdobiDo, podporaDen(2009, 2, 28)));
+
+    // Not the month of the item: no claim.
+    CBoNemDavkyRozh jiny(&s, &s.m_pomery.front(), interval, nullptr);
+    EXPECT_FALSE(jiny.NaplnZNepr(&nemoc, CAoObdobi(4, 2009)));
+
+    // A claim from a wage item carries no decisive-period months.
+    CBoMzdaS mzda;
+    mzda.kod = 2300;
+    CBoNemDavkyRozh zMzdy(&s, &s.m_pomery.front(), nullptr, nullptr);
+    ASSERT_TRUE(zMzdy.NaplnZMzdy(&mzda, CAoObdobi(3, 2009)));
+    EXPECT_TRUE(zMzdy.m_mesice.empty());
+    EXPECT_TRUE(IsDatumEqual(zMzdy.m_zacatekNeschopnosti, podporaDen(2009, 3, 1)));
+}
