@@ -333,7 +333,8 @@ void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit,
         interval09::Rozdel(stav, pomer, mesic);
         return;
     }
-    if (kod09)
+    // An item of no interval (case number 0) has no case to write again.
+    if (kod09 || kopie.cislo_obj == 0)
         return;
     // The older rules: a short-lived engine reads the case and writes it again with the
     // current neighbours, without checks, without splitting the others and without computing.

@@ -243,6 +243,11 @@ TEST_F(NeprPodporaTest, Sickness2008SplitsByTheRateScheduleAndCarriesOn)
     EXPECT_NE(interval.Pokracuj(prosinec, dalsi, leden, treti, prosincova), 0);
     EXPECT_TRUE(treti.m_neprit.empty());
     EXPECT_FALSE(interval.IsPripraven());
+
+    // An item of no interval (case 0) is left as it is: there is no case to write again.
+    CBoNeprS& bezPripadu = pridej(treti, 2400, podporaDen(2009, 1, 5), podporaDen(2009, 1, 9), 0);
+    kroky.RozdelNepritomnost(treti, bezPripadu, false, leden);
+    porovnej(casti(treti, 2400), {{podporaDen(2009, 1, 5), podporaDen(2009, 1, 9), -1, 0}}, 0);
 }
 
 TEST_F(NeprPodporaTest, SupportPeriodFollowsTheSicknessBackThroughStoredMonths)
