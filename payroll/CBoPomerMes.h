@@ -1647,5 +1647,20 @@ public:
     bool IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obdobi,
                           const COleDateTime& datum, int vychozi,
                           const CBoSlozkyStav& slozky) const;
+
+    // ---- absence engines ----
+    // The month's last sickness, as one item from the earliest of its parts in the month
+    // (from date) to the latest (to date); the empty result item (origin 100, code 6920)
+    // without one.
+    CBoNeprS FindNeprPrvni() const;
+    // The earliest part of the month that the absence continues through parts of the same
+    // sickness (a copy), or the empty result item when no part of the month precedes it.
+    // `zacatek` says whether the sickness starts there: the earliest part (the absence itself
+    // when nothing precedes it) does not continue one of the month before.
+    CBoNeprS FindNeprPrvniPomer(const CBoNeprS& neprit, bool& zacatek) const;
+    // Days of the month's own absences within od to do_ whose component counts towards the
+    // sickness support period, of the code (0: all); a first day not counted is left out.
+    quint32 SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTime& do_,
+                               quint16 kod) const;
 };
 
