@@ -143,8 +143,8 @@ TEST_F(CelyMesicNemocTest, SicknessAcrossTheEndOfMarch2009)
 }
 
 // The absence engine splits a sickness into the employer's period and the benefit period, and
-// at the end of the first month. Waits for the 2009 engine's benefit phases (Rozloz).
-TEST_F(CelyMesicNemocTest, DISABLED_EmployersPeriodOf2009IsFourteenDays)
+// at the end of the first month.
+TEST_F(CelyMesicNemocTest, EmployersPeriodOf2009IsFourteenDays)
 {
     CBoInterval09 interval;
     novyInterval(interval, 3, 2009, InitDatum(2009, 3, 23), InitDatum(2009, 4, 30));
@@ -158,9 +158,8 @@ TEST_F(CelyMesicNemocTest, DISABLED_EmployersPeriodOf2009IsFourteenDays)
     EXPECT_TRUE(IsDatumEqual(interval.m_casti[2].zacatek, InitDatum(2009, 4, 6)));
 }
 
-// In 2010 the employer pays up to the 21st day: 22 March + 21 days ends on 11 April. Waits for
-// the 2009 engine's benefit phases (Rozloz), which must take the length of the year.
-TEST_F(CelyMesicNemocTest, DISABLED_EmployersPeriodOf2010IsTwentyOneDays)
+// In 2010 the employer pays up to the 21st day: 22 March + 21 days ends on 11 April.
+TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsTwentyOneDays)
 {
     CBoInterval09 interval;
     novyInterval(interval, 3, 2010, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
