@@ -1644,6 +1644,12 @@ public:
     // Whether the employee month counts the date as insured by the state for the minimum
     // health base, telling it whether the date lies in an absence of this relation for which
     // the minimum base is not owed.
+    // The day spans (first and last day, a first or last day without minutes left out) of the
+    // month's absences for which the minimum health base is not owed; with `podleUcasti2009`
+    // from 2009 only those of a relation that pays health insurance.
+    std::vector<std::pair<COleDateTime, COleDateTime>>
+    GetNeprBezMinZakladu(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                         bool podleUcasti2009) const;
     bool IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obdobi,
                           const COleDateTime& datum, int vychozi,
                           const CBoSlozkyStav& slozky) const;

@@ -316,14 +316,24 @@ bool CBoPomerMes::IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obd
                                    const CBoSlozkyStav& slozky) const
 {
     bool vylouceno = false;
+    for (const auto& [od, do_] : GetNeprBezMinZakladu(obdobi, slozky, true))
+        if (!IsDatumLessOd(datum, od) && !IsDatumGreaterDo(datum, do_))
+            vylouceno = true;
+    return mesic.GetStatniZaklad(obdobi, datum, vychozi, vylouceno);
+}
+
+std::vector<std::pair<COleDateTime, COleDateTime>>
+CBoPomerMes::GetNeprBezMinZakladu(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                                  bool podleUcasti2009) const
+{
+    std::vector<std::pair<COleDateTime, COleDateTime>> useky;
     for (const CBoNeprS& neprit : m_neprit) {
         CAoObdobi obdobiNepr;
         neprit.GetObdobi(obdobiNepr);
         if (obdobiNepr != obdobi)
             continue;
-        const quint8 vypocet = slozky.GetVypocet(neprit.kod);
         bool vyloucena = false;
-        switch (vypocet) {
+        switch (slozky.GetVypocet(neprit.kod)) {
         case Vypocet::INT_RODP_MINNE:
         case Vypocet::INT_VOJCV_MINZK:
         case Vypocet::INT_VOJ_MINNE:
@@ -338,7 +348,7 @@ bool CBoPomerMes::IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obd
         default:
             // From 2009 only an absence of a relation that pays health insurance.
             vyloucena = (slozky.GetInfSumace(neprit.kod) & 0x20) != 0 &&
-                        (!IsObdobiOd2009(obdobi) || IsUcastZdrMes());
+                        (!podleUcasti2009 || !IsObdobiOd2009(obdobi) || IsUcastZdrMes());
             break;
         }
         if (!vyloucena)
@@ -350,8 +360,7 @@ bool CBoPomerMes::IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obd
             AddDny(od, 1);
         if (neprit.minkon == 0)
             SubDny(do_, 1);
-        if (!IsDatumLessOd(datum, od) && !IsDatumGreaterDo(datum, do_))
-            vylouceno = true;
+        useky.emplace_back(od, do_);
     }
-    return mesic.GetStatniZaklad(obdobi, datum, vychozi, vylouceno);
+    return useky;
 }

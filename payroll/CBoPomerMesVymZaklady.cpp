@@ -1,10 +1,10 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
-#include "payroll/CBoPomerMes.h"
-#include "payroll/Vypocet.h"
-#include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoPomerMes.h"
+#include "payroll/CBoSlozkyStav.h"
+#include "payroll/Vypocet.h"
 
 #include <algorithm>
 
@@ -228,38 +228,7 @@ void CBoPomerMes::OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
     const CBoSlozkyStav prazdny;
     const CBoSlozkyStav& slozky =
         CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav() : prazdny;
-    for (const CBoNeprS& neprit : m_neprit) {
-        CAoObdobi obdobiNepr;
-        neprit.GetObdobi(obdobiNepr);
-        if (obdobiNepr != obdobi)
-            continue;
-        const quint8 vypocet = slozky.GetVypocet(neprit.kod);
-        bool vyloucena = false;
-        switch (vypocet) {
-        case Vypocet::INT_RODP_MINNE:
-        case Vypocet::INT_VOJCV_MINZK:
-        case Vypocet::INT_VOJ_MINNE:
-        case Vypocet::INT_VOJPR_MINNE:
-        case Vypocet::INT_RODO_MINNE:
-            vyloucena = true;
-            break;
-        case Vypocet::INT_NEPL_MINZK:
-        case Vypocet::INT_NEPL_MINNE:
-            vyloucena = (neprit.informace & 0x0410) == 0x0410;
-            break;
-        default:
-            vyloucena = (slozky.GetInfSumace(neprit.kod) & 0x20) != 0;
-            break;
-        }
-        if (!vyloucena)
-            continue;
-        // The counted range leaves out a first or last day without minutes.
-        COleDateTime od = neprit.zacatek;
-        COleDateTime do_ = neprit.konec;
-        if (neprit.minzac == 0)
-            AddDny(od, 1);
-        if (neprit.minkon == 0)
-            SubDny(do_, 1);
+    for (const auto& [od, do_] : GetNeprBezMinZakladu(obdobi, slozky, false)) {
         for (COleDateTime d = od; !IsDatumGreaterOd(d, do_); AddDny(d, 1)) {
             const int den = d.GetDay();
             if (den >= 1 && den <= 31)
