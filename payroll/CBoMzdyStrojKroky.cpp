@@ -167,14 +167,19 @@ void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes& mesic)
 void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
 {
     // After the passes: the 2009 premium discounts, then each relation month writes its
-    // holiday back into its relation and links its absences to the employee's records.
+    // results, sums and holiday back into its relation's month rows and links its absences
+    // to the employee's records.
     CBoPracMes::SlevaKontext sleva;
     sleva.aktualni = GetAktualniObdobi();
     sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
                      CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
     mesic.ComputeSlevyPojistne(0, sleva);
-    for (CBoPomerMes& pomer : mesic.m_pomery)
+    for (CBoPomerMes& pomer : mesic.m_pomery) {
+        // The disabled-persons statistics (CBoPomerMes::UlozOzpMesic) wait for the relation
+        // month's figures of them (CBoPomerMes::GetOzpUdaje).
+        pomer.UlozMesicDoPomeru(mesic.GetObdobi(), minuly, mesic);
         pomer.UlozDovolenouMesic(mesic.GetObdobi(), minuly, mesic);
+    }
     for (CBoPomerMes& pomer : mesic.m_pomery)
         pomer.NavazNepritomnosti(mesic.GetObdobi(), minuly, mesic, m_stroj);
 }

@@ -1538,4 +1538,27 @@ public:
     std::array<qint32, 4> GetPoradiSoc(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdr(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdrMin(bool jenUcastnici, const CBoPracMes& mesic) const;
+
+    // ---- month write-back ----
+    // The month's results written into the relation's month rows once the month is computed;
+    // later months, the averages, the holiday account and the reports read them. A month
+    // before the month of the relation's registration start (`evidzac`) writes nothing.
+    // UlozPrumerMesic: the average data (PPOMER_MES); a past month keeps them while the firm
+    // says so (`neprepoc_ppv`). UlozSumyMesic: the running day and hour sums (PPOMER_SUM; the
+    // row goes when all are 0). UlozMesicDoPomeru: the average data, assessable earnings,
+    // base sums, premium bases (not for a past month), super-gross parts, maternity data and
+    // the running sums. Writing unchanged results again changes no row.
+    void UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    void UlozSumyMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    void UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    // The units (minutes) of the month's wage items of the codes, own items only unless
+    // `vse`; the second form leaves out the items whose component has one of the methods.
+    qint32 SumHodinyPolozek(std::initializer_list<quint16> kody, bool vse = false) const;
+    qint32 SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> kody,
+                                      std::initializer_list<quint8> vypocty,
+                                      bool vse = false) const;
+    // The bases (`pocjed`) of the state-paid health base 3024 and the minimum-base top-up
+    // 3027, the month's own items only unless `vse`.
+    qint64 SumaDanPolozka3024(bool vse = false) const;
+    qint64 SumaDanPolozka3027(bool vse = false) const;
 };

@@ -1,0 +1,214 @@
+// The month's results of a relation month written into its relation's month rows: the
+// average data, assessable earnings, insurance bases and maternity data (PPOMER_MES) and the
+// running day and hour sums (PPOMER_SUM).
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPomerMesS.h"
+#include "common/CAoPomerSumS.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/CAoStavKonfig.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 kZapisMesPohotovostNaPracovisti = 70; // POHOTNA_PROC_HOD
+constexpr quint8 kZapisMesPohotovostMimo = 124;        // POHOTMI_PROC_HOD
+constexpr quint8 kZapisMesPohotovostMimoPrumer = 149;  // POHOTMI_PROC_PRUMV
+
+// No row for a month before the month of the relation's registration start.
+bool zapisMesPredEvidenci(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
+{
+    return pomer.evidzac.GetStatus() == COleDateTime::valid && obdobi.IsBeforeDatum(pomer.evidzac);
+}
+
+// A past month keeps its average data while the firm says so.
+bool zapisMesNeprepocitat()
+{
+    return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().neprepoc_ppv != 0;
+}
+
+const CBoSlozkyStav* zapisMesSlozky()
+{
+    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+}
+
+quint8 zapisMesDny(qint64 dny)
+{
+    return quint8(std::clamp<qint64>(dny, 0, 255));
+}
+
+} // namespace
+
+qint32 CBoPomerMes::SumHodinyPolozek(std::initializer_list<quint16> kody, bool vse) const
+{
+    return SumHodinyPolozekBezVypoctu(kody, {}, vse);
+}
+
+qint32 CBoPomerMes::SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> kody,
+                                               std::initializer_list<quint8> vypocty,
+                                               bool vse) const
+{
+    const CBoSlozkyStav* slozky = zapisMesSlozky();
+    qint32 suma = 0;
+    for (const CBoMzdaS& p : m_mzdy) {
+        if ((!vse && p.odkud != 0) || std::find(kody.begin(), kody.end(), p.kod) == kody.end())
+            continue;
+        const quint8 vypocet = slozky ? slozky->GetVypocet(p.kod) : 0;
+        if (std::find(vypocty.begin(), vypocty.end(), vypocet) != vypocty.end())
+            continue;
+        suma += p.pocjed;
+    }
+    return suma;
+}
+
+qint64 CBoPomerMes::SumaDanPolozka3024(bool vse) const
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_vysledky)
+        if (p.kod == 3024 && (vse || p.odkud == 0))
+            suma += p.pocjed;
+    return suma;
+}
+
+qint64 CBoPomerMes::SumaDanPolozka3027(bool vse) const
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_vysledky)
+        if (p.kod == 3027 && (vse || p.odkud == 0))
+            suma += p.pocjed;
+    return suma;
+}
+
+void CBoPomerMes::UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes&)
+{
+    if (m_pomer == nullptr || zapisMesPredEvidenci(*m_pomer, obdobi))
+        return;
+    const bool neprepocitat = zapisMesNeprepocitat();
+    if (minuly && neprepocitat)
+        return;
+    const bool vse = neprepocitat;
+
+    CAoPomerMesS h;
+    h.prum_rozhodzac = 0;
+    h.prum_mesicdny = zapisMesDny(GetPocetDnuPoPa(obdobi));
+    h.prum_rozhoddny = zapisMesDny(GetPocetDnuPoPaVPomeru(obdobi));
+    h.prum_uvazekdny = h.prum_rozhoddny;
+    qint32 odpracovano = 0;
+    qint32 rezim = 0;
+    GetOdpracovano(&odpracovano, nullptr, nullptr, &rezim, nullptr, nullptr, vse);
+    qint32 p1 = 0, p2 = 0, p3 = 0, p4 = 0, dalsi = 0;
+    GetPrescasy(&p1, &p2, &p3, &p4, vse);
+    GetPrescasyDalsi(&dalsi, vse);
+    h.prum_hrezimhod = qint16(rezim);
+    h.prum_uvazekhod = qint16(GetFondVPomeru(obdobi));
+    h.prum_rozhodhod = qint16(odpracovano + p1 + p2 + p3 + p4 + dalsi);
+    if (const CBoSlozkyStav* slozky = zapisMesSlozky()) {
+        h.prum_odpracdny = zapisMesDny(GetOdpracovaneDny(*slozky, obdobi));
+        h.prum_vydelek = qint32(SumVydelekPrumer(*slozky, vse));
+        h.prum_sumames = qint32(SumMesicniSazby(*slozky, obdobi, false));
+        h.prum_sumafix = qint32(SumOstatniVydelek(*slozky, false));
+    }
+    // The quarterly credits of the month, booked by quarter of the year into 6020 to 6023.
+    const auto pripocet = [this](quint16 kod) {
+        qint32 suma = 0;
+        for (const CBoMzdaS& p : m_polozky)
+            if (p.kod == kod && p.odkud == 0)
+                suma += p.hodnota;
+        return suma;
+    };
+    h.prum_plusq1 = pripocet(6020);
+    h.prum_plusq2 = pripocet(6021);
+    h.prum_plusq3 = pripocet(6022);
+    h.prum_plusq4 = pripocet(6023);
+    m_pomer->SetMesPrumer(GetObdobiKod(obdobi), h);
+}
+
+void CBoPomerMes::UlozSumyMesic(const CAoObdobi& obdobi, bool, const CBoPracMes& pracMes)
+{
+    if (m_pomer == nullptr || zapisMesPredEvidenci(*m_pomer, obdobi))
+        return;
+    const quint16 klic = GetObdobiKod(obdobi);
+    // The counts that the relation month does not answer yet (the days that reduce the
+    // increased compensation, GetDnyKratitNahradu; the absence days that do not reduce
+    // holiday, GetDnyNekratDov; the hour accounts, GetKonHodiny and GetKonHodinyNahrady; the
+    // two day masks of GetCastkyKratitNahradu) keep what the row holds.
+    CAoPomerSumS r(klic);
+    if (const CAoPomerSumS* stary = m_pomer->FindSumRadek(klic))
+        r = *stary;
+
+    qint32 odpracovano = 0;
+    GetOdpracovano(&odpracovano, nullptr, nullptr, nullptr, nullptr, nullptr);
+    qint32 p1 = 0, p2 = 0, p3 = 0, p4 = 0, dalsi = 0;
+    GetPrescasy(&p1, &p2, &p3, &p4);
+    GetPrescasyDalsi(&dalsi);
+    r.rokh_odpracov = qint16(odpracovano);
+    r.rokh_prescasc = qint16(p1 + p2 + p3 + p4);
+    r.rokh_neprplat = qint16(dalsi);
+    r.rokh_prescasp = qint16(SumHodinyPolozek({1504, 1505, 1506, 1507}));
+    r.rokh_pohotnap =
+        qint16(SumHodinyPolozekBezVypoctu({1509, 1511}, {kZapisMesPohotovostNaPracovisti}));
+    r.rokh_pohmimop = qint16(SumHodinyPolozekBezVypoctu(
+        {1508, 1510}, {kZapisMesPohotovostMimo, kZapisMesPohotovostMimoPrumer}));
+
+    r.rokd_davkynem = zapisMesDny(GetDnyDavekNemoc(obdobi, &pracMes, false));
+    r.rokd_lhutaoch = zapisMesDny(GetDnyDavekNemoc(obdobi, &pracMes, true));
+    r.rokd_vyloucene = zapisMesDny(GetDnyVyloucene(obdobi, &pracMes));
+    r.rokd_odpracdov = GetDnyOdpracDovolena(obdobi, false);
+    r.rokd_kratitdov = GetDnyKratitDovolenou(obdobi, false);
+    r.rokd_odpracdal = GetDnyOdpracDalsi(obdobi, false);
+    r.rokd_odprstrav = GetDnyStravne(obdobi, false);
+    m_pomer->SetSumRadek(r);
+}
+
+void CBoPomerMes::UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes)
+{
+    if (m_pomer == nullptr || zapisMesPredEvidenci(*m_pomer, obdobi))
+        return;
+    UlozPrumerMesic(obdobi, minuly, pracMes);
+    const quint16 klic = GetObdobiKod(obdobi);
+    CAoPracPomerS& pomer = *m_pomer;
+
+    if (const CBoSlozkyStav* slozky = zapisMesSlozky()) {
+        qint32 dny = 0;
+        qint32 vikendy = 0;
+        GetRozhodneDny(*slozky, obdobi, dny, vikendy);
+        COleDateTime prvni = InitDatum(obdobi.rok, obdobi.mesic, 1);
+        const COleDateTime posledni =
+            InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+        qint64 vydelek = 0;
+        qint32 dnyVydelku = 0;
+        GetZapvydMesic(*slozky, obdobi, prvni, posledni, nullptr, vydelek, dnyVydelku);
+        pomer.SetMesZapVydelek(klic, zapisMesDny(dny), zapisMesDny(vikendy), qint32(vydelek));
+    }
+
+    qint64 a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
+    if (obdobi.rok >= 2009) {
+        const qint64 stat = SumaDanPolozka3024(true);
+        const qint64 doplatek = SumaDanPolozka3027(true);
+        a1 = SumaDanPolozka3016(false);
+        b1 = SumaDanPolozka3019(false);
+        c1 = SumaDanPolozka3025(false) - stat + doplatek;
+        a2 = SumaDanPolozka3016(true);
+        b2 = SumaDanPolozka3019(true);
+        c2 = SumaDanPolozka3025(true) - stat + doplatek;
+        // The employer-premium parts of the super-gross base (GetSuperSoc, GetSuperDuch,
+        // GetSuperZdr) are not answered by the relation month yet: the row keeps its own.
+    } else {
+        a1 = a2 = pracMes.GetVymZakladSoc(pomer, true);
+        b1 = b2 = pracMes.GetVymZakladDuch(pomer, true);
+        c1 = c2 = pracMes.GetVymZakladZdr(pomer, true);
+        pomer.SetMesSumySuper(klic, 0, 0, 0);
+    }
+    pomer.SetMesSumyVZ(klic, qint32(a1), qint32(b1), qint32(c1));
+    pomer.SetMesRodd(klic, GetMaterstviHodnota(obdobi), GetMaterstviDenKonce(obdobi));
+    if (!minuly)
+        pomer.SetMesVZ(klic, qint32(a2), qint32(b2), qint32(c2));
+
+    UlozSumyMesic(obdobi, minuly, pracMes);
+}

@@ -1,0 +1,190 @@
+// A relation month computed and saved through the payroll engine writes its results into the
+// relation's month rows of a real data set; a second computation and save rewrites nothing.
+
+#include "PayrollTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/CAoPopisSlozka.h"
+#include "payroll/CAoStavKonfig.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPracMes.h"
+#include "payroll/CBoSlozkyStav.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CBoMzdaS zapisMesPolozka(quint16 kod, qint32 hodnota, qint32 sazba = 0)
+{
+    CBoMzdaS p;
+    p.kod = kod;
+    p.cislo = 1;
+    p.hodnota = hodnota;
+    p.sazba = sazba;
+    return p;
+}
+
+// An employee of a real data set computed by the engine's own steps for March 2009 (22
+// working days, no public holiday).
+class ZapisMesiceStrojTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')");
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
+        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+        // A monthly tariff counted into the social and health bases and into the averages.
+        CAoPopisSlozka mzda;
+        mzda.vypocet = 1;
+        mzda.danzapocet = 0x08 | 0x10 | 0x20;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(1000, mzda);
+    }
+
+    void TearDown() override
+    {
+        if (CBoCasovyStav::GetCasovyStav())
+            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+
+    // A full-time relation (480 minutes a day) with a monthly wage of 20 000, registered from
+    // `evidzac` (null: no registration date), stored and opened again.
+    qint32 ulozenyPracovnik(const COleDateTime& evidzac)
+    {
+        CBoMzdyStroj& s = stroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Malá");
+        s.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2008, 1, 1);
+        pomer.evidzac = evidzac;
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(zapisMesPolozka(1000, 0, 20000'00));
+        CBoMzdaS uvazek = zapisMesPolozka(6000, 480, 480);
+        uvazek.informace = 0x0200; // participation decided for the month
+        mes.AddPolozka(uvazek);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        return id;
+    }
+
+    void spocitatAUlozit()
+    {
+        CBoMzdyStroj& s = stroj();
+        ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
+        ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        ASSERT_TRUE(s.SavePracovnik());
+    }
+
+    QString radek(const QString& sloupce, const QString& tabulka)
+    {
+        return value(QStringLiteral("SELECT %1 FROM %2 WHERE cislo_pp = 1 AND mesic = 903")
+                         .arg(sloupce, tabulka))
+            .toString();
+    }
+
+    // Triggers that note every write of the month-row tables.
+    void stopovat()
+    {
+        sql("CREATE TABLE ZAPIS_STOPA (radek TEXT)");
+        for (const char* tabulka : {"PPOMER_MES", "PPOMER_SUM", "PPOMER_DOV", "PPOMER_DOV_ROK"})
+            for (const char* akce : {"INSERT", "UPDATE", "DELETE"})
+                sql(QStringLiteral("CREATE TRIGGER zapis_%1_%2 AFTER %2 ON %1 BEGIN INSERT INTO "
+                                   "ZAPIS_STOPA VALUES ('%1 %2'); END")
+                        .arg(QString::fromLatin1(tabulka), QString::fromLatin1(akce)));
+    }
+};
+
+} // namespace
+
+// Hand-worked figures of March 2009: 22 days Monday to Friday, all within the relation; a fund
+// of 22 x 480 = 10 560 minutes, all worked; the wage of 20 000 counted into the average and
+// into the bases.
+TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsRowsAndASecondSaveChangesNone)
+{
+    ulozenyPracovnik(InitDatumNull());
+    spocitatAUlozit();
+
+    EXPECT_EQ(radek(QStringLiteral("prum_rozhodzac || ' ' || prum_mesicdny || ' ' || "
+                                   "prum_rozhoddny || ' ' || prum_uvazekdny || ' ' || "
+                                   "prum_uvazekhod || ' ' || prum_rozhodhod || ' ' || "
+                                   "prum_vydelek"),
+                    QStringLiteral("PPOMER_MES")),
+              QStringLiteral("0 22 22 22 10560 10560 20000"));
+    EXPECT_EQ(
+        radek(QStringLiteral("rokh_odpracov || ' ' || rokh_prescasc || ' ' || "
+                             "rokh_prescasp || ' ' || rokd_davkynem || ' ' || rokd_odpracdov"),
+              QStringLiteral("PPOMER_SUM")),
+        QStringLiteral("10560 0 0 0 22"));
+
+    const CAoPracPomerS& pomer = stroj().m_pomery.front();
+    const CAoPomerMesS* mes = pomer.FindMesRadek(903);
+    ASSERT_NE(mes, nullptr);
+    const CBoPomerMes& pomerMes = *stroj().m_mesic.FindPomer(1);
+    // The base sums and the premium bases are those of the month's premium items.
+    EXPECT_EQ(mes->spoj_sumavzakl, pomerMes.SumaDanPolozka3016());
+    EXPECT_EQ(mes->zpoj_odvodzakl, pomerMes.SumaDanPolozka3025(true));
+
+    stopovat();
+    spocitatAUlozit();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(radek, ', ') FROM ZAPIS_STOPA")).toString(),
+              QString());
+}
+
+TEST_F(ZapisMesiceStrojTest, MonthBeforeRegistrationStartWritesNoRow)
+{
+    ulozenyPracovnik(InitDatum(2009, 4, 1));
+    spocitatAUlozit();
+    for (const char* tabulka : {"PPOMER_MES", "PPOMER_SUM", "PPOMER_DOV"})
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabulka)).toInt(),
+            0)
+            << tabulka;
+}
+
+// A past month keeps its average data while the firm says so; otherwise they are rewritten.
+// All running sums 0 remove the month's row.
+TEST_F(ZapisMesiceStrojTest, PastMonthAverageDataAndEmptySums)
+{
+    ulozenyPracovnik(InitDatumNull());
+    CBoMzdyStroj& s = stroj();
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    CAoPomerMesS stary(903);
+    stary.prum_mesicdny = 7;
+    pomer.SetMesPrumer(903, stary);
+    pomer.SetMesVZ(903, 1, 2, 3);
+    CAoPomerSumS sum(903);
+    sum.rokh_odpracov = 99;
+    pomer.SetSumRadek(sum);
+
+    CBoCasovyStav::GetKonfig().neprepoc_ppv = 1;
+    mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 7);
+    mes.UlozMesicDoPomeru(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 7);
+    EXPECT_EQ(pomer.FindMesRadek(903)->dpoj_odvodzakl, 2) << "a past month's premium bases stay";
+    // The month has no time summary: nothing worked.
+    EXPECT_EQ(pomer.FindSumRadek(903)->rokd_odpracdov, 22) << "the days of the working regime";
+    EXPECT_EQ(pomer.FindSumRadek(903)->rokh_odpracov, 0);
+    // A relation that ended before the month has nothing to sum: its row goes.
+    pomer.prackon = InitDatum(2009, 2, 28);
+    mes.UlozSumyMesic(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindSumRadek(903), nullptr);
+    pomer.prackon = InitDatumNull();
+
+    CBoCasovyStav::GetKonfig().neprepoc_ppv = 0;
+    mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 22);
+}
