@@ -1561,4 +1561,16 @@ public:
     // 3027, the month's own items only unless `vse`.
     qint64 SumaDanPolozka3024(bool vse = false) const;
     qint64 SumaDanPolozka3027(bool vse = false) const;
+    // Minutes of one day against the month's absences, walked in start-date order: the day's
+    // working minutes for the component less the absence minutes of the day (a whole-day
+    // absence leaves 0); the second form does not count absences of code 2001. Absences of
+    // codes 2407, 2502 and 2503 and of the methods 67, 196 and 198 never count.
+    qint32 GetMinutyOdpracDne(const COleDateTime& datum, quint16 kod) const;
+    qint32 GetMinutyOdpracDneBez2001(const COleDateTime& datum, quint16 kod) const;
+    // The minutes of absence on the day of the kinds that count as time not worked (the day's
+    // minutes of component 2000 for a whole-day absence).
+    qint32 GetMinutyNepritDne(const COleDateTime& datum) const;
+    // The minutes of one absence item on the day; 0 when the day is not a working day for
+    // its component.
+    qint32 GetMinutyNepritPolozky(const COleDateTime& datum, const CBoNeprS& neprit) const;
 };

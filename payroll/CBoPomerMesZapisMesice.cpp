@@ -12,8 +12,10 @@
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/PoziceIntervalu.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -211,4 +213,144 @@ void CBoPomerMes::UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const 
         pomer.SetMesVZ(klic, qint32(a2), qint32(b2), qint32(c2));
 
     UlozSumyMesic(obdobi, minuly, pracMes);
+}
+
+namespace {
+
+bool zapisMesIgnorovana(const CBoNeprS& n, quint8 vypocet)
+{
+    return n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || vypocet == 198 || vypocet == 67 ||
+           vypocet == 196;
+}
+
+quint8 zapisMesVypocet(quint16 kod)
+{
+    const CBoSlozkyStav* slozky = zapisMesSlozky();
+    return slozky ? slozky->GetVypocet(kod) : 0;
+}
+
+// The month's absences in start-date order.
+std::vector<const CBoNeprS*> zapisMesPoradi(const std::list<CBoNeprS>& neprit)
+{
+    std::vector<const CBoNeprS*> poradi;
+    for (const CBoNeprS& n : neprit)
+        poradi.push_back(&n);
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [](const CBoNeprS* a, const CBoNeprS* b) { return a->zacatek < b->zacatek; });
+    return poradi;
+}
+
+bool zapisMesPocitanaNeprit(const CBoNeprS& n, quint8 vypocet)
+{
+    if (n.hodnota == 0 || n.kod == 2407 || n.kod == 2502 || n.kod == 2503)
+        return false;
+    const quint16 k = n.kod;
+    if ((k >= 2001 && k <= 2007) || k == 2012 || k == 2013 || (k >= 2030 && k <= 2033) ||
+        (k >= 2230 && k <= 2233))
+        return true;
+    switch (vypocet) {
+    case 64:
+    case 65:
+    case 66:
+    case 73:
+    case 74:
+    case 139:
+    case 162:
+    case 190:
+        return true;
+    default:
+        return false;
+    }
+}
+
+qint32 zapisMesOdpracDne(const CBoPomerMes& mes, const std::list<CBoNeprS>& neprit,
+                         const COleDateTime& datum, quint16 kod, bool bez2001)
+{
+    qint32 m = mes.GetHodinyDne(datum, kod);
+    for (const CBoNeprS* n : zapisMesPoradi(neprit)) {
+        if (zapisMesIgnorovana(*n, zapisMesVypocet(n->kod)) || (bez2001 && n->kod == 2001))
+            continue;
+        switch (GetPoziceDatumu(datum, n->zacatek, n->konec)) {
+        case -3:
+        case -1:
+            return m;
+        case 0:
+            return 0;
+        case 1:
+        case 3:
+            if (n->minzac == -1)
+                return 0;
+            m -= n->minzac;
+            break;
+        case 2:
+            if (n->minkon == -1)
+                return 0;
+            m -= n->minkon;
+            break;
+        default:
+            break;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+qint32 CBoPomerMes::GetMinutyOdpracDne(const COleDateTime& datum, quint16 kod) const
+{
+    return zapisMesOdpracDne(*this, m_neprit, datum, kod, false);
+}
+
+qint32 CBoPomerMes::GetMinutyOdpracDneBez2001(const COleDateTime& datum, quint16 kod) const
+{
+    return zapisMesOdpracDne(*this, m_neprit, datum, kod, true);
+}
+
+qint32 CBoPomerMes::GetMinutyNepritDne(const COleDateTime& datum) const
+{
+    const qint32 den = GetHodinyDne(datum, 2000);
+    qint32 suma = 0;
+    for (const CBoNeprS* n : zapisMesPoradi(m_neprit)) {
+        if (!zapisMesPocitanaNeprit(*n, zapisMesVypocet(n->kod)))
+            continue;
+        switch (GetPoziceDatumu(datum, n->zacatek, n->konec)) {
+        case 0:
+            return den;
+        case 1:
+        case 3:
+            if (n->minzac == -1)
+                return den;
+            suma += n->minzac;
+            break;
+        case 2:
+            if (n->minkon == -1)
+                return den;
+            suma += n->minkon;
+            break;
+        case -3:
+        case -1:
+            return suma;
+        default:
+            break;
+        }
+    }
+    return suma;
+}
+
+qint32 CBoPomerMes::GetMinutyNepritPolozky(const COleDateTime& datum, const CBoNeprS& neprit) const
+{
+    if (zapisMesIgnorovana(neprit, zapisMesVypocet(neprit.kod)) || !IsPracDen(datum, neprit.kod))
+        return 0;
+    const qint32 den = GetHodinyDne(datum, neprit.kod);
+    switch (GetPoziceDatumu(datum, neprit.zacatek, neprit.konec)) {
+    case 1:
+    case 3:
+        return neprit.minzac == -1 ? den : neprit.minzac;
+    case 2:
+        return neprit.minkon == -1 ? den : neprit.minkon;
+    case 0:
+        return den;
+    default:
+        return 0;
+    }
 }

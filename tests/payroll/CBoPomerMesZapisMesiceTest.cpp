@@ -188,3 +188,60 @@ TEST_F(ZapisMesiceStrojTest, PastMonthAverageDataAndEmptySums)
     mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
     EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 22);
 }
+
+// Full time of 480 minutes a day; a whole-day absence 2001 from 16 to 18 March 2009 and an
+// absence 2002 of 120 minutes on 10 March.
+TEST_F(ZapisMesiceStrojTest, MinutesOfADayAgainstTheAbsences)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    CBoNeprS nemoc;
+    nemoc.kod = 2001;
+    nemoc.cislo = 1;
+    nemoc.hodnota = 100;
+    nemoc.zacatek = InitDatum(2009, 3, 16);
+    nemoc.konec = InitDatum(2009, 3, 18);
+    mes.AddNeprit(nemoc);
+    CBoNeprS prekazka;
+    prekazka.kod = 2002;
+    prekazka.cislo = 1;
+    prekazka.hodnota = 50;
+    prekazka.zacatek = InitDatum(2009, 3, 10);
+    prekazka.konec = prekazka.zacatek;
+    prekazka.minzac = 120;
+    mes.AddNeprit(prekazka);
+
+    const struct
+    {
+        int den;
+        qint32 odprac;
+        qint32 bez2001;
+        qint32 neprit;
+        qint32 polozky2001;
+    } dny[] = {
+        {10, 360, 360, 120, 0}, // the first and only day of the short absence
+        {11, 480, 480, 0, 0},   // between the two
+        {14, 0, 0, 0, 0},       // a Saturday
+        {16, 0, 480, 480, 480}, // the first day of the whole-day absence
+        {17, 0, 480, 480, 480}, // inside it
+        {19, 480, 480, 0, 0},   // after it
+    };
+    for (const auto& d : dny) {
+        SCOPED_TRACE(d.den);
+        const COleDateTime datum = InitDatum(2009, 3, quint16(d.den));
+        EXPECT_EQ(mes.GetMinutyOdpracDne(datum, 1000), d.odprac);
+        EXPECT_EQ(mes.GetMinutyOdpracDneBez2001(datum, 1000), d.bez2001);
+        EXPECT_EQ(mes.GetMinutyNepritDne(datum), d.neprit);
+        EXPECT_EQ(mes.GetMinutyNepritPolozky(datum, nemoc), d.polozky2001);
+    }
+    // An absence without an amount is not time not worked.
+    mes.m_neprit.front().hodnota = 0;
+    mes.m_neprit.back().hodnota = 0;
+    EXPECT_EQ(mes.GetMinutyNepritDne(InitDatum(2009, 3, 17)), 0);
+}
