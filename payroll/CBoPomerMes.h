@@ -1573,4 +1573,10 @@ public:
     // The minutes of one absence item on the day; 0 when the day is not a working day for
     // its component.
     qint32 GetMinutyNepritPolozky(const COleDateTime& datum, const CBoNeprS& neprit) const;
+    // The days a month `mesic` after the current one is expected to bring to the holiday
+    // account, from the shift calendar and the absence items the month already holds: days
+    // worked for holiday and days not worked that reduce it. 0 for a month that is not later
+    // than `aktualni`.
+    quint8 GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
+    quint8 GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
 };

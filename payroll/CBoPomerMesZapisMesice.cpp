@@ -354,3 +354,22 @@ qint32 CBoPomerMes::GetMinutyNepritPolozky(const COleDateTime& datum, const CBoN
         return 0;
     }
 }
+
+namespace {
+
+bool zapisMesPozdejiVRoce(const CAoObdobi& aktualni, const CAoObdobi& mesic)
+{
+    return mesic.IsAfter(aktualni);
+}
+
+} // namespace
+
+quint8 CBoPomerMes::GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
+{
+    return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyOdpracDovolena(mesic, false) : 0;
+}
+
+quint8 CBoPomerMes::GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
+{
+    return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyKratitDovolenou(mesic, false) : 0;
+}

@@ -2,6 +2,7 @@
 // relation's month rows of a real data set; a second computation and save rewrites nothing.
 
 #include "PayrollTestSupport.h"
+#include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
@@ -244,4 +245,64 @@ TEST_F(ZapisMesiceStrojTest, MinutesOfADayAgainstTheAbsences)
     mes.m_neprit.front().hodnota = 0;
     mes.m_neprit.back().hodnota = 0;
     EXPECT_EQ(mes.GetMinutyNepritDne(InitDatum(2009, 3, 17)), 0);
+}
+
+// A calendar of 480 minutes on weekdays, a 7-day cycle from Monday 5 October 2009.
+CAoPomerKalendarS zapisMesKalendar()
+{
+    CAoPomerKalendarS k;
+    k.odkud = 0;
+    k.kod = 1;
+    k.obdobi = CAoObdobi(10, 2009);
+    k.delkatur = 7;
+    for (int d = 0; d < 5; ++d)
+        k.minsmena[std::size_t(d)] = 480;
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 10, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 5;
+    k.delkames = 31;
+    return k;
+}
+
+// In October 2009 the months after it bring their weekdays (November 21, December 23), less
+// the days an absence already entered takes; with 50 days worked up to October the year
+// reaches the 60 days and earns its twelfths by the calendar.
+TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitlement)
+{
+    const CAoObdobi rijen(10, 2009);
+    CBoCasovyStav::GetAktualniObdobi() = rijen;
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 1, 1);
+    for (int m = 1; m <= 10; ++m) {
+        CAoPomerSumS sum(MakeObdobiKod(quint8(m), 2009));
+        sum.rokd_odpracdov = 5;
+        pomer.SetSumRadek(sum);
+    }
+    CBoPomerMes mes(&pomer);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    mes.AddUvazek(zapisMesKalendar());
+
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(11, 2009)), 21);
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(12, 2009)), 23);
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, rijen), 0) << "not a later month";
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(9, 2009)), 0);
+
+    pomer.UpdateDovNarok(&mes, 40, rijen);
+    EXPECT_EQ(pomer.FindDovRok(2009)->dvanact, 12);
+    EXPECT_EQ(pomer.FindDovRok(2009)->kraceno, 0);
+    pomer.UpdateDovNarokDod(&mes, 10, rijen);
+    EXPECT_EQ(pomer.FindDovRok(2009)->ddvanact, 4) << "(50 + 21 + 23) / 21";
+    // Without the relation month only the stored months count: 50 / 21 = 2 twelfths.
+    pomer.UpdateDovNarok(nullptr, 40, rijen);
+    EXPECT_EQ(pomer.FindDovRok(2009)->dvanact, 2);
+
+    // A whole-day absence of 2 to 4 December that reduces holiday, entered already.
+    CBoNeprS neprit;
+    neprit.kod = 2600;
+    neprit.cislo = 1;
+    neprit.zacatek = InitDatum(2009, 12, 2);
+    neprit.konec = InitDatum(2009, 12, 4);
+    mes.AddNeprit(neprit);
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(12, 2009)), 20);
+    EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
 }
