@@ -3,6 +3,7 @@
 
 #include "PayrollTestSupport.h"
 #include "common/CAoPomerDovRok.h"
+#include "common/CAoPomerMesSuma.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
@@ -305,4 +306,38 @@ TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitl
     mes.AddNeprit(neprit);
     EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(12, 2009)), 20);
     EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
+}
+
+// The accumulator starts afresh with every call; the statistics' shares of the fund use the
+// working days of each row's own month.
+TEST_F(ZapisMesiceStrojTest, RowSumsOfARangeAndSharesOfTheFund)
+{
+    CAoPracPomerS pomer(1);
+    CAoPomerMesS mes(902);
+    mes.spoj_sumavzakl = 1000;
+    pomer.InsertMesRadek(mes);
+    mes.mesic = 903;
+    mes.spoj_sumavzakl = 2000;
+    pomer.InsertMesRadek(mes);
+    CAoPomerMesSuma suma;
+    suma.zaklady[0] = 77;
+    pomer.SumMesRadkyDo(suma, 2009, 2, 3);
+    EXPECT_EQ(suma.GetHodnota(1), 3000);
+    pomer.SumMesRadkyDo(suma, CAoObdobi(3, 2009), CAoObdobi(4, 2009));
+    EXPECT_EQ(suma.GetHodnota(1), 2000);
+
+    // 480 minutes a day; March 2009 has 22 working days, a fund of 10 560 minutes. Half of it
+    // worked in total, a quarter of it by a person with a severe disability.
+    CAoPomerOzpS ozp(903);
+    ozp.stan_pdoba = 480;
+    ozp.pocetprac_fpd = 1;
+    ozp.odprachod_ph = 5280;
+    ozp.odpracztp_ph = 2640;
+    pomer.InsertOzpRadek(ozp);
+    const auto dny = [](const CAoObdobi& m) { return m.mesic == 3 ? 22 : 0; };
+    EXPECT_EQ(pomer.SumOzpRadky(68, 903, 903, dny), 50);
+    EXPECT_EQ(pomer.SumOzpRadky(70, 903, 903, dny), 25);
+    EXPECT_EQ(pomer.SumOzpRadky(68, 903, 903), 0) << "without the firm's calendar";
+    EXPECT_EQ(pomer.SumOzpRadky(69, 903, 903, dny), 0);
+    EXPECT_EQ(pomer.SumOzpRadky(71, 903, 903, dny), 5280);
 }
