@@ -1579,4 +1579,13 @@ public:
     // than `aktualni`.
     quint8 GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
     quint8 GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
+    // The month's days and minutes by the employee's class of each day (0 none, 1 changed
+    // working capacity, 2 severe disability, as the open employee's insurer records say):
+    // per class the days with planned or absence minutes, the planned minutes, and the
+    // minutes of holiday, of compensated absence and of sickness (`pocty`, five per class).
+    // The planned minutes are brought to the month's worked time, the month's own class
+    // giving or taking first. `minutyDne` the daily working time. `vsechnyPuvody` counts
+    // absences of every origin. False, with zeros, when nothing was planned or missed.
+    bool GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne, std::array<qint32, 15>& pocty,
+                       bool vsechnyPuvody) const;
 };

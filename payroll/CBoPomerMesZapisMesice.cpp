@@ -9,10 +9,12 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/PoziceIntervalu.h"
+#include "payroll/PracovniDoba.h"
 
 #include <algorithm>
 #include <vector>
@@ -372,4 +374,76 @@ quint8 CBoPomerMes::GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObd
 quint8 CBoPomerMes::GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const
 {
     return zapisMesPozdejiVRoce(aktualni, mesic) ? GetDnyKratitDovolenou(mesic, false) : 0;
+}
+
+bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
+                                std::array<qint32, 15>& pocty, bool vsechnyPuvody) const
+{
+    minutyDne = 0;
+    pocty.fill(0);
+    if (m_pomer == nullptr || !CBoCasovyStav::GetCasovyStav())
+        return false;
+    const quint16 trvale = m_pomer->zapoc_trvale;
+    if ((obdobi.rok < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||
+        m_pomer->IsDohodaPracCinnost())
+        return false;
+    NaplnDnyPokudChybi(obdobi);
+    minutyDne = GetStanPracDobaDenne(obdobi);
+
+    const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    const auto trida = [](quint8 kategorie) { return kategorie <= 2 ? int(kategorie) : 0; };
+    const int tridaMesice = stroj ? trida(stroj->GetKategorieOzpObdobi(obdobi)) : 0;
+    quint8 druh = 0;
+    quint8 volby = 0;
+    GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
+    const bool zvlastni = IsRozvrhZvlastni(druh) && HasPriznak1(volby);
+    const bool zeSouhrnu = druh == 1 || druh == 3 || druh == 50;
+    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+
+    qint32 absence = 0;
+    qint32 svatky = 0;
+    const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    for (int d = 1; d <= dnu; ++d) {
+        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        const int k = stroj ? trida(stroj->GetKategorieOzpDne(den)) : 0;
+        qint32 uvazek = 0, planovano = 0, dovolena = 0, prekazky = 0, nemoc = 0, celkem = 0;
+        if (GetDenHodiny(obdobi, den, uvazek, planovano, dovolena, prekazky, nemoc, celkem,
+                         vsechnyPuvody)) {
+            qint32* skupina = pocty.data() + 5 * k;
+            skupina[0] += 1;
+            skupina[1] += planovano;
+            skupina[2] += dovolena;
+            skupina[3] += prekazky;
+            skupina[4] += nemoc;
+            absence += celkem;
+        }
+        if (!zvlastni && !zeSouhrnu && konfig.IsSvatek(den)) {
+            qint32 kPraci = 0, nepritomnost = 0, kalendar = 0;
+            GetDenNepritRozpis(vsechnyPuvody, obdobi, den, kPraci, nepritomnost, kalendar);
+            svatky += kPraci;
+        }
+    }
+
+    qint32 odpracovano = 0;
+    qint32 p1 = 0, p2 = 0, p3 = 0, p4 = 0;
+    GetOdpracovano(&odpracovano, nullptr, nullptr, nullptr, nullptr, nullptr);
+    GetPrescasy(&p1, &p2, &p3, &p4);
+    const qint32 w = odpracovano + p1 + p2 + p3 + p4 - svatky;
+    qint32 e = pocty[1] + pocty[6] + pocty[11] - w;
+    // The month's class gives first, then the others nearest to it.
+    static constexpr int kPoradi[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}};
+    if (e > 0) {
+        for (int k : kPoradi[tridaMesice]) {
+            const qint32 ubrat = std::min(e, pocty[std::size_t(5 * k + 1)]);
+            pocty[std::size_t(5 * k + 1)] -= ubrat;
+            e -= ubrat;
+        }
+    }
+    pocty[std::size_t(5 * tridaMesice + 1)] -= e;
+
+    bool neco = absence != 0;
+    for (int k = 0; k < 3; ++k)
+        for (int i = 1; i < 5; ++i)
+            neco = neco || pocty[std::size_t(5 * k + i)] != 0;
+    return neco;
 }

@@ -341,3 +341,53 @@ TEST_F(ZapisMesiceStrojTest, RowSumsOfARangeAndSharesOfTheFund)
     EXPECT_EQ(pomer.SumOzpRadky(69, 903, 903, dny), 0);
     EXPECT_EQ(pomer.SumOzpRadky(71, 903, 903, dny), 5280);
 }
+
+// A calendar of 480 minutes on the 22 weekdays of March 2009; no disability, so every day is
+// of class 0. The planned minutes follow the worked time of the time summaries.
+TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = CAoObdobi(3, 2009);
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2; // Monday 2 March
+    mes.AddUvazek(k);
+    CBoMzdaS souhrn = zapisMesPolozka(6001, 22 * 480, 22 * 480);
+    mes.AddPolozka(souhrn);
+
+    const CAoObdobi brezen(3, 2009);
+    qint32 minutyDne = 0;
+    std::array<qint32, 15> pocty{};
+    ASSERT_TRUE(mes.GetMesicniDny(brezen, minutyDne, pocty, false));
+    EXPECT_EQ(minutyDne, 480);
+    EXPECT_EQ(pocty[0], 22);
+    EXPECT_EQ(pocty[1], 10560);
+    for (std::size_t i = 5; i < 15; ++i)
+        EXPECT_EQ(pocty[i], 0) << i;
+
+    // 560 minutes less worked: the plan gives them up.
+    mes.FindPolozka(0, 6001, 1)->hodnota = 10000;
+    mes.GetMesicniDny(brezen, minutyDne, pocty, false);
+    EXPECT_EQ(pocty[1], 10000);
+    // 600 minutes of overtime over the whole plan: the plan takes them.
+    mes.FindPolozka(0, 6001, 1)->hodnota = 10560;
+    CBoMzdaS prescas = zapisMesPolozka(6001, 600);
+    prescas.cislo = 2;
+    mes.AddPolozka(prescas);
+    mes.GetMesicniDny(brezen, minutyDne, pocty, false);
+    EXPECT_EQ(pocty[1], 11160);
+    EXPECT_EQ(pocty[0], 22);
+
+    // A relation whose time is not kept has no figures.
+    s.m_pomery.front().zapoc_trvale = 0x04;
+    EXPECT_FALSE(mes.GetMesicniDny(brezen, minutyDne, pocty, false));
+    EXPECT_EQ(pocty[1], 0);
+}
