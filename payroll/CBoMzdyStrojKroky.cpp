@@ -175,8 +175,7 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
                      CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
     mesic.ComputeSlevyPojistne(0, sleva);
     for (CBoPomerMes& pomer : mesic.m_pomery) {
-        // The disabled-persons statistics (CBoPomerMes::UlozOzpMesic) wait for the relation
-        // month's figures of them (CBoPomerMes::GetOzpUdaje).
+        pomer.UlozOzpMesic(mesic.GetObdobi(), minuly, mesic);
         pomer.UlozMesicDoPomeru(mesic.GetObdobi(), minuly, mesic);
         pomer.UlozDovolenouMesic(mesic.GetObdobi(), minuly, mesic);
     }

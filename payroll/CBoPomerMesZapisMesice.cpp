@@ -4,6 +4,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerMesS.h"
+#include "common/CAoPomerOzpS.h"
 #include "common/CAoPomerSumS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
@@ -14,6 +15,7 @@
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/PoziceIntervalu.h"
+#include "payroll/PracovniDny.h"
 #include "payroll/PracovniDoba.h"
 
 #include <algorithm>
@@ -446,4 +448,43 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
         for (int i = 1; i < 5; ++i)
             neco = neco || pocty[std::size_t(5 * k + i)] != 0;
     return neco;
+}
+
+void CBoPomerMes::GetOzpUdaje(const CAoObdobi& obdobi, qint32& stanPracDoba,
+                              std::array<qint32, 15>& udaje) const
+{
+    udaje.fill(0);
+    std::array<qint32, 15> pocty{};
+    GetMesicniDny(obdobi, stanPracDoba, pocty, false);
+    // The first group of figures is every employee, the other two each class alone.
+    for (std::size_t t = 0; t < 15; t += 5) {
+        if (pocty[t] > 0)
+            udaje[0] = 1;
+        for (std::size_t i = 1; i < 5; ++i)
+            udaje[i] += pocty[t + i];
+        if (t > 0) {
+            udaje[t] = pocty[t] > 0 ? 1 : 0;
+            for (std::size_t i = 1; i < 5; ++i)
+                udaje[t + i] = pocty[t + i];
+        }
+    }
+}
+
+void CBoPomerMes::UlozOzpMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&)
+{
+    if (m_pomer == nullptr)
+        return;
+    if (m_pomer->praczac.GetStatus() == COleDateTime::valid &&
+        obdobi.IsBeforeDatum(m_pomer->praczac))
+        return;
+    qint32 stanPracDoba = 0;
+    std::array<qint32, 15> u{};
+    GetOzpUdaje(obdobi, stanPracDoba, u);
+    CAoPomerOzpS radek(GetObdobiKod(obdobi));
+    // The working days of the month for that working time decide, with the other values,
+    // whether the row is there.
+    const int pracovniDny = SumaPracovniDny(obdobi, 1, false);
+    radek.SetHodnoty(quint16(stanPracDoba), u[0] + u[5] + u[10], u[1], u[6], u[11], u[2], u[7],
+                     u[12], u[3], u[8], u[13], u[4], u[9], u[14], pracovniDny);
+    m_pomer->SetOzpRadek(radek);
 }

@@ -100,7 +100,8 @@ protected:
     void stopovat()
     {
         sql("CREATE TABLE ZAPIS_STOPA (radek TEXT)");
-        for (const char* tabulka : {"PPOMER_MES", "PPOMER_SUM", "PPOMER_DOV", "PPOMER_DOV_ROK"})
+        for (const char* tabulka :
+             {"PPOMER_MES", "PPOMER_SUM", "PPOMER_DOV", "PPOMER_OZP", "PPOMER_DOV_ROK"})
             for (const char* akce : {"INSERT", "UPDATE", "DELETE"})
                 sql(QStringLiteral("CREATE TRIGGER zapis_%1_%2 AFTER %2 ON %1 BEGIN INSERT INTO "
                                    "ZAPIS_STOPA VALUES ('%1 %2'); END")
@@ -390,4 +391,29 @@ TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
     s.m_pomery.front().zapoc_trvale = 0x04;
     EXPECT_FALSE(mes.GetMesicniDny(brezen, minutyDne, pocty, false));
     EXPECT_EQ(pocty[1], 0);
+}
+
+// The employee of the first test (March 2009, 22 days of 480 minutes, all worked, no
+// disability) gets the month's statistics row: 480 minutes a day, a fund of 10 560 minutes,
+// the whole of it worked by all employees and none by a disabled one.
+TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsStatisticsRow)
+{
+    ulozenyPracovnik(InitDatumNull());
+    CBoMzdyStroj& s = stroj();
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = CAoObdobi(3, 2009);
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2;
+    s.m_mesic.FindPomer(1)->AddUvazek(k);
+    spocitatAUlozit();
+    EXPECT_EQ(radek(QStringLiteral("stan_pdoba || ' ' || fpracdhod_fpd || ' ' || pocetprac_fpd || "
+                                   "' ' || odprachod_ph || ' ' || odpraczps_ph || ' ' || "
+                                   "neodovhod_ph || ' ' || neonemhod_ph"),
+                    QStringLiteral("PPOMER_OZP")),
+              QStringLiteral("480 10560 100 10560 0 0 0"));
+    stopovat();
+    spocitatAUlozit();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(radek, ', ') FROM ZAPIS_STOPA")).toString(),
+              QString());
 }
