@@ -417,3 +417,24 @@ TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsStatisticsRow)
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(radek, ', ') FROM ZAPIS_STOPA")).toString(),
               QString());
 }
+
+// A pension contribution of 3 % of the base (method 85): the relation's social base of the
+// month, 20 000, gives 600.
+TEST_F(ZapisMesiceStrojTest, PercentageContributionTakesTheRelationsBase)
+{
+    CAoPopisSlozka prispevek;
+    prispevek.vypocet = 85;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(4050, prispevek);
+    ulozenyPracovnik(InitDatumNull());
+    CBoMzdyStroj& s = stroj();
+    CBoMzdaS polozka = zapisMesPolozka(4050, 0);
+    polozka.pocdal = 300;
+    s.m_mesic.AddSrazka(CBoSrazkaS(polozka));
+    ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    const CBoSrazkaS* vypocteny = nullptr;
+    for (const CBoSrazkaS& z : s.m_mesic.m_zalohy)
+        if (z.kod == 4050 && z.odkud == 0)
+            vypocteny = &z;
+    ASSERT_NE(vypocteny, nullptr);
+    EXPECT_EQ(vypocteny->hodnota, 600);
+}
