@@ -1597,4 +1597,15 @@ public:
     // Writes them into the relation's PPOMER_OZP row of the month (removed when all are 0);
     // nothing for a month before the month of the relation's start.
     void UlozOzpMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    // The days from `prvni` to `posledni` (0: the first, the shift calendar's last) within the
+    // relation that count as worked: with `minimum` 0 and a share `podil` (per ten thousand)
+    // the day's worked minutes reach that share of the calendar's minutes, else the calendar
+    // plans the day and the worked minutes reach `minimum`. Public holidays count only when
+    // `svatky` is set or the schedule is special. The working-time kind 50 takes every Monday
+    // to Friday as worked. 0 without a shift calendar.
+    quint8 GetPocetDnuOdprac(int prvni, int posledni, quint16 minimum, quint16 podil,
+                             const CAoObdobi& obdobi, bool svatky) const;
+    // The days the calendar plans in that range that do not count as worked (0 for kind 50).
+    quint8 GetPocetDnuNeodprac(int prvni, int posledni, quint16 minimum, quint16 podil,
+                               const CAoObdobi& obdobi, bool svatky) const;
 };

@@ -488,3 +488,86 @@ void CBoPomerMes::UlozOzpMesic(const CAoObdobi& obdobi, bool, const CBoPracMes&)
                      u[12], u[3], u[8], u[13], u[4], u[9], u[14], pracovniDny);
     m_pomer->SetOzpRadek(radek);
 }
+
+namespace {
+
+struct ZapisMesDny
+{
+    int planovane = 0;
+    int odpracovane = 0;
+};
+
+ZapisMesDny zapisMesPocetDnu(const CBoPomerMes& mes, int prvni, int posledni, quint16 minimum,
+                             quint16 podil, const CAoObdobi& obdobi, bool svatky)
+{
+    ZapisMesDny dny;
+    const CAoPomerKalendarS* k = mes.GetKalendar();
+    if (k == nullptr)
+        return dny;
+    if (prvni == 0)
+        prvni = 1;
+    if (posledni == 0)
+        posledni = k->delkames;
+    int odPomeru = 0;
+    int doPomeru = 0;
+    mes.GetDnyObdobiPomeru(obdobi, odPomeru, doPomeru);
+    prvni = std::max(prvni, odPomeru);
+    posledni = std::min({posledni, doPomeru, 31});
+    const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
+    const auto jeSvatek = [&](const COleDateTime& den) {
+        return maStav && CBoCasovyStav::GetKonfig().IsSvatek(den);
+    };
+    quint8 druh = 0;
+    quint8 volby = 0;
+    mes.GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
+    if (druh == 50) {
+        for (int d = prvni; d <= posledni; ++d) {
+            const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+            if (CBoPomerMes::IsPoPa(den) && (svatky || !jeSvatek(den))) {
+                ++dny.planovane;
+                ++dny.odpracovane;
+            }
+        }
+        return dny;
+    }
+    std::array<qint32, 31> prace{};
+    std::array<qint32, 31> absence{};
+    if (!mes.GetDnyKalendare(prace, absence))
+        return dny;
+    const bool zvlastni = IsRozvrhZvlastni(druh) && HasPriznak1(volby);
+    for (int d = prvni; d <= posledni; ++d) {
+        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        if (!svatky && !zvlastni && jeSvatek(den))
+            continue;
+        const std::size_t i = std::size_t(d - 1);
+        const qint32 c = k->minden[i];
+        const qint32 w = prace[i];
+        if (c != 0)
+            ++dny.planovane;
+        bool odpracovan = false;
+        if (minimum == 0 && podil != 0)
+            odpracovan = w != 0 && w >= (qint64(podil) * c + 5000) / 10000;
+        else
+            odpracovan = w != 0 && c != 0 && w >= minimum;
+        if (odpracovan)
+            ++dny.odpracovane;
+    }
+    return dny;
+}
+
+} // namespace
+
+quint8 CBoPomerMes::GetPocetDnuOdprac(int prvni, int posledni, quint16 minimum, quint16 podil,
+                                      const CAoObdobi& obdobi, bool svatky) const
+{
+    return quint8(
+        zapisMesPocetDnu(*this, prvni, posledni, minimum, podil, obdobi, svatky).odpracovane);
+}
+
+quint8 CBoPomerMes::GetPocetDnuNeodprac(int prvni, int posledni, quint16 minimum, quint16 podil,
+                                        const CAoObdobi& obdobi, bool svatky) const
+{
+    const ZapisMesDny dny =
+        zapisMesPocetDnu(*this, prvni, posledni, minimum, podil, obdobi, svatky);
+    return quint8(std::max(dny.planovane - dny.odpracovane, 0));
+}

@@ -438,3 +438,46 @@ TEST_F(ZapisMesiceStrojTest, PercentageContributionTakesTheRelationsBase)
     ASSERT_NE(vypocteny, nullptr);
     EXPECT_EQ(vypocteny->hodnota, 600);
 }
+
+// March 2009, 480 minutes on weekdays; the relation ends on the 10th (weekdays 2 to 6, 9 and
+// 10: seven days). 240 minutes missed on the 5th leave half the shift, 300 on the 6th less.
+TEST_F(ZapisMesiceStrojTest, DaysCountedAsWorkedWithinTheRelation)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    pomer.prackon = InitDatum(2009, 3, 10);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    const CAoObdobi brezen(3, 2009);
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 0, 5000, brezen, false), 0) << "no shift calendar";
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = brezen;
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2;
+    mes.AddUvazek(k);
+    for (const auto& [den, minuty] : {std::pair(5, 240), std::pair(6, 300)}) {
+        CBoNeprS neprit;
+        neprit.kod = 2002;
+        neprit.cislo = quint8(den);
+        neprit.hodnota = 1;
+        neprit.zacatek = InitDatum(2009, 3, quint16(den));
+        neprit.konec = neprit.zacatek;
+        neprit.minzac = qint16(minuty);
+        neprit.minkon = qint16(minuty);
+        mes.AddNeprit(neprit);
+    }
+
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 0, 5000, brezen, false), 6);
+    EXPECT_EQ(mes.GetPocetDnuNeodprac(0, 0, 0, 5000, brezen, false), 1);
+    // At least 150 minutes: both short days count (240 and 180 worked).
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 150, 0, brezen, false), 7);
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 200, 0, brezen, false), 6);
+    // The range from the 6th: the 6th, 9th and 10th.
+    EXPECT_EQ(mes.GetPocetDnuOdprac(6, 0, 0, 5000, brezen, false), 2);
+    EXPECT_EQ(mes.GetPocetDnuNeodprac(6, 0, 0, 5000, brezen, false), 1);
+}
