@@ -1608,4 +1608,12 @@ public:
     // The days the calendar plans in that range that do not count as worked (0 for kind 50).
     quint8 GetPocetDnuNeodprac(int prvni, int posledni, quint16 minimum, quint16 podil,
                                const CAoObdobi& obdobi, bool svatky) const;
+    // Adds the month's minutes of the days `prvni` to `posledni` (0: the first, the last of
+    // the month for kind 50 or of the shift calendar) to the caller's arrays (day 1 first):
+    // the relation month's planned minutes to `odpracovano`, the calendar's to `kalendar`.
+    // Kind 50 adds 480 to both for every Monday to Friday. Public holidays count only when
+    // `svatky` is set or the schedule is special. Nothing without a shift calendar.
+    void AddMinutyKalendare(int prvni, int posledni, std::array<quint16, 31>& odpracovano,
+                            std::array<quint16, 31>& kalendar, const CAoObdobi& obdobi,
+                            bool svatky) const;
 };

@@ -571,3 +571,45 @@ quint8 CBoPomerMes::GetPocetDnuNeodprac(int prvni, int posledni, quint16 minimum
         zapisMesPocetDnu(*this, prvni, posledni, minimum, podil, obdobi, svatky);
     return quint8(std::max(dny.planovane - dny.odpracovane, 0));
 }
+
+void CBoPomerMes::AddMinutyKalendare(int prvni, int posledni, std::array<quint16, 31>& odpracovano,
+                                     std::array<quint16, 31>& kalendar, const CAoObdobi& obdobi,
+                                     bool svatky) const
+{
+    const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
+    const auto jeSvatek = [&](const COleDateTime& den) {
+        return maStav && CBoCasovyStav::GetKonfig().IsSvatek(den);
+    };
+    quint8 druh = 0;
+    quint8 volby = 0;
+    GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
+    const CAoPomerKalendarS* k = GetKalendar();
+    if (prvni == 0)
+        prvni = 1;
+    if (posledni == 0)
+        posledni = druh == 50 ? GetPocetDnu(obdobi.mesic, obdobi.rok) : (k ? k->delkames : 0);
+    posledni = std::min(posledni, 31);
+    if (druh == 50) {
+        for (int d = prvni; d <= posledni; ++d) {
+            const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+            if (IsPoPa(den) && (svatky || !jeSvatek(den))) {
+                odpracovano[std::size_t(d - 1)] += 480;
+                kalendar[std::size_t(d - 1)] += 480;
+            }
+        }
+        return;
+    }
+    std::array<qint32, 31> prace{};
+    std::array<qint32, 31> absence{};
+    if (k == nullptr || !GetDnyKalendare(prace, absence))
+        return;
+    const bool vsechny = svatky || (IsRozvrhZvlastni(druh) && HasPriznak1(volby));
+    for (int d = prvni; d <= posledni; ++d) {
+        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        if (!vsechny && jeSvatek(den))
+            continue;
+        const std::size_t i = std::size_t(d - 1);
+        odpracovano[i] = quint16(odpracovano[i] + prace[i]);
+        kalendar[i] = quint16(kalendar[i] + k->minden[i]);
+    }
+}

@@ -480,4 +480,17 @@ TEST_F(ZapisMesiceStrojTest, DaysCountedAsWorkedWithinTheRelation)
     // The range from the 6th: the 6th, 9th and 10th.
     EXPECT_EQ(mes.GetPocetDnuOdprac(6, 0, 0, 5000, brezen, false), 2);
     EXPECT_EQ(mes.GetPocetDnuNeodprac(6, 0, 0, 5000, brezen, false), 1);
+
+    // The minutes of the same days: planned less the absences, and the calendar's; days after
+    // the relation's end have no planned minutes. The arrays are added to.
+    std::array<quint16, 31> odpracovano{};
+    std::array<quint16, 31> kalendar{};
+    odpracovano[1] = 7;
+    mes.AddMinutyKalendare(0, 0, odpracovano, kalendar, brezen, false);
+    EXPECT_EQ(odpracovano[1], 487);
+    EXPECT_EQ(odpracovano[4], 240);
+    EXPECT_EQ(odpracovano[5], 180);
+    EXPECT_EQ(odpracovano[10], 0) << "after the relation's end";
+    EXPECT_EQ(kalendar[10], 480);
+    EXPECT_EQ(kalendar[6], 0) << "a Saturday";
 }
