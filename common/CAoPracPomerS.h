@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <list>
 #include <map>
 
@@ -602,6 +603,18 @@ public:
     // the month, the month's first day when it began earlier; empty when it has no start,
     // begins later or ended before the month.
     COleDateTime GetZacatekVObdobi(const CAoObdobi& obdobi) const;
+    // ---- month write-back ----
+    // Clears the accumulator and adds every PPOMER_MES row of the range to it.
+    void SumMesRadkyDo(class CAoPomerMesSuma& suma, quint16 od, quint16 doKlic) const;
+    void SumMesRadkyDo(CAoPomerMesSuma& suma, const CAoObdobi& od,
+                       const CAoObdobi& doObdobi) const;
+    void SumMesRadkyDo(CAoPomerMesSuma& suma, quint16 rok, int odMesice, int doMesice) const;
+    // SumOzpRadky with selectors 68 to 70 answered: the hours in total, of persons with
+    // changed working capacity and with a severe disability as a share of each row's
+    // working-time fund, which `pracovniDny` gives the firm's working days of the row's month
+    // for.
+    qint32 SumOzpRadky(int vyber, quint16 od, quint16 doKlic,
+                       const std::function<int(const CAoObdobi&)>& pracovniDny) const;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

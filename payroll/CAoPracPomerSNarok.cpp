@@ -122,19 +122,26 @@ void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerM
         return;
 
     const quint16 flags = quint16(radek.flg_dovolena);
-    const NarokDny dny = NarokSumaDnu(*this, obdobi.rok, 1, obdobi.mesic);
+    NarokDny dny = NarokSumaDnu(*this, obdobi.rok, 1, obdobi.mesic);
     COleDateTime konecDovolene = radek.pdovkon;
+    const CAoObdobi aktualni = NarokAktualni();
     if ((flags & kNarokFlagDoKonceObdobi) != 0) {
         // Only the time up to the end of the current month counts.
-        const CAoObdobi aktualni = NarokAktualni();
         const COleDateTime konecMesice =
             InitDatum(aktualni.rok, aktualni.mesic, GetPocetDnu(aktualni.mesic, aktualni.rok));
         if (konecDovolene.GetStatus() != COleDateTime::valid ||
             !IsDatumLessDo(konecDovolene, konecMesice))
             konecDovolene = konecMesice;
+    } else if (pomerMes != nullptr && aktualni.rok != 0) {
+        // The months after the current one in the period's year count with the days they are
+        // expected to bring. (The relation month has no expected count of the days that do
+        // not reduce holiday.)
+        CAoObdobi pozdejsi = aktualni;
+        for (pozdejsi.Next(); pozdejsi.rok == obdobi.rok; pozdejsi.Next()) {
+            dny.odpracovano += pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
+            dny.kratit += pomerMes->GetDnyKratitDovOdhad(aktualni, pozdejsi);
+        }
     }
-    // Later months of the year would add the relation month's expected days; that projection
-    // is not available yet, so only the stored months count.
     nekraceno = qint16(dny.nekratit);
 
     if (radek.dvanact >= kNarokRucne) {
@@ -184,8 +191,19 @@ void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPom
     if (do_.GetStatus() != COleDateTime::valid || IsDatumGreaterDo(do_, konecRoku))
         do_ = konecRoku;
     const int koncovyMesic = do_.GetYear() > od.GetYear() ? 12 : do_.GetMonth();
-    const int odpracovano =
+    int odpracovano =
         NarokSumaDnu(*this, quint16(od.GetYear()), od.GetMonth(), koncovyMesic).odpracovano;
+    // The later months of the year up to the end's month add the days they are expected to
+    // bring; a start inside such a month begins the walk there.
+    const CAoObdobi aktualni = NarokAktualni();
+    if (pomerMes != nullptr && aktualni.rok != 0) {
+        CAoObdobi pozdejsi = aktualni;
+        pozdejsi.Next();
+        if (IsDatumLessOd(InitDatum(pozdejsi.rok, pozdejsi.mesic, 1), od))
+            pozdejsi = CAoObdobi(quint8(od.GetMonth()), quint16(od.GetYear()));
+        for (; pozdejsi.rok == obdobi.rok && pozdejsi.mesic <= koncovyMesic; pozdejsi.Next())
+            odpracovano += pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
+    }
 
     if (radek.ddvanact >= kNarokRucne) {
         dvanactiny = radek.ddvanact;

@@ -167,7 +167,8 @@ void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes& mesic)
 void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
 {
     // After the passes: the 2009 premium discounts, then each relation month writes its
-    // holiday back into its relation and links its absences to the employee's records.
+    // results, sums and holiday back into its relation's month rows and links its absences
+    // to the employee's records.
     CBoPracMes::SlevaKontext sleva;
     sleva.aktualni = GetAktualniObdobi();
     sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
@@ -182,26 +183,33 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
         for (CBoPomerMes& pomer : mesic.m_pomery)
             pomer.ZapisZuctZaklady(minuly, mesic.GetObdobi(), slozky, 0);
     }
-    for (CBoPomerMes& pomer : mesic.m_pomery)
+    for (CBoPomerMes& pomer : mesic.m_pomery) {
+        pomer.UlozOzpMesic(mesic.GetObdobi(), minuly, mesic);
+        pomer.UlozMesicDoPomeru(mesic.GetObdobi(), minuly, mesic);
         pomer.UlozDovolenouMesic(mesic.GetObdobi(), minuly, mesic);
+    }
     for (CBoPomerMes& pomer : mesic.m_pomery)
         pomer.NavazNepritomnosti(mesic.GetObdobi(), minuly, mesic, m_stroj);
 }
 
 namespace {
 
-// What the advances and deductions read from the period state. Only called with a period state.
-CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje()
+// What the advances and deductions read from the period state and the month. Only called
+// with a period state.
+CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje(const CBoPracMes& mesic)
 {
     CBoPracMes::SrazkyZdroje zdroje;
     const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
     zdroje.zalohyVyplaceny = CBoPracMes::IsZalohyVyplaceny(CBoCasovyStav::GetStavMes(), aktualni);
     zdroje.valuty = &CBoCasovyStav::GetValutyStav();
-    // The base of the percentage contributions needs the relation month's contribution bases
-    // (CBoPomerMes::GetZakladPrispevku and GetZakladPrispevku09), and the meal-voucher days
-    // need the relation month's worked and norm days and business-trip days
-    // (CBoPomerMes::AddDny and GetDnyCesty); the relation month does not answer them yet, so
-    // both stay 0.
+    // The base of the percentage contributions: the pension-contribution base of the
+    // relations.
+    CBoPomerMesRozhodnutiPomeru rozhodnuti;
+    zdroje.zakladPrispevku =
+        mesic.GetZakladPrispevku(1, rozhodnuti) + mesic.GetZakladPrispevku09(1, rozhodnuti);
+    // The meal-voucher days need the relation month's worked and norm minutes of each day and
+    // its business-trip days (CBoPomerMes::AddDny and GetDnyCesty), which it does not answer
+    // yet, so they stay 0.
     return zdroje;
 }
 
@@ -212,7 +220,7 @@ void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes& mesic)
     // Without a period state there is no catalogue to tell the advances apart.
     if (!CBoCasovyStav::GetCasovyStav())
         return;
-    mesic.ComputeZalohy(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje());
+    mesic.ComputeZalohy(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje(mesic));
 }
 
 qint64 CBoMzdyStrojKroky::ComputeSrazkyOsr(CBoPracMes& mesic, qint64 kDispozici, qint64 zaklad)
@@ -231,8 +239,8 @@ qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes& mesic, qint64 kDispozici, qi
 {
     if (!CBoCasovyStav::GetCasovyStav())
         return kDispozici;
-    return mesic.ComputeSrazky(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje(), kDispozici,
-                               zakladPrijmu, vysledek, hruba, cista, davky, nahrady);
+    return mesic.ComputeSrazky(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje(mesic),
+                               kDispozici, zakladPrijmu, vysledek, hruba, cista, davky, nahrady);
 }
 
 qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32 hruba,

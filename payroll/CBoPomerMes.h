@@ -1668,5 +1668,83 @@ public:
     // sickness support period, of the code (0: all); a first day not counted is left out.
     quint32 SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTime& do_,
                                quint16 kod) const;
+
+    // ---- month write-back ----
+    // The month's results written into the relation's month rows once the month is computed;
+    // later months, the averages, the holiday account and the reports read them. A month
+    // before the month of the relation's registration start (`evidzac`) writes nothing.
+    // UlozPrumerMesic: the average data (PPOMER_MES); a past month keeps them while the firm
+    // says so (`neprepoc_ppv`). UlozSumyMesic: the running day and hour sums (PPOMER_SUM; the
+    // row goes when all are 0). UlozMesicDoPomeru: the average data, assessable earnings,
+    // base sums, premium bases (not for a past month), super-gross parts, maternity data and
+    // the running sums. Writing unchanged results again changes no row.
+    void UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    void UlozSumyMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    void UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    // The units (minutes) of the month's wage items of the codes, own items only unless
+    // `vse`; the second form leaves out the items whose component has one of the methods.
+    qint32 SumHodinyPolozek(std::initializer_list<quint16> kody, bool vse = false) const;
+    qint32 SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> kody,
+                                      std::initializer_list<quint8> vypocty,
+                                      bool vse = false) const;
+    // The bases (`pocjed`) of the state-paid health base 3024 and the minimum-base top-up
+    // 3027, the month's own items only unless `vse`.
+    qint64 SumaDanPolozka3024(bool vse = false) const;
+    qint64 SumaDanPolozka3027(bool vse = false) const;
+    // Minutes of one day against the month's absences, walked in start-date order: the day's
+    // working minutes for the component less the absence minutes of the day (a whole-day
+    // absence leaves 0); the second form does not count absences of code 2001. Absences of
+    // codes 2407, 2502 and 2503 and of the methods 67, 196 and 198 never count.
+    qint32 GetMinutyOdpracDne(const COleDateTime& datum, quint16 kod) const;
+    qint32 GetMinutyOdpracDneBez2001(const COleDateTime& datum, quint16 kod) const;
+    // The minutes of absence on the day of the kinds that count as time not worked (the day's
+    // minutes of component 2000 for a whole-day absence).
+    qint32 GetMinutyNepritDne(const COleDateTime& datum) const;
+    // The minutes of one absence item on the day; 0 when the day is not a working day for
+    // its component.
+    qint32 GetMinutyNepritPolozky(const COleDateTime& datum, const CBoNeprS& neprit) const;
+    // The days a month `mesic` after the current one is expected to bring to the holiday
+    // account, from the shift calendar and the absence items the month already holds: days
+    // worked for holiday and days not worked that reduce it. 0 for a month that is not later
+    // than `aktualni`.
+    quint8 GetDnyOdpracDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
+    quint8 GetDnyKratitDovOdhad(const CAoObdobi& aktualni, const CAoObdobi& mesic) const;
+    // The month's days and minutes by the employee's class of each day (0 none, 1 changed
+    // working capacity, 2 severe disability, as the open employee's insurer records say):
+    // per class the days with planned or absence minutes, the planned minutes, and the
+    // minutes of holiday, of compensated absence and of sickness (`pocty`, five per class).
+    // The planned minutes are brought to the month's worked time, the month's own class
+    // giving or taking first. `minutyDne` the daily working time. `vsechnyPuvody` counts
+    // absences of every origin. False, with zeros, when nothing was planned or missed.
+    bool GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne, std::array<qint32, 15>& pocty,
+                       bool vsechnyPuvody) const;
+    // The disabled-persons statistics of the month from those counts: the daily working time
+    // and, for all employees, those with changed working capacity and those with a severe
+    // disability in turn, an employee figure (1 when the class had a day) and the worked,
+    // holiday, obstacle and sickness minutes.
+    void GetOzpUdaje(const CAoObdobi& obdobi, qint32& stanPracDoba,
+                     std::array<qint32, 15>& udaje) const;
+    // Writes them into the relation's PPOMER_OZP row of the month (removed when all are 0);
+    // nothing for a month before the month of the relation's start.
+    void UlozOzpMesic(const CAoObdobi& obdobi, bool minuly, const CBoPracMes& pracMes);
+    // The days from `prvni` to `posledni` (0: the first, the shift calendar's last) within the
+    // relation that count as worked: with `minimum` 0 and a share `podil` (per ten thousand)
+    // the day's worked minutes reach that share of the calendar's minutes, else the calendar
+    // plans the day and the worked minutes reach `minimum`. Public holidays count only when
+    // `svatky` is set or the schedule is special. The working-time kind 50 takes every Monday
+    // to Friday as worked. 0 without a shift calendar.
+    quint8 GetPocetDnuOdprac(int prvni, int posledni, quint16 minimum, quint16 podil,
+                             const CAoObdobi& obdobi, bool svatky) const;
+    // The days the calendar plans in that range that do not count as worked (0 for kind 50).
+    quint8 GetPocetDnuNeodprac(int prvni, int posledni, quint16 minimum, quint16 podil,
+                               const CAoObdobi& obdobi, bool svatky) const;
+    // Adds the month's minutes of the days `prvni` to `posledni` (0: the first, the last of
+    // the month for kind 50 or of the shift calendar) to the caller's arrays (day 1 first):
+    // the relation month's planned minutes to `odpracovano`, the calendar's to `kalendar`.
+    // Kind 50 adds 480 to both for every Monday to Friday. Public holidays count only when
+    // `svatky` is set or the schedule is special. Nothing without a shift calendar.
+    void AddMinutyKalendare(int prvni, int posledni, std::array<quint16, 31>& odpracovano,
+                            std::array<quint16, 31>& kalendar, const CAoObdobi& obdobi,
+                            bool svatky) const;
 };
 
