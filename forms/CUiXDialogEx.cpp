@@ -50,11 +50,11 @@ void CUiXDialogEx::SetRequired(int controlId, bool flag, int zprava)
         m_povinne.remove(controlId);
 }
 
-void CUiXDialogEx::showEvent(QShowEvent* event)
+void CUiXDialogEx::setVisible(bool visible)
 {
-    if (!m_bInitialised)
+    if (visible && !m_bInitialised)
         OnInitDialog();
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }
 
 bool CUiXDialogEx::OnInitDialog()

@@ -27,10 +27,9 @@ public:
     bool IsControlReadOnly(int controlId) const;
     bool IsRequiredColoured(int controlId) const;
 
+    // Opening the window first initialises it (OnInitDialog), before anything is shown.
+    void setVisible(bool visible) override;
     void accept() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Stav

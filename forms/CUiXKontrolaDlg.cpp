@@ -49,11 +49,11 @@ void CUiXKontrolaDlg::LoadControls()
     m_vazba.ApplyRequiredColours(false);
 }
 
-void CUiXKontrolaDlg::showEvent(QShowEvent* event)
+void CUiXKontrolaDlg::setVisible(bool visible)
 {
-    if (!m_bInitialised)
+    if (visible && !m_bInitialised)
         OnInitDialog();
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }
 
 bool CUiXKontrolaDlg::OnInitDialog()

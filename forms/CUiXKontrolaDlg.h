@@ -69,11 +69,12 @@ public:
     // Whether the control is drawn in the colours of a required field.
     bool IsRequiredColoured(int controlId) const { return m_vazba.IsRequiredColoured(controlId); }
 
+    // Opening the window first initialises it (OnInitDialog), before anything is shown.
+    void setVisible(bool visible) override;
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     CAoKontrolaData* GetKontroler() const { return m_vazba.GetKontroler(); }
 
 private:

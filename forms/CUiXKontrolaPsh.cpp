@@ -90,11 +90,11 @@ bool CUiXKontrolaPsh::IsModified() const
     return false;
 }
 
-void CUiXKontrolaPsh::showEvent(QShowEvent* event)
+void CUiXKontrolaPsh::setVisible(bool visible)
 {
-    if (!m_bInitialised)
+    if (visible && !m_bInitialised)
         OnInitDialog();
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }
 
 bool CUiXKontrolaPsh::OnInitDialog()

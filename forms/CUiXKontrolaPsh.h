@@ -42,11 +42,10 @@ public:
     // The confirming button, enabled or not.
     void SetConfirmEnabled(bool enabled);
 
+    // Opening the window first initialises it (OnInitDialog), before anything is shown.
+    void setVisible(bool visible) override;
     void accept() override;
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void OnTabChanged(int index);
