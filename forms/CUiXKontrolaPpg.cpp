@@ -22,7 +22,18 @@ CUiXKontrolaPpg::CUiXKontrolaPpg(int templateId, QList<CUiXKontrolaPpg*>* pages,
 {
 }
 
-CUiXKontrolaPpg::~CUiXKontrolaPpg() = default;
+CUiXKontrolaPpg::~CUiXKontrolaPpg()
+{
+    if (m_pSheet)
+        m_pSheet->RemovePage(this);
+}
+
+CAoKontrolaData* CUiXKontrolaPpg::GetKontroler() const
+{
+    // The map is the derived page's member; asking for it changes nothing.
+    const CAoKontrolaMapa* mapa = const_cast<CUiXKontrolaPpg*>(this)->GetKontrolaMapa();
+    return mapa ? mapa->GetKontroler() : nullptr;
+}
 
 void CUiXKontrolaPpg::RegisterControls()
 {

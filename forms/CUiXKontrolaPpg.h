@@ -44,7 +44,8 @@ public:
     // The read-only flag when set, else the controller's Save result.
     int CommitData();
 
-    CAoKontrolaData* GetKontroler() const { return m_vazba.GetKontroler(); }
+    // The controller of the page's map (also before the page has been initialised).
+    CAoKontrolaData* GetKontroler() const;
     IKontrolaOkno* GetOkno() { return &m_vazba.GetOkno(); }
     CUiKontrolaVazba& GetVazba() { return m_vazba; }
     bool IsRequiredColoured(int controlId) const { return m_vazba.IsRequiredColoured(controlId); }

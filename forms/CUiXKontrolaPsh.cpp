@@ -41,7 +41,25 @@ CUiXKontrolaPsh::CUiXKontrolaPsh(int captionId, QWidget* parent, int firstPage)
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CUiXKontrolaPsh::OnTabChanged);
 }
 
-CUiXKontrolaPsh::~CUiXKontrolaPsh() = default;
+CUiXKontrolaPsh::~CUiXKontrolaPsh()
+{
+    // Pages that outlive this part of the sheet (its children) must not call back into it.
+    disconnect(m_pTabs, nullptr, this, nullptr);
+    for (CUiXKontrolaPpg* page : m_pages)
+        page->SetSheet(nullptr);
+}
+
+void CUiXKontrolaPsh::RemovePage(CUiXKontrolaPpg* page)
+{
+    const int index = int(m_pages.indexOf(page));
+    if (index < 0)
+        return;
+    m_bPrepinani = true;
+    m_pages.removeAt(index);
+    m_pTabs->removeTab(index);
+    m_nLast = m_pTabs->currentIndex();
+    m_bPrepinani = false;
+}
 
 void CUiXKontrolaPsh::AddPage(CUiXKontrolaPpg* page)
 {

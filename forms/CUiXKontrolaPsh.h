@@ -18,6 +18,8 @@ public:
     // The list the pages are constructed with.
     QList<CUiXKontrolaPpg*>* GetPageList() { return &m_pages; }
     void AddPage(CUiXKontrolaPpg* page);
+    // Takes the page out of the list and the tabs (a page being destroyed does so itself).
+    void RemovePage(CUiXKontrolaPpg* page);
     // The read-only and delete-mode flags of every page's controller.
     void SetReadOnly(bool flag);
     void SetDeleteMode(bool flag);
