@@ -50,6 +50,8 @@ public:
         m_jmeno.clear();
         m_pocet = 0;
         m_sazba = 0;
+        // No date yet: shown empty and read back empty.
+        m_datum.SetStatus(COleDateTime::null);
         m_druh = 0;
         m_volba = 0;
     }
