@@ -108,6 +108,15 @@ bool CUiKontrolaVazba::ExchangeChanged(int controlId)
     CAoKontrolaData* kontroler = GetKontroler();
     if (!pravidlo || !kontroler)
         return false;
+    // A radio button or tab page after the first of its group changes the group's value, which
+    // the first one exchanges.
+    const bool skupina = pravidlo->typ == 81 || (pravidlo->typ >= 82 && pravidlo->typ <= 84);
+    if (skupina && pravidlo->linked != 0 && pravidlo->linked != controlId) {
+        controlId = pravidlo->linked;
+        pravidlo = m_pMapa->FindRule(controlId);
+        if (!pravidlo)
+            return false;
+    }
     m_okno.ReadControls();
     CAoKontrolaPrvek* prvek = m_okno.FindPrvek(controlId);
     if (!prvek)

@@ -275,3 +275,63 @@ TEST_F(CUiXKontrolaDlgTest, ACommandValidatesWithoutReadingTheControls)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CUiXKontrolaDlgTest, AClickOnAnyButtonOfARadioGroupStoresTheGroupsIndex)
+{
+    KontrolaDlgTestDlg dlg;
+    Open(dlg);
+    qobject_cast<QRadioButton*>(GetDlgItem(&dlg, 1007))->click();
+    EXPECT_EQ(dlg.Data().m_volba, 1);
+    qobject_cast<QRadioButton*>(GetDlgItem(&dlg, 1006))->click();
+    EXPECT_EQ(dlg.Data().m_volba, 0);
+    // A choice from the combo is stored as the item's data.
+    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(&dlg, 1005));
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    EXPECT_EQ(dlg.Data().m_druh, 7);
+}
+
+TEST_F(CUiXKontrolaDlgTest, ALockedControlHidesWithTheLabelBeforeItAndShowsAgainWhenUnlocked)
+{
+    KontrolaDlgTestDlg dlg;
+    Open(dlg);
+    QLabel* popis = nullptr;
+    for (QLabel* label : dlg.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Počet:"))
+            popis = label;
+    ASSERT_NE(popis, nullptr);
+    dlg.GetKontrolaMapa()->SetLocked(1002, true);
+    dlg.LoadControls();
+    EXPECT_FALSE(GetDlgItem(&dlg, 1002)->isVisible());
+    EXPECT_FALSE(popis->isVisible());
+    dlg.GetKontrolaMapa()->SetLocked(1002, false);
+    dlg.LoadControls();
+    EXPECT_TRUE(GetDlgItem(&dlg, 1002)->isVisible());
+    EXPECT_TRUE(popis->isVisible());
+}
+
+TEST_F(CUiXKontrolaDlgTest, TheAttachmentButtonIsOfferedOnlyWhenAskedForAndEndsWithItsId)
+{
+    const auto pridejPrilohu = [](QWidget* dlg) {
+        auto* priloha = new QPushButton(QStringLiteral("Příloha"), dlg);
+        SetDlgCtrlID(priloha, CUiXKontrolaDlg::kIdPriloha);
+        dlg->layout()->addWidget(priloha);
+        return priloha;
+    };
+    KontrolaDlgTestDlg bez;
+    QPushButton* skryta = pridejPrilohu(&bez);
+    Open(bez);
+    EXPECT_FALSE(skryta->isVisible());
+
+    KontrolaDlgTestDlg dlg;
+    QPushButton* priloha = pridejPrilohu(&dlg);
+    dlg.SetPriloha(true);
+    Open(dlg);
+    ASSERT_TRUE(priloha->isVisible());
+    priloha->click();
+    EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdPriloha);
+}
+
+} // namespace
