@@ -7,13 +7,13 @@
 #include "ui/DlgItem.h"
 #include "ui/WindowText.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace {
@@ -67,8 +67,7 @@ bool CUiXDialogEx::OnInitDialog()
             continue;
         Stav stav;
         // Buttons act; only the controls that hold values become read-only.
-        const bool hodnota =
-            !qobject_cast<QAbstractButton*>(widget) || widget->property("zulpasValue").toBool();
+        const bool hodnota = !qobject_cast<QPushButton*>(widget);
         stav.readOnly = (m_bReadOnly && hodnota) || DialogExReadOnly(widget);
         stav.required = m_povinne.contains(id) && !stav.readOnly;
         m_stavy.insert(id, stav);

@@ -9,6 +9,7 @@
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -74,9 +75,15 @@ bool CUiXKontrolaDlg::OnInitDialog()
         if (QWidget* ok = GetDlgItem(this, kIdOk))
             ok->setEnabled(false);
     SetCtrlStateById(this, kIdSmazat, smazat ? 0 : kCtrlStateHidden);
-    if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(this, kIdOk)))
+    // Buttons of a button box reach accept and reject through the box.
+    const auto vlastni = [this](int id) {
+        auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(this, id));
+        return button && !qobject_cast<QDialogButtonBox*>(button->parentWidget()) ? button
+                                                                                  : nullptr;
+    };
+    if (QAbstractButton* ok = vlastni(kIdOk))
         connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
-    if (auto* zrusit = qobject_cast<QAbstractButton*>(GetDlgItem(this, kIdCancel)))
+    if (QAbstractButton* zrusit = vlastni(kIdCancel))
         connect(zrusit, &QAbstractButton::clicked, this, [this] { OnCancel(); });
     if (auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(this, kIdSmazat)))
         connect(tlacitko, &QAbstractButton::clicked, this, [this] { OnOK(); });
