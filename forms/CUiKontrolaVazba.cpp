@@ -78,7 +78,22 @@ int CUiKontrolaVazba::ReadBack()
     if (!m_pMapa)
         return 0;
     m_okno.ReadControls();
-    return m_pMapa->ExchangeAll(true);
+    // Rule by rule, so that a code a field's callback returns is shown and, when accepted,
+    // the controls after it are still read.
+    const QList<int> poradi = m_pMapa->GetRuleOrder();
+    for (int id : poradi) {
+        const int kod = m_pMapa->ExchangeRule(id, true);
+        if (kod == 0)
+            continue;
+        // A refused text or an empty required field: the map has shown it and focused it.
+        if (kod == kKodChybnyPrevod || kod == kKodPrazdnePole)
+            return kod;
+        if (const int stoji = m_pMapa->ReportChange(kod, true)) {
+            FocusFault(stoji);
+            return stoji;
+        }
+    }
+    return 0;
 }
 
 int CUiKontrolaVazba::ValidateAndReport()

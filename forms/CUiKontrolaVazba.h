@@ -36,7 +36,8 @@ public:
     // updates again and the exchange of every rule into the controls; with `suspend` the form
     // is not redrawn in between.
     void Load(const std::function<void()>& updateControls, bool suspend);
-    // Reads every control back into the controller: 0, or the code of the refused control.
+    // Reads every control back into the controller in rule order: 0, or the code that stood
+    // (a refused text, an empty required field, a callback's code not accepted).
     int ReadBack();
     // Validates the controller and its children and shows the results: the code that stands.
     int ValidateAndReport();

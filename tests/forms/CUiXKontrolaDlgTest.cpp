@@ -335,3 +335,32 @@ TEST_F(CUiXKontrolaDlgTest, TheAttachmentButtonIsOfferedOnlyWhenAskedForAndEndsW
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CUiXKontrolaDlgTest, ACodeOfAFieldCallbackIsAskedWhenTheDialogIsConfirmed)
+{
+    KontrolaDlgTestDlg dlg;
+    Open(dlg);
+    dlg.activateWindow();
+    SetKontrolaOknaText(&dlg, 1002, QStringLiteral("99"));
+    SetKontrolaOknaText(&dlg, 1001, QStringLiteral("Malý"));
+    QString shown;
+    AnswerKontrolaOknaBox(QMessageBox::No, &shown);
+    dlg.OnOK();
+    EXPECT_EQ(shown, platform::tr(10109));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.focusWidget(), GetDlgItem(&dlg, 1002));
+    EXPECT_EQ(dlg.Data().m_validace, 0);
+
+    // Accepted, the controls after the count are read as well and the dialog closes.
+    // (the count was stored before its callback spoke; a fresh value asks again)
+    dlg.Data().m_pocet = 0;
+    SetKontrolaOknaText(&dlg, 1002, QStringLiteral("99"));
+    AnswerKontrolaOknaBox(QMessageBox::Yes, &shown);
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    EXPECT_EQ(dlg.Data().m_jmeno, QStringLiteral("Malý"));
+}
+
+} // namespace

@@ -71,9 +71,11 @@ public:
 
     int OnPocet(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
     {
-        if (ExchangeValue(smer, hodnota, typ, pole) && smer != kSmerLoad)
-            m_sazba = m_pocet * 2.5;
-        return 0;
+        if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+            return 0;
+        m_sazba = m_pocet * 2.5;
+        // A count of 99 is suspicious at once.
+        return m_pocet == 99 ? 10109 : 0;
     }
 
     QString m_jmeno;
