@@ -30,6 +30,9 @@ constexpr int kOknoBezLimitu = 32767;
 // are not controls of the form.
 bool OknoJeVnitrniCast(const QWidget* widget, const QWidget* form)
 {
+    // A message box or a dialog the form opens is a window of its own.
+    if (widget->window() != form->window())
+        return true;
     for (const QWidget* rodic = widget->parentWidget(); rodic && rodic != form;
          rodic = rodic->parentWidget()) {
         if (qobject_cast<const QComboBox*>(rodic) || qobject_cast<const QCalendarWidget*>(rodic) ||

@@ -71,8 +71,16 @@ bool CUiXDialogEx::OnInitDialog()
         stav.readOnly = (m_bReadOnly && hodnota) || DialogExReadOnly(widget);
         stav.required = m_povinne.contains(id) && !stav.readOnly;
         m_stavy.insert(id, stav);
-        if (m_bReadOnly && hodnota)
-            SetEditState(widget, kCtrlStateReadOnly);
+        // An edit stays readable and selectable; any other control is greyed.
+        if (m_bReadOnly && hodnota) {
+            const bool edit = qobject_cast<QLineEdit*>(widget) ||
+                              qobject_cast<QPlainTextEdit*>(widget) ||
+                              qobject_cast<QTextEdit*>(widget);
+            if (edit)
+                SetEditState(widget, kCtrlStateReadOnly);
+            else
+                SetCtrlState(widget, kCtrlStateReadOnly);
+        }
         if (stav.required) {
             QPalette paleta = widget->palette();
             paleta.setColor(QPalette::Base, CUiKontrolaVazba::RequiredBackground());

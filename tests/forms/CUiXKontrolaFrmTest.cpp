@@ -159,6 +159,8 @@ TEST_F(CUiXKontrolaFrmTest, ADialogWithoutControllerKeepsItsRequiredControlsFill
     EXPECT_TRUE(cteni.IsControlReadOnly(1001));
     EXPECT_FALSE(cteni.IsRequiredColoured(1001));
     EXPECT_TRUE(qobject_cast<QLineEdit*>(GetDlgItem(&cteni, 1001))->isReadOnly());
+    EXPECT_FALSE(GetDlgItem(&cteni, 1006)->isEnabled());
+    EXPECT_TRUE(GetDlgItem(&cteni, 1)->isEnabled());
     cteni.accept();
     EXPECT_EQ(cteni.result(), QDialog::Accepted);
 }
