@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -121,8 +122,9 @@ bool CUiKontrolaVazba::ExchangeChanged(int controlId)
 {
     const CAoKontrolaPravidlo* pravidlo = m_pMapa ? m_pMapa->FindRule(controlId) : nullptr;
     CAoKontrolaData* kontroler = GetKontroler();
-    if (!pravidlo || !kontroler)
+    if (!pravidlo || !kontroler || m_bVymena)
         return false;
+    const QScopedValueRollback<bool> vymena(m_bVymena, true);
     // A radio button or tab page after the first of its group changes the group's value, which
     // the first one exchanges.
     const bool skupina = pravidlo->typ == 81 || (pravidlo->typ >= 82 && pravidlo->typ <= 84);

@@ -57,4 +57,7 @@ private:
     CUiKontrolaOkno m_okno;
     CUiKontrolaZpravy m_zpravy;
     CAoKontrolaMapa* m_pMapa = nullptr;
+    // Set while one change is exchanged: a message box it shows takes the focus from the
+    // control, which must not start a second exchange.
+    bool m_bVymena = false;
 };
