@@ -7,6 +7,7 @@
 
 class CAoKontrolaData;
 class CAoKontrolaMapa;
+class QColor;
 class QWidget;
 
 // What the validating windows (dialogs, form views, property pages) share: the form's controls
