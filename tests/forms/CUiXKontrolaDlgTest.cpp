@@ -3,6 +3,7 @@
 #include "KontrolaOknaTestForm.h"
 #include "common/CAoParamDDX.h"
 #include "forms/IKontrolaPristup.h"
+#include "platform/StringTable.h"
 
 #include <QComboBox>
 #include <QPalette>

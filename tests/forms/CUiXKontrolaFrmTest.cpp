@@ -3,6 +3,7 @@
 #include "KontrolaOknaTestForm.h"
 #include "forms/CUiXDialogEx.h"
 #include "forms/IKontrolaPristup.h"
+#include "platform/StringTable.h"
 
 #include <QPalette>
 

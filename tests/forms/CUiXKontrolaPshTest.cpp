@@ -2,6 +2,7 @@
 
 #include "KontrolaOknaTestForm.h"
 #include "forms/CUiXKontrolaPpg.h"
+#include "platform/StringTable.h"
 
 #include <QTabWidget>
 

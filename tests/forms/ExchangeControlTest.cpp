@@ -3,6 +3,7 @@
 #include "common/CAoParamDDX.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "platform/StringTable.h"
 #include "ui/CDataExchange.h"
 
 #include <QCheckBox>
