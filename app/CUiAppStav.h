@@ -154,6 +154,16 @@ private:
     std::optional<qint32> m_pending;
     int m_nWait = 0;
     QHash<int, QList<int>> m_sirky;
+
+    // ---- form windows ----
+public:
+    bool IsGuidedStep() const override { return IsStepMode(); }
+    // Called when a form view asks for its tool bar to be rebuilt (the frame sets it).
+    void SetToolbarHook(std::function<void()> hook);
+    void RefreshViewToolbar() override;
+
+private:
+    std::function<void()> m_toolbar;
 };
 
 // The one UI state of the program run, built on first use; the forms ask it for the access.

@@ -9,6 +9,7 @@
 class CAoImportLog;
 class CAoKontrolaMapa;
 class CAoKontrolaPrvek;
+class CDataExchange;
 class IKontrolaOkno;
 class IKontrolaZpravy;
 
@@ -134,4 +135,14 @@ private:
     bool m_bModified = false;
     IKontrolaZpravy* m_pZpravy = nullptr;
     const CAoKontrolaMapa* m_pMapa = nullptr;
+
+    // ---- form windows ----
+public:
+    // Exchanges one control of a window directly by the field type code and the control's
+    // number form (the rule's linked value), with the controller's exchange parameters; a
+    // refused text fails the exchange as the exchange routines do.
+    void ExchangeControl(CDataExchange* pDX, int nIDC, int typ, const KontrolaPole& pole,
+                         int forma);
+    // Forgets the results collected by the controller and its children; the modified flag stays.
+    void ClearCollectedResults() { ClearAllResults(); }
 };

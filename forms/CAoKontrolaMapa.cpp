@@ -239,12 +239,13 @@ void CAoKontrolaMapa::LoadRule(CAoKontrolaPravidlo& pravidlo)
         return;
     const quint32 stav = AppliedState(pravidlo);
     prvek->m_nStav = int(stav);
-    if ((stav & kStavLocked) == kStavLocked) {
-        // The labels right before a locked control are hidden with it.
+    {
+        // The labels right before a locked control are hidden with it, and shown again with it.
+        const int stavPopisu = (stav & kStavLocked) == kStavLocked ? int(kStavLocked) : 0;
         const QList<CAoKontrolaPrvek*> prvky = m_pOkno->GetPrvky();
         const qsizetype index = prvky.indexOf(prvek);
         for (qsizetype i = index - 1; i >= 0 && qint16(prvky[i]->m_nId) == -1; --i)
-            prvky[i]->m_nStav = int(kStavLocked);
+            prvky[i]->m_nStav = stavPopisu;
     }
     prvek->m_nForma = pravidlo.linked;
     prvek->m_nMaxDelka = IsEditTyp(pravidlo.typ) && pravidlo.maxDelka > 0

@@ -116,4 +116,9 @@ private:
     // Control ids in the order their rules were added.
     QList<int> m_poradi;
     int m_nPosledni = 0;
+
+    // ---- form windows ----
+public:
+    // The bound control ids in the order their rules were added (the order of every exchange).
+    const QList<int>& GetRuleOrder() const { return m_poradi; }
 };

@@ -8,6 +8,12 @@ public:
     virtual ~IKontrolaPristup() = default;
     // Access to the active view: 0 full, 1 read-only, 3 denied.
     virtual int GetActiveViewAccess() const = 0;
+
+    // ---- form windows ----
+    // Whether a guided step sequence runs (the form views take their step help and keys).
+    virtual bool IsGuidedStep() const { return false; }
+    // Rebuilds the tool bar of the shown view after a form view has loaded its controls.
+    virtual void RefreshViewToolbar() {}
 };
 
 // The registered access source; none (full access) until the application registers one.

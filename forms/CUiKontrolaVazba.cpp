@@ -1,0 +1,196 @@
+#include "forms/CUiKontrolaVazba.h"
+
+#include "forms/CAoKontrolaData.h"
+#include "forms/CAoKontrolaMapa.h"
+#include "forms/KontrolaKody.h"
+#include "forms/KontrolaTypy.h"
+#include "ui/WindowText.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace {
+
+bool VazbaJeEdit(const QWidget* widget)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+} // namespace
+
+const QColor& CUiKontrolaVazba::RequiredBackground()
+{
+    static const QColor barva(255, 255, 0);
+    return barva;
+}
+
+const QColor& CUiKontrolaVazba::RequiredText()
+{
+    static const QColor barva(255, 0, 0);
+    return barva;
+}
+
+CUiKontrolaVazba::CUiKontrolaVazba(QWidget* form) : m_pForm(form), m_okno(form), m_zpravy(m_okno) {}
+
+void CUiKontrolaVazba::Attach(CAoKontrolaMapa* mapa)
+{
+    m_pMapa = mapa;
+    m_okno.SetMapa(mapa);
+    if (CAoKontrolaData* kontroler = GetKontroler())
+        kontroler->SetZpravy(&m_zpravy);
+}
+
+CAoKontrolaData* CUiKontrolaVazba::GetKontroler() const
+{
+    return m_pMapa ? m_pMapa->GetKontroler() : nullptr;
+}
+
+void CUiKontrolaVazba::Load(const std::function<void()>& updateControls, bool suspend)
+{
+    CAoKontrolaData* kontroler = GetKontroler();
+    if (!m_pMapa || !kontroler)
+        return;
+    // The items a form put into its lists itself are part of what the controller prepares.
+    m_okno.ReadControls();
+    kontroler->AfterLoad();
+    updateControls();
+    const bool updates = m_pForm->updatesEnabled();
+    if (suspend)
+        m_pForm->setUpdatesEnabled(false);
+    m_pMapa->PrepareControls();
+    updateControls();
+    m_pMapa->ExchangeAll(false);
+    m_okno.WriteControls();
+    if (suspend)
+        m_pForm->setUpdatesEnabled(updates);
+}
+
+int CUiKontrolaVazba::ReadBack()
+{
+    if (!m_pMapa)
+        return 0;
+    m_okno.ReadControls();
+    // Rule by rule, so that a code a field's callback returns is shown and, when accepted,
+    // the controls after it are still read.
+    const QList<int> poradi = m_pMapa->GetRuleOrder();
+    for (int id : poradi) {
+        const int kod = m_pMapa->ExchangeRule(id, true);
+        if (kod == 0)
+            continue;
+        // A refused text or an empty required field: the map has shown it and focused it.
+        if (kod == kKodChybnyPrevod || kod == kKodPrazdnePole)
+            return kod;
+        if (const int stoji = m_pMapa->ReportChange(kod, true)) {
+            FocusFault(stoji);
+            return stoji;
+        }
+    }
+    return 0;
+}
+
+int CUiKontrolaVazba::ValidateAndReport()
+{
+    CAoKontrolaData* kontroler = GetKontroler();
+    if (!kontroler)
+        return 0;
+    m_zpravy.ResetFocusControl();
+    // A second confirmation asks again what the first found, not twice over.
+    kontroler->ClearCollectedResults();
+    const int kod = kontroler->ValidateAll(1);
+    return kontroler->ReportResult(kod);
+}
+
+void CUiKontrolaVazba::FocusFault(int kod)
+{
+    int id = m_pMapa ? m_pMapa->GetMessageControl(kod) : 0;
+    if (id == 0)
+        id = m_zpravy.GetFocusControl();
+    if (id != 0)
+        m_zpravy.FocusPole(kod, id);
+}
+
+bool CUiKontrolaVazba::ExchangeChanged(int controlId)
+{
+    const CAoKontrolaPravidlo* pravidlo = m_pMapa ? m_pMapa->FindRule(controlId) : nullptr;
+    CAoKontrolaData* kontroler = GetKontroler();
+    if (!pravidlo || !kontroler || m_bVymena)
+        return false;
+    const QScopedValueRollback<bool> vymena(m_bVymena, true);
+    // A radio button or tab page after the first of its group changes the group's value, which
+    // the first one exchanges.
+    const bool skupina = pravidlo->typ == 81 || (pravidlo->typ >= 82 && pravidlo->typ <= 84);
+    if (skupina && pravidlo->linked != 0 && pravidlo->linked != controlId) {
+        controlId = pravidlo->linked;
+        pravidlo = m_pMapa->FindRule(controlId);
+        if (!pravidlo)
+            return false;
+    }
+    m_okno.ReadControls();
+    CAoKontrolaPrvek* prvek = m_okno.FindPrvek(controlId);
+    if (!prvek)
+        return false;
+    int kod = 0;
+    if (pravidlo->typ == 85) {
+        // A button carries no value: its callback is what a click does.
+        if (!pravidlo->callback || (prvek->m_nStav & kStavDisabled))
+            return false;
+        CAoKontrolaPrvek hodnota = *prvek;
+        kod =
+            pravidlo->callback(CAoKontrolaData::kSmerSave, hodnota, pravidlo->typ, pravidlo->pole);
+    } else {
+        // An emptied required field keeps its value until the form is confirmed, so that
+        // moving through the form does not trap the user in it.
+        if (pravidlo->required && IsValueTyp(pravidlo->typ) && prvek->m_text.trimmed().isEmpty() &&
+            prvek->m_nIndex < 0)
+            return false;
+        kod = m_pMapa->ExchangeRule(controlId, true);
+        // A refused text stays in its control, which has the focus, for the user to correct.
+        if (kod == kKodChybnyPrevod || kod == kKodPrazdnePole)
+            return false;
+    }
+    if (kod != 0)
+        m_pMapa->ReportChange(kod, true);
+    return true;
+}
+
+void CUiKontrolaVazba::ApplyRequiredColours(bool onlyEmpty)
+{
+    if (!m_pMapa)
+        return;
+    for (CAoKontrolaPrvek* prvek : m_okno.GetPrvky()) {
+        QWidget* widget = m_okno.GetWidget(prvek->m_nId);
+        if (!widget || !VazbaJeEdit(widget))
+            continue;
+        const CAoKontrolaPravidlo* pravidlo = m_pMapa->FindRule(prvek->m_nId);
+        bool barvit = pravidlo && pravidlo->required && pravidlo->typ < 70 &&
+                      (prvek->m_nStav & kStavDisabled) == 0;
+        if (barvit && onlyEmpty)
+            barvit = GetWindowText(widget).trimmed().isEmpty();
+        if (barvit == IsRequiredColoured(prvek->m_nId))
+            continue;
+        if (barvit) {
+            QPalette paleta = widget->palette();
+            paleta.setColor(QPalette::Base, RequiredBackground());
+            paleta.setColor(QPalette::Text, RequiredText());
+            widget->setPalette(paleta);
+        } else {
+            widget->setPalette(QPalette());
+        }
+        widget->setProperty("zulpasRequired", barvit);
+    }
+}
+
+bool CUiKontrolaVazba::IsRequiredColoured(int controlId) const
+{
+    const QWidget* widget = m_okno.GetWidget(controlId);
+    return widget && widget->property("zulpasRequired").toBool();
+}

@@ -1,0 +1,178 @@
+#include "forms/CUiXKontrolaFrm.h"
+
+#include "forms/CAoKontrolaData.h"
+#include "forms/CAoKontrolaMapa.h"
+#include "forms/IKontrolaPristup.h"
+#include "ui/CDataExchange.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+// The edit that has the focus inside the view, if any: the line edit of a combo counts.
+QLineEdit* FrmLineEdit(QWidget* fokus)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(fokus))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(fokus))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+} // namespace
+
+CUiXKontrolaFrm::CUiXKontrolaFrm(int templateId, QWidget* parent)
+    : QWidget(parent), m_nTemplateId(templateId), m_vazba(this)
+{
+}
+
+CUiXKontrolaFrm::~CUiXKontrolaFrm() = default;
+
+void CUiXKontrolaFrm::RegisterControls()
+{
+    if (CAoKontrolaMapa* mapa = GetKontrolaMapa())
+        mapa->ClearRules();
+}
+
+void CUiXKontrolaFrm::DoDataExchange(CDataExchange* pDX)
+{
+    LoadControls(pDX);
+}
+
+void CUiXKontrolaFrm::LoadControls(CDataExchange* pDX)
+{
+    if (!pDX->m_bSaveAndValidate)
+        LoadControls();
+}
+
+void CUiXKontrolaFrm::LoadControls()
+{
+    m_vazba.Load([this] { UpdateControls(); }, m_bInitialised);
+    m_vazba.ApplyRequiredColours(true);
+    if (IKontrolaPristup* pristup = GetKontrolaPristup())
+        pristup->RefreshViewToolbar();
+}
+
+void CUiXKontrolaFrm::ApplyAccess()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    if (CAoKontrolaData* kontroler = GetKontroler())
+        kontroler->SetReadOnly(pristup && pristup->GetActiveViewAccess() != 0);
+}
+
+void CUiXKontrolaFrm::OnInitialUpdate()
+{
+    if (m_bInitialised)
+        return;
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    m_nHelpId = pristup && pristup->IsGuidedStep() ? kHelpKrok : kHelpView;
+    m_vazba.Attach(GetKontrolaMapa());
+    RegisterControls();
+    ApplyAccess();
+    UpdateData(this, false, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
+    m_vazba.GetOkno().ConnectChanges([this](int id) { OnControlChanged(id); });
+    // Typing into a required field takes its colours away, emptying it brings them back.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this,
+                [this] { m_vazba.ApplyRequiredColours(true); });
+    m_bInitialised = true;
+}
+
+void CUiXKontrolaFrm::OnUpdate()
+{
+    if (!m_bInitialised) {
+        OnInitialUpdate();
+        return;
+    }
+    ApplyAccess();
+    LoadControls();
+}
+
+void CUiXKontrolaFrm::OnControlChanged(int id)
+{
+    if (m_vazba.ExchangeChanged(id))
+        LoadControls();
+}
+
+bool CUiXKontrolaFrm::ValidateAndSave()
+{
+    CAoKontrolaData* kontroler = GetKontroler();
+    if (!kontroler || kontroler->IsReadOnly())
+        return true;
+    if (m_vazba.ReadBack() != 0)
+        return false;
+    if (!kontroler->IsModified())
+        return true;
+    const int stoji = m_vazba.ValidateAndReport();
+    if (stoji != 0) {
+        LoadControls();
+        m_vazba.FocusFault(stoji);
+        return false;
+    }
+    if (const int chyba = kontroler->Save(1)) {
+        // A failed save is shown and the view stays, with its values, for another try.
+        kontroler->ShowError(chyba);
+        return false;
+    }
+    kontroler->SetModified(false);
+    return true;
+}
+
+void CUiXKontrolaFrm::OnEditCut()
+{
+    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
+        edit->cut();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
+        text->cut();
+    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
+        rich->cut();
+}
+
+void CUiXKontrolaFrm::OnEditCopy()
+{
+    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
+        edit->copy();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
+        text->copy();
+    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
+        rich->copy();
+}
+
+void CUiXKontrolaFrm::OnEditPaste()
+{
+    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
+        edit->paste();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
+        text->paste();
+    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
+        rich->paste();
+}
+
+void CUiXKontrolaFrm::OnEditUndo()
+{
+    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
+        edit->undo();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
+        text->undo();
+    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
+        rich->undo();
+}
+
+void CUiXKontrolaFrm::OnEditSelectAll()
+{
+    if (QLineEdit* edit = FrmLineEdit(focusWidget()))
+        edit->selectAll();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget()))
+        text->selectAll();
+    else if (auto* rich = qobject_cast<QTextEdit*>(focusWidget()))
+        rich->selectAll();
+}
+
+void CUiXKontrolaFrm::OnNextControl()
+{
+    focusNextChild();
+}

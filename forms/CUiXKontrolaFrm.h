@@ -1,0 +1,75 @@
+#pragma once
+
+#include "forms/CUiKontrolaVazba.h"
+
+#include <QWidget>
+
+class CAoKontrolaData;
+class CAoKontrolaMapa;
+class CDataExchange;
+class IKontrolaOkno;
+
+// The base of the validating form views of the main window. A derived view builds its
+// controls, creates its validation map over GetOkno() and binds the controls in
+// RegisterControls. The controller is read-only when the user's access to the active view is
+// not full; leaving the view (ValidateAndSave) reads the controls back, validates and saves a
+// modified controller. Empty required fields are drawn in red on yellow.
+class CUiXKontrolaFrm : public QWidget
+{
+public:
+    // Help ids of the view: in a guided step sequence, and otherwise.
+    static constexpr int kHelpKrok = 208;
+    static constexpr int kHelpView = 207;
+    // The command that moves the focus to the next control.
+    static constexpr int kCmdDalsiPole = 44004;
+
+    explicit CUiXKontrolaFrm(int templateId, QWidget* parent = nullptr);
+    ~CUiXKontrolaFrm() override;
+
+    int GetTemplateId() const { return m_nTemplateId; }
+    int GetHelpId() const { return m_nHelpId; }
+
+    virtual CAoKontrolaMapa* GetKontrolaMapa() = 0;
+    // The 16-bit value handed to the next view of a guided sequence; 0 unless a view has one.
+    virtual qint16 GetStepParam() { return 0; }
+    // Binds the controls; the base empties the map.
+    virtual void RegisterControls();
+    virtual void UpdateControls() = 0;
+    // Reloads the view's data after a change of the period.
+    virtual void ReloadData() {}
+    // The view's exchange: a derived exchange ends with LoadControls, which is all the base does.
+    virtual void DoDataExchange(CDataExchange* pDX);
+    void LoadControls(CDataExchange* pDX);
+    void LoadControls();
+
+    // Registers the controls, takes the read-only state from the view access and fills them.
+    virtual void OnInitialUpdate();
+    // The read-only state again and the controls filled anew.
+    virtual void OnUpdate();
+    // True when the view may be left: read-only, unchanged, or valid and saved.
+    virtual bool ValidateAndSave();
+
+    // The edit commands on the control with the focus, and the move to the next control.
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditUndo();
+    void OnEditSelectAll();
+    void OnNextControl();
+
+    IKontrolaOkno* GetOkno() { return &m_vazba.GetOkno(); }
+    CUiKontrolaVazba& GetVazba() { return m_vazba; }
+    bool IsRequiredColoured(int controlId) const { return m_vazba.IsRequiredColoured(controlId); }
+
+protected:
+    CAoKontrolaData* GetKontroler() const { return m_vazba.GetKontroler(); }
+
+private:
+    void ApplyAccess();
+    void OnControlChanged(int id);
+
+    int m_nTemplateId = 0;
+    int m_nHelpId = kHelpView;
+    bool m_bInitialised = false;
+    CUiKontrolaVazba m_vazba;
+};
