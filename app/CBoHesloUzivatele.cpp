@@ -1,10 +1,9 @@
 #include "app/CBoHesloUzivatele.h"
 
+#include "db/HesloHash.h"
+
 #include <QByteArray>
 #include <QStringList>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 
@@ -12,18 +11,6 @@ const QString kHesloPrefix = QStringLiteral("pbkdf2-sha256");
 constexpr int kHesloIterace = 100000;
 constexpr int kHesloSul = 16;
 constexpr int kHesloDelka = 32;
-
-QByteArray hesloHash(const QString& heslo, const QByteArray& sul, int iterace)
-{
-    const QByteArray tajne = heslo.toUtf8();
-    QByteArray hash(kHesloDelka, '\0');
-    if (PKCS5_PBKDF2_HMAC(tajne.constData(), int(tajne.size()),
-                          reinterpret_cast<const unsigned char*>(sul.constData()), int(sul.size()),
-                          iterace, EVP_sha256(), kHesloDelka,
-                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
-        return {};
-    return hash;
-}
 
 struct HesloCasti
 {
@@ -48,10 +35,10 @@ bool hesloRozlozit(const QString& ulozene, HesloCasti& casti)
 
 QString CBoHesloUzivatele::Vytvorit(const QString& heslo)
 {
-    QByteArray sul(kHesloSul, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(sul.data()), kHesloSul) != 1)
+    const QByteArray sul = NahodnaSul(kHesloSul);
+    if (sul.isEmpty())
         return {};
-    const QByteArray hash = hesloHash(heslo, sul, kHesloIterace);
+    const QByteArray hash = HashHesla(heslo, sul, kHesloIterace, kHesloDelka);
     if (hash.isEmpty())
         return {};
     return kHesloPrefix + u'$' + QString::number(kHesloIterace) + u'$' +
@@ -63,9 +50,7 @@ bool CBoHesloUzivatele::Overit(const QString& heslo, const QString& ulozene)
     HesloCasti casti;
     if (!hesloRozlozit(ulozene, casti))
         return false;
-    const QByteArray hash = hesloHash(heslo, casti.sul, casti.iterace);
-    return hash.size() == casti.hash.size() &&
-           CRYPTO_memcmp(hash.constData(), casti.hash.constData(), size_t(hash.size())) == 0;
+    return JeHashShodny(HashHesla(heslo, casti.sul, casti.iterace, kHesloDelka), casti.hash);
 }
 
 bool CBoHesloUzivatele::JeNutneZmenit(const QString& ulozene)

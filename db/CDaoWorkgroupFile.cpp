@@ -1,6 +1,7 @@
 #include "db/CDaoWorkgroupFile.h"
 
 #include "db/CDaoException.h"
+#include "db/HesloHash.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -8,9 +9,6 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 
@@ -21,13 +19,8 @@ constexpr int kHashBytes = 32;
 
 QByteArray hashPassword(const QString& password, const QByteArray& salt, int iterations)
 {
-    const QByteArray secret = password.toUtf8();
-    QByteArray hash(kHashBytes, '\0');
-    const int ok = PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
-                                     reinterpret_cast<const unsigned char*>(salt.constData()),
-                                     static_cast<int>(salt.size()), iterations, EVP_sha256(),
-                                     kHashBytes, reinterpret_cast<unsigned char*>(hash.data()));
-    if (ok != 1)
+    const QByteArray hash = HashHesla(password, salt, iterations, kHashBytes);
+    if (hash.isEmpty())
         throw CDaoException(CDaoWorkgroupFile::kCannotOpen, kSourceWorkgroup,
                             QStringLiteral("The password could not be hashed."));
     return hash;
@@ -35,8 +28,8 @@ QByteArray hashPassword(const QString& password, const QByteArray& salt, int ite
 
 QByteArray newSalt()
 {
-    QByteArray salt(kSaltBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
+    const QByteArray salt = NahodnaSul(kSaltBytes);
+    if (salt.isEmpty())
         throw CDaoException(CDaoWorkgroupFile::kCannotOpen, kSourceWorkgroup,
                             QStringLiteral("No random salt could be made."));
     return salt;
@@ -143,8 +136,7 @@ bool CDaoWorkgroupFile::CheckPassword(const QString& user, const QString& passwo
     const QByteArray stored = query.value(1).toByteArray();
     const QByteArray computed =
         hashPassword(password, query.value(0).toByteArray(), query.value(2).toInt());
-    return stored.size() == computed.size() &&
-           CRYPTO_memcmp(stored.constData(), computed.constData(), computed.size()) == 0;
+    return JeHashShodny(stored, computed);
 }
 
 void CDaoWorkgroupFile::Logon(const QString& user, const QString& password)

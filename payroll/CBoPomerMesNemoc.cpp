@@ -18,32 +18,6 @@
 
 namespace {
 
-bool nemocPolozka(const CBoNeprS& n)
-{
-    if (n.odkud != 0)
-        return false;
-    switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(n.kod)) {
-    case Vypocet::INT_DAV_MINZ:
-        return n.kod != 2406 && n.kod != 2450;
-    case Vypocet::INT_DAV07_MINZK:
-    case Vypocet::INT_NUR07_MINZK:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The later item directly continues the earlier one: it starts, for the whole day, on the day
-// after the earlier one ends, with the same code, and is not marked as a new case unless it
-// belongs to the same interval.
-bool nemocNavazuje(const CBoNeprS& drivejsi, const CBoNeprS& pozdejsi)
-{
-    return PomerMesNeprit::IsPlatne(drivejsi.konec) && PomerMesNeprit::IsPlatne(pozdejsi.zacatek) &&
-           GetRozdilDnu(pozdejsi.zacatek, drivejsi.konec) == 1 && pozdejsi.minzac == -1 &&
-           pozdejsi.kod == drivejsi.kod &&
-           ((pozdejsi.informace & 0x0002) == 0 || pozdejsi.cislo_obj == drivejsi.cislo_obj);
-}
-
 CBoNeprS nemocPrazdna()
 {
     CBoNeprS n;
@@ -65,7 +39,7 @@ CBoNeprS CBoPomerMes::GetPosledniNemoc(const CAoObdobi& obdobi) const
 {
     const CBoNeprS* posledni = nullptr;
     for (const CBoNeprS* n : PomerMesNeprit::GetPoradi(m_neprit)) {
-        if (nemocPolozka(*n) && IsDatumInObdobi(n->zacatek, obdobi))
+        if (PomerMesNeprit::IsNemoc(*n) && IsDatumInObdobi(n->zacatek, obdobi))
             posledni = n;
     }
     return posledni ? *posledni : nemocPrazdna();
@@ -79,14 +53,14 @@ CBoNeprS CBoPomerMes::GetZacatekNemoci(const CBoNeprS& neprit) const
     while (zmena) {
         zmena = false;
         for (const CBoNeprS* x : poradi) {
-            if (nemocPolozka(*x) && nemocNavazuje(*x, c)) {
+            if (PomerMesNeprit::IsNemoc(*x) && PomerMesNeprit::IsNavazujiciNemoc(*x, c)) {
                 c.zacatek = x->zacatek;
                 zmena = true;
                 break;
             }
         }
     }
-    if (m_pNavazNepr && nemocNavazuje(*m_pNavazNepr, c))
+    if (m_pNavazNepr && PomerMesNeprit::IsNavazujiciNemoc(*m_pNavazNepr, c))
         c.zacatek = m_pNavazNepr->zacatek;
     return c;
 }
@@ -99,7 +73,7 @@ quint16 CBoPomerMes::GetDnyNemoci(const CAoObdobi& obdobi, const COleDateTime& o
     quint32 dny = 0;
     for (const CBoNeprS& n : m_neprit) {
         if (!IsDatumInObdobi(n.zacatek, obdobi) || !(slozky.GetInfSumace(n.kod) & 0x20) ||
-            !nemocPolozka(n) || (kod != 0 && n.kod != kod))
+            !PomerMesNeprit::IsNemoc(n) || (kod != 0 && n.kod != kod))
             continue;
         if (kod == 0 && do2008 && slozky.GetVypocet(n.kod) == Vypocet::INT_DAV_MINZ &&
             (n.kod == 2402 || n.kod == 2404 || n.kod == 2405))

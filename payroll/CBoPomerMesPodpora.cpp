@@ -7,6 +7,7 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/PomerMesNeprit.h"
 #include "payroll/Vypocet.h"
 
 namespace {
@@ -16,31 +17,10 @@ bool podporaPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-// An own item of an incapacity (older sickness codes without care and maternity, the 2009
-// sickness methods).
+// An own item of an incapacity with both its days given.
 bool podporaNemoc(const CBoNeprS& n)
 {
-    if (n.odkud != 0 || !podporaPlatne(n.zacatek) || !podporaPlatne(n.konec))
-        return false;
-    switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(n.kod)) {
-    case Vypocet::INT_DAV_MINZ:
-        return n.kod != 2406 && n.kod != 2450;
-    case Vypocet::INT_DAV07_MINZK:
-    case Vypocet::INT_NUR07_MINZK:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The later part continues the earlier one: same code, it starts the day after, for the whole
-// day, and is not marked as a new case unless it belongs to the same interval.
-bool podporaNavazuje(const CBoNeprS& drivejsi, const CBoNeprS& pozdejsi)
-{
-    return podporaPlatne(drivejsi.konec) && podporaPlatne(pozdejsi.zacatek) &&
-           GetRozdilDnu(pozdejsi.zacatek, drivejsi.konec) == 1 && pozdejsi.minzac == -1 &&
-           pozdejsi.kod == drivejsi.kod &&
-           ((pozdejsi.informace & 0x0002) == 0 || pozdejsi.cislo_obj == drivejsi.cislo_obj);
+    return podporaPlatne(n.zacatek) && podporaPlatne(n.konec) && PomerMesNeprit::IsNemoc(n);
 }
 
 CBoNeprS podporaPrazdna()
@@ -57,7 +37,7 @@ CBoNeprS podporaPrazdna()
 const CBoNeprS* podporaPredchozi(const std::list<CBoNeprS>& neprit, const CBoNeprS& pozdejsi)
 {
     for (const CBoNeprS& n : neprit)
-        if (podporaNemoc(n) && podporaNavazuje(n, pozdejsi))
+        if (podporaNemoc(n) && PomerMesNeprit::IsNavazujiciNemoc(n, pozdejsi))
             return &n;
     return nullptr;
 }

@@ -75,6 +75,29 @@ bool IsPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
+bool IsNemoc(const CBoNeprS& n)
+{
+    if (n.odkud != 0)
+        return false;
+    switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(n.kod)) {
+    case Vypocet::INT_DAV_MINZ:
+        return n.kod != 2406 && n.kod != 2450;
+    case Vypocet::INT_DAV07_MINZK:
+    case Vypocet::INT_NUR07_MINZK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsNavazujiciNemoc(const CBoNeprS& drivejsi, const CBoNeprS& pozdejsi)
+{
+    return IsPlatne(drivejsi.konec) && IsPlatne(pozdejsi.zacatek) &&
+           GetRozdilDnu(pozdejsi.zacatek, drivejsi.konec) == 1 && pozdejsi.minzac == -1 &&
+           pozdejsi.kod == drivejsi.kod &&
+           ((pozdejsi.informace & 0x0002) == 0 || pozdejsi.cislo_obj == drivejsi.cislo_obj);
+}
+
 bool IsPo(const CBoNeprS& a, const CBoNeprS& b)
 {
     if (!IsDatumEqual(a.zacatek, b.zacatek))

@@ -25,6 +25,14 @@ std::vector<const CBoNeprS*> GetPoradi(const std::list<CBoNeprS>& polozky);
 
 bool IsPlatne(const COleDateTime& datum);
 
+// An own item of an incapacity: the older sickness codes without care and maternity, and the
+// 2009 sickness methods.
+bool IsNemoc(const CBoNeprS& n);
+// The later item directly continues the earlier one: it starts, for the whole day, on the day
+// after the earlier one ends, with the same code, and is not marked as a new case unless it
+// belongs to the same interval.
+bool IsNavazujiciNemoc(const CBoNeprS& drivejsi, const CBoNeprS& pozdejsi);
+
 // The working time of item 6000: kind (bits 16 to 23 of `pocjed`), options byte (its low
 // byte), agreed daily minutes (`sazba`); all 0 without the item.
 struct Uvazek
