@@ -615,6 +615,15 @@ public:
     // for.
     qint32 SumOzpRadky(int vyber, quint16 od, quint16 doKlic,
                        const std::function<int(const CAoObdobi&)>& pracovniDny) const;
+    // ---- month summaries ----
+    // Last year's leave still to be taken in the period's year, in half days, with the open
+    // period's movements counted (the items of the month paid out already included).
+    qint16 ComputeDovRok(const CAoObdobi& obdobi) const;
+    // Words 44, 43 and 33 of the yearly holiday row of the period's year: the recognised leave
+    // of the year before last, the part of it transferred, the other leave; 0 without a row.
+    qint16 GetDovRokPole44(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokPole43(const CAoObdobi& obdobi) const;
+    qint16 GetDovRokPole33(const CAoObdobi& obdobi) const;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

@@ -1173,6 +1173,15 @@ public:
     // The 2009 interval engine that the absence forms prepare.
     CBoInterval09 m_interval09;
 
+    // ---- month summaries ----
+    // Lets the month take over from the month before it (P) what runs on into it, P having
+    // taken over the first step from the month before P in turn. P (and the month before it)
+    // come from the stored months: with `zHistorie` each with the later stored months' items
+    // that concern it and, when the current month lies at most 12 months on, the current
+    // month's; otherwise as stored. A P that is not a past month of the open employee, or that
+    // cannot be read, gives nothing to take over.
+    void NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argument);
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };

@@ -107,6 +107,7 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
         return false;
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
     PripravPomeryMes(mesic, false);
+    NastavPredchozi(mesic, true, 0);
     return true;
 }
 

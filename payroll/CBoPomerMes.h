@@ -1746,5 +1746,14 @@ public:
     void AddMinutyKalendare(int prvni, int posledni, std::array<quint16, 31>& odpracovano,
                             std::array<quint16, 31>& kalendar, const CAoObdobi& obdobi,
                             bool svatky) const;
+    // ---- month summaries ----
+    // The half days a paid-out holiday item (methods 137 and 144) pays. In a past month, or
+    // without a relation record, the item's own `sazba`. Otherwise method 137 pays last year's
+    // leave the relation still has with the item's own days added back (0 when that is
+    // negative), method 144 the recognised leave of the year before last less its transferred
+    // part (not below 0); the relation's paid-out leave then trades the item's old days for
+    // the new ones, so computing the month again counts them once.
+    qint32 UrciDnyProplaceneDovolene(const CBoMzdaS& polozka, quint8 vypocet,
+                                     const CAoObdobi& obdobi, bool minuly);
 };
 

@@ -291,8 +291,6 @@ double CBoPomerMes::GetPolovinaMinMzdy(const CAoObdobi& obdobi) const
 
 void CBoPomerMes::SpoctiNahradyPrumerem(const CAoObdobi& obdobi, bool minuly)
 {
-    if (m_neprit.empty())
-        return;
     const bool nezacal = m_pomer != nullptr && m_pomer->GetStavObdobi(obdobi) == -2;
     qint32 prumer = -1;
     auto getPrumer = [&]() -> qint64 {
@@ -300,14 +298,13 @@ void CBoPomerMes::SpoctiNahradyPrumerem(const CAoObdobi& obdobi, bool minuly)
             GetNahradaZaMinuty(0, obdobi, &prumer);
         return std::max<qint32>(prumer, 0);
     };
-    for (CBoNeprS& n : m_neprit) {
-        if (n.odkud != 0)
-            break;
+    auto ocenit = [&](CBoMzdaS& n) {
         if (nezacal) {
             n.hodnota = 0;
-            continue;
+            return;
         }
-        switch (ocenPrumerVypocet(n.kod)) {
+        const quint8 vypocet = ocenPrumerVypocet(n.kod);
+        switch (vypocet) {
         case Vypocet::DOVPR_DNY_HOD:
             if (n.informace & 0x0002) {
                 const qint32 minuty = GetMinutyPulDnu(n.sazba);
@@ -319,10 +316,7 @@ void CBoPomerMes::SpoctiNahradyPrumerem(const CAoObdobi& obdobi, bool minuly)
             break;
         case Vypocet::LDOV_DNY_HOD:
         case Vypocet::PLDOV_DNY_HOD: {
-            // Outside a past month the days come from the relation's holiday account
-            // (CAoPracPomerS::ComputeDovRok, the yearly row's entitlement and taken days),
-            // which the relation record does not offer; the entered days are paid.
-            const qint32 dny = n.sazba;
+            const qint32 dny = UrciDnyProplaceneDovolene(n, vypocet, obdobi, minuly);
             const qint32 minuty = GetMinutyPulDnu(dny);
             n.hodnota = ocenPrumerProcento(getPrumer(), minuty, 10000);
             n.sazba = dny;
@@ -336,8 +330,19 @@ void CBoPomerMes::SpoctiNahradyPrumerem(const CAoObdobi& obdobi, bool minuly)
         default:
             break;
         }
+    };
+    for (CBoNeprS& n : m_neprit) {
+        if (n.odkud != 0)
+            break;
+        ocenit(n);
     }
-    Q_UNUSED(minuly);
+    // The 2xxx items entered as wage items (leave paid out among them) share the wage list.
+    for (CBoMzdaS& m : m_mzdy) {
+        if (m.odkud != 0)
+            break;
+        if (m.kod >= 2000 && m.kod <= 2999)
+            ocenit(m);
+    }
 }
 
 void CBoPomerMes::SpoctiProcentaPrumeru(const CAoObdobi& obdobi, double pomer, qint32 w, qint32 wo,

@@ -1301,6 +1301,16 @@ public:
     // state-insured period of the month's own item 3014 while a relation runs on the date.
     bool GetStatniZaklad(const CAoObdobi& obdobi, const COleDateTime& datum, int vychozi,
                          bool vylouceno) const;
+    // ---- month summaries ----
+    // Every relation month takes over from the previous employee month (null: nothing is
+    // carried) what runs on into this month: the continuing absences, the absence of method
+    // 190, the absence of a summation-bit component and the previous item 6002, in that
+    // order. `rozdelit` re-splits this month's absence that begins on its first day through
+    // `kroky`. The Cast form runs only the first of the four.
+    void NavazatPredchozi(const CBoPracMes* predchozi, int rozdelit,
+                          CBoPracMesKroky* kroky = nullptr);
+    void NavazatPredchoziCast(const CBoPracMes* predchozi, int rozdelit,
+                              CBoPracMesKroky* kroky = nullptr);
 };
 
 // True when the month's period lies before the current period.

@@ -95,7 +95,10 @@ TEST_F(SluzbyDbTest, IndicatorMonthIsReadWithTheMonthAndSavedByDifference)
     ASSERT_NE(stroj().GetUUPomerData(m_brezen, 2), nullptr);
     EXPECT_TRUE(stroj().GetUUPomerData(m_brezen, 2)->cisla.empty());
     EXPECT_EQ(stroj().GetUUPomerData(m_brezen, 3), nullptr);
-    EXPECT_EQ(stroj().GetUUMesData(MakeObdobiKod(2, 2009)), nullptr);
+    // The months before it are read for what runs on into it, their indicators with them.
+    ASSERT_NE(stroj().GetUUMesData(MakeObdobiKod(2, 2009)), nullptr);
+    EXPECT_TRUE(stroj().GetUUMesData(MakeObdobiKod(2, 2009))->pracovnik.cisla.empty());
+    EXPECT_EQ(stroj().GetUUMesData(MakeObdobiKod(4, 2009)), nullptr);
 
     // One update, one insert, one delete, and a new value of the second relation.
     mesic->pracovnik.cisla[3] = 7;
@@ -105,8 +108,9 @@ TEST_F(SluzbyDbTest, IndicatorMonthIsReadWithTheMonthAndSavedByDifference)
     EXPECT_TRUE(stroj().SavePracovnik());
     const QString ulozeno = QStringLiteral("0/%1/3=7,0/%1/4=9,1/%1/1=10,2/%1/2=4").arg(m_brezen);
     EXPECT_EQ(ukazatele(id), ulozeno);
-    // The recomputation is due from the employee's computed month.
-    EXPECT_TRUE(stroj().GetUUPrepocetOd().IsEqual(CAoObdobi(3, 2009)));
+    // The recomputation is due from the month after the earliest month read (January, the
+    // month before the month before March).
+    EXPECT_TRUE(stroj().GetUUPrepocetOd().IsEqual(CAoObdobi(2, 2009)));
 
     // Saving again without reading the month writes nothing twice: a row removed behind the
     // engine's back stays removed.

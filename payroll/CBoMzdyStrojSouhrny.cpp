@@ -1,0 +1,42 @@
+// The months before a month that its computation takes over from.
+
+#include "common/CAoObdobi.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPracMes.h"
+
+namespace {
+
+// How far after a past month the current month may lie for its items to count in it.
+constexpr int kSouhrnyMesicuHistorie = 12;
+
+} // namespace
+
+void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argument)
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    // A past month of the open employee as the stored months give it; false when the period
+    // is not one (current or later, before the kept data, no relation in it).
+    auto sestav = [&](CBoPracMes& cil, const CAoObdobi& obdobi) {
+        if (!stav || !LoadPracMes(cil, obdobi))
+            return false;
+        if (zHistorie) {
+            CBoPracMes pomocny;
+            SestavHistorii(cil, cil, pomocny);
+            if (stav->GetAktualni().GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie)
+                ZapoctiRozdily(cil, m_mesic, false);
+        }
+        return true;
+    };
+
+    const CAoObdobi p = mesic.GetObdobi().GetPrev();
+    CBoPracMes predchozi(p);
+    if (!sestav(predchozi, p)) {
+        mesic.NavazatPredchozi(nullptr, argument, m_krokyVypoctu);
+        return;
+    }
+    const CAoObdobi pp = p.GetPrev();
+    CBoPracMes predPredchozi(pp);
+    predchozi.NavazatPredchoziCast(sestav(predPredchozi, pp) ? &predPredchozi : nullptr, 0);
+    mesic.NavazatPredchozi(&predchozi, argument, m_krokyVypoctu);
+}
