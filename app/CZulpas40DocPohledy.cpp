@@ -214,6 +214,10 @@ int CZulpas40Doc::GetNextStepView(int viewId) const
 
 void CZulpas40Doc::RegisterViewFactory(const QString& viewClass, ViewFactory factory)
 {
+    if (!factory) {
+        PohledyFactories().remove(viewClass);
+        return;
+    }
     PohledyFactories().insert(viewClass, std::move(factory));
 }
 

@@ -56,7 +56,10 @@ CDaoSqlText PracVyberSpoj(const QList<CDaoSqlText>& casti, const QString& spojka
 CDaoSqlText PracVyberRozsah(const CDaoSqlComposer& composer, const QString& column,
                             const COleDateTime& od, const COleDateTime& doDatum)
 {
+    // A missing date matches no range, also when the range is negated.
     QList<CDaoSqlText> casti;
+    if (PracVyberPlatne(od) || PracVyberPlatne(doDatum))
+        casti.append(CDaoSqlText(column + QStringLiteral(" IS NOT NULL")));
     if (PracVyberPlatne(od))
         casti.append(PracVyberDatum(composer, column, od, true));
     if (PracVyberPlatne(doDatum))
