@@ -3,8 +3,8 @@
 void CZulpasCommandLineInfo::ParseArguments(const QStringList& arguments)
 {
     for (const QString& argument : arguments) {
-        const bool isFlag =
-            argument.size() > 1 && (argument.startsWith(u'/') || argument.startsWith(u'-'));
+        const bool isFlag = argument.size() > 1 &&
+                            (argument.startsWith(u'/') || argument.startsWith(u'-'));
         ParseParam(isFlag ? argument.mid(1) : argument, isFlag);
     }
     if (m_strFileName.isEmpty())
