@@ -596,6 +596,12 @@ public:
     // modulo 3 is `pozice` for the second form); else 0.
     qint32 GetVZCtvrtleti(const CAoObdobi& mesic) const;
     qint32 GetVZCtvrtletiMesic(const CAoObdobi& mesic, int pozice) const;
+
+    // ---- absence engines ----
+    // The day within the month from which the relation counts: its start when it begins in
+    // the month, the month's first day when it began earlier; empty when it has no start,
+    // begins later or ended before the month.
+    COleDateTime GetZacatekVObdobi(const CAoObdobi& obdobi) const;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

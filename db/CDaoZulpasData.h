@@ -1289,6 +1289,96 @@ public:
     void DeleteStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek);
     void SaveStavMesDan(qint32 firma, quint16 mesic, const CDaoStavMesDanHodnoty& radek);
 
+    // ---- login, firms and users ----
+    // A new FIRMA row with the texts of the budget and the reports empty; the new id, or 0
+    // when the row could not be stored (the error is shown with the table's name).
+    qint32 InsertFirma(const QString& nazev, const QString& rejstrik, qint32 verze,
+                       quint16 cisloPrac);
+    // The firm's row as the period state opens it; false when it is missing or unreadable.
+    bool ReadFirmaStav(qint32 firma, QString& nazev, QString& rejstrik, qint32& verze,
+                       quint16& cisloPrac);
+    // FIRMA.verze: low word the data version, high word the set-up stage; 0 without a row.
+    qint32 GetVerzeFirmy(qint32 firma);
+    void SetVerzeFirmy(qint32 firma, qint32 verze);
+    // STAV_DATABAZE.verze, or -1 when it cannot be read.
+    qint32 ReadDatabaseVersion();
+    // Database errors are thrown.
+    void WriteDatabaseVersion(int verze);
+
+    // Replaces the data set's stored password (enciphered text) only while it still is
+    // `stare`; false, changing nothing, when it is not.
+    bool ChangeDatabaseHeslo(const QString& stare, const QString& nove);
+
+    // The values of a new user. `heslo` is the stored form of the password (a salted hash).
+    struct NovyUzivatel
+    {
+        bool bezSestav = false; // the caller sets up the user's report rows
+        qint32 firma = 0;
+        QString jmeno;
+        quint8 funkce = 0;
+        qint32 funkceOmez = 0, funkceEdit = 0, funcfgOmez = 0, funcfgEdit = 0;
+        qint32 paramInfo = 0;
+        qint32 sestavyId = 0;
+        quint8 jazyk = 1;
+        QString uplneJmeno, prijmeni, pjmeno, telefon, telLinka, email, certp;
+        qint32 sidlo = 0;
+        QString poznamka;
+        QString heslo;
+        qint32 serial = 0; // written to the user's lock rows
+        // Puts a question by its message id; true for Yes. None answers No.
+        std::function<bool(int)> zeptat;
+    };
+    // The UZIVATEL row and the user's lock rows in one transaction; the new id, or 0 when
+    // nothing was stored (the error is shown). A user of another language than Czech first
+    // gets the firm's component texts in that language: at once when the firm has none in it,
+    // after question 10202 when it has some.
+    qint32 InsertUzivatel(const NovyUzivatel& uzivatel);
+    // The user of the firm with exactly this name: its id and stored password; 0 when none.
+    qint32 FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo);
+    QString GetUzivatelHeslo(qint32 firma, qint32 uzivatel);
+    void SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo);
+    void LoadUzivatelIds(qint32 firma, std::vector<qint32>& ids);
+    void SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 funkce, qint32 funkceOmez,
+                           qint32 funkceEdit, qint32 funcfgOmez, qint32 funcfgEdit);
+    // The user, its lock rows and its report settings; the units it owned keep no owner.
+    void DeleteUzivatel(qint32 firma, qint32 uzivatel);
+    // Among the users with the bit 0x02, the one with exactly this name; else the first such
+    // user, whose name then replaces `jmeno`; 0 when there is none.
+    qint32 FindUzivatelIdByName(qint32 firma, QString& jmeno);
+    // The users whose rights byte has any of the bits.
+    qint32 CountUzivateleRights(qint32 firma, quint8 bity);
+    // Adds the bits to every user with the bit 0x04.
+    void SetVedouciRights(qint32 firma, quint8 bity);
+    // The unit-owner filter from the logged-in user's rights byte.
+    void SetOmezeniUtvar(quint8 funkce, qint32 uzivatel);
+    qint32 GetOmezeniUtvar() const { return m_omezeniUtvar; }
+    // The firm's own texts, in a transaction of their own.
+    void SaveFirma(qint32 firma, const QString& nazev, const QString& rejstrik, quint16 cisloPrac);
+    // The budget texts of the firm; 1, or 0 leaving them unchanged without a row or on an error.
+    int LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet);
+    void SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& rozpocet);
+    // The same of the open firm.
+    int LoadROPOParam(CAoROPOParam& rozpocet);
+    // The firm's report text (sest_textoou); unchanged without a row or on an error.
+    void LoadSestTextFirmy(qint32 firma, QString& text);
+    // The users whose rights byte masked equals the value (name, id); their count.
+    int FillComboUzivatelFunkce(CItemSink* combo, qint32 firma, quint8 maska, quint8 hodnota);
+    // The clerks of own departments, and the administrators while there are fewer than two
+    // clerks; the count added.
+    int FillComboUzivatelUtvaru(CItemSink* combo, qint32 firma);
+    // The other users of the open firm by whether they have the report (id, name); the
+    // logged-in user is in neither map. A database error is shown and ends the filling.
+    void LoadSestavaUzivatele(quint16 kodLst, std::map<qint32, QString>& maji,
+                              std::map<qint32, QString>& nemaji);
+    // Gives the report to the added users (their data and settings rows) and takes it from the
+    // removed ones (each in a transaction of its own; a failure keeps that user's rows).
+    void SaveSestavaUzivatele(quint16 kodLst, quint8 trideni, const std::vector<qint32>& pridani,
+                              const std::vector<qint32>& odebrani);
+    // Compacts a closed desktop database file through a copy beside it. 0, or the id of the
+    // message that says which step failed (6099 the original could not be removed, 6100 the
+    // copy could not be renamed); other kinds are left alone.
+    static int CompactDatabase(qint32 kind, const QString& path);
+
 private:
     // The open firm and whether the entry is valid in the period in use (GetCasovyStav).
     qint32 firmaSluzeb() const;

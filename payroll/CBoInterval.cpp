@@ -261,7 +261,10 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
                 posledni->minkon == -1)
                 m_minutyPosledniDen = posledni->minzac;
         }
+        NaplnCastecneDny();
         intervalDny(*this);
+        NaplnMesic();
+        NajdiUseky();
         if (intervalDovolena(slozky.GetVypocet(m_kod))) {
             m_dovolenaDrzena = CBoIntervalDovolenaPul(*this);
             m_dovolenaZustatek = qint16(

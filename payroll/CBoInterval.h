@@ -137,4 +137,24 @@ public:
     qint16 m_minutyZbyvaPosledni = -1;
     std::deque<quint8> m_volnaCisla;
     std::deque<quint8> m_volnaCisla2210;
+
+    // ---- absence engines ----
+    // Which of the first and last day may carry a partial time, and the part of the interval
+    // in its first month.
+    void NaplnCastecneDny();
+    void NaplnMesic();
+    // The runs of the same case directly before and after the interval.
+    void NajdiUseky();
+    // The neighbouring runs of the case, the benefit-rate schedule and the parts.
+    void Prepocti();
+    // After a date change: the day permissions, the month part and the parts.
+    void Obnov();
+    // Writes the prepared interval as the relation month's day records and makes the engine
+    // idle; with `kontrola` a failed check returns its result and writes nothing. `ulozit`
+    // splits the relation's other absences again, `prepocet` computes the employee month.
+    qint32 Rozdel(bool kontrola, bool prepocet, bool ulozit);
+    // Carries the absence of the source month on into the target month; non-zero with the
+    // engine idle when the absence does not reach the target month.
+    qint32 Pokracuj(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoPracMes& cilMes,
+                    CBoPomerMes& cilPomer, const CBoNeprS& neprit);
 };

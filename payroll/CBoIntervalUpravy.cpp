@@ -92,9 +92,11 @@ bool upravyMesicPo(const COleDateTime& d, const CAoObdobi& obdobi)
     return CAoObdobi::InitFromDatum(d).IsAfter(obdobi);
 }
 
-// The split of the interval is recomputed by the split step of the engine; until that step is
-// connected here an edit keeps the parts as they are.
-void upravyPrepocti(CBoInterval&) {}
+// Every accepted edit recomputes the runs and the parts.
+void upravyPrepocti(CBoInterval& i)
+{
+    i.Prepocti();
+}
 
 // The markers of an interval whose first day is given: a benefit of 2003 or of 2004 to 2007.
 void upravyZnackyZakona(CBoInterval& i)
@@ -172,7 +174,7 @@ qint32 upravyNastavDny(CBoInterval& i, const COleDateTime& od, const COleDateTim
         upravyZnackyZakona(i);
     i.m_do = do_;
     i.m_kalendarniDny = quint16(GetRozdilDnu(do_, od) + 1);
-    upravyPrepocti(i);
+    i.Obnov();
     return upravyPocetVarovani(pred);
 }
 

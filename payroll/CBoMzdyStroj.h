@@ -15,6 +15,7 @@
 #include "db/CBoUUKodHodnota.h"
 #include "payroll/CBoDanRokUdaje.h"
 #include "payroll/CBoInterval.h"
+#include "payroll/CBoInterval09.h"
 #include "payroll/CBoPracMes.h"
 #include "platform/COleDateTime.h"
 
@@ -1149,6 +1150,28 @@ public:
     void PrepocetPracNeprit();
     // The older-rules interval engine that the absence forms and the pay run prepare.
     CBoInterval m_interval;
+
+    // ---- absence engines ----
+    // Prepares the engine of the absence's rules for the relation's month in the chosen
+    // employee month (`dany`, else as GetPracMes chooses); the engine's result, the engine
+    // handed out on 0, else null.
+    qint32 GetNeprInterval(CBoInterval*& interval, quint16 kod, quint16 cisloPp,
+                           CBoNeprS* neprit, CBoPracMes* dany = nullptr);
+    qint32 GetNeprInterval09(CBoInterval09*& interval, quint16 kod, quint16 cisloPp,
+                             CBoNeprS* neprit, CBoPracMes* dany = nullptr);
+    // The earliest part of the sickness the absence belongs to, followed back through the
+    // stored months up to 12 months before its start; the empty result item (origin 100,
+    // code 6920) when none is found.
+    CBoNeprS FindNeprZacatekPomer(PomerPos pomer, const CBoNeprS& neprit,
+                                  CBoPracMes* dany = nullptr);
+    // Days within od to do_ of the relation's absences that count towards the support period,
+    // of the code (0: all), over the months concerned.
+    quint32 SumaNeprDny(PomerPos pomer, const COleDateTime& od, const COleDateTime& do_,
+                        quint16 kod, CBoPracMes* dany = nullptr);
+    // Used support-period days of the relation's current sickness, times 100; 0 without one.
+    qint32 GetPodpurciDoba(PomerPos pomer, CBoPracMes* dany = nullptr);
+    // The 2009 interval engine that the absence forms prepare.
+    CBoInterval09 m_interval09;
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;

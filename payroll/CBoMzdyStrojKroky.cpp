@@ -173,6 +173,15 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
     sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
                      CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
     mesic.ComputeSlevyPojistne(0, sleva);
+    // From 2009 each relation month records the insurance bases it accounted; a past month
+    // computed again records only the differences.
+    if (mesic.GetObdobi().GetRok() >= 2009) {
+        const CBoSlozkyStav prazdny;
+        const CBoSlozkyStav& slozky =
+            CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav() : prazdny;
+        for (CBoPomerMes& pomer : mesic.m_pomery)
+            pomer.ZapisZuctZaklady(minuly, mesic.GetObdobi(), slozky, 0);
+    }
     for (CBoPomerMes& pomer : mesic.m_pomery)
         pomer.UlozDovolenouMesic(mesic.GetObdobi(), minuly, mesic);
     for (CBoPomerMes& pomer : mesic.m_pomery)
@@ -318,19 +327,29 @@ void CBoMzdyStrojKroky::UzavriZP(CBoPomerMes&, CBoPracMes&) {}
 void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,
                                            CBoPracMes& mesic)
 {
-    // Only the absences entered by the user are split again; the older rules' engine is
-    // attached where it is built.
-    if (!pravidla09 || neprit.odkud != 0)
+    // Only the absences entered by the user are split again.
+    if (neprit.odkud != 0)
         return;
     const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(neprit.kod);
     const bool kod09 =
         (neprit.kod >= 2300 && neprit.kod <= 2399) || vypocet == 190 || vypocet == 196;
-    if (!kod09)
-        return;
     // The item may be removed by the rewrite: work on a copy of it.
-    const CBoNeprS kopie = neprit;
-    interval09::Stav stav = interval09::NactiZPolozek(pomer, kopie, mesic.GetObdobi(), vypocet);
-    interval09::Rozdel(stav, pomer, mesic);
+    CBoNeprS kopie = neprit;
+    if (pravidla09) {
+        if (!kod09)
+            return;
+        interval09::Stav stav = interval09::NactiZPolozek(pomer, kopie, mesic.GetObdobi(), vypocet);
+        interval09::Rozdel(stav, pomer, mesic);
+        return;
+    }
+    // An item of no interval (case number 0) has no case to write again.
+    if (kod09 || kopie.cislo_obj == 0)
+        return;
+    // The older rules: a short-lived engine reads the case and writes it again with the
+    // current neighbours, without checks, without splitting the others and without computing.
+    CBoInterval interval;
+    if (interval.Napln(kopie.kod, &mesic, &pomer, &kopie) == 0)
+        interval.Rozdel(false, false, false);
 }
 
 void CBoMzdyStrojKroky::SetPodilSoc(CBoPomerMes& pomer, quint16 kod, qint32 castka)

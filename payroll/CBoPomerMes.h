@@ -1538,4 +1538,129 @@ public:
     std::array<qint32, 4> GetPoradiSoc(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdr(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdrMin(bool jenUcastnici, const CBoPracMes& mesic) const;
+public:
+    // ---- average-based pricing ----
+    // The absence items priced by the average hourly earnings (item 6002, hundredths of a crown
+    // per hour): holiday paid out in minutes or half days, a percentage of the average for
+    // hours not worked. A relation not yet begun gets 0; the average is looked up (and
+    // computed when missing) only when an item needs it.
+    void SpoctiNahradyPrumerem(const CAoObdobi& obdobi, bool minuly);
+    // The wage items priced as a percentage of the average for their hours, the worked-time
+    // corrections priced by the average (`informace` 0x0002) and the shift bonus of a
+    // percentage of the average. The time figures are passed for symmetry with the pricing.
+    void SpoctiProcentaPrumeru(const CAoObdobi& obdobi, double pomer, qint32 w, qint32 wo,
+                               qint32 wn, qint32 f, qint32 u, bool minuly);
+    // The top-ups to the minimum wage (method 57, automatic item 1600) and to the guaranteed
+    // wage (method 150, automatic item 1022): the user's item of the method when there is one,
+    // else the automatic item; an automatic item with nothing to top up goes, and both go for
+    // a worked-time source of 3 or more. The pointers come from SumaCasu; one that is no
+    // longer in the wage list is ignored.
+    void SpoctiDoplatky(const CAoObdobi& obdobi, double pomer, CBoMzdaS* jina1600,
+                        CBoMzdaS* auto1600, CBoMzdaS* jina1022, CBoMzdaS* auto1022, bool minuly);
+    // `hodnota` of the current wage items whose component counts toward the minimum-wage
+    // comparison (summation bit 0x80), whole crowns.
+    qint64 SumaDoMinMzdy() const;
+    // The minimum and guaranteed wage of the time worked (worked and unpaid-absence minutes
+    // of the time summaries) in crowns, by the worked-time source of item 6000: 1 by the hours
+    // at the hourly minimum scaled to the relation's day, 0 and 2 the monthly minimum shared by
+    // the Monday-to-Friday fund, others 0. `podil` per ten thousand; 0 takes the month's share.
+    // The `Plna` forms are rounded up in magnitude to whole crowns; the top-ups take the
+    // counted wages off and are never negative. `skupina` is the guaranteed wage's work group.
+    double GetMinMzdaOdprac(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetDoplatekMinMzdy(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    double GetZarucenaMzdaOdprac(const CAoObdobi& obdobi, qint32 podil, quint16 skupina,
+                                 bool minuly) const;
+    qint32 GetZarucenaMzdaPlna(const CAoObdobi& obdobi, qint32 podil, quint16 skupina,
+                               bool minuly) const;
+    qint32 GetDoplatekZarucene(const CAoObdobi& obdobi, qint32 podil, quint16 skupina,
+                               bool minuly) const;
+    // As GetMinMzdaOdprac with the unscaled statutory hourly minimum.
+    double GetMinMzdaOdpracStat(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaStatPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    // The minimum wage of the whole fund: source 1 the hours of the month's fund at the hourly
+    // minimum (unscaled, or with `Uvazek` scaled to the relation's day), 0 and 2 the monthly
+    // minimum in the proportion of the agreed to the standard daily time (the plain share when
+    // that is not positive), others 0.
+    double GetMinMzdaFond(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaFondPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    double GetMinMzdaFondUvazek(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    qint32 GetMinMzdaFondUvazekPlna(const CAoObdobi& obdobi, qint32 podil, bool minuly) const;
+    // Half the monthly minimum wage of 1 January of the period's year (from 2006); before,
+    // the relation's January minimum wage by its share and minimum-wage exception.
+    double GetPolovinaMinMzdy(const CAoObdobi& obdobi) const;
+    // Prices a current wage item whose method is taken of a base sum, a tariff or the minutes
+    // of an interval (overtime and percentage methods, tariff methods, interval amounts); the
+    // pricing of the wage items hands it every item of a method it does not price itself.
+    // False, with the item untouched, for any other method.
+    bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi,
+                          double pomer, qint32 wo, qint32 wn, qint32 f);
+    // Recomputes the time summaries alone, pricing nothing: the fund, the day arrays with the
+    // absence minutes, then the worked time and the overtime from the entered hour items. The
+    // overtime summary is created again when one was there before or `vytvorit` is set; the
+    // top-up items are not touched.
+    void PrepocitejCasy(const CAoObdobi& obdobi, bool minuly, int nepouzito, bool vytvorit);
+    // ---- insurance records ----
+    // One pair of the accounted-base items 6015 to 6019 (A: `pocjed` and the difference
+    // `sazba`; B: `pocdal` and `hodnota`; C: `cislo_zdroj` and `cislo_stred`). The first
+    // computation of a month stores the value with no difference; a correction keeps the
+    // accounted value and records new minus accounted. An item left with nothing in it goes; a
+    // missing one is created only for a value that is not 0.
+    void NastavZuctParA(bool oprava, quint16 kod, qint64 hodnota);
+    void NastavZuctParB(bool oprava, quint16 kod, qint64 hodnota);
+    void NastavZuctParC(bool oprava, quint16 kod, qint64 hodnota);
+    // Writes the month's accounted bases into 6015, 6016, 6017, 6019 and 6018: the employer's
+    // premium bases, the wage sums in the bases and the bases with participation, each pair
+    // for all five codes before the next pair. `priznak` also counts the items of every
+    // origin (and the wages carried from earlier months).
+    void ZapisZuctZaklady(bool oprava, const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                          quint8 priznak);
+    // The wages of the month in the social (health) base by the catalogue, with the social
+    // and pension (the health) parts of the own contributions 3000 to 3002; 0 before 2009.
+    qint64 GetMzdySocZaklad(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                            quint8 priznak) const;
+    qint64 GetMzdyZdrZaklad(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
+                            quint8 priznak) const;
+    // The social base of the items 3015 (with the additions when `priznak`), before 2008 with
+    // the social parts of the contributions when asked.
+    qint64 GetZakladSocPolozky(const CAoObdobi& obdobi, bool sPrispevky, bool priznak) const;
+    // The month pays the insurance and is yet excluded from it (item 6000's exclusion bits):
+    // social with sickness insurance, pension alone, health.
+    bool IsSocPojPriznak40() const;
+    bool IsDuchPojPriznak40() const;
+    bool IsZdrPojPriznak80() const;
+    // The bases of a relation that pays an insurance it is excluded from, for the month row
+    // (from 2009; 0 otherwise): its items in the base with tax class 1 and the parts of all
+    // contributions 3000 to 3002, the health base less the state-paid parts 3024.
+    qint64 GetZakladSocMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    qint64 GetZakladDuchMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    qint64 GetZakladZdrMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const;
+    // Day flags of the month for the days without health insurance (entry i is day i + 1):
+    // 1 an absence in which the state insures, 2 no insured relation, 4 an absence excluded by
+    // the catalogue. Merged into `dny` (1 and 4 by or, 2 by and) while item 6000 carries
+    // health insurance with the minimum base; otherwise `dny` stays.
+    void NaplnDnyBezZdrPoj(const CAoObdobi& obdobi, bool minuly, const CBoSlozkyStav& slozky,
+                           std::array<quint16, 31>& dny) const;
+    // Whether the employee month counts the date as insured by the state for the minimum
+    // health base, telling it whether the date lies in an absence of this relation for which
+    // the minimum base is not owed.
+    bool IsDatumVylouceno(const CBoPracMes& mesic, const CAoObdobi& obdobi,
+                          const COleDateTime& datum, int vychozi,
+                          const CBoSlozkyStav& slozky) const;
+
+    // ---- absence engines ----
+    // The month's last sickness, as one item from the earliest of its parts in the month
+    // (from date) to the latest (to date); the empty result item (origin 100, code 6920)
+    // without one.
+    CBoNeprS FindNeprPrvni() const;
+    // The earliest part of the month that the absence continues through parts of the same
+    // sickness (a copy), or the empty result item when no part of the month precedes it.
+    // `zacatek` says whether the sickness starts there: the earliest part (the absence itself
+    // when nothing precedes it) does not continue one of the month before.
+    CBoNeprS FindNeprPrvniPomer(const CBoNeprS& neprit, bool& zacatek) const;
+    // Days of the month's own absences within od to do_ whose component counts towards the
+    // sickness support period, of the code (0: all); a first day not counted is left out.
+    quint32 SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTime& do_,
+                               quint16 kod) const;
 };
+

@@ -278,6 +278,7 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
             }
             break;
         default:
+            OcenMzduZakladem(m, vypocet, obdobi, pomer, wo, wn, f);
             break;
         }
     }
@@ -316,7 +317,6 @@ void CBoPomerMes::RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qin
 
 void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly)
 {
-    Q_UNUSED(minuly);
     const bool nezacal = m_pomer != nullptr && m_pomer->GetStavObdobi(obdobi) == -2;
     for (CBoNeprS& n : m_neprit) {
         if (n.odkud != 0)
@@ -342,6 +342,11 @@ void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly
             break;
         case Vypocet::DOVVR_DNY_KC:
             n.hodnota = -RoundKoruny(n.pocjed);
+            break;
+        case Vypocet::VOJ_KC:
+        case Vypocet::VOJPR_KC:
+            if (!minuly)
+                SpoctiNahraduVojSluzby(obdobi, n);
             break;
         case Vypocet::VALUTA:
             n.sazba = oceneniNaKc(n, obdobi);

@@ -1,6 +1,8 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/CAoStavKonfig.h"
+#include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/Svatky.h"
 
@@ -75,10 +77,32 @@ COleDateTime CBoPomerMes::GetDatumUcastiNem(const CAoObdobi& obdobi) const
         return datumyPrvni(obdobi);
     if (datumyMesic(m_pomer->praczac) > datumyMesic(obdobi))
         return InitDatumNull();
-    // The relation begins in the month: an employment relation from its first weekday, another
-    // one from its first working day.
-    const COleDateTime den = m_pomer->IsPracPomer(obdobi) ? GetPristiVsedniDen(m_pomer->praczac)
-                                                          : GetPristiPracovniDen(m_pomer->praczac);
+    const bool pracPomer = m_pomer->IsPracPomer(obdobi);
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (stav && obdobi == CBoCasovyStav::GetObdobi()) {
+        // In the period in use the month's own working time decides: with agreed hours, outside
+        // the kinds without a schedule (3 and 50), the first day of work with planned minutes;
+        // otherwise the first weekday, for an agreement one that is not a holiday of the firm.
+        quint8 druh = 0;
+        qint32 dohodnuto = 0;
+        GetUvazek(&druh, &dohodnuto);
+        const bool podleRozvrhu = druh != 3 && druh != 50 && dohodnuto != 0;
+        const int dnu = GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic());
+        for (int d = m_pomer->praczac.GetDay(); d <= dnu; ++d) {
+            const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
+            const bool plati = podleRozvrhu ? IsPracDen(den, 2000) && GetHodinyDne(den, 2000) > 0
+                               : pracPomer
+                                   ? IsPoPa(den)
+                                   : IsPoPa(den) && !CBoCasovyStav::GetKonfig().IsSvatek(den);
+            if (plati)
+                return den;
+        }
+        return InitDatumNull();
+    }
+    // Another month: an employment relation from its first weekday, another one from its first
+    // working day.
+    const COleDateTime den =
+        pracPomer ? GetPristiVsedniDen(m_pomer->praczac) : GetPristiPracovniDen(m_pomer->praczac);
     return datumyMesic(den) == datumyMesic(obdobi) ? den : InitDatumNull();
 }
 

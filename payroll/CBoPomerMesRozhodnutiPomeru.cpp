@@ -91,18 +91,12 @@ qint64 CBoPomerMesRozhodnutiPomeru::GetZakladVyloucenyPrispevku(const CBoPomerMe
 
 qint64 CBoPomerMesRozhodnutiPomeru::GetVymZaklad2008(const CBoPracMes& mesic)
 {
-    // Only a month of 2008 has this base. Missing: the employee month has no operation that
-    // takes it from its item 6006 and tax items (CBoPracMes::GetVymZaklad2008), so it is 0.
-    (void)mesic;
-    return 0;
+    return mesic.GetVymZaklad2008();
 }
 
 qint64 CBoPomerMesRozhodnutiPomeru::GetVymZakladDo2007(const CBoPracMes& mesic)
 {
-    // Only a month up to 2007 has this base. Missing: the relation month has no base of the
-    // old rules to sum (CBoPracMes::GetVymZakladDo2007), so it is 0.
-    (void)mesic;
-    return 0;
+    return mesic.GetVymZakladDo2007();
 }
 
 CBoPrispevkyVstup PrispevkyVstupStroje(CBoMzdyStroj& stroj, const CBoPracMes& mesic,

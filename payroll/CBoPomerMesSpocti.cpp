@@ -205,9 +205,11 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
     SpoctiNahrady(pracMes, obdobi, pomer);
     SpoctiCerpaniDovolene(pracMes, obdobi, minuly);
     SpoctiCastkyNepritomnosti(obdobi, minuly);
-    // The percentages of the average, the compensations by the average and the top-ups
-    // (SpoctiProcentaPrumeru, SpoctiNahradyPrumerem, SpoctiDoplatky with the top-up items of
-    // the time sums) are not part of the relation month yet.
+    SpoctiProcentaPrumeru(obdobi, pomer, casy.odpracovano, casy.odpracovanoNepl,
+                          casy.odpracovanoNeodpr, casy.fond, casy.normohodiny, minuly);
+    SpoctiNahradyPrumerem(obdobi, minuly);
+    SpoctiDoplatky(obdobi, pomer, casy.jina1600, casy.auto1600, casy.jina1022, casy.auto1022,
+                   minuly);
     SpoctiVymZaklady(obdobi);
     // The month's year-dependent preparation (CBoPracMes::PrepareMesic with the keep flag) is
     // not offered by the employee month in that form yet.

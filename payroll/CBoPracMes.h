@@ -1275,6 +1275,32 @@ public:
     qint32 RestoreMzdaPlat2(Pomery::iterator pomer, bool spocitat);
     qint32 ParkMzdaSazba2(Pomery::iterator pomer, bool spocitat);
     qint32 RestoreMzdaSazba2(Pomery::iterator pomer, bool spocitat);
+
+public:
+    // ---- insurance records ----
+    // The month's insurance base by the rules of 2008: the employee's social base after the
+    // annual maximum, kept in the employer's item 6006; 0 in other years.
+    qint64 GetVymZaklad2008() const;
+    // Up to 2007, the employer's social bases (item 6006) of the relation months running in
+    // the month, summed; 0 for later years.
+    qint64 GetVymZakladDo2007() const;
+    // One day's figures of the relation with the number for the report variables (the
+    // relation month's day figures), false without such a relation.
+    bool GetPomerDenniData(const COleDateTime& den, quint16 cisloPp, qint32& denniUvazek,
+                           qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
+                           qint32& celkem, bool vsechnyPuvody, const CBoSlozkyStav& slozky,
+                           const std::function<bool(const COleDateTime&)>& svatek) const;
+    // The planned, holiday, compensated and sickness minutes of the day over the relations that
+    // have any; the result is the number of those relations.
+    qint32 SumaDenniData(const COleDateTime& den, qint32& planovano, qint32& dovolena,
+                         qint32& prekazky, qint32& nemoc, bool vsechnyPuvody,
+                         const CBoSlozkyStav& slozky,
+                         const std::function<bool(const COleDateTime&)>& svatek) const;
+    // Whether the date counts as insured by the state for the minimum health base: always with
+    // `vychozi` 1; in an absence that excludes the minimum base (`vylouceno`) also in a
+    // state-insured period of the month's own item 3014 while a relation runs on the date.
+    bool GetStatniZaklad(const CAoObdobi& obdobi, const COleDateTime& datum, int vychozi,
+                         bool vylouceno) const;
 };
 
 // True when the month's period lies before the current period.

@@ -58,9 +58,12 @@ void CBoVyplataStrojMzdy::PrepareZalohy()
 
 std::vector<CBoPodpurciDoba> CBoVyplataStrojMzdy::GetDnyPodpurciDoby()
 {
-    // The support-period days of the relations come with the sickness look-ups of the
-    // relation months; until the engine answers them no relation is reported.
-    return {};
+    // Every relation of the open employee with the support-period days of its last sickness
+    // (times 100).
+    std::vector<CBoPodpurciDoba> doby;
+    for (auto it = m_stroj.m_pomery.begin(); it != m_stroj.m_pomery.end(); ++it)
+        doby.push_back({qint16(it->cislo_pp), m_stroj.GetPodpurciDoba(it)});
+    return doby;
 }
 
 // The district social security office of item 6101 of the chosen month; 0 without one.

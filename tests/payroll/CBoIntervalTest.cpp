@@ -245,11 +245,18 @@ TEST_F(IntervalEngineTest, RateChecksByCode)
 
 TEST_F(IntervalEngineTest, FirstDayMinutesOfSicknessAreTheWorkedTime)
 {
+    // A sickness starting on a Saturday has no working first day to carry a time.
+    CBoInterval& sobota = novy(2400);
+    ASSERT_EQ(sobota.SetOd(InitDatum(2008, 3, 8)), 0);
+    ASSERT_EQ(sobota.SetDo(InitDatum(2008, 3, 12)), 0);
+    EXPECT_FALSE(sobota.m_prvniDenCastecny);
+    EXPECT_EQ(sobota.SetHodinyPrvniDen(180), 15214);
+
     CBoInterval& i = novy(2400);
     ASSERT_EQ(i.SetOd(InitDatum(2008, 3, 3)), 0); // a Monday
     ASSERT_EQ(i.SetDo(InitDatum(2008, 3, 7)), 0);
-    EXPECT_EQ(i.SetHodinyPrvniDen(180), 15214);
-    i.m_prvniDenCastecny = true;
+    EXPECT_TRUE(i.m_prvniDenCastecny);
+    EXPECT_FALSE(i.m_posledniDenCastecny);
     EXPECT_EQ(i.SetHodinyPrvniDen(180), 0);
     EXPECT_EQ(i.m_minutyPrvniDen, 300);
     EXPECT_EQ(i.GetOdpracovanoPrvniDen(), 180);
@@ -261,10 +268,18 @@ TEST_F(IntervalEngineTest, FirstDayMinutesOfSicknessAreTheWorkedTime)
     CBoInterval& d = novy(2010);
     ASSERT_EQ(d.SetOd(InitDatum(2008, 3, 3)), 0);
     ASSERT_EQ(d.SetDo(InitDatum(2008, 3, 4)), 0);
-    d.m_prvniDenCastecny = true;
+    EXPECT_TRUE(d.m_prvniDenCastecny);
     EXPECT_EQ(d.SetHodinyPrvniDen(100), 0);
     EXPECT_EQ(d.m_minutyPrvniDen, 240);
-    EXPECT_EQ(d.SetHodinyPosledniDen(60), 15216);
+    // Both days in one month: the last day may carry a time as well.
+    EXPECT_TRUE(d.m_posledniDenCastecny);
+    EXPECT_EQ(d.SetHodinyPosledniDen(60), 0);
+    // A one-day interval has only its first day to carry a time.
+    CBoInterval& m = novy(2010);
+    ASSERT_EQ(m.SetOd(InitDatum(2008, 3, 5)), 0);
+    ASSERT_EQ(m.SetDo(InitDatum(2008, 3, 5)), 0);
+    EXPECT_FALSE(m.m_posledniDenCastecny);
+    EXPECT_EQ(m.SetHodinyPosledniDen(60), 15216);
 }
 
 TEST_F(IntervalEngineTest, AnItemFromAnotherMonthIsReadOnly)

@@ -88,7 +88,7 @@ TEST_F(PomerMesOceneniTest, AmountsByMethod)
         {Vypocet::KCS_JED, 5000, 300, 0, 150, 300},     // 3 units of 50 crowns
         {Vypocet::PROC_KCS, 1000, 50000, 0, 50, 50000}, // 10 % of 500 crowns
         {Vypocet::KCS_DOMINMZDY, 5000, 300, 0, 0, 0},
-        {Vypocet::PROC_HOD, 5000, 300, 0, 7, 300}, // not priced here
+        {Vypocet::PROC_ODPRUMV, 5000, 300, 0, 7, 300}, // priced by the average later
     };
     for (const Pripad& p : pripady)
         pridej(p.vypocet, p.sazba, p.pocjed, p.informace);

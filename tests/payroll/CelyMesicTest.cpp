@@ -1,85 +1,12 @@
-// A whole employee month computed from its entry point through the payroll engine's own
-// steps, on a data set made by the program: one relation with a monthly wage, checked
-// against values worked out by hand from the statutory rules of the month's year.
+// A whole employee month with one relation and a monthly wage, checked against values worked
+// out by hand from the statutory rules of the month's year.
 
-#include "PayrollTestSupport.h"
-#include "common/CAoPracPomerS.h"
-#include "common/Datum.h"
-#include "payroll/CAoPopisSlozka.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoSlozkyStav.h"
+#include "CelyMesicFixture.h"
 
 namespace {
 
-class CelyMesicTest : public PeriodStateTest
+class CelyMesicTest : public CelyMesicFixture
 {
-protected:
-    void SetUp() override
-    {
-        PeriodStateTest::SetUp();
-        sql("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')");
-        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
-    }
-
-    void TearDown() override
-    {
-        if (CBoCasovyStav::GetCasovyStav())
-            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
-        PeriodStateTest::TearDown();
-    }
-
-    static CBoMzdaS celyPolozka(quint16 kod, qint32 hodnota, qint32 sazba = 0,
-                                quint16 informace = 0)
-    {
-        CBoMzdaS p;
-        p.kod = kod;
-        p.cislo = 1;
-        p.hodnota = hodnota;
-        p.sazba = sazba;
-        p.informace = informace;
-        return p;
-    }
-
-    // An employee of the month with a monthly wage of `mzda` crowns, full time (480 minutes a
-    // day), a taxpayer; computed and left open.
-    CBoMzdyStroj& spocitej(quint8 mesic, quint16 rok, qint32 mzda)
-    {
-        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, mesic, rok, 0, 0, 0, 0, 0, 0);
-        CAoPopisSlozka plat;
-        plat.vypocet = 1; // a monthly tariff
-        plat.danzapocet = 0x01 | 0x08 | 0x10;
-        CBoCasovyStav::GetSlozkyStav().SetPopis(1000, plat);
-        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
-        s.NovyPracovnik();
-        s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
-        s.m_pracovnik.nema_rodcis = 1;
-        CAoPracPomerS pomer(1);
-        pomer.praczac = InitDatum(2005, 1, 1);
-        s.m_pomery = {pomer};
-        s.CreatePomerMesice(s.m_mesic);
-        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
-        mes.AddPolozka(celyPolozka(1000, 0, mzda * 100));
-        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
-        s.m_mesic.InsertPolozka(celyPolozka(5099, 0));
-        s.SetStav(CBoMzdyStroj::kStavHotovo);
-        EXPECT_TRUE(s.SavePracovnik());
-        const qint32 id = s.GetPracovnikId();
-        s.ClosePracovnik();
-        EXPECT_EQ(s.OpenPracovnik(id), 0);
-        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
-        return s;
-    }
-
-    static qint32 hodnota(const CBoPracMes& mesic, quint16 kod)
-    {
-        for (const CBoMzdaS& p : mesic.m_dane)
-            if (p.odkud == 0 && p.kod == kod)
-                return p.hodnota;
-        for (const CBoSrazkaS& p : mesic.m_srazky)
-            if (p.odkud == 0 && p.kod == kod)
-                return p.hodnota;
-        return -1;
-    }
 };
 
 } // namespace
@@ -91,7 +18,7 @@ protected:
 TEST_F(CelyMesicTest, MonthlyWageOfMarch2009)
 {
     CBoMzdyStroj& s = spocitej(3, 2009, 20000);
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, 3016), 1300);
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3004), 20000);
@@ -109,10 +36,33 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2009)
 TEST_F(CelyMesicTest, MonthlyWageOfMarch2010)
 {
     CBoMzdyStroj& s = spocitej(3, 2010, 20000);
-    const CBoPracMes& m = s.m_mesic;
+    CBoPracMes& m = s.m_mesic;
     EXPECT_EQ(hodnota(m, 3016), 1300);
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3008), 4020);
     EXPECT_EQ(hodnota(m, 3070), -2070);
+    EXPECT_EQ(hodnota(m, 5099), 15850);
+}
+
+// January 2010 begins with a public holiday of the firm (Friday 1 January). A monthly wage is
+// not reduced for it and no compensation is added: the month comes out as March, 15 850 paid
+// out.
+TEST_F(CelyMesicTest, MonthlyWageOverAPublicHolidayOfJanuary2010)
+{
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-01-01', 0)");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    CBoMzdyStroj& s = spocitej(1, 2010, 20000);
+    CBoPracMes& m = s.m_mesic;
+    // The holiday is a weekday of the fund: 21 weekdays x 480 minutes, all of them paid.
+    const CBoMzdaS* cas = polozka(m, 1, 6001);
+    ASSERT_NE(cas, nullptr);
+    EXPECT_EQ(cas->sazba, 10080);
+    EXPECT_EQ(cas->hodnota, 10080);
+    ASSERT_NE(polozka(m, 1, kPlat), nullptr);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 20000);
+    EXPECT_EQ(hodnota(m, 3004), 20000);
+    EXPECT_EQ(hodnota(m, 3016), 1300);
+    EXPECT_EQ(hodnota(m, 3025), 900);
+    EXPECT_EQ(hodnota(m, 3008), 4020);
     EXPECT_EQ(hodnota(m, 5099), 15850);
 }

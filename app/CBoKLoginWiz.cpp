@@ -1,0 +1,120 @@
+#include "app/CBoKLoginWiz.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/ZulFirmaStav.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDbs.h"
+#include "payroll/CBoCasovyStav.h"
+
+CBoKLoginWiz::CBoKLoginWiz(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
+                           CBoLoginZpravy& zpravy, CBoZulUpgrade& upgrade, int verzeProgramu)
+    : m_data(data), m_regData(regData), m_stav(stav), m_zpravy(zpravy),
+      m_logStat(data, upgrade, zpravy, verzeProgramu)
+{
+}
+
+bool CBoKLoginWiz::otevritData()
+{
+    if (m_data.GetConnection() && m_data.GetDatabase().IsOpen())
+        return true;
+    if (!m_data.GetSettings())
+        m_data.SetSettings(&m_regData);
+    return ReopenDatabase(&m_data, false) != 0;
+}
+
+CBoKLoginWiz::Vysledek CBoKLoginWiz::Login()
+{
+    m_cekaHeslo = false;
+    if (!otevritData())
+        return Vysledek::Odmitnut;
+    if (m_logStat.CheckDatabase(true) != 0)
+        return Vysledek::Odmitnut;
+    QString ulozene;
+    const qint32 uzivatel = m_data.FindUzivatelLogin(m_firma, m_jmeno, ulozene);
+    // A missing user and a wrong password get the same answer.
+    if (uzivatel == 0 || !CBoHesloUzivatele::Overit(m_heslo, ulozene)) {
+        m_heslo.clear();
+        m_zpravy.ShowMessage(kSpatneHeslo);
+        return Vysledek::Odmitnut;
+    }
+    if (m_logStat.CheckFirma(m_firma) != 0)
+        return Vysledek::Odmitnut;
+    m_uzivatel = uzivatel;
+    if (CBoHesloUzivatele::JeNutneZmenit(ulozene)) {
+        m_cekaHeslo = true;
+        return Vysledek::NoveHeslo;
+    }
+    m_heslo.clear();
+    return dokoncit();
+}
+
+CBoKLoginWiz::Vysledek CBoKLoginWiz::ZmenitHeslo(const QString& noveHeslo)
+{
+    if (!m_cekaHeslo)
+        return Vysledek::Odmitnut;
+    if (noveHeslo.isEmpty() || noveHeslo == m_heslo)
+        return Vysledek::NoveHeslo;
+    const QString ulozene = CBoHesloUzivatele::Vytvorit(noveHeslo);
+    if (ulozene.isEmpty())
+        return Vysledek::NoveHeslo;
+    m_data.SetUzivatelHeslo(m_firma, m_uzivatel, ulozene);
+    m_cekaHeslo = false;
+    m_heslo.clear();
+    return dokoncit();
+}
+
+CBoKLoginWiz::Vysledek CBoKLoginWiz::dokoncit()
+{
+    m_stav.SetFirma(m_firma, m_uzivatel);
+    m_stav.CreateRunGuid();
+    m_faze = LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0
+                 ? -1
+                 : OpenFirmaStav(m_data, m_firma, m_stav);
+    if (m_faze < 0) {
+        m_faze = 0;
+        m_stav.ResetBezFirmy();
+        m_zpravy.ShowMessage(kSpatneHeslo);
+        return Vysledek::Odmitnut;
+    }
+    qint32 zamek = 0;
+    m_stav.LockFirmaLogin(zamek);
+    m_znovuZamknout = false;
+    m_prihlasen = true;
+    m_logStat.RunPostUpgrade(m_firma);
+    return Vysledek::Prihlasen;
+}
+
+void CBoKLoginWiz::CloseForArchive()
+{
+    if (m_stav.HasSemafor(CBoCasovyStav::kSemaforLogin)) {
+        m_stav.ReleaseSemafor(CBoCasovyStav::kSemaforLogin);
+        m_znovuZamknout = true;
+    }
+    m_data.CloseDatabase();
+    m_data.Close();
+}
+
+int CBoKLoginWiz::Relogin(int konec)
+{
+    Q_UNUSED(konec);
+    if (!m_prihlasen || m_uzivatel == 0)
+        return 0;
+    if (!otevritData())
+        return 0;
+    m_stav.SetFirma(m_firma, m_uzivatel);
+    m_stav.CreateRunGuid();
+    if (LoadUzivatelId(m_data, m_firma, m_uzivatel, m_stav) == 0 ||
+        OpenFirmaStav(m_data, m_firma, m_stav) <= -1) {
+        m_prihlasen = false;
+        return 0;
+    }
+    if (m_znovuZamknout) {
+        qint32 zamek = 0;
+        m_stav.LockFirmaLogin(zamek);
+        m_znovuZamknout = false;
+    }
+    return 1;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/CBoZulLogStat.h"
+
+#include <QString>
+
+class CAoZulRegData;
+class CBoCasovyStav;
+class CBoLoginZpravy;
+class CBoZulUpgrade;
+class CDaoZulpasData;
+
+// The login to a firm of a data set, without a window: connects, checks the data's version,
+// the user's name and password, and opens the firm into the period state.
+class CBoKLoginWiz
+{
+public:
+    enum class Vysledek
+    {
+        Prihlasen, // the firm is open for the user
+        NoveHeslo, // the password was right but must be replaced before the firm opens
+        Odmitnut,  // refused; a message said why and nothing changed
+    };
+
+    // Message id of a wrong user name or password.
+    static constexpr int kSpatneHeslo = 15276;
+
+    CBoKLoginWiz(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
+                 CBoLoginZpravy& zpravy, CBoZulUpgrade& upgrade, int verzeProgramu);
+
+    void SetFirma(qint32 firma) { m_firma = firma; }
+    void SetJmeno(const QString& jmeno) { m_jmeno = jmeno; }
+    void SetHeslo(const QString& heslo) { m_heslo = heslo; }
+    qint32 GetFirma() const { return m_firma; }
+    const QString& GetJmeno() const { return m_jmeno; }
+    qint32 GetUzivatelId() const { return m_uzivatel; }
+    bool IsPrihlasen() const { return m_prihlasen; }
+    // The phase of a pay run the firm was left in (0 none, 1 advances, 2 settlement), for the
+    // document to finish after the login.
+    int GetFazeZpracovani() const { return m_faze; }
+
+    // Connects when the data set is not open yet, checks versions, name and password and opens
+    // the firm. A refusal leaves the period state as it was.
+    Vysledek Login();
+    // After NoveHeslo: stores the new password (not empty, not the old one) and opens the firm;
+    // NoveHeslo again when the password is not acceptable, Odmitnut when there is no login
+    // waiting for it.
+    Vysledek ZmenitHeslo(const QString& noveHeslo);
+
+    // Before an archive or a restore: lets go of the firm's session lock (taken again at the
+    // next login) and closes the data set.
+    void CloseForArchive();
+    // Opens the data set and the firm again for the logged-in user and reloads the period
+    // state. `konec` tells whether the calling wizard ends (1) or goes to its next page (0).
+    // 1 when the firm is open again, else 0.
+    int Relogin(int konec);
+
+    CBoZulLogStat& GetLogStat() { return m_logStat; }
+
+private:
+    bool otevritData();
+    Vysledek dokoncit();
+
+    CDaoZulpasData& m_data;
+    CAoZulRegData& m_regData;
+    CBoCasovyStav& m_stav;
+    CBoLoginZpravy& m_zpravy;
+    CBoZulLogStat m_logStat;
+    qint32 m_firma = 0;
+    QString m_jmeno;
+    QString m_heslo;
+    qint32 m_uzivatel = 0;    // the user of the login (also while a new password is awaited)
+    bool m_cekaHeslo = false; // the password was right and must be replaced
+    bool m_prihlasen = false;
+    int m_faze = 0;
+    bool m_znovuZamknout = false; // take the session lock again at the next login
+};

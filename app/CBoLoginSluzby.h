@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+class CDaoZulpasData;
+
+// How the login tells the user something: a message by its string id with the values of its
+// placeholders. The window side shows it in a message box; headless callers record it.
+class CBoLoginZpravy
+{
+public:
+    virtual ~CBoLoginZpravy() = default;
+    virtual void ShowMessage(int id, const QStringList& hodnoty = {}) = 0;
+    // A Yes/No question by its string id; true for Yes.
+    virtual bool AskQuestion(int id) = 0;
+};
+
+// The upgrade of an older database and the step after it, done by the upgrade of the data.
+class CBoZulUpgrade
+{
+public:
+    virtual ~CBoZulUpgrade() = default;
+    // Brings the database (opened under the owner account) from the stored version to the
+    // program's; false when it was not upgraded.
+    virtual bool UpgradeDatabase(CDaoZulpasData& data, int ulozenaVerze, int verzeProgramu,
+                                 bool zeptat) = 0;
+    // The firm's part of an upgrade after the login; its result.
+    virtual int RunPostUpgrade(CDaoZulpasData& data, qint32 verzeFirmy, int verzeProgramu,
+                               bool releaseVerze) = 0;
+};
+
+// Used while this program has no upgrade of older data: nothing can be upgraded.
+class CBoZulBezUpgrade : public CBoZulUpgrade
+{
+public:
+    bool UpgradeDatabase(CDaoZulpasData&, int, int, bool) override { return false; }
+    int RunPostUpgrade(CDaoZulpasData&, qint32, int, bool) override { return 0; }
+};

@@ -1,0 +1,99 @@
+#include "app/CBoZulLogStat.h"
+
+#include "app/CBoLoginSluzby.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/VerzeDat.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// A version as the messages show it: its hundreds and the rest.
+QStringList logStatVerze(int verze)
+{
+    return {QString::number(verze / 100), QString::number(verze % 100)};
+}
+
+} // namespace
+
+CBoZulLogStat::CBoZulLogStat(CDaoZulpasData& data, CBoZulUpgrade& upgrade, CBoLoginZpravy& zpravy,
+                             int verzeProgramu, bool testProgram)
+    : m_data(data), m_upgrade(upgrade), m_zpravy(zpravy), m_verzeProgramu(verzeProgramu),
+      m_testProgram(testProgram)
+{
+}
+
+quint8 CBoZulLogStat::ClassifyDatabaseVersion(quint16 verze, quint16 verzeProgramu, bool testData,
+                                              bool testProgram)
+{
+    return CompareVerze(verze, verzeProgramu, testData, testProgram);
+}
+
+quint8 CBoZulLogStat::ClassifyDatabase()
+{
+    const qint32 ulozena = m_data.ReadDatabaseVersion();
+    if (ulozena < 0)
+        return 4;
+    return ClassifyDatabaseVersion(quint16(ulozena % kPriznakTest), quint16(m_verzeProgramu),
+                                   ulozena > kPriznakTest, m_testProgram);
+}
+
+int CBoZulLogStat::refuse(quint8 trida, quint16 verze)
+{
+    if (trida == 3) {
+        m_zpravy.ShowMessage(kPrilisStara, logStatVerze(verze));
+        return kPrilisStara;
+    }
+    m_zpravy.ShowMessage(kNepouzivat);
+    return kNepouzivat;
+}
+
+int CBoZulLogStat::CheckDatabase(bool zeptat)
+{
+    const qint32 ulozena = m_data.ReadDatabaseVersion();
+    const quint16 verze = quint16(qMax(ulozena, 0) % kPriznakTest);
+    const quint8 trida = ClassifyDatabase();
+    if (trida == 0)
+        return 0;
+    if (trida >= 3)
+        return refuse(trida, verze);
+    const auto selhala = [&] {
+        m_zpravy.ShowMessage(kKonverzeSelhala, logStatVerze(verze) + logStatVerze(m_verzeProgramu));
+        return kKonverzeSelhala;
+    };
+    m_data.CloseDatabase();
+    m_data.Close();
+    if (!ReopenDatabase(&m_data, true))
+        return selhala();
+    const bool upgraded = m_upgrade.UpgradeDatabase(m_data, verze, m_verzeProgramu, zeptat);
+    m_data.CloseDatabase();
+    m_data.Close();
+    if (!ReopenDatabase(&m_data, false) || !upgraded)
+        return selhala();
+    const qint32 nova = m_data.ReadDatabaseVersion();
+    if (nova < 0 || nova % kPriznakTest != m_verzeProgramu ||
+        (nova > kPriznakTest) != m_testProgram)
+        return selhala();
+    return 0;
+}
+
+int CBoZulLogStat::CheckFirma(qint32 firma)
+{
+    const quint16 verze = quint16(m_data.GetVerzeFirmy(firma) & 0xFFFF);
+    const quint8 trida = ClassifyDatabaseVersion(verze, quint16(m_verzeProgramu), false, false);
+    return trida >= 3 ? refuse(trida, verze) : 0;
+}
+
+int CBoZulLogStat::RunPostUpgrade(qint32 firma)
+{
+    if (!m_data.GetConnection() || !m_data.GetDatabase().IsOpen())
+        return 0;
+    const qint32 verzeFirmy = m_data.GetVerzeFirmy(firma);
+    if (verzeFirmy == 0)
+        return 0;
+    const bool release = ClassifyDatabaseVersion(quint16(verzeFirmy & 0xFFFF),
+                                                 quint16(m_verzeProgramu), false, false) == 2;
+    return m_upgrade.RunPostUpgrade(m_data, verzeFirmy, m_verzeProgramu, release);
+}

@@ -1,0 +1,558 @@
+// Firms, the data set's version and the program's users as the login and the administration
+// of users need them.
+
+#include "common/CItemSink.h"
+#include "db/CDaoException.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "db/DataServiceHelpers.h"
+#include "db/DataSqlNames.h"
+#include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/SestavyRecordsets.h"
+#include "db/recordsets/StavRecordsets.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <set>
+
+namespace {
+
+// Lock kinds every user has a row of from the start.
+constexpr qint16 kLoginSemaforDruhy[] = {1, 10, 100, 200, 300, 1000, 400};
+
+// Rights bits of the rights byte (uzivfunkce).
+constexpr quint8 kLoginPravoPersonal = 0x01;
+constexpr quint8 kLoginPravoUtvary = 0x02;
+constexpr quint8 kLoginPravoVedouci = 0x04;
+constexpr quint8 kLoginPravoProhlizeni = 0x08;
+constexpr quint8 kLoginPravoOmezene = 0x10;
+constexpr quint8 kLoginPravoReferent = 0x20;
+constexpr quint8 kLoginPravoObracene = 0x40;
+
+// "Chcete aktualizovat názvy a zkratky složek v jiném jazyce?"
+constexpr int kLoginOtazkaJazyk = 10202;
+
+const QString kLoginUuzivatel = QStringLiteral("[uuzivatel_id]");
+const QString kLoginUzivatel = QStringLiteral("[uzivatel_id]");
+
+CDaoRowValues loginUzivatelKlic(qint32 firma, qint32 uzivatel)
+{
+    return CDaoRowValues().Long(kFirma, firma).Long(kLoginUuzivatel, uzivatel);
+}
+
+} // namespace
+
+qint32 CDaoZulpasData::InsertFirma(const QString& nazev, const QString& rejstrik, qint32 verze,
+                                   quint16 cisloPrac)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoFirma rs(&GetDatabase());
+    const qint32 id = InsertRowWithId(*this, rs, rs.m_ffirma_id, [&] {
+        rs.m_firnazev = nazev;
+        rs.m_zap_obchrej = rejstrik;
+        rs.m_verze = verze;
+        rs.m_cislo_prac = qint16(cisloPrac);
+        for (QString* text : {&rs.m_rozp_kapitola, &rs.m_rozp_kompetent, &rs.m_rozp_paragraf,
+                              &rs.m_rozp_podpoloz, &rs.m_rozp_polozka, &rs.m_rozp_ucelzdroj,
+                              &rs.m_rozp_zazpoloz, &rs.m_rozp_akce, &rs.m_sest_textoou})
+            text->clear();
+    });
+    if (id != 0)
+        scope.Commit();
+    return id;
+}
+
+bool CDaoZulpasData::ReadFirmaStav(qint32 firma, QString& nazev, QString& rejstrik, qint32& verze,
+                                   quint16& cisloPrac)
+{
+    try {
+        CDaoFirma rs(&GetDatabase());
+        OpenFirma(rs, firma);
+        if (rs.IsEOF())
+            return false;
+        nazev = rs.m_firnazev;
+        rejstrik = rs.m_zap_obchrej;
+        verze = rs.m_verze;
+        cisloPrac = quint16(rs.m_cislo_prac);
+        return true;
+    } catch (const CDaoException&) {
+        return false;
+    }
+}
+
+qint32 CDaoZulpasData::GetVerzeFirmy(qint32 firma)
+{
+    CDaoFirmaStav rs(&GetDatabase());
+    qint32 verze = 0;
+    nacistPrvniRadek(rs, CDaoRowValues().Long(QStringLiteral("[ffirma_id]"), firma),
+                     [&] { verze = rs.m_verze; });
+    return verze;
+}
+
+void CDaoZulpasData::SetVerzeFirmy(qint32 firma, qint32 verze)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoFirmaStav table(nullptr);
+    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
+                                CDaoRowValues().Long(QStringLiteral("verze"), verze));
+    scope.Commit();
+}
+
+qint32 CDaoZulpasData::ReadDatabaseVersion()
+{
+    try {
+        CDaoStavDatabaze rs(&GetDatabase());
+        ClearFilter(rs);
+        rs.Open();
+        return rs.IsEOF() ? -1 : rs.m_verze;
+    } catch (const CDaoException&) {
+        return -1;
+    }
+}
+
+void CDaoZulpasData::WriteDatabaseVersion(int verze)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoStavDatabaze table(nullptr);
+    // The table holds one row: every row is set, on purpose, hence a condition true for all.
+    CDaoRowMapper(*this).Update(table,
+                                CDaoRowFilter().Condition(CDaoSqlText(QStringLiteral("1=1"))),
+                                CDaoRowValues().Long(QStringLiteral("verze"), verze));
+    scope.Commit();
+}
+
+qint32 CDaoZulpasData::InsertUzivatel(const NovyUzivatel& u)
+{
+    if (u.jazyk != 1) {
+        const bool zadne = CountPopisSlozkaTJazyk(u.firma, u.jazyk) == 0;
+        if (zadne || (u.zeptat && u.zeptat(kLoginOtazkaJazyk)))
+            FillPopisSlozkaJazyky(u.firma, u.jazyk);
+    }
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoUzivatel rs(&GetDatabase());
+    const qint32 id = InsertRowWithId(*this, rs, rs.m_uuzivatel_id, [&] {
+        rs.m_firma_id = u.firma;
+        rs.m_uzivjmeno = u.jmeno;
+        rs.m_uzivfunkce = u.funkce;
+        rs.m_uzivfunkce_omez = u.funkceOmez;
+        rs.m_uzivfunkce_edit = u.funkceEdit;
+        rs.m_uzivfuncfg_omez = u.funcfgOmez;
+        rs.m_uzivfuncfg_edit = u.funcfgEdit;
+        rs.m_uziv_param_info = u.paramInfo;
+        rs.m_sestavy_id = u.sestavyId;
+        rs.m_jazyk = u.jazyk;
+        rs.m_uplne_jmeno = u.uplneJmeno;
+        rs.m_prijmeni = u.prijmeni;
+        rs.m_pjmeno = u.pjmeno;
+        rs.m_telefon = u.telefon;
+        rs.m_tel_linka = u.telLinka;
+        rs.m_uzivemail = u.email;
+        rs.m_uzivcertp = u.certp;
+        rs.m_uzivsidlo = u.sidlo;
+        rs.m_poznamka = u.poznamka;
+        rs.m_heslo = u.heslo;
+    });
+    if (id == 0)
+        return 0;
+    try {
+        for (const qint16 druh : kLoginSemaforDruhy)
+            InsertSemafor(u.firma, id, druh, u.serial);
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[STAV_SEMAFOR]"));
+        return 0;
+    }
+    scope.Commit();
+    return id;
+}
+
+qint32 CDaoZulpasData::FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo)
+{
+    if (jmeno.isEmpty())
+        return 0;
+    CDaoUzivStart rs(&GetDatabase());
+    qint32 id = 0;
+    nacistPrvniRadek(
+        rs, CDaoRowValues().Long(kFirma, firma).Text(QStringLiteral("[uzivjmeno]"), jmeno), [&] {
+            id = rs.m_uuzivatel_id;
+            heslo = rs.m_heslo;
+        });
+    return id;
+}
+
+QString CDaoZulpasData::GetUzivatelHeslo(qint32 firma, qint32 uzivatel)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    QString heslo;
+    nacistPrvniRadek(rs, loginUzivatelKlic(firma, uzivatel), [&] { heslo = rs.m_heslo; });
+    return heslo;
+}
+
+void CDaoZulpasData::SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoUzivatel table(nullptr);
+    CDaoRowMapper(*this).Update(table, loginUzivatelKlic(firma, uzivatel),
+                                CDaoRowValues().Text(QStringLiteral("heslo"), heslo, 255));
+    scope.Commit();
+}
+
+void CDaoZulpasData::LoadUzivatelIds(qint32 firma, std::vector<qint32>& ids)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {},
+                [&] { ids.push_back(rs.m_uuzivatel_id); });
+}
+
+void CDaoZulpasData::SaveUzivatelPrava(qint32 firma, qint32 uzivatel, quint8 funkce,
+                                       qint32 funkceOmez, qint32 funkceEdit, qint32 funcfgOmez,
+                                       qint32 funcfgEdit)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoUzivatel table(nullptr);
+    CDaoRowMapper(*this).Update(table, loginUzivatelKlic(firma, uzivatel),
+                                CDaoRowValues()
+                                    .Byte(QStringLiteral("uzivfunkce"), funkce)
+                                    .Long(QStringLiteral("uzivfunkce_omez"), funkceOmez)
+                                    .Long(QStringLiteral("uzivfunkce_edit"), funkceEdit)
+                                    .Long(QStringLiteral("uzivfuncfg_omez"), funcfgOmez)
+                                    .Long(QStringLiteral("uzivfuncfg_edit"), funcfgEdit));
+    scope.Commit();
+}
+
+void CDaoZulpasData::DeleteUzivatel(qint32 firma, qint32 uzivatel)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoRowMapper mapper(*this);
+    const CDaoRowValues klic = CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
+    mapper.Delete(CDaoSestavyULst(nullptr), klic);
+    mapper.Delete(CDaoSestavyData(nullptr), klic);
+    mapper.Delete(CDaoSestUData(nullptr), klic);
+    mapper.Delete(CDaoStavSemafor(nullptr), klic);
+    CDaoUtvar utvary(nullptr);
+    for (const char* sloupec : {"personal_id", "prohlizet_id", "omezproh_id"}) {
+        const QString nazev = QString::fromLatin1(sloupec);
+        mapper.Update(utvary, CDaoRowValues().Long(kFirma, firma).Long(nazev, uzivatel),
+                      CDaoRowValues().LongOrNull(nazev, 0));
+    }
+    mapper.Delete(CDaoUzivatel(nullptr), loginUzivatelKlic(firma, uzivatel));
+    scope.Commit();
+}
+
+qint32 CDaoZulpasData::FindUzivatelIdByName(qint32 firma, QString& jmeno)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    qint32 prvni = 0, nalezeny = 0;
+    QString prvniJmeno;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+        if ((rs.m_uzivfunkce & kLoginPravoUtvary) == 0)
+            return;
+        if (prvni == 0) {
+            prvni = rs.m_uuzivatel_id;
+            prvniJmeno = rs.m_uzivjmeno;
+        }
+        if (nalezeny == 0 && !jmeno.isEmpty() && rs.m_uzivjmeno == jmeno)
+            nalezeny = rs.m_uuzivatel_id;
+    });
+    if (nalezeny != 0)
+        return nalezeny;
+    if (prvni != 0)
+        jmeno = prvniJmeno;
+    return prvni;
+}
+
+qint32 CDaoZulpasData::CountUzivateleRights(qint32 firma, quint8 bity)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    qint32 pocet = 0;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+        if ((rs.m_uzivfunkce & bity) != 0)
+            ++pocet;
+    });
+    return pocet;
+}
+
+void CDaoZulpasData::SetVedouciRights(qint32 firma, quint8 bity)
+{
+    std::vector<std::pair<qint32, quint8>> vedouci;
+    {
+        CDaoUzivStart rs(&GetDatabase());
+        nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+            if ((rs.m_uzivfunkce & kLoginPravoVedouci) != 0)
+                vedouci.emplace_back(rs.m_uuzivatel_id, rs.m_uzivfunkce);
+        });
+    }
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoUzivatel table(nullptr);
+    for (const auto& [id, funkce] : vedouci)
+        CDaoRowMapper(*this).Update(
+            table, loginUzivatelKlic(firma, id),
+            CDaoRowValues().Byte(QStringLiteral("uzivfunkce"), quint8(funkce | bity)));
+    scope.Commit();
+}
+
+void CDaoZulpasData::SetOmezeniUtvar(quint8 funkce, qint32 uzivatel)
+{
+    const bool obracene = (funkce & kLoginPravoObracene) != 0;
+    qint32 omezeni = 0;
+    if ((funkce & kLoginPravoVedouci) == 0) {
+        if ((funkce & kLoginPravoUtvary) != 0 && !obracene)
+            omezeni = uzivatel;
+        else if (obracene && (funkce & (kLoginPravoPersonal | kLoginPravoProhlizeni |
+                                        kLoginPravoReferent | kLoginPravoOmezene)) != 0)
+            omezeni = uzivatel;
+    }
+    m_omezeniUtvar = omezeni;
+}
+
+int CDaoZulpasData::CompactDatabase(qint32 kind, const QString& path)
+{
+    if (kind != 1)
+        return 0;
+    // The copy's name: the path with its last three characters replaced by "tmp".
+    const QString kopie = path.left(path.size() - 3) + QStringLiteral("tmp");
+    QFile::remove(kopie);
+    const QString spojeni = QStringLiteral("compact-") + QUuid::createUuid().toString();
+    bool hotovo = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), spojeni);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("VACUUM INTO ?"));
+            query.addBindValue(kopie);
+            hotovo = query.exec();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(spojeni);
+    // Engine errors are passed over: the database stays as it was.
+    if (!hotovo) {
+        QFile::remove(kopie);
+        return 0;
+    }
+    // The original steps aside until the copy has its name, so that a failed rename leaves
+    // the data set where it was and never without a database file.
+    const QString stranou = path + QStringLiteral(".old");
+    QFile::remove(stranou);
+    if (!QFile::rename(path, stranou)) {
+        QFile::remove(kopie);
+        return 6099;
+    }
+    if (!QFile::rename(kopie, path)) {
+        QFile::rename(stranou, path);
+        QFile::remove(kopie);
+        return 6100;
+    }
+    QFile::remove(stranou);
+    return 0;
+}
+
+void CDaoZulpasData::SaveFirma(qint32 firma, const QString& nazev, const QString& rejstrik,
+                               quint16 cisloPrac)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoFirma table(nullptr);
+    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
+                                CDaoRowValues()
+                                    .Text(QStringLiteral("firnazev"), nazev, 255)
+                                    .Text(QStringLiteral("zap_obchrej"), rejstrik, 255)
+                                    .Short(QStringLiteral("cislo_prac"), qint16(cisloPrac)));
+    scope.Commit();
+}
+
+int CDaoZulpasData::LoadFirmaRozpocet(qint32 firma, CAoROPOParam& rozpocet)
+{
+    try {
+        CDaoFirma rs(&GetDatabase());
+        OpenFirma(rs, firma);
+        if (rs.IsEOF())
+            return 0;
+        rozpocet.m_sKapitola = rs.m_rozp_kapitola;
+        rozpocet.m_sKompetent = rs.m_rozp_kompetent;
+        rozpocet.m_sParagraf = rs.m_rozp_paragraf;
+        rozpocet.m_sPodpoloz = rs.m_rozp_podpoloz;
+        rozpocet.m_sPolozka = rs.m_rozp_polozka;
+        rozpocet.m_sUcelZdroj = rs.m_rozp_ucelzdroj;
+        rozpocet.m_sZazPoloz = rs.m_rozp_zazpoloz;
+        rozpocet.m_sAkce = rs.m_rozp_akce;
+        return 1;
+    } catch (const CDaoException&) {
+        return 0;
+    }
+}
+
+void CDaoZulpasData::SaveFirmaRozpocet(qint32 firma, const CAoROPOParam& r)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    CDaoFirma table(nullptr);
+    CDaoRowMapper(*this).Update(table, CDaoRowValues().Long(QStringLiteral("ffirma_id"), firma),
+                                CDaoRowValues()
+                                    .Text(QStringLiteral("rozp_kapitola"), r.m_sKapitola, 255)
+                                    .Text(QStringLiteral("rozp_kompetent"), r.m_sKompetent, 255)
+                                    .Text(QStringLiteral("rozp_paragraf"), r.m_sParagraf, 255)
+                                    .Text(QStringLiteral("rozp_podpoloz"), r.m_sPodpoloz, 255)
+                                    .Text(QStringLiteral("rozp_polozka"), r.m_sPolozka, 255)
+                                    .Text(QStringLiteral("rozp_ucelzdroj"), r.m_sUcelZdroj, 255)
+                                    .Text(QStringLiteral("rozp_zazpoloz"), r.m_sZazPoloz, 255)
+                                    .Text(QStringLiteral("rozp_akce"), r.m_sAkce, 255));
+    scope.Commit();
+}
+
+int CDaoZulpasData::LoadROPOParam(CAoROPOParam& rozpocet)
+{
+    return LoadFirmaRozpocet(aktualniFirma(), rozpocet);
+}
+
+void CDaoZulpasData::LoadSestTextFirmy(qint32 firma, QString& text)
+{
+    try {
+        CDaoFirma rs(&GetDatabase());
+        OpenFirma(rs, firma);
+        if (!rs.IsEOF())
+            text = rs.m_sest_textoou;
+    } catch (const CDaoException&) {
+        // The text stays as it was.
+    }
+}
+
+int CDaoZulpasData::FillComboUzivatelFunkce(CItemSink* combo, qint32 firma, quint8 maska,
+                                            quint8 hodnota)
+{
+    CDaoUzivStart rs(&GetDatabase());
+    int pocet = 0;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+        if ((rs.m_uzivfunkce & maska) == hodnota) {
+            AddComboItemTextLong(combo, rs.m_uzivjmeno, rs.m_uuzivatel_id);
+            ++pocet;
+        }
+    });
+    return pocet;
+}
+
+int CDaoZulpasData::FillComboUzivatelUtvaru(CItemSink* combo, qint32 firma)
+{
+    const bool iVedouci = CountUzivateleRights(firma, kLoginPravoUtvary) < 2;
+    CDaoUzivStart rs(&GetDatabase());
+    int pocet = 0;
+    nacistRadky(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+        const bool utvary = (rs.m_uzivfunkce & kLoginPravoUtvary) != 0;
+        const bool vedouci = (rs.m_uzivfunkce & kLoginPravoVedouci) != 0;
+        if (utvary || (iVedouci && vedouci)) {
+            AddComboItemTextLong(combo, rs.m_uzivjmeno, rs.m_uuzivatel_id);
+            ++pocet;
+        }
+    });
+    return pocet;
+}
+
+void CDaoZulpasData::LoadSestavaUzivatele(quint16 kodLst, std::map<qint32, QString>& maji,
+                                          std::map<qint32, QString>& nemaji)
+{
+    const qint32 firma = aktualniFirma();
+    const qint32 prihlaseny = aktualniUzivatel();
+    try {
+        std::map<qint32, QString> uzivatele;
+        {
+            CDaoUzivStart rs(&GetDatabase());
+            CDaoRowMapper(*this).Load(rs, CDaoRowValues().Long(kFirma, firma), {}, [&] {
+                if (rs.m_uuzivatel_id != prihlaseny)
+                    uzivatele.emplace(rs.m_uuzivatel_id, rs.m_uzivjmeno);
+            });
+        }
+        std::set<qint32> sNastavenim;
+        {
+            CDaoSestavyULst rs(&GetDatabase());
+            CDaoRowMapper(*this).Load(rs,
+                                      CDaoRowValues()
+                                          .Long(kFirma, firma)
+                                          .Short(QStringLiteral("[kod_lst]"), qint16(kodLst)),
+                                      {}, [&] { sNastavenim.insert(rs.m_uzivatel_id); });
+        }
+        for (const auto& [id, jmeno] : uzivatele)
+            (sNastavenim.count(id) ? maji : nemaji).emplace(id, jmeno);
+    } catch (const CDaoException& exception) {
+        ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
+    }
+}
+
+void CDaoZulpasData::SaveSestavaUzivatele(quint16 kodLst, quint8 trideni,
+                                          const std::vector<qint32>& pridani,
+                                          const std::vector<qint32>& odebrani)
+{
+    const qint32 firma = aktualniFirma();
+    const auto uzivatelKlic = [&](qint32 uzivatel) {
+        return CDaoRowValues().Long(kFirma, firma).Long(kLoginUzivatel, uzivatel);
+    };
+    for (const qint32 uzivatel : pridani) {
+        try {
+            CDaoScopeGuard scope(GetTransScope());
+            CDaoRowMapper mapper(*this);
+            mapper.Insert(CDaoSestavyData(nullptr), uzivatelKlic(uzivatel),
+                          CDaoRowValues()
+                              .Short(QStringLiteral("kod_data"), qint16(kodLst))
+                              .Short(QStringLiteral("rok"), 0)
+                              .Short(QStringLiteral("mesic_od"), 0)
+                              .Short(QStringLiteral("mesic_do"), 0));
+            mapper.Insert(CDaoSestavyULst(nullptr), uzivatelKlic(uzivatel),
+                          CDaoRowValues()
+                              .Short(QStringLiteral("kod_lst"), qint16(kodLst))
+                              .Long(QStringLiteral("tisknout"), 1)
+                              .Byte(QStringLiteral("tridit"), trideni)
+                              .Byte(QStringLiteral("papir"), 1)
+                              .Long(QStringLiteral("pg_margins"), 0)
+                              .Byte(QStringLiteral("filtr_zobr"), 0)
+                              .Text(QStringLiteral("exp_cesta"), {})
+                              .Text(QStringLiteral("lst_param"), {})
+                              .Text(QStringLiteral("txt_param"), {})
+                              .Text(QStringLiteral("msg_param"), {}));
+            scope.Commit();
+        } catch (const CDaoException& exception) {
+            ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
+        }
+    }
+    for (const qint32 uzivatel : odebrani) {
+        try {
+            CDaoScopeGuard scope(GetTransScope());
+            CDaoRowMapper mapper(*this);
+            mapper.Delete(CDaoSestavyData(nullptr),
+                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_data"), qint16(kodLst)));
+            mapper.Delete(CDaoSestUData(nullptr),
+                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            mapper.Delete(CDaoSestavyULst(nullptr),
+                          uzivatelKlic(uzivatel).Short(QStringLiteral("kod_lst"), qint16(kodLst)));
+            scope.Commit();
+        } catch (const CDaoException& exception) {
+            ReportDaoError(exception, nullptr, nullptr, 0, QStringLiteral("[SESTAVY_ULST]"));
+        }
+    }
+}
+
+bool CDaoZulpasData::ChangeDatabaseHeslo(const QString& stare, const QString& nove)
+{
+    CDaoScopeGuard scope(GetTransScope());
+    bool shoda = false;
+    {
+        CDaoStavDatabaze rs(&GetDatabase());
+        ClearFilter(rs);
+        rs.Open();
+        shoda = !rs.IsEOF() && rs.m_heslo == stare;
+    }
+    if (!shoda)
+        return false;
+    // The compare is part of the statement too, so that a change made meanwhile by another
+    // run is not overwritten.
+    CDaoStavDatabaze table(nullptr);
+    CDaoRowFilter kde;
+    if (stare.isEmpty())
+        kde.Condition(CDaoSqlText(QStringLiteral("([heslo] IS NULL OR [heslo]='')")));
+    else
+        kde.Equal(CDaoRowValues().Text(QStringLiteral("heslo"), stare));
+    CDaoRowMapper(*this).Update(table, kde, CDaoRowValues().Text(QStringLiteral("heslo"), nove));
+    scope.Commit();
+    return true;
+}

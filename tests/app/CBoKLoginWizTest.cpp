@@ -1,0 +1,401 @@
+#include "app/CBoKLoginWiz.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CBoZulSprava.h"
+#include "app/DataSetFolder.h"
+#include "app/ZulFirmaStav.h"
+#include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoPopisSlozkaTexty.h"
+#include "db/CDaoRowMapper.h"
+#include "db/CDaoSemaforDialekt.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "payroll/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
+
+#include <QFile>
+#include <memory>
+
+namespace {
+
+struct LoginZaznamZprav : CBoLoginZpravy
+{
+    void ShowMessage(int id, const QStringList& hodnoty) override
+    {
+        ids.append(id);
+        texty.append(hodnoty);
+    }
+    bool AskQuestion(int id) override
+    {
+        otazky.append(id);
+        return odpoved;
+    }
+    QList<int> ids;
+    QList<int> otazky;
+    bool odpoved = false;
+    QList<QStringList> texty;
+};
+
+// Counts what the upgrade was asked; it upgrades nothing.
+struct LoginZadnyUpgrade : CBoZulBezUpgrade
+{
+    bool UpgradeDatabase(CDaoZulpasData& data, int od, int na, bool zeptat) override
+    {
+        ++volani;
+        return CBoZulBezUpgrade::UpgradeDatabase(data, od, na, zeptat);
+    }
+    int volani = 0;
+};
+
+// The data-access object with the server's lock expressions as the test's SQLite speaks them
+// (session 101, the only live one); the desktop kind uses none.
+class LoginServerData : public CDaoZulpasData
+{
+protected:
+    CDaoSemaforDialekt GetSemaforDialekt() const override
+    {
+        if (GetDatabaseKind() != 10)
+            return CDaoZulpasData::GetSemaforDialekt();
+        return {QStringLiteral("101"), QStringLiteral("CURRENT_TIMESTAMP"),
+                QStringLiteral("'stanice'"),
+                QStringLiteral("[server_sid]!=0 AND [server_sid]=101")};
+    }
+};
+
+// A data set made by the program, registered in the machine settings of a temporary folder,
+// with one firm (January 2010) whose head has the empty password the set-up gives it.
+class LoginWizTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+        ASSERT_EQ(DataSetFolder::ensureExists(QStringLiteral("DATA_TEST")), QString());
+        path = DataSetFolder::databasePath(QStringLiteral("DATA_TEST"));
+        {
+            CAoZulRegData reg(QStringLiteral("ZULPAS"));
+            reg.SetDataNazev(QStringLiteral("DATA_TEST"));
+            reg.SetDatabaseName(path);
+            reg.SetDatabaseExclusive(0);
+            ASSERT_TRUE(reg.Save(true));
+        }
+        regData.SetDataNazev(QStringLiteral("DATA_TEST"));
+        ASSERT_TRUE(regData.Load());
+        data.SetSettings(&regData);
+        ASSERT_EQ(ReopenDatabase(&data, false), 1);
+        stav = std::make_unique<CBoCasovyStav>(&data);
+        stav->ResetBezFirmy();
+        // The firm and its head as a new firm is set up before anyone logs in.
+        CBoZulSprava sprava(data, *stav);
+        ASSERT_EQ(
+            sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, firma), 0);
+        ASSERT_NE(firma, 0);
+        data.InsertStavKonfig(firma, 1, 2010);
+        CDaoZulpasData::NovyUzivatel vedouci;
+        vedouci.firma = firma;
+        vedouci.jmeno = QStringLiteral("Vedoucí");
+        vedouci.funkce = 6;
+        ASSERT_EQ(sprava.NovyUzivatel(vedouci, uzivatel), 0);
+        ASSERT_NE(uzivatel, 0);
+        data.CloseDatabase();
+        data.Close();
+        wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, upgrade,
+                                             kSchemaVersionProgramu);
+        wiz->SetFirma(firma);
+    }
+
+    void TearDown() override
+    {
+        wiz.reset();
+        stav.reset();
+        EXPECT_TRUE(handler.errors.isEmpty());
+    }
+
+    CBoKLoginWiz::Vysledek login(const QString& jmeno, const QString& heslo)
+    {
+        wiz->SetJmeno(jmeno);
+        wiz->SetHeslo(heslo);
+        return wiz->Login();
+    }
+    // Logs the head in, setting the password the first login asks for.
+    void prihlasitVedouciho()
+    {
+        ASSERT_EQ(login(QStringLiteral("Vedoucí"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
+        ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
+    }
+    QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+
+    static constexpr int kSchemaVersionProgramu = 1000;
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    CAoZulRegData regData{QStringLiteral("ZULPAS")};
+    LoginServerData data;
+    std::unique_ptr<CBoCasovyStav> stav;
+    LoginZaznamZprav zpravy;
+    LoginZadnyUpgrade upgrade;
+    std::unique_ptr<CBoKLoginWiz> wiz;
+    qint32 firma = 0;
+    qint32 uzivatel = 0;
+};
+
+TEST_F(LoginWizTest, FirstLoginSetsANewPasswordAndOpensTheFirmIntoThePeriodState)
+{
+    // The stored password of the new head is a hash of the empty password, never a plain text.
+    const QString ulozene = value(QStringLiteral("SELECT heslo FROM UZIVATEL")).toString();
+    EXPECT_TRUE(ulozene.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_EQ(
+        value(
+            QStringLiteral("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE uzivatel_id=%1").arg(uzivatel))
+            .toInt(),
+        7);
+
+    ASSERT_EQ(login(QStringLiteral("Vedoucí"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
+    // Nothing is open until the new password is set; an empty one is not taken.
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_EQ(wiz->ZmenitHeslo(QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
+    ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("tajne")), CBoKLoginWiz::Vysledek::Prihlasen);
+
+    EXPECT_TRUE(zpravy.ids.isEmpty());
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(stav->GetFirmaNazev(), QStringLiteral("Pekárna"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi().mesic, 1);
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi().rok, 2010);
+    EXPECT_EQ(stav->GetUzivatelRef().GetId(), uzivatel);
+    EXPECT_EQ(stav->GetUzivatelRef().GetPrava(), 6);
+    EXPECT_TRUE(stav->HasSemafor(CBoCasovyStav::kSemaforLogin));
+    // The administrator sees every unit.
+    EXPECT_EQ(data.GetOmezeniUtvar(), 0);
+    const QString nove = value(QStringLiteral("SELECT heslo FROM UZIVATEL")).toString();
+    EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("tajne"), nove));
+    EXPECT_FALSE(nove.contains(QStringLiteral("tajne")));
+    EXPECT_EQ(upgrade.volani, 0);
+}
+
+TEST_F(LoginWizTest, AWrongPasswordOrUnknownUserIsRefusedAndChangesNothing)
+{
+    prihlasitVedouciho();
+    const QString ulozene = value(QStringLiteral("SELECT heslo FROM UZIVATEL")).toString();
+    stav->ResetBezFirmy();
+    zpravy.ids.clear();
+    for (const auto& [jmeno, heslo] :
+         {std::pair{QStringLiteral("Vedoucí"), QStringLiteral("Tajne")},
+          std::pair{QStringLiteral("Vedoucí"), QString()},
+          std::pair{QStringLiteral("vedoucí"), QStringLiteral("tajne")},
+          std::pair{QStringLiteral("Nikdo"), QStringLiteral("tajne")}}) {
+        SCOPED_TRACE(jmeno.toStdString() + " / " + heslo.toStdString());
+        zpravy.ids.clear();
+        EXPECT_EQ(login(jmeno, heslo), CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kSpatneHeslo});
+        EXPECT_EQ(stav->GetFirma(), 0);
+        // A refused login cannot set a password either.
+        EXPECT_EQ(wiz->ZmenitHeslo(QStringLiteral("jine")), CBoKLoginWiz::Vysledek::Odmitnut);
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT heslo FROM UZIVATEL")).toString(), ulozene);
+    EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("tajne")),
+              CBoKLoginWiz::Vysledek::Prihlasen);
+}
+
+TEST_F(LoginWizTest, DatabaseVersionsTheProgramCannotUseAreRefusedWithTheirMessage)
+{
+    struct Pripad
+    {
+        int verze;
+        int zprava;
+        QStringList hodnoty;
+        int upgradu;
+    };
+    const Pripad pripady[] = {
+        {400, CBoZulLogStat::kPrilisStara, {"4", "0"}, 0}, // below every upgrade
+        {705, CBoZulLogStat::kPrilisStara, {"7", "5"}, 0}, // a release no upgrade takes
+        {1001, CBoZulLogStat::kNepouzivat, {}, 0},         // newer than the program
+        {11000, CBoZulLogStat::kNepouzivat, {}, 0},        // used by a pre-release build
+        {900, CBoZulLogStat::kKonverzeSelhala, {"9", "0", "10", "0"}, 1}, // no upgrade exists yet
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.verze);
+        SideConnection(path).exec(
+            QStringLiteral("UPDATE STAV_DATABAZE SET verze=%1").arg(pripad.verze));
+        zpravy.ids.clear();
+        zpravy.texty.clear();
+        upgrade.volani = 0;
+        EXPECT_EQ(login(QStringLiteral("Vedoucí"), QString()), CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.ids, QList<int>{pripad.zprava});
+        ASSERT_EQ(zpravy.texty.size(), 1);
+        EXPECT_EQ(zpravy.texty[0], pripad.hodnoty);
+        EXPECT_EQ(upgrade.volani, pripad.upgradu);
+        EXPECT_EQ(stav->GetFirma(), 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), pripad.verze);
+    }
+}
+
+TEST_F(LoginWizTest, AFirmWhoseDataAreTooOldOrTooNewIsRefused)
+{
+    for (const auto& [verze, zprava] : {std::pair{0x30000 | 400, CBoZulLogStat::kPrilisStara},
+                                        std::pair{1200, CBoZulLogStat::kNepouzivat}}) {
+        SCOPED_TRACE(verze);
+        SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET verze=%1").arg(verze));
+        zpravy.ids.clear();
+        EXPECT_EQ(login(QStringLiteral("Vedoucí"), QString()), CBoKLoginWiz::Vysledek::Odmitnut);
+        EXPECT_EQ(zpravy.ids, QList<int>{zprava});
+        EXPECT_EQ(stav->GetFirma(), 0);
+    }
+}
+
+TEST_F(LoginWizTest, ArchiveClosesTheDataSetAndReloginOpensTheFirmAgain)
+{
+    prihlasitVedouciho();
+    wiz->CloseForArchive();
+    EXPECT_EQ(data.GetConnection(), nullptr);
+    EXPECT_EQ(stav->GetFirma(), 0);
+    // The file is free for the archive: another connection may replace its contents.
+    SideConnection(path).exec(QStringLiteral("UPDATE FIRMA SET firnazev='Obnovená'"));
+    ASSERT_EQ(wiz->Relogin(1), 1);
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(stav->GetFirmaNazev(), QStringLiteral("Obnovená"));
+    EXPECT_EQ(stav->GetUzivatelRef().GetId(), uzivatel);
+    EXPECT_TRUE(stav->HasSemafor(CBoCasovyStav::kSemaforLogin));
+}
+
+// The server kind through the driver manager and the SQLite3 ODBC driver: the login's session
+// lock is a row there, given back for an archive and taken again by the relogin.
+TEST_F(LoginWizTest, ServerKindLogsInThroughOdbcAndHandsBackItsSessionLock)
+{
+    OdbcDataSource odbc(folder, path);
+    regData.SetDatabaseProvider(10);
+    regData.SetDatabaseDSN(QStringLiteral("zulpas_test"));
+    prihlasitVedouciho();
+    EXPECT_EQ(stav->GetFirma(), firma);
+    const QString zamek = QStringLiteral("SELECT semaf_flag FROM STAV_SEMAFOR WHERE "
+                                         "uzivatel_id=%1 AND semaf_type=10")
+                              .arg(uzivatel);
+    EXPECT_EQ(value(zamek).toInt(), 1);
+    wiz->CloseForArchive();
+    EXPECT_EQ(value(zamek).toInt(), 0);
+    ASSERT_EQ(wiz->Relogin(0), 1);
+    EXPECT_EQ(value(zamek).toInt(), 1);
+
+    wiz->CloseForArchive();
+    stav->ResetBezFirmy();
+    zpravy.ids.clear();
+    EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("Tajne")),
+              CBoKLoginWiz::Vysledek::Odmitnut);
+    EXPECT_EQ(zpravy.ids, QList<int>{CBoKLoginWiz::kSpatneHeslo});
+    EXPECT_EQ(value(zamek).toInt(), 0);
+}
+
+TEST_F(LoginWizTest, OnlyAnAdministratorInsertsFirmsAndUsersAndChangesRights)
+{
+    prihlasitVedouciho();
+    CBoZulSprava sprava(data, *stav);
+    CDaoZulpasData::NovyUzivatel ucetni;
+    ucetni.firma = firma;
+    ucetni.jmeno = QStringLiteral("Novák");
+    ucetni.funkce = 0x02;
+    qint32 novak = 0;
+    ASSERT_EQ(sprava.NovyUzivatel(ucetni, novak), 0);
+    ASSERT_NE(novak, 0);
+    qint32 dalsiFirma = 0;
+    ASSERT_EQ(sprava.NovaFirma(QStringLiteral("Druhá"), {}, 1000, 2, dalsiFirma), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT firnazev FROM FIRMA WHERE ffirma_id=%1").arg(dalsiFirma))
+                  .toString(),
+              QStringLiteral("Druhá"));
+    // The administrator cannot delete itself.
+    EXPECT_EQ(sprava.SmazatUzivatele(uzivatel), CBoZulSprava::kPristupOdepren);
+
+    // The clerk logs in and may not administer anything.
+    stav->ResetBezFirmy();
+    ASSERT_EQ(login(QStringLiteral("Novák"), QString()), CBoKLoginWiz::Vysledek::NoveHeslo);
+    ASSERT_EQ(wiz->ZmenitHeslo(QStringLiteral("heslo1")), CBoKLoginWiz::Vysledek::Prihlasen);
+    // A clerk of own departments sees only the units it owns.
+    EXPECT_EQ(data.GetOmezeniUtvar(), novak);
+    const QString users = QStringLiteral("SELECT COUNT(*) FROM UZIVATEL");
+    const QString firms = QStringLiteral("SELECT COUNT(*) FROM FIRMA");
+    const int pocetUzivatelu = value(users).toInt();
+    const int pocetFirem = value(firms).toInt();
+    qint32 id = -1;
+    EXPECT_EQ(sprava.NovyUzivatel(ucetni, id), CBoZulSprava::kPristupOdepren);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(sprava.NovaFirma(QStringLiteral("Třetí"), {}, 1000, 3, id),
+              CBoZulSprava::kPristupOdepren);
+    EXPECT_EQ(sprava.UlozitPrava(novak, 0xFF, 0, 0, 0, 0), CBoZulSprava::kPristupOdepren);
+    EXPECT_EQ(sprava.SmazatUzivatele(uzivatel), CBoZulSprava::kPristupOdepren);
+    EXPECT_EQ(value(users).toInt(), pocetUzivatelu);
+    EXPECT_EQ(value(firms).toInt(), pocetFirem);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT uzivfunkce FROM UZIVATEL WHERE uuzivatel_id=%1").arg(novak))
+            .toInt(),
+        0x02);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginWizTest, AUserOfAnotherLanguageGetsTheComponentTextsInIt)
+{
+    prihlasitVedouciho();
+    {
+        CDaoScopeGuard scope(data.GetTransScope());
+        data.InsertPopisSlozka(firma, 1000, CDaoPopisSlozkaHodnoty{},
+                               {1, QStringLiteral("M1000"), QStringLiteral("Vlastní plat"),
+                                QStringLiteral("VP"), QChar(u'V')});
+        scope.Commit();
+    }
+    const QString nemecky =
+        QStringLiteral("SELECT COUNT(*) FROM POPIS_SLOZKA_T WHERE firma_id=%1 AND jazyk=3")
+            .arg(firma);
+    CBoZulSprava sprava(data, *stav, &zpravy);
+    CDaoZulpasData::NovyUzivatel uzivatel;
+    uzivatel.firma = firma;
+    uzivatel.jmeno = QStringLiteral("Müller");
+    uzivatel.jazyk = 3;
+    qint32 id = 0;
+    // The firm has no German texts yet: they are made without a question.
+    ASSERT_EQ(sprava.NovyUzivatel(uzivatel, id), 0);
+    EXPECT_NE(id, 0);
+    EXPECT_TRUE(zpravy.otazky.isEmpty());
+    EXPECT_EQ(value(nemecky).toInt(), 1);
+
+    // Now it has some: the next German user asks before they are refreshed.
+    SideConnection(path).exec("UPDATE POPIS_SLOZKA_T SET nazev='upraveno' WHERE jazyk=3");
+    uzivatel.jmeno = QStringLiteral("Schmidt");
+    ASSERT_EQ(sprava.NovyUzivatel(uzivatel, id), 0);
+    EXPECT_EQ(zpravy.otazky, QList<int>{10202});
+    EXPECT_EQ(value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE jazyk=3")).toString(),
+              QStringLiteral("upraveno"));
+    zpravy.odpoved = true;
+    uzivatel.jmeno = QStringLiteral("Weber");
+    ASSERT_EQ(sprava.NovyUzivatel(uzivatel, id), 0);
+    EXPECT_EQ(zpravy.otazky.size(), 2);
+    // A built-in code takes the language's text (the program's own without a German table).
+    EXPECT_EQ(value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE jazyk=3")).toString(),
+              QStringLiteral("Základní plat"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginWizTest, ReloadReadsTheFirmAgainAndKeepsItsLock)
+{
+    prihlasitVedouciho();
+    EXPECT_EQ(wiz->GetFazeZpracovani(), 0);
+    SideConnection(path).exec(
+        QStringLiteral("UPDATE FIRMA SET firnazev='Nová' WHERE ffirma_id=%1").arg(firma));
+    SideConnection(path).exec(QStringLiteral("UPDATE UZIVATEL SET uzivfunkce=7 WHERE "
+                                             "uuzivatel_id=%1")
+                                  .arg(uzivatel));
+    EXPECT_EQ(ReloadCasovyStav(data, *stav), 0);
+    EXPECT_EQ(stav->GetFirmaNazev(), QStringLiteral("Nová"));
+    EXPECT_EQ(stav->GetUzivatelRef().GetPrava(), 7);
+    EXPECT_TRUE(stav->HasSemafor(CBoCasovyStav::kSemaforLogin));
+    stav->ResetBezFirmy();
+    EXPECT_EQ(ReloadCasovyStav(data, *stav), 0);
+    EXPECT_EQ(stav->GetFirma(), 0);
+}
+
+} // namespace
