@@ -1,8 +1,10 @@
 #include "app/CZulpas40Doc.h"
 
+#include "app/CAoZulRegData.h"
+#include "app/CBoKLoginWiz.h"
+#include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/PracVyberSql.h"
-#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
@@ -44,6 +46,7 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
 CZulpas40Doc::~CZulpas40Doc()
 {
     m_appStav.SetDokument(nullptr);
+    m_login.reset();
     // The period state closes the open employee while the data access still answers.
     m_stav.reset();
     m_data.reset();
@@ -77,18 +80,17 @@ void CZulpas40Doc::OnOpenDocument(const QString& programDir, const QString& data
     RegisterKonfigurace();
 }
 
-bool CZulpas40Doc::OpenDatabase(std::unique_ptr<CDaoDataSetSettings> settings)
+bool CZulpas40Doc::OpenDatabase(std::unique_ptr<CAoZulRegData> regData)
 {
-    m_settings = std::move(settings);
-    m_data->SetSettings(m_settings.get());
-    if (m_data->OpenWorkspace(false) != 1)
-        return false;
-    return m_data->OpenDatabase() == 1;
+    m_login.reset();
+    m_regData = std::move(regData);
+    m_data->SetSettings(m_regData.get());
+    return ReopenDatabase(m_data.get(), false) == 1;
 }
 
 void CZulpas40Doc::CloseFirma()
 {
-    if (m_stav->HasSemafor(CBoCasovyStav::kSemaforLogin))
+    if (m_stav->HasSemafor(CBoCasovyStav::kSemaforLogin) && m_data->GetConnection())
         m_stav->ReleaseSemafor(CBoCasovyStav::kSemaforLogin);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren())

@@ -16,10 +16,13 @@
 #include <optional>
 
 class CAoImportLog;
+class CAoZulRegData;
+class CBoKLoginWiz;
+class CBoLoginZpravy;
+class CBoZulBezUpgrade;
 class CAoPracPrepocet;
 class CAoSlozPrepocet;
 class CBoCasovyStav;
-class CDaoDataSetSettings;
 class CDaoProgress;
 class CDaoZulpasData;
 class CUiAppStav;
@@ -105,7 +108,10 @@ public:
     void OnOpenDocument(const QString& programDir, const QString& dataSet, const QString& user,
                         bool registryWritable);
     // Connects to the data set's database; false when it could not be opened (shown).
-    bool OpenDatabase(std::unique_ptr<CDaoDataSetSettings> settings);
+    bool OpenDatabase(std::unique_ptr<CAoZulRegData> regData);
+    CAoZulRegData* GetRegData() const { return m_regData.get(); }
+    // How the login tells the user something (the window side shows message boxes).
+    void SetLoginZpravy(CBoLoginZpravy* zpravy) { m_pLoginZpravy = zpravy; }
     // Releases the firm: session lock, open employee, language, indicator set; the period
     // state keeps no firm.
     void CloseFirma();
@@ -127,9 +133,18 @@ public:
     // follows), else the code of the failure (shown).
     static constexpr int kLoginNovaFirma = 44001;
     static constexpr int kLoginZrusen = 15539;
+    // The password is right but must be replaced in the login form before the firm opens.
+    static constexpr int kLoginNoveHeslo = 15276;
     int LoginStart();
-    // Opens a firm of the data set into the period state; 0, else the failure's code.
-    int OpenFirma(qint32 firma);
+    // Logs the user in to the firm and loads it: 0, kLoginZrusen when refused (the login said
+    // why), kLoginNoveHeslo when the password must be replaced first.
+    int LoginFirma(qint32 firma, const QString& jmeno, const QString& heslo);
+    // After data changes under the open firm: its tables and the employee selection read
+    // again; 0.
+    int ReloadFirma();
+    // A pay run the firm was left in is finished under the exclusive lock.
+    void DokoncitZpracovani(int faze);
+    CBoKLoginWiz* GetLogin() const { return m_login.get(); }
 
     // The firms of the data set (id, name) in id order.
     QList<std::pair<qint32, QString>> LoadFirmy();
@@ -311,7 +326,10 @@ private:
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
 
     CUiAppStav& m_appStav;
-    std::unique_ptr<CDaoDataSetSettings> m_settings;
+    std::unique_ptr<CAoZulRegData> m_regData;
+    std::unique_ptr<CBoZulBezUpgrade> m_upgrade;
+    std::unique_ptr<CBoKLoginWiz> m_login;
+    CBoLoginZpravy* m_pLoginZpravy = nullptr;
     std::unique_ptr<CDaoZulpasData> m_data;
     std::unique_ptr<CBoCasovyStav> m_stav;
     QString m_programDir;

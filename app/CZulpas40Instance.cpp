@@ -1,46 +1,44 @@
 #include "app/CZulpas40Instance.h"
 
+#include "app/CAoZulRegData.h"
+#include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
-#include "db/CDaoDataSetSettings.h"
+#include "forms/KontrolaText.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
 constexpr int kInstanceTitle = 57344;
 
-// The connection of a data set in the data folder: the SQLite file of its folder.
-class InstanceDataSetSettings : public CDaoDataSetSettings
+// The login's messages in message boxes over the main window, or through the hook.
+class InstanceLoginZpravy : public CBoLoginZpravy
 {
 public:
-    InstanceDataSetSettings(const QString& dataSet, const QString& cesta)
-        : m_dataSet(dataSet), m_cesta(cesta)
+    explicit InstanceLoginZpravy(std::function<void(const QString&)>& hook) : m_hook(hook) {}
+    void ShowMessage(int id, const QStringList& hodnoty) override
     {
+        const QString text = id == 0 ? hodnoty.join(u'\n') : GetKodText(id, hodnoty.join(u'\n'));
+        if (m_hook)
+            m_hook(text);
+        else
+            QMessageBox::warning(QApplication::activeWindow(), platform::tr(kInstanceTitle), text);
     }
-    qint32 GetDatabaseProvider() const override { return 1; }
-    qint32 GetDatabaseExclusive() const override { return 1; }
-    QString GetDatabaseName() const override { return m_cesta; }
-    QString GetDatabaseDSN() const override { return {}; }
-    QString GetDatabaseServer() const override { return {}; }
-    QString GetDatabaseUser() const override { return {}; }
-    QString GetDatabasePsw() const override { return {}; }
-    QString GetDatabaseOwner() const override { return {}; }
-    QString GetDatabaseOwnerPsw() const override { return {}; }
-    QString GetSystemDB() const override { return {}; }
-    QString GetCestaKlice() const override
+    bool AskQuestion(int id) override
     {
-        return CZulpas40Doc::GetProfileKey() + u'\\' + m_dataSet;
+        return QMessageBox::question(QApplication::activeWindow(), platform::tr(kInstanceTitle),
+                                     platform::tr(id)) == QMessageBox::Yes;
     }
 
 private:
-    QString m_dataSet;
-    QString m_cesta;
+    std::function<void(const QString&)>& m_hook;
 };
 
 } // namespace
@@ -75,10 +73,19 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     }
 
     m_doc = std::make_unique<CZulpas40Doc>(GetAppStav());
+    m_zpravy = std::make_unique<InstanceLoginZpravy>(m_message);
+    m_doc->SetLoginZpravy(m_zpravy.get());
     const platform::SettingsStore profil(platform::SettingsScope::User);
     m_doc->OnOpenDocument(programDir, dataSet, prikazovyRadek.m_strUser, profil.isWritable());
-    if (!m_doc->OpenDatabase(std::make_unique<InstanceDataSetSettings>(
-            dataSet, DataSetFolder::databasePath(dataSet))))
+    // A registered data set connects as registered; one that only lies in the data folder
+    // (the default one) is its SQLite file there.
+    auto regData = std::make_unique<CAoZulRegData>(prikazovyRadek.m_strFileName);
+    regData->SetDataNazev(dataSet);
+    if (!regData->Load()) {
+        regData->SetDatabaseProvider(1);
+        regData->SetDatabaseName(DataSetFolder::databasePath(dataSet));
+    }
+    if (!m_doc->OpenDatabase(std::move(regData)))
         return false;
 
     m_main = std::make_unique<CZulpas40Main>();
@@ -86,7 +93,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_main->SetCloseHook([this] { Exit(); });
     m_main->SetLoginHook([this] {
         if (!Login())
-            m_main->close();
+            m_main->CloseApplication();
     });
     m_main->show();
     // The first empty form asks for the login once the event loop runs.
@@ -99,6 +106,11 @@ bool CZulpas40Instance::Login()
     const int vysledek = m_doc->LoginStart();
     if (vysledek == CZulpas40Doc::kLoginNovaFirma) {
         m_doc->NovaFirma();
+        return true;
+    }
+    if (vysledek == CZulpas40Doc::kLoginNoveHeslo) {
+        // The new password is set in the login form; without it the program shows no firm.
+        showMessage(QStringLiteral("Heslo uživatele je nutné změnit v přihlašovacím formuláři."));
         return true;
     }
     if (vysledek != 0)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class CBoLoginZpravy;
 class CZulpas40Doc;
 class CZulpas40Main;
 class CZulpasCommandLineInfo;
@@ -37,8 +38,9 @@ public:
 private:
     void showMessage(const QString& text) const;
 
+    std::function<void(const QString&)> m_message;
+    std::unique_ptr<CBoLoginZpravy> m_zpravy;
     std::unique_ptr<CZulpas40Doc> m_doc;
     std::unique_ptr<CZulpas40Main> m_main;
-    std::function<void(const QString&)> m_message;
     bool m_exited = false;
 };

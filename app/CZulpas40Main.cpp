@@ -291,6 +291,16 @@ void CZulpas40Main::customEvent(QEvent* event)
     QMainWindow::customEvent(event);
 }
 
+void CZulpas40Main::CloseApplication()
+{
+    if (!m_closing) {
+        m_closing = true;
+        if (m_closeHook)
+            m_closeHook();
+    }
+    close();
+}
+
 void CZulpas40Main::closeEvent(QCloseEvent* event)
 {
     if (m_closing) {

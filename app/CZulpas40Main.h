@@ -38,6 +38,8 @@ public:
     void PostLogin();
     // How the closing question is asked (a message box when not set); true for Yes.
     void SetQuestionHook(std::function<bool(const QString&)> hook) { m_question = std::move(hook); }
+    // Closes without asking (the login failed or was cancelled).
+    void CloseApplication();
     // Called once the user agreed to close, before the window goes.
     void SetCloseHook(std::function<void()> hook) { m_closeHook = std::move(hook); }
 
