@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -490,11 +491,24 @@ bool CZulpas40Doc::NacistVyber(QString* chyba)
     if (!BuildPracVyberWhere(*m_data, m_filtr, CBoCasovyStav::GetObdobi().rok > 2008, podminka,
                              chyba))
         return false;
-    const QString razeni = BuildPracVyberOrder(*m_data, m_filtr.m_tridit, m_filtr.m_descending);
+    const bool podleCisla = m_filtr.m_tridit == 3;
+    const QString razeni = BuildPracVyberOrder(*m_data, podleCisla ? 2 : m_filtr.m_tridit,
+                                               m_filtr.m_descending && !podleCisla);
     const std::optional<CAoIdPracPomer> aktualni = m_vyber.GetCurrentKey();
     m_appStav.BeginWaitCursor();
-    m_data->LoadVyberPracovniky(m_vyber, CBoCasovyStav::GetFirmaId(), podminka, razeni,
-                                m_filtr.m_prUkonceno != 0, 0, 0);
+    try {
+        m_data->LoadVyberPracovniky(m_vyber, CBoCasovyStav::GetFirmaId(), podminka, razeni,
+                                    m_filtr.m_prUkonceno != 0, 0, 0);
+    } catch (const CDaoException& vyjimka) {
+        // Shown by the data layer; the selection stays empty.
+        m_vyber.Clear();
+        m_appStav.EndWaitCursor();
+        if (chyba)
+            *chyba = QString::fromUtf8(vyjimka.what());
+        return false;
+    }
+    if (podleCisla)
+        SortPracVyberCisla(m_vyber, m_filtr.m_descending != 0);
     if (aktualni) {
         const qsizetype misto = m_vyber.IndexOf(*aktualni);
         if (misto >= 0)

@@ -1,6 +1,8 @@
 #include "app/PracVyberSql.h"
 
 #include "app/CAoPracVyberFiltr.h"
+#include "common/CAoDatabaseCache.h"
+#include "common/CBoDatabaseCache.h"
 #include "db/CDaoSqlComposer.h"
 #include "platform/COleDateTime.h"
 
@@ -246,4 +248,42 @@ bool BuildPracVyberWhere(const CDaoSqlComposer& composer, const CAoPracVyberFilt
         podminka += cast;
     }
     return true;
+}
+
+void SortPracVyberCisla(CBoDatabaseCache& vyber, bool sestupne)
+{
+    struct Skupina
+    {
+        bool cislo = false;
+        qint64 hodnota = 0;
+        QString text;
+        std::vector<std::pair<CAoIdPracPomer, CAoDatabaseCache>> radky;
+    };
+    std::vector<Skupina> skupiny;
+    for (qsizetype i = 0; i < vyber.GetCount(); ++i) {
+        const CAoDatabaseCache* radek = vyber.GetRow(i);
+        if (!radek)
+            continue;
+        const CAoIdPracPomer klic = vyber.GetPoradi()[size_t(i)];
+        if (skupiny.empty() || klic.GetPracId() > 0) {
+            Skupina skupina;
+            skupina.text = radek->m_strOsobniCislo.trimmed();
+            skupina.hodnota = skupina.text.toLongLong(&skupina.cislo);
+            skupiny.push_back(std::move(skupina));
+        }
+        skupiny.back().radky.emplace_back(klic, *radek);
+    }
+    std::stable_sort(skupiny.begin(), skupiny.end(),
+                     [sestupne](const Skupina& a, const Skupina& b) {
+                         if (a.cislo != b.cislo)
+                             return a.cislo;
+                         if (a.cislo)
+                             return sestupne ? a.hodnota > b.hodnota : a.hodnota < b.hodnota;
+                         return sestupne ? a.text > b.text : a.text < b.text;
+                     });
+    vyber.Clear();
+    for (const Skupina& skupina : skupiny)
+        for (const auto& [klic, radek] : skupina.radky)
+            *vyber.Add(klic) = radek;
+    vyber.SetCurrent(0);
 }

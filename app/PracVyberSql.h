@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class CAoPracVyberFiltr;
+class CBoDatabaseCache;
 class CDaoSqlComposer;
 
 // The sort of the employee selection for a sort kind (0 to 5; others sort as 0); with
@@ -24,3 +25,9 @@ bool BuildPracVyberCisla(const QString& seznam, const QString& column, bool cisl
 // a list of numbers holds something else.
 bool BuildPracVyberWhere(const CDaoSqlComposer& composer, const CAoPracVyberFiltr& filtr,
                          bool po2008, CDaoSqlText& podminka, QString* chyba = nullptr);
+
+// The selection in the order of the personal number as a number (sort kind 3): recordsets take
+// only column names as their order, so the rows are read sorted as text and put in numeric
+// order here, each employee's further rows staying after its first; personal numbers that are
+// not numbers follow, as text. The first entry becomes the current one.
+void SortPracVyberCisla(CBoDatabaseCache& vyber, bool descending);

@@ -9,6 +9,11 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoPracPrepocet.h"
+#include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoPopisSlozkaTexty.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/CBoCasovyStav.h"
@@ -38,7 +43,8 @@ protected:
     void TearDown() override
     {
         m_instance.reset();
-        EXPECT_TRUE(m_handler.errors.isEmpty());
+        for (const CDaoErrorReport& chyba : m_handler.errors)
+            ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
     }
 
     // A registered data set with one firm processing March 2009 whose head "Vedoucí" has the
@@ -217,4 +223,149 @@ TEST_F(Zulpas40InstanceTest, AWrongStoredPasswordEndsTheProgramWithTheLoginsMess
     EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
     EXPECT_TRUE(m_otazky.isEmpty());
     EXPECT_EQ(m_instance->GetDocument()->GetData().GetConnection(), nullptr);
+}
+
+namespace {
+
+// Records what a run shows in its progress window.
+class Zulpas40InstanceProgress : public CDaoProgress
+{
+public:
+    explicit Zulpas40InstanceProgress(QStringList& zaznam) : m_zaznam(zaznam) {}
+    void Create(int titleId, const QString& titleText) override
+    {
+        m_zaznam.append(QStringLiteral("create %1 %2").arg(titleId).arg(titleText));
+    }
+    void SetMessage(const QString& text) override
+    {
+        m_zaznam.append(QStringLiteral("msg ") + text);
+    }
+    void SetRange(int low, int high) override
+    {
+        m_zaznam.append(QStringLiteral("range %1 %2").arg(low).arg(high));
+    }
+    void StepIt() override { m_zaznam.append(QStringLiteral("step")); }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+
+private:
+    QStringList& m_zaznam;
+};
+
+// Gives each component the code modulo 7.
+class Zulpas40InstanceHodnota : public CAoSlozHodnota
+{
+public:
+    qint32 GetHodnota(quint16 kod) const override { return kod % 7; }
+};
+
+// Records the codes it was applied to.
+class Zulpas40InstanceZmena : public CAoSlozPrepocet
+{
+public:
+    qint32 Execute(quint16 kod) override
+    {
+        kody.append(kod);
+        return 0;
+    }
+    QList<quint16> kody;
+};
+
+} // namespace
+
+TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndReloadIt)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    ASSERT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    CDaoZulpasData& data = doc->GetData();
+    {
+        CDaoScopeGuard scope(data.GetTransScope());
+        for (quint16 kod : {1000, 2010, 6100, 6500})
+            data.InsertPopisSlozka(firma, kod, CDaoPopisSlozkaHodnoty{},
+                                   {1, QStringLiteral("M%1").arg(kod),
+                                    QStringLiteral("Složka %1").arg(kod), QString(), QChar()});
+        scope.Commit();
+    }
+    QStringList prubeh;
+    doc->SetProgressFactory([&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+
+    doc->NastavInfStatist(Zulpas40InstanceHodnota());
+    const QString dotaz =
+        QStringLiteral("SELECT group_concat(h, ',') FROM (SELECT psloz_kod || ':' || infstatist "
+                       "AS h FROM POPIS_SLOZKA_H WHERE firma_id=%1 ORDER BY psloz_kod)")
+            .arg(firma);
+    EXPECT_EQ(SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+                  .value(dotaz)
+                  .toString(),
+              QStringLiteral("1000:6,2010:1,6100:3,6500:4"));
+    // The catalogue in memory has the new values; the range counted codes 1000 to 6199.
+    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetInfStatist(2010), 1u);
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 3"))) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 4);
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Změna nastavení")));
+
+    Zulpas40InstanceZmena zmena;
+    prubeh.clear();
+    doc->ZmenaSlozek(firma, zmena);
+    EXPECT_EQ(zmena.kody, (QList<quint16>{1000, 2010, 6100, 6500}));
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 4")));
+
+    // The recomputation of all employees: none here, so nothing is opened.
+    prubeh.clear();
+    doc->ComputePracovnici(0);
+    EXPECT_EQ(prubeh.first(), QStringLiteral("create 6560 Pekárna"));
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Přepočet všech pracovníků")));
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 0")));
+    EXPECT_EQ(prubeh.count(QStringLiteral("step")), 0);
+}
+
+TEST_F(Zulpas40InstanceTest, ThePreselectionRunsOnTheDataSetsSelectionView)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    CAoPracVyberFiltr& filtr = doc->GetVyberFiltr();
+    // Every criterion at once, negated: the statement must still be one the database runs.
+    filtr.m_jmeno = QStringLiteral("Nov'ák");
+    filtr.m_rCislo = QStringLiteral("70");
+    filtr.m_druh07 = 1;
+    filtr.m_utvar = 2;
+    filtr.m_zdroj = 3;
+    filtr.m_stredisko = 4;
+    filtr.m_cinnost = 5;
+    filtr.m_zakazka = 6;
+    filtr.m_prZacat1.SetDate(2008, 1, 1);
+    filtr.m_prKonec2.SetDate(2009, 12, 31);
+    filtr.m_prZamPOd.SetDate(2009, 3, 1);
+    filtr.m_osCisla = QStringLiteral("1, 2");
+    filtr.m_pkCisla = QStringLiteral("3");
+    filtr.m_tridit = 3;
+    filtr.m_descending = 1;
+    filtr.m_negVyber = 0xFFF;
+    EXPECT_TRUE(doc->NacistVyber());
+    EXPECT_EQ(doc->GetVyber().GetCount(), 0);
+    EXPECT_TRUE(m_handler.errors.isEmpty());
+    // A list of record ids with something else in it changes nothing.
+    filtr.m_pkCisla = QStringLiteral("3; DROP TABLE PRAC");
+    QString chyba;
+    EXPECT_FALSE(doc->NacistVyber(&chyba));
+    EXPECT_EQ(chyba, QStringLiteral("DROP"));
+    // The pre-selection dialog's answer is taken only when the selection can be built.
+    doc->SetPredvyberDialog([](CAoPracVyberFiltr& f) {
+        f.m_pkCisla = QStringLiteral("x");
+        return true;
+    });
+    filtr.m_pkCisla.clear();
+    EXPECT_FALSE(doc->Predvyber());
+    EXPECT_TRUE(filtr.m_pkCisla.isEmpty());
+    doc->SetPredvyberDialog([](CAoPracVyberFiltr& f) {
+        f.m_jmeno = QStringLiteral("Dvořák");
+        return true;
+    });
+    EXPECT_TRUE(doc->Predvyber());
+    EXPECT_EQ(filtr.m_jmeno, QStringLiteral("Dvořák"));
 }

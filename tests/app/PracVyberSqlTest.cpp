@@ -1,6 +1,8 @@
 #include "app/PracVyberSql.h"
 
 #include "app/CAoPracVyberFiltr.h"
+#include "common/CAoDatabaseCache.h"
+#include "common/CBoDatabaseCache.h"
 #include "db/CDaoSqlComposer.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
@@ -268,4 +270,31 @@ TEST_F(PracVyberSqlTest, TheFilterIsKeptInTheUsersProfile)
     store.setDword(klic + QStringLiteral("\\VYBER_PRAC"), QStringLiteral("Tridit"), 9);
     nacteny.Load(store, klic);
     EXPECT_EQ(nacteny.m_tridit, 0);
+}
+
+TEST(PracVyberSqlSortTest, PersonalNumbersSortAsNumbersWithFurtherRowsKeptBehindTheirEmployee)
+{
+    CBoDatabaseCache vyber;
+    const auto pridat = [&](qint32 id, quint16 pomer, const char* cislo) {
+        vyber.Add(CAoIdPracPomer(id, pomer, 1))->m_strOsobniCislo = QString::fromLatin1(cislo);
+    };
+    // Read sorted as text.
+    pridat(3, 1, "100");
+    pridat(-3, 2, "100");
+    pridat(1, 1, "12");
+    pridat(2, 1, "3");
+    pridat(5, 1, "A7");
+    pridat(4, 1, "7");
+    const auto poradi = [&] {
+        QList<qint32> ids;
+        for (const CAoIdPracPomerSort& klic : vyber.GetPoradi())
+            ids.append(klic.GetPracId());
+        return ids;
+    };
+    SortPracVyberCisla(vyber, false);
+    EXPECT_EQ(poradi(), (QList<qint32>{2, 4, 1, 3, -3, 5}));
+    EXPECT_EQ(vyber.GetRow(3)->m_strOsobniCislo, QStringLiteral("100"));
+    EXPECT_EQ(vyber.GetCurrent(), 0);
+    SortPracVyberCisla(vyber, true);
+    EXPECT_EQ(poradi(), (QList<qint32>{3, -3, 1, 4, 2, 5}));
 }
