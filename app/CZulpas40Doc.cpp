@@ -156,12 +156,19 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
             return true;
         }
         break;
+    case 44041:
+    case 44042:
+        if (!m_vyplataDialog)
+            return false;
+        RunVyplata(prikaz == 44042);
+        UpdateAllViews();
+        return true;
     case 44441: {
         CBoCasovyStav& stav = *m_stav;
         if (stav.GetMinuleObdobi().rok != 0) {
             stav.ResetObdobiHistorie();
         } else {
-            const CAoObdobi minule = stav.GetAktualni().GetPlusMesice(-1);
+            const CAoObdobi minule = stav.GetAktualni().GetMinusMesice(1);
             if (!stav.IsMinuleObdobiDostupne(minule))
                 return true;
             stav.SelectMinuleObdobi(minule);
@@ -246,13 +253,19 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 57665:
         return 1;
     case 44441:
-        return firma && m_stav->IsMinuleObdobiDostupne(m_stav->GetAktualni().GetPlusMesice(-1)) ? 1
+        // In a past period the command returns to the current one.
+        if (firma && m_stav->GetMinuleObdobi().rok != 0)
+            return 1;
+        return firma && m_stav->IsMinuleObdobiDostupne(m_stav->GetAktualni().GetMinusMesice(1)) ? 1
                                                                                                 : 0;
     case 44035:
         // Switching bulk processing off needs no dialog.
         if (m_hromadne.m_bAktivni)
             return 1;
         break;
+    case 44041:
+    case 44042:
+        return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 ? 1 : 0;
     default:
         break;
     }

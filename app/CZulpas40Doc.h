@@ -5,6 +5,7 @@
 #include "app/IAppStavDokument.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
+#include "platform/COleDateTime.h"
 
 #include <QHash>
 #include <QList>
@@ -247,6 +248,16 @@ public:
         m_progressFactory = std::move(factory);
     }
 
+    // ---- pay-out ----
+    // The pay-out sheet (0 advances, 1 settlement): the pay-out date, none when cancelled.
+    using VyplataDialog = std::function<std::optional<COleDateTime>(int rezim)>;
+    void SetVyplataDialog(VyplataDialog dialog) { m_vyplataDialog = std::move(dialog); }
+    // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
+    // user works with the data set, kLoginZrusen when the sheet was cancelled, 15000 on when
+    // a step failed (shown).
+    int OnVyplataZaloh() { return RunVyplata(false); }
+    int OnVyplataVyuctovani() { return RunVyplata(true); }
+
     // ---- bulk processing ----
     CAoHromadneParam& GetHromadneParam() { return m_hromadne; }
     bool IsHromadneAktivni() const { return m_hromadne.m_bAktivni != 0; }
@@ -321,6 +332,7 @@ private:
     static DruhPohledu GetDruhPohledu(int viewId);
     int GetActiveAccess() const;
     std::unique_ptr<CDaoProgress> NewProgress() const;
+    int RunVyplata(bool vyuctovani);
     void NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj);
     void ReloadKatalog(qint32 firma);
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
@@ -350,6 +362,7 @@ private:
     QHash<int, std::function<void()>> m_handlers;
     std::function<std::unique_ptr<CDaoProgress>()> m_progressFactory;
     std::function<bool(CAoPracVyberFiltr&)> m_predvyberDialog;
+    VyplataDialog m_vyplataDialog;
     std::function<bool(int)> m_saveView;
     std::function<qint16()> m_selectedPomer;
     std::function<void()> m_update;

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kInstanceTitle = 57344;
 
+QString InstanceSettingsKey()
+{
+    return CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings");
+}
+
 // The login's messages in message boxes over the main window, or through the hook.
 class InstanceLoginZpravy : public CBoLoginZpravy
 {
@@ -90,6 +95,10 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
 
     m_main = std::make_unique<CZulpas40Main>();
     m_main->SetDocument(m_doc.get());
+    const QByteArray umisteni =
+        profil.readBinary(InstanceSettingsKey(), QStringLiteral("AppWindPos"), {});
+    if (!umisteni.isEmpty())
+        m_main->restoreGeometry(umisteni);
     m_main->SetCloseHook([this] { Exit(); });
     m_main->SetLoginHook([this] {
         if (!Login())
@@ -126,5 +135,11 @@ void CZulpas40Instance::Exit()
     if (m_exited || !m_doc)
         return;
     m_exited = true;
+    // The window placement, where the user's profile may be written.
+    if (m_main && m_doc->IsRegistryWritable()) {
+        platform::SettingsStore profil(platform::SettingsScope::User);
+        profil.setBinary(InstanceSettingsKey(), QStringLiteral("AppWindPos"),
+                         m_main->saveGeometry());
+    }
     m_doc->OnCloseDocument();
 }

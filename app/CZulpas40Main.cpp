@@ -116,16 +116,7 @@ void CZulpas40Main::buildMenus()
                 menu->addSeparator();
                 continue;
             }
-            QString text = polozka.text;
-            if (polozka.prikaz > 44053 && polozka.prikaz <= 44063) {
-                // "Archiv Rok %04.4i" with the year the entry shows.
-                const int i = polozka.prikaz - 44053;
-                const int rok = int(m_doc->GetCasovyStav().GetAktualni().rok) - i;
-                text = platform::tr(kMainArchivRok + i);
-                text.replace(QStringLiteral("%04.4i"),
-                             QStringLiteral("%1").arg(rok, 4, 10, QLatin1Char('0')));
-            }
-            QAction* akce = addCommand(menu, polozka.prikaz, text);
+            QAction* akce = addCommand(menu, polozka.prikaz, polozka.text);
             akce->setCheckable(!polozka.pohled && polozka.prikaz != kMainKonec &&
                                polozka.prikaz != 44285 && polozka.prikaz != 44245);
         }
@@ -182,6 +173,15 @@ void CZulpas40Main::UpdateCommandStates()
     if (!m_doc)
         return;
     for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
+        if (it.key() > 44053 && it.key() <= 44063) {
+            // "Archiv Rok %04.4i" with the year the entry shows.
+            const int i = it.key() - 44053;
+            const int rok = int(m_doc->GetCasovyStav().GetAktualni().rok) - i;
+            QString text = platform::tr(kMainArchivRok + i);
+            text.replace(QStringLiteral("%04.4i"),
+                         QStringLiteral("%1").arg(rok, 4, 10, QLatin1Char('0')));
+            it.value()->setText(text);
+        }
         const int stav = m_doc->GetCommandState(it.key());
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);

@@ -369,3 +369,74 @@ TEST_F(Zulpas40InstanceTest, ThePreselectionRunsOnTheDataSetsSelectionView)
     EXPECT_TRUE(doc->Predvyber());
     EXPECT_EQ(filtr.m_jmeno, QStringLiteral("Dvořák"));
 }
+
+TEST_F(Zulpas40InstanceTest, PeriodCommandsShowAPastMonthAndTheArchiveYearsTheDataReach)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    // The firm's data start in January 2008.
+    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+        .exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, "
+                             "meszacatek=1, rokzacatek=2008 WHERE firma_id=%1")
+                  .arg(firma));
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    okno->UpdateCommandStates();
+    EXPECT_TRUE(okno->FindAction(44054)->isVisible()); // 2008
+    EXPECT_EQ(okno->FindAction(44054)->text(), QStringLiteral("Archiv Rok 2008"));
+    EXPECT_FALSE(okno->FindAction(44055)->isVisible()); // 2007: before the data
+    ASSERT_TRUE(okno->FindAction(44441)->isEnabled());
+
+    EXPECT_TRUE(okno->RunCommand(44441));
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_TRUE(okno->FindAction(44441)->isChecked());
+    // The pay-out runs only in the current period.
+    EXPECT_FALSE(okno->FindAction(44041)->isEnabled());
+    EXPECT_TRUE(okno->RunCommand(44441));
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(3, 2009));
+    EXPECT_FALSE(okno->FindAction(44441)->isChecked());
+
+    EXPECT_TRUE(okno->RunCommand(44054));
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(12, 2008));
+    EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->IsJenProCteni());
+    EXPECT_EQ(m_instance->GetDocument()->GetViewAccess(44082), 1);
+}
+
+TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExclusiveLock)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    okno->UpdateCommandStates();
+    EXPECT_FALSE(okno->FindAction(44041)->isEnabled());
+
+    QList<int> rezimy;
+    std::optional<COleDateTime> datum;
+    doc->SetVyplataDialog([&](int rezim) {
+        rezimy.append(rezim);
+        // The lock is held while the sheet is shown.
+        EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+        return datum;
+    });
+    QStringList prubeh;
+    doc->SetProgressFactory([&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+    okno->UpdateCommandStates();
+    EXPECT_TRUE(okno->FindAction(44041)->isEnabled());
+    EXPECT_TRUE(okno->FindAction(44042)->isEnabled());
+    // Cancelled: nothing runs, the lock is released.
+    EXPECT_EQ(doc->OnVyplataZaloh(), CZulpas40Doc::kLoginZrusen);
+    EXPECT_TRUE(prubeh.isEmpty());
+    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+
+    datum = COleDateTime(2009, 3, 25, 0, 0, 0);
+    EXPECT_EQ(doc->OnVyplataZaloh(), 0);
+    EXPECT_EQ(rezimy, (QList<int>{0, 0}));
+    ASSERT_FALSE(prubeh.isEmpty());
+    EXPECT_EQ(prubeh.first(), QStringLiteral("create 6842 "));
+    EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Příprava vyúčtování záloh.")));
+    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
