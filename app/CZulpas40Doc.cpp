@@ -30,11 +30,19 @@ constexpr int kDocNeznamaVeta = 15475;
 
 } // namespace
 
+namespace {
+
+// The pass phrase of the string cipher, kept in the machine settings under the product key.
+QByteArray DocPassPhrase()
+{
+    platform::SettingsStore stroj(platform::SettingsScope::Machine);
+    return CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey());
+}
+
+} // namespace
+
 CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
-    : CZulpasDoc(CZulpasStringCipher::LoadPassPhrase(
-          *std::make_unique<platform::SettingsStore>(platform::SettingsScope::Machine),
-          GetProfileKey())),
-      m_appStav(appStav), m_data(std::make_unique<CDaoZulpasData>())
+    : CZulpasDoc(DocPassPhrase()), m_appStav(appStav), m_data(std::make_unique<CDaoZulpasData>())
 {
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
     m_stav->ResetBezFirmy();
@@ -94,7 +102,7 @@ void CZulpas40Doc::CloseFirma()
     if (m_stav->HasSemafor(CBoCasovyStav::kSemaforLogin) && m_data->GetConnection())
         m_stav->ReleaseSemafor(CBoCasovyStav::kSemaforLogin);
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
-    if (stroj.IsOtevren())
+    if (stroj.IsOtevren() && m_data->GetConnection())
         stroj.ClosePracovnik();
     CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
     uzivatel.FreeJazyk();
@@ -303,7 +311,8 @@ bool CZulpas40Doc::SaveActiveView()
 
 void CZulpas40Doc::NotifyViewChanged(int)
 {
-    m_appStav.ReadStepCode();
+    // The step code is read by the view manager when a guided sequence moves on; reading it
+    // here would store a person half entered whenever a view changes.
 }
 
 void CZulpas40Doc::SetViewParam(int viewId, qint16 param)

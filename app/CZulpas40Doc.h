@@ -67,8 +67,8 @@ public:
     virtual QList<quint16> GetPomery(bool preskocit) = 0;
 };
 
-// One menu entry of the main window: a command and its text; `viewId` is set when the
-// command shows a registered view.
+// One menu entry of the main window: a command and its text; `pohled` when the command shows
+// a registered view.
 struct CZulpasMenuPolozka
 {
     int prikaz = 0;

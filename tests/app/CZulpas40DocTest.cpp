@@ -3,6 +3,7 @@
 #include "app/CUiAppStav.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoUzivatel.h"
 #include "support/TempFolder.h"
 
@@ -365,4 +366,24 @@ TEST_F(Zulpas40DocTest, ImportKeysAreTakenByRecordId)
     EXPECT_EQ(klic, QStringLiteral(":2"));
     // No employee is open.
     EXPECT_FALSE(m_doc->IsVetaPracovnikOpen(QStringLiteral("0042"), mapa));
+}
+
+TEST_F(Zulpas40DocTest, TheEngineListsAreReadAndEmptiedThroughTheDocument)
+{
+    CBoMzdyStroj& stroj = m_doc->GetCasovyStav().GetMzdyStrojRef();
+    stroj.PridejVarovani(10005);
+    stroj.PridejVarovani(15030);
+    stroj.PridejPotvrzeneVarovani(10005);
+    EXPECT_EQ(m_doc->GetZprava(0), 10005);
+    EXPECT_EQ(m_doc->GetZprava(1), 15030);
+    EXPECT_EQ(m_doc->GetZprava(2), 0);
+    // The answered warnings are a list of their own.
+    m_doc->ResetAcceptedWarnings2();
+    EXPECT_EQ(stroj.IsVarovaniPotvrzeno(10005), 0);
+    EXPECT_EQ(m_doc->GetZprava(0), 10005);
+    m_doc->ClearZpravy();
+    EXPECT_EQ(m_doc->GetZprava(0), 0);
+    stroj.PridejVarovani(10006);
+    m_doc->ResetAcceptedWarnings();
+    EXPECT_EQ(m_doc->GetZprava(0), 0);
 }
