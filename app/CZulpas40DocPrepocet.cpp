@@ -36,8 +36,8 @@ std::unique_ptr<CDaoProgress> CZulpas40Doc::NewProgress() const
 
 void CZulpas40Doc::ComputePracovnici(int flag)
 {
-    // The preliminary step drops what the firm's employees computed before: their months are
-    // computed from the stored items again.
+    // The reset step a non-zero flag asks for is not built yet; the recomputation itself runs
+    // the same either way.
     Q_UNUSED(flag);
     CAoPracPrepocet pozadavek;
     ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
