@@ -1,10 +1,6 @@
 #include "app/CZulpas40App.h"
 
-#include "app/CZulpas40Main.h"
-#include "app/DataSetFolder.h"
-
-#include <QMessageBox>
-#include <QStatusBar>
+#include "app/CZulpas40Instance.h"
 
 CZulpas40App::CZulpas40App(int& argc, char** argv) : CZulpasApp(argc, argv) {}
 
@@ -15,16 +11,11 @@ bool CZulpas40App::InitInstance()
     QStringList arguments = CZulpasApp::arguments();
     arguments.removeFirst();
     m_commandLine.ParseArguments(arguments);
+    m_instance = std::make_unique<CZulpas40Instance>();
+    return m_instance->Init(m_commandLine, applicationDirPath());
+}
 
-    // The default data set is created from nothing on the first start.
-    const QString failure = DataSetFolder::ensureExists(m_commandLine.m_strData);
-    if (!failure.isEmpty()) {
-        QMessageBox::critical(nullptr, applicationName(), failure);
-        return false;
-    }
-
-    m_mainWindow = std::make_unique<CZulpas40Main>();
-    m_mainWindow->statusBar()->showMessage(DataSetFolder::databasePath(m_commandLine.m_strData));
-    m_mainWindow->show();
-    return true;
+CZulpas40Main* CZulpas40App::mainWindow() const
+{
+    return m_instance ? m_instance->GetMainWindow() : nullptr;
 }

@@ -5,9 +5,10 @@
 
 #include <memory>
 
+class CZulpas40Instance;
 class CZulpas40Main;
 
-// The application of this program: parses the command line and opens the main window.
+// The application of this program: parses the command line and runs the program instance.
 class CZulpas40App : public CZulpasApp
 {
     Q_OBJECT
@@ -19,9 +20,9 @@ public:
     bool InitInstance();
 
     const CZulpasCommandLineInfo& commandLine() const { return m_commandLine; }
-    CZulpas40Main* mainWindow() const { return m_mainWindow.get(); }
+    CZulpas40Main* mainWindow() const;
 
 private:
     CZulpasCommandLineInfo m_commandLine;
-    std::unique_ptr<CZulpas40Main> m_mainWindow;
+    std::unique_ptr<CZulpas40Instance> m_instance;
 };

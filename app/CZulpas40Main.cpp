@@ -1,17 +1,327 @@
 #include "app/CZulpas40Main.h"
 
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "payroll/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
-constexpr int kIdsAppTitle = 57344;
+
+constexpr int kMainAppTitle = 57344;
+constexpr int kMainKonec = 57665;
+constexpr int kMainArchivRok = 5936;
+const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::kZpravaLogin);
+
+// The commands of the main toolbar: the main agendas and the way back.
+constexpr int kMainToolbar[] = {44082, 44139, 44140, 44133, 44135, 44132, 0, 44245};
+
+QString MainObdobiText(const CAoObdobi& obdobi)
+{
+    if (obdobi.rok == 0)
+        return QString();
+    return QStringLiteral("%1/%2").arg(obdobi.mesic).arg(obdobi.rok);
 }
 
-CZulpas40Main::CZulpas40Main(QWidget* parent)
-    : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
+} // namespace
+
+CZulpas40Main::CZulpas40Main(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this))
 {
-    setWindowTitle(platform::tr(kIdsAppTitle));
+    setWindowTitle(platform::tr(kMainAppTitle));
     setCentralWidget(m_mdiArea);
+    m_splitter = new QSplitter(Qt::Vertical);
+    m_view = createPlaceholder(0);
+    m_splitter->addWidget(m_view);
+    m_child = m_mdiArea->addSubWindow(m_splitter);
+    m_child->setWindowFlags(Qt::FramelessWindowHint);
+    m_child->showMaximized();
+    m_firmaLabel = new QLabel(this);
+    m_obdobiLabel = new QLabel(this);
+    m_uzivatelLabel = new QLabel(this);
+    statusBar()->addPermanentWidget(m_firmaLabel);
+    statusBar()->addPermanentWidget(m_obdobiLabel);
+    statusBar()->addPermanentWidget(m_uzivatelLabel);
     resize(1024, 720);
+}
+
+CZulpas40Main::~CZulpas40Main()
+{
+    if (m_doc) {
+        m_doc->GetAppStavRef().SetViewChangedHook({});
+        m_doc->GetAppStavRef().SetCursorHook({});
+        m_doc->SetUpdateHook({});
+    }
+}
+
+void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
+{
+    m_doc = doc;
+    if (!m_doc)
+        return;
+    CUiAppStav& appStav = m_doc->GetAppStavRef();
+    appStav.SetViewChangedHook([this](int viewId) { ShowView(viewId); });
+    appStav.SetCursorHook([](bool wait) {
+        if (wait)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    m_doc->SetUpdateHook([this] {
+        UpdateCommandStates();
+        UpdateStatus();
+        if (m_view && m_view->property("zulpasPlaceholder").toBool())
+            ShowView(m_view->property("zulpasView").toInt());
+    });
+    buildMenus();
+    buildToolBars();
+    UpdateCommandStates();
+    UpdateStatus();
+}
+
+QAction* CZulpas40Main::addCommand(QMenu* menu, int prikaz, const QString& text)
+{
+    QAction* akce = menu->addAction(text);
+    akce->setData(prikaz);
+    connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
+    m_akce.insert(prikaz, akce);
+    m_texty.insert(prikaz, text);
+    return akce;
+}
+
+void CZulpas40Main::buildMenus()
+{
+    menuBar()->clear();
+    m_akce.clear();
+    m_menus.clear();
+    for (const CZulpasMenu& popis : m_doc->GetMenu()) {
+        QMenu* menu = menuBar()->addMenu(popis.nazev);
+        m_menus.append(menu);
+        connect(menu, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+        for (const CZulpasMenuPolozka& polozka : popis.polozky) {
+            if (polozka.prikaz == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* akce = addCommand(menu, polozka.prikaz, polozka.text);
+            akce->setCheckable(!polozka.pohled && polozka.prikaz != kMainKonec &&
+                               polozka.prikaz != 44285 && polozka.prikaz != 44245);
+        }
+    }
+}
+
+void CZulpas40Main::buildToolBars()
+{
+    delete m_mainBar;
+    m_mainBar = addToolBar(QStringLiteral("Zulpas"));
+    m_mainBar->setObjectName(QStringLiteral("hlavni"));
+    for (int prikaz : kMainToolbar) {
+        if (prikaz == 0) {
+            m_mainBar->addSeparator();
+            continue;
+        }
+        if (QAction* akce = m_akce.value(prikaz))
+            m_mainBar->addAction(akce);
+    }
+    delete m_viewBar;
+    m_viewBar = addToolBar(QStringLiteral("Pohled"));
+    m_viewBar->setObjectName(QStringLiteral("pohled"));
+}
+
+void CZulpas40Main::buildViewToolBar(int viewId)
+{
+    if (!m_viewBar || !m_doc)
+        return;
+    m_viewBar->clear();
+    for (int prikaz : m_doc->GetViewToolbar(viewId)) {
+        if (prikaz == 0)
+            m_viewBar->addSeparator();
+        else if (QAction* akce = m_akce.value(prikaz))
+            m_viewBar->addAction(akce);
+    }
+    m_viewBar->setVisible(!m_viewBar->actions().isEmpty());
+}
+
+QAction* CZulpas40Main::FindAction(int prikaz) const
+{
+    return m_akce.value(prikaz);
+}
+
+QMenu* CZulpas40Main::FindMenu(const QString& title) const
+{
+    for (QMenu* menu : m_menus)
+        if (menu->title() == title)
+            return menu;
+    return nullptr;
+}
+
+void CZulpas40Main::UpdateCommandStates()
+{
+    if (!m_doc)
+        return;
+    for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
+        if (it.key() > 44053 && it.key() <= 44063) {
+            // "Archiv Rok %04.4i" with the year the entry shows.
+            const int i = it.key() - 44053;
+            const int rok = int(m_doc->GetCasovyStav().GetAktualni().rok) - i;
+            QString text = platform::tr(kMainArchivRok + i);
+            text.replace(QStringLiteral("%04.4i"),
+                         QStringLiteral("%1").arg(rok, 4, 10, QLatin1Char('0')));
+            it.value()->setText(text);
+        }
+        const int stav = m_doc->GetCommandState(it.key());
+        it.value()->setVisible(stav >= 0);
+        it.value()->setEnabled(stav > 0);
+        if (it.value()->isCheckable())
+            it.value()->setChecked(m_doc->IsCommandChecked(it.key()));
+    }
+}
+
+void CZulpas40Main::UpdateStatus()
+{
+    if (!m_doc)
+        return;
+    const CBoCasovyStav& stav = m_doc->GetCasovyStav();
+    const bool firma = stav.GetFirma() != 0;
+    m_firmaLabel->setText(firma ? stav.GetFirmaNazev() : m_doc->GetDataSet());
+    m_obdobiLabel->setText(firma ? MainObdobiText(CBoCasovyStav::GetObdobi()) : QString());
+    m_uzivatelLabel->setText(stav.GetUzivatelRef().GetJmeno());
+    setWindowTitle(firma
+                       ? platform::tr(kMainAppTitle) + QStringLiteral(" - ") + stav.GetFirmaNazev()
+                       : platform::tr(kMainAppTitle));
+}
+
+QWidget* CZulpas40Main::createPlaceholder(int viewId)
+{
+    auto* strana = new QWidget;
+    strana->setProperty("zulpasPlaceholder", true);
+    strana->setProperty("zulpasView", viewId);
+    auto* layout = new QVBoxLayout(strana);
+    auto* text = new QLabel(strana);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    QString obsah;
+    if (viewId == 0 && m_doc && m_doc->GetCasovyStav().GetFirma() != 0) {
+        const CBoCasovyStav& stav = m_doc->GetCasovyStav();
+        obsah = QStringLiteral("<h2>%1</h2><p>Zpracovávané období: %2</p>")
+                    .arg(stav.GetFirmaNazev().toHtmlEscaped(),
+                         MainObdobiText(CBoCasovyStav::GetObdobi()));
+    } else if (viewId == 0) {
+        obsah = QStringLiteral("<h2>%1</h2>").arg(platform::tr(kMainAppTitle).toHtmlEscaped());
+    } else {
+        const QString nazev = m_doc ? m_doc->GetViewTitle(viewId) : QString();
+        obsah = QStringLiteral("<h3>%1</h3><p>Okno této agendy zatím není k dispozici.</p>")
+                    .arg(nazev.toHtmlEscaped());
+    }
+    text->setText(obsah);
+    layout->addWidget(text);
+    return strana;
+}
+
+void CZulpas40Main::ShowView(int viewId)
+{
+    QWidget* novy = m_doc && viewId ? m_doc->CreateView(viewId, m_splitter) : nullptr;
+    if (!novy)
+        novy = createPlaceholder(viewId);
+    QWidget* stary = m_view;
+    if (stary)
+        m_splitter->replaceWidget(0, novy);
+    else
+        m_splitter->insertWidget(0, novy);
+    m_view = novy;
+    if (stary)
+        stary->deleteLater();
+    m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
+    buildViewToolBar(viewId);
+    UpdateCommandStates();
+    UpdateStatus();
+}
+
+void CZulpas40Main::SetSecondPane(QWidget* pane)
+{
+    if (m_druhy == pane)
+        return;
+    if (m_druhy)
+        m_druhy->deleteLater();
+    m_druhy = pane;
+    if (pane)
+        m_splitter->addWidget(pane);
+}
+
+bool CZulpas40Main::RunCommand(int prikaz)
+{
+    if (prikaz == kMainKonec) {
+        close();
+        return true;
+    }
+    const bool provedeno = m_doc && m_doc->OnCmdMsg(prikaz);
+    UpdateCommandStates();
+    UpdateStatus();
+    return provedeno;
+}
+
+void CZulpas40Main::PostLogin()
+{
+    if (m_loginPosted)
+        return;
+    m_loginPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(kMainLoginEvent));
+}
+
+void CZulpas40Main::customEvent(QEvent* event)
+{
+    if (event->type() == kMainLoginEvent) {
+        if (m_loginHook)
+            std::exchange(m_loginHook, {})();
+        return;
+    }
+    QMainWindow::customEvent(event);
+}
+
+void CZulpas40Main::CloseApplication()
+{
+    if (!m_closing) {
+        m_closing = true;
+        if (m_closeHook)
+            m_closeHook();
+    }
+    close();
+}
+
+void CZulpas40Main::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (m_doc && !m_doc->GetAppStavRef().CanLeaveView()) {
+        event->ignore();
+        return;
+    }
+    const QString otazka = QStringLiteral("Ukončit program Zulpas pro Windows?");
+    const bool ano = m_question ? m_question(otazka)
+                                : QMessageBox::question(this, platform::tr(kMainAppTitle), otazka,
+                                                        QMessageBox::Yes | QMessageBox::No,
+                                                        QMessageBox::Yes) == QMessageBox::Yes;
+    if (!ano) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    if (m_closeHook)
+        m_closeHook();
+    event->accept();
 }

@@ -1,18 +1,91 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
 
+class CZulpas40Doc;
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSplitter;
+class QToolBar;
 
-// The main frame: one MDI area that holds the document's windows.
+// The main frame: menus built from the document's registered views and commands (greyed
+// where a view's window or a command's dialog is not built yet, hidden where it does not
+// apply), the main toolbar and the toolbar of the shown view, the status bar with the firm,
+// the period and the user, and the work area: one child frame holding the shown view and an
+// optional second pane below it.
 class CZulpas40Main : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The message the first empty form posts once to start the login.
+    static constexpr int kZpravaLogin = 2025;
+
     explicit CZulpas40Main(QWidget* parent = nullptr);
+    ~CZulpas40Main() override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
+    // Builds the menus and bars from the document and follows its view switches.
+    void SetDocument(CZulpas40Doc* doc);
+    // Posts the login message once; the hook runs when the event loop reaches it.
+    void SetLoginHook(std::function<void()> hook) { m_loginHook = std::move(hook); }
+    void PostLogin();
+    // How the closing question is asked (a message box when not set); true for Yes.
+    void SetQuestionHook(std::function<bool(const QString&)> hook) { m_question = std::move(hook); }
+    // Closes without asking (the login failed or was cancelled).
+    void CloseApplication();
+    // Called once the user agreed to close, before the window goes.
+    void SetCloseHook(std::function<void()> hook) { m_closeHook = std::move(hook); }
+
+    // The window of the shown view and of the second pane (none when hidden).
+    QWidget* GetViewWidget() const { return m_view; }
+    QWidget* GetSecondPane() const { return m_druhy; }
+    void SetSecondPane(QWidget* pane);
+    // The action of a command; null when no menu or bar offers it.
+    QAction* FindAction(int prikaz) const;
+    QMenu* FindMenu(const QString& title) const;
+    // Enabled, checked and shown states of every command from the document; the status bar.
+    void UpdateCommandStates();
+    void UpdateStatus();
+    // Shows the view the view manager switched to.
+    void ShowView(int viewId);
+    // Runs a command through the document's routing.
+    bool RunCommand(int prikaz);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void customEvent(QEvent* event) override;
+
 private:
+    void buildMenus();
+    void buildToolBars();
+    void buildViewToolBar(int viewId);
+    QAction* addCommand(QMenu* menu, int prikaz, const QString& text);
+    QWidget* createPlaceholder(int viewId);
+
+    CZulpas40Doc* m_doc = nullptr;
     QMdiArea* m_mdiArea; // owned by the window
+    QMdiSubWindow* m_child = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QPointer<QWidget> m_view;
+    QPointer<QWidget> m_druhy;
+    QToolBar* m_mainBar = nullptr;
+    QToolBar* m_viewBar = nullptr;
+    QLabel* m_firmaLabel = nullptr;
+    QLabel* m_obdobiLabel = nullptr;
+    QLabel* m_uzivatelLabel = nullptr;
+    QHash<int, QAction*> m_akce;
+    QHash<int, QString> m_texty;
+    QList<QMenu*> m_menus;
+    std::function<void()> m_loginHook;
+    std::function<bool(const QString&)> m_question;
+    std::function<void()> m_closeHook;
+    bool m_loginPosted = false;
+    bool m_closing = false;
 };

@@ -1,0 +1,557 @@
+#include "app/CZulpas40Doc.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CBoKLoginWiz.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CUiAppStav.h"
+#include "app/PracVyberSql.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoImportLog.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoMzdyStrojPrepocet.h"
+#include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+CZulpas40Doc* s_zulpas40Doc = nullptr;
+
+// The wage-component groups shown expanded when the document is set up.
+constexpr int kDocSkupinyZobrazene[] = {44334, 44345, 44355, 44356, 44357, 44358};
+
+constexpr int kDocNeznamaVeta = 15475;
+
+} // namespace
+
+namespace {
+
+// The pass phrase of the string cipher, kept in the machine settings under the product key.
+QByteArray DocPassPhrase()
+{
+    platform::SettingsStore stroj(platform::SettingsScope::Machine);
+    return CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey());
+}
+
+} // namespace
+
+CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
+    : CZulpasDoc(DocPassPhrase()), m_appStav(appStav), m_data(std::make_unique<CDaoZulpasData>())
+{
+    m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
+    m_stav->ResetBezFirmy();
+    for (int skupina : kDocSkupinyZobrazene)
+        m_skupiny.insert(skupina);
+    m_appStav.SetDokument(this);
+    s_zulpas40Doc = this;
+}
+
+CZulpas40Doc::~CZulpas40Doc()
+{
+    m_appStav.SetDokument(nullptr);
+    m_login.reset();
+    // The period state closes the open employee while the data access still answers.
+    m_stav.reset();
+    m_data.reset();
+    if (s_zulpas40Doc == this)
+        s_zulpas40Doc = nullptr;
+}
+
+CZulpas40Doc* CZulpas40Doc::GetDoc()
+{
+    return s_zulpas40Doc;
+}
+
+QString CZulpas40Doc::GetProfileKey()
+{
+    return QStringLiteral("Software\\Zukomar\\") + platform::tr(57344);
+}
+
+void CZulpas40Doc::OnOpenDocument(const QString& programDir, const QString& dataSet,
+                                  const QString& user, bool registryWritable)
+{
+    m_programDir = programDir;
+    if (!m_programDir.isEmpty() && !m_programDir.endsWith(u'/'))
+        m_programDir += u'/';
+    m_dataSet = dataSet;
+    m_user = user;
+    m_registryWritable = registryWritable;
+    m_filtr.Load(platform::SettingsStore(platform::SettingsScope::User), GetProfileKey());
+    RegisterViewClasses();
+    RegisterKonfigViewClasses();
+    RegisterViews();
+    RegisterKonfigurace();
+}
+
+bool CZulpas40Doc::OpenDatabase(std::unique_ptr<CAoZulRegData> regData)
+{
+    m_login.reset();
+    m_regData = std::move(regData);
+    m_data->SetSettings(m_regData.get());
+    return ReopenDatabase(m_data.get(), false) == 1;
+}
+
+void CZulpas40Doc::CloseFirma()
+{
+    if (m_stav->HasSemafor(CBoCasovyStav::kSemaforLogin) && m_data->GetConnection())
+        m_stav->ReleaseSemafor(CBoCasovyStav::kSemaforLogin);
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (stroj.IsOtevren() && m_data->GetConnection())
+        stroj.ClosePracovnik();
+    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    uzivatel.FreeJazyk();
+    uzivatel.SetUkazateleZmeneno(true);
+    m_vyber.Clear();
+    m_stav->ResetBezFirmy();
+}
+
+void CZulpas40Doc::OnCloseDocument()
+{
+    if (m_data->GetConnection()) {
+        CloseFirma();
+        m_data->CloseDatabase();
+        m_data->Close();
+    }
+    platform::SettingsStore profil(platform::SettingsScope::User);
+    m_filtr.Save(profil, GetProfileKey(), m_registryWritable && profil.isWritable());
+}
+
+QList<std::pair<qint32, QString>> CZulpas40Doc::LoadFirmy()
+{
+    QList<std::pair<qint32, QString>> firmy;
+    if (!m_data->GetConnection())
+        return firmy;
+    try {
+        QSqlQuery dotaz = m_data->GetDatabase().Run(
+            "SELECT [ffirma_id], [firnazev] FROM [FIRMA] ORDER BY [ffirma_id]"_sql);
+        while (dotaz.next())
+            firmy.append({dotaz.value(0).toInt(), dotaz.value(1).toString()});
+    } catch (const CDaoException&) {
+        firmy.clear();
+    }
+    return firmy;
+}
+
+// ---- command routing ----
+
+void CZulpas40Doc::SetCommandHandler(int prikaz, std::function<void()> handler)
+{
+    m_handlers.insert(prikaz, std::move(handler));
+}
+
+bool CZulpas40Doc::ExecuteCommand(int prikaz)
+{
+    // Component commands and the tax-group heads (60000 on) stay unhandled here; the item
+    // insertion of 50000 + code belongs to the monthly lists' handler when it exists.
+    if (prikaz >= 60000)
+        return false;
+    switch (prikaz) {
+    case 44245:
+        m_appStav.GoBack();
+        return true;
+    case 44285:
+        NovaFirma();
+        return true;
+    case 44035:
+        if (m_hromadne.m_bAktivni) {
+            m_hromadne.m_bAktivni = 0;
+            return true;
+        }
+        break;
+    case 44041:
+    case 44042:
+        if (!m_vyplataDialog)
+            return false;
+        RunVyplata(prikaz == 44042);
+        UpdateAllViews();
+        return true;
+    case 44441: {
+        CBoCasovyStav& stav = *m_stav;
+        if (stav.GetMinuleObdobi().rok != 0) {
+            stav.ResetObdobiHistorie();
+        } else {
+            const CAoObdobi minule = stav.GetAktualni().GetMinusMesice(1);
+            if (!stav.IsMinuleObdobiDostupne(minule))
+                return true;
+            stav.SelectMinuleObdobi(minule);
+        }
+        UpdateAllViews();
+        return true;
+    }
+    default:
+        break;
+    }
+    if (prikaz >= 44054 && prikaz <= 44063) {
+        const quint16 rok = quint16(m_stav->GetAktualni().rok - (prikaz - 44053));
+        m_stav->SelectHistorieObdobi(CAoObdobi(12, rok));
+        UpdateAllViews();
+        return true;
+    }
+    if (m_appStav.FindRegistrace(prikaz) && GetDruhPohledu(prikaz) != DruhPohledu::Konfigurace) {
+        if (!IsViewAvailable(prikaz))
+            return false;
+        m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
+        return m_appStav.SwitchView(0, prikaz);
+    }
+    return ExecuteKonfigurace(prikaz);
+}
+
+bool CZulpas40Doc::ExecuteKonfigurace(int prikaz)
+{
+    if ((prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532) {
+        if (!m_skupiny.remove(prikaz))
+            m_skupiny.insert(prikaz);
+        UpdateAllViews();
+        return true;
+    }
+    if (prikaz >= 57001 && prikaz <= 57032) {
+        SetVybranyUkazatel(prikaz);
+        UpdateAllViews();
+        return true;
+    }
+    if (m_appStav.FindRegistrace(prikaz)) {
+        if (!IsViewAvailable(prikaz))
+            return false;
+        m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
+        return m_appStav.SwitchView(0, prikaz);
+    }
+    return false;
+}
+
+bool CZulpas40Doc::OnCmdMsg(int prikaz, int, void*, void*)
+{
+    if (GetCommandState(prikaz) <= 0)
+        return false;
+    if (ExecuteCommand(prikaz))
+        return true;
+    const auto it = m_handlers.constFind(prikaz);
+    if (it == m_handlers.constEnd())
+        return false;
+    (*it)();
+    return true;
+}
+
+int CZulpas40Doc::GetCommandState(int prikaz) const
+{
+    const bool firma = CBoCasovyStav::GetFirmaId() != 0;
+    if (prikaz >= 44054 && prikaz <= 44063) {
+        // Archive years not before the year of the data's first period.
+        const int rok = int(m_stav->GetAktualni().rok) - (prikaz - 44053);
+        if (!firma || rok < int(m_stav->GetObdobiDatZacatek().rok))
+            return -1;
+        return 1;
+    }
+    if (m_appStav.FindRegistrace(prikaz)) {
+        if (!IsViewAvailable(prikaz))
+            return 0;
+        if (prikaz == 44476 && (!(GetPrava() & 0x04) || m_stav->GetMinuleObdobi().rok != 0))
+            return 0;
+        return GetViewAccess(prikaz) == 3 ? 0 : 1;
+    }
+    switch (prikaz) {
+    case 44245:
+        return m_appStav.GetPreviousView() != 0 ? 1 : 0;
+    case 44285:
+    case 57665:
+        return 1;
+    case 44441:
+        // In a past period the command returns to the current one.
+        if (firma && m_stav->GetMinuleObdobi().rok != 0)
+            return 1;
+        return firma && m_stav->IsMinuleObdobiDostupne(m_stav->GetAktualni().GetMinusMesice(1)) ? 1
+                                                                                                : 0;
+    case 44035:
+        // Switching bulk processing off needs no dialog.
+        if (m_hromadne.m_bAktivni)
+            return 1;
+        break;
+    case 44041:
+    case 44042:
+        return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 ? 1 : 0;
+    default:
+        break;
+    }
+    if ((prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532 ||
+        (prikaz >= 57001 && prikaz <= 57032))
+        return 1;
+    // Commands whose dialogs exist have a handler.
+    return m_handlers.contains(prikaz) && firma ? 1 : 0;
+}
+
+bool CZulpas40Doc::IsCommandChecked(int prikaz) const
+{
+    if (prikaz == 44035)
+        return m_hromadne.m_bAktivni != 0;
+    if (prikaz == 44441)
+        return m_stav->GetMinuleObdobi().rok != 0;
+    if (prikaz >= 57001 && prikaz <= 57032)
+        return m_ukazatel == (1u << (prikaz - 57001));
+    return IsSlozkyGroupShown(prikaz);
+}
+
+void CZulpas40Doc::SetVybranyUkazatel(int prikaz)
+{
+    if (prikaz >= 57001 && prikaz <= 57032)
+        m_ukazatel = 1u << (prikaz - 57001);
+}
+
+// ---- the view manager's questions ----
+
+bool CZulpas40Doc::SaveActiveView()
+{
+    const int viewId = m_appStav.GetActiveView();
+    return !m_saveView || m_saveView(viewId);
+}
+
+void CZulpas40Doc::NotifyViewChanged(int)
+{
+    // The step code is read by the view manager when a guided sequence moves on; reading it
+    // here would store a person half entered whenever a view changes.
+}
+
+void CZulpas40Doc::SetViewParam(int viewId, qint16 param)
+{
+    m_appStav.SetViewParamOf(viewId, param);
+}
+
+qint16 CZulpas40Doc::GetActivePomer() const
+{
+    const int viewId = m_appStav.GetActiveView();
+    if (!CUiAppStav::IsMonthListView(viewId))
+        return 0;
+    if (viewId == 44133 || viewId == 44510)
+        return m_selectedPomer ? m_selectedPomer() : 0;
+    return m_appStav.GetViewParam();
+}
+
+void CZulpas40Doc::UpdateAllViews()
+{
+    if (m_update)
+        m_update();
+}
+
+// ---- guided sequences ----
+
+char CZulpas40Doc::GetStepCode() const
+{
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return m_krok;
+    const quint8 stavStroje = stroj.GetStav();
+    if (stavStroje == 2 || stavStroje == 3)
+        CBoMzdyStrojPrepocet(stroj).ComputeMzda();
+    switch (stavStroje) {
+    case 2: {
+        // A new person: the same birth surname and birth number in the firm opens that
+        // employee instead; otherwise the person is stored.
+        const CAoPracovnikS& pracovnik = stroj.m_pracovnik;
+        const QString prijmeni = pracovnik.rodne_prijmeni;
+        const qint32 nalezeny =
+            pracovnik.rodne_cislo.isEmpty()
+                ? 0
+                : m_data->FindPracByRodneCislo(CBoCasovyStav::GetFirmaId(), stroj.GetPracovnikId(),
+                                               pracovnik.rodne_cislo, &prijmeni);
+        if (nalezeny > 0) {
+            stroj.ResetPracovnik();
+            stroj.OpenPracovnik(nalezeny);
+            return '4';
+        }
+        stroj.SavePracovnik();
+        return 'd';
+    }
+    case 3:
+        stroj.SavePracovnik();
+        return 'd';
+    default:
+        return m_krok;
+    }
+}
+
+char CZulpas40Doc::AdvanceStep()
+{
+    const char predchozi = m_krok;
+    if (m_krok >= kKrokNovaFirma && m_krok < kKrokNovaFirmaKonec)
+        m_krok = char(m_krok + 1);
+    else if (m_krok == kKrokNovaFirmaKonec)
+        m_krok = 'e';
+    return predchozi;
+}
+
+void CZulpas40Doc::NovaFirma()
+{
+    if (!m_appStav.CanLeaveView())
+        return;
+    CloseFirma();
+    m_krok = kKrokNovaFirma;
+    m_appStav.ClearBackStack();
+    m_appStav.SetViewMode(CUiAppStav::kModeStep);
+    m_appStav.ReadStepCode();
+    m_appStav.SwitchView(0, 44154);
+}
+
+// ---- the engine's lists ----
+
+qint32 CZulpas40Doc::GetZprava(qint32 index) const
+{
+    return m_stav->GetMzdyStrojRef().GetHlaseni(index);
+}
+
+void CZulpas40Doc::ClearZpravy()
+{
+    m_stav->GetMzdyStrojRef().ClearVarovani();
+}
+
+void CZulpas40Doc::ClearEngineList1()
+{
+    m_stav->GetMzdyStrojRef().ClearVarovani();
+}
+
+void CZulpas40Doc::ClearEngineList2()
+{
+    m_stav->GetMzdyStrojRef().ClearPotvrzenaVarovani();
+}
+
+// ---- help ----
+
+int CZulpas40Doc::GetSlozkaHelpId(quint16 kod, int zpusobVypoctu)
+{
+    switch (zpusobVypoctu) {
+    case 61:
+    case 62:
+    case 102:
+    case 103:
+    case 108:
+    case 110:
+    case 116:
+    case 117:
+        return kod + 151072;
+    default:
+        return zpusobVypoctu + 133072;
+    }
+}
+
+int CZulpas40Doc::GetSlozkaHelpId(quint16 kod) const
+{
+    return GetSlozkaHelpId(kod, CBoCasovyStav::GetSlozkyStav().GetVypocet(kod));
+}
+
+// ---- import keys ----
+
+int CZulpas40Doc::GetVetaKlice(int vetaId, QString& osobniCislo, QString& klicPomeru,
+                               qint32& cisloKlice, const QString& radek, const CAoVeta& veta,
+                               CAoImportLog& log)
+{
+    const auto pole = [&](int i) { return i < veta.size() ? veta.at(i) : QString(); };
+    const auto jeden = [](int id, std::initializer_list<int> ids) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    if (vetaId == 0)
+        return 0;
+    if (jeden(vetaId, {1, 2, 3, 4, 5, 6, 8, 16, 21, 22, 23, 31, 45})) {
+        osobniCislo = pole(2);
+    } else if (jeden(vetaId, {7, 9, 10, 11, 12, 13, 14, 15, 32})) {
+        osobniCislo = pole(2);
+        cisloKlice = pole(3).toInt();
+    } else if (jeden(vetaId, {17, 18, 24, 26, 27, 28, 30, 44, 58, 19, 20, 25, 60, 61})) {
+        osobniCislo = pole(2);
+        klicPomeru = pole(3);
+    } else {
+        m_importChyba = 1;
+        WriteImportLog(kDocNeznamaVeta, radek, log);
+        return kDocNeznamaVeta;
+    }
+    if (jeden(vetaId, {1, 17, 18, 24, 26, 27, 28, 30, 44, 58}))
+        m_importKmen = 1;
+    return 0;
+}
+
+bool CZulpas40Doc::FindMappedPomerKey(const QString& osobniCislo, QString& klicPomeru,
+                                      const std::map<QString, QString>& mapa)
+{
+    const auto it = mapa.find(u'#' + osobniCislo + QStringLiteral("#@$") + klicPomeru);
+    if (it == mapa.end())
+        return false;
+    klicPomeru = it->second;
+    return true;
+}
+
+bool CZulpas40Doc::IsMappedToOpenPracovnik(const QString& osobniCislo,
+                                           const std::map<QString, QString>& mapa) const
+{
+    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return false;
+    const auto it = mapa.find(osobniCislo);
+    return it != mapa.end() && it->second == stroj.m_pracovnik.osobni_cislo;
+}
+
+bool CZulpas40Doc::IsVetaPracovnikOpen(const QString& osobniCislo,
+                                       const std::map<QString, QString>& mapa) const
+{
+    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return false;
+    return stroj.m_pracovnik.osobni_cislo == osobniCislo ||
+           IsMappedToOpenPracovnik(osobniCislo, mapa);
+}
+
+// ---- employee selection ----
+
+bool CZulpas40Doc::NacistVyber(QString* chyba)
+{
+    if (CBoCasovyStav::GetFirmaId() == 0 || !m_data->GetConnection()) {
+        m_vyber.Clear();
+        return true;
+    }
+    CDaoSqlText podminka;
+    if (!BuildPracVyberWhere(*m_data, m_filtr, CBoCasovyStav::GetObdobi().rok > 2008, podminka,
+                             chyba))
+        return false;
+    const bool podleCisla = m_filtr.m_tridit == 3;
+    const QString razeni = BuildPracVyberOrder(*m_data, podleCisla ? 2 : m_filtr.m_tridit,
+                                               m_filtr.m_descending && !podleCisla);
+    const std::optional<CAoIdPracPomer> aktualni = m_vyber.GetCurrentKey();
+    m_appStav.BeginWaitCursor();
+    try {
+        m_data->LoadVyberPracovniky(m_vyber, CBoCasovyStav::GetFirmaId(), podminka, razeni,
+                                    m_filtr.m_prUkonceno != 0, 0, 0);
+    } catch (const CDaoException& vyjimka) {
+        // Shown by the data layer; the selection stays empty.
+        m_vyber.Clear();
+        m_appStav.EndWaitCursor();
+        if (chyba)
+            *chyba = QString::fromUtf8(vyjimka.what());
+        return false;
+    }
+    if (podleCisla)
+        SortPracVyberCisla(m_vyber, m_filtr.m_descending != 0);
+    if (aktualni) {
+        const qsizetype misto = m_vyber.IndexOf(*aktualni);
+        if (misto >= 0)
+            m_vyber.SetCurrent(misto);
+    }
+    m_appStav.EndWaitCursor();
+    return true;
+}
+
+bool CZulpas40Doc::Predvyber()
+{
+    if (!m_predvyberDialog)
+        return false;
+    CAoPracVyberFiltr upraveny = m_filtr;
+    if (!m_predvyberDialog(upraveny))
+        return false;
+    const CAoPracVyberFiltr puvodni = m_filtr;
+    m_filtr = upraveny;
+    if (!NacistVyber()) {
+        m_filtr = puvodni;
+        return false;
+    }
+    return true;
+}

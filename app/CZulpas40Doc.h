@@ -1,0 +1,375 @@
+#pragma once
+
+#include "app/CAoPracVyberFiltr.h"
+#include "app/CZulpasDoc.h"
+#include "app/IAppStavDokument.h"
+#include "common/CAoVeta.h"
+#include "common/CBoDatabaseCache.h"
+#include "platform/COleDateTime.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class CAoImportLog;
+class CAoZulRegData;
+class CBoKLoginWiz;
+class CBoLoginZpravy;
+class CBoZulBezUpgrade;
+class CAoPracPrepocet;
+class CAoSlozPrepocet;
+class CBoCasovyStav;
+class CDaoProgress;
+class CDaoZulpasData;
+class CUiAppStav;
+class QWidget;
+
+// The bulk-processing parameters of the document: while the active flag is set the monthly
+// lists refuse insert, edit and delete, and the bulk run walks the employee selection.
+struct CAoHromadneParam
+{
+    qint32 m_bAktivni = 0;   // active flag
+    quint8 m_nOperace = 1;   // 1 new item, 2 new when missing, 3 change, 4 change or new,
+                             // 5 delete, 6 view
+    qint32 m_nPrikaz = 0;    // list-view command of the item group
+    quint16 m_nKod = 0;      // component code
+    quint16 m_nPomer = 0;    // relation-level flag
+    quint8 m_nZpusob = 1;    // 1 from the first employee, 2 from the current one, 3 not run
+    qint32 m_bPreskocit = 0; // skip ended relations
+};
+
+// A wage-component change that gives the new value of one of the definition's columns.
+class CAoSlozHodnota
+{
+public:
+    virtual ~CAoSlozHodnota() = default;
+    virtual qint32 GetHodnota(quint16 kodSlozky) const = 0;
+};
+
+// What the bulk run needs of the windows: the monthly dialog of one item. Each returns the
+// dialog's result (0 when the item was processed or skipped, non-zero to stop the run).
+class IHromadneDialogy
+{
+public:
+    virtual ~IHromadneDialogy() = default;
+    // A new item of the code in the relation of the open employee.
+    virtual int NovaPolozka(quint16 kod, quint16 pomer) = 0;
+    // The existing items of the code: change (operation 3, 4), delete (5) or view (6).
+    virtual int ExistujiciPolozky(quint8 operace, quint16 kod, quint16 pomer) = 0;
+    // Whether the open employee's month has an item of the code in the relation.
+    virtual bool MaPolozku(quint16 kod, quint16 pomer) = 0;
+    // The relations of the open employee to process; ended ones left out with `preskocit`.
+    virtual QList<quint16> GetPomery(bool preskocit) = 0;
+};
+
+// One menu entry of the main window: a command and its text; `pohled` when the command shows
+// a registered view.
+struct CZulpasMenuPolozka
+{
+    int prikaz = 0;
+    QString text;
+    bool pohled = false;
+};
+
+struct CZulpasMenu
+{
+    QString nazev;
+    QList<CZulpasMenuPolozka> polozky; // a command 0 is a separator
+};
+
+// The application's document: one open data set with its data-access object and period
+// state, the registered views, the command switches, the user's access, the guided
+// sequences, the recomputation runs, the bulk processing, the employee pre-selection and
+// the import's key helpers.
+class CZulpas40Doc : public CZulpasDoc, public IAppStavDokument
+{
+public:
+    // Creates the window of a registered view class.
+    using ViewFactory = std::function<QWidget*(QWidget* parent)>;
+
+    // Steps of the guided sequences.
+    static constexpr char kKrokNovaFirma = 'P';
+    static constexpr char kKrokNovaFirmaKonec = 'X';
+
+    explicit CZulpas40Doc(CUiAppStav& appStav);
+    ~CZulpas40Doc() override;
+
+    // The document of the program run; null while there is none.
+    static CZulpas40Doc* GetDoc();
+
+    // ---- opening and closing ----
+    // Records the program folder (ending with "/"), the data set, the user and whether the
+    // user's profile may be written, reads the employee pre-selection and registers every
+    // view. The database is opened separately.
+    void OnOpenDocument(const QString& programDir, const QString& dataSet, const QString& user,
+                        bool registryWritable);
+    // Connects to the data set's database; false when it could not be opened (shown).
+    bool OpenDatabase(std::unique_ptr<CAoZulRegData> regData);
+    CAoZulRegData* GetRegData() const { return m_regData.get(); }
+    // How the login tells the user something (the window side shows message boxes).
+    void SetLoginZpravy(CBoLoginZpravy* zpravy) { m_pLoginZpravy = zpravy; }
+    // Releases the firm: session lock, open employee, language, indicator set; the period
+    // state keeps no firm.
+    void CloseFirma();
+    // Closing the document: the firm, the pre-selection saved, the database closed.
+    void OnCloseDocument();
+
+    const QString& GetProgramDir() const { return m_programDir; }
+    const QString& GetDataSet() const { return m_dataSet; }
+    const QString& GetUser() const { return m_user; }
+    bool IsRegistryWritable() const { return m_registryWritable; }
+    CDaoZulpasData& GetData() { return *m_data; }
+    CBoCasovyStav& GetCasovyStav() { return *m_stav; }
+    CUiAppStav& GetAppStavRef() { return m_appStav; }
+    // The key of the user's profile ("...\Settings" and "...\VYBER_PRAC" lie below it).
+    static QString GetProfileKey();
+
+    // The login at start: the first firm of the data set opened in its current period. 0 when
+    // a firm is open, kLoginNovaFirma when the data set holds none (the new-firm command
+    // follows), else the code of the failure (shown).
+    static constexpr int kLoginNovaFirma = 44001;
+    static constexpr int kLoginZrusen = 15539;
+    // The password is right but must be replaced in the login form before the firm opens.
+    static constexpr int kLoginNoveHeslo = 15276;
+    int LoginStart();
+    // Logs the user in to the firm and loads it: 0, kLoginZrusen when refused (the login said
+    // why), kLoginNoveHeslo when the password must be replaced first.
+    int LoginFirma(qint32 firma, const QString& jmeno, const QString& heslo);
+    // After data changes under the open firm: its tables and the employee selection read
+    // again; 0.
+    int ReloadFirma();
+    // A pay run the firm was left in is finished under the exclusive lock.
+    void DokoncitZpracovani(int faze);
+    CBoKLoginWiz* GetLogin() const { return m_login.get(); }
+
+    // The firms of the data set (id, name) in id order.
+    QList<std::pair<qint32, QString>> LoadFirmy();
+
+    // ---- views ----
+    // Register the view classes with the UI state (employee, report and pay-slip views;
+    // configuration views), then the toolbars and guided-sequence places.
+    void RegisterViewClasses();
+    void RegisterKonfigViewClasses();
+    void RegisterViews();
+    void RegisterKonfigurace();
+    // A window class that exists: its views become available (menu entries enabled).
+    static void RegisterViewFactory(const QString& viewClass, ViewFactory factory);
+    bool IsViewAvailable(int viewId) const;
+    // The window of a view; null when its class is not built.
+    QWidget* CreateView(int viewId, QWidget* parent) const;
+    // The title of a registered view.
+    QString GetViewTitle(int viewId) const;
+    // Toolbar buttons of a view (0 a separator).
+    QList<int> GetViewToolbar(int viewId) const { return m_toolbary.value(viewId); }
+    // The next view of a guided sequence after `viewId`; 0 at its end.
+    int GetNextStepView(int viewId) const;
+    // The main menu.
+    QList<CZulpasMenu> GetMenu() const;
+    // Enabled state of a command: 1 enabled, 0 greyed, -1 hidden.
+    int GetCommandState(int prikaz) const;
+    bool IsCommandChecked(int prikaz) const;
+
+    // ---- command routing ----
+    // The navigation and employee switch, then the configuration switch; true when handled.
+    bool ExecuteCommand(int prikaz);
+    bool ExecuteKonfigurace(int prikaz);
+    bool OnCmdMsg(int prikaz, int kod = 0, void* extra = nullptr, void* info = nullptr);
+    // Registered handler of a command outside the switches (the windows' dialogs).
+    void SetCommandHandler(int prikaz, std::function<void()> handler);
+
+    // ---- IAppStavDokument ----
+    bool SaveActiveView() override;
+    char GetStepCode() const override;
+    void NotifyViewChanged(int viewId) override;
+    int GetViewAccess(int viewId) const override;
+    int GetInsertAccess(quint16 kod, bool flag) const override;
+    int GetPomerInsertAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod,
+                             bool pane) const override;
+    int GetEditAccess(qint16 pomer, CBoMzdyStroj* stroj, quint8 puvod, quint16 kod, quint8 poradi,
+                      quint32 flags, bool pane) const override;
+    int GetDeleteAccess(qint16 pomer, CBoMzdyStroj* stroj, quint8 puvod, quint16 kod, quint8 poradi,
+                        quint32 flags, bool pane) const override;
+    int GetKodEditAccess(quint16 kod, bool flag) const override { return CheckKodEdit(kod, flag); }
+    int GetKodDeleteAccess(quint16 kod, bool flag) const override
+    {
+        return CheckKodDelete(kod, flag);
+    }
+    int GetListEditAccess() const override { return GetListEditAccess(false); }
+    int GetListDeleteAccess() const override { return GetListDeleteAccess(false); }
+
+    // ---- access (0 full, 1 read-only, 3 denied) ----
+    // The user's rights byte; 0xFF without a login.
+    quint8 GetPrava() const;
+    int GetKonfigPristup() const;
+    int CheckKodEdit(quint16 kod, bool flag) const;
+    int CheckKodDelete(quint16 kod, bool flag) const;
+    int GetInsertSlozkaAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod, bool pane) const;
+    int GetListEditAccess(bool listReadOnly) const;
+    int GetListDeleteAccess(bool listReadOnly) const;
+    // Before a monthly item is deleted: non-zero stops the deletion. Items with flag bit 1
+    // are protected in the guarded views.
+    int CheckDeleteMzda(quint16 kod, quint32 flags) const;
+    int CheckDeleteNeprit(quint16 kod, quint32 flags) const;
+    // Advances and deductions: kinds 'R' and 'S' with a paid amount are refused (15454);
+    // kind 'P' with an extraordinary advance paid asks 10100 (`ask` answers Yes with true).
+    int CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint32 vyplaceno, bool mimoradna,
+                          const std::function<bool(int)>& ask) const;
+    // The annual-settlement view: read-only unless the month is January to March of the year
+    // after the settlement year, the employee has the year's income record, and either the
+    // settlement is not made and no past period shown, or it was made in the month in use.
+    static int GetZuctovaniPristup(const CAoObdobi& aktualni, quint16 rokZuctovani,
+                                   bool maPrijemRoku, bool provedeno,
+                                   const CAoObdobi& obdobiProvedeni, bool minuleZobrazeno,
+                                   const CAoObdobi& obdobiVUziti);
+
+    // ---- guided sequences ----
+    void SetStepCode(char krok) { m_krok = krok; }
+    // 'P' to 'Q' ... 'X' to 'e'; the previous code.
+    char AdvanceStep();
+    bool IsStepSequenceEnded() const { return m_krok == 'd' || m_krok == 'e'; }
+    // The new-firm command: no firm, step 'P', the first firm form in step mode.
+    void NovaFirma();
+
+    // ---- recomputation and catalogue walks ----
+    void ComputePracovnici(int flag);
+    void ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek);
+    // The walk over the firm's component definitions; a database error ends it at once.
+    void ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena);
+    void NastavInfStatist(const CAoSlozHodnota& zdroj);
+    void NastavInfStat104(const CAoSlozHodnota& zdroj);
+    // The progress window of the runs (tests hand their own).
+    void SetProgressFactory(std::function<std::unique_ptr<CDaoProgress>()> factory)
+    {
+        m_progressFactory = std::move(factory);
+    }
+
+    // ---- pay-out ----
+    // The pay-out sheet (0 advances, 1 settlement): the pay-out date, none when cancelled.
+    using VyplataDialog = std::function<std::optional<COleDateTime>(int rezim)>;
+    void SetVyplataDialog(VyplataDialog dialog) { m_vyplataDialog = std::move(dialog); }
+    // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
+    // user works with the data set, kLoginZrusen when the sheet was cancelled, 15000 on when
+    // a step failed (shown).
+    int OnVyplataZaloh() { return RunVyplata(false); }
+    int OnVyplataVyuctovani() { return RunVyplata(true); }
+
+    // ---- bulk processing ----
+    CAoHromadneParam& GetHromadneParam() { return m_hromadne; }
+    bool IsHromadneAktivni() const { return m_hromadne.m_bAktivni != 0; }
+    void SetHromadneDialogy(IHromadneDialogy* dialogy) { m_pHromadneDialogy = dialogy; }
+    // Non-zero when an item was processed; 0 when no component matched.
+    int RunHromadne();
+
+    // ---- employee selection and pre-selection ----
+    CBoDatabaseCache& GetVyber() { return m_vyber; }
+    std::optional<CAoIdPracPomer> GetAktualniPracovnik() const { return m_vyber.GetCurrentKey(); }
+    CAoPracVyberFiltr& GetVyberFiltr() { return m_filtr; }
+    // Rebuilds the selection with the pre-selection's condition and order; false (and the
+    // selection unchanged) when the pre-selection holds a value that is not acceptable.
+    bool NacistVyber(QString* chyba = nullptr);
+    // The pre-selection dialog when its window exists (hook), then the selection rebuilt.
+    void SetPredvyberDialog(std::function<bool(CAoPracVyberFiltr&)> dialog)
+    {
+        m_predvyberDialog = std::move(dialog);
+    }
+    bool Predvyber();
+
+    // ---- active view ----
+    // Validates and saves the active view through its hook; true when it may be left.
+    void SetSaveViewHook(std::function<bool(int viewId)> hook) { m_saveView = std::move(hook); }
+    void SetViewParam(int viewId, qint16 param);
+    qint16 GetActivePomer() const;
+    void SetSelectedPomerHook(std::function<qint16()> hook) { m_selectedPomer = std::move(hook); }
+    // Refreshes every view (the main window listens).
+    void UpdateAllViews();
+    void SetUpdateHook(std::function<void()> hook) { m_update = std::move(hook); }
+
+    // ---- the engine's lists ----
+    qint32 GetZprava(qint32 index) const;
+    void ClearZpravy();
+    // The codes collected in the run, and the warnings already answered.
+    void ClearEngineList1();
+    void ClearEngineList2();
+    void ResetAcceptedWarnings() { ClearEngineList1(); }
+    void ResetAcceptedWarnings2() { ClearEngineList2(); }
+
+    // ---- expanded wage-component groups and the statistics indicator ----
+    bool IsSlozkyGroupShown(int prikaz) const { return m_skupiny.contains(prikaz); }
+    quint32 GetVybranyUkazatel() const { return m_ukazatel; }
+    void SetVybranyUkazatel(int prikaz);
+
+    // ---- import keys ----
+    // The employee's keys of a record by its id; 15475 (logged, error flag set) for an id
+    // the import does not know, else 0.
+    int GetVetaKlice(int vetaId, QString& osobniCislo, QString& klicPomeru, qint32& cisloKlice,
+                     const QString& radek, const CAoVeta& veta, CAoImportLog& log);
+    static bool FindMappedPomerKey(const QString& osobniCislo, QString& klicPomeru,
+                                   const std::map<QString, QString>& mapa);
+    bool IsVetaPracovnikOpen(const QString& osobniCislo,
+                             const std::map<QString, QString>& mapa) const;
+    bool IsMappedToOpenPracovnik(const QString& osobniCislo,
+                                 const std::map<QString, QString>& mapa) const;
+    quint32 GetImportChyba() const { return m_importChyba; }
+    quint32 GetImportKmen() const { return m_importKmen; }
+    void ClearImportFlags() { m_importChyba = m_importKmen = 0; }
+
+    // The help topic of a wage component's entry form.
+    static int GetSlozkaHelpId(quint16 kod, int zpusobVypoctu);
+    int GetSlozkaHelpId(quint16 kod) const;
+
+private:
+    enum class DruhPohledu
+    {
+        Jiny,
+        Zamestnanec,
+        Konfigurace
+    };
+    static DruhPohledu GetDruhPohledu(int viewId);
+    int GetActiveAccess() const;
+    std::unique_ptr<CDaoProgress> NewProgress() const;
+    int RunVyplata(bool vyuctovani);
+    void NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj);
+    void ReloadKatalog(qint32 firma);
+    void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
+
+    CUiAppStav& m_appStav;
+    std::unique_ptr<CAoZulRegData> m_regData;
+    std::unique_ptr<CBoZulBezUpgrade> m_upgrade;
+    std::unique_ptr<CBoKLoginWiz> m_login;
+    CBoLoginZpravy* m_pLoginZpravy = nullptr;
+    std::unique_ptr<CDaoZulpasData> m_data;
+    std::unique_ptr<CBoCasovyStav> m_stav;
+    QString m_programDir;
+    QString m_dataSet;
+    QString m_user;
+    bool m_registryWritable = false;
+    char m_krok = 'e';
+    CBoDatabaseCache m_vyber;
+    CAoPracVyberFiltr m_filtr;
+    CAoHromadneParam m_hromadne;
+    IHromadneDialogy* m_pHromadneDialogy = nullptr;
+    QSet<int> m_skupiny;
+    quint32 m_ukazatel = 0x20;
+    quint32 m_importChyba = 0;
+    quint32 m_importKmen = 0;
+    QHash<int, QList<int>> m_toolbary;
+    QHash<int, int> m_dalsiKrok;
+    QHash<int, std::function<void()>> m_handlers;
+    std::function<std::unique_ptr<CDaoProgress>()> m_progressFactory;
+    std::function<bool(CAoPracVyberFiltr&)> m_predvyberDialog;
+    VyplataDialog m_vyplataDialog;
+    std::function<bool(int)> m_saveView;
+    std::function<qint16()> m_selectedPomer;
+    std::function<void()> m_update;
+};
+
+// The document of the program run; null while there is none.
+inline CZulpas40Doc* GetZulpasDoc()
+{
+    return CZulpas40Doc::GetDoc();
+}

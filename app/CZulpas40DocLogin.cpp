@@ -1,0 +1,114 @@
+#include "app/CAoZulRegData.h"
+#include "app/CBoKLoginWiz.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "app/ZulFirmaStav.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoVyplataStrojMzdy.h"
+#include "platform/StringTable.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The data version this program reads and writes.
+constexpr int kLoginVerzeDat = 1000;
+constexpr int kLoginJinyUzivatel = 15501;
+constexpr int kLoginVyuctovani = 6841;
+constexpr int kLoginZalohy = 6842;
+constexpr int kLoginVyuctovaniText = 6843;
+constexpr int kLoginZalohyText = 6844;
+
+// Answers the login's messages with nothing when no one shows them.
+class LoginTicheZpravy : public CBoLoginZpravy
+{
+public:
+    void ShowMessage(int, const QStringList&) override {}
+    bool AskQuestion(int) override { return false; }
+};
+
+} // namespace
+
+int CZulpas40Doc::LoginFirma(qint32 firma, const QString& jmeno, const QString& heslo)
+{
+    if (!m_regData)
+        return kLoginZrusen;
+    static LoginTicheZpravy tiche;
+    CBoLoginZpravy& zpravy = m_pLoginZpravy ? *m_pLoginZpravy : tiche;
+    if (!m_upgrade)
+        m_upgrade = std::make_unique<CBoZulBezUpgrade>();
+    m_login = std::make_unique<CBoKLoginWiz>(*m_data, *m_regData, *m_stav, zpravy, *m_upgrade,
+                                             kLoginVerzeDat);
+    m_login->SetFirma(firma);
+    m_login->SetJmeno(jmeno);
+    m_login->SetHeslo(heslo);
+    switch (m_login->Login()) {
+    case CBoKLoginWiz::Vysledek::Prihlasen:
+        break;
+    case CBoKLoginWiz::Vysledek::NoveHeslo:
+        return kLoginNoveHeslo;
+    case CBoKLoginWiz::Vysledek::Odmitnut:
+        return kLoginZrusen;
+    }
+    m_krok = 'e';
+    DokoncitZpracovani(m_login->GetFazeZpracovani());
+    NacistVyber();
+    return 0;
+}
+
+void CZulpas40Doc::DokoncitZpracovani(int faze)
+{
+    if (faze != CBoCasovyStav::kZpracovaniZaloh && faze != CBoCasovyStav::kZpracovaniVyuctovani)
+        return;
+    CBoLoginZpravy* zpravy = m_pLoginZpravy;
+    if (m_stav->LockFirmaExclusive() == 0) {
+        if (zpravy)
+            zpravy->ShowMessage(kLoginJinyUzivatel);
+        return;
+    }
+    const bool vyuctovani = faze == CBoCasovyStav::kZpracovaniVyuctovani;
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(vyuctovani ? kLoginVyuctovani : kLoginZalohy, QString());
+    progress->SetMessage(platform::tr(vyuctovani ? kLoginVyuctovaniText : kLoginZalohyText));
+    CBoVyplataStrojMzdy stroj(m_stav->GetMzdyStrojRef());
+    try {
+        m_stav->DokoncitZpracovani(stroj, *progress);
+    } catch (const std::runtime_error& chyba) {
+        // The period state has read its tables again; the job stays pending for the next
+        // login.
+        if (zpravy)
+            zpravy->ShowMessage(0, {QString::fromUtf8(chyba.what())});
+    }
+    progress.reset();
+    m_stav->UnlockFirmaExclusive();
+}
+
+int CZulpas40Doc::ReloadFirma()
+{
+    ReloadCasovyStav(*m_data, *m_stav);
+    NacistVyber();
+    UpdateAllViews();
+    return 0;
+}
+
+int CZulpas40Doc::LoginStart()
+{
+    const QList<std::pair<qint32, QString>> firmy = LoadFirmy();
+    if (firmy.isEmpty())
+        return kLoginNovaFirma;
+    // Until the login form exists: the user of the command line, else the data set's user,
+    // with the data set's stored password (the empty one when none is stored).
+    QString jmeno = m_user;
+    QString heslo;
+    if (m_regData) {
+        if (jmeno.isEmpty())
+            jmeno = m_regData->GetDatabaseUser();
+        if (!m_regData->GetDatabasePsw().isEmpty())
+            heslo = DecryptString(m_regData->GetDatabasePsw()).value_or(QString());
+    }
+    return LoginFirma(firmy.first().first, jmeno, heslo);
+}

@@ -1,0 +1,289 @@
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "platform/StringTable.h"
+
+#include <QCoreApplication>
+
+// The views of the program: each id is the command that shows it; the group is the view
+// group it belongs to (0: its own), the title's string id where the texts have one, the
+// window class, the title, and the menu it is offered in.
+namespace {
+
+enum PohledyMenu
+{
+    kMenuZadne,
+    kMenuPracovnik,
+    kMenuMesic,
+    kMenuKonfigurace,
+    kMenuCiselniky,
+    kMenuSestavy
+};
+
+struct PohledyZaznam
+{
+    int viewId;
+    int groupId;
+    int stringId;
+    const char* viewClass;
+    const char* title;
+    PohledyMenu menu;
+};
+
+constexpr int kPohledySkupinaPomer = 44139;
+
+// Employee, relation, monthly, report and pay-slip views.
+const PohledyZaznam kPohledyPracovnik[] = {
+    {44082, 0, 0, "CUiKPracovFrm", "&Osobní (základní) údaje", kMenuPracovnik},
+    {44138, 0, 0, "CUiKPersonFrm", "Personální údaje", kMenuPracovnik},
+    {44087, 0, 0, "CUiKZpvyplFrm", "Způsob výplaty", kMenuPracovnik},
+    {44143, 0, 0, "CUiKZdrSocFrm", "Zdravotní a sociální pojištění", kMenuPracovnik},
+    {44086, 0, 0, "CUiKPracDanFrm", "Daňové údaje", kMenuPracovnik},
+    {44142, 0, 0, "CUiKProhlaseniFrm", "Prohlášení o nezdanitelných částkách", kMenuPracovnik},
+    {44144, 0, 44144, "CUiKZuctrokFrm", "Zúčtování daně", kMenuPracovnik},
+    {44139, 0, 0, "CUiKXPomerFrm", "Pracovní poměr", kMenuPracovnik},
+    {44485, kPohledySkupinaPomer, 0, "CUiKXPPlatFrm", "Platové náležitosti", kMenuPracovnik},
+    {44136, kPohledySkupinaPomer, 0, "CUiKXPuvazFrm", "Úvazky", kMenuPracovnik},
+    {44484, kPohledySkupinaPomer, 0, "CUiKXPDovolFrm", "Poměr - dovolená", kMenuPracovnik},
+    {44088, kPohledySkupinaPomer, 4581, "CUiKPrumvydFrm", "Průměrné výdělky", kMenuPracovnik},
+    {44089, kPohledySkupinaPomer, 0, "CUiKZapvydFrm", "Započitatelné výdělky", kMenuPracovnik},
+    {44471, kPohledySkupinaPomer, 4582, "CUiVPraxeView", "Praxe", kMenuPracovnik},
+    {44132, 0, 0, "CUiVPracovView", "Výběr pracovníků ke zpracování", kMenuPracovnik},
+    {44182, 0, 0, "CUiVPracovView", "Výběr pracovníků - ukončení", kMenuPracovnik},
+    {44140, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Mzdy", kMenuMesic},
+    {44141, kPohledySkupinaPomer, 0, "CUiSeznamyView", "Náhrady a dávky", kMenuMesic},
+    {44133, 0, 4564, "CUiSeznamyView", "Daň a pojištění", kMenuMesic},
+    {44134, 0, 0, "CUiSeznamyView", "Zálohy a srážky", kMenuMesic},
+    {44510, 0, 0, "CUiSeznamyView", "Slevy na pojistném", kMenuMesic},
+    {44085, kPohledySkupinaPomer, 0, "CUiPrumVydView", "Průměry a výdělky - seznam", kMenuMesic},
+    {44135, 0, 0, "CUiVyplListekView", "Výplatní lístek", kMenuMesic},
+    {44192, 0, 0, "CUiPracNepView", "Nepřítomnosti pracovníka", kMenuMesic},
+    {44183, 0, 0, "CUiVHlaseniZPView", "Hlášení o změnách ZP", kMenuMesic},
+    {44131, 0, 0, "CUiSeznUkaView", "Uživatelské ukazatele - hodnoty", kMenuMesic},
+    {44128, 0, 0, "CUiPreplatView", "Přeplatky daně", kMenuMesic},
+    {44476, 0, 0, "CUiVAnalyzView", "Analýzy", kMenuSestavy},
+    {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
+    {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
+    {44187, 0, 0, "CUiEldpListekView", "Evidenční listy důchodového pojištění", kMenuSestavy},
+    {44489, 0, 0, "CUiEldpListekView", "Evidenční listy - dávky", kMenuSestavy},
+    {44190, 0, 0, "CUiCSSZPojView", "Přehledy pojistného ČSSZ", kMenuSestavy},
+    {44191, 0, 0, "CUiCSSZOzpView", "Přehledy OZP ČSSZ", kMenuSestavy},
+};
+
+// Configuration and code-list views.
+const PohledyZaznam kPohledyKonfigurace[] = {
+    {44154, 0, 0, "CUiKFirDataFrm", "Údaje o firmě", kMenuKonfigurace},
+    {44167, 0, 0, "CUiKFirudajFrm", "Firemní údaje", kMenuKonfigurace},
+    {44466, 0, 0, "CUiKFirParaFrm", "Parametry firmy", kMenuKonfigurace},
+    {44168, 0, 0, "CUiKFirKonfFrm", "Konfigurace firmy", kMenuKonfigurace},
+    {44164, 0, 0, "CUiKFirstatFrm", "Statistika", kMenuKonfigurace},
+    {44177, 0, 0, "CUiKFiruzpsFrm", "Zaměstnávání osob se zdravotním postižením", kMenuKonfigurace},
+    {44470, 0, 0, "CUiKFirPrepFrm", "Přepočty", kMenuKonfigurace},
+    {44107, 0, 0, "CUiKFirnastFrm", "Nastavení", kMenuKonfigurace},
+    {44109, 0, 0, "CUiKFirispvFrm", "Nastavení pro ISPV", kMenuKonfigurace},
+    {44110, 0, 0, "CUiKFirisrpFrm", "Nastavení pro ISROPO", kMenuKonfigurace},
+    {44111, 0, 0, "CUiKFiripamFrm", "Nastavení pro školy", kMenuKonfigurace},
+    {44186, 0, 0, "CUiKFirisopFrm", "Nastavení pro ISP", kMenuKonfigurace},
+    {44155, 0, 0, "CUiKOrgFin1Frm", "Finanční úřad", kMenuKonfigurace},
+    {44163, 0, 0, "CUiKOrgSoc1Frm", "Správa soc. zabezpečení", kMenuKonfigurace},
+    {44172, 0, 0, "CUiKOrgZdr1Frm", "Zdravotní pojišťovna", kMenuKonfigurace},
+    {44093, 0, 0, "CUiKOrgPoj1Frm", "Pojišťovna zákonného pojištění", kMenuKonfigurace},
+    {44094, 0, 0, "CUiKOrgSpr1Frm", "Úřad pro platby OZP", kMenuKonfigurace},
+    {44103, 0, 5228, "CUiKonfigSlView", "&Složky mzdy", kMenuKonfigurace},
+    {44104, 0, 5228, "CUiKonfigSlView", "&Složky náhrady a dávky", kMenuKonfigurace},
+    {44105, 0, 5228, "CUiKonfigSlView", "&Složky daň a pojištění", kMenuKonfigurace},
+    {44106, 0, 5228, "CUiKonfigSlView", "&Složky zálohy a srážky", kMenuKonfigurace},
+    {44506, 0, 5228, "CUiKon104SlView", "&P 1-04 mzdy", kMenuKonfigurace},
+    {44507, 0, 5228, "CUiKon104SlView", "P 1-04 náhrady a dávky", kMenuKonfigurace},
+    {44508, 0, 5228, "CUiKon104SlView", "P 1-04 daň a pojištění", kMenuKonfigurace},
+    {44509, 0, 5228, "CUiKon104SlView", "P 1-04 zálohy a srážky", kMenuKonfigurace},
+    {44100, 0, 5234, "CUiKNavestiUzivFrm", "Uživatelské návěští", kMenuKonfigurace},
+    {44095, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb", kMenuKonfigurace},
+    {44096, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb - organizace", kMenuKonfigurace},
+    {44098, 0, 5203, "CUiKPMediumFrm", "Platební médium", kMenuKonfigurace},
+    {44113, 0, 5231, "CUiFiltrPMediaView", "Filtry - Transakce", kMenuKonfigurace},
+    {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
+    {44467, 0, 0, "CUiSeznStavView", "Parametry měsíční", kMenuKonfigurace},
+    {44130, 0, 5237, "CUiSeznUkaView", "Uživatelské ukazatele", kMenuKonfigurace},
+    {44160, 0, 0, "CUiPopisSlView", "Popis složek - mzdy", kMenuKonfigurace},
+    {44161, 0, 0, "CUiPopisSlView", "Popis složek - náhrady a dávky", kMenuKonfigurace},
+    {44162, 0, 0, "CUiPopisSlView", "Popis složek - daň a pojištění", kMenuKonfigurace},
+    {44165, 0, 0, "CUiPopisSlView", "Popis složek - zálohy a srážky", kMenuKonfigurace},
+    {44108, 0, 0, "CUiSeznKonfView", "Organizace", kMenuCiselniky},
+    {44115, 0, 0, "CUiSeznKonfView", "Uživatelská návěští", kMenuCiselniky},
+    {44153, 0, 0, "CUiSeznKonfView", "Banky", kMenuCiselniky},
+    {44156, 0, 0, "CUiSeznKonfView", "Účetní osnova", kMenuCiselniky},
+    {44157, 0, 0, "CUiSeznKonfView", "Účetní média", kMenuCiselniky},
+    {44158, 0, 0, "CUiSeznKonfView", "Příjemci plateb", kMenuCiselniky},
+    {44159, 0, 0, "CUiSeznKonfView", "Platební média", kMenuCiselniky},
+    {44166, 0, 0, "CUiSeznKonfView", "Transakce", kMenuCiselniky},
+    {44169, 0, 0, "CUiSeznKonfView", "Zdroje,Střed.,Činn.,Zakázky", kMenuCiselniky},
+    {44170, 0, 0, "CUiSeznKonfView", "Útvary", kMenuCiselniky},
+    {44171, 0, 0, "CUiSeznKonfView", "Uživatelé", kMenuCiselniky},
+    {44173, 0, 0, "CUiSeznKonfView", "Divize", kMenuCiselniky},
+    {44176, 0, 0, "CUiSeznKonfView", "Uživatelské číselníky", kMenuCiselniky},
+    {44184, 0, 0, "CUiSeznKonfView", "Sběrné účty", kMenuCiselniky},
+    {44112, 0, 0, "CUiPTarifyView", "Tarify", kMenuCiselniky},
+    {44117, 0, 0, "CUiPTarifyView", "Tarify - tabulka 1", kMenuCiselniky},
+    {44118, 0, 0, "CUiPTarifyView", "Tarify - tabulka 2", kMenuCiselniky},
+    {44119, 0, 0, "CUiPTarifyView", "Tarify - tabulka 3", kMenuCiselniky},
+    {44120, 0, 0, "CUiPTarifyView", "Tarify - tabulka 4", kMenuCiselniky},
+    {44121, 0, 0, "CUiPTarifyView", "Tarify - tabulka 5", kMenuCiselniky},
+    {44122, 0, 0, "CUiPTarifyView", "Tarify - tabulka 6", kMenuCiselniky},
+    {44123, 0, 0, "CUiPTarifyView", "Tarify - tabulka 7", kMenuCiselniky},
+    {44124, 0, 0, "CUiPTarifyView", "Tarify - tabulka 8", kMenuCiselniky},
+    {44125, 0, 0, "CUiPTarifyView", "Tarify - tabulka 9", kMenuCiselniky},
+    {44126, 0, 0, "CUiPTarifyView", "Tarify - tabulka 10", kMenuCiselniky},
+    {44127, 0, 0, "CUiPTarifyView", "Tarify - tabulka 11", kMenuCiselniky},
+    {44503, 0, 0, "CUiPTarifyView", "Tarify - tabulka 12", kMenuCiselniky},
+    {44504, 0, 0, "CUiPTarifyView", "Tarify - tabulka 13", kMenuCiselniky},
+    {44174, 0, 0, "CUiPValutyView", "Valuty", kMenuCiselniky},
+    {44175, 0, 0, "CUiPValutyView", "Kurzy valut", kMenuCiselniky},
+    {44129, 0, 0, "CUiSRozpocetView", "Rozpočtová skladba", kMenuCiselniky},
+    {44102, 0, 0, "CUiVetnePolozkyView", "Větné položky - list", kMenuCiselniky},
+};
+
+// The guided sequences: each view followed by the next one.
+const std::pair<int, int> kPohledyKrokyPracovnik[] = {
+    {44082, 44087}, {44087, 44143}, {44143, 44086}, {44086, 44142}, {44142, 44139},
+    {44139, 44484}, {44484, 44136}, {44136, 44485}, {44485, 44088}, {44088, 44089}};
+const std::pair<int, int> kPohledyKrokyFirma[] = {{44154, 44167}, {44167, 44466}, {44466, 44155},
+                                                  {44155, 44163}, {44163, 44172}, {44172, 44093},
+                                                  {44093, 44094}, {44094, 44164}};
+
+QHash<QString, CZulpas40Doc::ViewFactory>& PohledyFactories()
+{
+    static QHash<QString, CZulpas40Doc::ViewFactory> factories;
+    return factories;
+}
+
+const PohledyZaznam* PohledyNajdi(int viewId)
+{
+    for (const PohledyZaznam& z : kPohledyPracovnik)
+        if (z.viewId == viewId)
+            return &z;
+    for (const PohledyZaznam& z : kPohledyKonfigurace)
+        if (z.viewId == viewId)
+            return &z;
+    return nullptr;
+}
+
+QString PohledyText(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+void CZulpas40Doc::RegisterViewClasses()
+{
+    for (const PohledyZaznam& z : kPohledyPracovnik)
+        m_appStav.RegisterView(z.viewId, z.stringId, QLatin1String(z.viewClass), z.groupId);
+}
+
+void CZulpas40Doc::RegisterKonfigViewClasses()
+{
+    for (const PohledyZaznam& z : kPohledyKonfigurace)
+        m_appStav.RegisterView(z.viewId, z.stringId, QLatin1String(z.viewClass), z.groupId);
+}
+
+void CZulpas40Doc::RegisterViews()
+{
+    RegisterToolbar(44082, {44247, 44020, 0, 44018, 0, 44473, 0, 44281});
+    RegisterToolbar(44138, {44020, 0, 44018, 0, 44473});
+    RegisterToolbar(44476, {44477, 0, 44478, 44479, 0, 44480});
+    RegisterToolbar(44187, {57609, 57607, 0, 44369});
+    RegisterToolbar(44489, {57609, 57607, 0, 44369});
+    RegisterToolbar(44190, {44023, 44024, 0, 44022});
+    RegisterToolbar(44191, {44023, 44024, 0, 44022});
+    for (const auto& [od, kam] : kPohledyKrokyPracovnik)
+        m_dalsiKrok.insert(od, kam);
+}
+
+void CZulpas40Doc::RegisterKonfigurace()
+{
+    RegisterToolbar(44113, {44023, 44024, 0, 44022});
+    RegisterToolbar(44114, {44023, 44024, 0, 44022});
+    for (const auto& [od, kam] : kPohledyKrokyFirma)
+        m_dalsiKrok.insert(od, kam);
+}
+
+int CZulpas40Doc::GetNextStepView(int viewId) const
+{
+    return m_dalsiKrok.value(viewId, 0);
+}
+
+void CZulpas40Doc::RegisterViewFactory(const QString& viewClass, ViewFactory factory)
+{
+    if (!factory) {
+        PohledyFactories().remove(viewClass);
+        return;
+    }
+    PohledyFactories().insert(viewClass, std::move(factory));
+}
+
+bool CZulpas40Doc::IsViewAvailable(int viewId) const
+{
+    const CUiAppStav::Registrace* registrace = m_appStav.FindRegistrace(viewId);
+    return registrace && PohledyFactories().contains(registrace->viewClass);
+}
+
+QWidget* CZulpas40Doc::CreateView(int viewId, QWidget* parent) const
+{
+    const CUiAppStav::Registrace* registrace = m_appStav.FindRegistrace(viewId);
+    if (!registrace)
+        return nullptr;
+    const auto it = PohledyFactories().constFind(registrace->viewClass);
+    return it == PohledyFactories().constEnd() ? nullptr : (*it)(parent);
+}
+
+QString CZulpas40Doc::GetViewTitle(int viewId) const
+{
+    const PohledyZaznam* z = PohledyNajdi(viewId);
+    if (!z)
+        return {};
+    if (z->stringId != 0 && z->stringId != 5228) {
+        const QString text = platform::tr(z->stringId);
+        if (!text.isEmpty())
+            return text.section(u'\n', 0, 0);
+    }
+    return PohledyText(z->title).remove(u'&');
+}
+
+QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
+{
+    const auto prikaz = [](int id, const char* text) {
+        return CZulpasMenuPolozka{id, PohledyText(text), false};
+    };
+    const CZulpasMenuPolozka oddelovac{};
+    QList<CZulpasMenu> menu(6);
+    menu[0].nazev = QStringLiteral("&Soubor");
+    menu[0].polozky = {prikaz(44285, "Nová firma"), oddelovac, prikaz(57665, "&Konec")};
+    menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");
+    menu[kMenuMesic].nazev = QStringLiteral("&Měsíc");
+    menu[kMenuKonfigurace].nazev = QStringLiteral("&Konfigurace");
+    menu[kMenuCiselniky].nazev = QStringLiteral("Čí&selníky");
+    menu[kMenuSestavy].nazev = QStringLiteral("S&estavy");
+    const auto pridat = [&](const PohledyZaznam& z) {
+        if (z.menu != kMenuZadne)
+            menu[z.menu].polozky.append({z.viewId, PohledyText(z.title), true});
+    };
+    for (const PohledyZaznam& z : kPohledyPracovnik)
+        pridat(z);
+    for (const PohledyZaznam& z : kPohledyKonfigurace)
+        pridat(z);
+    menu[kMenuPracovnik].polozky.insert(0, prikaz(44245, "Návrat"));
+    menu[kMenuPracovnik].polozky.insert(1, oddelovac);
+    menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
+                             << prikaz(44041, "Výplata &zálohy...")
+                             << prikaz(44042, "Výplata &vyúčtování...")
+                             << prikaz(44281, "&Předání...");
+    CZulpasMenu obdobi;
+    obdobi.nazev = QStringLiteral("&Období");
+    obdobi.polozky << prikaz(44441, "Návrat do &Minulosti");
+    obdobi.polozky << oddelovac;
+    // The archive years: string 5936 + i with the year, for the years the data reach.
+    for (int i = 1; i <= 10; ++i)
+        obdobi.polozky.append({44053 + i, QString(), false});
+    menu.insert(3, obdobi);
+    return menu;
+}

@@ -1,0 +1,236 @@
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "common/CAoPracPrepocet.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoMzdyStrojPrepocet.h"
+#include "platform/StringTable.h"
+#include "ui/CZulpasProgDlg.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int kPrepocetTitul = 6560;
+constexpr int kPrepocetText = 5155;
+constexpr int kPrepocetPracovnik = 5382;
+constexpr int kPrepocetZmena = 5156;
+
+QString PrepocetText(int id)
+{
+    return platform::tr(id);
+}
+
+} // namespace
+
+std::unique_ptr<CDaoProgress> CZulpas40Doc::NewProgress() const
+{
+    if (m_progressFactory)
+        return m_progressFactory();
+    return std::make_unique<CZulpasProgDlg>();
+}
+
+void CZulpas40Doc::ComputePracovnici(int flag)
+{
+    // The reset step a non-zero flag asks for is not built yet; the recomputation itself runs
+    // the same either way.
+    Q_UNUSED(flag);
+    CAoPracPrepocet pozadavek;
+    ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+}
+
+void CZulpas40Doc::ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek)
+{
+    if (firma == 0 || !m_data->GetConnection())
+        return;
+    const QString nazev = m_stav->GetFirmaNazev();
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(kPrepocetTitul, nazev);
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(progress.get())) {
+        const QString text = pozadavek.GetText(nazev);
+        if (!text.isEmpty())
+            okno->SetCaption(0, text);
+        okno->SetStep(1);
+    }
+    progress->SetMessage(PrepocetText(kPrepocetText));
+    QList<qint32> pracovnici;
+    m_data->LoadPracovnikIdList(m_stav->GetAktualni(), pracovnici, false, false, false);
+    progress->SetRange(0, int(pracovnici.size()));
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    CBoMzdyStrojPrepocet prepocet(stroj);
+    for (qint32 pracovnik : pracovnici) {
+        if (stroj.OpenPracovnik(pracovnik) == 0) {
+            progress->SetMessage(stroj.FormatPracovnik(kPrepocetPracovnik));
+            pozadavek.Execute(prepocet);
+            stroj.ClosePracovnik();
+        }
+        progress->StepIt();
+    }
+}
+
+void CZulpas40Doc::ReloadKatalog(qint32 firma)
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    katalog.Load(*m_data, firma, CBoCasovyStav::GetUzivatel().GetJazyk());
+}
+
+void CZulpas40Doc::ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena)
+{
+    if (firma == 0 || !m_data->GetConnection())
+        return;
+    CDaoSqlText vyber("SELECT [psloz_kod] FROM [POPIS_SLOZKA_H] WHERE [firma_id] = "_sql);
+    vyber.appendValue(firma);
+    vyber += " ORDER BY [psloz_kod]";
+    QList<quint16> kody;
+    try {
+        QSqlQuery radky = m_data->GetDatabase().Run(vyber);
+        while (radky.next())
+            kody.append(quint16(radky.value(0).toInt()));
+    } catch (const CDaoException&) {
+        return;
+    }
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(0, QString());
+    progress->SetMessage(PrepocetText(kPrepocetZmena));
+    progress->SetRange(0, int(kody.size()));
+    progress->BeginWaitCursor();
+    m_stav->AddTransRef();
+    m_stav->BeginTrans();
+    for (quint16 kod : kody) {
+        progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
+        zmena.Execute(kod);
+        progress->StepIt();
+    }
+    m_stav->CommitTrans();
+    progress->EndWaitCursor();
+    ReloadKatalog(firma);
+}
+
+void CZulpas40Doc::NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj)
+{
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (firma == 0 || !m_data->GetConnection())
+        return;
+    CDaoSqlText vyber("SELECT [psloz_kod] FROM [POPIS_SLOZKA_H] WHERE [firma_id] = "_sql);
+    vyber.appendValue(firma);
+    vyber += " ORDER BY [psloz_kod]";
+    QList<quint16> kody;
+    try {
+        QSqlQuery radky = m_data->GetDatabase().Run(vyber);
+        while (radky.next())
+            kody.append(quint16(radky.value(0).toInt()));
+    } catch (const CDaoException&) {
+        return;
+    }
+    int rozsah = 0;
+    for (quint16 kod : kody)
+        if (kod >= 1000 && kod <= 6199)
+            ++rozsah;
+    std::unique_ptr<CDaoProgress> progress = NewProgress();
+    progress->Create(0, QString());
+    progress->SetMessage(PrepocetText(kPrepocetZmena));
+    progress->SetRange(0, rozsah);
+    progress->BeginWaitCursor();
+    m_stav->AddTransRef();
+    m_stav->BeginTrans();
+    try {
+        for (quint16 kod : kody) {
+            progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
+            CDaoSqlText zmena(QStringLiteral("UPDATE [POPIS_SLOZKA_H] SET [") + sloupec +
+                              QStringLiteral("] = "));
+            zmena.appendValue(zdroj.GetHodnota(kod));
+            zmena += " WHERE [firma_id] = ";
+            zmena.appendValue(firma);
+            zmena += " AND [psloz_kod] = ";
+            zmena.appendValue(int(kod));
+            m_data->GetDatabase().Execute(zmena);
+            progress->StepIt();
+        }
+    } catch (const CDaoException&) {
+        // Nothing of the walk is kept: the catalogue in memory stays as the database has it.
+        m_stav->RollbackTrans();
+        progress->EndWaitCursor();
+        return;
+    }
+    m_stav->CommitTrans();
+    progress->EndWaitCursor();
+    ReloadKatalog(firma);
+}
+
+void CZulpas40Doc::NastavInfStatist(const CAoSlozHodnota& zdroj)
+{
+    NastavSloupecSlozek(QStringLiteral("infstatist"), zdroj);
+}
+
+void CZulpas40Doc::NastavInfStat104(const CAoSlozHodnota& zdroj)
+{
+    NastavSloupecSlozek(QStringLiteral("infstat104"), zdroj);
+}
+
+int CZulpas40Doc::RunHromadne()
+{
+    if (!m_pHromadneDialogy || m_vyber.GetCount() == 0)
+        return 0;
+    CAoHromadneParam& param = m_hromadne;
+    const qsizetype start =
+        param.m_nZpusob == 2 && m_vyber.GetCurrent() >= 0 ? m_vyber.GetCurrent() : 0;
+    m_appStav.SwitchView(0, param.m_nPrikaz);
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    int zpracovano = 0;
+    QList<qint32> hotovi;
+    for (qsizetype misto = start; misto < m_vyber.GetCount() && param.m_bAktivni; ++misto) {
+        const CAoIdPracPomer& klic = m_vyber.GetPoradi()[size_t(misto)];
+        const qint32 pracovnik = qAbs(klic.GetPracId());
+        if (hotovi.contains(pracovnik))
+            continue;
+        hotovi.append(pracovnik);
+        if (stroj.IsOtevren())
+            stroj.ClosePracovnik();
+        if (stroj.OpenPracovnik(pracovnik) != 0)
+            continue;
+        m_vyber.SetCurrent(misto);
+        UpdateAllViews();
+        for (quint16 pomer : m_pHromadneDialogy->GetPomery(param.m_bPreskocit != 0)) {
+            if (!param.m_bAktivni)
+                break;
+            const bool ma = m_pHromadneDialogy->MaPolozku(param.m_nKod, pomer);
+            int vysledek = 0;
+            switch (param.m_nOperace) {
+            case 1:
+                vysledek = m_pHromadneDialogy->NovaPolozka(param.m_nKod, pomer);
+                ++zpracovano;
+                break;
+            case 2:
+                if (!ma) {
+                    vysledek = m_pHromadneDialogy->NovaPolozka(param.m_nKod, pomer);
+                    ++zpracovano;
+                }
+                break;
+            case 4:
+                if (!ma) {
+                    vysledek = m_pHromadneDialogy->NovaPolozka(param.m_nKod, pomer);
+                    ++zpracovano;
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                if (ma) {
+                    vysledek = m_pHromadneDialogy->ExistujiciPolozky(param.m_nOperace, param.m_nKod,
+                                                                     pomer);
+                    ++zpracovano;
+                }
+                break;
+            }
+            if (vysledek != 0)
+                param.m_bAktivni = 0;
+        }
+    }
+    m_appStav.SwitchView(0, 44132);
+    return zpracovano;
+}

@@ -1,0 +1,295 @@
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "payroll/CBoCasovyStav.h"
+
+#include <algorithm>
+
+// The user's access: 0 full, 1 read-only, 3 denied. Rights bits of the user: 0x02 own
+// departments (employee data writable), 0x04 administrator (configuration writable), 0x20
+// health-insurance referent (only its two views writable); 0xFF without a login.
+
+namespace {
+
+constexpr quint8 kPristupZamestnanci = 0x02;
+constexpr quint8 kPristupSprava = 0x04;
+constexpr quint8 kPristupReferentZP = 0x20;
+
+// The views a health-insurance referent may change: tax and insurance, and the health
+// insurer's change notices.
+bool PristupReferentZP(int viewId)
+{
+    return viewId == 44133 || viewId == 44183;
+}
+
+// The component lists, where the built-in codes may not be deleted.
+bool PristupSeznamSlozek(int viewId)
+{
+    return (viewId >= 44160 && viewId <= 44162) || viewId == 44165;
+}
+
+int PristupHorsi(int a, int b)
+{
+    return std::max(a, b);
+}
+
+} // namespace
+
+CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
+{
+    switch (viewId) {
+    case 44082:
+    case 44138:
+    case 44087:
+    case 44143:
+    case 44086:
+    case 44142:
+    case 44144:
+    case 44139:
+    case 44485:
+    case 44136:
+    case 44484:
+    case 44088:
+    case 44089:
+    case 44471:
+    case 44140:
+    case 44141:
+    case 44133:
+    case 44134:
+    case 44510:
+    case 44085:
+    case 44135:
+    case 44192:
+    case 44183:
+    case 44131:
+    case 44128:
+        return DruhPohledu::Zamestnanec;
+    case 44154:
+    case 44167:
+    case 44466:
+    case 44168:
+    case 44164:
+    case 44177:
+    case 44470:
+    case 44107:
+    case 44109:
+    case 44110:
+    case 44111:
+    case 44186:
+    case 44155:
+    case 44163:
+    case 44172:
+    case 44093:
+    case 44094:
+    case 44103:
+    case 44104:
+    case 44105:
+    case 44106:
+    case 44506:
+    case 44507:
+    case 44508:
+    case 44509:
+    case 44100:
+    case 44095:
+    case 44096:
+    case 44098:
+    case 44113:
+    case 44114:
+    case 44467:
+    case 44130:
+    case 44160:
+    case 44161:
+    case 44162:
+    case 44165:
+    case 44108:
+    case 44115:
+    case 44153:
+    case 44156:
+    case 44157:
+    case 44158:
+    case 44159:
+    case 44166:
+    case 44169:
+    case 44170:
+    case 44171:
+    case 44173:
+    case 44176:
+    case 44184:
+    case 44112:
+    case 44117:
+    case 44118:
+    case 44119:
+    case 44120:
+    case 44121:
+    case 44122:
+    case 44123:
+    case 44124:
+    case 44125:
+    case 44126:
+    case 44127:
+    case 44503:
+    case 44504:
+    case 44174:
+    case 44175:
+    case 44129:
+    case 44102:
+        return DruhPohledu::Konfigurace;
+    default:
+        return DruhPohledu::Jiny;
+    }
+}
+
+quint8 CZulpas40Doc::GetPrava() const
+{
+    return CBoCasovyStav::GetUzivatel().GetPrava();
+}
+
+int CZulpas40Doc::GetViewAccess(int viewId) const
+{
+    const DruhPohledu druh = GetDruhPohledu(viewId);
+    if (druh == DruhPohledu::Jiny)
+        return 0;
+    const quint8 prava = GetPrava();
+    if (prava == 0)
+        return 3;
+    if (m_stav->IsJenProCteni())
+        return 1;
+    if (druh == DruhPohledu::Zamestnanec) {
+        if (prava & kPristupZamestnanci)
+            return 0;
+        if ((prava & kPristupReferentZP) && PristupReferentZP(viewId))
+            return 0;
+        return 1;
+    }
+    return (prava & kPristupSprava) ? 0 : 1;
+}
+
+int CZulpas40Doc::GetActiveAccess() const
+{
+    return GetViewAccess(m_appStav.GetActiveView());
+}
+
+int CZulpas40Doc::GetKonfigPristup() const
+{
+    if (m_stav->GetMinuleObdobi().rok != 0 && m_stav->IsJenProCteni())
+        return 3;
+    return (GetPrava() & kPristupSprava) ? 0 : 1;
+}
+
+int CZulpas40Doc::CheckKodEdit(quint16, bool flag) const
+{
+    int pristup = GetActiveAccess();
+    if (m_appStav.IsStepMode())
+        return 3;
+    // Bulk processing holds the monthly lists.
+    if (IsHromadneAktivni() && CUiAppStav::IsMonthListView(m_appStav.GetActiveView()))
+        return 3;
+    if (flag)
+        pristup = PristupHorsi(pristup, 1);
+    return pristup;
+}
+
+int CZulpas40Doc::CheckKodDelete(quint16 kod, bool flag) const
+{
+    if (m_appStav.IsStepMode() || flag)
+        return 3;
+    const int viewId = m_appStav.GetActiveView();
+    if (PristupSeznamSlozek(viewId)) {
+        const int koncovka = kod % 100;
+        if (koncovka < 40 || koncovka > 90 || kod / 1000 == 3)
+            return 3;
+    }
+    return CheckKodEdit(kod, false);
+}
+
+int CZulpas40Doc::GetInsertAccess(quint16 kod, bool flag) const
+{
+    return CheckKodEdit(kod, flag) == 0 ? 0 : 3;
+}
+
+int CZulpas40Doc::GetInsertSlozkaAccess(qint16, CBoMzdyStroj*, quint16 kod, bool pane) const
+{
+    if (pane)
+        return 3;
+    return GetInsertAccess(kod, false);
+}
+
+int CZulpas40Doc::GetPomerInsertAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod,
+                                       bool pane) const
+{
+    return GetInsertSlozkaAccess(pomer, stroj, kod, pane);
+}
+
+int CZulpas40Doc::GetEditAccess(qint16, CBoMzdyStroj*, quint8, quint16 kod, quint8, quint32 flags,
+                                bool pane) const
+{
+    int pristup = CheckKodEdit(kod, pane);
+    if (pane)
+        return 3;
+    if (flags & 0x02)
+        pristup = PristupHorsi(pristup, 1);
+    return pristup;
+}
+
+int CZulpas40Doc::GetDeleteAccess(qint16, CBoMzdyStroj*, quint8, quint16 kod, quint8, quint32 flags,
+                                  bool pane) const
+{
+    int pristup = CheckKodDelete(kod, pane);
+    if (flags & 0x02)
+        pristup = PristupHorsi(pristup, 1);
+    return pristup;
+}
+
+int CZulpas40Doc::GetListEditAccess(bool listReadOnly) const
+{
+    int pristup = GetActiveAccess();
+    if (m_appStav.IsStepMode())
+        return 3;
+    if (listReadOnly)
+        pristup = PristupHorsi(pristup, 1);
+    return pristup;
+}
+
+int CZulpas40Doc::GetListDeleteAccess(bool listReadOnly) const
+{
+    if (m_appStav.IsStepMode() || listReadOnly)
+        return 3;
+    return GetActiveAccess();
+}
+
+int CZulpas40Doc::CheckDeleteMzda(quint16 kod, quint32 flags) const
+{
+    int pristup = CheckKodDelete(kod, false);
+    if (flags & 0x02)
+        pristup = PristupHorsi(pristup, 1);
+    return pristup;
+}
+
+int CZulpas40Doc::CheckDeleteNeprit(quint16 kod, quint32 flags) const
+{
+    return CheckDeleteMzda(kod, flags);
+}
+
+int CZulpas40Doc::CheckDeleteSrazka(quint16 kod, quint32 flags, char druh, qint32 vyplaceno,
+                                    bool mimoradna, const std::function<bool(int)>& ask) const
+{
+    if (const int pristup = CheckDeleteMzda(kod, flags))
+        return pristup;
+    if ((druh == 'R' || druh == 'S') && vyplaceno != 0)
+        return 15454;
+    if (druh == 'P' && mimoradna && !(ask && ask(10100)))
+        return 10100;
+    return 0;
+}
+
+int CZulpas40Doc::GetZuctovaniPristup(const CAoObdobi& aktualni, quint16 rokZuctovani,
+                                      bool maPrijemRoku, bool provedeno,
+                                      const CAoObdobi& obdobiProvedeni, bool minuleZobrazeno,
+                                      const CAoObdobi& obdobiVUziti)
+{
+    if (aktualni.mesic < 1 || aktualni.mesic > 3 || aktualni.rok != rokZuctovani + 1 ||
+        !maPrijemRoku)
+        return 1;
+    if (!provedeno)
+        return minuleZobrazeno ? 1 : 0;
+    return obdobiProvedeni.IsEqual(obdobiVUziti) ? 0 : 1;
+}

@@ -1,0 +1,58 @@
+#include "app/CBoLoginSluzby.h"
+#include "app/CZulpas40Doc.h"
+#include "db/CDaoProgress.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoVyplataStrojMzdy.h"
+#include "platform/StringTable.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kVyplataJinyUzivatel = 15501;
+constexpr int kVyplataVyuctovani = 6841;
+constexpr int kVyplataZalohy = 6842;
+constexpr int kVyplataZalohyText = 6844;
+// A step of the pay-out failed; the period state has read the firm's tables again.
+constexpr int kVyplataChyba = 15000;
+
+} // namespace
+
+int CZulpas40Doc::RunVyplata(bool vyuctovani)
+{
+    if (!m_vyplataDialog || CBoCasovyStav::GetFirmaId() == 0)
+        return kLoginZrusen;
+    // The pay-out changes every employee's month: nobody else may work with the firm.
+    if (m_stav->LockFirmaExclusive() == 0) {
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(kVyplataJinyUzivatel);
+        return kVyplataJinyUzivatel;
+    }
+    int vysledek = 0;
+    const std::optional<COleDateTime> datum = m_vyplataDialog(vyuctovani ? 1 : 0);
+    if (!datum) {
+        vysledek = kLoginZrusen;
+    } else {
+        CBoMzdyStroj& mzdy = m_stav->GetMzdyStrojRef();
+        if (mzdy.IsOtevren())
+            mzdy.ClosePracovnik();
+        std::unique_ptr<CDaoProgress> progress = NewProgress();
+        progress->Create(vyuctovani ? kVyplataVyuctovani : kVyplataZalohy, QString());
+        if (!vyuctovani)
+            progress->SetMessage(platform::tr(kVyplataZalohyText));
+        CBoVyplataStrojMzdy stroj(mzdy);
+        try {
+            if (vyuctovani)
+                m_stav->VyplataVyuctovani(stroj, *progress, *datum);
+            else
+                m_stav->VyplataZaloh(stroj, *progress, *datum);
+        } catch (const std::runtime_error& chyba) {
+            if (m_pLoginZpravy)
+                m_pLoginZpravy->ShowMessage(0, {QString::fromUtf8(chyba.what())});
+            vysledek = kVyplataChyba;
+        }
+    }
+    m_stav->UnlockFirmaExclusive();
+    return vysledek;
+}

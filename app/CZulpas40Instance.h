@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CBoLoginZpravy;
+class CZulpas40Doc;
+class CZulpas40Main;
+class CZulpasCommandLineInfo;
+
+// One run of the program inside its application object: the document opened on the data set
+// of the command line, the main window over it, the login when the event loop starts, and the
+// shutdown when the main window closes.
+class CZulpas40Instance
+{
+public:
+    CZulpas40Instance();
+    ~CZulpas40Instance();
+    CZulpas40Instance(const CZulpas40Instance&) = delete;
+    CZulpas40Instance& operator=(const CZulpas40Instance&) = delete;
+
+    // Creates the data set when it is new, opens the document and shows the main window; the
+    // login follows from the event loop. False (with the reason shown) when the program must
+    // end.
+    bool Init(const CZulpasCommandLineInfo& prikazovyRadek, const QString& programDir);
+    // The login at start: the firm's current period opened, or the new-firm command where the
+    // data set holds no firm; false when the program must end.
+    bool Login();
+    // Called when the main window closes: the document is closed.
+    void Exit();
+
+    CZulpas40Doc* GetDocument() const { return m_doc.get(); }
+    CZulpas40Main* GetMainWindow() const { return m_main.get(); }
+    // How failures are shown (a message box when not set).
+    void SetMessageHook(std::function<void(const QString&)> hook) { m_message = std::move(hook); }
+
+private:
+    void showMessage(const QString& text) const;
+
+    std::function<void(const QString&)> m_message;
+    std::unique_ptr<CBoLoginZpravy> m_zpravy;
+    std::unique_ptr<CZulpas40Doc> m_doc;
+    std::unique_ptr<CZulpas40Main> m_main;
+    bool m_exited = false;
+};
