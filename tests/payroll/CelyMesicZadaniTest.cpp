@@ -1,0 +1,255 @@
+// Whole employee months whose absences are entered the way the clerk enters them: one absence
+// interval through the payroll engine's absence services, split and written by the interval
+// engines, saved with the employee, opened again and computed. The figures are those of the
+// months whose absence parts are stored ready-made (CelyMesicNemocTest,
+// CelyMesicNepritomnostiTest): the parts written here must lead to the same pay.
+
+#include "CelyMesicFixture.h"
+#include "payroll/CBoInterval.h"
+#include "payroll/CBoInterval09.h"
+#include "payroll/CBoMzdyStrojKroky.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ZadaniCast
+{
+    COleDateTime od;
+    COleDateTime doDne;
+    quint16 informace;
+};
+
+class CelyMesicZadaniTest : public CelyMesicFixture
+{
+protected:
+    // The month of relation 1 with the average fixed for the quarter (hundredths of a crown an
+    // hour), opened again from the data set and computed.
+    CBoMzdyStroj& mesic(quint8 m, quint16 rok, qint32 prumer)
+    {
+        return spocitej(m, rok, {Pomer{}}, [prumer, rok](CBoMzdyStroj& stroj) {
+            if (prumer > 0)
+                stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, prumer, 0, 0x0002));
+            // The holiday entitlement of the year: 20 days, granted for the whole year (fixed
+            // twelfths; early in the year the days worked would not reach it yet).
+            CAoPomerDovRok narok(rok);
+            narok.letosni = narok.letuvaz = 20;
+            narok.dvanact = 12;
+            narok.flg_dovolena = 0x02;
+            stroj.m_pomery.front().dovRoky.try_emplace(rok, narok);
+        });
+    }
+
+    // Saves the employee, opens it again and computes the month: what was written must come
+    // back from the data set.
+    static CBoPracMes& znovu(CBoMzdyStroj& s)
+    {
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        return s.m_mesic;
+    }
+
+    // A sickness under the 2009 rules entered as one new absence of relation 1 under a new case
+    // number of the relation month (with a certificate of incapacity) and written by the
+    // engine's split step.
+    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
+    {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        CBoMzdaS hodnoty;
+        hodnoty.informace = 0x0002 | 0x0040; // not a continuation, not excluded
+        hodnoty.sazba = -1;
+        hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
+        CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
+                                     QString(), 0, kNemoc, 0);
+        CBoMzdyStrojKroky kroky(s);
+        kroky.RozdelNepritomnost(mes, n, true, s.m_mesic);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    }
+
+    // The own parts of the code in relation 1, by their from dates.
+    static std::vector<ZadaniCast> casti(const CBoPracMes& m, quint16 kod)
+    {
+        std::vector<ZadaniCast> v;
+        for (const CBoNeprS& n : m.FindPomer(1)->m_neprit)
+            if (n.odkud == 0 && n.kod == kod)
+                v.push_back({n.zacatek, n.konec, n.informace});
+        std::sort(v.begin(), v.end(),
+                  [](const ZadaniCast& a, const ZadaniCast& b) { return a.od < b.od; });
+        return v;
+    }
+
+    static void porovnej(const std::vector<ZadaniCast>& skutecne,
+                         const std::vector<ZadaniCast>& ocekavane, quint16 maska)
+    {
+        ASSERT_EQ(skutecne.size(), ocekavane.size());
+        for (std::size_t i = 0; i < skutecne.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(IsDatumEqual(skutecne[i].od, ocekavane[i].od));
+            EXPECT_TRUE(IsDatumEqual(skutecne[i].doDne, ocekavane[i].doDne));
+            EXPECT_EQ(skutecne[i].informace & maska, ocekavane[i].informace);
+        }
+    }
+
+    // An absence of the older rules entered in the form's engine of the payroll engine: a
+    // new interval of relation 1 from `od` to `do_`, checked, written and the month computed.
+    static void zadejInterval(CBoMzdyStroj& s, quint16 kod, const COleDateTime& od,
+                              const COleDateTime& do_)
+    {
+        CBoInterval* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval(interval, kod, 1, nullptr), 0);
+        ASSERT_NE(interval, nullptr);
+        ASSERT_LT(interval->SetOd(od), 15000);
+        ASSERT_LT(interval->SetDo(do_), 15000);
+        ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+    }
+
+    static const CBoNeprS* nahrada(const CBoPracMes& m, quint8 cislo)
+    {
+        return nepr(m, kNahradaPN, cislo);
+    }
+};
+
+} // namespace
+
+// Sickness from Monday 23 March to 30 April 2009 entered as one interval, average 120 Kč an
+// hour: the employer's period is the 4th to the 14th day (26 March to 5 April), the benefit
+// from 6 April. The parts and the pay are those worked out for the stored parts: 2 074 Kč of
+// compensation for 26, 27, 30 and 31 March, the wage 13 636, net 13 219.
+TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2009)
+{
+    CBoMzdyStroj& s = mesic(3, 2009, 12000);
+    zadejNemoc09(s, InitDatum(2009, 3, 23), InitDatum(2009, 4, 30));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2009, 3, 23), InitDatum(2009, 3, 31), 0x0800},
+              {InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), 0x0800},
+              {InitDatum(2009, 4, 6), InitDatum(2009, 4, 30), 0}},
+             0x0800);
+    ASSERT_NE(nahrada(m, 1), nullptr);
+    ASSERT_NE(nahrada(m, 2), nullptr);
+    EXPECT_EQ(nahrada(m, 1)->prac_dny, 3);
+    EXPECT_EQ(nahrada(m, 1)->hodnota, 0);
+    EXPECT_EQ(nahrada(m, 2)->prac_dny, 4);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 2074);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
+    EXPECT_EQ(hodnota(m, 3004), 15710);
+    EXPECT_EQ(hodnota(m, 3016), 887);
+    EXPECT_EQ(hodnota(m, 3025), 614);
+    EXPECT_EQ(hodnota(m, 3008), 3060);
+    EXPECT_EQ(hodnota(m, 5099), 13219);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3409);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1227);
+}
+
+// Sickness from Monday 22 March to 30 April 2010 entered as one interval, average 120 Kč an
+// hour: in 2010 the employer pays from the 4th to the 21st day (25 March to 11 April). The
+// parts and the pay are those worked out for the stored parts: 2 592 Kč of compensation for
+// 25, 26, 29, 30 and 31 March, the wage 13 043, net 13 255.
+TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
+{
+    CBoMzdyStroj& s = mesic(3, 2010, 12000);
+    zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), 0x0800},
+              {InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
+              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), 0}},
+             0x0800);
+    ASSERT_NE(nahrada(m, 1), nullptr);
+    ASSERT_NE(nahrada(m, 2), nullptr);
+    EXPECT_EQ(nahrada(m, 1)->prac_dny, 3);
+    EXPECT_EQ(nahrada(m, 1)->hodnota, 0);
+    EXPECT_EQ(nahrada(m, 2)->prac_dny, 5);
+    EXPECT_EQ(nahrada(m, 2)->sazba, 6000);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 2592);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13043);
+    EXPECT_EQ(hodnota(m, 3004), 15635);
+    EXPECT_EQ(hodnota(m, 3016), 848);
+    EXPECT_EQ(hodnota(m, 3025), 587);
+    EXPECT_EQ(hodnota(m, 3008), 3015);
+    EXPECT_EQ(hodnota(m, 5099), 13255);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3261);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1174);
+}
+
+// Two days of holiday (Wednesday 10th and Thursday 11th March 2010) entered in the form's
+// engine, average 120 Kč an hour: one part of 2 days (4 half days, 16 h), 16 h x 120 = 1 920 Kč;
+// the wage 18 261, net 15 965 as worked out for the stored part.
+TEST_F(CelyMesicZadaniTest, HolidayEnteredInMarch2010)
+{
+    CBoMzdyStroj& s = mesic(3, 2010, 12000);
+    zadejInterval(s, kDovolena, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kDovolena), {{InitDatum(2010, 3, 10), InitDatum(2010, 3, 11), 0}}, 0);
+    const CBoNeprS* dovolena = nepr(m, kDovolena, 1);
+    ASSERT_NE(dovolena, nullptr);
+    EXPECT_EQ(dovolena->pocjed, (2 << 16) | 960); // 2 days, 960 minutes
+    EXPECT_EQ(dovolena->sazba, 4);                // taken in half days
+    EXPECT_EQ(dovolena->hodnota, 1920);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+    EXPECT_EQ(hodnota(m, 3016), 1312);
+    EXPECT_EQ(hodnota(m, 3025), 909);
+    EXPECT_EQ(hodnota(m, 3008), 4065);
+    EXPECT_EQ(hodnota(m, 5099), 15965);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5046);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1816);
+}
+
+// Two days of unpaid leave (Wednesday 11th and Thursday 12th March 2009) entered in the form's
+// engine: the wage 18 182 for 9 600 of 10 560 minutes, the health base raised by 516 for the
+// unpaid days, net 14 568 as worked out for the stored part.
+TEST_F(CelyMesicZadaniTest, UnpaidLeaveEnteredInMarch2009)
+{
+    CBoMzdyStroj& s = mesic(3, 2009, 0);
+    zadejInterval(s, kNeplacene, InitDatum(2009, 3, 11), InitDatum(2009, 3, 12));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNeplacene), {{InitDatum(2009, 3, 11), InitDatum(2009, 3, 12), 0}}, 0);
+    const CBoMzdaS* cas = polozka(m, 1, 6001);
+    ASSERT_NE(cas, nullptr);
+    EXPECT_EQ(cas->sazba, 10560);
+    EXPECT_EQ(cas->hodnota, 9600);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18182);
+    const CBoNeprS* volno = nepr(m, kNeplacene, 1);
+    ASSERT_NE(volno, nullptr);
+    EXPECT_EQ(volno->hodnota, 0);
+    EXPECT_EQ(volno->sazba, 516);
+    EXPECT_EQ(hodnota(m, 3016), 1182);
+    EXPECT_EQ(hodnota(m, 3025), 842);
+    EXPECT_EQ(hodnota(m, 3008), 3660);
+    EXPECT_EQ(hodnota(m, 5099), 14568);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 4546);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1683);
+}
+
+// A sickness item of the month that belongs to no interval yet (case number 0, as a stored
+// item without one comes), split again with the month's other absences and computed: it
+// becomes one case of three parts, written once, however often the month is split again, and
+// the month pays as the sickness entered by the form, net 13 219.
+TEST_F(CelyMesicZadaniTest, ASicknessItemOfNoCaseIsSplitOnce)
+{
+    CBoMzdyStroj& s = mesic(3, 2009, 12000);
+    CBoMzdaS hodnoty;
+    hodnoty.informace = 0x0002 | 0x0040;
+    hodnoty.sazba = -1;
+    s.m_mesic.FindPomer(1)->PridejNepr(InitDatum(2009, 3, 23), -1, InitDatum(2009, 4, 30), -1, -1,
+                                       1234567, 0, 10000, hodnoty, 0, 0, 0, 0, QString(), 0, kNemoc,
+                                       0);
+    s.m_mesic.RozdelitNepritomnosti(*s.GetKrokyVypoctu(), true);
+    s.m_mesic.RozdelitNepritomnosti(*s.GetKrokyVypoctu(), true);
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2009, 3, 23), InitDatum(2009, 3, 31), 0x0800},
+              {InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), 0x0800},
+              {InitDatum(2009, 4, 6), InitDatum(2009, 4, 30), 0}},
+             0x0800);
+    for (const CBoNeprS& n : m.FindPomer(1)->m_neprit)
+        EXPECT_NE(n.cislo_obj, 0);
+    ASSERT_NE(nahrada(m, 2), nullptr);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 2074);
+    EXPECT_EQ(nahrada(m, 3), nullptr);
+    EXPECT_EQ(hodnota(m, 5099), 13219);
+}
