@@ -253,3 +253,52 @@ TEST_F(CelyMesicZadaniTest, ASicknessItemOfNoCaseIsSplitOnce)
     EXPECT_EQ(nahrada(m, 3), nullptr);
     EXPECT_EQ(hodnota(m, 5099), 13219);
 }
+
+// November 2008, a sickness under the older rules entered in the form's engine from Monday 3 to
+// Friday 14 November with assessable daily earnings of 611 Kč; the employer pays the benefit
+// (the clerk clears "not paid by the employer"). From autumn 2008: 25 % for the first 3 days,
+// 60 % from the 4th. From 2008 the daily base counts at 90 % up to the first limit 550 Kč and
+// at 60 % up to the second, 790 Kč, keeping its hundredths: 495 + 61 x 0.6 = 531.60. 25 % =
+// 132.90, up to 133, x 3 = 399; 60 % = 318.96, up to 319, x 9 (6 to 14 November) = 2 871;
+// neither taxed nor insured. The wage: fund 20 days, 10 of them sick: 20 000 x 10 / 20 =
+// 10 000. 2008: social 8 % = 800, employer 26 % = 2 600; health 13.5 % = 1 350, the employee
+// 450, the employer 900. Super-gross 10 000 + 2 600 + 900 = 13 500, advance 15 % = 2 025,
+// covered by the relief 2 070. Net 10 000 - 800 - 450 + 3 270 = 12 020.
+TEST_F(CelyMesicZadaniTest, OlderRulesSicknessEnteredInNovember2008)
+{
+    CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
+        definuj(2400, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
+    });
+    CBoInterval* interval = nullptr;
+    ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
+    ASSERT_LT(interval->SetOd(InitDatum(2008, 11, 3)), 15000);
+    ASSERT_LT(interval->SetDo(InitDatum(2008, 11, 14)), 15000);
+    ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // ten-thousandths of a crown
+    ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
+    ASSERT_EQ(interval->SetDoklad(1234567), 0);
+    ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, 2400),
+             {{InitDatum(2008, 11, 3), InitDatum(2008, 11, 5), 0x0020},
+              {InitDatum(2008, 11, 6), InitDatum(2008, 11, 14), 0x0020}},
+             0x0220);
+    const CBoNeprS* prvni = nepr(m, 2400, 1);
+    const CBoNeprS* druha = nepr(m, 2400, 2);
+    ASSERT_NE(prvni, nullptr);
+    ASSERT_NE(druha, nullptr);
+    EXPECT_EQ(prvni->sazba, 2500);
+    EXPECT_EQ(druha->sazba, 6000);
+    EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*prvni), 53160); // in hundredths
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*prvni), 133);
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*druha), 319);
+    EXPECT_EQ(prvni->hodnota, 399);
+    EXPECT_EQ(druha->hodnota, 2871);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 10000);
+    EXPECT_EQ(hodnota(m, 3004), 10000);
+    EXPECT_EQ(hodnota(m, 3016), 800);
+    EXPECT_EQ(hodnota(m, 3025), 450);
+    EXPECT_EQ(hodnota(m, 3008), 2025);
+    EXPECT_EQ(hodnota(m, 5099), 12020);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2600);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 900);
+}
