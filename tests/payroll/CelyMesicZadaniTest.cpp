@@ -8,6 +8,7 @@
 #include "payroll/CBoInterval.h"
 #include "payroll/CBoInterval09.h"
 #include "payroll/CBoMzdyStrojKroky.h"
+#include "payroll/CBoZpracovaniStroj.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ protected:
     {
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         CBoMzdaS hodnoty;
-        hodnoty.informace = 0x0002 | 0x0040; // not a continuation, not excluded
+        hodnoty.informace = 0x0002; // not a continuation
         hodnoty.sazba = -1;
         hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
         CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
@@ -107,6 +108,51 @@ protected:
         ASSERT_EQ(interval->Rozdel(true, true, true), 0);
     }
 
+    // March of `rok` with the wage and the working time marked to go on into April, the
+    // quarter's average 120 Kč an hour, and a sickness entered from `od` to `do_`; computed,
+    // saved and computed again.
+    CBoMzdyStroj& brezenNemoc(quint16 rok, const COleDateTime& od, const COleDateTime& do_)
+    {
+        CBoMzdyStroj& s = spocitej(3, rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+            for (CBoMzdaS& p : mes.m_mzdy)
+                p.informace |= 0x0080;
+            for (CBoMzdaS& p : mes.m_polozky)
+                p.informace |= 0x0080;
+            mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        });
+        zadejNemoc09(s, od, do_);
+        znovu(s);
+        return s;
+    }
+
+    // The pay run of the employee's March: March is stored, April becomes the processed month;
+    // the employee is opened again in April.
+    void vyuctujBrezen(CBoMzdyStroj& s, quint16 rok)
+    {
+        const qint32 id = s.GetPracovnikId();
+        CBoVyuctovaniPracovnika vystup;
+        QString chyba;
+        ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 4, rok, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        ASSERT_EQ(s.m_mesic.GetObdobi(), CAoObdobi(4, rok));
+    }
+
+    // April computed with the average of 120 Kč an hour that the clerk fixes for the quarter.
+    static CBoPracMes& spocitejDuben(CBoMzdyStroj& s)
+    {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        if (CBoMzdaS* prumer = mes.FindPolozka(0, 6002, 1)) {
+            prumer->hodnota = 12000;
+            prumer->informace = 0x0002;
+        } else {
+            mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        }
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        return s.m_mesic;
+    }
+
     static const CBoNeprS* nahrada(const CBoPracMes& m, quint8 cislo)
     {
         return nepr(m, kNahradaPN, cislo);
@@ -143,6 +189,9 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2009)
     EXPECT_EQ(hodnota(m, 5099), 13219);
     EXPECT_EQ(m.FindPolozka6006()->hodnota, 3409);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1227);
+    // Every calendar day of the incapacity is excluded from the insurance period: 23 to 31
+    // March.
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(3, 2009)), 9);
 }
 
 // Sickness from Monday 22 March to 30 April 2010 entered as one interval, average 120 Kč an
@@ -174,6 +223,7 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
     EXPECT_EQ(hodnota(m, 5099), 13255);
     EXPECT_EQ(m.FindPolozka6006()->hodnota, 3261);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1174);
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(3, 2010)), 10); // 22 to 31 March
 }
 
 // Two days of holiday (Wednesday 10th and Thursday 11th March 2010) entered in the form's
@@ -301,4 +351,120 @@ TEST_F(CelyMesicZadaniTest, OlderRulesSicknessEnteredInNovember2008)
     EXPECT_EQ(hodnota(m, 5099), 12020);
     EXPECT_EQ(m.FindPolozka6006()->hodnota, 2600);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 900);
+}
+
+// The pay run of March 2009 whose sickness runs on into April. March pays its compensation of
+// 2 074 Kč within the amount paid out, 13 219; the month's money covers that amount, so no
+// overpayment goes on into April.
+TEST_F(CelyMesicZadaniTest, APayRunOverSickPayCarriesNoOverpayment)
+{
+    CBoMzdyStroj& s = brezenNemoc(2009, InitDatum(2009, 3, 23), InitDatum(2009, 4, 17));
+    const qint32 id = s.GetPracovnikId();
+    vyuctujBrezen(s, 2009);
+    EXPECT_EQ(value(QStringLiteral("SELECT hodnota FROM SRAZKA WHERE pracovnik_id=%1 AND "
+                                   "mesic=903 AND kod=5099")
+                        .arg(id))
+                  .toInt(),
+              13219);
+    for (const CBoSrazkaS& z : s.m_mesic.m_zalohy)
+        EXPECT_NE(z.kod, 4004) << z.hodnota;
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM SRAZKA WHERE pracovnik_id=%1 AND kod=4004")
+                        .arg(id))
+                  .toInt(),
+              0);
+    // The wage and the working time went on into April.
+    EXPECT_NE(polozka(s.m_mesic, 1, kPlat), nullptr);
+    EXPECT_NE(polozka(s.m_mesic, 1, 6000), nullptr);
+}
+
+// April 2009 of the sickness from Monday 23 March to Friday 17 April, carried by the pay run of
+// March (firm holiday Easter Monday, 13 April). The employer's period ends on 5 April (its 14th
+// day); its waiting days lay in March, so April pays 1, 2 and 3 April: 24 h x 64.80 = 1 555.20,
+// 1 555 Kč. The benefit from 6 April is the state's and is not paid here. Every day of the
+// incapacity in April (1 to 17) is excluded from the insurance period. The wage: fund 22
+// weekdays (Easter Monday among them) = 10 560 minutes, 9 worked (20 to 30 April): 20 000 x
+// 4 320 / 10 560 = 8 181.82, 8 182; the insurance bases 8 182 (the compensation is not
+// insured). Social 531.83, up to 532, employer 2 045.50, up to 2 046; health 1 104.57, up to
+// 1 105, the employee 368.33, up to 369, the employer 736. Super-gross 8 182 + 1 555 + 2 046 +
+// 736 = 12 519, up to 12 600; advance 1 890, all of it covered by the relief. Net 8 182 +
+// 1 555 - 532 - 369 = 8 836.
+//
+// Waits for the month-end chain's carry of the relation's absences into the next month
+// (CBoMzdyStroj::PrevodNepritomnosti, through the interval engines' carry operations), and for
+// the engine to fill the relation month's carried absences from the month before when it opens
+// or computes a month (CBoPomerMes::PrevezmiNavazne and its three companions): without them
+// April holds no sickness, and with the parts alone April starts the waiting days again.
+TEST_F(CelyMesicZadaniTest, DISABLED_SicknessGoesOnIntoApril2009)
+{
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2009-04-13', 1)");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    CBoMzdyStroj& s = brezenNemoc(2009, InitDatum(2009, 3, 23), InitDatum(2009, 4, 17));
+    vyuctujBrezen(s, 2009);
+    CBoPracMes& m = spocitejDuben(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), 0x0800},
+              {InitDatum(2009, 4, 6), InitDatum(2009, 4, 17), 0}},
+             0x0802);
+    const CBoNeprS* placeno = nahrada(m, 1);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_TRUE(IsDatumEqual(placeno->zacatek, InitDatum(2009, 4, 1)));
+    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2009, 4, 5)));
+    EXPECT_EQ(placeno->prac_dny, 3);
+    EXPECT_EQ(placeno->sazba, 6000);
+    EXPECT_EQ(placeno->hodnota, 1555);
+    EXPECT_EQ(nahrada(m, 2), nullptr);
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(4, 2009)), 17);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 8182);
+    EXPECT_EQ(m.FindPolozka6006()->sazba, 8182);
+    EXPECT_EQ(m.FindPolozka6008()->sazba, 8182);
+    EXPECT_EQ(hodnota(m, 3016), 532);
+    EXPECT_EQ(hodnota(m, 3025), 369);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2046);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 736);
+    EXPECT_EQ(hodnota(m, 3008), 1890);
+    EXPECT_EQ(hodnota(m, 3070), -1890);
+    EXPECT_EQ(hodnota(m, 5099), 8836);
+}
+
+// April 2010 of the sickness from Monday 22 March to Friday 16 April, carried by the pay run of
+// March. The employer's period ends on 11 April (its 21st day) and holds Easter Monday, 5
+// April, a firm holiday on a usual working day: the monthly wage would not be reduced for it,
+// so the compensation is paid for it too. April pays 1, 2, 5, 6, 7, 8 and 9 April: 56 h x
+// 64.80 = 3 628.80, 3 629 Kč. Excluded from the insurance period: 1 to 16 April. The wage: 10
+// of 22 weekdays worked (19 to 30 April): 20 000 x 4 800 / 10 560 = 9 090.91, 9 091; the
+// insurance bases 9 091. Social 590.92, up to 591, employer 2 272.75, up to 2 273; health
+// 1 227.29, up to 1 228, the employee 409.33, up to 410, the employer 818. Super-gross 9 091 +
+// 3 629 + 2 273 + 818 = 15 811, up to 15 900; advance 2 385 - 2 070 = 315. Net 9 091 + 3 629 -
+// 591 - 410 - 315 = 11 404.
+//
+// Waits for the same two operations as April 2009.
+TEST_F(CelyMesicZadaniTest, DISABLED_SicknessGoesOnIntoApril2010OverEasterMonday)
+{
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-04-05', 1)");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    CBoMzdyStroj& s = brezenNemoc(2010, InitDatum(2010, 3, 22), InitDatum(2010, 4, 16));
+    vyuctujBrezen(s, 2010);
+    CBoPracMes& m = spocitejDuben(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
+              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 16), 0}},
+             0x0802);
+    const CBoNeprS* placeno = nahrada(m, 1);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_TRUE(IsDatumEqual(placeno->zacatek, InitDatum(2010, 4, 1)));
+    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2010, 4, 11)));
+    EXPECT_EQ(placeno->prac_dny, 7);
+    EXPECT_EQ(placeno->sazba, 6000);
+    EXPECT_EQ(placeno->hodnota, 3629);
+    EXPECT_EQ(nahrada(m, 2), nullptr);
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(4, 2010)), 16);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 9091);
+    EXPECT_EQ(m.FindPolozka6006()->sazba, 9091);
+    EXPECT_EQ(m.FindPolozka6008()->sazba, 9091);
+    EXPECT_EQ(hodnota(m, 3016), 591);
+    EXPECT_EQ(hodnota(m, 3025), 410);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2273);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 818);
+    EXPECT_EQ(hodnota(m, 3008), 2385);
+    EXPECT_EQ(hodnota(m, 5099), 11404);
 }
