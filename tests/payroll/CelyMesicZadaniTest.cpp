@@ -1,16 +1,20 @@
 // Whole employee months whose absences are entered the way the clerk enters them: one absence
 // interval through the payroll engine's absence services, split and written by the interval
-// engines, saved with the employee, opened again and computed. The figures are those of the
-// months whose absence parts are stored ready-made (CelyMesicNemocTest,
-// CelyMesicNepritomnostiTest): the parts written here must lead to the same pay.
+// engines, saved with the employee, opened again and computed; and the pay run that carries a
+// sick employee into the next month. Where a month has a counterpart whose absence parts are
+// stored ready-made (CelyMesicNemocTest, CelyMesicNepritomnostiTest), the parts written here
+// must lead to the same pay.
 
 #include "CelyMesicFixture.h"
+#include "common/CAoPomerDovRok.h"
 #include "payroll/CBoInterval.h"
 #include "payroll/CBoInterval09.h"
 #include "payroll/CBoMzdyStrojKroky.h"
 #include "payroll/CBoZpracovaniStroj.h"
 
+#include <QString>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -25,7 +29,8 @@ class CelyMesicZadaniTest : public CelyMesicFixture
 {
 protected:
     // The month of relation 1 with the average fixed for the quarter (hundredths of a crown an
-    // hour), opened again from the data set and computed.
+    // hour; none for 0) and a holiday entitlement, opened again from the data set and
+    // computed.
     CBoMzdyStroj& mesic(quint8 m, quint16 rok, qint32 prumer)
     {
         return spocitej(m, rok, {Pomer{}}, [prumer, rok](CBoMzdyStroj& stroj) {
