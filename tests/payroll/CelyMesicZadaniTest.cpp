@@ -206,6 +206,15 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2009)
 TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
 {
     CBoMzdyStroj& s = mesic(3, 2010, 12000);
+    // The form's engine accepts the interval as the clerk types it and splits it the same way.
+    CBoInterval09* formular = nullptr;
+    ASSERT_EQ(s.GetNeprInterval09(formular, kNemoc, 1, nullptr), 0);
+    ASSERT_LT(formular->SetZacatek(InitDatum(2010, 3, 22)), 15000);
+    ASSERT_LT(formular->SetKonec(InitDatum(2010, 4, 30)), 15000);
+    ASSERT_EQ(formular->SetDokladCislo(1234567), 0);
+    EXPECT_EQ(formular->Kontrola(true), 0);
+    ASSERT_EQ(formular->m_casti.size(), 3u);
+    EXPECT_TRUE(IsDatumEqual(formular->m_casti[1].konec, InitDatum(2010, 4, 11)));
     zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
     CBoPracMes& m = znovu(s);
     porovnej(casti(m, kNemoc),
