@@ -346,6 +346,12 @@ void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit,
     if (pravidla09) {
         if (!kod09)
             return;
+        // An item of no interval (case number 0) becomes a case of its own first: written as
+        // a new interval its parts would come under a new case beside the item itself.
+        if (kopie.cislo_obj == 0) {
+            neprit.cislo_obj = pomer.GetNoveCisloObj(neprit.kod);
+            kopie.cislo_obj = neprit.cislo_obj;
+        }
         interval09::Stav stav = interval09::NactiZPolozek(pomer, kopie, mesic.GetObdobi(), vypocet);
         interval09::Rozdel(stav, pomer, mesic);
         return;

@@ -777,9 +777,12 @@ void CBoMzdyStroj::PrevodZaloh(const CBoPracMes& zdroj, qint32 stavPomeru)
 
 void CBoMzdyStroj::PrevodPreplatku(const CBoPracMes& /*zdroj*/, const CBoPracMes& vysledek)
 {
-    qint64 n = 0;
-    vysledek.GetMesicSoucty(0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            false);
+    // The money of the month is the totals' result (the relations' net pay with their
+    // compensations and benefits, less the advances): the amount to pay out among the
+    // deductions holds them too, so the net for deductions alone would see every compensation
+    // as an overpayment.
+    const qint64 n = vysledek.GetMesicSoucty(0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr, false);
     const qint64 d = vysledek.GetSrazkySoucet();
     if (n - d >= 0)
         return;

@@ -367,11 +367,14 @@ TEST_F(MzdyStrojVyuctovaniTest, MarkedItemsAreCarriedByTheirRules)
     for (const CBoSrazkaS& p : s.m_mesic.m_srazky)
         srazkyC << QStringLiteral("%1/%2").arg(p.kod).arg(p.pocjed);
     EXPECT_EQ(srazkyC, (QStringList{"5010/0", QStringLiteral("%1/600").arg(zbyva), "5099/0"}));
-    // The month's deductions of 11 200 exceed what it leaves for them: the rest goes on as
-    // the overpayment 4004 from month 3.
-    qint64 dostupne = 0;
-    vysledek.GetMesicSoucty(0, nullptr, nullptr, &dostupne, nullptr, nullptr, nullptr, nullptr,
+    // The month's deductions of 11 200 exceed its money (the totals' result, the advance of
+    // 300 already paid taken off): the rest goes on as the overpayment 4004 from month 3.
+    const qint64 dostupne = vysledek.GetMesicSoucty(0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, false);
+    qint64 proSrazky = 0;
+    vysledek.GetMesicSoucty(0, nullptr, nullptr, &proSrazky, nullptr, nullptr, nullptr, nullptr,
                             nullptr, false);
+    EXPECT_EQ(dostupne, proSrazky - 300);
     ASSERT_EQ(vysledek.GetSrazkySoucet(), 11200);
     QStringList zalohyC;
     for (const CBoSrazkaS& p : s.m_mesic.m_zalohy)

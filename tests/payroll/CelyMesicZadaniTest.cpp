@@ -1,0 +1,484 @@
+// Whole employee months whose absences are entered the way the clerk enters them: one absence
+// interval through the payroll engine's absence services, split and written by the interval
+// engines, saved with the employee, opened again and computed; and the pay run that carries a
+// sick employee into the next month. Where a month has a counterpart whose absence parts are
+// stored ready-made (CelyMesicNemocTest, CelyMesicNepritomnostiTest), the parts written here
+// must lead to the same pay.
+
+#include "CelyMesicFixture.h"
+#include "common/CAoPomerDovRok.h"
+#include "payroll/CBoInterval.h"
+#include "payroll/CBoInterval09.h"
+#include "payroll/CBoMzdyStrojKroky.h"
+#include "payroll/CBoZpracovaniStroj.h"
+
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct ZadaniCast
+{
+    COleDateTime od;
+    COleDateTime doDne;
+    quint16 informace;
+};
+
+class CelyMesicZadaniTest : public CelyMesicFixture
+{
+protected:
+    // The month of relation 1 with the average fixed for the quarter (hundredths of a crown an
+    // hour; none for 0) and a holiday entitlement, opened again from the data set and
+    // computed.
+    CBoMzdyStroj& mesic(quint8 m, quint16 rok, qint32 prumer)
+    {
+        return spocitej(m, rok, {Pomer{}}, [prumer, rok](CBoMzdyStroj& stroj) {
+            if (prumer > 0)
+                stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, prumer, 0, 0x0002));
+            // The holiday entitlement of the year: 20 days, granted for the whole year (fixed
+            // twelfths; early in the year the days worked would not reach it yet).
+            CAoPomerDovRok narok(rok);
+            narok.letosni = narok.letuvaz = 20;
+            narok.dvanact = 12;
+            narok.flg_dovolena = 0x02;
+            stroj.m_pomery.front().dovRoky.try_emplace(rok, narok);
+        });
+    }
+
+    // Saves the employee, opens it again and computes the month: what was written must come
+    // back from the data set.
+    static CBoPracMes& znovu(CBoMzdyStroj& s)
+    {
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        return s.m_mesic;
+    }
+
+    // A sickness under the 2009 rules entered as one new absence of relation 1 under a new case
+    // number of the relation month (with a certificate of incapacity) and written by the
+    // engine's split step.
+    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
+    {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        CBoMzdaS hodnoty;
+        hodnoty.informace = 0x0002; // not a continuation
+        hodnoty.sazba = -1;
+        hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
+        CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
+                                     QString(), 0, kNemoc, 0);
+        CBoMzdyStrojKroky kroky(s);
+        kroky.RozdelNepritomnost(mes, n, true, s.m_mesic);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    }
+
+    // The own parts of the code in relation 1, by their from dates.
+    static std::vector<ZadaniCast> casti(const CBoPracMes& m, quint16 kod)
+    {
+        std::vector<ZadaniCast> v;
+        for (const CBoNeprS& n : m.FindPomer(1)->m_neprit)
+            if (n.odkud == 0 && n.kod == kod)
+                v.push_back({n.zacatek, n.konec, n.informace});
+        std::sort(v.begin(), v.end(),
+                  [](const ZadaniCast& a, const ZadaniCast& b) { return a.od < b.od; });
+        return v;
+    }
+
+    static void porovnej(const std::vector<ZadaniCast>& skutecne,
+                         const std::vector<ZadaniCast>& ocekavane, quint16 maska)
+    {
+        ASSERT_EQ(skutecne.size(), ocekavane.size());
+        for (std::size_t i = 0; i < skutecne.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(IsDatumEqual(skutecne[i].od, ocekavane[i].od));
+            EXPECT_TRUE(IsDatumEqual(skutecne[i].doDne, ocekavane[i].doDne));
+            EXPECT_EQ(skutecne[i].informace & maska, ocekavane[i].informace);
+        }
+    }
+
+    // An absence of the older rules entered in the form's engine of the payroll engine: a
+    // new interval of relation 1 from `od` to `do_`, checked, written and the month computed.
+    static void zadejInterval(CBoMzdyStroj& s, quint16 kod, const COleDateTime& od,
+                              const COleDateTime& do_)
+    {
+        CBoInterval* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval(interval, kod, 1, nullptr), 0);
+        ASSERT_NE(interval, nullptr);
+        ASSERT_LT(interval->SetOd(od), 15000);
+        ASSERT_LT(interval->SetDo(do_), 15000);
+        ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+    }
+
+    // March of `rok` with the wage and the working time marked to go on into April, the
+    // quarter's average 120 Kč an hour, and a sickness entered from `od` to `do_`; computed,
+    // saved and computed again.
+    CBoMzdyStroj& brezenNemoc(quint16 rok, const COleDateTime& od, const COleDateTime& do_)
+    {
+        CBoMzdyStroj& s = spocitej(3, rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+            for (CBoMzdaS& p : mes.m_mzdy)
+                p.informace |= 0x0080;
+            for (CBoMzdaS& p : mes.m_polozky)
+                p.informace |= 0x0080;
+            mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        });
+        zadejNemoc09(s, od, do_);
+        znovu(s);
+        return s;
+    }
+
+    // The pay run of the employee's March: March is stored, April becomes the processed month;
+    // the employee is opened again in April.
+    void vyuctujBrezen(CBoMzdyStroj& s, quint16 rok)
+    {
+        const qint32 id = s.GetPracovnikId();
+        CBoVyuctovaniPracovnika vystup;
+        QString chyba;
+        ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 4, rok, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+        ASSERT_EQ(s.m_mesic.GetObdobi(), CAoObdobi(4, rok));
+    }
+
+    // April computed with the average of 120 Kč an hour that the clerk fixes for the quarter.
+    static CBoPracMes& spocitejDuben(CBoMzdyStroj& s)
+    {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        if (CBoMzdaS* prumer = mes.FindPolozka(0, 6002, 1)) {
+            prumer->hodnota = 12000;
+            prumer->informace = 0x0002;
+        } else {
+            mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        }
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        return s.m_mesic;
+    }
+
+    static const CBoNeprS* nahrada(const CBoPracMes& m, quint8 cislo)
+    {
+        return nepr(m, kNahradaPN, cislo);
+    }
+};
+
+} // namespace
+
+// Sickness from Monday 23 March to 30 April 2009 entered as one interval, average 120 Kč an
+// hour: the employer's period is the 4th to the 14th day (26 March to 5 April), the benefit
+// from 6 April. The parts and the pay are those worked out for the stored parts: 2 074 Kč of
+// compensation for 26, 27, 30 and 31 March, the wage 13 636, net 13 219.
+TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2009)
+{
+    CBoMzdyStroj& s = mesic(3, 2009, 12000);
+    zadejNemoc09(s, InitDatum(2009, 3, 23), InitDatum(2009, 4, 30));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2009, 3, 23), InitDatum(2009, 3, 31), 0x0800},
+              {InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), 0x0800},
+              {InitDatum(2009, 4, 6), InitDatum(2009, 4, 30), 0}},
+             0x0800);
+    ASSERT_NE(nahrada(m, 1), nullptr);
+    ASSERT_NE(nahrada(m, 2), nullptr);
+    EXPECT_EQ(nahrada(m, 1)->prac_dny, 3);
+    EXPECT_EQ(nahrada(m, 1)->hodnota, 0);
+    EXPECT_EQ(nahrada(m, 2)->prac_dny, 4);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 2074);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
+    EXPECT_EQ(hodnota(m, 3004), 15710);
+    EXPECT_EQ(hodnota(m, 3016), 887);
+    EXPECT_EQ(hodnota(m, 3025), 614);
+    EXPECT_EQ(hodnota(m, 3008), 3060);
+    EXPECT_EQ(hodnota(m, 5099), 13219);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3409);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1227);
+    // Every calendar day of the incapacity is excluded from the insurance period: 23 to 31
+    // March.
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(3, 2009)), 9);
+}
+
+// Sickness from Monday 22 March to 30 April 2010 entered as one interval, average 120 Kč an
+// hour: in 2010 the employer pays from the 4th to the 21st day (25 March to 11 April). The
+// parts and the pay are those worked out for the stored parts: 2 592 Kč of compensation for
+// 25, 26, 29, 30 and 31 March, the wage 13 043, net 13 255.
+TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
+{
+    CBoMzdyStroj& s = mesic(3, 2010, 12000);
+    // The form's engine accepts the interval as the clerk types it and splits it the same way.
+    CBoInterval09* formular = nullptr;
+    ASSERT_EQ(s.GetNeprInterval09(formular, kNemoc, 1, nullptr), 0);
+    ASSERT_LT(formular->SetZacatek(InitDatum(2010, 3, 22)), 15000);
+    ASSERT_LT(formular->SetKonec(InitDatum(2010, 4, 30)), 15000);
+    ASSERT_EQ(formular->SetDokladCislo(1234567), 0);
+    EXPECT_EQ(formular->Kontrola(true), 0);
+    ASSERT_EQ(formular->m_casti.size(), 3u);
+    EXPECT_TRUE(IsDatumEqual(formular->m_casti[1].konec, InitDatum(2010, 4, 11)));
+    zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), 0x0800},
+              {InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
+              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), 0}},
+             0x0800);
+    ASSERT_NE(nahrada(m, 1), nullptr);
+    ASSERT_NE(nahrada(m, 2), nullptr);
+    EXPECT_EQ(nahrada(m, 1)->prac_dny, 3);
+    EXPECT_EQ(nahrada(m, 1)->hodnota, 0);
+    EXPECT_EQ(nahrada(m, 2)->prac_dny, 5);
+    EXPECT_EQ(nahrada(m, 2)->sazba, 6000);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 2592);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13043);
+    EXPECT_EQ(hodnota(m, 3004), 15635);
+    EXPECT_EQ(hodnota(m, 3016), 848);
+    EXPECT_EQ(hodnota(m, 3025), 587);
+    EXPECT_EQ(hodnota(m, 3008), 3015);
+    EXPECT_EQ(hodnota(m, 5099), 13255);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 3261);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1174);
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(3, 2010)), 10); // 22 to 31 March
+}
+
+// Two days of holiday (Wednesday 10th and Thursday 11th March 2010) entered in the form's
+// engine, average 120 Kč an hour: one part of 2 days (4 half days, 16 h), 16 h x 120 = 1 920 Kč;
+// the wage 18 261, net 15 965 as worked out for the stored part.
+TEST_F(CelyMesicZadaniTest, HolidayEnteredInMarch2010)
+{
+    CBoMzdyStroj& s = mesic(3, 2010, 12000);
+    zadejInterval(s, kDovolena, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kDovolena), {{InitDatum(2010, 3, 10), InitDatum(2010, 3, 11), 0}}, 0);
+    const CBoNeprS* dovolena = nepr(m, kDovolena, 1);
+    ASSERT_NE(dovolena, nullptr);
+    EXPECT_EQ(dovolena->pocjed, (2 << 16) | 960); // 2 days, 960 minutes
+    EXPECT_EQ(dovolena->sazba, 4);                // taken in half days
+    EXPECT_EQ(dovolena->hodnota, 1920);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+    EXPECT_EQ(hodnota(m, 3016), 1312);
+    EXPECT_EQ(hodnota(m, 3025), 909);
+    EXPECT_EQ(hodnota(m, 3008), 4065);
+    EXPECT_EQ(hodnota(m, 5099), 15965);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 5046);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1816);
+}
+
+// Two days of unpaid leave (Wednesday 11th and Thursday 12th March 2009) entered in the form's
+// engine: the wage 18 182 for 9 600 of 10 560 minutes, the health base raised by 516 for the
+// unpaid days, net 14 568 as worked out for the stored part.
+TEST_F(CelyMesicZadaniTest, UnpaidLeaveEnteredInMarch2009)
+{
+    CBoMzdyStroj& s = mesic(3, 2009, 0);
+    zadejInterval(s, kNeplacene, InitDatum(2009, 3, 11), InitDatum(2009, 3, 12));
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNeplacene), {{InitDatum(2009, 3, 11), InitDatum(2009, 3, 12), 0}}, 0);
+    const CBoMzdaS* cas = polozka(m, 1, 6001);
+    ASSERT_NE(cas, nullptr);
+    EXPECT_EQ(cas->sazba, 10560);
+    EXPECT_EQ(cas->hodnota, 9600);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18182);
+    const CBoNeprS* volno = nepr(m, kNeplacene, 1);
+    ASSERT_NE(volno, nullptr);
+    EXPECT_EQ(volno->hodnota, 0);
+    EXPECT_EQ(volno->sazba, 516);
+    EXPECT_EQ(hodnota(m, 3016), 1182);
+    EXPECT_EQ(hodnota(m, 3025), 842);
+    EXPECT_EQ(hodnota(m, 3008), 3660);
+    EXPECT_EQ(hodnota(m, 5099), 14568);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 4546);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 1683);
+}
+
+// A sickness item of the month that belongs to no interval yet (case number 0, as a stored
+// item without one comes), split again with the month's other absences and computed: it
+// becomes one case of three parts, written once, however often the month is split again, and
+// the month pays as the sickness entered by the form, net 13 219.
+TEST_F(CelyMesicZadaniTest, ASicknessItemOfNoCaseIsSplitOnce)
+{
+    CBoMzdyStroj& s = mesic(3, 2009, 12000);
+    CBoMzdaS hodnoty;
+    hodnoty.informace = 0x0002 | 0x0040;
+    hodnoty.sazba = -1;
+    s.m_mesic.FindPomer(1)->PridejNepr(InitDatum(2009, 3, 23), -1, InitDatum(2009, 4, 30), -1, -1,
+                                       1234567, 0, 10000, hodnoty, 0, 0, 0, 0, QString(), 0, kNemoc,
+                                       0);
+    s.m_mesic.RozdelitNepritomnosti(*s.GetKrokyVypoctu(), true);
+    s.m_mesic.RozdelitNepritomnosti(*s.GetKrokyVypoctu(), true);
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2009, 3, 23), InitDatum(2009, 3, 31), 0x0800},
+              {InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), 0x0800},
+              {InitDatum(2009, 4, 6), InitDatum(2009, 4, 30), 0}},
+             0x0800);
+    for (const CBoNeprS& n : m.FindPomer(1)->m_neprit)
+        EXPECT_NE(n.cislo_obj, 0);
+    ASSERT_NE(nahrada(m, 2), nullptr);
+    EXPECT_EQ(nahrada(m, 2)->hodnota, 2074);
+    EXPECT_EQ(nahrada(m, 3), nullptr);
+    EXPECT_EQ(hodnota(m, 5099), 13219);
+}
+
+// November 2008, a sickness under the older rules entered in the form's engine from Monday 3 to
+// Friday 14 November with assessable daily earnings of 611 Kč; the employer pays the benefit
+// (the clerk clears "not paid by the employer"). From autumn 2008: 25 % for the first 3 days,
+// 60 % from the 4th. From 2008 the daily base counts at 90 % up to the first limit 550 Kč and
+// at 60 % up to the second, 790 Kč, keeping its hundredths: 495 + 61 x 0.6 = 531.60. 25 % =
+// 132.90, up to 133, x 3 = 399; 60 % = 318.96, up to 319, x 9 (6 to 14 November) = 2 871;
+// neither taxed nor insured. The wage: fund 20 days, 10 of them sick: 20 000 x 10 / 20 =
+// 10 000. 2008: social 8 % = 800, employer 26 % = 2 600; health 13.5 % = 1 350, the employee
+// 450, the employer 900. Super-gross 10 000 + 2 600 + 900 = 13 500, advance 15 % = 2 025,
+// covered by the relief 2 070. Net 10 000 - 800 - 450 + 3 270 = 12 020.
+TEST_F(CelyMesicZadaniTest, OlderRulesSicknessEnteredInNovember2008)
+{
+    CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
+        definuj(2400, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
+    });
+    CBoInterval* interval = nullptr;
+    ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
+    ASSERT_LT(interval->SetOd(InitDatum(2008, 11, 3)), 15000);
+    ASSERT_LT(interval->SetDo(InitDatum(2008, 11, 14)), 15000);
+    ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // ten-thousandths of a crown
+    ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
+    ASSERT_EQ(interval->SetDoklad(1234567), 0);
+    ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+    CBoPracMes& m = znovu(s);
+    porovnej(casti(m, 2400),
+             {{InitDatum(2008, 11, 3), InitDatum(2008, 11, 5), 0x0020},
+              {InitDatum(2008, 11, 6), InitDatum(2008, 11, 14), 0x0020}},
+             0x0220);
+    const CBoNeprS* prvni = nepr(m, 2400, 1);
+    const CBoNeprS* druha = nepr(m, 2400, 2);
+    ASSERT_NE(prvni, nullptr);
+    ASSERT_NE(druha, nullptr);
+    EXPECT_EQ(prvni->sazba, 2500);
+    EXPECT_EQ(druha->sazba, 6000);
+    EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*prvni), 53160); // in hundredths
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*prvni), 133);
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*druha), 319);
+    EXPECT_EQ(prvni->hodnota, 399);
+    EXPECT_EQ(druha->hodnota, 2871);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 10000);
+    EXPECT_EQ(hodnota(m, 3004), 10000);
+    EXPECT_EQ(hodnota(m, 3016), 800);
+    EXPECT_EQ(hodnota(m, 3025), 450);
+    EXPECT_EQ(hodnota(m, 3008), 2025);
+    EXPECT_EQ(hodnota(m, 5099), 12020);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2600);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 900);
+}
+
+// The pay run of March 2009 whose sickness runs on into April. March pays its compensation of
+// 2 074 Kč within the amount paid out, 13 219; the month's money covers that amount, so no
+// overpayment goes on into April.
+TEST_F(CelyMesicZadaniTest, APayRunOverSickPayCarriesNoOverpayment)
+{
+    CBoMzdyStroj& s = brezenNemoc(2009, InitDatum(2009, 3, 23), InitDatum(2009, 4, 17));
+    const qint32 id = s.GetPracovnikId();
+    vyuctujBrezen(s, 2009);
+    EXPECT_EQ(value(QStringLiteral("SELECT hodnota FROM SRAZKA WHERE pracovnik_id=%1 AND "
+                                   "mesic=903 AND kod=5099")
+                        .arg(id))
+                  .toInt(),
+              13219);
+    for (const CBoSrazkaS& z : s.m_mesic.m_zalohy)
+        EXPECT_NE(z.kod, 4004) << z.hodnota;
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM SRAZKA WHERE pracovnik_id=%1 AND kod=4004")
+                        .arg(id))
+                  .toInt(),
+              0);
+    // The wage and the working time went on into April.
+    EXPECT_NE(polozka(s.m_mesic, 1, kPlat), nullptr);
+    EXPECT_NE(polozka(s.m_mesic, 1, 6000), nullptr);
+}
+
+// April 2009 of the sickness from Monday 23 March to Friday 17 April, carried by the pay run of
+// March (firm holiday Easter Monday, 13 April). The employer's period ends on 5 April (its 14th
+// day); its waiting days lay in March, so April pays 1, 2 and 3 April: 24 h x 64.80 = 1 555.20,
+// 1 555 Kč. The benefit from 6 April is the state's and is not paid here. Every day of the
+// incapacity in April (1 to 17) is excluded from the insurance period. The wage: fund 22
+// weekdays (Easter Monday among them) = 10 560 minutes, 9 worked (20 to 30 April): 20 000 x
+// 4 320 / 10 560 = 8 181.82, 8 182; the insurance bases 8 182 (the compensation is not
+// insured). Social 531.83, up to 532, employer 2 045.50, up to 2 046; health 1 104.57, up to
+// 1 105, the employee 368.33, up to 369, the employer 736. Super-gross 8 182 + 1 555 + 2 046 +
+// 736 = 12 519, up to 12 600; advance 1 890, all of it covered by the relief. Net 8 182 +
+// 1 555 - 532 - 369 = 8 836.
+//
+// Waits for the month-end chain's carry of the relation's absences into the next month
+// (CBoMzdyStroj::PrevodNepritomnosti, through the interval engines' carry operations), and for
+// the engine to fill the relation month's carried absences from the month before when it opens
+// or computes a month (CBoPomerMes::PrevezmiNavazne and its three companions): without them
+// April holds no sickness, and with the parts alone April starts the waiting days again.
+TEST_F(CelyMesicZadaniTest, DISABLED_SicknessGoesOnIntoApril2009)
+{
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2009-04-13', 1)");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    CBoMzdyStroj& s = brezenNemoc(2009, InitDatum(2009, 3, 23), InitDatum(2009, 4, 17));
+    vyuctujBrezen(s, 2009);
+    CBoPracMes& m = spocitejDuben(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), 0x0800},
+              {InitDatum(2009, 4, 6), InitDatum(2009, 4, 17), 0}},
+             0x0802);
+    const CBoNeprS* placeno = nahrada(m, 1);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_TRUE(IsDatumEqual(placeno->zacatek, InitDatum(2009, 4, 1)));
+    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2009, 4, 5)));
+    EXPECT_EQ(placeno->prac_dny, 3);
+    EXPECT_EQ(placeno->sazba, 6000);
+    EXPECT_EQ(placeno->hodnota, 1555);
+    EXPECT_EQ(nahrada(m, 2), nullptr);
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(4, 2009)), 17);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 8182);
+    EXPECT_EQ(m.FindPolozka6006()->sazba, 8182);
+    EXPECT_EQ(m.FindPolozka6008()->sazba, 8182);
+    EXPECT_EQ(hodnota(m, 3016), 532);
+    EXPECT_EQ(hodnota(m, 3025), 369);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2046);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 736);
+    EXPECT_EQ(hodnota(m, 3008), 1890);
+    EXPECT_EQ(hodnota(m, 3070), -1890);
+    EXPECT_EQ(hodnota(m, 5099), 8836);
+}
+
+// April 2010 of the sickness from Monday 22 March to Friday 16 April, carried by the pay run of
+// March. The employer's period ends on 11 April (its 21st day) and holds Easter Monday, 5
+// April, a firm holiday on a usual working day: the monthly wage would not be reduced for it,
+// so the compensation is paid for it too. April pays 1, 2, 5, 6, 7, 8 and 9 April: 56 h x
+// 64.80 = 3 628.80, 3 629 Kč. Excluded from the insurance period: 1 to 16 April. The wage: 10
+// of 22 weekdays worked (19 to 30 April): 20 000 x 4 800 / 10 560 = 9 090.91, 9 091; the
+// insurance bases 9 091. Social 590.92, up to 591, employer 2 272.75, up to 2 273; health
+// 1 227.29, up to 1 228, the employee 409.33, up to 410, the employer 818. Super-gross 9 091 +
+// 3 629 + 2 273 + 818 = 15 811, up to 15 900; advance 2 385 - 2 070 = 315. Net 9 091 + 3 629 -
+// 591 - 410 - 315 = 11 404.
+//
+// Waits for the same two operations as April 2009.
+TEST_F(CelyMesicZadaniTest, DISABLED_SicknessGoesOnIntoApril2010OverEasterMonday)
+{
+    sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-04-05', 1)");
+    ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    CBoMzdyStroj& s = brezenNemoc(2010, InitDatum(2010, 3, 22), InitDatum(2010, 4, 16));
+    vyuctujBrezen(s, 2010);
+    CBoPracMes& m = spocitejDuben(s);
+    porovnej(casti(m, kNemoc),
+             {{InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
+              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 16), 0}},
+             0x0802);
+    const CBoNeprS* placeno = nahrada(m, 1);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_TRUE(IsDatumEqual(placeno->zacatek, InitDatum(2010, 4, 1)));
+    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2010, 4, 11)));
+    EXPECT_EQ(placeno->prac_dny, 7);
+    EXPECT_EQ(placeno->sazba, 6000);
+    EXPECT_EQ(placeno->hodnota, 3629);
+    EXPECT_EQ(nahrada(m, 2), nullptr);
+    EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(4, 2010)), 16);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 9091);
+    EXPECT_EQ(m.FindPolozka6006()->sazba, 9091);
+    EXPECT_EQ(m.FindPolozka6008()->sazba, 9091);
+    EXPECT_EQ(hodnota(m, 3016), 591);
+    EXPECT_EQ(hodnota(m, 3025), 410);
+    EXPECT_EQ(m.FindPolozka6006()->hodnota, 2273);
+    EXPECT_EQ(m.FindPolozka6008()->hodnota, 818);
+    EXPECT_EQ(hodnota(m, 3008), 2385);
+    EXPECT_EQ(hodnota(m, 5099), 11404);
+}
