@@ -174,14 +174,14 @@ TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsTwentyOneDays)
 
 // February 2009, a sickness under the older rules that began on 15 December 2008 and ends on
 // Friday 20 February; the employer still pays its benefits, from the assessable daily earnings
-// 611 Kč. 1 February is its 49th day: 66 % up to the 60th day (1 to 11 February, 11 days),
-// 72 % from the 61st (12 to 20 February, 9 days). The base above the first limit 610 counts at
+// 611 Kč. 1 February is its 49th day: 66 % up to the 60th day (1 to 12 February, 12 days),
+// 72 % from the 61st (13 to 20 February, 8 days). The base above the first limit 610 counts at
 // 60 % and keeps its hundredths: 610 + 1 x 0.6 = 610.60. Daily benefit 66 % = 402.996, up to
-// 403, x 11 = 4 433; 72 % = 439.632, up to 440, x 9 = 3 960; 8 393 in all, neither taxed nor
+// 403, x 12 = 4 836; 72 % = 439.632, up to 440, x 8 = 3 520; 8 356 in all, neither taxed nor
 // insured. The wage: fund 20 days, 15 of them sick: 20 000 x 5 / 20 = 5 000. Social 325,
 // employer 1 250; health 675 (the minimum base leaves out the 20 days of sickness: 8 000 x 8 /
 // 28 = 2 285.71 lies below the wage), the employee 225, the employer 450. Super-gross 6 700,
-// advance 1 005, covered by the relief. Net 5 000 - 325 - 225 + 8 393 = 12 843.
+// advance 1 005, covered by the relief. Net 5 000 - 325 - 225 + 8 356 = 12 806.
 TEST_F(CelyMesicNemocTest, OlderRulesBenefitsOfFebruary2009)
 {
     const auto cast = [](const COleDateTime& od, const COleDateTime& do_, qint32 sazba) {
@@ -197,9 +197,9 @@ TEST_F(CelyMesicNemocTest, OlderRulesBenefitsOfFebruary2009)
     CBoMzdyStroj& s = spocitej(2, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
         definuj(2400, 61, 0, CAoObdobi(2, 2009)); // INT_DAV_MINZ
         CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
-        CBoNeprS prvni = cast(InitDatum(2009, 2, 1), InitDatum(2009, 2, 11), 6600);
+        CBoNeprS prvni = cast(InitDatum(2009, 2, 1), InitDatum(2009, 2, 12), 6600);
         prvni.cislo = 1;
-        CBoNeprS druha = cast(InitDatum(2009, 2, 12), InitDatum(2009, 2, 20), 7200);
+        CBoNeprS druha = cast(InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 7200);
         druha.cislo = 2;
         mes.AddNeprit(prvni);
         mes.AddNeprit(druha);
@@ -212,11 +212,11 @@ TEST_F(CelyMesicNemocTest, OlderRulesBenefitsOfFebruary2009)
     EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*prvni), 61060); // in hundredths
     EXPECT_EQ(CBoPomerMes::GetDenniDavka(*prvni), 403);
     EXPECT_EQ(CBoPomerMes::GetDenniDavka(*druha), 440);
-    EXPECT_EQ(prvni->hodnota, 4433);
-    EXPECT_EQ(druha->hodnota, 3960);
+    EXPECT_EQ(prvni->hodnota, 4836);
+    EXPECT_EQ(druha->hodnota, 3520);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
     EXPECT_EQ(hodnota(m, 3016), 325);
     EXPECT_EQ(hodnota(m, 3025), 225);
     EXPECT_EQ(hodnota(m, 3008), 1005);
-    EXPECT_EQ(hodnota(m, 5099), 12843);
+    EXPECT_EQ(hodnota(m, 5099), 12806);
 }
