@@ -157,4 +157,12 @@ public:
     // engine idle when the absence does not reach the target month.
     qint32 Pokracuj(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoPracMes& cilMes,
                     CBoPomerMes& cilPomer, const CBoNeprS& neprit);
+
+    // ---- carry into the following month ----
+    // The month-end carry of one absence: every part of its case leaves the source relation
+    // month, whatever happens next, and the days from the target month on are written into
+    // the target relation month as a new case; the target month is computed. 0 when written,
+    // non-zero when the absence ended before the target month.
+    qint32 PrevedDoMesice(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoPracMes& cilMes,
+                          CBoPomerMes& cilPomer, const CBoNeprS& neprit);
 };

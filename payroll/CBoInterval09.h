@@ -171,4 +171,12 @@ public:
     // First day: work-load minutes, free minutes; last day: the same.
     qint16 m_casyDne[4] = {0, 0, 0, 0};
     std::deque<quint8> m_volnaCisla;
+
+    // ---- carry into the following month ----
+    // The month-end carry of one absence: every part of its case leaves the source relation
+    // month, and the days from the target month on are written into the target relation month
+    // as a new case that continues the old one; the code's other absences there are split
+    // again and the target month is computed. The engine is free afterwards. Always 0.
+    qint32 PrevedDoMesice(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoPracMes& cilMes,
+                          CBoPomerMes& cilPomer, const CBoNeprS& neprit);
 };

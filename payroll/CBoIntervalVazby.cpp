@@ -268,7 +268,9 @@ qint32 CBoInterval::Pokracuj(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoP
         m_kod = 0;
         return vysledek;
     }
-    zdrojPomer.OdeberNepr(zdrojMes, polozka, nullptr, false);
+    // The parts leave the source month as they are: the leave they drew stays drawn, the
+    // target month's writing draws the days that lie in it.
+    zdrojPomer.OdeberNeprInterval(zdrojMes, polozka);
 
     m_pracMes = &cilMes;
     m_pomerMes = &cilPomer;

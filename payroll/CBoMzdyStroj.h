@@ -1182,6 +1182,14 @@ public:
     // cannot be read, gives nothing to take over.
     void NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argument);
 
+    // ---- absence carry-over ----
+    // The relation's absences into the current month (period C): its carry-over slots are
+    // filled from the computed month `vysledek`, then every absence interval of the relation's
+    // month in `zdroj` is handed once to the interval engine of its rules, which takes it out
+    // of `zdroj` and lays the days from C on over the current month. Afterwards the relation's
+    // month in `zdroj` holds no absences; corrections of earlier months are dropped.
+    void PrevodNepritomnosti(CBoPracMes& zdroj, const CBoPracMes& vysledek, PomerPos pomer);
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 };

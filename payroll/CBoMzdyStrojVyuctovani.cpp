@@ -452,8 +452,7 @@ void CBoMzdyStroj::PrevodDoDalsihoMesice(CBoPracMes& zdroj, const CBoPracMes& vy
         PrevodPojistneho(zdroj, pos, stav);
         PrevodParametru(zdroj, pos);
         PrevodRozvrhu(zdroj, pos);
-        // The continuing absences of the relation (PrevodNepritomnosti) need the absence
-        // interval engines, which the chain does not have yet.
+        PrevodNepritomnosti(zdroj, vysledek, pos);
         if (m_prevodPomeru)
             m_prevodPomeru(*this, pomer, zdroj, vysledek, stav);
     }

@@ -403,12 +403,10 @@ TEST_F(CelyMesicZadaniTest, APayRunOverSickPayCarriesNoOverpayment)
 // 736 = 12 519, up to 12 600; advance 1 890, all of it covered by the relief. Net 8 182 +
 // 1 555 - 532 - 369 = 8 836.
 //
-// Waits for the month-end chain's carry of the relation's absences into the next month
-// (CBoMzdyStroj::PrevodNepritomnosti, through the interval engines' carry operations), and for
-// the engine to fill the relation month's carried absences from the month before when it opens
-// or computes a month (CBoPomerMes::PrevezmiNavazne and its three companions): without them
-// April holds no sickness, and with the parts alone April starts the waiting days again.
-TEST_F(CelyMesicZadaniTest, DISABLED_SicknessGoesOnIntoApril2009)
+// April holds the sickness only through the month-end chain's carry of the relation's
+// absences, and pays no waiting days again only because April takes the absence that ran to
+// the end of March as the one it continues.
+TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2009)
 {
     sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2009-04-13', 1)");
     ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
@@ -450,9 +448,7 @@ TEST_F(CelyMesicZadaniTest, DISABLED_SicknessGoesOnIntoApril2009)
 // 1 227.29, up to 1 228, the employee 409.33, up to 410, the employer 818. Super-gross 9 091 +
 // 3 629 + 2 273 + 818 = 15 811, up to 15 900; advance 2 385 - 2 070 = 315. Net 9 091 + 3 629 -
 // 591 - 410 - 315 = 11 404.
-//
-// Waits for the same two operations as April 2009.
-TEST_F(CelyMesicZadaniTest, DISABLED_SicknessGoesOnIntoApril2010OverEasterMonday)
+TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
 {
     sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-04-05', 1)");
     ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
