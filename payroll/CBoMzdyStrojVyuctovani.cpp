@@ -324,7 +324,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                 ZapisZpravuVyuctovani(QStringLiteral("konec pracovního poměru ") + pomer.pompopis,
                                       pomer.prackon);
             if (obdobiC.mesic >= 10) {
-                const qint32 n = pomer.GetDovZbyvaLoni(obdobiC);
+                const qint32 n = pomer.ComputeDovRok(obdobiC);
                 if (n > 0)
                     ZapisZpravuVyuctovani(
                         QStringLiteral("Nevyčerpaná loňská dovolená, v pracovním poměru %1 zbývá")
@@ -452,7 +452,15 @@ void CBoMzdyStroj::PrevodDoDalsihoMesice(CBoPracMes& zdroj, const CBoPracMes& vy
         PrevodPojistneho(zdroj, pos, stav);
         PrevodParametru(zdroj, pos);
         PrevodRozvrhu(zdroj, pos);
-        // The continuing absences of the relation (PrevodNepritomnosti) need the absence
+        // What runs on into month C is taken over from the month as the pay run computed it,
+        // without splitting this month's absences again.
+        if (CBoPomerMes* cil = m_mesic.FindPomer(pomer.cislo_pp)) {
+            cil->PrevezmiNavazne(&vysledek, &m_mesic, 0);
+            cil->PrevezmiNavazne190(&vysledek, &m_mesic, 0);
+            cil->PrevezmiNavazneSum(&vysledek, &m_mesic, 0);
+            cil->PrevezmiMzdu6002(&vysledek, &m_mesic, 0);
+        }
+        // Carrying the continuing absences themselves (PrevodNepritomnosti) needs the absence
         // interval engines, which the chain does not have yet.
         if (m_prevodPomeru)
             m_prevodPomeru(*this, pomer, zdroj, vysledek, stav);
