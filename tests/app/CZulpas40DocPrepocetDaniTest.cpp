@@ -10,10 +10,12 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
+#include "common/Datum.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoStavMes.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
@@ -195,4 +197,77 @@ TEST_F(PrepocetDaniTest, TheTaxRowsAreCarriedFromJanuaryAndEveryMonthIsWalked)
     EXPECT_EQ(prubeh.count(QStringLiteral("range 0 0")), 3) << prubeh.join(u'|').toStdString();
     EXPECT_EQ(doc->GetCasovyStav().GetMinuleObdobi().rok, 0);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
+
+// An employee whose stored January and February hold only the wage: computing them again
+// gives them their taxes and insurance, which the current month takes over as corrections
+// of those months.
+TEST_F(PrepocetDaniTest, ThePastMonthsOfAnEmployeeAreComputedAgain)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    ASSERT_NE(firma, 0);
+    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+        .exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, meszacatek=1, "
+                             "rokzacatek=2008 WHERE firma_id=%1")
+                  .arg(firma));
+    // The employee belongs to the firm's department in every month.
+    const int utvar = 5;
+    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+        .exec(QStringLiteral("INSERT INTO UTVAR (firma_id, uutvar_id, utvnazev, uzivatel_id, "
+                             "personal_id, prohlizet_id, omezproh_id, referzp_id) SELECT %1, %2, "
+                             "'Výroba', MIN(uuzivatel_id), 0, 0, 0, 0 FROM UZIVATEL WHERE "
+                             "firma_id=%1")
+                  .arg(firma)
+                  .arg(utvar));
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    CBoMzdyStroj& stroj = doc->GetCasovyStav().GetMzdyStrojRef();
+    stroj.NovyPracovnik();
+    stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+    stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+    stroj.m_pracovnik.nema_rodcis = 1;
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    pomer.pompopis = QStringLiteral("Hlavní");
+    stroj.m_pomery = {pomer};
+    stroj.CreatePomerMesice(stroj.m_mesic);
+    CBoMzdaS zarazeni;
+    zarazeni.kod = 6100;
+    zarazeni.cislo = 1;
+    zarazeni.sazba = zarazeni.hodnota = utvar;
+    stroj.m_mesic.InsertPolozka(zarazeni);
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    const qint32 id = stroj.GetPracovnikId();
+    stroj.ClosePracovnik();
+    SideConnection db(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+    for (int mesic : {901, 902}) {
+        db.exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, "
+                               "cislo, sazba, hodnota, informace) VALUES (%1, %2, %3, 0, 6100, "
+                               "1, %4, %4, 0)")
+                    .arg(firma)
+                    .arg(id)
+                    .arg(mesic)
+                    .arg(utvar));
+        db.exec(QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, cislo_pp, odkud, "
+                               "kod, cislo, hodnota) VALUES (%1, %2, %3, 1, 0, 1000, 1, 2000000)")
+                    .arg(firma)
+                    .arg(id)
+                    .arg(mesic));
+    }
+    QStringList prubeh;
+    doc->SetProgressFactory([&] { return std::make_unique<PrepocetDaniProgress>(prubeh); });
+
+    ASSERT_TRUE(doc->ComputePracovniciDane());
+
+    EXPECT_EQ(prubeh.count(QStringLiteral("range 0 1")), 3) << prubeh.join(u'|').toStdString();
+    EXPECT_EQ(db.value(QStringLiteral("SELECT group_concat(odkud) FROM (SELECT DISTINCT odkud "
+                                      "FROM DAN WHERE pracovnik_id=%1 AND mesic=903 AND odkud "
+                                      "<> 0 ORDER BY odkud)")
+                           .arg(id))
+                  .toString(),
+              QStringLiteral("1,2"));
+    EXPECT_FALSE(stroj.IsOtevren());
+    EXPECT_EQ(doc->GetCasovyStav().GetMinuleObdobi().rok, 0);
 }
