@@ -373,12 +373,11 @@ public:
     // to the current period (each month closed in advance when it was settled so, and carried
     // into the month after it) in one transaction, then recomputes the employees of each of
     // those months under the progress window. The period in use is restored afterwards.
-    // False when the tax rows could not be written (they are then as they were) or no firm
-    // is open.
+    // False when no firm is open.
     bool ComputePracovniciDane();
 
 private:
-    bool PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
+    void PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
 };
 
 // The document of the program run; null while there is none.

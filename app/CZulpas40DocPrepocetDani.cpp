@@ -3,15 +3,14 @@
 
 #include "app/CZulpas40Doc.h"
 #include "common/CAoObdobi.h"
-#include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/CBoStavMes.h"
-#include "payroll/StavTabulky.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
@@ -24,30 +23,19 @@ constexpr int kDanePracovnik = 5382;
 
 } // namespace
 
-bool CZulpas40Doc::PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni)
+void CZulpas40Doc::PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni)
 {
     CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
-    m_stav->AddTransRef();
-    try {
-        m_stav->BeginTrans();
-        for (CAoObdobi mesic = od; mesic.IsBefore(aktualni); mesic.Next()) {
-            const COleDateTime* predem = mesice.GetDatumVyuctPred(mesic);
-            if (predem && predem->GetStatus() == COleDateTime::valid)
-                mesice.UzavritDanePred(true, mesic);
-            mesice.PrenestDane(true, mesic.GetNext());
-        }
-        m_stav->CommitTrans();
-    } catch (const CDaoProgramEnd&) {
-        throw;
-    } catch (const CDaoException&) {
-        // The data-access object has told the user; the rows in memory follow the database
-        // again, which kept none of the replay.
-        m_stav->RollbackTrans();
-        mesice.Clear();
-        StavTabulky::LoadStavMes(mesice);
-        return false;
+    // A refused write ends the program (the data-access object's report); the scope then
+    // leaves the database as it was.
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    for (CAoObdobi mesic = od; mesic.IsBefore(aktualni); mesic.Next()) {
+        const COleDateTime* predem = mesice.GetDatumVyuctPred(mesic);
+        if (predem && predem->GetStatus() == COleDateTime::valid)
+            mesice.UzavritDanePred(true, mesic);
+        mesice.PrenestDane(true, mesic.GetNext());
     }
-    return true;
+    scope.Commit();
 }
 
 bool CZulpas40Doc::ComputePracovniciDane()
@@ -64,11 +52,7 @@ bool CZulpas40Doc::ComputePracovniciDane()
     const CAoObdobi puvodni = stav.GetMinuleObdobi();
     if (puvodni.rok != 0)
         stav.ResetObdobi();
-    if (!PrenestDaneOdRoku(od, aktualni)) {
-        if (puvodni.rok != 0)
-            stav.SetObdobi(puvodni);
-        return false;
-    }
+    PrenestDaneOdRoku(od, aktualni);
 
     std::unique_ptr<CDaoProgress> progress = NewProgress();
     progress->Create(kDaneTitul, stav.GetFirmaNazev());

@@ -11,6 +11,7 @@
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/Datum.h"
+#include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
@@ -129,58 +130,69 @@ protected:
         return true;
     }
 
+    // Firm in March 2009 with data kept from January 2008; January 2009 was settled in advance,
+    // February not; January holds the tax row of office 77. The program is then started.
+    void danovyStav()
+    {
+        m_firma = zalozitFirmu(QStringLiteral("tajne"));
+        ASSERT_NE(m_firma, 0);
+        {
+            SideConnection db(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+            db.exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, "
+                                   "meszacatek=1, rokzacatek=2008 WHERE firma_id=%1")
+                        .arg(m_firma));
+            db.exec(QStringLiteral("INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, "
+                                   "vyuct, uzav_dan, informace, proczivnakl_norm, "
+                                   "proczivnakl_sml) VALUES "
+                                   "(%1, 901, NULL, '2009-02-05', '2009-02-12', 0, 0, 0, 0), "
+                                   "(%1, 902, NULL, NULL, '2009-03-12', 0, 0, 0, 0), "
+                                   "(%1, 903, NULL, NULL, NULL, 0, 0, 0, 0)")
+                        .arg(m_firma));
+            db.exec(QStringLiteral(
+                        "INSERT INTO STAV_MES_DAN (firma_id, mesic, fuorg_id, druh_org, preplslv, "
+                        "prepldan, preplrok, preplmes, prepldansr, preplslvpo1, prepldanpo1, "
+                        "preplrokpo1, preplmespo1, prepldansrpo1, vraceno_slv, vraceno_dan, "
+                        "vraceno_rok, vraceno_mes, vraceno_dansr) VALUES "
+                        "(%1, 901, 77, 4, -100, -20, -30, -40, -5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)")
+                        .arg(m_firma));
+        }
+        ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                             QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+        ASSERT_EQ(m_instance->GetDocument()->GetCasovyStav().GetAktualni(), CAoObdobi(3, 2009));
+    }
+
+    // The stored tax row of office 77 in the month: slv/dan/rok/mes/dansr; empty without one.
+    QString radek(quint16 mesic)
+    {
+        return SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+            .value(QStringLiteral("SELECT preplslv || '/' || prepldan || '/' || preplrok || '/' "
+                                  "|| preplmes || '/' || prepldansr FROM STAV_MES_DAN WHERE "
+                                  "firma_id=%1 AND mesic=%2 AND fuorg_id=77")
+                       .arg(m_firma)
+                       .arg(mesic))
+            .toString();
+    }
+
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<CZulpas40Instance> m_instance;
     QStringList m_zpravy;
     QStringList m_otazky;
     bool m_odpoved = true;
+    qint32 m_firma = 0;
 };
 
 } // namespace
 
 TEST_F(PrepocetDaniTest, TheTaxRowsAreCarriedFromJanuaryAndEveryMonthIsWalked)
 {
-    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
-    ASSERT_NE(firma, 0);
-    {
-        SideConnection db(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
-        // Data kept from January 2008; January 2009 was settled in advance, February not.
-        db.exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, "
-                               "meszacatek=1, rokzacatek=2008 WHERE firma_id=%1")
-                    .arg(firma));
-        db.exec(QStringLiteral("INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, "
-                               "uzav_dan, informace, proczivnakl_norm, proczivnakl_sml) VALUES "
-                               "(%1, 901, NULL, '2009-02-05', '2009-02-12', 0, 0, 0, 0), "
-                               "(%1, 902, NULL, NULL, '2009-03-12', 0, 0, 0, 0), "
-                               "(%1, 903, NULL, NULL, NULL, 0, 0, 0, 0)")
-                    .arg(firma));
-        db.exec(QStringLiteral(
-                    "INSERT INTO STAV_MES_DAN (firma_id, mesic, fuorg_id, druh_org, preplslv, "
-                    "prepldan, preplrok, preplmes, prepldansr, preplslvpo1, prepldanpo1, "
-                    "preplrokpo1, preplmespo1, prepldansrpo1, vraceno_slv, vraceno_dan, "
-                    "vraceno_rok, vraceno_mes, vraceno_dansr) VALUES "
-                    "(%1, 901, 77, 4, -100, -20, -30, -40, -5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)")
-                    .arg(firma));
-    }
-    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    ASSERT_NO_FATAL_FAILURE(danovyStav());
     CZulpas40Doc* doc = m_instance->GetDocument();
-    ASSERT_EQ(doc->GetCasovyStav().GetAktualni(), CAoObdobi(3, 2009));
     QStringList prubeh;
     doc->SetProgressFactory([&] { return std::make_unique<PrepocetDaniProgress>(prubeh); });
 
     ASSERT_TRUE(doc->ComputePracovniciDane());
 
-    const auto radek = [&](quint16 mesic) {
-        return SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
-            .value(QStringLiteral("SELECT preplslv || '/' || prepldan || '/' || preplrok || '/' "
-                                  "|| preplmes || '/' || prepldansr FROM STAV_MES_DAN WHERE "
-                                  "firma_id=%1 AND mesic=%2 AND fuorg_id=77")
-                       .arg(firma)
-                       .arg(mesic))
-            .toString();
-    };
     // January closed in advance: its families cumulative; carried cumulatively into February
     // and from there into March.
     EXPECT_EQ(radek(901), QStringLiteral("-100/-120/-150/-190/-5"));
@@ -270,4 +282,27 @@ TEST_F(PrepocetDaniTest, ThePastMonthsOfAnEmployeeAreComputedAgain)
               QStringLiteral("1,2"));
     EXPECT_FALSE(stroj.IsOtevren());
     EXPECT_EQ(doc->GetCasovyStav().GetMinuleObdobi().rok, 0);
+}
+
+// A write refused in the middle of the replay ends the program: nothing of the replay is kept
+// and no employee is computed.
+TEST_F(PrepocetDaniTest, ARefusedWriteKeepsNothingOfTheReplay)
+{
+    ASSERT_NO_FATAL_FAILURE(danovyStav());
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    SideConnection db(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+    db.exec(QStringLiteral("CREATE TRIGGER zamek BEFORE INSERT ON STAV_MES_DAN WHEN NEW.mesic = "
+                           "903 BEGIN SELECT RAISE(ABORT, 'zamceno'); END"));
+    QStringList prubeh;
+    doc->SetProgressFactory([&] { return std::make_unique<PrepocetDaniProgress>(prubeh); });
+
+    EXPECT_THROW(doc->ComputePracovniciDane(), CDaoProgramEnd);
+    EXPECT_EQ(m_handler.programEnds, 1);
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    EXPECT_TRUE(m_handler.errors.front().errorText.contains(QStringLiteral("zamceno")));
+    m_handler.errors.clear();
+    EXPECT_EQ(radek(901), QStringLiteral("-100/-20/-30/-40/-5"));
+    EXPECT_EQ(radek(902), QString());
+    EXPECT_TRUE(prubeh.isEmpty());
+    EXPECT_EQ(m_instance->GetDocument()->GetData().GetTransScope().GetDepth(), 0);
 }
