@@ -366,6 +366,18 @@ private:
     std::function<bool(int)> m_saveView;
     std::function<qint16()> m_selectedPomer;
     std::function<void()> m_update;
+
+    // ---- recomputation with the tax replay ----
+public:
+    // Brings the firm's monthly tax rows up to date from the first month of the year's window
+    // to the current period (each month closed in advance when it was settled so, and carried
+    // into the month after it) in one transaction, then recomputes the employees of each of
+    // those months under the progress window. The period in use is restored afterwards.
+    // False when no firm is open.
+    bool ComputePracovniciDane();
+
+private:
+    void PrenestDaneOdRoku(const CAoObdobi& od, const CAoObdobi& aktualni);
 };
 
 // The document of the program run; null while there is none.

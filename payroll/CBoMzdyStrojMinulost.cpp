@@ -123,7 +123,7 @@ bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const 
     return true;
 }
 
-void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int)
+void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int argument)
 {
     if (!m_otevren)
         return;
@@ -135,6 +135,10 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int)
         if (const CBoCasovyStav* stav = minulostStav();
             stav && stav->GetAktualni().GetRozdilMesicu(obdobi) <= 12)
             ZapoctiRozdily(m_minulyMesic, m_mesic, false);
+        // Both months take over what runs on from the months before them: the first as
+        // computed, the shown one with what later months changed in those months.
+        NastavPredchozi(m_historie1, false, argument);
+        NastavPredchozi(m_minulyMesic, true, argument);
         PripravPomeryMes(m_minulyMesic, true);
     } else {
         // The month shown keeps its period; the later months only pass through a scratch month.
@@ -159,6 +163,9 @@ void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
     const CBoSlozkyStav& slozky = stav->GetSlozkyStav();
     for (;;) {
         PridejKorekceMesice(m_minulyMesic, m_historie2, m_mesic, m_pomery, obdobi.mesic, slozky);
+        // The month just before the current one hands on what runs on into it as changed.
+        if (obdobi.IsEqual(posledni))
+            m_mesic.NavazatPredchozi(&m_minulyMesic, 1, m_krokyVypoctu);
         ClearMinuleMesice();
         obdobi.Next();
         if (obdobi.IsAfter(posledni))

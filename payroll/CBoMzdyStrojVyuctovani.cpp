@@ -324,7 +324,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                 ZapisZpravuVyuctovani(QStringLiteral("konec pracovního poměru ") + pomer.pompopis,
                                       pomer.prackon);
             if (obdobiC.mesic >= 10) {
-                const qint32 n = pomer.GetDovZbyvaLoni(obdobiC);
+                const qint32 n = pomer.ComputeDovRok(obdobiC);
                 if (n > 0)
                     ZapisZpravuVyuctovani(
                         QStringLiteral("Nevyčerpaná loňská dovolená, v pracovním poměru %1 zbývá")

@@ -157,6 +157,8 @@ TEST_F(MinulostH4Test, ChangesOfThePastCarriedAsCorrectionItems)
     stara.odkud = 3;
     stroj.m_mesic.m_pomery.front().AddPolozka(stara);
 
+    // The carry clears the past months: the changed item is compared as it was.
+    const CBoMzdaS zmenena = mzda;
     m_stav->ResetObdobi();
     stroj.PrenesZmenyMinulosti(true);
 
@@ -165,7 +167,7 @@ TEST_F(MinulostH4Test, ChangesOfThePastCarriedAsCorrectionItems)
     ASSERT_NE(rozdil, nullptr);
     EXPECT_EQ(rozdil->hodnota, 50); // 250 - 200
     EXPECT_TRUE(rozdil->IsEqualAll([&] {
-        CBoMzdaS r = RozdilPolozek(mzda, puvodni, 0);
+        CBoMzdaS r = RozdilPolozek(zmenena, puvodni, 0);
         r.odkud = 4;
         return r;
     }()));
