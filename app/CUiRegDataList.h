@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class QTreeWidget;
+
+// The data sets registered for the program: one row each with its name, the kind of its
+// database and the database file or data source. A registration can be removed here.
+class CUiRegDataList : public QDialog
+{
+public:
+    static constexpr int kIdd = 11009;
+    static constexpr int kIdSeznam = 1075;
+    static constexpr int kIdZrusit = 1009;
+    static constexpr int kIdZavrit = 1;
+
+    // `skupina` is the application key whose data sets are listed.
+    CUiRegDataList(const QString& skupina, QWidget* parent);
+
+    // Empties the list and fills it from the settings; the number of rows.
+    int NaplnitSeznam();
+    int GetPocetRadku() const { return m_pocet; }
+
+private:
+    void OnZrusit();
+    void OnVyber();
+
+    QString m_skupina;
+    QTreeWidget* m_pSeznam = nullptr;
+    QPushButton* m_pZrusit = nullptr;
+    bool m_bZapisovat = false;
+    int m_pocet = 0;
+};
