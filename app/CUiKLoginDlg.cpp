@@ -1,8 +1,8 @@
 #include "app/CUiKLoginDlg.h"
 
 #include "app/CAoZulRegData.h"
-#include "app/CUiKNoveHesloDlg.h"
 #include "app/CUiRegDataList.h"
+#include "app/CUiUzivHesloDlg.h"
 #include "common/CAoRegKey.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -221,7 +221,9 @@ void CUiKLoginDlg::accept()
 
 bool CUiKLoginDlg::DokoncitNoveHeslo()
 {
-    CUiKNoveHesloDlg dialog(m_pHeslo->text(), this);
+    CUiUzivHesloDlg dialog(this);
+    dialog.SetJmeno(m_pJmeno->text());
+    dialog.SetNahrazuje(m_pHeslo->text());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     switch (m_wiz->ZmenitHeslo(dialog.GetHeslo())) {

@@ -4,10 +4,11 @@
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CBoZulSprava.h"
-#include "app/CUiKNoveHesloDlg.h"
 #include "app/CUiLoginZpravy.h"
 #include "app/CUiRegDataList.h"
+#include "app/CUiUzivHesloDlg.h"
 #include "app/DataSetFolder.h"
+#include "common/Language.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/CBoCasovyStav.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -206,12 +208,12 @@ TEST_F(LoginDlgTest, TheBuiltInAccountWithAnEmptyPasswordMustSetANewOneBeforeThe
     };
     std::function<void(size_t)> krok = [&](size_t i) {
         loginDlgNaModalnim([&, i](QWidget* okno) {
-            auto* noveHeslo = dynamic_cast<CUiKNoveHesloDlg*>(okno);
+            auto* noveHeslo = dynamic_cast<CUiUzivHesloDlg*>(okno);
             ASSERT_NE(noveHeslo, nullptr);
             // Nothing is open while the new password is asked for.
             EXPECT_EQ(stav->GetFirma(), 0);
-            loginDlgPsat(noveHeslo, CUiKNoveHesloDlg::kIdHeslo, zadani[i].first);
-            loginDlgPsat(noveHeslo, CUiKNoveHesloDlg::kIdPotvrzeni, zadani[i].second);
+            loginDlgPsat(noveHeslo, CUiUzivHesloDlg::kIdHeslo, zadani[i].first);
+            loginDlgPsat(noveHeslo, CUiUzivHesloDlg::kIdOvereni, zadani[i].second);
             if (i + 1 < zadani.size()) {
                 zpravy.append(QString());
                 loginDlgOdpovedet(&zpravy.last());
@@ -225,7 +227,7 @@ TEST_F(LoginDlgTest, TheBuiltInAccountWithAnEmptyPasswordMustSetANewOneBeforeThe
 
     ASSERT_EQ(zpravy.size(), 2);
     EXPECT_TRUE(zpravy[0].contains(QStringLiteral("prázdné")));
-    EXPECT_TRUE(zpravy[1].contains(QStringLiteral("neshodují")));
+    EXPECT_TRUE(zpravy[1].startsWith(QStringLiteral("Nově zadané heslo neodpovídá")));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(stav->GetFirma(), firma);
     EXPECT_EQ(stav->GetUzivatelRef().GetId(), vedouci);
@@ -239,7 +241,7 @@ TEST_F(LoginDlgTest, LeavingTheNewPasswordUnsetKeepsTheFormOpenAndTheOldPassword
     const QString ulozene = heslo(vedouci);
     vyplnit(QStringLiteral("Vedoucí"), QString());
     loginDlgNaModalnim([](QWidget* okno) {
-        auto* noveHeslo = dynamic_cast<CUiKNoveHesloDlg*>(okno);
+        auto* noveHeslo = dynamic_cast<CUiUzivHesloDlg*>(okno);
         ASSERT_NE(noveHeslo, nullptr);
         noveHeslo->reject();
     });
@@ -249,14 +251,36 @@ TEST_F(LoginDlgTest, LeavingTheNewPasswordUnsetKeepsTheFormOpenAndTheOldPassword
     EXPECT_EQ(heslo(vedouci), ulozene);
 }
 
-TEST(LoginDlgNoveHeslo, RefusesEmptyOldAndMismatchedEntries)
+TEST(LoginDlgHeslo, TheEntriesMustAgreeAndAPasswordToReplaceCannotStayEmptyOrTheSame)
 {
-    EXPECT_FALSE(CUiKNoveHesloDlg::Chyba({}, {}, QStringLiteral("x")).isEmpty());
-    EXPECT_FALSE(
-        CUiKNoveHesloDlg::Chyba(QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"))
-            .isEmpty());
-    EXPECT_FALSE(CUiKNoveHesloDlg::Chyba(QStringLiteral("a"), QStringLiteral("b"), {}).isEmpty());
-    EXPECT_TRUE(CUiKNoveHesloDlg::Chyba(QStringLiteral("a"), QStringLiteral("a"), {}).isEmpty());
+    QString neshoda;
+    LoadStringJazyk(neshoda, CUiUzivHesloDlg::kNeshoda, 1);
+    ASSERT_FALSE(neshoda.isEmpty());
+    const std::optional<QString> zadne;
+    const std::optional<QString> stare = QStringLiteral("x");
+    struct Pripad
+    {
+        QString heslo, overeni;
+        std::optional<QString> nahrazuje;
+        bool prijato;
+    };
+    const Pripad pripady[] = {
+        {{}, {}, zadne, true}, // a password may be set empty where none has to be replaced
+        {{}, {}, stare, false},
+        {QStringLiteral("x"), QStringLiteral("x"), stare, false},
+        {QStringLiteral("a"), QStringLiteral("b"), zadne, false},
+        {QStringLiteral("a"), QStringLiteral("b"), stare, false},
+        {QStringLiteral("a"), QStringLiteral("a"), stare, true},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(QString(pripad.heslo + u'/' + pripad.overeni).toStdString());
+        const QString chyba =
+            CUiUzivHesloDlg::Chyba(pripad.heslo, pripad.overeni, pripad.nahrazuje);
+        EXPECT_EQ(chyba.isEmpty(), pripad.prijato);
+        if (pripad.heslo == QStringLiteral("a") && !pripad.prijato) {
+            EXPECT_EQ(chyba, neshoda);
+        }
+    }
 }
 
 TEST_F(LoginDlgTest, TheStartUpGetsCancelNewFirmOrSuccessAsTheDocumentExpects)
