@@ -256,7 +256,7 @@ void CUiKLoginDlg::OnNovaFirma()
 
 void CUiKLoginDlg::OnNastaveni()
 {
-    CUiRegDataList seznam(m_regData.GetAppNazev(), this);
+    CUiRegDataList seznam(m_pDoc, m_regData.GetAppNazev(), this);
     seznam.exec();
     LoadDataSady();
 }
@@ -274,9 +274,11 @@ int CUiKLoginDlg::RunLogin()
 }
 
 int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
-                   CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent, const QString& jmeno)
+                   CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent, const QString& jmeno,
+                   const CZulpasDoc* doc)
 {
     CUiKLoginDlg dialog(data, regData, stav, upgrade, verzeProgramu, parent);
+    dialog.SetDokument(doc);
     if (!jmeno.isEmpty()) {
         dialog.GetKontroler().SetJmeno(jmeno);
         if (auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(&dialog, CUiKLoginDlg::kIdJmeno)))

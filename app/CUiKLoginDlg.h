@@ -11,6 +11,7 @@ class CAoZulRegData;
 class CBoCasovyStav;
 class CBoZulUpgrade;
 class CDaoZulpasData;
+class CZulpasDoc;
 class QComboBox;
 class QLineEdit;
 
@@ -48,6 +49,9 @@ public:
     CAoZulRegData& GetRegData() { return m_regData; }
     CDaoZulpasData& GetData() { return m_data; }
     CBoCasovyStav& GetStav() { return m_stav; }
+    // The document whose cipher keeps the passwords of registrations made from the form's
+    // settings button; without one, registrations can only be listed and removed there.
+    void SetDokument(const CZulpasDoc* doc) { m_pDoc = doc; }
 
     // Shows the form modally: kPrihlaseno when the firm is open, kNovaFirma when the data set
     // is open for a new firm, kZruseno when the form was closed without either.
@@ -76,6 +80,7 @@ private:
     CDaoZulpasData& m_data;
     CAoZulRegData& m_regData;
     CBoCasovyStav& m_stav;
+    const CZulpasDoc* m_pDoc = nullptr;
     CUiLoginZpravy m_zpravy;
     std::unique_ptr<CBoKLoginWiz> m_wiz;
     QComboBox* m_pDataSada = nullptr;
@@ -87,8 +92,8 @@ private:
 };
 
 // The login at start-up: runs the login form over the document's connection, data-set
-// settings and period state with `jmeno` as the offered user name; kPrihlaseno (0), kZruseno
-// (15539) or kNovaFirma (44001).
+// settings and period state with `jmeno` as the offered user name and the document `doc`;
+// kPrihlaseno (0), kZruseno (15539) or kNovaFirma (44001).
 int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                    CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent,
-                   const QString& jmeno = {});
+                   const QString& jmeno = {}, const CZulpasDoc* doc = nullptr);

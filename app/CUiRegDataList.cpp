@@ -1,6 +1,7 @@
 #include "app/CUiRegDataList.h"
 
 #include "app/CAoZulRegData.h"
+#include "app/CUiKRegdataDlg.h"
 #include "common/CAoRegKey.h"
 #include "common/Language.h"
 #include "platform/SettingsStore.h"
@@ -15,8 +16,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
-CUiRegDataList::CUiRegDataList(const QString& skupina, QWidget* parent)
-    : QDialog(parent), m_skupina(skupina)
+CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QWidget* parent)
+    : QDialog(parent), m_pDoc(doc), m_skupina(skupina)
 {
     setWindowTitle(QStringLiteral("Seznam nastavených databázových připojení"));
     auto* sloupec = new QVBoxLayout(this);
@@ -32,17 +33,30 @@ CUiRegDataList::CUiRegDataList(const QString& skupina, QWidget* parent)
     sloupec->addWidget(m_pSeznam);
 
     auto* radek = new QHBoxLayout;
-    m_pZrusit = new QPushButton(QStringLiteral("Zrušit"), this);
-    SetDlgCtrlID(m_pZrusit, kIdZrusit);
+    const auto tlacitko = [&](const QString& text, int id) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        SetDlgCtrlID(button, id);
+        radek->addWidget(button);
+        return button;
+    };
+    m_pPridat = tlacitko(QStringLiteral("Přidat nové připojení"), kIdPridat);
+    m_pPridatDesktop = tlacitko(QStringLiteral("Přidat MS Access"), kIdPridatDesktop);
+    m_pOpravit = tlacitko(QStringLiteral("Opravit"), kIdOpravit);
+    m_pZrusit = tlacitko(QStringLiteral("Zrušit"), kIdZrusit);
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     SetDlgCtrlID(zavrit, kIdZavrit);
-    radek->addWidget(m_pZrusit);
     radek->addStretch();
     radek->addWidget(zavrit);
     sloupec->addLayout(radek);
 
     const CAoAppRegData regData(m_skupina);
     m_bZapisovat = regData.OpenAppKey(true).has_value();
+    m_pPridat->setEnabled(m_bZapisovat && m_pDoc);
+    m_pPridatDesktop->setEnabled(m_bZapisovat && m_pDoc);
+    connect(m_pPridat, &QPushButton::clicked, this, [this] { OnPridat(0); });
+    connect(m_pPridatDesktop, &QPushButton::clicked, this, [this] { OnPridat(1); });
+    connect(m_pOpravit, &QPushButton::clicked, this, [this] { OnOpravit(); });
     connect(m_pZrusit, &QPushButton::clicked, this, [this] { OnZrusit(); });
     connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pSeznam, &QTreeWidget::itemSelectionChanged, this, [this] { OnVyber(); });
@@ -73,8 +87,37 @@ int CUiRegDataList::NaplnitSeznam()
 
 void CUiRegDataList::OnVyber()
 {
-    m_pZrusit->setEnabled(m_bZapisovat && m_pSeznam->currentItem() &&
-                          !m_pSeznam->selectedItems().isEmpty());
+    const bool vybrano = m_pSeznam->currentItem() && !m_pSeznam->selectedItems().isEmpty();
+    m_pOpravit->setEnabled(vybrano && m_pDoc);
+    m_pZrusit->setEnabled(m_bZapisovat && vybrano);
+}
+
+void CUiRegDataList::OnPridat(int mode)
+{
+    if (!m_pDoc)
+        return;
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, mode, this);
+    if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
+        dialog.CommitData();
+        NaplnitSeznam();
+    }
+}
+
+void CUiRegDataList::OnOpravit()
+{
+    QTreeWidgetItem* radek = m_pSeznam->currentItem();
+    if (!radek || m_pSeznam->selectedItems().isEmpty()) {
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 QStringLiteral("Žádná položka k editaci"));
+        return;
+    }
+    if (!m_pDoc)
+        return;
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, radek->text(0), this);
+    if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
+        dialog.CommitData();
+        NaplnitSeznam();
+    }
 }
 
 void CUiRegDataList::OnZrusit()
