@@ -56,10 +56,9 @@ CUiKLoginDlg::CUiKLoginDlg(CDaoZulpasData& data, CAoZulRegData& regData, CBoCaso
     : QDialog(parent), m_data(data), m_regData(regData), m_stav(stav), m_zpravy(this),
       m_wiz(std::make_unique<CBoKLoginWiz>(data, regData, stav, m_zpravy, upgrade, verzeProgramu))
 {
-    if (stav.GetFirma() != 0) {
-        m_wiz->SetFirma(stav.GetFirma());
-        m_wiz->SetJmeno(stav.GetUzivatelRef().GetJmeno());
-    }
+    // Built while a firm is open, the form holds that login (for the imports' archive and
+    // login again).
+    m_wiz->PrevzitPrihlaseni();
 
     setWindowTitle(QStringLiteral("Přihlášení"));
     auto* sloupec = new QVBoxLayout(this);
@@ -275,7 +274,7 @@ int CUiKLoginDlg::RunLogin()
 
 int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                    CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent, const QString& jmeno,
-                   const CZulpasDoc* doc)
+                   const CZulpasDoc* doc, int* fazeZpracovani)
 {
     CUiKLoginDlg dialog(data, regData, stav, upgrade, verzeProgramu, parent);
     dialog.SetDokument(doc);
@@ -284,5 +283,8 @@ int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& 
         if (auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(&dialog, CUiKLoginDlg::kIdJmeno)))
             pole->setText(jmeno);
     }
-    return dialog.RunLogin();
+    const int vysledek = dialog.RunLogin();
+    if (fazeZpracovani)
+        *fazeZpracovani = dialog.GetKontroler().GetFazeZpracovani();
+    return vysledek;
 }

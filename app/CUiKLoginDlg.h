@@ -39,8 +39,8 @@ public:
     static constexpr int kIdOk = 1;
     static constexpr int kIdStorno = 2;
 
-    // `regData` names the data set offered first; the controller starts with the firm and the
-    // user of the period state (none before the first login).
+    // `regData` names the data set offered first; the controller holds the login of the period
+    // state when a firm is open (none before the first login).
     CUiKLoginDlg(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                  CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent);
     ~CUiKLoginDlg() override;
@@ -93,7 +93,10 @@ private:
 
 // The login at start-up: runs the login form over the document's connection, data-set
 // settings and period state with `jmeno` as the offered user name and the document `doc`;
-// kPrihlaseno (0), kZruseno (15539) or kNovaFirma (44001).
+// kPrihlaseno (0), kZruseno (15539) or kNovaFirma (44001). `fazeZpracovani` gets the phase of
+// the pay run the firm was left in (0 none, 1 advances, 2 settlement) for the document to
+// finish.
 int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                    CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent,
-                   const QString& jmeno = {}, const CZulpasDoc* doc = nullptr);
+                   const QString& jmeno = {}, const CZulpasDoc* doc = nullptr,
+                   int* fazeZpracovani = nullptr);

@@ -170,6 +170,29 @@ TEST_F(LoginDlgTest, TheUserTypedIntoTheFormIsLoggedIntoTheChosenFirm)
     EXPECT_TRUE(hesloPole->text().isEmpty());
 }
 
+TEST_F(LoginDlgTest, AFormBuiltUnshownAfterTheLoginHoldsItForAnArchiveAndALoginAgain)
+{
+    dialog->show();
+    vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    ASSERT_EQ(stav->GetFirma(), firma);
+
+    CUiKLoginDlg drzitel(data, regData, *stav, upgrade, 1000, nullptr);
+    EXPECT_TRUE(drzitel.GetKontroler().IsPrihlasen());
+    EXPECT_EQ(drzitel.GetKontroler().GetFirma(), firma);
+    EXPECT_EQ(drzitel.GetKontroler().GetUzivatelId(), ucetni);
+    EXPECT_EQ(drzitel.GetKontroler().GetJmeno(), QStringLiteral("Účetní"));
+    // It cannot move the open firm to another data set.
+    EXPECT_FALSE(GetDlgItem(&drzitel, CUiKLoginDlg::kIdDataSada)->isEnabled());
+    drzitel.GetKontroler().CloseForArchive();
+    EXPECT_EQ(data.GetConnection(), nullptr);
+    EXPECT_EQ(drzitel.GetKontroler().Relogin(1), 1);
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(stav->GetUzivatelRef().GetId(), ucetni);
+    // The firm's session lock let go for the archive is taken again.
+    EXPECT_TRUE(stav->HasSemafor(CBoCasovyStav::kSemaforLogin));
+}
+
 TEST_F(LoginDlgTest, AWrongPasswordIsRefusedWithItsMessageAndTheFormStaysOpen)
 {
     dialog->show();
@@ -299,12 +322,16 @@ TEST_F(LoginDlgTest, TheStartUpGetsCancelNewFirmOrSuccessAsTheDocumentExpects)
               CUiKLoginDlg::kNovaFirma);
     EXPECT_EQ(stav->GetFirma(), 0);
     EXPECT_TRUE(data.GetDatabase().IsOpen());
-    EXPECT_EQ(spustit([](QWidget* okno) {
-                  // The offered user name is in the form already.
-                  loginDlgPsat(okno, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
-                  loginDlgStisknout(okno, CUiKLoginDlg::kIdOk);
-              }),
+    int faze = -1;
+    loginDlgNaModalnim([](QWidget* okno) {
+        // The offered user name is in the form already.
+        loginDlgPsat(okno, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
+        loginDlgStisknout(okno, CUiKLoginDlg::kIdOk);
+    });
+    EXPECT_EQ(RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr, QStringLiteral("Účetní"),
+                             nullptr, &faze),
               CUiKLoginDlg::kPrihlaseno);
+    EXPECT_EQ(faze, 0);
     EXPECT_EQ(stav->GetUzivatelRef().GetId(), ucetni);
 }
 
