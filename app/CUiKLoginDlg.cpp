@@ -144,7 +144,7 @@ bool CUiKLoginDlg::OtevritDataSadu(const QString& nazev)
 {
     const bool stejna = nazev.compare(m_regData.GetDataNazev(), Qt::CaseInsensitive) == 0;
     if (!stejna || !loginDlgPripojeno(m_data)) {
-        if (loginDlgPripojeno(m_data) || m_data.GetConnection()) {
+        if (m_data.GetConnection()) {
             m_data.CloseDatabase();
             m_data.Close();
         }

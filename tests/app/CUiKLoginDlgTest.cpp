@@ -274,6 +274,18 @@ TEST_F(LoginDlgTest, LeavingTheNewPasswordUnsetKeepsTheFormOpenAndTheOldPassword
     EXPECT_EQ(heslo(vedouci), ulozene);
 }
 
+TEST(LoginDlgZpravy, TheLoginsMessagesGetTheirValuesAsNumbers)
+{
+    const QString text =
+        CUiLoginZpravy::FormatZprava(15538, {QStringLiteral("9"), QStringLiteral("0"),
+                                             QStringLiteral("10"), QStringLiteral("0")});
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Konverze databáze z verze (9.00) na verzi  (10.00) "
+                                               "nebyla provedena")))
+        << text.toStdString();
+    // A message the table lacks still tells its id.
+    EXPECT_EQ(CUiLoginZpravy::FormatZprava(99999, {}), QStringLiteral("#99999"));
+}
+
 TEST(LoginDlgHeslo, TheEntriesMustAgreeAndAPasswordToReplaceCannotStayEmptyOrTheSame)
 {
     QString neshoda;
