@@ -74,4 +74,11 @@ private:
     bool m_prihlasen = false;
     int m_faze = 0;
     bool m_znovuZamknout = false; // take the session lock again at the next login
+
+    // ---- login form ----
+public:
+    // Takes over the login the period state holds (its open firm and logged-in user), so that
+    // a controller made after the login can close the data set for an archive and log in again.
+    // False, changing nothing, when no firm is open.
+    bool PrevzitPrihlaseni();
 };

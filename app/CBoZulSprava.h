@@ -40,6 +40,15 @@ public:
     int UlozitPristupSestavy(quint16 kodLst, quint8 trideni, const std::vector<qint32>& pridani,
                              const std::vector<qint32>& odebrani);
 
+    // ---- user dialog ----
+public:
+    // The name, full name, telephone, language and rights byte of an existing user of the open
+    // firm (taken from `udaje`); 0 or 3.
+    int UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzivatel& udaje);
+    // Stores the user's new password as its salted hash; 0, or 3 when refused or the hash
+    // could not be made (nothing changed).
+    int NastavitHeslo(qint32 uzivatel, const QString& heslo);
+
 private:
     CDaoZulpasData& m_data;
     const CBoCasovyStav& m_stav;

@@ -1,0 +1,36 @@
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoZulSprava.h"
+#include "db/CDaoRowMapper.h"
+#include "db/recordsets/FirmaRecordsets.h"
+#include "payroll/CBoCasovyStav.h"
+
+int CBoZulSprava::UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzivatel& udaje)
+{
+    if (GetPristup() != kPristupPlny)
+        return kPristupOdepren;
+    CDaoScopeGuard scope(m_data.GetTransScope());
+    CDaoUzivatel table(nullptr);
+    CDaoRowMapper(m_data).Update(table,
+                                 CDaoRowValues()
+                                     .Long(QStringLiteral("firma_id"), m_stav.GetFirma())
+                                     .Long(QStringLiteral("uuzivatel_id"), uzivatel),
+                                 CDaoRowValues()
+                                     .Text(QStringLiteral("uzivjmeno"), udaje.jmeno, 255)
+                                     .Text(QStringLiteral("uplne_jmeno"), udaje.uplneJmeno, 255)
+                                     .Text(QStringLiteral("telefon"), udaje.telefon, 255)
+                                     .Byte(QStringLiteral("jazyk"), udaje.jazyk)
+                                     .Byte(QStringLiteral("uzivfunkce"), udaje.funkce));
+    scope.Commit();
+    return kPristupPlny;
+}
+
+int CBoZulSprava::NastavitHeslo(qint32 uzivatel, const QString& heslo)
+{
+    if (GetPristup() != kPristupPlny)
+        return kPristupOdepren;
+    const QString ulozene = CBoHesloUzivatele::Vytvorit(heslo);
+    if (ulozene.isEmpty())
+        return kPristupOdepren;
+    m_data.SetUzivatelHeslo(m_stav.GetFirma(), uzivatel, ulozene);
+    return kPristupPlny;
+}

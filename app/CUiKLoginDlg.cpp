@@ -1,0 +1,290 @@
+#include "app/CUiKLoginDlg.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CUiRegDataList.h"
+#include "app/CUiUzivHesloDlg.h"
+#include "common/CAoRegKey.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDbs.h"
+#include "db/recordsets/FirmaRecordsets.h"
+#include "payroll/CBoCasovyStav.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The firms of the open database by id: (id, name).
+std::vector<std::pair<qint32, QString>> loginDlgFirmy(CDaoZulpasData& data)
+{
+    std::vector<std::pair<qint32, QString>> firmy;
+    try {
+        CDaoFirmaStav rs(&data.GetDatabase());
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            firmy.emplace_back(rs.m_ffirma_id, rs.m_firnazev);
+    } catch (const CDaoException&) {
+        // A database the program cannot read offers no firm; the login says why.
+        firmy.clear();
+    }
+    std::sort(firmy.begin(), firmy.end());
+    return firmy;
+}
+
+bool loginDlgPripojeno(CDaoZulpasData& data)
+{
+    return data.GetConnection() && data.GetDatabase().IsOpen();
+}
+
+} // namespace
+
+CUiKLoginDlg::CUiKLoginDlg(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
+                           CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent)
+    : QDialog(parent), m_data(data), m_regData(regData), m_stav(stav), m_zpravy(this),
+      m_wiz(std::make_unique<CBoKLoginWiz>(data, regData, stav, m_zpravy, upgrade, verzeProgramu))
+{
+    // Built while a firm is open, the form holds that login (for the imports' archive and
+    // login again).
+    m_wiz->PrevzitPrihlaseni();
+
+    setWindowTitle(QStringLiteral("Přihlášení"));
+    auto* sloupec = new QVBoxLayout(this);
+    auto* formular = new QFormLayout;
+    m_pDataSada = new QComboBox(this);
+    m_pFirma = new QComboBox(this);
+    m_pJmeno = new QLineEdit(m_wiz->GetJmeno(), this);
+    m_pHeslo = new QLineEdit(this);
+    m_pHeslo->setEchoMode(QLineEdit::Password);
+    SetDlgCtrlID(m_pDataSada, kIdDataSada);
+    SetDlgCtrlID(m_pFirma, kIdFirma);
+    SetDlgCtrlID(m_pJmeno, kIdJmeno);
+    SetDlgCtrlID(m_pHeslo, kIdHeslo);
+    formular->addRow(QStringLiteral("&Datová sada:"), m_pDataSada);
+    formular->addRow(QStringLiteral("&Firma:"), m_pFirma);
+    formular->addRow(QStringLiteral("&Uživatel:"), m_pJmeno);
+    formular->addRow(QStringLiteral("&Heslo:"), m_pHeslo);
+    sloupec->addLayout(formular);
+    // While a firm is open the form confirms the login to its data set; it cannot move away.
+    m_pDataSada->setEnabled(stav.GetFirma() == 0);
+
+    auto* radek = new QHBoxLayout;
+    const auto tlacitko = [&](const QString& text, int id) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        SetDlgCtrlID(button, id);
+        radek->addWidget(button);
+        return button;
+    };
+    QPushButton* nastaveni = tlacitko(QStringLiteral("&Nastavení..."), kIdNastaveni);
+    QPushButton* novaFirma = tlacitko(QStringLiteral("Nová &firma..."), kIdNovaFirma);
+    radek->addStretch();
+    QPushButton* ok = tlacitko(QStringLiteral("OK"), kIdOk);
+    QPushButton* storno = tlacitko(QStringLiteral("Storno"), kIdStorno);
+    ok->setDefault(true);
+    sloupec->addLayout(radek);
+
+    connect(nastaveni, &QPushButton::clicked, this, [this] { OnNastaveni(); });
+    connect(novaFirma, &QPushButton::clicked, this, [this] { OnNovaFirma(); });
+    connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+    connect(storno, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_pDataSada, &QComboBox::currentIndexChanged, this,
+            [this](int index) { OnDataSada(index); });
+}
+
+CUiKLoginDlg::~CUiKLoginDlg() = default;
+
+void CUiKLoginDlg::setVisible(bool visible)
+{
+    if (visible && !m_bNaplneno)
+        LoadDataSady();
+    QDialog::setVisible(visible);
+}
+
+void CUiKLoginDlg::LoadDataSady()
+{
+    m_bNaplneno = true;
+    QStringList nazvy;
+    if (const std::optional<CAoRegKey> klic = m_regData.OpenAppKey(false))
+        nazvy = klic->subKeys(m_regData.GetAppNazev());
+    QString vybrana = m_regData.GetDataNazev();
+    if (!nazvy.contains(vybrana))
+        vybrana = nazvy.isEmpty() ? QString() : nazvy.first();
+    m_bPlnim = true;
+    m_pDataSada->clear();
+    m_pDataSada->addItems(nazvy);
+    m_pDataSada->setCurrentIndex(int(nazvy.indexOf(vybrana)));
+    m_bPlnim = false;
+    if (vybrana.isEmpty())
+        m_pFirma->clear();
+    else
+        OtevritDataSadu(vybrana);
+}
+
+void CUiKLoginDlg::OnDataSada(int index)
+{
+    if (m_bPlnim || index < 0)
+        return;
+    OtevritDataSadu(m_pDataSada->itemText(index));
+}
+
+bool CUiKLoginDlg::OtevritDataSadu(const QString& nazev)
+{
+    const bool stejna = nazev.compare(m_regData.GetDataNazev(), Qt::CaseInsensitive) == 0;
+    if (!stejna || !loginDlgPripojeno(m_data)) {
+        if (m_data.GetConnection()) {
+            m_data.CloseDatabase();
+            m_data.Close();
+        }
+        m_regData.SetDataNazev(nazev);
+        m_regData.Load();
+        m_data.SetSettings(&m_regData);
+        if (ReopenDatabase(&m_data, false) == 0) {
+            m_pFirma->clear();
+            return false;
+        }
+    }
+    LoadFirmy();
+    return true;
+}
+
+void CUiKLoginDlg::LoadFirmy()
+{
+    const qint32 vybrana =
+        m_pFirma->currentIndex() >= 0 ? m_pFirma->currentData().toInt() : m_wiz->GetFirma();
+    m_pFirma->clear();
+    for (const auto& [id, nazev] : loginDlgFirmy(m_data))
+        m_pFirma->addItem(nazev, id);
+    const int index = m_pFirma->findData(vybrana);
+    m_pFirma->setCurrentIndex(index >= 0 ? index : (m_pFirma->count() > 0 ? 0 : -1));
+}
+
+void CUiKLoginDlg::ChybaFormulare(const QString& text, QWidget* pole)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok,
+                    this);
+    box.exec();
+    if (pole)
+        pole->setFocus();
+}
+
+void CUiKLoginDlg::NaplnitKontroler()
+{
+    m_wiz->SetFirma(m_pFirma->currentData().toInt());
+    m_wiz->SetJmeno(m_pJmeno->text());
+    m_wiz->SetHeslo(m_pHeslo->text());
+}
+
+void CUiKLoginDlg::accept()
+{
+    if (m_pDataSada->currentIndex() < 0) {
+        ChybaFormulare(QStringLiteral("Není zaregistrována žádná datová sada; přidejte ji "
+                                      "tlačítkem Nastavení."),
+                       m_pDataSada);
+        return;
+    }
+    if (!loginDlgPripojeno(m_data) && !OtevritDataSadu(m_pDataSada->currentText()))
+        return;
+    if (m_pFirma->currentIndex() < 0) {
+        ChybaFormulare(QStringLiteral("Vyberte firmu."), m_pFirma);
+        return;
+    }
+    NaplnitKontroler();
+    switch (m_wiz->Login()) {
+    case CBoKLoginWiz::Vysledek::Prihlasen:
+        break;
+    case CBoKLoginWiz::Vysledek::NoveHeslo:
+        if (!DokoncitNoveHeslo())
+            return;
+        break;
+    case CBoKLoginWiz::Vysledek::Odmitnut:
+        m_pHeslo->selectAll();
+        m_pHeslo->setFocus();
+        return;
+    }
+    m_pHeslo->clear();
+    done(QDialog::Accepted);
+}
+
+bool CUiKLoginDlg::DokoncitNoveHeslo()
+{
+    CUiUzivHesloDlg dialog(this);
+    dialog.SetJmeno(m_pJmeno->text());
+    dialog.SetNahrazuje(m_pHeslo->text());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    switch (m_wiz->ZmenitHeslo(dialog.GetHeslo())) {
+    case CBoKLoginWiz::Vysledek::Prihlasen:
+        return true;
+    case CBoKLoginWiz::Vysledek::NoveHeslo:
+        ChybaFormulare(QStringLiteral("Nové heslo nelze uložit."), m_pHeslo);
+        return false;
+    case CBoKLoginWiz::Vysledek::Odmitnut:
+        break;
+    }
+    return false;
+}
+
+void CUiKLoginDlg::OnNovaFirma()
+{
+    if (m_pDataSada->currentIndex() < 0) {
+        ChybaFormulare(QStringLiteral("Není zaregistrována žádná datová sada; přidejte ji "
+                                      "tlačítkem Nastavení."),
+                       m_pDataSada);
+        return;
+    }
+    if (!loginDlgPripojeno(m_data) && !OtevritDataSadu(m_pDataSada->currentText()))
+        return;
+    // The new firm is made in data this program can use.
+    if (m_wiz->GetLogStat().CheckDatabase(true) != 0)
+        return;
+    done(kNovaFirma);
+}
+
+void CUiKLoginDlg::OnNastaveni()
+{
+    CUiRegDataList seznam(m_pDoc, m_regData.GetAppNazev(), this);
+    seznam.exec();
+    LoadDataSady();
+}
+
+int CUiKLoginDlg::RunLogin()
+{
+    if (!m_bNaplneno)
+        LoadDataSady();
+    const int vysledek = exec();
+    if (vysledek == QDialog::Accepted && m_wiz->IsPrihlasen())
+        return kPrihlaseno;
+    if (vysledek == kNovaFirma)
+        return kNovaFirma;
+    return kZruseno;
+}
+
+int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
+                   CBoZulUpgrade& upgrade, int verzeProgramu, QWidget* parent, const QString& jmeno,
+                   const CZulpasDoc* doc, int* fazeZpracovani)
+{
+    CUiKLoginDlg dialog(data, regData, stav, upgrade, verzeProgramu, parent);
+    dialog.SetDokument(doc);
+    if (!jmeno.isEmpty()) {
+        dialog.GetKontroler().SetJmeno(jmeno);
+        if (auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(&dialog, CUiKLoginDlg::kIdJmeno)))
+            pole->setText(jmeno);
+    }
+    const int vysledek = dialog.RunLogin();
+    if (fazeZpracovani)
+        *fazeZpracovani = dialog.GetKontroler().GetFazeZpracovani();
+    return vysledek;
+}

@@ -1,0 +1,102 @@
+#include "app/CUiKRegdataDlg.h"
+
+#include "app/CAoZulRegData.h"
+#include "ui/DlgItem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+{
+    const CAoZulRegData reg(skupina);
+    m_mapa.GetData().Init(doc, skupina, reg.OpenAppKey(true).has_value());
+    setWindowTitle(QStringLiteral("Nastavení databázového zdroje"));
+    auto* sloupec = new QVBoxLayout(this);
+    auto* formular = new QFormLayout;
+    const auto edit = [&](const QString& popis, int id, bool heslo) {
+        auto* pole = new QLineEdit(this);
+        if (heslo)
+            pole->setEchoMode(QLineEdit::Password);
+        SetDlgCtrlID(pole, id);
+        formular->addRow(popis, pole);
+    };
+    edit(QStringLiteral("Název:"), kIdNazev, false);
+    auto* druh = new QComboBox(this);
+    SetDlgCtrlID(druh, kIdDruh);
+    formular->addRow(QStringLiteral("Typ:"), druh);
+    edit(QStringLiteral("Databázový soubor:"), kIdSoubor, false);
+    edit(QStringLiteral("ODBC Data Source Name:"), kIdDsn, false);
+    edit(QStringLiteral("Server:"), kIdServer, false);
+    edit(QStringLiteral("Uživatel:"), kIdUzivatel, false);
+    edit(QStringLiteral("Heslo:"), kIdHeslo, true);
+    edit(QStringLiteral("Vlastník:"), kIdVlastnik, false);
+    edit(QStringLiteral("Heslo vlastníka:"), kIdHesloVlastnika, true);
+    sloupec->addLayout(formular);
+    const auto volba = [&](const QString& text, int id) {
+        auto* pole = new QCheckBox(text, this);
+        SetDlgCtrlID(pole, id);
+        sloupec->addWidget(pole);
+    };
+    volba(QStringLiteral("Výhradní přístup k databázi"), kIdExclusive);
+    volba(QStringLiteral("Vytvořit zástupce pro spuštění"), kIdZastupce);
+
+    auto* radek = new QHBoxLayout;
+    radek->addStretch();
+    const auto tlacitko = [&](const QString& text, int id) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        SetDlgCtrlID(button, id);
+        radek->addWidget(button);
+    };
+    tlacitko(QStringLiteral("OK"), kIdOk);
+    tlacitko(QStringLiteral("Storno"), kIdCancel);
+    sloupec->addLayout(radek);
+}
+
+CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, int mode,
+                               QWidget* parent)
+    : CUiKRegdataDlg(doc, skupina, parent)
+{
+    m_mapa.GetData().SetNova(mode);
+}
+
+CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, const QString& nazev,
+                               QWidget* parent)
+    : CUiKRegdataDlg(doc, skupina, parent)
+{
+    m_mapa.GetData().LoadDataSada(nazev);
+}
+
+void CUiKRegdataDlg::RegisterControls()
+{
+    CUiXKontrolaDlg::RegisterControls();
+    CBoKRegdataWiz& data = m_mapa.GetData();
+    m_mapa.AddRule(kIdNazev, 1, &data.m_nazev, nullptr, true, 0, 0, 255);
+    m_mapa.AddRule(kIdDruh, 53, &data.m_druh);
+    m_mapa.AddRule(kIdSoubor, 1, &data.m_soubor, nullptr, false, 0, 0, 255);
+    m_mapa.AddRule(kIdDsn, 1, &data.m_dsn, nullptr, false, 0, 0, 255);
+    m_mapa.AddRule(kIdServer, 1, &data.m_server, nullptr, false, 0, 0, 255);
+    m_mapa.AddRule(kIdUzivatel, 1, &data.m_uzivatel, nullptr, false, 0, 0, 255);
+    m_mapa.AddRule(kIdHeslo, 1, &data.m_heslo);
+    m_mapa.AddRule(kIdVlastnik, 1, &data.m_vlastnik, nullptr, false, 0, 0, 255);
+    m_mapa.AddRule(kIdHesloVlastnika, 1, &data.m_hesloVlastnika);
+    m_mapa.AddRule(kIdExclusive, 87, &data.m_exclusive);
+    m_mapa.AddRule(kIdZastupce, 87, &data.m_zastupce);
+}
+
+void CUiKRegdataDlg::UpdateControls()
+{
+    const CBoKRegdataWiz& data = m_mapa.GetData();
+    // A registered data set keeps its name: it is the key of its settings.
+    m_mapa.SetDisabled(kIdNazev, !data.IsNova());
+    const bool desktop = data.m_druh == CBoKRegdataWiz::kDesktop;
+    m_mapa.SetDisabled(kIdSoubor, !desktop);
+    m_mapa.SetDisabled(kIdDsn, desktop);
+    m_mapa.SetDisabled(kIdServer, desktop);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/CBoKUzivatelWiz.h"
+#include "app/CUiLoginZpravy.h"
+#include "forms/CBoKontrolaMapa.h"
+#include "forms/CUiXKontrolaDlg.h"
+
+class CBoCasovyStav;
+class CDaoZulpasData;
+class QLabel;
+
+// The user form: a program user of the open firm with its names, telephone, language, rights
+// and a new password (hidden, typed twice). Opened for an existing user by its id, or for a
+// new user with the rights byte of its role; the opener commits after IDOK.
+class CUiKUzivatelDlg : public CUiXKontrolaDlg
+{
+public:
+    static constexpr int kIdd = 12037;
+    static constexpr int kIdJmeno = 1001;
+    static constexpr int kIdUplneJmeno = 1002;
+    static constexpr int kIdTelefon = 1003;
+    static constexpr int kIdJazyk = 1004;
+    static constexpr int kIdPravo = 1010; // the rights bits' check boxes, 1010 to 1016
+    static constexpr int kIdHeslo = 1020;
+    static constexpr int kIdOvereni = 1021;
+
+    // An existing user.
+    CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, qint32 uzivatel,
+                    QWidget* parent);
+    // A new user of the role.
+    CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, quint8 prava, QWidget* parent);
+
+    CBoKUzivatelWiz& GetKontroler() { return m_mapa.GetData(); }
+
+    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    void RegisterControls() override;
+
+private:
+    CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, QWidget* parent);
+    void UkazatFunkci();
+
+    CUiLoginZpravy m_zpravy;
+    CBoKontrolaMapa<CBoKUzivatelWiz> m_mapa;
+    QLabel* m_pFunkce = nullptr;
+};

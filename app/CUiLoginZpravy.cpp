@@ -1,0 +1,42 @@
+#include "app/CUiLoginZpravy.h"
+
+#include "common/Language.h"
+#include "platform/PrintfFormat.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+#include <vector>
+
+QString CUiLoginZpravy::FormatZprava(int id, const QStringList& hodnoty)
+{
+    QString text;
+    if (!LoadStringJazyk(text, id, 1))
+        return QStringLiteral("#%1").arg(id);
+    if (hodnoty.isEmpty())
+        return text;
+    // The message takes at most four values; each is a number where it reads as one.
+    std::vector<platform::PrintfArg> args;
+    for (const QString& hodnota : hodnoty) {
+        bool cislo = false;
+        const qint64 n = hodnota.toLongLong(&cislo);
+        args.emplace_back(cislo ? platform::PrintfArg(n) : platform::PrintfArg(hodnota));
+    }
+    args.resize(4, platform::PrintfArg(QString()));
+    return platform::formatPrintf(text, {args[0], args[1], args[2], args[3]});
+}
+
+void CUiLoginZpravy::ShowMessage(int id, const QStringList& hodnoty)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                    FormatZprava(id, hodnoty), QMessageBox::Ok, m_okno.data());
+    box.exec();
+}
+
+bool CUiLoginZpravy::AskQuestion(int id)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), FormatZprava(id, {}),
+                    QMessageBox::Yes | QMessageBox::No, m_okno.data());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -1,0 +1,145 @@
+#include "app/CUiRegDataList.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CUiKRegdataDlg.h"
+#include "common/CAoRegKey.h"
+#include "common/Language.h"
+#include "platform/SettingsStore.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <optional>
+
+CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QWidget* parent)
+    : QDialog(parent), m_pDoc(doc), m_skupina(skupina)
+{
+    setWindowTitle(QStringLiteral("Seznam nastavených databázových připojení"));
+    auto* sloupec = new QVBoxLayout(this);
+    m_pSeznam = new QTreeWidget(this);
+    SetDlgCtrlID(m_pSeznam, kIdSeznam);
+    m_pSeznam->setRootIsDecorated(false);
+    m_pSeznam->setAllColumnsShowFocus(true);
+    m_pSeznam->setHeaderLabels({QStringLiteral("Název"), QStringLiteral("Typ"),
+                                QStringLiteral("Databázový soubor / ODBC Data Source Name")});
+    m_pSeznam->header()->resizeSection(0, 110);
+    m_pSeznam->header()->resizeSection(1, 200);
+    m_pSeznam->header()->resizeSection(2, 350);
+    sloupec->addWidget(m_pSeznam);
+
+    auto* radek = new QHBoxLayout;
+    const auto tlacitko = [&](const QString& text, int id) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        SetDlgCtrlID(button, id);
+        radek->addWidget(button);
+        return button;
+    };
+    m_pPridat = tlacitko(QStringLiteral("Přidat nové připojení"), kIdPridat);
+    m_pPridatDesktop = tlacitko(QStringLiteral("Přidat MS Access"), kIdPridatDesktop);
+    m_pOpravit = tlacitko(QStringLiteral("Opravit"), kIdOpravit);
+    m_pZrusit = tlacitko(QStringLiteral("Zrušit"), kIdZrusit);
+    auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    SetDlgCtrlID(zavrit, kIdZavrit);
+    radek->addStretch();
+    radek->addWidget(zavrit);
+    sloupec->addLayout(radek);
+
+    const CAoAppRegData regData(m_skupina);
+    m_bZapisovat = regData.OpenAppKey(true).has_value();
+    m_pPridat->setEnabled(m_bZapisovat && m_pDoc);
+    m_pPridatDesktop->setEnabled(m_bZapisovat && m_pDoc);
+    connect(m_pPridat, &QPushButton::clicked, this, [this] { OnPridat(0); });
+    connect(m_pPridatDesktop, &QPushButton::clicked, this, [this] { OnPridat(1); });
+    connect(m_pOpravit, &QPushButton::clicked, this, [this] { OnOpravit(); });
+    connect(m_pZrusit, &QPushButton::clicked, this, [this] { OnZrusit(); });
+    connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pSeznam, &QTreeWidget::itemSelectionChanged, this, [this] { OnVyber(); });
+    NaplnitSeznam();
+}
+
+int CUiRegDataList::NaplnitSeznam()
+{
+    m_pSeznam->clear();
+    m_pocet = 0;
+    CAoZulRegData regData(m_skupina);
+    QStringList nazvy;
+    if (const std::optional<CAoRegKey> klic = regData.OpenAppKey(false))
+        nazvy = klic->subKeys(m_skupina);
+    for (const QString& nazev : nazvy) {
+        regData.SetDataNazev(nazev);
+        const quint32 druh = regData.ReadDword(QStringLiteral("Database Provider"), 1);
+        QString typ;
+        LoadStringJazyk(typ, 260 + int(druh), 1);
+        const QString zdroj = druh == 1 ? regData.ReadString(QStringLiteral("Database Name"))
+                                        : regData.ReadString(QStringLiteral("Database DSN"));
+        new QTreeWidgetItem(m_pSeznam, {nazev, typ, zdroj});
+        ++m_pocet;
+    }
+    OnVyber();
+    return m_pocet;
+}
+
+void CUiRegDataList::OnVyber()
+{
+    const bool vybrano = m_pSeznam->currentItem() && !m_pSeznam->selectedItems().isEmpty();
+    m_pOpravit->setEnabled(vybrano && m_pDoc);
+    m_pZrusit->setEnabled(m_bZapisovat && vybrano);
+}
+
+void CUiRegDataList::OnPridat(int mode)
+{
+    if (!m_pDoc)
+        return;
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, mode, this);
+    if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
+        dialog.CommitData();
+        NaplnitSeznam();
+    }
+}
+
+void CUiRegDataList::OnOpravit()
+{
+    QTreeWidgetItem* radek = m_pSeznam->currentItem();
+    if (!radek || m_pSeznam->selectedItems().isEmpty()) {
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 QStringLiteral("Žádná položka k editaci"));
+        return;
+    }
+    if (!m_pDoc)
+        return;
+    CUiKRegdataDlg dialog(*m_pDoc, m_skupina, radek->text(0), this);
+    if (dialog.exec() == CUiXKontrolaDlg::kIdOk) {
+        dialog.CommitData();
+        NaplnitSeznam();
+    }
+}
+
+void CUiRegDataList::OnZrusit()
+{
+    QTreeWidgetItem* radek = m_pSeznam->currentItem();
+    if (!radek || m_pSeznam->selectedItems().isEmpty()) {
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 QStringLiteral("Žádná položka ke smazání"));
+        return;
+    }
+    const CAoAppRegData regData(m_skupina);
+    const std::optional<CAoRegKey> klic = regData.OpenAppKey(true);
+    if (!klic)
+        return;
+    const QString cesta = klic->path() + u'\\' + m_skupina + u'\\' + radek->text(0);
+    platform::SettingsStore store(platform::SettingsScope::Machine);
+    if (!store.removeKey(cesta)) {
+        store.removeKey(cesta + QStringLiteral("\\Engines"));
+        store.removeKey(cesta);
+    }
+    store.flush();
+    delete radek;
+    --m_pocet;
+    OnVyber();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class CZulpasDoc;
+class QPushButton;
+class QTreeWidget;
+
+// The data sets registered for the program: one row each with its name, the kind of its
+// database and the database file or data source. Registrations are added and edited in the
+// registration form (only with a document, whose cipher keeps their passwords) and removed
+// here.
+class CUiRegDataList : public QDialog
+{
+public:
+    static constexpr int kIdd = 11009;
+    static constexpr int kIdSeznam = 1075;
+    static constexpr int kIdPridat = 1010;
+    static constexpr int kIdPridatDesktop = 1024;
+    static constexpr int kIdOpravit = 1008;
+    static constexpr int kIdZrusit = 1009;
+    static constexpr int kIdZavrit = 1;
+
+    // `skupina` is the application key whose data sets are listed.
+    CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QWidget* parent);
+
+    // Empties the list and fills it from the settings; the number of rows.
+    int NaplnitSeznam();
+    int GetPocetRadku() const { return m_pocet; }
+
+private:
+    void OnPridat(int mode);
+    void OnOpravit();
+    void OnZrusit();
+    void OnVyber();
+
+    const CZulpasDoc* m_pDoc = nullptr;
+    QString m_skupina;
+    QTreeWidget* m_pSeznam = nullptr;
+    QPushButton* m_pPridat = nullptr;
+    QPushButton* m_pPridatDesktop = nullptr;
+    QPushButton* m_pOpravit = nullptr;
+    QPushButton* m_pZrusit = nullptr;
+    bool m_bZapisovat = false;
+    int m_pocet = 0;
+};

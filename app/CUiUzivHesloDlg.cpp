@@ -1,0 +1,73 @@
+#include "app/CUiUzivHesloDlg.h"
+
+#include "common/Language.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CUiUzivHesloDlg::CUiUzivHesloDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Heslo"));
+    auto* sloupec = new QVBoxLayout(this);
+    auto* formular = new QFormLayout;
+    m_pJmeno = new QLineEdit(this);
+    m_pJmeno->setReadOnly(true);
+    m_pHeslo = new QLineEdit(this);
+    m_pOvereni = new QLineEdit(this);
+    for (QLineEdit* edit : {m_pHeslo, m_pOvereni})
+        edit->setEchoMode(QLineEdit::Password);
+    SetDlgCtrlID(m_pJmeno, kIdJmeno);
+    SetDlgCtrlID(m_pHeslo, kIdHeslo);
+    SetDlgCtrlID(m_pOvereni, kIdOvereni);
+    formular->addRow(QStringLiteral("Uživatelské jméno:"), m_pJmeno);
+    formular->addRow(QStringLiteral("&Nové heslo:"), m_pHeslo);
+    formular->addRow(QStringLiteral("&Ověření hesla:"), m_pOvereni);
+    sloupec->addLayout(formular);
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiUzivHesloDlg::accept);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiUzivHesloDlg::reject);
+    sloupec->addWidget(tlacitka);
+}
+
+void CUiUzivHesloDlg::SetJmeno(const QString& jmeno)
+{
+    m_pJmeno->setText(jmeno);
+}
+
+QString CUiUzivHesloDlg::Chyba(const QString& heslo, const QString& overeni,
+                               const std::optional<QString>& nahrazuje)
+{
+    if (nahrazuje && heslo.isEmpty())
+        return QStringLiteral("Nové heslo nesmí být prázdné.");
+    if (nahrazuje && heslo == *nahrazuje)
+        return QStringLiteral("Nové heslo se musí lišit od dosavadního.");
+    if (heslo != overeni) {
+        QString text;
+        LoadStringJazyk(text, kNeshoda, 1);
+        return text;
+    }
+    return {};
+}
+
+void CUiUzivHesloDlg::accept()
+{
+    const QString chyba = Chyba(m_pHeslo->text(), m_pOvereni->text(), m_nahrazuje);
+    if (!chyba.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), chyba,
+                        QMessageBox::Ok, this);
+        box.exec();
+        m_pOvereni->clear();
+        m_pHeslo->selectAll();
+        m_pHeslo->setFocus();
+        return;
+    }
+    m_heslo = m_pHeslo->text();
+    QDialog::accept();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+// Sets a user's password: the user's name (read only), the new password and its verification,
+// both hidden. The two entries must agree (15440). A password that must be replaced can be
+// given to the dialog: then an empty password and that one are refused as well. Every refusal
+// is shown and the dialog stays open; the caller stores the password.
+class CUiUzivHesloDlg : public QDialog
+{
+public:
+    static constexpr int kIdd = 12038;
+    static constexpr int kIdJmeno = 2446;
+    static constexpr int kIdHeslo = 2440;
+    static constexpr int kIdOvereni = 2442;
+    // "Nově zadané heslo neodpovídá zadanému heslu pro ověření!"
+    static constexpr int kNeshoda = 15440;
+
+    explicit CUiUzivHesloDlg(QWidget* parent);
+
+    void SetJmeno(const QString& jmeno);
+    void SetNahrazuje(const QString& stareHeslo) { m_nahrazuje = stareHeslo; }
+    QString GetHeslo() const { return m_heslo; }
+
+    // Why the entries are not taken; empty when they are.
+    static QString Chyba(const QString& heslo, const QString& overeni,
+                         const std::optional<QString>& nahrazuje);
+
+    void accept() override;
+
+private:
+    std::optional<QString> m_nahrazuje;
+    QString m_heslo;
+    QLineEdit* m_pJmeno = nullptr;
+    QLineEdit* m_pHeslo = nullptr;
+    QLineEdit* m_pOvereni = nullptr;
+};

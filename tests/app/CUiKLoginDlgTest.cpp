@@ -1,0 +1,387 @@
+#include "app/CUiKLoginDlg.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CBoZulSprava.h"
+#include "app/CUiLoginZpravy.h"
+#include "app/CUiRegDataList.h"
+#include "app/CUiUzivHesloDlg.h"
+#include "app/DataSetFolder.h"
+#include "common/Language.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "payroll/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Runs the step on the modal window that is open when the event loop next turns (the message
+// box or dialog a click has just opened).
+void loginDlgNaModalnim(std::function<void(QWidget*)> krok)
+{
+    QTimer::singleShot(0, [krok = std::move(krok)] {
+        QWidget* okno = QApplication::activeModalWidget();
+        ASSERT_NE(okno, nullptr);
+        krok(okno);
+    });
+}
+
+// Answers the next message box with OK, keeping its text.
+void loginDlgOdpovedet(QString* text)
+{
+    loginDlgNaModalnim([text](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        if (text)
+            *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+void loginDlgPsat(QWidget* form, int id, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(form, id));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+}
+
+void loginDlgStisknout(QWidget* form, int id)
+{
+    auto* button = qobject_cast<QPushButton*>(GetDlgItem(form, id));
+    ASSERT_NE(button, nullptr);
+    button->click();
+}
+
+// A data set made by the program and registered in the settings of a temporary folder, with
+// a firm (January 2010), its head "Vedoucí" (still with the empty password of the set-up) and
+// a clerk "Účetní" with the password "heslo".
+class LoginDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+        ASSERT_EQ(DataSetFolder::ensureExists(QStringLiteral("DATA_TEST")), QString());
+        path = DataSetFolder::databasePath(QStringLiteral("DATA_TEST"));
+        {
+            CAoZulRegData reg(QStringLiteral("ZULPAS"));
+            reg.SetDataNazev(QStringLiteral("DATA_TEST"));
+            reg.SetDatabaseName(path);
+            reg.SetDatabaseExclusive(0);
+            ASSERT_TRUE(reg.Save(true));
+        }
+        regData.SetDataNazev(QStringLiteral("DATA_TEST"));
+        ASSERT_TRUE(regData.Load());
+        data.SetSettings(&regData);
+        ASSERT_EQ(ReopenDatabase(&data, false), 1);
+        stav = std::make_unique<CBoCasovyStav>(&data);
+        stav->ResetBezFirmy();
+        CBoZulSprava sprava(data, *stav);
+        ASSERT_EQ(
+            sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, firma), 0);
+        data.InsertStavKonfig(firma, 1, 2010);
+        CDaoZulpasData::NovyUzivatel uzivatel;
+        uzivatel.firma = firma;
+        uzivatel.jmeno = QStringLiteral("Vedoucí");
+        uzivatel.funkce = 6;
+        ASSERT_EQ(sprava.NovyUzivatel(uzivatel, vedouci), 0);
+        uzivatel.jmeno = QStringLiteral("Účetní");
+        uzivatel.funkce = 2;
+        ASSERT_EQ(sprava.NovyUzivatel(uzivatel, ucetni), 0);
+        data.SetUzivatelHeslo(firma, ucetni, CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        data.CloseDatabase();
+        data.Close();
+        dialog = std::make_unique<CUiKLoginDlg>(data, regData, *stav, upgrade, 1000, nullptr);
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        stav.reset();
+        EXPECT_TRUE(handler.errors.isEmpty());
+    }
+
+    QString heslo(qint32 uzivatel)
+    {
+        return SideConnection(path)
+            .value(QStringLiteral("SELECT heslo FROM UZIVATEL WHERE uuzivatel_id=%1").arg(uzivatel))
+            .toString();
+    }
+    QComboBox* combo(int id) { return qobject_cast<QComboBox*>(GetDlgItem(dialog.get(), id)); }
+    void vyplnit(const QString& jmeno, const QString& heslo)
+    {
+        loginDlgPsat(dialog.get(), CUiKLoginDlg::kIdJmeno, jmeno);
+        loginDlgPsat(dialog.get(), CUiKLoginDlg::kIdHeslo, heslo);
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    CAoZulRegData regData{QStringLiteral("ZULPAS")};
+    CDaoZulpasData data;
+    std::unique_ptr<CBoCasovyStav> stav;
+    CBoZulBezUpgrade upgrade;
+    std::unique_ptr<CUiKLoginDlg> dialog;
+    qint32 firma = 0;
+    qint32 vedouci = 0;
+    qint32 ucetni = 0;
+};
+
+TEST_F(LoginDlgTest, TheUserTypedIntoTheFormIsLoggedIntoTheChosenFirm)
+{
+    // Built without being shown, the form touches no data.
+    EXPECT_EQ(combo(CUiKLoginDlg::kIdFirma)->count(), 0);
+    dialog->show();
+    ASSERT_EQ(combo(CUiKLoginDlg::kIdDataSada)->count(), 1);
+    EXPECT_EQ(combo(CUiKLoginDlg::kIdDataSada)->currentText(), QStringLiteral("DATA_TEST"));
+    ASSERT_EQ(combo(CUiKLoginDlg::kIdFirma)->count(), 1);
+    EXPECT_EQ(combo(CUiKLoginDlg::kIdFirma)->currentText(), QStringLiteral("Pekárna"));
+    auto* hesloPole = qobject_cast<QLineEdit*>(GetDlgItem(dialog.get(), CUiKLoginDlg::kIdHeslo));
+    EXPECT_EQ(hesloPole->echoMode(), QLineEdit::Password);
+
+    vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(stav->GetUzivatelRef().GetId(), ucetni);
+    EXPECT_EQ(stav->GetUzivatelRef().GetPrava(), 2);
+    // The form keeps the login's data for whoever holds it; the password is not kept.
+    EXPECT_TRUE(dialog->GetKontroler().IsPrihlasen());
+    EXPECT_EQ(dialog->GetKontroler().GetFirma(), firma);
+    EXPECT_EQ(dialog->GetKontroler().GetJmeno(), QStringLiteral("Účetní"));
+    EXPECT_TRUE(hesloPole->text().isEmpty());
+}
+
+TEST_F(LoginDlgTest, AFormBuiltUnshownAfterTheLoginHoldsItForAnArchiveAndALoginAgain)
+{
+    dialog->show();
+    vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    ASSERT_EQ(stav->GetFirma(), firma);
+
+    CUiKLoginDlg drzitel(data, regData, *stav, upgrade, 1000, nullptr);
+    EXPECT_TRUE(drzitel.GetKontroler().IsPrihlasen());
+    EXPECT_EQ(drzitel.GetKontroler().GetFirma(), firma);
+    EXPECT_EQ(drzitel.GetKontroler().GetUzivatelId(), ucetni);
+    EXPECT_EQ(drzitel.GetKontroler().GetJmeno(), QStringLiteral("Účetní"));
+    // It cannot move the open firm to another data set.
+    EXPECT_FALSE(GetDlgItem(&drzitel, CUiKLoginDlg::kIdDataSada)->isEnabled());
+    drzitel.GetKontroler().CloseForArchive();
+    EXPECT_EQ(data.GetConnection(), nullptr);
+    EXPECT_EQ(drzitel.GetKontroler().Relogin(1), 1);
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(stav->GetUzivatelRef().GetId(), ucetni);
+    // The firm's session lock let go for the archive is taken again.
+    EXPECT_TRUE(stav->HasSemafor(CBoCasovyStav::kSemaforLogin));
+}
+
+TEST_F(LoginDlgTest, AWrongPasswordIsRefusedWithItsMessageAndTheFormStaysOpen)
+{
+    dialog->show();
+    const QString ulozene = heslo(ucetni);
+    for (const auto& [jmeno, zadane] :
+         {std::pair{QStringLiteral("Účetní"), QStringLiteral("Heslo")},
+          std::pair{QStringLiteral("Nikdo"), QStringLiteral("heslo")}}) {
+        SCOPED_TRACE(jmeno.toStdString());
+        vyplnit(jmeno, zadane);
+        QString text;
+        loginDlgOdpovedet(&text);
+        loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+        EXPECT_EQ(text, CUiLoginZpravy::FormatZprava(CBoKLoginWiz::kSpatneHeslo, {}));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Špatně zadané jméno")));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(stav->GetFirma(), 0);
+        EXPECT_FALSE(dialog->GetKontroler().IsPrihlasen());
+    }
+    EXPECT_EQ(heslo(ucetni), ulozene);
+    // The right password still opens the firm from the same form.
+    vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    EXPECT_EQ(stav->GetFirma(), firma);
+}
+
+TEST_F(LoginDlgTest, TheBuiltInAccountWithAnEmptyPasswordMustSetANewOneBeforeTheFirmOpens)
+{
+    dialog->show();
+    vyplnit(QStringLiteral("Vedoucí"), QString());
+    QStringList zpravy;
+    // Entries of the new password that are refused, each with its message, then a good one.
+    const std::vector<std::pair<QString, QString>> zadani = {
+        {QString(), QString()},
+        {QStringLiteral("nove"), QStringLiteral("nové")},
+        {QStringLiteral("nove"), QStringLiteral("nove")},
+    };
+    std::function<void(size_t)> krok = [&](size_t i) {
+        loginDlgNaModalnim([&, i](QWidget* okno) {
+            auto* noveHeslo = dynamic_cast<CUiUzivHesloDlg*>(okno);
+            ASSERT_NE(noveHeslo, nullptr);
+            // Nothing is open while the new password is asked for.
+            EXPECT_EQ(stav->GetFirma(), 0);
+            loginDlgPsat(noveHeslo, CUiUzivHesloDlg::kIdHeslo, zadani[i].first);
+            loginDlgPsat(noveHeslo, CUiUzivHesloDlg::kIdOvereni, zadani[i].second);
+            if (i + 1 < zadani.size()) {
+                zpravy.append(QString());
+                loginDlgOdpovedet(&zpravy.last());
+                krok(i + 1);
+            }
+            noveHeslo->accept();
+        });
+    };
+    krok(0);
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+
+    ASSERT_EQ(zpravy.size(), 2);
+    EXPECT_TRUE(zpravy[0].contains(QStringLiteral("prázdné")));
+    EXPECT_TRUE(zpravy[1].startsWith(QStringLiteral("Nově zadané heslo neodpovídá")));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(stav->GetFirma(), firma);
+    EXPECT_EQ(stav->GetUzivatelRef().GetId(), vedouci);
+    EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("nove"), heslo(vedouci)));
+    EXPECT_FALSE(CBoHesloUzivatele::JeNutneZmenit(heslo(vedouci)));
+}
+
+TEST_F(LoginDlgTest, LeavingTheNewPasswordUnsetKeepsTheFormOpenAndTheOldPassword)
+{
+    dialog->show();
+    const QString ulozene = heslo(vedouci);
+    vyplnit(QStringLiteral("Vedoucí"), QString());
+    loginDlgNaModalnim([](QWidget* okno) {
+        auto* noveHeslo = dynamic_cast<CUiUzivHesloDlg*>(okno);
+        ASSERT_NE(noveHeslo, nullptr);
+        noveHeslo->reject();
+    });
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_EQ(heslo(vedouci), ulozene);
+}
+
+TEST(LoginDlgZpravy, TheLoginsMessagesGetTheirValuesAsNumbers)
+{
+    const QString text =
+        CUiLoginZpravy::FormatZprava(15538, {QStringLiteral("9"), QStringLiteral("0"),
+                                             QStringLiteral("10"), QStringLiteral("0")});
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Konverze databáze z verze (9.00) na verzi  (10.00) "
+                                               "nebyla provedena")))
+        << text.toStdString();
+    // A message the table lacks still tells its id.
+    EXPECT_EQ(CUiLoginZpravy::FormatZprava(99999, {}), QStringLiteral("#99999"));
+}
+
+TEST(LoginDlgHeslo, TheEntriesMustAgreeAndAPasswordToReplaceCannotStayEmptyOrTheSame)
+{
+    QString neshoda;
+    LoadStringJazyk(neshoda, CUiUzivHesloDlg::kNeshoda, 1);
+    ASSERT_FALSE(neshoda.isEmpty());
+    const std::optional<QString> zadne;
+    const std::optional<QString> stare = QStringLiteral("x");
+    struct Pripad
+    {
+        QString heslo, overeni;
+        std::optional<QString> nahrazuje;
+        bool prijato;
+    };
+    const Pripad pripady[] = {
+        {{}, {}, zadne, true}, // a password may be set empty where none has to be replaced
+        {{}, {}, stare, false},
+        {QStringLiteral("x"), QStringLiteral("x"), stare, false},
+        {QStringLiteral("a"), QStringLiteral("b"), zadne, false},
+        {QStringLiteral("a"), QStringLiteral("b"), stare, false},
+        {QStringLiteral("a"), QStringLiteral("a"), stare, true},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(QString(pripad.heslo + u'/' + pripad.overeni).toStdString());
+        const QString chyba =
+            CUiUzivHesloDlg::Chyba(pripad.heslo, pripad.overeni, pripad.nahrazuje);
+        EXPECT_EQ(chyba.isEmpty(), pripad.prijato);
+        if (pripad.heslo == QStringLiteral("a") && !pripad.prijato) {
+            EXPECT_EQ(chyba, neshoda);
+        }
+    }
+}
+
+TEST_F(LoginDlgTest, TheStartUpGetsCancelNewFirmOrSuccessAsTheDocumentExpects)
+{
+    dialog.reset();
+    const auto spustit = [&](std::function<void(QWidget*)> krok) {
+        loginDlgNaModalnim(std::move(krok));
+        return RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr,
+                              QStringLiteral("Účetní"));
+    };
+    EXPECT_EQ(spustit([](QWidget* okno) { loginDlgStisknout(okno, CUiKLoginDlg::kIdStorno); }),
+              CUiKLoginDlg::kZruseno);
+    EXPECT_EQ(stav->GetFirma(), 0);
+    // The new firm is made in the chosen data set, which is left open for it.
+    EXPECT_EQ(spustit([](QWidget* okno) { loginDlgStisknout(okno, CUiKLoginDlg::kIdNovaFirma); }),
+              CUiKLoginDlg::kNovaFirma);
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_TRUE(data.GetDatabase().IsOpen());
+    int faze = -1;
+    loginDlgNaModalnim([](QWidget* okno) {
+        // The offered user name is in the form already.
+        loginDlgPsat(okno, CUiKLoginDlg::kIdHeslo, QStringLiteral("heslo"));
+        loginDlgStisknout(okno, CUiKLoginDlg::kIdOk);
+    });
+    EXPECT_EQ(RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr, QStringLiteral("Účetní"),
+                             nullptr, &faze),
+              CUiKLoginDlg::kPrihlaseno);
+    EXPECT_EQ(faze, 0);
+    EXPECT_EQ(stav->GetUzivatelRef().GetId(), ucetni);
+}
+
+TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReloadsThem)
+{
+    dialog->show();
+    {
+        CAoZulRegData druha(QStringLiteral("ZULPAS"));
+        druha.SetDataNazev(QStringLiteral("DATA_DRUHA"));
+        druha.SetDatabaseName(folder.file("druha.db"));
+        ASSERT_TRUE(druha.Save(true));
+    }
+    QStringList radky;
+    loginDlgNaModalnim([&](QWidget* okno) {
+        auto* seznam = qobject_cast<QTreeWidget*>(GetDlgItem(okno, CUiRegDataList::kIdSeznam));
+        ASSERT_NE(seznam, nullptr);
+        for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* radek = seznam->topLevelItem(i);
+            radky.append(radek->text(0) + u'|' + radek->text(1) + u'|' + radek->text(2));
+        }
+        // The second registration is removed here.
+        for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+            if (seznam->topLevelItem(i)->text(0) == QStringLiteral("DATA_DRUHA"))
+                seznam->setCurrentItem(seznam->topLevelItem(i));
+        loginDlgStisknout(okno, CUiRegDataList::kIdZrusit);
+        loginDlgStisknout(okno, CUiRegDataList::kIdZavrit);
+    });
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdNastaveni);
+    radky.sort();
+    EXPECT_EQ(radky,
+              (QStringList{QStringLiteral("DATA_DRUHA|Microsoft Access (*.MDB soubor)|") +
+                               folder.file("druha.db"),
+                           QStringLiteral("DATA_TEST|Microsoft Access (*.MDB soubor)|") + path}));
+    ASSERT_EQ(combo(CUiKLoginDlg::kIdDataSada)->count(), 1);
+    EXPECT_EQ(combo(CUiKLoginDlg::kIdDataSada)->currentText(), QStringLiteral("DATA_TEST"));
+    CAoZulRegData druha(QStringLiteral("ZULPAS"));
+    druha.SetDataNazev(QStringLiteral("DATA_DRUHA"));
+    EXPECT_FALSE(druha.ExistsDataKey());
+}
+
+} // namespace

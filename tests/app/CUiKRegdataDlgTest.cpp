@@ -1,0 +1,223 @@
+#include "app/CUiKRegdataDlg.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CUiRegDataList.h"
+#include "app/CZulpasDoc.h"
+#include "db/DaoTestSupport.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the next message box with OK, keeping its text.
+void regdataDlgOdpovedet(QString* text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+void regdataDlgPsat(QWidget* form, int id, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(form, id));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+}
+
+class RegdataDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, folder.file("settings").toUtf8());
+    }
+    void TearDown() override { EXPECT_TRUE(handler.errors.isEmpty()); }
+
+    CAoZulRegData registrace(const QString& nazev)
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(nazev);
+        EXPECT_TRUE(reg.Load());
+        return reg;
+    }
+    // Every byte the settings keep, in whatever file.
+    QByteArray nastaveni()
+    {
+        QByteArray vse;
+        QDirIterator it(folder.file("settings"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile soubor(it.next());
+            if (soubor.open(QIODevice::ReadOnly))
+                vse += soubor.readAll();
+        }
+        return vse;
+    }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    CZulpasDoc doc{QByteArrayLiteral("fraze pro testy")};
+};
+
+TEST_F(RegdataDlgTest, ANewDesktopDataSetGetsItsDatabaseACipheredPasswordAndALauncher)
+{
+    const QString soubor = folder.file("data/nova/zulpas.db");
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, nullptr);
+    dlg.GetKontroler().SetSlozkaZastupce(folder.file("plocha"));
+    dlg.show();
+    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdDruh))->currentData(),
+              QVariant(1));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdHeslo))->echoMode(),
+              QLineEdit::Password);
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdNazev, QStringLiteral("Nova"));
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdSoubor, soubor);
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdHeslo, QStringLiteral("tajneheslo"));
+    qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdExclusive))->setChecked(false);
+    qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdZastupce))->setChecked(true);
+    dlg.OnOK();
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+
+    const CAoZulRegData reg = registrace(QStringLiteral("NOVA"));
+    EXPECT_EQ(reg.GetDatabaseProvider(), 1);
+    EXPECT_EQ(reg.GetDatabaseName(), soubor);
+    EXPECT_EQ(reg.GetDatabaseExclusive(), 0);
+    // The password is kept only ciphered.
+    EXPECT_EQ(doc.DecryptString(reg.GetDatabasePsw()), QStringLiteral("tajneheslo"));
+    EXPECT_FALSE(nastaveni().contains("tajneheslo"));
+    // The program made the empty database, which the data set opens.
+    EXPECT_GT(
+        SideConnection(soubor).value(QStringLiteral("SELECT verze FROM STAV_DATABAZE")).toInt(), 0);
+    QFile spousteni(folder.file("plocha/Zulpas NOVA.desktop"));
+    ASSERT_TRUE(spousteni.open(QIODevice::ReadOnly));
+    const QString obsah = QString::fromUtf8(spousteni.readAll());
+    EXPECT_TRUE(obsah.contains(QStringLiteral("/data NOVA"))) << obsah.toStdString();
+}
+
+TEST_F(RegdataDlgTest, EditingKeepsTheNameAndAStoredPasswordThatIsNotRetyped)
+{
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("SERVER"));
+        reg.SetDatabaseProvider(10);
+        reg.SetDatabaseDSN(QStringLiteral("stary"));
+        reg.SetDatabasePsw(doc.EncryptString(QStringLiteral("heslo")));
+        ASSERT_TRUE(reg.Save(true));
+    }
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), QStringLiteral("SERVER"), nullptr);
+    dlg.show();
+    auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdNazev));
+    EXPECT_EQ(nazev->text(), QStringLiteral("SERVER"));
+    EXPECT_TRUE(nazev->isReadOnly());
+    EXPECT_TRUE(
+        qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdHeslo))->text().isEmpty());
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdDsn, QStringLiteral("novy"));
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdServer, QStringLiteral("stroj"));
+    dlg.OnOK();
+    ASSERT_EQ(dlg.CommitData(), 0);
+    const CAoZulRegData reg = registrace(QStringLiteral("SERVER"));
+    EXPECT_EQ(reg.GetDatabaseDSN(), QStringLiteral("novy"));
+    EXPECT_EQ(reg.GetDatabaseServer(), QStringLiteral("stroj"));
+    EXPECT_EQ(doc.DecryptString(reg.GetDatabasePsw()), QStringLiteral("heslo"));
+}
+
+TEST_F(RegdataDlgTest, IncompleteOrCollidingRegistrationsAreRefusedAndNothingIsStored)
+{
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("JEDNA"));
+        reg.SetDatabaseName(folder.file("jedna.db"));
+        ASSERT_TRUE(reg.Save(true));
+    }
+    struct Pripad
+    {
+        int mode;
+        QString nazev, soubor, zprava;
+    };
+    const Pripad pripady[] = {
+        {1, QStringLiteral("jedna"), folder.file("x.db"), QStringLiteral("již je zaregistrována")},
+        {1, QStringLiteral("a/b"), folder.file("x.db"), QStringLiteral("lomítko")},
+        {1, QStringLiteral("dva"), QString(), QStringLiteral("Databázový soubor")},
+        {0, QStringLiteral("dva"), QString(), QStringLiteral("DSN")},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev.toStdString());
+        CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), pripad.mode, nullptr);
+        dlg.show();
+        regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdNazev, pripad.nazev);
+        if (pripad.mode == 1)
+            regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdSoubor, pripad.soubor);
+        QString text;
+        regdataDlgOdpovedet(&text);
+        dlg.OnOK();
+        EXPECT_TRUE(text.contains(pripad.zprava)) << text.toStdString();
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    CAoZulRegData dva(QStringLiteral("ZULPAS"));
+    dva.SetDataNazev(QStringLiteral("DVA"));
+    EXPECT_FALSE(dva.ExistsDataKey());
+    EXPECT_FALSE(QFile::exists(folder.file("x.db")));
+    EXPECT_EQ(registrace(QStringLiteral("JEDNA")).GetDatabaseName(), folder.file("jedna.db"));
+}
+
+TEST_F(RegdataDlgTest, ALauncherThatCannotBeWrittenIsReportedWith15527AfterTheRegistration)
+{
+    QFile prekazka(folder.file("soubor"));
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, nullptr);
+    // A folder below a plain file cannot exist.
+    dlg.GetKontroler().SetSlozkaZastupce(folder.file("soubor/plocha"));
+    dlg.show();
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdNazev, QStringLiteral("TRI"));
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdSoubor, folder.file("tri.db"));
+    qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdZastupce))->setChecked(true);
+    dlg.OnOK();
+    QString text;
+    regdataDlgOdpovedet(&text);
+    EXPECT_EQ(dlg.CommitData(), CBoKRegdataWiz::kZastupceSelhal);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Zástupce pro spuštění"))) << text.toStdString();
+    EXPECT_EQ(registrace(QStringLiteral("TRI")).GetDatabaseName(), folder.file("tri.db"));
+}
+
+TEST_F(RegdataDlgTest, TheListAddsARegistrationThroughTheFormAndShowsItAtOnce)
+{
+    CUiRegDataList seznam(&doc, QStringLiteral("ZULPAS"), nullptr);
+    seznam.show();
+    EXPECT_EQ(seznam.GetPocetRadku(), 0);
+    // Nothing is chosen: editing and removing are off.
+    EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdOpravit)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(&seznam, CUiRegDataList::kIdZrusit)->isEnabled());
+    const QString soubor = folder.file("ctyri.db");
+    QTimer::singleShot(0, [soubor] {
+        auto* form = dynamic_cast<CUiKRegdataDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdNazev, QStringLiteral("ctyri"));
+        regdataDlgPsat(form, CUiKRegdataDlg::kIdSoubor, soubor);
+        qobject_cast<QPushButton*>(GetDlgItem(form, CUiXKontrolaDlg::kIdOk))->click();
+    });
+    qobject_cast<QPushButton*>(GetDlgItem(&seznam, CUiRegDataList::kIdPridatDesktop))->click();
+    ASSERT_EQ(seznam.GetPocetRadku(), 1);
+    const QTreeWidgetItem* radek =
+        qobject_cast<QTreeWidget*>(GetDlgItem(&seznam, CUiRegDataList::kIdSeznam))->topLevelItem(0);
+    EXPECT_EQ(radek->text(0), QStringLiteral("CTYRI"));
+    EXPECT_EQ(radek->text(2), soubor);
+    EXPECT_TRUE(QFile::exists(soubor));
+}
+
+} // namespace

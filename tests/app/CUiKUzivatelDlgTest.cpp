@@ -1,0 +1,258 @@
+#include "app/CUiKUzivatelDlg.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoKLoginWiz.h"
+#include "app/CBoLoginSluzby.h"
+#include "app/CBoZulSprava.h"
+#include "app/DataSetFolder.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "payroll/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct UzivatelDlgZpravy : CBoLoginZpravy
+{
+    void ShowMessage(int id, const QStringList&) override { ids.append(id); }
+    bool AskQuestion(int) override { return false; }
+    QList<int> ids;
+};
+
+// Answers the next message box with OK, keeping its text.
+void uzivatelDlgOdpovedet(QString* text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+void uzivatelDlgPsat(QWidget* form, int id, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(form, id));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+}
+
+QCheckBox* uzivatelDlgPravo(QWidget* form, quint8 bit)
+{
+    for (size_t i = 0; i < std::size(CBoKUzivatelWiz::kPrava); ++i)
+        if (CBoKUzivatelWiz::kPrava[i].bit == bit)
+            return qobject_cast<QCheckBox*>(GetDlgItem(form, CUiKUzivatelDlg::kIdPravo + int(i)));
+    return nullptr;
+}
+
+// A data set with one firm, its head "Vedoucí" (rights 0x06, password "sef") and a clerk
+// "Účetní" (0x02, password "heslo"); the test logs one of them in.
+class UzivatelDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+        ASSERT_EQ(DataSetFolder::ensureExists(QStringLiteral("DATA_TEST")), QString());
+        path = DataSetFolder::databasePath(QStringLiteral("DATA_TEST"));
+        regData.SetDataNazev(QStringLiteral("DATA_TEST"));
+        regData.SetDatabaseName(path);
+        regData.SetDatabaseExclusive(0);
+        data.SetSettings(&regData);
+        ASSERT_EQ(ReopenDatabase(&data, false), 1);
+        stav = std::make_unique<CBoCasovyStav>(&data);
+        stav->ResetBezFirmy();
+        CBoZulSprava sprava(data, *stav);
+        ASSERT_EQ(
+            sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, firma), 0);
+        data.InsertStavKonfig(firma, 1, 2010);
+        CDaoZulpasData::NovyUzivatel uzivatel;
+        uzivatel.firma = firma;
+        uzivatel.jmeno = QStringLiteral("Vedoucí");
+        uzivatel.funkce = 6;
+        ASSERT_EQ(sprava.NovyUzivatel(uzivatel, vedouci), 0);
+        uzivatel.jmeno = QStringLiteral("Účetní");
+        uzivatel.funkce = 2;
+        ASSERT_EQ(sprava.NovyUzivatel(uzivatel, ucetni), 0);
+        data.SetUzivatelHeslo(firma, vedouci, CBoHesloUzivatele::Vytvorit(QStringLiteral("sef")));
+        data.SetUzivatelHeslo(firma, ucetni, CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+    }
+
+    void TearDown() override
+    {
+        wiz.reset();
+        stav.reset();
+        EXPECT_TRUE(handler.errors.isEmpty());
+    }
+
+    void prihlasit(const QString& jmeno, const QString& heslo)
+    {
+        wiz = std::make_unique<CBoKLoginWiz>(data, regData, *stav, zpravy, upgrade, 1000);
+        wiz->SetFirma(firma);
+        wiz->SetJmeno(jmeno);
+        wiz->SetHeslo(heslo);
+        ASSERT_EQ(wiz->Login(), CBoKLoginWiz::Vysledek::Prihlasen);
+    }
+    QVariant value(const QString& sql) { return SideConnection(path).value(sql); }
+    int pocetUzivatelu() { return value(QStringLiteral("SELECT COUNT(*) FROM UZIVATEL")).toInt(); }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    QString path;
+    CAoZulRegData regData{QStringLiteral("ZULPAS")};
+    CDaoZulpasData data;
+    std::unique_ptr<CBoCasovyStav> stav;
+    UzivatelDlgZpravy zpravy;
+    CBoZulBezUpgrade upgrade;
+    std::unique_ptr<CBoKLoginWiz> wiz;
+    qint32 firma = 0;
+    qint32 vedouci = 0;
+    qint32 ucetni = 0;
+};
+
+TEST_F(UzivatelDlgTest, TheHeadInsertsAUserOfTheRoleWithItsPassword)
+{
+    prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
+    CUiKUzivatelDlg dlg(data, *stav, quint8(0x01), nullptr);
+    dlg.show();
+    // The role's right is ticked, the others are not.
+    EXPECT_TRUE(uzivatelDlgPravo(&dlg, 0x01)->isChecked());
+    EXPECT_FALSE(uzivatelDlgPravo(&dlg, 0x04)->isChecked());
+    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdJazyk))->currentText(),
+              QStringLiteral("Čeština"));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QStringLiteral("Mzdová"));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdUplneJmeno, QStringLiteral("Jana Mzdová"));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdHeslo, QStringLiteral("tajne"));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdOvereni, QStringLiteral("tajne"));
+    uzivatelDlgPravo(&dlg, 0x08)->setChecked(true);
+    dlg.OnOK();
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    EXPECT_EQ(pocetUzivatelu(), 2);
+    ASSERT_EQ(dlg.CommitData(), 0);
+
+    const qint32 id = dlg.GetKontroler().GetUzivatel();
+    ASSERT_NE(id, 0);
+    const QString radek = QStringLiteral(" FROM UZIVATEL WHERE uuzivatel_id=%1").arg(id);
+    EXPECT_EQ(value(QStringLiteral("SELECT uzivjmeno") + radek).toString(),
+              QStringLiteral("Mzdová"));
+    EXPECT_EQ(value(QStringLiteral("SELECT uplne_jmeno") + radek).toString(),
+              QStringLiteral("Jana Mzdová"));
+    EXPECT_EQ(value(QStringLiteral("SELECT uzivfunkce") + radek).toInt(), 0x09);
+    EXPECT_EQ(value(QStringLiteral("SELECT firma_id") + radek).toInt(), firma);
+    const QString heslo = value(QStringLiteral("SELECT heslo") + radek).toString();
+    EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("tajne"), heslo));
+    EXPECT_FALSE(heslo.contains(QStringLiteral("tajne")));
+}
+
+TEST_F(UzivatelDlgTest, AUserWithoutTheAdministratorsRightIsRefusedAndNothingIsStored)
+{
+    prihlasit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
+    CUiKUzivatelDlg dlg(data, *stav, quint8(0x01), nullptr);
+    dlg.show();
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QStringLiteral("Mzdová"));
+    QString text;
+    uzivatelDlgOdpovedet(&text);
+    dlg.OnOK();
+    EXPECT_TRUE(text.contains(QStringLiteral("jen vedoucí")));
+    EXPECT_TRUE(dlg.isVisible());
+    // An opener that commits without the dialog's confirmation is refused the same way.
+    text.clear();
+    uzivatelDlgOdpovedet(&text);
+    EXPECT_NE(dlg.GetKontroler().Save(0), 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("jen vedoucí")));
+    EXPECT_EQ(pocetUzivatelu(), 2);
+}
+
+TEST_F(UzivatelDlgTest, EditingAUserRefusesAnotherUsersNameAndDifferingPasswords)
+{
+    prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
+    const QString stare = value(QStringLiteral("SELECT heslo FROM UZIVATEL WHERE "
+                                               "uuzivatel_id=%1")
+                                    .arg(ucetni))
+                              .toString();
+    CUiKUzivatelDlg dlg(data, *stav, qint32(ucetni), nullptr);
+    dlg.show();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdJmeno))->text(),
+              QStringLiteral("Účetní"));
+    EXPECT_TRUE(uzivatelDlgPravo(&dlg, 0x02)->isChecked());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdHeslo))->echoMode(),
+              QLineEdit::Password);
+
+    struct Pripad
+    {
+        QString jmeno, heslo, overeni, zprava;
+    };
+    const Pripad pripady[] = {
+        {QStringLiteral("Vedoucí"), {}, {}, QStringLiteral("již existuje")},
+        {QStringLiteral("Účetní2"), QStringLiteral("nove"), QStringLiteral("nové"),
+         QStringLiteral("neodpovídá")},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.jmeno.toStdString());
+        uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, pripad.jmeno);
+        uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdHeslo, pripad.heslo);
+        uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdOvereni, pripad.overeni);
+        QString text;
+        uzivatelDlgOdpovedet(&text);
+        dlg.OnOK();
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(pripad.zprava)) << text.toStdString();
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    // An empty name is a required field the form keeps open in its colours.
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QString());
+    dlg.OnOK();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.IsRequiredColoured(CUiKUzivatelDlg::kIdJmeno));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT uzivjmeno FROM UZIVATEL WHERE uuzivatel_id=%1").arg(ucetni))
+            .toString(),
+        QStringLiteral("Účetní"));
+
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QStringLiteral("Mzdová"));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdTelefon, QStringLiteral("123"));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdHeslo, QStringLiteral("nove"));
+    uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdOvereni, QStringLiteral("nove"));
+    qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKUzivatelDlg::kIdJazyk))->setCurrentIndex(1);
+    dlg.OnOK();
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    const QString radek = QStringLiteral(" FROM UZIVATEL WHERE uuzivatel_id=%1").arg(ucetni);
+    EXPECT_EQ(value(QStringLiteral("SELECT uzivjmeno") + radek).toString(),
+              QStringLiteral("Mzdová"));
+    EXPECT_EQ(value(QStringLiteral("SELECT telefon") + radek).toString(), QStringLiteral("123"));
+    EXPECT_EQ(value(QStringLiteral("SELECT jazyk") + radek).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT uzivfunkce") + radek).toInt(), 0x02);
+    const QString nove = value(QStringLiteral("SELECT heslo") + radek).toString();
+    EXPECT_NE(nove, stare);
+    EXPECT_TRUE(CBoHesloUzivatele::Overit(QStringLiteral("nove"), nove));
+}
+
+TEST(UzivatelDlgFunkce, TheFunctionFollowsTheHighestRoleOfTheRightsByte)
+{
+    const std::pair<quint8, const char*> pripady[] = {
+        {0x06, "Vedoucí"},       {0x03, "Účetní"},     {0x01, "Personální"},
+        {0x18, "Prohlížení[X]"}, {0x08, "Prohlížení"}, {0x20, "Referent ZP"},
+        {0x48, "Prohlížení[A]"}, {0x44, "Vedoucí"},    {0x00, ""},
+    };
+    for (const auto& [prava, text] : pripady) {
+        SCOPED_TRACE(int(prava));
+        EXPECT_EQ(CBoKUzivatelWiz::FunkceText(prava), QString::fromUtf8(text));
+    }
+}
+
+} // namespace
