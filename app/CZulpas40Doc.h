@@ -137,6 +137,11 @@ public:
     // The password is right but must be replaced in the login form before the firm opens.
     static constexpr int kLoginNoveHeslo = 15276;
     int LoginStart();
+    // The login at start through the login form over `parent`: 0 when a firm is open,
+    // kLoginNovaFirma when the form's new-firm button was pressed (a data set without a firm
+    // offers nothing else), kLoginZrusen when the form was cancelled. A pay run the firm was left
+    // in is finished.
+    int LoginDialog(QWidget* parent);
     // Logs the user in to the firm and loads it: 0, kLoginZrusen when refused (the login said
     // why), kLoginNoveHeslo when the password must be replaced first.
     int LoginFirma(qint32 firma, const QString& jmeno, const QString& heslo);

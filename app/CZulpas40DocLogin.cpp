@@ -2,6 +2,7 @@
 #include "app/CBoKLoginWiz.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
+#include "app/CUiKLoginDlg.h"
 #include "app/CZulpas40Doc.h"
 #include "app/ZulFirmaStav.h"
 #include "db/CDaoProgress.h"
@@ -56,6 +57,31 @@ int CZulpas40Doc::LoginFirma(qint32 firma, const QString& jmeno, const QString& 
     }
     m_krok = 'e';
     DokoncitZpracovani(m_login->GetFazeZpracovani());
+    NacistVyber();
+    return 0;
+}
+
+int CZulpas40Doc::LoginDialog(QWidget* parent)
+{
+    if (!m_regData)
+        return kLoginZrusen;
+    if (!m_upgrade)
+        m_upgrade = std::make_unique<CBoZulBezUpgrade>();
+    int faze = 0;
+    const int vysledek = RunLoginDialog(*m_data, *m_regData, *m_stav, *m_upgrade, kLoginVerzeDat,
+                                        parent, m_user, this, &faze);
+    if (vysledek == CUiKLoginDlg::kNovaFirma)
+        return kLoginNovaFirma;
+    if (vysledek != CUiKLoginDlg::kPrihlaseno)
+        return kLoginZrusen;
+    // The document keeps the login of the form, for the archive and a login again.
+    static LoginTicheZpravy tiche;
+    CBoLoginZpravy& zpravy = m_pLoginZpravy ? *m_pLoginZpravy : tiche;
+    m_login = std::make_unique<CBoKLoginWiz>(*m_data, *m_regData, *m_stav, zpravy, *m_upgrade,
+                                             kLoginVerzeDat);
+    m_login->PrevzitPrihlaseni();
+    m_krok = 'e';
+    DokoncitZpracovani(faze);
     NacistVyber();
     return 0;
 }

@@ -83,12 +83,14 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     const platform::SettingsStore profil(platform::SettingsScope::User);
     m_doc->OnOpenDocument(programDir, dataSet, prikazovyRadek.m_strUser, profil.isWritable());
     // A registered data set connects as registered; one that only lies in the data folder
-    // (the default one) is its SQLite file there.
+    // (the default one) is its SQLite file there, and is registered so that the login form
+    // offers it.
     auto regData = std::make_unique<CAoZulRegData>(prikazovyRadek.m_strFileName);
     regData->SetDataNazev(dataSet);
     if (!regData->Load()) {
         regData->SetDatabaseProvider(1);
         regData->SetDatabaseName(DataSetFolder::databasePath(dataSet));
+        regData->Save(platform::SettingsStore(platform::SettingsScope::Machine).isWritable());
     }
     if (!m_doc->OpenDatabase(std::move(regData)))
         return false;
@@ -112,7 +114,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
 
 bool CZulpas40Instance::Login()
 {
-    const int vysledek = m_doc->LoginStart();
+    const int vysledek = m_autoLogin ? m_doc->LoginStart() : m_doc->LoginDialog(m_main.get());
     if (vysledek == CZulpas40Doc::kLoginNovaFirma) {
         m_doc->NovaFirma();
         return true;

@@ -144,7 +144,9 @@ function(zulpas_tests folder)
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   # Each property value must be a single list item here (the discovery script splits lists),
   # hence one variable through ENVIRONMENT and the other through ENVIRONMENT_MODIFICATION.
+  # A test that waits for a window nobody answers fails after ten minutes instead of holding
+  # the whole run.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${folder} ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                       PROPERTIES LABELS ${folder} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen
                        ENVIRONMENT_MODIFICATION ZULPAS_TEST_DATA=set:${CMAKE_SOURCE_DIR}/tests/data)
 endfunction()

@@ -119,6 +119,7 @@ protected:
         radek.ParseArguments(argumenty);
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        m_instance->SetAutoLogin(true);
         if (!m_instance->Init(radek, m_folder.path()))
             return false;
         m_instance->GetMainWindow()->SetQuestionHook([this](const QString& otazka) {

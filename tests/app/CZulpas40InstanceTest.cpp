@@ -4,6 +4,7 @@
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
+#include "app/CUiKLoginDlg.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
@@ -19,16 +20,39 @@
 #include "payroll/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "ui/DlgItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Runs the step on the login form once the start-up has opened it (the login runs from an
+// event the main window posts to itself, so the form opens a few turns of the loop later).
+void instanceNaLoginu(std::function<void(QWidget*)> krok)
+{
+    auto* casovac = new QTimer;
+    casovac->setInterval(10);
+    QObject::connect(casovac, &QTimer::timeout, [casovac, krok = std::move(krok)] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!dynamic_cast<CUiKLoginDlg*>(okno))
+            return;
+        casovac->stop();
+        casovac->deleteLater();
+        krok(okno);
+    });
+    casovac->start();
+}
 
 // A program run on data sets in a temporary folder with its own settings.
 class Zulpas40InstanceTest : public ::testing::Test
@@ -100,6 +124,7 @@ protected:
         radek.ParseArguments(argumenty);
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        m_instance->SetAutoLogin(m_autoLogin);
         if (!m_instance->Init(radek, m_folder.path()))
             return false;
         m_instance->GetMainWindow()->SetQuestionHook([this](const QString& otazka) {
@@ -125,6 +150,7 @@ protected:
     QStringList m_zpravy;
     QStringList m_otazky;
     bool m_odpoved = true;
+    bool m_autoLogin = true;
 };
 
 } // namespace
@@ -209,6 +235,72 @@ TEST_F(Zulpas40InstanceTest, TheUserOfTheCommandLineLogsInToTheFirstFirmsCurrent
     EXPECT_TRUE(okno->close());
     EXPECT_EQ(doc->GetData().GetConnection(), nullptr);
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+}
+
+// The program starts with the login form: the user of the command line is offered, the clerk
+// types the password and the firm opens in its current period; a picture of the form and of the
+// main window is left in the build folder.
+TEST_F(Zulpas40InstanceTest, TheLoginFormAtStartOpensTheFirmsCurrentPeriod)
+{
+    const qint32 firma = zalozitFirmu(QString());
+    ASSERT_NE(firma, 0);
+    m_autoLogin = false;
+    bool formular = false;
+    instanceNaLoginu([&formular](QWidget* okno) {
+        auto* heslo = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKLoginDlg::kIdHeslo));
+        auto* ok = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdOk));
+        ASSERT_NE(heslo, nullptr);
+        ASSERT_NE(ok, nullptr);
+        formular = true;
+        heslo->setText(QStringLiteral("tajne"));
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(slozka);
+        okno->grab().save(slozka + QStringLiteral("/zulpas-login.png"));
+        ok->click();
+    });
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    EXPECT_TRUE(formular);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+    ASSERT_NE(m_instance->GetDocument()->GetLogin(), nullptr);
+    EXPECT_TRUE(m_instance->GetMainWindow()->isVisible());
+    snimek(QStringLiteral("zulpas-po-prihlaseni.png"));
+    EXPECT_TRUE(m_instance->GetMainWindow()->close());
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+}
+
+// A data set without a firm shows the login form too; its new-firm button starts the new-firm
+// command.
+TEST_F(Zulpas40InstanceTest, TheLoginFormOfAnEmptyDataSetLeadsToTheNewFirm)
+{
+    m_autoLogin = false;
+    instanceNaLoginu([](QWidget* okno) {
+        auto* nova = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdNovaFirma));
+        ASSERT_NE(nova, nullptr);
+        nova->click();
+    });
+    ASSERT_TRUE(spustit({}));
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_TRUE(m_instance->GetMainWindow()->isVisible());
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
+}
+
+// Cancelling the login form at start ends the program without the closing question.
+TEST_F(Zulpas40InstanceTest, CancellingTheLoginFormEndsTheProgram)
+{
+    ASSERT_NE(zalozitFirmu(QString()), 0);
+    m_autoLogin = false;
+    instanceNaLoginu([](QWidget* okno) {
+        auto* storno = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdStorno));
+        ASSERT_NE(storno, nullptr);
+        storno->click();
+    });
+    ASSERT_TRUE(spustit({QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
+    EXPECT_TRUE(m_otazky.isEmpty());
 }
 
 TEST_F(Zulpas40InstanceTest, AWrongStoredPasswordEndsTheProgramWithTheLoginsMessage)
