@@ -68,6 +68,39 @@ bool CAoPracVyberFiltr::IsActive() const
            VyberFiltrPlatne(m_prZamPDo);
 }
 
+namespace {
+
+// The stored values of the filter by their setting names, in the order they are kept; the
+// same walk reads and writes them.
+template <typename Filtr, typename Text, typename Cislo, typename Datum>
+void vyberFiltrHodnoty(Filtr& f, Text text, Cislo cislo, Datum datum)
+{
+    text("Jmeno", f.m_jmeno);
+    text("RCislo", f.m_rCislo);
+    text("OsCisla", f.m_osCisla);
+    text("PkCisla", f.m_pkCisla);
+    cislo("Druh", f.m_druh);
+    cislo("Druh07", f.m_druh07);
+    cislo("Utvar", f.m_utvar);
+    cislo("Zdroj", f.m_zdroj);
+    cislo("Stredisko", f.m_stredisko);
+    cislo("Cinnost", f.m_cinnost);
+    cislo("Zakazka", f.m_zakazka);
+    datum("PrZacat1", f.m_prZacat1);
+    datum("PrZacat2", f.m_prZacat2);
+    cislo("PrZKAndOr", f.m_prZKAndOr);
+    datum("PrKonec1", f.m_prKonec1);
+    datum("PrKonec2", f.m_prKonec2);
+    datum("PrZamPOd", f.m_prZamPOd);
+    datum("PrZamPDo", f.m_prZamPDo);
+    cislo("PrUkonceno", f.m_prUkonceno);
+    cislo("PresVlastni", f.m_presVlastni);
+    cislo("Tridit", f.m_tridit);
+    cislo("Descending", f.m_descending);
+}
+
+} // namespace
+
 void CAoPracVyberFiltr::Load(const platform::SettingsStore& store, const QString& profileKey)
 {
     Reset();
@@ -81,28 +114,7 @@ void CAoPracVyberFiltr::Load(const platform::SettingsStore& store, const QString
     const auto datum = [&](const char* name, COleDateTime& cil) {
         cil = VyberFiltrCisloDatum(store.readDword(key, QLatin1String(name), 0));
     };
-    text("Jmeno", m_jmeno);
-    text("RCislo", m_rCislo);
-    text("OsCisla", m_osCisla);
-    text("PkCisla", m_pkCisla);
-    cislo("Druh", m_druh);
-    cislo("Druh07", m_druh07);
-    cislo("Utvar", m_utvar);
-    cislo("Zdroj", m_zdroj);
-    cislo("Stredisko", m_stredisko);
-    cislo("Cinnost", m_cinnost);
-    cislo("Zakazka", m_zakazka);
-    datum("PrZacat1", m_prZacat1);
-    datum("PrZacat2", m_prZacat2);
-    cislo("PrZKAndOr", m_prZKAndOr);
-    datum("PrKonec1", m_prKonec1);
-    datum("PrKonec2", m_prKonec2);
-    datum("PrZamPOd", m_prZamPOd);
-    datum("PrZamPDo", m_prZamPDo);
-    cislo("PrUkonceno", m_prUkonceno);
-    cislo("PresVlastni", m_presVlastni);
-    cislo("Tridit", m_tridit);
-    cislo("Descending", m_descending);
+    vyberFiltrHodnoty(*this, text, cislo, datum);
     m_negVyber = store.readDword(key, QStringLiteral("NegVyber"), 0);
     if (m_tridit < 0 || m_tridit > kTriditMax)
         m_tridit = 0;
@@ -124,28 +136,7 @@ bool CAoPracVyberFiltr::Save(platform::SettingsStore& store, const QString& prof
     const auto datum = [&](const char* name, const COleDateTime& hodnota) {
         ok = store.setDword(key, QLatin1String(name), VyberFiltrDatumCislo(hodnota)) && ok;
     };
-    text("Jmeno", m_jmeno);
-    text("RCislo", m_rCislo);
-    text("OsCisla", m_osCisla);
-    text("PkCisla", m_pkCisla);
-    cislo("Druh", m_druh);
-    cislo("Druh07", m_druh07);
-    cislo("Utvar", m_utvar);
-    cislo("Zdroj", m_zdroj);
-    cislo("Stredisko", m_stredisko);
-    cislo("Cinnost", m_cinnost);
-    cislo("Zakazka", m_zakazka);
-    datum("PrZacat1", m_prZacat1);
-    datum("PrZacat2", m_prZacat2);
-    cislo("PrZKAndOr", m_prZKAndOr);
-    datum("PrKonec1", m_prKonec1);
-    datum("PrKonec2", m_prKonec2);
-    datum("PrZamPOd", m_prZamPOd);
-    datum("PrZamPDo", m_prZamPDo);
-    cislo("PrUkonceno", m_prUkonceno);
-    cislo("PresVlastni", m_presVlastni);
-    cislo("Tridit", m_tridit);
-    cislo("Descending", m_descending);
+    vyberFiltrHodnoty(*this, text, cislo, datum);
     cislo("NegVyber", qint32(m_negVyber));
     return ok;
 }
