@@ -7,6 +7,7 @@
 #include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoStavDefault.h"
+#include "payroll/Vypocet.h"
 #include "payroll/ZakonneHodnoty.h"
 
 #include <algorithm>
@@ -221,26 +222,6 @@ double prumeryPripocty(const CBoPomerMes::SumyPrumeru& s)
         u = u * std::min(s.rozhodMinut, s.uvazekMinut) / s.uvazekMinut;
     }
     return u;
-}
-
-bool prumeryMesicniMetoda(quint8 vypocet)
-{
-    switch (vypocet) {
-    case 1:
-    case 32:
-    case 40:
-    case 120:
-    case 121:
-    case 125:
-    case 126:
-    case 127:
-    case 133:
-    case 136:
-    case 140:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool prumeryMetodaZPrumeru(quint8 vypocet)
@@ -510,7 +491,7 @@ qint64 CBoPomerMes::SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
         if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
-            prumeryMesicniMetoda(slozky.GetVypocet(p.kod)))
+            IsMesicniVypocet(slozky.GetVypocet(p.kod)))
             suma += RoundToInt(p.sazba * pomer / 100.0);
     }
     return suma;
@@ -523,7 +504,7 @@ qint64 CBoPomerMes::SumOstatniVydelek(const CBoSlozkyStav& slozky, bool vse) con
         if (p.kod / 1000 != 1 || !(vse || p.odkud == 0) || !slozky.IsDanZapocet20(p.kod))
             continue;
         const quint8 vypocet = slozky.GetVypocet(p.kod);
-        if (!prumeryMesicniMetoda(vypocet) && !prumeryMetodaZPrumeru(vypocet))
+        if (!IsMesicniVypocet(vypocet) && !prumeryMetodaZPrumeru(vypocet))
             suma += p.hodnota;
     }
     return suma;

@@ -6,6 +6,7 @@
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/Vypocet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,26 +219,6 @@ qint64 CBoPomerMes::FillMzdaSazbaMesic(const CAoObdobi& obdobi)
 
 namespace {
 
-bool zapVydMesicniMetoda(quint8 vypocet)
-{
-    switch (vypocet) {
-    case 1:
-    case 32:
-    case 40:
-    case 120:
-    case 121:
-    case 125:
-    case 126:
-    case 127:
-    case 133:
-    case 136:
-    case 140:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Benefits of the sickness intervals counted every calendar day under the law codes with
 // their own rules.
 bool zapVydDavkyKazdyDen(quint16 zakon, quint8 vypocet)
@@ -298,7 +279,7 @@ qint64 CBoPomerMes::SumOstatniZapvyd(const CBoSlozkyStav& slozky, bool vse) cons
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
         if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
-            !zapVydMesicniMetoda(slozky.GetVypocet(p.kod)))
+            !IsMesicniVypocet(slozky.GetVypocet(p.kod)))
             suma += p.hodnota;
     }
     return suma;
@@ -324,7 +305,7 @@ qint64 CBoPomerMes::SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObd
     qint64 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
         if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet08(p.kod) &&
-            zapVydMesicniMetoda(slozky.GetVypocet(p.kod)))
+            IsMesicniVypocet(slozky.GetVypocet(p.kod)))
             suma += RoundToInt(double(minuty) * p.sazba * pomer / uvazek / 100.0);
     }
     return suma;

@@ -202,3 +202,23 @@ QString GetVypocetText(quint8 vypocet)
         return {};
     return u'(' + QString::fromLatin1(nazev).leftJustified(18, u' ') + u')';
 }
+
+bool IsMesicniVypocet(quint8 vypocet)
+{
+    switch (vypocet) {
+    case 1:
+    case 32:
+    case 40:
+    case 120:
+    case 121:
+    case 125:
+    case 126:
+    case 127:
+    case 133:
+    case 136:
+    case 140:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -195,3 +195,7 @@ struct Vypocet
 // The method as the component forms show it: "(", the name padded with blanks to 18 characters,
 // ")"; empty for a number that names no method.
 QString GetVypocetText(quint8 vypocet);
+
+// Whether items of the method are a monthly rate: the average and the assessable earnings
+// count them as the month's fixed part.
+bool IsMesicniVypocet(quint8 vypocet);
