@@ -153,6 +153,35 @@ protected:
         EXPECT_EQ(casti[1]->hodnota, druha.castka);
     }
 
+    // A sickness under the older rules (code 2400, method INT_DAV_MINZ) entered by the clerk
+    // in month `mesic` of `rok` and carried from month to month by the pay runs, each month
+    // computed: `mesice` holds the parts of code 2400 expected in the month of entry and in
+    // each month after it (the bits of `maska` of their flags compared). The employee is left
+    // open in the last month.
+    CBoMzdyStroj& nemocPoMesicich(quint8 mesic, quint16 rok, const COleDateTime& od,
+                                  const COleDateTime& do_,
+                                  const std::vector<std::vector<ZadaniCast>>& mesice,
+                                  quint16 maska = 0)
+    {
+        CBoMzdyStroj& s = spocitej(mesic, rok, {Pomer{}}, [mesic, rok](CBoMzdyStroj& stroj) {
+            definuj(2400, 61, 0, CAoObdobi(mesic, rok));
+            pokracujDal(stroj);
+        });
+        zadejNemocStara(s, od, do_);
+        znovu(s);
+        CAoObdobi obdobi(mesic, rok);
+        for (std::size_t i = 0; i < mesice.size(); ++i) {
+            SCOPED_TRACE(obdobi.mesic);
+            if (i > 0) {
+                vyuctuj(s, obdobi.mesic, obdobi.rok);
+                obdobi = obdobi.GetNext();
+                EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+            }
+            porovnej(casti(s.m_mesic, 2400), mesice[i], maska);
+        }
+        return s;
+    }
+
     // March of `rok` with the wage and the working time marked to go on into April, the
     // quarter's average 120 Kč an hour, and a sickness entered from `od` to `do_`; computed,
     // saved and computed again.
@@ -527,30 +556,17 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
 // day; 10 days = 3 830 Kč.
 TEST_F(CelyMesicZadaniTest, OlderRulesSicknessKeepsItsDayCountIntoItsThirdMonth)
 {
-    CBoMzdyStroj& s = spocitej(1, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-        definuj(2400, 61, 0, CAoObdobi(1, 2008)); // INT_DAV_MINZ
-        pokracujDal(stroj);
-    });
-    zadejNemocStara(s, InitDatum(2008, 1, 1), InitDatum(2008, 3, 10));
-    // The parts of the whole interval, cut at the end of January.
-    porovnej(casti(znovu(s), 2400),
-             {{InitDatum(2008, 1, 1), InitDatum(2008, 1, 3), 0, 0},
-              {InitDatum(2008, 1, 4), InitDatum(2008, 1, 30), 0, 6000},
-              {InitDatum(2008, 1, 31), InitDatum(2008, 1, 31), 0, 6600},
-              {InitDatum(2008, 2, 1), InitDatum(2008, 2, 29), 0, 6600},
-              {InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}},
-             0);
-
-    vyuctuj(s, 1, 2008);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
-    porovnej(casti(s.m_mesic, 2400),
-             {{InitDatum(2008, 2, 1), InitDatum(2008, 2, 29), 0, 6600},
-              {InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}},
-             0);
-
-    vyuctuj(s, 2, 2008);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
-    porovnej(casti(s.m_mesic, 2400), {{InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}}, 0);
+    CBoMzdyStroj& s = nemocPoMesicich(
+        1, 2008, InitDatum(2008, 1, 1), InitDatum(2008, 3, 10),
+        {// January holds the parts of the whole interval, cut at the end of January.
+         {{InitDatum(2008, 1, 1), InitDatum(2008, 1, 3), 0, 0},
+          {InitDatum(2008, 1, 4), InitDatum(2008, 1, 30), 0, 6000},
+          {InitDatum(2008, 1, 31), InitDatum(2008, 1, 31), 0, 6600},
+          {InitDatum(2008, 2, 1), InitDatum(2008, 2, 29), 0, 6600},
+          {InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}},
+         {{InitDatum(2008, 2, 1), InitDatum(2008, 2, 29), 0, 6600},
+          {InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}},
+         {{InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}}});
     const CBoNeprS* brezen = nepr(s.m_mesic, 2400, 1);
     ASSERT_NE(brezen, nullptr);
     EXPECT_EQ(CBoPomerMes::GetDenniDavka(*brezen), 383);
@@ -573,26 +589,43 @@ TEST_F(CelyMesicZadaniTest, OlderRulesSicknessKeepsItsDayCountIntoItsThirdMonth)
 // Net 5 000 - 325 - 225 + 7 524 = 11 974.
 TEST_F(CelyMesicZadaniTest, OlderRulesBenefitsOfFebruary2009)
 {
-    CBoMzdyStroj& s = spocitej(12, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-        definuj(2400, 61, 0, CAoObdobi(12, 2008)); // INT_DAV_MINZ
-        pokracujDal(stroj);
-    });
-    zadejNemocStara(s, InitDatum(2008, 12, 15), InitDatum(2009, 2, 20));
-    znovu(s);
-    vyuctuj(s, 12, 2008);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
-    vyuctuj(s, 1, 2009);
-    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
-    CBoPracMes& m = s.m_mesic;
     // The engine marks every part of a sickness from 2008 with the reduced base (0x0800).
-    porovnej(casti(m, 2400),
-             {{InitDatum(2009, 2, 1), InitDatum(2009, 2, 12), 0x0800, 6600},
-              {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}},
-             0x0800);
+    CBoMzdyStroj& s =
+        nemocPoMesicich(12, 2008, InitDatum(2008, 12, 15), InitDatum(2009, 2, 20),
+                        {{{InitDatum(2008, 12, 15), InitDatum(2008, 12, 17), 0x0800, 2500},
+                          {InitDatum(2008, 12, 18), InitDatum(2008, 12, 31), 0x0800, 6000},
+                          {InitDatum(2009, 1, 1), InitDatum(2009, 1, 13), 0x0800, 6000},
+                          {InitDatum(2009, 1, 14), InitDatum(2009, 2, 12), 0x0800, 6600},
+                          {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}},
+                         {{InitDatum(2009, 1, 1), InitDatum(2009, 1, 13), 0x0800, 6000},
+                          {InitDatum(2009, 1, 14), InitDatum(2009, 1, 31), 0x0800, 6600},
+                          {InitDatum(2009, 2, 1), InitDatum(2009, 2, 12), 0x0800, 6600},
+                          {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}},
+                         {{InitDatum(2009, 2, 1), InitDatum(2009, 2, 12), 0x0800, 6600},
+                          {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}}},
+                        0x0800);
+    CBoPracMes& m = s.m_mesic;
     overDavky(m, 54960, {363, 4356}, {396, 3168});
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
     EXPECT_EQ(hodnota(m, 3016), 325);
     EXPECT_EQ(hodnota(m, 3025), 225);
     EXPECT_EQ(hodnota(m, 3008), 1005);
     EXPECT_EQ(hodnota(m, 5099), 11974);
+}
+
+// A sickness under the older rules from Friday 27 June to Thursday 31 July 2008, entered in June
+// and carried into July by the pay run of June. A case that began on 27 to 29 June 2008 has its
+// unpaid days up to 29 June (27 to 29 June, days 1 to 3) and 30 June as a part of its own; 60 %
+// runs for 27 days, 30 June to 26 July (days 4 to 30), and 66 % from 27 July (day 31). July
+// must see the unpaid days of June as well as 30 June, or it would take the case as one that
+// began on 30 June, paid at 60 % for 30 days up to 29 July.
+TEST_F(CelyMesicZadaniTest, AJune2008SicknessKeepsItsUnpaidDaysIntoJuly)
+{
+    nemocPoMesicich(6, 2008, InitDatum(2008, 6, 27), InitDatum(2008, 7, 31),
+                    {{{InitDatum(2008, 6, 27), InitDatum(2008, 6, 29), 0, 0},
+                      {InitDatum(2008, 6, 30), InitDatum(2008, 6, 30), 0, 6000},
+                      {InitDatum(2008, 7, 1), InitDatum(2008, 7, 26), 0, 6000},
+                      {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}},
+                     {{InitDatum(2008, 7, 1), InitDatum(2008, 7, 26), 0, 6000},
+                      {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}}});
 }
