@@ -158,6 +158,16 @@ public:
     qint32 Pokracuj(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoPracMes& cilMes,
                     CBoPomerMes& cilPomer, const CBoNeprS& neprit);
 
+    // ---- the chain of the case (after preparation for a stored item) ----
+    // The relation month's item at which the gapless chain of absences of the case that the
+    // prepared item continues begins (the item itself when nothing precedes it); null when
+    // the engine holds no item.
+    const CBoNeprS* GetZacatekRetezce() const;
+    // The run of the case that the prepared interval continues, with the days and the start
+    // carried from earlier months, and the run before that one; empty when there is none.
+    const CAoNeprUsek& GetHlavaRetezce() const { return m_predchozi; }
+    const CAoNeprUsek& GetPredchudceRetezce() const { return m_predPredchozi; }
+
     // ---- carry into the following month ----
     // The month-end carry of one absence: every part of its case leaves the source relation
     // month, whatever happens next, and the days from the target month on are written into

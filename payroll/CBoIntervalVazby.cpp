@@ -323,6 +323,35 @@ qint32 CBoInterval::Pokracuj(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoP
     return Rozdel(false, true, true);
 }
 
+const CBoNeprS* CBoInterval::GetZacatekRetezce() const
+{
+    if (!m_pomerMes || !m_neprit)
+        return nullptr;
+    const quint8 vlastni = vazbyMetoda(m_kod);
+    // The item of the same case that the current one continues directly, if any.
+    auto predchozi = [&](const CBoNeprS& dalsi) -> const CBoNeprS* {
+        for (const CBoNeprS& n : m_pomerMes->m_neprit) {
+            if (&n == &dalsi || n.odkud != 0 ||
+                !IntervalStaryRozpis::IsStejnyPripad(m_kod, vlastni, n.kod, vazbyMetoda(n.kod)))
+                continue;
+            CAoNeprUsek beh;
+            beh.SetFromNepr(n);
+            if (beh.IsNavazujeNepr(dalsi))
+                return &n;
+        }
+        return nullptr;
+    };
+    const CBoNeprS* zacatek = m_neprit;
+    // Each step moves at least a day back, so the walk ends within the month's items.
+    for (std::size_t krok = 0; krok < m_pomerMes->m_neprit.size(); ++krok) {
+        const CBoNeprS* pred = predchozi(*zacatek);
+        if (!pred)
+            break;
+        zacatek = pred;
+    }
+    return zacatek;
+}
+
 void CBoInterval::NajdiUseky()
 {
     if (!m_pomerMes || !m_pracMes || m_kod == 0)

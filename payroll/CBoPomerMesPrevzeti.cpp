@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoInterval.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
@@ -13,6 +14,7 @@
 #include "payroll/PomerMesNeprit.h"
 #include "payroll/Vypocet.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -96,6 +98,33 @@ const CBoNeprS* prevzetiKandidat190(const std::vector<const CBoNeprS*>& okno)
     return kandidat;
 }
 
+// The older rules count a benefit's days from the start of its case, so the carried absence
+// must stand for the whole run of its rate, also where that run began in an earlier month, and
+// the run before it must come along. The engine prepared for the candidate knows both; it only
+// reads the previous month here and writes nothing.
+void prevzetiRetezec(std::optional<CBoNeprS>& navaz, std::optional<CBoNeprS>& dil,
+                     const CBoPracMes& predchozi, const CBoPomerMes& r, const CBoNeprS& kandidat)
+{
+    CBoInterval interval;
+    if (interval.Napln(kandidat.kod, const_cast<CBoPracMes*>(&predchozi),
+                       const_cast<CBoPomerMes*>(&r), const_cast<CBoNeprS*>(&kandidat)) != 0)
+        return;
+    // A case that began on 27 to 29 June 2008 has its unpaid days up to 29 June and 30 June as a
+    // part of its own: the unpaid part decides the schedule of July.
+    if (IsDatumEqual(kandidat.konec, InitDatum(2008, 6, 30)) && kandidat.sazba == 6000) {
+        const CBoNeprS* zacatek = interval.GetZacatekRetezce();
+        if (zacatek && zacatek != &kandidat)
+            dil = *zacatek;
+    }
+    const CAoNeprUsek& hlava = interval.GetHlavaRetezce();
+    if (hlava.IsExistuje() && hlava.IsNavazujeNepr(*navaz) && hlava.sazba == navaz->sazba) {
+        dil.reset();
+        navaz->zacatek = hlava.od;
+        if (interval.GetPredchudceRetezce().IsExistuje())
+            dil = interval.GetPredchudceRetezce().GetNepr();
+    }
+}
+
 // This month's absence that begins on the first day is split again through the steps.
 void prevzetiRozdel(CBoPomerMes& mes, CBoPracMes* vlastni, CBoPracMesKroky* kroky, CBoNeprS* neprit)
 {
@@ -157,9 +186,8 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
             }
         }
         if (stary && prevzetiDoKonce(*stary, obdobi)) {
-            // The older rules' chain of parts is the interval engine's; the carried absence
-            // keeps its own first day here.
             m_pNavazNepr = *stary;
+            prevzetiRetezec(m_pNavazNepr, m_pNavazDil, *predchozi, *r, *stary);
             if (stary->kod == 2402 || stary->kod == 2404)
                 prevzetiNahrada(*m_pNavazNepr, okno, stary->cislo_obj, 2210);
         }

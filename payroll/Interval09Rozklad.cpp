@@ -13,6 +13,9 @@ namespace interval09 {
 
 namespace {
 
+// The employer's period of an incapacity under these rules: its first 14 calendar days.
+constexpr qint16 kDnyNahradyZamestnavatele = 14;
+
 bool rozkladNemocenska(quint8 v)
 {
     return v == Vypocet::INT_DAV07_MINZK || v == 193 || v == 195;
@@ -92,18 +95,6 @@ bool IsStejnyDruhKod(quint16 kod)
            (kod >= 2300 && kod <= 2306) || kod == 2350;
 }
 
-// The employer's period of an incapacity: 14 calendar days, and 21 for an incapacity that began
-// in 2010 to 2013, when the statute lengthened it for a time. Days of the same incapacity
-// counted before the interval's start date move its beginning back.
-static qint16 dnyNahradyZamestnavatele(const Stav& stav)
-{
-    if (stav.od.GetStatus() != COleDateTime::valid)
-        return 14;
-    const COleDateTime zacatek = SubtractDny(stav.od, stav.predKalDny);
-    const int rok = zacatek.GetYear();
-    return rok >= 2010 && rok <= 2013 ? 21 : 14;
-}
-
 int NaplnFaze(const Stav& stav, std::vector<Faze>& faze)
 {
     faze.clear();
@@ -136,7 +127,7 @@ int NaplnFaze(const Stav& stav, std::vector<Faze>& faze)
     }
     if (nemoc) {
         if (stav.plzakKod != 7)
-            faze.push_back(Faze{1, 0, dnyNahradyZamestnavatele(stav), 0});
+            faze.push_back(Faze{1, 0, kDnyNahradyZamestnavatele, 0});
         faze.push_back(zbytek);
         return 2;
     }

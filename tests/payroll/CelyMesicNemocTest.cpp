@@ -53,22 +53,22 @@ protected:
 } // namespace
 
 // Sickness from Monday 22 March to 30 April 2010, average 120 Kč an hour. 2010: the employer
-// pays from the 4th to the 21st day (22 March to 11 April), 60 % of the reduced average; the
-// first three days (22 to 24 March) are waiting days. 120 Kč lies below the first reduction
-// limit 138.43 (791 x 7 / 40), so 90 % counts: 108.00, of which 60 % = 64.80 an hour. March
-// pays 25, 26, 29, 30 and 31 March: 5 days, 40 h, 2 592 Kč. The wage: fund 23 days x 480 =
-// 11 040 minutes, 8 working days sick (3 840 minutes): 20 000 x 7 200 / 11 040 = 13 043.48,
-// 13 043. The compensation is taxed, not insured: social 6.5 % of 13 043 = 847.80, up to 848,
-// employer 3 260.75, up to 3 261; health 1 760.81, up to 1 761, the employee 587, the
-// employer 1 174. Super-gross 13 043 + 2 592 + 3 261 + 1 174 = 20 070, up to 20 100; advance
-// 3 015 - 2 070 = 945. Net 15 635 - 848 - 587 - 945 = 13 255.
+// pays from the 4th to the 14th day (the period runs 22 March to 4 April), 60 % of the reduced
+// average; the first three days (22 to 24 March) are waiting days. 120 Kč lies below the first
+// reduction limit 138.43 (791 x 7 / 40), so 90 % counts: 108.00, of which 60 % = 64.80 an hour.
+// March pays 25, 26, 29, 30 and 31 March: 5 days, 40 h, 2 592 Kč. The wage: fund 23 days x 480 = 11
+// 040 minutes, 8 working days sick (3 840 minutes): 20 000 x 7 200 / 11 040 = 13 043.48, 13 043.
+// The compensation is taxed, not insured: social 6.5 % of 13 043 = 847.80, up to 848, employer 3
+// 260.75, up to 3 261; health 1 760.81, up to 1 761, the employee 587, the employer 1 174.
+// Super-gross 13 043 + 2 592 + 3 261 + 1 174 = 20 070, up to 20 100; advance 3 015 - 2 070 = 945.
+// Net 15 635 - 848 - 587 - 945 = 13 255.
 TEST_F(CelyMesicNemocTest, SicknessAcrossTheEndOfMarch2010)
 {
     CBoMzdyStroj& s =
         spocitejNemoc(3, 2010, 12000,
                       {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
-                       nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), true),
-                       nemocCast(3, InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), false)});
+                       nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), true),
+                       nemocCast(3, InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), false)});
     CBoPracMes& m = s.m_mesic;
     const CBoNeprS* cekani = nahrada(m, 1);
     const CBoNeprS* placeno = nahrada(m, 2);
@@ -102,8 +102,8 @@ TEST_F(CelyMesicNemocTest, ReducedAverageAboveTheFirstLimitOfMarch2010)
     CBoMzdyStroj& s =
         spocitejNemoc(3, 2010, 18000,
                       {nemocCast(1, InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), true),
-                       nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), true),
-                       nemocCast(3, InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), false)});
+                       nemocCast(2, InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), true),
+                       nemocCast(3, InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), false)});
     CBoPracMes& m = s.m_mesic;
     ASSERT_NE(nahrada(m, 2), nullptr);
     EXPECT_EQ(nahrada(m, 2)->hodnota, 3589);
@@ -158,8 +158,10 @@ TEST_F(CelyMesicNemocTest, EmployersPeriodOf2009IsFourteenDays)
     EXPECT_TRUE(IsDatumEqual(interval.m_casti[2].zacatek, InitDatum(2009, 4, 6)));
 }
 
-// In 2010 the employer pays up to the 21st day: 22 March + 21 days ends on 11 April.
-TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsTwentyOneDays)
+// An incapacity that began in 2010 has the same employer's period of 14 calendar days: 22
+// March (day 1) to 31 March are days 1 to 10, 1 to 4 April days 11 to 14, the benefit from 5
+// April.
+TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsFourteenDays)
 {
     CBoInterval09 interval;
     novyInterval(interval, 3, 2010, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
@@ -167,56 +169,7 @@ TEST_F(CelyMesicNemocTest, EmployersPeriodOf2010IsTwentyOneDays)
     EXPECT_EQ(interval.m_casti[0].druh, 1);
     EXPECT_TRUE(IsDatumEqual(interval.m_casti[0].konec, InitDatum(2010, 3, 31)));
     EXPECT_EQ(interval.m_casti[1].druh, 1);
-    EXPECT_TRUE(IsDatumEqual(interval.m_casti[1].konec, InitDatum(2010, 4, 11)));
+    EXPECT_TRUE(IsDatumEqual(interval.m_casti[1].konec, InitDatum(2010, 4, 4)));
     EXPECT_EQ(interval.m_casti[2].druh, 2);
-    EXPECT_TRUE(IsDatumEqual(interval.m_casti[2].zacatek, InitDatum(2010, 4, 12)));
-}
-
-// February 2009, a sickness under the older rules that began on 15 December 2008 and ends on
-// Friday 20 February; the employer still pays its benefits, from the assessable daily earnings
-// 611 Kč. 1 February is its 49th day: 66 % up to the 60th day (1 to 12 February, 12 days),
-// 72 % from the 61st (13 to 20 February, 8 days). The base above the first limit 610 counts at
-// 60 % and keeps its hundredths: 610 + 1 x 0.6 = 610.60. Daily benefit 66 % = 402.996, up to
-// 403, x 12 = 4 836; 72 % = 439.632, up to 440, x 8 = 3 520; 8 356 in all, neither taxed nor
-// insured. The wage: fund 20 days, 15 of them sick: 20 000 x 5 / 20 = 5 000. Social 325,
-// employer 1 250; health 675 (the minimum base leaves out the 20 days of sickness: 8 000 x 8 /
-// 28 = 2 285.71 lies below the wage), the employee 225, the employer 450. Super-gross 6 700,
-// advance 1 005, covered by the relief. Net 5 000 - 325 - 225 + 8 356 = 12 806.
-TEST_F(CelyMesicNemocTest, OlderRulesBenefitsOfFebruary2009)
-{
-    const auto cast = [](const COleDateTime& od, const COleDateTime& do_, qint32 sazba) {
-        CBoNeprS n = nepritomnost(2400, 1, od, do_);
-        n.sazba = sazba;
-        n.informace = 0x0020; // the assessable earnings given
-        n.zapvyd = 611;
-        n.zapdes = 0;
-        n.doklad_cislo = 1234567;
-        n.proc_kratit = 10000;
-        return n;
-    };
-    CBoMzdyStroj& s = spocitej(2, 2009, {Pomer{}}, [&](CBoMzdyStroj& stroj) {
-        definuj(2400, 61, 0, CAoObdobi(2, 2009)); // INT_DAV_MINZ
-        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
-        CBoNeprS prvni = cast(InitDatum(2009, 2, 1), InitDatum(2009, 2, 12), 6600);
-        prvni.cislo = 1;
-        CBoNeprS druha = cast(InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 7200);
-        druha.cislo = 2;
-        mes.AddNeprit(prvni);
-        mes.AddNeprit(druha);
-    });
-    CBoPracMes& m = s.m_mesic;
-    const CBoNeprS* prvni = nepr(m, 2400, 1);
-    const CBoNeprS* druha = nepr(m, 2400, 2);
-    ASSERT_NE(prvni, nullptr);
-    ASSERT_NE(druha, nullptr);
-    EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*prvni), 61060); // in hundredths
-    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*prvni), 403);
-    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*druha), 440);
-    EXPECT_EQ(prvni->hodnota, 4836);
-    EXPECT_EQ(druha->hodnota, 3520);
-    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
-    EXPECT_EQ(hodnota(m, 3016), 325);
-    EXPECT_EQ(hodnota(m, 3025), 225);
-    EXPECT_EQ(hodnota(m, 3008), 1005);
-    EXPECT_EQ(hodnota(m, 5099), 12806);
+    EXPECT_TRUE(IsDatumEqual(interval.m_casti[2].zacatek, InitDatum(2010, 4, 5)));
 }

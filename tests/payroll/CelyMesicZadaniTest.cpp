@@ -23,6 +23,7 @@ struct ZadaniCast
     COleDateTime od;
     COleDateTime doDne;
     quint16 informace;
+    qint32 sazba = -1; // compared when not -1
 };
 
 class CelyMesicZadaniTest : public CelyMesicFixture
@@ -82,7 +83,7 @@ protected:
         std::vector<ZadaniCast> v;
         for (const CBoNeprS& n : m.FindPomer(1)->m_neprit)
             if (n.odkud == 0 && n.kod == kod)
-                v.push_back({n.zacatek, n.konec, n.informace});
+                v.push_back({n.zacatek, n.konec, n.informace, n.sazba});
         std::sort(v.begin(), v.end(),
                   [](const ZadaniCast& a, const ZadaniCast& b) { return a.od < b.od; });
         return v;
@@ -97,6 +98,8 @@ protected:
             EXPECT_TRUE(IsDatumEqual(skutecne[i].od, ocekavane[i].od));
             EXPECT_TRUE(IsDatumEqual(skutecne[i].doDne, ocekavane[i].doDne));
             EXPECT_EQ(skutecne[i].informace & maska, ocekavane[i].informace);
+            if (ocekavane[i].sazba != -1)
+                EXPECT_EQ(skutecne[i].sazba, ocekavane[i].sazba);
         }
     }
 
@@ -113,35 +116,108 @@ protected:
         ASSERT_EQ(interval->Rozdel(true, true, true), 0);
     }
 
+    // A sickness under the older rules (code 2400) of relation 1 entered in the form's engine
+    // from `od` to `do_` with assessable daily earnings of 611 Kč, a certificate and the
+    // benefit paid by the employer (the clerk clears "not paid by the employer"); written and
+    // the month computed.
+    static void zadejNemocStara(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
+    {
+        CBoInterval* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
+        ASSERT_LT(interval->SetOd(od), 15000);
+        ASSERT_LT(interval->SetDo(do_), 15000);
+        ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // ten-thousandths of a crown
+        ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
+        ASSERT_EQ(interval->SetDoklad(1234567), 0);
+        ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+    }
+
+    // The daily benefit and the amount of one benefit part.
+    struct Davka
+    {
+        qint32 denni;
+        qint32 castka;
+    };
+
+    // The two benefit parts 1 and 2 of code 2400 in relation 1: the reduced daily base of the
+    // first (hundredths of a crown), and the daily benefit and the amount of each.
+    static void overDavky(const CBoPracMes& m, qint64 zaklad, Davka prvni, Davka druha)
+    {
+        const CBoNeprS* casti[] = {nepr(m, 2400, 1), nepr(m, 2400, 2)};
+        ASSERT_NE(casti[0], nullptr);
+        ASSERT_NE(casti[1], nullptr);
+        EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*casti[0]), zaklad);
+        EXPECT_EQ(CBoPomerMes::GetDenniDavka(*casti[0]), prvni.denni);
+        EXPECT_EQ(casti[0]->hodnota, prvni.castka);
+        EXPECT_EQ(CBoPomerMes::GetDenniDavka(*casti[1]), druha.denni);
+        EXPECT_EQ(casti[1]->hodnota, druha.castka);
+    }
+
+    // A sickness under the older rules (code 2400, method INT_DAV_MINZ) entered by the clerk
+    // in month `mesic` of `rok` and carried from month to month by the pay runs, each month
+    // computed: `mesice` holds the parts of code 2400 expected in the month of entry and in
+    // each month after it (the bits of `maska` of their flags compared). The employee is left
+    // open in the last month.
+    CBoMzdyStroj& nemocPoMesicich(quint8 mesic, quint16 rok, const COleDateTime& od,
+                                  const COleDateTime& do_,
+                                  const std::vector<std::vector<ZadaniCast>>& mesice,
+                                  quint16 maska = 0)
+    {
+        CBoMzdyStroj& s = spocitej(mesic, rok, {Pomer{}}, [mesic, rok](CBoMzdyStroj& stroj) {
+            definuj(2400, 61, 0, CAoObdobi(mesic, rok));
+            pokracujDal(stroj);
+        });
+        zadejNemocStara(s, od, do_);
+        znovu(s);
+        CAoObdobi obdobi(mesic, rok);
+        for (std::size_t i = 0; i < mesice.size(); ++i) {
+            SCOPED_TRACE(obdobi.mesic);
+            if (i > 0) {
+                vyuctuj(s, obdobi.mesic, obdobi.rok);
+                obdobi = obdobi.GetNext();
+                EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+            }
+            porovnej(casti(s.m_mesic, 2400), mesice[i], maska);
+        }
+        return s;
+    }
+
     // March of `rok` with the wage and the working time marked to go on into April, the
     // quarter's average 120 Kč an hour, and a sickness entered from `od` to `do_`; computed,
     // saved and computed again.
     CBoMzdyStroj& brezenNemoc(quint16 rok, const COleDateTime& od, const COleDateTime& do_)
     {
         CBoMzdyStroj& s = spocitej(3, rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
-            CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
-            for (CBoMzdaS& p : mes.m_mzdy)
-                p.informace |= 0x0080;
-            for (CBoMzdaS& p : mes.m_polozky)
-                p.informace |= 0x0080;
-            mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+            pokracujDal(stroj);
+            stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
         });
         zadejNemoc09(s, od, do_);
         znovu(s);
         return s;
     }
 
-    // The pay run of the employee's March: March is stored, April becomes the processed month;
-    // the employee is opened again in April.
-    void vyuctujBrezen(CBoMzdyStroj& s, quint16 rok)
+    // The wage and the working time of relation 1 marked to go on into the next month.
+    static void pokracujDal(CBoMzdyStroj& s)
+    {
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        for (CBoMzdaS& p : mes.m_mzdy)
+            p.informace |= 0x0080;
+        for (CBoMzdaS& p : mes.m_polozky)
+            p.informace |= 0x0080;
+    }
+
+    // The pay run of the employee's month: the month is stored, the next one becomes the
+    // processed month; the employee is opened again in it.
+    void vyuctuj(CBoMzdyStroj& s, quint8 mesic, quint16 rok)
     {
         const qint32 id = s.GetPracovnikId();
         CBoVyuctovaniPracovnika vystup;
         QString chyba;
         ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
-        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 4, rok, 0, 0, 0, 0, 0, 0);
+        const CAoObdobi dalsi = CAoObdobi(mesic, rok).GetNext();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, dalsi.mesic, dalsi.rok, 0, 0, 0, 0, 0, 0);
         ASSERT_EQ(s.OpenPracovnik(id), 0);
-        ASSERT_EQ(s.m_mesic.GetObdobi(), CAoObdobi(4, rok));
+        ASSERT_EQ(s.m_mesic.GetObdobi(), dalsi);
     }
 
     // April computed with the average of 120 Kč an hour that the clerk fixes for the quarter.
@@ -200,9 +276,10 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2009)
 }
 
 // Sickness from Monday 22 March to 30 April 2010 entered as one interval, average 120 Kč an
-// hour: in 2010 the employer pays from the 4th to the 21st day (25 March to 11 April). The
-// parts and the pay are those worked out for the stored parts: 2 592 Kč of compensation for
-// 25, 26, 29, 30 and 31 March, the wage 13 043, net 13 255.
+// hour: in 2010 the employer pays from the 4th to the 14th day (25 March to 4 April; 22 March
+// is day 1, 4 April day 14), the benefit from 5 April. The parts and the pay are those worked
+// out for the stored parts: 2 592 Kč of compensation for 25, 26, 29, 30 and 31 March, the wage
+// 13 043, net 13 255.
 TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
 {
     CBoMzdyStroj& s = mesic(3, 2010, 12000);
@@ -214,13 +291,13 @@ TEST_F(CelyMesicZadaniTest, SicknessEnteredAcrossTheEndOfMarch2010)
     ASSERT_EQ(formular->SetDokladCislo(1234567), 0);
     EXPECT_EQ(formular->Kontrola(true), 0);
     ASSERT_EQ(formular->m_casti.size(), 3u);
-    EXPECT_TRUE(IsDatumEqual(formular->m_casti[1].konec, InitDatum(2010, 4, 11)));
+    EXPECT_TRUE(IsDatumEqual(formular->m_casti[1].konec, InitDatum(2010, 4, 4)));
     zadejNemoc09(s, InitDatum(2010, 3, 22), InitDatum(2010, 4, 30));
     CBoPracMes& m = znovu(s);
     porovnej(casti(m, kNemoc),
              {{InitDatum(2010, 3, 22), InitDatum(2010, 3, 31), 0x0800},
-              {InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
-              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 30), 0}},
+              {InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), 0x0800},
+              {InitDatum(2010, 4, 5), InitDatum(2010, 4, 30), 0}},
              0x0800);
     ASSERT_NE(nahrada(m, 1), nullptr);
     ASSERT_NE(nahrada(m, 2), nullptr);
@@ -333,30 +410,17 @@ TEST_F(CelyMesicZadaniTest, OlderRulesSicknessEnteredInNovember2008)
     CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
         definuj(2400, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
     });
-    CBoInterval* interval = nullptr;
-    ASSERT_EQ(s.GetNeprInterval(interval, 2400, 1, nullptr), 0);
-    ASSERT_LT(interval->SetOd(InitDatum(2008, 11, 3)), 15000);
-    ASSERT_LT(interval->SetDo(InitDatum(2008, 11, 14)), 15000);
-    ASSERT_EQ(interval->SetVydelek(true, 6110000), 0); // ten-thousandths of a crown
-    ASSERT_EQ(interval->SetNeplatiOrganizace(false), 0);
-    ASSERT_EQ(interval->SetDoklad(1234567), 0);
-    ASSERT_EQ(interval->Rozdel(true, true, true), 0);
+    zadejNemocStara(s, InitDatum(2008, 11, 3), InitDatum(2008, 11, 14));
     CBoPracMes& m = znovu(s);
     porovnej(casti(m, 2400),
              {{InitDatum(2008, 11, 3), InitDatum(2008, 11, 5), 0x0020},
               {InitDatum(2008, 11, 6), InitDatum(2008, 11, 14), 0x0020}},
              0x0220);
-    const CBoNeprS* prvni = nepr(m, 2400, 1);
-    const CBoNeprS* druha = nepr(m, 2400, 2);
-    ASSERT_NE(prvni, nullptr);
-    ASSERT_NE(druha, nullptr);
-    EXPECT_EQ(prvni->sazba, 2500);
-    EXPECT_EQ(druha->sazba, 6000);
-    EXPECT_EQ(CBoPomerMes::GetRedukovanyZaklad(*prvni), 53160); // in hundredths
-    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*prvni), 133);
-    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*druha), 319);
-    EXPECT_EQ(prvni->hodnota, 399);
-    EXPECT_EQ(druha->hodnota, 2871);
+    ASSERT_NE(nepr(m, 2400, 1), nullptr);
+    ASSERT_NE(nepr(m, 2400, 2), nullptr);
+    EXPECT_EQ(nepr(m, 2400, 1)->sazba, 2500);
+    EXPECT_EQ(nepr(m, 2400, 2)->sazba, 6000);
+    overDavky(m, 53160, {133, 399}, {319, 2871});
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 10000);
     EXPECT_EQ(hodnota(m, 3004), 10000);
     EXPECT_EQ(hodnota(m, 3016), 800);
@@ -374,7 +438,7 @@ TEST_F(CelyMesicZadaniTest, APayRunOverSickPayCarriesNoOverpayment)
 {
     CBoMzdyStroj& s = brezenNemoc(2009, InitDatum(2009, 3, 23), InitDatum(2009, 4, 17));
     const qint32 id = s.GetPracovnikId();
-    vyuctujBrezen(s, 2009);
+    vyuctuj(s, 3, 2009);
     EXPECT_EQ(value(QStringLiteral("SELECT hodnota FROM SRAZKA WHERE pracovnik_id=%1 AND "
                                    "mesic=903 AND kod=5099")
                         .arg(id))
@@ -411,7 +475,7 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2009)
     sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2009-04-13', 1)");
     ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
     CBoMzdyStroj& s = brezenNemoc(2009, InitDatum(2009, 3, 23), InitDatum(2009, 4, 17));
-    vyuctujBrezen(s, 2009);
+    vyuctuj(s, 3, 2009);
     CBoPracMes& m = spocitejDuben(s);
     porovnej(casti(m, kNemoc),
              {{InitDatum(2009, 4, 1), InitDatum(2009, 4, 5), 0x0800},
@@ -439,33 +503,34 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2009)
 }
 
 // April 2010 of the sickness from Monday 22 March to Friday 16 April, carried by the pay run of
-// March. The employer's period ends on 11 April (its 21st day) and holds Easter Monday, 5
-// April, a firm holiday on a usual working day: the monthly wage would not be reduced for it,
-// so the compensation is paid for it too. April pays 1, 2, 5, 6, 7, 8 and 9 April: 56 h x
-// 64.80 = 3 628.80, 3 629 Kč. Excluded from the insurance period: 1 to 16 April. The wage: 10
-// of 22 weekdays worked (19 to 30 April): 20 000 x 4 800 / 10 560 = 9 090.91, 9 091; the
-// insurance bases 9 091. Social 590.92, up to 591, employer 2 272.75, up to 2 273; health
-// 1 227.29, up to 1 228, the employee 409.33, up to 410, the employer 818. Super-gross 9 091 +
-// 3 629 + 2 273 + 818 = 15 811, up to 15 900; advance 2 385 - 2 070 = 315. Net 9 091 + 3 629 -
-// 591 - 410 - 315 = 11 404.
+// March. The employer's period ends on Sunday 4 April (its 14th day: 22 to 31 March are days 1
+// to 10); its waiting days lay in March. April pays Thursday 1 and Friday 2 April: 16 h x 64.80
+// (120 Kč below the first limit 138.43: 90 % = 108.00, 60 % of it) = 1 036.80, 1 037 Kč. Easter
+// Monday, 5 April, lies in the benefit period, which is the state's and is not paid here.
+// Excluded from the insurance period: 1 to 16 April. The wage: 10 of 22 weekdays worked (19 to
+// 30 April): 20 000 x 4 800 / 10 560 = 9 090.91, 9 091; the insurance bases 9 091 (the
+// compensation is not insured). Social 590.92, up to 591, employer 2 272.75, up to 2 273;
+// health 1 227.29, up to 1 228, the employee 409.33, up to 410, the employer 818. Super-gross
+// 9 091 + 1 037 + 2 273 + 818 = 13 219, up to 13 300; advance 15 % = 1 995, all of it covered
+// by the relief 2 070. Net 9 091 + 1 037 - 591 - 410 = 9 127.
 TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
 {
     sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2010-04-05', 1)");
     ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
     CBoMzdyStroj& s = brezenNemoc(2010, InitDatum(2010, 3, 22), InitDatum(2010, 4, 16));
-    vyuctujBrezen(s, 2010);
+    vyuctuj(s, 3, 2010);
     CBoPracMes& m = spocitejDuben(s);
     porovnej(casti(m, kNemoc),
-             {{InitDatum(2010, 4, 1), InitDatum(2010, 4, 11), 0x0800},
-              {InitDatum(2010, 4, 12), InitDatum(2010, 4, 16), 0}},
+             {{InitDatum(2010, 4, 1), InitDatum(2010, 4, 4), 0x0800},
+              {InitDatum(2010, 4, 5), InitDatum(2010, 4, 16), 0}},
              0x0802);
     const CBoNeprS* placeno = nahrada(m, 1);
     ASSERT_NE(placeno, nullptr);
     EXPECT_TRUE(IsDatumEqual(placeno->zacatek, InitDatum(2010, 4, 1)));
-    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2010, 4, 11)));
-    EXPECT_EQ(placeno->prac_dny, 7);
+    EXPECT_TRUE(IsDatumEqual(placeno->konec, InitDatum(2010, 4, 4)));
+    EXPECT_EQ(placeno->prac_dny, 2);
     EXPECT_EQ(placeno->sazba, 6000);
-    EXPECT_EQ(placeno->hodnota, 3629);
+    EXPECT_EQ(placeno->hodnota, 1037);
     EXPECT_EQ(nahrada(m, 2), nullptr);
     EXPECT_EQ(s.GetVyloucDny(1, CAoObdobi(4, 2010)), 16);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 9091);
@@ -475,6 +540,92 @@ TEST_F(CelyMesicZadaniTest, SicknessGoesOnIntoApril2010OverEasterMonday)
     EXPECT_EQ(hodnota(m, 3025), 410);
     EXPECT_EQ(m.FindPolozka6006()->hodnota, 2273);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 818);
-    EXPECT_EQ(hodnota(m, 3008), 2385);
-    EXPECT_EQ(hodnota(m, 5099), 11404);
+    EXPECT_EQ(hodnota(m, 3008), 1995);
+    EXPECT_EQ(hodnota(m, 3070), -1995);
+    EXPECT_EQ(hodnota(m, 5099), 9127);
+}
+
+// A sickness under the older rules from New Year's Day, Tuesday 1 January, to Monday 10 March
+// 2008, entered in January with assessable daily earnings of 611 Kč and paid by the employer,
+// carried into February and into March by the pay runs of January and February. A case that
+// began before June 2008 pays nothing for its first 3 days (1 to 3 January), 60 % from the 4th
+// to the 30th day (4 to 30 January), 66 % from the 31st to the 60th (31 January to 29 February:
+// 1 + 29 days, 2008 being a leap year) and 72 % from the 61st, 1 March, on. March pays 1 to 10
+// March at 72 %: the daily base counts at 90 % up to the first limit of 2008, 550 Kč, and at 60
+// % up to the second, 790 Kč: 495 + 61 x 0.6 = 531.60; 72 % = 382.752, up to 383 Kč a calendar
+// day; 10 days = 3 830 Kč.
+TEST_F(CelyMesicZadaniTest, OlderRulesSicknessKeepsItsDayCountIntoItsThirdMonth)
+{
+    CBoMzdyStroj& s = nemocPoMesicich(
+        1, 2008, InitDatum(2008, 1, 1), InitDatum(2008, 3, 10),
+        {// January holds the parts of the whole interval, cut at the end of January.
+         {{InitDatum(2008, 1, 1), InitDatum(2008, 1, 3), 0, 0},
+          {InitDatum(2008, 1, 4), InitDatum(2008, 1, 30), 0, 6000},
+          {InitDatum(2008, 1, 31), InitDatum(2008, 1, 31), 0, 6600},
+          {InitDatum(2008, 2, 1), InitDatum(2008, 2, 29), 0, 6600},
+          {InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}},
+         {{InitDatum(2008, 2, 1), InitDatum(2008, 2, 29), 0, 6600},
+          {InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}},
+         {{InitDatum(2008, 3, 1), InitDatum(2008, 3, 10), 0, 7200}}});
+    const CBoNeprS* brezen = nepr(s.m_mesic, 2400, 1);
+    ASSERT_NE(brezen, nullptr);
+    EXPECT_EQ(CBoPomerMes::GetDenniDavka(*brezen), 383);
+    EXPECT_EQ(brezen->hodnota, 3830);
+}
+
+// February 2009 of a sickness under the older rules from Monday 15 December 2008 to Friday 20
+// February 2009, entered in December with assessable daily earnings of 611 Kč and paid by the
+// employer, carried by the pay runs of December and January. A case that began after August
+// 2008: 25 % for days 1 to 3 (15 to 17 December), 60 % for days 4 to 30 (18 December to 13
+// January), 66 % for days 31 to 60 (14 January to 12 February), 72 % from day 61 (13 February).
+// The incapacity began before 2009, so its benefit stays under the older rules, whose reduced
+// daily base counts at 90 % up to the first limit of 2009, 610 Kč, and at 60 % up to the
+// second, 870 Kč, keeping its hundredths: 549.00 + 1 x 0.6 = 549.60. Daily benefit 66 % =
+// 362.736, up to 363, x 12 (1 to 12 February) = 4 356; 72 % = 395.712, up to 396, x 8 (13 to
+// 20 February) = 3 168; 7 524 in all, neither taxed nor insured. The wage: fund 20 days, 15 of
+// them sick: 20 000 x 5 / 20 = 5 000. Social 325, employer 1 250; health 675 (the minimum base
+// leaves out the 20 days of sickness: 8 000 x 8 / 28 = 2 285.71 lies below the wage), the
+// employee 225, the employer 450. Super-gross 6 700, advance 1 005, covered by the relief.
+// Net 5 000 - 325 - 225 + 7 524 = 11 974.
+TEST_F(CelyMesicZadaniTest, OlderRulesBenefitsOfFebruary2009)
+{
+    // The engine marks every part of a sickness from 2008 with the reduced base (0x0800).
+    CBoMzdyStroj& s =
+        nemocPoMesicich(12, 2008, InitDatum(2008, 12, 15), InitDatum(2009, 2, 20),
+                        {{{InitDatum(2008, 12, 15), InitDatum(2008, 12, 17), 0x0800, 2500},
+                          {InitDatum(2008, 12, 18), InitDatum(2008, 12, 31), 0x0800, 6000},
+                          {InitDatum(2009, 1, 1), InitDatum(2009, 1, 13), 0x0800, 6000},
+                          {InitDatum(2009, 1, 14), InitDatum(2009, 2, 12), 0x0800, 6600},
+                          {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}},
+                         {{InitDatum(2009, 1, 1), InitDatum(2009, 1, 13), 0x0800, 6000},
+                          {InitDatum(2009, 1, 14), InitDatum(2009, 1, 31), 0x0800, 6600},
+                          {InitDatum(2009, 2, 1), InitDatum(2009, 2, 12), 0x0800, 6600},
+                          {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}},
+                         {{InitDatum(2009, 2, 1), InitDatum(2009, 2, 12), 0x0800, 6600},
+                          {InitDatum(2009, 2, 13), InitDatum(2009, 2, 20), 0x0800, 7200}}},
+                        0x0800);
+    CBoPracMes& m = s.m_mesic;
+    overDavky(m, 54960, {363, 4356}, {396, 3168});
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 5000);
+    EXPECT_EQ(hodnota(m, 3016), 325);
+    EXPECT_EQ(hodnota(m, 3025), 225);
+    EXPECT_EQ(hodnota(m, 3008), 1005);
+    EXPECT_EQ(hodnota(m, 5099), 11974);
+}
+
+// A sickness under the older rules from Friday 27 June to Thursday 31 July 2008, entered in June
+// and carried into July by the pay run of June. A case that began on 27 to 29 June 2008 has its
+// unpaid days up to 29 June (27 to 29 June, days 1 to 3) and 30 June as a part of its own; 60 %
+// runs for 27 days, 30 June to 26 July (days 4 to 30), and 66 % from 27 July (day 31). July
+// must see the unpaid days of June as well as 30 June, or it would take the case as one that
+// began on 30 June, paid at 60 % for 30 days up to 29 July.
+TEST_F(CelyMesicZadaniTest, AJune2008SicknessKeepsItsUnpaidDaysIntoJuly)
+{
+    nemocPoMesicich(6, 2008, InitDatum(2008, 6, 27), InitDatum(2008, 7, 31),
+                    {{{InitDatum(2008, 6, 27), InitDatum(2008, 6, 29), 0, 0},
+                      {InitDatum(2008, 6, 30), InitDatum(2008, 6, 30), 0, 6000},
+                      {InitDatum(2008, 7, 1), InitDatum(2008, 7, 26), 0, 6000},
+                      {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}},
+                     {{InitDatum(2008, 7, 1), InitDatum(2008, 7, 26), 0, 6000},
+                      {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}}});
 }
