@@ -948,6 +948,9 @@ public:
     // Hands the row to the engine (the empty values when there is none) and writes the name
     // to the statement trace.
     void LoadPrac(qint32 firma, qint32 pracovnik, class CBoOtevrenyPracovnik& stroj);
+    // The month up to which the employee's pay is computed (PRAC.pocitane_obdobi); the empty
+    // period when there is no such employee.
+    CAoObdobi GetPocitaneObdobi(qint32 firma, qint32 pracovnik);
     // Texts are cut to their column widths. The new id, -1 when the database refused the row.
     qint32 InsertPrac(qint32 firma, const class CAoPracovnikS& zaznam);
     // Texts are written whole. Returns 1.

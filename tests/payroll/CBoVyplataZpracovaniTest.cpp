@@ -5,6 +5,9 @@
 #include "PayrollTestSupport.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoValutyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
 
@@ -69,6 +72,9 @@ public:
         if (konec == otevreny)
             throw CDaoProgramEnd();
         volani.append(QStringLiteral("vyuctuj %1 do %2").arg(otevreny).arg(dalsi.mesic));
+        // As the engine's save does, the employee is now computed in the next month.
+        if (prenestObdobi)
+            CBoCasovyStav::GetData()->SetPocitaneObdobiPrac(1, otevreny, dalsi);
         otevreny = 0;
         return sumy;
     }
@@ -84,7 +90,8 @@ public:
     std::set<qint32> bezPomeru;
     std::map<qint32, std::vector<CBoPodpurciDoba>> podpurci;
     qint32 selhat = 0;
-    qint32 konec = 0; // a database failure that ends the program
+    qint32 konec = 0;           // a database failure that ends the program
+    bool prenestObdobi = false; // a settled employee's computed month moves on
     CBoVyuctovaniPracovnika sumy;
     CAoObdobi obdobiStroje;
     QStringList volani;
@@ -265,24 +272,44 @@ TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumes
     EXPECT_FALSE(m_stav->DokoncitZpracovani(m_stroj, m_progress));
 }
 
-TEST_F(VyplataZpracovaniTest, AFailingEmployeeIsNamedAndRolledBackWhileTheWalkCompletesTheOthers)
+TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUntilHeIsSettled)
 {
     m_stroj.podpurci[100] = {{1, 30100}};
     m_stroj.selhat = 100;
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
-    // Malý is settled and the month closed; Novotná's support-period row went with her
-    // rolled-back settlement, and the list names her failure.
+    m_stroj.prenestObdobi = true;
+    QString zprava;
+    try {
+        m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+        ADD_FAILURE() << "the run reported success";
+    } catch (const CBoZpracovaniChyba& e) {
+        zprava = QString::fromUtf8(e.what());
+    }
+    // Malý is settled; Novotná's settlement and her support-period row were rolled back, and
+    // the message says who was left and why.
+    EXPECT_TRUE(zprava.contains(QStringLiteral("(100) Novotná Eva: engine failure")))
+        << zprava.toStdString();
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("vyuctuj")), (QStringList{"vyuctuj 300 do 4"}));
-    EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 0);
-    EXPECT_EQ(zmeny().filter(QStringLiteral("Pracovník nebyl zpracován: engine failure")).size(),
-              1);
+    EXPECT_TRUE(zmeny().filter(QStringLiteral("podpůrčí")).isEmpty());
     EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -1000);
+    // The firm stays in March with the walk pending before her.
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 24);
+    EXPECT_EQ(konfig("vyuctprac").toInt(), 0);
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+
+    // Repaired, the settlement command finishes the pending job: only Novotná is settled, and
+    // nothing of Malý is booked twice.
+    m_stroj.selhat = 0;
+    m_stroj.volani.clear();
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 13));
+    EXPECT_EQ(m_stroj.volani, (QStringList{"cti 100", "otevri 100", "vyuctuj 100 do 4"}));
+    EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 1);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -2000);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
-    EXPECT_EQ(value("SELECT pracovnik_id FROM ZSEST_VYUCT_ZMENY WHERE text LIKE 'Pracovník "
-                    "nebyl%'")
-                  .toInt(),
-              100);
+    // The pay date is the one of the run that started the closing.
+    EXPECT_EQ(value("SELECT vyuct FROM STAV_MES WHERE firma_id=1 AND mesic=903").toString(),
+              QStringLiteral("2009-04-12"));
 }
 
 TEST_F(VyplataZpracovaniTest, AFailingMonthStepLeavesTheFirmInItsMonth)
@@ -324,6 +351,49 @@ TEST_F(VyplataZpracovaniTest, AFirstSettlementPaysTheOtherGroupWithoutClosing)
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("vyuctuj")),
               (QStringList{"vyuctuj 100 do 4", "vyuctuj 300 do 4"}));
+}
+
+TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
+{
+    // March: 1 EUR at 26.50 Kč (the rate in millionths) and Germany's coefficient 1.25,
+    // entered and stored as the currency form does.
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        valuty.AddValuta(1, QStringLiteral("EUR"), QStringLiteral("euro"), true);
+        valuty.SetValutaMes(1, 903, 0, 26500000, true);
+        valuty.AddZeme(4, QStringLiteral("Německo"), QStringLiteral("Berlín"), 1, true);
+        valuty.SetZemeMes(4, 903, 1.25, 0.5, true);
+        scope.Commit();
+    }
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+
+    // In April 100 EUR are 100 x 26.50 = 2 650 Kč, in memory and as read back from the tables.
+    EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(4, 2009), 100), 2650);
+    CBoValutyStav nactene;
+    nactene.Load();
+    EXPECT_EQ(nactene.PrepocetNaKc(1, CAoObdobi(4, 2009), 100), 2650);
+    CAoZemePKInfo zeme;
+    ASSERT_TRUE(nactene.FindZeme(4, zeme));
+    EXPECT_DOUBLE_EQ(zeme.GetKoef(904), 1.25);
+
+    // A first settlement carries March's rate into April; the rate the clerk then enters for
+    // April stays when the month is closed.
+    sql("UPDATE STAV_KONFIG SET denvyplpred=5 WHERE firma_id=1");
+    otevritFirmu();
+    valuty.Load();
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 5, 5));
+    ASSERT_TRUE(m_stav->IsVyuctovanoPredem());
+    EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2650);
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        valuty.SetValutaMes(1, 905, 0, 27000000, true);
+        scope.Commit();
+    }
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 5, 12));
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 5);
+    nactene.Load();
+    EXPECT_EQ(nactene.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2700);
 }
 
 TEST_F(VyplataZpracovaniTest, AdvancesArePaidOnceAndOnlyForEmployeesWithARelation)
