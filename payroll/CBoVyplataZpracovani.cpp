@@ -5,6 +5,8 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoTTarifStav.h"
+#include "payroll/CBoUzivatel.h"
 #include "payroll/CBoValutyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
@@ -60,6 +62,9 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
     CDaoZulpasData& data = *m_stav.GetData();
     m_platby.Clear();
     data.LoadPlatbyKonfig(m_platby);
+    // The user's report selections are brought in line with the store before the steps
+    // (and their reports) read them.
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
 
     // A settlement run restored beyond its first step: the period state's flag follows the
     // step it stopped at.
@@ -440,7 +445,11 @@ void CBoVyplataZpracovani::dalsiMesic()
         m_krok = kod(26);
         throw;
     }
-    m_stav.GetTarifStav().Reset();
+    // The pay-scale classes in memory are those valid around the current period.
+    CBoTTarifStav& tarify = m_stav.GetTarifStav();
+    tarify.Reset();
+    data.LoadTarifniTridy(m_stav.GetFirma(), m_stav.GetAktualni(),
+                          m_stav.GetObdobiZacatekZpracovani(), tarify);
 }
 
 void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,

@@ -6,10 +6,14 @@
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CiselnikRows.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoTTarifStav.h"
+#include "payroll/CBoUzivatel.h"
 #include "payroll/CBoValutyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
+#include "payroll/TarifKody.h"
 
 #include <QStringList>
 #include <map>
@@ -394,6 +398,43 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
     EXPECT_EQ(konfig("pocitanymes").toInt(), 5);
     nactene.Load();
     EXPECT_EQ(nactene.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2700);
+}
+
+TEST_F(VyplataZpracovaniTest, TheNewMonthHasThePayScaleClassesValidAroundIt)
+{
+    // Class 1 of type 1 valid from May, saved as the tariff form saves it.
+    CDaoTarifHodnoty hodnoty;
+    hodnoty.stupne[0] = 15000;
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        m_data.SaveTarifTrida(1, 1, 0, 1, QStringLiteral("Tabulka 1"), QStringLiteral("Stupeň"), 1,
+                              den(2009, 5, 1), hodnoty, CBoCasovyStav::GetTarifStav());
+        scope.Commit();
+    }
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    // In April the state holds April and the month after it, May, with the class.
+    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    EXPECT_EQ(tarify.GetAktualniObdobi(), CAoObdobi(4, 2009));
+    EXPECT_EQ(tarify.GetTarif(CAoObdobi(5, 2009), qint16(MakeTridaId(1, 1)), 0, 1), 15000);
+}
+
+TEST_F(VyplataZpracovaniTest, TheRunWorksWithTheReportSelectionsAsStored)
+{
+    // The selections in memory are read; then the user's selection of the list of changes is
+    // stored (another window, another program).
+    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    uzivatel.LoadNastaveni(-1);
+    ASSERT_EQ(m_stav->FindUzivNastaveni(17), nullptr);
+    sql("INSERT INTO SESTAVY_LST (firma_id, kod_lst, kod_data, typ_lst, subjekt_id, nazev) "
+        "VALUES (1, 17, 13, 1, 0, 'Seznam změn')");
+    sql("INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst, txt_param) VALUES "
+        "(1, 7, 17, '300')");
+    sql("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data) VALUES (1, 7, 13)");
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    const CAoSestParam* vyber = m_stav->FindUzivNastaveni(17);
+    ASSERT_NE(vyber, nullptr);
+    EXPECT_TRUE(vyber->txt_param.startsWith(QStringLiteral("300")));
+    EXPECT_FALSE(uzivatel.IsZmeneno());
 }
 
 TEST_F(VyplataZpracovaniTest, AdvancesArePaidOnceAndOnlyForEmployeesWithARelation)
