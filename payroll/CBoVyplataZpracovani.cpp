@@ -6,6 +6,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoTTarifStav.h"
+#include "payroll/CBoUzivUkazatele.h"
 #include "payroll/CBoUzivatel.h"
 #include "payroll/CBoValutyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
@@ -353,6 +354,9 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     if (CAoStavZpsSum* kvota = m_stav.GetStavZps().Find(m_obdobi.GetRok()))
         kvota->Recompute(true);
     uloz();
+    // The user's indicators cover the months up to the one the employees were carried into.
+    CBoUzivUkazatele(CBoCasovyStav::GetUzivatel().GetNastaveni())
+        .ChangeObdobiDo(data, m_obdobi.GetNext());
     scope.Commit();
 }
 

@@ -437,6 +437,24 @@ TEST_F(VyplataZpracovaniTest, TheRunWorksWithTheReportSelectionsAsStored)
     EXPECT_FALSE(uzivatel.IsZmeneno());
 }
 
+TEST_F(VyplataZpracovaniTest, TheIndicatorsCoverTheMonthTheEmployeesWereCarriedInto)
+{
+    // The user's indicator reports 41 and 42, with values kept from January to March.
+    sql("INSERT INTO SESTAVY_LST (firma_id, kod_lst, kod_data, typ_lst, subjekt_id, nazev) "
+        "VALUES (1, 41, 41, 1, 0, 'Ukazatele pracovníků'), (1, 42, 42, 1, 0, 'Ukazatele "
+        "poměrů')");
+    sql("INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst) VALUES (1, 7, 41), "
+        "(1, 7, 42)");
+    sql("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data, mesic_od, mesic_do, rok) "
+        "VALUES (1, 7, 41, 901, 903, 2009), (1, 7, 42, 901, 903, 2009)");
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    EXPECT_EQ(value("SELECT group_concat(kod_data || ':' || mesic_od || '-' || mesic_do || '/' || "
+                    "rok, ' ') FROM (SELECT * FROM SESTAVY_UDATA WHERE kod_data IN (41, 42) "
+                    "ORDER BY kod_data)")
+                  .toString(),
+              QStringLiteral("41:901-904/0 42:901-904/0"));
+}
+
 TEST_F(VyplataZpracovaniTest, AdvancesArePaidOnceAndOnlyForEmployeesWithARelation)
 {
     m_stroj.bezPomeru = {200};
