@@ -1,21 +1,13 @@
 #include "payroll/CBoUzivUkazatele.h"
 
+#include "common/CAoSestParam.h"
 #include "db/CDaoZulpasData.h"
 #include "db/KonfiguraceTypes.h"
+#include "payroll/CBoUzivatel.h"
 
-namespace {
-
-const CAoSestParam* ukazateleNajdi(const CAoSestParamMap& nastaveni, quint16 kodLst)
-{
-    const auto it = nastaveni.find(kodLst);
-    return it == nastaveni.end() ? nullptr : &it->second;
-}
-
-} // namespace
-
-CBoUzivUkazatele::CBoUzivUkazatele(const CAoSestParamMap& nastaveni)
-    : m_pracovnici(ukazateleNajdi(nastaveni, kSestavaPracovniku)),
-      m_pomery(ukazateleNajdi(nastaveni, kSestavaPomeru))
+CBoUzivUkazatele::CBoUzivUkazatele(const CBoUzivatel& uzivatel)
+    : m_pracovnici(uzivatel.FindNastaveni(kSestavaPracovniku)),
+      m_pomery(uzivatel.FindNastaveni(kSestavaPomeru))
 {
     if (m_pracovnici)
         m_obdobi = m_pracovnici->obdobiOd;

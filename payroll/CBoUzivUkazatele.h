@@ -1,8 +1,9 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
-#include "common/CAoSestParam.h"
+class CAoSestParam;
 
+class CBoUzivatel;
 class CDaoZulpasData;
 
 // The user-defined indicators of the logged-in user: the columns of the user reports 41 (per
@@ -15,7 +16,7 @@ public:
     static constexpr quint16 kSestavaPomeru = 42;
 
     // Takes the indicator period from the user's stored selection of report 41.
-    explicit CBoUzivUkazatele(const CAoSestParamMap& nastaveni);
+    explicit CBoUzivUkazatele(const CBoUzivatel& uzivatel);
 
     // The first month covered by the stored values: a month 1 to 12 of a year after 1990.
     bool IsPlatneObdobi() const;

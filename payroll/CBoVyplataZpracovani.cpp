@@ -355,8 +355,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
         kvota->Recompute(true);
     uloz();
     // The user's indicators cover the months up to the one the employees were carried into.
-    CBoUzivUkazatele(CBoCasovyStav::GetUzivatel().GetNastaveni())
-        .ChangeObdobiDo(data, m_obdobi.GetNext());
+    CBoUzivUkazatele(CBoCasovyStav::GetUzivatel()).ChangeObdobiDo(data, m_obdobi.GetNext());
     scope.Commit();
 }
 
