@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
-class CAoSestParam;
 
+class CAoSestParam;
 class CBoUzivatel;
 class CDaoZulpasData;
 
