@@ -230,8 +230,11 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
 
 void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
 {
-    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
     const CAoObdobi dalsi = m_obdobi.GetNext();
+    // The next month's rows are keyed by its period code; a month the code cannot hold is
+    // refused before anything is written.
+    OverObdobiVKodu(dalsi);
+    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
     CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
     const CAoObdobi puvodni = aktualni;
     aktualni = dalsi;

@@ -577,6 +577,26 @@ TEST_F(VyplataZpracovaniTest, AFailingClosingStepLeavesNothingOfIt)
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_STAT WHERE firma_id=1 AND rok=2010").toInt(), 1);
 }
 
+TEST_F(VyplataZpracovaniTest, AMonthAfterThePeriodCodesLastYearIsNotOpened)
+{
+    // Closing December 2099 would key January 2100 as 1, which reads back as January 2000.
+    sql("UPDATE STAV_KONFIG SET pocitanymes=12, pocitanyrok=2099 WHERE firma_id=1");
+    otevritFirmu();
+    try {
+        m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2100, 1, 12));
+        ADD_FAILURE() << "the month was closed";
+    } catch (const CBoZpracovaniChyba& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QStringLiteral("Měsíc 1/2100 nelze zpracovat: program vede mzdy jen za měsíce let "
+                           "2000 až 2099.")))
+            << e.what();
+    }
+    EXPECT_EQ(konfig("pocitanyrok").toInt(), 2099);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic IN (1, 9912)").toInt(), 0);
+}
+
 TEST_F(VyplataZpracovaniTest, AMonthWithoutEmployeesIsStillClosed)
 {
     sql("DELETE FROM DAN");
