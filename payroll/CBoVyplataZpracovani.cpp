@@ -244,7 +244,9 @@ void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
         // The next month starts with the month's exchange rates and country coefficients; a
         // closing after a first settlement finds them carried already.
         if (isPredem() || !m_stav.IsMeziUzaverkamiFlag()) {
+            // What is carried is what the firm has stored, whatever this run has read so far.
             CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+            valuty.Load();
             valuty.CarryOverKurzy(m_obdobi, dalsi);
             valuty.CarryOverKoeficienty(m_obdobi, dalsi);
         }

@@ -370,6 +370,8 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
         valuty.SetZemeMes(4, 903, 1.25, 0.5, true);
         scope.Commit();
     }
+    // The program is started again: the firm is opened with nothing of its currencies read.
+    otevritFirmu();
     m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
 
     // In April 100 EUR are 100 x 26.50 = 2 650 Kč, in memory and as read back from the tables.
@@ -385,7 +387,6 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
     // April stays when the month is closed.
     sql("UPDATE STAV_KONFIG SET denvyplpred=5 WHERE firma_id=1");
     otevritFirmu();
-    valuty.Load();
     m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 5, 5));
     ASSERT_TRUE(m_stav->IsVyuctovanoPredem());
     EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2650);
