@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -256,6 +257,22 @@ quint16 GetObdobiKodDatumu(const COleDateTime& datum)
 quint16 MakeObdobiKod(quint8 mesic, quint16 rok)
 {
     return static_cast<quint16>(mesic + 100 * GetRokYY(rok));
+}
+
+bool IsObdobiVKodu(const CAoObdobi& obdobi)
+{
+    return obdobi.mesic >= 1 && obdobi.mesic <= 12 && obdobi.rok >= 2000 && obdobi.rok <= 2099;
+}
+
+void OverObdobiVKodu(const CAoObdobi& obdobi)
+{
+    if (IsObdobiVKodu(obdobi))
+        return;
+    throw std::runtime_error(QStringLiteral("Měsíc %1/%2 nelze zpracovat: program vede mzdy jen "
+                                            "za měsíce let 2000 až 2099.")
+                                 .arg(obdobi.mesic)
+                                 .arg(obdobi.rok)
+                                 .toStdString());
 }
 
 quint8 GetRokYY(quint16 rok)

@@ -95,6 +95,12 @@ CAoObdobi GetObdobiDatumu(const COleDateTime& datum);
 quint16 GetObdobiKod(const CAoObdobi& obdobi);
 quint16 GetObdobiKodDatumu(const COleDateTime& datum);
 quint16 MakeObdobiKod(quint8 mesic, quint16 rok);
+// The period code holds the months 1 to 12 of the years 2000 to 2099; any other month would be
+// read back as another one.
+bool IsObdobiVKodu(const CAoObdobi& obdobi);
+// Refuses a month the period code cannot hold: throws std::runtime_error with the message for
+// the user.
+void OverObdobiVKodu(const CAoObdobi& obdobi);
 quint8 GetRokYY(quint16 rok);
 quint8 GetMesicFromKod(quint16 kod);
 quint16 GetRokYYFromKod(quint16 kod);

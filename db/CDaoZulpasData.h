@@ -270,7 +270,9 @@ public:
     // The firm's offices by organisation kind 4, 3, 2, 6, 13 and 10, in that order; 0 for none.
     void SaveKonfigUrady(qint32 firma, const std::array<qint32, 6>& urady);
     // The new firm's row: all three periods at the month, the defaults of a new firm, no jobs
-    // and no offices. A row the database refuses (one exists already) is not written.
+    // and no offices. A row the database refuses (one exists already) is not written. A month
+    // the period code cannot hold (OverObdobiVKodu) is refused with std::runtime_error and
+    // nothing is written.
     void InsertStavKonfig(qint32 firma, quint8 mesic, quint16 rok);
     // The month rows and the month tax rows of the firm (appended); 1, or 0 when the tax rows
     // cannot be opened.
@@ -948,6 +950,9 @@ public:
     // Hands the row to the engine (the empty values when there is none) and writes the name
     // to the statement trace.
     void LoadPrac(qint32 firma, qint32 pracovnik, class CBoOtevrenyPracovnik& stroj);
+    // The month up to which the employee's pay is computed (PRAC.pocitane_obdobi); the empty
+    // period when there is no such employee.
+    CAoObdobi GetPocitaneObdobi(qint32 firma, qint32 pracovnik);
     // Texts are cut to their column widths. The new id, -1 when the database refused the row.
     qint32 InsertPrac(qint32 firma, const class CAoPracovnikS& zaznam);
     // Texts are written whole. Returns 1.

@@ -230,6 +230,13 @@ void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovn
     WriteTrace(FormatJmenoPracovnika(zaznam));
 }
 
+CAoObdobi CDaoZulpasData::GetPocitaneObdobi(qint32 firma, qint32 pracovnik)
+{
+    CDaoPrac rs(&GetDatabase());
+    OpenByPPracovnik(rs, firma, pracovnik);
+    return rs.IsEOF() ? CAoObdobi() : ObdobiFromKod(quint16(rs.m_pocitane_obdobi));
+}
+
 qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnikS& zaznam)
 {
     CDaoPrac rs(&GetDatabase());

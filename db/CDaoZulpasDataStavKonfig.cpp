@@ -1,6 +1,7 @@
 // The firm's configuration row: read into the period state, its settings, the year-closed flag
 // and the row of a new firm written.
 
+#include "common/CAoObdobi.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
@@ -140,6 +141,8 @@ void CDaoZulpasData::SaveKonfigUrady(qint32 firma, const std::array<qint32, 6>& 
 
 void CDaoZulpasData::InsertStavKonfig(qint32 firma, quint8 mesic, quint16 rok)
 {
+    // Every month row of the firm is keyed by the period code from the start month on.
+    OverObdobiVKodu(CAoObdobi(mesic, rok));
     CDaoStavKonfig table(nullptr);
     CDaoSqlText sloupce;
     CDaoSqlText hodnoty;

@@ -219,7 +219,8 @@ public:
     bool IsVyuctovanoPredem() const { return m_meziUzaverkami != 0; }
     // The pay-out jobs run with no past period selected. A step that fails raises
     // CBoZpracovaniChyba after the firm's tables were read again, so that memory shows what
-    // the database holds. Advances: false when the month's advances were paid out already.
+    // the database holds. A pending job (stopped or broken off) is finished instead of
+    // starting a new one. Advances: false when the month's advances were paid out already.
     bool VyplataZaloh(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
                       CBoSestavyVyplaty* sestavy = nullptr);
     // The settlement: a first settlement without closing when the second pay day is set and

@@ -9,6 +9,8 @@
 bool CBoCasovyStav::VyplataZaloh(CBoVyplataStroj& stroj, CDaoProgress& progress,
                                  const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
 {
+    if (DokoncitZpracovani(stroj, progress, sestavy))
+        return true;
     if (m_stavMes.GetDatumZalohRef(m_aktualni).GetStatus() == COleDateTime::valid)
         return false;
     runVyplata(stroj, progress, datum, sestavy, CBoUloha{1, 0, 0});
@@ -18,6 +20,10 @@ bool CBoCasovyStav::VyplataZaloh(CBoVyplataStroj& stroj, CDaoProgress& progress,
 void CBoCasovyStav::VyplataVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
                                       const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
 {
+    // A job that stopped (an employee that could not be settled, a broken-off run) is
+    // finished first; starting another would book its employees twice.
+    if (DokoncitZpracovani(stroj, progress, sestavy))
+        return;
     const quint8 krok = (m_konfig.denvyplpred != 0 && !IsVyuctovanoPredem()) ? 120 : 20;
     runVyplata(stroj, progress, datum, sestavy, CBoUloha{krok, 0, 0});
 }

@@ -53,7 +53,10 @@ int CBoVyplataStrojMzdy::GetStavPomeruObdobi(const CAoObdobi& obdobi)
 
 void CBoVyplataStrojMzdy::PrepareZalohy()
 {
-    CBoMzdyStrojDao(m_stroj).ComputeMzda();
+    // The advances are paid out at what their units say: the current month's own items 4000
+    // and 4001 take their value from them before the month is computed.
+    if (CBoPracMesKroky* kroky = m_stroj.GetKrokyVypoctu())
+        m_stroj.m_mesic.PrepareZalohy(*kroky);
 }
 
 std::vector<CBoPodpurciDoba> CBoVyplataStrojMzdy::GetDnyPodpurciDoby()

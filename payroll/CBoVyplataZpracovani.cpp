@@ -5,12 +5,18 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoTTarifStav.h"
+#include "payroll/CBoUzivUkazatele.h"
+#include "payroll/CBoUzivatel.h"
+#include "payroll/CBoValutyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
 #include "payroll/CBoZpracovaniZapis.h"
 
 #include <QList>
+#include <QStringList>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -57,6 +63,9 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
     CDaoZulpasData& data = *m_stav.GetData();
     m_platby.Clear();
     data.LoadPlatbyKonfig(m_platby);
+    // The user's report selections are brought in line with the store before the steps
+    // (and their reports) read them.
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
 
     // A settlement run restored beyond its first step: the period state's flag follows the
     // step it stopped at.
@@ -137,7 +146,7 @@ void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& d
         krokVTransakci(kod(23), [&] { svatky(); });
         break;
     case 23:
-        krokVTransakci(kod(24), [&] { m_pracovnik = 0; });
+        krokVTransakci(kod(24), [&] { novyPruchod(); });
         break;
     case 24:
         vyuctovaniPruchod(progress);
@@ -221,14 +230,26 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
 
 void CBoVyplataZpracovani::vyuctovaniZacatek(const COleDateTime& datum)
 {
-    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
     const CAoObdobi dalsi = m_obdobi.GetNext();
+    // The next month's rows are keyed by its period code; a month the code cannot hold is
+    // refused before anything is written.
+    OverObdobiVKodu(dalsi);
+    CDaoTransScopeGuard scope(m_stav.GetData()->GetTransScope());
     CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
     const CAoObdobi puvodni = aktualni;
     aktualni = dalsi;
     try {
         m_stav.GetStavMes().UzavritMesic(true, m_krok, m_stav.IsMeziUzaverkamiFlag(),
                                          GetObdobiKod(m_obdobi), GetObdobiKod(dalsi), datum);
+        // The next month starts with the month's exchange rates and country coefficients; a
+        // closing after a first settlement finds them carried already.
+        if (isPredem() || !m_stav.IsMeziUzaverkamiFlag()) {
+            // What is carried is what the firm has stored, whatever this run has read so far.
+            CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+            valuty.Load();
+            valuty.CarryOverKurzy(m_obdobi, dalsi);
+            valuty.CarryOverKoeficienty(m_obdobi, dalsi);
+        }
     } catch (...) {
         aktualni = puvodni;
         throw;
@@ -255,29 +276,41 @@ void CBoVyplataZpracovani::svatky()
     CBoCasovyStav::GetKonfig().PrevezmiSvatkyRoku(m_obdobi.rok + 1);
 }
 
+void CBoVyplataZpracovani::novyPruchod()
+{
+    // A new walk starts an empty list of changes, except that the normal run of a month paid
+    // once keeps the first run's rows. The walk itself, also when run again after employees
+    // failed, keeps what the list holds.
+    CDaoZulpasData& data = *m_stav.GetData();
+    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen,
+                         isPredem() || !m_stav.IsMeziUzaverkamiFlag());
+    data.EndVyuctZmeny(kVyplataDataZmen);
+    m_pracovnik = 0;
+}
+
 void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
 {
     CDaoZulpasData& data = *m_stav.GetData();
     QList<qint32> pracovnici;
     data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, isPredem(), !isPredem());
     progress.SetRange(0, int(pracovnici.size()));
+    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, false);
 
-    // A resumed walk keeps its messages; a new one starts an empty list, except that the normal
-    // run of a month already paid once keeps the first run's rows.
-    const bool smazat = m_pracovnik == 0 && (isPredem() || !m_stav.IsMeziUzaverkamiFlag());
-    data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, smazat);
-
+    // Each employee is one transaction with the job's mark: after a killed program the walk
+    // goes on after the last employee committed, and nobody is booked twice. An employee
+    // whose settlement fails is rolled back and the walk settles the others, but from then on
+    // the mark stays before the failed one, so that the walk run again (after a crash or
+    // after the clerk's repair) comes back to it; the employees settled meanwhile are known
+    // by their computed month and passed over.
+    QStringList selhani;
     for (const qint32 id : pracovnici) {
-        if (id <= m_pracovnik)
+        if (id <= m_pracovnik || isVyuctovan(id))
             continue;
-        // Each employee is one transaction with the job's mark: after a failure or a killed
-        // program the walk goes on after the last employee committed, and nobody is booked
-        // twice. An employee whose settlement fails is rolled back, named in the list of
-        // changes and passed over; the walk completes the others.
-        QString chyba;
+        const qint32 znacka = m_pracovnik;
         try {
             CDaoTransScopeGuard scope(data.GetTransScope());
-            m_pracovnik = id;
+            if (selhani.isEmpty())
+                m_pracovnik = id;
             if (m_stav.GetKonfigRef().kontrola_dob != 0)
                 kontrolaPodpurciDoby(id);
             if (m_stroj.OpenPracovnik(id, false)) {
@@ -292,15 +325,28 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                 uloz();
             }
             scope.Commit();
-            continue;
         } catch (const CDaoProgramEnd&) {
             throw;
         } catch (const std::exception& e) {
-            chyba = QString::fromUtf8(e.what());
+            m_pracovnik = znacka;
+            selhani.append(QStringLiteral("(%1) %2: %3")
+                               .arg(id)
+                               .arg(data.GetPracovnikJmeno(id), QString::fromUtf8(e.what())));
         }
-        vyuctovaniSelhani(id, chyba);
     }
     data.EndVyuctZmeny(kVyplataDataZmen);
+    if (!selhani.isEmpty()) {
+        // The month must not move on while an employee is left in it: the job stays at this
+        // step, and running it again settles only the employees named.
+        throw CBoZpracovaniChyba(
+            m_krok, QStringLiteral("Výplata vyúčtování za %1/%2 nebyla dokončena, tito pracovníci "
+                                   "nebyli vyúčtováni:\n%3\nOstatní pracovníci jsou vyúčtováni. "
+                                   "Po opravě údajů uvedených pracovníků spusťte výplatu "
+                                   "vyúčtování znovu, zpracování bude pokračovat jen s nimi.")
+                        .arg(m_obdobi.mesic)
+                        .arg(m_obdobi.rok)
+                        .arg(selhani.join(u'\n')));
+    }
 
     CDaoTransScopeGuard scope(data.GetTransScope());
     m_pracovnik = 0;
@@ -313,20 +359,16 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     if (CAoStavZpsSum* kvota = m_stav.GetStavZps().Find(m_obdobi.GetRok()))
         kvota->Recompute(true);
     uloz();
+    // The user's indicators cover the months up to the one the employees were carried into.
+    CBoUzivUkazatele(CBoCasovyStav::GetUzivatel()).ChangeObdobiDo(data, m_obdobi.GetNext());
     scope.Commit();
 }
 
-void CBoVyplataZpracovani::vyuctovaniSelhani(qint32 pracovnik, const QString& chyba)
+bool CBoVyplataZpracovani::isVyuctovan(qint32 pracovnik) const
 {
-    CDaoZulpasData& data = *m_stav.GetData();
-    CDaoTransScopeGuard scope(data.GetTransScope());
-    m_pracovnik = pracovnik;
-    data.AddVyuctZmenaPrac(kVyplataSeznamZmen, pracovnik, data.GetPracovnikJmeno(pracovnik),
-                           QString(), QStringLiteral("Pracovník nebyl zpracován: %1").arg(chyba),
-                           COleDateTime());
-    uloz();
-    scope.Commit();
-    m_nezpracovani.push_back(pracovnik);
+    // The settlement carries the employee into the next month in the same transaction as the
+    // job's mark; an employee computed beyond the job month is settled.
+    return m_stav.GetData()->GetPocitaneObdobi(m_stav.GetFirma(), pracovnik).IsAfter(m_obdobi);
 }
 
 void CBoVyplataZpracovani::kontrolaPodpurciDoby(qint32 pracovnik)
@@ -411,7 +453,11 @@ void CBoVyplataZpracovani::dalsiMesic()
         m_krok = kod(26);
         throw;
     }
-    m_stav.GetTarifStav().Reset();
+    // The pay-scale classes in memory are those valid around the current period.
+    CBoTTarifStav& tarify = m_stav.GetTarifStav();
+    tarify.Reset();
+    data.LoadTarifniTridy(m_stav.GetFirma(), m_stav.GetAktualni(),
+                          m_stav.GetObdobiZacatekZpracovani(), tarify);
 }
 
 void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,

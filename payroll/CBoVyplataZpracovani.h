@@ -7,7 +7,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <vector>
 
 class CBoCasovyStav;
 class CBoVyplataStroj;
@@ -35,7 +34,9 @@ public:
 // step machine whose step code and last finished employee go into STAV_KONFIG in the same
 // transaction as the work of each step and of each employee, so that a broken-off run goes on
 // where it stopped. A step that fails leaves the data of that step as it was and raises
-// CBoZpracovaniChyba naming it.
+// CBoZpracovaniChyba naming it. The settlement walk settles every employee it can; when one
+// fails, the job raises CBoZpracovaniChyba naming those left at the end of the walk, before the
+// month moves on, and running it again settles only them.
 class CBoVyplataZpracovani
 {
 public:
@@ -62,9 +63,6 @@ public:
     quint8 GetKrok() const { return m_krok; }
     qint32 GetPracovnik() const { return m_pracovnik; }
     const CAoObdobi& GetObdobi() const { return m_obdobi; }
-    // The employees of this run whose settlement failed and was rolled back (each named in
-    // the list of changes); the walk went on with the others.
-    const std::vector<qint32>& GetNezpracovani() const { return m_nezpracovani; }
 
 private:
     bool isPredem() const { return m_krok >= 100; }
@@ -75,9 +73,10 @@ private:
     void zalohyPruchod(CDaoProgress& progress);
     void vyuctovaniZacatek(const COleDateTime& datum);
     void svatky();
+    void novyPruchod();
     void vyuctovaniPruchod(CDaoProgress& progress);
+    bool isVyuctovan(qint32 pracovnik) const;
     void kontrolaPodpurciDoby(qint32 pracovnik);
-    void vyuctovaniSelhani(qint32 pracovnik, const QString& chyba);
     void pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint32 socialni, qint32 zdravotni);
     void dalsiMesic();
     void sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,
@@ -94,5 +93,4 @@ private:
     bool m_predem = false;
     CBoPlatbyKonfig m_platby;
     qint32 m_hranice = kHranicePodpurciDoby;
-    std::vector<qint32> m_nezpracovani;
 };

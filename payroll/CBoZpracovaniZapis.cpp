@@ -36,6 +36,7 @@ void SavePrepocetZpracovani(CDaoZulpasData& data, qint32 firma, quint8 krok, qin
 
 void SavePocitaneObdobi(CDaoZulpasData& data, qint32 firma, const CAoObdobi& obdobi)
 {
+    OverObdobiVKodu(obdobi);
     zapisZpracovaniKonfig(
         data, firma,
         CDaoRowValues().Byte("pocitanymes", obdobi.mesic).Short("pocitanyrok", qint16(obdobi.rok)));

@@ -1,9 +1,12 @@
 #include "KonfiguraceTestSupport.h"
+#include "common/CAoObdobi.h"
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoStavKonfigPrijemce.h"
 #include "db/CDaoTransScopeGuard.h"
 
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -102,6 +105,32 @@ TEST_F(StavKonfigTest, ANewFirmsRowHasTheDefaultsAndStartsAtItsFirstMonth)
     EXPECT_EQ(load(3).obdobi->pocitanymes, 4);
     EXPECT_TRUE(handler.errors.isEmpty());
     EXPECT_EQ(handler.programEnds, 0);
+}
+
+TEST_F(StavKonfigTest, AStartMonthThePeriodCodeCannotHoldIsRefused)
+{
+    // 1/1990 would be coded 9001 and read back as 1/2090; 1/2100 as 1/2000.
+    for (const auto& [mesic, rok] :
+         {std::pair<quint8, quint16>{1, 1990}, {12, 1999}, {1, 2100}, {13, 2010}}) {
+        SCOPED_TRACE(rok);
+        try {
+            data.InsertStavKonfig(3, mesic, rok);
+            ADD_FAILURE() << "stored";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Měsíc %1/%2 nelze zpracovat: program vede mzdy jen za "
+                                     "měsíce let 2000 až 2099.")
+                          .arg(mesic)
+                          .arg(rok));
+        }
+        EXPECT_EQ(count("STAV_KONFIG", "firma_id=3"), 0);
+    }
+    // The edges of the code are taken.
+    data.InsertStavKonfig(3, 1, 2000);
+    data.InsertStavKonfig(4, 12, 2099);
+    EXPECT_EQ(load(3).obdobi->pocitanyrok, 2000);
+    EXPECT_EQ(load(4).obdobi->pocitanyrok, 2099);
+    EXPECT_EQ(ObdobiFromKod(MakeObdobiKod(12, 2099)), CAoObdobi(12, 2099));
 }
 
 TEST_F(StavKonfigTest, SavingTheConfigurationWritesItsTwentySettingsOnly)

@@ -17,6 +17,7 @@
 #include "payroll/CBoStavZps.h"
 #include "payroll/CBoVyplataStrojMzdy.h"
 #include "payroll/CBoVyplataZpracovani.h"
+#include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
 #include "payroll/Vypocet.h"
 
@@ -448,9 +449,39 @@ TEST_F(MzdyStrojVyuctovaniTest, EndedReliefsAreReportedForTheMonth)
                                                      "Novák")});
 }
 
+TEST_F(MzdyStrojVyuctovaniTest, TheAdvancePayOutSetsTheAdvancesFromTheirUnits)
+{
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 9000);
+    CBoMzdyStroj& s = stroj();
+    // The regular advances with what the month left of them in their units (hundredths) and
+    // no value yet.
+    CBoSrazkaS nekratit(vyuctPolozka(4000, 1, 0, 150000));
+    nekratit.pocjed = 150050;
+    CBoSrazkaS kratit(vyuctPolozka(4001, 1, 0, 100000));
+    kratit.pocjed = 99949;
+    s.m_mesic.AddSrazka(nekratit);
+    s.m_mesic.AddSrazka(kratit);
+    ASSERT_TRUE(s.SavePracovnik());
+    s.ClosePracovnik();
+
+    CBoVyplataStrojMzdy strojJob(stroj());
+    VyuctProgress progress;
+    COleDateTime datum;
+    datum.SetDate(2009, 3, 25);
+    ASSERT_TRUE(m_stav->VyplataZaloh(strojJob, progress, datum));
+    // 150050 / 100 = 1500.50, half away from zero 1501; 99949 / 100 = 999.49, so 999. The
+    // units and rates stay.
+    EXPECT_EQ(radky(QStringLiteral("SELECT kod || '/' || hodnota || '/' || pocjed || '/' || "
+                                   "sazba AS x FROM SRAZKA WHERE pracovnik_id=%1 AND mesic=903 "
+                                   "AND kod IN (4000, 4001) ORDER BY kod")
+                        .arg(id)),
+              (QStringList{"4000/1501/150050/150000", "4001/999/99949/100000"}));
+}
+
 // The settlement job over fifty employees on the real engine: one whose computation fails is
-// rolled back and named, the others are closed once each.
-TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesCompletesAllButTheFailingOne)
+// rolled back and named, the others are closed once each, and the firm stays in its month until
+// the job, run again after the repair, has settled him too.
+TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEveryoneIsSettled)
 {
     std::vector<qint32> ids;
     for (int i = 0; i < 50; ++i) {
@@ -462,8 +493,15 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesCompletesAllButTheFailingO
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
-    m_stav->VyplataVyuctovani(strojJob, progress, datum);
-
+    QString zprava;
+    try {
+        m_stav->VyplataVyuctovani(strojJob, progress, datum);
+        ADD_FAILURE() << "the run reported success";
+    } catch (const CBoZpracovaniChyba& e) {
+        zprava = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(zprava.contains(QStringLiteral("(%1) Prac17 Jana: výpočet selhal").arg(ids[17])))
+        << zprava.toStdString();
     EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 49);
     EXPECT_EQ(
         value(
@@ -472,9 +510,22 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesCompletesAllButTheFailingO
         903);
     EXPECT_EQ(value("SELECT count(*) FROM SRAZKA WHERE kod=4004 AND mesic=904").toInt(), 49);
     EXPECT_EQ(value("SELECT count(*) FROM ZSEST_VYUCT_ZMENY WHERE text='Přeplatek!'").toInt(), 49);
-    EXPECT_EQ(zpravy(ids[17]), QStringList{QStringLiteral("Pracovník nebyl zpracován: výpočet "
-                                                          "selhal")});
+    EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 3);
+    EXPECT_EQ(value("SELECT vyuctkde FROM STAV_KONFIG").toInt(), 24);
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+
+    // The clerk's repair, then the settlement command again: the pending walk settles only the
+    // employee left and the month closes with everyone in April.
+    m_kroky.selhat = 0;
+    VyuctProgress znovu;
+    m_stav->VyplataVyuctovani(strojJob, znovu, datum);
+    EXPECT_EQ(znovu.kroky, 1);
+    EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 50);
+    EXPECT_EQ(value("SELECT count(*) FROM SRAZKA WHERE kod=4004 AND mesic=904").toInt(), 50);
+    EXPECT_EQ(value("SELECT count(*) FROM ZSEST_VYUCT_ZMENY WHERE text='Přeplatek!'").toInt(), 50);
     EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
+    EXPECT_EQ(value("SELECT vyuctkde FROM STAV_KONFIG").toInt(), 0);
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
 }
 
 // The child program of the test below: runs the settlement and stops in the middle of the

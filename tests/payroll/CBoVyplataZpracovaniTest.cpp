@@ -5,8 +5,15 @@
 #include "PayrollTestSupport.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CiselnikRows.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoTTarifStav.h"
+#include "payroll/CBoUzivatel.h"
+#include "payroll/CBoValutyStav.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniStroj.h"
+#include "payroll/TarifKody.h"
 
 #include <QStringList>
 #include <map>
@@ -69,6 +76,9 @@ public:
         if (konec == otevreny)
             throw CDaoProgramEnd();
         volani.append(QStringLiteral("vyuctuj %1 do %2").arg(otevreny).arg(dalsi.mesic));
+        // As the engine's save does, the employee is now computed in the next month.
+        if (prenestObdobi)
+            CBoCasovyStav::GetData()->SetPocitaneObdobiPrac(1, otevreny, dalsi);
         otevreny = 0;
         return sumy;
     }
@@ -84,7 +94,8 @@ public:
     std::set<qint32> bezPomeru;
     std::map<qint32, std::vector<CBoPodpurciDoba>> podpurci;
     qint32 selhat = 0;
-    qint32 konec = 0; // a database failure that ends the program
+    qint32 konec = 0;           // a database failure that ends the program
+    bool prenestObdobi = false; // a settled employee's computed month moves on
     CBoVyuctovaniPracovnika sumy;
     CAoObdobi obdobiStroje;
     QStringList volani;
@@ -265,24 +276,44 @@ TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumes
     EXPECT_FALSE(m_stav->DokoncitZpracovani(m_stroj, m_progress));
 }
 
-TEST_F(VyplataZpracovaniTest, AFailingEmployeeIsNamedAndRolledBackWhileTheWalkCompletesTheOthers)
+TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUntilHeIsSettled)
 {
     m_stroj.podpurci[100] = {{1, 30100}};
     m_stroj.selhat = 100;
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
-    // Malý is settled and the month closed; Novotná's support-period row went with her
-    // rolled-back settlement, and the list names her failure.
+    m_stroj.prenestObdobi = true;
+    QString zprava;
+    try {
+        m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+        ADD_FAILURE() << "the run reported success";
+    } catch (const CBoZpracovaniChyba& e) {
+        zprava = QString::fromUtf8(e.what());
+    }
+    // Malý is settled; Novotná's settlement and her support-period row were rolled back, and
+    // the message says who was left and why.
+    EXPECT_TRUE(zprava.contains(QStringLiteral("(100) Novotná Eva: engine failure")))
+        << zprava.toStdString();
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("vyuctuj")), (QStringList{"vyuctuj 300 do 4"}));
-    EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 0);
-    EXPECT_EQ(zmeny().filter(QStringLiteral("Pracovník nebyl zpracován: engine failure")).size(),
-              1);
+    EXPECT_TRUE(zmeny().filter(QStringLiteral("podpůrčí")).isEmpty());
     EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -1000);
+    // The firm stays in March with the walk pending before her.
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 24);
+    EXPECT_EQ(konfig("vyuctprac").toInt(), 0);
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
+
+    // Repaired, the settlement command finishes the pending job: only Novotná is settled, and
+    // nothing of Malý is booked twice.
+    m_stroj.selhat = 0;
+    m_stroj.volani.clear();
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 13));
+    EXPECT_EQ(m_stroj.volani, (QStringList{"cti 100", "otevri 100", "vyuctuj 100 do 4"}));
+    EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 1);
+    EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -2000);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
-    EXPECT_EQ(value("SELECT pracovnik_id FROM ZSEST_VYUCT_ZMENY WHERE text LIKE 'Pracovník "
-                    "nebyl%'")
-                  .toInt(),
-              100);
+    // The pay date is the one of the run that started the closing.
+    EXPECT_EQ(value("SELECT vyuct FROM STAV_MES WHERE firma_id=1 AND mesic=903").toString(),
+              QStringLiteral("2009-04-12"));
 }
 
 TEST_F(VyplataZpracovaniTest, AFailingMonthStepLeavesTheFirmInItsMonth)
@@ -324,6 +355,105 @@ TEST_F(VyplataZpracovaniTest, AFirstSettlementPaysTheOtherGroupWithoutClosing)
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("vyuctuj")),
               (QStringList{"vyuctuj 100 do 4", "vyuctuj 300 do 4"}));
+}
+
+TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
+{
+    // March: 1 EUR at 26.50 Kč (the rate in millionths) and Germany's coefficient 1.25,
+    // entered and stored as the currency form does.
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        valuty.AddValuta(1, QStringLiteral("EUR"), QStringLiteral("euro"), true);
+        valuty.SetValutaMes(1, 903, 0, 26500000, true);
+        valuty.AddZeme(4, QStringLiteral("Německo"), QStringLiteral("Berlín"), 1, true);
+        valuty.SetZemeMes(4, 903, 1.25, 0.5, true);
+        scope.Commit();
+    }
+    // The program is started again: the firm is opened with nothing of its currencies read.
+    otevritFirmu();
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+
+    // In April 100 EUR are 100 x 26.50 = 2 650 Kč, in memory and as read back from the tables.
+    EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(4, 2009), 100), 2650);
+    CBoValutyStav nactene;
+    nactene.Load();
+    EXPECT_EQ(nactene.PrepocetNaKc(1, CAoObdobi(4, 2009), 100), 2650);
+    CAoZemePKInfo zeme;
+    ASSERT_TRUE(nactene.FindZeme(4, zeme));
+    EXPECT_DOUBLE_EQ(zeme.GetKoef(904), 1.25);
+
+    // A first settlement carries March's rate into April; the rate the clerk then enters for
+    // April stays when the month is closed.
+    sql("UPDATE STAV_KONFIG SET denvyplpred=5 WHERE firma_id=1");
+    otevritFirmu();
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 5, 5));
+    ASSERT_TRUE(m_stav->IsVyuctovanoPredem());
+    EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2650);
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        valuty.SetValutaMes(1, 905, 0, 27000000, true);
+        scope.Commit();
+    }
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 5, 12));
+    EXPECT_EQ(konfig("pocitanymes").toInt(), 5);
+    nactene.Load();
+    EXPECT_EQ(nactene.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2700);
+}
+
+TEST_F(VyplataZpracovaniTest, TheNewMonthHasThePayScaleClassesValidAroundIt)
+{
+    // Class 1 of type 1 valid from May, saved as the tariff form saves it.
+    CDaoTarifHodnoty hodnoty;
+    hodnoty.stupne[0] = 15000;
+    {
+        CDaoTransScopeGuard scope(m_data.GetTransScope());
+        m_data.SaveTarifTrida(1, 1, 0, 1, QStringLiteral("Tabulka 1"), QStringLiteral("Stupeň"), 1,
+                              den(2009, 5, 1), hodnoty, CBoCasovyStav::GetTarifStav());
+        scope.Commit();
+    }
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    // In April the state holds April and the month after it, May, with the class.
+    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    EXPECT_EQ(tarify.GetAktualniObdobi(), CAoObdobi(4, 2009));
+    EXPECT_EQ(tarify.GetTarif(CAoObdobi(5, 2009), qint16(MakeTridaId(1, 1)), 0, 1), 15000);
+}
+
+TEST_F(VyplataZpracovaniTest, TheRunWorksWithTheReportSelectionsAsStored)
+{
+    // The selections in memory are read; then the user's selection of the list of changes is
+    // stored (another window, another program).
+    CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
+    uzivatel.LoadNastaveni(-1);
+    ASSERT_EQ(m_stav->FindUzivNastaveni(17), nullptr);
+    sql("INSERT INTO SESTAVY_LST (firma_id, kod_lst, kod_data, typ_lst, subjekt_id, nazev) "
+        "VALUES (1, 17, 13, 1, 0, 'Seznam změn')");
+    sql("INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst, txt_param) VALUES "
+        "(1, 7, 17, '300')");
+    sql("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data) VALUES (1, 7, 13)");
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    const CAoSestParam* vyber = m_stav->FindUzivNastaveni(17);
+    ASSERT_NE(vyber, nullptr);
+    EXPECT_TRUE(vyber->txt_param.startsWith(QStringLiteral("300")));
+    EXPECT_FALSE(uzivatel.IsZmeneno());
+}
+
+TEST_F(VyplataZpracovaniTest, TheIndicatorsCoverTheMonthTheEmployeesWereCarriedInto)
+{
+    // The user's indicator reports 41 and 42, with values kept from January to March.
+    sql("INSERT INTO SESTAVY_LST (firma_id, kod_lst, kod_data, typ_lst, subjekt_id, nazev) "
+        "VALUES (1, 41, 41, 1, 0, 'Ukazatele pracovníků'), (1, 42, 42, 1, 0, 'Ukazatele "
+        "poměrů')");
+    sql("INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst) VALUES (1, 7, 41), "
+        "(1, 7, 42)");
+    sql("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data, mesic_od, mesic_do, rok) "
+        "VALUES (1, 7, 41, 901, 903, 2009), (1, 7, 42, 901, 903, 2009)");
+    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    EXPECT_EQ(value("SELECT group_concat(kod_data || ':' || mesic_od || '-' || mesic_do || '/' || "
+                    "rok, ' ') FROM (SELECT * FROM SESTAVY_UDATA WHERE kod_data IN (41, 42) "
+                    "ORDER BY kod_data)")
+                  .toString(),
+              QStringLiteral("41:901-904/0 42:901-904/0"));
 }
 
 TEST_F(VyplataZpracovaniTest, AdvancesArePaidOnceAndOnlyForEmployeesWithARelation)
@@ -446,6 +576,26 @@ TEST_F(VyplataZpracovaniTest, AFailingClosingStepLeavesNothingOfIt)
     m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2010, 1, 12));
     EXPECT_EQ(konfig("pocitanyrok").toInt(), 2010);
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_STAT WHERE firma_id=1 AND rok=2010").toInt(), 1);
+}
+
+TEST_F(VyplataZpracovaniTest, AMonthAfterThePeriodCodesLastYearIsNotOpened)
+{
+    // Closing December 2099 would key January 2100 as 1, which reads back as January 2000.
+    sql("UPDATE STAV_KONFIG SET pocitanymes=12, pocitanyrok=2099 WHERE firma_id=1");
+    otevritFirmu();
+    try {
+        m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2100, 1, 12));
+        ADD_FAILURE() << "the month was closed";
+    } catch (const CBoZpracovaniChyba& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QStringLiteral("Měsíc 1/2100 nelze zpracovat: program vede mzdy jen za měsíce let "
+                           "2000 až 2099.")))
+            << e.what();
+    }
+    EXPECT_EQ(konfig("pocitanyrok").toInt(), 2099);
+    EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=1 AND mesic IN (1, 9912)").toInt(), 0);
 }
 
 TEST_F(VyplataZpracovaniTest, AMonthWithoutEmployeesIsStillClosed)
