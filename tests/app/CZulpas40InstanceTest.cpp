@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -688,10 +689,13 @@ TEST_F(Zulpas40InstanceTest, ARunKilledWithAnEmployeeOpenLeavesNothingLocked)
     stroj.ClosePracovnik();
     EXPECT_EQ(stav.LockFirmaExclusive(), 1);
     stav.UnlockFirmaExclusive();
-    // Of the killed run nothing is left: this run's login is the one lock row held.
-    EXPECT_EQ(SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+    // Of the killed run nothing is left: this run's login is the one lock row held, and its
+    // lock file the one beside the database.
+    const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
+    EXPECT_EQ(SideConnection(databaze)
                   .value(QStringLiteral("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0"))
                   .toInt(),
               1);
+    EXPECT_EQ(QFileInfo(databaze).dir().entryList({QStringLiteral("zulpas.db-*.lock")}).size(), 1);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
 }
