@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoSemaforInfo.h"
