@@ -1,5 +1,6 @@
-// Record locks between program runs: none on the desktop kind; on a server kind, driven
-// through the ODBC driver manager and the SQLite3 ODBC driver, two runs on one database.
+// Record locks between program runs: on the desktop kind only the login and the employee lock,
+// tied to the run's session; on a server kind, driven through the ODBC driver manager and the
+// SQLite3 ODBC driver, two runs on one database.
 
 #include "DaoSluzbyTestSupport.h"
 #include "db/CDaoSemaforDialekt.h"
@@ -73,7 +74,7 @@ protected:
 
 } // namespace
 
-TEST_F(SemaforTest, DesktopKindGrantsEveryLockButTheEmployeeLockAndStoresNothingElse)
+TEST_F(SemaforTest, DesktopKindKeepsOnlyTheLoginAndTheEmployeeLocks)
 {
     rowsOf(data, 1);
     TestSettings otherSettings;
