@@ -145,6 +145,8 @@ int CDaoZulpasData::CloseDatabase()
     GetTransScope().Reset();
     if (GetConnection())
         GetConnection()->Close();
+    // The run's locks on the data set end with it.
+    m_relace.Ukoncit();
     return 1;
 }
 
@@ -155,6 +157,7 @@ int CDaoZulpasData::Close()
     if (GetConnection())
         GetConnection()->CloseAll();
     DeleteConnection();
+    m_relace.Ukoncit();
     SetWatchedStatement({});
     if (m_closeHook)
         m_closeHook();

@@ -3,6 +3,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CAoROPOParam.h"
 #include "common/CAoUtvaryInfo.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/KonfiguraceTypes.h"
 #include "db/MediaRecordsFwd.h"
@@ -1260,16 +1261,21 @@ public:
     // The program's serial number in the lock rows.
     static constexpr qint32 kSerialNum = 40100;
     // The hold count after the attempt: 1 granted, above 1 refused, 0 without a row. The
-    // desktop kind keeps only the employee lock (kind 1000), as cooperative rows (a user
-    // without a row gets one); every other kind is 1 there.
+    // desktop kind keeps the employee lock (kind 1000), as cooperative rows (a user without a
+    // row gets one), and the login (kind 10) as one row per run; every other kind is 1 there.
+    // On the desktop kind a run's rows name its session (CDaoRelaceBehu), which the first lock
+    // starts; a lock that cannot start it raises CDaoException. Rows of runs that have ended
+    // are freed before the count.
     qint32 AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
                           qint32 serial, const QString& guid);
     qint32 ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
                            qint32 serial, const QString& guid);
     void ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
     void ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
-    // Frees the rows of ended server sessions and of this session, in a scope of its own.
+    // Frees the rows of ended server sessions and of this session, in a scope of its own; on
+    // the desktop kind the rows of runs whose session has ended.
     void ClearDeadSemafory(qint32 firma);
+    // On the desktop kind the rows of ended runs are freed first.
     qint32 CountSemafory(qint32 firma, qint16 druh);
     qint32 GetSemaforHolder(qint32 firma, qint16 druh);
     struct CDaoSemaforInfo ReadSemafor(qint32 firma, qint32 uzivatel, qint16 druh,
@@ -1279,7 +1285,7 @@ public:
     void InsertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 serial);
     void InsertSemaforAllUsers(qint32 firma, qint16 druh, qint32 serial);
     void DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh);
-    // Asks message 6671, then frees all of the user's rows of the firm.
+    // Asks message 6671, then frees all of the user's rows of the firm (on every kind).
     // `ask` puts the question (AskYesNoBox: a message box).
     void UnlockUzivatel(qint32 firma, qint32 uzivatel,
                         const std::function<bool(const QString&)>& ask);
@@ -1437,6 +1443,11 @@ private:
     bool vedeSemafor(qint16 druh) const;
     // Frees the lock rows the condition selects (the counter too with `nulovatFlag`).
     void uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag);
+    // Desktop kind: holds the session of the run named by `guid` (CDaoException when it
+    // cannot), frees the rows of runs that have ended, and takes the run's login row.
+    void zahajitRelaci(const QString& guid);
+    void uvolnitOpusteneSemafory();
+    qint32 prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial, const QString& guid);
 
 protected:
     // The server's expressions that the locks write and test: those of the database kind.
@@ -1611,6 +1622,8 @@ private:
     std::function<void()> m_closeHook;
     QString m_initPackage;
     QString m_initProcedure;
+    // The session of this run on a desktop data set, held while the data set is open.
+    CDaoRelaceBehu m_relace;
 };
 
 // Reopens the data set of the data-access object (archive, restore, upgrade); with `asOwner`

@@ -1,10 +1,13 @@
-// Record locks between program runs on one server database (STAV_SEMAFOR). The desktop kind
-// keeps only the employee lock, as cooperative rows counted like the server's; every other
-// acquire succeeds there and nothing is written.
+// Record locks between program runs on one database (STAV_SEMAFOR). The desktop kind keeps
+// the employee lock, as cooperative rows counted like the server's, and the login, as one row
+// per run, so that a run logged in is seen by the others; every other acquire succeeds there
+// and nothing is written. A desktop run's rows name its session, a file lock that ends with
+// the run however it ends; rows of ended runs are freed by the next run that meets them.
 
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
+#include "db/CDaoRelaceBehu.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoSemaforInfo.h"
@@ -15,6 +18,7 @@
 #include "db/recordsets/StavRecordsets.h"
 #include "platform/StringTable.h"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -23,8 +27,13 @@ const QString kUzivatel = QStringLiteral("[uzivatel_id]");
 const QString kDruh = QStringLiteral("[semaf_type]");
 const QString kFlag = QStringLiteral("[semaf_flag]");
 const QString kPracovnik = QStringLiteral("[pracov_id]");
+const QString kGuid = QStringLiteral("[semaf_guid]");
+// The user's login to the firm.
+constexpr qint16 kDruhPrihlaseni = 10;
 // The lock of the employee open for editing; its rows name the employee.
 constexpr qint16 kDruhPracovnik = 1000;
+// A lock row cannot name the run: its session file cannot be held.
+constexpr qint32 kChybaRelace = 3051;
 constexpr int kDotazOdblokovat = 6671;
 
 CDaoRowValues radekUzivatele(qint32 firma, qint32 uzivatel, qint16 druh)
@@ -67,7 +76,56 @@ bool CDaoZulpasData::jeServerovyDruh() const
 
 bool CDaoZulpasData::vedeSemafor(qint16 druh) const
 {
-    return jeServerovyDruh() || druh == kDruhPracovnik;
+    return jeServerovyDruh() || druh == kDruhPracovnik || druh == kDruhPrihlaseni;
+}
+
+void CDaoZulpasData::zahajitRelaci(const QString& guid)
+{
+    if (!m_relace.Zahajit(GetConnectString(), guid))
+        throw CDaoException(kChybaRelace, QStringLiteral("Session"),
+                            QStringLiteral("The run's session file beside the data set '%1' "
+                                           "cannot be held.")
+                                .arg(GetConnectString()));
+}
+
+void CDaoZulpasData::uvolnitOpusteneSemafory()
+{
+    // The runs that hold rows; an empty GUID is a held row that names no run at all.
+    std::set<QString> behy;
+    CDaoStavSemafor rs(&GetDatabase());
+    CDaoRowMapper(*this).Load(rs, CDaoRowFilter().NotLong(kFlag, 0), {},
+                              [&] { behy.insert(rs.m_semaf_guid); });
+    CDaoTransScopeGuard scope(GetTransScope());
+    for (const QString& beh : behy) {
+        if (!beh.isEmpty() &&
+            (beh == m_relace.GetGuid() || CDaoRelaceBehu::Zije(GetConnectString(), beh)))
+            continue;
+        CDaoSqlText podminka;
+        CDaoRowFilter(CDaoRowValues().Text(kGuid, beh)).NotLong(kFlag, 0).Compose(*this, podminka);
+        uvolnitSemafory(podminka, true);
+    }
+    scope.Commit();
+}
+
+qint32 CDaoZulpasData::prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial,
+                                    const QString& guid)
+{
+    CDaoStavSemafor rs(nullptr);
+    CDaoRowMapper mapper(*this);
+    const CDaoRowFilter beh =
+        CDaoRowFilter(
+            CDaoRowValues().Long(kFirma, firma).Short(kDruh, kDruhPrihlaseni).Text(kGuid, guid))
+            .NotLong(kFlag, 0);
+    if (mapper.Count(rs, beh) > 0)
+        return 2; // this run is logged in already
+    mapper.Insert(rs, radekUzivatele(firma, uzivatel, kDruhPrihlaseni),
+                  CDaoRowValues()
+                      .Long(QStringLiteral("semaf_flag"), 1)
+                      .Long(QStringLiteral("server_sid"), 0)
+                      .Long(QStringLiteral("serial_num"), serial)
+                      .Long(QStringLiteral("pracov_id"), 0)
+                      .Text(QStringLiteral("semaf_guid"), guid));
+    return 1;
 }
 
 CDaoSemaforDialekt CDaoZulpasData::GetSemaforDialekt() const
@@ -81,6 +139,12 @@ void CDaoZulpasData::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFl
     if (nulovatFlag)
         values.Long(QStringLiteral("semaf_flag"), 0);
     CDaoStavSemafor rs(nullptr);
+    // A desktop run's login row was made by its login: freed, it goes.
+    if (!jeServerovyDruh())
+        CDaoRowMapper(*this).Delete(rs, CDaoRowFilter()
+                                            .Condition(podminka)
+                                            .Equal(CDaoRowValues().Short(kDruh, kDruhPrihlaseni))
+                                            .NotText(kGuid, {}));
     CDaoSqlText statement;
     BeginUpdate(rs, statement);
     values.ComposeSet(*this, statement);
@@ -94,6 +158,12 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
 {
     if (!vedeSemafor(druh))
         return 1;
+    if (!jeServerovyDruh()) {
+        zahajitRelaci(guid);
+        uvolnitOpusteneSemafory();
+        if (druh == kDruhPrihlaseni)
+            return prihlasitBeh(firma, uzivatel, serial, guid);
+    }
     const bool jePracovnik = druh == kDruhPracovnik;
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
@@ -156,10 +226,17 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
 }
 
 qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
-                                       qint32 /*serial*/, const QString& /*guid*/)
+                                       qint32 serial, const QString& guid)
 {
     if (!vedeSemafor(druh))
         return 1;
+    if (!jeServerovyDruh()) {
+        zahajitRelaci(guid);
+        if (druh == kDruhPrihlaseni) {
+            prihlasitBeh(firma, uzivatel, serial, guid);
+            return 1;
+        }
+    }
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
     // The employee locks of the other users name the employees they edit; only this user's
@@ -173,6 +250,9 @@ qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 dru
     if (druh == kDruhPracovnik)
         drzet.Long(kPracovnik, pracovnik);
     drzet.Long(kFlag, 1);
+    // Without a server session the row names the run, or nothing would free it after a crash.
+    if (!jeServerovyDruh())
+        drzet.Long(QStringLiteral("serial_num"), serial).Text(QStringLiteral("semaf_guid"), guid);
     mapper.Update(rs, radekUzivatele(firma, uzivatel, druh), drzet);
     return 1;
 }
@@ -182,6 +262,12 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
     if (!vedeSemafor(druh))
         return;
     CDaoStavSemafor rs(nullptr);
+    if (!jeServerovyDruh() && druh == kDruhPrihlaseni) {
+        if (!m_relace.GetGuid().isEmpty())
+            CDaoRowMapper(*this).Delete(
+                rs, radekUzivatele(firma, uzivatel, druh).Text(kGuid, m_relace.GetGuid()));
+        return;
+    }
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
     CDaoRowMapper(*this).Update(
         rs, radek, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
@@ -203,8 +289,10 @@ void CDaoZulpasData::ClearSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 
 void CDaoZulpasData::ClearDeadSemafory(qint32 /*firma*/)
 {
-    if (!jeServerovyDruh())
+    if (!jeServerovyDruh()) {
+        uvolnitOpusteneSemafory();
         return;
+    }
     CDaoTransScopeGuard scope(GetTransScope());
     // Rows of every firm: a crashed run may have held locks anywhere.
     uvolnitSemafory(CDaoSqlText(GetSemaforDialekt().mrtveRelace), true);
@@ -213,6 +301,8 @@ void CDaoZulpasData::ClearDeadSemafory(qint32 /*firma*/)
 
 qint32 CDaoZulpasData::CountSemafory(qint32 firma, qint16 druh)
 {
+    if (!jeServerovyDruh())
+        uvolnitOpusteneSemafory();
     CDaoStavSemafor rs(nullptr);
     return CDaoRowMapper(*this).Count(
         rs, CDaoRowValues().Long(kFirma, firma).Short(kDruh, druh).Long(kFlag, 1));
@@ -293,7 +383,7 @@ void CDaoZulpasData::DeleteSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 void CDaoZulpasData::UnlockUzivatel(qint32 firma, qint32 uzivatel,
                                     const std::function<bool(const QString&)>& ask)
 {
-    if (!ask(platform::tr(kDotazOdblokovat)) || !jeServerovyDruh())
+    if (!ask(platform::tr(kDotazOdblokovat)))
         return;
     CDaoTransScopeGuard scope(GetTransScope());
     CDaoSqlText podminka;

@@ -448,6 +448,10 @@ int CBoCasovyStav::semaforVScope(const std::function<void()>& akce)
 {
     if (!m_data)
         return 1;
+    // The locks name the run; a run that no login named yet gets its GUID now, so that two
+    // such runs are never taken for one.
+    if (m_runGuid.isNull())
+        CreateRunGuid();
     try {
         CDaoTransScopeGuard scope(m_data->GetTransScope());
         akce();

@@ -18,6 +18,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
@@ -26,12 +27,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -530,5 +536,166 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
     EXPECT_EQ(prubeh.first(), QStringLiteral("create 6842 "));
     EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Příprava vyúčtování záloh.")));
     EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
+
+namespace {
+
+// What the other program is told: the settings folder of the test's program (the test main
+// gives every program a settings folder of its own) and the employee it opens (0 none).
+const char* kJinyNastaveni = "ZULPAS_JINY_NASTAVENI";
+const char* kJinyPracovnik = "ZULPAS_JINY_PRACOVNIK";
+
+// Another run of the program on the test's data set "DATA_START", started as its head in a
+// process of its own: the test program again, running only the test below. It reports when
+// it works, with the result of opening its employee, and works until its input ends.
+class JinyProgram
+{
+public:
+    explicit JinyProgram(qint32 pracovnik)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kJinyNastaveni),
+                   qEnvironmentVariable(platform::SettingsStore::kRootVariable));
+        env.insert(QString::fromLatin1(kJinyPracovnik), QString::number(pracovnik));
+        m_proces.setProcessEnvironment(env);
+        m_proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proces.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=Zulpas40InstanceJinyProgram.*")});
+        static const QRegularExpression hlaseni(QStringLiteral("pracuje (-?\\d+)\n"));
+        QString vystup;
+        while (m_proces.waitForReadyRead(60000)) {
+            vystup += QString::fromUtf8(m_proces.readAllStandardOutput());
+            const QRegularExpressionMatch shoda = hlaseni.match(vystup);
+            if (shoda.hasMatch()) {
+                m_otevreni = shoda.captured(1).toInt();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the other program does not work: " << vystup.toStdString();
+    }
+    JinyProgram(const JinyProgram&) = delete;
+    JinyProgram& operator=(const JinyProgram&) = delete;
+    ~JinyProgram()
+    {
+        if (m_proces.state() != QProcess::NotRunning) {
+            m_proces.kill();
+            m_proces.waitForFinished(60000);
+        }
+    }
+
+    // The result of opening its employee; -1 while it does not work.
+    int GetOtevreni() const { return m_otevreni; }
+    // Ends it as a user ends the program; true when it ended so.
+    bool Ukoncit()
+    {
+        m_proces.closeWriteChannel();
+        return m_proces.waitForFinished(60000) && m_proces.exitStatus() == QProcess::NormalExit &&
+               m_proces.exitCode() == 0;
+    }
+    // Kills it (SIGKILL): it releases nothing; true when it died so.
+    bool Zabit()
+    {
+        m_proces.kill();
+        return m_proces.waitForFinished(60000) && m_proces.exitStatus() == QProcess::CrashExit;
+    }
+
+private:
+    QProcess m_proces;
+    int m_otevreni = -1;
+};
+
+} // namespace
+
+TEST(Zulpas40InstanceJinyProgram, DISABLED_WorksUntilItsInputEnds)
+{
+    qputenv(platform::SettingsStore::kRootVariable, qgetenv(kJinyNastaveni));
+    RecordingHandler handler;
+    TempFolder slozka;
+    CZulpasCommandLineInfo radek;
+    radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                          QStringLiteral("/data"), QStringLiteral("DATA_START")});
+    CZulpas40Instance instance;
+    QStringList zpravy;
+    instance.SetMessageHook([&](const QString& text) { zpravy.append(text); });
+    instance.SetAutoLogin(true);
+    ASSERT_TRUE(instance.Init(radek, slozka.path()));
+    instance.GetMainWindow()->SetQuestionHook([](const QString&) { return false; });
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0) << zpravy.join(u'\n').toStdString();
+    const qint32 pracovnik = qEnvironmentVariableIntValue(kJinyPracovnik);
+    const int otevreni = pracovnik ? CBoCasovyStav::GetMzdyStroj().OpenPracovnik(pracovnik) : 0;
+    std::printf("pracuje %d\n", otevreni);
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// Another run of the program logged in to the firm keeps the pay-out from starting; once it
+// has ended, the pay-out asks for its sheet.
+TEST_F(Zulpas40InstanceTest, ThePayOutIsRefusedWhileAnotherRunIsLoggedIn)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    JinyProgram jiny(0);
+    ASSERT_EQ(jiny.GetOtevreni(), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    int listy = 0;
+    doc->SetVyplataDialog([&](int) {
+        ++listy;
+        return std::optional<COleDateTime>();
+    });
+    EXPECT_EQ(doc->OnVyplataZaloh(), 15501);
+    EXPECT_EQ(listy, 0);
+    EXPECT_EQ(m_zpravy, QStringList{QStringLiteral("Operaci nelze provést!\nS databází pracuje "
+                                                   "více uživatelů.")});
+    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+
+    ASSERT_TRUE(jiny.Ukoncit());
+    EXPECT_EQ(doc->OnVyplataZaloh(), CZulpas40Doc::kLoginZrusen);
+    EXPECT_EQ(listy, 1);
+    EXPECT_EQ(m_zpravy.size(), 1);
+}
+
+// A run killed while it had an employee open leaves no lock behind: this run, of the same
+// user, opens that employee and gets the firm alone.
+TEST_F(Zulpas40InstanceTest, ARunKilledWithAnEmployeeOpenLeavesNothingLocked)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CBoCasovyStav& stav = m_instance->GetDocument()->GetCasovyStav();
+    CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+    stroj.NovyPracovnik();
+    stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+    stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+    stroj.m_pracovnik.nema_rodcis = 1;
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    const qint32 id = stroj.GetPracovnikId();
+    stroj.ClosePracovnik();
+
+    JinyProgram jiny(id);
+    ASSERT_EQ(jiny.GetOtevreni(), 0);
+    EXPECT_EQ(stroj.OpenPracovnik(id), CBoMzdyStroj::kChybaZamceno);
+    EXPECT_EQ(stav.LockFirmaExclusive(), 0);
+
+    ASSERT_TRUE(jiny.Zabit());
+    EXPECT_EQ(stroj.OpenPracovnik(id), 0);
+    stroj.ClosePracovnik();
+    EXPECT_EQ(stav.LockFirmaExclusive(), 1);
+    stav.UnlockFirmaExclusive();
+    // Of the killed run nothing is left: this run's login is the one lock row held, and its
+    // lock file the one beside the database.
+    const QString databaze = DataSetFolder::databasePath(QStringLiteral("DATA_START"));
+    EXPECT_EQ(SideConnection(databaze)
+                  .value(QStringLiteral("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(QFileInfo(databaze).dir().entryList({QStringLiteral("zulpas.db-*.lock")}).size(), 1);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
 }

@@ -1,5 +1,6 @@
-// Record locks between program runs: none on the desktop kind; on a server kind, driven
-// through the ODBC driver manager and the SQLite3 ODBC driver, two runs on one database.
+// Record locks between program runs: on the desktop kind only the login and the employee lock,
+// tied to the run's session; on a server kind, driven through the ODBC driver manager and the
+// SQLite3 ODBC driver, two runs on one database.
 
 #include "DaoSluzbyTestSupport.h"
 #include "db/CDaoSemaforDialekt.h"
@@ -73,7 +74,7 @@ protected:
 
 } // namespace
 
-TEST_F(SemaforTest, DesktopKindGrantsEveryLockButTheEmployeeLockAndStoresNothingElse)
+TEST_F(SemaforTest, DesktopKindKeepsOnlyTheLoginAndTheEmployeeLocks)
 {
     rowsOf(data, 1);
     TestSettings otherSettings;
@@ -136,6 +137,70 @@ TEST_F(SemaforTest, DesktopKindGrantsEveryLockButTheEmployeeLockAndStoresNothing
     EXPECT_EQ(value("SELECT group_concat(uzivatel_id) FROM STAV_SEMAFOR WHERE uzivatel_id > 4")
                   .toString(),
               QStringLiteral("5,6"));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// A desktop run that ends without releasing anything (its connection closes as a killed
+// program's does): its session ends with it, and the next run that meets its rows frees them.
+TEST_F(SemaforTest, DesktopLocksOfARunThatEndedAreFreedByTheNextRun)
+{
+    rowsOf(data, 1);
+    rowsOf(data, 2);
+    const auto drzene = [&] {
+        return value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0").toInt();
+    };
+    {
+        TestSettings endedSettings;
+        CDaoZulpasData ended;
+        open(ended, endedSettings);
+        EXPECT_EQ(
+            scoped(ended,
+                   [&] { return ended.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidB); }),
+            1);
+        EXPECT_EQ(
+            scoped(ended,
+                   [&] { return ended.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidB); }),
+            1);
+        // While that run lives, it is logged in and holds employee 5.
+        EXPECT_EQ(scoped(data, [&] { return data.CountSemafory(1, kPrihlaseni); }), 1);
+        EXPECT_EQ(
+            scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
+            2);
+        EXPECT_EQ(drzene(), 2);
+    }
+    EXPECT_EQ(scoped(data, [&] { return data.CountSemafory(1, kPrihlaseni); }), 0);
+    EXPECT_EQ(drzene(), 0) << "its login row and its employee lock";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE uzivatel_id = 1").toInt(), 7)
+        << "the user's own rows stay";
+    EXPECT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }), 1)
+        << "its employee";
+    scoped(data, [&] {
+        data.ReleaseSemafor(1, 2, kPracovnik);
+        return 0;
+    });
+    EXPECT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 6, kSerial, kGuidA); }), 1)
+        << "its user, on another employee";
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// Unlocking a user on the desktop kind frees the user's locks even while a run holds them.
+TEST_F(SemaforTest, DesktopUnlockFreesTheLocksOfTheUsersRun)
+{
+    rowsOf(data, 1);
+    rowsOf(data, 2);
+    TestSettings otherSettings;
+    CDaoZulpasData other;
+    open(other, otherSettings);
+    scoped(other, [&] { return other.AcquireSemafor(1, 1, kPrihlaseni, 0, kSerial, kGuidB); });
+    scoped(other, [&] { return other.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidB); });
+    bool asked = false;
+    data.UnlockUzivatel(1, 1, [&](const QString&) { return asked = true; });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(scoped(data, [&] { return data.CountSemafory(1, kPrihlaseni); }), 0);
+    EXPECT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }), 1);
     EXPECT_TRUE(handler.errors.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "common/CAoAutomatPrac.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
+#include "db/CDaoTransScopeGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -268,16 +269,26 @@ TEST_F(PeriodRulesTest, ExclusiveLockOnlyWhileNoOtherRunIsLoggedIn)
     EXPECT_EQ(vysledek, 1);
     EXPECT_TRUE(m_stav->HasSemafor(10));
 
-    sql("INSERT INTO STAV_SEMAFOR (firma_id, uzivatel_id, semaf_type, semaf_flag) VALUES "
-        "(1, 1, 10, 1), (1, 2, 10, 1)");
+    // Another run, of user 2, logs in to the firm on a connection of its own, and out again.
+    TestSettings jineNastaveni;
+    CDaoZulpasData jiny;
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jiny, jineNastaveni, m_path));
+    const auto jinyPrihlasen = [&](bool prihlasen) {
+        CDaoTransScopeGuard scope(jiny.GetTransScope());
+        if (prihlasen)
+            jiny.AcquireSemafor(1, 2, 10, 0, CDaoZulpasData::kSerialNum, QStringLiteral("{B}"));
+        else
+            jiny.ReleaseSemafor(1, 2, 10);
+        scope.Commit();
+    };
+    jinyPrihlasen(true);
     EXPECT_EQ(m_stav->LockFirmaExclusive(), 0);
     EXPECT_FALSE(m_stav->HasSemafor(100));
 
-    sql("DELETE FROM STAV_SEMAFOR WHERE uzivatel_id=2");
+    jinyPrihlasen(false);
     EXPECT_EQ(m_stav->LockFirmaExclusive(), 1);
     EXPECT_TRUE(m_stav->HasSemafor(100));
-    sql("INSERT INTO STAV_SEMAFOR (firma_id, uzivatel_id, semaf_type, semaf_flag) VALUES "
-        "(1, 2, 10, 1)");
+    jinyPrihlasen(true);
     EXPECT_EQ(m_stav->LockFirmaExclusive(), 1); // held: no new attempt
     EXPECT_EQ(m_stav->ReassertFirmaExclusive(), 0);
     EXPECT_FALSE(m_stav->HasSemafor(100));

@@ -513,11 +513,8 @@ TEST_F(MzdyStrojJadroTest, TheLockRefusesASecondConnectionAndLeavesBothSidesInta
 
     // Another run (user 2) on a connection of its own holds the employee.
     TestSettings jineNastaveni;
-    jineNastaveni.name = m_path;
     CDaoZulpasData jina;
-    jina.SetSettings(&jineNastaveni);
-    ASSERT_EQ(jina.OpenWorkspace(false), 1);
-    ASSERT_EQ(jina.OpenDatabase(), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jina, jineNastaveni, m_path));
     auto vZamku = [&](const std::function<qint32()>& akce) {
         CDaoTransScopeGuard scope(jina.GetTransScope());
         const qint32 r = akce();
@@ -564,11 +561,8 @@ TEST(MzdyStrojJadroJinyProgram, DISABLED_OpensTheEmployee)
     ASSERT_FALSE(path.isEmpty());
     RecordingHandler handler;
     TestSettings settings;
-    settings.name = path;
     CDaoZulpasData data;
-    data.SetSettings(&settings);
-    ASSERT_EQ(data.OpenWorkspace(false), 1);
-    ASSERT_EQ(data.OpenDatabase(), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
     CBoCasovyStav stav(&data);
     jadroOtevritFirmu(stav);
     CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();

@@ -536,12 +536,8 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     ASSERT_FALSE(path.isEmpty());
     RecordingHandler handler;
     TestSettings settings;
-    settings.provider = 1;
-    settings.name = path;
     CDaoZulpasData data;
-    data.SetSettings(&settings);
-    ASSERT_EQ(data.OpenWorkspace(false), 1);
-    ASSERT_EQ(data.OpenDatabase(), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
     CBoCasovyStav stav(&data);
     vyuctOtevritFirmu(stav);
     VyuctKroky kroky;

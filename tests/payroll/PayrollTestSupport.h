@@ -11,17 +11,23 @@
 
 #include <memory>
 
+// Opens the desktop data set at `path` on the data-access object, a connection of its own.
+inline void OpenDesktopDataSet(CDaoZulpasData& data, TestSettings& settings, const QString& path)
+{
+    settings.provider = 1;
+    settings.name = path;
+    data.SetSettings(&settings);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+}
+
 class PeriodStateTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         CreateDataSetDatabase(m_path);
-        m_settings.provider = 1;
-        m_settings.name = m_path;
-        m_data.SetSettings(&m_settings);
-        ASSERT_EQ(m_data.OpenWorkspace(false), 1);
-        ASSERT_EQ(m_data.OpenDatabase(), 1);
+        ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
         m_stav = std::make_unique<CBoCasovyStav>(&m_data);
     }
 
