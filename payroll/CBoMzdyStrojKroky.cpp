@@ -100,6 +100,17 @@ void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes& mesic, qint32 tichy)
     sleva.aktualni = GetAktualniObdobi();
     sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
                      CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
+    // A relation's discount figures are the social-insurance figures it accounted for the
+    // month (items 6015, corrections worked in): the base with participation, the employer's
+    // premium base and the wage sum; all 0 for a relation that takes no part.
+    sleva.udaje = [&mesic](const CBoPomerMes& pomer, const CAoObdobi& obdobi, qint32& prvni,
+                           qint32& druhy, qint32& treti) {
+        qint64 zaklad = 0, pojistne = 0, mzdy = 0;
+        pomer.GetZuctZakladSoc(obdobi, mesic, zaklad, pojistne, mzdy);
+        prvni = qint32(zaklad);
+        druhy = qint32(pojistne);
+        treti = qint32(mzdy);
+    };
     mesic.ComputeSlevyPojistne(tichy, sleva);
 }
 

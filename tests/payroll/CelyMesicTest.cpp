@@ -3,6 +3,8 @@
 
 #include "CelyMesicFixture.h"
 
+#include <optional>
+
 namespace {
 
 class CelyMesicTest : public CelyMesicFixture
@@ -95,4 +97,30 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2007)
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3016), 1600);
     EXPECT_EQ(hodnota(m, 5099), 15482);
+}
+
+// September 2009 lies in the period of the social-insurance premium discount, for which a
+// relation of 10 000 Kč over the whole month qualifies: the unused limit 27 100 - 10 000 =
+// 17 100, 3.3 % of it 564.30, up to 565 Kč, below 25 % of the employer's base 10 000 (2 500);
+// the discount item holds -565.00. The discount is taken by the month's computation (after
+// the relation recorded the bases it accounted), but not by the pay run's quiet computation,
+// which leaves the discount items as the clerk's last computation made them.
+TEST_F(CelyMesicTest, PremiumDiscountOfSeptember2009IsLeftToTheClerksComputation)
+{
+    CBoMzdyStroj& s = spocitej(9, 2009, 10000);
+    CBoPracMes& m = s.m_mesic;
+    const auto sleva = [&m]() -> std::optional<qint32> {
+        qint32 pocjed = 0, stred = 0, zakazka = 0;
+        if (!m.FindSlevaItem(3100, pocjed, stred, zakazka))
+            return std::nullopt;
+        return pocjed;
+    };
+    EXPECT_EQ(sleva(), -56500);
+
+    m.RemoveSlevyPojistne();
+    ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 1), 0);
+    EXPECT_EQ(sleva(), std::nullopt);
+
+    ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(sleva(), -56500);
 }
