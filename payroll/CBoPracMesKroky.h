@@ -52,9 +52,10 @@ public:
     // Drops the employee's yearly record of the previous year when it is empty.
     virtual void DropPrazdnyRokMinuly() = 0;
     // Begin and end of refreshing the employee's absence records of the month from the
-    // relation months' absence items: the records made from the month's items are marked,
-    // each relation month mirrors its items (`ComputeHlaseniZP`), and the marked records that
-    // no item mirrored again go.
+    // relation months' absence items: the records made from the month's items go, except
+    // those of unpaid leave on which the clerk chose how to treat it, which are marked; each
+    // relation month mirrors its items (`ComputeHlaseniZP`), and the marked records that no
+    // item mirrored again go too.
     virtual void BeginHlaseniZP(CBoPracMes& mesic) = 0;
     virtual void EndHlaseniZP(CBoPracMes& mesic, qint32 tichy) = 0;
     // Hands the computed month to the engine: the employee's health-insurer notices are built
@@ -145,7 +146,8 @@ public:
     // the older rules, and the health insurance of 2008 and of the older rules: A computes
     // the relation's premium from its base less what it takes of the state-paid base
     // (`statniPojistenec`, reduced by it) plus the minimum-base top-up `dorovnani`, and gives
-    // that base; B gives the base for tax, taking from its own copy of the state-paid base.
+    // its base after the state-paid part; B gives the base for tax, taking from its own copy
+    // of the state-paid base.
     virtual void SetPodilSoc2008(CBoPomerMes& pomer, const CAoObdobi& obdobi, qint64 podil3000,
                                  qint64 podil3001, qint64 podil3002) = 0;
     virtual void SetPodilZdr2008(CBoPomerMes& pomer, const CAoObdobi& obdobi, qint64 podil3000,

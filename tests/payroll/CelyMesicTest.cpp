@@ -97,6 +97,14 @@ TEST_F(CelyMesicTest, MonthlyWageOfMarch2007)
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3016), 1600);
     EXPECT_EQ(hodnota(m, 5099), 15482);
+    // The relation's month row keeps the bases of both premiums, 20 000 each.
+    const CAoPracPomerS* pomer = m.FindPomer(1)->GetPomer();
+    ASSERT_TRUE(pomer->mesRadky.contains(703));
+    const CAoPomerMesS& radek = pomer->mesRadky.at(703);
+    EXPECT_EQ(radek.spoj_odvodzakl, 20000);
+    EXPECT_EQ(radek.zpoj_odvodzakl, 20000);
+    EXPECT_EQ(radek.spoj_sumavzakl, 20000);
+    EXPECT_EQ(radek.zpoj_sumavzakl, 20000);
 }
 
 // September 2009 lies in the period of the social-insurance premium discount, for which a
