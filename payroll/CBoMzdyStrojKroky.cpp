@@ -5,9 +5,10 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPohledavky.h"
+#include "payroll/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
-#include "payroll/CBoPomerMesRozhodnutiPomeru.h"
+#include "payroll/CBoStavDefault.h"
 #include "payroll/CBoStavMes.h"
 #include "payroll/Interval09Rozklad.h"
 
@@ -41,9 +42,11 @@ qint8 CBoMzdyStrojKroky::GetStavPomeruObdobi(const CBoPracMes& mesic)
     return -2;
 }
 
-void CBoMzdyStrojKroky::StoreMesic(CBoPracMes&, qint32)
+void CBoMzdyStrojKroky::StoreMesic(CBoPracMes& mesic, qint32 tichy)
 {
-    // The engine computes its own month objects in place: nothing to carry over.
+    // The engine computes its own month objects in place; what it keeps besides them is the
+    // employee's health-insurer notices, built again from the month.
+    mesic.RebuildHlaseniZP(m_stroj, tichy);
 }
 
 void CBoMzdyStrojKroky::DropPrazdnyRokMinuly()
@@ -61,11 +64,14 @@ void CBoMzdyStrojKroky::PrepareDnyPomeru(CBoPracMes& mesic, bool minuly)
     m_stroj.PripravPomeryMes(mesic, minuly);
 }
 
-void CBoMzdyStrojKroky::BeginHlaseniZP(CBoPracMes&) {}
-
-void CBoMzdyStrojKroky::EndHlaseniZP(CBoPracMes& mesic, qint32 tichy)
+void CBoMzdyStrojKroky::BeginHlaseniZP(CBoPracMes& mesic)
 {
-    mesic.RebuildHlaseniZP(m_stroj, tichy);
+    m_stroj.OznacPracNepritMesic(GetObdobiKod(mesic.GetObdobi()), false);
+}
+
+void CBoMzdyStrojKroky::EndHlaseniZP(CBoPracMes& mesic, qint32)
+{
+    m_stroj.SmazOznacenePracNeprit(GetObdobiKod(mesic.GetObdobi()), false);
 }
 
 void CBoMzdyStrojKroky::PrepareNepritomnosti(CBoPracMes& mesic, bool)
@@ -88,10 +94,24 @@ void CBoMzdyStrojKroky::CreateMesic(CBoPracMes& mesic, qint32 tichy)
     mesic.CreateMesic(tichy != 0, rozhodnuti, GetAktualniObdobi());
 }
 
-void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes&, qint32)
+void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes& mesic, qint32 tichy)
 {
-    // Missing: the employee month has no month-end combination step yet
-    // (CBoPracMes::CompleteMesic); nothing is done here until it has one.
+    CBoPracMes::SlevaKontext sleva;
+    sleva.aktualni = GetAktualniObdobi();
+    sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
+                     CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
+    // A relation's discount figures are the social-insurance figures it accounted for the
+    // month (items 6015, corrections worked in): the base with participation, the employer's
+    // premium base and the wage sum; all 0 for a relation that takes no part.
+    sleva.udaje = [&mesic](const CBoPomerMes& pomer, const CAoObdobi& obdobi, qint32& prvni,
+                           qint32& druhy, qint32& treti) {
+        qint64 zaklad = 0, pojistne = 0, mzdy = 0;
+        pomer.GetZuctZakladSoc(obdobi, mesic, zaklad, pojistne, mzdy);
+        prvni = qint32(zaklad);
+        druhy = qint32(pojistne);
+        treti = qint32(mzdy);
+    };
+    mesic.ComputeSlevyPojistne(tichy, sleva);
 }
 
 void CBoMzdyStrojKroky::DropSocPolozky(CBoPracMes& mesic, qint32 tichy)
@@ -166,14 +186,6 @@ void CBoMzdyStrojKroky::PrepareZarazeniPenz(CBoPracMes& mesic)
 
 void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
 {
-    // After the passes: the 2009 premium discounts, then each relation month writes its
-    // results, sums and holiday back into its relation's month rows and links its absences
-    // to the employee's records.
-    CBoPracMes::SlevaKontext sleva;
-    sleva.aktualni = GetAktualniObdobi();
-    sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
-                     CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
-    mesic.ComputeSlevyPojistne(0, sleva);
     // From 2009 each relation month records the insurance bases it accounted; a past month
     // computed again records only the differences.
     if (mesic.GetObdobi().GetRok() >= 2009) {
@@ -183,13 +195,6 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
         for (CBoPomerMes& pomer : mesic.m_pomery)
             pomer.ZapisZuctZaklady(minuly, mesic.GetObdobi(), slozky, 0);
     }
-    for (CBoPomerMes& pomer : mesic.m_pomery) {
-        pomer.UlozOzpMesic(mesic.GetObdobi(), minuly, mesic);
-        pomer.UlozMesicDoPomeru(mesic.GetObdobi(), minuly, mesic);
-        pomer.UlozDovolenouMesic(mesic.GetObdobi(), minuly, mesic);
-    }
-    for (CBoPomerMes& pomer : mesic.m_pomery)
-        pomer.NavazNepritomnosti(mesic.GetObdobi(), minuly, mesic, m_stroj);
 }
 
 namespace {
@@ -207,9 +212,10 @@ CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje(const CBoPracMes& mesic)
     CBoPomerMesRozhodnutiPomeru rozhodnuti;
     zdroje.zakladPrispevku =
         mesic.GetZakladPrispevku(1, rozhodnuti) + mesic.GetZakladPrispevku09(1, rozhodnuti);
-    // The meal-voucher days need the relation month's worked and norm minutes of each day and
-    // its business-trip days (CBoPomerMes::AddDny and GetDnyCesty), which it does not answer
-    // yet, so they stay 0.
+    const CBoStavDefault& vychozi = CBoCasovyStav::GetStavDefault();
+    const quint16 rok = mesic.GetObdobi().GetRok();
+    zdroje.stravenkyDny =
+        mesic.GetStravenkyDny(vychozi.GetSmenaMinut(rok, 0), vychozi.GetSmenaProcent(rok, 0));
     return zdroje;
 }
 
@@ -262,15 +268,29 @@ void CBoMzdyStrojKroky::PrepareKrok(CBoPomerMes& pomer, const CAoObdobi& obdobi,
                             CBoCasovyStav::GetTarifStav());
 }
 
-void CBoMzdyStrojKroky::CompleteKrok1(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+void CBoMzdyStrojKroky::CompleteKrok1(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                                      CBoPracMes& mesic)
+{
+    pomer.UlozMesicDoPomeru(obdobi, minuly, mesic);
+}
 
-void CBoMzdyStrojKroky::CompleteKrok2(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+void CBoMzdyStrojKroky::CompleteKrok2(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                                      CBoPracMes& mesic)
+{
+    pomer.UlozOzpMesic(obdobi, minuly, mesic);
+}
 
-void CBoMzdyStrojKroky::CompleteKrok3(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+void CBoMzdyStrojKroky::CompleteKrok3(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                                      CBoPracMes& mesic)
+{
+    pomer.UlozDovolenouMesic(obdobi, minuly, mesic);
+}
 
-void CBoMzdyStrojKroky::ComputeHlaseniZP(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
-
-void CBoMzdyStrojKroky::ComputePrepocet(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) {}
+void CBoMzdyStrojKroky::ComputeHlaseniZP(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
+                                         CBoPracMes& mesic)
+{
+    pomer.NavazNepritomnosti(obdobi, minuly, mesic, m_stroj);
+}
 
 bool CBoMzdyStrojKroky::IsUcastSoc(const CBoPomerMes& pomer, const CAoObdobi& obdobi)
 {
@@ -320,17 +340,23 @@ qint64 CBoMzdyStrojKroky::GetZdrZaklad2008B(CBoPomerMes& pomer, CBoPracMes& mesi
     return pomer.SpoctiZdrZakladDane08(mesic.GetObdobi(), mesic);
 }
 
-qint64 CBoMzdyStrojKroky::GetZdrZakladA(CBoPomerMes&, CBoPracMes&, qint32&, qint64)
+qint64 CBoMzdyStrojKroky::GetZdrZakladA(CBoPomerMes& pomer, CBoPracMes& mesic,
+                                        qint32& statniPojistenec, qint64 dorovnani)
 {
-    return 0;
+    qint64 statni = statniPojistenec;
+    const qint64 zaklad = pomer.SpoctiZdrPojistne(mesic.GetObdobi(), mesic, statni, dorovnani);
+    statniPojistenec = static_cast<qint32>(statni);
+    return zaklad;
 }
 
-qint64 CBoMzdyStrojKroky::GetZdrZakladB(CBoPomerMes&, CBoPracMes&, qint32&, qint64)
+qint64 CBoMzdyStrojKroky::GetZdrZakladB(CBoPomerMes& pomer, CBoPracMes& mesic, qint32& hodnota,
+                                        qint64)
 {
-    return 0;
+    qint64 statni = hodnota;
+    const qint64 zaklad = pomer.SpoctiZdrZakladDane(mesic.GetObdobi(), mesic, statni);
+    hodnota = static_cast<qint32>(statni);
+    return zaklad;
 }
-
-void CBoMzdyStrojKroky::UzavriZP(CBoPomerMes&, CBoPracMes&) {}
 
 void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,
                                            CBoPracMes& mesic)

@@ -6,9 +6,9 @@ class CBoMzdyStroj;
 
 // The calculation steps of an employee month as the payroll engine runs them for its open
 // employee. The engine's own steps (its state, the current period, read-only, the state of
-// the relations, storing the month) answer from the engine and the period state; a step that
-// belongs elsewhere forwards to the employee month or the relation month where they have it,
-// and does nothing where its owner has not built it yet.
+// the relations, the month's absence records and notices) answer from the engine and the
+// period state; a step that belongs elsewhere forwards to the employee month or the relation
+// month.
 class CBoMzdyStrojKroky : public CBoPracMesKroky
 {
 public:
@@ -58,8 +58,6 @@ public:
                        CBoPracMes& mesic) override;
     void ComputeHlaseniZP(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
                           CBoPracMes& mesic) override;
-    void ComputePrepocet(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool priznak,
-                         CBoPracMes& mesic) override;
     bool IsUcastSoc(const CBoPomerMes& pomer, const CAoObdobi& obdobi) override;
     bool IsUcastZdr(const CBoPomerMes& pomer) override;
     bool IsMinZP(const CBoPomerMes& pomer, bool minuly) override;
@@ -75,7 +73,6 @@ public:
                          qint64 dorovnani) override;
     qint64 GetZdrZakladB(CBoPomerMes& pomer, CBoPracMes& mesic, qint32& hodnota,
                          qint64 dorovnani) override;
-    void UzavriZP(CBoPomerMes& pomer, CBoPracMes& mesic) override;
     void RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,
                             CBoPracMes& mesic) override;
     void SetPodilSoc(CBoPomerMes& pomer, quint16 kod, qint32 castka) override;

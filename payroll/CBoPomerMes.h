@@ -454,6 +454,12 @@ public:
     qint64 SumaSluzebniCesty(const CAoObdobi& obdobi, bool vse) const;
     quint8 GetPocetOdpracSmen(int prvni, int posledni, quint16 minut, quint16 procent,
                               const CAoObdobi& obdobi, bool vsechnyDny) const;
+    // Adds, for each of the relation's days of the month from day `prvni` to day `posledni`
+    // (0: from the first, to the last), its worked minutes (the day array, filled when
+    // missing) to `odpracovano` and its shift calendar's minutes to `norma`; nothing without
+    // a shift calendar.
+    void AddDnyOdpracNorma(int prvni, int posledni, std::array<qint32, 31>& odpracovano,
+                           std::array<qint32, 31>& norma, const CAoObdobi& obdobi) const;
 
     qint32 GetDnyDavekNemoc(const CAoObdobi& obdobi, const CBoPracMes* pracMes,
                             bool ochranna) const;

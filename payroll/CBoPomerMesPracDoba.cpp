@@ -1461,6 +1461,27 @@ quint8 CBoPomerMes::GetPocetOdpracSmen(int prvni, int posledni, quint16 minut, q
     return quint8(n & 0xFF);
 }
 
+void CBoPomerMes::AddDnyOdpracNorma(int prvni, int posledni, std::array<qint32, 31>& odpracovano,
+                                    std::array<qint32, 31>& norma, const CAoObdobi& obdobi) const
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k)
+        return;
+    int od = 0, do_ = 0;
+    pracDobaOkno(*this, obdobi, od, do_);
+    if (prvni != 0)
+        od = std::max(od, prvni);
+    if (posledni != 0)
+        do_ = std::min(do_, posledni);
+    NaplnDnyPokudChybi(obdobi);
+    const auto* praci = m_pDnyMinuty.Get();
+    for (int d = std::max(od, 1); d <= std::min(do_, 31); ++d) {
+        const std::size_t i = std::size_t(d - 1);
+        odpracovano[i] += praci ? (*praci)[i] : 0;
+        norma[i] += k->minden[i];
+    }
+}
+
 quint8 CBoPomerMes::GetDnyStravne(const CAoObdobi& obdobi, bool vse) const
 {
     quint16 minut = 0, procent = 0;

@@ -467,6 +467,10 @@ public:
     static qint32 SpocitejStravenkyDny(std::span<const qint32> odpracovano,
                                        std::span<const qint32> norma, qint32 smenaMinut,
                                        qint32 smenaProcent, qint32 dnyCesty);
+    // The month's days that entitle to meal vouchers, counted so over the worked time and
+    // norms of the relations valid in the month (`smenaMinut` and `smenaProcent` are the
+    // year's defaults), less half their business-trip days.
+    qint32 GetStravenkyDny(qint32 smenaMinut, qint32 smenaProcent) const;
 
     // ---- advances, contributions and deductions from the net wage ----
     // What these steps read besides the month: the base of the employee's percentage
@@ -547,14 +551,13 @@ public:
     // relation requested (0 when none does) and selects the relation on the first pass.
     qint32 ComputePruchod(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& pozadavek);
     // One relation-month step on every relation month in list order, told the month's period,
-    // whether the month is past (or the given flag) and the month.
+    // whether the month is past and the month.
     void PreparePomery(CBoPracMesKroky& kroky);
     void ComputePomeryKrok1(CBoPracMesKroky& kroky);
     void ComputePomeryKrok2(CBoPracMesKroky& kroky);
     void ComputePomeryKrok3(CBoPracMesKroky& kroky);
-    // Between the engine's begin and end of the month's health-insurer notices.
+    // Between the engine's begin and end of the refresh of the month's absence records.
     void ComputeHlaseniZP(CBoPracMesKroky& kroky, qint32 tichy);
-    void ComputePrepocetPomeru(CBoPracMesKroky& kroky, bool priznak);
     // Splits each own absence item of every relation month into its intervals; then, when
     // asked, computes the month. Nothing for a summary month.
     void RozdelitNepritomnosti(CBoPracMesKroky& kroky, bool prepocitat);

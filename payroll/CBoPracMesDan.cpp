@@ -312,6 +312,24 @@ qint32 CBoPracMes::SpocitejStravenkyDny(std::span<const qint32> odpracovano,
     return dny < polovinaCest ? 0 : dny - polovinaCest;
 }
 
+qint32 CBoPracMes::GetStravenkyDny(qint32 smenaMinut, qint32 smenaProcent) const
+{
+    std::array<qint32, 31> odpracovano{};
+    std::array<qint32, 31> norma{};
+    qint64 cesty = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery) {
+        const CAoPracPomerS* pomer = pomerMes.GetPomer();
+        if (!pomer || pomer->GetStavObdobi(m_obdobi) < 0)
+            continue;
+        pomerMes.AddDnyOdpracNorma(0, 0, odpracovano, norma, m_obdobi);
+        cesty += pomerMes.SumaSluzebniCesty(m_obdobi, false);
+    }
+    const std::size_t dnu = std::size_t(GetPocetDnu(m_obdobi.GetMesic(), m_obdobi.GetRok()));
+    return SpocitejStravenkyDny(std::span<const qint32>(odpracovano).first(dnu),
+                                std::span<const qint32>(norma).first(dnu), smenaMinut, smenaProcent,
+                                qint32(cesty));
+}
+
 bool CBoPracMes::SumaZakladDane(qint64& suma, CBoZakladDaneCasti& casti) const
 {
     suma = 0;

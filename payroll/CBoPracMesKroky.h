@@ -51,11 +51,15 @@ public:
     virtual qint8 GetStavPomeruObdobi(const CBoPracMes& mesic) = 0;
     // Drops the employee's yearly record of the previous year when it is empty.
     virtual void DropPrazdnyRokMinuly() = 0;
-    // Begin and end of rebuilding the month's health-insurer notices; `tichy` is the quiet
-    // flag of the computation, which suppresses the rebuild.
+    // Begin and end of refreshing the employee's absence records of the month from the
+    // relation months' absence items: the records made from the month's items go, except
+    // those of unpaid leave on which the clerk chose how to treat it, which are marked; each
+    // relation month mirrors its items (`ComputeHlaseniZP`), and the marked records that no
+    // item mirrored again go too.
     virtual void BeginHlaseniZP(CBoPracMes& mesic) = 0;
     virtual void EndHlaseniZP(CBoPracMes& mesic, qint32 tichy) = 0;
-    // Writes the computed month into the engine (nothing for a past month).
+    // Hands the computed month to the engine: the employee's health-insurer notices are built
+    // again from it; nothing for a past month or with the quiet flag `tichy`.
     virtual void StoreMesic(CBoPracMes& mesic, qint32 tichy) = 0;
 
     // ---- the employee month's preparation and creation ----
@@ -63,8 +67,10 @@ public:
     virtual void PrepareNepritomnosti(CBoPracMes& mesic, bool minuly) = 0;
     // Participation lists and participation of the relations for the month.
     virtual void PrepareMesic(CBoPracMes& mesic, qint32 tichy) = 0;
-    // The month's items when no relation has begun, and the month-end combination.
+    // The month's items when no relation has begun.
     virtual void CreateMesic(CBoPracMes& mesic, qint32 tichy) = 0;
+    // After the passes: the social-insurance premium discounts of the month; none in the pay
+    // run's quiet computation.
     virtual void CompleteMesic(CBoPracMes& mesic, qint32 tichy) = 0;
     virtual void DropSocPolozky(CBoPracMes& mesic, qint32 tichy) = 0;
     virtual void DropZdrPolozky(CBoPracMes& mesic, qint32 tichy) = 0;
@@ -94,6 +100,7 @@ public:
     virtual void ComputeDan(CBoPracMes& mesic, qint64 dorovnani);
 
     // ---- the relation months (completion after the pass) ----
+    // Each relation month records the insurance bases it accounted (items 6015 to 6019).
     virtual void CompletePomery(CBoPracMes& mesic, bool minuly) = 0;
 
     // ---- advances, contributions and deductions from the net wage ----
@@ -117,23 +124,30 @@ public:
                                 qint32& statniPojistenec, qint32 tichy) = 0;
     virtual void PrepareKrok(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
                              CBoPracMes& mesic) = 0;
+    // The relation month writes its results into its relation's month rows, run over all
+    // relation months in the order 2, 1, 3: the disabled-persons statistics (step 2), the
+    // average data, bases and running sums (step 1), the holiday figures (step 3).
     virtual void CompleteKrok1(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
                                CBoPracMes& mesic) = 0;
     virtual void CompleteKrok2(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
                                CBoPracMes& mesic) = 0;
     virtual void CompleteKrok3(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
                                CBoPracMes& mesic) = 0;
+    // The relation month links its absence items of the month to the employee's absence
+    // records (between `BeginHlaseniZP` and `EndHlaseniZP`).
     virtual void ComputeHlaseniZP(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
                                   CBoPracMes& mesic) = 0;
-    virtual void ComputePrepocet(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool priznak,
-                                 CBoPracMes& mesic) = 0;
     // Participation in the month: social insurance, health insurance, and being subject to
     // the minimum health base.
     virtual bool IsUcastSoc(const CBoPomerMes& pomer, const CAoObdobi& obdobi) = 0;
     virtual bool IsUcastZdr(const CBoPomerMes& pomer) = 0;
     virtual bool IsMinZP(const CBoPomerMes& pomer, bool minuly) = 0;
     // Before 2009: shares of the employer-contribution sums, the month steps of 2008 and of
-    // the older rules, the health bases and the health-insurer closing step.
+    // the older rules, and the health insurance of 2008 and of the older rules: A computes
+    // the relation's premium from its base less what it takes of the state-paid base
+    // (`statniPojistenec`, reduced by it) plus the minimum-base top-up `dorovnani`, and gives
+    // its base after the state-paid part; B gives the base for tax, taking from its own copy
+    // of the state-paid base.
     virtual void SetPodilSoc2008(CBoPomerMes& pomer, const CAoObdobi& obdobi, qint64 podil3000,
                                  qint64 podil3001, qint64 podil3002) = 0;
     virtual void SetPodilZdr2008(CBoPomerMes& pomer, const CAoObdobi& obdobi, qint64 podil3000,
@@ -146,7 +160,6 @@ public:
                                  qint64 dorovnani) = 0;
     virtual qint64 GetZdrZakladB(CBoPomerMes& pomer, CBoPracMes& mesic, qint32& hodnota,
                                  qint64 dorovnani) = 0;
-    virtual void UzavriZP(CBoPomerMes& pomer, CBoPracMes& mesic) = 0;
     // Splits one absence item of the month into its intervals with the interval engine of
     // the 2009 rules or of the older rules.
     virtual void RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit, bool pravidla09,

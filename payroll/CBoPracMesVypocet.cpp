@@ -230,7 +230,6 @@ qint32 CBoPracMes::ComputePruchod(CBoPracMesKroky& kroky, CBoPozadavekPruchodu& 
             if (&pomer == minZakladPomer)
                 kroky.GetZdrZakladA(pomer, *this, minZakladStatni, dorovnani);
             kroky.KrokStary(pomer, *this);
-            kroky.UzavriZP(pomer, *this);
         }
     }
     kroky.ComputeDan(*this, dorovnani);
@@ -272,12 +271,6 @@ void CBoPracMes::ComputeHlaseniZP(CBoPracMesKroky& kroky, qint32 tichy)
     for (CBoPomerMes& pomer : m_pomery)
         kroky.ComputeHlaseniZP(pomer, m_obdobi, minuly, *this);
     kroky.EndHlaseniZP(*this, tichy);
-}
-
-void CBoPracMes::ComputePrepocetPomeru(CBoPracMesKroky& kroky, bool priznak)
-{
-    for (CBoPomerMes& pomer : m_pomery)
-        kroky.ComputePrepocet(pomer, m_obdobi, priznak, *this);
 }
 
 void CBoPracMes::RozdelitNepritomnosti(CBoPracMesKroky& kroky, bool prepocitat)

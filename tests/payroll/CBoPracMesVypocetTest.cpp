@@ -170,10 +170,6 @@ public:
     {
         zapis(QStringLiteral("ComputeHlaseniZP ") + jmeno(p));
     }
-    void ComputePrepocet(CBoPomerMes& p, const CAoObdobi&, bool priznak, CBoPracMes&) override
-    {
-        zapis(QStringLiteral("ComputePrepocet %1 %2").arg(jmeno(p)).arg(priznak));
-    }
     bool IsUcastSoc(const CBoPomerMes&, const CAoObdobi&) override { return ucastSoc; }
     bool IsUcastZdr(const CBoPomerMes&) override { return ucastZdr; }
     bool IsMinZP(const CBoPomerMes&, bool) override { return minZP; }
@@ -210,10 +206,6 @@ public:
     {
         zapis(QStringLiteral("GetZdrZakladB %1 %2").arg(jmeno(p)).arg(hodnota));
         return zdrZaklady[p.GetCisloPomeru()].second;
-    }
-    void UzavriZP(CBoPomerMes& p, CBoPracMes&) override
-    {
-        zapis(QStringLiteral("UzavriZP ") + jmeno(p));
     }
     std::function<void(CBoPomerMes&, CBoNeprS&)> rozdel;
     void RozdelNepritomnost(CBoPomerMes& p, CBoNeprS& n, bool pravidla09, CBoPracMes&) override
@@ -455,9 +447,7 @@ TEST_F(CBoPracMesVypocetTest, YearBandsOfThePass)
                                       "PrepareZarazeniPenz",
                                       "GetZbyvaMinZaklad 1002",
                                       "KrokStary P1",
-                                      "UzavriZP P1",
                                       "KrokStary P2",
-                                      "UzavriZP P2",
                                       "ComputeDan 0"}));
 
     // 2007: the older rules; the contribution sums count.
@@ -502,12 +492,6 @@ TEST_F(CBoPracMesVypocetTest, MinimumBaseRelationGetsTheTopUpWithTheValueOfItsMo
               (QStringList{"GetZdrZakladB P1 40", "GetZdrZakladB P2 40"}));
     EXPECT_TRUE(kroky.s("SetPodilSoc2008 P. [1-9]").isEmpty());
     EXPECT_TRUE(kroky.log.contains("SetPodilZdr2008 P2 0 1 2"));
-}
-
-TEST_F(CBoPracMesVypocetTest, StepsOverRelationMonthsGoInListOrder)
-{
-    mesic.ComputePrepocetPomeru(kroky, true);
-    EXPECT_EQ(kroky.log, (QStringList{"ComputePrepocet P1 1", "ComputePrepocet P2 1"}));
 }
 
 TEST_F(CBoPracMesVypocetTest, AbsencesAreSplitOnceEachWhileTheListGrows)

@@ -5,7 +5,9 @@
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/DataServicesFixture.h"
+#include "db/TestProgress.h"
 #include "payroll/CAoStavKonfig.h"
+#include "payroll/CBoSlozkyKatalog.h"
 #include "payroll/Vypocet.h"
 
 #include <QStringList>
@@ -765,4 +767,31 @@ TEST_F(CBoSlozkyStavLoadTest, FillsDefinitionsTextsLayoutsAndAccounts)
     EXPECT_EQ(stav.GetNazev(1000), "M1000 Basic salary");
     EXPECT_EQ(stav.GetNazev(1002), "");
     EXPECT_EQ(stav.GetVypocet(1002), Vypocet::KCS_HOD);
+}
+
+// The reset of the component settings over the firm's own catalogue: the progress counts the
+// firm's definitions of 1000 to 6199, shows the firm's names, and the catalogue is loaded again
+// afterwards, so it sees what the reset wrote (2210 taxed).
+TEST_F(CBoSlozkyStavLoadTest, TheResetOfTheSettingsReadsAndReloadsTheFirmsCatalogue)
+{
+    definuj(1000, Vypocet::KCS_MES, 0x81, "Základní plat");
+    definuj(2210, Vypocet::NEZADAN, 0, "Odměna");
+    definuj(7000, Vypocet::NEZADAN, 0, "Mimo rozsah");
+    CBoSlozkyStav stav;
+    CBoSlozkyKatalog katalog(stav, data, kFirma, 1);
+    katalog.Reload();
+    EXPECT_EQ(katalog.CountPopisVRozsahu(1000, 6199), 2);
+    EXPECT_EQ(katalog.GetNazev(2210), QStringLiteral("Odměna"));
+    CAoPopisSlozka popis;
+    ASSERT_TRUE(stav.FindPopis(2210, popis));
+    EXPECT_EQ(popis.danzapocet, 0x59);
+
+    TestProgress progress;
+    EXPECT_EQ(data.ResetNastaveniSlozek(katalog, progress), 1);
+    EXPECT_TRUE(progress.zaznam.contains(QStringLiteral("range 0-2")));
+    EXPECT_TRUE(progress.zaznam.contains(QStringLiteral("Mimo rozsah")));
+    ASSERT_TRUE(stav.FindPopis(2210, popis));
+    EXPECT_EQ(popis.danzapocet, 1);
+    ASSERT_TRUE(stav.FindPopis(1000, popis));
+    EXPECT_EQ(popis.danzapocet, 0x59);
 }

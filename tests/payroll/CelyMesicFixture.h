@@ -17,6 +17,7 @@
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -117,7 +118,9 @@ protected:
     CBoMzdyStroj& spocitej(quint8 mesic, quint16 rok, const std::vector<Pomer>& pomery,
                            const std::function<void(CBoMzdyStroj&)>& pridej = {})
     {
-        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, mesic, rok, 0, 0, 0, 0, 0, 0);
+        // The firm's data begin in January 2008, or in the month's year when that is earlier.
+        const quint16 zacatek = std::min<quint16>(rok, 2008);
+        m_stav->SetKonfigObdobi(1, zacatek, 1, zacatek, mesic, rok, 0, 0, 0, 0, 0, 0);
         const CAoObdobi obdobi(mesic, rok);
         definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
         definuj(kDovolena, 64, 0x01 | 0x08 | 0x10 | 0x40, obdobi);

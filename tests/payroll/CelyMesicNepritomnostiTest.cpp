@@ -70,3 +70,55 @@ TEST_F(CelyMesicNepritomnostiTest, HolidayOfMarch2010)
     EXPECT_EQ(m.FindPolozka6006()->hodnota, 5046);
     EXPECT_EQ(m.FindPolozka6008()->hodnota, 1816);
 }
+
+// The same March 2010 with meal vouchers of 55 Kč deducted for each day worked at least four
+// hours (the year's shift minutes 240): 23 working days less the two of holiday = 21 days, so
+// 21 vouchers, u = 2 100 and 55.00 x 21 = 1 155 deducted. Net 15 965 - 1 155 = 14 810.
+TEST_F(CelyMesicNepritomnostiTest, MealVouchersOfTheDaysWorkedInMarch2010)
+{
+    constexpr quint16 kStravenky = 5040;
+    CBoCasovyStav::GetStavDefault().SetSmena(true, 2010, 240, 0);
+    CBoMzdyStroj& s = spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(kStravenky, 142, 0, CAoObdobi(3, 2010)); // SRAZKY_KCKUS_STRAV
+        CBoPomerMes& mes = *stroj.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        mes.AddNeprit(nepritomnost(kDovolena, 1, InitDatum(2010, 3, 10), InitDatum(2010, 3, 11)));
+        stroj.m_mesic.AddSrazka(CBoSrazkaS(celyPolozka(kStravenky, 0, 5500)));
+    });
+    CBoPracMes& m = s.m_mesic;
+    const CBoSrazkaS* stravenky = m.FindSrazkaPodleKodu(0, kStravenky, 0);
+    ASSERT_NE(stravenky, nullptr);
+    EXPECT_EQ(stravenky->pocjed, 2100);
+    EXPECT_EQ(stravenky->hodnota, 1155);
+    EXPECT_EQ(hodnota(m, 5099), 14810);
+}
+
+// The unpaid leave of March 2009 is kept as one of the employee's absence records of the
+// month; once the leave is deleted from the month, computing the month again removes that
+// record, while a record the clerk entered as an interval stays.
+TEST_F(CelyMesicNepritomnostiTest, AbsenceRecordsFollowTheMonthsAbsences)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_mesic.FindPomer(1)->AddNeprit(
+            nepritomnost(kNeplacene, 1, InitDatum(2009, 3, 11), InitDatum(2009, 3, 12)));
+        // Entered in the interval form: month code 0.
+        const CAoPracNepritS zadany(0, 0, kNeplacene, 0, 1, 0, 0, 0, 0, InitDatum(2009, 3, 25),
+                                    InitDatum(2009, 3, 26), InitDatumNull(), 2, QString(),
+                                    QString(), QString());
+        quint16 serie = 0;
+        quint16 prvni = 0;
+        ASSERT_EQ(stroj.AddPracNeprit(zadany, serie, prvni, false, true), 0);
+    });
+    const auto zaznamyBrezna = [&s]() {
+        std::vector<std::pair<quint16, int>> zaznamy;
+        for (const CAoPracNepritS& z : s.m_pracNeprit)
+            zaznamy.emplace_back(z.mesic, z.zacat.GetDay());
+        std::sort(zaznamy.begin(), zaznamy.end());
+        return zaznamy;
+    };
+    EXPECT_EQ(zaznamyBrezna(), (std::vector<std::pair<quint16, int>>{{0, 25}, {903, 11}}));
+
+    s.GetPomerNeprit(*s.m_mesic.FindPomer(1)).clear();
+    ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(zaznamyBrezna(), (std::vector<std::pair<quint16, int>>{{0, 25}}));
+}

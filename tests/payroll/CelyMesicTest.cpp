@@ -3,6 +3,8 @@
 
 #include "CelyMesicFixture.h"
 
+#include <optional>
+
 namespace {
 
 class CelyMesicTest : public CelyMesicFixture
@@ -65,4 +67,68 @@ TEST_F(CelyMesicTest, MonthlyWageOverAPublicHolidayOfJanuary2010)
     EXPECT_EQ(hodnota(m, 3025), 900);
     EXPECT_EQ(hodnota(m, 3008), 4020);
     EXPECT_EQ(hodnota(m, 5099), 15850);
+}
+
+// 20 000 Kč in March 2007, when both insurances were computed per relation. Social: employee
+// 8 % = 1 600, employer 26 % = 5 200. Health 13.5 % of 20 000 = 2 700, rounded up to whole
+// crowns; the employee pays a third, 900, the employer the rest, 1 800. Tax of 2007 from the
+// gross less the employee's insurance, 20 000 - 1 600 - 900 = 17 500 (whole hundreds): 12 % of
+// 10 100 = 1 212 plus 19 % of the 7 400 above = 1 406, 2 618 less the taxpayer's relief 600 =
+// 2 018. Net 20 000 - 1 600 - 900 - 2 018 = 15 482 paid out.
+TEST_F(CelyMesicTest, MonthlyWageOfMarch2007)
+{
+    CBoMzdyStroj& s = spocitej(3, 2007, 20000);
+    CBoPracMes& m = s.m_mesic;
+    const CBoMzdaS* zdravotni = polozka(m, 1, 3025);
+    ASSERT_NE(zdravotni, nullptr);
+    EXPECT_EQ(zdravotni->hodnota, 900);
+    EXPECT_EQ(zdravotni->pocjed, 20000); // the base shown
+    const CBoMzdaS* zdravotniOrg = polozka(m, 1, 6008);
+    ASSERT_NE(zdravotniOrg, nullptr);
+    EXPECT_EQ(zdravotniOrg->hodnota, 1800);
+    EXPECT_EQ(zdravotniOrg->sazba, 20000);
+    EXPECT_EQ(zdravotniOrg->pocjed, 2700); // the whole premium
+    const CBoMzdaS* socialni = polozka(m, 1, 3016);
+    ASSERT_NE(socialni, nullptr);
+    EXPECT_EQ(socialni->hodnota, 1600);
+    const CBoMzdaS* socialniOrg = polozka(m, 1, 6006);
+    ASSERT_NE(socialniOrg, nullptr);
+    EXPECT_EQ(socialniOrg->hodnota, 5200);
+    EXPECT_EQ(hodnota(m, 3025), 900);
+    EXPECT_EQ(hodnota(m, 3016), 1600);
+    EXPECT_EQ(hodnota(m, 5099), 15482);
+    // The relation's month row keeps the bases of both premiums, 20 000 each.
+    const CAoPracPomerS* pomer = m.FindPomer(1)->GetPomer();
+    ASSERT_TRUE(pomer->mesRadky.contains(703));
+    const CAoPomerMesS& radek = pomer->mesRadky.at(703);
+    EXPECT_EQ(radek.spoj_odvodzakl, 20000);
+    EXPECT_EQ(radek.zpoj_odvodzakl, 20000);
+    EXPECT_EQ(radek.spoj_sumavzakl, 20000);
+    EXPECT_EQ(radek.zpoj_sumavzakl, 20000);
+}
+
+// September 2009 lies in the period of the social-insurance premium discount, for which a
+// relation of 10 000 Kč over the whole month qualifies: the unused limit 27 100 - 10 000 =
+// 17 100, 3.3 % of it 564.30, up to 565 Kč, below 25 % of the employer's base 10 000 (2 500);
+// the discount item holds -565.00. The discount is taken by the month's computation (after
+// the relation recorded the bases it accounted), but not by the pay run's quiet computation,
+// which leaves the discount items as the clerk's last computation made them.
+TEST_F(CelyMesicTest, PremiumDiscountOfSeptember2009IsLeftToTheClerksComputation)
+{
+    CBoMzdyStroj& s = spocitej(9, 2009, 10000);
+    CBoPracMes& m = s.m_mesic;
+    const auto sleva = [&m]() -> std::optional<qint32> {
+        qint32 pocjed = 0, stred = 0, zakazka = 0;
+        if (!m.FindSlevaItem(3100, pocjed, stred, zakazka))
+            return std::nullopt;
+        return pocjed;
+    };
+    EXPECT_EQ(sleva(), -56500);
+
+    m.RemoveSlevyPojistne();
+    ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 1), 0);
+    EXPECT_EQ(sleva(), std::nullopt);
+
+    ASSERT_EQ(m.ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    EXPECT_EQ(sleva(), -56500);
 }

@@ -51,7 +51,6 @@ public:
     void CompleteKrok2(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
     void CompleteKrok3(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
     void ComputeHlaseniZP(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
-    void ComputePrepocet(CBoPomerMes&, const CAoObdobi&, bool, CBoPracMes&) override {}
     bool IsUcastSoc(const CBoPomerMes&, const CAoObdobi&) override { return false; }
     bool IsUcastZdr(const CBoPomerMes&) override { return false; }
     bool IsMinZP(const CBoPomerMes&, bool) override { return false; }
@@ -63,7 +62,6 @@ public:
     qint64 GetZdrZaklad2008B(CBoPomerMes&, CBoPracMes&) override { return 0; }
     qint64 GetZdrZakladA(CBoPomerMes&, CBoPracMes&, qint32&, qint64) override { return 0; }
     qint64 GetZdrZakladB(CBoPomerMes&, CBoPracMes&, qint32&, qint64) override { return 0; }
-    void UzavriZP(CBoPomerMes&, CBoPracMes&) override {}
     void RozdelNepritomnost(CBoPomerMes&, CBoNeprS&, bool, CBoPracMes&) override {}
     void SetPodilSoc(CBoPomerMes&, quint16, qint32) override {}
     void SetPodilDuch(CBoPomerMes&, quint16, qint32) override {}
