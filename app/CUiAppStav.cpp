@@ -82,10 +82,16 @@ int CUiAppStav::ResolveView(int flag, int id) const
 bool CUiAppStav::SwitchView(int flag, int id)
 {
     const int viewId = ResolveView(flag, id);
-    if (viewId == 0 || !CanLeaveView())
+    if (viewId == 0 || !IsViewAllowed(viewId) || !CanLeaveView())
         return false;
     ShowView(viewId);
     return true;
+}
+
+bool CUiAppStav::IsViewAllowed(int viewId) const
+{
+    // A view the user's rights deny is not shown, whoever asks for it.
+    return GetViewAccess(viewId) != 3;
 }
 
 void CUiAppStav::ShowView(int viewId)
@@ -124,7 +130,7 @@ bool CUiAppStav::OpenForm(int viewId)
 {
     const int current = GetActiveView();
     const int target = ResolveView(0, viewId);
-    if (target == 0 || !CanLeaveView())
+    if (target == 0 || !IsViewAllowed(target) || !CanLeaveView())
         return false;
     if (current != 0)
         m_zpet.append(current);

@@ -138,6 +138,7 @@ private:
     // Resolves the view the id stands for; 0 when unknown.
     int ResolveView(int flag, int id) const;
     void ShowView(int viewId);
+    bool IsViewAllowed(int viewId) const;
 
     IAppStavDokument* m_pDokument = nullptr;
     std::function<void(int)> m_viewChanged;

@@ -153,6 +153,12 @@ bool CUiKLoginDlg::OtevritDataSadu(const QString& nazev)
         m_data.SetSettings(&m_regData);
         if (ReopenDatabase(&m_data, false) == 0) {
             m_pFirma->clear();
+            if (m_data.IsHeldByAnother())
+                ChybaFormulare(QStringLiteral("Datovou sadu „%1“ právě používá jiný běh programu "
+                                              "Zulpas, který ji má otevřenou výhradně. Vyberte "
+                                              "jinou datovou sadu nebo to zkuste později.")
+                                   .arg(nazev),
+                               m_pDataSada);
             return false;
         }
     }
@@ -222,6 +228,10 @@ bool CUiKLoginDlg::DokoncitNoveHeslo()
 {
     CUiUzivHesloDlg dialog(this);
     dialog.SetJmeno(m_pJmeno->text());
+    dialog.SetDuvod(QStringLiteral("Heslo uživatele %1 je prázdné nebo je nastavil správce. "
+                                   "Před prvním přihlášením si zvolte nové heslo, které znáte "
+                                   "jen vy.")
+                        .arg(m_pJmeno->text()));
     dialog.SetNahrazuje(m_pHeslo->text());
     if (dialog.exec() != QDialog::Accepted)
         return false;

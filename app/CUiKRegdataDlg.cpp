@@ -2,9 +2,11 @@
 
 #include "app/CAoZulRegData.h"
 #include "ui/DlgItem.h"
+#include "ui/FilePickers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -30,8 +32,18 @@ CUiKRegdataDlg::CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QW
     auto* druh = new QComboBox(this);
     SetDlgCtrlID(druh, kIdDruh);
     formular->addRow(QStringLiteral("Typ:"), druh);
-    edit(QStringLiteral("Databázový soubor:"), kIdSoubor, false);
-    edit(QStringLiteral("ODBC Data Source Name:"), kIdDsn, false);
+    // The typed path of the database file has its picker beside it.
+    auto* soubor = new QLineEdit(this);
+    SetDlgCtrlID(soubor, kIdSoubor);
+    auto* souborRadek = new QHBoxLayout;
+    souborRadek->addWidget(soubor);
+    auto* vyber = new QPushButton(QStringLiteral("..."), this);
+    vyber->setAutoDefault(false);
+    SetDlgCtrlID(vyber, kIdSouborVyber);
+    souborRadek->addWidget(vyber);
+    formular->addRow(QStringLiteral("Databázový soubor:"), souborRadek);
+    connect(vyber, &QPushButton::clicked, this, [this, soubor] { VybratSoubor(soubor); });
+    edit(QStringLiteral("Název zdroje dat ODBC:"), kIdDsn, false);
     edit(QStringLiteral("Server:"), kIdServer, false);
     edit(QStringLiteral("Uživatel:"), kIdUzivatel, false);
     edit(QStringLiteral("Heslo:"), kIdHeslo, true);
@@ -90,6 +102,19 @@ void CUiKRegdataDlg::RegisterControls()
     m_mapa.AddRule(kIdZastupce, 87, &data.m_zastupce);
 }
 
+void CUiKRegdataDlg::VybratSoubor(QLineEdit* soubor)
+{
+    QString cesta = soubor->text().trimmed();
+    const QFileInfo info(cesta);
+    const std::optional<QString> slozka =
+        cesta.isEmpty() ? std::nullopt : std::optional<QString>(info.absolutePath());
+    const QString filtr = QStringLiteral("Databázový soubor SQLite") + QChar(0) +
+                          QStringLiteral("*.db") + QChar(0) + QChar(0);
+    if (BrowseForSoubor(this, cesta, QStringLiteral("Databázový soubor"), filtr, slozka, false,
+                        false, info.fileName()))
+        soubor->setText(cesta);
+}
+
 void CUiKRegdataDlg::UpdateControls()
 {
     const CBoKRegdataWiz& data = m_mapa.GetData();
@@ -97,6 +122,8 @@ void CUiKRegdataDlg::UpdateControls()
     m_mapa.SetDisabled(kIdNazev, !data.IsNova());
     const bool desktop = data.m_druh == CBoKRegdataWiz::kDesktop;
     m_mapa.SetDisabled(kIdSoubor, !desktop);
+    if (QWidget* vyber = GetDlgItem(this, kIdSouborVyber))
+        vyber->setEnabled(desktop);
     m_mapa.SetDisabled(kIdDsn, desktop);
     m_mapa.SetDisabled(kIdServer, desktop);
 }

@@ -5,6 +5,7 @@
 #include "forms/CUiXKontrolaDlg.h"
 
 class CZulpasDoc;
+class QLineEdit;
 
 // The data-set registration form: the data set's name, database kind, database file or ODBC
 // data source and server, the user and owner accounts with their passwords (hidden; stored
@@ -26,6 +27,8 @@ public:
     static constexpr int kIdHesloVlastnika = 1009;
     static constexpr int kIdExclusive = 1010;
     static constexpr int kIdZastupce = 1011;
+    // The "..." button that picks the database file.
+    static constexpr int kIdSouborVyber = 1012;
 
     // A new registration.
     CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, int mode, QWidget* parent);
@@ -41,6 +44,7 @@ public:
 
 private:
     CUiKRegdataDlg(const CZulpasDoc& doc, const QString& skupina, QWidget* parent);
+    void VybratSoubor(QLineEdit* soubor);
 
     CBoKontrolaMapa<CBoKRegdataWiz> m_mapa;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +16,11 @@ CUiUzivHesloDlg::CUiUzivHesloDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Heslo"));
     auto* sloupec = new QVBoxLayout(this);
+    m_pDuvod = new QLabel(this);
+    m_pDuvod->setWordWrap(true);
+    m_pDuvod->hide();
+    SetDlgCtrlID(m_pDuvod, kIdDuvod);
+    sloupec->addWidget(m_pDuvod);
     auto* formular = new QFormLayout;
     m_pJmeno = new QLineEdit(this);
     m_pJmeno->setReadOnly(true);
@@ -34,6 +40,14 @@ CUiUzivHesloDlg::CUiUzivHesloDlg(QWidget* parent) : QDialog(parent)
     connect(tlacitka, &QDialogButtonBox::accepted, this, &CUiUzivHesloDlg::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &CUiUzivHesloDlg::reject);
     sloupec->addWidget(tlacitka);
+    // The name cannot be changed: the clerk starts typing the password at once.
+    m_pHeslo->setFocus();
+}
+
+void CUiUzivHesloDlg::SetDuvod(const QString& duvod)
+{
+    m_pDuvod->setText(duvod);
+    m_pDuvod->setVisible(!duvod.isEmpty());
 }
 
 void CUiUzivHesloDlg::SetJmeno(const QString& jmeno)

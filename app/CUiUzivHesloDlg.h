@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 
 // Sets a user's password: the user's name (read only), the new password and its verification,
@@ -17,12 +18,16 @@ public:
     static constexpr int kIdJmeno = 2446;
     static constexpr int kIdHeslo = 2440;
     static constexpr int kIdOvereni = 2442;
+    // The line that says why a new password is asked for (hidden when nothing is said).
+    static constexpr int kIdDuvod = 2447;
     // "Nově zadané heslo neodpovídá zadanému heslu pro ověření!"
     static constexpr int kNeshoda = 15440;
 
     explicit CUiUzivHesloDlg(QWidget* parent);
 
     void SetJmeno(const QString& jmeno);
+    // Why the user must choose a password now, shown above the entries.
+    void SetDuvod(const QString& duvod);
     void SetNahrazuje(const QString& stareHeslo) { m_nahrazuje = stareHeslo; }
     QString GetHeslo() const { return m_heslo; }
 
@@ -35,6 +40,7 @@ public:
 private:
     std::optional<QString> m_nahrazuje;
     QString m_heslo;
+    QLabel* m_pDuvod = nullptr;
     QLineEdit* m_pJmeno = nullptr;
     QLineEdit* m_pHeslo = nullptr;
     QLineEdit* m_pOvereni = nullptr;

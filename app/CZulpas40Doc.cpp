@@ -5,6 +5,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/PracVyberSql.h"
+#include "common/RegistryValues.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
@@ -27,6 +28,8 @@ CZulpas40Doc* s_zulpas40Doc = nullptr;
 constexpr int kDocSkupinyZobrazene[] = {44334, 44345, 44355, 44356, 44357, 44358};
 
 constexpr int kDocNeznamaVeta = 15475;
+
+constexpr char kDocBezPrav[] = "Na tuto operaci nemáte přístupová práva.";
 
 } // namespace
 
@@ -70,7 +73,8 @@ CZulpas40Doc* CZulpas40Doc::GetDoc()
 
 QString CZulpas40Doc::GetProfileKey()
 {
-    return QStringLiteral("Software\\Zukomar\\") + platform::tr(57344);
+    return QStringLiteral("Software\\Zukomar\\") +
+           QString::fromLatin1(RegistryValues::kProduktKlic);
 }
 
 void CZulpas40Doc::OnOpenDocument(const QString& programDir, const QString& dataSet,
@@ -147,6 +151,10 @@ void CZulpas40Doc::SetCommandHandler(int prikaz, std::function<void()> handler)
 
 bool CZulpas40Doc::ExecuteCommand(int prikaz)
 {
+    if (!IsPrikazPovolen(prikaz)) {
+        OdmitnoutPrikaz();
+        return false;
+    }
     // Component commands and the tax-group heads (60000 on) stay unhandled here; the item
     // insertion of 50000 + code belongs to the monthly lists' handler when it exists.
     if (prikaz >= 60000)
@@ -204,6 +212,10 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
 
 bool CZulpas40Doc::ExecuteKonfigurace(int prikaz)
 {
+    if (!IsPrikazPovolen(prikaz)) {
+        OdmitnoutPrikaz();
+        return false;
+    }
     if ((prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532) {
         if (!m_skupiny.remove(prikaz))
             m_skupiny.insert(prikaz);
@@ -222,6 +234,12 @@ bool CZulpas40Doc::ExecuteKonfigurace(int prikaz)
         return m_appStav.SwitchView(0, prikaz);
     }
     return false;
+}
+
+void CZulpas40Doc::OdmitnoutPrikaz() const
+{
+    if (m_pLoginZpravy)
+        m_pLoginZpravy->ShowMessage(0, {QString::fromUtf8(kDocBezPrav)});
 }
 
 bool CZulpas40Doc::OnCmdMsg(int prikaz, int, void*, void*)
@@ -247,13 +265,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
             return -1;
         return 1;
     }
-    if (m_appStav.FindRegistrace(prikaz)) {
-        if (!IsViewAvailable(prikaz))
-            return 0;
-        if (prikaz == 44476 && (!(GetPrava() & 0x04) || m_stav->GetMinuleObdobi().rok != 0))
-            return 0;
-        return GetViewAccess(prikaz) == 3 ? 0 : 1;
-    }
+    if (m_appStav.FindRegistrace(prikaz))
+        return IsViewAvailable(prikaz) && IsPrikazPovolen(prikaz) ? 1 : 0;
     switch (prikaz) {
     case 44245:
         return m_appStav.GetPreviousView() != 0 ? 1 : 0;
@@ -273,7 +286,10 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         break;
     case 44041:
     case 44042:
-        return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 ? 1 : 0;
+        return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&
+                       IsPrikazPovolen(prikaz)
+                   ? 1
+                   : 0;
     default:
         break;
     }
@@ -282,6 +298,12 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         return 1;
     // Commands whose dialogs exist have a handler.
     return m_handlers.contains(prikaz) && firma ? 1 : 0;
+}
+
+bool CZulpas40Doc::IsCommandToggle(int prikaz)
+{
+    return prikaz == 44035 || prikaz == 44441 || (prikaz >= 44334 && prikaz <= 44358) ||
+           prikaz == 44532 || (prikaz >= 57001 && prikaz <= 57032);
 }
 
 bool CZulpas40Doc::IsCommandChecked(int prikaz) const

@@ -129,14 +129,11 @@ public:
     // The key of the user's profile ("...\Settings" and "...\VYBER_PRAC" lie below it).
     static QString GetProfileKey();
 
-    // The login at start: the first firm of the data set opened in its current period. 0 when
-    // a firm is open, kLoginNovaFirma when the data set holds none (the new-firm command
-    // follows), else the code of the failure (shown).
+    // Results of the login: the new-firm button was pressed, the login was cancelled or
+    // refused, the password is right but must be replaced before the firm opens.
     static constexpr int kLoginNovaFirma = 44001;
     static constexpr int kLoginZrusen = 15539;
-    // The password is right but must be replaced in the login form before the firm opens.
     static constexpr int kLoginNoveHeslo = 15276;
-    int LoginStart();
     // The login at start through the login form over `parent`: 0 when a firm is open,
     // kLoginNovaFirma when the form's new-firm button was pressed (a data set without a firm
     // offers nothing else), kLoginZrusen when the form was cancelled. A pay run the firm was left
@@ -178,6 +175,8 @@ public:
     // Enabled state of a command: 1 enabled, 0 greyed, -1 hidden.
     int GetCommandState(int prikaz) const;
     bool IsCommandChecked(int prikaz) const;
+    // Whether a command switches something on and off (its menu entry shows a check box).
+    static bool IsCommandToggle(int prikaz);
 
     // ---- command routing ----
     // The navigation and employee switch, then the configuration switch; true when handled.
@@ -211,6 +210,11 @@ public:
     // The user's rights byte; 0xFF without a login.
     quint8 GetPrava() const;
     int GetKonfigPristup() const;
+    // The pay-out commands: 0 allowed, 3 refused.
+    int GetVyplataPristup() const;
+    // Whether the user's rights let a command run now (asked again when it runs, not only
+    // when its menu entry is drawn).
+    bool IsPrikazPovolen(int prikaz) const;
     int CheckKodEdit(quint16 kod, bool flag) const;
     int CheckKodDelete(quint16 kod, bool flag) const;
     int GetInsertSlozkaAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod, bool pane) const;
@@ -258,7 +262,8 @@ public:
     using VyplataDialog = std::function<std::optional<COleDateTime>(int rezim)>;
     void SetVyplataDialog(VyplataDialog dialog) { m_vyplataDialog = std::move(dialog); }
     // The commands "Výplata zálohy" and "Výplata vyúčtování": 0 done, 15501 when another
-    // user works with the data set, kLoginZrusen when the sheet was cancelled, 15000 on when
+    // user works with the data set, kLoginZrusen when the sheet was cancelled or the user's
+    // rights do not allow the pay-out (said), 15000 on when
     // a step failed (shown).
     int OnVyplataZaloh() { return RunVyplata(false); }
     int OnVyplataVyuctovani() { return RunVyplata(true); }
@@ -332,12 +337,15 @@ private:
     {
         Jiny,
         Zamestnanec,
-        Konfigurace
+        Konfigurace,
+        UzivSestavy
     };
     static DruhPohledu GetDruhPohledu(int viewId);
     int GetActiveAccess() const;
     std::unique_ptr<CDaoProgress> NewProgress() const;
     int RunVyplata(bool vyuctovani);
+    // Tells the user that the rights do not allow the command.
+    void OdmitnoutPrikaz() const;
     void NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj);
     void ReloadKatalog(qint32 firma);
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }

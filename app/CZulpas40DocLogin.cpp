@@ -120,21 +120,3 @@ int CZulpas40Doc::ReloadFirma()
     UpdateAllViews();
     return 0;
 }
-
-int CZulpas40Doc::LoginStart()
-{
-    const QList<std::pair<qint32, QString>> firmy = LoadFirmy();
-    if (firmy.isEmpty())
-        return kLoginNovaFirma;
-    // Until the login form exists: the user of the command line, else the data set's user,
-    // with the data set's stored password (the empty one when none is stored).
-    QString jmeno = m_user;
-    QString heslo;
-    if (m_regData) {
-        if (jmeno.isEmpty())
-            jmeno = m_regData->GetDatabaseUser();
-        if (!m_regData->GetDatabasePsw().isEmpty())
-            heslo = DecryptString(m_regData->GetDatabasePsw()).value_or(QString());
-    }
-    return LoginFirma(firmy.first().first, jmeno, heslo);
-}

@@ -132,7 +132,11 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
     case 44175:
     case 44129:
     case 44102:
+    // The filter of a user label belongs to the label's configuration.
+    case 44116:
         return DruhPohledu::Konfigurace;
+    case 44151:
+        return DruhPohledu::UzivSestavy;
     default:
         return DruhPohledu::Jiny;
     }
@@ -160,7 +164,31 @@ int CZulpas40Doc::GetViewAccess(int viewId) const
             return 0;
         return 1;
     }
+    // User-defined report definitions are edited with either right.
+    if (druh == DruhPohledu::UzivSestavy)
+        return (prava & (kPristupZamestnanci | kPristupSprava)) ? 0 : 1;
     return (prava & kPristupSprava) ? 0 : 1;
+}
+
+int CZulpas40Doc::GetVyplataPristup() const
+{
+    // The pay-out writes the month of every employee: it needs the right to write employee
+    // data, and a period that may be written.
+    const quint8 prava = GetPrava();
+    if (prava == 0 || !(prava & kPristupZamestnanci) || m_stav->IsJenProCteni())
+        return 3;
+    return 0;
+}
+
+bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
+{
+    if (prikaz == 44041 || prikaz == 44042)
+        return GetVyplataPristup() == 0;
+    if (!m_appStav.FindRegistrace(prikaz))
+        return true;
+    if (prikaz == 44476 && (!(GetPrava() & kPristupSprava) || m_stav->GetMinuleObdobi().rok != 0))
+        return false;
+    return GetViewAccess(prikaz) != 3;
 }
 
 int CZulpas40Doc::GetActiveAccess() const

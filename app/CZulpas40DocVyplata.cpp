@@ -23,6 +23,10 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
 {
     if (!m_vyplataDialog || CBoCasovyStav::GetFirmaId() == 0)
         return kLoginZrusen;
+    if (GetVyplataPristup() != 0) {
+        OdmitnoutPrikaz();
+        return kLoginZrusen;
+    }
     // The pay-out changes every employee's month: nobody else may work with the firm.
     if (m_stav->LockFirmaExclusive() == 0) {
         if (m_pLoginZpravy)

@@ -46,6 +46,15 @@ private:
     std::function<void(const QString&)>& m_hook;
 };
 
+// The first start: the default data set asked for while no data set is registered at all.
+bool IsPrvniStart(const CAoZulRegData& regData, const QString& dataSet)
+{
+    if (dataSet.compare(CZulpasCommandLineInfo::kDefaultDataSet, Qt::CaseInsensitive) != 0)
+        return false;
+    const std::optional<CAoRegKey> klic = regData.OpenAppKey(false);
+    return !klic || klic->subKeys(regData.GetAppNazev()).isEmpty();
+}
+
 } // namespace
 
 CZulpas40Instance::CZulpas40Instance() = default;
@@ -69,12 +78,28 @@ void CZulpas40Instance::showMessage(const QString& text) const
 bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
                              const QString& programDir)
 {
-    // The default data set is created from nothing on the first start.
+    // Only registered data sets are opened. The default one is created from nothing, and
+    // registered so that the login form offers it, on the first start alone: a name that is
+    // not registered never becomes a new data set.
     const QString dataSet = prikazovyRadek.m_strData;
-    const QString failure = DataSetFolder::ensureExists(dataSet);
-    if (!failure.isEmpty()) {
-        showMessage(failure);
-        return false;
+    auto regData = std::make_unique<CAoZulRegData>(prikazovyRadek.m_strFileName);
+    regData->SetDataNazev(dataSet);
+    if (!regData->Load()) {
+        if (!IsPrvniStart(*regData, dataSet)) {
+            showMessage(QStringLiteral("Datová sada „%1“ není zaregistrována. Zaregistrujte ji "
+                                       "v přihlašovacím formuláři tlačítkem Nastavení, nebo "
+                                       "spusťte program bez /data.")
+                            .arg(dataSet));
+            return false;
+        }
+        const QString failure = DataSetFolder::ensureExists(dataSet);
+        if (!failure.isEmpty()) {
+            showMessage(failure);
+            return false;
+        }
+        regData->SetDatabaseProvider(1);
+        regData->SetDatabaseName(DataSetFolder::databasePath(dataSet));
+        regData->Save(platform::SettingsStore(platform::SettingsScope::Machine).isWritable());
     }
 
     m_doc = std::make_unique<CZulpas40Doc>(GetAppStav());
@@ -82,17 +107,9 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetLoginZpravy(m_zpravy.get());
     const platform::SettingsStore profil(platform::SettingsScope::User);
     m_doc->OnOpenDocument(programDir, dataSet, prikazovyRadek.m_strUser, profil.isWritable());
-    // A registered data set connects as registered; one that only lies in the data folder
-    // (the default one) is its SQLite file there, and is registered so that the login form
-    // offers it.
-    auto regData = std::make_unique<CAoZulRegData>(prikazovyRadek.m_strFileName);
-    regData->SetDataNazev(dataSet);
-    if (!regData->Load()) {
-        regData->SetDatabaseProvider(1);
-        regData->SetDatabaseName(DataSetFolder::databasePath(dataSet));
-        regData->Save(platform::SettingsStore(platform::SettingsScope::Machine).isWritable());
-    }
-    if (!m_doc->OpenDatabase(std::move(regData)))
+    // A data set that another run holds alone is said in the login form, where another one
+    // can be chosen; any other failure to open ends the program.
+    if (!m_doc->OpenDatabase(std::move(regData)) && !m_doc->GetData().IsHeldByAnother())
         return false;
 
     m_main = std::make_unique<CZulpas40Main>();
@@ -114,7 +131,7 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
 
 bool CZulpas40Instance::Login()
 {
-    const int vysledek = m_autoLogin ? m_doc->LoginStart() : m_doc->LoginDialog(m_main.get());
+    const int vysledek = m_doc->LoginDialog(m_main.get());
     if (vysledek == CZulpas40Doc::kLoginNovaFirma) {
         m_doc->NovaFirma();
         return true;

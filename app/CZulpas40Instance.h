@@ -34,9 +34,6 @@ public:
     CZulpas40Main* GetMainWindow() const { return m_main.get(); }
     // How failures are shown (a message box when not set).
     void SetMessageHook(std::function<void(const QString&)> hook) { m_message = std::move(hook); }
-    // Logs in without the login form: the user of the command line with the data set's stored
-    // password (runs without anyone at the screen, tests).
-    void SetAutoLogin(bool automaticky) { m_autoLogin = automaticky; }
 
 private:
     void showMessage(const QString& text) const;
@@ -46,5 +43,4 @@ private:
     std::unique_ptr<CZulpas40Doc> m_doc;
     std::unique_ptr<CZulpas40Main> m_main;
     bool m_exited = false;
-    bool m_autoLogin = false;
 };

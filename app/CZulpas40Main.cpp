@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kMainAppTitle = 57344;
 constexpr int kMainKonec = 57665;
+constexpr int kMainNovaFirma = 44285;
 constexpr int kMainArchivRok = 5936;
 const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::kZpravaLogin);
 
@@ -117,8 +118,8 @@ void CZulpas40Main::buildMenus()
                 continue;
             }
             QAction* akce = addCommand(menu, polozka.prikaz, polozka.text);
-            akce->setCheckable(!polozka.pohled && polozka.prikaz != kMainKonec &&
-                               polozka.prikaz != 44285 && polozka.prikaz != 44245);
+            // Only switches show a check box; a command that runs once shows none.
+            akce->setCheckable(CZulpas40Doc::IsCommandToggle(polozka.prikaz));
         }
     }
 }
@@ -196,12 +197,20 @@ void CZulpas40Main::UpdateStatus()
         return;
     const CBoCasovyStav& stav = m_doc->GetCasovyStav();
     const bool firma = stav.GetFirma() != 0;
+    // A past month shown in place of the current one is said in the title and the status bar.
+    const bool minule = firma && !(CBoCasovyStav::GetObdobi() == stav.GetAktualni());
+    QString obdobi = MainObdobiText(CBoCasovyStav::GetObdobi());
+    if (minule)
+        obdobi += QStringLiteral(" (minulé období)");
     m_firmaLabel->setText(firma ? stav.GetFirmaNazev() : m_doc->GetDataSet());
-    m_obdobiLabel->setText(firma ? MainObdobiText(CBoCasovyStav::GetObdobi()) : QString());
+    m_obdobiLabel->setText(firma ? obdobi : QString());
     m_uzivatelLabel->setText(stav.GetUzivatelRef().GetJmeno());
-    setWindowTitle(firma
-                       ? platform::tr(kMainAppTitle) + QStringLiteral(" - ") + stav.GetFirmaNazev()
-                       : platform::tr(kMainAppTitle));
+    QString titulek = platform::tr(kMainAppTitle);
+    if (firma)
+        titulek += QStringLiteral(" - ") + stav.GetFirmaNazev();
+    if (minule)
+        titulek += QStringLiteral(" - ") + obdobi;
+    setWindowTitle(titulek);
 }
 
 QWidget* CZulpas40Main::createPlaceholder(int viewId)
@@ -267,6 +276,12 @@ bool CZulpas40Main::RunCommand(int prikaz)
         close();
         return true;
     }
+    // A new firm closes the open one: the clerk confirms it first.
+    if (prikaz == kMainNovaFirma && m_doc && m_doc->GetCasovyStav().GetFirma() != 0 &&
+        !ask(QStringLiteral("Zavřít firmu „%1“ a založit novou firmu?")
+                 .arg(m_doc->GetCasovyStav().GetFirmaNazev()),
+             false))
+        return false;
     const bool provedeno = m_doc && m_doc->OnCmdMsg(prikaz);
     UpdateCommandStates();
     UpdateStatus();
@@ -301,6 +316,21 @@ void CZulpas40Main::CloseApplication()
     close();
 }
 
+bool CZulpas40Main::ask(const QString& otazka, bool anoVychozi)
+{
+    if (m_asking)
+        return false;
+    m_asking = true;
+    const bool ano = m_question
+                         ? m_question(otazka)
+                         : QMessageBox::question(this, platform::tr(kMainAppTitle), otazka,
+                                                 QMessageBox::Yes | QMessageBox::No,
+                                                 anoVychozi ? QMessageBox::Yes : QMessageBox::No) ==
+                               QMessageBox::Yes;
+    m_asking = false;
+    return ano;
+}
+
 void CZulpas40Main::closeEvent(QCloseEvent* event)
 {
     if (m_closing) {
@@ -311,12 +341,12 @@ void CZulpas40Main::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const QString otazka = QStringLiteral("Ukončit program Zulpas pro Windows?");
-    const bool ano = m_question ? m_question(otazka)
-                                : QMessageBox::question(this, platform::tr(kMainAppTitle), otazka,
-                                                        QMessageBox::Yes | QMessageBox::No,
-                                                        QMessageBox::Yes) == QMessageBox::Yes;
-    if (!ano) {
+    // A close asked for while a question is open waits for its answer.
+    if (m_asking) {
+        event->ignore();
+        return;
+    }
+    if (!ask(QStringLiteral("Ukončit program Zulpas pro Windows?"), true)) {
         event->ignore();
         return;
     }

@@ -36,7 +36,8 @@ public:
     // Posts the login message once; the hook runs when the event loop reaches it.
     void SetLoginHook(std::function<void()> hook) { m_loginHook = std::move(hook); }
     void PostLogin();
-    // How the closing question is asked (a message box when not set); true for Yes.
+    // How the closing question and the question before a new firm are asked (a message box
+    // when not set); true for Yes.
     void SetQuestionHook(std::function<bool(const QString&)> hook) { m_question = std::move(hook); }
     // Closes without asking (the login failed or was cancelled).
     void CloseApplication();
@@ -68,6 +69,8 @@ private:
     void buildViewToolBar(int viewId);
     QAction* addCommand(QMenu* menu, int prikaz, const QString& text);
     QWidget* createPlaceholder(int viewId);
+    // Asks a Yes/No question; while it is open no second one is asked (false).
+    bool ask(const QString& otazka, bool anoVychozi);
 
     CZulpas40Doc* m_doc = nullptr;
     QMdiArea* m_mdiArea; // owned by the window
@@ -88,4 +91,5 @@ private:
     std::function<void()> m_closeHook;
     bool m_loginPosted = false;
     bool m_closing = false;
+    bool m_asking = false;
 };

@@ -1,5 +1,6 @@
 #include "app/CZulpasApp.h"
 
+#include "app/QtPreklady.h"
 #include "common/Language.h"
 #include "platform/StringTable.h"
 #include "ui/UiHandlers.h"
@@ -11,6 +12,8 @@ constexpr int kIdsNazevProgramu = 57344;
 CZulpasApp::CZulpasApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     SetCzechLocale();
+    // The buttons and texts of Qt's own dialogs in Czech, as every other text of the program.
+    InstallQtPreklady(m_qtPreklady);
     setOrganizationName(QStringLiteral("Zukomar"));
     setApplicationName(platform::tr(kIdsNazevProgramu));
     // The version shown in the about box and checked against stored data comes from the build.

@@ -3,6 +3,9 @@
 #include "platform/SettingsStore.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cctype>
 #include <memory>
 #include <openssl/crypto.h>
@@ -39,20 +42,71 @@ CZulpasStringCipher::CZulpasStringCipher(const QByteArray& passPhrase)
 {
 }
 
+QString CZulpasStringCipher::PassPhrasePath(const platform::SettingsStore& settings)
+{
+    return QFileInfo(settings.filePath()).dir().filePath(QString::fromUtf16(kPassPhraseFile));
+}
+
+namespace {
+
+constexpr QFileDevice::Permissions kCipherOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kCipherOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+QByteArray CipherReadPhrase(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A file that others could read is closed to them before it is used.
+    if (file.permissions() & kCipherOthers)
+        file.setPermissions(kCipherOwnerOnly);
+    return file.readAll().trimmed();
+}
+
+// Created with the owner's rights alone from the first byte on.
+bool CipherWritePhrase(const QString& path, const QByteArray& phrase)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kCipherOwnerOnly))
+        return false;
+    const bool written = file.write(phrase) == phrase.size() && file.flush();
+    file.close();
+    if (!written)
+        file.remove();
+    return written;
+}
+
+} // namespace
+
 QByteArray CZulpasStringCipher::LoadPassPhrase(platform::SettingsStore& settings,
                                                const QString& key)
 {
+    const QString path = PassPhrasePath(settings);
+    if (const QByteArray phrase = CipherReadPhrase(path); !phrase.isEmpty())
+        return phrase;
     const QString name = QString::fromUtf16(kPassPhraseValue);
     const QString stored = settings.readText(key, name);
-    if (!stored.isEmpty())
-        return stored.toUtf8();
+    if (!stored.isEmpty()) {
+        const QByteArray phrase = stored.toUtf8();
+        if (CipherWritePhrase(path, phrase)) {
+            settings.removeValue(key, name);
+            settings.flush();
+        }
+        return phrase;
+    }
     QByteArray random(kCipherPhraseBytes, '\0');
     if (RAND_bytes(CipherBytes(random), int(random.size())) != 1)
         qFatal("The system gives no random bytes for the string cipher");
     const QByteArray phrase = random.toHex();
-    settings.setText(key, name, QString::fromLatin1(phrase));
-    settings.flush();
-    return phrase;
+    if (CipherWritePhrase(path, phrase))
+        return phrase;
+    // Another run may have created the file in the meantime: its phrase is the one to share.
+    const QByteArray other = CipherReadPhrase(path);
+    return other.isEmpty() ? phrase : other;
 }
 
 QString CZulpasStringCipher::EncryptString(const QString& text) const

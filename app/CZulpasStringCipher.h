@@ -10,20 +10,27 @@ class SettingsStore;
 
 // The document's string cipher for stored passwords: AES-256-GCM (authenticated, so a changed
 // or foreign text is refused rather than deciphered to rubbish) with a key derived from a
-// pass phrase kept in the machine settings. A ciphered text is upper-case hex of the random
-// nonce, the cipher text and the tag; the same text ciphers differently each time, so typed
-// passwords are compared with IsEncryptedEqual, not by their ciphered texts.
+// pass phrase kept in a file of its own beside the machine settings, readable by its owner
+// alone, so the key never lies in the same file as the passwords it ciphers. A ciphered text is
+// upper-case hex of the random nonce, the cipher text and the tag; the same text ciphers
+// differently each time, so typed passwords are compared with IsEncryptedEqual, not by their
+// ciphered texts.
 class CZulpasStringCipher
 {
 public:
-    // The settings value that holds the pass phrase, under the product key.
+    // The settings value under the product key where older runs kept the pass phrase.
     static constexpr const char16_t* kPassPhraseValue = u"String Cipher";
+    // The file of the pass phrase, in the folder of the machine settings.
+    static constexpr const char16_t* kPassPhraseFile = u"string-cipher.key";
 
     explicit CZulpasStringCipher(const QByteArray& passPhrase);
 
-    // The pass phrase stored under `key`; a new random one is created and stored when there is
-    // none (nothing is stored, and the phrase lives for this run only, when the settings cannot
-    // be written).
+    // The file that holds the pass phrase of the program's machine settings `settings`.
+    static QString PassPhrasePath(const platform::SettingsStore& settings);
+    // The pass phrase from its file (mode 0600). A phrase that older runs left in the settings
+    // under `key` is moved into the file and removed from the settings, so the passwords it
+    // ciphered still decipher; without either a new random one is created. When the file
+    // cannot be written the phrase lives for this run only (an old one stays where it was).
     static QByteArray LoadPassPhrase(platform::SettingsStore& settings, const QString& key);
 
     QString EncryptString(const QString& text) const;

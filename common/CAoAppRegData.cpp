@@ -1,5 +1,6 @@
 #include "common/CAoAppRegData.h"
 
+#include "common/RegistryValues.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ CAoAppRegData::~CAoAppRegData() = default;
 void CAoAppRegData::Init(const QString& appNazev)
 {
     m_vyrobce = QCoreApplication::organizationName();
-    m_produkt = QCoreApplication::applicationName();
+    m_produkt = QString::fromLatin1(RegistryValues::kProduktKlic);
     m_appNazev = appNazev;
     m_dataNazev.clear();
     m_rezerva.clear();

@@ -7,6 +7,10 @@
 // connection list read and write them.
 namespace RegistryValues {
 
+// The product key under the maker's key. It keeps the name the settings have always been
+// stored under, whatever title the program shows.
+inline constexpr char kProduktKlic[] = "Zulpas pro Windows";
+
 // Product key.
 inline constexpr char kParentFolder[] = "Parent Folder";
 inline constexpr char kDatabaseFolder[] = "Database Folder";

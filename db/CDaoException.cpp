@@ -26,6 +26,18 @@ CDaoException CDaoException::fromSqlError(const QSqlError& error, const QString&
     return exception;
 }
 
+bool CDaoException::IsLocked() const
+{
+    constexpr qint32 kSqliteBusy = 5;
+    constexpr qint32 kSqliteLocked = 6;
+    // Only the engine's own codes: the program's codes of the same low byte mean other things.
+    if (m_errors.isEmpty() || m_errors.first().source != QLatin1String("QSQLITE") ||
+        GetFirstErrorCode() <= 0 || GetFirstErrorCode() > 0xFFFF)
+        return false;
+    const qint32 primary = GetFirstErrorCode() & 0xFF;
+    return primary == kSqliteBusy || primary == kSqliteLocked;
+}
+
 const char* CDaoException::what() const noexcept
 {
     if (m_what.isEmpty()) {

@@ -43,6 +43,9 @@ public:
 
     bool HasErrorInfo() const { return !m_errors.isEmpty(); }
     qint32 GetFirstErrorCode() const { return m_errors.isEmpty() ? 0 : m_errors.first().code; }
+    // Whether the desktop engine refused because another connection holds the database (its
+    // busy and locked codes, also in their extended forms).
+    bool IsLocked() const;
 
 private:
     mutable QByteArray m_what;

@@ -69,7 +69,7 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
     m_connectionName = newConnectionName();
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     database.setDatabaseName(path);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyTimeoutMs);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kOpenBusyTimeoutMs);
     if (readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     database.setConnectOptions(options);
@@ -81,6 +81,7 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
             pragmas.append(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
         if (!readOnly)
             pragmas.append(QStringLiteral("PRAGMA journal_mode=WAL"));
+        pragmas.append(QStringLiteral("PRAGMA busy_timeout=") + QString::number(kBusyTimeoutMs));
         for (const QString& pragma : pragmas)
             Run(CDaoSqlText(pragma));
     } catch (const CDaoException&) {

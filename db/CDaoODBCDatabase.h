@@ -23,6 +23,9 @@ public:
     static constexpr int dbExecDirect = 2048;
     // How long a statement of the desktop kind waits for a lock held by another program.
     static constexpr int kBusyTimeoutMs = 10000;
+    // How long the open waits. In the WAL journal a reader waits for no writer, so only a
+    // program that holds the data set exclusively keeps the open waiting: it is told at once.
+    static constexpr int kOpenBusyTimeoutMs = 1000;
 
     explicit CDaoODBCDatabase(CDaoODBCWorkspace* workspace);
     ~CDaoODBCDatabase();

@@ -104,6 +104,7 @@ int CDaoZulpasData::OpenDatabase()
         return 0;
     CDaoODBCDatabase& database = GetDatabase();
     const qint32 kind = GetDatabaseKind();
+    m_heldByAnother = false;
     try {
         if (!database.IsOpen()) {
             if (kind == 1)
@@ -114,7 +115,9 @@ int CDaoZulpasData::OpenDatabase()
         }
     } catch (const CDaoException& exception) {
         GetConnection()->CloseWorkspace();
-        ReportDaoError(exception);
+        m_heldByAnother = kind == 1 && exception.IsLocked();
+        if (!m_heldByAnother)
+            ReportDaoError(exception);
         return 0;
     }
     SetInitialised(!m_initProcedure.isEmpty() && ExistsProcedure(m_initPackage, m_initProcedure));
@@ -127,9 +130,10 @@ void CDaoZulpasData::dropOpenTransaction()
     if (open && GetConnection() && GetDatabase().IsOpen()) {
         // Work begun and never committed is lost with the connection: a scope was left
         // unbalanced or a write ran outside any scope. Said loudly, then rolled back.
-        qCritical("The data set %s is closed with a transaction still open; its changes are "
+        // The connection string holds the login's password: the log names the database only.
+        qCritical("The database %s is closed with a transaction still open; its changes are "
                   "rolled back.",
-                  qPrintable(GetConnectString()));
+                  qPrintable(GetSettings() ? GetSettings()->GetDatabaseName() : QString()));
         RollbackTransaction();
     }
     GetTransScope().Reset();

@@ -42,8 +42,12 @@ public:
     // owner account "Database Owner" and "Database Owner Psw".
     int OpenWorkspace(bool owner, const QString* user = nullptr,
                       const QString* encryptedPassword = nullptr);
-    // Opens the database by kind; 1, or 0 on an engine error (shown, workspace closed).
+    // Opens the database by kind; 1, or 0 on an engine error (shown, workspace closed). A
+    // data set that another program holds alone is not an engine error: it is not shown, and
+    // IsHeldByAnother tells the caller, which says so in the user's words.
     int OpenDatabase();
+    // Whether the last open failed because another program holds the data set exclusively.
+    bool IsHeldByAnother() const { return m_heldByAnother; }
     // Rolls back what is uncommitted (a transaction begun and not committed is logged as an
     // error); then closes the connection's objects.
     int CloseDatabase();
@@ -1619,6 +1623,7 @@ private:
                    std::map<qint32, QString>* texts);
 
     QString m_workspaceName;
+    bool m_heldByAnother = false;
     std::function<void()> m_closeHook;
     QString m_initPackage;
     QString m_initProcedure;

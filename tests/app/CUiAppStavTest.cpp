@@ -100,6 +100,21 @@ TEST_F(CUiAppStavTest, AViewThatMayNotBeLeftStaysShown)
     EXPECT_EQ(stav.GetPreviousView(), 0);
 }
 
+TEST_F(CUiAppStavTest, AViewTheRightsDenyIsNotShownWhoeverAsks)
+{
+    stav.SwitchView(0, 44082);
+    dokument.m_pristupy.insert(44140, 3);
+    dokument.m_pristupy.insert(44139, 1); // read-only is shown
+    EXPECT_FALSE(stav.SwitchView(0, 44140));
+    EXPECT_FALSE(stav.OpenForm(44140));
+    EXPECT_FALSE(stav.OpenEditForm(44140, 5));
+    EXPECT_EQ(stav.GetActiveView(), 44082);
+    EXPECT_EQ(stav.GetPreviousView(), 0);
+    EXPECT_EQ(stav.GetViewMode(), CUiAppStav::kModeBrowse);
+    EXPECT_TRUE(stav.OpenForm(44139));
+    EXPECT_EQ(stav.GetActiveView(), 44139);
+}
+
 TEST_F(CUiAppStavTest, FormsOpenInTheirModeAndReturnBack)
 {
     stav.SwitchView(0, 44140);
@@ -174,8 +189,9 @@ TEST_F(CUiAppStavTest, TheGlobalStateAnswersTheFormsAccess)
     EXPECT_EQ(GetKontrolaPristup(), &global);
     global.SetDokument(&dokument);
     global.RegisterView(44082, 0, u"CUiKPracovFrm"_qs);
-    dokument.m_pristupy.insert(44082, 3);
     global.SwitchView(0, 44082);
+    // The rights change while the view is shown (a denied view is not switched to at all).
+    dokument.m_pristupy.insert(44082, 3);
     EXPECT_EQ(GetKontrolaPristup()->GetActiveViewAccess(), 3);
     global.SetDokument(nullptr);
 }

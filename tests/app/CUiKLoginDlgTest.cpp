@@ -18,9 +18,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -274,6 +276,31 @@ TEST_F(LoginDlgTest, LeavingTheNewPasswordUnsetKeepsTheFormOpenAndTheOldPassword
     EXPECT_EQ(heslo(vedouci), ulozene);
 }
 
+TEST_F(LoginDlgTest, TheNewPasswordDialogSaysWhyAndTakesTheTypingInItsPasswordField)
+{
+    dialog->show();
+    vyplnit(QStringLiteral("Vedoucí"), QString());
+    bool videno = false;
+    loginDlgNaModalnim([&videno](QWidget* okno) {
+        auto* noveHeslo = dynamic_cast<CUiUzivHesloDlg*>(okno);
+        ASSERT_NE(noveHeslo, nullptr);
+        videno = true;
+        auto* duvod = qobject_cast<QLabel*>(GetDlgItem(noveHeslo, CUiUzivHesloDlg::kIdDuvod));
+        ASSERT_NE(duvod, nullptr);
+        EXPECT_TRUE(duvod->isVisible());
+        EXPECT_TRUE(duvod->text().contains(QStringLiteral("Vedoucí")));
+        EXPECT_TRUE(duvod->text().contains(QStringLiteral("nové heslo")));
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(noveHeslo, CUiUzivHesloDlg::kIdHeslo));
+        EXPECT_EQ(noveHeslo->focusWidget(), pole);
+        // What the clerk types lands in the password field.
+        QTest::keyClicks(noveHeslo->focusWidget(), QStringLiteral("nove"));
+        EXPECT_EQ(pole->text(), QStringLiteral("nove"));
+        noveHeslo->reject();
+    });
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    EXPECT_TRUE(videno);
+}
+
 TEST(LoginDlgZpravy, TheLoginsMessagesGetTheirValuesAsNumbers)
 {
     const QString text =
@@ -374,9 +401,9 @@ TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReload
     loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdNastaveni);
     radky.sort();
     EXPECT_EQ(radky,
-              (QStringList{QStringLiteral("DATA_DRUHA|Microsoft Access (*.MDB soubor)|") +
+              (QStringList{QStringLiteral("DATA_DRUHA|Databázový soubor SQLite (*.db)|") +
                                folder.file("druha.db"),
-                           QStringLiteral("DATA_TEST|Microsoft Access (*.MDB soubor)|") + path}));
+                           QStringLiteral("DATA_TEST|Databázový soubor SQLite (*.db)|") + path}));
     ASSERT_EQ(combo(CUiKLoginDlg::kIdDataSada)->count(), 1);
     EXPECT_EQ(combo(CUiKLoginDlg::kIdDataSada)->currentText(), QStringLiteral("DATA_TEST"));
     CAoZulRegData druha(QStringLiteral("ZULPAS"));

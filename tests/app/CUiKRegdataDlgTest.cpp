@@ -13,9 +13,11 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -107,6 +109,45 @@ TEST_F(RegdataDlgTest, ANewDesktopDataSetGetsItsDatabaseACipheredPasswordAndALau
     ASSERT_TRUE(spousteni.open(QIODevice::ReadOnly));
     const QString obsah = QString::fromUtf8(spousteni.readAll());
     EXPECT_TRUE(obsah.contains(QStringLiteral("/data NOVA"))) << obsah.toStdString();
+}
+
+TEST_F(RegdataDlgTest, TheDatabaseFileIsPickedWithTheButtonBesideItsPath)
+{
+    const QString soubor = folder.file("data/vybrana.db");
+    QFile prazdny(soubor);
+    ASSERT_TRUE(QDir().mkpath(folder.file("data")));
+    ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
+    prazdny.close();
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, nullptr);
+    dlg.show();
+    auto* cesta = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdSoubor));
+    auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKRegdataDlg::kIdSouborVyber));
+    ASSERT_NE(cesta, nullptr);
+    ASSERT_NE(vyber, nullptr);
+    EXPECT_EQ(vyber->text(), QStringLiteral("..."));
+    EXPECT_TRUE(vyber->isEnabled());
+    // The clerk picks the file in the picker; the first time cancels it, nothing changes.
+    const auto vybrat = [&](bool potvrdit) {
+        QTimer::singleShot(50, [&, potvrdit] {
+            auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            if (!potvrdit) {
+                QTest::keyClick(picker, Qt::Key_Escape);
+                return;
+            }
+            auto* jmeno = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(jmeno, nullptr);
+            jmeno->clear();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        QTest::mouseClick(vyber, Qt::LeftButton);
+    };
+    cesta->setText(folder.file("data/jina.db"));
+    vybrat(false);
+    EXPECT_EQ(cesta->text(), folder.file("data/jina.db"));
+    vybrat(true);
+    EXPECT_EQ(cesta->text(), soubor);
 }
 
 TEST_F(RegdataDlgTest, EditingKeepsTheNameAndAStoredPasswordThatIsNotRetyped)

@@ -1,6 +1,7 @@
 // The recomputation of all employees with the monthly tax rows carried again from the first
 // month of the year up to the current one, through the document of a program run.
 
+#include "LoginFormTestSupport.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
@@ -62,6 +63,7 @@ protected:
     void TearDown() override
     {
         m_instance.reset();
+        m_clerk.reset();
         for (const CDaoErrorReport& chyba : m_handler.errors)
             ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
     }
@@ -119,7 +121,7 @@ protected:
         radek.ParseArguments(argumenty);
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-        m_instance->SetAutoLogin(true);
+        m_clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
         if (!m_instance->Init(radek, m_folder.path()))
             return false;
         m_instance->GetMainWindow()->SetQuestionHook([this](const QString& otazka) {
@@ -177,6 +179,7 @@ protected:
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<CZulpas40Instance> m_instance;
+    std::unique_ptr<LoginFormClerk> m_clerk;
     QStringList m_zpravy;
     QStringList m_otazky;
     bool m_odpoved = true;

@@ -72,6 +72,17 @@ TEST_F(Zulpas40DocTest, ViewAccessFollowsTheRightsByteAndTheReadOnlyPeriod)
         {0x02, false, 44154, 1},
         {0x00, false, 44170, 3},
         {0xFF, false, 44170, 0},
+        // The filter of a user label is configuration; the item filter of a user report is
+        // written with either right.
+        {0x00, false, 44116, 3},
+        {0x02, false, 44116, 1},
+        {0x04, false, 44116, 0},
+        {0x04, true, 44116, 1},
+        {0x00, false, 44151, 3},
+        {0x20, false, 44151, 1},
+        {0x02, false, 44151, 0},
+        {0x04, false, 44151, 0},
+        {0x02, true, 44151, 1},
         // Other views (selection, reports) are never restricted here.
         {0x00, false, 44132, 0},
         {0x00, true, 44476, 0},

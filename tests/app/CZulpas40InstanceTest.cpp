@@ -1,5 +1,6 @@
 #include "app/CZulpas40Instance.h"
 
+#include "LoginFormTestSupport.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoZulSprava.h"
@@ -15,6 +16,7 @@
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/CBoCasovyStav.h"
@@ -73,6 +75,7 @@ protected:
     void TearDown() override
     {
         m_instance.reset();
+        m_clerk.reset();
         for (const CDaoErrorReport& chyba : m_handler.errors)
             ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
     }
@@ -123,6 +126,15 @@ protected:
         return firma;
     }
 
+    // The firm's data kept from January 2008 on.
+    static void dataOdRoku2008(qint32 firma)
+    {
+        SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+            .exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, "
+                                 "meszacatek=1, rokzacatek=2008 WHERE firma_id=%1")
+                      .arg(firma));
+    }
+
     // Starts the program as its command line asks and lets the event loop run the login.
     bool spustit(const QStringList& argumenty)
     {
@@ -130,7 +142,9 @@ protected:
         radek.ParseArguments(argumenty);
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-        m_instance->SetAutoLogin(m_autoLogin);
+        // The clerk logs in through the login form unless the test plays the form itself.
+        if (m_urednik)
+            m_clerk = std::make_unique<LoginFormClerk>(m_heslo);
         if (!m_instance->Init(radek, m_folder.path()))
             return false;
         m_instance->GetMainWindow()->SetQuestionHook([this](const QString& otazka) {
@@ -156,7 +170,9 @@ protected:
     QStringList m_zpravy;
     QStringList m_otazky;
     bool m_odpoved = true;
-    bool m_autoLogin = true;
+    bool m_urednik = true;
+    QString m_heslo = QStringLiteral("tajne");
+    std::unique_ptr<LoginFormClerk> m_clerk;
 };
 
 } // namespace
@@ -250,7 +266,7 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormAtStartOpensTheFirmsCurrentPeriod)
 {
     const qint32 firma = zalozitFirmu(QString());
     ASSERT_NE(firma, 0);
-    m_autoLogin = false;
+    m_urednik = false;
     bool formular = false;
     instanceNaLoginu([&formular](QWidget* okno) {
         auto* heslo = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKLoginDlg::kIdHeslo));
@@ -281,7 +297,7 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormAtStartOpensTheFirmsCurrentPeriod)
 // command.
 TEST_F(Zulpas40InstanceTest, TheLoginFormOfAnEmptyDataSetLeadsToTheNewFirm)
 {
-    m_autoLogin = false;
+    m_urednik = false;
     instanceNaLoginu([](QWidget* okno) {
         auto* nova = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdNovaFirma));
         ASSERT_NE(nova, nullptr);
@@ -297,7 +313,7 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormOfAnEmptyDataSetLeadsToTheNewFirm)
 TEST_F(Zulpas40InstanceTest, CancellingTheLoginFormEndsTheProgram)
 {
     ASSERT_NE(zalozitFirmu(QString()), 0);
-    m_autoLogin = false;
+    m_urednik = false;
     instanceNaLoginu([](QWidget* okno) {
         auto* storno = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdStorno));
         ASSERT_NE(storno, nullptr);
@@ -309,14 +325,17 @@ TEST_F(Zulpas40InstanceTest, CancellingTheLoginFormEndsTheProgram)
     EXPECT_TRUE(m_otazky.isEmpty());
 }
 
-TEST_F(Zulpas40InstanceTest, AWrongStoredPasswordEndsTheProgramWithTheLoginsMessage)
+TEST_F(Zulpas40InstanceTest, AWrongPasswordIsRefusedAndCancellingTheFormEndsTheProgram)
 {
-    ASSERT_NE(zalozitFirmu(QStringLiteral("jine")), 0);
+    ASSERT_NE(zalozitFirmu(QString()), 0);
+    m_heslo = QStringLiteral("jine");
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
-    ASSERT_EQ(m_zpravy.size(), 1);
-    EXPECT_FALSE(m_zpravy.first().isEmpty());
+    // The form said why and stayed open; the clerk then cancelled it.
+    ASSERT_EQ(m_clerk->zpravy.size(), 1);
+    EXPECT_FALSE(m_clerk->zpravy.first().isEmpty());
+    EXPECT_EQ(m_clerk->formulare, 2);
     // Closed without the closing question.
     EXPECT_FALSE(m_instance->GetMainWindow()->isVisible());
     EXPECT_TRUE(m_otazky.isEmpty());
@@ -472,10 +491,7 @@ TEST_F(Zulpas40InstanceTest, PeriodCommandsShowAPastMonthAndTheArchiveYearsTheDa
 {
     const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
     // The firm's data start in January 2008.
-    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
-        .exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, "
-                             "meszacatek=1, rokzacatek=2008 WHERE firma_id=%1")
-                  .arg(firma));
+    dataOdRoku2008(firma);
     ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Main* okno = m_instance->GetMainWindow();
@@ -619,7 +635,8 @@ TEST(Zulpas40InstanceJinyProgram, DISABLED_WorksUntilItsInputEnds)
     CZulpas40Instance instance;
     QStringList zpravy;
     instance.SetMessageHook([&](const QString& text) { zpravy.append(text); });
-    instance.SetAutoLogin(true);
+    // It logs in through its login form with the head's password, as the test's run does.
+    LoginFormClerk urednik(QStringLiteral("tajne"));
     ASSERT_TRUE(instance.Init(radek, slozka.path()));
     instance.GetMainWindow()->SetQuestionHook([](const QString&) { return false; });
     for (int i = 0; i < 5; ++i)
@@ -698,4 +715,182 @@ TEST_F(Zulpas40InstanceTest, ARunKilledWithAnEmployeeOpenLeavesNothingLocked)
               1);
     EXPECT_EQ(QFileInfo(databaze).dir().entryList({QStringLiteral("zulpas.db-*.lock")}).size(), 1);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+
+// Each guarded command asks the user's rights when it runs: through the document's command
+// route a refused command does nothing and says why, an allowed one reaches its sheet or view.
+TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    int listu = 0;
+    doc->SetVyplataDialog([&listu](int) {
+        ++listu;
+        return std::optional<COleDateTime>(); // the clerk cancels the sheet
+    });
+    // Windows of the views in the table, so that they can be shown.
+    const QStringList tridy{QStringLiteral("CUiPolFiltrView"), QStringLiteral("CUiKFirDataFrm"),
+                            QStringLiteral("CUiVAnalyzView")};
+    for (const QString& trida : tridy)
+        CZulpas40Doc::RegisterViewFactory(trida, [](QWidget* rodic) { return new QLabel(rodic); });
+    const QString odmitnuto = QStringLiteral("Na tuto operaci nemáte přístupová práva.");
+    const struct
+    {
+        int prikaz;
+        quint8 prava;
+        bool povoleno;
+    } radky[] = {
+        // Pay-out: the months of all employees are written (0x02).
+        {44041, 0x00, false},
+        {44041, 0x04, false},
+        {44041, 0x20, false},
+        {44041, 0x02, true},
+        {44042, 0x00, false},
+        {44042, 0x06, true},
+        // The filter of a user label is configuration (0x04, read-only without it).
+        {44116, 0x00, false},
+        {44116, 0x02, true},
+        {44116, 0x04, true},
+        // The item filter of a user report (0x02 or 0x04 to change it).
+        {44151, 0x00, false},
+        {44151, 0x20, true},
+        {44151, 0x02, true},
+        // Employee data and configuration views.
+        {44154, 0x00, false},
+        {44154, 0x04, true},
+        // Analyses need the administrator.
+        {44476, 0x02, false},
+    };
+    for (const auto& r : radky) {
+        SCOPED_TRACE(testing::Message() << "command " << r.prikaz << " rights " << int(r.prava));
+        CBoCasovyStav::GetUzivatel().SetUzivFunkce(r.prava);
+        GetAppStav().SetViewMode(CUiAppStav::kModeBrowse);
+        m_zpravy.clear();
+        const int predtim = listu;
+        const int pohledPredtim = GetAppStav().GetActiveView();
+        // The menu entry follows the rights...
+        EXPECT_EQ(doc->GetCommandState(r.prikaz) > 0, r.povoleno);
+        // ...and so does running the command, also past the menu.
+        const bool pohled = r.prikaz != 44041 && r.prikaz != 44042;
+        const bool provedeno = doc->ExecuteCommand(r.prikaz);
+        if (pohled) {
+            EXPECT_EQ(provedeno, r.povoleno);
+            EXPECT_EQ(GetAppStav().GetActiveView(), r.povoleno ? r.prikaz : pohledPredtim);
+        } else {
+            EXPECT_EQ(listu - predtim, r.povoleno ? 1 : 0);
+        }
+        EXPECT_EQ(m_zpravy.contains(odmitnuto), !r.povoleno) << m_zpravy.join(u'\n').toStdString();
+        if (pohled)
+            EXPECT_EQ(doc->OnCmdMsg(r.prikaz), r.povoleno);
+    }
+    for (const QString& trida : tridy)
+        CZulpas40Doc::RegisterViewFactory(trida, nullptr);
+}
+
+// A typed data-set name that is not registered never becomes a new data set; the default one
+// is made on the first start only.
+TEST_F(Zulpas40InstanceTest, ADataSetThatIsNotRegisteredIsRefused)
+{
+    EXPECT_FALSE(spustit({QStringLiteral("/data"), QStringLiteral("NEZNAMA")}));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy.first().contains(QStringLiteral("„NEZNAMA“ není zaregistrována")))
+        << m_zpravy.first().toStdString();
+    EXPECT_FALSE(QDir(DataSetFolder::rootFolder()).exists(QStringLiteral("NEZNAMA")));
+    EXPECT_FALSE(QFile::exists(DataSetFolder::databasePath(QStringLiteral("DATA_DEMO"))));
+    m_instance.reset();
+
+    // Once a data set is registered, the default one is no longer made either.
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    m_zpravy.clear();
+    EXPECT_FALSE(spustit({}));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_TRUE(m_zpravy.first().contains(QStringLiteral("„DATA_DEMO“ není zaregistrována")));
+    EXPECT_FALSE(QFile::exists(DataSetFolder::databasePath(QStringLiteral("DATA_DEMO"))));
+}
+
+// A second run on a data set that the first holds alone ("Database Exclusive" 1) is told so in
+// Czech at the login form, where another data set could be chosen; no database error shows.
+TEST_F(Zulpas40InstanceTest, ADataSetHeldByAnotherRunIsSaidAtTheLoginForm)
+{
+    ASSERT_NE(zalozitFirmu(QStringLiteral("tajne")), 0);
+    CAoZulRegData reg(QStringLiteral("ZULPAS"));
+    reg.SetDataNazev(QStringLiteral("DATA_START"));
+    ASSERT_TRUE(reg.Load());
+    reg.SetDatabaseExclusive(1);
+    ASSERT_TRUE(reg.Save(true));
+    // The first run: its own connection, which has written to the data set.
+    CDaoZulpasData prvni;
+    prvni.SetSettings(&reg);
+    ASSERT_EQ(ReopenDatabase(&prvni, false), 1);
+    {
+        CDaoTransScopeGuard zapis(prvni.GetTransScope());
+        CDaoSqlText uprava(
+            QStringLiteral("UPDATE [FIRMA] SET [firnazev] = [firnazev] WHERE [ffirma_id] > 0"));
+        prvni.RunSQL(uprava);
+        zapis.Commit();
+    }
+
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    ASSERT_EQ(m_clerk->zpravy.size(), 1) << m_clerk->zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(m_clerk->zpravy.first().contains(
+        QStringLiteral("„DATA_START“ právě používá jiný běh programu Zulpas")));
+    EXPECT_EQ(m_clerk->formulare, 1);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    // The database error dialog was never shown (the fixture fails on any report).
+    m_instance.reset();
+    prvni.CloseDatabase();
+    prvni.Close();
+}
+
+// "Nová firma" closes the open firm only after the clerk agreed; entries that run once show
+// no check box; a past month is named in the title and the status bar.
+TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    // The firm's data start in January 2008, so February 2009 can be shown.
+    dataOdRoku2008(firma);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    okno->UpdateCommandStates();
+    for (int prikaz : {44285, 44041, 44042, 44281, 44054, 44245}) {
+        SCOPED_TRACE(prikaz);
+        EXPECT_FALSE(okno->FindAction(prikaz)->isCheckable());
+    }
+    for (int prikaz : {44441, 44035})
+        EXPECT_TRUE(okno->FindAction(prikaz)->isCheckable()) << prikaz;
+
+    const auto stavovyRadek = [okno] {
+        QStringList texty;
+        for (const QLabel* popisek : okno->statusBar()->findChildren<QLabel*>())
+            texty.append(popisek->text());
+        return texty;
+    };
+    ASSERT_TRUE(okno->FindAction(44441)->isEnabled());
+    okno->FindAction(44441)->trigger();
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_TRUE(okno->windowTitle().contains(QStringLiteral("2/2009 (minulé období)")))
+        << okno->windowTitle().toStdString();
+    EXPECT_TRUE(stavovyRadek().contains(QStringLiteral("2/2009 (minulé období)")))
+        << stavovyRadek().join(u'|').toStdString();
+    okno->FindAction(44441)->trigger();
+    EXPECT_FALSE(okno->windowTitle().contains(QStringLiteral("minulé")));
+    EXPECT_TRUE(stavovyRadek().contains(QStringLiteral("3/2009")));
+
+    m_otazky.clear();
+    m_odpoved = false;
+    okno->FindAction(44285)->trigger();
+    ASSERT_EQ(m_otazky.size(), 1);
+    EXPECT_TRUE(m_otazky.first().contains(QStringLiteral("Pekárna")));
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    m_odpoved = true;
+    okno->FindAction(44285)->trigger();
+    EXPECT_EQ(m_otazky.size(), 2);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
 }

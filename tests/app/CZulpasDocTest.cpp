@@ -9,8 +9,12 @@
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,6 +23,17 @@ COleDateTime ZulpasDocTestDatum(int rok, int mesic, int den)
     COleDateTime datum;
     datum.SetDate(rok, mesic, den);
     return datum;
+}
+
+// The file's access mode bits, as the system keeps them.
+unsigned ZulpasDocTestMode(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 07777;
 }
 
 COleDateTime ZulpasDocTestNull()
@@ -176,7 +191,7 @@ TEST_F(CZulpasDocTest, CipherRoundTripsAndRefusesChangedTexts)
     EXPECT_FALSE(jiny.DecryptString(hex).has_value());
 }
 
-TEST_F(CZulpasDocTest, CipherPassPhraseIsKeptInTheSettings)
+TEST_F(CZulpasDocTest, CipherPassPhraseIsKeptAcrossRuns)
 {
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());
@@ -190,6 +205,56 @@ TEST_F(CZulpasDocTest, CipherPassPhraseIsKeptInTheSettings)
     EXPECT_EQ(
         CZulpasStringCipher(CZulpasStringCipher::LoadPassPhrase(znovu, klic)).DecryptString(hex),
         u"x"_qs);
+}
+
+TEST_F(CZulpasDocTest, CipherPassPhraseLivesInAFileOnlyItsOwnerReads)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
+    const QString klic = u"Software\\Zukomar\\Zulpas"_qs;
+    const QByteArray fraze = CZulpasStringCipher::LoadPassPhrase(settings, klic);
+    const QString soubor = CZulpasStringCipher::PassPhrasePath(settings);
+    EXPECT_EQ(QFileInfo(soubor).dir(), QFileInfo(settings.filePath()).dir());
+    EXPECT_EQ(ZulpasDocTestMode(soubor), 0600);
+    QFile cteni(soubor);
+    ASSERT_TRUE(cteni.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cteni.readAll(), fraze);
+    // The settings file, which holds the ciphered passwords, never holds the key.
+    settings.setText(klic, u"Database Psw"_qs, CZulpasStringCipher(fraze).EncryptString(u"x"_qs));
+    settings.flush();
+    QFile ini(settings.filePath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains(fraze));
+    EXPECT_FALSE(settings.value(klic, QString::fromUtf16(CZulpasStringCipher::kPassPhraseValue))
+                     .has_value());
+}
+
+TEST_F(CZulpasDocTest, CipherPassPhraseOfTheSettingsMovesToItsFile)
+{
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString klic = u"Software\\Zukomar\\Zulpas"_qs;
+    const QString nazev = QString::fromUtf16(CZulpasStringCipher::kPassPhraseValue);
+    const QByteArray stara = "0123456789abcdef0123456789abcdef";
+    QString heslo;
+    {
+        // Settings as an older run left them: the phrase beside the password it ciphered.
+        platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
+        settings.setText(klic, nazev, QString::fromLatin1(stara));
+        heslo = CZulpasStringCipher(stara).EncryptString(u"tajne"_qs);
+        settings.setText(klic, u"Database Psw"_qs, heslo);
+        settings.flush();
+    }
+    platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
+    const QByteArray fraze = CZulpasStringCipher::LoadPassPhrase(settings, klic);
+    EXPECT_EQ(fraze, stara);
+    EXPECT_EQ(CZulpasStringCipher(fraze).DecryptString(settings.readText(klic, u"Database Psw"_qs)),
+              u"tajne"_qs);
+    platform::SettingsStore znovu(platform::SettingsScope::Machine, slozka.path());
+    EXPECT_FALSE(znovu.value(klic, nazev).has_value());
+    EXPECT_EQ(ZulpasDocTestMode(CZulpasStringCipher::PassPhrasePath(znovu)), 0600);
+    EXPECT_EQ(CZulpasStringCipher::LoadPassPhrase(znovu, klic), stara);
 }
 
 TEST_F(CZulpasDocTest, ImageIndexesFollowTheRegistration)

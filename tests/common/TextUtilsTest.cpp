@@ -57,7 +57,7 @@ TEST(TextUtilsTest, BuildingLinesAndColumns)
     text.clear();
     // A known string-table text: the program's title.
     AppendRadekTextu(text, 57344, u"!");
-    EXPECT_EQ(text, u"Zulpas pro Windows!\n");
+    EXPECT_EQ(text, u"Zulpas!\n");
 }
 
 TEST(TextUtilsTest, PathsAndTrailingCharacters)

@@ -172,6 +172,43 @@ TEST_F(TransakceTest, ClosingWithATransactionOpenIsAnErrorAndKeepsNothing)
     data.Close();
 }
 
+TEST(TransakceOdbc, ClosingWithATransactionOpenLogsNoPassword)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = createDataSet(folder);
+    OdbcDataSource odbc(folder, path);
+    TestSettings settings;
+    settings.provider = 10;
+    settings.dsn = QStringLiteral("zulpas_test");
+    settings.name = path;
+    settings.user = QStringLiteral("mzdar");
+    settings.psw = QStringLiteral("Tajne-Heslo-42");
+    CDaoZulpasData data;
+    data.SetSettings(&settings);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+    ASSERT_TRUE(data.GetConnectString().contains(QLatin1String("PWD=Tajne-Heslo-42")));
+    CDaoSqlText insert = insertRow(1);
+    data.ExecuteSQL(insert); // no scope: the transaction stays open
+    QStringList logged;
+    {
+        LoggedMessages log;
+        data.CloseDatabase();
+        data.Close();
+        logged = log.messages;
+    }
+    // The broken invariant is still said, and names the database, but not the login.
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(QLatin1String("transaction still open")));
+    EXPECT_TRUE(logged[0].contains(path));
+    for (const QString& message : logged) {
+        EXPECT_FALSE(message.contains(QLatin1String("Tajne-Heslo-42"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QLatin1String("PWD="), Qt::CaseInsensitive));
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
 TEST(ProgramEnd, IsNotSwallowedByAHandlerOfOrdinaryFailures)
 {
     RecordingHandler handler;

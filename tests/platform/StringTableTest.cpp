@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 using platform::Language;
@@ -44,7 +43,7 @@ TEST(StringTableTest, CompiledCzechTableHasTextsWithLineBreaks)
 {
     const auto& tables = StringTables::compiled();
     EXPECT_EQ(tables.text(21000), QStringLiteral("Základní plat"));
-    EXPECT_EQ(tables.text(57344, Language::English), QStringLiteral("Zulpas pro Windows"));
+    EXPECT_EQ(tables.text(57344, Language::English), QStringLiteral("Zulpas"));
     const QString question = tables.text(10114);
     EXPECT_TRUE(question.startsWith(QStringLiteral("Zadaný adresář pro export\n<<%s>>")));
     EXPECT_FALSE(tables.find(999999).has_value());

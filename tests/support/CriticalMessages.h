@@ -1,34 +1,47 @@
 #pragma once
 // The test program fails a test on any critical message (a broken invariant). A test that
-// provokes one on purpose collects it with this guard for as long as the guard lives.
+// provokes one on purpose collects it with a guard for as long as the guard lives; a test that
+// scans everything the program logs collects every message.
 #include <QStringList>
 #include <QtGlobal>
 
-class ExpectedCriticalMessages
+class LoggedMessages
 {
 public:
-    ExpectedCriticalMessages() : m_previous(qInstallMessageHandler(record)) { current() = this; }
-    ~ExpectedCriticalMessages()
+    explicit LoggedMessages(bool criticalOnly = false)
+        : m_criticalOnly(criticalOnly), m_previous(qInstallMessageHandler(record))
+    {
+        current() = this;
+    }
+    ~LoggedMessages()
     {
         current() = nullptr;
         qInstallMessageHandler(m_previous);
     }
-    ExpectedCriticalMessages(const ExpectedCriticalMessages&) = delete;
-    ExpectedCriticalMessages& operator=(const ExpectedCriticalMessages&) = delete;
+    LoggedMessages(const LoggedMessages&) = delete;
+    LoggedMessages& operator=(const LoggedMessages&) = delete;
 
     QStringList messages;
 
 private:
-    static ExpectedCriticalMessages*& current()
+    static LoggedMessages*& current()
     {
-        static ExpectedCriticalMessages* guard = nullptr;
+        static LoggedMessages* guard = nullptr;
         return guard;
     }
     static void record(QtMsgType type, const QMessageLogContext&, const QString& message)
     {
-        if (type == QtCriticalMsg && current())
-            current()->messages << message;
+        LoggedMessages* guard = current();
+        if (guard && (!guard->m_criticalOnly || type == QtCriticalMsg))
+            guard->messages << message;
     }
 
+    bool m_criticalOnly;
     QtMessageHandler m_previous;
+};
+
+class ExpectedCriticalMessages : public LoggedMessages
+{
+public:
+    ExpectedCriticalMessages() : LoggedMessages(true) {}
 };
