@@ -715,6 +715,7 @@ TEST_F(Zulpas40InstanceTest, ARunKilledWithAnEmployeeOpenLeavesNothingLocked)
               1);
     EXPECT_EQ(QFileInfo(databaze).dir().entryList({QStringLiteral("zulpas.db-*.lock")}).size(), 1);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+}
 
 // Each guarded command asks the user's rights when it runs: through the document's command
 // route a refused command does nothing and says why, an allowed one reaches its sheet or view.
@@ -782,8 +783,9 @@ TEST_F(Zulpas40InstanceTest, GuardedCommandsCheckTheRightsWhenTheyRun)
             EXPECT_EQ(listu - predtim, r.povoleno ? 1 : 0);
         }
         EXPECT_EQ(m_zpravy.contains(odmitnuto), !r.povoleno) << m_zpravy.join(u'\n').toStdString();
-        if (pohled)
+        if (pohled) {
             EXPECT_EQ(doc->OnCmdMsg(r.prikaz), r.povoleno);
+        }
     }
     for (const QString& trida : tridy)
         CZulpas40Doc::RegisterViewFactory(trida, nullptr);
