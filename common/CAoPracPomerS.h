@@ -8,6 +8,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPomerSumS.h"
 #include "common/Datum.h"
+#include "common/VazbaZaznamu.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -606,8 +607,7 @@ public:
     // ---- month write-back ----
     // Clears the accumulator and adds every PPOMER_MES row of the range to it.
     void SumMesRadkyDo(class CAoPomerMesSuma& suma, quint16 od, quint16 doKlic) const;
-    void SumMesRadkyDo(CAoPomerMesSuma& suma, const CAoObdobi& od,
-                       const CAoObdobi& doObdobi) const;
+    void SumMesRadkyDo(CAoPomerMesSuma& suma, const CAoObdobi& od, const CAoObdobi& doObdobi) const;
     void SumMesRadkyDo(CAoPomerMesSuma& suma, quint16 rok, int odMesice, int doMesice) const;
     // SumOzpRadky with selectors 68 to 70 answered: the hours in total, of persons with
     // changed working capacity and with a severe disability as a share of each row's
@@ -624,6 +624,16 @@ public:
     qint16 GetDovRokPole44(const CAoObdobi& obdobi) const;
     qint16 GetDovRokPole43(const CAoObdobi& obdobi) const;
     qint16 GetDovRokPole33(const CAoObdobi& obdobi) const;
+
+    // The relation months refer to the record through its life, so that a month whose record
+    // was dropped from the list finds no record rather than freed memory.
+    const ZivotZaznamu& GetZivot() const
+    {
+        return m_zivot;
+    }
+
+private:
+    ZivotZaznamu m_zivot;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone
