@@ -22,7 +22,6 @@ CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
 QString FormatPreteceniPracovnika(const CZulpasException& chyba, const QString& jmeno)
 {
     const auto* polozka = dynamic_cast<const CBoPreteceniPolozky*>(&chyba);
-    return QStringLiteral("%1, %2").arg(jmeno, polozka ? polozka->GetText()
-                                                       : QStringLiteral("částka přesahuje "
-                                                                        "rozsah výpočtu"));
+    return QStringLiteral("%1, %2").arg(
+        jmeno, polozka ? polozka->GetText() : QStringLiteral("hodnota mimo rozsah výpočtu"));
 }

@@ -27,6 +27,6 @@ private:
     QByteArray m_what;
 };
 
-// The text of a failed computation of an employee for its message: the employee's name, then
-// what was out of range (the item when it is known). Empty for a failure of another kind.
+// The message of an employee's computation stopped by the program's exception: the employee's
+// name, then the item whose amount was out of range, or that a value was, when no item is known.
 QString FormatPreteceniPracovnika(const CZulpasException& chyba, const QString& jmeno);

@@ -7,6 +7,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
+#include "common/CZulpasException.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
@@ -50,6 +51,8 @@ public:
             throw std::runtime_error("výpočet selhal");
         if (selhatVypocet != 0 && vypocty == selhatVypocet)
             throw std::runtime_error("výpočet selhal");
+        if (mimoRozsah)
+            ThrowZulpasException();
         return 100;
     }
     // The advance tax that the tax step would compute for the month.
@@ -77,6 +80,8 @@ public:
     }
     std::vector<CBoMzdaS> dane;
     bool srazky = false;
+    // The program's bare exception, as a rule asked for a value outside its range throws it.
+    bool mimoRozsah = false;
     qint32 zaloha = 0;
     qint32 selhat = 0;
     int vypocty = 0;
@@ -853,4 +858,9 @@ TEST_F(MzdyStrojVyuctovaniTest, DeductionsNotTakenAndAmountsOutOfRangeAreNamed)
     EXPECT_EQ(obsah(), pred);
     ASSERT_EQ(stroj().OpenPracovnik(mala), 0);
     EXPECT_EQ(stroj().m_mesic.GetObdobi(), CAoObdobi(3, 2009));
+
+    // Where no item is known the message still names the employee.
+    m_kroky.mimoRozsah = true;
+    EXPECT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 0);
+    EXPECT_EQ(chyba, QStringLiteral("Malá Jana, hodnota mimo rozsah výpočtu"));
 }
