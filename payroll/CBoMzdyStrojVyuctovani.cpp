@@ -419,10 +419,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
     } catch (const std::exception& e) {
         // An amount out of range says whose and, where it is known, which item; the name is
         // taken before the engine drops the employee.
-        const auto* rozsah = dynamic_cast<const CZulpasException*>(&e);
-        const QString text =
-            rozsah ? FormatPreteceniPracovnika(*rozsah, FormatJmenoPracovnika(m_pracovnik))
-                   : QString::fromUtf8(e.what());
+        const QString text = FormatChybaVypoctu(e, FormatJmenoPracovnika(m_pracovnik));
         obnovit();
         // The quota rows the month added in memory went with the rolled-back transaction.
         StavTabulky::LoadStavOzp(CBoCasovyStav::GetStavZps());

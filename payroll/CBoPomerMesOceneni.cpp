@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CZulpasException.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
@@ -287,8 +288,6 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
                 break;
             }
         }
-    } catch (const CBoPreteceniPolozky&) {
-        throw;
     } catch (const CZulpasException&) {
         throw CBoPreteceniPolozky(ocenovana ? ocenovana->kod : quint16(0), GetCisloPomeru());
     }

@@ -1,10 +1,12 @@
 #include "payroll/CBoPreteceniPolozky.h"
 
+#include "common/CZulpasException.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoSlozkyStav.h"
 
-CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
-    : CZulpasException(false, kMessageId), m_kod(kod), m_cisloPp(cisloPp)
+namespace {
+
+std::string preteceniText(quint16 kod, quint16 cisloPp)
 {
     QString polozka = QString::number(kod);
     if (CBoCasovyStav::GetCasovyStav()) {
@@ -12,16 +14,25 @@ CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
         if (!nazev.isEmpty())
             polozka += u' ' + nazev;
     }
-    m_text = QStringLiteral("částka položky %1").arg(polozka);
+    QString text = QStringLiteral("částka položky %1").arg(polozka);
     if (cisloPp != 0)
-        m_text += QStringLiteral(" v pracovním poměru %1").arg(cisloPp);
-    m_text += QStringLiteral(" přesahuje rozsah výpočtu");
-    m_what = m_text.toUtf8();
+        text += QStringLiteral(" v pracovním poměru %1").arg(cisloPp);
+    text += QStringLiteral(" přesahuje rozsah výpočtu");
+    return text.toStdString();
 }
 
-QString FormatPreteceniPracovnika(const CZulpasException& chyba, const QString& jmeno)
+} // namespace
+
+CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
+    : std::overflow_error(preteceniText(kod, cisloPp)), m_kod(kod), m_cisloPp(cisloPp)
 {
-    const auto* polozka = dynamic_cast<const CBoPreteceniPolozky*>(&chyba);
-    return QStringLiteral("%1, %2").arg(
-        jmeno, polozka ? polozka->GetText() : QStringLiteral("hodnota mimo rozsah výpočtu"));
+}
+
+QString FormatChybaVypoctu(const std::exception& chyba, const QString& jmeno)
+{
+    if (const auto* polozka = dynamic_cast<const CBoPreteceniPolozky*>(&chyba))
+        return QStringLiteral("%1, %2").arg(jmeno, polozka->GetText());
+    if (dynamic_cast<const CZulpasException*>(&chyba))
+        return QStringLiteral("%1, hodnota mimo rozsah výpočtu").arg(jmeno);
+    return QString::fromUtf8(chyba.what());
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "common/CZulpasException.h"
-
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <exception>
+#include <stdexcept>
 
-// An amount of one item that the computation cannot hold (its 32-bit fields): the program's
-// exception with the item named, so that the message can say which item it was.
-class CBoPreteceniPolozky : public CZulpasException
+// An amount of one item that the computation cannot hold (its 32-bit fields), with the item
+// named, so that the message can say which item it was.
+class CBoPreteceniPolozky : public std::overflow_error
 {
 public:
     // `cisloPp` 0 for an item of the employee rather than of a relation.
@@ -17,16 +16,14 @@ public:
     quint16 GetKod() const { return m_kod; }
     quint16 GetCisloPomeru() const { return m_cisloPp; }
     // "částka položky 1000 Mzda v pracovním poměru 1 přesahuje rozsah výpočtu"
-    const QString& GetText() const { return m_text; }
-    const char* what() const noexcept override { return m_what.constData(); }
+    QString GetText() const { return QString::fromUtf8(what()); }
 
 private:
     quint16 m_kod;
     quint16 m_cisloPp;
-    QString m_text;
-    QByteArray m_what;
 };
 
-// The message of an employee's computation stopped by the program's exception: the employee's
-// name, then the item whose amount was out of range, or that a value was, when no item is known.
-QString FormatPreteceniPracovnika(const CZulpasException& chyba, const QString& jmeno);
+// The message of an employee's computation that failed: for an amount out of range (the
+// program's exception, or an item that cannot hold its amount) the employee's name and what
+// was out of range, the item where it is known; any other failure's own text.
+QString FormatChybaVypoctu(const std::exception& chyba, const QString& jmeno);

@@ -260,7 +260,7 @@ TEST_F(MzdyStrojKrokySrazkyTest, AWageBeyondWhatAnItemHoldsNamesTheItem)
         EXPECT_EQ(QString::fromUtf8(chyba.what()),
                   QStringLiteral("částka položky 1010 Hodinová mzda v pracovním poměru 1 "
                                  "přesahuje rozsah výpočtu"));
-        EXPECT_EQ(FormatPreteceniPracovnika(chyba, QStringLiteral("Nováková Eva")),
+        EXPECT_EQ(FormatChybaVypoctu(chyba, QStringLiteral("Nováková Eva")),
                   QStringLiteral("Nováková Eva, částka položky 1010 Hodinová mzda v pracovním "
                                  "poměru 1 přesahuje rozsah výpočtu"));
     }
