@@ -607,7 +607,8 @@ public:
     // ---- month write-back ----
     // Clears the accumulator and adds every PPOMER_MES row of the range to it.
     void SumMesRadkyDo(class CAoPomerMesSuma& suma, quint16 od, quint16 doKlic) const;
-    void SumMesRadkyDo(CAoPomerMesSuma& suma, const CAoObdobi& od, const CAoObdobi& doObdobi) const;
+    void SumMesRadkyDo(CAoPomerMesSuma& suma, const CAoObdobi& od,
+                       const CAoObdobi& doObdobi) const;
     void SumMesRadkyDo(CAoPomerMesSuma& suma, quint16 rok, int odMesice, int doMesice) const;
     // SumOzpRadky with selectors 68 to 70 answered: the hours in total, of persons with
     // changed working capacity and with a severe disability as a share of each row's
@@ -627,10 +628,7 @@ public:
 
     // The relation months refer to the record through its life, so that a month whose record
     // was dropped from the list finds no record rather than freed memory.
-    const ZivotZaznamu& GetZivot() const
-    {
-        return m_zivot;
-    }
+    const ZivotZaznamu& GetZivot() const { return m_zivot; }
 
 private:
     ZivotZaznamu m_zivot;

@@ -132,12 +132,12 @@ public:
     Pomery m_pomeryRef;
     HlaseniZP m_hlaseni;
     HlaseniZP m_hlaseniRef;
-    CBoPracMes m_mesic{0};           // the current month
-    CBoPracMes m_mesicRef{0};        // its reference copy (bound to m_pomeryRef)
-    CBoPracMes m_historie1{0};       // the selected past period as stored
-    CBoPracMes m_historie2{0};       // working copy for the months after it
-    CBoPracMes m_minulyMesic{0};     // the month shown while a past period is selected
-    MesicCache m_cache;              // earlier months of the open employee by period key
+    CBoPracMes m_mesic{0};         // the current month
+    CBoPracMes m_mesicRef{0};      // its reference copy (bound to m_pomeryRef)
+    CBoPracMes m_historie1{0};     // the selected past period as stored
+    CBoPracMes m_historie2{0};     // working copy for the months after it
+    CBoPracMes m_minulyMesic{0};   // the month shown while a past period is selected
+    MesicCache m_cache;            // earlier months of the open employee by period key
     std::vector<qint32> m_varovani;  // pending Yes/No questions (string ids)
     std::vector<qint32> m_varovani2; // the second queue, emptied with the first
     quint8 m_stav = kStavHotovo;
@@ -147,7 +147,7 @@ public:
     BankSpojeni m_bankSpojeni;
     BankSpojeni m_bankSpojeniRef;
     qint32 m_odmitnutyPracovnik = 0;
-    std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
+    std::set<quint16> m_zmeneneMesice;       // months whose change needs later months recomputed
     std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
 
@@ -1106,8 +1106,8 @@ public:
     // Deletes the absence of the key with every part of its interval (older rules, or the
     // 2009 rules), splits the relation's other interval absences again and computes the
     // month. An absence that is not there removes nothing. Answers 0 or the check's answer.
-    qint32 DeleteNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo, bool kontrola,
-                           CBoPracMes* dany = nullptr);
+    qint32 DeleteNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
+                           bool kontrola, CBoPracMes* dany = nullptr);
     qint32 DeleteNeprPomer09(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
                              bool kontrola, CBoPracMes* dany = nullptr);
     // Deletes every absence of the relation's month entered by the user whose code the filter
@@ -1159,8 +1159,8 @@ public:
     // Prepares the engine of the absence's rules for the relation's month in the chosen
     // employee month (`dany`, else as GetPracMes chooses); the engine's result, the engine
     // handed out on 0, else null.
-    qint32 GetNeprInterval(CBoInterval*& interval, quint16 kod, quint16 cisloPp, CBoNeprS* neprit,
-                           CBoPracMes* dany = nullptr);
+    qint32 GetNeprInterval(CBoInterval*& interval, quint16 kod, quint16 cisloPp,
+                           CBoNeprS* neprit, CBoPracMes* dany = nullptr);
     qint32 GetNeprInterval09(CBoInterval09*& interval, quint16 kod, quint16 cisloPp,
                              CBoNeprS* neprit, CBoPracMes* dany = nullptr);
     // The earliest part of the sickness the absence belongs to, followed back through the

@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 
@@ -121,12 +122,7 @@ QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
     QStringList zpravy;
     const QString jmeno = FormatJmenoPracovnika(m_pracovnik);
     for (const CBoPracMes::SrazkaNesrazena& s : mesic.GetNesrazeneSrazky()) {
-        QString srazka = QString::number(s.kod);
-        if (CBoCasovyStav::GetCasovyStav()) {
-            const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(s.kod);
-            if (!nazev.isEmpty())
-                srazka += u' ' + nazev;
-        }
+        const QString srazka = FormatSlozkaVeZprave(s.kod);
         if (s.srazeno == 0)
             zpravy << QStringLiteral("%1, srážka %2 nebyla sražena: požaduje %3 Kč a k výplatě "
                                      "zbývá jen %4 Kč")

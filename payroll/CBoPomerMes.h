@@ -11,6 +11,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -278,7 +279,6 @@ public:
     // looked up in `cache`; the salary step follows `tarify` where the relation says so.
     qint32 ComputeDelkaPraxe(const CAoObdobi& obdobi, bool minuly, const class CAoDataCache& cache,
                              qint32 vzdelani, const class CBoTTarifStav& tarify);
-
 public:
     // ---- insurance and the tax pass ----
     // How much of a wage item counts towards the organisation's health insurance for the
@@ -506,7 +506,6 @@ public:
     qint32 GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes* pracMes) const;
     qint32 GetDnyVylouceneFiltr(const CAoObdobi& obdobi, const CBoPracMes* pracMes, quint8 odkud,
                                 quint8 rezim) const;
-
 public:
     // ---- wage bases, tariffs, classified sums and merge texts ----
     // Bases of the percentage and hourly wage components, in hundredths, summed anew on every
@@ -881,8 +880,8 @@ public:
     // any day counts; up to 2003 the monthly rates for the minutes counted before the
     // absence with the amounts of the absences. And its counted days.
     void GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, COleDateTime& prvni,
-                        const COleDateTime& posledni, const CBoNeprS* nepritomnost, qint64& vydelek,
-                        qint32& dny) const;
+                        const COleDateTime& posledni, const CBoNeprS* nepritomnost,
+                        qint64& vydelek, qint32& dny) const;
     qint64 SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                               const COleDateTime& prvni, const COleDateTime& posledni,
                               bool vse) const;
@@ -1098,7 +1097,6 @@ public:
     // benefits; from 2009: its health participation was not decided for the month).
     bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
                               bool& dalsi, std::array<quint8, 31>& dny) const;
-
 public:
     // ---- compensation, benefits, holiday and the compute entry ----
     // Computes the relation's month in its fixed order of steps and returns the amount that
@@ -1191,17 +1189,18 @@ public:
     // Health insurance per relation up to 2007 (3024 to 3027, 6008); 2008 only reports bases.
     qint64 SpoctiZdrPojistne(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& statni,
                              qint64 minimum);
-    qint64 NastavZdrPojistne(qint64 celkem, qint64 pracovnik, qint64 zamestnavatel, qint64& statni,
-                             qint64 minimum, const CAoObdobi& obdobi);
-    qint64 SpoctiZdrZakladDane(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& statni);
+    qint64 NastavZdrPojistne(qint64 celkem, qint64 pracovnik, qint64 zamestnavatel,
+                             qint64& statni, qint64 minimum, const CAoObdobi& obdobi);
+    qint64 SpoctiZdrZakladDane(const CAoObdobi& obdobi, const CBoPracMes& pracMes,
+                               qint64& statni);
     qint64 OdectiStatniZaklad(qint64 zaklad, qint64& statni, const CAoObdobi& obdobi) const;
     qint64 SpoctiZdrPojistne08(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
     qint64 ZrusZdrPojistne(qint64 zaklad);
     qint64 SpoctiZdrZakladDane08(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
     qint64 ZdrZakladDane08(qint64 zaklad) const;
     qint64 PrictiPrispevkyZdr(qint64 zaklad) const;
-    void GetZdrZakladyCasti(const CAoObdobi& obdobi, qint64& plny21, qint64& plny22, qint64& plny23,
-                            qint64& dodatek22, qint64& dodatek23) const;
+    void GetZdrZakladyCasti(const CAoObdobi& obdobi, qint64& plny21, qint64& plny22,
+                            qint64& plny23, qint64& dodatek22, qint64& dodatek23) const;
     qint64 GetZdrZaklad(const CAoObdobi& obdobi, bool sDodatky) const;
 
     // ---- insurance assessment bases of the relation month ----
@@ -1452,7 +1451,8 @@ public:
     // day or an end on the last day of the month counting as the whole month.
     qint8 GetStavVMesici(const CAoObdobi& obdobi) const;
     CAoPojPPInfo VytvorPojPPInfo(bool kod1, bool kod2, bool kod3, qint32 zaklad, qint32 podil3000,
-                                 qint32 podil3001, qint32 podil3002, const CBoPracMes& mesic) const;
+                                 qint32 podil3001, qint32 podil3002,
+                                 const CBoPracMes& mesic) const;
     // The social and the health information of the relation for the employee month's lists;
     // unless `bezRozdeleni`, a relation that qualifies takes the running contribution amounts
     // (setting them to 0).
@@ -1525,8 +1525,9 @@ public:
                     qint32 u, qint32& q1, qint32& q2, qint32& q3, qint32& q4, bool minuly);
     // The compute entry's pricing step: SpoctiMzdy, then outside a past month the quarter
     // credits booked into the credit items 6020 to 6023. Returns the requested target amount.
-    qint32 SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, qint32& cil, quint8& cilDruh,
-                                qint32 w, qint32 wo, qint32 wn, qint32 f, qint32 u, bool minuly);
+    qint32 SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, qint32& cil,
+                                quint8& cilDruh, qint32 w, qint32 wo, qint32 wn, qint32 f,
+                                qint32 u, bool minuly);
     // The quarter credits of the current quarterly and annual bonus items of the month.
     void RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qint32& q4) const;
     // Prices the current absence items whose method gives an amount (fixed, days in crowns,
@@ -1543,7 +1544,6 @@ public:
     std::array<qint32, 4> GetPoradiSoc(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdr(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdrMin(bool jenUcastnici, const CBoPracMes& mesic) const;
-
 public:
     // ---- average-based pricing ----
     // The absence items priced by the average hourly earnings (item 6002, hundredths of a crown
@@ -1599,8 +1599,8 @@ public:
     // of an interval (overtime and percentage methods, tariff methods, interval amounts); the
     // pricing of the wage items hands it every item of a method it does not price itself.
     // False, with the item untouched, for any other method.
-    bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi, double pomer,
-                          qint32 wo, qint32 wn, qint32 f);
+    bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi,
+                          double pomer, qint32 wo, qint32 wn, qint32 f);
     // Recomputes the time summaries alone, pricing nothing: the fund, the day arrays with the
     // absence minutes, then the worked time and the overtime from the entered hour items. The
     // overtime summary is created again when one was there before or `vytvorit` is set; the
@@ -1672,7 +1672,8 @@ public:
     CBoNeprS FindNeprPrvniPomer(const CBoNeprS& neprit, bool& zacatek) const;
     // Days of the month's own absences within od to do_ whose component counts towards the
     // sickness support period, of the code (0: all); a first day not counted is left out.
-    quint32 SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTime& do_, quint16 kod) const;
+    quint32 SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTime& do_,
+                               quint16 kod) const;
 
     // ---- month write-back ----
     // The month's results written into the relation's month rows once the month is computed;
@@ -1761,3 +1762,4 @@ public:
     qint32 UrciDnyProplaceneDovolene(const CBoMzdaS& polozka, quint8 vypocet,
                                      const CAoObdobi& obdobi, bool minuly);
 };
+

@@ -8,13 +8,7 @@ namespace {
 
 std::string preteceniText(quint16 kod, quint16 cisloPp)
 {
-    QString polozka = QString::number(kod);
-    if (CBoCasovyStav::GetCasovyStav()) {
-        const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(kod);
-        if (!nazev.isEmpty())
-            polozka += u' ' + nazev;
-    }
-    QString text = QStringLiteral("částka položky %1").arg(polozka);
+    QString text = QStringLiteral("částka položky %1").arg(FormatSlozkaVeZprave(kod));
     if (cisloPp != 0)
         text += QStringLiteral(" v pracovním poměru %1").arg(cisloPp);
     text += QStringLiteral(" přesahuje rozsah výpočtu");
@@ -26,6 +20,17 @@ std::string preteceniText(quint16 kod, quint16 cisloPp)
 CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
     : std::overflow_error(preteceniText(kod, cisloPp)), m_kod(kod), m_cisloPp(cisloPp)
 {
+}
+
+QString FormatSlozkaVeZprave(quint16 kod)
+{
+    QString text = QString::number(kod);
+    if (CBoCasovyStav::GetCasovyStav()) {
+        const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(kod);
+        if (!nazev.isEmpty())
+            text += u' ' + nazev;
+    }
+    return text;
 }
 
 QString FormatChybaVypoctu(const std::exception& chyba, const QString& jmeno)

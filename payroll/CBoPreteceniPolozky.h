@@ -23,6 +23,10 @@ private:
     quint16 m_cisloPp;
 };
 
+// A component in a message: its code and, when the period state's catalogue names it, its
+// name ("5010 Nájem bytu").
+QString FormatSlozkaVeZprave(quint16 kod);
+
 // The message of an employee's computation that failed: for an amount out of range (the
 // program's exception, or an item that cannot hold its amount) the employee's name and what
 // was out of range, the item where it is known; any other failure's own text.
