@@ -247,7 +247,8 @@ public:
     // ---- recomputation and catalogue walks ----
     void ComputePracovnici(int flag);
     void ComputePracovniciZmena(qint32 firma, CAoPracPrepocet& pozadavek);
-    // The walk over the firm's component definitions; a database error ends it at once.
+    // The walk over the firm's component definitions, in one transaction: a failure at any
+    // component rolls the whole walk back and is shown to the user.
     void ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena);
     void NastavInfStatist(const CAoSlozHodnota& zdroj);
     void NastavInfStat104(const CAoSlozHodnota& zdroj);
@@ -347,6 +348,12 @@ private:
     // Tells the user that the rights do not allow the command.
     void OdmitnoutPrikaz() const;
     void NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj);
+    // Walks the firm's component definitions in code order under the progress window (its
+    // range counts the codes `doRozsahu` takes) and applies `krok` to each, all in one
+    // transaction; then the catalogue is read again. A failure rolls everything back and is
+    // shown; false then, and when no firm or database is open.
+    bool ProjitSlozky(qint32 firma, const std::function<bool(quint16)>& doRozsahu,
+                      const std::function<void(quint16)>& krok);
     void ReloadKatalog(qint32 firma);
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
 

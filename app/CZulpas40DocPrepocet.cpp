@@ -4,6 +4,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
@@ -12,6 +13,7 @@
 #include "ui/CZulpasProgDlg.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -82,66 +84,16 @@ void CZulpas40Doc::ReloadKatalog(qint32 firma)
 
 void CZulpas40Doc::ZmenaSlozek(qint32 firma, CAoSlozPrepocet& zmena)
 {
-    if (firma == 0 || !m_data->GetConnection())
-        return;
-    CDaoSqlText vyber("SELECT [psloz_kod] FROM [POPIS_SLOZKA_H] WHERE [firma_id] = "_sql);
-    vyber.appendValue(firma);
-    vyber += " ORDER BY [psloz_kod]";
-    QList<quint16> kody;
-    try {
-        QSqlQuery radky = m_data->GetDatabase().Run(vyber);
-        while (radky.next())
-            kody.append(quint16(radky.value(0).toInt()));
-    } catch (const CDaoException&) {
-        return;
-    }
-    std::unique_ptr<CDaoProgress> progress = NewProgress();
-    progress->Create(0, QString());
-    progress->SetMessage(PrepocetText(kPrepocetZmena));
-    progress->SetRange(0, int(kody.size()));
-    progress->BeginWaitCursor();
-    m_stav->AddTransRef();
-    m_stav->BeginTrans();
-    for (quint16 kod : kody) {
-        progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
-        zmena.Execute(kod);
-        progress->StepIt();
-    }
-    m_stav->CommitTrans();
-    progress->EndWaitCursor();
-    ReloadKatalog(firma);
+    ProjitSlozky(
+        firma, [](quint16) { return true; }, [&zmena](quint16 kod) { zmena.Execute(kod); });
 }
 
 void CZulpas40Doc::NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj)
 {
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    if (firma == 0 || !m_data->GetConnection())
-        return;
-    CDaoSqlText vyber("SELECT [psloz_kod] FROM [POPIS_SLOZKA_H] WHERE [firma_id] = "_sql);
-    vyber.appendValue(firma);
-    vyber += " ORDER BY [psloz_kod]";
-    QList<quint16> kody;
-    try {
-        QSqlQuery radky = m_data->GetDatabase().Run(vyber);
-        while (radky.next())
-            kody.append(quint16(radky.value(0).toInt()));
-    } catch (const CDaoException&) {
-        return;
-    }
-    int rozsah = 0;
-    for (quint16 kod : kody)
-        if (kod >= 1000 && kod <= 6199)
-            ++rozsah;
-    std::unique_ptr<CDaoProgress> progress = NewProgress();
-    progress->Create(0, QString());
-    progress->SetMessage(PrepocetText(kPrepocetZmena));
-    progress->SetRange(0, rozsah);
-    progress->BeginWaitCursor();
-    m_stav->AddTransRef();
-    m_stav->BeginTrans();
-    try {
-        for (quint16 kod : kody) {
-            progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
+    ProjitSlozky(
+        firma, [](quint16 kod) { return kod >= 1000 && kod <= 6199; },
+        [&](quint16 kod) {
             CDaoSqlText zmena(QStringLiteral("UPDATE [POPIS_SLOZKA_H] SET [") + sloupec +
                               QStringLiteral("] = "));
             zmena.appendValue(zdroj.GetHodnota(kod));
@@ -150,17 +102,53 @@ void CZulpas40Doc::NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodn
             zmena += " AND [psloz_kod] = ";
             zmena.appendValue(int(kod));
             m_data->GetDatabase().Execute(zmena);
+        });
+}
+
+bool CZulpas40Doc::ProjitSlozky(qint32 firma, const std::function<bool(quint16)>& doRozsahu,
+                                const std::function<void(quint16)>& krok)
+{
+    if (firma == 0 || !m_data->GetConnection())
+        return false;
+    std::unique_ptr<CDaoProgress> progress;
+    try {
+        CDaoSqlText vyber("SELECT [psloz_kod] FROM [POPIS_SLOZKA_H] WHERE [firma_id] = "_sql);
+        vyber.appendValue(firma);
+        vyber += " ORDER BY [psloz_kod]";
+        QList<quint16> kody;
+        QSqlQuery radky = m_data->GetDatabase().Run(vyber);
+        while (radky.next())
+            kody.append(quint16(radky.value(0).toInt()));
+
+        progress = NewProgress();
+        progress->Create(0, QString());
+        progress->SetMessage(PrepocetText(kPrepocetZmena));
+        progress->SetRange(0, int(std::count_if(kody.begin(), kody.end(), doRozsahu)));
+        progress->BeginWaitCursor();
+        // One operation: a failure at any component leaves every definition as it was.
+        CDaoTransScopeGuard scope(m_data->GetTransScope());
+        for (quint16 kod : kody) {
+            progress->SetMessage(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
+            krok(kod);
             progress->StepIt();
         }
-    } catch (const CDaoException&) {
-        // Nothing of the walk is kept: the catalogue in memory stays as the database has it.
-        m_stav->RollbackTrans();
-        progress->EndWaitCursor();
-        return;
+        scope.Commit();
+    } catch (const CDaoProgramEnd&) {
+        throw;
+    } catch (const std::exception& chyba) {
+        // The catalogue in memory stays as the database has it.
+        if (progress)
+            progress->EndWaitCursor();
+        if (m_pLoginZpravy)
+            m_pLoginZpravy->ShowMessage(0, {PrepocetText(kPrepocetZmena) +
+                                            QStringLiteral(" se nezdařila, nastavení "
+                                                           "složek zůstalo beze změny.\n") +
+                                            QString::fromUtf8(chyba.what())});
+        return false;
     }
-    m_stav->CommitTrans();
     progress->EndWaitCursor();
     ReloadKatalog(firma);
+    return true;
 }
 
 void CZulpas40Doc::NastavInfStatist(const CAoSlozHodnota& zdroj)

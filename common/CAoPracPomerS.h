@@ -8,6 +8,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPomerSumS.h"
 #include "common/Datum.h"
+#include "common/VazbaZaznamu.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -624,6 +625,13 @@ public:
     qint16 GetDovRokPole44(const CAoObdobi& obdobi) const;
     qint16 GetDovRokPole43(const CAoObdobi& obdobi) const;
     qint16 GetDovRokPole33(const CAoObdobi& obdobi) const;
+
+    // The relation months refer to the record through its life, so that a month whose record
+    // was dropped from the list finds no record rather than freed memory.
+    const ZivotZaznamu& GetZivot() const { return m_zivot; }
+
+private:
+    ZivotZaznamu m_zivot;
 };
 
 // The participation kind of a 3-bit participation type: bits 0 and 1 clear give 0, bit 0 alone

@@ -20,6 +20,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -719,6 +720,9 @@ public:
     // The string-table format with the employee id, the name and the chosen month's
     // department name.
     QString FormatPracovnik(int formatId);
+    // One message per deduction of the month that could not be taken in full, naming the open
+    // employee and the deduction, with what it asked for and what it took or what was left.
+    QStringList FormatNesrazeneSrazky(const CBoPracMes& mesic) const;
 
     // Result codes of opening.
     static constexpr int kChybaZamceno = 15492;

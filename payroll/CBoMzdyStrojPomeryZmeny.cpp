@@ -58,6 +58,17 @@ void zmenyZapsatUdaje(CAoPracPomerS& pomer, const CAoPracPomerS& hodnoty)
     pomer = std::move(nove);
 }
 
+// The date errors no relation may be stored with: a start that is no date (15050), an end
+// before the start (15052); 0 otherwise.
+qint32 zmenyChybaDatumu(const CAoPracPomerS& pomer)
+{
+    if (pomer.praczac.GetStatus() == COleDateTime::invalid)
+        return 15050;
+    if (zmenyPlatny(pomer.praczac) && zmenyPlatny(pomer.prackon) && pomer.prackon < pomer.praczac)
+        return 15052;
+    return 0;
+}
+
 void zmenyOdebratPomerMes(CBoPracMes& mesic, quint16 cisloPp)
 {
     mesic.m_pomery.remove_if(
@@ -145,6 +156,10 @@ qint32 CBoMzdyStroj::AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty,
         if (const qint32 v = CheckPomer(nullptr, true, &druh, &druh07, novy); v != 0)
             return v;
     }
+    // The dates are checked also when the caller has run no check of its own: a relation with
+    // a start that is no date, or ending before it starts, is never stored.
+    if (const qint32 chyba = zmenyChybaDatumu(novy); chyba != 0)
+        return chyba;
     if (!zmenyPlatny(m_pracovnik.zap_puv_datum) || m_pomery.empty()) {
         const COleDateTime den = PlusDny(novy.praczac, -1);
         m_pracovnik.SetZapocetPuvodni(den, 0, 0);
@@ -188,6 +203,8 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
         if (const qint32 v = CheckPomer(&pomer, true, &druh, &druh07, nove); v != 0)
             return v;
     }
+    if (const qint32 chyba = zmenyChybaDatumu(nove); chyba != 0)
+        return chyba;
     const CAoObdobi mesic = zmenyMesic(m_mesic);
     const bool zmenaZacatku = IsDatumNotEqual(nove.praczac, pomer.praczac);
     const bool zmenaDatumu = zmenaZacatku || IsDatumNotEqual(nove.prackon, pomer.prackon);

@@ -2,9 +2,12 @@
 // period tests and the text of the open employee.
 
 #include "common/CAoObdobi.h"
+#include "common/CAoPracovnikS.h"
+#include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
+#include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 
@@ -112,6 +115,24 @@ int CBoMzdyStroj::GetDruhObdobi(const CAoObdobi& obdobi) const
     return !obdobi.IsBefore(stav->GetObdobiDatZacatek()) && obdobi.IsBefore(stav->GetAktualni())
                ? 1
                : 0;
+}
+
+QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
+{
+    QStringList zpravy;
+    const QString jmeno = FormatJmenoPracovnika(m_pracovnik);
+    for (const CBoPracMes::SrazkaNesrazena& s : mesic.GetNesrazeneSrazky()) {
+        const QString srazka = FormatSlozkaVeZprave(s.kod);
+        if (s.srazeno == 0)
+            zpravy << QStringLiteral("%1, srážka %2 nebyla sražena: požaduje %3 Kč a k výplatě "
+                                     "zbývá jen %4 Kč")
+                          .arg(jmeno, srazka, FormatCastka(s.pozadovano), FormatCastka(s.zbyvalo));
+        else
+            zpravy << QStringLiteral("%1, srážka %2 byla sražena jen částkou %3 Kč z "
+                                     "požadovaných %4 Kč")
+                          .arg(jmeno, srazka, FormatCastka(s.srazeno), FormatCastka(s.pozadovano));
+    }
+    return zpravy;
 }
 
 QString CBoMzdyStroj::FormatPracovnik(int formatId)

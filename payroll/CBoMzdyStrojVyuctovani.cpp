@@ -1,6 +1,7 @@
 // The pay run of the open employee: closing month B, carrying what continues into month C,
 // the reminders of the computation's message list and saving both months together.
 
+#include "common/CAoPracovnikS.h"
 #include "common/CAoRodinaS.h"
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
@@ -14,6 +15,7 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
+#include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoStavDefault.h"
 #include "payroll/CBoStavZps.h"
@@ -223,6 +225,9 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
 
         if (m_krokyVypoctu)
             m_mesic.ComputeMzda(*m_krokyVypoctu, 1);
+        // The deductions of the closed month that did not get their amount are told.
+        for (const QString& zprava : FormatNesrazeneSrazky(m_mesic))
+            ZapisZpravuVyuctovani(zprava, COleDateTime());
 
         vystup.utvar = m_mesic.GetUtvar();
         for (const CBoMzdaS& p : m_mesic.m_dane) {
@@ -412,11 +417,14 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         obnovit();
         throw;
     } catch (const std::exception& e) {
+        // An amount out of range says whose and, where it is known, which item; the name is
+        // taken before the engine drops the employee.
+        const QString text = FormatChybaVypoctu(e, FormatJmenoPracovnika(m_pracovnik));
         obnovit();
         // The quota rows the month added in memory went with the rolled-back transaction.
         StavTabulky::LoadStavOzp(CBoCasovyStav::GetStavZps());
         if (chyba)
-            *chyba = QString::fromUtf8(e.what());
+            *chyba = text;
         return 0;
     }
     aktualni = obdobiB;

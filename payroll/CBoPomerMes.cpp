@@ -4,6 +4,17 @@
 
 #include <utility>
 
+CBoPomerMes::CBoPomerMes(CAoPracPomerS* pomer)
+{
+    SetPomer(pomer);
+}
+
+void CBoPomerMes::SetPomer(CAoPracPomerS* pomer)
+{
+    m_pomer = pomer;
+    m_cisloVazby = pomer ? pomer->cislo_pp : quint16(0);
+}
+
 quint16 CBoPomerMes::GetCisloPomeru() const
 {
     return m_pomer ? m_pomer->cislo_pp : 0;

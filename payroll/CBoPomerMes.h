@@ -3,6 +3,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/VazbaZaznamu.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -38,14 +39,18 @@ class CBoPomerMes
 {
 public:
     CBoPomerMes() = default;
-    explicit CBoPomerMes(CAoPracPomerS* pomer) : m_pomer(pomer) {}
+    explicit CBoPomerMes(CAoPracPomerS* pomer);
 
     // The relation record; not owned, it belongs to the payroll engine's list of the open
-    // employee's relations (or to its reference copy). Null when the month is bound to none.
+    // employee's relations (or to its reference copy). Null when the month is bound to none,
+    // and once its record is gone from that list.
     CAoPracPomerS* GetPomer() const { return m_pomer; }
-    void SetPomer(CAoPracPomerS* pomer) { m_pomer = pomer; }
+    void SetPomer(CAoPracPomerS* pomer);
     // The relation number of the record; 0 without a record.
     quint16 GetCisloPomeru() const;
+    // The number of the relation whose record was dropped from under the month (its list was
+    // emptied or read again); 0 while the record lives or when there never was one.
+    quint16 GetCisloZaniklehoPomeru() const { return m_pomer.IsZanikly() ? m_cisloVazby : 0; }
 
     // The month's own item 6000 ("Pracovní režim a úvazek"): the first of code 6000 among the
     // leading items of origin 0 of the month items; null when there is none.
@@ -177,7 +182,8 @@ public:
     qint64 GetZaklad(const CAoObdobi& obdobi, quint16 kod) const;
 
 private:
-    CAoPracPomerS* m_pomer = nullptr;
+    VazbaZaznamu<CAoPracPomerS> m_pomer;
+    quint16 m_cisloVazby = 0;
 
 public:
     // ---- assessment bases of the relation month ----

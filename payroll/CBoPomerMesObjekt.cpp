@@ -45,7 +45,7 @@ template <class List> quint16 objektDalsiCisloObj(const List& seznam)
 
 CBoPomerMes::CBoPomerMes(const CBoPomerMes& other, CAoPracPomerS* pomer) : CBoPomerMes(other)
 {
-    m_pomer = pomer;
+    SetPomer(pomer);
 }
 
 bool CBoPomerMes::IsEqual(const CBoPomerMes& other) const

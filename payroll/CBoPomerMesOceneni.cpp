@@ -2,9 +2,11 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CZulpasException.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/Vypocet.h"
 
 namespace {
@@ -128,159 +130,166 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
     cilDruh = Vypocet::VYSLEDEK_CISTA;
     bool cilNalezen = false;
     const bool nezacal = m_pomer != nullptr && m_pomer->GetStavObdobi(obdobi) == -2;
-    for (CBoMzdaS& m : m_mzdy) {
-        if (m.odkud != 0)
-            break;
-        if (nezacal) {
-            m.hodnota = 0;
-            continue;
-        }
-        const qint32 s = m.sazba;
-        const qint32 j = m.pocjed;
-        const quint8 vypocet = oceneniVypocet(m.kod);
-        switch (vypocet) {
-        case Vypocet::KCS_MES:
-            m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, s, pomer, wo, f);
-            m.pocjed = wo;
-            break;
-        case Vypocet::KCS:
-        case Vypocet::KCS_ODUKOL:
-        case Vypocet::KCS_PRUKOL:
-        case Vypocet::KCS_NADUKOL:
-        case Vypocet::KCS_NHOD:
-        case Vypocet::KCS_PLUSMIN:
-        case Vypocet::KCS_PRUKOL_KL:
-        case Vypocet::KCS_NADUKOL_KL:
-        case Vypocet::KCS_ODDOHODA:
-            m.hodnota = RoundKoruny(s);
-            break;
-        case Vypocet::RCASUKOL_HODPLUS:
-        case Vypocet::RPREUKOL_HODPLUS:
-            if (!(m.informace & 0x0002))
-                m.hodnota = RoundKoruny(s);
-            break;
-        case Vypocet::RCASUKOL_HODMINS:
-        case Vypocet::RPREUKOL_HODMINS:
-            if (!(m.informace & 0x0002))
-                m.hodnota = -RoundKoruny(s);
-            break;
-        case Vypocet::KCS_ODHOD:
-        case Vypocet::KCS_PRHOD:
-        case Vypocet::KCS_NADHOD:
-        case Vypocet::KCS_HOD:
-        case Vypocet::KCS_PRHOD_KL:
-        case Vypocet::KCS_NADHOD_KL:
-            m.hodnota = RoundKoruny(double(s) * j / 60);
-            break;
-        case Vypocet::KCS_ODNHOD:
-        case Vypocet::KCS_PRNHOD:
-        case Vypocet::KCS_NADNHOD:
-        case Vypocet::KCS_PRNHOD_KL:
-        case Vypocet::KCS_NADNHOD_KL:
-            m.hodnota = RoundKoruny(double(s) * oceneniHorni(j) / 60);
-            break;
-        case Vypocet::SAZ_HOD:
-            m.hodnota = RoundKoruny(double(s) * wo / 60);
-            m.pocjed = wo;
-            break;
-        case Vypocet::SAZ_NHOD:
-            m.hodnota = RoundKoruny(double(s) * u / 60);
-            m.pocjed = u;
-            break;
-        case Vypocet::KCS_SMENU:
-        case Vypocet::KCS_JED:
-            m.hodnota = RoundKoruny(double(s) * j / 100);
-            break;
-        case Vypocet::PROC_KCS:
-            m.hodnota = RoundKoruny(double(s) * j / 10000);
-            break;
-        case Vypocet::VALUTA_MES: {
-            const qint32 a = oceneniNaKc(m, obdobi);
-            m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, a, pomer, wo, f);
-            m.sazba = a;
-            m.pocjed = wo;
-            break;
-        }
-        case Vypocet::VALUTA: {
-            const qint32 a = oceneniNaKc(m, obdobi);
-            m.hodnota = RoundKoruny(a);
-            m.sazba = a;
-            break;
-        }
-        case Vypocet::VAL_PRHOD:
-        case Vypocet::VAL_NADHOD:
-        case Vypocet::VAL_PRHOD_KL:
-        case Vypocet::VAL_NADHOD_KL: {
-            const qint32 a = oceneniNaKc(m, obdobi);
-            m.hodnota = RoundKoruny(double(a) * j / 60);
-            m.sazba = a;
-            break;
-        }
-        case Vypocet::KCS_CTVRTL: {
-            const qint32 b = RoundKoruny(double(s) * oceneniHorni(j) / 10000);
-            m.hodnota = b;
-            oceneniCtvrtleti(b, oceneniDolni(j), q1, q2, q3, q4);
-            break;
-        }
-        case Vypocet::KCS_RDALSIPL: {
-            if (minuly)
+    // An amount out of range names the item whose pricing it was.
+    const CBoMzdaS* ocenovana = nullptr;
+    try {
+        for (CBoMzdaS& m : m_mzdy) {
+            ocenovana = &m;
+            if (m.odkud != 0)
                 break;
-            qint32 b = RoundKoruny(double(s) * oceneniHorni(j) / 10000);
-            if (m.informace & 0x0002)
-                b = oceneniNaStovky(b);
-            if ((m.informace & 0x0004) && m_pomer != nullptr) {
-                const CAoObdobi zacatek(obdobi.mesic <= 6 ? 1 : 7, obdobi.rok);
-                if (m_pomer->SumMesSouhrn(43, GetObdobiKod(zacatek), GetObdobiKod(obdobi)) < 65)
-                    b = 0;
+            if (nezacal) {
+                m.hodnota = 0;
+                continue;
             }
-            m.hodnota = b;
-            if (b > 0)
-                znacka |= oceneniBitMesice(obdobi.mesic);
-            oceneniCtvrtleti(b, oceneniDolni(j), q1, q2, q3, q4);
-            break;
-        }
-        case Vypocet::KCS_MESODHOD:
-            m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, s, pomer, j, f);
-            break;
-        case Vypocet::KCSNAHRN_MESODPR:
-            m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, s, pomer, w, f);
-            m.pocjed = w;
-            break;
-        case Vypocet::KCS_DOMINMZDY:
-            m.hodnota = 0;
-            m.pocjed = 0;
-            break;
-        case Vypocet::TARIF_DOMINMZDY:
-            m.hodnota = 0;
-            m.pocdal = 0;
-            break;
-        case Vypocet::RPREUKOL_HODPRES:
-            m.hodnota = 0;
-            m.sazba = 0;
-            break;
-        case Vypocet::NAKLADYSCZ_PROC:
-            m.hodnota = 0;
-            break;
-        case Vypocet::VYSLEDEK_CISTA:
-        case Vypocet::VYSLEDEK_PRIJEM:
-        case Vypocet::VYSLVALUTA_CISTA:
-        case Vypocet::VYSLVALUTA_PRIJEM:
-            // Only the first target item receives the gross amount tried by the search.
-            if (vypocet == Vypocet::VYSLVALUTA_CISTA || vypocet == Vypocet::VYSLVALUTA_PRIJEM)
-                m.sazba = oceneniNaKc(m, obdobi);
-            m.hodnota = cil;
-            cil = 0;
-            if (!cilNalezen) {
-                cilNalezen = true;
-                pozadovano = std::max(0, RoundKoruny(m.sazba));
-                cilDruh = vypocet;
-                nalezeno = true;
+            const qint32 s = m.sazba;
+            const qint32 j = m.pocjed;
+            const quint8 vypocet = oceneniVypocet(m.kod);
+            switch (vypocet) {
+            case Vypocet::KCS_MES:
+                m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, s, pomer, wo, f);
+                m.pocjed = wo;
+                break;
+            case Vypocet::KCS:
+            case Vypocet::KCS_ODUKOL:
+            case Vypocet::KCS_PRUKOL:
+            case Vypocet::KCS_NADUKOL:
+            case Vypocet::KCS_NHOD:
+            case Vypocet::KCS_PLUSMIN:
+            case Vypocet::KCS_PRUKOL_KL:
+            case Vypocet::KCS_NADUKOL_KL:
+            case Vypocet::KCS_ODDOHODA:
+                m.hodnota = RoundKoruny(s);
+                break;
+            case Vypocet::RCASUKOL_HODPLUS:
+            case Vypocet::RPREUKOL_HODPLUS:
+                if (!(m.informace & 0x0002))
+                    m.hodnota = RoundKoruny(s);
+                break;
+            case Vypocet::RCASUKOL_HODMINS:
+            case Vypocet::RPREUKOL_HODMINS:
+                if (!(m.informace & 0x0002))
+                    m.hodnota = -RoundKoruny(s);
+                break;
+            case Vypocet::KCS_ODHOD:
+            case Vypocet::KCS_PRHOD:
+            case Vypocet::KCS_NADHOD:
+            case Vypocet::KCS_HOD:
+            case Vypocet::KCS_PRHOD_KL:
+            case Vypocet::KCS_NADHOD_KL:
+                m.hodnota = RoundKoruny(double(s) * j / 60);
+                break;
+            case Vypocet::KCS_ODNHOD:
+            case Vypocet::KCS_PRNHOD:
+            case Vypocet::KCS_NADNHOD:
+            case Vypocet::KCS_PRNHOD_KL:
+            case Vypocet::KCS_NADNHOD_KL:
+                m.hodnota = RoundKoruny(double(s) * oceneniHorni(j) / 60);
+                break;
+            case Vypocet::SAZ_HOD:
+                m.hodnota = RoundKoruny(double(s) * wo / 60);
+                m.pocjed = wo;
+                break;
+            case Vypocet::SAZ_NHOD:
+                m.hodnota = RoundKoruny(double(s) * u / 60);
+                m.pocjed = u;
+                break;
+            case Vypocet::KCS_SMENU:
+            case Vypocet::KCS_JED:
+                m.hodnota = RoundKoruny(double(s) * j / 100);
+                break;
+            case Vypocet::PROC_KCS:
+                m.hodnota = RoundKoruny(double(s) * j / 10000);
+                break;
+            case Vypocet::VALUTA_MES: {
+                const qint32 a = oceneniNaKc(m, obdobi);
+                m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, a, pomer, wo, f);
+                m.sazba = a;
+                m.pocjed = wo;
+                break;
             }
-            break;
-        default:
-            OcenMzduZakladem(m, vypocet, obdobi, pomer, wo, wn, f);
-            break;
+            case Vypocet::VALUTA: {
+                const qint32 a = oceneniNaKc(m, obdobi);
+                m.hodnota = RoundKoruny(a);
+                m.sazba = a;
+                break;
+            }
+            case Vypocet::VAL_PRHOD:
+            case Vypocet::VAL_NADHOD:
+            case Vypocet::VAL_PRHOD_KL:
+            case Vypocet::VAL_NADHOD_KL: {
+                const qint32 a = oceneniNaKc(m, obdobi);
+                m.hodnota = RoundKoruny(double(a) * j / 60);
+                m.sazba = a;
+                break;
+            }
+            case Vypocet::KCS_CTVRTL: {
+                const qint32 b = RoundKoruny(double(s) * oceneniHorni(j) / 10000);
+                m.hodnota = b;
+                oceneniCtvrtleti(b, oceneniDolni(j), q1, q2, q3, q4);
+                break;
+            }
+            case Vypocet::KCS_RDALSIPL: {
+                if (minuly)
+                    break;
+                qint32 b = RoundKoruny(double(s) * oceneniHorni(j) / 10000);
+                if (m.informace & 0x0002)
+                    b = oceneniNaStovky(b);
+                if ((m.informace & 0x0004) && m_pomer != nullptr) {
+                    const CAoObdobi zacatek(obdobi.mesic <= 6 ? 1 : 7, obdobi.rok);
+                    if (m_pomer->SumMesSouhrn(43, GetObdobiKod(zacatek), GetObdobiKod(obdobi)) < 65)
+                        b = 0;
+                }
+                m.hodnota = b;
+                if (b > 0)
+                    znacka |= oceneniBitMesice(obdobi.mesic);
+                oceneniCtvrtleti(b, oceneniDolni(j), q1, q2, q3, q4);
+                break;
+            }
+            case Vypocet::KCS_MESODHOD:
+                m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, s, pomer, j, f);
+                break;
+            case Vypocet::KCSNAHRN_MESODPR:
+                m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, s, pomer, w, f);
+                m.pocjed = w;
+                break;
+            case Vypocet::KCS_DOMINMZDY:
+                m.hodnota = 0;
+                m.pocjed = 0;
+                break;
+            case Vypocet::TARIF_DOMINMZDY:
+                m.hodnota = 0;
+                m.pocdal = 0;
+                break;
+            case Vypocet::RPREUKOL_HODPRES:
+                m.hodnota = 0;
+                m.sazba = 0;
+                break;
+            case Vypocet::NAKLADYSCZ_PROC:
+                m.hodnota = 0;
+                break;
+            case Vypocet::VYSLEDEK_CISTA:
+            case Vypocet::VYSLEDEK_PRIJEM:
+            case Vypocet::VYSLVALUTA_CISTA:
+            case Vypocet::VYSLVALUTA_PRIJEM:
+                // Only the first target item receives the gross amount tried by the search.
+                if (vypocet == Vypocet::VYSLVALUTA_CISTA || vypocet == Vypocet::VYSLVALUTA_PRIJEM)
+                    m.sazba = oceneniNaKc(m, obdobi);
+                m.hodnota = cil;
+                cil = 0;
+                if (!cilNalezen) {
+                    cilNalezen = true;
+                    pozadovano = std::max(0, RoundKoruny(m.sazba));
+                    cilDruh = vypocet;
+                    nalezeno = true;
+                }
+                break;
+            default:
+                OcenMzduZakladem(m, vypocet, obdobi, pomer, wo, wn, f);
+                break;
+            }
         }
+    } catch (const CZulpasException&) {
+        throw CBoPreteceniPolozky(ocenovana ? ocenovana->kod : quint16(0), GetCisloPomeru());
     }
 
     if (minuly)

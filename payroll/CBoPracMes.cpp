@@ -94,6 +94,7 @@ void CBoPracMes::copyFrom(const CBoPracMes& other)
     m_zalohy = other.m_zalohy;
     m_srazky = other.m_srazky;
     m_zarazeni = other.m_zarazeni;
+    m_nesrazeneSrazky = other.m_nesrazeneSrazky;
     PrepareUcastSeznamy(0);
 }
 
@@ -146,6 +147,7 @@ void CBoPracMes::Clear()
     m_zalohy.clear();
     m_srazky.clear();
     m_zarazeni.clear();
+    m_nesrazeneSrazky.clear();
 }
 
 CBoPomerMes* CBoPracMes::FindPomer(quint16 cisloPp)
@@ -174,6 +176,16 @@ CBoPomerMes& CBoPracMes::AddPomerMes(CAoPracPomerS* pomer)
     // In relation-number order, number 0 after every other; a relation that has its month
     // already keeps it.
     const quint16 cislo = pomer ? pomer->cislo_pp : quint16(0);
+    // The relation list was read again under the month: the month of the relation's dropped
+    // record, in its place and with its items, belongs to the new record.
+    if (cislo != 0) {
+        for (CBoPomerMes& pomerMes : m_pomery) {
+            if (pomerMes.GetCisloZaniklehoPomeru() == cislo) {
+                pomerMes.SetPomer(pomer);
+                return pomerMes;
+            }
+        }
+    }
     auto poradi = [](quint16 c) { return c == 0 ? 0x10000u : quint32(c); };
     auto pozice = m_pomery.begin();
     while (pozice != m_pomery.end() && poradi(pozice->GetCisloPomeru()) <= poradi(cislo))

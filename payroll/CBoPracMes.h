@@ -504,6 +504,22 @@ public:
     qint64 ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje& zdroje, qint64 dostupne,
                          qint64 zakladPrijmu, qint64 vysledek, qint64 hruba, qint64 cista,
                          qint64 davky, qint64 nahrady);
+    // A deduction of the last ComputeSrazky that asked for more than was left: it took nothing,
+    // or, where it may be cut, what was left. Amounts as the items hold them.
+    struct SrazkaNesrazena
+    {
+        quint16 kod = 0;
+        quint8 cislo = 0;
+        qint64 pozadovano = 0;
+        qint64 srazeno = 0;
+        qint64 zbyvalo = 0;
+    };
+    const std::vector<SrazkaNesrazena>& GetNesrazeneSrazky() const { return m_nesrazeneSrazky; }
+
+private:
+    std::vector<SrazkaNesrazena> m_nesrazeneSrazky;
+
+public:
     // The pay run's clean-up: -2 empties the tax, advance, deduction and assignment items;
     // -1 and -3 remove the empty advances (own items; contributions of methods 87 and 88 with
     // a balance stay) and the empty deductions but the amount to pay out.

@@ -1,5 +1,6 @@
 #include "common/CAoObdobi.h"
 #include "payroll/CBoPracMes.h"
+#include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoSrazkyOsrRozhrani.h"
 #include "payroll/CBoStavMes.h"
@@ -9,7 +10,6 @@
 #include <QString>
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -36,10 +36,7 @@ qint64 pracMesSrazkyRk(qint64 x)
 qint32 pracMesSrazky32(qint64 castka, const CBoMzdaS& polozka)
 {
     if (castka < std::numeric_limits<qint32>::min() || castka > std::numeric_limits<qint32>::max())
-        throw std::overflow_error(QStringLiteral("The amount %1 of item %2 does not fit its field.")
-                                      .arg(castka)
-                                      .arg(polozka.kod)
-                                      .toStdString());
+        throw CBoPreteceniPolozky(polozka.kod, 0);
     return qint32(castka);
 }
 
@@ -167,6 +164,7 @@ qint64 CBoPracMes::ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje
                                  qint64 hruba, qint64 cista, qint64 davky, qint64 nahrady)
 {
     qint64 zbytek = std::max<qint64>(dostupne, 0);
+    m_nesrazeneSrazky.clear();
 
     const PracMesSrazkyZaklady zaklady{hruba, cista, zakladPrijmu, cista + davky + nahrady};
     // The union deductions count only the relations that pay union dues (kind 3); their bases
@@ -268,8 +266,11 @@ qint64 CBoPracMes::ComputeSrazky(const CBoSlozkyStav& slozky, const SrazkyZdroje
         if (p < 0 && srazka.zpusob != 0)
             p = 0;
         if (p >= 0) {
-            if (zbytek < p && vypocet != Vypocet::SRAZKY_KCZBYVAUROK)
-                p = (srazka.informace & 0x0002) ? zbytek : 0;
+            if (zbytek < p && vypocet != Vypocet::SRAZKY_KCZBYVAUROK) {
+                const qint64 srazeno = (srazka.informace & 0x0002) ? zbytek : 0;
+                m_nesrazeneSrazky.push_back({srazka.kod, srazka.cislo, p, srazeno, zbytek});
+                p = srazeno;
+            }
             zbytek = std::max<qint64>(zbytek - p, 0);
         }
         srazka.hodnota = pracMesSrazky32(p, srazka);

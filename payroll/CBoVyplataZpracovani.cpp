@@ -329,9 +329,12 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
             throw;
         } catch (const std::exception& e) {
             m_pracovnik = znacka;
-            selhani.append(QStringLiteral("(%1) %2: %3")
-                               .arg(id)
-                               .arg(data.GetPracovnikJmeno(id), QString::fromUtf8(e.what())));
+            // The engine's own reasons name the employee already.
+            const QString jmeno = data.GetPracovnikJmeno(id);
+            const QString duvod = QString::fromUtf8(e.what());
+            selhani.append(duvod.startsWith(jmeno + u',')
+                               ? QStringLiteral("(%1) %2").arg(id).arg(duvod)
+                               : QStringLiteral("(%1) %2: %3").arg(id).arg(jmeno, duvod));
         }
     }
     data.EndVyuctZmeny(kVyplataDataZmen);

@@ -12,11 +12,13 @@
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoPracPrepocet.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoSqlText.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "payroll/CBoCasovyStav.h"
@@ -133,6 +135,17 @@ protected:
             .exec(QStringLiteral("UPDATE STAV_KONFIG SET mesdatazac=1, rokdatazac=2008, "
                                  "meszacatek=1, rokzacatek=2008 WHERE firma_id=%1")
                       .arg(firma));
+    }
+
+    // Four wage-component definitions of the firm: 1000, 2010, 6100 and 6500.
+    static void vlozitDefinice(CDaoZulpasData& data, qint32 firma)
+    {
+        CDaoScopeGuard scope(data.GetTransScope());
+        for (quint16 kod : {1000, 2010, 6100, 6500})
+            data.InsertPopisSlozka(firma, kod, CDaoPopisSlozkaHodnoty{},
+                                   {1, QStringLiteral("M%1").arg(kod),
+                                    QStringLiteral("Složka %1").arg(kod), QString(), QChar()});
+        scope.Commit();
     }
 
     // Starts the program as its command line asks and lets the event loop run the login.
@@ -376,6 +389,26 @@ public:
     qint32 GetHodnota(quint16 kod) const override { return kod % 7; }
 };
 
+// Sets the statistics indicator of each definition to 9 in its row.
+class Zulpas40InstanceZapis : public CAoSlozPrepocet
+{
+public:
+    Zulpas40InstanceZapis(CDaoZulpasData& data, qint32 firma) : m_data(data), m_firma(firma) {}
+    qint32 Execute(quint16 kod) override
+    {
+        CDaoSqlText zmena("UPDATE [POPIS_SLOZKA_H] SET [infstatist] = 9 WHERE [firma_id] = "_sql);
+        zmena.appendValue(m_firma);
+        zmena += " AND [psloz_kod] = ";
+        zmena.appendValue(int(kod));
+        m_data.GetDatabase().Execute(zmena);
+        return 0;
+    }
+
+private:
+    CDaoZulpasData& m_data;
+    qint32 m_firma;
+};
+
 // Records the codes it was applied to.
 class Zulpas40InstanceZmena : public CAoSlozPrepocet
 {
@@ -398,14 +431,7 @@ TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndRelo
     CZulpas40Doc* doc = m_instance->GetDocument();
     ASSERT_EQ(CBoCasovyStav::GetFirmaId(), firma);
     CDaoZulpasData& data = doc->GetData();
-    {
-        CDaoScopeGuard scope(data.GetTransScope());
-        for (quint16 kod : {1000, 2010, 6100, 6500})
-            data.InsertPopisSlozka(firma, kod, CDaoPopisSlozkaHodnoty{},
-                                   {1, QStringLiteral("M%1").arg(kod),
-                                    QStringLiteral("Složka %1").arg(kod), QString(), QChar()});
-        scope.Commit();
-    }
+    vlozitDefinice(data, firma);
     QStringList prubeh;
     doc->SetProgressFactory([&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
 
@@ -437,6 +463,59 @@ TEST_F(Zulpas40InstanceTest, TheCatalogueWalksSetEveryDefinitionOfTheFirmAndRelo
     EXPECT_TRUE(prubeh.contains(QStringLiteral("msg Přepočet všech pracovníků")));
     EXPECT_TRUE(prubeh.contains(QStringLiteral("range 0 0")));
     EXPECT_EQ(prubeh.count(QStringLiteral("step")), 0);
+}
+
+// Both catalogue walks are one operation: the database refusing one definition in the middle
+// leaves no transaction open and every definition as it was, and the user is told.
+TEST_F(Zulpas40InstanceTest, ACatalogueWalkThatFailsHalfwayLeavesEveryDefinitionAsItWas)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Doc* doc = m_instance->GetDocument();
+    CDaoZulpasData& data = doc->GetData();
+    vlozitDefinice(data, firma);
+    SideConnection strana(DataSetFolder::databasePath(QStringLiteral("DATA_START")));
+    strana.exec(QStringLiteral("CREATE TRIGGER odmitnout_6100 BEFORE UPDATE ON POPIS_SLOZKA_H "
+                               "WHEN NEW.psloz_kod = 6100 BEGIN SELECT RAISE(ABORT, "
+                               "'definice 6100 je zamčena'); END"));
+    const QString dotaz =
+        QStringLiteral("SELECT group_concat(h, ',') FROM (SELECT psloz_kod || ':' || infstatist "
+                       "AS h FROM POPIS_SLOZKA_H WHERE firma_id=%1 ORDER BY psloz_kod)")
+            .arg(firma);
+    const QString pred = strana.value(dotaz).toString();
+    ASSERT_EQ(pred, QStringLiteral("1000:0,2010:0,6100:0,6500:0"));
+    QStringList prubeh;
+    doc->SetProgressFactory([&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+
+    // The change of the walk writes the definition's row, as the special-settings changes do.
+    Zulpas40InstanceZapis zmena(data, firma);
+    const std::pair<const char*, std::function<void()>> behy[] = {
+        {"ZmenaSlozek", [&] { doc->ZmenaSlozek(firma, zmena); }},
+        {"NastavInfStatist", [&] { doc->NastavInfStatist(Zulpas40InstanceHodnota()); }},
+    };
+    for (const auto& [nazev, beh] : behy) {
+        SCOPED_TRACE(nazev);
+        m_zpravy.clear();
+        ASSERT_NO_THROW(beh());
+        EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+        EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
+        EXPECT_EQ(data.GetTransScope().GetAbandonedScopes(), 0);
+        EXPECT_EQ(strana.value(dotaz).toString(), pred) << "the definitions before 6100 too";
+        EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetInfStatist(1000), 0u);
+        ASSERT_EQ(m_zpravy.size(), 1);
+        EXPECT_TRUE(m_zpravy.first().startsWith(
+            QStringLiteral("Změna nastavení se nezdařila, nastavení složek zůstalo beze změny.")))
+            << m_zpravy.first().toStdString();
+        EXPECT_TRUE(m_zpravy.first().contains(QStringLiteral("definice 6100 je zamčena")))
+            << m_zpravy.first().toStdString();
+    }
+    // Without the refusal the same walk goes through.
+    strana.exec(QStringLiteral("DROP TRIGGER odmitnout_6100"));
+    m_zpravy.clear();
+    doc->NastavInfStatist(Zulpas40InstanceHodnota());
+    EXPECT_EQ(strana.value(dotaz).toString(), QStringLiteral("1000:6,2010:1,6100:3,6500:4"));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
 }
 
 TEST_F(Zulpas40InstanceTest, ThePreselectionRunsOnTheDataSetsSelectionView)

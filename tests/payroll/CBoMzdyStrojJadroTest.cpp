@@ -12,6 +12,7 @@
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojDao.h"
 #include "payroll/CBoMzdyStrojHledani.h"
+#include "payroll/CBoMzdyStrojNacteni.h"
 #include "payroll/CBoMzdyStrojPrepocet.h"
 
 #include <QCoreApplication>
@@ -313,6 +314,39 @@ TEST_F(MzdyStrojJadroTest, ANewEmployeeIsStoredWithItsTemporaryIdsResolvedAndReo
     EXPECT_EQ(s.m_mesicRef.m_pomery.size(), 2u);
     EXPECT_EQ(s.m_mesicRef.m_pomery.front().GetPomer(), &s.m_pomeryRef.front());
     EXPECT_EQ(s.m_mesic.m_pomery.front().GetPomer(), &s.m_pomery.front());
+}
+
+// The month refers to the relation records of the open employee's list; that list dropped and
+// read again under it leaves the month without a record in between and with its own relation
+// months, items and all, bound to the new records afterwards.
+TEST_F(MzdyStrojJadroTest, TheMonthOutlivesTheRelationListReadAgainUnderIt)
+{
+    const qint32 id = novyPracovnik();
+    CBoMzdyStroj& s = stroj();
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    const JadroSnimek otevreny(s);
+    ASSERT_EQ(s.m_mesic.m_pomery.size(), 2u);
+
+    s.m_pomery.clear();
+    EXPECT_EQ(s.m_mesic.FindPomer(1), nullptr);
+    EXPECT_EQ(s.m_mesic.m_pomery.front().GetPomer(), nullptr);
+    EXPECT_EQ(s.m_mesic.m_pomery.front().GetCisloPomeru(), 0);
+
+    CBoMzdyStrojNacteni nacteni(s);
+    ASSERT_TRUE(m_data.LoadPomery(1, id, nacteni));
+    ASSERT_EQ(s.m_pomery.size(), 2u);
+    ASSERT_EQ(s.m_mesic.m_pomery.size(), 2u) << "no second month of the same relation";
+    EXPECT_EQ(s.m_mesic.FindPomer(1)->GetPomer(), &s.m_pomery.front());
+    EXPECT_EQ(s.m_mesic.FindPomer(2)->GetPomer(), &s.m_pomery.back());
+    EXPECT_EQ(JadroSnimek(s).mzdy, otevreny.mzdy);
+
+    // A relation added now still takes its place by number.
+    CAoPracPomerS treti(3);
+    s.m_pomery.push_back(treti);
+    s.m_mesic.AddPomerMes(&s.m_pomery.back());
+    ASSERT_EQ(s.m_mesic.m_pomery.size(), 3u);
+    EXPECT_EQ(s.m_mesic.m_pomery.back().GetCisloPomeru(), 3);
 }
 
 TEST_F(MzdyStrojJadroTest, AnUnchangedEmployeeSavesNoRow)

@@ -5,6 +5,7 @@
 #include "payroll/CAoPopisSlozka.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojKroky.h"
+#include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 
@@ -70,9 +71,9 @@ protected:
     }
     static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
 
-    // A new employee in March 2009 with one relation earning `mzda`, computed by the engine's
-    // own steps.
-    CBoPracMes& spocti(qint32 mzda, const std::vector<CBoSrazkaS>& srazky)
+    // A new employee in March 2009 with one relation holding the wage items, and the
+    // deductions.
+    CBoMzdyStroj& zalozit(const std::vector<CBoMzdaS>& mzdy, const std::vector<CBoSrazkaS>& srazky)
     {
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
@@ -82,10 +83,17 @@ protected:
         pomer.praczac = InitDatum(2005, 1, 1);
         s.m_pomery = {pomer};
         s.CreatePomerMesice(s.m_mesic);
-        s.m_mesic.FindPomer(1)->AddPolozka(srazkyKrokyPolozka(1000, 1, mzda));
+        for (const CBoMzdaS& mzda : mzdy)
+            s.m_mesic.FindPomer(1)->AddPolozka(mzda);
         for (const CBoSrazkaS& srazka : srazky)
             s.m_mesic.AddSrazka(srazka);
         s.SetStav(CBoMzdyStroj::kStavHotovo);
+        return s;
+    }
+    // The employee above earning `mzda`, computed by the engine's own steps.
+    CBoPracMes& spocti(qint32 mzda, const std::vector<CBoSrazkaS>& srazky)
+    {
+        CBoMzdyStroj& s = zalozit({srazkyKrokyPolozka(1000, 1, mzda)}, srazky);
         SrazkyKrokyStroj kroky(s);
         EXPECT_EQ(s.m_mesic.ComputeMzda(kroky, 0), 0);
         return s.m_mesic;
@@ -179,5 +187,81 @@ TEST_F(MzdyStrojKrokySrazkyTest, RegularAdvancesFollowTheAdvancePayDateOfTheCurr
         ASSERT_NE(vysledna, nullptr);
         EXPECT_EQ(vysledna->pocjed, vyplaceny ? 1000 : 300000);
         stroj().ResetPracovnik();
+    }
+}
+
+// A deduction that asks for more than the net leaves is not dropped in silence: the month
+// records what it asked for and what it took, and the engine words it with the employee's name.
+TEST_F(MzdyStrojKrokySrazkyTest, ADeductionAboveWhatIsLeftIsToldWithTheEmployeeAndTheDeduction)
+{
+    metoda(5010, Vypocet::SRAZKY_KC);
+    metoda(5011, Vypocet::SRAZKY_KC);
+    metoda(5012, Vypocet::SRAZKY_KCZBYVAUROK);
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    katalog.SetText(5010, QStringLiteral("S1"), QStringLiteral("Nájem bytu"), QString(), QChar());
+    katalog.SetText(5011, QStringLiteral("S2"), QStringLiteral("Spoření"), QString(), QChar());
+    CBoSrazkaS splatka(srazkyKrokyPolozka(5012, 1, 0, 500));
+    splatka.pocjed = 3000;
+    CBoPracMes& mesic =
+        spocti(20000, {CBoSrazkaS(srazkyKrokyPolozka(5010, 1, 0, 20000)),
+                       CBoSrazkaS(srazkyKrokyPolozka(5011, 1, 0, 20000, 0x0002)), splatka});
+    // Net 20 000 - 1 950 = 18 050. 5010 asks 20 000 and may not be cut: it takes nothing.
+    // 5011 may be cut: it takes the 18 050 left. The loan instalment of 5012 (500 of a
+    // balance of 3 000) is taken whole even with nothing left, and is no shortfall.
+    EXPECT_EQ(hodnota(mesic, 5010), 0);
+    EXPECT_EQ(hodnota(mesic, 5011), 18050);
+    EXPECT_EQ(hodnota(mesic, 5012), 500);
+    EXPECT_EQ(hodnota(mesic, 5099), 0);
+    const auto& nesrazene = mesic.GetNesrazeneSrazky();
+    ASSERT_EQ(nesrazene.size(), 2u);
+    EXPECT_EQ(nesrazene[0].kod, 5010);
+    EXPECT_EQ(nesrazene[0].pozadovano, 20000);
+    EXPECT_EQ(nesrazene[0].srazeno, 0);
+    EXPECT_EQ(nesrazene[0].zbyvalo, 18050);
+    EXPECT_EQ(nesrazene[1].kod, 5011);
+    EXPECT_EQ(nesrazene[1].srazeno, 18050);
+
+    stroj().m_pracovnik.jmeno = QStringLiteral("Eva");
+    EXPECT_EQ(stroj().FormatNesrazeneSrazky(mesic),
+              (QStringList{QStringLiteral("Nováková Eva, srážka 5010 Nájem bytu nebyla sražena: "
+                                          "požaduje 20 000 Kč a k výplatě zbývá jen 18 050 Kč"),
+                           QStringLiteral("Nováková Eva, srážka 5011 Spoření byla sražena jen "
+                                          "částkou 18 050 Kč z požadovaných 20 000 Kč")}));
+
+    // Computed again with amounts that fit, the month has nothing to tell.
+    mesic.FindSrazkaPodleKodu(0, 5010, 1)->sazba = 700;
+    mesic.FindSrazkaPodleKodu(0, 5011, 1)->sazba = 300;
+    SrazkyKrokyStroj kroky(stroj());
+    ASSERT_EQ(mesic.ComputeMzda(kroky, 0), 0);
+    EXPECT_EQ(hodnota(mesic, 5011), 300);
+    EXPECT_TRUE(mesic.GetNesrazeneSrazky().empty());
+    EXPECT_TRUE(stroj().FormatNesrazeneSrazky(mesic).isEmpty());
+}
+
+// An hourly wage whose amount no item can hold stops the computation with the item named,
+// not with the program's bare exception.
+TEST_F(MzdyStrojKrokySrazkyTest, AWageBeyondWhatAnItemHoldsNamesTheItem)
+{
+    metoda(1010, Vypocet::KCS_HOD);
+    CBoCasovyStav::GetSlozkyStav().SetText(1010, QStringLiteral("H"),
+                                           QStringLiteral("Hodinová mzda"), QString(), QChar());
+    // 2 000 000 000 hundredths an hour for 100 000 hours (6 000 000 minutes) is 2e14
+    // hundredths, 2e12 crowns: far beyond the 32 bits of an item.
+    CBoMzdaS hodinova = srazkyKrokyPolozka(1010, 1, 0, 2000000000);
+    hodinova.pocjed = 6000000;
+    CBoMzdyStroj& s = zalozit({hodinova}, {});
+    SrazkyKrokyStroj kroky(s);
+    try {
+        s.m_mesic.ComputeMzda(kroky, 0);
+        FAIL() << "the amount was taken";
+    } catch (const CBoPreteceniPolozky& chyba) {
+        EXPECT_EQ(chyba.GetKod(), 1010);
+        EXPECT_EQ(chyba.GetCisloPomeru(), 1);
+        EXPECT_EQ(QString::fromUtf8(chyba.what()),
+                  QStringLiteral("částka položky 1010 Hodinová mzda v pracovním poměru 1 "
+                                 "přesahuje rozsah výpočtu"));
+        EXPECT_EQ(FormatChybaVypoctu(chyba, QStringLiteral("Nováková Eva")),
+                  QStringLiteral("Nováková Eva, částka položky 1010 Hodinová mzda v pracovním "
+                                 "poměru 1 přesahuje rozsah výpočtu"));
     }
 }

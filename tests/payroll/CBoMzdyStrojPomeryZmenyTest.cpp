@@ -103,6 +103,54 @@ TEST_F(PomeryZmenyTest, CheckedAddChangesNothingOnAnError)
     EXPECT_EQ(m_stroj.GetStav(), CBoMzdyStroj::kStavHotovo);
 }
 
+// A caller that runs no check of its own (an import, a direct save) still cannot store a
+// relation that starts on a day that does not exist or ends before it starts.
+TEST_F(PomeryZmenyTest, ImpossibleRelationDatesAreRefusedAlsoWithoutTheCheck)
+{
+    COleDateTime tricatehoUnora = zmenyDen(1, 2, 2010);
+    tricatehoUnora.SetDate(2010, 2, 30);
+    ASSERT_EQ(tricatehoUnora.GetStatus(), COleDateTime::invalid);
+    const struct
+    {
+        const char* nazev;
+        COleDateTime od;
+        COleDateTime doDne;
+        qint32 chyba;
+    } pripady[] = {
+        {"start on 30 February", tricatehoUnora, InitDatumNull(), 15050},
+        {"end the day before the start", zmenyDen(11, 3, 2010), zmenyDen(10, 3, 2010), 15052},
+    };
+    CAoPracPomerS& ulozeny = nacist(zmenyPomer(zmenyDen(1, 1, 2005), InitDatumNull()));
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        for (const bool kontrola : {false, true}) {
+            SCOPED_TRACE(kontrola);
+            quint16 cislo = 0;
+            EXPECT_EQ(
+                m_stroj.AddPomer(cislo, zmenyPomer(pripad.od, pripad.doDne), m_dovolena, kontrola),
+                pripad.chyba);
+            EXPECT_EQ(cislo, 0);
+            EXPECT_EQ(m_stroj.m_pomery.size(), 1u);
+            EXPECT_EQ(m_stroj.m_mesic.m_pomery.size(), 1u);
+            EXPECT_EQ(m_stroj.GetStav(), CBoMzdyStroj::kStavHotovo);
+
+            CAoPracPomerS zmena = ulozeny;
+            zmena.praczac = pripad.od;
+            zmena.prackon = pripad.doDne;
+            EXPECT_EQ(m_stroj.UpdatePomer(ulozeny, zmena, m_dovolena, kontrola, true),
+                      pripad.chyba);
+            EXPECT_TRUE(IsDatumEqual(ulozeny.praczac, zmenyDen(1, 1, 2005)));
+            EXPECT_EQ(ulozeny.prackon.GetStatus(), COleDateTime::null);
+        }
+    }
+    // The shortest relation, one day, is a relation like any other.
+    quint16 cislo = 0;
+    EXPECT_EQ(m_stroj.AddPomer(cislo, zmenyPomer(zmenyDen(10, 3, 2010), zmenyDen(10, 3, 2010)),
+                               m_dovolena, false),
+              0);
+    EXPECT_EQ(cislo, 2);
+}
+
 TEST_F(PomeryZmenyTest, NewRelationOfAnExistingEmployee)
 {
     nacist(zmenyPomer(zmenyDen(1, 1, 2005), InitDatumNull()));

@@ -7,6 +7,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
+#include "common/CZulpasException.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
@@ -51,6 +52,8 @@ public:
             throw std::runtime_error("výpočet selhal");
         if (selhatVypocet != 0 && vypocty == selhatVypocet)
             throw std::runtime_error("výpočet selhal");
+        if (mimoRozsah)
+            ThrowZulpasException();
         return 100;
     }
     // The advance tax that the tax step would compute for the month.
@@ -63,7 +66,23 @@ public:
                 mesic.InsertPolozka(p);
         }
     }
+    // With `srazky` the deductions are taken by the month's own rule from what the month leaves.
+    qint64 ComputeSrazkyOsr(CBoPracMes&, qint64 kDispozici, qint64) override
+    {
+        return srazky ? kDispozici : 0;
+    }
+    qint64 ComputeSrazky(CBoPracMes& mesic, qint64 kDispozici, qint64 zakladPrijmu, qint64 vysledek,
+                         qint64 hruba, qint64 cista, qint64 davky, qint64 nahrady) override
+    {
+        if (!srazky)
+            return 0;
+        return mesic.ComputeSrazky(CBoCasovyStav::GetSlozkyStav(), {}, kDispozici, zakladPrijmu,
+                                   vysledek, hruba, cista, davky, nahrady);
+    }
     std::vector<CBoMzdaS> dane;
+    bool srazky = false;
+    // The program's bare exception, as a rule asked for a value outside its range throws it.
+    bool mimoRozsah = false;
     qint32 zaloha = 0;
     qint32 selhat = 0;
     int vypocty = 0;
@@ -843,4 +862,52 @@ TEST_F(MzdyStrojVyuctovaniTest, AugustTwoThousandNineRecalculatesFromJanuary)
                 .toInt(),
             mesic + 1 + 900);
     }
+}
+
+// The pay run tells in its message log which deduction of the closed month did not get its
+// amount, and a deduction whose amount no item can hold fails the employee with the employee
+// and the item named.
+TEST_F(MzdyStrojVyuctovaniTest, DeductionsNotTakenAndAmountsOutOfRangeAreNamed)
+{
+    m_kroky.srazky = true;
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    for (const auto& [kod, vypocet, nazev] :
+         {std::tuple(quint16(5011), Vypocet::SRAZKY_KC, "Spoření"),
+          std::tuple(quint16(5012), Vypocet::SRAZKY_KCSJED, "Stravenky")}) {
+        CAoPopisSlozka popis;
+        katalog.FindPopis(kod, popis);
+        popis.vypocet = quint8(vypocet);
+        katalog.SetPopis(kod, popis);
+        katalog.SetText(kod, QString(), QString::fromUtf8(nazev), QString(), QChar());
+    }
+
+    // A wage of 2 000 and nothing else taken: the 5 000 asked for by 5011 cannot be taken.
+    const qint32 nova = pracovnik(QStringLiteral("Nová"), 2000, 1);
+    stroj().m_mesic.FindSrazkaPodleKodu(0, 5011, 1)->sazba = 5000;
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    EXPECT_TRUE(zpravy(nova).contains(
+        QStringLiteral("Nová Jana, srážka 5011 Spoření nebyla sražena: požaduje 5 000 Kč a k "
+                       "výplatě zbývá jen 2 000 Kč")))
+        << zpravy(nova).join(u'\n').toStdString();
+
+    // A refund of 2 000 000 000 per unit for 2 000 000 000 units: a negative amount is written
+    // whatever is left, and this one is far beyond what an item holds.
+    const qint32 mala = pracovnik(QStringLiteral("Malá"), 2000);
+    CBoSrazkaS stravenky(vyuctPolozka(5012, 1, 0, -2000000000));
+    stravenky.pocjed = 2000000000;
+    stroj().m_mesic.AddSrazka(stravenky);
+    const QStringList pred = obsah();
+    EXPECT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 0);
+    EXPECT_EQ(chyba,
+              QStringLiteral("Malá Jana, částka položky 5012 Stravenky přesahuje rozsah výpočtu"));
+    EXPECT_EQ(obsah(), pred);
+    ASSERT_EQ(stroj().OpenPracovnik(mala), 0);
+    EXPECT_EQ(stroj().m_mesic.GetObdobi(), CAoObdobi(3, 2009));
+
+    // Where no item is known the message still names the employee.
+    m_kroky.mimoRozsah = true;
+    EXPECT_EQ(stroj().ZpracujPracovnika(vystup, &chyba), 0);
+    EXPECT_EQ(chyba, QStringLiteral("Malá Jana, hodnota mimo rozsah výpočtu"));
 }
