@@ -11,8 +11,10 @@
 #include "common/CAoPracPomerZapis.h"
 #include "common/Datum.h"
 #include "common/SaveMzdyRozdil.h"
+#include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyZapis.h"
@@ -280,7 +282,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             m_stav = kStavHotovo;
             m_krokPomer = 0;
             if (!m_pracovnik.IsEqual(m_pracovnikRef))
-                data.UpdatePrac(firma, m_pracovnikId, m_pracovnik);
+                data.UpdatePrac(firma, m_pracovnikId, m_pracovnik, m_pracovnikRef);
         } else {
             const qint32 novy = data.InsertPrac(firma, m_pracovnik);
             if (novy <= 0) {
@@ -437,7 +439,16 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         m_stav = zalohaStav;
         m_krokPomer = zalohaKrok;
         znovuVybrat();
-        throw;
+        // A refused write (the employee changed by another user meanwhile, a text too long) is
+        // shown and the save fails; the transaction took back what the save had written.
+        try {
+            throw;
+        } catch (const CDaoException& odmitnuti) {
+            if (!odmitnuti.IsRefusedWrite())
+                throw;
+            ReportDaoError(odmitnuti);
+            return false;
+        }
     }
     Q_UNUSED(davka);
     CopyReference();

@@ -92,32 +92,52 @@ TEST_F(WriteRulesTest, ComposedInsertRefusesATextWiderThanItsColumnInsteadOfStor
     EXPECT_EQ(Pocet(QStringLiteral("PRAC")), 0);
 }
 
-TEST_F(WriteRulesTest, EmployeeUpdateRefusesWhatTheInsertCutsAndTheRowStays)
+TEST_F(WriteRulesTest, EmployeeInsertAndUpdateCutTextsToTheirColumns)
 {
     // The insert cuts the surname to its 35 characters, on a whole character.
     const qint32 id = Pracovnik(QString(34, u'X') + kEmoji + u'Y');
     EXPECT_EQ(Prijmeni(id), QString(34, u'X') + kEmoji);
 
-    CAoPracovnikS p;
-    p.prijmeni = QString(36, u'Z');
-    p.osobni_cislo = QStringLiteral("1");
-    EXPECT_THROW(Ulozit([&] { data.UpdatePrac(kFirma, id, p); }), CDaoProgramEnd);
-    EXPECT_EQ(handler.programEnds, 1);
-    ASSERT_FALSE(handler.errors.isEmpty());
-    EXPECT_TRUE(handler.errors.back().errorText.contains(QStringLiteral("prijmeni")));
-    EXPECT_EQ(Prijmeni(id), QString(34, u'X') + kEmoji);
+    // The update cuts the same way and the program goes on.
+    StrojFake stroj;
+    data.LoadPrac(kFirma, id, stroj);
+    CAoPracovnikS p = stroj.pracovnik;
+    p.prijmeni = QString(33, u'Z') + kEmoji + kEmoji + u'Z';
+    p.titul_za = QString(11, u'T');
+    Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, p, stroj.pracovnik), 1); });
+    EXPECT_EQ(handler.programEnds, 0);
+    EXPECT_TRUE(handler.errors.isEmpty());
+    EXPECT_EQ(Prijmeni(id), QString(33, u'Z') + kEmoji + kEmoji);
+    EXPECT_EQ(Value(QStringLiteral("SELECT titul_za FROM PRAC WHERE ppracovnik_id=%1").arg(id))
+                  .toString(),
+              QString(10, u'T'));
 }
 
-TEST_F(WriteRulesTest, MapperSaveRefusesATextWiderThanItsColumn)
+TEST_F(WriteRulesTest, MapperWritesRefuseATextWiderThanItsColumnAndTheProgramGoesOn)
 {
     const qint32 id = Pracovnik(QStringLiteral("Novák"));
     CDaoRowMapper mapper(data, CDaoRowMapper::Scope::Own);
-    EXPECT_THROW(mapper.Save(prac,
-                             CDaoRowValues().Long("firma_id", kFirma).Long("ppracovnik_id", id),
-                             CDaoRowValues().Text("titul_za", QString(11, u'T'))),
-                 CDaoProgramEnd);
-    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM PRAC WHERE titul_za IS NOT NULL")).toInt(),
-              0);
+    const struct
+    {
+        const char* what;
+        qint32 pracovnik;
+    } cases[] = {{"update of an existing row", id}, {"insert of a new row", id + 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            mapper.Save(prac,
+                        CDaoRowValues().Long("firma_id", kFirma).Long("ppracovnik_id", c.pracovnik),
+                        CDaoRowValues().Text("titul_za", QString(11, u'T')));
+            ADD_FAILURE() << "a title of 11 characters must be refused";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kFieldTooSmall);
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("PRAC.titul_za")))
+                << e.what();
+        }
+    }
+    EXPECT_EQ(handler.programEnds, 0);
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC")), 1);
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC"), QStringLiteral("titul_za IS NOT NULL")), 0);
 }
 
 TEST_F(WriteRulesTest, UpdateOrDeleteWithoutAConditionDoesNotRun)
