@@ -505,14 +505,18 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
 }
 
 void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
-                           const CDaoRowValues& values, const CDaoRowValues& read)
+                           const CDaoRowValues& values, const std::optional<CDaoRowValues>& read)
 {
+    if (!read) {
+        Update(rs, where, values);
+        return;
+    }
     if (values.IsEmpty())
         return;
     CDaoSqlText statement = composeUpdate(rs, where, values);
     CDaoSqlText unchanged;
     unchanged.setWriteTable(statement.writeTable());
-    read.ComposeUnchanged(m_sql, unchanged);
+    read->ComposeUnchanged(m_sql, unchanged);
     if (!unchanged.isEmpty()) {
         statement += QStringLiteral(" AND ");
         statement += unchanged;

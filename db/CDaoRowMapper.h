@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 class CDaoODBCRecordset;
@@ -192,9 +194,10 @@ public:
                 const CDaoRowValues& values);
     // UPDATE of one row read before: `read` holds the written columns as they were read. When
     // another user changed one of them (or deleted the row) since, nothing is written and
-    // CDaoException::kRowChanged is thrown, instead of overwriting that change.
+    // CDaoException::kRowChanged is thrown, instead of overwriting that change. Without `read`
+    // the plain update above.
     void Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
-                const CDaoRowValues& values, const CDaoRowValues& read);
+                const CDaoRowValues& values, const std::optional<CDaoRowValues>& read);
     // DELETE of the rows the filter selects.
     void Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
                 Runner runner = Runner::Direct);
@@ -211,6 +214,17 @@ private:
     CDaoZulpasSQL& m_sql;
     Scope m_scope;
 };
+
+// The written columns of a record as it was read, made by the function that makes the written
+// ones; none without a record, and the update then checks nothing.
+template <class Record>
+std::optional<CDaoRowValues>
+ReadColumns(const Record* read, std::type_identity_t<CDaoRowValues (*)(const Record&)> columns)
+{
+    if (!read)
+        return std::nullopt;
+    return columns(*read);
+}
 
 // Kept under the name the mappers use.
 using CDaoScopeGuard = CDaoTransScopeGuard;

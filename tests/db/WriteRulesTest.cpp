@@ -1,9 +1,11 @@
 #include "DataServicesFixture.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/TextWidthRule.h"
 #include "db/recordsets/PracRecordsets.h"
 
+#include <functional>
 #include <type_traits>
 
 namespace {
@@ -178,4 +180,73 @@ TEST_F(WriteRulesTest, SumsAreReadAs64BitValues)
         Exec(QStringLiteral("INSERT INTO SOUCTY VALUES (1500000000)"));
     EXPECT_EQ(data.GetSum(CDaoSqlText(QStringLiteral(" FROM SOUCTY")), QStringLiteral("castka")),
               4500000000LL);
+}
+
+TEST_F(WriteRulesTest, AnEmployeesRowChangedByAnotherUserSinceItWasReadIsRefused)
+{
+    // Rows of the open employee's lists, updated with the record as it was read. Another
+    // program changes a written column in between: the update is refused and its change stays;
+    // read again, the same update is written.
+    const qint32 id = Pracovnik(QStringLiteral("Novák"));
+    CAoAdresa adresa;
+    adresa.obec = QStringLiteral("Brno");
+    CAoBankSpojeni spojeni;
+    spojeni.ucet = QStringLiteral("123456");
+    qint32 adresaId = 0;
+    qint32 spojeniId = 0;
+    Ulozit([&] {
+        adresaId = data.InsertAdresaPrac(kFirma, id, adresa);
+        spojeniId = data.InsertBankSpojPrac(kFirma, id, spojeni);
+    });
+    const struct
+    {
+        const char* what;
+        QString otherChange;
+        QString stored;
+        std::function<void(const StrojFake& read)> update;
+    } cases[] = {
+        {"address",
+         QStringLiteral("UPDATE ADRESA SET obec='Jinde' WHERE adresa_id=%1").arg(adresaId),
+         QStringLiteral("SELECT obec FROM ADRESA WHERE adresa_id=%1").arg(adresaId),
+         [&](const StrojFake& read) {
+             CAoAdresa zmena = read.adresy.front();
+             zmena.obec = QStringLiteral("Ostrava");
+             data.UpdateAdresa(kFirma, zmena, &read.adresy.front());
+         }},
+        {"bank connection",
+         QStringLiteral("UPDATE BANK_SPOJ SET ucet='999' WHERE bspoj_id=%1").arg(spojeniId),
+         QStringLiteral("SELECT ucet FROM BANK_SPOJ WHERE bspoj_id=%1").arg(spojeniId),
+         [&](const StrojFake& read) {
+             CAoBankSpojeni zmena = read.spojeni_.front();
+             zmena.ucet = QStringLiteral("Ostrava");
+             data.UpdateBankSpoj(kFirma, zmena, &read.spojeni_.front());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = [&] {
+            StrojFake stroj;
+            data.LoadAdresyPrac(kFirma, id, stroj);
+            data.LoadBankSpojPrac(kFirma, id, stroj);
+            return stroj;
+        };
+        const StrojFake before = read();
+        ASSERT_EQ(before.adresy.size(), 1);
+        ASSERT_EQ(before.spojeni_.size(), 1);
+        Exec(c.otherChange);
+        const QVariant theirs = Value(c.stored);
+        try {
+            CDaoTransScopeGuard scope(data.GetTransScope());
+            c.update(before);
+            scope.Commit();
+            ADD_FAILURE() << "the other program's change was overwritten";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kRowChanged);
+        }
+        EXPECT_EQ(Value(c.stored), theirs);
+
+        Ulozit([&] { c.update(read()); });
+        EXPECT_EQ(Value(c.stored).toString(), QStringLiteral("Ostrava"));
+    }
+    EXPECT_EQ(handler.programEnds, 0);
 }
