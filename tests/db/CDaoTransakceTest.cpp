@@ -48,16 +48,6 @@ private:
     QString m_name;
 };
 
-void openDataSet(CDaoZulpasData& data, TestSettings& settings, const QString& path)
-{
-    settings.provider = 1;
-    settings.exclusive = 0;
-    settings.name = path;
-    data.SetSettings(&settings);
-    ASSERT_EQ(data.OpenWorkspace(false), 1);
-    ASSERT_EQ(data.OpenDatabase(), 1);
-}
-
 CDaoSqlText insertRow(int firma)
 {
     return CDaoSqlText(

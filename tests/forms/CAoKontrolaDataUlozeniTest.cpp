@@ -50,12 +50,8 @@ TEST(KontrolaDataUlozeniTest, ARefusedWriteIsShownAndTheFormStaysWithItsValues)
     const QString path = folder.file(QStringLiteral("zulpas.db"));
     CreateDataSetDatabase(path);
     TestSettings settings;
-    settings.provider = 1;
-    settings.name = path;
     CDaoZulpasData data;
-    data.SetSettings(&settings);
-    ASSERT_EQ(data.OpenWorkspace(false), 1);
-    ASSERT_EQ(data.OpenDatabase(), 1);
+    openDataSet(data, settings, path);
 
     TitulWiz wiz(data);
     wiz.m_titul = QString(11, u'T'); // the column holds 10 characters
