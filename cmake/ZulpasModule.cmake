@@ -11,6 +11,10 @@ option(ZULPAS_UNITY "Compile sources in unity batches" ON)
 set(ZULPAS_UNITY_BATCH 16 CACHE STRING "Sources per unity batch of the libraries")
 set(ZULPAS_TEST_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of the test programs")
 option(ZULPAS_PCH "Precompile the common Qt and standard headers" ON)
+# Folders whose sources are compiled one by one even with ZULPAS_UNITY on, so that a source
+# that misses an include of its own fails to compile there (inside a batch the sources before
+# it would lend it theirs). Library folders by name ("db"), test folders as "tests/<name>".
+set(ZULPAS_UNITY_OFF_FOLDERS "" CACHE STRING "Folders compiled without unity batches")
 
 # Headers (nearly) every source of the libraries includes.
 set(ZULPAS_PCH_HEADERS
@@ -32,7 +36,9 @@ endif()
 # path, and a second clone would miss the compiler cache. These batches include each source
 # relative to the checkout, found through the checkout's include directory.
 function(zulpas_speed_up target batch owner)
-  if(ZULPAS_UNITY)
+  string(REGEX REPLACE "^zulpas_" "" folder ${target})
+  string(REGEX REPLACE "^tests_" "tests/" folder ${folder})
+  if(ZULPAS_UNITY AND NOT folder IN_LIST ZULPAS_UNITY_OFF_FOLDERS)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(FILTER sources INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/")
@@ -83,7 +89,8 @@ function(zulpas_module folder)
   set(target zulpas_${folder})
   if(NOT sources)
     set(stub ${CMAKE_BINARY_DIR}/empty/${folder}_empty.cpp)
-    file(WRITE ${stub} "// ${folder} holds no sources yet\n")
+    # Written only when the content changes, as the unity batches are.
+    file(CONFIGURE OUTPUT ${stub} CONTENT "// ${folder} holds no sources yet\n" @ONLY)
     set(sources ${stub})
   endif()
   add_library(${target} STATIC ${sources})

@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,26 +40,6 @@ QByteArray characterReference(char32_t codePoint)
     return "&#" + QByteArray::number(static_cast<quint32>(codePoint)) + ';';
 }
 
-// 8-bit code pages of our own tables; what the page lacks becomes a character reference.
-QByteArray encodeEightBit(QStringView text, platform::CodePage page)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text[i];
-        if (character.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            bytes += characterReference(QChar::surrogateToUcs4(character, text[i + 1]));
-            ++i;
-            continue;
-        }
-        if (const auto byte = platform::encodeChar(character, page))
-            bytes += *byte;
-        else
-            bytes += characterReference(character.unicode());
-    }
-    return bytes;
-}
-
 bool isEightBit(const QString& encoding, platform::CodePage& page)
 {
     const QString name = encoding.toLower();
@@ -73,22 +54,84 @@ bool isEightBit(const QString& encoding, platform::CodePage& page)
     return false;
 }
 
-QByteArray encodeAs(const QString& text, const QString& encoding)
+bool isUtf8(const QString& encoding)
 {
     const QString name = encoding.toLower();
-    if (name.isEmpty() || name == u"utf-8" || name == u"utf8")
+    return name.isEmpty() || name == u"utf-8" || name == u"utf8";
+}
+
+// The bytes of single characters in a declared encoding other than UTF-8: the program's own
+// tables for its 8-bit code pages, Qt's encoders for the others.
+class CharacterEncoder
+{
+public:
+    explicit CharacterEncoder(const QString& encoding)
+        : m_eightBit(isEightBit(encoding, m_page)),
+          m_name(m_eightBit ? QByteArray("UTF-8") : encoding.toLatin1())
+    {
+        if (!m_eightBit && !QStringEncoder(m_name.constData()).isValid())
+            throw CAoXMLError(CAoXMLError::kFail,
+                              QStringLiteral("The encoding %1 cannot be written").arg(encoding));
+    }
+
+    // The bytes of one character (a surrogate pair counts as one), or of a whole text in one
+    // pass (not for the program's own tables, whose characters are looked up one by one);
+    // none when the encoding lacks a character.
+    std::optional<QByteArray> encode(QStringView character)
+    {
+        if (m_eightBit) {
+            if (character.size() != 1)
+                return std::nullopt;
+            const auto byte = platform::encodeChar(character.front(), m_page);
+            return byte ? std::optional<QByteArray>(QByteArray(1, *byte)) : std::nullopt;
+        }
+        // A fresh encoder each time: one that substituted a character before may substitute
+        // again without reporting it.
+        QStringEncoder encoder(m_name.constData(), QStringConverter::Flag::Stateless);
+        QByteArray bytes = encoder.encode(character);
+        return encoder.hasError() ? std::nullopt : std::optional<QByteArray>(std::move(bytes));
+    }
+
+    bool ownTable() const { return m_eightBit; }
+
+private:
+    platform::CodePage m_page{};
+    bool m_eightBit;
+    QByteArray m_name;
+};
+
+// Calls `each` with every character of the text, a surrogate pair as one.
+template <typename Each> void forEachCharacter(QStringView text, Each each)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        if (!each(text.sliced(i, length)))
+            return;
+        i += length - 1;
+    }
+}
+
+// The text in the encoding; what the encoding lacks becomes a character reference.
+QByteArray encodeAs(const QString& text, const QString& encoding)
+{
+    if (isUtf8(encoding))
         return text.toUtf8();
-    platform::CodePage page{};
-    if (isEightBit(encoding, page))
-        return encodeEightBit(text, page);
-    QStringEncoder encoder(encoding.toLatin1().constData());
-    if (!encoder.isValid())
-        throw CAoXMLError(CAoXMLError::kFail,
-                          QStringLiteral("The encoding %1 cannot be written").arg(encoding));
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        throw CAoXMLError(CAoXMLError::kFail,
-                          QStringLiteral("The text cannot be written in %1").arg(encoding));
+    CharacterEncoder encoder(encoding);
+    if (!encoder.ownTable()) {
+        if (auto whole = encoder.encode(text))
+            return *whole;
+    }
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    forEachCharacter(text, [&](QStringView character) {
+        if (const auto encoded = encoder.encode(character))
+            bytes += *encoded;
+        else
+            bytes += characterReference(QStringView(character).toUcs4().value(0));
+        return true;
+    });
     return bytes;
 }
 
@@ -96,31 +139,16 @@ QByteArray encodeAs(const QString& text, const QString& encoding)
 // holds them all.
 QString firstMissingCharacter(const QString& text, const QString& encoding)
 {
-    const QString name = encoding.toLower();
-    if (name.isEmpty() || name == u"utf-8" || name == u"utf8")
+    if (isUtf8(encoding))
         return {};
-    platform::CodePage page{};
-    const bool eightBit = isEightBit(encoding, page);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
-                                                                                             : 1;
-        const QString character = text.sliced(i, length);
-        bool held = false;
-        if (eightBit) {
-            held = length == 1 && platform::encodeChar(character.front(), page).has_value();
-        } else {
-            QStringEncoder encoder(encoding.toLatin1().constData());
-            if (!encoder.isValid())
-                return {}; // encodeAs refuses the encoding itself
-            const QByteArray bytes = encoder.encode(character); // encodes on conversion
-            held = !bytes.isNull() && !encoder.hasError();
-        }
-        if (!held)
-            return character;
-        i += length - 1;
-    }
-    return {};
+    CharacterEncoder encoder(encoding);
+    QString missing;
+    forEachCharacter(text, [&](QStringView character) {
+        if (!encoder.encode(character))
+            missing = character.toString();
+        return missing.isEmpty();
+    });
+    return missing;
 }
 
 // Names and the content of comments, sections and instructions are written as they stand: a

@@ -49,3 +49,14 @@ const char* CDaoException::what() const noexcept
     }
     return m_what.constData();
 }
+
+void RequireOneRowWritten(int affected, const QString& source)
+{
+    if (affected == 0)
+        throw CDaoException(CDaoException::kRowChanged, source,
+                            QStringLiteral("The row was changed or deleted by another user."));
+    if (affected != 1)
+        throw CDaoException(
+            CDaoException::kRowChanged, source,
+            QStringLiteral("The write of one record changed %1 rows.").arg(affected));
+}

@@ -26,6 +26,7 @@ public:
     static constexpr qint32 kConversion = 3421;
     static constexpr qint32 kNotUpdatable = 3027;
     static constexpr qint32 kRowChanged = 3197;
+    static constexpr qint32 kFieldTooSmall = 3163;
     static constexpr qint32 kNoCurrentRecord = 3021;
     // The transaction of an enclosing scope was rolled back by an inner operation.
     static constexpr qint32 kRolledBack = 3034;
@@ -46,10 +47,22 @@ public:
     // Whether the desktop engine refused because another connection holds the database (its
     // busy and locked codes, also in their extended forms).
     bool IsLocked() const;
+    // A write refused before it changed anything: its record was changed by another user since
+    // it was read, or a text is wider than its field. The user is told; the program goes on.
+    bool IsRefusedWrite() const
+    {
+        return GetFirstErrorCode() == kRowChanged || GetFirstErrorCode() == kFieldTooSmall;
+    }
 
 private:
     mutable QByteArray m_what;
 };
+
+// The check of every write of one record read before (a recordset's edit, a mapper's update of
+// a row read with its values): a count of 0 means another user changed a column the write
+// compares, or deleted the row, since it was read; the write is refused with kRowChanged
+// instead of overwriting that change. Any other count than 1 is refused as well.
+void RequireOneRowWritten(int affected, const QString& source);
 
 // Thrown after a fatal database report when the installed handler's end of the program
 // returned (tests observe the end that way); the caller never continues its operation.

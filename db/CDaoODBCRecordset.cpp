@@ -669,15 +669,8 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
 
 void CDaoODBCRecordset::requireOneRow(int affected) const
 {
-    // A record operation writes its one record. Any other count is reported as a failure, so
-    // that the caller's transaction takes the write back.
-    if (affected == 0)
-        throw CDaoException(CDaoException::kRowChanged, GetDefaultSQL(),
-                            QStringLiteral("The row was changed or deleted by another user."));
-    if (affected != 1)
-        throw CDaoException(
-            CDaoException::kRowChanged, GetDefaultSQL(),
-            QStringLiteral("The write of one record changed %1 rows.").arg(affected));
+    // A failure makes the caller's transaction take the write back.
+    RequireOneRowWritten(affected, GetDefaultSQL());
 }
 
 CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, const QSet<qsizetype>* written) const

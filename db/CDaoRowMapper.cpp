@@ -1,9 +1,12 @@
 #include "db/CDaoRowMapper.h"
 
 #include "common/TextUtils.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/CDaoZulpasSQL.h"
+#include "db/TextWidthRule.h"
 
 #include <type_traits>
 
@@ -196,6 +199,51 @@ void CDaoRowValues::ComposeConditions(const CDaoZulpasSQL& sql, CDaoSqlText& s, 
     }
 }
 
+void CDaoRowValues::ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
+{
+    bool first = true;
+    for (const Column& c : m_columns) {
+        Column stored = c;
+        bool empty = false;
+        switch (c.type) {
+        case Type::Long:
+        case Type::Word:
+        case Type::Short:
+        case Type::Byte:
+            empty = c.integer == 0;
+            break;
+        case Type::LongOrNull:
+        case Type::ShortOrNull:
+            // Compared with the number itself; its empty form is also stored as NULL.
+            stored.type = c.type == Type::LongOrNull ? Type::Long : Type::Short;
+            empty = c.integer == c.empty || c.integer == 0;
+            break;
+        case Type::Text:
+            if (TextColumnWidth(s.writeTable(), c.name) <= 0)
+                continue; // a long text does not compare with "=" on every server kind
+            empty = c.text.isEmpty();
+            break;
+        case Type::Double:
+        case Type::Date:
+        case Type::Expression:
+            continue;
+        }
+        if (!first)
+            s += QStringLiteral("AND ");
+        first = false;
+        if (!empty) {
+            compose(Family::Where, stored, sql, s, nullptr, QString());
+            continue;
+        }
+        s += QStringLiteral("(") + c.name + QStringLiteral(" IS NULL OR ");
+        if (c.type == Type::Text)
+            s += c.name + QStringLiteral("=''");
+        else
+            compose(Family::Where, stored, sql, s, nullptr, QString());
+        s += QStringLiteral(") ");
+    }
+}
+
 void CDaoRowValues::ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
 {
     for (size_t i = 0; i < m_columns.size(); ++i) {
@@ -352,6 +400,17 @@ void CDaoRowFilter::Compose(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
 
 // ---- CDaoRowMapper ----
 
+namespace {
+
+// A text wider than its column is refused to the caller, never cut and never fatal.
+void refuseTooLong(const CDaoSqlText& statement)
+{
+    if (!statement.refusal().isEmpty())
+        throw TextTooLong(statement.writeTable(), statement.refusal());
+}
+
+} // namespace
+
 template <class Write> void CDaoRowMapper::write(Write&& statement)
 {
     if (m_scope == Scope::Caller) {
@@ -417,7 +476,23 @@ void CDaoRowMapper::Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key
     m_sql.BeginInsert(rs, columns, literals);
     key.ComposeInsert(m_sql, columns, literals, !values.IsEmpty());
     values.ComposeInsert(m_sql, columns, literals);
+    refuseTooLong(columns);
+    refuseTooLong(literals);
     write([&] { m_sql.ExecuteInsert(columns, literals); });
+}
+
+CDaoSqlText CDaoRowMapper::composeUpdate(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
+                                         const CDaoRowValues& values) const
+{
+    CDaoSqlText statement;
+    m_sql.BeginUpdate(rs, statement);
+    values.ComposeSet(m_sql, statement);
+    refuseTooLong(statement);
+    if (!where.IsEmpty()) {
+        m_sql.BeginWhere(statement);
+        where.Compose(m_sql, statement);
+    }
+    return statement;
 }
 
 void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
@@ -425,14 +500,31 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
 {
     if (values.IsEmpty())
         return;
-    CDaoSqlText statement;
-    m_sql.BeginUpdate(rs, statement);
-    values.ComposeSet(m_sql, statement);
-    if (!where.IsEmpty()) {
-        m_sql.BeginWhere(statement);
-        where.Compose(m_sql, statement);
-    }
+    CDaoSqlText statement = composeUpdate(rs, where, values);
     write([&] { m_sql.ExecuteSQL(statement); });
+}
+
+void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
+                           const CDaoRowValues& values, const std::optional<CDaoRowValues>& read)
+{
+    if (!read) {
+        Update(rs, where, values);
+        return;
+    }
+    if (values.IsEmpty())
+        return;
+    CDaoSqlText statement = composeUpdate(rs, where, values);
+    CDaoSqlText unchanged;
+    unchanged.setWriteTable(statement.writeTable());
+    read->ComposeUnchanged(m_sql, unchanged);
+    if (!unchanged.isEmpty()) {
+        statement += QStringLiteral(" AND ");
+        statement += unchanged;
+    }
+    write([&] {
+        m_sql.ExecuteSQL(statement);
+        RequireOneRowWritten(m_sql.GetDatabase().GetRecordsAffected(), rs.GetDefaultSQL());
+    });
 }
 
 void CDaoRowMapper::Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter, Runner runner)

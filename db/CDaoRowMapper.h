@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 class CDaoODBCRecordset;
@@ -13,6 +15,8 @@ class CDaoTransactionScope;
 class CDaoZulpasSQL;
 
 // Typed column values of one row: the key columns of a statement or the columns it writes.
+// The writes built from them refuse a text wider than its column (CDaoException 3163, with the
+// field's message) to the caller, which keeps its data as they were; the program goes on.
 // Each value goes through the composer's builder of its width, so the literal rules hold
 // everywhere: a number always has a literal (0 is "=0"), an empty text and a null date are
 // NULL, and the "or null" values are NULL when they equal their empty value. Column names are
@@ -47,6 +51,12 @@ public:
 
     // "column=literal" per value, joined by " AND "; `more` ends the last one with " AND " too.
     void ComposeConditions(const CDaoZulpasSQL& sql, CDaoSqlText& s, bool more = false) const;
+    // The conditions that the stored row still holds these values, as it was read: one per
+    // column whose type compares exactly (the integers and the texts of a width; not reals,
+    // dates, long texts or expressions), joined by " AND ". An empty value (0, an empty text)
+    // also matches NULL, which a row read with NULL gave as that value. `s` names the table
+    // (its write table).
+    void ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
     // "column=literal" per value, separated by commas.
     void ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
     // Appends the columns and the values of an INSERT; `more` keeps the value list open.
@@ -182,6 +192,12 @@ public:
     // statement.
     void Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
                 const CDaoRowValues& values);
+    // UPDATE of one row read before: `read` holds the written columns as they were read. When
+    // another user changed one of them (or deleted the row) since, nothing is written and
+    // CDaoException::kRowChanged is thrown, instead of overwriting that change. Without `read`
+    // the plain update above.
+    void Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
+                const CDaoRowValues& values, const std::optional<CDaoRowValues>& read);
     // DELETE of the rows the filter selects.
     void Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
                 Runner runner = Runner::Direct);
@@ -191,10 +207,24 @@ public:
 private:
     // Runs one write in the scope the mapper was made for.
     template <class Write> void write(Write&& statement);
+    // The UPDATE of the values where the filter matches.
+    CDaoSqlText composeUpdate(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
+                              const CDaoRowValues& values) const;
 
     CDaoZulpasSQL& m_sql;
     Scope m_scope;
 };
+
+// The written columns of a record as it was read, made by the function that makes the written
+// ones; none without a record, and the update then checks nothing.
+template <class Record>
+std::optional<CDaoRowValues>
+ReadColumns(const Record* read, std::type_identity_t<CDaoRowValues (*)(const Record&)> columns)
+{
+    if (!read)
+        return std::nullopt;
+    return columns(*read);
+}
 
 // Kept under the name the mappers use.
 using CDaoScopeGuard = CDaoTransScopeGuard;

@@ -629,7 +629,11 @@ public:
     // -- POJISTITEL, HLASENI_ZP, PRAC_NEPRIT, OSDATA: the employee's side tables --
     void LoadPojistitel(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     void InsertPojistitel(qint32 firma, qint32 pracovnik, const class CAoPojistitelS& pojistitel);
-    void UpdatePojistitel(qint32 firma, qint32 pracovnik, const CAoPojistitelS& pojistitel);
+    // The updates of rows the open employee read take the record as it was read (`precteno`):
+    // a row another user changed since in a written column is refused (kRowChanged), not
+    // overwritten. Without it the row is written as it stands.
+    void UpdatePojistitel(qint32 firma, qint32 pracovnik, const CAoPojistitelS& pojistitel,
+                          const CAoPojistitelS* precteno = nullptr);
     void DeletePojistitel(qint32 firma, qint32 pracovnik, const CAoPojistitelS& pojistitel);
     void DeletePojistitelPrac(qint32 firma, qint32 pracovnik);
     // "<nezadáno>" and then the foreign insurers (kind 10) among the registrations as
@@ -641,26 +645,29 @@ public:
     void InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
                          const class CAoHlaseniZPS& hlaseni);
     void UpdateHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
-                         const CAoHlaseniZPS& hlaseni);
+                         const CAoHlaseniZPS& hlaseni, const CAoHlaseniZPS* precteno = nullptr);
     void DeleteHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
                          const CAoHlaseniZPS& hlaseni);
     void DeleteHlaseniZPPrac(qint32 firma, qint32 pracovnik);
     void DeleteHlaseniZPMesic(qint32 firma, quint16 mesic);
     void LoadPracNeprit(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     void InsertPracNeprit(qint32 firma, qint32 pracovnik, const class CAoPracNepritS& neprit);
-    void UpdatePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit);
+    void UpdatePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit,
+                          const CAoPracNepritS* precteno = nullptr);
     void DeletePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit);
     void DeletePracNepritPrac(qint32 firma, qint32 pracovnik);
     // 1 and the row in the record (its row-exists flag set), or 0 with the record unchanged.
     int LoadOsdata(qint32 firma, qint32 pracovnik, class CAoPerson& person);
-    void UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person);
+    void UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person,
+                      const CAoPerson* precteno = nullptr);
     void InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person);
     void DeleteOsdata(qint32 firma, qint32 pracovnik);
 
     // -- PRIJMY_SSP, PRIJMY, PROHLASENI, PRIJMY_MES, RODINA: income, family, declarations --
     void LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     void InsertPrijmySSP(qint32 firma, qint32 pracovnik, const class CAoPrijmySSPS& prijem);
-    void UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem);
+    void UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem,
+                         const CAoPrijmySSPS* precteno = nullptr);
     // Without a record every row of the employee goes.
     void DeletePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS* prijem = nullptr);
     void DeletePrijmySSPRok(qint32 firma, quint16 rok);
@@ -684,13 +691,15 @@ public:
     void DeleteProhlaseniRok(qint32 firma, quint16 rok);
     void LoadPrijmyMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     void InsertPrijmyMes(qint32 firma, qint32 pracovnik, const class CAoPrijmyMesS& prijem);
-    void UpdatePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem);
+    void UpdatePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem,
+                         const CAoPrijmyMesS* precteno = nullptr);
     void DeletePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem);
     void DeletePrijmyMesPrac(qint32 firma, qint32 pracovnik);
     void DeletePrijmyMesRok(qint32 firma, quint16 rok);
     void LoadRodina(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrijemce& stroj);
     void InsertRodina(qint32 firma, qint32 pracovnik, const class CAoRodinaS& clen);
-    void UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen);
+    void UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen,
+                      const CAoRodinaS* precteno = nullptr);
     // Deletes the member only while no relief item of the employee's DAN rows names it.
     void DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen);
     void DeleteRodinaPrac(qint32 firma, qint32 pracovnik);
@@ -922,7 +931,9 @@ public:
                               const QString& varsymb, const QString& konsymb,
                               const QString& specsymb, qint32 banka);
     qint32 InsertBankSpojOrg(qint32 firma, qint32 org, const class CAoBankSpojeni& spojeni);
-    void UpdateBankSpoj(qint32 firma, const class CAoBankSpojeni& spojeni);
+    // With `precteno`, the connection as it was read: see UpdatePojistitel.
+    void UpdateBankSpoj(qint32 firma, const class CAoBankSpojeni& spojeni,
+                        const CAoBankSpojeni* precteno = nullptr);
     void UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet, const QString& ustav,
                         const QString& varsymb, const QString& konsymb, const QString& specsymb,
                         qint32 banka);
@@ -945,7 +956,8 @@ public:
     // The new id, 0 when the database refused the row (the error is shown).
     qint32 InsertAdresaPrac(qint32 firma, qint32 pracovnik, const CAoAdresa& adresa);
     qint32 InsertAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa);
-    void UpdateAdresa(qint32 firma, const CAoAdresa& adresa);
+    // With `precteno`, the address as it was read: see UpdatePojistitel.
+    void UpdateAdresa(qint32 firma, const CAoAdresa& adresa, const CAoAdresa* precteno = nullptr);
     // Updates the organisation's existing address rows; none is inserted.
     void UpdateAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa);
     void DeleteAdresa(qint32 firma, const CAoAdresa& adresa);
@@ -960,8 +972,11 @@ public:
     CAoObdobi GetPocitaneObdobi(qint32 firma, qint32 pracovnik);
     // Texts are cut to their column widths. The new id, -1 when the database refused the row.
     qint32 InsertPrac(qint32 firma, const class CAoPracovnikS& zaznam);
-    // Texts are written whole. Returns 1.
-    int UpdatePrac(qint32 firma, qint32 pracovnik, const class CAoPracovnikS& zaznam);
+    // Texts are cut to their column widths, as the insert cuts them. `precteno` is the row as it
+    // was read: when another user changed a column since, nothing is written and
+    // CDaoException::kRowChanged is thrown. Returns 1.
+    int UpdatePrac(qint32 firma, qint32 pracovnik, const class CAoPracovnikS& zaznam,
+                   const CAoPracovnikS& precteno);
     // Deletes the employee's rows of the employee tables and the PRAC row as one unit; the
     // bank connections stay.
     void DeletePrac(qint32 firma, qint32 pracovnik);

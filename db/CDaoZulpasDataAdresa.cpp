@@ -130,11 +130,11 @@ qint32 CDaoZulpasData::InsertAdresaOrg(qint32 firma, qint32 org, const CAoAdresa
     return VlozAdresu(*this, firma, 0, org, adresa);
 }
 
-void CDaoZulpasData::UpdateAdresa(qint32 firma, const CAoAdresa& adresa)
+void CDaoZulpasData::UpdateAdresa(qint32 firma, const CAoAdresa& adresa, const CAoAdresa* precteno)
 {
     CDaoAdresa rs(&GetDatabase());
     CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("adresa_id"), adresa.adresa_id),
-                                Sloupce(adresa));
+                                Sloupce(adresa), ReadColumns(precteno, Sloupce));
 }
 
 void CDaoZulpasData::UpdateAdresaOrg(qint32 firma, qint32 org, const CAoAdresa& adresa)

@@ -172,11 +172,12 @@ qint32 CDaoZulpasData::InsertBankSpojOrg(qint32 firma, qint32 org, const CAoBank
     return VlozSpojeni(*this, firma, 0, org, spojeni);
 }
 
-void CDaoZulpasData::UpdateBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni)
+void CDaoZulpasData::UpdateBankSpoj(qint32 firma, const CAoBankSpojeni& spojeni,
+                                    const CAoBankSpojeni* precteno)
 {
     CDaoBankSpoj rs(&GetDatabase());
     CDaoRowMapper(*this).Update(rs, FirmaKlic(firma, QStringLiteral("bspoj_id"), spojeni.bspoj_id),
-                                Sloupce(spojeni));
+                                Sloupce(spojeni), ReadColumns(precteno, Sloupce));
 }
 
 void CDaoZulpasData::UpdateBankSpoj(qint32 firma, qint32 bspoj, const QString& ucet,

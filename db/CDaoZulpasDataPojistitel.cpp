@@ -139,11 +139,12 @@ void CDaoZulpasData::InsertPojistitel(qint32 firma, qint32 pracovnik,
 }
 
 void CDaoZulpasData::UpdatePojistitel(qint32 firma, qint32 pracovnik,
-                                      const CAoPojistitelS& pojistitel)
+                                      const CAoPojistitelS& pojistitel,
+                                      const CAoPojistitelS* precteno)
 {
-    CDaoRowMapper(*this).Update(CDaoPojistitel(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("cislo", pojistitel.cislo),
-                                hodnotyPojistitele(pojistitel));
+    CDaoRowMapper(*this).Update(
+        CDaoPojistitel(nullptr), klicPracovnika(firma, pracovnik).Word("cislo", pojistitel.cislo),
+        hodnotyPojistitele(pojistitel), ReadColumns(precteno, hodnotyPojistitele));
 }
 
 void CDaoZulpasData::DeletePojistitel(qint32 firma, qint32 pracovnik,
@@ -244,11 +245,11 @@ void CDaoZulpasData::InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mes
 }
 
 void CDaoZulpasData::UpdateHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     const CAoHlaseniZPS& hlaseni)
+                                     const CAoHlaseniZPS& hlaseni, const CAoHlaseniZPS* precteno)
 {
     CDaoRowMapper(*this).Update(CDaoHlaseniZP(nullptr),
                                 klicHlaseni(firma, pracovnik, mesic, hlaseni),
-                                hodnotyHlaseni(hlaseni));
+                                hodnotyHlaseni(hlaseni), ReadColumns(precteno, hodnotyHlaseni));
 }
 
 void CDaoZulpasData::DeleteHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
@@ -304,11 +305,13 @@ void CDaoZulpasData::InsertPracNeprit(qint32 firma, qint32 pracovnik, const CAoP
                                 hodnotyNepritomnosti(neprit, true));
 }
 
-void CDaoZulpasData::UpdatePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit)
+void CDaoZulpasData::UpdatePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit,
+                                      const CAoPracNepritS* precteno)
 {
+    const auto hodnoty = [](const CAoPracNepritS& n) { return hodnotyNepritomnosti(n, false); };
     CDaoRowMapper(*this).Update(CDaoPracNeprit(nullptr),
                                 klicPracovnika(firma, pracovnik).Word("cislo", neprit.cislo),
-                                hodnotyNepritomnosti(neprit, false));
+                                hodnoty(neprit), ReadColumns(precteno, hodnoty));
 }
 
 void CDaoZulpasData::DeletePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit)
@@ -350,10 +353,12 @@ int CDaoZulpasData::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person
     return 1;
 }
 
-void CDaoZulpasData::UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person)
+void CDaoZulpasData::UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person,
+                                  const CAoPerson* precteno)
 {
     CDaoRowMapper(*this).Update(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),
-                                hodnotyOsobnichUdaju(person));
+                                hodnotyOsobnichUdaju(person),
+                                ReadColumns(precteno, hodnotyOsobnichUdaju));
 }
 
 void CDaoZulpasData::InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)

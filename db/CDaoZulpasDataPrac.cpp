@@ -8,6 +8,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DataServiceHelpers.h"
 #include "db/DataSqlNames.h"
+#include "db/TextWidthRule.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PomerDovolenaRecordsets.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
@@ -68,20 +69,26 @@ CAoPracovnikS CtiPracovnika(const CDaoPrac& rs)
     return p;
 }
 
-// The new row's columns; a text longer than its column keeps its first characters.
+// A text longer than its PRAC column keeps its first characters, in an insert as in an update.
+QString Oriznuty(QStringView sloupec, const QString& text)
+{
+    return CutToWidth(text, TextColumnWidth(u"PRAC", sloupec));
+}
+
+// The new row's columns; the texts cut to their columns.
 void NastavPracovnika(CDaoPrac& rs, qint32 firma, const CAoPracovnikS& p)
 {
     rs.m_firma_id = firma;
     rs.m_logicky_zrusen = quint8(p.logicky_zrusen);
     rs.m_person_info = p.person_info;
     rs.m_logicky_neuplny = p.logicky_neuplny;
-    rs.m_rodne_cislo = CutToWidth(p.rodne_cislo, 10);
-    rs.m_rodne_prijmeni = CutToWidth(p.rodne_prijmeni, 35);
-    rs.m_prijmeni = CutToWidth(p.prijmeni, 35);
-    rs.m_jmeno = CutToWidth(p.jmeno, 30);
-    rs.m_titul_pred = CutToWidth(p.titul_pred, 35);
-    rs.m_titul_za = CutToWidth(p.titul_za, 10);
-    rs.m_misto_narozeni = CutToWidth(p.misto_narozeni, 48);
+    rs.m_rodne_cislo = Oriznuty(u"rodne_cislo", p.rodne_cislo);
+    rs.m_rodne_prijmeni = Oriznuty(u"rodne_prijmeni", p.rodne_prijmeni);
+    rs.m_prijmeni = Oriznuty(u"prijmeni", p.prijmeni);
+    rs.m_jmeno = Oriznuty(u"jmeno", p.jmeno);
+    rs.m_titul_pred = Oriznuty(u"titul_pred", p.titul_pred);
+    rs.m_titul_za = Oriznuty(u"titul_za", p.titul_za);
+    rs.m_misto_narozeni = Oriznuty(u"misto_narozeni", p.misto_narozeni);
     rs.m_stat_narozeni = p.stat_narozeni;
     rs.m_datum_narozeni = p.datum_narozeni;
     rs.m_pohlavi = p.pohlavi;
@@ -95,16 +102,16 @@ void NastavPracovnika(CDaoPrac& rs, qint32 firma, const CAoPracovnikS& p)
     rs.m_zapocet_datum = p.zapocet_datum;
     rs.m_zapocet_roku = p.zapocet_roku;
     rs.m_zapocet_dnu = p.zapocet_dnu;
-    rs.m_osobni_cislo = CutToWidth(p.osobni_cislo, 12);
-    rs.m_evid_cislo = CutToWidth(p.evid_cislo, 50);
+    rs.m_osobni_cislo = Oriznuty(u"osobni_cislo", p.osobni_cislo);
+    rs.m_evid_cislo = Oriznuty(u"evid_cislo", p.evid_cislo);
     rs.m_duchod_pob = p.duchod_pob;
     rs.m_duchod_pobn = p.duchod_pobn;
     rs.m_duchod_nar = p.duchod_nar;
     rs.m_duchod_spl = p.duchod_spl;
     rs.m_vychov_deti = p.vychov_deti;
-    rs.m_prukaz_obc = CutToWidth(p.prukaz_obc, 20);
-    rs.m_prukaz_pas = CutToWidth(p.prukaz_pas, 20);
-    rs.m_cizinec_rc = CutToWidth(p.cizinec_rc, 20);
+    rs.m_prukaz_obc = Oriznuty(u"prukaz_obc", p.prukaz_obc);
+    rs.m_prukaz_pas = Oriznuty(u"prukaz_pas", p.prukaz_pas);
+    rs.m_cizinec_rc = Oriznuty(u"cizinec_rc", p.cizinec_rc);
     rs.m_pocitane_obdobi = qint16(GetObdobiKod(p.pocitane_obdobi));
     rs.m_obcan_kod = p.obcan_kod;
     rs.m_duchod_kod = p.duchod_kod;
@@ -116,52 +123,55 @@ void NastavPracovnika(CDaoPrac& rs, qint32 firma, const CAoPracovnikS& p)
     rs.m_duchod_pos = p.duchod_pos;
 }
 
-// The columns the update writes, in its order; the texts whole.
+// The columns the update writes, in its order; the texts cut to their columns.
 CDaoRowValues SloupceUpdate(const CAoPracovnikS& p)
 {
     CDaoRowValues v;
-    v.Long(QStringLiteral("person_info"), p.person_info)
-        .Text(QStringLiteral("rodne_cislo"), p.rodne_cislo)
-        .Short(QStringLiteral("pocitane_obdobi"), qint16(GetObdobiKod(p.pocitane_obdobi)))
-        .Text(QStringLiteral("rodne_prijmeni"), p.rodne_prijmeni)
-        .Text(QStringLiteral("prijmeni"), p.prijmeni)
-        .Text(QStringLiteral("jmeno"), p.jmeno)
-        .Text(QStringLiteral("titul_pred"), p.titul_pred)
-        .Text(QStringLiteral("titul_za"), p.titul_za)
-        .Text(QStringLiteral("misto_narozeni"), p.misto_narozeni)
-        .Short(QStringLiteral("stat_narozeni"), p.stat_narozeni)
-        .Date(QStringLiteral("datum_narozeni"), p.datum_narozeni)
-        .Byte(QStringLiteral("pohlavi"), p.pohlavi)
-        .Byte(QStringLiteral("nema_rodcis"), p.nema_rodcis)
-        .Short(QStringLiteral("rodst_kod"), p.rodst_kod)
-        .Byte(QStringLiteral("osamel_ziv"), p.osamel_ziv)
-        .Byte(QStringLiteral("dovjenodpr"), p.dovjenodpr)
-        .Date(QStringLiteral("zapocet_datum"), p.zapocet_datum)
-        .Byte(QStringLiteral("zapocet_roku"), p.zapocet_roku)
-        .Short(QStringLiteral("zapocet_dnu"), p.zapocet_dnu)
-        .Date(QStringLiteral("zap_puv_datum"), p.zap_puv_datum)
-        .Byte(QStringLiteral("zap_puv_roku"), p.zap_puv_roku)
-        .Short(QStringLiteral("zap_puv_dnu"), p.zap_puv_dnu)
-        .Text(QStringLiteral("osobni_cislo"), p.osobni_cislo)
-        .Text(QStringLiteral("evid_cislo"), p.evid_cislo)
-        .Byte(QStringLiteral("logicky_zrusen"), quint8(p.logicky_zrusen))
-        .Short(QStringLiteral("logicky_neuplny"), p.logicky_neuplny)
-        .Short(QStringLiteral("duchod_kod"), p.duchod_kod)
-        .Byte(QStringLiteral("duchod_eld"), p.duchod_eld)
-        .Byte(QStringLiteral("duchod_vyp"), p.duchod_vyp)
-        .Short(QStringLiteral("duchod_vek"), p.duchod_vek)
-        .Short(QStringLiteral("duchod_pos"), p.duchod_pos)
-        .Date(QStringLiteral("duchod_nar"), p.duchod_nar)
-        .Date(QStringLiteral("duchod_spl"), p.duchod_spl)
-        .Date(QStringLiteral("duchod_pob"), p.duchod_pob)
-        .Date(QStringLiteral("duchod_pobn"), p.duchod_pobn)
-        .Short(QStringLiteral("vychov_deti"), p.vychov_deti)
-        .Text(QStringLiteral("prukaz_obc"), p.prukaz_obc)
-        .Text(QStringLiteral("prukaz_pas"), p.prukaz_pas)
-        .Text(QStringLiteral("cizinec_rc"), p.cizinec_rc)
-        .Short(QStringLiteral("obcan_kod"), p.obcan_kod)
-        .Short(QStringLiteral("zdrav_kod"), p.zdrav_kod)
-        .Short(QStringLiteral("zpsst_kod"), p.zpsst_kod);
+    const auto text = [&v](const QString& sloupec, const QString& hodnota) {
+        v.Text(sloupec, Oriznuty(sloupec, hodnota));
+    };
+    v.Long(QStringLiteral("person_info"), p.person_info);
+    text(QStringLiteral("rodne_cislo"), p.rodne_cislo);
+    v.Short(QStringLiteral("pocitane_obdobi"), qint16(GetObdobiKod(p.pocitane_obdobi)));
+    text(QStringLiteral("rodne_prijmeni"), p.rodne_prijmeni);
+    text(QStringLiteral("prijmeni"), p.prijmeni);
+    text(QStringLiteral("jmeno"), p.jmeno);
+    text(QStringLiteral("titul_pred"), p.titul_pred);
+    text(QStringLiteral("titul_za"), p.titul_za);
+    text(QStringLiteral("misto_narozeni"), p.misto_narozeni);
+    v.Short(QStringLiteral("stat_narozeni"), p.stat_narozeni);
+    v.Date(QStringLiteral("datum_narozeni"), p.datum_narozeni);
+    v.Byte(QStringLiteral("pohlavi"), p.pohlavi);
+    v.Byte(QStringLiteral("nema_rodcis"), p.nema_rodcis);
+    v.Short(QStringLiteral("rodst_kod"), p.rodst_kod);
+    v.Byte(QStringLiteral("osamel_ziv"), p.osamel_ziv);
+    v.Byte(QStringLiteral("dovjenodpr"), p.dovjenodpr);
+    v.Date(QStringLiteral("zapocet_datum"), p.zapocet_datum);
+    v.Byte(QStringLiteral("zapocet_roku"), p.zapocet_roku);
+    v.Short(QStringLiteral("zapocet_dnu"), p.zapocet_dnu);
+    v.Date(QStringLiteral("zap_puv_datum"), p.zap_puv_datum);
+    v.Byte(QStringLiteral("zap_puv_roku"), p.zap_puv_roku);
+    v.Short(QStringLiteral("zap_puv_dnu"), p.zap_puv_dnu);
+    text(QStringLiteral("osobni_cislo"), p.osobni_cislo);
+    text(QStringLiteral("evid_cislo"), p.evid_cislo);
+    v.Byte(QStringLiteral("logicky_zrusen"), quint8(p.logicky_zrusen));
+    v.Short(QStringLiteral("logicky_neuplny"), p.logicky_neuplny);
+    v.Short(QStringLiteral("duchod_kod"), p.duchod_kod);
+    v.Byte(QStringLiteral("duchod_eld"), p.duchod_eld);
+    v.Byte(QStringLiteral("duchod_vyp"), p.duchod_vyp);
+    v.Short(QStringLiteral("duchod_vek"), p.duchod_vek);
+    v.Short(QStringLiteral("duchod_pos"), p.duchod_pos);
+    v.Date(QStringLiteral("duchod_nar"), p.duchod_nar);
+    v.Date(QStringLiteral("duchod_spl"), p.duchod_spl);
+    v.Date(QStringLiteral("duchod_pob"), p.duchod_pob);
+    v.Date(QStringLiteral("duchod_pobn"), p.duchod_pobn);
+    v.Short(QStringLiteral("vychov_deti"), p.vychov_deti);
+    text(QStringLiteral("prukaz_obc"), p.prukaz_obc);
+    text(QStringLiteral("prukaz_pas"), p.prukaz_pas);
+    text(QStringLiteral("cizinec_rc"), p.cizinec_rc);
+    v.Short(QStringLiteral("obcan_kod"), p.obcan_kod);
+    v.Short(QStringLiteral("zdrav_kod"), p.zdrav_kod);
+    v.Short(QStringLiteral("zpsst_kod"), p.zpsst_kod);
     return v;
 }
 
@@ -244,10 +254,12 @@ qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnikS& zaznam)
         *this, rs, rs.m_ppracovnik_id, [&] { NastavPracovnika(rs, firma, zaznam); }, -1);
 }
 
-int CDaoZulpasData::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovnikS& zaznam)
+int CDaoZulpasData::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovnikS& zaznam,
+                               const CAoPracovnikS& precteno)
 {
     CDaoPrac rs(&GetDatabase());
-    CDaoRowMapper(*this).Update(rs, KlicPracovnika(firma, pracovnik), SloupceUpdate(zaznam));
+    CDaoRowMapper(*this).Update(rs, KlicPracovnika(firma, pracovnik), SloupceUpdate(zaznam),
+                                SloupceUpdate(precteno));
     return 1;
 }
 

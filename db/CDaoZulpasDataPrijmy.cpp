@@ -152,11 +152,12 @@ void CDaoZulpasData::InsertPrijmySSP(qint32 firma, qint32 pracovnik, const CAoPr
                                 hodnotySSP(prijem));
 }
 
-void CDaoZulpasData::UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem)
+void CDaoZulpasData::UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem,
+                                     const CAoPrijmySSPS* precteno)
 {
     CDaoRowMapper(*this).Update(CDaoPrijmySSP(nullptr),
                                 klicPracovnika(firma, pracovnik).Word("mesic", prijem.mesic),
-                                hodnotySSP(prijem));
+                                hodnotySSP(prijem), ReadColumns(precteno, hodnotySSP));
 }
 
 void CDaoZulpasData::DeletePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS* prijem)
@@ -370,13 +371,14 @@ void CDaoZulpasData::InsertPrijmyMes(qint32 firma, qint32 pracovnik, const CAoPr
                                 castkyMesice(prijem));
 }
 
-void CDaoZulpasData::UpdatePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem)
+void CDaoZulpasData::UpdatePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem,
+                                     const CAoPrijmyMesS* precteno)
 {
     CDaoRowMapper(*this).Update(CDaoPrijmyMes(nullptr),
                                 klicPracovnika(firma, pracovnik)
                                     .Word("mesic", prijem.mesic)
                                     .Byte("cislo_platce", prijem.cislo_platce),
-                                castkyMesice(prijem));
+                                castkyMesice(prijem), ReadColumns(precteno, castkyMesice));
 }
 
 void CDaoZulpasData::DeletePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem)
@@ -434,14 +436,17 @@ void CDaoZulpasData::InsertRodina(qint32 firma, qint32 pracovnik, const CAoRodin
         CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma), hodnoty);
 }
 
-void CDaoZulpasData::UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
+void CDaoZulpasData::UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen,
+                                  const CAoRodinaS* precteno)
 {
-    CDaoRowValues hodnoty = udajeClena(clen);
-    hodnoty.Word("sniz_danrok", clen.sniz_dan.GetRok())
-        .Byte("sniz_danmes", clen.sniz_dan.GetMesic());
+    const auto hodnoty = [](const CAoRodinaS& c) {
+        CDaoRowValues v = udajeClena(c);
+        v.Word("sniz_danrok", c.sniz_dan.GetRok()).Byte("sniz_danmes", c.sniz_dan.GetMesic());
+        return v;
+    };
     CDaoRowMapper(*this).Update(
         CDaoRodina(nullptr), klicPracovnika(firma, pracovnik).Word("cislo_prisl", clen.cislo_prisl),
-        hodnoty);
+        hodnoty(clen), ReadColumns(precteno, hodnoty));
 }
 
 void CDaoZulpasData::DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)

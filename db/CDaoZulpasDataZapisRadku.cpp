@@ -40,7 +40,8 @@ CDaoVariant literal(const QVariant& hodnota)
 
 void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList& hodnoty)
 {
-    // The width rule of every write: a text wider than its column is refused, never cut.
+    // The width rule of every write: a text wider than its column is refused to the caller,
+    // never cut, and the program goes on.
     const QStringList& zapsane = prikaz.GetSloupce();
     for (qsizetype i = 0; i < zapsane.size() && i < hodnoty.size(); ++i) {
         if (hodnoty[i].typeId() != QMetaType::QString)
@@ -48,7 +49,7 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
         const QString duvod =
             CheckTextWidth(prikaz.GetTabulka(), zapsane[i], hodnoty[i].toString());
         if (!duvod.isEmpty())
-            FailFatally(TextTooLong(prikaz.GetTabulka(), duvod), prikaz.GetPripravenyText());
+            throw TextTooLong(prikaz.GetTabulka(), duvod);
     }
     if (GetDatabaseKind() == 1 && !IsTraceOpen()) {
         QVariantList vazane;

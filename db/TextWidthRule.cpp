@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr qint32 kFieldTooSmall = 3163;
-
 QStringView bare(QStringView name)
 {
     name = name.trimmed();
@@ -55,5 +53,5 @@ QString CheckTextWidth(QStringView table, QStringView column, QStringView text)
 
 CDaoException TextTooLong(QStringView table, const QString& reason)
 {
-    return CDaoException(kFieldTooSmall, bare(table).toString(), reason);
+    return CDaoException(CDaoException::kFieldTooSmall, bare(table).toString(), reason);
 }

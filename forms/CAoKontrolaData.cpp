@@ -1,5 +1,7 @@
 #include "forms/CAoKontrolaData.h"
 
+#include "db/CDaoException.h"
+#include "db/DaoErrorReport.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CAoKontrolaPrvek.h"
@@ -52,6 +54,18 @@ int CAoKontrolaData::Validate(int)
 int CAoKontrolaData::Save(int)
 {
     return 0;
+}
+
+int CAoKontrolaData::SaveShown(int mode)
+{
+    try {
+        return Save(mode);
+    } catch (const CDaoException& odmitnuti) {
+        if (!odmitnuti.IsRefusedWrite())
+            throw;
+        ReportDaoError(odmitnuti);
+        return kKodBezZpravy;
+    }
 }
 
 int CAoKontrolaData::ValidateChildren(int mode)

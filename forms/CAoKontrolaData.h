@@ -49,6 +49,10 @@ public:
     virtual int Validate(int mode);
     // Stores the values: 0 or an error code. The base stores nothing.
     virtual int Save(int mode);
+    // Save as the windows run it: a write that the data layer refused (its record changed by
+    // another user since it was read, a text too long for its field) is shown with its message
+    // and gives 14999, so that the form stays with its values and the program goes on.
+    int SaveShown(int mode);
     // The two walks over the children: validation and saving, first non-zero code wins.
     virtual int ValidateChildren(int mode);
     virtual int SaveChildren(int mode);

@@ -180,5 +180,5 @@ int CUiXKontrolaDlg::CommitData()
         return 0;
     if (kontroler->IsReadOnly())
         return 1;
-    return kontroler->Save(1);
+    return kontroler->SaveShown(1);
 }

@@ -113,7 +113,7 @@ bool CUiXKontrolaFrm::ValidateAndSave()
         m_vazba.FocusFault(stoji);
         return false;
     }
-    if (const int chyba = kontroler->Save(1)) {
+    if (const int chyba = kontroler->SaveShown(1)) {
         // A failed save is shown and the view stays, with its values, for another try.
         kontroler->ShowError(chyba);
         return false;

@@ -174,5 +174,5 @@ int CUiXKontrolaPpg::CommitData()
         return 0;
     if (kontroler->IsReadOnly())
         return 1;
-    return kontroler->Save(1);
+    return kontroler->SaveShown(1);
 }

@@ -94,7 +94,7 @@ int CUiXKontrolaPsh::CommitData()
         if (!data || data->IsReadOnly())
             continue;
         ulozeno = true;
-        if (const int kod = data->Save(1))
+        if (const int kod = data->SaveShown(1))
             return kod;
     }
     return ulozeno || m_pages.isEmpty() ? 0 : 1;

@@ -11,8 +11,10 @@
 #include "common/CAoPracPomerZapis.h"
 #include "common/Datum.h"
 #include "common/SaveMzdyRozdil.h"
+#include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyZapis.h"
@@ -280,7 +282,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             m_stav = kStavHotovo;
             m_krokPomer = 0;
             if (!m_pracovnik.IsEqual(m_pracovnikRef))
-                data.UpdatePrac(firma, m_pracovnikId, m_pracovnik);
+                data.UpdatePrac(firma, m_pracovnikId, m_pracovnik, m_pracovnikRef);
         } else {
             const qint32 novy = data.InsertPrac(firma, m_pracovnik);
             if (novy <= 0) {
@@ -301,7 +303,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         ulozeniRozdil(
             m_adresy, m_adresyRef, [](const CAoAdresa& a) { return a.adresa_id; },
             ulozeniStejne<CAoAdresa>, [](const CAoAdresa&) {},
-            [&](const CAoAdresa& a, const CAoAdresa&) { data.UpdateAdresa(firma, a); },
+            [&](const CAoAdresa& a, const CAoAdresa& r) { data.UpdateAdresa(firma, a, &r); },
             [&](const CAoAdresa& a) { data.DeleteAdresa(firma, a); });
         for (CAoAdresa& adresa : m_adresy) {
             if (adresa.adresa_id <= 0 ||
@@ -312,7 +314,9 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         ulozeniRozdil(
             m_bankSpojeni, m_bankSpojeniRef, [](const CAoBankSpojeni& b) { return b.bspoj_id; },
             ulozeniStejne<CAoBankSpojeni>, [](const CAoBankSpojeni&) {},
-            [&](const CAoBankSpojeni& b, const CAoBankSpojeni&) { data.UpdateBankSpoj(firma, b); },
+            [&](const CAoBankSpojeni& b, const CAoBankSpojeni& r) {
+                data.UpdateBankSpoj(firma, b, &r);
+            },
             [&](const CAoBankSpojeni& b) { data.DeleteBankSpoj(firma, b); });
         for (CAoBankSpojeni& spojeni : m_bankSpojeni) {
             if (spojeni.bspoj_id <= 0 ||
@@ -327,7 +331,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         // update when the row exists, else an insert).
         if (novy || !m_person.IsEqual(m_personRef)) {
             if (m_personRef.ulozeno)
-                data.UpdateOsdata(firma, id, m_person);
+                data.UpdateOsdata(firma, id, m_person, &m_personRef);
             else
                 data.InsertOsdata(firma, id, m_person);
         }
@@ -344,24 +348,24 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             [](const CAoHlaseniZPS& h) { return std::pair(h.mesic, h.cislo); },
             ulozeniStejne<CAoHlaseniZPS>,
             [&](const CAoHlaseniZPS& h) { data.InsertHlaseniZP(firma, id, h.mesic, h); },
-            [&](const CAoHlaseniZPS& h, const CAoHlaseniZPS&) {
-                data.UpdateHlaseniZP(firma, id, h.mesic, h);
+            [&](const CAoHlaseniZPS& h, const CAoHlaseniZPS& r) {
+                data.UpdateHlaseniZP(firma, id, h.mesic, h, &r);
             },
             [&](const CAoHlaseniZPS& h) { data.DeleteHlaseniZP(firma, id, h.mesic, h); });
         ulozeniRozdil(
             m_pojistitele, m_pojistiteleRef, [](const CAoPojistitelS& p) { return p.cislo; },
             ulozeniStejne<CAoPojistitelS>,
             [&](const CAoPojistitelS& p) { data.InsertPojistitel(firma, id, p); },
-            [&](const CAoPojistitelS& p, const CAoPojistitelS&) {
-                data.UpdatePojistitel(firma, id, p);
+            [&](const CAoPojistitelS& p, const CAoPojistitelS& r) {
+                data.UpdatePojistitel(firma, id, p, &r);
             },
             [&](const CAoPojistitelS& p) { data.DeletePojistitel(firma, id, p); });
         ulozeniRozdil(
             m_pracNeprit, m_pracNepritRef, [](const CAoPracNepritS& n) { return n.cislo; },
             ulozeniStejne<CAoPracNepritS>,
             [&](const CAoPracNepritS& n) { data.InsertPracNeprit(firma, id, n); },
-            [&](const CAoPracNepritS& n, const CAoPracNepritS&) {
-                data.UpdatePracNeprit(firma, id, n);
+            [&](const CAoPracNepritS& n, const CAoPracNepritS& r) {
+                data.UpdatePracNeprit(firma, id, n, &r);
             },
             [&](const CAoPracNepritS& n) { data.DeletePracNeprit(firma, id, n); });
         // Family members are inserted before and deleted after the tax records that name them.
@@ -370,7 +374,9 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
                 m_rodina, m_rodinaRef, [](const CAoRodinaS& c) { return c.cislo_prisl; },
                 ulozeniStejne<CAoRodinaS>,
                 [&](const CAoRodinaS& c) { data.InsertRodina(firma, id, c); },
-                [&](const CAoRodinaS& c, const CAoRodinaS&) { data.UpdateRodina(firma, id, c); },
+                [&](const CAoRodinaS& c, const CAoRodinaS& r) {
+                    data.UpdateRodina(firma, id, c, &r);
+                },
                 [&](const CAoRodinaS& c) { data.DeleteRodina(firma, id, c); }, rezim);
         };
         rodina(1);
@@ -408,8 +414,8 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             [](const CAoPrijmyMesS& p) { return std::pair(p.mesic, p.cislo_platce); },
             ulozeniStejne<CAoPrijmyMesS>,
             [&](const CAoPrijmyMesS& p) { data.InsertPrijmyMes(firma, id, p); },
-            [&](const CAoPrijmyMesS& p, const CAoPrijmyMesS&) {
-                data.UpdatePrijmyMes(firma, id, p);
+            [&](const CAoPrijmyMesS& p, const CAoPrijmyMesS& r) {
+                data.UpdatePrijmyMes(firma, id, p, &r);
             },
             [&](const CAoPrijmyMesS& p) { data.DeletePrijmyMes(firma, id, p); });
         rodina(2);
@@ -417,8 +423,8 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
             m_prijmySSP, m_prijmySSPRef, [](const CAoPrijmySSPS& p) { return p.mesic; },
             ulozeniStejne<CAoPrijmySSPS>,
             [&](const CAoPrijmySSPS& p) { data.InsertPrijmySSP(firma, id, p); },
-            [&](const CAoPrijmySSPS& p, const CAoPrijmySSPS&) {
-                data.UpdatePrijmySSP(firma, id, p);
+            [&](const CAoPrijmySSPS& p, const CAoPrijmySSPS& r) {
+                data.UpdatePrijmySSP(firma, id, p, &r);
             },
             [&](const CAoPrijmySSPS& p) { data.DeletePrijmySSP(firma, id, &p); });
         ulozeniMesic(*this, m_mesic, m_mesicRef, id, GetObdobiKod(m_mesic.GetObdobi()));
@@ -437,7 +443,16 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         m_stav = zalohaStav;
         m_krokPomer = zalohaKrok;
         znovuVybrat();
-        throw;
+        // A refused write (the employee changed by another user meanwhile, a text too long) is
+        // shown and the save fails; the transaction took back what the save had written.
+        try {
+            throw;
+        } catch (const CDaoException& odmitnuti) {
+            if (!odmitnuti.IsRefusedWrite())
+                throw;
+            ReportDaoError(odmitnuti);
+            return false;
+        }
     }
     Q_UNUSED(davka);
     CopyReference();

@@ -206,8 +206,9 @@ TEST(CAoDanRokTest, ItemsAreCutToTheSignedMonths)
         r.UpravPolozky(6);
         const CAoProhlaseniPolozka* p = r.FindPolozka(c.kod);
         ASSERT_EQ(p != nullptr, c.zustava) << c.nazev;
-        if (p)
+        if (p) {
             EXPECT_EQ(p->obdobi, c.vysledek) << c.nazev;
+        }
         ASSERT_NE(r.FindPolozka(1), nullptr);
         EXPECT_EQ(r.FindPolozka(1)->obdobi, c.podepsano) << c.nazev;
     }

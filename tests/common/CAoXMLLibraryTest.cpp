@@ -263,6 +263,60 @@ TEST_F(XmlLibraryTest, OnlyTextAndAttributeValuesTakeCharacterReferences)
     }
 }
 
+TEST_F(XmlLibraryTest, ADocumentJustReadIsWrittenInItsCodePageWithReferences)
+{
+    // Read documents hold characters that the code page lacks (ñ, the check mark, a character
+    // outside the basic plane) in a text and an attribute value; written in that code page
+    // they become character references and read back the same. windows-1250 is one of the
+    // program's own code tables, ISO-8859-2 is encoded by Qt.
+    const QString text = QStringLiteral("año ✓ 𝄞 Žluťoučký");
+    const QString value = QStringLiteral("España ✓");
+    const struct
+    {
+        const char* what;
+        QByteArray document;
+    } documents[] = {
+        {"UTF-8 document",
+         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mesto nazev=\"") +
+             value.toUtf8() + "\">" + text.toUtf8() + "</mesto>"},
+        {"windows-1250 document with references",
+         "<?xml version=\"1.0\" encoding=\"Windows-1250\"?>\n<mesto nazev=\"Espa&#241;a "
+         "&#10003;\">a&#241;o &#10003; &#119070; \x8Elu\x9Dou\xE8k\xFD</mesto>"},
+    };
+    const struct
+    {
+        const char* encoding;
+        QByteArray written; // the text as the file holds it
+    } pages[] = {
+        {"windows-1250", "a&#241;o &#10003; &#119070; \x8Elu\x9Dou\xE8k\xFD"},
+        {"ISO-8859-2", "a&#241;o &#10003; &#119070; \xAElu\xBBou\xE8k\xFD"},
+    };
+    for (const auto& document : documents) {
+        for (const auto& page : pages) {
+            SCOPED_TRACE(std::string(document.what) + " as " + page.encoding);
+            const QString source = folder.file(QStringLiteral("zdroj.xml"));
+            writeFile(source, document.document);
+            CAoXMLLibrary read;
+            ASSERT_TRUE(read.LoadFile(source));
+            read.GetDocument()->children().front()->setTextContent(
+                QStringLiteral("version=\"1.0\" encoding=\"%1\"")
+                    .arg(QLatin1String(page.encoding)));
+            const QString path = folder.file(QStringLiteral("cil.xml"));
+            ASSERT_NO_THROW(read.Save(path));
+            const QByteArray written = readFile(path);
+            EXPECT_TRUE(written.contains(page.written)) << written.toStdString();
+            EXPECT_TRUE(written.contains("nazev=\"Espa&#241;a &#10003;\""))
+                << written.toStdString();
+
+            CAoXMLLibrary back;
+            ASSERT_TRUE(back.LoadFile(path));
+            EXPECT_EQ(back.GetRoot()->textContent(), text);
+            EXPECT_EQ(back.GetAttributeValue(back.GetRoot(), QStringLiteral("nazev")), value);
+        }
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(XmlLibraryTest, NestingDeeperThanTheStackIsBuiltSavedLoadedAndFreed)
 {
     // Each of these used to recurse once per level and ran out of stack.

@@ -48,16 +48,6 @@ private:
     QString m_name;
 };
 
-void openDataSet(CDaoZulpasData& data, TestSettings& settings, const QString& path)
-{
-    settings.provider = 1;
-    settings.exclusive = 0;
-    settings.name = path;
-    data.SetSettings(&settings);
-    ASSERT_EQ(data.OpenWorkspace(false), 1);
-    ASSERT_EQ(data.OpenDatabase(), 1);
-}
-
 CDaoSqlText insertRow(int firma)
 {
     return CDaoSqlText(
@@ -436,7 +426,7 @@ TEST(OtherProgram, DISABLED_ChangesTheEmployee)
         ASSERT_EQ(stroj.pracovnikNastaven, 1);
         CAoPracovnikS zmena = stroj.pracovnik;
         zmena.vychov_deti = qint16(zmena.vychov_deti + 1);
-        data.UpdatePrac(1, pracovnik, zmena);
+        data.UpdatePrac(1, pracovnik, zmena, stroj.pracovnik);
         scope.Commit();
     }
     EXPECT_TRUE(handler.errors.isEmpty());
@@ -473,4 +463,57 @@ TEST(TwoPrograms, ChangeOneEmployeeWithoutLosingAChange)
     EXPECT_TRUE(endedWell(*second));
     EXPECT_EQ(SideConnection(path).value("SELECT vychov_deti FROM PRAC").toInt(), 200);
     EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// Two runs of the program on one file raise one employee's counter 50 times each through the
+// employee's update, each run reading the row before the other writes it (as an employee open
+// in two programs is). The second write of each pair finds the row changed since it was read
+// and is refused; no raise is lost.
+TEST(TwoPrograms, AnEmployeeChangedSinceItWasReadIsRefusedNotOverwritten)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("zulpas.db"));
+    CreateDataSetDatabase(path);
+    FirmaFake firma;
+    TestSettings settings[2];
+    CDaoZulpasData runs[2];
+    for (int r = 0; r < 2; ++r) {
+        openDataSet(runs[r], settings[r], path);
+        runs[r].SetCasovyStav(&firma);
+    }
+    qint32 pracovnik = 0;
+    {
+        CAoPracovnikS novy;
+        novy.prijmeni = QStringLiteral("Nováková");
+        CDaoTransScopeGuard scope(runs[0].GetTransScope());
+        pracovnik = runs[0].InsertPrac(1, novy);
+        scope.Commit();
+    }
+    ASSERT_GT(pracovnik, 0);
+
+    int landed = 0;
+    int refused = 0;
+    for (int i = 0; i < 50; ++i) {
+        StrojFake read[2];
+        for (int r = 0; r < 2; ++r)
+            runs[r].LoadPrac(1, pracovnik, read[r]);
+        for (int r = 0; r < 2; ++r) {
+            CAoPracovnikS zmena = read[r].pracovnik;
+            zmena.vychov_deti = qint16(zmena.vychov_deti + 1);
+            try {
+                CDaoTransScopeGuard scope(runs[r].GetTransScope());
+                runs[r].UpdatePrac(1, pracovnik, zmena, read[r].pracovnik);
+                scope.Commit();
+                ++landed;
+            } catch (const CDaoException& e) {
+                EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kRowChanged);
+                ++refused;
+            }
+        }
+    }
+    EXPECT_EQ(landed, 50);
+    EXPECT_EQ(refused, 50);
+    EXPECT_EQ(SideConnection(path).value("SELECT vychov_deti FROM PRAC").toInt(), landed);
+    EXPECT_EQ(handler.programEnds, 0);
 }

@@ -117,12 +117,11 @@ TEST_F(PracTest, AMasterRowIsInsertedCutLoadedAndUpdatedWhole)
     EXPECT_EQ(nacteny.duchod_vek, 62);
 
     p.prijmeni = QStringLiteral("Dvořáková");
-    // The update refuses a text wider than its column, so it gets texts that fit.
     p.jmeno = QString(30, u'K');
     p.rodne_cislo = QStringLiteral("8551501234");
     p.datum_narozeni = InitDatumNull();
     p.pocitane_obdobi = CAoObdobi(12, 2010);
-    Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, p), 1); });
+    Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, p, nacteny), 1); });
     EXPECT_EQ(Sloupec(QStringLiteral("jmeno"), id), QString(30, u'K'));
     EXPECT_EQ(Sloupec(QStringLiteral("prijmeni"), id), QStringLiteral("Dvořáková"));
     EXPECT_EQ(Sloupec(QStringLiteral("datum_narozeni"), id), QStringLiteral("<NULL>"));

@@ -9,6 +9,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -107,6 +108,17 @@ inline const char* kTestTableDdl =
     "CREATE TABLE TEST_ROW (id INTEGER PRIMARY KEY, firma_id INTEGER NOT NULL, kod INTEGER, "
     "druh INTEGER, flag INTEGER, castka REAL, suma INTEGER, datum TEXT, nazev TEXT, "
     "poznamka TEXT, data BLOB)";
+
+// Opens the data-set file on the desktop kind, shared with other programs.
+inline void openDataSet(CDaoZulpasData& data, TestSettings& settings, const QString& path)
+{
+    settings.provider = 1;
+    settings.exclusive = 0;
+    settings.name = path;
+    data.SetSettings(&settings);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+}
 
 // A data-set file with the test table.
 inline QString createDataSet(const TempFolder& folder, const QString& file = "data.db")

@@ -5,6 +5,7 @@
 #include "common/CBoNeprNavazSeznam.h"
 #include "common/SaveMzdyRozdil.h"
 #include "db/CDaoMzdyZapis.h"
+#include "db/CDaoTransScopeGuard.h"
 
 #include <list>
 
@@ -186,6 +187,37 @@ TEST_F(MesicniPolozkyTest, SrazkaKeepsTheTargetOfItsWayOfPaymentOnly)
     EXPECT_EQ(organizace.posledni, CAoObdobi(6, 2010));
     EXPECT_EQ(organizace.poznamka, QStringLiteral("a\nb\nc\n"));
     EXPECT_EQ(m_stroj.srazky[4].cil, 0);
+}
+
+TEST_F(MesicniPolozkyTest, ANoteTooLongForItsFieldIsRefusedAndTheProgramGoesOn)
+{
+    // The note holds 255 characters; the insert and the update refuse 256 with the field's
+    // message, write nothing and leave the program running.
+    CBoSrazkaS srazka(CAoObdobi(), 1, 0, 0, 0, QStringLiteral("pozn"), polozka(5010));
+    zapis([&] { m_data.InsertSrazka(kFirma, kPracovnik, kBrezen, srazka); });
+    CBoSrazkaS dlouha = srazka;
+    dlouha.poznamka = QString(256, u'p');
+    CBoSrazkaS nova = dlouha;
+    nova.cislo = 2;
+    const std::function<void()> zapisy[] = {
+        [&] { m_data.UpdateSrazka(kFirma, kPracovnik, kBrezen, dlouha); },
+        [&] { m_data.InsertSrazka(kFirma, kPracovnik, kBrezen, nova); },
+    };
+    for (const auto& zapisRadku : zapisy) {
+        try {
+            CDaoTransScopeGuard scope(m_data.GetTransScope());
+            zapisRadku();
+            scope.Commit();
+            ADD_FAILURE() << "a note of 256 characters was written";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kFieldTooSmall);
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("SRAZKA.poznamka")))
+                << e.what();
+        }
+    }
+    EXPECT_EQ(m_handler.programEnds, 0);
+    EXPECT_EQ(pocet("SRAZKA"), 1);
+    EXPECT_EQ(pocet("SRAZKA", "poznamka='pozn'"), 1);
 }
 
 TEST_F(MesicniPolozkyTest, SrazkaUpdateLeavesTheLoadedFurtherValueAlone)

@@ -1,9 +1,11 @@
 #include "DataServicesFixture.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/TextWidthRule.h"
 #include "db/recordsets/PracRecordsets.h"
 
+#include <functional>
 #include <type_traits>
 
 namespace {
@@ -92,32 +94,52 @@ TEST_F(WriteRulesTest, ComposedInsertRefusesATextWiderThanItsColumnInsteadOfStor
     EXPECT_EQ(Pocet(QStringLiteral("PRAC")), 0);
 }
 
-TEST_F(WriteRulesTest, EmployeeUpdateRefusesWhatTheInsertCutsAndTheRowStays)
+TEST_F(WriteRulesTest, EmployeeInsertAndUpdateCutTextsToTheirColumns)
 {
     // The insert cuts the surname to its 35 characters, on a whole character.
     const qint32 id = Pracovnik(QString(34, u'X') + kEmoji + u'Y');
     EXPECT_EQ(Prijmeni(id), QString(34, u'X') + kEmoji);
 
-    CAoPracovnikS p;
-    p.prijmeni = QString(36, u'Z');
-    p.osobni_cislo = QStringLiteral("1");
-    EXPECT_THROW(Ulozit([&] { data.UpdatePrac(kFirma, id, p); }), CDaoProgramEnd);
-    EXPECT_EQ(handler.programEnds, 1);
-    ASSERT_FALSE(handler.errors.isEmpty());
-    EXPECT_TRUE(handler.errors.back().errorText.contains(QStringLiteral("prijmeni")));
-    EXPECT_EQ(Prijmeni(id), QString(34, u'X') + kEmoji);
+    // The update cuts the same way and the program goes on.
+    StrojFake stroj;
+    data.LoadPrac(kFirma, id, stroj);
+    CAoPracovnikS p = stroj.pracovnik;
+    p.prijmeni = QString(33, u'Z') + kEmoji + kEmoji + u'Z';
+    p.titul_za = QString(11, u'T');
+    Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, p, stroj.pracovnik), 1); });
+    EXPECT_EQ(handler.programEnds, 0);
+    EXPECT_TRUE(handler.errors.isEmpty());
+    EXPECT_EQ(Prijmeni(id), QString(33, u'Z') + kEmoji + kEmoji);
+    EXPECT_EQ(Value(QStringLiteral("SELECT titul_za FROM PRAC WHERE ppracovnik_id=%1").arg(id))
+                  .toString(),
+              QString(10, u'T'));
 }
 
-TEST_F(WriteRulesTest, MapperSaveRefusesATextWiderThanItsColumn)
+TEST_F(WriteRulesTest, MapperWritesRefuseATextWiderThanItsColumnAndTheProgramGoesOn)
 {
     const qint32 id = Pracovnik(QStringLiteral("Novák"));
     CDaoRowMapper mapper(data, CDaoRowMapper::Scope::Own);
-    EXPECT_THROW(mapper.Save(prac,
-                             CDaoRowValues().Long("firma_id", kFirma).Long("ppracovnik_id", id),
-                             CDaoRowValues().Text("titul_za", QString(11, u'T'))),
-                 CDaoProgramEnd);
-    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM PRAC WHERE titul_za IS NOT NULL")).toInt(),
-              0);
+    const struct
+    {
+        const char* what;
+        qint32 pracovnik;
+    } cases[] = {{"update of an existing row", id}, {"insert of a new row", id + 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            mapper.Save(prac,
+                        CDaoRowValues().Long("firma_id", kFirma).Long("ppracovnik_id", c.pracovnik),
+                        CDaoRowValues().Text("titul_za", QString(11, u'T')));
+            ADD_FAILURE() << "a title of 11 characters must be refused";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kFieldTooSmall);
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("PRAC.titul_za")))
+                << e.what();
+        }
+    }
+    EXPECT_EQ(handler.programEnds, 0);
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC")), 1);
+    EXPECT_EQ(Pocet(QStringLiteral("PRAC"), QStringLiteral("titul_za IS NOT NULL")), 0);
 }
 
 TEST_F(WriteRulesTest, UpdateOrDeleteWithoutAConditionDoesNotRun)
@@ -158,4 +180,73 @@ TEST_F(WriteRulesTest, SumsAreReadAs64BitValues)
         Exec(QStringLiteral("INSERT INTO SOUCTY VALUES (1500000000)"));
     EXPECT_EQ(data.GetSum(CDaoSqlText(QStringLiteral(" FROM SOUCTY")), QStringLiteral("castka")),
               4500000000LL);
+}
+
+TEST_F(WriteRulesTest, AnEmployeesRowChangedByAnotherUserSinceItWasReadIsRefused)
+{
+    // Rows of the open employee's lists, updated with the record as it was read. Another
+    // program changes a written column in between: the update is refused and its change stays;
+    // read again, the same update is written.
+    const qint32 id = Pracovnik(QStringLiteral("Novák"));
+    CAoAdresa adresa;
+    adresa.obec = QStringLiteral("Brno");
+    CAoBankSpojeni spojeni;
+    spojeni.ucet = QStringLiteral("123456");
+    qint32 adresaId = 0;
+    qint32 spojeniId = 0;
+    Ulozit([&] {
+        adresaId = data.InsertAdresaPrac(kFirma, id, adresa);
+        spojeniId = data.InsertBankSpojPrac(kFirma, id, spojeni);
+    });
+    const struct
+    {
+        const char* what;
+        QString otherChange;
+        QString stored;
+        std::function<void(const StrojFake& read)> update;
+    } cases[] = {
+        {"address",
+         QStringLiteral("UPDATE ADRESA SET obec='Jinde' WHERE adresa_id=%1").arg(adresaId),
+         QStringLiteral("SELECT obec FROM ADRESA WHERE adresa_id=%1").arg(adresaId),
+         [&](const StrojFake& read) {
+             CAoAdresa zmena = read.adresy.front();
+             zmena.obec = QStringLiteral("Ostrava");
+             data.UpdateAdresa(kFirma, zmena, &read.adresy.front());
+         }},
+        {"bank connection",
+         QStringLiteral("UPDATE BANK_SPOJ SET ucet='999' WHERE bspoj_id=%1").arg(spojeniId),
+         QStringLiteral("SELECT ucet FROM BANK_SPOJ WHERE bspoj_id=%1").arg(spojeniId),
+         [&](const StrojFake& read) {
+             CAoBankSpojeni zmena = read.spojeni_.front();
+             zmena.ucet = QStringLiteral("Ostrava");
+             data.UpdateBankSpoj(kFirma, zmena, &read.spojeni_.front());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = [&] {
+            StrojFake stroj;
+            data.LoadAdresyPrac(kFirma, id, stroj);
+            data.LoadBankSpojPrac(kFirma, id, stroj);
+            return stroj;
+        };
+        const StrojFake before = read();
+        ASSERT_EQ(before.adresy.size(), 1);
+        ASSERT_EQ(before.spojeni_.size(), 1);
+        Exec(c.otherChange);
+        const QVariant theirs = Value(c.stored);
+        try {
+            CDaoTransScopeGuard scope(data.GetTransScope());
+            c.update(before);
+            scope.Commit();
+            ADD_FAILURE() << "the other program's change was overwritten";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kRowChanged);
+        }
+        EXPECT_EQ(Value(c.stored), theirs);
+
+        Ulozit([&] { c.update(read()); });
+        EXPECT_EQ(Value(c.stored).toString(), QStringLiteral("Ostrava"));
+    }
+    EXPECT_EQ(handler.programEnds, 0);
 }

@@ -271,8 +271,9 @@ TEST_F(KontrolaTypyTest, TextFormsRoundTripAndRefuseWithTheTypesMessage)
         CAoKontrolaPrvek prvek(100);
         prvek.m_nForma = radek.forma;
         ASSERT_TRUE(KontrolaLoad(radek.kod, pole, prvek, param));
-        if (!radek.zobrazeno.isNull())
+        if (!radek.zobrazeno.isNull()) {
             EXPECT_EQ(prvek.m_text, radek.zobrazeno);
+        }
 
         // The target starts empty, so the read-back has to bring the value.
         KontrolaTypyPole cil;

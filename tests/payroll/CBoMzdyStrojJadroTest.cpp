@@ -456,7 +456,14 @@ TEST_F(MzdyStrojJadroTest, ASaveThatFailsHalfwayWritesNothingAndLosesNoChange)
             sql("CREATE TRIGGER jadro_chyba BEFORE UPDATE ON MZDA BEGIN "
                 "SELECT RAISE(ABORT, 'refused'); END");
 
-        EXPECT_ANY_THROW(s.SavePracovnik());
+        if (chyba == Chyba::PrilisDlouhyText) {
+            // A text too long is refused with its field's message; the program goes on.
+            const int konce = m_handler.programEnds;
+            EXPECT_FALSE(s.SavePracovnik());
+            EXPECT_EQ(m_handler.programEnds, konce);
+        } else {
+            EXPECT_ANY_THROW(s.SavePracovnik());
+        }
         EXPECT_FALSE(m_handler.errors.isEmpty());
         m_handler.errors.clear();
         EXPECT_EQ(obsah(), pred) << "nothing of the failed save stayed";

@@ -14,7 +14,7 @@ protected:
         PeriodStateTest::SetUp();
         ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 100;
+        otevritPrazdnehoPracovnika();
     }
 
     // "kod:zactur" of the relation's UVAZEK rows of March 2009.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr qint32 kPomerMesZapisPracovnik = 100;
-
 CBoMzdaS pomerMesZapisPolozka(quint16 kod, quint8 cislo, qint32 hodnota)
 {
     return CBoMzdaS(hodnota, 2000000, 168, 21, 0, 15000, 0, 0, 0x0100, 0, 0, 0, 0, 0, 0, 0, kod,
@@ -43,7 +41,7 @@ CBoPomerMes pomerMesZapisMesic(CAoPracPomerS* pomer)
     return mes;
 }
 
-// An open firm processing March 2009 with its engine's open employee 100.
+// An open firm processing March 2009 with an open employee.
 class PomerMesZapisTest : public PeriodStateTest
 {
 protected:
@@ -55,7 +53,7 @@ protected:
         CAoPopisSlozka popis;
         popis.vypocet = Vypocet::KCS_MES;
         CBoCasovyStav::GetSlozkyStav().SetPopis(1000, popis);
-        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = kPomerMesZapisPracovnik;
+        otevritPrazdnehoPracovnika();
     }
 
     // "mesic:kod:cislo:hodnota" of the relation's MZDA rows, "mesic:kod:cislo" of its NEPRIT

@@ -5,9 +5,11 @@
 // shown; the end of the program after a fatal one is thrown.
 
 #include "../db/DaoTestSupport.h"
+#include "common/CAoPracovnikS.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 
 #include <memory>
 
@@ -34,12 +36,25 @@ protected:
     void TearDown() override
     {
         m_stav.reset();
-        EXPECT_TRUE(m_handler.errors.isEmpty());
+        EXPECT_TRUE(m_handler.errors.isEmpty())
+            << (m_handler.errors.isEmpty() ? QString() : m_handler.errors.front().errorText)
+                   .toStdString();
     }
 
     // Runs SQL on the data set through a connection of its own.
     void sql(const QString& statement) { SideConnection(m_path).exec(statement); }
     QVariant value(const QString& query) { return SideConnection(m_path).value(query); }
+
+    // Stores an employee of the empty master record and makes it the engine's open employee,
+    // whose reference copy (the empty record) then says what its row holds; its id.
+    qint32 otevritPrazdnehoPracovnika()
+    {
+        m_stav->AddTransRef();
+        const qint32 id = m_data.InsertPrac(1, CAoPracovnikS());
+        m_stav->CommitTrans();
+        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = id;
+        return id;
+    }
 
     // Commits what the period state's scopes began.
     void commit()

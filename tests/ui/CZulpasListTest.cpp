@@ -3,6 +3,7 @@
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
