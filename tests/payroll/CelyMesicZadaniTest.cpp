@@ -98,8 +98,9 @@ protected:
             EXPECT_TRUE(IsDatumEqual(skutecne[i].od, ocekavane[i].od));
             EXPECT_TRUE(IsDatumEqual(skutecne[i].doDne, ocekavane[i].doDne));
             EXPECT_EQ(skutecne[i].informace & maska, ocekavane[i].informace);
-            if (ocekavane[i].sazba != -1)
+            if (ocekavane[i].sazba != -1) {
                 EXPECT_EQ(skutecne[i].sazba, ocekavane[i].sazba);
+            }
         }
     }
 
