@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -629,4 +630,51 @@ TEST_F(CelyMesicZadaniTest, AJune2008SicknessKeepsItsUnpaidDaysIntoJuly)
                       {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}},
                      {{InitDatum(2008, 7, 1), InitDatum(2008, 7, 26), 0, 6000},
                       {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}}});
+}
+
+// A sickness under the 2009 rules from Wednesday 20 January to Wednesday 10 March 2010, entered
+// in January (average 120 Kč an hour) and carried into February and into March by the pay runs
+// of January and February. The absence carried into a month stands for the whole chain up to
+// the previous month's end: it starts on 20 January, and its working days (Monday to Friday, no
+// public holiday in the stretch) are, after January, 20 to 22 and 25 to 29 January = 8; after
+// February, those 8 and the 20 weekdays of February (1 to 26 February, four whole weeks) = 28.
+// The employer's period ends on Tuesday 2 February (20 January is day 1, 31 January day 12), so
+// March holds only the benefit, which is the insurer's: no compensation and no day of the
+// employer's period.
+TEST_F(CelyMesicZadaniTest, A2010SicknessCarriedTwiceKeepsTheStartOfItsChain)
+{
+    CBoMzdyStroj& s = spocitej(1, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        pokracujDal(stroj);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadejNemoc09(s, InitDatum(2010, 1, 20), InitDatum(2010, 3, 10));
+    znovu(s);
+    struct Prevzato
+    {
+        quint8 mesic;
+        qint16 pracDny;
+    };
+    for (const Prevzato& p : {Prevzato{2, 8}, Prevzato{3, 28}}) {
+        SCOPED_TRACE(p.mesic);
+        vyuctuj(s, quint8(p.mesic - 1), 2010);
+        pokracujDal(s);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        const std::optional<CBoNeprS>& navaz = s.m_mesic.FindPomer(1)->m_pNavazNepr;
+        ASSERT_TRUE(navaz.has_value());
+        EXPECT_EQ(navaz->kod, kNemoc);
+        EXPECT_TRUE(IsDatumEqual(navaz->zacatek, InitDatum(2010, 1, 20)));
+        EXPECT_TRUE(
+            IsDatumEqual(navaz->konec, InitDatum(2010, p.mesic - 1, p.mesic == 2 ? 31 : 28)));
+        EXPECT_EQ(navaz->prac_dny, p.pracDny);
+        EXPECT_EQ(navaz->predkal_dny, 0);
+        EXPECT_EQ(navaz->predprac_dny, 0);
+        // The first day of the chain, Wednesday 20 January, has 8 hours of work load, all of
+        // them free of other absences: 480 and 480 minutes. The chain goes on past the month,
+        // so it has no last-day minutes.
+        EXPECT_EQ(navaz->cislo_cinnost, 480 | (480 << 16));
+        EXPECT_EQ(navaz->cislo_zakazka, 0u);
+    }
+    CBoPracMes& m = s.m_mesic;
+    porovnej(casti(m, kNemoc), {{InitDatum(2010, 3, 1), InitDatum(2010, 3, 10), 0}}, 0x0800);
+    EXPECT_EQ(nahrada(m, 1), nullptr);
 }
