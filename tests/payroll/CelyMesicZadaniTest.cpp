@@ -678,3 +678,34 @@ TEST_F(CelyMesicZadaniTest, A2010SicknessCarriedTwiceKeepsTheStartOfItsChain)
     porovnej(casti(m, kNemoc), {{InitDatum(2010, 3, 1), InitDatum(2010, 3, 10), 0}}, 0x0800);
     EXPECT_EQ(nahrada(m, 1), nullptr);
 }
+
+// Two sicknesses under the older rules, of a component that is summed (bit 0x08 of its
+// summation mask): Saturday 5 to Tuesday 15 January 2008 and, continuing it, Wednesday 16
+// January to Monday 10 March, carried into February by the pay run of January. The case began on
+// 5 January: 5 to 7 January are its unpaid days 1 to 3, 60 % runs from 8 January (day 4) to 3
+// February (day 30). The second sickness's last part of January, 16 to 31 January at 60 %,
+// directly continues the run of 60 % that began on 8 January, so the carried summed absence
+// starts on 8 January.
+TEST_F(CelyMesicZadaniTest, ASummedOlderRulesSicknessCarriesTheStartOfItsRate)
+{
+    CBoMzdyStroj& s = spocitej(1, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(2400, 61, 0, CAoObdobi(1, 2008)); // INT_DAV_MINZ
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        ASSERT_TRUE(katalog.FindPopis(2400, popis));
+        popis.infsumace |= 0x08;
+        katalog.SetPopis(2400, popis);
+        pokracujDal(stroj);
+    });
+    zadejNemocStara(s, InitDatum(2008, 1, 5), InitDatum(2008, 1, 15));
+    zadejNemocStara(s, InitDatum(2008, 1, 16), InitDatum(2008, 3, 10));
+    znovu(s);
+    vyuctuj(s, 1, 2008);
+    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    const std::optional<CBoNeprS>& sum = s.m_mesic.FindPomer(1)->m_pNavazNeprSum;
+    ASSERT_TRUE(sum.has_value());
+    EXPECT_EQ(sum->kod, 2400);
+    EXPECT_EQ(sum->sazba, 6000);
+    EXPECT_TRUE(IsDatumEqual(sum->zacatek, InitDatum(2008, 1, 8)));
+    EXPECT_TRUE(IsDatumEqual(sum->konec, InitDatum(2008, 1, 31)));
+}
