@@ -64,11 +64,12 @@ protected:
     // A sickness under the 2009 rules entered as one new absence of relation 1 under a new case
     // number of the relation month (with a certificate of incapacity) and written by the
     // engine's split step.
-    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
+    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_,
+                             bool navazuje = false)
     {
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         CBoMzdaS hodnoty;
-        hodnoty.informace = 0x0002; // not a continuation
+        hodnoty.informace = navazuje ? 0 : 0x0002; // 0x0002: not a continuation
         hodnoty.sazba = -1;
         hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
         CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
@@ -196,6 +197,16 @@ protected:
         zadejNemoc09(s, od, do_);
         znovu(s);
         return s;
+    }
+
+    // The component summed with bit 0x08 of its summation mask.
+    static void sectene(quint16 kod)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        ASSERT_TRUE(katalog.FindPopis(kod, popis));
+        popis.infsumace |= 0x08;
+        katalog.SetPopis(kod, popis);
     }
 
     // The wage and the working time of relation 1 marked to go on into the next month.
@@ -690,11 +701,7 @@ TEST_F(CelyMesicZadaniTest, ASummedOlderRulesSicknessCarriesTheStartOfItsRate)
 {
     CBoMzdyStroj& s = spocitej(1, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
         definuj(2400, 61, 0, CAoObdobi(1, 2008)); // INT_DAV_MINZ
-        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
-        CAoPopisSlozka popis;
-        ASSERT_TRUE(katalog.FindPopis(2400, popis));
-        popis.infsumace |= 0x08;
-        katalog.SetPopis(2400, popis);
+        sectene(2400);
         pokracujDal(stroj);
     });
     zadejNemocStara(s, InitDatum(2008, 1, 5), InitDatum(2008, 1, 15));
@@ -708,4 +715,37 @@ TEST_F(CelyMesicZadaniTest, ASummedOlderRulesSicknessCarriesTheStartOfItsRate)
     EXPECT_EQ(sum->sazba, 6000);
     EXPECT_TRUE(IsDatumEqual(sum->zacatek, InitDatum(2008, 1, 8)));
     EXPECT_TRUE(IsDatumEqual(sum->konec, InitDatum(2008, 1, 31)));
+}
+
+// Two sicknesses under the 2009 rules, of a component that is summed (bit 0x08 of its summation
+// mask): Monday 4 to Wednesday 20 January 2010 and, continuing it, Thursday 21 January to
+// Wednesday 10 March, carried into February by the pay run of January. The first holds the
+// employer's 14 days (4 to 17 January) and the benefit from 18 January; the second, past those
+// days, is one benefit part in January, 21 to 31 January, at the rate of the benefit part it
+// directly continues (the split cuts only at the end of the first month, so the rest is one part,
+// 1 February to 10 March). So the carried summed absence starts where the chain began, on 4
+// January.
+TEST_F(CelyMesicZadaniTest, ASummed2009SicknessCarriesTheStartOfItsChain)
+{
+    CBoMzdyStroj& s = spocitej(1, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        sectene(kNemoc);
+        pokracujDal(stroj);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadejNemoc09(s, InitDatum(2010, 1, 4), InitDatum(2010, 1, 20));
+    zadejNemoc09(s, InitDatum(2010, 1, 21), InitDatum(2010, 3, 10), true);
+    CBoPracMes& leden = znovu(s);
+    porovnej(casti(leden, kNemoc),
+             {{InitDatum(2010, 1, 4), InitDatum(2010, 1, 17), 0x0800},
+              {InitDatum(2010, 1, 18), InitDatum(2010, 1, 20), 0},
+              {InitDatum(2010, 1, 21), InitDatum(2010, 1, 31), 0},
+              {InitDatum(2010, 2, 1), InitDatum(2010, 3, 10), 0}},
+             0x0800);
+    vyuctuj(s, 1, 2010);
+    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    const std::optional<CBoNeprS>& sum = s.m_mesic.FindPomer(1)->m_pNavazNeprSum;
+    ASSERT_TRUE(sum.has_value());
+    EXPECT_EQ(sum->kod, kNemoc);
+    EXPECT_TRUE(IsDatumEqual(sum->zacatek, InitDatum(2010, 1, 4)));
+    EXPECT_TRUE(IsDatumEqual(sum->konec, InitDatum(2010, 1, 31)));
 }
