@@ -63,6 +63,19 @@ public:
     // The interval as one part, moved back over the directly preceding absence.
     void GetCelyInterval(CAoIntervalCast& cast) const;
 
+    // What the next month must know of the absence chain up to the end of the interval's
+    // first month: where the chain began and how many of its days were working days.
+    struct Pokracovani
+    {
+        COleDateTime zacatek;
+        quint16 pracDny = 0;
+        qint32 znacka = 1; // 0 when the start is known
+        qint32 mater = -1; // the birth-date word of a maternity absence
+        // First day: work-load and free minutes; last day: the same.
+        quint16 citace[4] = {0, 0, 0, 0};
+    };
+    Pokracovani GetPokracovani() const;
+
     // ---- editing and validation ----
     qint32 SetZacatek(const COleDateTime& datum);
     qint32 SetKonec(const COleDateTime& datum);

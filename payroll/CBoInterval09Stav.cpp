@@ -12,6 +12,8 @@
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
 
+#include <optional>
+
 namespace {
 
 constexpr qint32 kInterval09Init = 15243; // "Neuspěšná inicializace třídy CBoInterval07!"
@@ -440,4 +442,44 @@ void CBoInterval09::GetCelyInterval(CAoIntervalCast& cast) const
         cast.SetZacatek(m_predchozi.zacatek, m_predchozi.minZac, dvojice);
         cast.PridejPracDny(m_predchozi.pracDny);
     }
+}
+
+CBoInterval09::Pokracovani CBoInterval09::GetPokracovani() const
+{
+    Pokracovani p;
+    p.zacatek = m_zacatek;
+    qint32 dny = m_mesicPracDny;
+    quint16 prvniDen[2] = {quint16(m_casyDne[0]), quint16(m_casyDne[1])};
+    if (m_predchozi.IsPlatna() && m_pomerMes) {
+        p.zacatek = m_predchozi.zacatek;
+        prvniDen[0] = quint16(m_predchozi.casyDne[0]);
+        prvniDen[1] = quint16(m_predchozi.casyDne[1]);
+        // The preceding run may begin with the absence carried from the month before, whose
+        // working days that month counted; the days of this month are counted here.
+        COleDateTime odTady = m_predchozi.zacatek;
+        const std::optional<CBoNeprS>& navaz = m_pomerMes->m_pNavazNepr;
+        if (navaz && navaz->kod == m_kod && IsDatumEqual(navaz->zacatek, m_predchozi.zacatek)) {
+            dny += navaz->prac_dny;
+            // The carried absence keeps its chain's first-day minutes in its activity word.
+            prvniDen[0] = quint16(quint32(navaz->cislo_cinnost) & 0xFFFF);
+            prvniDen[1] = quint16(quint32(navaz->cislo_cinnost) >> 16);
+            odTady = PlusDny(navaz->konec, 1);
+        }
+        if (!(odTady > m_predchozi.konec))
+            dny += m_pomerMes->GetPocetPracDnu(odTady, m_predchozi.konec, m_kod);
+    }
+    if (!Interval09StavPlatne(p.zacatek))
+        return p;
+    p.znacka = 0;
+    p.pracDny = quint16(dny);
+    p.mater = static_cast<qint32>(m_datumPorodu);
+    p.citace[0] = prvniDen[0];
+    p.citace[1] = prvniDen[1];
+    // The last day's minutes belong to the chain only when the interval ends in its first
+    // month; a chain carried on ends with a whole day.
+    if (Interval09StavPlatne(m_konec) && IsDatumEqual(m_konec, m_mesicDo)) {
+        p.citace[2] = quint16(m_casyDne[2]);
+        p.citace[3] = quint16(m_casyDne[3]);
+    }
+    return p;
 }

@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval.h"
+#include "payroll/CBoInterval09.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
@@ -125,6 +126,68 @@ void prevzetiRetezec(std::optional<CBoNeprS>& navaz, std::optional<CBoNeprS>& di
     }
 }
 
+// The 2009-rules engine prepared for the previous month's candidate; it only reads that month.
+bool prevzetiPriprav09(CBoInterval09& interval, const CBoPracMes& predchozi, const CBoPomerMes& r,
+                       const CBoNeprS& kandidat)
+{
+    return interval.Init(kandidat.kod, const_cast<CBoPracMes*>(&predchozi),
+                         const_cast<CBoPomerMes*>(&r), const_cast<CBoNeprS*>(&kandidat)) == 0;
+}
+
+// A benefit of the 2009 rules counts its days from the start of the chain of absences it
+// continues, which may lie months back: the carried absence stands for the whole chain up to the
+// month's end.
+void prevzetiPokracovani09(CBoNeprS& navaz, const CBoPracMes& predchozi, const CBoPomerMes& r,
+                           const CBoNeprS& kandidat)
+{
+    CBoInterval09 interval;
+    if (!prevzetiPriprav09(interval, predchozi, r, kandidat))
+        return;
+    const CBoInterval09::Pokracovani p = interval.GetPokracovani();
+    if (p.znacka != 0)
+        return;
+    navaz.zacatek = p.zacatek;
+    navaz.prac_dny = qint16(p.pracDny);
+    navaz.predkal_dny = 0;
+    navaz.predprac_dny = 0;
+    navaz.cislo_cinnost = qint32(quint32(p.citace[0]) | (quint32(p.citace[1]) << 16));
+    navaz.cislo_zakazka = quint32(p.citace[2]) | (quint32(p.citace[3]) << 16);
+    if (prevzetiVypocet(kandidat.kod) == Vypocet::INT_MAT07_MINZK && p.mater > 0 &&
+        navaz.doklad_mater == 0)
+        navaz.doklad_mater = p.mater;
+}
+
+// The summed absence counts from the start of the run of its rate, but only from the previous
+// month on.
+void prevzetiZacatekSum(CBoNeprS& kopie, const COleDateTime& zacatek, const CAoObdobi& obdobi)
+{
+    kopie.zacatek =
+        IsDatumInObdobi(zacatek, obdobi) ? zacatek : InitDatum(obdobi.rok, obdobi.mesic, 1);
+}
+
+void prevzetiSumStary(CBoNeprS& kopie, const CBoPracMes& predchozi, const CBoPomerMes& r,
+                      const CBoNeprS& kandidat)
+{
+    CBoInterval interval;
+    if (interval.Napln(kandidat.kod, const_cast<CBoPracMes*>(&predchozi),
+                       const_cast<CBoPomerMes*>(&r), const_cast<CBoNeprS*>(&kandidat)) != 0)
+        return;
+    const CAoNeprUsek& hlava = interval.GetHlavaRetezce();
+    if (hlava.IsExistuje() && hlava.IsNavazujeNepr(kandidat) && hlava.sazba == kandidat.sazba)
+        prevzetiZacatekSum(kopie, hlava.od, predchozi.GetObdobi());
+}
+
+void prevzetiSum09(CBoNeprS& kopie, const CBoPracMes& predchozi, const CBoPomerMes& r,
+                   const CBoNeprS& kandidat)
+{
+    CBoInterval09 interval;
+    if (!prevzetiPriprav09(interval, predchozi, r, kandidat))
+        return;
+    const CAoIntervalCast& hlava = interval.m_predchozi;
+    if (hlava.IsPlatna() && hlava.IsPokracovani(kandidat) && hlava.sazba == quint32(kandidat.sazba))
+        prevzetiZacatekSum(kopie, hlava.zacatek, predchozi.GetObdobi());
+}
+
 // This month's absence that begins on the first day is split again through the steps.
 void prevzetiRozdel(CBoPomerMes& mes, CBoPracMes* vlastni, CBoPracMesKroky* kroky, CBoNeprS* neprit)
 {
@@ -197,6 +260,7 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
         }
         if (k09 && prevzetiDoKonce(*k09, obdobi)) {
             m_pNavazNepr = *k09;
+            prevzetiPokracovani09(*m_pNavazNepr, *predchozi, *r, *k09);
             if (prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK)
                 prevzetiNahrada(*m_pNavazNepr, okno, k09->cislo_obj, 2211);
         }
@@ -251,11 +315,13 @@ void CBoPomerMes::PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vl
         }
         if (stary && prevzetiDoKonce(*stary, obdobi)) {
             m_pNavazNeprSum = *stary;
+            prevzetiSumStary(*m_pNavazNeprSum, *predchozi, *r, *stary);
             if (stary->kod == 2402 || stary->kod == 2404)
                 prevzetiNahrada(*m_pNavazNeprSum, okno, stary->cislo_obj, 2210);
         }
         if (k09 && prevzetiDoKonce(*k09, obdobi)) {
             m_pNavazNeprSum = *k09;
+            prevzetiSum09(*m_pNavazNeprSum, *predchozi, *r, *k09);
             if (k09->kod == 2302 || k09->kod == 2304)
                 prevzetiNahrada(*m_pNavazNeprSum, okno, k09->cislo_obj, 2211);
         }

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,11 +64,12 @@ protected:
     // A sickness under the 2009 rules entered as one new absence of relation 1 under a new case
     // number of the relation month (with a certificate of incapacity) and written by the
     // engine's split step.
-    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_)
+    static void zadejNemoc09(CBoMzdyStroj& s, const COleDateTime& od, const COleDateTime& do_,
+                             bool navazuje = false)
     {
         CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
         CBoMzdaS hodnoty;
-        hodnoty.informace = 0x0002; // not a continuation
+        hodnoty.informace = navazuje ? 0 : 0x0002; // 0x0002: not a continuation
         hodnoty.sazba = -1;
         hodnoty.cislo_obj = mes.GetNoveCisloObj(kNemoc);
         CBoNeprS& n = mes.PridejNepr(od, -1, do_, -1, -1, 1234567, 0, 10000, hodnoty, 0, 0, 0, 0,
@@ -195,6 +197,16 @@ protected:
         zadejNemoc09(s, od, do_);
         znovu(s);
         return s;
+    }
+
+    // The component summed with bit 0x08 of its summation mask.
+    static void sectene(quint16 kod)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        ASSERT_TRUE(katalog.FindPopis(kod, popis));
+        popis.infsumace |= 0x08;
+        katalog.SetPopis(kod, popis);
     }
 
     // The wage and the working time of relation 1 marked to go on into the next month.
@@ -629,4 +641,111 @@ TEST_F(CelyMesicZadaniTest, AJune2008SicknessKeepsItsUnpaidDaysIntoJuly)
                       {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}},
                      {{InitDatum(2008, 7, 1), InitDatum(2008, 7, 26), 0, 6000},
                       {InitDatum(2008, 7, 27), InitDatum(2008, 7, 31), 0, 6600}}});
+}
+
+// A sickness under the 2009 rules from Wednesday 20 January to Wednesday 10 March 2010, entered
+// in January (average 120 Kč an hour) and carried into February and into March by the pay runs
+// of January and February. The absence carried into a month stands for the whole chain up to
+// the previous month's end: it starts on 20 January, and its working days (Monday to Friday, no
+// public holiday in the stretch) are, after January, 20 to 22 and 25 to 29 January = 8; after
+// February, those 8 and the 20 weekdays of February (1 to 26 February, four whole weeks) = 28.
+// The employer's period ends on Tuesday 2 February (20 January is day 1, 31 January day 12), so
+// March holds only the benefit, which is the insurer's: no compensation and no day of the
+// employer's period.
+TEST_F(CelyMesicZadaniTest, A2010SicknessCarriedTwiceKeepsTheStartOfItsChain)
+{
+    CBoMzdyStroj& s = spocitej(1, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        pokracujDal(stroj);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadejNemoc09(s, InitDatum(2010, 1, 20), InitDatum(2010, 3, 10));
+    znovu(s);
+    struct Prevzato
+    {
+        quint8 mesic;
+        qint16 pracDny;
+    };
+    for (const Prevzato& p : {Prevzato{2, 8}, Prevzato{3, 28}}) {
+        SCOPED_TRACE(p.mesic);
+        vyuctuj(s, quint8(p.mesic - 1), 2010);
+        pokracujDal(s);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        const std::optional<CBoNeprS>& navaz = s.m_mesic.FindPomer(1)->m_pNavazNepr;
+        ASSERT_TRUE(navaz.has_value());
+        EXPECT_EQ(navaz->kod, kNemoc);
+        EXPECT_TRUE(IsDatumEqual(navaz->zacatek, InitDatum(2010, 1, 20)));
+        EXPECT_TRUE(
+            IsDatumEqual(navaz->konec, InitDatum(2010, p.mesic - 1, p.mesic == 2 ? 31 : 28)));
+        EXPECT_EQ(navaz->prac_dny, p.pracDny);
+        EXPECT_EQ(navaz->predkal_dny, 0);
+        EXPECT_EQ(navaz->predprac_dny, 0);
+        // The first day of the chain, Wednesday 20 January, has 8 hours of work load, all of
+        // them free of other absences: 480 and 480 minutes. The chain goes on past the month,
+        // so it has no last-day minutes.
+        EXPECT_EQ(navaz->cislo_cinnost, 480 | (480 << 16));
+        EXPECT_EQ(navaz->cislo_zakazka, 0u);
+    }
+    CBoPracMes& m = s.m_mesic;
+    porovnej(casti(m, kNemoc), {{InitDatum(2010, 3, 1), InitDatum(2010, 3, 10), 0}}, 0x0800);
+    EXPECT_EQ(nahrada(m, 1), nullptr);
+}
+
+// Two sicknesses under the older rules, of a component that is summed (bit 0x08 of its
+// summation mask): Saturday 5 to Tuesday 15 January 2008 and, continuing it, Wednesday 16
+// January to Monday 10 March, carried into February by the pay run of January. The case began on
+// 5 January: 5 to 7 January are its unpaid days 1 to 3, 60 % runs from 8 January (day 4) to 3
+// February (day 30). The second sickness's last part of January, 16 to 31 January at 60 %,
+// directly continues the run of 60 % that began on 8 January, so the carried summed absence
+// starts on 8 January.
+TEST_F(CelyMesicZadaniTest, ASummedOlderRulesSicknessCarriesTheStartOfItsRate)
+{
+    CBoMzdyStroj& s = spocitej(1, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        definuj(2400, 61, 0, CAoObdobi(1, 2008)); // INT_DAV_MINZ
+        sectene(2400);
+        pokracujDal(stroj);
+    });
+    zadejNemocStara(s, InitDatum(2008, 1, 5), InitDatum(2008, 1, 15));
+    zadejNemocStara(s, InitDatum(2008, 1, 16), InitDatum(2008, 3, 10));
+    znovu(s);
+    vyuctuj(s, 1, 2008);
+    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    const std::optional<CBoNeprS>& sum = s.m_mesic.FindPomer(1)->m_pNavazNeprSum;
+    ASSERT_TRUE(sum.has_value());
+    EXPECT_EQ(sum->kod, 2400);
+    EXPECT_EQ(sum->sazba, 6000);
+    EXPECT_TRUE(IsDatumEqual(sum->zacatek, InitDatum(2008, 1, 8)));
+    EXPECT_TRUE(IsDatumEqual(sum->konec, InitDatum(2008, 1, 31)));
+}
+
+// Two sicknesses under the 2009 rules, of a component that is summed (bit 0x08 of its summation
+// mask): Monday 4 to Wednesday 20 January 2010 and, continuing it, Thursday 21 January to
+// Wednesday 10 March, carried into February by the pay run of January. The first holds the
+// employer's 14 days (4 to 17 January) and the benefit from 18 January; the second, past those
+// days, is one benefit part in January, 21 to 31 January, at the rate of the benefit part it
+// directly continues (the split cuts only at the end of the first month, so the rest is one part,
+// 1 February to 10 March). So the carried summed absence starts where the chain began, on 4
+// January.
+TEST_F(CelyMesicZadaniTest, ASummed2009SicknessCarriesTheStartOfItsChain)
+{
+    CBoMzdyStroj& s = spocitej(1, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        sectene(kNemoc);
+        pokracujDal(stroj);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+    });
+    zadejNemoc09(s, InitDatum(2010, 1, 4), InitDatum(2010, 1, 20));
+    zadejNemoc09(s, InitDatum(2010, 1, 21), InitDatum(2010, 3, 10), true);
+    CBoPracMes& leden = znovu(s);
+    porovnej(casti(leden, kNemoc),
+             {{InitDatum(2010, 1, 4), InitDatum(2010, 1, 17), 0x0800},
+              {InitDatum(2010, 1, 18), InitDatum(2010, 1, 20), 0},
+              {InitDatum(2010, 1, 21), InitDatum(2010, 1, 31), 0},
+              {InitDatum(2010, 2, 1), InitDatum(2010, 3, 10), 0}},
+             0x0800);
+    vyuctuj(s, 1, 2010);
+    EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    const std::optional<CBoNeprS>& sum = s.m_mesic.FindPomer(1)->m_pNavazNeprSum;
+    ASSERT_TRUE(sum.has_value());
+    EXPECT_EQ(sum->kod, kNemoc);
+    EXPECT_TRUE(IsDatumEqual(sum->zacatek, InitDatum(2010, 1, 4)));
+    EXPECT_TRUE(IsDatumEqual(sum->konec, InitDatum(2010, 1, 31)));
 }
