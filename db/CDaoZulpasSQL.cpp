@@ -5,6 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoSavepointDialekt.h"
 #include "db/CDaoWorkgroupAccounts.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
@@ -180,6 +181,28 @@ void CDaoZulpasSQL::RollbackTransaction()
         }
     }
     m_transakce = 0;
+}
+
+CDaoSavepointDialekt CDaoZulpasSQL::GetSavepointDialekt() const
+{
+    return CDaoSavepointDialekt::ForKind(GetDatabaseKind(), QStringLiteral("zulpas_jednotka"));
+}
+
+void CDaoZulpasSQL::SetSavepoint()
+{
+    GetDatabase().Run(CDaoSqlText(GetSavepointDialekt().set));
+}
+
+void CDaoZulpasSQL::RollbackToSavepoint()
+{
+    GetDatabase().Run(CDaoSqlText(GetSavepointDialekt().rollback));
+}
+
+void CDaoZulpasSQL::ReleaseSavepoint()
+{
+    const QString release = GetSavepointDialekt().release;
+    if (!release.isEmpty())
+        GetDatabase().Run(CDaoSqlText(release));
 }
 
 void CDaoZulpasSQL::rollbackQuietly()
