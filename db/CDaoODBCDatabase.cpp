@@ -144,6 +144,7 @@ void CDaoODBCDatabase::Close()
     m_preparedByText.clear();
     m_prepared.clear();
     m_prepareCount = 0;
+    m_statementCount = 0;
     if (!m_connectionName.isEmpty()) {
         // With autocommit off a server keeps the connection in a transaction; what nobody
         // committed is discarded, so that the connection can be ended.
@@ -184,6 +185,7 @@ QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)
 {
     if (!m_open)
         throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    ++m_statementCount;
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     bool ok = false;
@@ -205,6 +207,7 @@ QSqlQuery& CDaoODBCDatabase::RunPrepared(const CDaoSqlText& statement)
 {
     if (!m_open)
         throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    ++m_statementCount;
     auto found = m_preparedByText.find(statement.text());
     if (found != m_preparedByText.end()) {
         m_prepared.splice(m_prepared.begin(), m_prepared, found->second);

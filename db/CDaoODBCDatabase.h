@@ -70,6 +70,10 @@ public:
     // How many statements RunPrepared has prepared since the database was opened (a statement
     // found in the cache is not prepared again).
     qint64 GetPrepareCount() const { return m_prepareCount; }
+    // How many statements Run and RunPrepared have run since the database was opened.
+    qint64 GetStatementCount() const { return m_statementCount; }
+    // Counts a statement run on this database's connection by a writer of its own.
+    void CountStatement() { ++m_statementCount; }
     // Rows changed by the last statement run with Execute or ExecuteOnConnection.
     int GetRecordsAffected() const { return m_recordsAffected; }
 
@@ -108,4 +112,5 @@ private:
     PreparedList m_prepared;
     std::unordered_map<QString, PreparedList::iterator> m_preparedByText;
     qint64 m_prepareCount = 0;
+    qint64 m_statementCount = 0;
 };
