@@ -85,6 +85,13 @@ void CDaoTransactionScope::RollbackTrans()
     }
 }
 
+void CDaoTransactionScope::RollbackWhole()
+{
+    m_savepoint = 0;
+    m_savepointLost = false;
+    RollbackTrans();
+}
+
 void CDaoTransactionScope::RollbackIfIdle()
 {
     if (m_depth != 0)

@@ -36,6 +36,9 @@ public:
     // Drops every scope and rolls back a begun transaction; the enclosing scopes count as
     // abandoned. At depth 0 it leaves one abandoned scope.
     void RollbackTrans();
+    // Like RollbackTrans, but also beneath a savepoint the whole transaction goes (a failure that
+    // ends the program leaves no transaction open behind its report).
+    void RollbackWhole();
     // At depth 0: rolls back (whether or not a transaction was begun through the scopes).
     void RollbackIfIdle();
 

@@ -209,7 +209,7 @@ void CDaoZulpasSQL::rollbackQuietly()
 {
     m_rollbackQuietly = true;
     try {
-        m_scope.RollbackTrans();
+        m_scope.RollbackWhole();
     } catch (const std::exception&) {
         // The report that follows is the one the user sees.
     }
