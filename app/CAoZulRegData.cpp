@@ -47,6 +47,7 @@ void CAoZulRegData::setDefaults()
     m_bitmapy = kTisknoutBitmapyDefault;
     m_systemDbShared = qint32(kSystemDBSharedDefault);
     m_hrLink = kDatabaseHRLinkDefault;
+    m_davkaVyuctovani = kDavkaVyuctovaniDefault;
 }
 
 void CAoZulRegData::SetTiskoveSoubory(const QString& folder)
@@ -81,6 +82,9 @@ bool CAoZulRegData::Load()
     m_bitmapy = ReadDword(zulRegText(kTisknoutBitmapy), kTisknoutBitmapyDefault);
     m_systemDbShared = qint32(ReadDword(zulRegText(kSystemDBShared), kSystemDBSharedDefault));
     m_hrLink = ReadDword(zulRegText(kDatabaseHRLink), kDatabaseHRLinkDefault);
+    // A batch of 0 or beyond reason falls back to the default.
+    const quint32 davka = ReadDword(zulRegText(kPayRunBatch), kDavkaVyuctovaniDefault);
+    m_davkaVyuctovani = davka >= 1 && davka <= 100000 ? qint32(davka) : kDavkaVyuctovaniDefault;
     m_systemDb = ReadSubString(engines, zulRegText(kSystemDB));
     return true;
 }

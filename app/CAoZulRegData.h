@@ -31,6 +31,7 @@ public:
     QString GetDatabaseOwnerPsw() const override { return m_ownerPsw; }
     QString GetSystemDB() const override { return m_systemDb; }
     QString GetCestaKlice() const override { return CAoAppRegData::GetCestaKlice(); }
+    qint32 GetDavkaVyuctovani() const override { return m_davkaVyuctovani; }
 
     QString GetDatabaseArchiv() const { return m_archiv; }
     QString GetDatabaseBackup() const { return m_backup; }
@@ -69,4 +70,5 @@ private:
     quint32 m_bitmapy = 0;
     qint32 m_systemDbShared = -1;
     quint32 m_hrLink = 0;
+    qint32 m_davkaVyuctovani = kDavkaVyuctovaniDefault;
 };

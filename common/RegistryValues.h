@@ -58,6 +58,8 @@ inline constexpr char kDatabaseExclusive[] = "Database Exclusive";
 inline constexpr quint32 kDatabaseExclusiveDefault = 1;
 inline constexpr char kDatabaseHRLink[] = "Database HRLink";
 inline constexpr quint32 kDatabaseHRLinkDefault = 0;
+// Employees the pay run settles per commit; read only (the program never writes it).
+inline constexpr char kPayRunBatch[] = "Pay Run Batch";
 
 // Sub-key of the data key holding "SystemDB", the data set's workgroup file.
 inline constexpr char kEnginesKey[] = "Engines";

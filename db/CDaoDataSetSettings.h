@@ -24,4 +24,8 @@ public:
     virtual QString GetSystemDB() const = 0; // the workgroup file
     // "HKEY_LOCAL_MACHINE\Software\" + maker key + "\" + application key + "\" + data-set key.
     virtual QString GetCestaKlice() const = 0;
+    // How many employees the pay run settles in one transaction (each at a savepoint of its
+    // own); read only, 100 unless the data set's settings say otherwise.
+    static constexpr qint32 kDavkaVyuctovaniDefault = 100;
+    virtual qint32 GetDavkaVyuctovani() const { return kDavkaVyuctovaniDefault; }
 };

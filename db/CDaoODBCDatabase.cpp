@@ -142,7 +142,10 @@ void CDaoODBCDatabase::Close()
     for (CDaoODBCRecordset* recordset : recordsets)
         recordset->Close();
     m_recordsets.clear();
+    m_preparedByText.clear();
     m_prepared.clear();
+    m_prepareCount = 0;
+    m_statementCount = 0;
     if (!m_connectionName.isEmpty()) {
         // With autocommit off a server keeps the connection in a transaction; what nobody
         // committed is discarded, so that the connection can be ended.
@@ -183,6 +186,7 @@ QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)
 {
     if (!m_open)
         throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    ++m_statementCount;
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     bool ok = false;
@@ -204,18 +208,25 @@ QSqlQuery& CDaoODBCDatabase::RunPrepared(const CDaoSqlText& statement)
 {
     if (!m_open)
         throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
-    auto found = m_prepared.find(statement.text());
-    if (found == m_prepared.end()) {
-        if (m_prepared.size() >= kMaxPrepared)
-            m_prepared.clear();
+    ++m_statementCount;
+    auto found = m_preparedByText.find(statement.text());
+    if (found != m_preparedByText.end()) {
+        m_prepared.splice(m_prepared.begin(), m_prepared, found->second);
+    } else {
+        if (m_prepared.size() >= kMaxPrepared) {
+            m_preparedByText.erase(m_prepared.back().text);
+            m_prepared.pop_back();
+        }
         auto query = std::make_unique<QSqlQuery>(connection());
         query->setForwardOnly(true);
+        ++m_prepareCount;
         if (!query->prepare(statement.text()))
             throw CDaoException::fromSqlError(query->lastError(),
                                               IsOdbc() ? kOdbcSource : kSqliteSource);
-        found = m_prepared.emplace(statement.text(), std::move(query)).first;
+        m_prepared.push_front({statement.text(), std::move(query)});
+        found = m_preparedByText.emplace(statement.text(), m_prepared.begin()).first;
     }
-    QSqlQuery& query = *found->second;
+    QSqlQuery& query = *m_prepared.front().query;
     const QVariantList& values = statement.values();
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(int(i), values[i]);
@@ -224,7 +235,8 @@ QSqlQuery& CDaoODBCDatabase::RunPrepared(const CDaoSqlText& statement)
         // a changed schema or a lost connection).
         const CDaoException failure =
             CDaoException::fromSqlError(query.lastError(), IsOdbc() ? kOdbcSource : kSqliteSource);
-        m_prepared.erase(found);
+        m_preparedByText.erase(found);
+        m_prepared.pop_front();
         throw failure;
     }
     return query;

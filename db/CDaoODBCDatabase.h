@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -69,6 +70,13 @@ public:
     QSqlQuery& RunPrepared(const CDaoSqlText& statement);
     // Releases a query of RunPrepared (its read lock) once its rows have been read.
     static void Finish(QSqlQuery& query);
+    // How many statements RunPrepared has prepared since the database was opened (a statement
+    // found in the cache is not prepared again).
+    qint64 GetPrepareCount() const { return m_prepareCount; }
+    // How many statements Run and RunPrepared have run since the database was opened.
+    qint64 GetStatementCount() const { return m_statementCount; }
+    // Counts a statement run on this database's connection by a writer of its own.
+    void CountStatement() { ++m_statementCount; }
     // Rows changed by the last statement run with Execute or ExecuteOnConnection.
     int GetRecordsAffected() const { return m_recordsAffected; }
 
@@ -95,7 +103,17 @@ private:
     int m_recordsAffected = 0;
     QSet<CDaoODBCRecordset*> m_recordsets;
     QHash<QString, bool> m_tables;
-    // Prepared statements by text; cleared when it grows past kMaxPrepared and on Close.
+    struct PreparedStatement
+    {
+        QString text;
+        std::unique_ptr<QSqlQuery> query;
+    };
+    using PreparedList = std::list<PreparedStatement>;
+    // Prepared statements, the most recently used first; when there are kMaxPrepared of them the
+    // one used longest ago makes room for a new one. Cleared on Close.
     static constexpr std::size_t kMaxPrepared = 256;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
+    PreparedList m_prepared;
+    std::unordered_map<QString, PreparedList::iterator> m_preparedByText;
+    qint64 m_prepareCount = 0;
+    qint64 m_statementCount = 0;
 };

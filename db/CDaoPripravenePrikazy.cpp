@@ -21,6 +21,7 @@ void CDaoPripravenePrikazy::Proved(CDaoODBCDatabase& databaze, const QString& te
         prikaz = m_prikazy.insert(text, novy);
     }
     QSqlQuery& query = *prikaz;
+    databaze.CountStatement();
     for (qsizetype i = 0; i < hodnoty.size(); ++i)
         query.bindValue(int(i), hodnoty[i]);
     if (!query.exec())

@@ -3,6 +3,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasSQL.h"
 
+#include <stdexcept>
+
 namespace {
 
 [[noreturn]] void rolledBack()
@@ -21,7 +23,8 @@ void CDaoTransactionScope::AddTransRef()
 
 void CDaoTransactionScope::BeginTrans()
 {
-    if (m_abandoned != 0)
+    // Nothing more begins in a unit whose work was rolled back beneath it either.
+    if (m_abandoned != 0 || m_savepointLost)
         rolledBack();
     if (m_open)
         return;
@@ -31,7 +34,8 @@ void CDaoTransactionScope::BeginTrans()
 
 void CDaoTransactionScope::CommitTrans()
 {
-    if (m_depth == 0) {
+    // Inside a savepoint the savepoint scope is the bottom the abandoned scopes fall to.
+    if (m_depth == m_savepoint) {
         if (m_abandoned == 0)
             return;
         --m_abandoned;
@@ -47,6 +51,27 @@ void CDaoTransactionScope::CommitTrans()
 
 void CDaoTransactionScope::RollbackTrans()
 {
+    if (m_savepoint != 0 && m_depth > m_savepoint && m_open) {
+        // A failure beneath the savepoint undoes only the savepoint's work.
+        try {
+            m_sql.RollbackToSavepoint();
+            m_abandoned = quint16(m_abandoned + m_depth - 1 - m_savepoint);
+            m_depth = m_savepoint;
+            m_savepointLost = true;
+            return;
+        } catch (const CDaoProgramEnd&) {
+            throw;
+        } catch (const std::exception&) {
+            // The savepoint is out of reach: the whole transaction goes.
+        }
+    }
+    if (m_savepoint != 0 && m_depth == m_savepoint && m_abandoned != 0) {
+        // An abandoned scope inside the savepoint is left; its work is undone already.
+        --m_abandoned;
+        return;
+    }
+    m_savepoint = 0;
+    m_savepointLost = false;
     if (m_depth == 0) {
         if (m_abandoned != 0)
             --m_abandoned;
@@ -60,10 +85,78 @@ void CDaoTransactionScope::RollbackTrans()
     }
 }
 
+void CDaoTransactionScope::RollbackWhole()
+{
+    m_savepoint = 0;
+    m_savepointLost = false;
+    RollbackTrans();
+}
+
 void CDaoTransactionScope::RollbackIfIdle()
 {
     if (m_depth != 0)
         return;
     m_open = 0;
     m_sql.RollbackTransaction();
+}
+
+void CDaoTransactionScope::BeginSavepoint()
+{
+    if (m_savepoint != 0)
+        throw std::logic_error("a savepoint scope is open already");
+    AddTransRef();
+    try {
+        BeginTrans();
+        m_sql.SetSavepoint();
+    } catch (...) {
+        RollbackTrans();
+        throw;
+    }
+    m_savepoint = m_depth;
+    m_savepointLost = false;
+}
+
+void CDaoTransactionScope::ReleaseSavepoint()
+{
+    if (m_savepoint == 0 || m_depth != m_savepoint) {
+        // The whole transaction was rolled back beneath: this scope is an abandoned one.
+        CommitTrans();
+        return;
+    }
+    if (m_savepointLost) {
+        RollbackSavepoint();
+        rolledBack();
+    }
+    m_sql.ReleaseSavepoint();
+    m_savepoint = 0;
+    --m_depth;
+    if (m_depth == 0 && m_open) {
+        m_sql.CommitTransaction();
+        m_open = 0;
+    }
+}
+
+void CDaoTransactionScope::RollbackSavepoint()
+{
+    if (m_savepoint == 0 || m_depth != m_savepoint) {
+        RollbackTrans();
+        return;
+    }
+    m_savepoint = 0;
+    m_savepointLost = false;
+    try {
+        m_sql.RollbackToSavepoint();
+        m_sql.ReleaseSavepoint();
+    } catch (const CDaoProgramEnd&) {
+        throw;
+    } catch (const std::exception&) {
+        // The savepoint is out of reach: the whole transaction goes.
+        RollbackTrans();
+        throw;
+    }
+    --m_depth;
+    if (m_depth == 0 && m_open) {
+        m_sql.CommitTransaction();
+        m_open = 0;
+    }
 }

@@ -5,6 +5,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoSavepointDialekt.h"
 #include "db/CDaoWorkgroupAccounts.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
@@ -182,11 +183,33 @@ void CDaoZulpasSQL::RollbackTransaction()
     m_transakce = 0;
 }
 
+CDaoSavepointDialekt CDaoZulpasSQL::GetSavepointDialekt() const
+{
+    return CDaoSavepointDialekt::ForKind(GetDatabaseKind(), QStringLiteral("zulpas_jednotka"));
+}
+
+void CDaoZulpasSQL::SetSavepoint()
+{
+    GetDatabase().Run(CDaoSqlText(GetSavepointDialekt().set));
+}
+
+void CDaoZulpasSQL::RollbackToSavepoint()
+{
+    GetDatabase().Run(CDaoSqlText(GetSavepointDialekt().rollback));
+}
+
+void CDaoZulpasSQL::ReleaseSavepoint()
+{
+    const QString release = GetSavepointDialekt().release;
+    if (!release.isEmpty())
+        GetDatabase().Run(CDaoSqlText(release));
+}
+
 void CDaoZulpasSQL::rollbackQuietly()
 {
     m_rollbackQuietly = true;
     try {
-        m_scope.RollbackTrans();
+        m_scope.RollbackWhole();
     } catch (const std::exception&) {
         // The report that follows is the one the user sees.
     }

@@ -53,6 +53,12 @@ public:
     void CommitTransaction();
     void RollbackTransaction();
     CDaoTransactionScope& GetTransScope() override { return m_scope; }
+    // The savepoint of the open transaction (one at a time, see CDaoTransactionScope).
+    void SetSavepoint();
+    void RollbackToSavepoint();
+    void ReleaseSavepoint();
+    // How this data set's database speaks savepoints.
+    virtual struct CDaoSavepointDialekt GetSavepointDialekt() const;
 
     // ---- workgroup accounts of the desktop kind ----
     int ChangeWorkgroupPassword(int create, const QString& user, const QString& oldPassword,

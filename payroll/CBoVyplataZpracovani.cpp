@@ -1,5 +1,6 @@
 #include "payroll/CBoVyplataZpracovani.h"
 
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -15,7 +16,10 @@
 
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,6 +39,53 @@ COleDateTime vyplataPrvniDen(const CAoObdobi& obdobi)
     datum.SetDate(obdobi.rok, obdobi.mesic, 1);
     return datum;
 }
+
+// The employees of a walk in batches: one transaction with the job's mark for every `velikost`
+// employees, each employee at a savepoint of its own, so that a failing employee undoes only
+// itself and a killed program resumes after the last batch committed.
+class VyplataDavky
+{
+public:
+    VyplataDavky(CDaoTransactionScope& scope, qint32 velikost, std::function<void()> ulozitZnacku)
+        : m_scope(scope), m_velikost(std::max(1, velikost)), m_ulozitZnacku(std::move(ulozitZnacku))
+    {
+    }
+
+    // Runs one employee's work at its savepoint; what it raises comes out after only its own
+    // work is undone.
+    template <class Prace> void Pracovnik(Prace&& prace)
+    {
+        if (!m_transakce)
+            m_transakce.emplace(m_scope);
+        {
+            CDaoSavepointGuard jednotka(m_scope);
+            prace();
+            jednotka.Commit();
+        }
+        if (++m_pocet >= m_velikost)
+            Commit();
+    }
+    // Whether a failure took the whole batch with it (the savepoint could not be reached): the
+    // walk must not go on as if the batch's employees were settled.
+    bool IsZtracena() const { return m_transakce && !m_scope.IsTransactionOpen(); }
+    // Writes the mark and commits the employees so far.
+    void Commit()
+    {
+        if (m_transakce) {
+            m_ulozitZnacku();
+            m_transakce->Commit();
+            m_transakce.reset();
+        }
+        m_pocet = 0;
+    }
+
+private:
+    CDaoTransactionScope& m_scope;
+    qint32 m_velikost;
+    std::function<void()> m_ulozitZnacku;
+    std::optional<CDaoTransScopeGuard> m_transakce;
+    qint32 m_pocet = 0;
+};
 
 } // namespace
 
@@ -206,21 +257,22 @@ void CBoVyplataZpracovani::zalohyPruchod(CDaoProgress& progress)
     QList<qint32> pracovnici;
     data.LoadPracovnikIdList(m_stav.GetAktualni(), pracovnici, false, false, false);
     progress.SetRange(0, int(pracovnici.size()));
+    VyplataDavky davky(data.GetTransScope(), velikostDavky(), [this] { uloz(); });
     for (const qint32 id : pracovnici) {
         if (id <= m_pracovnik)
             continue; // finished before the run was broken off
-        CDaoTransScopeGuard scope(data.GetTransScope());
-        m_pracovnik = id;
-        if (m_stroj.OpenPracovnik(id, false)) {
-            progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
-            progress.StepIt();
-            if (m_stroj.GetStavPomeruObdobi(m_obdobi) != -2)
-                m_stroj.PrepareZalohy();
-            m_stroj.ClosePracovnik();
-        }
-        uloz();
-        scope.Commit();
+        davky.Pracovnik([&] {
+            m_pracovnik = id;
+            if (m_stroj.OpenPracovnik(id, false)) {
+                progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
+                progress.StepIt();
+                if (m_stroj.GetStavPomeruObdobi(m_obdobi) != -2)
+                    m_stroj.PrepareZalohy();
+                m_stroj.ClosePracovnik();
+            }
+        });
     }
+    davky.Commit();
     CDaoTransScopeGuard scope(data.GetTransScope());
     m_pracovnik = 0;
     m_krok = 3;
@@ -296,38 +348,39 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     progress.SetRange(0, int(pracovnici.size()));
     data.BeginVyuctZmeny(kVyplataSeznamZmen, kVyplataDataZmen, false);
 
-    // Each employee is one transaction with the job's mark: after a killed program the walk
-    // goes on after the last employee committed, and nobody is booked twice. An employee
-    // whose settlement fails is rolled back and the walk settles the others, but from then on
-    // the mark stays before the failed one, so that the walk run again (after a crash or
-    // after the clerk's repair) comes back to it; the employees settled meanwhile are known
-    // by their computed month and passed over.
+    // The employees are settled in batches, each batch one transaction with the job's mark:
+    // after a killed program the walk goes on after the last batch committed, and nobody is
+    // booked twice. An employee whose settlement fails is rolled back to its savepoint and the
+    // walk settles the others, but from then on the mark stays before the failed one, so that
+    // the walk run again (after a crash or after the clerk's repair) comes back to it; the
+    // employees settled meanwhile are known by their computed month and passed over.
     QStringList selhani;
+    VyplataDavky davky(data.GetTransScope(), velikostDavky(), [this] { uloz(); });
     for (const qint32 id : pracovnici) {
         if (id <= m_pracovnik || isVyuctovan(id))
             continue;
         const qint32 znacka = m_pracovnik;
         try {
-            CDaoTransScopeGuard scope(data.GetTransScope());
-            if (selhani.isEmpty())
-                m_pracovnik = id;
-            if (m_stav.GetKonfigRef().kontrola_dob != 0)
-                kontrolaPodpurciDoby(id);
-            if (m_stroj.OpenPracovnik(id, false)) {
-                progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
-                progress.StepIt();
-                const qint32 socialni = m_stroj.GetUradSocialni();
-                const qint32 zdravotni = m_stroj.GetZdravPojistovna();
-                const CBoVyuctovaniPracovnika sumy = m_stroj.VyuctujPracovnika(m_obdobi.GetNext());
-                uloz();
-                pricistSumy(sumy, socialni, zdravotni);
-            } else {
-                uloz();
-            }
-            scope.Commit();
+            davky.Pracovnik([&] {
+                if (selhani.isEmpty())
+                    m_pracovnik = id;
+                if (m_stav.GetKonfigRef().kontrola_dob != 0)
+                    kontrolaPodpurciDoby(id);
+                if (m_stroj.OpenPracovnik(id, false)) {
+                    progress.SetMessage(m_stroj.FormatPracovnik(kVyplataZpravaPracovnik));
+                    progress.StepIt();
+                    const qint32 socialni = m_stroj.GetUradSocialni();
+                    const qint32 zdravotni = m_stroj.GetZdravPojistovna();
+                    const CBoVyuctovaniPracovnika sumy =
+                        m_stroj.VyuctujPracovnika(m_obdobi.GetNext());
+                    pricistSumy(sumy, socialni, zdravotni);
+                }
+            });
         } catch (const CDaoProgramEnd&) {
             throw;
         } catch (const std::exception& e) {
+            if (davky.IsZtracena())
+                throw;
             m_pracovnik = znacka;
             // The engine's own reasons name the employee already.
             const QString jmeno = data.GetPracovnikJmeno(id);
@@ -337,6 +390,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                                : QStringLiteral("(%1) %2: %3").arg(id).arg(jmeno, duvod));
         }
     }
+    davky.Commit();
     data.EndVyuctZmeny(kVyplataDataZmen);
     if (!selhani.isEmpty()) {
         // The month must not move on while an employee is left in it: the job stays at this
@@ -365,6 +419,13 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     // The user's indicators cover the months up to the one the employees were carried into.
     CBoUzivUkazatele(CBoCasovyStav::GetUzivatel()).ChangeObdobiDo(data, m_obdobi.GetNext());
     scope.Commit();
+}
+
+qint32 CBoVyplataZpracovani::velikostDavky() const
+{
+    const CDaoDataSetSettings* nastaveni = m_stav.GetData()->GetSettings();
+    return nastaveni ? nastaveni->GetDavkaVyuctovani()
+                     : CDaoDataSetSettings::kDavkaVyuctovaniDefault;
 }
 
 bool CBoVyplataZpracovani::isVyuctovan(qint32 pracovnik) const

@@ -76,6 +76,8 @@ private:
     void novyPruchod();
     void vyuctovaniPruchod(CDaoProgress& progress);
     bool isVyuctovan(qint32 pracovnik) const;
+    // Employees per transaction of the walks (the data set's setting).
+    qint32 velikostDavky() const;
     void kontrolaPodpurciDoby(qint32 pracovnik);
     void pricistSumy(const CBoVyuctovaniPracovnika& sumy, qint32 socialni, qint32 zdravotni);
     void dalsiMesic();

@@ -72,6 +72,30 @@ TEST_F(ZulRegDataTest, ValuesWrittenAreReadBackAndAMissingDataSetKeepsTheDefault
     EXPECT_TRUE(cteni.GetCestaKlice().endsWith(QStringLiteral("\\ZULPAS\\FIRMA_A")));
 }
 
+TEST_F(ZulRegDataTest, ThePayRunBatchIsReadAndNeverWritten)
+{
+    CAoZulRegData reg = novy();
+    ASSERT_TRUE(reg.Save(true));
+    // The program itself keeps no value: the default.
+    CAoZulRegData bezHodnoty = novy();
+    ASSERT_TRUE(bezHodnoty.Load());
+    EXPECT_EQ(bezHodnoty.GetDavkaVyuctovani(), 100);
+    EXPECT_EQ(reg.OpenDataKey(false)->readDword(QStringLiteral("Pay Run Batch"), 12345), 12345u);
+
+    // What the administrator set, a batch of nothing and one beyond reason.
+    const std::pair<quint32, qint32> pripady[] = {{7, 7}, {1, 1}, {0, 100}, {4000000000u, 100}};
+    for (const auto& [ulozeno, davka] : pripady) {
+        SCOPED_TRACE(ulozeno);
+        ASSERT_TRUE(reg.OpenDataKey(true)->writeDword(QStringLiteral("Pay Run Batch"), ulozeno));
+        CAoZulRegData cteni = novy();
+        ASSERT_TRUE(cteni.Load());
+        EXPECT_EQ(cteni.GetDavkaVyuctovani(), davka);
+        // Saving the data set's settings leaves the value alone.
+        ASSERT_TRUE(cteni.Save(true));
+        EXPECT_EQ(reg.OpenDataKey(false)->readDword(QStringLiteral("Pay Run Batch"), 0), ulozeno);
+    }
+}
+
 TEST(ZulHesloTest, OnlyTheRightPasswordMatchesAndEmptyOrForeignStoredFormsMustBeReplaced)
 {
     const QString ulozene = CBoHesloUzivatele::Vytvorit(QStringLiteral("Heslo1"));

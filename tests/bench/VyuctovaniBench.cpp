@@ -1,19 +1,23 @@
-// The pay run of many generated employees (open, compute, close the month, carry it into the
-// next one, compute that and save both) against raw prepared SQLite inserts of the rows the pay
-// run leaves in the month tables, each timed once in one run. Prints both times, their ratio and
-// the peak memory. Not part of the test suite: run it by hand, optionally with the number of
-// employees as its argument (10 000 by default).
+// The pay run of many generated employees (the settlement walk of the month-closing job: open,
+// compute, close the month, carry it into the next one, compute that and save both) against raw
+// prepared SQLite inserts of the rows the pay run leaves in the month tables, each timed once.
+// Prints for each number of employees both times (wall and CPU), their ratios, the statements
+// per employee and the peak memory. Not part of the test suite: run it by hand, optionally with
+// the numbers of employees as its arguments (1 000 and 10 000 by default); the environment
+// variable ZULPAS_BENCH_DAVKA sets the employees per commit (the data set's default otherwise).
 
 #include "../db/DaoTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoZpracovaniStroj.h"
+#include "payroll/CBoVyplataStrojMzdy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,8 +26,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -44,10 +50,10 @@ const char* const kBenchFirma[] = {
 };
 
 // The tables the pay run writes month rows and running rows into.
-const char* const kBenchTabulky[] = {"PRAC",       "PPOMER",     "PPOMER_MES", "PPOMER_SUM",
-                                     "PPOMER_DOV", "PPOMER_OZP", "PPOMER_DOV_ROK",
-                                     "MZDA",       "DAN",        "SRAZKA",     "NEPRIT",
-                                     "UVAZEK",     "PRIJMY",     "PRIJMY_MES", "HLASENI_ZP"};
+const char* const kBenchTabulky[] = {"PRAC",       "PPOMER",     "PPOMER_MES",     "PPOMER_SUM",
+                                     "PPOMER_DOV", "PPOMER_OZP", "PPOMER_DOV_ROK", "MZDA",
+                                     "DAN",        "SRAZKA",     "NEPRIT",         "UVAZEK",
+                                     "PRIJMY",     "PRIJMY_MES", "HLASENI_ZP"};
 
 CBoMzdaS benchPolozka(quint16 kod, qint32 hodnota, qint32 sazba = 0)
 {
@@ -66,12 +72,26 @@ long benchSpicka()
     return 0;
 }
 
+// The job's progress, shown nowhere.
+class BenchProgress : public CDaoProgress
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetRange(int, int) override {}
+    void SetMessage(const QString&) override {}
+    void StepIt() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+};
+
 class BenchSada
 {
 public:
     explicit BenchSada(const QString& cesta)
     {
         CreateDataSetDatabase(cesta);
+        if (const int davka = qEnvironmentVariableIntValue("ZULPAS_BENCH_DAVKA"); davka > 0)
+            m_nastaveni.davka = davka;
         m_nastaveni.provider = 1;
         m_nastaveni.name = cesta;
         m_data.SetSettings(&m_nastaveni);
@@ -127,9 +147,9 @@ qint64 benchVlozPrimo(const QSqlDatabase& zdroj, QSqlDatabase cil)
             otazniky << QStringLiteral("?");
         }
         QSqlQuery vlozeni(cil);
-        vlozeni.prepare(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                            .arg(QString::fromLatin1(tabulka), sloupce.join(u','),
-                                 otazniky.join(u',')));
+        vlozeni.prepare(
+            QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                .arg(QString::fromLatin1(tabulka), sloupce.join(u','), otazniky.join(u',')));
         while (cteni.next()) {
             for (int c = 0; c < zaznam.count(); ++c)
                 vlozeni.bindValue(c, cteni.value(c));
@@ -142,12 +162,9 @@ qint64 benchVlozPrimo(const QSqlDatabase& zdroj, QSqlDatabase cil)
     return radku;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// One measurement over `pocet` employees; false when the pay run failed.
+bool benchBeh(int pocet)
 {
-    QCoreApplication aplikace(argc, argv);
-    const int pocet = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     TempFolder slozka;
     BenchSada sada(slozka.file(QStringLiteral("vyuctovani.db")));
     {
@@ -158,35 +175,37 @@ int main(int argc, char** argv)
     auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
     stav->SetFirma(1, 7);
     if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
-        return 1;
+        return false;
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     benchZamestnanci(stroj, pocet);
-    std::vector<qint32> ids;
-    {
-        QSqlQuery q(sada.spojeni());
-        q.exec(QStringLiteral("SELECT ppracovnik_id FROM PRAC ORDER BY ppracovnik_id"));
-        while (q.next())
-            ids.push_back(q.value(0).toInt());
-    }
 
+    CDaoODBCDatabase& databaze = sada.data().GetDatabase();
+    const qint64 prikazu = databaze.GetStatementCount();
+    const qint64 pripraveno = databaze.GetPrepareCount();
+    CBoVyplataStrojMzdy strojJob(stroj);
+    BenchProgress progress;
+    COleDateTime datum;
+    datum.SetDate(2010, 4, 12);
     QElapsedTimer hodiny;
     hodiny.start();
     const std::clock_t cpuVyuctovani = std::clock();
-    int chyb = 0;
-    for (const qint32 id : ids) {
-        if (stroj.OpenPracovnik(id) != 0) {
-            ++chyb;
-            continue;
-        }
-        CBoVyuctovaniPracovnika vystup;
-        QString chyba;
-        if (stroj.ZpracujPracovnika(vystup, &chyba) != 1)
-            ++chyb;
-        if (stroj.IsOtevren())
-            stroj.ResetPracovnik();
+    QString chyba;
+    try {
+        stav->VyplataVyuctovani(strojJob, progress, datum);
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
     }
     const qint64 vyuctovani = hodiny.elapsed();
     const double vyuctovaniCpu = double(std::clock() - cpuVyuctovani) * 1000.0 / CLOCKS_PER_SEC;
+    const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
+    const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
+    qint32 vyuctovano = 0;
+    {
+        QSqlQuery q(sada.spojeni());
+        q.exec(QStringLiteral("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=1004"));
+        if (q.next())
+            vyuctovano = q.value(0).toInt();
+    }
 
     BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
     hodiny.restart();
@@ -195,16 +214,36 @@ int main(int argc, char** argv)
     const qint64 primo = hodiny.elapsed();
     const double primoCpu = double(std::clock() - cpuPrimo) * 1000.0 / CLOCKS_PER_SEC;
 
-    std::printf("employees %zu, failed %d\n", ids.size(), chyb);
-    // Each employee's pay run commits on its own (with the data set's full synchronisation);
-    // the raw inserts commit once, so the CPU times are printed beside the wall-clock times.
-    std::printf("pay run (compute and save): %lld ms, CPU %.0f ms\n",
+    std::printf("employees %d, settled %d, employees per commit %d%s%s\n", pocet, vyuctovano,
+                sada.data().GetSettings()->GetDavkaVyuctovani(),
+                chyba.isEmpty() ? "" : ", failed: ", chyba.toUtf8().constData());
+    std::printf("  pay run (settlement walk of the month-closing job): %lld ms, CPU %.0f ms\n",
                 static_cast<long long>(vyuctovani), vyuctovaniCpu);
-    std::printf("raw prepared inserts of the %lld stored rows: %lld ms, CPU %.0f ms\n",
+    std::printf("  raw prepared inserts of the %lld stored rows: %lld ms, CPU %.0f ms\n",
                 static_cast<long long>(radku), static_cast<long long>(primo), primoCpu);
-    std::printf("ratio: %.2f (CPU %.2f)\n", primo > 0 ? double(vyuctovani) / double(primo) : 0.0,
+    std::printf("  ratio: wall %.2f, CPU %.2f\n",
+                primo > 0 ? double(vyuctovani) / double(primo) : 0.0,
                 primoCpu > 0 ? vyuctovaniCpu / primoCpu : 0.0);
-    std::printf("peak memory: %ld kB\n", benchSpicka());
+    std::printf("  statements per employee: %.1f (prepared %.1f)\n", naPracovnika,
+                pripravenoNaPracovnika);
+    std::printf("  peak memory: %ld kB\n", benchSpicka());
+    std::fflush(stdout);
     stav.reset();
-    return chyb == 0 ? 0 : 2;
+    return chyba.isEmpty() && vyuctovano == pocet;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplikace(argc, argv);
+    std::vector<int> pocty;
+    for (int i = 1; i < argc; ++i)
+        pocty.push_back(std::max(1, std::atoi(argv[i])));
+    if (pocty.empty())
+        pocty = {1000, 10000};
+    bool ok = true;
+    for (const int pocet : pocty)
+        ok = benchBeh(pocet) && ok;
+    return ok ? 0 : 2;
 }

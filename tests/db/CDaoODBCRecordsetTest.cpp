@@ -539,3 +539,28 @@ TEST_F(RecordsetTest, ReusedStatementsSeeWritesOfAnotherProgram)
             QStringLiteral("n%1").arg(round));
     }
 }
+
+TEST_F(RecordsetTest, TheStatementCacheKeepsWhatIsUsedAndDropsWhatWasUsedLongestAgo)
+{
+    const auto run = [this](const QString& text) {
+        QSqlQuery& query = database.RunPrepared(CDaoSqlText(text));
+        const bool read = query.next();
+        CDaoODBCDatabase::Finish(query);
+        return read;
+    };
+    const QString often = QStringLiteral("SELECT count(*) FROM TEST_ROW");
+    ASSERT_TRUE(run(often));
+    // Three times as many other statements as the cache holds, the busy one among them.
+    for (int i = 0; i < 768; ++i) {
+        ASSERT_TRUE(run(QStringLiteral("SELECT %1").arg(i)));
+        if (i % 50 == 0) {
+            ASSERT_TRUE(run(often));
+        }
+    }
+    EXPECT_EQ(database.GetPrepareCount(), 1 + 768) << "the busy statement was prepared again";
+    // The latest 256 are still there; the first of the others went long ago.
+    ASSERT_TRUE(run(QStringLiteral("SELECT 767")));
+    EXPECT_EQ(database.GetPrepareCount(), 1 + 768);
+    ASSERT_TRUE(run(QStringLiteral("SELECT 0")));
+    EXPECT_EQ(database.GetPrepareCount(), 1 + 768 + 1);
+}

@@ -179,13 +179,8 @@ TEST(RowMapperOdbc, SaveCountAndDeleteThroughTheDriverManager)
     CreateDataSetDatabase(path);
     OdbcDataSource odbc(folder, path);
     TestSettings settings;
-    settings.provider = 10;
-    settings.dsn = QStringLiteral("zulpas_test");
-    settings.name = path;
     CDaoZulpasData data;
-    data.SetSettings(&settings);
-    ASSERT_EQ(data.OpenWorkspace(false), 1);
-    ASSERT_EQ(data.OpenDatabase(), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path));
 
     // Dates are left empty: the SQL Server dialect writes them in the server's own form.
     CDaoStavMesRow mes;

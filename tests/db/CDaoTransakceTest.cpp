@@ -4,6 +4,7 @@
 // program run a second time as the other program) neither fail at once nor lose changes.
 
 #include "DataServicesFixture.h"
+#include "db/CDaoSavepointDialekt.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -75,7 +76,119 @@ protected:
     CDaoZulpasData data;
 };
 
+// The SQL Server kind on the SQLite3 ODBC driver: the driver below speaks SQLite's savepoints.
+class SqliteOdbcData : public CDaoZulpasData
+{
+public:
+    CDaoSavepointDialekt GetSavepointDialekt() const override
+    {
+        return CDaoSavepointDialekt::ForKind(1, QStringLiteral("zkouska"));
+    }
+};
+
+// Units of work at savepoints inside one transaction: one committed, one failing beneath an
+// inner scope, one after it, one that caught the failure of its inner scope and went on. Only
+// the first and the third are kept, and only when the enclosing scope commits.
+void savepointyVJedneTransakci(CDaoZulpasData& data, const QString& path)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    const auto insert = [&](int firma) {
+        CDaoSqlText statement = insertRow(firma);
+        data.RunSQL(statement);
+    };
+    {
+        CDaoTransScopeGuard davka(scope);
+        {
+            CDaoSavepointGuard prvni(scope);
+            insert(1);
+            prvni.Commit();
+        }
+        try {
+            CDaoSavepointGuard druha(scope);
+            insert(2);
+            CDaoTransScopeGuard vnitrni(scope);
+            insert(3);
+            throw std::runtime_error("the employee fails");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(scope.GetDepth(), 1);
+        EXPECT_EQ(scope.GetAbandonedScopes(), 0);
+        EXPECT_TRUE(scope.IsTransactionOpen());
+        {
+            CDaoSavepointGuard treti(scope);
+            insert(4);
+            treti.Commit();
+        }
+        {
+            CDaoSavepointGuard ctvrta(scope);
+            insert(5);
+            try {
+                CDaoTransScopeGuard vnitrni(scope);
+                insert(6);
+                throw std::runtime_error("an inner operation fails");
+            } catch (const std::runtime_error&) {
+            }
+            // Nothing more runs in the unit whose work is partly gone, and it is not kept.
+            EXPECT_THROW(CDaoTransScopeGuard dalsi(scope), CDaoException);
+            EXPECT_THROW(ctvrta.Commit(), CDaoException);
+        }
+        EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 0)
+            << "nothing is seen before the enclosing commit";
+        davka.Commit();
+    }
+    EXPECT_EQ(scope.GetDepth(), 0);
+    EXPECT_FALSE(scope.IsTransactionOpen());
+    EXPECT_EQ(SideConnection(path)
+                  .value("SELECT group_concat(firma_id) FROM (SELECT firma_id FROM TEST_ROW "
+                         "ORDER BY firma_id)")
+                  .toString(),
+              "1,4");
+
+    // A failure of the enclosing scope takes the units it kept with it.
+    {
+        CDaoTransScopeGuard davka(scope);
+        CDaoSavepointGuard jednotka(scope);
+        insert(7);
+        jednotka.Commit();
+    }
+    EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM TEST_ROW").toInt(), 2);
+}
+
 } // namespace
+
+TEST_F(TransakceTest, SavepointsUndoOnlyTheirOwnWorkOnTheDesktopKind)
+{
+    savepointyVJedneTransakci(data, path);
+}
+
+TEST(TransakceOdbc, SavepointsUndoOnlyTheirOwnWorkThroughTheDriverManager)
+{
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = createDataSet(folder);
+    OdbcDataSource odbc(folder, path);
+    TestSettings settings;
+    SqliteOdbcData data;
+    ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path));
+    savepointyVJedneTransakci(data, path);
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+TEST(TransakceDialekt, EachKindSpeaksItsOwnSavepoints)
+{
+    const CDaoSavepointDialekt sqlite = CDaoSavepointDialekt::ForKind(1, QStringLiteral("s"));
+    EXPECT_EQ(sqlite.set, "SAVEPOINT s");
+    EXPECT_EQ(sqlite.rollback, "ROLLBACK TO SAVEPOINT s");
+    EXPECT_EQ(sqlite.release, "RELEASE SAVEPOINT s");
+    const CDaoSavepointDialekt oracle = CDaoSavepointDialekt::ForKind(6, QStringLiteral("s"));
+    EXPECT_EQ(oracle.set, "SAVEPOINT s");
+    EXPECT_EQ(oracle.rollback, "ROLLBACK TO SAVEPOINT s");
+    EXPECT_TRUE(oracle.release.isEmpty());
+    const CDaoSavepointDialekt server = CDaoSavepointDialekt::ForKind(10, QStringLiteral("s"));
+    EXPECT_EQ(server.set, "SAVE TRANSACTION s");
+    EXPECT_EQ(server.rollback, "ROLLBACK TRANSACTION s");
+    EXPECT_TRUE(server.release.isEmpty());
+}
 
 TEST_F(TransakceTest, AnAbandonedInnerScopeFailsTheOuterCommitAndKeepsNothing)
 {

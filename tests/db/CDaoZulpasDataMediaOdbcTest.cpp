@@ -17,12 +17,7 @@ protected:
         SideConnection(path).exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) "
                                   "VALUES (1, 11, 'novak'), (1, 12, 'svoboda')");
         odbc = std::make_unique<OdbcDataSource>(folder, path);
-        settings.provider = 10;
-        settings.dsn = QStringLiteral("zulpas_test");
-        settings.name = path;
-        data.SetSettings(&settings);
-        ASSERT_EQ(data.OpenWorkspace(false), 1);
-        ASSERT_EQ(data.OpenDatabase(), 1);
+        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path));
         data.SetCasovyStav(&aktualni);
     }
 

@@ -6,7 +6,6 @@
 #include "db/CDaoZulpasDbs.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
-
 #include "support/CriticalMessages.h"
 
 #include <QTextStream>
@@ -63,6 +62,26 @@ protected:
             QStringLiteral("INSERT INTO KEY_ROW (firma_id, druh, ico_kod, nazev, uzivjmeno, "
                            "heslo, uzivfunkce, platnost_od, platnost_do) VALUES ") +
             values);
+    }
+
+    // A row written in an open scope, then, optionally beneath a savepoint, a write that fails
+    // and ends the program.
+    void failAWriteFatally(bool atSavepoint)
+    {
+        CDaoTransactionScope& scope = data.GetTransScope();
+        scope.AddTransRef();
+        scope.BeginTrans();
+        CDaoSqlText good(QStringLiteral("INSERT INTO [TEST_ROW] ([firma_id]) VALUES (1)"));
+        data.ExecuteSQL(good);
+        if (atSavepoint) {
+            // The write fails in a scope of its own beneath the savepoint.
+            scope.BeginSavepoint();
+            scope.AddTransRef();
+            scope.BeginTrans();
+        }
+        CDaoSqlText bad(QStringLiteral("INSERT INTO [TEST_ROW] ([kod]) VALUES (2)")); // NOT NULL
+        EXPECT_THROW(data.ExecuteSQL(bad), CDaoProgramEnd);
+        EXPECT_EQ(handler.programEnds, 1);
     }
 
     qint32 rowsSeenByOthers()
@@ -183,13 +202,7 @@ TEST_F(DataTest, RollbackIfIdleOnlyAtDepthZero)
 TEST_F(DataTest, AFailedWriteRollsBackTheTransactionBeforeTheFatalReport)
 {
     CDaoTransactionScope& scope = data.GetTransScope();
-    scope.AddTransRef();
-    scope.BeginTrans();
-    CDaoSqlText good(QStringLiteral("INSERT INTO [TEST_ROW] ([firma_id]) VALUES (1)"));
-    data.ExecuteSQL(good);
-    CDaoSqlText bad(QStringLiteral("INSERT INTO [TEST_ROW] ([kod]) VALUES (2)")); // NOT NULL
-    EXPECT_THROW(data.ExecuteSQL(bad), CDaoProgramEnd);
-    EXPECT_EQ(handler.programEnds, 1);
+    ASSERT_NO_FATAL_FAILURE(failAWriteFatally(false));
     ASSERT_EQ(handler.errors.size(), 1);
     EXPECT_EQ(handler.errors[0].statement, "INSERT INTO TEST_ROW (kod) VALUES (2);   ");
     EXPECT_EQ(scope.GetDepth(), 0);
@@ -197,6 +210,21 @@ TEST_F(DataTest, AFailedWriteRollsBackTheTransactionBeforeTheFatalReport)
     EXPECT_EQ(rowsSeenByOthers(), 0);
     data.CloseDatabase();
     data.Close();
+    EXPECT_EQ(rowsSeenByOthers(), 0);
+}
+
+TEST_F(DataTest, AFailedWriteBeneathASavepointRollsBackTheWholeTransactionBeforeTheFatalReport)
+{
+    CDaoTransactionScope& scope = data.GetTransScope();
+    ASSERT_NO_FATAL_FAILURE(failAWriteFatally(true));
+    EXPECT_EQ(scope.GetDepth(), 0);
+    EXPECT_FALSE(scope.IsTransactionOpen());
+    EXPECT_FALSE(scope.IsInSavepoint());
+    // The inner scope and the savepoint's are left as their guards leave them while the end
+    // unwinds.
+    scope.RollbackTrans();
+    scope.RollbackSavepoint();
+    EXPECT_EQ(scope.GetAbandonedScopes(), 0);
     EXPECT_EQ(rowsSeenByOthers(), 0);
 }
 

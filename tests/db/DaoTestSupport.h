@@ -34,8 +34,10 @@ struct TestSettings : CDaoDataSetSettings
     qint32 provider = 1;
     qint32 exclusive = 0;
     QString name, dsn, server, user, psw, owner, ownerPsw, systemDb;
+    qint32 davka = kDavkaVyuctovaniDefault;
 
     qint32 GetDatabaseProvider() const override { return provider; }
+    qint32 GetDavkaVyuctovani() const override { return davka; }
     qint32 GetDatabaseExclusive() const override { return exclusive; }
     QString GetDatabaseName() const override { return name; }
     QString GetDatabaseDSN() const override { return dsn; }
@@ -185,3 +187,14 @@ public:
         qputenv("ODBCINI", folder.file(QStringLiteral("odbc.ini")).toUtf8());
     }
 };
+
+// Opens a data set on the SQL Server kind through the data source of an OdbcDataSource.
+template <class Data> void OpenOdbcDataSet(Data& data, TestSettings& settings, const QString& path)
+{
+    settings.provider = 10;
+    settings.dsn = QStringLiteral("zulpas_test");
+    settings.name = path;
+    data.SetSettings(&settings);
+    ASSERT_EQ(data.OpenWorkspace(false), 1);
+    ASSERT_EQ(data.OpenDatabase(), 1);
+}

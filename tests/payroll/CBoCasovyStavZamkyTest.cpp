@@ -30,12 +30,7 @@ protected:
             "INSERT INTO STAV_SEMAFOR (firma_id, uzivatel_id, semaf_type, semaf_flag, "
             "server_sid, pracov_id) VALUES (1, 1, 1000, 0, 0, 0)");
         m_odbc = std::make_unique<OdbcDataSource>(m_folder, m_path);
-        m_settings.provider = 10;
-        m_settings.dsn = QStringLiteral("zulpas_test");
-        m_settings.name = m_path;
-        m_data.SetSettings(&m_settings);
-        ASSERT_EQ(m_data.OpenWorkspace(false), 1);
-        ASSERT_EQ(m_data.OpenDatabase(), 1);
+        ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(m_data, m_settings, m_path));
         m_stav = std::make_unique<CBoCasovyStav>(&m_data);
         m_stav->SetFirma(1, 1);
     }

@@ -33,6 +33,9 @@
 namespace {
 
 const char* kVyuctCesta = "ZULPAS_VYUCT_PATH";
+// The child program's batch size and the employee in whose middle it stops.
+const char* kVyuctDavka = "ZULPAS_VYUCT_DAVKA";
+const char* kVyuctZastavit = "ZULPAS_VYUCT_ZASTAVIT";
 
 CBoMzdaS vyuctPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 0,
                       quint16 informace = 0)
@@ -222,6 +225,26 @@ protected:
         stroj().m_mesic.GetMesicSoucty(0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr,
                                        nullptr, false);
         return n;
+    }
+
+    // This program finishes the job of the killed one: `kroky` employees are settled and each
+    // of `ids` is booked exactly once.
+    void dokoncitPoZabiti(const std::vector<qint32>& ids, int kroky)
+    {
+        vyuctOtevritFirmu(*m_stav);
+        CBoVyplataStrojMzdy strojJob(stroj());
+        VyuctProgress progress;
+        ASSERT_TRUE(m_stav->DokoncitZpracovani(strojJob, progress));
+        EXPECT_EQ(progress.kroky, kroky);
+        EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(),
+                  int(ids.size()));
+        for (const qint32 id : ids) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(srazky(id),
+                      (QStringList{"903/0/5010/2500", "904/3/4004/500", "904/0/5010/0"}));
+            EXPECT_EQ(zpravy(id), QStringList{QStringLiteral("Přeplatek!")});
+        }
+        EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
     }
 
     VyuctKroky m_kroky;
@@ -547,14 +570,15 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
 }
 
-// The child program of the test below: runs the settlement and stops in the middle of the
-// third employee until it is killed.
+// The child program of the tests below: runs the settlement in batches of the size given and
+// stops in the middle of the employee given until it is killed.
 TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
 {
     const QString path = qEnvironmentVariable(kVyuctCesta);
     ASSERT_FALSE(path.isEmpty());
     RecordingHandler handler;
     TestSettings settings;
+    settings.davka = qEnvironmentVariableIntValue(kVyuctDavka);
     CDaoZulpasData data;
     ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, path));
     CBoCasovyStav stav(&data);
@@ -563,11 +587,34 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     CBoCasovyStav::GetMzdyStroj().SetKrokyVypoctu(&kroky);
     CBoVyplataStrojMzdy strojJob(CBoCasovyStav::GetMzdyStroj());
     VyuctProgress progress;
-    progress.zastavit = 3;
+    progress.zastavit = qEnvironmentVariableIntValue(kVyuctZastavit);
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
     stav.VyplataVyuctovani(strojJob, progress, datum);
     std::printf("dokonceno\n");
+}
+
+// Runs the settlement in the other program with batches of `davka` employees and kills it in
+// the middle of the employee `zastavit`.
+void vyuctZabitUprostred(const QString& cesta, int davka, int zastavit)
+{
+    QProcess proces;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kVyuctCesta), cesta);
+    env.insert(QString::fromLatin1(kVyuctDavka), QString::number(davka));
+    env.insert(QString::fromLatin1(kVyuctZastavit), QString::number(zastavit));
+    proces.setProcessEnvironment(env);
+    proces.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=MzdyStrojVyuctovaniJinyProgram.*")});
+    QByteArray vystup;
+    while (!vystup.contains("zastaveno") && proces.waitForReadyRead(60000))
+        vystup += proces.readAllStandardOutput();
+    ASSERT_TRUE(vystup.contains(QByteArray("zastaveno ").append(QByteArray::number(zastavit))))
+        << vystup.toStdString();
+    proces.kill();
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_EQ(proces.exitStatus(), QProcess::CrashExit);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, AJobKilledInTheMiddleResumesWithoutBookingAnyoneTwice)
@@ -577,20 +624,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobKilledInTheMiddleResumesWithoutBookingAnyone
         ids.push_back(pracovnik(QStringLiteral("Prac%1").arg(i), 2000));
         stroj().ClosePracovnik();
     }
-    QProcess proces;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kVyuctCesta), m_path);
-    proces.setProcessEnvironment(env);
-    proces.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                  QStringLiteral("--gtest_filter=MzdyStrojVyuctovaniJinyProgram.*")});
-    QByteArray vystup;
-    while (!vystup.contains("zastaveno") && proces.waitForReadyRead(60000))
-        vystup += proces.readAllStandardOutput();
-    ASSERT_TRUE(vystup.contains("zastaveno 3")) << vystup.toStdString();
-    proces.kill();
-    ASSERT_TRUE(proces.waitForFinished(60000));
-    EXPECT_EQ(proces.exitStatus(), QProcess::CrashExit);
+    ASSERT_NO_FATAL_FAILURE(vyuctZabitUprostred(m_path, 1, 3));
 
     // Two employees are closed, the third's open transaction is gone; the job names where it
     // stopped.
@@ -599,18 +633,85 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobKilledInTheMiddleResumesWithoutBookingAnyone
     EXPECT_EQ(value("SELECT vyuctprac FROM STAV_KONFIG").toInt(), ids[1]);
 
     // This program resumes the job after the last closed employee.
-    vyuctOtevritFirmu(*m_stav);
-    CBoVyplataStrojMzdy strojJob(stroj());
-    VyuctProgress progress;
-    ASSERT_TRUE(m_stav->DokoncitZpracovani(strojJob, progress));
-    EXPECT_EQ(progress.kroky, 3);
-    EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 5);
-    for (const qint32 id : ids) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(srazky(id), (QStringList{"903/0/5010/2500", "904/3/4004/500", "904/0/5010/0"}));
-        EXPECT_EQ(zpravy(id), QStringList{QStringLiteral("Přeplatek!")});
+    ASSERT_NO_FATAL_FAILURE(dokoncitPoZabiti(ids, 3));
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, AJobKilledInTheMiddleOfABatchResumesWithTheWholeBatch)
+{
+    std::vector<qint32> ids;
+    for (int i = 0; i < 7; ++i) {
+        ids.push_back(pracovnik(QStringLiteral("Prac%1").arg(i), 2000));
+        stroj().ClosePracovnik();
     }
-    EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
+    // Batches of three: the first is committed, the fourth employee is settled in the second
+    // batch and the fifth is half done when the program dies.
+    ASSERT_NO_FATAL_FAILURE(vyuctZabitUprostred(m_path, 3, 5));
+    EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 3);
+    EXPECT_EQ(value("SELECT count(*) FROM SRAZKA WHERE mesic=904").toInt(), 6);
+    EXPECT_EQ(value("SELECT vyuctkde FROM STAV_KONFIG").toInt(), 24);
+    EXPECT_EQ(value("SELECT vyuctprac FROM STAV_KONFIG").toInt(), ids[2]);
+
+    // This program resumes with the fourth employee, in batches of the default size.
+    ASSERT_NO_FATAL_FAILURE(dokoncitPoZabiti(ids, 4));
+    EXPECT_EQ(value("SELECT vyuctkde FROM STAV_KONFIG").toInt(), 0);
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
+{
+    for (int i = 0; i < 20; ++i) {
+        pracovnik(QStringLiteral("Prac%1").arg(i), 2000 + 100 * i, i % 3 == 0 ? 700 : 0);
+        stroj().ClosePracovnik();
+    }
+    const QString kopie = m_folder.file(QStringLiteral("kopie.db"));
+    sql(QStringLiteral("VACUUM INTO '%1'").arg(kopie));
+
+    // The whole job, with the tenth employee failing on the first run and repaired for the
+    // second; then every row of every table.
+    const auto vyplata = [&](qint32 davka) {
+        m_settings.davka = davka;
+        const qint32 selhava = value("SELECT ppracovnik_id FROM PRAC ORDER BY ppracovnik_id "
+                                     "LIMIT 1 OFFSET 9")
+                                   .toInt();
+        m_kroky.selhat = selhava;
+        CBoVyplataStrojMzdy strojJob(stroj());
+        VyuctProgress progress;
+        COleDateTime datum;
+        datum.SetDate(2009, 4, 12);
+        EXPECT_THROW(m_stav->VyplataVyuctovani(strojJob, progress, datum), CBoZpracovaniChyba);
+        m_kroky.selhat = 0;
+        m_stav->VyplataVyuctovani(strojJob, progress, datum);
+        EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 20);
+        QStringList vse;
+        const QStringList tabulky = radky(QStringLiteral(
+            "SELECT name AS x FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' "
+            "ORDER BY name"));
+        for (const QString& tabulka : tabulky) {
+            const QString sloupce =
+                value(QStringLiteral("SELECT group_concat('quote(' || name || ')', '||'',''||') "
+                                     "FROM pragma_table_info('%1')")
+                          .arg(tabulka))
+                    .toString();
+            for (const QString& radek :
+                 radky(QStringLiteral("SELECT %1 AS x FROM [%2]").arg(sloupce, tabulka)))
+                vse << tabulka + u':' + radek;
+        }
+        vse.sort();
+        return vse;
+    };
+    const QStringList poJednom = vyplata(1);
+    EXPECT_GT(poJednom.size(), 200);
+
+    // The same data set as it was before the job, settled in batches of seven.
+    stroj().ResetPracovnik();
+    m_stav.reset();
+    m_data.Close();
+    m_path = kopie;
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(m_data, m_settings, m_path));
+    m_stav = std::make_unique<CBoCasovyStav>(&m_data);
+    vyuctOtevritFirmu(*m_stav);
+    stroj().SetKrokyVypoctu(&m_kroky);
+    const QStringList poSedmi = vyplata(7);
+    EXPECT_EQ(poSedmi, poJednom);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, TheNewYearRowTakesOverTheReliefsThatGoOn)

@@ -250,6 +250,8 @@ TEST_F(VyplataZpracovaniTest, TheQuotaRowOfTheJobYearIsRecomputedAfterTheWalk)
 
 TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumesAfterTheLast)
 {
+    // Every employee a batch of its own.
+    m_settings.davka = 1;
     m_stroj.podpurci[300] = {{1, 30100}};
     m_stroj.konec = 300;
     EXPECT_THROW(m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12)), CDaoProgramEnd);
