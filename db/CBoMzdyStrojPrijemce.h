@@ -27,6 +27,7 @@ class CBoSrazkaS;
 // does not have (or whose relation has no month object) is dropped there without a message.
 // For the month loads the receiver stands for the engine together with the employee month it
 // fills.
+// Breaks the cycle db -> payroll: the table loads fill the engine without including it.
 class CBoMzdyStrojPrijemce
 {
 public:

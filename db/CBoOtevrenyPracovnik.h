@@ -8,6 +8,7 @@ class CAoPracovnikS;
 // record and the lists of addresses and bank connections, appended in the order the table
 // gives them. The payroll engine implements it, so that the data layer below it can load the
 // open employee without reaching up to the payroll library.
+// Breaks the cycle db -> payroll: the data services fill the engine's open employee.
 class CBoOtevrenyPracovnik
 {
 public:

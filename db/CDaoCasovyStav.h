@@ -13,6 +13,7 @@ class COleDateTime;
 // periods and the firm configuration. The period state implements it and hands itself to the
 // data-access object when a firm is opened, so that the data layer can work "in the current
 // firm" without reaching up to the payroll library.
+// Breaks the cycle db -> payroll: the period state (payroll) hands itself to the data layer.
 class CDaoCasovyStav
 {
 public:

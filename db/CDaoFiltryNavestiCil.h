@@ -7,6 +7,7 @@ struct CDaoFiltrNavestiPolozka;
 // A filter set as the label filter load fills it: the items grouped by filter type, and per
 // filter type one nested set for the labels that items of that type refer to. The report
 // layer's filter set implements it.
+// Breaks the cycle db -> payroll: the label filter load fills the filter set that lives above it.
 class CDaoFiltryNavestiCil
 {
 public:

@@ -13,6 +13,7 @@ class CAoPracPomerS;
 // another, let the engine recompute and compute it or change its relations, and close it,
 // which saves. The engine implements it, so that the data layer does not reach up to the
 // payroll library.
+// Breaks the cycle db -> payroll: the data-access object's bulk runs drive the engine above it.
 class CDaoMzdyStroj
 {
 public:

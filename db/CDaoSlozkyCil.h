@@ -8,6 +8,7 @@ struct CDaoPopisSlozkaHodnoty;
 
 // The wage-component catalogue as the loads of the component tables fill it and as the reset
 // of an information word asks it. The catalogue lives above the data layer and implements it.
+// Breaks the cycle db -> payroll: the component loads fill the catalogue that lives above them.
 class CDaoSlozkyCil
 {
 public:

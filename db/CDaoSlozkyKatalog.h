@@ -7,6 +7,7 @@ class CAoObdobi;
 
 // What the reset of the wage-component settings reads of the wage-component catalogue: the
 // built-in defaults of a code and the display texts; and the catalogue's reload.
+// Breaks the cycle db -> payroll: the settings reset reads the catalogue that lives above it.
 class CDaoSlozkyKatalog
 {
 public:

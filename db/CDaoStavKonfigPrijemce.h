@@ -28,6 +28,7 @@ struct CDaoStavKonfigObdobi
 // The period state as the STAV_KONFIG loader sees it: the loader reads the whole row first and
 // then hands the periods and the settings over, so a row that cannot be read changes nothing.
 // The period state implements it.
+// Breaks the cycle db -> payroll: the STAV_KONFIG loader fills the period state above it.
 class CDaoStavKonfigPrijemce
 {
 public:

@@ -9,6 +9,7 @@ struct CDaoTarifRadek;
 // The tariff state of the period state as the pay-scale operations fill it: the class texts,
 // the rows valid in the current and in the following month, and the history tables of the
 // earlier months.
+// Breaks the cycle db -> payroll: the pay-scale operations fill the tariff state above them.
 class CDaoTarifStav
 {
 public:

@@ -5,6 +5,7 @@
 
 // The country and currency texts of the currency state, as the unit list shows a unit abroad.
 // The currency state lives above the data layer and implements it.
+// Breaks the cycle db -> payroll: the unit list reads texts of the currency state above it.
 class CDaoValutyTexty
 {
 public:

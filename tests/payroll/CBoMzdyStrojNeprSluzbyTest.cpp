@@ -1,6 +1,5 @@
 // The engine's absence services: looking an absence up and deleting absences of a relation.
 
-#include "PrazdneKroky.h"
 #include "common/Datum.h"
 #include "payroll/CAoPopisSlozka.h"
 #include "payroll/CBoCasovyStav.h"
@@ -28,7 +27,6 @@ protected:
         CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(1, 2009);
         definuj(2300, Vypocet::INT_DAV07_MINZK);
         definuj(2301, Vypocet::INT_OCR07_MINZK);
-        stroj.SetKrokyVypoctu(&kroky);
         stroj.m_otevren = true;
         stroj.m_pomery.emplace_back(1);
         stroj.m_mesic.SetObdobi(CAoObdobi(1, 2009));
@@ -57,7 +55,6 @@ protected:
     std::size_t pocet() { return stroj.m_mesic.FindPomer(1)->m_neprit.size(); }
 
     CBoCasovyStav stav{nullptr};
-    PrazdneKroky kroky;
     CBoMzdyStroj stroj;
 };
 

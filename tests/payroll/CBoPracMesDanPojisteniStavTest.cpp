@@ -1,18 +1,13 @@
 #include "PayrollTestSupport.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStrojKroky.h"
 #include "payroll/CBoPracMes.h"
-#include "PrazdneKroky.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The steps of a pass owned elsewhere do nothing here; the tax step is left to the interface's
-// own default, which reads the period state.
-class DanPojStavKroky : public PrazdneKroky
-{
-};
 
 class DanPojisteniStavTest : public PeriodStateTest
 {
@@ -48,7 +43,8 @@ TEST_F(DanPojisteniStavTest, PassEndsWithTheTaxStepOverThePeriodState)
     mesic.FindPomer(1)->AddPolozka(
         CBoMzdaS(20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0));
 
-    DanPojStavKroky kroky;
+    // The pass runs the engine's own steps; the tax step reads the period state.
+    CBoMzdyStrojKroky kroky(CBoCasovyStav::GetMzdyStroj());
     CBoPozadavekPruchodu pozadavek;
     mesic.ComputePruchod(kroky, pozadavek);
 
