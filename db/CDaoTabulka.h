@@ -89,6 +89,8 @@ struct Hodnoty
 {
     QVariantList hodnoty;
     void operator()(const char*, const QString& text) { hodnoty.append(text); }
+    // A value the binding works out for a write alone (NULL as an invalid QVariant).
+    void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
     void operator()(const char*, const COleDateTime& datum); // NULL for an empty date
     template <class T> void operator()(const char*, const T& cislo)
     {
