@@ -6,6 +6,7 @@
 
 #include "DaoTestSupport.h"
 #include "ZamestnanciTestSupport.h"
+#include "common/CAoDanRok.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerPraxS.h"
 #include "db/CDaoException.h"
@@ -135,6 +136,53 @@ TEST_F(CDaoTabulkaTest, TooWideTextIsRefusedAndTheStoredRowStays)
     m_data.GetTransScope().CommitTrans();
     EXPECT_EQ(hodnota("SELECT group_concat(zamestnavatel) FROM PPOMER_PRAXE").toString(),
               QStringLiteral("A"));
+}
+
+// Every column of the yearly income record, each with a value of its own, back as it was
+// written; an address id of 0 is stored as NULL and read back as 0.
+TEST_F(CDaoTabulkaTest, YearlyIncomeRecordRoundTripsEveryColumn)
+{
+    CAoDanRok r;
+    r.rok = 2009;
+    r.cislo_platce = 2;
+    r.platce = QStringLiteral("Strojírny Hradec");
+    r.dic_platce = QStringLiteral("CZ11223344");
+    r.dic_drezid = QStringLiteral("SK2020");
+    r.stat_rezident = 703;
+    r.obdobi = 0x0FFF;
+    qint32* castky[] = {&r.nez_prijem, &r.nez_pojistne, &r.zal_prijem,    &r.zal_pojistne,
+                        &r.zaloha,     &r.sraz_prijem,  &r.sraz_pojistne, &r.srazka,
+                        &r.popl_sleva, &r.popl_bonus,   &r.deti_sleva,    &r.deti_bonus,
+                        &r.penzpoj,    &r.penzppr,      &r.kzivpoj,       &r.kzivppr,
+                        &r.duchod,     &r.dar,          &r.dar_povod,     &r.odbory,
+                        &r.zkousky,    &r.hypodpoc,     &r.hypoteka};
+    qint32 castka = 101;
+    for (qint32* c : castky)
+        *c = castka++;
+    r.osobaozp = 1;
+    r.zal_zuctovat = true;
+    r.sraz_zuctovat = false;
+    r.mesic_zuctovani = 1002;
+    r.den_zuctovani = 15;
+    r.pocmeshyp = 12;
+    r.pocucasthyp = 3;
+    CAoDanRok sAdresou = r;
+    sAdresou.cislo_platce = 3;
+    sAdresou.rezidadr_id = 77;
+    zapis([&] {
+        m_data.InsertPrijmy(1, 100, r);
+        m_data.InsertPrijmy(1, 100, sAdresou);
+    });
+    EXPECT_EQ(pocet("PRIJMY", "cislo_platce=2 AND rezidadr_id IS NULL"), 1);
+    EXPECT_EQ(pocet("PRIJMY", "cislo_platce=3 AND rezidadr_id=77 AND hypoteka=123"), 1);
+    m_data.LoadPrijmy(1, 100, m_stroj);
+    ASSERT_EQ(m_stroj.danRoky.size(), 2u);
+    const CAoDanRok& prvni =
+        m_stroj.danRoky[0].cislo_platce == 2 ? m_stroj.danRoky[0] : m_stroj.danRoky[1];
+    const CAoDanRok& druhy =
+        &prvni == &m_stroj.danRoky[0] ? m_stroj.danRoky[1] : m_stroj.danRoky[0];
+    EXPECT_TRUE(prvni.IsEqual(r));
+    EXPECT_TRUE(druhy.IsEqual(sAdresou));
 }
 
 struct Spatna
