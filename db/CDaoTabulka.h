@@ -43,12 +43,13 @@ public:
     // the binding holds a key column that a later key column does not follow.
     CDaoTabulka(const QString& tabulka, const QStringList& sloupce);
 
-    const SchemaTable& GetPopis() const { return *m_popis; }
     // How many leading key columns each call supplies (the key columns the row does not hold).
     qsizetype GetVnejsiKlic() const { return m_vnejsiKlic; }
 
-    // `klic` holds the values of the leading key columns; `radek` the binding's values. The
-    // writes are prepared statements whose text is the same for every row, every value bound.
+    // `klic` holds the values of the leading key columns; `radek` the binding's values. On the
+    // desktop kind each write is a prepared statement whose text is the same for every row,
+    // every value bound, kept for the connection; the server kinds compose it as their other
+    // writes (CDaoZulpasData::zapisRadek).
     void Insert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     void Update(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     // The row of the whole key (the leading values and the row's own key columns).
@@ -150,8 +151,6 @@ public:
         Nacti(rs, radek);
         return radek;
     }
-
-    const CDaoTabulka& GetTabulka() const { return m_tabulka; }
 
     static QStringList sloupce()
     {
