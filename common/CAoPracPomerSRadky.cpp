@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracPomerZapis.h"
+#include "common/SaveMzdyRozdil.h"
 
 #include <functional>
 #include <map>
@@ -45,53 +46,32 @@ template <class Map, class Row> void radkyNastavit(Map& radky, const Row& radek)
     radky.insert_or_assign(radek.mesic, radek);
 }
 
-// One walk over a keyed collection and its reference copy, both in key order: a key only in
-// the working copy is inserted, one only in the reference deleted, a row in both that differs
-// updated. Mode 1 leaves the deletions out, mode 2 everything but the deletions.
+// The keyed collections of rows, each against its reference copy.
 template <class Map>
 void radkyUlozitMapu(const Map& prac, const Map& ref, const CAoPracPomerS& pomer,
                      CAoPracPomerZapis& zapis, int rezim)
 {
-    auto p = prac.begin();
-    auto r = ref.begin();
-    while (p != prac.end() || r != ref.end()) {
-        if (r == ref.end() || (p != prac.end() && p->first < r->first)) {
-            if (rezim != 2)
-                zapis.Insert(pomer, p->second);
-            ++p;
-        } else if (p == prac.end() || r->first < p->first) {
-            if (rezim != 1)
-                zapis.Delete(pomer, r->second);
-            ++r;
-        } else {
-            if (rezim != 2 && !p->second.IsEqual(r->second))
-                zapis.Update(pomer, p->second);
-            ++p;
-            ++r;
-        }
-    }
+    using Radek = typename Map::value_type;
+    SaveRozdil(
+        prac, ref, [](const Radek& p, const Radek& r) { return p.first < r.first; },
+        [](const Radek& p, const Radek& r) { return p.first == r.first; },
+        [](const Radek& p, const Radek& r) { return !p.second.IsEqual(r.second); },
+        [&](const Radek& p) { zapis.Insert(pomer, p.second); },
+        [&](const Radek& p, const Radek&) { zapis.Update(pomer, p.second); },
+        [&](const Radek& r) { zapis.Delete(pomer, r.second); }, rezim);
 }
 
 // The practice periods are a list in number order; the practice save writes all changes.
 void radkyUlozitPraxi(const std::list<CAoPomerPraxS>& prac, const std::list<CAoPomerPraxS>& ref,
                       const CAoPracPomerS& pomer, CAoPracPomerZapis& zapis)
 {
-    auto p = prac.begin();
-    auto r = ref.begin();
-    while (p != prac.end() || r != ref.end()) {
-        if (r == ref.end() || (p != prac.end() && p->cislo < r->cislo)) {
-            zapis.Insert(pomer, *p);
-            ++p;
-        } else if (p == prac.end() || r->cislo < p->cislo) {
-            zapis.Delete(pomer, *r);
-            ++r;
-        } else {
-            if (!p->IsEqual(*r))
-                zapis.Update(pomer, *p);
-            ++p;
-            ++r;
-        }
-    }
+    SaveRozdil(
+        prac, ref, [](const CAoPomerPraxS& p, const CAoPomerPraxS& r) { return p.cislo < r.cislo; },
+        [](const CAoPomerPraxS& p, const CAoPomerPraxS& r) { return p.cislo == r.cislo; },
+        [](const CAoPomerPraxS& p, const CAoPomerPraxS& r) { return !p.IsEqual(r); },
+        [&](const CAoPomerPraxS& p) { zapis.Insert(pomer, p); },
+        [&](const CAoPomerPraxS& p, const CAoPomerPraxS&) { zapis.Update(pomer, p); },
+        [&](const CAoPomerPraxS& r) { zapis.Delete(pomer, r); });
 }
 
 template <class Map>

@@ -13,13 +13,17 @@ CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, 
                            otazniky.join(u',') + u')';
         return;
     }
-    QStringList prirazeni;
-    for (const QString& sloupec : m_sloupce)
-        prirazeni.append(sloupec + QStringLiteral("=?"));
     QStringList podminky;
     for (const QString& sloupec : m_klic)
         podminky.append(sloupec + QStringLiteral("=?"));
+    const QString where = QStringLiteral(" WHERE ") + podminky.join(QStringLiteral(" AND "));
+    if (m_druh == Druh::Delete) {
+        m_pripravenyText = QStringLiteral("DELETE FROM ") + m_tabulka + where;
+        return;
+    }
+    QStringList prirazeni;
+    for (const QString& sloupec : m_sloupce)
+        prirazeni.append(sloupec + QStringLiteral("=?"));
     m_pripravenyText = QStringLiteral("UPDATE ") + m_tabulka + QStringLiteral(" SET ") +
-                       prirazeni.join(u',') + QStringLiteral(" WHERE ") +
-                       podminky.join(QStringLiteral(" AND "));
+                       prirazeni.join(u',') + where;
 }

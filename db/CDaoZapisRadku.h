@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The INSERT or UPDATE of one row of a table whose columns are fixed: the row's values come
-// per call as a list in statement order (INSERT: the columns; UPDATE: the set columns, then
-// the key). A value is a number, a text, a date (QDateTime) or NULL (an invalid QVariant);
-// an empty text counts as NULL, as in every composed statement.
+// The INSERT, UPDATE or DELETE of rows of a table whose columns are fixed: the row's values
+// come per call as a list in statement order (INSERT: the columns; UPDATE: the set columns,
+// then the key; DELETE: the key). A value is a number, a text, a date (QDateTime) or NULL (an
+// invalid QVariant); an empty text counts as NULL, as in every composed statement.
 class CDaoZapisRadku
 {
 public:
@@ -14,6 +14,7 @@ public:
     {
         Insert,
         Update,
+        Delete, // the rows whose key columns (all or the leading ones) hold the values
     };
 
     CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic = {});

@@ -808,7 +808,10 @@ public:
     void DeleteUzivDataPomerFirma(qint32 firma);
 
 private:
-    // Runs the INSERT or UPDATE of one row of a month table; on the desktop kind as a prepared
+    // The schema-driven table writes run through zapisRadek.
+    friend class CDaoTabulka;
+
+    // Runs the INSERT, UPDATE or DELETE of rows of a table; on the desktop kind as a prepared
     // statement kept for the connection, else composed with literals. A failure is fatal.
     void zapisRadek(const class CDaoZapisRadku& prikaz, const QVariantList& hodnoty);
     // The period state; raises std::logic_error when none was set.

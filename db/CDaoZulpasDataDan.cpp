@@ -8,8 +8,8 @@
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZapisRadku.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
@@ -28,67 +28,10 @@ constexpr const char* kNeaktivniKody =
     "[kod] NOT IN (6100,6101,3003,3024,3035,3036,3037,3038,3039,3060,3062,3063,3065,6015,6016,"
     "6017,6018,6019)";
 
-const QStringList kKlicDane = {QStringLiteral("pracovnik_id"), QStringLiteral("firma_id"),
-                               QStringLiteral("mesic"),        QStringLiteral("odkud"),
-                               QStringLiteral("kod"),          QStringLiteral("cislo")};
-
-const CDaoZapisRadku& vlozeniDane()
+const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy>& dane()
 {
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("DAN"),
-                                       kKlicDane + SloupceHodnotMzdy());
-    return prikaz;
-}
-
-const CDaoZapisRadku& zmenaDane()
-{
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("DAN"),
-                                       SloupceHodnotMzdy(), kKlicDane);
-    return prikaz;
-}
-
-void addKlicDane(QVariantList& hodnoty, qint32 firma, qint32 pracovnik, quint16 mesic,
-                 const CBoMzdaS& p)
-{
-    hodnoty << pracovnik << firma << int(mesic) << int(p.odkud) << int(p.kod) << int(p.cislo);
-}
-
-const QStringList kKlicSrazky = {QStringLiteral("firma_id"), QStringLiteral("pracovnik_id"),
-                                 QStringLiteral("mesic"),    QStringLiteral("kod"),
-                                 QStringLiteral("odkud"),    QStringLiteral("cislo")};
-
-// Every column from `hodnota` on, in the order of the table's INSERT; `exthod` is not written.
-const QStringList kHodnotySrazky = {
-    QStringLiteral("hodnota"),        QStringLiteral("sazba"),
-    QStringLiteral("pocjed"),         QStringLiteral("pocdal"),
-    QStringLiteral("sazba_mes"),      QStringLiteral("sazba_hod"),
-    QStringLiteral("sazba_ext"),      QStringLiteral("minhod"),
-    QStringLiteral("poznamka"),       QStringLiteral("cislo_obj"),
-    QStringLiteral("informace"),      QStringLiteral("infoauto"),
-    QStringLiteral("relace_info"),    QStringLiteral("cislo_zdroj"),
-    QStringLiteral("cislo_stred"),    QStringLiteral("cislo_cinnost"),
-    QStringLiteral("cislo_zakazka"),  QStringLiteral("zpusob"),
-    QStringLiteral("posledni_rok"),   QStringLiteral("adresa_id"),
-    QStringLiteral("posledni_mesic"), QStringLiteral("bspoj_id"),
-    QStringLiteral("org_id")};
-
-const CDaoZapisRadku& vlozeniSrazky()
-{
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("SRAZKA"),
-                                       kKlicSrazky + kHodnotySrazky);
-    return prikaz;
-}
-
-const CDaoZapisRadku& zmenaSrazky()
-{
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("SRAZKA"),
-                                       kHodnotySrazky, kKlicSrazky);
-    return prikaz;
-}
-
-void addKlicSrazky(QVariantList& hodnoty, qint32 firma, qint32 pracovnik, quint16 mesic,
-                   const CBoMzdaS& p)
-{
-    hodnoty << firma << pracovnik << int(mesic) << int(p.kod) << int(p.odkud) << int(p.cislo);
+    static const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy> tabulka(QStringLiteral("DAN"));
+    return tabulka;
 }
 
 // A payment target of 0, and the targets the way of payment does not name, are NULL.
@@ -97,16 +40,34 @@ QVariant cil(qint32 id)
     return id != 0 ? QVariant(id) : QVariant();
 }
 
-void addHodnotySrazky(QVariantList& h, const CBoSrazkaS& s)
+// The deduction's columns besides those of every wage item; `exthod` is not written.
+struct VazbaSrazky
 {
-    h << s.hodnota << s.sazba << s.pocjed << s.pocdal << s.sazba_mes << s.sazba_hod << s.sazba_ext
-      << s.minhod << s.poznamka << int(s.cislo_obj) << int(s.informace) << int(s.infoauto)
-      << int(s.relace_info);
-    AddNakladyMzdy(h, s);
-    h << int(s.zpusob) << int(qint16(s.posledni.GetRok()))
-      << cil(CDaoZulpasData::GetSrazkaAdresa(s.zpusob, s.cil)) << int(s.posledni.GetMesic())
-      << cil(CDaoZulpasData::GetSrazkaBankSpoj(s.zpusob, s.cil))
-      << cil(CDaoZulpasData::GetSrazkaOrg(s.zpusob, s.cil));
+    template <class P, class R> void operator()(P& p, R& s) const
+    {
+        VazbaMzdy()(p, s);
+        p("minhod", s.minhod);
+        p("poznamka", s.poznamka);
+        p("zpusob", s.zpusob);
+        const qint16 rok = qint16(s.posledni.GetRok());
+        const int mesic = s.posledni.GetMesic();
+        p("posledni_rok", rok);
+        p("posledni_mesic", mesic);
+        p("adresa_id", cil(CDaoZulpasData::GetSrazkaAdresa(s.zpusob, s.cil)));
+        p("bspoj_id", cil(CDaoZulpasData::GetSrazkaBankSpoj(s.zpusob, s.cil)));
+        p("org_id", cil(CDaoZulpasData::GetSrazkaOrg(s.zpusob, s.cil)));
+    }
+};
+
+const CDaoTabulkaRadku<CBoSrazkaS, VazbaSrazky>& srazky()
+{
+    static const CDaoTabulkaRadku<CBoSrazkaS, VazbaSrazky> tabulka(QStringLiteral("SRAZKA"));
+    return tabulka;
+}
+
+QVariantList klicMesice(qint32 firma, qint32 pracovnik, quint16 mesic)
+{
+    return {firma, pracovnik, int(mesic)};
 }
 
 void predejDan(CDaoDan& rs, CBoMzdyStrojPrijemce& stroj, quint16 kodOd = 0, quint16 kodDo = 0xFFFF)
@@ -117,11 +78,6 @@ void predejDan(CDaoDan& rs, CBoMzdyStrojPrijemce& stroj, quint16 kodOd = 0, quin
             stroj.AddPolozkaMesice(MzdaZRadku(rs));
     }
     rs.Close();
-}
-
-CDaoRowValues klicPracovnikaDane(qint32 firma, qint32 pracovnik)
-{
-    return CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma);
 }
 
 CDaoRowFilter odMesice(qint32 firma, qint32 pracovnik, quint16 mesic)
@@ -178,34 +134,24 @@ void CDaoZulpasData::LoadDanZarazeni(qint32 firma, qint32 pracovnik, quint16 mes
 void CDaoZulpasData::InsertDan(qint32 firma, qint32 pracovnik, quint16 mesic,
                                const CBoMzdaS& polozka)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(21);
-    addKlicDane(hodnoty, firma, pracovnik, mesic, polozka);
-    AddHodnotyMzdy(hodnoty, polozka);
-    zapisRadek(vlozeniDane(), hodnoty);
+    dane().Insert(*this, klicMesice(firma, pracovnik, mesic), polozka);
 }
 
 void CDaoZulpasData::UpdateDan(qint32 firma, qint32 pracovnik, quint16 mesic,
                                const CBoMzdaS& polozka)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(21);
-    AddHodnotyMzdy(hodnoty, polozka);
-    addKlicDane(hodnoty, firma, pracovnik, mesic, polozka);
-    zapisRadek(zmenaDane(), hodnoty);
+    dane().Update(*this, klicMesice(firma, pracovnik, mesic), polozka);
 }
 
 void CDaoZulpasData::DeleteDan(qint32 firma, qint32 pracovnik, quint16 mesic,
                                const CBoMzdaS& polozka)
 {
-    QVariantList klic;
-    addKlicDane(klic, firma, pracovnik, mesic, polozka);
-    CDaoRowMapper(*this).Delete(CDaoDan(nullptr), KlicRadku(kKlicDane, klic));
+    dane().Delete(*this, klicMesice(firma, pracovnik, mesic), polozka);
 }
 
 void CDaoZulpasData::DeleteDanPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoDan(nullptr), klicPracovnikaDane(firma, pracovnik));
+    dane().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteDanMesic(qint32 firma, quint16 mesic)
@@ -322,34 +268,24 @@ void CDaoZulpasData::LoadSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
 void CDaoZulpasData::InsertSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
                                   const CBoSrazkaS& srazka)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(29);
-    addKlicSrazky(hodnoty, firma, pracovnik, mesic, srazka);
-    addHodnotySrazky(hodnoty, srazka);
-    zapisRadek(vlozeniSrazky(), hodnoty);
+    srazky().Insert(*this, klicMesice(firma, pracovnik, mesic), srazka);
 }
 
 void CDaoZulpasData::UpdateSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
                                   const CBoSrazkaS& srazka)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(29);
-    addHodnotySrazky(hodnoty, srazka);
-    addKlicSrazky(hodnoty, firma, pracovnik, mesic, srazka);
-    zapisRadek(zmenaSrazky(), hodnoty);
+    srazky().Update(*this, klicMesice(firma, pracovnik, mesic), srazka);
 }
 
 void CDaoZulpasData::DeleteSrazka(qint32 firma, qint32 pracovnik, quint16 mesic,
                                   const CBoSrazkaS& srazka)
 {
-    QVariantList klic;
-    addKlicSrazky(klic, firma, pracovnik, mesic, srazka);
-    CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr), KlicRadku(kKlicSrazky, klic));
+    srazky().Delete(*this, klicMesice(firma, pracovnik, mesic), srazka);
 }
 
 void CDaoZulpasData::DeleteSrazkaPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoSrazka(nullptr), klicPracovnikaDane(firma, pracovnik));
+    srazky().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteSrazkaMesic(qint32 firma, quint16 mesic)

@@ -3,7 +3,7 @@
 #include "common/CBoMzdaS.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoZapisRadku.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
@@ -16,30 +16,10 @@ constexpr const char* kNeaktivniKodyMzdy =
     "[kod] NOT IN (6000,6001,6002,6003,6004,6005,6020,6021,6022,6023,6050,6051,6052,6053,6054,"
     "6055,6056,6060,6061,6062,6063,6064,6070,6071,6072,6030,6015,6016,6017,6018,6019)";
 
-const QStringList kKlicMzdy = {QStringLiteral("firma_id"), QStringLiteral("pracovnik_id"),
-                               QStringLiteral("cislo_pp"), QStringLiteral("mesic"),
-                               QStringLiteral("odkud"),    QStringLiteral("kod"),
-                               QStringLiteral("cislo")};
-
-const CDaoZapisRadku& vlozeniMzdy()
+const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy>& mzdy()
 {
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("MZDA"),
-                                       kKlicMzdy + SloupceHodnotMzdy());
-    return prikaz;
-}
-
-const CDaoZapisRadku& zmenaMzdy()
-{
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("MZDA"),
-                                       SloupceHodnotMzdy(), kKlicMzdy);
-    return prikaz;
-}
-
-void addKlicMzdy(QVariantList& hodnoty, qint32 firma, qint32 pracovnik, quint16 cisloPp,
-                 quint16 mesic, const CBoMzdaS& p)
-{
-    hodnoty << firma << pracovnik << int(cisloPp) << int(mesic) << int(p.odkud) << int(p.kod)
-            << int(p.cislo);
+    static const CDaoTabulkaRadku<CBoMzdaS, VazbaMzdy> tabulka(QStringLiteral("MZDA"));
+    return tabulka;
 }
 
 void predejRadky(CDaoMzda& rs, CBoMzdyStrojPrijemce& stroj)
@@ -70,43 +50,29 @@ void CDaoZulpasData::LoadMzdaDanKody(qint32 firma, qint32 pracovnik, quint16 mes
 void CDaoZulpasData::InsertMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                 const CBoMzdaS& polozka)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(22);
-    addKlicMzdy(hodnoty, firma, pracovnik, cisloPp, mesic, polozka);
-    AddHodnotyMzdy(hodnoty, polozka);
-    zapisRadek(vlozeniMzdy(), hodnoty);
+    mzdy().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), polozka);
 }
 
 void CDaoZulpasData::UpdateMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                 const CBoMzdaS& polozka)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(22);
-    AddHodnotyMzdy(hodnoty, polozka);
-    addKlicMzdy(hodnoty, firma, pracovnik, cisloPp, mesic, polozka);
-    zapisRadek(zmenaMzdy(), hodnoty);
+    mzdy().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), polozka);
 }
 
 void CDaoZulpasData::DeleteMzda(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                 const CBoMzdaS& polozka)
 {
-    QVariantList klic;
-    addKlicMzdy(klic, firma, pracovnik, cisloPp, mesic, polozka);
-    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), KlicRadku(kKlicMzdy, klic));
+    mzdy().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), polozka);
 }
 
 void CDaoZulpasData::DeleteMzdaPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 {
-    CDaoRowMapper(*this).Delete(CDaoMzda(nullptr), CDaoRowValues()
-                                                       .Long("pracovnik_id", pracovnik)
-                                                       .Word("cislo_pp", cisloPp)
-                                                       .Long("firma_id", firma));
+    mzdy().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
 void CDaoZulpasData::DeleteMzdaPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(
-        CDaoMzda(nullptr), CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma));
+    mzdy().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteMzdaMesic(qint32 firma, quint16 mesic)

@@ -6,7 +6,7 @@
 #include "common/CBoNeprS.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoRowMapper.h"
-#include "db/CDaoZapisRadku.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/MzdaRadek.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
@@ -37,59 +37,33 @@ CBoNeprS nepritZRadku(const CDaoNeprit& rs)
     return neprit;
 }
 
-const QStringList kKlicNepritu = {QStringLiteral("firma_id"), QStringLiteral("pracovnik_id"),
-                                  QStringLiteral("cislo_pp"), QStringLiteral("mesic"),
-                                  QStringLiteral("odkud"),    QStringLiteral("cislo"),
-                                  QStringLiteral("kod")};
-
-// Every column from `hodnota` on, in the order of the table's INSERT.
-const QStringList kHodnotyNepritu = {
-    QStringLiteral("hodnota"),       QStringLiteral("sazba"),
-    QStringLiteral("sazba_mes"),     QStringLiteral("sazba_hod"),
-    QStringLiteral("sazba_ext"),     QStringLiteral("pocjed"),
-    QStringLiteral("pocdal"),        QStringLiteral("cislo_obj"),
-    QStringLiteral("informace"),     QStringLiteral("infoauto"),
-    QStringLiteral("infstatis"),     QStringLiteral("relace_info"),
-    QStringLiteral("cislo_zdroj"),   QStringLiteral("cislo_stred"),
-    QStringLiteral("cislo_cinnost"), QStringLiteral("cislo_zakazka"),
-    QStringLiteral("zacatek"),       QStringLiteral("minzac"),
-    QStringLiteral("konec"),         QStringLiteral("minkon"),
-    QStringLiteral("zapvyd"),        QStringLiteral("zapdes"),
-    QStringLiteral("doklad_cislo"),  QStringLiteral("doklad_mater"),
-    QStringLiteral("doklad_list"),   QStringLiteral("proc_kratit"),
-    QStringLiteral("prac_dny"),      QStringLiteral("predkal_dny"),
-    QStringLiteral("predprac_dny")};
-
-const CDaoZapisRadku& vlozeniNepritu()
+// The absence item's columns besides those of every wage item.
+struct VazbaNepritu
 {
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Insert, QStringLiteral("NEPRIT"),
-                                       kKlicNepritu + kHodnotyNepritu);
-    return prikaz;
-}
+    template <class P, class R> void operator()(P& p, R& n) const
+    {
+        VazbaMzdy()(p, n);
+        p("infstatis", n.infstatis);
+        p("zacatek", n.zacatek);
+        p("minzac", n.minzac);
+        p("konec", n.konec);
+        p("minkon", n.minkon);
+        p("zapvyd", n.zapvyd);
+        p("zapdes", n.zapdes);
+        p("doklad_cislo", n.doklad_cislo);
+        p("doklad_mater", n.doklad_mater);
+        p("doklad_list", n.doklad_list);
+        p("proc_kratit", n.proc_kratit);
+        p("prac_dny", n.prac_dny);
+        p("predkal_dny", n.predkal_dny);
+        p("predprac_dny", n.predprac_dny);
+    }
+};
 
-const CDaoZapisRadku& zmenaNepritu()
+const CDaoTabulkaRadku<CBoNeprS, VazbaNepritu>& neprity()
 {
-    static const CDaoZapisRadku prikaz(CDaoZapisRadku::Druh::Update, QStringLiteral("NEPRIT"),
-                                       kHodnotyNepritu, kKlicNepritu);
-    return prikaz;
-}
-
-void addKlicNepritu(QVariantList& h, qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic,
-                    const CBoNeprS& n)
-{
-    h << firma << pracovnik << int(cisloPp) << int(mesic) << int(n.odkud) << int(n.cislo)
-      << int(n.kod);
-}
-
-void addHodnotyNepritu(QVariantList& h, const CBoNeprS& n)
-{
-    h << n.hodnota << n.sazba << n.sazba_mes << n.sazba_hod << n.sazba_ext << n.pocjed << n.pocdal
-      << int(n.cislo_obj) << int(n.informace) << int(n.infoauto) << int(n.infstatis)
-      << int(n.relace_info);
-    AddNakladyMzdy(h, n);
-    h << HodnotaDatumu(n.zacatek) << int(n.minzac) << HodnotaDatumu(n.konec) << int(n.minkon)
-      << n.zapvyd << int(n.zapdes) << n.doklad_cislo << n.doklad_mater << n.doklad_list
-      << int(n.proc_kratit) << int(n.prac_dny) << int(n.predkal_dny) << int(n.predprac_dny);
+    static const CDaoTabulkaRadku<CBoNeprS, VazbaNepritu> tabulka(QStringLiteral("NEPRIT"));
+    return tabulka;
 }
 
 // Sums of two values that keep two signed 16-bit counts in their halves, half by half.
@@ -115,44 +89,29 @@ void CDaoZulpasData::LoadNeprit(qint32 firma, qint32 pracovnik, quint16 mesic,
 void CDaoZulpasData::InsertNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                   const CBoNeprS& neprit)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(36);
-    addKlicNepritu(hodnoty, firma, pracovnik, cisloPp, mesic, neprit);
-    addHodnotyNepritu(hodnoty, neprit);
-    zapisRadek(vlozeniNepritu(), hodnoty);
+    neprity().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), neprit);
 }
 
 void CDaoZulpasData::UpdateNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                   const CBoNeprS& neprit)
 {
-    QVariantList hodnoty;
-    hodnoty.reserve(36);
-    addHodnotyNepritu(hodnoty, neprit);
-    addKlicNepritu(hodnoty, firma, pracovnik, cisloPp, mesic, neprit);
-    zapisRadek(zmenaNepritu(), hodnoty);
+    neprity().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), neprit);
 }
 
 void CDaoZulpasData::DeleteNeprit(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                   const CBoNeprS& neprit)
 {
-    QVariantList klic;
-    addKlicNepritu(klic, firma, pracovnik, cisloPp, mesic, neprit);
-    CDaoRowMapper(*this).Delete(CDaoNeprit(nullptr), KlicRadku(kKlicNepritu, klic));
+    neprity().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), neprit);
 }
 
 void CDaoZulpasData::DeleteNepritPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 {
-    CDaoRowMapper(*this).Delete(CDaoNeprit(nullptr), CDaoRowValues()
-                                                         .Long("pracovnik_id", pracovnik)
-                                                         .Word("cislo_pp", cisloPp)
-                                                         .Long("firma_id", firma));
+    neprity().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
 void CDaoZulpasData::DeleteNepritPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(
-        CDaoNeprit(nullptr),
-        CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma));
+    neprity().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteNepritMesic(qint32 firma, quint16 mesic)

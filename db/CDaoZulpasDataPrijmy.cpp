@@ -11,10 +11,13 @@
 #include "common/Lookups.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PrijmyRecordsets.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -44,49 +47,59 @@ CDaoRowValues hodnotySSP(const CAoPrijmySSPS& p)
     return hodnoty;
 }
 
-// The columns of PRIJMY from `platce` to `den_zuctovani`.
-CDaoRowValues hodnotyRoku(const CAoDanRok& r)
+// A yearly income record of one payer; an address id of 0 is written as NULL.
+struct VazbaRoku
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Text("platce", r.platce)
-        .Text("dic_platce", r.dic_platce)
-        .Text("dic_drezid", r.dic_drezid)
-        .Short("stat_rezident", r.stat_rezident)
-        .LongOrNull("rezidadr_id", r.rezidadr_id)
-        .Long("obdobi", r.obdobi);
-    const std::pair<const char*, qint32> castky[] = {{"nez_prijem", r.nez_prijem},
-                                                     {"nez_pojistne", r.nez_pojistne},
-                                                     {"zal_prijem", r.zal_prijem},
-                                                     {"zal_pojistne", r.zal_pojistne},
-                                                     {"zaloha", r.zaloha},
-                                                     {"sraz_prijem", r.sraz_prijem},
-                                                     {"sraz_pojistne", r.sraz_pojistne},
-                                                     {"srazka", r.srazka},
-                                                     {"popl_sleva", r.popl_sleva},
-                                                     {"popl_bonus", r.popl_bonus},
-                                                     {"deti_sleva", r.deti_sleva},
-                                                     {"deti_bonus", r.deti_bonus},
-                                                     {"penzpoj", r.penzpoj},
-                                                     {"penzppr", r.penzppr},
-                                                     {"kzivpoj", r.kzivpoj},
-                                                     {"kzivppr", r.kzivppr},
-                                                     {"duchod", r.duchod},
-                                                     {"dar", r.dar},
-                                                     {"dar_povod", r.dar_povod},
-                                                     {"odbory", r.odbory},
-                                                     {"zkousky", r.zkousky}};
-    for (const auto& [sloupec, castka] : castky)
-        hodnoty.Long(QLatin1String(sloupec), castka);
-    hodnoty.Byte("osobaozp", r.osobaozp)
-        .Long("hypodpoc", r.hypodpoc)
-        .Long("hypoteka", r.hypoteka)
-        .Byte("pocmeshyp", r.pocmeshyp)
-        .Byte("pocucasthyp", r.pocucasthyp)
-        .Word("zal_zuctovat", r.zal_zuctovat ? 1 : 0)
-        .Word("sraz_zuctovat", r.sraz_zuctovat ? 1 : 0)
-        .Word("mesic_zuctovani", r.mesic_zuctovani)
-        .Byte("den_zuctovani", r.den_zuctovani);
-    return hodnoty;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("rok", r.rok);
+        p("cislo_platce", r.cislo_platce);
+        p("platce", r.platce);
+        p("dic_platce", r.dic_platce);
+        p("dic_drezid", r.dic_drezid);
+        p("stat_rezident", r.stat_rezident);
+        if constexpr (std::is_const_v<R>)
+            p("rezidadr_id", r.rezidadr_id != 0 ? QVariant(r.rezidadr_id) : QVariant());
+        else
+            p("rezidadr_id", r.rezidadr_id);
+        p("obdobi", r.obdobi);
+        p("nez_prijem", r.nez_prijem);
+        p("nez_pojistne", r.nez_pojistne);
+        p("zal_prijem", r.zal_prijem);
+        p("zal_pojistne", r.zal_pojistne);
+        p("zaloha", r.zaloha);
+        p("sraz_prijem", r.sraz_prijem);
+        p("sraz_pojistne", r.sraz_pojistne);
+        p("srazka", r.srazka);
+        p("popl_sleva", r.popl_sleva);
+        p("popl_bonus", r.popl_bonus);
+        p("deti_sleva", r.deti_sleva);
+        p("deti_bonus", r.deti_bonus);
+        p("penzpoj", r.penzpoj);
+        p("penzppr", r.penzppr);
+        p("kzivpoj", r.kzivpoj);
+        p("kzivppr", r.kzivppr);
+        p("duchod", r.duchod);
+        p("dar", r.dar);
+        p("dar_povod", r.dar_povod);
+        p("odbory", r.odbory);
+        p("zkousky", r.zkousky);
+        p("osobaozp", r.osobaozp);
+        p("hypodpoc", r.hypodpoc);
+        p("hypoteka", r.hypoteka);
+        p("pocmeshyp", r.pocmeshyp);
+        p("pocucasthyp", r.pocucasthyp);
+        p("zal_zuctovat", r.zal_zuctovat);
+        p("sraz_zuctovat", r.sraz_zuctovat);
+        p("mesic_zuctovani", r.mesic_zuctovani);
+        p("den_zuctovani", r.den_zuctovani);
+    }
+};
+
+const CDaoTabulkaRadku<CAoDanRok, VazbaRoku>& roky()
+{
+    static const CDaoTabulkaRadku<CAoDanRok, VazbaRoku> tabulka(QStringLiteral("PRIJMY"));
+    return tabulka;
 }
 
 CDaoRowValues castkyMesice(const CAoPrijmyMesS& p)
@@ -180,76 +193,31 @@ void CDaoZulpasData::LoadPrijmy(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
 {
     CDaoPrijmy rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoDanRok r;
-        r.rok = quint16(rs.m_rok);
-        r.cislo_platce = rs.m_cislo_platce;
-        r.platce = rs.m_platce;
-        r.dic_platce = rs.m_dic_platce;
-        r.dic_drezid = rs.m_dic_drezid;
-        r.stat_rezident = rs.m_stat_rezident;
-        r.rezidadr_id = GetLongOrDefault(rs, rs.m_rezidadr_id, 0);
-        r.obdobi = rs.m_obdobi;
-        r.nez_prijem = rs.m_nez_prijem;
-        r.nez_pojistne = rs.m_nez_pojistne;
-        r.zal_prijem = rs.m_zal_prijem;
-        r.zal_pojistne = rs.m_zal_pojistne;
-        r.zaloha = rs.m_zaloha;
-        r.sraz_prijem = rs.m_sraz_prijem;
-        r.sraz_pojistne = rs.m_sraz_pojistne;
-        r.srazka = rs.m_srazka;
-        r.popl_sleva = rs.m_popl_sleva;
-        r.popl_bonus = rs.m_popl_bonus;
-        r.deti_sleva = rs.m_deti_sleva;
-        r.deti_bonus = rs.m_deti_bonus;
-        r.penzpoj = rs.m_penzpoj;
-        r.penzppr = rs.m_penzppr;
-        r.kzivpoj = rs.m_kzivpoj;
-        r.kzivppr = rs.m_kzivppr;
-        r.duchod = rs.m_duchod;
-        r.dar = rs.m_dar;
-        r.dar_povod = rs.m_dar_povod;
-        r.odbory = rs.m_odbory;
-        r.zkousky = rs.m_zkousky;
-        r.osobaozp = rs.m_osobaozp;
-        r.hypodpoc = rs.m_hypodpoc;
-        r.hypoteka = rs.m_hypoteka;
-        r.pocmeshyp = rs.m_pocmeshyp;
-        r.pocucasthyp = rs.m_pocucasthyp;
-        r.zal_zuctovat = rs.m_zal_zuctovat;
-        r.sraz_zuctovat = rs.m_sraz_zuctovat;
-        r.mesic_zuctovani = quint16(rs.m_mesic_zuctovani);
-        r.den_zuctovani = rs.m_den_zuctovani;
-        stroj.AddDanRok(r);
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stroj.AddDanRok(roky().Nacti(rs));
     rs.Close();
 }
 
 void CDaoZulpasData::InsertPrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
 {
-    CDaoRowMapper(*this).Insert(CDaoPrijmy(nullptr),
-                                klicRoku(firma, pracovnik, danRok.rok, danRok.cislo_platce),
-                                hodnotyRoku(danRok));
+    roky().Insert(*this, {firma, pracovnik}, danRok);
 }
 
 void CDaoZulpasData::UpdatePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
 {
-    CDaoRowMapper(*this).Update(CDaoPrijmy(nullptr),
-                                klicRoku(firma, pracovnik, danRok.rok, danRok.cislo_platce),
-                                hodnotyRoku(danRok));
+    roky().Update(*this, {firma, pracovnik}, danRok);
 }
 
 void CDaoZulpasData::DeletePrijmy(qint32 firma, qint32 pracovnik, const CAoDanRok& danRok)
 {
     DeleteProhlaseniPlatce(firma, pracovnik, danRok.rok, danRok.cislo_platce);
-    CDaoRowMapper(*this).Delete(CDaoPrijmy(nullptr),
-                                klicRoku(firma, pracovnik, danRok.rok, danRok.cislo_platce));
+    roky().Delete(*this, {firma, pracovnik}, danRok);
 }
 
 void CDaoZulpasData::DeletePrijmyPrac(qint32 firma, qint32 pracovnik)
 {
     DeleteProhlaseniPrac(firma, pracovnik);
-    CDaoRowMapper(*this).Delete(CDaoPrijmy(nullptr), klicPracovnika(firma, pracovnik));
+    roky().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeletePrijmyRok(qint32 firma, quint16 rok)

@@ -5,8 +5,10 @@
 #include "common/CAoPomerKalendarS.h"
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/MzdaRadek.h"
 #include "db/recordsets/PomerMesicRecordsets.h"
 
 #include <algorithm>
@@ -18,40 +20,63 @@ namespace {
 constexpr quint8 kVazanyNaDny = 0x40;
 constexpr quint8 kDelkaCyklu = 0x3F;
 
-CDaoRowValues klicKalendare(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
-                            const CAoPomerKalendarS& k)
+// The stored form: the minute arrays as text, zero beyond the cycle length and beyond the days
+// of the calendar's month. Written only: a calendar is read with its month's days.
+struct VazbaKalendare
 {
-    return CDaoRowValues()
-        .Long("firma_id", firma)
-        .Long("pracovnik_id", pracovnik)
-        .Word("cislo_pp", cisloPp)
-        .Byte("odkud", k.odkud)
-        .Word("kod", k.kod)
-        .Word("mesic", mesic);
+    template <class P, class R> void operator()(P& p, R& k) const
+    {
+        p("odkud", k.odkud);
+        p("kod", k.kod);
+        const int delka = std::min<int>(k.delkatur & kDelkaCyklu, CAoPomerKalendarS::kDnuCyklu);
+        const quint8 dnu = quint8(GetPocetDnu(k.obdobi.GetMesic(), k.obdobi.GetRok()));
+        CAoPomerKalendarS::Cyklus smena{};
+        std::copy_n(k.minsmena.begin(), delka, smena.begin());
+        CAoPomerKalendarS::Dny dny{};
+        std::copy_n(k.minden.begin(), std::min<int>(dnu, CAoPomerKalendarS::kDnuMesice),
+                    dny.begin());
+        QString minsmena;
+        CDaoZulpasSQL::EncodeMinutes(minsmena, smena.data(), int(smena.size()));
+        QString minden;
+        CDaoZulpasSQL::EncodeMinutes(minden, dny.data(), int(dny.size()));
+        const quint8 delkatur = quint8(delka | (k.vazanyNaDny ? kVazanyNaDny : 0));
+        p("delkatur", delkatur);
+        p("minpronepr", k.minpronepr);
+        p("zactur", k.zactur);
+        p("delkames", dnu);
+        p("minsmena", minsmena);
+        p("minden", minden);
+    }
+};
+
+const CDaoTabulkaRadku<CAoPomerKalendarS, VazbaKalendare>& kalendare()
+{
+    static const CDaoTabulkaRadku<CAoPomerKalendarS, VazbaKalendare> tabulka(
+        QStringLiteral("UVAZEK"));
+    return tabulka;
 }
 
-// The stored form: the minute arrays as text, zero beyond the cycle length and beyond the days
-// of the calendar's month.
-CDaoRowValues hodnotyKalendare(const CAoPomerKalendarS& k)
+// One value of a user-defined indicator of a relation month, by its order number.
+struct Ukazatel
 {
-    const int delka = std::min<int>(k.delkatur & kDelkaCyklu, CAoPomerKalendarS::kDnuCyklu);
-    const quint8 dnu = quint8(GetPocetDnu(k.obdobi.GetMesic(), k.obdobi.GetRok()));
-    CAoPomerKalendarS::Cyklus smena{};
-    std::copy_n(k.minsmena.begin(), delka, smena.begin());
-    CAoPomerKalendarS::Dny dny{};
-    std::copy_n(k.minden.begin(), std::min<int>(dnu, CAoPomerKalendarS::kDnuMesice), dny.begin());
-    QString minsmena;
-    CDaoZulpasSQL::EncodeMinutes(minsmena, smena.data(), int(smena.size()));
-    QString minden;
-    CDaoZulpasSQL::EncodeMinutes(minden, dny.data(), int(dny.size()));
-    CDaoRowValues h;
-    h.Byte("delkatur", quint8(delka | (k.vazanyNaDny ? kVazanyNaDny : 0)))
-        .Word("minpronepr", k.minpronepr)
-        .Byte("zactur", k.zactur)
-        .Byte("delkames", dnu)
-        .Text("minsmena", minsmena)
-        .Text("minden", minden);
-    return h;
+    quint8 poradi = 0;
+    qint32 hodnota = 0;
+};
+
+struct VazbaUkazatele
+{
+    template <class P, class R> void operator()(P& p, R& u) const
+    {
+        p("poradi", u.poradi);
+        p("hodnota", u.hodnota);
+    }
+};
+
+const CDaoTabulkaRadku<Ukazatel, VazbaUkazatele>& ukazatele()
+{
+    static const CDaoTabulkaRadku<Ukazatel, VazbaUkazatele> tabulka(
+        QStringLiteral("UZIV_DATA_PPOMER"));
+    return tabulka;
 }
 
 CDaoRowValues klicUkazatelu(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic)
@@ -90,39 +115,29 @@ void CDaoZulpasData::LoadUvazek(qint32 firma, qint32 pracovnik, quint16 mesic,
 void CDaoZulpasData::InsertUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                   const CAoPomerKalendarS& kalendar)
 {
-    CDaoRowMapper(*this).Insert(CDaoUvazek(nullptr),
-                                klicKalendare(firma, pracovnik, mesic, cisloPp, kalendar),
-                                hodnotyKalendare(kalendar));
+    kalendare().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), kalendar);
 }
 
 void CDaoZulpasData::UpdateUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                   const CAoPomerKalendarS& kalendar)
 {
-    CDaoRowMapper(*this).Update(CDaoUvazek(nullptr),
-                                klicKalendare(firma, pracovnik, mesic, cisloPp, kalendar),
-                                hodnotyKalendare(kalendar));
+    kalendare().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), kalendar);
 }
 
 void CDaoZulpasData::DeleteUvazek(qint32 firma, qint32 pracovnik, quint16 mesic, quint16 cisloPp,
                                   const CAoPomerKalendarS& kalendar)
 {
-    CDaoRowMapper(*this).Delete(CDaoUvazek(nullptr),
-                                klicKalendare(firma, pracovnik, mesic, cisloPp, kalendar));
+    kalendare().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), kalendar);
 }
 
 void CDaoZulpasData::DeleteUvazekPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 {
-    CDaoRowMapper(*this).Delete(CDaoUvazek(nullptr), CDaoRowValues()
-                                                         .Long("pracovnik_id", pracovnik)
-                                                         .Word("cislo_pp", cisloPp)
-                                                         .Long("firma_id", firma));
+    kalendare().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
 void CDaoZulpasData::DeleteUvazekPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(
-        CDaoUvazek(nullptr),
-        CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma));
+    kalendare().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteUvazekMesic(qint32 firma, quint16 mesic)
@@ -144,48 +159,36 @@ void CDaoZulpasData::LoadUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 c
 void CDaoZulpasData::InsertUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
                                          quint16 mesic, quint8 poradi, qint32 hodnota)
 {
-    CDaoRowMapper(*this).Insert(
-        CDaoUzivDataPPomer(nullptr),
-        klicUkazatelu(firma, pracovnik, cisloPp, mesic).Byte("poradi", poradi),
-        CDaoRowValues().Long("hodnota", hodnota));
+    ukazatele().Insert(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic),
+                       {poradi, hodnota});
 }
 
 void CDaoZulpasData::UpdateUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
                                          quint16 mesic, quint8 poradi, qint32 hodnota)
 {
-    CDaoRowMapper(*this).Update(
-        CDaoUzivDataPPomer(nullptr),
-        klicUkazatelu(firma, pracovnik, cisloPp, mesic).Byte("poradi", poradi),
-        CDaoRowValues().Long("hodnota", hodnota));
+    ukazatele().Update(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic),
+                       {poradi, hodnota});
 }
 
 void CDaoZulpasData::DeleteUzivDataPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp,
                                          quint16 mesic, quint8 poradi)
 {
-    CDaoRowMapper(*this).Delete(
-        CDaoUzivDataPPomer(nullptr),
-        klicUkazatelu(firma, pracovnik, cisloPp, mesic).Byte("poradi", poradi));
+    ukazatele().Delete(*this, KlicMesicePomeru(firma, pracovnik, cisloPp, mesic), {poradi, 0});
 }
 
 void CDaoZulpasData::DeleteUzivDataPomerPomer(qint32 firma, qint32 pracovnik, quint16 cisloPp)
 {
-    CDaoRowMapper(*this).Delete(CDaoUzivDataPPomer(nullptr), CDaoRowValues()
-                                                                 .Long("firma_id", firma)
-                                                                 .Long("pracovnik_id", pracovnik)
-                                                                 .Word("cislo_pp", cisloPp));
+    ukazatele().DeletePodle(*this, {firma, pracovnik, int(cisloPp)});
 }
 
 void CDaoZulpasData::DeleteUzivDataPomerPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(
-        CDaoUzivDataPPomer(nullptr),
-        CDaoRowValues().Long("firma_id", firma).Long("pracovnik_id", pracovnik));
+    ukazatele().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteUzivDataPomerFirma(qint32 firma)
 {
     CDaoTransScopeGuard scope(GetTransScope());
-    CDaoRowMapper(*this).Delete(CDaoUzivDataPPomer(nullptr),
-                                CDaoRowValues().Long("firma_id", firma));
+    ukazatele().DeletePodle(*this, {firma});
     scope.Commit();
 }

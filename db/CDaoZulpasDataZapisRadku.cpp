@@ -1,4 +1,4 @@
-// Writing one row of a month table: prepared on the desktop kind, composed otherwise.
+// Writing rows of a table with fixed columns: prepared on the desktop kind, composed otherwise.
 
 #include "db/CDaoException.h"
 #include "db/CDaoPripravenePrikazy.h"
@@ -80,22 +80,32 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
         ExecuteInsert(seznam, literaly);
         return;
     }
+    const auto podleKlice = [&](CDaoSqlText& statement, qsizetype prvniHodnota) {
+        BeginWhere(statement);
+        const QStringList& klic = prikaz.GetKlic();
+        for (qsizetype i = 0; i < klic.size(); ++i) {
+            const QString sloupec = u'[' + klic[i] + u']';
+            const QString joiner = i + 1 < klic.size() ? QStringLiteral(" AND") : QString();
+            const CDaoVariant v = literal(hodnoty[prvniHodnota + i]);
+            if (v.vt == CDaoVariant::VT_BSTR)
+                AddWhereString(statement, joiner, sloupec, v.text);
+            else
+                AddWhereLong(statement, joiner, sloupec, qint32(v.integer));
+        }
+    };
+    if (prikaz.GetDruh() == CDaoZapisRadku::Druh::Delete) {
+        // Run directly, as every other delete of the data-access object.
+        CDaoSqlText statement(QStringLiteral("DELETE FROM ") + tabulka);
+        podleKlice(statement, 0);
+        ExecuteSQLDirect(statement);
+        return;
+    }
     CDaoSqlText statement(QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET "));
     for (qsizetype i = 0; i < sloupce.size(); ++i) {
         statement += u'[' + sloupce[i] + QStringLiteral("]=");
         FormatLiteral(statement, literal(hodnoty[i]));
         statement += i + 1 < sloupce.size() ? QStringLiteral(", ") : QStringLiteral(" ");
     }
-    BeginWhere(statement);
-    const QStringList& klic = prikaz.GetKlic();
-    for (qsizetype i = 0; i < klic.size(); ++i) {
-        const QString sloupec = u'[' + klic[i] + u']';
-        const QString joiner = i + 1 < klic.size() ? QStringLiteral(" AND") : QString();
-        const CDaoVariant v = literal(hodnoty[sloupce.size() + i]);
-        if (v.vt == CDaoVariant::VT_BSTR)
-            AddWhereString(statement, joiner, sloupec, v.text);
-        else
-            AddWhereLong(statement, joiner, sloupec, qint32(v.integer));
-    }
+    podleKlice(statement, sloupce.size());
     ExecuteSQL(statement);
 }

@@ -6,21 +6,46 @@
 #include "common/CBoMzdaS.h"
 #include "db/CDaoRowMapper.h"
 
-#include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 class COleDateTime;
 
-// The fifteen value columns in the order of MZDA and DAN: hodnota, sazba, pocjed, pocdal,
-// sazba_mes, sazba_hod, sazba_ext, cislo_obj, informace, infoauto, relace_info and the four
-// cost numbers; and the item's values in that order.
-const QStringList& SloupceHodnotMzdy();
-void AddHodnotyMzdy(QVariantList& hodnoty, const CBoMzdaS& polozka);
+// The wage item's columns that MZDA, DAN, NEPRIT and SRAZKA share, as a row binding (see
+// CDaoTabulka.h): the item's own key (odkud, kod, cislo), its values and the four cost numbers.
+struct VazbaMzdy
+{
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("odkud", r.odkud);
+        p("kod", r.kod);
+        p("cislo", r.cislo);
+        p("hodnota", r.hodnota);
+        p("sazba", r.sazba);
+        p("pocjed", r.pocjed);
+        p("pocdal", r.pocdal);
+        p("sazba_mes", r.sazba_mes);
+        p("sazba_hod", r.sazba_hod);
+        p("sazba_ext", r.sazba_ext);
+        p("cislo_obj", r.cislo_obj);
+        p("informace", r.informace);
+        p("infoauto", r.infoauto);
+        p("relace_info", r.relace_info);
+        p("cislo_zdroj", r.cislo_zdroj);
+        p("cislo_stred", r.cislo_stred);
+        p("cislo_cinnost", r.cislo_cinnost);
+        p("cislo_zakazka", r.cislo_zakazka);
+    }
+};
+
+// The leading key of a relation month's items: firma_id, pracovnik_id, cislo_pp, mesic.
+inline QVariantList KlicMesicePomeru(qint32 firma, qint32 pracovnik, quint16 cisloPp, quint16 mesic)
+{
+    return {firma, pracovnik, int(cisloPp), int(mesic)};
+}
+
 // The four cost numbers cislo_zdroj, cislo_stred, cislo_cinnost, cislo_zakazka.
 void AddNakladyMzdy(CDaoRowValues& hodnoty, const CBoMzdaS& polozka);
-void AddNakladyMzdy(QVariantList& hodnoty, const CBoMzdaS& polozka);
-// The key of a DELETE from the key columns and their numeric values.
-CDaoRowValues KlicRadku(const QStringList& sloupce, const QVariantList& hodnoty);
 // A date as a row value: the date, or NULL for an empty or invalid one.
 QVariant HodnotaDatumu(const COleDateTime& datum);
 

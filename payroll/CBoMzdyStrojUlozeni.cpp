@@ -152,6 +152,28 @@ template <class T> bool ulozeniStejne(const T& a, const T& b)
     return a.IsEqual(b);
 }
 
+// The rows of one table of the open employee keyed by a member of the record, written by the
+// data-access object's operations of that table; an update passes the row as it was read.
+struct UlozeniTabulky
+{
+    CDaoZulpasData& data;
+    qint32 firma;
+    qint32 pracovnik;
+
+    template <class List, class Klic, class T = typename List::value_type>
+    void Uloz(const List& prac, const List& ref, Klic T::*klic,
+              void (CDaoZulpasData::*vlozit)(qint32, qint32, const T&),
+              void (CDaoZulpasData::*zmenit)(qint32, qint32, const T&, const T*),
+              void (CDaoZulpasData::*smazat)(qint32, qint32, const T&), int rezim = 0) const
+    {
+        ulozeniRozdil(
+            prac, ref, [klic](const T& x) { return x.*klic; }, ulozeniStejne<T>,
+            [&](const T& x) { (data.*vlozit)(firma, pracovnik, x); },
+            [&](const T& x, const T& puvodni) { (data.*zmenit)(firma, pracovnik, x, &puvodni); },
+            [&](const T& x) { (data.*smazat)(firma, pracovnik, x); }, rezim);
+    }
+};
+
 // The record's own PRIJMY fields without its declaration items.
 bool ulozeniStejnyRokBezPolozek(const CAoDanRok& a, const CAoDanRok& b)
 {
@@ -352,32 +374,18 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
                 data.UpdateHlaseniZP(firma, id, h.mesic, h, &r);
             },
             [&](const CAoHlaseniZPS& h) { data.DeleteHlaseniZP(firma, id, h.mesic, h); });
-        ulozeniRozdil(
-            m_pojistitele, m_pojistiteleRef, [](const CAoPojistitelS& p) { return p.cislo; },
-            ulozeniStejne<CAoPojistitelS>,
-            [&](const CAoPojistitelS& p) { data.InsertPojistitel(firma, id, p); },
-            [&](const CAoPojistitelS& p, const CAoPojistitelS& r) {
-                data.UpdatePojistitel(firma, id, p, &r);
-            },
-            [&](const CAoPojistitelS& p) { data.DeletePojistitel(firma, id, p); });
-        ulozeniRozdil(
-            m_pracNeprit, m_pracNepritRef, [](const CAoPracNepritS& n) { return n.cislo; },
-            ulozeniStejne<CAoPracNepritS>,
-            [&](const CAoPracNepritS& n) { data.InsertPracNeprit(firma, id, n); },
-            [&](const CAoPracNepritS& n, const CAoPracNepritS& r) {
-                data.UpdatePracNeprit(firma, id, n, &r);
-            },
-            [&](const CAoPracNepritS& n) { data.DeletePracNeprit(firma, id, n); });
+        const UlozeniTabulky tabulka{data, firma, id};
+        tabulka.Uloz(m_pojistitele, m_pojistiteleRef, &CAoPojistitelS::cislo,
+                     &CDaoZulpasData::InsertPojistitel, &CDaoZulpasData::UpdatePojistitel,
+                     &CDaoZulpasData::DeletePojistitel);
+        tabulka.Uloz(m_pracNeprit, m_pracNepritRef, &CAoPracNepritS::cislo,
+                     &CDaoZulpasData::InsertPracNeprit, &CDaoZulpasData::UpdatePracNeprit,
+                     &CDaoZulpasData::DeletePracNeprit);
         // Family members are inserted before and deleted after the tax records that name them.
         auto rodina = [&](int rezim) {
-            ulozeniRozdil(
-                m_rodina, m_rodinaRef, [](const CAoRodinaS& c) { return c.cislo_prisl; },
-                ulozeniStejne<CAoRodinaS>,
-                [&](const CAoRodinaS& c) { data.InsertRodina(firma, id, c); },
-                [&](const CAoRodinaS& c, const CAoRodinaS& r) {
-                    data.UpdateRodina(firma, id, c, &r);
-                },
-                [&](const CAoRodinaS& c) { data.DeleteRodina(firma, id, c); }, rezim);
+            tabulka.Uloz(m_rodina, m_rodinaRef, &CAoRodinaS::cislo_prisl,
+                         &CDaoZulpasData::InsertRodina, &CDaoZulpasData::UpdateRodina,
+                         &CDaoZulpasData::DeleteRodina, rezim);
         };
         rodina(1);
         ulozeniRozdil(

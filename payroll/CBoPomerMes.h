@@ -3,6 +3,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
+#include "common/SaveMzdyRozdil.h"
 #include "common/VazbaZaznamu.h"
 
 #include <QtGlobal>
@@ -981,24 +982,12 @@ public:
         };
         const std::vector<const CAoPomerKalendarS*> n = podleKlice(nove);
         const std::vector<const CAoPomerKalendarS*> s = podleKlice(stare);
-        std::size_t i = 0;
-        std::size_t j = 0;
-        while (i < n.size() || j < s.size()) {
-            if (j == s.size() || (i < n.size() && klic(n[i]) < klic(s[j]))) {
-                if (rezim != 2)
-                    zapis.Insert(*n[i]);
-                ++i;
-            } else if (i == n.size() || klic(s[j]) < klic(n[i])) {
-                if (rezim != 1)
-                    zapis.Delete(*s[j]);
-                ++j;
-            } else {
-                if (rezim != 2 && !(*n[i] == *s[j]))
-                    zapis.Update(*n[i], *s[j]);
-                ++i;
-                ++j;
-            }
-        }
+        using K = const CAoPomerKalendarS*;
+        SaveRozdil(
+            n, s, [&klic](K a, K b) { return klic(a) < klic(b); },
+            [&klic](K a, K b) { return klic(a) == klic(b); }, [](K a, K b) { return !(*a == *b); },
+            [&zapis](K a) { zapis.Insert(*a); }, [&zapis](K a, K b) { zapis.Update(*a, *b); },
+            [&zapis](K b) { zapis.Delete(*b); }, rezim);
     }
     // Removes the first item of the wage-item list equal to it; nothing for none.
     void OdeberMzdu(const CBoMzdaS* polozka);

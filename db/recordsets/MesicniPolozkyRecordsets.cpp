@@ -1,10 +1,35 @@
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 
-CDaoMzda::CDaoMzda(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
+CDaoMesicniPolozka::CDaoMesicniPolozka(CDaoODBCDatabase* database, int fields)
+    : CDaoODBCRecordset(database)
 {
-    m_nFields = 22;
+    m_nFields = fields;
     m_nDefaultType = dbOpenDynaset;
 }
+
+void CDaoMesicniPolozka::DoFieldExchangePolozky(CDaoFieldExchange& fx)
+{
+    fx.Byte("odkud", m_odkud);
+    fx.Short("kod", m_kod);
+    fx.Byte("cislo", m_cislo);
+    fx.Long("hodnota", m_hodnota);
+    fx.Long("sazba", m_sazba);
+    fx.Long("pocjed", m_pocjed);
+    fx.Long("pocdal", m_pocdal);
+    fx.Long("sazba_mes", m_sazba_mes);
+    fx.Long("sazba_hod", m_sazba_hod);
+    fx.Long("sazba_ext", m_sazba_ext);
+    fx.Short("cislo_obj", m_cislo_obj);
+    fx.Short("informace", m_informace);
+    fx.Short("infoauto", m_infoauto);
+    fx.Long("cislo_zdroj", m_cislo_zdroj);
+    fx.Long("cislo_stred", m_cislo_stred);
+    fx.Long("cislo_cinnost", m_cislo_cinnost);
+    fx.Long("cislo_zakazka", m_cislo_zakazka);
+    fx.Short("relace_info", m_relace_info);
+}
+
+CDaoMzda::CDaoMzda(CDaoODBCDatabase* database) : CDaoMesicniPolozka(database, 22) {}
 
 QString CDaoMzda::GetDefaultSQL() const
 {
@@ -17,31 +42,10 @@ void CDaoMzda::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("pracovnik_id", m_pracovnik_id);
     fx.Short("cislo_pp", m_cislo_pp);
     fx.Short("mesic", m_mesic);
-    fx.Byte("odkud", m_odkud);
-    fx.Short("kod", m_kod);
-    fx.Byte("cislo", m_cislo);
-    fx.Long("hodnota", m_hodnota);
-    fx.Long("sazba", m_sazba);
-    fx.Long("pocjed", m_pocjed);
-    fx.Long("pocdal", m_pocdal);
-    fx.Long("sazba_mes", m_sazba_mes);
-    fx.Long("sazba_hod", m_sazba_hod);
-    fx.Long("sazba_ext", m_sazba_ext);
-    fx.Short("cislo_obj", m_cislo_obj);
-    fx.Short("informace", m_informace);
-    fx.Short("infoauto", m_infoauto);
-    fx.Long("cislo_zdroj", m_cislo_zdroj);
-    fx.Long("cislo_stred", m_cislo_stred);
-    fx.Long("cislo_cinnost", m_cislo_cinnost);
-    fx.Long("cislo_zakazka", m_cislo_zakazka);
-    fx.Short("relace_info", m_relace_info);
+    DoFieldExchangePolozky(fx);
 }
 
-CDaoDan::CDaoDan(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)
-{
-    m_nFields = 21;
-    m_nDefaultType = dbOpenDynaset;
-}
+CDaoDan::CDaoDan(CDaoODBCDatabase* database) : CDaoMesicniPolozka(database, 21) {}
 
 QString CDaoDan::GetDefaultSQL() const
 {
@@ -53,24 +57,7 @@ void CDaoDan::DoFieldExchange(CDaoFieldExchange& fx)
     fx.Long("firma_id", m_firma_id);
     fx.Long("pracovnik_id", m_pracovnik_id);
     fx.Short("mesic", m_mesic);
-    fx.Byte("odkud", m_odkud);
-    fx.Short("kod", m_kod);
-    fx.Byte("cislo", m_cislo);
-    fx.Long("hodnota", m_hodnota);
-    fx.Long("sazba", m_sazba);
-    fx.Long("pocjed", m_pocjed);
-    fx.Long("pocdal", m_pocdal);
-    fx.Long("sazba_mes", m_sazba_mes);
-    fx.Long("sazba_hod", m_sazba_hod);
-    fx.Long("sazba_ext", m_sazba_ext);
-    fx.Short("cislo_obj", m_cislo_obj);
-    fx.Short("informace", m_informace);
-    fx.Short("infoauto", m_infoauto);
-    fx.Long("cislo_zdroj", m_cislo_zdroj);
-    fx.Long("cislo_stred", m_cislo_stred);
-    fx.Long("cislo_cinnost", m_cislo_cinnost);
-    fx.Long("cislo_zakazka", m_cislo_zakazka);
-    fx.Short("relace_info", m_relace_info);
+    DoFieldExchangePolozky(fx);
 }
 
 CDaoNeprit::CDaoNeprit(CDaoODBCDatabase* database) : CDaoODBCRecordset(database)

@@ -8,67 +8,57 @@
 #include <QString>
 #include <QtGlobal>
 
+// The columns that MZDA and DAN share: the employee and the month, and the item itself from
+// `odkud` on.
+class CDaoMesicniPolozka : public CDaoODBCRecordset
+{
+public:
+    qint32 m_firma_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_mesic = 0;
+    quint8 m_odkud = 0;
+    qint16 m_kod = 0;
+    quint8 m_cislo = 0;
+    qint32 m_hodnota = 0;
+    qint32 m_sazba = 0;
+    qint32 m_pocjed = 0;
+    qint32 m_pocdal = 0;
+    qint32 m_sazba_mes = 0;
+    qint32 m_sazba_hod = 0;
+    qint32 m_sazba_ext = 0;
+    qint16 m_cislo_obj = 0;
+    qint16 m_informace = 0;
+    qint16 m_infoauto = 0;
+    qint32 m_cislo_zdroj = 0;
+    qint32 m_cislo_stred = 0;
+    qint32 m_cislo_cinnost = 0;
+    qint32 m_cislo_zakazka = 0;
+    qint16 m_relace_info = 0;
+
+protected:
+    CDaoMesicniPolozka(CDaoODBCDatabase* database, int fields);
+    // Binds the item's columns from `odkud` to `relace_info`, in the tables' order.
+    void DoFieldExchangePolozky(CDaoFieldExchange& fx);
+};
+
 // MZDA: one item of an employment relation's month.
-class CDaoMzda : public CDaoODBCRecordset
+class CDaoMzda : public CDaoMesicniPolozka
 {
 public:
     explicit CDaoMzda(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
     void DoFieldExchange(CDaoFieldExchange& fx) override;
 
-    qint32 m_firma_id = 0;
-    qint32 m_pracovnik_id = 0;
     qint16 m_cislo_pp = 0;
-    qint16 m_mesic = 0;
-    quint8 m_odkud = 0;
-    qint16 m_kod = 0;
-    quint8 m_cislo = 0;
-    qint32 m_hodnota = 0;
-    qint32 m_sazba = 0;
-    qint32 m_pocjed = 0;
-    qint32 m_pocdal = 0;
-    qint32 m_sazba_mes = 0;
-    qint32 m_sazba_hod = 0;
-    qint32 m_sazba_ext = 0;
-    qint16 m_cislo_obj = 0;
-    qint16 m_informace = 0;
-    qint16 m_infoauto = 0;
-    qint32 m_cislo_zdroj = 0;
-    qint32 m_cislo_stred = 0;
-    qint32 m_cislo_cinnost = 0;
-    qint32 m_cislo_zakazka = 0;
-    qint16 m_relace_info = 0;
 };
 
 // DAN: one item of the employee's month that belongs to no relation.
-class CDaoDan : public CDaoODBCRecordset
+class CDaoDan : public CDaoMesicniPolozka
 {
 public:
     explicit CDaoDan(CDaoODBCDatabase* database);
     QString GetDefaultSQL() const override;
     void DoFieldExchange(CDaoFieldExchange& fx) override;
-
-    qint32 m_firma_id = 0;
-    qint32 m_pracovnik_id = 0;
-    qint16 m_mesic = 0;
-    quint8 m_odkud = 0;
-    qint16 m_kod = 0;
-    quint8 m_cislo = 0;
-    qint32 m_hodnota = 0;
-    qint32 m_sazba = 0;
-    qint32 m_pocjed = 0;
-    qint32 m_pocdal = 0;
-    qint32 m_sazba_mes = 0;
-    qint32 m_sazba_hod = 0;
-    qint32 m_sazba_ext = 0;
-    qint16 m_cislo_obj = 0;
-    qint16 m_informace = 0;
-    qint16 m_infoauto = 0;
-    qint32 m_cislo_zdroj = 0;
-    qint32 m_cislo_stred = 0;
-    qint32 m_cislo_cinnost = 0;
-    qint32 m_cislo_zakazka = 0;
-    qint16 m_relace_info = 0;
 };
 
 // NEPRIT: one absence item of an employment relation's month.

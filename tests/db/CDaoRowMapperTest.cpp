@@ -173,14 +173,10 @@ namespace {
 // driver, on a data set made by the schema.
 TEST(RowMapperOdbc, SaveCountAndDeleteThroughTheDriverManager)
 {
-    RecordingHandler handler;
-    TempFolder folder;
-    const QString path = folder.file(QStringLiteral("data.db"));
-    CreateDataSetDatabase(path);
-    OdbcDataSource odbc(folder, path);
-    TestSettings settings;
-    CDaoZulpasData data;
-    ASSERT_NO_FATAL_FAILURE(OpenOdbcDataSet(data, settings, path));
+    OdbcDataSet dataSet(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(dataSet.Open());
+    CDaoZulpasData& data = dataSet.data;
+    const QString& path = dataSet.path;
 
     // Dates are left empty: the SQL Server dialect writes them in the server's own form.
     CDaoStavMesRow mes;
@@ -204,9 +200,7 @@ TEST(RowMapperOdbc, SaveCountAndDeleteThroughTheDriverManager)
     data.DeleteStavMes(1, mes);
     data.GetTransScope().CommitTrans();
     EXPECT_EQ(SideConnection(path).value("SELECT count(*) FROM STAV_MES").toInt(), 0);
-    EXPECT_TRUE(handler.errors.isEmpty());
-    data.CloseDatabase();
-    data.Close();
+    EXPECT_TRUE(dataSet.handler.errors.isEmpty());
 }
 
 } // namespace

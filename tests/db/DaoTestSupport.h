@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 // Readable QString values in failure messages.
@@ -198,3 +199,29 @@ template <class Data> void OpenOdbcDataSet(Data& data, TestSettings& settings, c
     ASSERT_EQ(data.OpenWorkspace(false), 1);
     ASSERT_EQ(data.OpenDatabase(), 1);
 }
+
+// A data set made by the schema (`createDatabase`, CreateDataSetDatabase) and opened on the SQL
+// Server kind through the driver manager and the SQLite3 ODBC driver.
+class OdbcDataSet
+{
+public:
+    template <class Create> explicit OdbcDataSet(Create createDatabase)
+    {
+        createDatabase(path);
+        odbc.emplace(folder, path);
+    }
+    ~OdbcDataSet()
+    {
+        data.CloseDatabase();
+        data.Close();
+    }
+    // Opens the data set; call inside ASSERT_NO_FATAL_FAILURE.
+    void Open() { OpenOdbcDataSet(data, settings, path); }
+
+    RecordingHandler handler;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("data.db"));
+    std::optional<OdbcDataSource> odbc;
+    TestSettings settings;
+    CDaoZulpasData data;
+};

@@ -1,0 +1,168 @@
+#include "db/CDaoTabulka.h"
+
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoValues.h"
+#include "db/MzdaRadek.h"
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void chybaPopisu(const QString& tabulka, const QString& duvod)
+{
+    throw std::logic_error(QStringLiteral("table %1: %2").arg(tabulka, duvod).toStdString());
+}
+
+const SchemaTable& popisTabulky(const QString& tabulka)
+{
+    const SchemaTable* popis = CurrentSchema().table(tabulka);
+    if (!popis)
+        chybaPopisu(tabulka, QStringLiteral("not in the schema"));
+    return *popis;
+}
+
+// The leading key columns that the row does not hold; every key column after them it must.
+qsizetype vnejsiKlic(const SchemaTable& popis, const QStringList& sloupce)
+{
+    qsizetype vnejsi = 0;
+    while (vnejsi < popis.key.size() && !sloupce.contains(popis.key[vnejsi]))
+        ++vnejsi;
+    for (qsizetype i = vnejsi; i < popis.key.size(); ++i) {
+        if (!sloupce.contains(popis.key[i]))
+            chybaPopisu(popis.name, QStringLiteral("the row holds no key column ") + popis.key[i]);
+    }
+    return vnejsi;
+}
+
+QStringList hodnotoveSloupce(const SchemaTable& popis, const QStringList& sloupce)
+{
+    QStringList hodnoty;
+    for (const QString& sloupec : sloupce) {
+        if (!popis.column(sloupec))
+            chybaPopisu(popis.name, QStringLiteral("no column ") + sloupec);
+        if (!popis.key.contains(sloupec))
+            hodnoty.append(sloupec);
+    }
+    return hodnoty;
+}
+
+std::vector<CDaoZapisRadku> mazani(const SchemaTable& popis)
+{
+    std::vector<CDaoZapisRadku> prikazy;
+    for (qsizetype pocet = 1; pocet <= popis.key.size(); ++pocet)
+        prikazy.emplace_back(CDaoZapisRadku::Druh::Delete, popis.name, QStringList(),
+                             popis.key.first(pocet));
+    return prikazy;
+}
+
+} // namespace
+
+CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
+    : m_popis(&popisTabulky(tabulka)), m_vnejsiKlic(vnejsiKlic(*m_popis, sloupce)),
+      m_vlozeni(CDaoZapisRadku::Druh::Insert, m_popis->name,
+                m_popis->key + hodnotoveSloupce(*m_popis, sloupce)),
+      m_zmena(CDaoZapisRadku::Druh::Update, m_popis->name, hodnotoveSloupce(*m_popis, sloupce),
+              m_popis->key),
+      m_mazani(mazani(*m_popis))
+{
+    for (qsizetype i = m_vnejsiKlic; i < m_popis->key.size(); ++i)
+        m_klicVRadku.push_back(sloupce.indexOf(m_popis->key[i]));
+    for (const QString& sloupec : m_zmena.GetSloupce())
+        m_hodnotyVRadku.push_back(sloupce.indexOf(sloupec));
+}
+
+QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek) const
+{
+    if (klic.size() != m_vnejsiKlic)
+        chybaPopisu(m_popis->name, QStringLiteral("a write needs %1 leading key values, not %2")
+                                       .arg(m_vnejsiKlic)
+                                       .arg(klic.size()));
+    QVariantList cely = klic;
+    for (const qsizetype i : m_klicVRadku)
+        cely.append(radek[i]);
+    return cely;
+}
+
+QVariantList CDaoTabulka::hodnotyRadku(const QVariantList& radek) const
+{
+    QVariantList hodnoty;
+    hodnoty.reserve(qsizetype(m_hodnotyVRadku.size()));
+    for (const qsizetype i : m_hodnotyVRadku)
+        hodnoty.append(radek[i]);
+    return hodnoty;
+}
+
+void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
+                         const QVariantList& radek) const
+{
+    data.zapisRadek(m_vlozeni, klicRadku(klic, radek) + hodnotyRadku(radek));
+}
+
+void CDaoTabulka::Update(CDaoZulpasData& data, const QVariantList& klic,
+                         const QVariantList& radek) const
+{
+    data.zapisRadek(m_zmena, hodnotyRadku(radek) + klicRadku(klic, radek));
+}
+
+void CDaoTabulka::Delete(CDaoZulpasData& data, const QVariantList& klic,
+                         const QVariantList& radek) const
+{
+    DeletePodle(data, klicRadku(klic, radek));
+}
+
+void CDaoTabulka::DeletePodle(CDaoZulpasData& data, const QVariantList& klic) const
+{
+    if (klic.isEmpty() || klic.size() > qsizetype(m_mazani.size()))
+        chybaPopisu(m_popis->name, QStringLiteral("a delete by %1 key values").arg(klic.size()));
+    data.zapisRadek(m_mazani[size_t(klic.size() - 1)], klic);
+}
+
+QVariant CDaoTabulka::Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const
+{
+    const CDaoColumnInfo* popis = m_popis->column(sloupec);
+    if (!popis)
+        chybaPopisu(m_popis->name, QStringLiteral("no column ") + sloupec);
+    const QVariant hodnota = rs.GetFieldValue(sloupec);
+    switch (popis->type) {
+    case CDaoColumnType::Long:
+        return qint32(hodnota.toInt());
+    case CDaoColumnType::Short:
+        return int(qint16(hodnota.toInt()));
+    case CDaoColumnType::Byte:
+        return int(quint8(hodnota.toInt()));
+    case CDaoColumnType::Bool:
+        return hodnota.toBool() ? 1 : 0;
+    case CDaoColumnType::Currency:
+        return qlonglong(hodnota.toLongLong());
+    case CDaoColumnType::Double:
+        return hodnota.toDouble();
+    case CDaoColumnType::DateTime:
+    case CDaoColumnType::Text:
+    case CDaoColumnType::Memo:
+    case CDaoColumnType::Binary:
+        break;
+    }
+    return hodnota;
+}
+
+namespace CDaoVazbaRadku {
+
+void Hodnoty::operator()(const char*, const COleDateTime& datum)
+{
+    hodnoty.append(HodnotaDatumu(datum));
+}
+
+void Cteni::operator()(const char* sloupec, QString& text)
+{
+    const QVariant hodnota = tabulka.Hodnota(rs, QString::fromLatin1(sloupec));
+    text = hodnota.isNull() ? QString() : hodnota.toString();
+}
+
+void Cteni::operator()(const char* sloupec, COleDateTime& datum)
+{
+    if (!DateFromVariant(tabulka.Hodnota(rs, QString::fromLatin1(sloupec)), datum))
+        datum.SetStatus(COleDateTime::invalid);
+}
+
+} // namespace CDaoVazbaRadku

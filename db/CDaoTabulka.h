@@ -1,0 +1,171 @@
+#pragma once
+
+// Load, insert, update and delete of one table's rows, written once for every table and
+// driven by the schema description: the table's key comes from the schema, and a row struct's
+// columns from its row binding, checked against the schema's column list.
+//
+// A row binding names each column of the row struct with its member, once, for reads and
+// writes alike:
+//
+//   struct VazbaDov
+//   {
+//       template <class Pruchod, class Radek> void operator()(Pruchod& p, Radek& r) const
+//       {
+//           p("mesic", r.mesic);
+//           p("letosni", r.letosni);
+//       }
+//   };
+//
+// A write takes each member's value as its C++ type holds it (a number, a text, a date); a
+// read converts the stored value as the schema types the column, then to the member's type.
+// Key columns the struct does not hold (the firm, the employee, the relation) come with each
+// call as the leading values of the table's key.
+
+#include "db/CDaoZapisRadku.h"
+#include "db/recordsets/Schema.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <type_traits>
+#include <vector>
+
+class CDaoODBCRecordset;
+class CDaoZulpasData;
+
+class CDaoTabulka
+{
+public:
+    // `sloupce` are the columns the row binding names, in its order. Raises std::logic_error
+    // when the table is not in the schema, when a column is not one of its columns, or when
+    // the binding holds a key column that a later key column does not follow.
+    CDaoTabulka(const QString& tabulka, const QStringList& sloupce);
+
+    // How many leading key columns each call supplies (the key columns the row does not hold).
+    qsizetype GetVnejsiKlic() const { return m_vnejsiKlic; }
+
+    // `klic` holds the values of the leading key columns; `radek` the binding's values. On the
+    // desktop kind each write is a prepared statement whose text is the same for every row,
+    // every value bound, kept for the connection; the server kinds compose it as their other
+    // writes (CDaoZulpasData::zapisRadek).
+    void Insert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    void Update(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    // The row of the whole key (the leading values and the row's own key columns).
+    void Delete(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    // Every row whose leading key columns hold `klic` (one value up to the whole key).
+    void DeletePodle(CDaoZulpasData& data, const QVariantList& klic) const;
+
+    // The stored value of the column in the current row of the open recordset, converted as
+    // the schema types the column (a number, a text or a date in a QVariant of that type).
+    QVariant Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const;
+
+private:
+    QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek) const;
+    QVariantList hodnotyRadku(const QVariantList& radek) const;
+
+    const SchemaTable* m_popis = nullptr;
+    qsizetype m_vnejsiKlic = 0;
+    std::vector<qsizetype> m_klicVRadku;    // the binding's index of each own key column
+    std::vector<qsizetype> m_hodnotyVRadku; // the binding's index of each value column
+    CDaoZapisRadku m_vlozeni;
+    CDaoZapisRadku m_zmena;
+    std::vector<CDaoZapisRadku> m_mazani; // by the number of key columns, 1 up to all
+};
+
+// The walks of a row binding: the column names, the values of a write, the read of a row.
+namespace CDaoVazbaRadku {
+
+struct Sloupce
+{
+    QStringList sloupce;
+    template <class T> void operator()(const char* sloupec, const T&)
+    {
+        sloupce.append(QString::fromLatin1(sloupec));
+    }
+};
+
+struct Hodnoty
+{
+    QVariantList hodnoty;
+    void operator()(const char*, const QString& text) { hodnoty.append(text); }
+    // A value the binding works out for a write alone (NULL as an invalid QVariant).
+    void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
+    void operator()(const char*, const COleDateTime& datum); // NULL for an empty date
+    template <class T> void operator()(const char*, const T& cislo)
+    {
+        static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
+        hodnoty.append(qint32(cislo));
+    }
+};
+
+struct Cteni
+{
+    const CDaoTabulka& tabulka;
+    const CDaoODBCRecordset& rs;
+    void operator()(const char* sloupec, QString& text);
+    void operator()(const char* sloupec, COleDateTime& datum);
+    template <class T> void operator()(const char* sloupec, T& cislo)
+    {
+        static_assert(std::is_integral_v<T>, "a numeric column");
+        // The stored number is first cut to the column's width, as the recordset binds it.
+        cislo = T(tabulka.Hodnota(rs, QString::fromLatin1(sloupec)).toLongLong());
+    }
+};
+
+} // namespace CDaoVazbaRadku
+
+// The four statements and the read of one table whose rows are `Radek` structs with the row
+// binding `Vazba`.
+template <class Radek, class Vazba> class CDaoTabulkaRadku
+{
+public:
+    explicit CDaoTabulkaRadku(const QString& tabulka) : m_tabulka(tabulka, sloupce()) {}
+
+    void Insert(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    {
+        m_tabulka.Insert(data, klic, hodnoty(radek));
+    }
+    void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    {
+        m_tabulka.Update(data, klic, hodnoty(radek));
+    }
+    void Delete(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
+    {
+        m_tabulka.Delete(data, klic, hodnoty(radek));
+    }
+    void DeletePodle(CDaoZulpasData& data, const QVariantList& klic) const
+    {
+        m_tabulka.DeletePodle(data, klic);
+    }
+    // The bound members of `radek` from the current row of the open recordset.
+    void Nacti(const CDaoODBCRecordset& rs, Radek& radek) const
+    {
+        CDaoVazbaRadku::Cteni cteni{m_tabulka, rs};
+        Vazba()(cteni, radek);
+    }
+    Radek Nacti(const CDaoODBCRecordset& rs) const
+    {
+        Radek radek{};
+        Nacti(rs, radek);
+        return radek;
+    }
+
+    static QStringList sloupce()
+    {
+        CDaoVazbaRadku::Sloupce pruchod;
+        const Radek radek{};
+        Vazba()(pruchod, radek);
+        return pruchod.sloupce;
+    }
+    static QVariantList hodnoty(const Radek& radek)
+    {
+        CDaoVazbaRadku::Hodnoty pruchod;
+        Vazba()(pruchod, radek);
+        return pruchod.hodnoty;
+    }
+
+private:
+    CDaoTabulka m_tabulka;
+};

@@ -1,0 +1,223 @@
+// The table writes driven by the schema description: the rows of an employment relation
+// written, read and deleted by key through them, on the desktop kind and through the ODBC
+// driver manager, and the row bindings checked against the schema.
+
+#include "db/CDaoTabulka.h"
+
+#include "DaoTestSupport.h"
+#include "ZamestnanciTestSupport.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoPomerMesS.h"
+#include "common/CAoPomerPraxS.h"
+#include "db/CDaoException.h"
+#include "db/recordsets/NewDataSet.h"
+
+#include <stdexcept>
+
+namespace {
+
+class CDaoTabulkaTest : public DataSetTest
+{
+};
+
+CAoPomerMesS mesic(quint16 kod, qint32 zaklad, qint64 vydelek)
+{
+    CAoPomerMesS r;
+    r.mesic = kod;
+    r.spoj_sumavzakl = zaklad;
+    r.rodd_zapocvyd = vydelek;
+    r.prum_hrezimhod = -10;
+    r.prum_rozhodzac = 200;
+    return r;
+}
+
+// A practice period with texts and without dates (the server kinds write dates in their own
+// form, which the test's SQLite driver keeps as text).
+CAoPomerPraxS obdobiPraxe(quint16 cislo, const QString& zamestnavatel)
+{
+    CAoPomerPraxS p;
+    p.znacka = 1;
+    p.cislo = cislo;
+    p.zamestnavatel = zamestnavatel;
+    p.kzam = QStringLiteral("4121");
+    p.delka_dny = 365;
+    return p;
+}
+
+// Writes, reads and deletes the month results of two relations of one employee and of
+// another employee, checking each step in the stored rows.
+void overRadkyPomeru(CDaoZulpasData& data, const QString& path)
+{
+    const auto zapis = [&](const std::function<void()>& zapisy) {
+        data.GetTransScope().AddTransRef();
+        zapisy();
+        data.GetTransScope().CommitTrans();
+    };
+    const auto pocet = [&](const char* podminka) {
+        return SideConnection(path)
+            .value(QStringLiteral("SELECT count(*) FROM PPOMER_MES WHERE ") +
+                   QLatin1String(podminka))
+            .toInt();
+    };
+    const CAoPracPomerS prvni(1);
+    const CAoPracPomerS druhy(2);
+    zapis([&] {
+        data.InsertPomerMes(1, 100, prvni, mesic(903, 1000, 123456789));
+        data.InsertPomerMes(1, 100, prvni, mesic(904, 2000, -5));
+        data.InsertPomerMes(1, 100, druhy, mesic(903, 3000, 0));
+        data.InsertPomerMes(1, 101, prvni, mesic(903, 4000, 0));
+        data.InsertPomerPraxe(1, 100, prvni, obdobiPraxe(1, QStringLiteral("Žatecká a.s.")));
+    });
+    // 123456789 ten-thousandths are 12345 whole and 6789; a negative value is kept as -1, 0.
+    EXPECT_EQ(pocet("pracovnik_id=100 AND cislo_pp=1 AND mesic=903 AND spoj_sumavzakl=1000 AND "
+                    "rodd_zapocvydl=12345 AND rodd_zapocvydw=6789 AND prum_hrezimhod=-10 AND "
+                    "prum_rozhodzac=200"),
+              1);
+    EXPECT_EQ(pocet("mesic=904 AND rodd_zapocvydl=-1 AND rodd_zapocvydw=0"), 1);
+    EXPECT_EQ(SideConnection(path)
+                  .value("SELECT zamestnavatel || '|' || ifnull(pozice, 'NULL') || '|' || "
+                         "ifnull(praxe_zac, 'NULL') FROM PPOMER_PRAXE")
+                  .toString(),
+              QStringLiteral("Žatecká a.s.|NULL|NULL"));
+
+    zapis([&] { data.UpdatePomerMes(1, 100, prvni, mesic(903, 1500, 10001)); });
+    EXPECT_EQ(pocet("mesic=903 AND spoj_sumavzakl=1500 AND rodd_zapocvydl=1 AND "
+                    "rodd_zapocvydw=1"),
+              1);
+    EXPECT_EQ(pocet("spoj_sumavzakl IN (3000, 4000)"), 2); // the other rows stay as they were
+
+    TestovaciStroj stroj;
+    EXPECT_TRUE(data.LoadPomerMes(1, 100, stroj));
+    ASSERT_EQ(stroj.mes.size(), 3u);
+    for (const auto& [cisloPp, radek] : stroj.mes) {
+        if (cisloPp == 1 && radek.mesic == 903)
+            EXPECT_TRUE(radek.IsEqual(mesic(903, 1500, 10001)));
+        else if (cisloPp == 1)
+            EXPECT_TRUE(radek.IsEqual(mesic(904, 2000, -1)));
+        else
+            EXPECT_TRUE(radek.IsEqual(mesic(903, 3000, 0)));
+    }
+    EXPECT_TRUE(data.LoadPomerPraxe(1, 100, stroj));
+    ASSERT_EQ(stroj.praxe.size(), 1u);
+    EXPECT_TRUE(stroj.praxe[0].second.IsEqual(obdobiPraxe(1, QStringLiteral("Žatecká a.s."))));
+
+    zapis([&] { data.DeletePomerMes(1, 100, prvni, mesic(904, 0, 0)); });
+    EXPECT_EQ(pocet("1=1"), 3);
+    zapis([&] { data.DeletePomerMesPomer(1, 100, druhy); });
+    EXPECT_EQ(pocet("pracovnik_id=100 AND cislo_pp=2"), 0);
+    EXPECT_EQ(pocet("1=1"), 2);
+    zapis([&] { data.DeletePomerMesPrac(1, 100); });
+    EXPECT_EQ(pocet("pracovnik_id=100"), 0);
+    EXPECT_EQ(pocet("pracovnik_id=101"), 1);
+}
+
+TEST_F(CDaoTabulkaTest, RelationRowsAreWrittenReadAndDeletedByKeyOnTheDesktopKind)
+{
+    overRadkyPomeru(m_data, m_path);
+}
+
+TEST(CDaoTabulkaOdbc, RelationRowsAreWrittenReadAndDeletedByKeyThroughTheDriverManager)
+{
+    OdbcDataSet dataSet(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(dataSet.Open());
+    overRadkyPomeru(dataSet.data, dataSet.path);
+    EXPECT_TRUE(dataSet.handler.errors.isEmpty());
+}
+
+TEST_F(CDaoTabulkaTest, TooWideTextIsRefusedAndTheStoredRowStays)
+{
+    const CAoPracPomerS pomer(1);
+    zapis([&] { m_data.InsertPomerPraxe(1, 100, pomer, obdobiPraxe(1, QStringLiteral("A"))); });
+    // The employer's column holds 255 characters.
+    const CAoPomerPraxS siroka = obdobiPraxe(1, QString(256, u'x'));
+    m_data.GetTransScope().AddTransRef();
+    EXPECT_THROW(m_data.UpdatePomerPraxe(1, 100, pomer, siroka), CDaoException);
+    EXPECT_THROW(m_data.InsertPomerPraxe(1, 100, CAoPracPomerS(2), siroka), CDaoException);
+    m_data.GetTransScope().CommitTrans();
+    EXPECT_EQ(hodnota("SELECT group_concat(zamestnavatel) FROM PPOMER_PRAXE").toString(),
+              QStringLiteral("A"));
+}
+
+// Every column of the yearly income record, each with a value of its own, back as it was
+// written; an address id of 0 is stored as NULL and read back as 0.
+TEST_F(CDaoTabulkaTest, YearlyIncomeRecordRoundTripsEveryColumn)
+{
+    CAoDanRok r;
+    r.rok = 2009;
+    r.cislo_platce = 2;
+    r.platce = QStringLiteral("Strojírny Hradec");
+    r.dic_platce = QStringLiteral("CZ11223344");
+    r.dic_drezid = QStringLiteral("SK2020");
+    r.stat_rezident = 703;
+    r.obdobi = 0x0FFF;
+    qint32* castky[] = {&r.nez_prijem, &r.nez_pojistne, &r.zal_prijem,    &r.zal_pojistne,
+                        &r.zaloha,     &r.sraz_prijem,  &r.sraz_pojistne, &r.srazka,
+                        &r.popl_sleva, &r.popl_bonus,   &r.deti_sleva,    &r.deti_bonus,
+                        &r.penzpoj,    &r.penzppr,      &r.kzivpoj,       &r.kzivppr,
+                        &r.duchod,     &r.dar,          &r.dar_povod,     &r.odbory,
+                        &r.zkousky,    &r.hypodpoc,     &r.hypoteka};
+    qint32 castka = 101;
+    for (qint32* c : castky)
+        *c = castka++;
+    r.osobaozp = 1;
+    r.zal_zuctovat = true;
+    r.sraz_zuctovat = false;
+    r.mesic_zuctovani = 1002;
+    r.den_zuctovani = 15;
+    r.pocmeshyp = 12;
+    r.pocucasthyp = 3;
+    CAoDanRok sAdresou = r;
+    sAdresou.cislo_platce = 3;
+    sAdresou.rezidadr_id = 77;
+    zapis([&] {
+        m_data.InsertPrijmy(1, 100, r);
+        m_data.InsertPrijmy(1, 100, sAdresou);
+    });
+    EXPECT_EQ(pocet("PRIJMY", "cislo_platce=2 AND rezidadr_id IS NULL"), 1);
+    EXPECT_EQ(pocet("PRIJMY", "cislo_platce=3 AND rezidadr_id=77 AND hypoteka=123"), 1);
+    m_data.LoadPrijmy(1, 100, m_stroj);
+    ASSERT_EQ(m_stroj.danRoky.size(), 2u);
+    const CAoDanRok& prvni =
+        m_stroj.danRoky[0].cislo_platce == 2 ? m_stroj.danRoky[0] : m_stroj.danRoky[1];
+    const CAoDanRok& druhy =
+        &prvni == &m_stroj.danRoky[0] ? m_stroj.danRoky[1] : m_stroj.danRoky[0];
+    EXPECT_TRUE(prvni.IsEqual(r));
+    EXPECT_TRUE(druhy.IsEqual(sAdresou));
+}
+
+struct Spatna
+{
+    const char* tabulka;
+    QStringList sloupce;
+};
+
+TEST(CDaoTabulkaPopis, BindingsThatDoNotFitTheSchemaAreRefused)
+{
+    const Spatna spatne[] = {
+        {"NENI_TABULKA", {"mesic"}},
+        {"PPOMER_MES", {"mesic", "neni_sloupec"}},
+        // The month follows the relation in the key: a row holding the relation holds it too.
+        {"PPOMER_MES", {"cislo_pp", "spoj_sumavzakl"}},
+    };
+    for (const Spatna& s : spatne) {
+        SCOPED_TRACE(s.tabulka);
+        EXPECT_THROW(CDaoTabulka(QString::fromLatin1(s.tabulka), s.sloupce), std::logic_error);
+    }
+    const CDaoTabulka dobra(QStringLiteral("PPOMER_MES"), {"mesic", "spoj_sumavzakl"});
+    EXPECT_EQ(dobra.GetVnejsiKlic(), 3); // firma_id, pracovnik_id, cislo_pp come with the call
+}
+
+TEST_F(CDaoTabulkaTest, CallsWithTheWrongNumberOfKeyValuesAreRefusedBeforeAnyWrite)
+{
+    const CDaoTabulka t(QStringLiteral("PPOMER_MES"), {"mesic", "spoj_sumavzakl"});
+    m_data.GetTransScope().AddTransRef();
+    EXPECT_THROW(t.Insert(m_data, {1, 100}, {903, 10}), std::logic_error);
+    EXPECT_THROW(t.DeletePodle(m_data, {}), std::logic_error);
+    EXPECT_THROW(t.DeletePodle(m_data, {1, 100, 1, 903, 5}), std::logic_error);
+    t.Insert(m_data, {1, 100, 1}, {903, 10});
+    m_data.GetTransScope().CommitTrans();
+    EXPECT_EQ(pocet("PPOMER_MES"), 1);
+    EXPECT_EQ(pocet("PPOMER_MES", "cislo_pp=1 AND mesic=903 AND spoj_sumavzakl=10"), 1);
+}
+
+} // namespace
