@@ -259,6 +259,9 @@ public:
     void WriteLog(const QString& text) const;
 
 private:
+    // The month context takes its inputs from the members.
+    friend class CBoMesicKontext;
+
     static CBoCasovyStav& stav() { return *s_casovyStav; }
     const CAoObdobi& obdobiVUziti() const { return m_minule.rok ? m_minule : m_aktualni; }
     CAoObdobi& obdobiVUziti() { return m_minule.rok ? m_minule : m_aktualni; }

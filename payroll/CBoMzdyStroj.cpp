@@ -29,6 +29,50 @@ CBoMzdyStroj::~CBoMzdyStroj()
         s_mzdyStroj = nullptr;
 }
 
+const CBoMesicKontext* CBoMzdyStroj::FindKontext() const
+{
+    if (m_kontextUlohy)
+        return m_kontextUlohy;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav) {
+        m_kontext.reset();
+        return nullptr;
+    }
+    CBoMesicKontext kontext = CBoMesicKontext::VUziti(*stav);
+    if (!m_kontext || !m_kontext->IsStejny(kontext))
+        m_kontext = kontext;
+    return &*m_kontext;
+}
+
+CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
+    : m_stav(stav), m_stroj(CBoMzdyStroj::GetMzdyStroj()),
+      m_kontext(CBoMesicKontext::Aktualni(stav))
+{
+    if (m_stroj) {
+        m_predchozi = m_stroj->m_kontextUlohy;
+        m_stroj->m_kontextUlohy = &m_kontext;
+    }
+    m_kontext.GetSlozkyStav().SetObdobiVUziti(&m_kontext);
+    m_kontext.GetTarifStav().SetObdobiVUziti(&m_kontext);
+}
+
+CBoMzdyStroj::KontextUlohy::~KontextUlohy()
+{
+    if (m_stroj)
+        m_stroj->m_kontextUlohy = m_predchozi;
+    const CBoObdobiVUziti* obdobi = m_predchozi;
+    if (!obdobi)
+        obdobi = &m_stav;
+    m_kontext.GetSlozkyStav().SetObdobiVUziti(obdobi);
+    m_kontext.GetTarifStav().SetObdobiVUziti(obdobi);
+}
+
+void CBoMzdyStroj::KontextUlohy::Obnovit()
+{
+    if (!m_kontext.GetAktualniObdobi().IsEqual(m_stav.GetAktualni()))
+        m_kontext = CBoMesicKontext::Aktualni(m_stav);
+}
+
 CBoPracMes* CBoMzdyStroj::GetPracMes(bool prvni, CBoPracMes* dany, bool druhy)
 {
     if (dany)

@@ -16,6 +16,7 @@
 #include "payroll/CBoDanRokUdaje.h"
 #include "payroll/CBoInterval.h"
 #include "payroll/CBoInterval09.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPracMes.h"
 #include "platform/COleDateTime.h"
 
@@ -107,6 +108,34 @@ public:
     // Saves the open employee (unless it was opened read-only), releases its lock and clears
     // the open employee.
     void ClosePracovnik(int argument = 0);
+
+    // ---- the month context ----
+    // The inputs of the month the engine computes: the context of a running job, else the
+    // month the clerk works in, built from the period state again when the clerk has moved to
+    // another period. Null while there is no period state.
+    const CBoMesicKontext* FindKontext() const;
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
+    // A job's months: while it lives the engine of this run, and the tables that pick their
+    // values by the period in use, compute through the context of the firm's current month;
+    // the period state's selection is left as the clerk made it.
+    class KontextUlohy
+    {
+    public:
+        explicit KontextUlohy(CBoCasovyStav& stav);
+        KontextUlohy(const KontextUlohy&) = delete;
+        KontextUlohy& operator=(const KontextUlohy&) = delete;
+        ~KontextUlohy();
+
+        // Builds the context again once the month close has moved the current period.
+        void Obnovit();
+        const CBoMesicKontext& GetKontext() const { return m_kontext; }
+
+    private:
+        CBoCasovyStav& m_stav;
+        CBoMzdyStroj* m_stroj;
+        CBoMesicKontext m_kontext;
+        const CBoMesicKontext* m_predchozi = nullptr;
+    };
 
     // ---- members, in the order they are built ----
     bool m_otevren = false;
@@ -1196,4 +1225,7 @@ public:
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;
+
+    const CBoMesicKontext* m_kontextUlohy = nullptr;
+    mutable std::optional<CBoMesicKontext> m_kontext;
 };

@@ -1,0 +1,34 @@
+#include "payroll/CBoMesicKontext.h"
+
+#include "payroll/CBoCasovyStav.h"
+
+CBoMesicKontext::CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni)
+    : m_stav(&stav), m_obdobi(minule.rok ? minule : stav.GetAktualni()),
+      m_aktualni(stav.GetAktualni()), m_minule(minule), m_jenProCteni(jenProCteni),
+      m_firmaId(stav.m_firmaId), m_data(stav.m_data), m_slozky(&stav.m_slozky),
+      m_konfig(&stav.m_konfig), m_stavDefault(&stav.m_stavDefault), m_stavMes(&stav.m_stavMes),
+      m_stavZps(&stav.m_stavZps), m_tarify(&stav.m_tarify), m_valuty(&stav.m_valuty)
+{
+}
+
+CBoMesicKontext CBoMesicKontext::VUziti(CBoCasovyStav& stav)
+{
+    return CBoMesicKontext(stav, stav.m_minule, stav.m_jenProCteni != 0);
+}
+
+CBoMesicKontext CBoMesicKontext::Aktualni(CBoCasovyStav& stav)
+{
+    // What the read-only rule is once the selection is left (see CBoCasovyStav::ResetObdobi).
+    const qint32 jenProCteni = stav.m_minule.rok == 0 ? stav.m_jenProCteni
+                               : stav.m_rokHistorie   ? stav.m_ulozenoHistorie
+                                                      : stav.m_ulozenoMinule;
+    return CBoMesicKontext(stav, CAoObdobi(), jenProCteni != 0);
+}
+
+bool CBoMesicKontext::IsStejny(const CBoMesicKontext& jiny) const
+{
+    return m_stav == jiny.m_stav && m_obdobi.IsEqual(jiny.m_obdobi) &&
+           m_aktualni.IsEqual(jiny.m_aktualni) && m_minule.IsEqual(jiny.m_minule) &&
+           m_jenProCteni == jiny.m_jenProCteni && m_firmaId == jiny.m_firmaId &&
+           m_data == jiny.m_data;
+}
