@@ -2,6 +2,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -57,9 +58,9 @@ qint64 CBoDanPojisteniStav::SumUlozeneZaklady(const CBoPomerMes& pomer, UlozeneZ
 const CBoPracMes* CBoDanPojisteniStav::GetHistorickyMesic()
 {
     // The history months are kept only while a past period is selected.
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (!stav || !stroj || stav->GetMinuleObdobi().rok == 0)
+    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
+    if (!kontext || !kontext->IsMinuleObdobi())
         return nullptr;
     return stroj->GetPracMes(false, nullptr, true);
 }

@@ -9,6 +9,7 @@
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CAoSvatek.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -267,8 +268,9 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
         NajdiUseky();
         if (intervalDovolena(slozky.GetVypocet(m_kod))) {
             m_dovolenaDrzena = CBoIntervalDovolenaPul(*this);
-            m_dovolenaZustatek = qint16(
-                intervalZbyvaDovolena(pomerMes, CBoCasovyStav::GetObdobi()) + m_dovolenaDrzena);
+            m_dovolenaZustatek =
+                qint16(intervalZbyvaDovolena(pomerMes, CBoMesicKontext::GetPocitany().GetObdobi()) +
+                       m_dovolenaDrzena);
         }
         return 0;
     }
@@ -313,7 +315,8 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     } else if (kod >= 2500 && kod <= 2504) {
         m_splatnost = true;
     } else if (intervalDovolena(vypocet)) {
-        m_dovolenaZustatek = intervalZbyvaDovolena(pomerMes, CBoCasovyStav::GetObdobi());
+        m_dovolenaZustatek =
+            intervalZbyvaDovolena(pomerMes, CBoMesicKontext::GetPocitany().GetObdobi());
         m_dovolenaDrzena = 0;
     } else if (vypocet == Vypocet::INT_SV_MINZK) {
         m_sazbaZadana = true;

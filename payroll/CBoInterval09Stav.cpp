@@ -6,6 +6,7 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval09.h"
 #include "payroll/CBoInterval09Vazby.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -86,8 +87,8 @@ CAoObdobi CBoInterval09::GetMesic() const
 
 bool CBoInterval09::IsMinulost() const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && stav->GetMinuleObdobi().rok != 0;
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && kontext->IsMinuleObdobi();
 }
 
 qint32 CBoInterval09::Init(quint16 kodIntervalu, CBoPracMes* pracMes, CBoPomerMes* pomerMes,

@@ -7,6 +7,7 @@
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -68,8 +69,8 @@ size_t upravyPocetPred()
 
 bool upravyMinulostZobrazena()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav != nullptr && stav->GetMinuleObdobi().rok != 0;
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && kontext->IsMinuleObdobi();
 }
 
 const CAoPracPomerS* upravyPomer(const CBoInterval& i)

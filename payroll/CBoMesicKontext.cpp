@@ -1,6 +1,7 @@
 #include "payroll/CBoMesicKontext.h"
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 
 CBoMesicKontext::CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni)
     : m_stav(&stav), m_obdobi(minule.rok ? minule : stav.GetAktualni()),
@@ -23,6 +24,16 @@ CBoMesicKontext CBoMesicKontext::Aktualni(CBoCasovyStav& stav)
                                : stav.m_rokHistorie   ? stav.m_ulozenoHistorie
                                                       : stav.m_ulozenoMinule;
     return CBoMesicKontext(stav, CAoObdobi(), jenProCteni != 0);
+}
+
+const CBoMesicKontext* CBoMesicKontext::FindPocitany()
+{
+    if (const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj())
+        return stroj->FindKontext();
+    // An engine of a test has come and gone: the period state's own engine answers.
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        return stav->GetMzdyStrojRef().FindKontext();
+    return nullptr;
 }
 
 bool CBoMesicKontext::IsStejny(const CBoMesicKontext& jiny) const

@@ -30,6 +30,11 @@ public:
     // selected, and read-only only when the firm is.
     static CBoMesicKontext Aktualni(CBoCasovyStav& stav);
 
+    // The context of the month the engine of this run computes; null while there is no
+    // period state. For the parts of the computation that are not handed one.
+    static const CBoMesicKontext* FindPocitany();
+    static const CBoMesicKontext& GetPocitany() { return *FindPocitany(); }
+
     // The computed period.
     const CAoObdobi& GetObdobi() const { return m_obdobi; }
     // The firm's current (processed) period.

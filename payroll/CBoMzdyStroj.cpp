@@ -1,6 +1,7 @@
 #include "payroll/CBoMzdyStroj.h"
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStrojKroky.h"
 
 CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
@@ -77,8 +78,8 @@ CBoPracMes* CBoMzdyStroj::GetPracMes(bool prvni, CBoPracMes* dany, bool druhy)
 {
     if (dany)
         return dany;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || stav->GetMinuleObdobi().rok == 0)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !kontext->IsMinuleObdobi())
         return &m_mesic;
     if (prvni)
         return &m_historie1;

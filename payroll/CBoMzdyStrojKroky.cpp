@@ -3,6 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "db/CDaoDataCache.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPohledavky.h"
 #include "payroll/CBoPomerMesRozhodnutiPomeru.h"
@@ -19,14 +20,14 @@ qint32 CBoMzdyStrojKroky::GetStavStroje()
 
 CAoObdobi CBoMzdyStrojKroky::GetAktualniObdobi()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    const CBoMesicKontext* kontext = m_stroj.FindKontext();
+    return kontext ? kontext->GetAktualniObdobi() : CAoObdobi();
 }
 
 bool CBoMzdyStrojKroky::IsJenProCteni()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return (stav && stav->IsJenProCteni()) || m_stroj.IsJenProCteni();
+    const CBoMesicKontext* kontext = m_stroj.FindKontext();
+    return (kontext && kontext->IsJenProCteni()) || m_stroj.IsJenProCteni();
 }
 
 qint8 CBoMzdyStrojKroky::GetStavPomeruObdobi(const CBoPracMes& mesic)

@@ -4,6 +4,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojNacteni.h"
 
@@ -29,8 +30,9 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
         ClosePracovnik(0);
 
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = stav.GetFirma();
+    const CBoMesicKontext& kontext = GetKontext();
+    CDaoZulpasData& data = *kontext.GetData();
+    const qint32 firma = kontext.GetFirmaId();
     if (jenProCteni) {
         m_jenProCteni = true;
     } else {
@@ -58,14 +60,14 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     m_pracovnik.ppracovnik_id = pracovnik;
     m_mesic.SetObdobi(m_pracovnik.pocitane_obdobi);
     m_mesicRef.SetObdobi(m_pracovnik.pocitane_obdobi);
-    if (!m_pracovnik.pocitane_obdobi.IsEqual(stav.GetAktualni()))
+    if (!m_pracovnik.pocitane_obdobi.IsEqual(kontext.GetAktualniObdobi()))
         return vycistit();
 
     data.LoadPomery(firma, pracovnik, nacteni);
     // In a selected past period at least one relation must have begun.
-    if (stav.GetMinuleObdobi().rok != 0 &&
+    if (kontext.IsMinuleObdobi() &&
         std::none_of(m_pomery.begin(), m_pomery.end(), [&](const CAoPracPomerS& p) {
-            return p.GetStavObdobi(stav.GetMinuleObdobi()) != -2;
+            return p.GetStavObdobi(kontext.GetMinuleObdobi()) != -2;
         }))
         return vycistit();
     data.LoadOsdata(firma, pracovnik, m_person);
@@ -90,11 +92,11 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     LoadMes(m_mesic);
     CopyReference();
 
-    if (stav.GetMinuleObdobi().rok != 0) {
+    if (kontext.IsMinuleObdobi()) {
         if (m_pracovnik.logicky_neuplny != 0)
             return vycistit();
         // Opened while a past period is selected: its months are set up at once.
-        SetMinuleObdobi(stav.GetMinuleObdobi(), true, 0);
+        SetMinuleObdobi(kontext.GetMinuleObdobi(), true, 0);
     }
     return 0;
 }
@@ -176,8 +178,8 @@ void CBoMzdyStroj::NovyPracovnik()
 
 int CBoMzdyStroj::CanDeletePracovnik()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && stav->GetMinuleObdobi().rok != 0)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->IsMinuleObdobi())
         return kChybaMinulost;
     for (const CAoPracPomerS& pomer : m_pomery) {
         if (const qint32 vysledek = CheckZruseniPomeru(pomer, true); vysledek >= 15000)

@@ -1,5 +1,6 @@
 #include "common/RodneCislo.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/PraxeNormalizace.h"
 
@@ -211,14 +212,15 @@ qint32 CBoMzdyStroj::CheckPomerPlat(const CAoPracPomerS*, bool uplny, quint8& pr
 
 qint32 CBoMzdyStroj::CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolitPosledni)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && stav->GetMinuleObdobi().rok != 0)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->IsMinuleObdobi())
         return 15070;
     qint32 otazka = 10051;
     if (!IsPomerBezMinulosti(pomer)) {
         if (!kontrolaPlatny(pomer.prackon))
             return 15057;
-        if (stav != nullptr && !stav->GetObdobiOd12().IsAfter(GetObdobiDatumu(pomer.prackon)))
+        if (kontext &&
+            !kontext->GetCasovyStav().GetObdobiOd12().IsAfter(GetObdobiDatumu(pomer.prackon)))
             return 15058;
         if (IsDatumLessOd(m_pracovnik.zap_puv_datum, pomer.prackon))
             otazka = 10052;

@@ -1,5 +1,6 @@
 #include "common/CBoMzdaS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/PraxeNormalizace.h"
 #include "payroll/Vypocet.h"
@@ -145,8 +146,8 @@ qint32 CBoMzdyStroj::AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty,
 {
     CAoPracPomerS novy = hodnoty;
     novy.cislo_pp = cisloPp;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoObdobi vUziti = stav ? stav->GetObdobiVUziti() : zmenyMesic(m_mesic);
+    const CBoMesicKontext* kontext = FindKontext();
+    const CAoObdobi vUziti = kontext ? kontext->GetObdobi() : zmenyMesic(m_mesic);
     // Before 2009 sickness insurance followed social insurance.
     if (vUziti.rok < 2009)
         novy.zapoc_mesice = zmenyBit(novy.zapoc_mesice, 0x20, (novy.zapoc_mesice & 0x01) != 0);

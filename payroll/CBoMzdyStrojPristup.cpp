@@ -202,7 +202,7 @@ int pristupPojisteni(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool prv
 {
     if (!stroj.IsOtevren() || pomer == stroj.m_pomery.end())
         return 0;
-    stav = pomer->GetStavObdobi(CBoCasovyStav::GetObdobi());
+    stav = pomer->GetStavObdobi(stroj.GetKontext().GetObdobi());
     if (stav == -2)
         return 0;
     const CBoPracMes* mesic = stroj.GetPracMes(prvni);

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/Svatky.h"
 
@@ -78,8 +79,8 @@ COleDateTime CBoPomerMes::GetDatumUcastiNem(const CAoObdobi& obdobi) const
     if (datumyMesic(m_pomer->praczac) > datumyMesic(obdobi))
         return InitDatumNull();
     const bool pracPomer = m_pomer->IsPracPomer(obdobi);
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && obdobi == CBoCasovyStav::GetObdobi()) {
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (kontext && obdobi == kontext->GetObdobi()) {
         // In the period in use the month's own working time decides: with agreed hours, outside
         // the kinds without a schedule (3 and 50), the first day of work with planned minutes;
         // otherwise the first weekday, for an agreement one that is not a holiday of the firm.

@@ -570,6 +570,33 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
 }
 
+TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected)
+{
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 2000);
+    stroj().ClosePracovnik();
+    // The clerk looks at February when the settlement starts.
+    ASSERT_TRUE(m_stav->SetObdobi(CAoObdobi(2, 2009)));
+    CBoVyplataStrojMzdy strojJob(stroj());
+    VyuctProgress progress;
+    COleDateTime datum;
+    datum.SetDate(2009, 4, 12);
+    m_stav->VyplataVyuctovani(strojJob, progress, datum);
+
+    // February is still the period in use; the month close moved the current period on.
+    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(4, 2009));
+    // The run settled March as it does with no past period selected: the wage of 2 000 less
+    // the marked deduction of 2 500 leaves the overpayment of 500 carried into April.
+    EXPECT_EQ(srazky(id), (QStringList{"903/0/5010/2500", "904/3/4004/500", "904/0/5010/0"}));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC WHERE ppracovnik_id=%1").arg(id))
+            .toInt(),
+        904);
+    EXPECT_EQ(zpravy(id), QStringList{QStringLiteral("Přeplatek!")});
+    EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
+}
+
 // The child program of the tests below: runs the settlement in batches of the size given and
 // stops in the middle of the employee given until it is killed.
 TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
