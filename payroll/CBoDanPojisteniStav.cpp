@@ -21,7 +21,7 @@ const CBoSlozkyStav& CBoDanPojisteniStav::GetSlozky()
 
 qint32 CBoDanPojisteniStav::PrepocetNaKc(quint16 mena, const CAoObdobi& obdobi, qint32 castka)
 {
-    return CBoCasovyStav::GetValutyStav().PrepocetNaKc(mena, obdobi, castka);
+    return CBoMesicKontext::GetPocitany().GetValutyStav().PrepocetNaKc(mena, obdobi, castka);
 }
 
 qint64 CBoDanPojisteniStav::SumUlozeneZaklady(const CBoPomerMes& pomer, UlozeneZaklady druh,

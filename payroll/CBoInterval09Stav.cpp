@@ -72,7 +72,7 @@ void CBoInterval09::Reset()
 quint8 CBoInterval09::GetMetoda(quint16 kodSlozky) const
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kodSlozky) : quint8(0);
+    return stav ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kodSlozky) : quint8(0);
 }
 
 quint8 CBoInterval09::GetMetoda() const

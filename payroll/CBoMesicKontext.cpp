@@ -4,8 +4,7 @@
 #include "payroll/CBoMzdyStroj.h"
 
 CBoMesicKontext::CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni)
-    : m_stav(&stav), m_obdobi(minule.rok ? minule : stav.GetAktualni()),
-      m_aktualni(stav.GetAktualni()), m_minule(minule), m_jenProCteni(jenProCteni),
+    : m_stav(&stav), m_aktualni(&stav.m_aktualni), m_minule(minule), m_jenProCteni(jenProCteni),
       m_firmaId(stav.m_firmaId), m_data(stav.m_data), m_slozky(&stav.m_slozky),
       m_konfig(&stav.m_konfig), m_stavDefault(&stav.m_stavDefault), m_stavMes(&stav.m_stavMes),
       m_stavZps(&stav.m_stavZps), m_tarify(&stav.m_tarify), m_valuty(&stav.m_valuty)
@@ -36,10 +35,9 @@ const CBoMesicKontext* CBoMesicKontext::FindPocitany()
     return nullptr;
 }
 
-bool CBoMesicKontext::IsStejny(const CBoMesicKontext& jiny) const
+bool CBoMesicKontext::IsVUziti(const CBoCasovyStav& stav) const
 {
-    return m_stav == jiny.m_stav && m_obdobi.IsEqual(jiny.m_obdobi) &&
-           m_aktualni.IsEqual(jiny.m_aktualni) && m_minule.IsEqual(jiny.m_minule) &&
-           m_jenProCteni == jiny.m_jenProCteni && m_firmaId == jiny.m_firmaId &&
-           m_data == jiny.m_data;
+    return m_stav == &stav && m_minule.IsEqual(stav.m_minule) &&
+           m_jenProCteni == (stav.m_jenProCteni != 0) && m_firmaId == stav.m_firmaId &&
+           m_data == stav.m_data;
 }

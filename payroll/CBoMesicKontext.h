@@ -35,16 +35,17 @@ public:
     static const CBoMesicKontext* FindPocitany();
     static const CBoMesicKontext& GetPocitany() { return *FindPocitany(); }
 
-    // The computed period.
-    const CAoObdobi& GetObdobi() const { return m_obdobi; }
-    // The firm's current (processed) period.
-    const CAoObdobi& GetAktualniObdobi() const { return m_aktualni; }
+    // The computed period: the past period being looked at, else the current one.
+    const CAoObdobi& GetObdobi() const { return m_minule.rok ? m_minule : *m_aktualni; }
+    // The firm's current (processed) period; the month close moves it on.
+    const CAoObdobi& GetAktualniObdobi() const { return *m_aktualni; }
     // The past period being looked at; year 0 while the current month is computed.
     const CAoObdobi& GetMinuleObdobi() const { return m_minule; }
     bool IsMinuleObdobi() const { return m_minule.rok != 0; }
     bool IsJenProCteni() const { return m_jenProCteni; }
-    // The same month, period and selection, as another context.
-    bool IsStejny(const CBoMesicKontext& jiny) const;
+    // Still the month the clerk works in with the period state: the same firm, data, periods
+    // and read-only rule.
+    bool IsVUziti(const CBoCasovyStav& stav) const;
 
     qint32 GetFirmaId() const { return m_firmaId; }
     CDaoZulpasData* GetData() const { return m_data; }
@@ -60,14 +61,13 @@ public:
     CBoCasovyStav& GetCasovyStav() const { return *m_stav; }
 
     // The computed period, for the tables that pick their values by the period in use.
-    CAoObdobi GetObdobiVUziti() const override { return m_obdobi; }
+    CAoObdobi GetObdobiVUziti() const override { return GetObdobi(); }
 
 private:
     CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni);
 
     CBoCasovyStav* m_stav;
-    CAoObdobi m_obdobi;
-    CAoObdobi m_aktualni;
+    const CAoObdobi* m_aktualni;
     CAoObdobi m_minule;
     bool m_jenProCteni = false;
     qint32 m_firmaId = 0;

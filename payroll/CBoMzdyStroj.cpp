@@ -39,9 +39,8 @@ const CBoMesicKontext* CBoMzdyStroj::FindKontext() const
         m_kontext.reset();
         return nullptr;
     }
-    CBoMesicKontext kontext = CBoMesicKontext::VUziti(*stav);
-    if (!m_kontext || !m_kontext->IsStejny(kontext))
-        m_kontext = kontext;
+    if (!m_kontext || !m_kontext->IsVUziti(*stav))
+        m_kontext = CBoMesicKontext::VUziti(*stav);
     return &*m_kontext;
 }
 
@@ -66,12 +65,6 @@ CBoMzdyStroj::KontextUlohy::~KontextUlohy()
         obdobi = &m_stav;
     m_kontext.GetSlozkyStav().SetObdobiVUziti(obdobi);
     m_kontext.GetTarifStav().SetObdobiVUziti(obdobi);
-}
-
-void CBoMzdyStroj::KontextUlohy::Obnovit()
-{
-    if (!m_kontext.GetAktualniObdobi().IsEqual(m_stav.GetAktualni()))
-        m_kontext = CBoMesicKontext::Aktualni(m_stav);
 }
 
 CBoPracMes* CBoMzdyStroj::GetPracMes(bool prvni, CBoPracMes* dany, bool druhy)

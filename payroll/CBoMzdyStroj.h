@@ -116,7 +116,8 @@ public:
     const CBoMesicKontext* FindKontext() const;
     const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
     // A job's months: while it lives the engine of this run, and the tables that pick their
-    // values by the period in use, compute through the context of the firm's current month;
+    // values by the period in use, compute through the context of the firm's current month
+    // (which follows the month close);
     // the period state's selection is left as the clerk made it.
     class KontextUlohy
     {
@@ -126,8 +127,6 @@ public:
         KontextUlohy& operator=(const KontextUlohy&) = delete;
         ~KontextUlohy();
 
-        // Builds the context again once the month close has moved the current period.
-        void Obnovit();
         const CBoMesicKontext& GetKontext() const { return m_kontext; }
 
     private:

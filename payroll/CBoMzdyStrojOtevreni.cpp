@@ -115,8 +115,8 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
 
 void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = *GetKontext().GetData();
+    const qint32 firma = GetKontext().GetFirmaId();
     // The relation months take the month's rows of their relations.
     if (mesic.m_pomery.empty())
         CreatePomerMesice(mesic);
@@ -196,9 +196,9 @@ int CBoMzdyStroj::DeletePracovnik()
     if (kontrola >= 15000)
         return kontrola;
     if (m_pracovnikId > 0) {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        CDaoZulpasData& data = *GetKontext().GetData();
         CDaoTransScopeGuard scope(data.GetTransScope());
-        data.DeletePrac(CBoCasovyStav::GetFirmaId(), m_pracovnikId);
+        data.DeletePrac(GetKontext().GetFirmaId(), m_pracovnikId);
         scope.Commit();
     }
     ResetPracovnik();

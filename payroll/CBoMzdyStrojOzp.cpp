@@ -63,7 +63,7 @@ quint16 ozpDenniDoba(quint16 rok)
 {
     if (!CBoCasovyStav::GetCasovyStav())
         return 480;
-    return CBoCasovyStav::GetStavDefault().GetPracDoba(rok, 480);
+    return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDoba(rok, 480);
 }
 
 } // namespace

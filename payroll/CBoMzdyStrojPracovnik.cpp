@@ -7,6 +7,7 @@
 #include "common/RodneCislo.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/PoziceIntervalu.h"
 #include "payroll/RodneCisloKlice.h"
@@ -30,7 +31,7 @@ int pracVekRoky(const COleDateTime& narozeni, const COleDateTime& den)
 
 const CAoObdobi& pracAktualni()
 {
-    return CBoCasovyStav::GetAktualniObdobi();
+    return CBoMesicKontext::GetPocitany().GetAktualniObdobi();
 }
 
 // The month's own first item of the code among the employee-level assignment items.
@@ -161,10 +162,9 @@ qint32 CBoMzdyStroj::CheckPracovnik(bool povinne, const PracovnikKontrola& h)
         IsDatumLessDo(h.duchod_pob, h.duchod_nar))
         return 15023;
     if (povinne && h.osobni_cislo && !h.osobni_cislo->isEmpty()) {
-        CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+        CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? GetKontext().GetData() : nullptr;
         const qint32 bez = m_pracovnikId > 0 ? m_pracovnikId : -1;
-        if (data &&
-            data->CountPracOsobniCislo(CBoCasovyStav::GetFirmaId(), bez, *h.osobni_cislo) > 0)
+        if (data && data->CountPracOsobniCislo(GetKontext().GetFirmaId(), bez, *h.osobni_cislo) > 0)
             vysledek = PridejVarovani(10007);
     }
     if (povinne && (!h.stav || *h.stav == 0))

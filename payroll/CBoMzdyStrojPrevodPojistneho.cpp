@@ -3,6 +3,7 @@
 
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 
 namespace {
@@ -116,7 +117,7 @@ void pojistneZapocti(const CBoMzdaS& x, PojistnePravidla pravidla, quint8 mesic,
 void pojistneZprava(const char* text)
 {
     if (CBoCasovyStav::GetCasovyStav()) {
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        if (CDaoZulpasData* data = CBoMesicKontext::GetPocitany().GetData())
             data->AddVyuctZmena(kPojistneSeznam, QString::fromUtf8(text), InitDatumNull());
     }
 }

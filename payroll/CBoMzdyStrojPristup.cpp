@@ -78,7 +78,7 @@ void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
 {
     tarify.clear();
     CBoPracMes* mesic = GetPracMes();
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     for (const CAoPracPomerS& pomer : m_pomery) {
         const CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
         if (!pomerMes)
@@ -138,9 +138,8 @@ QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
 QString CBoMzdyStroj::FormatPracovnik(int formatId)
 {
     QString utvar;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && CBoCasovyStav::GetData())
-        utvar =
-            GetPracMes()->GetNazevUtvaruText(*CBoCasovyStav::GetData(), stav->GetOrganizaceId());
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && GetKontext().GetData())
+        utvar = GetPracMes()->GetNazevUtvaruText(*GetKontext().GetData(), stav->GetOrganizaceId());
     QString text = platform::tr(formatId);
     pristupDosadit(text, QStringLiteral("%d"), QString::number(m_pracovnikId));
     pristupDosadit(text, QStringLiteral("%s"), FormatJmenoPracovnika(m_pracovnik));

@@ -3,6 +3,7 @@
 #include "common/RodneCislo.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 
 #include <algorithm>
@@ -22,10 +23,10 @@ bool rodinaKodClena(quint16 kod)
 bool rodinaVPolozkachDane(qint32 pracovnik, const CAoRodinaS& clen)
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !CBoCasovyStav::GetData() || pracovnik <= 0)
+    if (!stav || !CBoMesicKontext::GetPocitany().GetData() || pracovnik <= 0)
         return false;
-    return CBoCasovyStav::GetData()->CountDanRodina(CBoCasovyStav::GetFirmaId(), pracovnik, clen) >
-           0;
+    return CBoMesicKontext::GetPocitany().GetData()->CountDanRodina(
+               CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, clen) > 0;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and recomputed with every correction made to it since, without rewriting the stored month.
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -30,7 +31,7 @@ quint8 rozdilyVypocet(quint16 kod)
 {
     if (!CBoCasovyStav::GetCasovyStav())
         return 0;
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 bool rozdilyMezi(quint16 kod, quint16 od, quint16 do_)

@@ -276,7 +276,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
     const quint8 zalohaStav = m_stav;
     const qint16 zalohaKrok = m_krokPomer;
 
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasData& data = *GetKontext().GetData();
     const qint32 firma = stav->GetFirma();
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());

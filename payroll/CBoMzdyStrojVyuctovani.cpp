@@ -142,7 +142,7 @@ qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
 
 void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!data || !data->GetConnection())
         return;
     // A message written while the list is closed would be lost: the list is opened for it
@@ -158,7 +158,7 @@ void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime
 int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* chyba)
 {
     vystup = CBoVyuctovaniPracovnika{};
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasData& data = *GetKontext().GetData();
     CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
     const CAoObdobi obdobiB = m_mesic.GetObdobi();
     const CAoObdobi obdobiC = obdobiB.GetNext();
@@ -175,7 +175,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());
         CBoPracMes zdroj(m_mesic);
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
 
         // The code tables of the kinds of relation changed with 2009.
         if (obdobiB.rok < 2009 && obdobiC.rok >= 2009) {
@@ -211,12 +211,12 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                                       pomer.prackon);
             quint8 stupen = 0;
             QString zprava;
-            if (ZmenaPlatovehoStupne(pomer, CBoCasovyStav::GetTarifStav(), zprava, obdobiB, obdobiC,
+            if (ZmenaPlatovehoStupne(pomer, GetKontext().GetTarifStav(), zprava, obdobiB, obdobiC,
                                      stupen))
                 ZapisZpravuVyuctovani(zprava, vyuctPrvniDen(obdobiC));
             zprava.clear();
             const CAoObdobi poC = obdobiC.GetNext();
-            if (ZmenaPlatovehoStupne(pomer, CBoCasovyStav::GetTarifStav(), zprava, obdobiC, poC,
+            if (ZmenaPlatovehoStupne(pomer, GetKontext().GetTarifStav(), zprava, obdobiC, poC,
                                      stupen))
                 ZapisZpravuVyuctovani(zprava, vyuctPrvniDen(poC));
             if (pm)
@@ -287,9 +287,8 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         UlozPrijmyMes(m_mesic, false);
         // The disabled-employee quota of B's year (its row made when missing) takes the month
         // into its range and the month's rows of the relations.
-        if (CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().ZajistitRok(true, obdobiB.rok, 0)) {
-            kvota->AccumulateItem(true,
-                                  CBoCasovyStav::GetStavDefault().GetPracDoba(obdobiB.rok, 480),
+        if (CAoStavZpsSum* kvota = GetKontext().GetStavZps().ZajistitRok(true, obdobiB.rok, 0)) {
+            kvota->AccumulateItem(true, GetKontext().GetStavDefault().GetPracDoba(obdobiB.rok, 480),
                                   obdobiB.mesic, obdobiB.mesic, 0, {});
             AddOzpMesicZRadku(obdobiB, *kvota, true);
         }
@@ -422,7 +421,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         const QString text = FormatChybaVypoctu(e, FormatJmenoPracovnika(m_pracovnik));
         obnovit();
         // The quota rows the month added in memory went with the rolled-back transaction.
-        StavTabulky::LoadStavOzp(CBoCasovyStav::GetStavZps());
+        StavTabulky::LoadStavOzp(GetKontext().GetStavZps());
         if (chyba)
             *chyba = text;
         return 0;
@@ -758,7 +757,7 @@ void CBoMzdyStroj::PrevodZaloh(const CBoPracMes& zdroj, qint32 stavPomeru)
 {
     if (stavPomeru == -1)
         return;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     for (const CBoSrazkaS& p : zdroj.m_zalohy) {
         if (!vyuctOznacena(p))
             continue;
@@ -802,7 +801,7 @@ void CBoMzdyStroj::PrevodPreplatku(const CBoPracMes& /*zdroj*/, const CBoPracMes
 void CBoMzdyStroj::PrevodSrazek(const CBoPracMes& zdroj, const CBoPracMes& vysledek,
                                 qint32 stavPomeru)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const CAoObdobi obdobiC = m_mesic.GetObdobi();
     const auto stejna = [&](const CBoSrazkaS& p) -> const CBoSrazkaS* {
         for (const CBoSrazkaS& s : vysledek.m_srazky) {

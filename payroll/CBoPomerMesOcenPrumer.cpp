@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -24,8 +25,9 @@ constexpr quint32 kOcenPrumerDoMinMzdy = 0x80;
 
 quint8 ocenPrumerVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod)
-                                          : quint8(0);
+    return CBoCasovyStav::GetCasovyStav()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : quint8(0);
 }
 
 // A fraction of crowns kept exact until it is rounded.
@@ -143,7 +145,7 @@ qint64 CBoPomerMes::SumaDoMinMzdy() const
 {
     if (!CBoCasovyStav::GetCasovyStav())
         return 0;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     qint64 suma = 0;
     for (const CBoMzdaS& m : m_mzdy) {
         if (m.odkud != 0)

@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoTTarifStav.h"
@@ -96,7 +97,7 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
     Q_UNUSED(wn);
     if (!CBoCasovyStav::GetCasovyStav())
         return false;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     const qint64 s = m.sazba;
     const qint64 j = m.pocjed;
     const int rok = obdobi.GetRok();
@@ -212,7 +213,7 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
     case Vypocet::TARIFZA_MESINT:
     case Vypocet::TARIFZV_MESINT:
     case Vypocet::TARIF_CASODHOD: {
-        const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        const CBoTTarifStav& tarify = CBoMesicKontext::GetPocitany().GetTarifStav();
         quint16 klic = 0;
         qint32 sazba = 0;
         switch (vypocet) {

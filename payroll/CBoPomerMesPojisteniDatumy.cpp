@@ -91,10 +91,11 @@ COleDateTime CBoPomerMes::GetDatumUcastiNem(const CAoObdobi& obdobi) const
         const int dnu = GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic());
         for (int d = m_pomer->praczac.GetDay(); d <= dnu; ++d) {
             const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
-            const bool plati = podleRozvrhu ? IsPracDen(den, 2000) && GetHodinyDne(den, 2000) > 0
-                               : pracPomer
-                                   ? IsPoPa(den)
-                                   : IsPoPa(den) && !CBoCasovyStav::GetKonfig().IsSvatek(den);
+            const bool plati =
+                podleRozvrhu ? IsPracDen(den, 2000) && GetHodinyDne(den, 2000) > 0
+                : pracPomer
+                    ? IsPoPa(den)
+                    : IsPoPa(den) && !CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
             if (plati)
                 return den;
         }

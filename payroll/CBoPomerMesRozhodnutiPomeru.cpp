@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -104,7 +105,7 @@ CBoPrispevkyVstup PrispevkyVstupStroje(CBoMzdyStroj& stroj, const CBoPracMes& me
 {
     CBoPrispevkyVstup vstup;
     if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
-        vstup.slozky = &CBoCasovyStav::GetSlozkyStav();
+        vstup.slozky = &CBoMesicKontext::GetPocitany().GetSlozkyStav();
         vstup.aktualni = stav->GetAktualni();
         const CAoStavKonfig& konfig = stav->GetKonfigRef();
         vstup.denVyplatyPred = konfig.denvyplpred;

@@ -7,6 +7,7 @@
 #include "common/Money.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -59,7 +60,7 @@ bool spoctiMaCil(const CBoPomerMes& mes, const CAoObdobi& obdobi)
     for (const CBoMzdaS& m : mes.m_mzdy) {
         if (m.odkud != 0)
             break;
-        switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(m.kod)) {
+        switch (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(m.kod)) {
         case Vypocet::VYSLEDEK_CISTA:
         case Vypocet::VYSLEDEK_PRIJEM:
         case Vypocet::VYSLVALUTA_CISTA:
@@ -133,8 +134,8 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
 
     const double pomer = GetPomerUvazku();
 
-    const bool neprepocitat =
-        CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().neprepoc_ppv != 0;
+    const bool neprepocitat = CBoCasovyStav::GetCasovyStav() &&
+                              CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
     if (!neprepocitat) {
         CBoMzdaS* p = nullptr;
         for (CBoMzdaS& m : m_polozky) {

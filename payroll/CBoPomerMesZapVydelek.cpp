@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -139,8 +140,8 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const
     if (IsDatumInObdobi(prvni, obdobi)) {
         if (!CBoCasovyStav::GetCasovyStav())
             return polozka;
-        GetZapvydMesic(CBoCasovyStav::GetSlozkyStav(), obdobi, prvni, posledni, nepritomnost,
-                       vydelek, dny);
+        GetZapvydMesic(CBoMesicKontext::GetPocitany().GetSlozkyStav(), obdobi, prvni, posledni,
+                       nepritomnost, vydelek, dny);
     } else {
         if (IsDatumInObdobi(posledni, obdobi))
             posledni = zapVydPosledniDen(obdobi.GetPrev());

@@ -10,6 +10,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -36,12 +37,14 @@ bool zapisMesPredEvidenci(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 // A past month keeps its average data while the firm says so.
 bool zapisMesNeprepocitat()
 {
-    return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().neprepoc_ppv != 0;
+    return CBoCasovyStav::GetCasovyStav() &&
+           CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
 }
 
 const CBoSlozkyStav* zapisMesSlozky()
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    return CBoCasovyStav::GetCasovyStav() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
+                                          : nullptr;
 }
 
 quint8 zapisMesDny(qint64 dny)
@@ -400,7 +403,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
     const bool zvlastni = IsRozvrhZvlastni(druh) && HasPriznak1(volby);
     const bool zeSouhrnu = druh == 1 || druh == 3 || druh == 50;
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
 
     qint32 absence = 0;
     qint32 svatky = 0;
@@ -515,7 +518,7 @@ ZapisMesDny zapisMesPocetDnu(const CBoPomerMes& mes, int prvni, int posledni, qu
     posledni = std::min({posledni, doPomeru, 31});
     const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
-        return maStav && CBoCasovyStav::GetKonfig().IsSvatek(den);
+        return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
     };
     quint8 druh = 0;
     quint8 volby = 0;
@@ -578,7 +581,7 @@ void CBoPomerMes::AddMinutyKalendare(int prvni, int posledni, std::array<quint16
 {
     const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
-        return maStav && CBoCasovyStav::GetKonfig().IsSvatek(den);
+        return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
     };
     quint8 druh = 0;
     quint8 volby = 0;

@@ -2,6 +2,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoStavDefault.h"
 
@@ -19,7 +20,7 @@ qint32 uvazekVychoziDenni(quint16 rok)
 {
     if (!CBoCasovyStav::GetCasovyStav())
         return 480;
-    return CBoCasovyStav::GetStavDefault().GetPracDen(rok, 480);
+    return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(rok, 480);
 }
 
 } // namespace

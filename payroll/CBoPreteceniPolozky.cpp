@@ -2,6 +2,7 @@
 
 #include "common/CZulpasException.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoSlozkyStav.h"
 
 namespace {
@@ -26,7 +27,7 @@ QString FormatSlozkaVeZprave(quint16 kod)
 {
     QString text = QString::number(kod);
     if (CBoCasovyStav::GetCasovyStav()) {
-        const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(kod);
+        const QString nazev = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetNazev(kod);
         if (!nazev.isEmpty())
             text += u' ' + nazev;
     }
