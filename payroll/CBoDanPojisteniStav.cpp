@@ -11,7 +11,7 @@
 CAoObdobi CBoDanPojisteniStav::GetAktualniObdobi()
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    return stav ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
 const CBoSlozkyStav& CBoDanPojisteniStav::GetSlozky()

@@ -4,7 +4,7 @@
 #include "payroll/CBoMzdyStroj.h"
 
 CBoMesicKontext::CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni)
-    : m_stav(&stav), m_aktualni(&stav.m_aktualni), m_minule(minule), m_jenProCteni(jenProCteni),
+    : m_stav(&stav), m_aktualni(stav.m_aktualni), m_minule(minule), m_jenProCteni(jenProCteni),
       m_firmaId(stav.m_firmaId), m_data(stav.m_data), m_slozky(&stav.m_slozky),
       m_konfig(&stav.m_konfig), m_stavDefault(&stav.m_stavDefault), m_stavMes(&stav.m_stavMes),
       m_stavZps(&stav.m_stavZps), m_tarify(&stav.m_tarify), m_valuty(&stav.m_valuty)
@@ -25,6 +25,38 @@ CBoMesicKontext CBoMesicKontext::Aktualni(CBoCasovyStav& stav)
     return CBoMesicKontext(stav, CAoObdobi(), jenProCteni != 0);
 }
 
+CBoMesicKontext CBoMesicKontext::ProAktualni(const CAoObdobi& aktualni) const
+{
+    CBoMesicKontext kontext = *this;
+    kontext.m_aktualni = aktualni;
+    kontext.m_minule = CAoObdobi();
+    return kontext;
+}
+
+CBoMesicKontext CBoMesicKontext::ProMinule(const CAoObdobi& minule) const
+{
+    CBoMesicKontext kontext = *this;
+    kontext.m_minule = minule;
+    // As CBoCasovyStav::IsObdobiJenProCteni, counted back from this context's current period.
+    const int zpet =
+        (int(m_aktualni.rok) - int(minule.rok)) * 12 + int(m_aktualni.mesic) - int(minule.mesic);
+    kontext.m_jenProCteni =
+        m_jenProCteni || zpet > 11 ||
+        (!m_stav->m_datZacatek.IsEqual(m_stav->m_zacatek) && minule.IsEqual(m_stav->m_datZacatek));
+    return kontext;
+}
+
+bool CBoMesicKontext::IsObdobiDostupne(const CAoObdobi& obdobi) const
+{
+    return !obdobi.IsEqual(m_minule) && obdobi.IsBefore(m_aktualni) &&
+           !obdobi.IsBefore(m_stav->m_datZacatek) && m_stav->isObdobiSPomerem(obdobi);
+}
+
+CAoObdobi CBoMesicKontext::GetObdobiOd12() const
+{
+    return m_stav->GetObdobiOd12Pro(m_aktualni);
+}
+
 const CBoMesicKontext* CBoMesicKontext::FindPocitany()
 {
     if (const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj())
@@ -37,7 +69,7 @@ const CBoMesicKontext* CBoMesicKontext::FindPocitany()
 
 bool CBoMesicKontext::IsVUziti(const CBoCasovyStav& stav) const
 {
-    return m_stav == &stav && m_minule.IsEqual(stav.m_minule) &&
-           m_jenProCteni == (stav.m_jenProCteni != 0) && m_firmaId == stav.m_firmaId &&
-           m_data == stav.m_data;
+    return m_stav == &stav && m_aktualni.IsEqual(stav.m_aktualni) &&
+           m_minule.IsEqual(stav.m_minule) && m_jenProCteni == (stav.m_jenProCteni != 0) &&
+           m_firmaId == stav.m_firmaId && m_data == stav.m_data;
 }

@@ -29,6 +29,15 @@ public:
     // The firm's current month as a job computes it: no past period, whatever the clerk has
     // selected, and read-only only when the firm is.
     static CBoMesicKontext Aktualni(CBoCasovyStav& stav);
+    // The same inputs for `aktualni` as the current month, no past period: the month after
+    // the one a settlement closes, computed before the firm's current period moves there.
+    CBoMesicKontext ProAktualni(const CAoObdobi& aktualni) const;
+    // The same inputs with `minule` as the past period looked at; read-only also when that
+    // month lies outside the months that may be changed.
+    CBoMesicKontext ProMinule(const CAoObdobi& minule) const;
+    // The month can be looked at as a past period of this context: before its current period,
+    // not before the first period of the data, and with a relation of the open employee.
+    bool IsObdobiDostupne(const CAoObdobi& obdobi) const;
 
     // The context of the month the engine of this run computes; null while there is no
     // period state. For the parts of the computation that are not handed one.
@@ -36,9 +45,12 @@ public:
     static const CBoMesicKontext& GetPocitany() { return *FindPocitany(); }
 
     // The computed period: the past period being looked at, else the current one.
-    const CAoObdobi& GetObdobi() const { return m_minule.rok ? m_minule : *m_aktualni; }
-    // The firm's current (processed) period; the month close moves it on.
-    const CAoObdobi& GetAktualniObdobi() const { return *m_aktualni; }
+    const CAoObdobi& GetObdobi() const { return m_minule.rok ? m_minule : m_aktualni; }
+    // The current (processed) period of the computation.
+    const CAoObdobi& GetAktualniObdobi() const { return m_aktualni; }
+    // The first of the twelve months that end with the current period (see
+    // CBoCasovyStav::GetObdobiOd12Pro).
+    CAoObdobi GetObdobiOd12() const;
     // The past period being looked at; year 0 while the current month is computed.
     const CAoObdobi& GetMinuleObdobi() const { return m_minule; }
     bool IsMinuleObdobi() const { return m_minule.rok != 0; }
@@ -67,7 +79,7 @@ private:
     CBoMesicKontext(CBoCasovyStav& stav, const CAoObdobi& minule, bool jenProCteni);
 
     CBoCasovyStav* m_stav;
-    const CAoObdobi* m_aktualni;
+    CAoObdobi m_aktualni;
     CAoObdobi m_minule;
     bool m_jenProCteni = false;
     qint32 m_firmaId = 0;

@@ -44,9 +44,8 @@ const CBoMesicKontext* CBoMzdyStroj::FindKontext() const
     return &*m_kontext;
 }
 
-CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
-    : m_stav(stav), m_stroj(CBoMzdyStroj::GetMzdyStroj()),
-      m_kontext(CBoMesicKontext::Aktualni(stav))
+CBoMzdyStroj::KontextMesice::KontextMesice(CBoMzdyStroj* stroj, const CBoMesicKontext& kontext)
+    : m_stroj(stroj), m_kontext(kontext)
 {
     if (m_stroj) {
         m_predchozi = m_stroj->m_kontextUlohy;
@@ -56,15 +55,27 @@ CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
     m_kontext.GetTarifStav().SetObdobiVUziti(&m_kontext);
 }
 
-CBoMzdyStroj::KontextUlohy::~KontextUlohy()
+CBoMzdyStroj::KontextMesice::~KontextMesice()
 {
     if (m_stroj)
         m_stroj->m_kontextUlohy = m_predchozi;
     const CBoObdobiVUziti* obdobi = m_predchozi;
     if (!obdobi)
-        obdobi = &m_stav;
+        obdobi = &m_kontext.GetCasovyStav();
     m_kontext.GetSlozkyStav().SetObdobiVUziti(obdobi);
     m_kontext.GetTarifStav().SetObdobiVUziti(obdobi);
+}
+
+CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
+    : m_stav(stav), m_kontext(CBoMesicKontext::Aktualni(stav)),
+      m_pouziti(CBoMzdyStroj::GetMzdyStroj(), m_kontext)
+{
+}
+
+void CBoMzdyStroj::KontextUlohy::Obnovit()
+{
+    if (!m_kontext.GetAktualniObdobi().IsEqual(m_stav.GetAktualni()))
+        m_kontext = CBoMesicKontext::Aktualni(m_stav);
 }
 
 CBoPracMes* CBoMzdyStroj::GetPracMes(bool prvni, CBoPracMes* dany, bool druhy)

@@ -115,25 +115,39 @@ public:
     // another period. Null while there is no period state.
     const CBoMesicKontext* FindKontext() const;
     const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
-    // A job's months: while it lives the engine of this run, and the tables that pick their
-    // values by the period in use, compute through the context of the firm's current month
-    // (which follows the month close);
-    // the period state's selection is left as the clerk made it.
+    // A job's context is in force (KontextMesice).
+    bool IsKontextUlohy() const { return m_kontextUlohy != nullptr; }
+    // While it lives the engine computes through the month context given, and so do the
+    // tables that pick their values by the period in use; the period state's periods are left
+    // as they are.
+    class KontextMesice
+    {
+    public:
+        KontextMesice(CBoMzdyStroj* stroj, const CBoMesicKontext& kontext);
+        KontextMesice(const KontextMesice&) = delete;
+        KontextMesice& operator=(const KontextMesice&) = delete;
+        ~KontextMesice();
+
+    private:
+        CBoMzdyStroj* m_stroj;
+        const CBoMesicKontext& m_kontext;
+        const CBoMesicKontext* m_predchozi = nullptr;
+    };
+    // A job's months: the engine of this run computes the firm's current month whatever past
+    // period the clerk has selected.
     class KontextUlohy
     {
     public:
         explicit KontextUlohy(CBoCasovyStav& stav);
-        KontextUlohy(const KontextUlohy&) = delete;
-        KontextUlohy& operator=(const KontextUlohy&) = delete;
-        ~KontextUlohy();
 
+        // Builds the context again once the month close has moved the current period.
+        void Obnovit();
         const CBoMesicKontext& GetKontext() const { return m_kontext; }
 
     private:
         CBoCasovyStav& m_stav;
-        CBoMzdyStroj* m_stroj;
         CBoMesicKontext m_kontext;
-        const CBoMesicKontext* m_predchozi = nullptr;
+        KontextMesice m_pouziti;
     };
 
     // ---- members, in the order they are built ----

@@ -49,7 +49,7 @@ constexpr quint16 kDanRokKodHypoteky = 7;
 CAoObdobi danRokAktualni()
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    return stav ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
 // The selected past period of the engine's month; year 0 when none.

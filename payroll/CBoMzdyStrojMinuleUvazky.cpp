@@ -74,7 +74,7 @@ CBoMzdyStroj::GetZdrojUvazku(const CAoObdobi& od, const CAoPracPomerS& pomer, CA
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const CBoPracMes* mesic = &m_mesic;
-    if (stav && od.IsBefore(stav->GetAktualni())) {
+    if (stav && od.IsBefore(GetKontext().GetAktualniObdobi())) {
         SetMinuleObdobi(od, true, 0);
         mesic = &m_minulyMesic;
     }
@@ -148,7 +148,7 @@ void CBoMzdyStroj::FillMinuleUvazky(const CAoObdobi& od, PomerPos pomer, const C
     CAoObdobi spodni = od;
     const COleDateTime& zacatek = pomer->praczac;
     if (zacatek.GetStatus() == COleDateTime::valid && IsDatumBeforeObdobi(zacatek, od)) {
-        spodni = stav->GetObdobiOd12();
+        spodni = GetKontext().GetObdobiOd12();
         if (dolni) {
             if (dolni->IsAfter(spodni))
                 spodni = *dolni;

@@ -104,7 +104,7 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
 bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !mesic.GetObdobi().IsEqual(stav->GetAktualni()) ||
+    if (!stav || !mesic.GetObdobi().IsEqual(GetKontext().GetAktualniObdobi()) ||
         mesic.GetObdobi().IsBefore(stav->GetObdobiDatZacatek()))
         return false;
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
@@ -165,9 +165,9 @@ void CBoMzdyStroj::NovyPracovnik()
     ClearCache();
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav) {
-        m_mesic.SetObdobi(stav->GetAktualni());
-        m_mesicRef.SetObdobi(stav->GetAktualni());
-        m_pracovnik.pocitane_obdobi = stav->GetAktualni();
+        m_mesic.SetObdobi(GetKontext().GetAktualniObdobi());
+        m_mesicRef.SetObdobi(GetKontext().GetAktualniObdobi());
+        m_pracovnik.pocitane_obdobi = GetKontext().GetAktualniObdobi();
     }
     m_pracovnikId = -1;
     m_otevren = true;

@@ -46,7 +46,7 @@ bool CBoMzdyStroj::IsDatumVOknuRoku(const COleDateTime& datum) const
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav == nullptr || !kontrolaPlatny(datum))
         return false;
-    const CAoObdobi& aktualni = stav->GetAktualni();
+    const CAoObdobi& aktualni = GetKontext().GetAktualniObdobi();
     CAoObdobi okno(aktualni.mesic, quint16(aktualni.rok - 1));
     if (stav->GetObdobiDatZacatek().IsAfter(okno))
         okno = stav->GetObdobiDatZacatek();
@@ -81,7 +81,7 @@ qint32 CBoMzdyStroj::CheckPomerDatumy(const CAoPracPomerS* pomer, bool uplny, qi
         vysledek = quint8(m_varovani.size());
     };
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoObdobi aktualni = stav ? stav->GetAktualni() : m_mesic.GetObdobi();
+    const CAoObdobi aktualni = stav ? GetKontext().GetAktualniObdobi() : m_mesic.GetObdobi();
     const CAoObdobi prvniData = stav ? stav->GetObdobiDatZacatek() : CAoObdobi();
     const auto predAktualnim = [&](const COleDateTime& d) {
         return IsDatumBeforeObdobi(d, aktualni);
@@ -204,7 +204,7 @@ qint32 CBoMzdyStroj::CheckPomerPlat(const CAoPracPomerS*, bool uplny, quint8& pr
         const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
         const CAoObdobi mesic = m_mesic.GetObdobi().rok != 0 || stav == nullptr
                                     ? m_mesic.GetObdobi()
-                                    : stav->GetAktualni();
+                                    : GetKontext().GetAktualniObdobi();
         NormalizePraxe(mesic, praxeRoku, praxeDnu);
     }
     return vysledek;
@@ -240,7 +240,7 @@ bool CBoMzdyStroj::IsPomerBezMinulosti(const CAoPracPomerS& pomer)
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     CAoObdobi mesic = m_mesic.GetObdobi();
     if (mesic.rok == 0 && stav != nullptr)
-        mesic = stav->GetAktualni();
+        mesic = GetKontext().GetAktualniObdobi();
     if (kontrolaPlatny(pomer.praczac) && !mesic.IsAfter(GetObdobiDatumu(pomer.praczac)))
         return true;
     const CAoObdobi predchozi = mesic.GetPrev();

@@ -86,7 +86,7 @@ CAoObdobi zmenyMesic(const CBoPracMes& mesic)
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (mesic.GetObdobi().rok != 0 || stav == nullptr)
         return mesic.GetObdobi();
-    return stav->GetAktualni();
+    return CBoMesicKontext::GetPocitany().GetAktualniObdobi();
 }
 
 } // namespace
@@ -226,7 +226,7 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
     zmenyNastavDovRok(pomer.GetDovRok(mesic.rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(mesic.rok - 1));
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && stav->GetAktualni().rok == stav->GetObdobiDatZacatek().rok)
+    if (stav != nullptr && GetKontext().GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
 
     // A registration start moved later takes the relation's rows before it away.
@@ -320,7 +320,7 @@ qint32 CBoMzdyStroj::UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 n
     zmenyNastavDovRok(pomer.GetDovRok(rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(rok - 1));
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && stav->GetAktualni().rok == stav->GetObdobiDatZacatek().rok)
+    if (stav != nullptr && GetKontext().GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
     return 0;
 }

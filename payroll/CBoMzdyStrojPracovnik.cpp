@@ -211,7 +211,7 @@ qint32 CBoMzdyStroj::CheckZapocet(bool povinne, const COleDateTime* datum, const
         (!IsDatumEqual(*datum, p.zap_puv_datum) || *roky != p.zap_puv_roku ||
          *dny != p.zap_puv_dnu)) {
         const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-        if (stav && IsDatumBeforeObdobi(*datum, stav->GetObdobiOd12()))
+        if (stav && IsDatumBeforeObdobi(*datum, GetKontext().GetObdobiOd12()))
             vysledek = PridejVarovani(10003);
     }
     return vysledek;

@@ -141,7 +141,7 @@ bool CBoMzdyStroj::GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav == nullptr || pos == m_pomery.end() || !praxePlatny(pos->prackon))
         return false;
-    if (IsDatumBeforeObdobi(pos->prackon, stav->GetObdobiOd12()))
+    if (IsDatumBeforeObdobi(pos->prackon, GetKontext().GetObdobiOd12()))
         return false;
     PrenesPraxi(m_pracovnik.zapocet_datum, m_pracovnik.zapocet_roku, m_pracovnik.zapocet_dnu,
                 pos->prackon, roky, dny);

@@ -239,7 +239,7 @@ void CBoMzdyStroj::ObnovPrijmyRoku(const std::optional<CAoObdobi>& od)
         q = *od;
     } else {
         q = CAoObdobi(1, aktualni.mesic == 1 ? quint16(aktualni.rok - 1) : aktualni.rok);
-        const CAoObdobi okno = stav.GetObdobiOd12();
+        const CAoObdobi okno = GetKontext().GetObdobiOd12();
         if (okno.IsAfter(q))
             q = okno;
     }

@@ -94,7 +94,7 @@ void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
 bool CBoMzdyStroj::IsPredAktualnim(const CAoObdobi& obdobi) const
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && obdobi.IsBefore(stav->GetAktualni());
+    return stav && obdobi.IsBefore(GetKontext().GetAktualniObdobi());
 }
 
 bool CBoMzdyStroj::IsDalsiObdobi(const CBoPracMes& mesic) const
@@ -102,7 +102,7 @@ bool CBoMzdyStroj::IsDalsiObdobi(const CBoPracMes& mesic) const
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return false;
-    CAoObdobi dalsi = stav->GetAktualni();
+    CAoObdobi dalsi = GetKontext().GetAktualniObdobi();
     dalsi.Next();
     return mesic.GetObdobi().IsEqual(dalsi);
 }
@@ -112,7 +112,8 @@ int CBoMzdyStroj::GetDruhObdobi(const CAoObdobi& obdobi) const
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return 0;
-    return !obdobi.IsBefore(stav->GetObdobiDatZacatek()) && obdobi.IsBefore(stav->GetAktualni())
+    return !obdobi.IsBefore(stav->GetObdobiDatZacatek()) &&
+                   obdobi.IsBefore(GetKontext().GetAktualniObdobi())
                ? 1
                : 0;
 }

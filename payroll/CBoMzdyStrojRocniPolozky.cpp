@@ -14,7 +14,7 @@ constexpr int kRocniPolozkyZuctovaniNelze = 15082;
 CAoObdobi rocniPolozkyAktualni()
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    return stav ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
 CAoObdobi rocniPolozkyMinule(const CBoMzdyStroj& stroj)

@@ -23,7 +23,7 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
         if (zHistorie) {
             CBoPracMes pomocny;
             SestavHistorii(cil, cil, pomocny);
-            if (stav->GetAktualni().GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie)
+            if (GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie)
                 ZapoctiRozdily(cil, m_mesic, false);
         }
         return true;

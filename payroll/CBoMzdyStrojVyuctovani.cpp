@@ -13,6 +13,7 @@
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "payroll/CAoStavZpsSum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/CBoPreteceniPolozky.h"
@@ -159,15 +160,16 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
 {
     vystup = CBoVyuctovaniPracovnika{};
     CDaoZulpasData& data = *GetKontext().GetData();
-    CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
     const CAoObdobi obdobiB = m_mesic.GetObdobi();
     const CAoObdobi obdobiC = obdobiB.GetNext();
     const qint32 id = m_pracovnikId;
+    // Month C is computed as the current month before the firm's current period moves there.
+    const CBoMesicKontext kontextC = GetKontext().ProAktualni(obdobiC);
+    std::optional<KontextMesice> pouzitiC;
 
-    // Whatever fails, the period state shows B again and the engine drops the employee
-    // unsaved: the transaction that held both months was rolled back.
+    // Whatever fails, the engine drops the employee unsaved: the transaction that held both
+    // months was rolled back.
     const auto obnovit = [&] {
-        aktualni = obdobiB;
         ResetPracovnik();
         ClearCache();
     };
@@ -295,7 +297,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
 
         CBoPracMes vysledek(m_mesic);
         m_mesic.Clear();
-        aktualni = obdobiC;
+        pouzitiC.emplace(this, kontextC);
         m_mesic.SetObdobi(obdobiC);
         PrevodDoDalsihoMesice(zdroj, vysledek);
         if (m_krokyVypoctu)
@@ -369,7 +371,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         // Month B is stored first, then month C becomes the processed month.
         CBoPracMes mesicC(m_mesic);
         m_mesic.Clear();
-        aktualni = obdobiB;
+        pouzitiC.reset();
         m_mesic = vysledek;
         m_mesic.SetObdobi(obdobiB);
         if (!SavePracovnik(0, true))
@@ -379,7 +381,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                                          .toStdString());
         ClearMesice(0);
 
-        aktualni = obdobiC;
+        pouzitiC.emplace(this, kontextC);
         m_mesic.SetObdobi(obdobiC);
         m_mesicRef.SetObdobi(obdobiC);
         m_pracovnik.pocitane_obdobi = obdobiC;
@@ -413,12 +415,14 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         }
         scope.Commit();
     } catch (const CDaoProgramEnd&) {
+        pouzitiC.reset();
         obnovit();
         throw;
     } catch (const std::exception& e) {
         // An amount out of range says whose and, where it is known, which item; the name is
         // taken before the engine drops the employee.
         const QString text = FormatChybaVypoctu(e, FormatJmenoPracovnika(m_pracovnik));
+        pouzitiC.reset();
         obnovit();
         // The quota rows the month added in memory went with the rolled-back transaction.
         StavTabulky::LoadStavOzp(GetKontext().GetStavZps());
@@ -426,7 +430,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
             *chyba = text;
         return 0;
     }
-    aktualni = obdobiB;
+    pouzitiC.reset();
     return 1;
 }
 

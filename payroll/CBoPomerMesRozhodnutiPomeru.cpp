@@ -106,7 +106,7 @@ CBoPrispevkyVstup PrispevkyVstupStroje(CBoMzdyStroj& stroj, const CBoPracMes& me
     CBoPrispevkyVstup vstup;
     if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
         vstup.slozky = &CBoMesicKontext::GetPocitany().GetSlozkyStav();
-        vstup.aktualni = stav->GetAktualni();
+        vstup.aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
         const CAoStavKonfig& konfig = stav->GetKonfigRef();
         vstup.denVyplatyPred = konfig.denvyplpred;
         vstup.vyplataPredVMesici = konfig.vpocmesvpred != 0;

@@ -47,7 +47,7 @@ bool spoctiStare(const CBoMzdaS& p)
     if ((p.informace & vse) != vse || !CBoCasovyStav::GetCasovyStav())
         return false;
     const CAoObdobi od = spoctiObdobiSlova(p.cislo_stred);
-    return !od.IsBefore(CBoCasovyStav::GetCasovyStav()->GetObdobiOd12());
+    return !od.IsBefore(CBoMesicKontext::GetPocitany().GetObdobiOd12());
 }
 
 // Whether the relation has a target item (net or gross) among its current own wage items, the

@@ -136,6 +136,7 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
     CBoMzdyStroj::KontextUlohy kontext(m_stav);
     while (m_krok != 0) {
         const quint8 krok = m_krok;
+        kontext.Obnovit();
         try {
             runKrok(progress, datum);
         } catch (const CBoZpracovaniChyba&) {
