@@ -14,7 +14,7 @@ namespace {
 qint32 DovRokDbPracovnik()
 {
     const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (stroj == nullptr || CBoCasovyStav::GetCasovyStav() == nullptr ||
+    if (stroj == nullptr || CBoMesicKontext::FindPocitany() == nullptr ||
         CBoMesicKontext::GetPocitany().GetData() == nullptr)
         return 0;
     return stroj->GetPracovnikId();

@@ -20,8 +20,8 @@ constexpr quint16 kDovFlagOon = 0x10;
 
 CAoObdobi DovUctAktualni()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
-                                          : CAoObdobi();
+    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
+                                           : CAoObdobi();
 }
 
 const CAoPomerDovRok* DovUctNajdi(const CAoPracPomerS& pomer, int rok)

@@ -22,8 +22,8 @@ constexpr quint8 kNarokRucne = 100;
 
 CAoObdobi NarokAktualni()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
-                                          : CAoObdobi();
+    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
+                                           : CAoObdobi();
 }
 
 int NarokDnuNaDvanactinu(quint16 rok)

@@ -10,8 +10,8 @@
 
 CAoObdobi CBoDanPojisteniStav::GetAktualniObdobi()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
 const CBoSlozkyStav& CBoDanPojisteniStav::GetSlozky()

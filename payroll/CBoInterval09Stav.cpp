@@ -71,8 +71,9 @@ void CBoInterval09::Reset()
 
 quint8 CBoInterval09::GetMetoda(quint16 kodSlozky) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kodSlozky) : quint8(0);
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kodSlozky)
+                   : quint8(0);
 }
 
 quint8 CBoInterval09::GetMetoda() const
@@ -416,8 +417,10 @@ void CBoInterval09::NastavVychozi(bool minuly)
     const quint8 metoda = GetMetoda();
     if (metoda == Vypocet::INT_OCR07_MINZK) {
         m_nenavazuje = 1;
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-        m_osamely = (stav && stav->GetMzdyStrojRef().m_pracovnik.osamel_ziv != 0) ? 1 : 0;
+        const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+        m_osamely =
+            (kontext && kontext->GetCasovyStav().GetMzdyStrojRef().m_pracovnik.osamel_ziv != 0) ? 1
+                                                                                                : 0;
     } else if (metoda == Vypocet::INT_MAT07_MINZK) {
         if (m_pracMes && !minuly)
             m_kalDny = 196;

@@ -636,10 +636,10 @@ bool CBoInterval::IsNoveHlaseniMozne() const
     if (m_predchozi.IsExistuje() && m_predchozi.kod == qint16(m_kod) &&
         m_predchozi.IsNavazujeInterval(*this))
         return true;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav == nullptr || !upravyPlatne(m_od))
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (kontext == nullptr || !upravyPlatne(m_od))
         return false;
-    const CAoObdobi prvni = stav->GetObdobiDatZacatek();
+    const CAoObdobi prvni = kontext->GetObdobiDatZacatek();
     return m_od.GetDay() == 1 && m_od.GetMonth() == prvni.mesic && m_od.GetYear() == prvni.rok;
 }
 

@@ -52,6 +52,11 @@ bool CBoMesicKontext::IsObdobiDostupne(const CAoObdobi& obdobi) const
            !obdobi.IsBefore(m_stav->m_datZacatek) && m_stav->isObdobiSPomerem(obdobi);
 }
 
+const CAoObdobi& CBoMesicKontext::GetObdobiDatZacatek() const
+{
+    return m_stav->m_datZacatek;
+}
+
 CAoObdobi CBoMesicKontext::GetObdobiOd12() const
 {
     return m_stav->GetObdobiOd12Pro(m_aktualni);

@@ -51,6 +51,8 @@ public:
     // The first of the twelve months that end with the current period (see
     // CBoCasovyStav::GetObdobiOd12Pro).
     CAoObdobi GetObdobiOd12() const;
+    // The first period with data of the firm.
+    const CAoObdobi& GetObdobiDatZacatek() const;
     // The past period being looked at; year 0 while the current month is computed.
     const CAoObdobi& GetMinuleObdobi() const { return m_minule; }
     bool IsMinuleObdobi() const { return m_minule.rok != 0; }

@@ -101,7 +101,7 @@ bool adresyPouzitoVSrazce(qint32 id, qint32 pracovnik, const CBoPracMes::Srazky&
     for (const CBoSrazkaS& srazka : srazky)
         if (cilSrazky(srazka.zpusob, srazka.cil) == id)
             return true;
-    if (id <= 0 || pracovnik <= 0 || !CBoCasovyStav::GetCasovyStav())
+    if (id <= 0 || pracovnik <= 0 || !CBoMesicKontext::FindPocitany())
         return false;
     CDaoZulpasData* data = CBoMesicKontext::GetPocitany().GetData();
     return data &&

@@ -48,8 +48,8 @@ constexpr quint16 kDanRokKodHypoteky = 7;
 
 CAoObdobi danRokAktualni()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
 // The selected past period of the engine's month; year 0 when none.
@@ -67,7 +67,7 @@ CAoObdobi danRokVUziti(const CBoMzdyStroj& stroj)
 
 quint16 danRokZuctovaci()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetRokZuctovani() : 0;
+    return CBoMesicKontext::FindPocitany() ? CBoCasovyStav::GetRokZuctovani() : 0;
 }
 
 int danRokPocetVarovani(const CBoMzdyStroj& stroj)

@@ -192,7 +192,7 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
     if (mesic.GetObdobi().GetRok() >= 2009) {
         const CBoSlozkyStav prazdny;
         const CBoSlozkyStav& slozky =
-            CBoCasovyStav::GetCasovyStav() ? m_stroj.GetKontext().GetSlozkyStav() : prazdny;
+            m_stroj.FindKontext() ? m_stroj.GetKontext().GetSlozkyStav() : prazdny;
         for (CBoPomerMes& pomer : mesic.m_pomery)
             pomer.ZapisZuctZaklady(minuly, mesic.GetObdobi(), slozky, 0);
     }
@@ -225,7 +225,7 @@ CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje(const CBoPracMes& mesic,
 void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes& mesic)
 {
     // Without a period state there is no catalogue to tell the advances apart.
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!m_stroj.FindKontext())
         return;
     mesic.ComputeZalohy(m_stroj.GetKontext().GetSlozkyStav(),
                         strojKrokySrazkyZdroje(mesic, m_stroj.GetKontext()));
@@ -233,7 +233,7 @@ void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes& mesic)
 
 qint64 CBoMzdyStrojKroky::ComputeSrazkyOsr(CBoPracMes& mesic, qint64 kDispozici, qint64 zaklad)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!m_stroj.FindKontext())
         return kDispozici;
     // A fresh calculator each computation: the claims of an earlier month or pass must not
     // share in this month's seizable part.
@@ -246,7 +246,7 @@ qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes& mesic, qint64 kDispozici, qi
                                         qint64 vysledek, qint64 hruba, qint64 cista, qint64 davky,
                                         qint64 nahrady)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!m_stroj.FindKontext())
         return kDispozici;
     return mesic.ComputeSrazky(m_stroj.GetKontext().GetSlozkyStav(),
                                strojKrokySrazkyZdroje(mesic, m_stroj.GetKontext()), kDispozici,
@@ -265,7 +265,7 @@ void CBoMzdyStrojKroky::PrepareKrok(CBoPomerMes& pomer, const CAoObdobi& obdobi,
                                     CBoPracMes&)
 {
     // Before the first pass: the relation's credited practice from its previous employment.
-    if (!CBoCasovyStav::GetCasovyStav() || !m_stroj.GetKontext().GetData())
+    if (!m_stroj.FindKontext() || !m_stroj.GetKontext().GetData())
         return;
     const CDaoDataCache cache(*m_stroj.GetKontext().GetData());
     pomer.ComputeDelkaPraxe(obdobi, minuly, cache, m_stroj.m_person.osd_vzdel_kod,

@@ -15,9 +15,9 @@ namespace {
 // Releases the employee lock when this run holds it.
 void otevreniUvolnitZamek()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik))
-        stav->ReleaseSemafor(CBoCasovyStav::kSemaforPracovnik);
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (kontext && kontext->GetCasovyStav().HasSemafor(CBoCasovyStav::kSemaforPracovnik))
+        kontext->GetCasovyStav().ReleaseSemafor(CBoCasovyStav::kSemaforPracovnik);
 }
 
 } // namespace
@@ -103,9 +103,9 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
 
 bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !mesic.GetObdobi().IsEqual(GetKontext().GetAktualniObdobi()) ||
-        mesic.GetObdobi().IsBefore(stav->GetObdobiDatZacatek()))
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !mesic.GetObdobi().IsEqual(GetKontext().GetAktualniObdobi()) ||
+        mesic.GetObdobi().IsBefore(kontext->GetObdobiDatZacatek()))
         return false;
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
     PripravPomeryMes(mesic, false);
@@ -163,8 +163,8 @@ void CBoMzdyStroj::NovyPracovnik()
         ClosePracovnik(0);
     ClearData(0);
     ClearCache();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav) {
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext) {
         m_mesic.SetObdobi(GetKontext().GetAktualniObdobi());
         m_mesicRef.SetObdobi(GetKontext().GetAktualniObdobi());
         m_pracovnik.pocitane_obdobi = GetKontext().GetAktualniObdobi();

@@ -61,7 +61,7 @@ CAoObdobi ozpPosledniZpracovany(CAoObdobi konec, const CAoObdobi& aktualni, quin
 
 quint16 ozpDenniDoba(quint16 rok)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 480;
     return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDoba(rok, 480);
 }

@@ -83,8 +83,8 @@ namespace {
 // The period of the current employee month (the current period while it has none).
 CAoObdobi zmenyMesic(const CBoPracMes& mesic)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (mesic.GetObdobi().rok != 0 || stav == nullptr)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (mesic.GetObdobi().rok != 0 || kontext == nullptr)
         return mesic.GetObdobi();
     return CBoMesicKontext::GetPocitany().GetAktualniObdobi();
 }
@@ -225,8 +225,9 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
 
     zmenyNastavDovRok(pomer.GetDovRok(mesic.rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(mesic.rok - 1));
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && GetKontext().GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext != nullptr &&
+        GetKontext().GetAktualniObdobi().rok == kontext->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
 
     // A registration start moved later takes the relation's rows before it away.
@@ -259,9 +260,9 @@ void CBoMzdyStroj::OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPome
     const qint32 stav = GetStavPomeruObdobi(mesic.GetObdobi());
     if (stav != -1 && stav != -3)
         return;
-    const CBoCasovyStav* casovyStav = CBoCasovyStav::GetCasovyStav();
+    const CBoMesicKontext* kontext = FindKontext();
     const auto vypocet = [&](quint16 kod) -> int {
-        return casovyStav ? casovyStav->GetSlozkyStav().GetVypocet(kod) : 0;
+        return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
     };
     for (auto it = mesic.m_zalohy.begin(); it != mesic.m_zalohy.end() && it->odkud == 0;) {
         const int v = vypocet(it->kod);
@@ -319,8 +320,9 @@ qint32 CBoMzdyStroj::UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 n
     const quint16 rok = zmenyMesic(m_mesic).rok;
     zmenyNastavDovRok(pomer.GetDovRok(rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(rok - 1));
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && GetKontext().GetAktualniObdobi().rok == stav->GetObdobiDatZacatek().rok)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext != nullptr &&
+        GetKontext().GetAktualniObdobi().rok == kontext->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
     return 0;
 }

@@ -45,8 +45,8 @@ CBoMzdaS* pracZarazeni(CBoPracMes& mesic, quint16 kod)
 
 bool pracSkupina1(qint32 utvar)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && stav->IsUtvarSkupina1(utvar);
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && kontext->GetCasovyStav().IsUtvarSkupina1(utvar);
 }
 
 } // namespace
@@ -210,8 +210,8 @@ qint32 CBoMzdyStroj::CheckZapocet(bool povinne, const COleDateTime* datum, const
     if (p.zap_puv_datum.GetStatus() == COleDateTime::valid &&
         (!IsDatumEqual(*datum, p.zap_puv_datum) || *roky != p.zap_puv_roku ||
          *dny != p.zap_puv_dnu)) {
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-        if (stav && IsDatumBeforeObdobi(*datum, GetKontext().GetObdobiOd12()))
+        const CBoMesicKontext* kontext = FindKontext();
+        if (kontext && IsDatumBeforeObdobi(*datum, GetKontext().GetObdobiOd12()))
             vysledek = PridejVarovani(10003);
     }
     return vysledek;

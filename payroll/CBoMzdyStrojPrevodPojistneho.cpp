@@ -116,7 +116,7 @@ void pojistneZapocti(const CBoMzdaS& x, PojistnePravidla pravidla, quint8 mesic,
 
 void pojistneZprava(const char* text)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
+    if (CBoMesicKontext::FindPocitany()) {
         if (CDaoZulpasData* data = CBoMesicKontext::GetPocitany().GetData())
             data->AddVyuctZmena(kPojistneSeznam, QString::fromUtf8(text), InitDatumNull());
     }

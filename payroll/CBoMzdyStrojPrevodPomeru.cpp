@@ -22,7 +22,7 @@ bool prevodPomeruNese(const CBoMzdaS& polozka)
 
 quint8 prevodPomeruVypocet(quint16 kod)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 0;
     return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
@@ -158,7 +158,7 @@ void CBoMzdyStroj::PrevodDovolene(CBoPracMes& zdroj, PomerPos pomerPos, qint32 s
             ++roky;
             dny -= prevodPomeruDelkaRoku(rok);
         }
-        if (CBoCasovyStav::GetCasovyStav())
+        if (FindKontext())
             SetPraxe(pomer, GetKontext().GetTarifStav(), c, roky, dny);
         else {
             pomer.praxe_roku = quint8(roky);

@@ -6,6 +6,7 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -67,9 +68,9 @@ bool CBoMzdyStroj::IsVyplataPriznak(bool prvni, CBoPracMes* dany)
 void CBoMzdyStroj::GetObdobiVyplaty(CAoObdobi& obdobi, bool prvni, CBoPracMes* dany)
 {
     const CBoPracMes* mesic = GetPracMes(prvni, dany);
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav)
-        mesic->GetObdobiVyplaty(obdobi, *stav);
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext)
+        mesic->GetObdobiVyplaty(obdobi, kontext->GetCasovyStav());
     else
         obdobi = mesic->GetObdobi();
 }
@@ -93,14 +94,14 @@ void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
 
 bool CBoMzdyStroj::IsPredAktualnim(const CAoObdobi& obdobi) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && obdobi.IsBefore(GetKontext().GetAktualniObdobi());
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext && obdobi.IsBefore(GetKontext().GetAktualniObdobi());
 }
 
 bool CBoMzdyStroj::IsDalsiObdobi(const CBoPracMes& mesic) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
         return false;
     CAoObdobi dalsi = GetKontext().GetAktualniObdobi();
     dalsi.Next();
@@ -109,10 +110,10 @@ bool CBoMzdyStroj::IsDalsiObdobi(const CBoPracMes& mesic) const
 
 int CBoMzdyStroj::GetDruhObdobi(const CAoObdobi& obdobi) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
         return 0;
-    return !obdobi.IsBefore(stav->GetObdobiDatZacatek()) &&
+    return !obdobi.IsBefore(kontext->GetObdobiDatZacatek()) &&
                    obdobi.IsBefore(GetKontext().GetAktualniObdobi())
                ? 1
                : 0;
@@ -139,8 +140,9 @@ QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
 QString CBoMzdyStroj::FormatPracovnik(int formatId)
 {
     QString utvar;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && GetKontext().GetData())
-        utvar = GetPracMes()->GetNazevUtvaruText(*GetKontext().GetData(), stav->GetOrganizaceId());
+    if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->GetData())
+        utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
+                                                 kontext->GetCasovyStav().GetOrganizaceId());
     QString text = platform::tr(formatId);
     pristupDosadit(text, QStringLiteral("%d"), QString::number(m_pracovnikId));
     pristupDosadit(text, QStringLiteral("%s"), FormatJmenoPracovnika(m_pracovnik));

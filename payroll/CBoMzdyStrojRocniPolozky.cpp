@@ -13,8 +13,8 @@ constexpr int kRocniPolozkyZuctovaniNelze = 15082;
 
 CAoObdobi rocniPolozkyAktualni()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
 CAoObdobi rocniPolozkyMinule(const CBoMzdyStroj& stroj)

@@ -22,8 +22,8 @@ bool rodinaKodClena(quint16 kod)
 // its row, whatever the engine's list says.
 bool rodinaVPolozkachDane(qint32 pracovnik, const CAoRodinaS& clen)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !CBoMesicKontext::GetPocitany().GetData() || pracovnik <= 0)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (!kontext || !CBoMesicKontext::GetPocitany().GetData() || pracovnik <= 0)
         return false;
     return CBoMesicKontext::GetPocitany().GetData()->CountDanRodina(
                CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, clen) > 0;

@@ -29,7 +29,7 @@ qint32 rozdilyNizka(qint32 cil, qint32 zdroj)
 
 quint8 rozdilyVypocet(quint16 kod)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 0;
     return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }

@@ -32,14 +32,15 @@ std::list<CBoMzdaS>* pomerCasSeznam(CBoPomerMes& pm, quint16 kod)
 
 quint8 pomerCasVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                : 0;
 }
 
 bool pomerCasSvatek(const COleDateTime& d)
 {
-    return CBoCasovyStav::GetCasovyStav() && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d);
+    return CBoMesicKontext::FindPocitany() &&
+           CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d);
 }
 
 // The signed low and high halves of a units field.

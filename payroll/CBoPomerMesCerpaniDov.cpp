@@ -13,7 +13,7 @@ namespace {
 
 bool cerpaniDovDovolena(quint16 kod)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return false;
     const quint8 v = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
     return v == Vypocet::INT_DOV_MINZKPUL || v == Vypocet::INT_KRATD_MINZKPUL;

@@ -20,7 +20,7 @@ bool davkyPlatne(const COleDateTime& datum)
 
 quint8 davkyVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                : 0;
 }

@@ -16,8 +16,8 @@ namespace {
 
 const CBoSlozkyStav* dnyNepritSlozky()
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
-                                          : nullptr;
+    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
+                                           : nullptr;
 }
 
 quint8 dnyNepritZakon(const CBoPomerMes& mes)

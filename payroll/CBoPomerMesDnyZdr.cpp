@@ -114,7 +114,7 @@ bool dnyZdrMaDavky(const CBoPomerMes& mes)
 qint64 dnyZdrOdpracovano(const CBoPomerMes& mes)
 {
     const CBoSlozkyStav* slozky =
-        CBoCasovyStav::GetCasovyStav() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav() : nullptr;
+        CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav() : nullptr;
     bool hodinove = false;
     qint64 minuty = 0;
     for (const CBoMzdaS& p : mes.m_mzdy) {

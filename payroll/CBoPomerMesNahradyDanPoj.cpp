@@ -21,7 +21,7 @@ constexpr quint8 kNahradyNahrada = 190;
 
 quint8 nahradyDanPojVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                : 0;
 }

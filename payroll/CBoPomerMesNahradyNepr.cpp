@@ -15,7 +15,7 @@ namespace {
 
 quint8 nahradyNeprVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                : 0;
 }

@@ -73,8 +73,8 @@ COleDateTime nahradyPrvniDen(const CAoObdobi& obdobi)
 quint16 nahradyKod(const CAoPracPomerS* pomer, const CAoObdobi& obdobi)
 {
     qint32 informace = 0;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
-        informace = stav->GetStavMesHodnoty(obdobi).informace;
+    if (const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany())
+        informace = kontext->GetStavMes().GetHodnoty(obdobi).informace;
     const quint8 zakon = nahradyZakon(pomer);
     quint16 kod = 2030;
     qint32 bit = 0x0002;
@@ -299,7 +299,7 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
 CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
 {
     CDaoZulpasData* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
+        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
     if ((neprit.informace & kNahradyBezNavaznosti) || !m_pomer || !data ||
         !PomerMesNeprit::IsPlatne(neprit.zacatek))
         return {};

@@ -111,11 +111,11 @@ void CBoPomerMes::VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdo
     }
     if (!IsSvatekNahrada() || !m_pomer || m_pomer->GetStavObdobi(obdobi) < 0)
         return;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (!kontext)
         return;
     std::vector<CAoIntervalSvatku> svatky;
-    stav->GetSvatkyMesice(svatky, obdobi, false, false);
+    kontext->GetCasovyStav().GetSvatkyMesice(svatky, obdobi, false, false);
     const quint16 procento =
         CBoMesicKontext::GetPocitany().GetStavDefault().GetProcNahrSv(obdobi.rok, 0);
     for (const CAoIntervalSvatku& svatek : svatky) {

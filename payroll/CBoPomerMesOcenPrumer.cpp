@@ -25,7 +25,7 @@ constexpr quint32 kOcenPrumerDoMinMzdy = 0x80;
 
 quint8 ocenPrumerVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                : quint8(0);
 }
@@ -143,7 +143,7 @@ qint32 ocenPrumerProcento(qint64 prumer, qint64 minuty, qint64 procento)
 
 qint64 CBoPomerMes::SumaDoMinMzdy() const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 0;
     const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     qint64 suma = 0;

@@ -95,7 +95,7 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
                                    double pomer, qint32 wo, qint32 wn, qint32 f)
 {
     Q_UNUSED(wn);
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return false;
     const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     const qint64 s = m.sazba;

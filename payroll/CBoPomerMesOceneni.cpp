@@ -46,7 +46,7 @@ qint32 oceneniDolni(qint32 j)
 
 quint8 oceneniVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                : quint8(0);
 }
@@ -108,7 +108,7 @@ qint32 CBoPomerMes::GetCastkaZaHodinyProc(const CAoObdobi&, quint16 kod, bool vy
                                           qint32 zaklad) const
 {
     const bool bezKraceni =
-        vyjimka && CBoCasovyStav::GetCasovyStav() &&
+        vyjimka && CBoMesicKontext::FindPocitany() &&
         (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetInformace(kod) & kOceneniBezKraceni);
     double r = bezKraceni ? double(sazba) : sazba * pomer;
     r = r * procento / 10000;

@@ -31,21 +31,21 @@ bool pracDobaPlatne(const COleDateTime& d)
 
 quint8 pracDobaVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                : 0;
 }
 
 quint32 pracDobaSumace(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav()
+    return CBoMesicKontext::FindPocitany()
                ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetInfSumace(kod)
                : 0;
 }
 
 bool pracDobaSvatek(const COleDateTime& d)
 {
-    return CBoCasovyStav::GetCasovyStav() && pracDobaPlatne(d) &&
+    return CBoMesicKontext::FindPocitany() && pracDobaPlatne(d) &&
            CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d);
 }
 
@@ -356,7 +356,7 @@ qint32 CBoPomerMes::GetStanPracDobaDenne(const CAoObdobi& obdobi) const
     GetUvazek(&druh, &rezim);
     const qint32 stan = m_pomer ? m_pomer->stan_pdoba : 0;
     auto firemni = [&obdobi] {
-        return CBoCasovyStav::GetCasovyStav()
+        return CBoMesicKontext::FindPocitany()
                    ? qint32(CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(
                          obdobi.GetRok(), kPracDobaVychozi))
                    : kPracDobaVychozi;
@@ -465,7 +465,7 @@ qint32 CBoPomerMes::GetFondPoPa(const CAoObdobi& obdobi, quint16 minuty)
 
 bool CBoPomerMes::IsObdobiPredAktualnim(const CAoObdobi& obdobi)
 {
-    return CBoCasovyStav::GetCasovyStav() &&
+    return CBoMesicKontext::FindPocitany() &&
            obdobi.IsBefore(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
 }
 
@@ -1223,7 +1223,7 @@ void CBoPomerMes::AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& f
 
 bool CBoPomerMes::IsVEvidStavu(const COleDateTime& datum, bool striktne, bool evidence) const
 {
-    if (!evidence || !CBoCasovyStav::GetCasovyStav())
+    if (!evidence || !CBoMesicKontext::FindPocitany())
         return true;
     const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     for (const CBoNeprS& n : m_neprit) {
@@ -1492,7 +1492,7 @@ void CBoPomerMes::AddDnyOdpracNorma(int prvni, int posledni, std::array<qint32, 
 quint8 CBoPomerMes::GetDnyStravne(const CAoObdobi& obdobi, bool vse) const
 {
     quint16 minut = 0, procent = 0;
-    if (CBoCasovyStav::GetCasovyStav()) {
+    if (CBoMesicKontext::FindPocitany()) {
         minut = CBoMesicKontext::GetPocitany().GetStavDefault().GetSmenaMinut(obdobi.GetRok(), 0);
         procent =
             CBoMesicKontext::GetPocitany().GetStavDefault().GetSmenaProcent(obdobi.GetRok(), 0);

@@ -83,26 +83,26 @@ CBoMzdaS prumeryNovaPolozka(quint16 kod)
 // The options of a custom reference period of the firm; none without a period state.
 int prumeryMesicuFirmy()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoMesicKontext::GetPocitany().GetKonfig().rozobdob_ppv
-                                          : 0;
+    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetKonfig().rozobdob_ppv
+                                           : 0;
 }
 
 bool prumerySkutecne()
 {
-    return CBoCasovyStav::GetCasovyStav() &&
+    return CBoMesicKontext::FindPocitany() &&
            CBoMesicKontext::GetPocitany().GetKonfig().skutecne_ppv != 0;
 }
 
 bool prumeryPredAktualnim(const CAoObdobi& obdobi)
 {
-    return CBoCasovyStav::GetCasovyStav() &&
+    return CBoMesicKontext::FindPocitany() &&
            obdobi.IsBefore(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
 }
 
 const CBoSlozkyStav* prumerySlozky()
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
-                                          : nullptr;
+    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
+                                           : nullptr;
 }
 
 struct PrumeryVolby

@@ -104,10 +104,10 @@ CBoPrispevkyVstup PrispevkyVstupStroje(CBoMzdyStroj& stroj, const CBoPracMes& me
                                        CBoPomerMesRozhodnuti& rozhodnuti)
 {
     CBoPrispevkyVstup vstup;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+    if (const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany()) {
         vstup.slozky = &CBoMesicKontext::GetPocitany().GetSlozkyStav();
         vstup.aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
-        const CAoStavKonfig& konfig = stav->GetKonfigRef();
+        const CAoStavKonfig& konfig = kontext->GetKonfig();
         vstup.denVyplatyPred = konfig.denvyplpred;
         vstup.vyplataPredVMesici = konfig.vpocmesvpred != 0;
     }

@@ -44,7 +44,7 @@ CAoObdobi spoctiObdobiSlova(qint32 slovo)
 bool spoctiStare(const CBoMzdaS& p)
 {
     constexpr quint16 vse = 0x0002 | 0x0100 | 0x0008 | 0x0020;
-    if ((p.informace & vse) != vse || !CBoCasovyStav::GetCasovyStav())
+    if ((p.informace & vse) != vse || !CBoMesicKontext::FindPocitany())
         return false;
     const CAoObdobi od = spoctiObdobiSlova(p.cislo_stred);
     return !od.IsBefore(CBoMesicKontext::GetPocitany().GetObdobiOd12());
@@ -54,7 +54,7 @@ bool spoctiStare(const CBoMzdaS& p)
 // only case in which the pricing reports a target kind.
 bool spoctiMaCil(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !mes.GetPomer() ||
+    if (!CBoMesicKontext::FindPocitany() || !mes.GetPomer() ||
         mes.GetPomer()->GetStavObdobi(obdobi) == -2)
         return false;
     for (const CBoMzdaS& m : mes.m_mzdy) {

@@ -166,7 +166,7 @@ void CBoPomerMes::NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* me
     if (ucastTypuPlatne(zacatek) &&
         obdobi.IsBefore(CAoObdobi(quint8(zacatek.GetMonth()), quint16(zacatek.GetYear()))))
         return;
-    if (!CBoCasovyStav::GetCasovyStav() ||
+    if (!CBoMesicKontext::FindPocitany() ||
         !obdobi.IsEqual(CBoMesicKontext::GetPocitany().GetAktualniObdobi()))
         return;
 

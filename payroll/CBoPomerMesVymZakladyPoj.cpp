@@ -190,7 +190,7 @@ qint64 CBoPomerMes::SumaZdrZakladBezDoplatku(const CBoSlozkyStav& slozky,
 
 void CBoPomerMes::SpoctiVymZaklady(const CAoObdobi& obdobi)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
+    if (CBoMesicKontext::FindPocitany()) {
         SpoctiVymZaklady(CBoMesicKontext::GetPocitany().GetSlozkyStav(), obdobi);
     } else {
         const CBoSlozkyStav prazdny;

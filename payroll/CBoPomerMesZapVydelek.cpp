@@ -138,7 +138,7 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const
     qint64 vydelek = 0;
     qint32 dny = 0;
     if (IsDatumInObdobi(prvni, obdobi)) {
-        if (!CBoCasovyStav::GetCasovyStav())
+        if (!CBoMesicKontext::FindPocitany())
             return polozka;
         GetZapvydMesic(CBoMesicKontext::GetPocitany().GetSlozkyStav(), obdobi, prvni, posledni,
                        nepritomnost, vydelek, dny);

@@ -37,14 +37,14 @@ bool zapisMesPredEvidenci(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 // A past month keeps its average data while the firm says so.
 bool zapisMesNeprepocitat()
 {
-    return CBoCasovyStav::GetCasovyStav() &&
+    return CBoMesicKontext::FindPocitany() &&
            CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
 }
 
 const CBoSlozkyStav* zapisMesSlozky()
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
-                                          : nullptr;
+    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
+                                           : nullptr;
 }
 
 quint8 zapisMesDny(qint64 dny)
@@ -386,7 +386,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
 {
     minutyDne = 0;
     pocty.fill(0);
-    if (m_pomer == nullptr || !CBoCasovyStav::GetCasovyStav())
+    if (m_pomer == nullptr || !CBoMesicKontext::FindPocitany())
         return false;
     const quint16 trvale = m_pomer->zapoc_trvale;
     if ((obdobi.rok < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||

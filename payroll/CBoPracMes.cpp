@@ -378,6 +378,6 @@ bool IsMinulyMesic(const CBoPracMes& mesic, const CAoObdobi& aktualni)
 
 bool IsMinulyMesic(const CBoPracMes& mesic)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && IsMinulyMesic(mesic, CBoMesicKontext::GetPocitany().GetAktualniObdobi());
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && IsMinulyMesic(mesic, CBoMesicKontext::GetPocitany().GetAktualniObdobi());
 }

@@ -18,7 +18,7 @@ const CBoMzdaS* uvazekCti(const CBoPomerMes* pomer, CBoPracMes::UvazekPomeru& uv
 
 qint32 uvazekVychoziDenni(quint16 rok)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 480;
     return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(rok, 480);
 }

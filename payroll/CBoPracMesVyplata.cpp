@@ -47,6 +47,6 @@ const CAoOrganAdresa* CBoPracMes::GetOrganVyplaty() const
     if (!GetVyplataSpojeni(zpusob, cil) || (zpusob != 4 && zpusob != 5))
         return nullptr;
     CDaoZulpasData* data =
-        CBoCasovyStav::GetCasovyStav() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
+        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
     return data ? data->FindOrganAdresa(cil) : nullptr;
 }

@@ -26,7 +26,7 @@ CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
 QString FormatSlozkaVeZprave(quint16 kod)
 {
     QString text = QString::number(kod);
-    if (CBoCasovyStav::GetCasovyStav()) {
+    if (CBoMesicKontext::FindPocitany()) {
         const QString nazev = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetNazev(kod);
         if (!nazev.isEmpty())
             text += u' ' + nazev;

@@ -76,7 +76,7 @@ bool CBoVypDaneData::FillRok(quint16 rok, bool vynutit)
         return false;
     if (radek->mesic_zuctovani != 0) {
         m_datumZuctovani = InitDatumNull();
-        if (CBoCasovyStav::GetCasovyStav()) {
+        if (CBoMesicKontext::FindPocitany()) {
             const COleDateTime* datum = CBoMesicKontext::GetPocitany().GetStavMes().GetDatumVyuct(
                 ObdobiFromKod(radek->mesic_zuctovani));
             if (datum)

@@ -91,7 +91,7 @@ void FormatUdaje(const CAoPracPomerS& pomer, CAoPracPomerS::Udaje& udaje, const 
 qint32 GetDelkaPraxeMesice(const CAoPracPomerS& pomer)
 {
     CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (!stroj || !CBoCasovyStav::GetCasovyStav() || !CBoMesicKontext::GetPocitany().GetData())
+    if (!stroj || !CBoMesicKontext::FindPocitany() || !CBoMesicKontext::GetPocitany().GetData())
         return 0;
     CBoPracMes* mesic = stroj->GetPracMes();
     CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;

@@ -99,7 +99,7 @@ qint32 castPojistneho(qint32 castka, quint16 sazba)
 
 quint16 sazbaStavDefault(const CAoObdobi& obdobi, bool kooperace)
 {
-    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (CBoMesicKontext::FindPocitany() == nullptr)
         return 0;
     const CBoStavDefault& stav = CBoMesicKontext::GetPocitany().GetStavDefault();
     return kooperace ? stav.GetProcKooper(obdobi.rok, 0) : stav.GetProcPlFksp(obdobi.rok, 0);
