@@ -99,8 +99,8 @@ void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes& mesic, qint32 tichy)
 {
     CBoPracMes::SlevaKontext sleva;
     sleva.aktualni = GetAktualniObdobi();
-    sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
-                     m_stroj.GetKontext().GetStavMes().IsInformace20(mesic.GetObdobi());
+    sleva.bezSlevy =
+        m_stroj.FindKontext() && m_stroj.GetKontext().GetStavMes().IsInformace20(mesic.GetObdobi());
     // A relation's discount figures are the social-insurance figures it accounted for the
     // month (items 6015, corrections worked in): the base with participation, the employer's
     // premium base and the wage sum; all 0 for a relation that takes no part.

@@ -68,7 +68,7 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
         stroj.m_cache.erase(GetObdobiKod(obdobi));
         return false;
     }
-    if (stroj.m_pracovnikId > 0 && CBoCasovyStav::GetData())
+    if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
     stroj.PripravPomeryMes(mesic, true);
     return true;

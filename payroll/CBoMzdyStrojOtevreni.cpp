@@ -29,8 +29,8 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     if (m_otevren || m_pracovnikId != 0)
         ClosePracovnik(0);
 
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
     const CBoMesicKontext& kontext = GetKontext();
+    CBoCasovyStav& stav = kontext.GetCasovyStav();
     CDaoZulpasData& data = *kontext.GetData();
     const qint32 firma = kontext.GetFirmaId();
     if (jenProCteni) {

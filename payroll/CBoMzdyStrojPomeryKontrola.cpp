@@ -219,8 +219,7 @@ qint32 CBoMzdyStroj::CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolit
     if (!IsPomerBezMinulosti(pomer)) {
         if (!kontrolaPlatny(pomer.prackon))
             return 15057;
-        if (kontext &&
-            !kontext->GetCasovyStav().GetObdobiOd12().IsAfter(GetObdobiDatumu(pomer.prackon)))
+        if (kontext && !kontext->GetObdobiOd12().IsAfter(GetObdobiDatumu(pomer.prackon)))
             return 15058;
         if (IsDatumLessOd(m_pracovnik.zap_puv_datum, pomer.prackon))
             otazka = 10052;

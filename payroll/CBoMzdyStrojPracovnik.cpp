@@ -162,7 +162,7 @@ qint32 CBoMzdyStroj::CheckPracovnik(bool povinne, const PracovnikKontrola& h)
         IsDatumLessDo(h.duchod_pob, h.duchod_nar))
         return 15023;
     if (povinne && h.osobni_cislo && !h.osobni_cislo->isEmpty()) {
-        CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? GetKontext().GetData() : nullptr;
+        CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
         const qint32 bez = m_pracovnikId > 0 ? m_pracovnikId : -1;
         if (data && data->CountPracOsobniCislo(GetKontext().GetFirmaId(), bez, *h.osobni_cislo) > 0)
             vysledek = PridejVarovani(10007);

@@ -232,18 +232,18 @@ void CBoMzdyStroj::ObnovPrijmyRoku(const std::optional<CAoObdobi>& od)
 {
     if (!m_otevren)
         return;
-    const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    const CBoMesicKontext& kontext = GetKontext();
     const CAoObdobi aktualni = m_mesic.GetObdobi();
     CAoObdobi q;
     if (od) {
         q = *od;
     } else {
         q = CAoObdobi(1, aktualni.mesic == 1 ? quint16(aktualni.rok - 1) : aktualni.rok);
-        const CAoObdobi okno = GetKontext().GetObdobiOd12();
+        const CAoObdobi okno = kontext.GetObdobiOd12();
         if (okno.IsAfter(q))
             q = okno;
     }
-    while (q.IsBefore(aktualni) && !stav.IsObdobiDostupne(q))
+    while (q.IsBefore(aktualni) && !kontext.IsObdobiDostupne(q))
         q = q.GetNext();
 
     // Without the year's row there is nothing to clear; the months still write their rows.

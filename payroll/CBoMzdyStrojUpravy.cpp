@@ -298,7 +298,7 @@ qint32 CBoMzdyStroj::ZapisBankSpojeniVyplaty(const CAoBankSpojeni& spojeni, bool
         return 0;
     // One row for the connection, however many items name it; without a stored row no item
     // loses its link.
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? GetKontext().GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     const qint32 novyId =
         data ? data->InsertBankSpojPrac(GetKontext().GetFirmaId(), m_pracovnikId, spojeni) : 0;
     if (novyId <= 0)

@@ -23,7 +23,7 @@ bool CBoMzdyStroj::IsUUPouzito() const
 
 void CBoMzdyStroj::LoadUUMesic(quint16 mesic)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? GetKontext().GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     const bool cist =
         data && IsUUPouzito() && mesic >= MakeObdobiKod(m_uuObdobiOd.mesic, m_uuObdobiOd.rok);
     const qint32 firma = data ? GetKontext().GetFirmaId() : 0;
@@ -51,7 +51,7 @@ void CBoMzdyStroj::PrepareUUMesic(quint16 mesic)
 
 void CBoMzdyStroj::SaveUUData()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? GetKontext().GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     if (!data || m_uuData.size() != m_uuDataRef.size() || !IsUUPouzito())
         return;
     const qint32 firma = GetKontext().GetFirmaId();

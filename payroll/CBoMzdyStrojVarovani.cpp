@@ -57,7 +57,7 @@ void CBoMzdyStroj::NactiDanAktualni()
 
 void CBoMzdyStroj::NactiDanMesic(CBoPracMes& mesic)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? GetKontext().GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     if (!data)
         return;
     CBoMzdyStrojNacteni nacteni(*this, &mesic);

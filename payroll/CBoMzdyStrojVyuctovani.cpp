@@ -496,7 +496,7 @@ void CBoMzdyStroj::PrevodZarazeni(const CBoPracMes& zdroj)
     const qint32 d = planovany ? a1->hodnota : a1->sazba;
     quint16 n = quint16((a1->informace & 0x4000) | 0x80);
     if (planovany) {
-        if (CBoCasovyStav::GetCasovyStav()->IsUtvarSkupina1(d))
+        if (GetKontext().GetCasovyStav().IsUtvarSkupina1(d))
             n |= 0x4000;
         else
             n &= ~0x4000;

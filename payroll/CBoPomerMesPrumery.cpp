@@ -153,7 +153,7 @@ qint32 prumeryDenniMinuty(const CBoPomerMes& mes, const CAoObdobi& obdobi)
     const int rozvrh = prumeryRozvrh(p6000);
     qint32 minuty = nastaveni;
     if (nastaveni == -2 || (nastaveni == -1 && (rozvrh == 40 || rozvrh == 41))) {
-        minuty = CBoCasovyStav::GetCasovyStav()
+        minuty = CBoMesicKontext::FindPocitany()
                      ? CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(obdobi.rok, 480)
                      : 480;
     } else if (nastaveni == -1) {
@@ -814,7 +814,7 @@ qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
     if (rozvrh == 0 || rozvrh == 1) {
         const qint32 uvazek = p6000 ? p6000->sazba : 0;
         const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
-        const quint8 vypocet = CBoCasovyStav::GetCasovyStav()
+        const quint8 vypocet = CBoMesicKontext::FindPocitany()
                                    ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
                                    : 0;
         const bool kazdyDen = prumeryKazdyDen(zakon, vypocet);

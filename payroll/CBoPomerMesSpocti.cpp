@@ -134,7 +134,7 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
 
     const double pomer = GetPomerUvazku();
 
-    const bool neprepocitat = CBoCasovyStav::GetCasovyStav() &&
+    const bool neprepocitat = CBoMesicKontext::FindPocitany() &&
                               CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
     if (!neprepocitat) {
         CBoMzdaS* p = nullptr;

@@ -516,7 +516,7 @@ ZapisMesDny zapisMesPocetDnu(const CBoPomerMes& mes, int prvni, int posledni, qu
     mes.GetDnyObdobiPomeru(obdobi, odPomeru, doPomeru);
     prvni = std::max(prvni, odPomeru);
     posledni = std::min({posledni, doPomeru, 31});
-    const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
+    const bool maStav = CBoMesicKontext::FindPocitany() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
         return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
     };
@@ -579,7 +579,7 @@ void CBoPomerMes::AddMinutyKalendare(int prvni, int posledni, std::array<quint16
                                      std::array<quint16, 31>& kalendar, const CAoObdobi& obdobi,
                                      bool svatky) const
 {
-    const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
+    const bool maStav = CBoMesicKontext::FindPocitany() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
         return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
     };

@@ -8,7 +8,7 @@ const CAoDovZustatek& CAoDovZustatek::SpoctiPomer(const CAoPracPomerS& pomer,
                                                   const CAoObdobi& obdobi)
 {
     const CAoPomerDovRok radek = pomer.GetDovRokNeboPrazdny(obdobi.rok);
-    const bool aktualni = CBoCasovyStav::GetCasovyStav() != nullptr &&
+    const bool aktualni = CBoMesicKontext::FindPocitany() != nullptr &&
                           obdobi == CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     if (!aktualni)
         return Spocti(radek, pomer.dovRoky, CAoMesCitace(), 0);

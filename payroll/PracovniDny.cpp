@@ -7,7 +7,7 @@
 
 qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)
 {
-    const CAoStavKonfig* konfig = CBoCasovyStav::GetCasovyStav() != nullptr
+    const CAoStavKonfig* konfig = CBoMesicKontext::FindPocitany() != nullptr
                                       ? &CBoMesicKontext::GetPocitany().GetKonfig()
                                       : nullptr;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
