@@ -27,7 +27,7 @@ public:
     // read-only rule.
     static CBoMesicKontext VUziti(CBoCasovyStav& stav);
     // The firm's current month as a job computes it: no past period, whatever the clerk has
-    // selected, and read-only only when the firm is.
+    // selected, with the read-only rule the period state has without a selection.
     static CBoMesicKontext Aktualni(CBoCasovyStav& stav);
     // The same inputs for `aktualni` as the current month, no past period: the month after
     // the one a settlement closes, computed before the firm's current period moves there.
