@@ -4,6 +4,7 @@
 #include "common/CAoPomerDovRok.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/ZapisStavu.h"
 
@@ -13,8 +14,8 @@ namespace {
 qint32 DovRokDbPracovnik()
 {
     const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (stroj == nullptr || CBoCasovyStav::GetCasovyStav() == nullptr ||
-        CBoCasovyStav::GetData() == nullptr)
+    if (stroj == nullptr || CBoMesicKontext::FindPocitany() == nullptr ||
+        CBoMesicKontext::GetPocitany().GetData() == nullptr)
         return 0;
     return stroj->GetPracovnikId();
 }
@@ -24,17 +25,20 @@ qint32 DovRokDbPracovnik()
 void CAoPomerDovRok::DbInsert(const CAoPracPomerS& pomer) const
 {
     if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        ZapisStavu().InsertPomerDovRok(CBoCasovyStav::GetFirmaId(), pracovnik, pomer, *this);
+        ZapisStavu().InsertPomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik,
+                                       pomer, *this);
 }
 
 void CAoPomerDovRok::DbSave(const CAoPracPomerS& pomer) const
 {
     if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        ZapisStavu().UpdatePomerDovRok(CBoCasovyStav::GetFirmaId(), pracovnik, pomer, *this);
+        ZapisStavu().UpdatePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik,
+                                       pomer, *this);
 }
 
 void CAoPomerDovRok::DbDelete(const CAoPracPomerS& pomer) const
 {
     if (const qint32 pracovnik = DovRokDbPracovnik(); pracovnik != 0)
-        ZapisStavu().DeletePomerDovRok(CBoCasovyStav::GetFirmaId(), pracovnik, pomer, *this);
+        ZapisStavu().DeletePomerDovRok(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik,
+                                       pomer, *this);
 }

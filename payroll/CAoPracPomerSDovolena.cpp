@@ -8,6 +8,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr quint16 kDovFlagOon = 0x10;
 
 CAoObdobi DovUctAktualni()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi() : CAoObdobi();
+    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
+                                           : CAoObdobi();
 }
 
 const CAoPomerDovRok* DovUctNajdi(const CAoPracPomerS& pomer, int rok)

@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "common/PomernaCast.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 
@@ -21,7 +22,8 @@ constexpr quint8 kNarokRucne = 100;
 
 CAoObdobi NarokAktualni()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi() : CAoObdobi();
+    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
+                                           : CAoObdobi();
 }
 
 int NarokDnuNaDvanactinu(quint16 rok)

@@ -217,7 +217,8 @@ public:
     const std::optional<CBoUloha>& GetKonverze() const { return m_konverze; }
     // The current month's first settlement has been paid out (and the month not closed).
     bool IsVyuctovanoPredem() const { return m_meziUzaverkami != 0; }
-    // The pay-out jobs run with no past period selected. A step that fails raises
+    // The pay-out jobs compute the firm's current month through a month context of their own
+    // and leave a selected past period selected. A step that fails raises
     // CBoZpracovaniChyba after the firm's tables were read again, so that memory shows what
     // the database holds. A pending job (stopped or broken off) is finished instead of
     // starting a new one. Advances: false when the month's advances were paid out already.
@@ -259,6 +260,9 @@ public:
     void WriteLog(const QString& text) const;
 
 private:
+    // The month context takes its inputs from the members.
+    friend class CBoMesicKontext;
+
     static CBoCasovyStav& stav() { return *s_casovyStav; }
     const CAoObdobi& obdobiVUziti() const { return m_minule.rok ? m_minule : m_aktualni; }
     CAoObdobi& obdobiVUziti() { return m_minule.rok ? m_minule : m_aktualni; }

@@ -57,7 +57,8 @@ void CBoCasovyStav::runVyplata(CBoVyplataStroj& stroj, CDaoProgress& progress,
                                const COleDateTime& datum, CBoSestavyVyplaty* sestavy,
                                const CBoUloha& uloha)
 {
-    ResetObdobi();
+    // The job computes the current month through its own month context and leaves the
+    // clerk's selected past period as it is.
     CBoVyplataZpracovani job(*this, stroj, uloha.krok, uloha.mzdovyList, uloha.pracovnik);
     job.SetSestavy(sestavy);
     try {
@@ -72,7 +73,6 @@ void CBoCasovyStav::runVyplata(CBoVyplataStroj& stroj, CDaoProgress& progress,
 int CBoCasovyStav::runPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& progress, qint32 staraVerze,
                                qint32 novaVerze, const CBoUloha& uloha)
 {
-    ResetObdobi();
     CBoPrepocetZpracovani job(*this, stroj, uloha.krok, uloha.pracovnik);
     int zruseno = 0;
     try {

@@ -2,6 +2,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -9,8 +10,8 @@
 
 CAoObdobi CBoDanPojisteniStav::GetAktualniObdobi()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
 const CBoSlozkyStav& CBoDanPojisteniStav::GetSlozky()
@@ -20,7 +21,7 @@ const CBoSlozkyStav& CBoDanPojisteniStav::GetSlozky()
 
 qint32 CBoDanPojisteniStav::PrepocetNaKc(quint16 mena, const CAoObdobi& obdobi, qint32 castka)
 {
-    return CBoCasovyStav::GetValutyStav().PrepocetNaKc(mena, obdobi, castka);
+    return CBoMesicKontext::GetPocitany().GetValutyStav().PrepocetNaKc(mena, obdobi, castka);
 }
 
 qint64 CBoDanPojisteniStav::SumUlozeneZaklady(const CBoPomerMes& pomer, UlozeneZaklady druh,
@@ -57,9 +58,9 @@ qint64 CBoDanPojisteniStav::SumUlozeneZaklady(const CBoPomerMes& pomer, UlozeneZ
 const CBoPracMes* CBoDanPojisteniStav::GetHistorickyMesic()
 {
     // The history months are kept only while a past period is selected.
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (!stav || !stroj || stav->GetMinuleObdobi().rok == 0)
+    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
+    if (!kontext || !kontext->IsMinuleObdobi())
         return nullptr;
     return stroj->GetPracMes(false, nullptr, true);
 }

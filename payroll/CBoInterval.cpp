@@ -9,6 +9,7 @@
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CAoSvatek.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -89,7 +90,7 @@ void intervalResetUseky(CBoInterval& i)
 void intervalPrevezmiZaznam(CBoInterval& i, const CBoNeprS& n)
 {
     const quint16 inf = n.informace;
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(n.kod);
+    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(n.kod);
     i.m_hlaseniZaznam = (inf & 0x4000) != 0;
     i.m_hlaseniK = i.m_hlaseniZaznam;
     i.m_nenavazuje = (inf & 0x0002) != 0;
@@ -164,7 +165,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     m_snizenyZaklad = obdobi.rok > 2007 && kod >= 2400 && kod <= 2406;
     m_mesicOd = m_mesicDo = InitDatumNull();
     m_mesicDny = 0;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
 
     if (neprit != nullptr && neprit->odkud != 0) {
         m_jenCteni = true;
@@ -267,8 +268,9 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
         NajdiUseky();
         if (intervalDovolena(slozky.GetVypocet(m_kod))) {
             m_dovolenaDrzena = CBoIntervalDovolenaPul(*this);
-            m_dovolenaZustatek = qint16(
-                intervalZbyvaDovolena(pomerMes, CBoCasovyStav::GetObdobi()) + m_dovolenaDrzena);
+            m_dovolenaZustatek =
+                qint16(intervalZbyvaDovolena(pomerMes, CBoMesicKontext::GetPocitany().GetObdobi()) +
+                       m_dovolenaDrzena);
         }
         return 0;
     }
@@ -292,7 +294,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     m_casti.clear();
 
     const quint8 vypocet = slozky.GetVypocet(kod);
-    const CBoStavDefault& def = CBoCasovyStav::GetStavDefault();
+    const CBoStavDefault& def = CBoMesicKontext::GetPocitany().GetStavDefault();
     const bool velkaOrg = def.GetVelkaOrg(obdobi.rok, 0) != 0;
     if (kod == 2406) {
         m_nenavazuje = true;
@@ -313,7 +315,8 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     } else if (kod >= 2500 && kod <= 2504) {
         m_splatnost = true;
     } else if (intervalDovolena(vypocet)) {
-        m_dovolenaZustatek = intervalZbyvaDovolena(pomerMes, CBoCasovyStav::GetObdobi());
+        m_dovolenaZustatek =
+            intervalZbyvaDovolena(pomerMes, CBoMesicKontext::GetPocitany().GetObdobi());
         m_dovolenaDrzena = 0;
     } else if (vypocet == Vypocet::INT_SV_MINZK) {
         m_sazbaZadana = true;
@@ -343,7 +346,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     }
 
     if (vypocet == Vypocet::INT_SV_MINZK) {
-        const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+        const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
         const bool minuly = pracMes != nullptr && IsMinulyMesic(*pracMes);
         const CAoSvatek* svatek = konfig.FindSvatek(obdobi);
         if (svatek == nullptr && !minuly)

@@ -6,6 +6,7 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval09.h"
 #include "payroll/CBoInterval09Vazby.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -91,10 +92,10 @@ qint32 Edit09DnyMezi(const COleDateTime& od, const COleDateTime& do_)
 
 qint32 CBoInterval09::Varovani(qint32 id)
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (!kontext)
         return 0;
-    std::vector<qint32>& seznam = stav->GetMzdyStrojRef().GetVarovani();
+    std::vector<qint32>& seznam = kontext->GetCasovyStav().GetMzdyStrojRef().GetVarovani();
     seznam.push_back(id);
     return static_cast<quint8>(seznam.size());
 }
@@ -585,10 +586,10 @@ bool CBoInterval09::IsNavazujeMozne() const
         IsDatumEqual(PlusDny(m_predchozi.konec, 1), m_zacatek) && m_minZac == -1 &&
         m_nenavazuje == 0 && m_predchozi.kod == m_kod)
         return true;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !Edit09Platne(m_zacatek))
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (!kontext || !Edit09Platne(m_zacatek))
         return false;
-    const CAoObdobi& prvni = stav->GetObdobiDatZacatek();
+    const CAoObdobi& prvni = kontext->GetObdobiDatZacatek();
     return m_zacatek.GetDay() == 1 && m_zacatek.GetMonth() == prvni.mesic &&
            m_zacatek.GetYear() == prvni.rok;
 }

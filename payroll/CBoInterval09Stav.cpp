@@ -6,6 +6,7 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval09.h"
 #include "payroll/CBoInterval09Vazby.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -70,8 +71,9 @@ void CBoInterval09::Reset()
 
 quint8 CBoInterval09::GetMetoda(quint16 kodSlozky) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kodSlozky) : quint8(0);
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kodSlozky)
+                   : quint8(0);
 }
 
 quint8 CBoInterval09::GetMetoda() const
@@ -86,8 +88,8 @@ CAoObdobi CBoInterval09::GetMesic() const
 
 bool CBoInterval09::IsMinulost() const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && stav->GetMinuleObdobi().rok != 0;
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && kontext->IsMinuleObdobi();
 }
 
 qint32 CBoInterval09::Init(quint16 kodIntervalu, CBoPracMes* pracMes, CBoPomerMes* pomerMes,
@@ -415,8 +417,10 @@ void CBoInterval09::NastavVychozi(bool minuly)
     const quint8 metoda = GetMetoda();
     if (metoda == Vypocet::INT_OCR07_MINZK) {
         m_nenavazuje = 1;
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-        m_osamely = (stav && stav->GetMzdyStrojRef().m_pracovnik.osamel_ziv != 0) ? 1 : 0;
+        const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+        m_osamely =
+            (kontext && kontext->GetCasovyStav().GetMzdyStrojRef().m_pracovnik.osamel_ziv != 0) ? 1
+                                                                                                : 0;
     } else if (metoda == Vypocet::INT_MAT07_MINZK) {
         if (m_pracMes && !minuly)
             m_kalDny = 196;

@@ -7,6 +7,7 @@
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -39,7 +40,7 @@ bool upravyDovolena(quint8 vypocet)
 
 quint8 upravyVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 // Queues a confirmable warning in the payroll engine.
@@ -68,8 +69,8 @@ size_t upravyPocetPred()
 
 bool upravyMinulostZobrazena()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav != nullptr && stav->GetMinuleObdobi().rok != 0;
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && kontext->IsMinuleObdobi();
 }
 
 const CAoPracPomerS* upravyPomer(const CBoInterval& i)
@@ -204,7 +205,7 @@ qint32 CBoInterval::SetOd(const COleDateTime& d)
         return 15202;
     if (upravyDovolena(vypocet) && d.GetYear() != obdobi.rok)
         return 15203;
-    if (vypocet == Vypocet::INT_SV_MINZK && !CBoCasovyStav::GetKonfig().IsSvatek(d))
+    if (vypocet == Vypocet::INT_SV_MINZK && !CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d))
         return 15211;
     if (pomer != nullptr && upravyPlatne(pomer->praczac) && d < pomer->praczac)
         return 15224;
@@ -414,7 +415,8 @@ qint32 CBoInterval::KontrolaSazby(qint32 sazba) const
             return 15227;
         return sazba < 0 || sazba > 10000 ? 15230 : 0;
     }
-    if (sazba != -1 && CBoCasovyStav::GetSlozkyStav().GetPoleDruhu2(upravyVypocet(m_kod)) == 64 &&
+    if (sazba != -1 &&
+        CBoMesicKontext::GetPocitany().GetSlozkyStav().GetPoleDruhu2(upravyVypocet(m_kod)) == 64 &&
         (sazba < 0 || sazba > 10000))
         return 15230;
     return 0;
@@ -427,7 +429,7 @@ qint32 CBoInterval::KontrolaSvatku(const COleDateTime& od, const COleDateTime& d
     const CAoObdobi dalsi = upravyObdobi(*this).GetNext();
     if (upravyMesicPo(od, dalsi) || upravyMesicPo(do_, dalsi))
         return 15236;
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
     for (COleDateTime d = od; !(do_ < d); d = PlusDny(d, 1)) {
         if (!konfig.IsSvatek(d)) {
             m_koliceOd = d;
@@ -634,10 +636,10 @@ bool CBoInterval::IsNoveHlaseniMozne() const
     if (m_predchozi.IsExistuje() && m_predchozi.kod == qint16(m_kod) &&
         m_predchozi.IsNavazujeInterval(*this))
         return true;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav == nullptr || !upravyPlatne(m_od))
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (kontext == nullptr || !upravyPlatne(m_od))
         return false;
-    const CAoObdobi prvni = stav->GetObdobiDatZacatek();
+    const CAoObdobi prvni = kontext->GetObdobiDatZacatek();
     return m_od.GetDay() == 1 && m_od.GetMonth() == prvni.mesic && m_od.GetYear() == prvni.rok;
 }
 

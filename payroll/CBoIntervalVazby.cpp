@@ -9,6 +9,7 @@
 #include "payroll/CBoInterval.h"
 #include "payroll/CBoIntervalRozpis.h"
 #include "payroll/CBoIntervalZapis.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -24,7 +25,7 @@ bool vazbyPlatne(const COleDateTime& datum)
 
 quint8 vazbyMetoda(quint16 kod)
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 CAoNeprUsek vazbyZUseku(const IntervalStaryRozpis::Usek& u)
@@ -135,7 +136,7 @@ IntervalStaryZapis::Data vazbyData(const CBoInterval& i)
 // removing the records takes them back.
 void vazbyZapisDovolenou(CAoPracPomerS& pomer, const COleDateTime& od, qint16 pulDny)
 {
-    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     const CAoObdobi obdobi = CAoObdobi::InitFromDatum(od);
     if (obdobi.rok < aktualni.rok)
         pomer.SetDovCerpanoLoni(qint16(pomer.GetLVycerppocmes() + pulDny));

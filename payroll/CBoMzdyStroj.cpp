@@ -1,6 +1,7 @@
 #include "payroll/CBoMzdyStroj.h"
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStrojKroky.h"
 
 CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
@@ -29,12 +30,60 @@ CBoMzdyStroj::~CBoMzdyStroj()
         s_mzdyStroj = nullptr;
 }
 
+const CBoMesicKontext* CBoMzdyStroj::FindKontext() const
+{
+    if (m_kontextUlohy)
+        return m_kontextUlohy;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav) {
+        m_kontext.reset();
+        return nullptr;
+    }
+    if (!m_kontext || !m_kontext->IsVUziti(*stav))
+        m_kontext = CBoMesicKontext::VUziti(*stav);
+    return &*m_kontext;
+}
+
+CBoMzdyStroj::KontextMesice::KontextMesice(CBoMzdyStroj* stroj, const CBoMesicKontext& kontext)
+    : m_stroj(stroj), m_kontext(kontext)
+{
+    if (m_stroj) {
+        m_predchozi = m_stroj->m_kontextUlohy;
+        m_stroj->m_kontextUlohy = &m_kontext;
+    }
+    m_kontext.GetSlozkyStav().SetObdobiVUziti(&m_kontext);
+    m_kontext.GetTarifStav().SetObdobiVUziti(&m_kontext);
+}
+
+CBoMzdyStroj::KontextMesice::~KontextMesice()
+{
+    if (m_stroj)
+        m_stroj->m_kontextUlohy = m_predchozi;
+    const CBoObdobiVUziti* obdobi = m_predchozi;
+    if (!obdobi)
+        obdobi = &m_kontext.GetCasovyStav();
+    m_kontext.GetSlozkyStav().SetObdobiVUziti(obdobi);
+    m_kontext.GetTarifStav().SetObdobiVUziti(obdobi);
+}
+
+CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
+    : m_stav(stav), m_kontext(CBoMesicKontext::Aktualni(stav)),
+      m_pouziti(CBoMzdyStroj::GetMzdyStroj(), m_kontext)
+{
+}
+
+void CBoMzdyStroj::KontextUlohy::Obnovit()
+{
+    if (!m_kontext.GetAktualniObdobi().IsEqual(m_stav.GetAktualni()))
+        m_kontext = CBoMesicKontext::Aktualni(m_stav);
+}
+
 CBoPracMes* CBoMzdyStroj::GetPracMes(bool prvni, CBoPracMes* dany, bool druhy)
 {
     if (dany)
         return dany;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || stav->GetMinuleObdobi().rok == 0)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !kontext->IsMinuleObdobi())
         return &m_mesic;
     if (prvni)
         return &m_historie1;

@@ -16,6 +16,7 @@
 #include "payroll/CBoDanRokUdaje.h"
 #include "payroll/CBoInterval.h"
 #include "payroll/CBoInterval09.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPracMes.h"
 #include "platform/COleDateTime.h"
 
@@ -107,6 +108,47 @@ public:
     // Saves the open employee (unless it was opened read-only), releases its lock and clears
     // the open employee.
     void ClosePracovnik(int argument = 0);
+
+    // ---- the month context ----
+    // The inputs of the month the engine computes: the context of a running job, else the
+    // month the clerk works in, built from the period state again when the clerk has moved to
+    // another period. Null while there is no period state.
+    const CBoMesicKontext* FindKontext() const;
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
+    // A job's context is in force (KontextMesice).
+    bool IsKontextUlohy() const { return m_kontextUlohy != nullptr; }
+    // While it lives the engine computes through the month context given, and so do the
+    // tables that pick their values by the period in use; the period state's periods are left
+    // as they are.
+    class KontextMesice
+    {
+    public:
+        KontextMesice(CBoMzdyStroj* stroj, const CBoMesicKontext& kontext);
+        KontextMesice(const KontextMesice&) = delete;
+        KontextMesice& operator=(const KontextMesice&) = delete;
+        ~KontextMesice();
+
+    private:
+        CBoMzdyStroj* m_stroj;
+        const CBoMesicKontext& m_kontext;
+        const CBoMesicKontext* m_predchozi = nullptr;
+    };
+    // A job's months: the engine of this run computes the firm's current month whatever past
+    // period the clerk has selected.
+    class KontextUlohy
+    {
+    public:
+        explicit KontextUlohy(CBoCasovyStav& stav);
+
+        // Builds the context again once the month close has moved the current period.
+        void Obnovit();
+        const CBoMesicKontext& GetKontext() const { return m_kontext; }
+
+    private:
+        CBoCasovyStav& m_stav;
+        CBoMesicKontext m_kontext;
+        KontextMesice m_pouziti;
+    };
 
     // ---- members, in the order they are built ----
     bool m_otevren = false;
@@ -1196,4 +1238,7 @@ public:
 
 private:
     static CBoMzdyStroj* s_mzdyStroj;
+
+    const CBoMesicKontext* m_kontextUlohy = nullptr;
+    mutable std::optional<CBoMesicKontext> m_kontext;
 };

@@ -6,6 +6,7 @@
 #include "common/KontrolaAdresy.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 
 namespace {
@@ -100,10 +101,11 @@ bool adresyPouzitoVSrazce(qint32 id, qint32 pracovnik, const CBoPracMes::Srazky&
     for (const CBoSrazkaS& srazka : srazky)
         if (cilSrazky(srazka.zpusob, srazka.cil) == id)
             return true;
-    if (id <= 0 || pracovnik <= 0 || !CBoCasovyStav::GetCasovyStav())
+    if (id <= 0 || pracovnik <= 0 || !CBoMesicKontext::FindPocitany())
         return false;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    return data && (data->*jeVSrazce)(CBoCasovyStav::GetFirmaId(), pracovnik, id) != 0;
+    CDaoZulpasData* data = CBoMesicKontext::GetPocitany().GetData();
+    return data &&
+           (data->*jeVSrazce)(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, id) != 0;
 }
 
 quint8 adresyTypCisla(quint8 typ)

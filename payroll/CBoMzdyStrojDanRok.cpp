@@ -4,6 +4,7 @@
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
 
@@ -47,26 +48,26 @@ constexpr quint16 kDanRokKodHypoteky = 7;
 
 CAoObdobi danRokAktualni()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
-// The selected past period; year 0 when none.
-CAoObdobi danRokMinule()
+// The selected past period of the engine's month; year 0 when none.
+CAoObdobi danRokMinule(const CBoMzdyStroj& stroj)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetMinuleObdobi() : CAoObdobi();
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    return kontext ? kontext->GetMinuleObdobi() : CAoObdobi();
 }
 
-CAoObdobi danRokVUziti()
+CAoObdobi danRokVUziti(const CBoMzdyStroj& stroj)
 {
-    const CAoObdobi minule = danRokMinule();
+    const CAoObdobi minule = danRokMinule(stroj);
     return minule.rok != 0 ? minule : danRokAktualni();
 }
 
 quint16 danRokZuctovaci()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetRokZuctovani() : 0;
+    return CBoMesicKontext::FindPocitany() ? CBoCasovyStav::GetRokZuctovani() : 0;
 }
 
 int danRokPocetVarovani(const CBoMzdyStroj& stroj)
@@ -194,10 +195,10 @@ bool danRokMinulyZmenitelny(CBoMzdyStroj& stroj)
     if (aktualni.mesic > 3)
         return false;
     const quint16 zuctovani = danRokMesicZuctovaniMinuleho(stroj);
-    const CAoObdobi vUziti = danRokVUziti();
+    const CAoObdobi vUziti = danRokVUziti(stroj);
     if (zuctovani != 0)
         return vUziti.rok == aktualni.rok && GetObdobiKod(vUziti) == zuctovani;
-    return danRokMinule().rok == 0;
+    return danRokMinule(stroj).rok == 0;
 }
 
 } // namespace
@@ -216,8 +217,8 @@ int CBoMzdyStroj::CheckPrijemPlatce(const CAoDanRok* existujici, bool povinne, q
         if (aktualni.mesic > 3)
             return kDanRokMinulyRokDoBrezna;
         const quint16 zuctovani = danRokMesicZuctovaniMinuleho(*this);
-        const CAoObdobi vUziti = danRokVUziti();
-        if (zuctovani == 0 && danRokMinule().rok != 0)
+        const CAoObdobi vUziti = danRokVUziti(*this);
+        if (zuctovani == 0 && danRokMinule(*this).rok != 0)
             return kDanRokMinulyRokSoucasnost;
         if (zuctovani != 0 && (vUziti.rok != aktualni.rok || GetObdobiKod(vUziti) != zuctovani))
             return kDanRokMinulyRokMesicZuctovani;
@@ -355,7 +356,7 @@ int CBoMzdyStroj::CheckZuctovani(bool povinne, const CBoZuctovaniUdaje& udaje)
 {
     const CAoDanRok* vlastni = GetDanRok(danRokZuctovaci());
     const quint16 zuctovani = vlastni ? vlastni->mesic_zuctovani : 0;
-    if (zuctovani != 0 && zuctovani != GetObdobiKod(danRokVUziti()))
+    if (zuctovani != 0 && zuctovani != GetObdobiKod(danRokVUziti(*this)))
         return kDanRokZuctovaniNelzeOpravit;
     if (zuctovani != 0 && udaje.zal_zuctovat && !*udaje.zal_zuctovat)
         m_varovani.push_back(kDanRokVarovaniNezuctovat);

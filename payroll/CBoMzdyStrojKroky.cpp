@@ -3,6 +3,7 @@
 #include "common/CAoPracPomerS.h"
 #include "db/CDaoDataCache.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPohledavky.h"
 #include "payroll/CBoPomerMesRozhodnutiPomeru.h"
@@ -19,14 +20,14 @@ qint32 CBoMzdyStrojKroky::GetStavStroje()
 
 CAoObdobi CBoMzdyStrojKroky::GetAktualniObdobi()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    const CBoMesicKontext* kontext = m_stroj.FindKontext();
+    return kontext ? kontext->GetAktualniObdobi() : CAoObdobi();
 }
 
 bool CBoMzdyStrojKroky::IsJenProCteni()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return (stav && stav->IsJenProCteni()) || m_stroj.IsJenProCteni();
+    const CBoMesicKontext* kontext = m_stroj.FindKontext();
+    return (kontext && kontext->IsJenProCteni()) || m_stroj.IsJenProCteni();
 }
 
 qint8 CBoMzdyStrojKroky::GetStavPomeruObdobi(const CBoPracMes& mesic)
@@ -98,8 +99,8 @@ void CBoMzdyStrojKroky::CompleteMesic(CBoPracMes& mesic, qint32 tichy)
 {
     CBoPracMes::SlevaKontext sleva;
     sleva.aktualni = GetAktualniObdobi();
-    sleva.bezSlevy = CBoCasovyStav::GetCasovyStav() &&
-                     CBoCasovyStav::GetStavMes().IsInformace20(mesic.GetObdobi());
+    sleva.bezSlevy =
+        m_stroj.FindKontext() && m_stroj.GetKontext().GetStavMes().IsInformace20(mesic.GetObdobi());
     // A relation's discount figures are the social-insurance figures it accounted for the
     // month (items 6015, corrections worked in): the base with participation, the employer's
     // premium base and the wage sum; all 0 for a relation that takes no part.
@@ -191,7 +192,7 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
     if (mesic.GetObdobi().GetRok() >= 2009) {
         const CBoSlozkyStav prazdny;
         const CBoSlozkyStav& slozky =
-            CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav() : prazdny;
+            m_stroj.FindKontext() ? m_stroj.GetKontext().GetSlozkyStav() : prazdny;
         for (CBoPomerMes& pomer : mesic.m_pomery)
             pomer.ZapisZuctZaklady(minuly, mesic.GetObdobi(), slozky, 0);
     }
@@ -199,20 +200,20 @@ void CBoMzdyStrojKroky::CompletePomery(CBoPracMes& mesic, bool minuly)
 
 namespace {
 
-// What the advances and deductions read from the period state and the month. Only called
-// with a period state.
-CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje(const CBoPracMes& mesic)
+// What the advances and deductions read from the month's context and the month.
+CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje(const CBoPracMes& mesic,
+                                                const CBoMesicKontext& kontext)
 {
     CBoPracMes::SrazkyZdroje zdroje;
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
-    zdroje.zalohyVyplaceny = CBoPracMes::IsZalohyVyplaceny(CBoCasovyStav::GetStavMes(), aktualni);
-    zdroje.valuty = &CBoCasovyStav::GetValutyStav();
+    const CAoObdobi aktualni = kontext.GetAktualniObdobi();
+    zdroje.zalohyVyplaceny = CBoPracMes::IsZalohyVyplaceny(kontext.GetStavMes(), aktualni);
+    zdroje.valuty = &kontext.GetValutyStav();
     // The base of the percentage contributions: the pension-contribution base of the
     // relations.
     CBoPomerMesRozhodnutiPomeru rozhodnuti;
     zdroje.zakladPrispevku =
         mesic.GetZakladPrispevku(1, rozhodnuti) + mesic.GetZakladPrispevku09(1, rozhodnuti);
-    const CBoStavDefault& vychozi = CBoCasovyStav::GetStavDefault();
+    const CBoStavDefault& vychozi = kontext.GetStavDefault();
     const quint16 rok = mesic.GetObdobi().GetRok();
     zdroje.stravenkyDny =
         mesic.GetStravenkyDny(vychozi.GetSmenaMinut(rok, 0), vychozi.GetSmenaProcent(rok, 0));
@@ -224,29 +225,32 @@ CBoPracMes::SrazkyZdroje strojKrokySrazkyZdroje(const CBoPracMes& mesic)
 void CBoMzdyStrojKroky::ComputeZalohy(CBoPracMes& mesic)
 {
     // Without a period state there is no catalogue to tell the advances apart.
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!m_stroj.FindKontext())
         return;
-    mesic.ComputeZalohy(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje(mesic));
+    mesic.ComputeZalohy(m_stroj.GetKontext().GetSlozkyStav(),
+                        strojKrokySrazkyZdroje(mesic, m_stroj.GetKontext()));
 }
 
 qint64 CBoMzdyStrojKroky::ComputeSrazkyOsr(CBoPracMes& mesic, qint64 kDispozici, qint64 zaklad)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!m_stroj.FindKontext())
         return kDispozici;
     // A fresh calculator each computation: the claims of an earlier month or pass must not
     // share in this month's seizable part.
     CBoPohledavky pohledavky;
-    return mesic.ComputeSrazkyOsr(CBoCasovyStav::GetSlozkyStav(), pohledavky, kDispozici, zaklad);
+    return mesic.ComputeSrazkyOsr(m_stroj.GetKontext().GetSlozkyStav(), pohledavky, kDispozici,
+                                  zaklad);
 }
 
 qint64 CBoMzdyStrojKroky::ComputeSrazky(CBoPracMes& mesic, qint64 kDispozici, qint64 zakladPrijmu,
                                         qint64 vysledek, qint64 hruba, qint64 cista, qint64 davky,
                                         qint64 nahrady)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!m_stroj.FindKontext())
         return kDispozici;
-    return mesic.ComputeSrazky(CBoCasovyStav::GetSlozkyStav(), strojKrokySrazkyZdroje(mesic),
-                               kDispozici, zakladPrijmu, vysledek, hruba, cista, davky, nahrady);
+    return mesic.ComputeSrazky(m_stroj.GetKontext().GetSlozkyStav(),
+                               strojKrokySrazkyZdroje(mesic, m_stroj.GetKontext()), kDispozici,
+                               zakladPrijmu, vysledek, hruba, cista, davky, nahrady);
 }
 
 qint32 CBoMzdyStrojKroky::ComputePomer(CBoPomerMes& pomer, CBoPracMes& mesic, qint32 hruba,
@@ -261,11 +265,11 @@ void CBoMzdyStrojKroky::PrepareKrok(CBoPomerMes& pomer, const CAoObdobi& obdobi,
                                     CBoPracMes&)
 {
     // Before the first pass: the relation's credited practice from its previous employment.
-    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (!m_stroj.FindKontext() || !m_stroj.GetKontext().GetData())
         return;
-    const CDaoDataCache cache(*CBoCasovyStav::GetData());
+    const CDaoDataCache cache(*m_stroj.GetKontext().GetData());
     pomer.ComputeDelkaPraxe(obdobi, minuly, cache, m_stroj.m_person.osd_vzdel_kod,
-                            CBoCasovyStav::GetTarifStav());
+                            m_stroj.GetKontext().GetTarifStav());
 }
 
 void CBoMzdyStrojKroky::CompleteKrok1(CBoPomerMes& pomer, const CAoObdobi& obdobi, bool minuly,
@@ -364,7 +368,7 @@ void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit,
     // Only the absences entered by the user are split again.
     if (neprit.odkud != 0)
         return;
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(neprit.kod);
+    const quint8 vypocet = m_stroj.GetKontext().GetSlozkyStav().GetVypocet(neprit.kod);
     const bool kod09 =
         (neprit.kod >= 2300 && neprit.kod <= 2399) || vypocet == 190 || vypocet == 196;
     // The item may be removed by the rewrite: work on a copy of it.

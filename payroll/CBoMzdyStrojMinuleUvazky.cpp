@@ -6,6 +6,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/KorekcePolozek.h"
 
@@ -72,9 +73,9 @@ CBoMzdaS minUvKopie(const CBoMzdaS& zdroj, quint16 kod, const CBoMzdaS* uvazek)
 CBoMzdyStroj::ZarazeniPolozky
 CBoMzdyStroj::GetZdrojUvazku(const CAoObdobi& od, const CAoPracPomerS& pomer, CAoObdobi& zdroj)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoMesicKontext* kontext = FindKontext();
     const CBoPracMes* mesic = &m_mesic;
-    if (stav && od.IsBefore(stav->GetAktualni())) {
+    if (kontext && od.IsBefore(GetKontext().GetAktualniObdobi())) {
         SetMinuleObdobi(od, true, 0);
         mesic = &m_minulyMesic;
     }
@@ -142,13 +143,13 @@ bool CBoMzdyStroj::FillMinulyUvazek(const CAoObdobi& obdobi, const CAoObdobi& zd
 
 void CBoMzdyStroj::FillMinuleUvazky(const CAoObdobi& od, PomerPos pomer, const CAoObdobi* dolni)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (pomer == m_pomery.end() || !stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (pomer == m_pomery.end() || !kontext)
         return;
     CAoObdobi spodni = od;
     const COleDateTime& zacatek = pomer->praczac;
     if (zacatek.GetStatus() == COleDateTime::valid && IsDatumBeforeObdobi(zacatek, od)) {
-        spodni = stav->GetObdobiOd12();
+        spodni = GetKontext().GetObdobiOd12();
         if (dolni) {
             if (dolni->IsAfter(spodni))
                 spodni = *dolni;

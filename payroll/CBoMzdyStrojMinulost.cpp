@@ -5,10 +5,13 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/KorekcePolozek.h"
+
+#include <optional>
 
 namespace {
 
@@ -65,7 +68,7 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
         stroj.m_cache.erase(GetObdobiKod(obdobi));
         return false;
     }
-    if (stroj.m_pracovnikId > 0 && CBoCasovyStav::GetData())
+    if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
         stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
     stroj.PripravPomeryMes(mesic, true);
     return true;
@@ -74,7 +77,7 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
 bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
 {
     const CBoCasovyStav* stav = minulostStav();
-    if (!stav || !obdobi.IsBefore(stav->GetAktualni()) ||
+    if (!stav || !obdobi.IsBefore(GetKontext().GetAktualniObdobi()) ||
         obdobi.IsBefore(stav->GetObdobiDatZacatek()))
         return false;
     if (CBoPracMes* ulozeny = FindCacheMes(obdobi)) {
@@ -85,7 +88,7 @@ bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
         return false;
     // The months after it up to the current period are read in the same pass.
     for (CAoObdobi dalsi = obdobi.GetNext();
-         dalsi.IsBefore(stav->GetAktualni()) && !FindCacheMes(dalsi); dalsi.Next())
+         dalsi.IsBefore(GetKontext().GetAktualniObdobi()) && !FindCacheMes(dalsi); dalsi.Next())
         minulostNacti(*this, dalsi, true);
     cil = *FindCacheMes(obdobi);
     return true;
@@ -98,8 +101,8 @@ void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPrac
     if (&prace != &zaklad)
         prace = zaklad;
     if (const CBoCasovyStav* stav = minulostStav()) {
-        for (CAoObdobi dalsi = obdobi.GetNext();
-             dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12;
+        for (CAoObdobi dalsi = obdobi.GetNext(); dalsi.IsBefore(GetKontext().GetAktualniObdobi()) &&
+                                                 dalsi.GetRozdilMesicu(obdobi) <= 12;
              dalsi.Next())
             if (LoadPracMes(pomocny, dalsi))
                 ZapoctiRozdily(prace, pomocny, false);
@@ -115,7 +118,8 @@ bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const 
     const CBoCasovyStav* stav = minulostStav();
     CBoPracMes pomocny;
     for (CAoObdobi dalsi = obdobi.GetNext();
-         dalsi.IsBefore(stav->GetAktualni()) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next()) {
+         dalsi.IsBefore(GetKontext().GetAktualniObdobi()) && dalsi.GetRozdilMesicu(obdobi) <= 12;
+         dalsi.Next()) {
         if (!LoadPracMes(pomocny, dalsi))
             return false;
         ZapoctiRozdily(druhy, pomocny, false);
@@ -133,7 +137,7 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         if (const CBoCasovyStav* stav = minulostStav();
-            stav && stav->GetAktualni().GetRozdilMesicu(obdobi) <= 12)
+            stav && GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= 12)
             ZapoctiRozdily(m_minulyMesic, m_mesic, false);
         // Both months take over what runs on from the months before them: the first as
         // computed, the shown one with what later months changed in those months.
@@ -151,16 +155,16 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
 
 void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
 {
-    CBoCasovyStav* stav = minulostStav();
-    if (!stav || stav->IsJenProCteni() || m_jenProCteni || !m_otevren)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || kontext->IsJenProCteni() || m_jenProCteni || !m_otevren)
         return;
-    const CAoObdobi posledni = stav->GetAktualni().GetPrev();
+    const CAoObdobi posledni = kontext->GetAktualniObdobi().GetPrev();
     CAoObdobi obdobi = m_minulyMesic.GetObdobi();
-    if (obdobi.rok == 0 || !obdobi.IsBefore(stav->GetAktualni())) {
+    if (obdobi.rok == 0 || !obdobi.IsBefore(kontext->GetAktualniObdobi())) {
         ClearMinuleMesice();
         return;
     }
-    const CBoSlozkyStav& slozky = stav->GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
     for (;;) {
         PridejKorekceMesice(m_minulyMesic, m_historie2, m_mesic, m_pomery, obdobi.mesic, slozky);
         // The month just before the current one hands on what runs on into it as changed.
@@ -208,12 +212,75 @@ static void minulostObnov(CBoMzdyStroj& stroj, CBoCasovyStav& stav, const CAoObd
         stroj.SetMinuleObdobi(puvodni, true, 1);
 }
 
+// A job's walk over past months: each month is looked at through a context of its own, as
+// selecting it in the period state would show it, while the clerk's selection stays as it is.
+class MinulostUlohy
+{
+public:
+    explicit MinulostUlohy(CBoMzdyStroj& stroj) : m_stroj(stroj), m_zaklad(stroj.GetKontext()) {}
+
+    // As CBoCasovyStav::SelectMinuleObdobi.
+    void Vyber(const CAoObdobi& obdobi)
+    {
+        Reset();
+        m_mesic.emplace(m_zaklad.ProMinule(obdobi));
+        m_pouziti.emplace(&m_stroj, *m_mesic);
+        if (m_stroj.IsOtevren())
+            m_stroj.SetMinuleObdobi(obdobi, true, 0);
+    }
+    // As CBoCasovyStav::ResetObdobi: the changes made in the past month go into the months
+    // after it.
+    void Reset()
+    {
+        if (!m_mesic)
+            return;
+        m_pouziti.reset();
+        m_mesic.reset();
+        if (m_stroj.IsOtevren())
+            m_stroj.PrenesZmenyMinulosti(true);
+    }
+
+private:
+    CBoMzdyStroj& m_stroj;
+    const CBoMesicKontext m_zaklad;
+    std::optional<CBoMesicKontext> m_mesic;
+    std::optional<CBoMzdyStroj::KontextMesice> m_pouziti;
+};
+
+static void minulostProjdiUlohy(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni,
+                                bool setObdobi, const CAoObdobi* zacatek)
+{
+    const CBoMesicKontext kontext = stroj.GetKontext();
+    const CAoObdobi aktualni = kontext.GetAktualniObdobi();
+    CAoObdobi od = zacatek ? *zacatek : kontext.GetObdobiOd12();
+    while (od.IsBefore(aktualni) && !kontext.IsObdobiDostupne(od))
+        od.Next();
+    if (progress)
+        progress->SetRange(0, aktualni.GetRozdilMesicu(od) + 1);
+    MinulostUlohy mesice(stroj);
+    for (CAoObdobi obdobi = od; obdobi.IsBefore(aktualni); obdobi.Next()) {
+        minulostOznam(progress, obdobi);
+        if (!setObdobi || kontext.IsObdobiDostupne(obdobi))
+            mesice.Vyber(obdobi);
+        if (!stroj.m_historie1.GetObdobi().IsEqual(obdobi))
+            stroj.SetMinuleObdobi(obdobi, true, 1);
+        minulostSpocitej(stroj, *stroj.GetPracMes(prvni));
+    }
+    minulostOznam(progress, aktualni);
+    mesice.Reset();
+    minulostSpocitej(stroj, stroj.m_mesic);
+}
+
 static void minulostProjdi(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni, bool setObdobi,
                            const CAoObdobi* zacatek = nullptr)
 {
     CBoCasovyStav* stav = minulostStav();
     if (!stav || !stroj.m_otevren)
         return;
+    if (stroj.IsKontextUlohy()) {
+        minulostProjdiUlohy(stroj, progress, prvni, setObdobi, zacatek);
+        return;
+    }
     const CAoObdobi puvodni = minulostObdobiVUziti(*stav);
     const CAoObdobi aktualni = stav->GetAktualni();
     const CAoObdobi od = minulostPrvniDostupne(*stav, zacatek ? *zacatek : stav->GetObdobiOd12());

@@ -123,7 +123,7 @@ qint32 CBoMzdyStroj::CheckMzda(const CAoPracPomerS& pomer, const CBoMzdaS* stara
     if ((vypocet == Vypocet::DOVPR_DNY_HOD || vypocet == Vypocet::DOVPR_DNY_KC) && hodnoty.sazba) {
         // The leave left in the period in use: the selected past period, else the current one;
         // a period of an earlier year sees the movements of the open period carried back.
-        const CAoObdobi& pouzite = CBoCasovyStav::GetObdobi();
+        const CAoObdobi& pouzite = GetKontext().GetObdobi();
         qint32 zbyva = pomer.GetDovZbyvaCelkemMes(pouzite);
         if (stara)
             zbyva += stara->sazba;

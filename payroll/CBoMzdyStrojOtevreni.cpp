@@ -4,6 +4,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojNacteni.h"
 
@@ -14,9 +15,9 @@ namespace {
 // Releases the employee lock when this run holds it.
 void otevreniUvolnitZamek()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && stav->HasSemafor(CBoCasovyStav::kSemaforPracovnik))
-        stav->ReleaseSemafor(CBoCasovyStav::kSemaforPracovnik);
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (kontext && kontext->GetCasovyStav().HasSemafor(CBoCasovyStav::kSemaforPracovnik))
+        kontext->GetCasovyStav().ReleaseSemafor(CBoCasovyStav::kSemaforPracovnik);
 }
 
 } // namespace
@@ -28,9 +29,10 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     if (m_otevren || m_pracovnikId != 0)
         ClosePracovnik(0);
 
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = stav.GetFirma();
+    const CBoMesicKontext& kontext = GetKontext();
+    CBoCasovyStav& stav = kontext.GetCasovyStav();
+    CDaoZulpasData& data = *kontext.GetData();
+    const qint32 firma = kontext.GetFirmaId();
     if (jenProCteni) {
         m_jenProCteni = true;
     } else {
@@ -58,14 +60,14 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     m_pracovnik.ppracovnik_id = pracovnik;
     m_mesic.SetObdobi(m_pracovnik.pocitane_obdobi);
     m_mesicRef.SetObdobi(m_pracovnik.pocitane_obdobi);
-    if (!m_pracovnik.pocitane_obdobi.IsEqual(stav.GetAktualni()))
+    if (!m_pracovnik.pocitane_obdobi.IsEqual(kontext.GetAktualniObdobi()))
         return vycistit();
 
     data.LoadPomery(firma, pracovnik, nacteni);
     // In a selected past period at least one relation must have begun.
-    if (stav.GetMinuleObdobi().rok != 0 &&
+    if (kontext.IsMinuleObdobi() &&
         std::none_of(m_pomery.begin(), m_pomery.end(), [&](const CAoPracPomerS& p) {
-            return p.GetStavObdobi(stav.GetMinuleObdobi()) != -2;
+            return p.GetStavObdobi(kontext.GetMinuleObdobi()) != -2;
         }))
         return vycistit();
     data.LoadOsdata(firma, pracovnik, m_person);
@@ -90,20 +92,20 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
     LoadMes(m_mesic);
     CopyReference();
 
-    if (stav.GetMinuleObdobi().rok != 0) {
+    if (kontext.IsMinuleObdobi()) {
         if (m_pracovnik.logicky_neuplny != 0)
             return vycistit();
         // Opened while a past period is selected: its months are set up at once.
-        SetMinuleObdobi(stav.GetMinuleObdobi(), true, 0);
+        SetMinuleObdobi(kontext.GetMinuleObdobi(), true, 0);
     }
     return 0;
 }
 
 bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !mesic.GetObdobi().IsEqual(stav->GetAktualni()) ||
-        mesic.GetObdobi().IsBefore(stav->GetObdobiDatZacatek()))
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !mesic.GetObdobi().IsEqual(GetKontext().GetAktualniObdobi()) ||
+        mesic.GetObdobi().IsBefore(kontext->GetObdobiDatZacatek()))
         return false;
     LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
     PripravPomeryMes(mesic, false);
@@ -113,8 +115,8 @@ bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
 
 void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = *GetKontext().GetData();
+    const qint32 firma = GetKontext().GetFirmaId();
     // The relation months take the month's rows of their relations.
     if (mesic.m_pomery.empty())
         CreatePomerMesice(mesic);
@@ -161,11 +163,11 @@ void CBoMzdyStroj::NovyPracovnik()
         ClosePracovnik(0);
     ClearData(0);
     ClearCache();
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav) {
-        m_mesic.SetObdobi(stav->GetAktualni());
-        m_mesicRef.SetObdobi(stav->GetAktualni());
-        m_pracovnik.pocitane_obdobi = stav->GetAktualni();
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext) {
+        m_mesic.SetObdobi(GetKontext().GetAktualniObdobi());
+        m_mesicRef.SetObdobi(GetKontext().GetAktualniObdobi());
+        m_pracovnik.pocitane_obdobi = GetKontext().GetAktualniObdobi();
     }
     m_pracovnikId = -1;
     m_otevren = true;
@@ -176,8 +178,8 @@ void CBoMzdyStroj::NovyPracovnik()
 
 int CBoMzdyStroj::CanDeletePracovnik()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && stav->GetMinuleObdobi().rok != 0)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->IsMinuleObdobi())
         return kChybaMinulost;
     for (const CAoPracPomerS& pomer : m_pomery) {
         if (const qint32 vysledek = CheckZruseniPomeru(pomer, true); vysledek >= 15000)
@@ -194,9 +196,9 @@ int CBoMzdyStroj::DeletePracovnik()
     if (kontrola >= 15000)
         return kontrola;
     if (m_pracovnikId > 0) {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        CDaoZulpasData& data = *GetKontext().GetData();
         CDaoTransScopeGuard scope(data.GetTransScope());
-        data.DeletePrac(CBoCasovyStav::GetFirmaId(), m_pracovnikId);
+        data.DeletePrac(GetKontext().GetFirmaId(), m_pracovnikId);
         scope.Commit();
     }
     ResetPracovnik();

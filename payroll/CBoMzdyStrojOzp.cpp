@@ -1,6 +1,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavZpsSum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/OdvodOZP.h"
 
@@ -60,9 +61,9 @@ CAoObdobi ozpPosledniZpracovany(CAoObdobi konec, const CAoObdobi& aktualni, quin
 
 quint16 ozpDenniDoba(quint16 rok)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 480;
-    return CBoCasovyStav::GetStavDefault().GetPracDoba(rok, 480);
+    return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDoba(rok, 480);
 }
 
 } // namespace
@@ -137,6 +138,7 @@ void CBoMzdyStroj::AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, 
     }
     const CAoObdobi posledni = ozpPosledniZpracovany(mesic, aktualni, obdobi.rok);
     rok.AccumulateItem(ulozit, doba, posledni.mesic, posledni.mesic, 0, {});
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && stav->GetMinuleObdobi().rok)
-        stav->ResetObdobi();
+    // The clerk's selected past period ends here; a job has none to end.
+    if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->IsMinuleObdobi())
+        kontext->GetCasovyStav().ResetObdobi();
 }

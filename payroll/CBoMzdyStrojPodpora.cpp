@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -78,10 +79,10 @@ private:
 // stored data.
 CAoObdobi podporaStrojDolniMez(CAoObdobi obdobi, const CAoObdobi& vybrane)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (!kontext)
         return vybrane;
-    while (obdobi.IsBefore(vybrane) && obdobi.IsBefore(stav->GetObdobiDatZacatek()))
+    while (obdobi.IsBefore(vybrane) && obdobi.IsBefore(kontext->GetObdobiDatZacatek()))
         obdobi.Next();
     return obdobi;
 }

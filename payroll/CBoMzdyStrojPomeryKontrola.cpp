@@ -1,5 +1,6 @@
 #include "common/RodneCislo.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/PraxeNormalizace.h"
 
@@ -42,13 +43,13 @@ qint32 CBoMzdyStroj::GetHlaseni(qint32 index) const
 
 bool CBoMzdyStroj::IsDatumVOknuRoku(const COleDateTime& datum) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav == nullptr || !kontrolaPlatny(datum))
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext == nullptr || !kontrolaPlatny(datum))
         return false;
-    const CAoObdobi& aktualni = stav->GetAktualni();
+    const CAoObdobi& aktualni = GetKontext().GetAktualniObdobi();
     CAoObdobi okno(aktualni.mesic, quint16(aktualni.rok - 1));
-    if (stav->GetObdobiDatZacatek().IsAfter(okno))
-        okno = stav->GetObdobiDatZacatek();
+    if (kontext->GetObdobiDatZacatek().IsAfter(okno))
+        okno = kontext->GetObdobiDatZacatek();
     const CAoObdobi obdobi = GetObdobiDatumu(datum);
     return okno.IsBefore(obdobi) || (okno.IsEqual(obdobi) && datum.GetDay() > 1);
 }
@@ -79,9 +80,9 @@ qint32 CBoMzdyStroj::CheckPomerDatumy(const CAoPracPomerS* pomer, bool uplny, qi
         m_varovani.push_back(id);
         vysledek = quint8(m_varovani.size());
     };
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoObdobi aktualni = stav ? stav->GetAktualni() : m_mesic.GetObdobi();
-    const CAoObdobi prvniData = stav ? stav->GetObdobiDatZacatek() : CAoObdobi();
+    const CBoMesicKontext* kontext = FindKontext();
+    const CAoObdobi aktualni = kontext ? GetKontext().GetAktualniObdobi() : m_mesic.GetObdobi();
+    const CAoObdobi prvniData = kontext ? kontext->GetObdobiDatZacatek() : CAoObdobi();
     const auto predAktualnim = [&](const COleDateTime& d) {
         return IsDatumBeforeObdobi(d, aktualni);
     };
@@ -200,10 +201,10 @@ qint32 CBoMzdyStroj::CheckPomerPlat(const CAoPracPomerS*, bool uplny, quint8& pr
 {
     const qint32 vysledek = kontrolaSlozitPredchozi(0, m_varovani.size());
     if (uplny) {
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-        const CAoObdobi mesic = m_mesic.GetObdobi().rok != 0 || stav == nullptr
+        const CBoMesicKontext* kontext = FindKontext();
+        const CAoObdobi mesic = m_mesic.GetObdobi().rok != 0 || kontext == nullptr
                                     ? m_mesic.GetObdobi()
-                                    : stav->GetAktualni();
+                                    : GetKontext().GetAktualniObdobi();
         NormalizePraxe(mesic, praxeRoku, praxeDnu);
     }
     return vysledek;
@@ -211,14 +212,14 @@ qint32 CBoMzdyStroj::CheckPomerPlat(const CAoPracPomerS*, bool uplny, quint8& pr
 
 qint32 CBoMzdyStroj::CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolitPosledni)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && stav->GetMinuleObdobi().rok != 0)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->IsMinuleObdobi())
         return 15070;
     qint32 otazka = 10051;
     if (!IsPomerBezMinulosti(pomer)) {
         if (!kontrolaPlatny(pomer.prackon))
             return 15057;
-        if (stav != nullptr && !stav->GetObdobiOd12().IsAfter(GetObdobiDatumu(pomer.prackon)))
+        if (kontext && !kontext->GetObdobiOd12().IsAfter(GetObdobiDatumu(pomer.prackon)))
             return 15058;
         if (IsDatumLessOd(m_pracovnik.zap_puv_datum, pomer.prackon))
             otazka = 10052;
@@ -235,15 +236,15 @@ qint32 CBoMzdyStroj::CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolit
 // engine's month cache) shows no working time of it.
 bool CBoMzdyStroj::IsPomerBezMinulosti(const CAoPracPomerS& pomer)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoMesicKontext* kontext = FindKontext();
     CAoObdobi mesic = m_mesic.GetObdobi();
-    if (mesic.rok == 0 && stav != nullptr)
-        mesic = stav->GetAktualni();
+    if (mesic.rok == 0 && kontext != nullptr)
+        mesic = GetKontext().GetAktualniObdobi();
     if (kontrolaPlatny(pomer.praczac) && !mesic.IsAfter(GetObdobiDatumu(pomer.praczac)))
         return true;
     const CAoObdobi predchozi = mesic.GetPrev();
-    if (stav != nullptr &&
-        (!stav->IsObdobiVOkne(predchozi) || GetStavPomeruObdobi(predchozi) == -2))
+    if (kontext != nullptr && (!kontext->GetCasovyStav().IsObdobiVOkne(predchozi) ||
+                               GetStavPomeruObdobi(predchozi) == -2))
         return true;
     // The month before is read (from the cache, or from the data set into it); a month that
     // cannot be read has no data of the relation.

@@ -1,5 +1,6 @@
 #include "common/CBoMzdaS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/PraxeNormalizace.h"
 #include "payroll/Vypocet.h"
@@ -82,10 +83,10 @@ namespace {
 // The period of the current employee month (the current period while it has none).
 CAoObdobi zmenyMesic(const CBoPracMes& mesic)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (mesic.GetObdobi().rok != 0 || stav == nullptr)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (mesic.GetObdobi().rok != 0 || kontext == nullptr)
         return mesic.GetObdobi();
-    return stav->GetAktualni();
+    return CBoMesicKontext::GetPocitany().GetAktualniObdobi();
 }
 
 } // namespace
@@ -145,8 +146,8 @@ qint32 CBoMzdyStroj::AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty,
 {
     CAoPracPomerS novy = hodnoty;
     novy.cislo_pp = cisloPp;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    const CAoObdobi vUziti = stav ? stav->GetObdobiVUziti() : zmenyMesic(m_mesic);
+    const CBoMesicKontext* kontext = FindKontext();
+    const CAoObdobi vUziti = kontext ? kontext->GetObdobi() : zmenyMesic(m_mesic);
     // Before 2009 sickness insurance followed social insurance.
     if (vUziti.rok < 2009)
         novy.zapoc_mesice = zmenyBit(novy.zapoc_mesice, 0x20, (novy.zapoc_mesice & 0x01) != 0);
@@ -224,8 +225,9 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
 
     zmenyNastavDovRok(pomer.GetDovRok(mesic.rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(mesic.rok - 1));
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && stav->GetAktualni().rok == stav->GetObdobiDatZacatek().rok)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext != nullptr &&
+        GetKontext().GetAktualniObdobi().rok == kontext->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
 
     // A registration start moved later takes the relation's rows before it away.
@@ -258,9 +260,9 @@ void CBoMzdyStroj::OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPome
     const qint32 stav = GetStavPomeruObdobi(mesic.GetObdobi());
     if (stav != -1 && stav != -3)
         return;
-    const CBoCasovyStav* casovyStav = CBoCasovyStav::GetCasovyStav();
+    const CBoMesicKontext* kontext = FindKontext();
     const auto vypocet = [&](quint16 kod) -> int {
-        return casovyStav ? casovyStav->GetSlozkyStav().GetVypocet(kod) : 0;
+        return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
     };
     for (auto it = mesic.m_zalohy.begin(); it != mesic.m_zalohy.end() && it->odkud == 0;) {
         const int v = vypocet(it->kod);
@@ -318,8 +320,9 @@ qint32 CBoMzdyStroj::UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 n
     const quint16 rok = zmenyMesic(m_mesic).rok;
     zmenyNastavDovRok(pomer.GetDovRok(rok), dovolena, false);
     CAoPomerDovRok& lonsky = pomer.GetDovRok(quint16(rok - 1));
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav != nullptr && stav->GetAktualni().rok == stav->GetObdobiDatZacatek().rok)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext != nullptr &&
+        GetKontext().GetAktualniObdobi().rok == kontext->GetObdobiDatZacatek().rok)
         lonsky.uzavreno = 1;
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -41,7 +42,7 @@ COleDateTime pracNepritPosledniDen(const CAoObdobi& obdobi)
 
 bool pracNepritNeplacene(quint16 kod)
 {
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
     return vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE;
 }
 
@@ -277,7 +278,7 @@ CAoPracNepritS* CBoMzdyStroj::AktualizujPracNeprit(const CAoObdobi& obdobi,
                                    : InitDatumNull();
     const QString doklad =
         neprit.doklad_cislo != -1 ? QString::number(neprit.doklad_cislo) : QString();
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const bool x = (slozky.GetInfSumace(neprit.kod) & 0x0004) != 0;
     const quint16 kod = neprit.kod;
     quint16 e = x ? CAoPracNepritS::kVyloucenaDoba : CAoPracNepritS::kNeniVyloucenaDoba;

@@ -7,6 +7,7 @@
 #include "common/RodneCislo.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/PoziceIntervalu.h"
 #include "payroll/RodneCisloKlice.h"
@@ -30,7 +31,7 @@ int pracVekRoky(const COleDateTime& narozeni, const COleDateTime& den)
 
 const CAoObdobi& pracAktualni()
 {
-    return CBoCasovyStav::GetAktualniObdobi();
+    return CBoMesicKontext::GetPocitany().GetAktualniObdobi();
 }
 
 // The month's own first item of the code among the employee-level assignment items.
@@ -44,8 +45,8 @@ CBoMzdaS* pracZarazeni(CBoPracMes& mesic, quint16 kod)
 
 bool pracSkupina1(qint32 utvar)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && stav->IsUtvarSkupina1(utvar);
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && kontext->GetCasovyStav().IsUtvarSkupina1(utvar);
 }
 
 } // namespace
@@ -161,10 +162,9 @@ qint32 CBoMzdyStroj::CheckPracovnik(bool povinne, const PracovnikKontrola& h)
         IsDatumLessDo(h.duchod_pob, h.duchod_nar))
         return 15023;
     if (povinne && h.osobni_cislo && !h.osobni_cislo->isEmpty()) {
-        CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+        CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
         const qint32 bez = m_pracovnikId > 0 ? m_pracovnikId : -1;
-        if (data &&
-            data->CountPracOsobniCislo(CBoCasovyStav::GetFirmaId(), bez, *h.osobni_cislo) > 0)
+        if (data && data->CountPracOsobniCislo(GetKontext().GetFirmaId(), bez, *h.osobni_cislo) > 0)
             vysledek = PridejVarovani(10007);
     }
     if (povinne && (!h.stav || *h.stav == 0))
@@ -210,8 +210,8 @@ qint32 CBoMzdyStroj::CheckZapocet(bool povinne, const COleDateTime* datum, const
     if (p.zap_puv_datum.GetStatus() == COleDateTime::valid &&
         (!IsDatumEqual(*datum, p.zap_puv_datum) || *roky != p.zap_puv_roku ||
          *dny != p.zap_puv_dnu)) {
-        const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-        if (stav && IsDatumBeforeObdobi(*datum, stav->GetObdobiOd12()))
+        const CBoMesicKontext* kontext = FindKontext();
+        if (kontext && IsDatumBeforeObdobi(*datum, GetKontext().GetObdobiOd12()))
             vysledek = PridejVarovani(10003);
     }
     return vysledek;

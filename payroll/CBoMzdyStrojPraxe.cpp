@@ -1,4 +1,5 @@
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/PoziceIntervalu.h"
 #include "payroll/PraxeNormalizace.h"
@@ -138,10 +139,10 @@ void CBoMzdyStroj::PrenesPraxi(const COleDateTime& od, int roky, int dny, const 
 
 bool CBoMzdyStroj::GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav == nullptr || pos == m_pomery.end() || !praxePlatny(pos->prackon))
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext == nullptr || pos == m_pomery.end() || !praxePlatny(pos->prackon))
         return false;
-    if (IsDatumBeforeObdobi(pos->prackon, stav->GetObdobiOd12()))
+    if (IsDatumBeforeObdobi(pos->prackon, GetKontext().GetObdobiOd12()))
         return false;
     PrenesPraxi(m_pracovnik.zapocet_datum, m_pracovnik.zapocet_roku, m_pracovnik.zapocet_dnu,
                 pos->prackon, roky, dny);

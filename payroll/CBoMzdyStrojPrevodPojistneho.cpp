@@ -3,6 +3,7 @@
 
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 
 namespace {
@@ -115,8 +116,8 @@ void pojistneZapocti(const CBoMzdaS& x, PojistnePravidla pravidla, quint8 mesic,
 
 void pojistneZprava(const char* text)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+    if (CBoMesicKontext::FindPocitany()) {
+        if (CDaoZulpasData* data = CBoMesicKontext::GetPocitany().GetData())
             data->AddVyuctZmena(kPojistneSeznam, QString::fromUtf8(text), InitDatumNull());
     }
 }

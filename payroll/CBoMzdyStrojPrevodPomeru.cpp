@@ -4,6 +4,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/PomerPlatovyStupen.h"
@@ -21,9 +22,9 @@ bool prevodPomeruNese(const CBoMzdaS& polozka)
 
 quint8 prevodPomeruVypocet(quint16 kod)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 0;
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 int prevodPomeruDelkaRoku(int rok)
@@ -157,8 +158,8 @@ void CBoMzdyStroj::PrevodDovolene(CBoPracMes& zdroj, PomerPos pomerPos, qint32 s
             ++roky;
             dny -= prevodPomeruDelkaRoku(rok);
         }
-        if (CBoCasovyStav::GetCasovyStav())
-            SetPraxe(pomer, CBoCasovyStav::GetTarifStav(), c, roky, dny);
+        if (FindKontext())
+            SetPraxe(pomer, GetKontext().GetTarifStav(), c, roky, dny);
         else {
             pomer.praxe_roku = quint8(roky);
             pomer.praxe_dnu = quint16(dny);

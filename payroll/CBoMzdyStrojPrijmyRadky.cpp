@@ -28,7 +28,7 @@ qint64 prijmyRadkyZdravotni(qint64 zaklad)
 
 void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const CAoObdobi p = mesic.GetObdobi();
     const quint16 y = p.rok;
     const int m = p.mesic;
@@ -170,7 +170,7 @@ void CBoMzdyStroj::UlozPrijmyMes(const CBoPracMes& mesic, bool minulost)
     // The previous year's settlement paid out in this month; like the other upkeep of the
     // yearly rows only while this year's row exists.
     if (CAoDanRok* r0 = r ? GetDanRok(quint16(y - 1)) : nullptr) {
-        const CBoStavMes& stavMes = CBoCasovyStav::GetStavMes();
+        const CBoStavMes& stavMes = GetKontext().GetStavMes();
         const auto zaznamenat = [&](const CAoObdobi& q) {
             const quint16 kod = GetObdobiKod(q);
             if (r0->mesic_zuctovani == 0 || r0->mesic_zuctovani >= kod) {
@@ -232,18 +232,18 @@ void CBoMzdyStroj::ObnovPrijmyRoku(const std::optional<CAoObdobi>& od)
 {
     if (!m_otevren)
         return;
-    const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    const CBoMesicKontext& kontext = GetKontext();
     const CAoObdobi aktualni = m_mesic.GetObdobi();
     CAoObdobi q;
     if (od) {
         q = *od;
     } else {
         q = CAoObdobi(1, aktualni.mesic == 1 ? quint16(aktualni.rok - 1) : aktualni.rok);
-        const CAoObdobi okno = stav.GetObdobiOd12();
+        const CAoObdobi okno = kontext.GetObdobiOd12();
         if (okno.IsAfter(q))
             q = okno;
     }
-    while (q.IsBefore(aktualni) && !stav.IsObdobiDostupne(q))
+    while (q.IsBefore(aktualni) && !kontext.IsObdobiDostupne(q))
         q = q.GetNext();
 
     // Without the year's row there is nothing to clear; the months still write their rows.

@@ -6,6 +6,7 @@
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -67,9 +68,9 @@ bool CBoMzdyStroj::IsVyplataPriznak(bool prvni, CBoPracMes* dany)
 void CBoMzdyStroj::GetObdobiVyplaty(CAoObdobi& obdobi, bool prvni, CBoPracMes* dany)
 {
     const CBoPracMes* mesic = GetPracMes(prvni, dany);
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav)
-        mesic->GetObdobiVyplaty(obdobi, *stav);
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext)
+        mesic->GetObdobiVyplaty(obdobi, kontext->GetCasovyStav());
     else
         obdobi = mesic->GetObdobi();
 }
@@ -78,7 +79,7 @@ void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
 {
     tarify.clear();
     CBoPracMes* mesic = GetPracMes();
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     for (const CAoPracPomerS& pomer : m_pomery) {
         const CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
         if (!pomerMes)
@@ -93,26 +94,27 @@ void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
 
 bool CBoMzdyStroj::IsPredAktualnim(const CAoObdobi& obdobi) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && obdobi.IsBefore(stav->GetAktualni());
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext && obdobi.IsBefore(GetKontext().GetAktualniObdobi());
 }
 
 bool CBoMzdyStroj::IsDalsiObdobi(const CBoPracMes& mesic) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
         return false;
-    CAoObdobi dalsi = stav->GetAktualni();
+    CAoObdobi dalsi = GetKontext().GetAktualniObdobi();
     dalsi.Next();
     return mesic.GetObdobi().IsEqual(dalsi);
 }
 
 int CBoMzdyStroj::GetDruhObdobi(const CAoObdobi& obdobi) const
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
         return 0;
-    return !obdobi.IsBefore(stav->GetObdobiDatZacatek()) && obdobi.IsBefore(stav->GetAktualni())
+    return !obdobi.IsBefore(kontext->GetObdobiDatZacatek()) &&
+                   obdobi.IsBefore(GetKontext().GetAktualniObdobi())
                ? 1
                : 0;
 }
@@ -138,9 +140,9 @@ QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
 QString CBoMzdyStroj::FormatPracovnik(int formatId)
 {
     QString utvar;
-    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && CBoCasovyStav::GetData())
-        utvar =
-            GetPracMes()->GetNazevUtvaruText(*CBoCasovyStav::GetData(), stav->GetOrganizaceId());
+    if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->GetData())
+        utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
+                                                 kontext->GetCasovyStav().GetOrganizaceId());
     QString text = platform::tr(formatId);
     pristupDosadit(text, QStringLiteral("%d"), QString::number(m_pracovnikId));
     pristupDosadit(text, QStringLiteral("%s"), FormatJmenoPracovnika(m_pracovnik));
@@ -202,7 +204,7 @@ int pristupPojisteni(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool prv
 {
     if (!stroj.IsOtevren() || pomer == stroj.m_pomery.end())
         return 0;
-    stav = pomer->GetStavObdobi(CBoCasovyStav::GetObdobi());
+    stav = pomer->GetStavObdobi(stroj.GetKontext().GetObdobi());
     if (stav == -2)
         return 0;
     const CBoPracMes* mesic = stroj.GetPracMes(prvni);

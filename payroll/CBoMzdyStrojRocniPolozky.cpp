@@ -2,6 +2,7 @@
 // settlement's record of a year.
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 
 #include <algorithm>
@@ -12,14 +13,14 @@ constexpr int kRocniPolozkyZuctovaniNelze = 15082;
 
 CAoObdobi rocniPolozkyAktualni()
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetAktualni() : CAoObdobi();
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
 }
 
-CAoObdobi rocniPolozkyMinule()
+CAoObdobi rocniPolozkyMinule(const CBoMzdyStroj& stroj)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav ? stav->GetMinuleObdobi() : CAoObdobi();
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    return kontext ? kontext->GetMinuleObdobi() : CAoObdobi();
 }
 
 // Items stored into a record of the processed year follow the months of its declaration.
@@ -113,7 +114,7 @@ int CBoMzdyStroj::CheckZuctovaniRok(quint16 rok, quint8 hodnota)
     // A year without the own record has no settlement made yet.
     const CAoDanRok* vlastni = GetDanRok(rok);
     const quint16 zuctovani = vlastni ? vlastni->mesic_zuctovani : 0;
-    const CAoObdobi minule = rocniPolozkyMinule();
+    const CAoObdobi minule = rocniPolozkyMinule(*this);
     if (zuctovani != 0) {
         const CAoObdobi vUziti = minule.rok != 0 ? minule : aktualni;
         if (vUziti.rok != aktualni.rok || GetObdobiKod(vUziti) != zuctovani)

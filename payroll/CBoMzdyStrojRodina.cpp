@@ -3,6 +3,7 @@
 #include "common/RodneCislo.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 
 #include <algorithm>
@@ -21,11 +22,11 @@ bool rodinaKodClena(quint16 kod)
 // its row, whatever the engine's list says.
 bool rodinaVPolozkachDane(qint32 pracovnik, const CAoRodinaS& clen)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || !CBoCasovyStav::GetData() || pracovnik <= 0)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (!kontext || !CBoMesicKontext::GetPocitany().GetData() || pracovnik <= 0)
         return false;
-    return CBoCasovyStav::GetData()->CountDanRodina(CBoCasovyStav::GetFirmaId(), pracovnik, clen) >
-           0;
+    return CBoMesicKontext::GetPocitany().GetData()->CountDanRodina(
+               CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, clen) > 0;
 }
 
 } // namespace

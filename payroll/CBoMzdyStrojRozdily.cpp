@@ -2,6 +2,7 @@
 // and recomputed with every correction made to it since, without rewriting the stored month.
 
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -28,9 +29,9 @@ qint32 rozdilyNizka(qint32 cil, qint32 zdroj)
 
 quint8 rozdilyVypocet(quint16 kod)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 0;
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 bool rozdilyMezi(quint16 kod, quint16 od, quint16 do_)

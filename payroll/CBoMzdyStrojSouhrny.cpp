@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
 
@@ -14,16 +15,16 @@ constexpr int kSouhrnyMesicuHistorie = 12;
 
 void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argument)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CBoMesicKontext* kontext = FindKontext();
     // A past month of the open employee as the stored months give it; false when the period
     // is not one (current or later, before the kept data, no relation in it).
     auto sestav = [&](CBoPracMes& cil, const CAoObdobi& obdobi) {
-        if (!stav || !LoadPracMes(cil, obdobi))
+        if (!kontext || !LoadPracMes(cil, obdobi))
             return false;
         if (zHistorie) {
             CBoPracMes pomocny;
             SestavHistorii(cil, cil, pomocny);
-            if (stav->GetAktualni().GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie)
+            if (GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie)
                 ZapoctiRozdily(cil, m_mesic, false);
         }
         return true;

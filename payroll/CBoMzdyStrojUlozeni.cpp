@@ -16,6 +16,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyZapis.h"
 #include "payroll/CBoSrazkyZapis.h"
@@ -271,11 +272,14 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
 {
     Q_UNUSED(bezPredUlozeni);
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav || stav->IsJenProCteni() || m_jenProCteni || m_pracovnikId == 0 ||
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!stav || !kontext || kontext->IsJenProCteni() || m_jenProCteni || m_pracovnikId == 0 ||
         (m_stav != kStavHotovo && m_stav != kStavPruvodceHotovo && m_stav != kStavPruvodceHotovo2))
         return false;
 
-    const CAoObdobi minule = stav->ResetObdobi();
+    // A past period the clerk has selected is left for the save and selected again after it;
+    // a job computes the current month and leaves the selection alone.
+    const CAoObdobi minule = kontext->IsMinuleObdobi() ? stav->ResetObdobi() : CAoObdobi();
     auto znovuVybrat = [&] {
         if (minule.mesic >= 1 && minule.mesic <= 12 && minule.rok > 1990)
             stav->SelectMinuleObdobi(minule);
@@ -294,7 +298,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
     const quint8 zalohaStav = m_stav;
     const qint16 zalohaKrok = m_krokPomer;
 
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasData& data = *GetKontext().GetData();
     const qint32 firma = stav->GetFirma();
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());

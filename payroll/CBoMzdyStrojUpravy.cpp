@@ -298,9 +298,9 @@ qint32 CBoMzdyStroj::ZapisBankSpojeniVyplaty(const CAoBankSpojeni& spojeni, bool
         return 0;
     // One row for the connection, however many items name it; without a stored row no item
     // loses its link.
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     const qint32 novyId =
-        data ? data->InsertBankSpojPrac(CBoCasovyStav::GetFirmaId(), m_pracovnikId, spojeni) : 0;
+        data ? data->InsertBankSpojPrac(GetKontext().GetFirmaId(), m_pracovnikId, spojeni) : 0;
     if (novyId <= 0)
         return -1;
     for (CBoSrazkaS* srazka : polozky)

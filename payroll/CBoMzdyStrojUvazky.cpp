@@ -6,6 +6,7 @@
 #include "common/CAoPomerKalendarS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 
 #include <cmath>
@@ -118,8 +119,8 @@ CBoMzdaS CBoMzdyStroj::MakeUvazekVychozi(const CAoPracPomerS& pomer, qint32 rezi
 
 qint32 CBoMzdyStroj::CheckZmenaUvazku(const CAoPracPomerS& pomer)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && stav->GetMinuleObdobi().rok != 0)
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->IsMinuleObdobi())
         return 15123;
     qint32 vysledek = 0;
     if (const CBoPomerMes* pomerMes = m_mesic.FindPomer(pomer.cislo_pp)) {

@@ -23,10 +23,10 @@ bool CBoMzdyStroj::IsUUPouzito() const
 
 void CBoMzdyStroj::LoadUUMesic(quint16 mesic)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     const bool cist =
         data && IsUUPouzito() && mesic >= MakeObdobiKod(m_uuObdobiOd.mesic, m_uuObdobiOd.rok);
-    const qint32 firma = data ? CBoCasovyStav::GetFirmaId() : 0;
+    const qint32 firma = data ? GetKontext().GetFirmaId() : 0;
     CAoUUMesData novy;
     if (cist)
         novy.pracovnik.Load(*data, firma, m_pracovnikId, 0, mesic);
@@ -51,10 +51,10 @@ void CBoMzdyStroj::PrepareUUMesic(quint16 mesic)
 
 void CBoMzdyStroj::SaveUUData()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     if (!data || m_uuData.size() != m_uuDataRef.size() || !IsUUPouzito())
         return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const qint32 firma = GetKontext().GetFirmaId();
     const quint16 od = MakeObdobiKod(m_uuObdobiOd.mesic, m_uuObdobiOd.rok);
     auto nova = m_uuData.begin();
     auto stara = m_uuDataRef.begin();

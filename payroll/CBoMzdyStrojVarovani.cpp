@@ -57,10 +57,10 @@ void CBoMzdyStroj::NactiDanAktualni()
 
 void CBoMzdyStroj::NactiDanMesic(CBoPracMes& mesic)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
     if (!data)
         return;
     CBoMzdyStrojNacteni nacteni(*this, &mesic);
-    data->LoadDan(CBoCasovyStav::GetFirmaId(), m_pracovnikId, GetObdobiKod(mesic.GetObdobi()),
+    data->LoadDan(GetKontext().GetFirmaId(), m_pracovnikId, GetObdobiKod(mesic.GetObdobi()),
                   nacteni);
 }

@@ -13,6 +13,7 @@
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "payroll/CAoStavZpsSum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMesKroky.h"
 #include "payroll/CBoPreteceniPolozky.h"
@@ -142,7 +143,7 @@ qint32 vyuctPrevodZakladu(qint32 zaklad, const CAoObdobi& b, const CAoObdobi& c)
 
 void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    CDaoZulpasData* data = GetKontext().GetData();
     if (!data || !data->GetConnection())
         return;
     // A message written while the list is closed would be lost: the list is opened for it
@@ -158,16 +159,17 @@ void CBoMzdyStroj::ZapisZpravuVyuctovani(const QString& text, const COleDateTime
 int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* chyba)
 {
     vystup = CBoVyuctovaniPracovnika{};
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    CDaoZulpasData& data = *GetKontext().GetData();
     const CAoObdobi obdobiB = m_mesic.GetObdobi();
     const CAoObdobi obdobiC = obdobiB.GetNext();
     const qint32 id = m_pracovnikId;
+    // Month C is computed as the current month before the firm's current period moves there.
+    const CBoMesicKontext kontextC = GetKontext().ProAktualni(obdobiC);
+    std::optional<KontextMesice> pouzitiC;
 
-    // Whatever fails, the period state shows B again and the engine drops the employee
-    // unsaved: the transaction that held both months was rolled back.
+    // Whatever fails, the engine drops the employee unsaved: the transaction that held both
+    // months was rolled back.
     const auto obnovit = [&] {
-        aktualni = obdobiB;
         ResetPracovnik();
         ClearCache();
     };
@@ -175,7 +177,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
     try {
         CDaoTransScopeGuard scope(data.GetTransScope());
         CBoPracMes zdroj(m_mesic);
-        const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+        const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
 
         // The code tables of the kinds of relation changed with 2009.
         if (obdobiB.rok < 2009 && obdobiC.rok >= 2009) {
@@ -211,12 +213,12 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                                       pomer.prackon);
             quint8 stupen = 0;
             QString zprava;
-            if (ZmenaPlatovehoStupne(pomer, CBoCasovyStav::GetTarifStav(), zprava, obdobiB, obdobiC,
+            if (ZmenaPlatovehoStupne(pomer, GetKontext().GetTarifStav(), zprava, obdobiB, obdobiC,
                                      stupen))
                 ZapisZpravuVyuctovani(zprava, vyuctPrvniDen(obdobiC));
             zprava.clear();
             const CAoObdobi poC = obdobiC.GetNext();
-            if (ZmenaPlatovehoStupne(pomer, CBoCasovyStav::GetTarifStav(), zprava, obdobiC, poC,
+            if (ZmenaPlatovehoStupne(pomer, GetKontext().GetTarifStav(), zprava, obdobiC, poC,
                                      stupen))
                 ZapisZpravuVyuctovani(zprava, vyuctPrvniDen(poC));
             if (pm)
@@ -287,16 +289,15 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         UlozPrijmyMes(m_mesic, false);
         // The disabled-employee quota of B's year (its row made when missing) takes the month
         // into its range and the month's rows of the relations.
-        if (CAoStavZpsSum* kvota = CBoCasovyStav::GetStavZps().ZajistitRok(true, obdobiB.rok, 0)) {
-            kvota->AccumulateItem(true,
-                                  CBoCasovyStav::GetStavDefault().GetPracDoba(obdobiB.rok, 480),
+        if (CAoStavZpsSum* kvota = GetKontext().GetStavZps().ZajistitRok(true, obdobiB.rok, 0)) {
+            kvota->AccumulateItem(true, GetKontext().GetStavDefault().GetPracDoba(obdobiB.rok, 480),
                                   obdobiB.mesic, obdobiB.mesic, 0, {});
             AddOzpMesicZRadku(obdobiB, *kvota, true);
         }
 
         CBoPracMes vysledek(m_mesic);
         m_mesic.Clear();
-        aktualni = obdobiC;
+        pouzitiC.emplace(this, kontextC);
         m_mesic.SetObdobi(obdobiC);
         PrevodDoDalsihoMesice(zdroj, vysledek);
         if (m_krokyVypoctu)
@@ -370,7 +371,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         // Month B is stored first, then month C becomes the processed month.
         CBoPracMes mesicC(m_mesic);
         m_mesic.Clear();
-        aktualni = obdobiB;
+        pouzitiC.reset();
         m_mesic = vysledek;
         m_mesic.SetObdobi(obdobiB);
         if (!SavePracovnik(0, true))
@@ -380,7 +381,7 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
                                          .toStdString());
         ClearMesice(0);
 
-        aktualni = obdobiC;
+        pouzitiC.emplace(this, kontextC);
         m_mesic.SetObdobi(obdobiC);
         m_mesicRef.SetObdobi(obdobiC);
         m_pracovnik.pocitane_obdobi = obdobiC;
@@ -414,20 +415,22 @@ int CBoMzdyStroj::ZpracujPracovnika(CBoVyuctovaniPracovnika& vystup, QString* ch
         }
         scope.Commit();
     } catch (const CDaoProgramEnd&) {
+        pouzitiC.reset();
         obnovit();
         throw;
     } catch (const std::exception& e) {
         // An amount out of range says whose and, where it is known, which item; the name is
         // taken before the engine drops the employee.
         const QString text = FormatChybaVypoctu(e, FormatJmenoPracovnika(m_pracovnik));
+        pouzitiC.reset();
         obnovit();
         // The quota rows the month added in memory went with the rolled-back transaction.
-        StavTabulky::LoadStavOzp(CBoCasovyStav::GetStavZps());
+        StavTabulky::LoadStavOzp(GetKontext().GetStavZps());
         if (chyba)
             *chyba = text;
         return 0;
     }
-    aktualni = obdobiB;
+    pouzitiC.reset();
     return 1;
 }
 
@@ -493,7 +496,7 @@ void CBoMzdyStroj::PrevodZarazeni(const CBoPracMes& zdroj)
     const qint32 d = planovany ? a1->hodnota : a1->sazba;
     quint16 n = quint16((a1->informace & 0x4000) | 0x80);
     if (planovany) {
-        if (CBoCasovyStav::GetCasovyStav()->IsUtvarSkupina1(d))
+        if (GetKontext().GetCasovyStav().IsUtvarSkupina1(d))
             n |= 0x4000;
         else
             n &= ~0x4000;
@@ -758,7 +761,7 @@ void CBoMzdyStroj::PrevodZaloh(const CBoPracMes& zdroj, qint32 stavPomeru)
 {
     if (stavPomeru == -1)
         return;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     for (const CBoSrazkaS& p : zdroj.m_zalohy) {
         if (!vyuctOznacena(p))
             continue;
@@ -802,7 +805,7 @@ void CBoMzdyStroj::PrevodPreplatku(const CBoPracMes& /*zdroj*/, const CBoPracMes
 void CBoMzdyStroj::PrevodSrazek(const CBoPracMes& zdroj, const CBoPracMes& vysledek,
                                 qint32 stavPomeru)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const CAoObdobi obdobiC = m_mesic.GetObdobi();
     const auto stejna = [&](const CBoSrazkaS& p) -> const CBoSrazkaS* {
         for (const CBoSrazkaS& s : vysledek.m_srazky) {

@@ -3,6 +3,7 @@
 #include "common/CBoMzdaS.h"
 #include "db/CDaoMzdyZapis.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/RozdilPolozek.h"
 
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace {
 
 quint8 zapisVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval09.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -288,7 +289,7 @@ bool CBoNemDavkyRozh::SpoctiRozhodneObdobi(const CAoObdobi& mesic, const COleDat
     std::vector<CAoPracNepritS> zaznamy;
     for (const CAoPracNepritS* z : m_stroj->GetPracNepritKlice())
         zaznamy.push_back(*z);
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     m_predchozi =
         SpoctiPredchoziNeschopnosti(zaznamy, predDnem, m_zacatekNeschopnosti,
                                     [&slozky](quint16 kod) { return slozky.GetNazev(kod); });

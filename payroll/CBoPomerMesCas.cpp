@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -31,12 +32,15 @@ std::list<CBoMzdaS>* pomerCasSeznam(CBoPomerMes& pm, quint16 kod)
 
 quint8 pomerCasVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : 0;
 }
 
 bool pomerCasSvatek(const COleDateTime& d)
 {
-    return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().IsSvatek(d);
+    return CBoMesicKontext::FindPocitany() &&
+           CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d);
 }
 
 // The signed low and high halves of a units field.

@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -12,9 +13,9 @@ namespace {
 
 bool cerpaniDovDovolena(quint16 kod)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return false;
-    const quint8 v = CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    const quint8 v = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
     return v == Vypocet::INT_DOV_MINZKPUL || v == Vypocet::INT_KRATD_MINZKPUL;
 }
 

@@ -5,6 +5,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/RedukovaneZaklady.h"
@@ -19,7 +20,9 @@ bool davkyPlatne(const COleDateTime& datum)
 
 quint8 davkyVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : 0;
 }
 
 bool davkyKodDavky(quint16 kod)

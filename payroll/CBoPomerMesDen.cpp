@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/DruhPomeruKody.h"
@@ -297,8 +298,8 @@ bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
                                qint32& prekazky, qint32& nemoc, qint32& celkem,
                                bool vsechnyPuvody) const
 {
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
     return GetDenHodiny(obdobi, den, denniUvazek, planovano, dovolena, prekazky, nemoc, celkem,
-                        vsechnyPuvody, CBoCasovyStav::GetSlozkyStav(),
+                        vsechnyPuvody, CBoMesicKontext::GetPocitany().GetSlozkyStav(),
                         [&konfig](const COleDateTime& d) { return konfig.IsSvatek(d); });
 }

@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 const CBoSlozkyStav* dnyNepritSlozky()
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
+                                           : nullptr;
 }
 
 quint8 dnyNepritZakon(const CBoPomerMes& mes)

@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -113,7 +114,7 @@ bool dnyZdrMaDavky(const CBoPomerMes& mes)
 qint64 dnyZdrOdpracovano(const CBoPomerMes& mes)
 {
     const CBoSlozkyStav* slozky =
-        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+        CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav() : nullptr;
     bool hodinove = false;
     qint64 minuty = 0;
     for (const CBoMzdaS& p : mes.m_mzdy) {

@@ -5,6 +5,7 @@
 #include "common/CAoPomerDovS.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -21,7 +22,7 @@ constexpr quint16 kDovMesAutomaticka = 0x2;
 // set. Items the clerk entered without the mark are never touched.
 std::list<CBoMzdaS>::iterator DovMesNajdiProplaceni(std::list<CBoMzdaS>& mzdy)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     for (auto it = mzdy.begin(); it != mzdy.end() && it->odkud == 0; ++it)
         if ((it->informace & kDovMesAutomaticka) != 0 &&
             slozky.GetVypocet(it->kod) == Vypocet::PLDOV_DNY_HOD)

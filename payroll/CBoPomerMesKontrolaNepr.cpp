@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -50,7 +51,7 @@ public:
     int Projdi(std::size_t start);
 
 private:
-    const CBoSlozkyStav& slozky() const { return CBoCasovyStav::GetSlozkyStav(); }
+    const CBoSlozkyStav& slozky() const { return CBoMesicKontext::GetPocitany().GetSlozkyStav(); }
     bool preskocit(const CBoNeprS& x) const;
     // X's minutes on its first or last day, the day's working minutes when it takes it whole.
     qint16 minutyPrvni(const CBoNeprS& x, const COleDateTime& den) const
@@ -163,7 +164,7 @@ int KontrolaPruchod::Projdi(std::size_t start)
 // Leave of half days leaves a day whose rest is below half of it as taken.
 bool kontrolaDovolenaPul(quint16 kod)
 {
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
     return vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL;
 }
 

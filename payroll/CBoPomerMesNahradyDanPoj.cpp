@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -20,7 +21,9 @@ constexpr quint8 kNahradyNahrada = 190;
 
 quint8 nahradyDanPojVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : 0;
 }
 
 bool nahradyVObdobi(const COleDateTime& datum, const CAoObdobi& obdobi, bool predTim)

@@ -9,6 +9,7 @@
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -30,12 +31,12 @@ constexpr qint32 kNahradyMinutDne = 1440;
 
 quint8 nahradyPNVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 bool nahradyDavka09(quint16 kod)
 {
-    return IsNemocDavka07(CBoCasovyStav::GetSlozkyStav(), kod);
+    return IsNemocDavka07(CBoMesicKontext::GetPocitany().GetSlozkyStav(), kod);
 }
 
 // The employer period of an incapacity (the interval engine marks its parts).
@@ -72,8 +73,8 @@ COleDateTime nahradyPrvniDen(const CAoObdobi& obdobi)
 quint16 nahradyKod(const CAoPracPomerS* pomer, const CAoObdobi& obdobi)
 {
     qint32 informace = 0;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
-        informace = stav->GetStavMesHodnoty(obdobi).informace;
+    if (const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany())
+        informace = kontext->GetStavMes().GetHodnoty(obdobi).informace;
     const quint8 zakon = nahradyZakon(pomer);
     quint16 kod = 2030;
     qint32 bit = 0x0002;
@@ -297,15 +298,16 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
 
 CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data =
+        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
     if ((neprit.informace & kNahradyBezNavaznosti) || !m_pomer || !data ||
         !PomerMesNeprit::IsPlatne(neprit.zacatek))
         return {};
     CBoNeprNavazSeznam seznam;
-    data->LoadNepritNavaz(CBoCasovyStav::GetFirmaId(),
+    data->LoadNepritNavaz(CBoMesicKontext::GetPocitany().GetFirmaId(),
                           CBoCasovyStav::GetMzdyStroj().GetPracovnikId(), m_pomer->cislo_pp,
                           neprit.kod, seznam);
-    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     const COleDateTime den = SubtractDny(neprit.zacatek, 1);
     CBoNeprNavazS r;
     for (const CBoNeprNavazS& x : seznam) {

@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -60,7 +61,7 @@ NavazSkupina NavazSkupinaKodu(quint16 kod)
 // that are not unexcused absence or absence from the register.
 bool NavazJinaZaznam(quint16 kod)
 {
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
     if (vypocet == Vypocet::INT_VOJCV_MINZK)
         return true;
     return (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE) &&

@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -68,7 +69,7 @@ CBoNeprS CBoPomerMes::GetZacatekNemoci(const CBoNeprS& neprit) const
 quint16 CBoPomerMes::GetDnyNemoci(const CAoObdobi& obdobi, const COleDateTime& od,
                                   const COleDateTime& do_, quint16 kod) const
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     const bool do2008 = !PomerMesNeprit::IsPlatne(do_) || do_.GetYear() < 2009;
     quint32 dny = 0;
     for (const CBoNeprS& n : m_neprit) {
@@ -92,7 +93,7 @@ quint16 CBoPomerMes::GetDnyNemoci(const CAoObdobi& obdobi, const COleDateTime& o
 
 void CBoPomerMes::VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdobi)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     for (bool znovu = true; znovu;) {
         znovu = false;
         for (auto it = m_neprit.begin(); it != m_neprit.end() && it->odkud == 0; ++it) {
@@ -110,12 +111,13 @@ void CBoPomerMes::VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdo
     }
     if (!IsSvatekNahrada() || !m_pomer || m_pomer->GetStavObdobi(obdobi) < 0)
         return;
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (!kontext)
         return;
     std::vector<CAoIntervalSvatku> svatky;
-    stav->GetSvatkyMesice(svatky, obdobi, false, false);
-    const quint16 procento = CBoCasovyStav::GetStavDefault().GetProcNahrSv(obdobi.rok, 0);
+    kontext->GetCasovyStav().GetSvatkyMesice(svatky, obdobi, false, false);
+    const quint16 procento =
+        CBoMesicKontext::GetPocitany().GetStavDefault().GetProcNahrSv(obdobi.rok, 0);
     for (const CAoIntervalSvatku& svatek : svatky) {
         const COleDateTime& od = svatek.first.datum;
         const COleDateTime& do_ = svatek.second.datum;

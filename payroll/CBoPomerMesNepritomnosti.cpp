@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
@@ -49,10 +50,10 @@ void nepritomnostiNastav(CBoNeprS& n, const COleDateTime& zacatek, qint16 minzac
 // up to the current month.
 void nepritomnostiVratDovolenou(CAoPracPomerS& pomer, const CBoNeprS& n)
 {
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(n.kod);
+    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(n.kod);
     if (vypocet != Vypocet::INT_DOV_MINZKPUL && vypocet != Vypocet::INT_KRATD_MINZKPUL)
         return;
-    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     const CAoObdobi obdobi = CAoObdobi::InitFromDatum(n.zacatek);
     if (obdobi.rok < aktualni.rok)
         pomer.SetDovCerpanoLoni(qint16(pomer.GetLVycerppocmes() - n.sazba));
@@ -193,7 +194,7 @@ void nepritomnostiRozdelVse(CBoPomerMes& mes, quint16 cisloObj, Test rozdelitKod
 void CBoPomerMes::RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
                                 CBoPracMesKroky* kroky)
 {
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     if (!IsIntervalovaSlozka(slozky, kod))
         return;
     nepritomnostiRozdelVse(

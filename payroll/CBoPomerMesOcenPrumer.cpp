@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -24,8 +25,9 @@ constexpr quint32 kOcenPrumerDoMinMzdy = 0x80;
 
 quint8 ocenPrumerVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod)
-                                          : quint8(0);
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : quint8(0);
 }
 
 // A fraction of crowns kept exact until it is rounded.
@@ -141,9 +143,9 @@ qint32 ocenPrumerProcento(qint64 prumer, qint64 minuty, qint64 procento)
 
 qint64 CBoPomerMes::SumaDoMinMzdy() const
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 0;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     qint64 suma = 0;
     for (const CBoMzdaS& m : m_mzdy) {
         if (m.odkud != 0)

@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoTTarifStav.h"
@@ -94,9 +95,9 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
                                    double pomer, qint32 wo, qint32 wn, qint32 f)
 {
     Q_UNUSED(wn);
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return false;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     const qint64 s = m.sazba;
     const qint64 j = m.pocjed;
     const int rok = obdobi.GetRok();
@@ -212,7 +213,7 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
     case Vypocet::TARIFZA_MESINT:
     case Vypocet::TARIFZV_MESINT:
     case Vypocet::TARIF_CASODHOD: {
-        const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        const CBoTTarifStav& tarify = CBoMesicKontext::GetPocitany().GetTarifStav();
         quint16 klic = 0;
         qint32 sazba = 0;
         switch (vypocet) {

@@ -5,6 +5,7 @@
 #include "common/CZulpasException.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPreteceniPolozky.h"
 #include "payroll/Vypocet.h"
@@ -45,8 +46,9 @@ qint32 oceneniDolni(qint32 j)
 
 quint8 oceneniVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod)
-                                          : quint8(0);
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : quint8(0);
 }
 
 // A bonus of `b` crowns over `n` quarters: the later quarters get equal shares, the month's
@@ -88,7 +90,8 @@ qint32 oceneniNaStovky(qint32 b)
 
 qint32 oceneniNaKc(const CBoMzdaS& m, const CAoObdobi& obdobi)
 {
-    return CBoCasovyStav::GetValutyStav().PrepocetNaKc(m.cislo_obj, obdobi, m.pocdal);
+    return CBoMesicKontext::GetPocitany().GetValutyStav().PrepocetNaKc(m.cislo_obj, obdobi,
+                                                                       m.pocdal);
 }
 
 } // namespace
@@ -104,8 +107,9 @@ qint32 CBoPomerMes::GetCastkaZaHodinyProc(const CAoObdobi&, quint16 kod, bool vy
                                           qint32 procento, double pomer, qint32 jednotky,
                                           qint32 zaklad) const
 {
-    const bool bezKraceni = vyjimka && CBoCasovyStav::GetCasovyStav() &&
-                            (CBoCasovyStav::GetSlozkyStav().GetInformace(kod) & kOceneniBezKraceni);
+    const bool bezKraceni =
+        vyjimka && CBoMesicKontext::FindPocitany() &&
+        (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetInformace(kod) & kOceneniBezKraceni);
     double r = bezKraceni ? double(sazba) : sazba * pomer;
     r = r * procento / 10000;
     if (zaklad < 1)

@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/PomerMesNeprit.h"
@@ -105,7 +106,7 @@ quint32 CBoPomerMes::SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTi
 {
     if (!podporaPlatne(od) || !podporaPlatne(do_) || do_ < od)
         return 0;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     quint32 dny = 0;
     for (const CBoNeprS& n : m_neprit) {
         if (n.odkud != 0 || !podporaPlatne(n.zacatek) || !podporaPlatne(n.konec) ||

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/Svatky.h"
 
@@ -78,8 +79,8 @@ COleDateTime CBoPomerMes::GetDatumUcastiNem(const CAoObdobi& obdobi) const
     if (datumyMesic(m_pomer->praczac) > datumyMesic(obdobi))
         return InitDatumNull();
     const bool pracPomer = m_pomer->IsPracPomer(obdobi);
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && obdobi == CBoCasovyStav::GetObdobi()) {
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    if (kontext && obdobi == kontext->GetObdobi()) {
         // In the period in use the month's own working time decides: with agreed hours, outside
         // the kinds without a schedule (3 and 50), the first day of work with planned minutes;
         // otherwise the first weekday, for an agreement one that is not a holiday of the firm.
@@ -90,10 +91,11 @@ COleDateTime CBoPomerMes::GetDatumUcastiNem(const CAoObdobi& obdobi) const
         const int dnu = GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic());
         for (int d = m_pomer->praczac.GetDay(); d <= dnu; ++d) {
             const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
-            const bool plati = podleRozvrhu ? IsPracDen(den, 2000) && GetHodinyDne(den, 2000) > 0
-                               : pracPomer
-                                   ? IsPoPa(den)
-                                   : IsPoPa(den) && !CBoCasovyStav::GetKonfig().IsSvatek(den);
+            const bool plati =
+                podleRozvrhu ? IsPracDen(den, 2000) && GetHodinyDne(den, 2000) > 0
+                : pracPomer
+                    ? IsPoPa(den)
+                    : IsPoPa(den) && !CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
             if (plati)
                 return den;
         }

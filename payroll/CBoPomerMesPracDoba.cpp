@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoNeprFiltr.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -30,18 +31,22 @@ bool pracDobaPlatne(const COleDateTime& d)
 
 quint8 pracDobaVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : 0;
 }
 
 quint32 pracDobaSumace(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetInfSumace(kod) : 0;
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetInfSumace(kod)
+               : 0;
 }
 
 bool pracDobaSvatek(const COleDateTime& d)
 {
-    return CBoCasovyStav::GetCasovyStav() && pracDobaPlatne(d) &&
-           CBoCasovyStav::GetKonfig().IsSvatek(d);
+    return CBoMesicKontext::FindPocitany() && pracDobaPlatne(d) &&
+           CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d);
 }
 
 // The shift calendar of the month: the calendar record of origin 0 and number 1.
@@ -351,9 +356,10 @@ qint32 CBoPomerMes::GetStanPracDobaDenne(const CAoObdobi& obdobi) const
     GetUvazek(&druh, &rezim);
     const qint32 stan = m_pomer ? m_pomer->stan_pdoba : 0;
     auto firemni = [&obdobi] {
-        return CBoCasovyStav::GetCasovyStav() ? qint32(CBoCasovyStav::GetStavDefault().GetPracDen(
-                                                    obdobi.GetRok(), kPracDobaVychozi))
-                                              : kPracDobaVychozi;
+        return CBoMesicKontext::FindPocitany()
+                   ? qint32(CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(
+                         obdobi.GetRok(), kPracDobaVychozi))
+                   : kPracDobaVychozi;
     };
     qint32 vysledek = stan;
     if (stan == -2)
@@ -459,7 +465,8 @@ qint32 CBoPomerMes::GetFondPoPa(const CAoObdobi& obdobi, quint16 minuty)
 
 bool CBoPomerMes::IsObdobiPredAktualnim(const CAoObdobi& obdobi)
 {
-    return CBoCasovyStav::GetCasovyStav() && obdobi.IsBefore(CBoCasovyStav::GetAktualniObdobi());
+    return CBoMesicKontext::FindPocitany() &&
+           obdobi.IsBefore(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
 }
 
 // ---- working days and funds ----
@@ -1216,9 +1223,9 @@ void CBoPomerMes::AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& f
 
 bool CBoPomerMes::IsVEvidStavu(const COleDateTime& datum, bool striktne, bool evidence) const
 {
-    if (!evidence || !CBoCasovyStav::GetCasovyStav())
+    if (!evidence || !CBoMesicKontext::FindPocitany())
         return true;
-    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     for (const CBoNeprS& n : m_neprit) {
         if (n.odkud != 0 || !pracDobaPlatne(n.zacatek) || !IsDatumInObdobi(n.zacatek, aktualni))
             continue;
@@ -1485,9 +1492,10 @@ void CBoPomerMes::AddDnyOdpracNorma(int prvni, int posledni, std::array<qint32, 
 quint8 CBoPomerMes::GetDnyStravne(const CAoObdobi& obdobi, bool vse) const
 {
     quint16 minut = 0, procent = 0;
-    if (CBoCasovyStav::GetCasovyStav()) {
-        minut = CBoCasovyStav::GetStavDefault().GetSmenaMinut(obdobi.GetRok(), 0);
-        procent = CBoCasovyStav::GetStavDefault().GetSmenaProcent(obdobi.GetRok(), 0);
+    if (CBoMesicKontext::FindPocitany()) {
+        minut = CBoMesicKontext::GetPocitany().GetStavDefault().GetSmenaMinut(obdobi.GetRok(), 0);
+        procent =
+            CBoMesicKontext::GetPocitany().GetStavDefault().GetSmenaProcent(obdobi.GetRok(), 0);
     }
     quint8 vysledek = 0;
     if (pracDobaBezRezimu(*this, vysledek))

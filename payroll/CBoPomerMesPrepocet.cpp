@@ -3,6 +3,7 @@
 
 #include "common/CAoObdobi.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 quint8 prepocetVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod)
-                                          : quint8(0);
+    return CBoMesicKontext::FindPocitany()
+               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+               : quint8(0);
 }
 
 // The sums of the hour items by calculation method, in minutes.

@@ -7,6 +7,7 @@
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoInterval.h"
 #include "payroll/CBoInterval09.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
@@ -43,7 +44,7 @@ bool prevzetiDoKonce(const CBoNeprS& n, const CAoObdobi& obdobi)
 
 quint8 prevzetiVypocet(quint16 kod)
 {
-    return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
 }
 
 // The amount in hundredths: -1 without one.
@@ -267,7 +268,7 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
     }
     if (rozdelit == 0 || !vlastni)
         return;
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     for (CBoNeprS* n : prevzetiOknoVlastni(*this, vlastni->GetObdobi())) {
         const bool kod09 = IsNahradaNeboDavka09(n->kod);
         if (!kod09 && IsStejnaSkupinaDo2008(slozky, n->kod, n->kod)) {
@@ -302,7 +303,7 @@ void CBoPomerMes::PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vl
                                      CBoPracMesKroky* kroky)
 {
     m_pNavazNeprSum.reset();
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
     if (const CBoPomerMes* r = prevzetiPredchozi(predchozi, *this)) {
         const CAoObdobi& obdobi = predchozi->GetObdobi();
         const std::vector<const CBoNeprS*> okno = prevzetiOkno(*r, obdobi);

@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -82,22 +83,26 @@ CBoMzdaS prumeryNovaPolozka(quint16 kod)
 // The options of a custom reference period of the firm; none without a period state.
 int prumeryMesicuFirmy()
 {
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().rozobdob_ppv : 0;
+    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetKonfig().rozobdob_ppv
+                                           : 0;
 }
 
 bool prumerySkutecne()
 {
-    return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().skutecne_ppv != 0;
+    return CBoMesicKontext::FindPocitany() &&
+           CBoMesicKontext::GetPocitany().GetKonfig().skutecne_ppv != 0;
 }
 
 bool prumeryPredAktualnim(const CAoObdobi& obdobi)
 {
-    return CBoCasovyStav::GetCasovyStav() && obdobi.IsBefore(CBoCasovyStav::GetAktualniObdobi());
+    return CBoMesicKontext::FindPocitany() &&
+           obdobi.IsBefore(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
 }
 
 const CBoSlozkyStav* prumerySlozky()
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
+                                           : nullptr;
 }
 
 struct PrumeryVolby
@@ -148,8 +153,8 @@ qint32 prumeryDenniMinuty(const CBoPomerMes& mes, const CAoObdobi& obdobi)
     const int rozvrh = prumeryRozvrh(p6000);
     qint32 minuty = nastaveni;
     if (nastaveni == -2 || (nastaveni == -1 && (rozvrh == 40 || rozvrh == 41))) {
-        minuty = CBoCasovyStav::GetCasovyStav()
-                     ? CBoCasovyStav::GetStavDefault().GetPracDen(obdobi.rok, 480)
+        minuty = CBoMesicKontext::FindPocitany()
+                     ? CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(obdobi.rok, 480)
                      : 480;
     } else if (nastaveni == -1) {
         minuty = p6000 ? p6000->hodnota : 0;
@@ -809,8 +814,9 @@ qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
     if (rozvrh == 0 || rozvrh == 1) {
         const qint32 uvazek = p6000 ? p6000->sazba : 0;
         const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
-        const quint8 vypocet =
-            CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+        const quint8 vypocet = CBoMesicKontext::FindPocitany()
+                                   ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
+                                   : 0;
         const bool kazdyDen = prumeryKazdyDen(zakon, vypocet);
         const int t = den.GetDayOfWeek();
         return kazdyDen || (t >= 2 && t <= 6) ? uvazek : 0;

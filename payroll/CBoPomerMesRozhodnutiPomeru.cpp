@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -103,10 +104,10 @@ CBoPrispevkyVstup PrispevkyVstupStroje(CBoMzdyStroj& stroj, const CBoPracMes& me
                                        CBoPomerMesRozhodnuti& rozhodnuti)
 {
     CBoPrispevkyVstup vstup;
-    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
-        vstup.slozky = &CBoCasovyStav::GetSlozkyStav();
-        vstup.aktualni = stav->GetAktualni();
-        const CAoStavKonfig& konfig = stav->GetKonfigRef();
+    if (const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany()) {
+        vstup.slozky = &CBoMesicKontext::GetPocitany().GetSlozkyStav();
+        vstup.aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+        const CAoStavKonfig& konfig = kontext->GetKonfig();
         vstup.denVyplatyPred = konfig.denvyplpred;
         vstup.vyplataPredVMesici = konfig.vpocmesvpred != 0;
     }

@@ -7,6 +7,7 @@
 #include "common/Money.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -43,23 +44,23 @@ CAoObdobi spoctiObdobiSlova(qint32 slovo)
 bool spoctiStare(const CBoMzdaS& p)
 {
     constexpr quint16 vse = 0x0002 | 0x0100 | 0x0008 | 0x0020;
-    if ((p.informace & vse) != vse || !CBoCasovyStav::GetCasovyStav())
+    if ((p.informace & vse) != vse || !CBoMesicKontext::FindPocitany())
         return false;
     const CAoObdobi od = spoctiObdobiSlova(p.cislo_stred);
-    return !od.IsBefore(CBoCasovyStav::GetCasovyStav()->GetObdobiOd12());
+    return !od.IsBefore(CBoMesicKontext::GetPocitany().GetObdobiOd12());
 }
 
 // Whether the relation has a target item (net or gross) among its current own wage items, the
 // only case in which the pricing reports a target kind.
 bool spoctiMaCil(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
-    if (!CBoCasovyStav::GetCasovyStav() || !mes.GetPomer() ||
+    if (!CBoMesicKontext::FindPocitany() || !mes.GetPomer() ||
         mes.GetPomer()->GetStavObdobi(obdobi) == -2)
         return false;
     for (const CBoMzdaS& m : mes.m_mzdy) {
         if (m.odkud != 0)
             break;
-        switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(m.kod)) {
+        switch (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(m.kod)) {
         case Vypocet::VYSLEDEK_CISTA:
         case Vypocet::VYSLEDEK_PRIJEM:
         case Vypocet::VYSLVALUTA_CISTA:
@@ -133,8 +134,8 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
 
     const double pomer = GetPomerUvazku();
 
-    const bool neprepocitat =
-        CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().neprepoc_ppv != 0;
+    const bool neprepocitat = CBoMesicKontext::FindPocitany() &&
+                              CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
     if (!neprepocitat) {
         CBoMzdaS* p = nullptr;
         for (CBoMzdaS& m : m_polozky) {

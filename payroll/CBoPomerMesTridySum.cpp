@@ -8,6 +8,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoStavDefault.h"
@@ -374,9 +375,9 @@ void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer
 void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer& pomerTexty,
                                    const CAoObdobi& obdobi) const
 {
-    const qint32 vychozi =
-        CBoCasovyStav::GetStavDefault().GetPracDoba(obdobi.rok, quint16(kTridySumVychoziDenniDoba));
-    FillAutomatPomer(zaznam, pomerTexty, obdobi, CBoCasovyStav::GetSlozkyStav(),
-                     CBoCasovyStav::GetTarifStav(), vychozi,
-                     CBoCasovyStav::GetKonfig().GetParamDDX());
+    const qint32 vychozi = CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDoba(
+        obdobi.rok, quint16(kTridySumVychoziDenniDoba));
+    FillAutomatPomer(zaznam, pomerTexty, obdobi, CBoMesicKontext::GetPocitany().GetSlozkyStav(),
+                     CBoMesicKontext::GetPocitany().GetTarifStav(), vychozi,
+                     CBoMesicKontext::GetPocitany().GetKonfig().GetParamDDX());
 }

@@ -6,6 +6,7 @@
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/Svatky.h"
@@ -165,7 +166,8 @@ void CBoPomerMes::NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* me
     if (ucastTypuPlatne(zacatek) &&
         obdobi.IsBefore(CAoObdobi(quint8(zacatek.GetMonth()), quint16(zacatek.GetYear()))))
         return;
-    if (!CBoCasovyStav::GetCasovyStav() || !obdobi.IsEqual(CBoCasovyStav::GetAktualniObdobi()))
+    if (!CBoMesicKontext::FindPocitany() ||
+        !obdobi.IsEqual(CBoMesicKontext::GetPocitany().GetAktualniObdobi()))
         return;
 
     COleDateTime den;

@@ -1,5 +1,6 @@
 #include "common/CAoObdobi.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -49,7 +50,7 @@ void CBoPomerMes::RemovePrazdnePolozky(const CBoSlozkyStav& slozky)
 
 void CBoPomerMes::RemovePrazdnePolozky()
 {
-    RemovePrazdnePolozky(CBoCasovyStav::GetSlozkyStav());
+    RemovePrazdnePolozky(CBoMesicKontext::GetPocitany().GetSlozkyStav());
 }
 
 void CBoPomerMes::RemoveNepritOd(const CAoObdobi& obdobi)

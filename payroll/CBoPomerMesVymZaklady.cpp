@@ -2,6 +2,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -227,7 +228,7 @@ void CBoPomerMes::OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
     }
     const CBoSlozkyStav prazdny;
     const CBoSlozkyStav& slozky =
-        CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav() : prazdny;
+        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetSlozkyStav() : prazdny;
     for (const auto& [od, do_] : GetNeprBezMinZakladu(obdobi, slozky, false)) {
         for (COleDateTime d = od; !IsDatumGreaterOd(d, do_); AddDny(d, 1)) {
             const int den = d.GetDay();

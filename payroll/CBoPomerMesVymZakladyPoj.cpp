@@ -2,6 +2,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoNeprS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -189,8 +190,8 @@ qint64 CBoPomerMes::SumaZdrZakladBezDoplatku(const CBoSlozkyStav& slozky,
 
 void CBoPomerMes::SpoctiVymZaklady(const CAoObdobi& obdobi)
 {
-    if (CBoCasovyStav::GetCasovyStav()) {
-        SpoctiVymZaklady(CBoCasovyStav::GetSlozkyStav(), obdobi);
+    if (CBoMesicKontext::FindPocitany()) {
+        SpoctiVymZaklady(CBoMesicKontext::GetPocitany().GetSlozkyStav(), obdobi);
     } else {
         const CBoSlozkyStav prazdny;
         SpoctiVymZaklady(prazdny, obdobi);

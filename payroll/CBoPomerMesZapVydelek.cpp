@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPomerMesPrumeryPomucky.h"
 #include "payroll/CBoSlozkyStav.h"
@@ -137,10 +138,10 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const
     qint64 vydelek = 0;
     qint32 dny = 0;
     if (IsDatumInObdobi(prvni, obdobi)) {
-        if (!CBoCasovyStav::GetCasovyStav())
+        if (!CBoMesicKontext::FindPocitany())
             return polozka;
-        GetZapvydMesic(CBoCasovyStav::GetSlozkyStav(), obdobi, prvni, posledni, nepritomnost,
-                       vydelek, dny);
+        GetZapvydMesic(CBoMesicKontext::GetPocitany().GetSlozkyStav(), obdobi, prvni, posledni,
+                       nepritomnost, vydelek, dny);
     } else {
         if (IsDatumInObdobi(posledni, obdobi))
             posledni = zapVydPosledniDen(obdobi.GetPrev());

@@ -7,6 +7,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyZapis.h"
 #include "payroll/CBoPomerMes.h"
@@ -60,7 +61,10 @@ public:
     }
 
 private:
-    static quint8 vypocet(quint16 kod) { return CBoCasovyStav::GetSlozkyStav().GetVypocet(kod); }
+    static quint8 vypocet(quint16 kod)
+    {
+        return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    }
     void vloz(CBoNeprS oprava)
     {
         if (!m_opravy)
@@ -122,9 +126,9 @@ private:
     {
         if (cesta() != Cesta::Radek)
             return;
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
         CDaoTransScopeGuard scope(data.GetTransScope());
-        f(data, CBoCasovyStav::GetFirmaId(), obdobiKod());
+        f(data, CBoMesicKontext::GetPocitany().GetFirmaId(), obdobiKod());
         scope.Commit();
     }
 

@@ -10,6 +10,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
@@ -36,12 +37,14 @@ bool zapisMesPredEvidenci(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 // A past month keeps its average data while the firm says so.
 bool zapisMesNeprepocitat()
 {
-    return CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetKonfig().neprepoc_ppv != 0;
+    return CBoMesicKontext::FindPocitany() &&
+           CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
 }
 
 const CBoSlozkyStav* zapisMesSlozky()
 {
-    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetSlozkyStav() : nullptr;
+    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
+                                           : nullptr;
 }
 
 quint8 zapisMesDny(qint64 dny)
@@ -383,7 +386,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
 {
     minutyDne = 0;
     pocty.fill(0);
-    if (m_pomer == nullptr || !CBoCasovyStav::GetCasovyStav())
+    if (m_pomer == nullptr || !CBoMesicKontext::FindPocitany())
         return false;
     const quint16 trvale = m_pomer->zapoc_trvale;
     if ((obdobi.rok < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||
@@ -400,7 +403,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
     const bool zvlastni = IsRozvrhZvlastni(druh) && HasPriznak1(volby);
     const bool zeSouhrnu = druh == 1 || druh == 3 || druh == 50;
-    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
 
     qint32 absence = 0;
     qint32 svatky = 0;
@@ -513,9 +516,9 @@ ZapisMesDny zapisMesPocetDnu(const CBoPomerMes& mes, int prvni, int posledni, qu
     mes.GetDnyObdobiPomeru(obdobi, odPomeru, doPomeru);
     prvni = std::max(prvni, odPomeru);
     posledni = std::min({posledni, doPomeru, 31});
-    const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
+    const bool maStav = CBoMesicKontext::FindPocitany() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
-        return maStav && CBoCasovyStav::GetKonfig().IsSvatek(den);
+        return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
     };
     quint8 druh = 0;
     quint8 volby = 0;
@@ -576,9 +579,9 @@ void CBoPomerMes::AddMinutyKalendare(int prvni, int posledni, std::array<quint16
                                      std::array<quint16, 31>& kalendar, const CAoObdobi& obdobi,
                                      bool svatky) const
 {
-    const bool maStav = CBoCasovyStav::GetCasovyStav() != nullptr;
+    const bool maStav = CBoMesicKontext::FindPocitany() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
-        return maStav && CBoCasovyStav::GetKonfig().IsSvatek(den);
+        return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
     };
     quint8 druh = 0;
     quint8 volby = 0;

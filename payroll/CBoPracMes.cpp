@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 
 #include <iterator>
 #include <utility>
@@ -377,6 +378,6 @@ bool IsMinulyMesic(const CBoPracMes& mesic, const CAoObdobi& aktualni)
 
 bool IsMinulyMesic(const CBoPracMes& mesic)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    return stav && IsMinulyMesic(mesic, stav->GetAktualni());
+    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    return kontext && IsMinulyMesic(mesic, CBoMesicKontext::GetPocitany().GetAktualniObdobi());
 }

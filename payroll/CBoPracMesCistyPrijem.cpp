@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -84,5 +85,6 @@ bool CBoPracMes::SumCistyPrijem(const CBoSlozkyStav& slozky, qint64& zaklad, qin
 
 bool CBoPracMes::SumCistyPrijem(qint64& zaklad, qint64& cisty, qint64& davky, qint64& jine) const
 {
-    return SumCistyPrijem(CBoCasovyStav::GetSlozkyStav(), zaklad, cisty, davky, jine);
+    return SumCistyPrijem(CBoMesicKontext::GetPocitany().GetSlozkyStav(), zaklad, cisty, davky,
+                          jine);
 }

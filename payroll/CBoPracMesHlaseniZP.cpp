@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/DruhPomeru.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoMzdyStrojHledani.h"
 #include "payroll/CBoPracMes.h"
@@ -185,13 +186,13 @@ bool hlaseniZPNavazujiciKod(quint16 kod)
 
 void CBoPracMes::RebuildHlaseniZP(CBoMzdyStroj& stroj, qint32 potlacit)
 {
-    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (!stav)
+    const CBoMesicKontext* mesic = stroj.FindKontext();
+    if (!mesic)
         return;
     HlaseniZPKontext kontext;
-    kontext.aktualni = stav->GetAktualni();
-    kontext.vUziti = stav->GetObdobiVUziti();
-    kontext.slozky = &CBoCasovyStav::GetSlozkyStav();
+    kontext.aktualni = mesic->GetAktualniObdobi();
+    kontext.vUziti = mesic->GetObdobi();
+    kontext.slozky = &mesic->GetSlozkyStav();
     RebuildHlaseniZP(stroj, potlacit, kontext);
 }
 

@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 
@@ -76,10 +77,10 @@ int CBoPracMes::GetDnyNeodpracPotvrzeni(const CBoSlozkyStav& slozky, int druh) c
 
 int CBoPracMes::GetDnyOdpracPotvrzeni() const
 {
-    return GetDnyOdpracPotvrzeni(CBoCasovyStav::GetSlozkyStav());
+    return GetDnyOdpracPotvrzeni(CBoMesicKontext::GetPocitany().GetSlozkyStav());
 }
 
 int CBoPracMes::GetDnyNeodpracPotvrzeni(int druh) const
 {
-    return GetDnyNeodpracPotvrzeni(CBoCasovyStav::GetSlozkyStav(), druh);
+    return GetDnyNeodpracPotvrzeni(CBoMesicKontext::GetPocitany().GetSlozkyStav(), druh);
 }

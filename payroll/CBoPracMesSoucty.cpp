@@ -1,5 +1,6 @@
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -173,7 +174,7 @@ qint64 CBoPracMes::ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBo
 
 qint64 CBoPracMes::ComputeMesicSoucty(int druh, CBoMesicSoucty& soucty, bool vse) const
 {
-    return ComputeMesicSoucty(CBoCasovyStav::GetSlozkyStav(), druh, soucty, vse);
+    return ComputeMesicSoucty(CBoMesicKontext::GetPocitany().GetSlozkyStav(), druh, soucty, vse);
 }
 
 qint64 CBoPracMes::GetMesicSoucty(const CBoSlozkyStav& slozky, int druh, qint64* hruba,
@@ -202,8 +203,8 @@ qint64 CBoPracMes::GetMesicSoucty(int druh, qint64* hruba, qint64* cista, qint64
                                   qint64* bezDane, qint64* davky, qint64* nahrady,
                                   qint64* naturalni, qint64* nepenezniBezX, bool vse) const
 {
-    return GetMesicSoucty(CBoCasovyStav::GetSlozkyStav(), druh, hruba, cista, proSrazky, bezDane,
-                          davky, nahrady, naturalni, nepenezniBezX, vse);
+    return GetMesicSoucty(CBoMesicKontext::GetPocitany().GetSlozkyStav(), druh, hruba, cista,
+                          proSrazky, bezDane, davky, nahrady, naturalni, nepenezniBezX, vse);
 }
 
 qint64 CBoPracMes::GetSrazkySoucet() const

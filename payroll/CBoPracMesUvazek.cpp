@@ -2,6 +2,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoStavDefault.h"
 
@@ -17,9 +18,9 @@ const CBoMzdaS* uvazekCti(const CBoPomerMes* pomer, CBoPracMes::UvazekPomeru& uv
 
 qint32 uvazekVychoziDenni(quint16 rok)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
+    if (!CBoMesicKontext::FindPocitany())
         return 480;
-    return CBoCasovyStav::GetStavDefault().GetPracDen(rok, 480);
+    return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(rok, 480);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
 
@@ -45,6 +46,7 @@ const CAoOrganAdresa* CBoPracMes::GetOrganVyplaty() const
     qint32 cil = 0;
     if (!GetVyplataSpojeni(zpusob, cil) || (zpusob != 4 && zpusob != 5))
         return nullptr;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    CDaoZulpasData* data =
+        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
     return data ? data->FindOrganAdresa(cil) : nullptr;
 }

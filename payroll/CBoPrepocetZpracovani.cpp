@@ -4,6 +4,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/CBoZpracovaniZapis.h"
 
@@ -65,6 +66,9 @@ int CBoPrepocetZpracovani::Run(CDaoProgress& progress, qint32 staraVerze, qint32
         m_rokZps = rokOkna;
 
     CDaoZulpasData& data = *m_stav.GetData();
+    // The employees are recomputed in the firm's current month whatever past period the clerk
+    // has selected; the selection stays as it is.
+    CBoMzdyStroj::KontextUlohy kontext(m_stav);
     while (m_krok != 0) {
         const quint8 krok = m_krok;
         try {

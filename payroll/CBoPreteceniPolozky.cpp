@@ -2,6 +2,7 @@
 
 #include "common/CZulpasException.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoSlozkyStav.h"
 
 namespace {
@@ -25,8 +26,8 @@ CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
 QString FormatSlozkaVeZprave(quint16 kod)
 {
     QString text = QString::number(kod);
-    if (CBoCasovyStav::GetCasovyStav()) {
-        const QString nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(kod);
+    if (CBoMesicKontext::FindPocitany()) {
+        const QString nazev = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetNazev(kod);
         if (!nazev.isEmpty())
             text += u' ' + nazev;
     }

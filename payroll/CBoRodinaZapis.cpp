@@ -4,6 +4,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 
 #include <functional>
 
@@ -11,9 +12,9 @@ namespace {
 
 void rodinaZapisVScope(const std::function<void(CDaoZulpasData&, qint32)>& zapis)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
     CDaoTransScopeGuard scope(data.GetTransScope());
-    zapis(data, CBoCasovyStav::GetFirmaId());
+    zapis(data, CBoMesicKontext::GetPocitany().GetFirmaId());
     scope.Commit();
 }
 

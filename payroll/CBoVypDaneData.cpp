@@ -7,6 +7,7 @@
 #include "common/Psc.h"
 #include "common/RodneCislo.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoStavMes.h"
 #include "payroll/ZakonneHodnoty.h"
@@ -75,9 +76,9 @@ bool CBoVypDaneData::FillRok(quint16 rok, bool vynutit)
         return false;
     if (radek->mesic_zuctovani != 0) {
         m_datumZuctovani = InitDatumNull();
-        if (CBoCasovyStav::GetCasovyStav()) {
-            const COleDateTime* datum =
-                CBoCasovyStav::GetStavMes().GetDatumVyuct(ObdobiFromKod(radek->mesic_zuctovani));
+        if (CBoMesicKontext::FindPocitany()) {
+            const COleDateTime* datum = CBoMesicKontext::GetPocitany().GetStavMes().GetDatumVyuct(
+                ObdobiFromKod(radek->mesic_zuctovani));
             if (datum)
                 m_datumZuctovani = *datum;
         }

@@ -6,6 +6,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoTTarifStav.h"
 #include "payroll/CBoUzivUkazatele.h"
 #include "payroll/CBoUzivatel.h"
@@ -130,8 +131,12 @@ void CBoVyplataZpracovani::Run(CDaoProgress& progress, const COleDateTime& datum
         }
     }
 
+    // The employees' months are computed for the firm's current month whatever past period
+    // the clerk has selected; the selection stays as it is.
+    CBoMzdyStroj::KontextUlohy kontext(m_stav);
     while (m_krok != 0) {
         const quint8 krok = m_krok;
+        kontext.Obnovit();
         try {
             runKrok(progress, datum);
         } catch (const CBoZpracovaniChyba&) {
@@ -178,7 +183,7 @@ void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& d
         break;
     case 3:
         krokVTransakci(0, [&] {
-            sestavy(CBoSestavyVyplaty::Vyber::Zalohove, m_stav.GetObdobi(), {1, 1, 0, 0},
+            sestavy(CBoSestavyVyplaty::Vyber::Zalohove, m_stav.GetAktualni(), {1, 1, 0, 0},
                     QStringLiteral("zálohové"));
         });
         break;
@@ -189,7 +194,7 @@ void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& d
         krokVTransakci(kod(22), [&] {
             if (m_obdobi.mesic == 1 && m_stav.GetUzavrenRok() == 0 && (isPredem() || !m_predem) &&
                 !m_obdobi.IsEqual(m_stav.GetObdobiZacatekZpracovani()))
-                sestavy(CBoSestavyVyplaty::Vyber::Rocni, m_stav.GetObdobi(), {1, 1, 1, 1},
+                sestavy(CBoSestavyVyplaty::Vyber::Rocni, m_stav.GetAktualni(), {1, 1, 1, 1},
                         QStringLiteral("roční"));
         });
         break;
@@ -211,26 +216,24 @@ void CBoVyplataZpracovani::runKrok(CDaoProgress& progress, const COleDateTime& d
     case 27:
         krokVTransakci(kod(28), [&] {
             if (isPredem()) {
-                sestavy(CBoSestavyVyplaty::Vyber::Uzaverkove, m_stav.GetObdobi(), predem,
+                sestavy(CBoSestavyVyplaty::Vyber::Uzaverkove, m_stav.GetAktualni(), predem,
                         QStringLiteral("uzávěrkové"));
             } else {
-                m_stav.SelectMinuleObdobi(m_obdobi);
-                sestavy(CBoSestavyVyplaty::Vyber::Uzaverkove, m_stav.GetObdobi(), konecne,
+                sestavy(CBoSestavyVyplaty::Vyber::Uzaverkove, m_obdobi, konecne,
                         QStringLiteral("uzávěrkové"));
-                m_stav.ResetObdobi();
             }
         });
         break;
     case 28:
         krokVTransakci(kod(29), [&] {
-            sestavy(CBoSestavyVyplaty::Vyber::Mesicni, m_stav.GetObdobi(),
+            sestavy(CBoSestavyVyplaty::Vyber::Mesicni, m_stav.GetAktualni(),
                     isPredem() ? predem : konecne, QStringLiteral("měsíční"));
         });
         break;
     case 29:
         krokVTransakci(0, [&] {
             if (!isPredem() && m_stav.GetAktualni().mesic == 1)
-                sestavy(CBoSestavyVyplaty::Vyber::Rocni, m_stav.GetObdobi(), {1, 1, 1, 1},
+                sestavy(CBoSestavyVyplaty::Vyber::Rocni, m_stav.GetAktualni(), {1, 1, 1, 1},
                         QStringLiteral("roční"));
         });
         break;

@@ -5,6 +5,7 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 
 CBoZapisPolozek::Cesta CBoZapisPolozek::cesta() const
 {
@@ -19,14 +20,14 @@ quint16 CBoZapisPolozek::obdobiKod() const
 {
     if (m_mesic != 0)
         return m_mesic;
-    const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     return MakeObdobiKod(aktualni.mesic, aktualni.rok);
 }
 
 void CBoZapisPolozek::zapisRadku(const std::function<void(CDaoMzdyZapis&)>& zapis) const
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
+    const qint32 firma = CBoMesicKontext::GetPocitany().GetFirmaId();
     const quint16 mesic = obdobiKod();
     CDaoMzdyZapis radky = m_cisloPp ? CDaoMzdyZapis(data, firma, m_pracovnik, mesic, *m_cisloPp)
                                     : CDaoMzdyZapis(data, firma, m_pracovnik, mesic);

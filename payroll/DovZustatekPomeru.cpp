@@ -2,13 +2,14 @@
 #include "common/CAoMesCitace.h"
 #include "common/CAoPracPomerS.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 
 const CAoDovZustatek& CAoDovZustatek::SpoctiPomer(const CAoPracPomerS& pomer,
                                                   const CAoObdobi& obdobi)
 {
     const CAoPomerDovRok radek = pomer.GetDovRokNeboPrazdny(obdobi.rok);
-    const bool aktualni =
-        CBoCasovyStav::GetCasovyStav() != nullptr && obdobi == CBoCasovyStav::GetAktualniObdobi();
+    const bool aktualni = CBoMesicKontext::FindPocitany() != nullptr &&
+                          obdobi == CBoMesicKontext::GetPocitany().GetAktualniObdobi();
     if (!aktualni)
         return Spocti(radek, pomer.dovRoky, CAoMesCitace(), 0);
     return Spocti(radek, pomer.dovRoky, pomer.GetDovCitace(), pomer.vycerpbudouc);

@@ -5,6 +5,7 @@
 #include "common/Datum.h"
 #include "payroll/CAoStavKonfig.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/Vypocet.h"
@@ -47,7 +48,7 @@ bool pomerMesNepritPoPa(const COleDateTime& den)
 // Leave is not taken on a public holiday.
 bool pomerMesNepritDovolena(quint16 kod)
 {
-    const quint8 vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
     return vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL ||
            (vypocet == Vypocet::INT_NAHR_MINZK && kod == 2005);
 }
@@ -79,7 +80,7 @@ bool IsNemoc(const CBoNeprS& n)
 {
     if (n.odkud != 0)
         return false;
-    switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(n.kod)) {
+    switch (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(n.kod)) {
     case Vypocet::INT_DAV_MINZ:
         return n.kod != 2406 && n.kod != 2450;
     case Vypocet::INT_DAV07_MINZK:
@@ -158,7 +159,7 @@ bool IsKazdyDen(const CBoPomerMes& mes, quint16 kod)
     const quint8 zakon = pomer ? quint8(pomer->plzak_kod & 0xFF) : 0;
     if (zakon != 5 && zakon != 8)
         return false;
-    switch (CBoCasovyStav::GetSlozkyStav().GetVypocet(kod)) {
+    switch (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)) {
     case Vypocet::INT_DOV_MINZKPUL:
     case Vypocet::INT_SV_MINZK:
     case Vypocet::INT_NAHR_MINZK:
@@ -191,7 +192,7 @@ bool IsPracDen(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
     const CAoPomerKalendarS* k = pomerMesNepritKalendar(mes);
     const bool kazdyDen = IsKazdyDen(mes, kod);
     if (pomerMesNepritDovolena(kod) && !pomerMesNepritSvatekVolba(u, k != nullptr) &&
-        CBoCasovyStav::GetKonfig().IsSvatek(den))
+        CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den))
         return false;
     if (!pomerMesNepritVPomeru(mes, den))
         return false;
@@ -211,7 +212,7 @@ qint32 GetMinutyNepritDne(const CBoPomerMes& mes, const CBoNeprS& neprit, const 
     const Uvazek u = GetUvazek(mes);
     const CAoPomerKalendarS* k = pomerMesNepritKalendar(mes);
     if (pomerMesNepritDovolena(neprit.kod) && !pomerMesNepritSvatekVolba(u, k != nullptr) &&
-        CBoCasovyStav::GetKonfig().IsSvatek(den))
+        CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den))
         return 0;
     if (IsDatumEqual(den, neprit.zacatek) && neprit.minzac != -1)
         return neprit.minzac;

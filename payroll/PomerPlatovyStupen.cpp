@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoDataCache.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoTTarifStav.h"
 #include "platform/PrintfFormat.h"
@@ -90,14 +91,14 @@ void FormatUdaje(const CAoPracPomerS& pomer, CAoPracPomerS::Udaje& udaje, const 
 qint32 GetDelkaPraxeMesice(const CAoPracPomerS& pomer)
 {
     CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (!stroj || !CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+    if (!stroj || !CBoMesicKontext::FindPocitany() || !CBoMesicKontext::GetPocitany().GetData())
         return 0;
     CBoPracMes* mesic = stroj->GetPracMes();
     CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;
     if (!pomerMes)
         return 0;
-    const CDaoDataCache cache(*CBoCasovyStav::GetData());
+    const CDaoDataCache cache(*CBoMesicKontext::GetPocitany().GetData());
     return pomerMes->ComputeDelkaPraxe(mesic->GetObdobi(), false, cache,
                                        stroj->m_person.osd_vzdel_kod,
-                                       CBoCasovyStav::GetTarifStav());
+                                       CBoMesicKontext::GetPocitany().GetTarifStav());
 }

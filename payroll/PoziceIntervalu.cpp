@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/RodneCislo.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/ZakonneHodnoty.h"
 
 namespace {
@@ -275,7 +276,7 @@ void GetPraxeOd18RC(QStringView rodneCislo, const COleDateTime& do_, int& roky, 
 
 void GetPraxeOd18KeKonciRoku(const COleDateTime& narozeni, COleDateTime& do_, int& roky, int& dny)
 {
-    do_ = InitDatum(CBoCasovyStav::GetAktualniObdobi().rok, 12, 31);
+    do_ = InitDatum(CBoMesicKontext::GetPocitany().GetAktualniObdobi().rok, 12, 31);
     GetPraxeOd18(narozeni, do_, roky, dny);
 }
 

@@ -3,11 +3,13 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 
 qint32 SumaPracovniDny(const CAoObdobi& obdobi, quint16 hodnota, bool svatky)
 {
-    const CAoStavKonfig* konfig =
-        CBoCasovyStav::GetCasovyStav() != nullptr ? &CBoCasovyStav::GetKonfig() : nullptr;
+    const CAoStavKonfig* konfig = CBoMesicKontext::FindPocitany() != nullptr
+                                      ? &CBoMesicKontext::GetPocitany().GetKonfig()
+                                      : nullptr;
     const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
     qint32 suma = 0;
     for (int den = 1; den <= dnu; ++den) {

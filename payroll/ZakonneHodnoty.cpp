@@ -3,6 +3,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "payroll/CBoCasovyStav.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoStavDefault.h"
 
 #include <algorithm>
@@ -98,9 +99,9 @@ qint32 castPojistneho(qint32 castka, quint16 sazba)
 
 quint16 sazbaStavDefault(const CAoObdobi& obdobi, bool kooperace)
 {
-    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+    if (CBoMesicKontext::FindPocitany() == nullptr)
         return 0;
-    const CBoStavDefault& stav = CBoCasovyStav::GetStavDefault();
+    const CBoStavDefault& stav = CBoMesicKontext::GetPocitany().GetStavDefault();
     return kooperace ? stav.GetProcKooper(obdobi.rok, 0) : stav.GetProcPlFksp(obdobi.rok, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "db/CDaoProgress.h"
 #include "payroll/CAoPopisSlozka.h"
 #include "payroll/CAoStavZpsSum.h"
+#include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoStavZps.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,8 @@ public:
     qint32 GetStavStroje() override
     {
         ++vypocty;
+        aktualniStavu.push_back(CBoCasovyStav::GetAktualniObdobi());
+        aktualniVypoctu.push_back(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
         if (selhat != 0 && CBoCasovyStav::GetMzdyStroj().GetPracovnikId() == selhat)
             throw std::runtime_error("výpočet selhal");
         if (selhatVypocet != 0 && vypocty == selhatVypocet)
@@ -89,6 +93,9 @@ public:
     qint32 zaloha = 0;
     qint32 selhat = 0;
     int vypocty = 0;
+    // The current period of the period state and of the computed month, at each computation.
+    std::vector<CAoObdobi> aktualniStavu;
+    std::vector<CAoObdobi> aktualniVypoctu;
     int selhatVypocet = 0;
 };
 
@@ -303,6 +310,21 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunStoresBothMonthsTheCarriedItemsAndTheMess
     EXPECT_EQ(s.m_mesic.GetObdobi(), CAoObdobi(4, 2009));
     EXPECT_EQ(s.m_mesic.m_srazky.size(), 1u);
     EXPECT_EQ(s.m_mesic.m_zalohy.size(), 1u);
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, MonthCIsComputedAsCurrentWhileThePeriodStateStaysOnB)
+{
+    pracovnik(QStringLiteral("Nováková"), 2000);
+    m_kroky.aktualniStavu.clear();
+    m_kroky.aktualniVypoctu.clear();
+    CBoVyuctovaniPracovnika vystup;
+    ASSERT_EQ(stroj().ZpracujPracovnika(vystup), 1);
+    // B (March) once, then C (April) twice: after the carry-over and after the reminders.
+    const CAoObdobi b(3, 2009);
+    const CAoObdobi c(4, 2009);
+    EXPECT_EQ(m_kroky.aktualniVypoctu, (std::vector<CAoObdobi>{b, c, c}));
+    EXPECT_EQ(m_kroky.aktualniStavu, (std::vector<CAoObdobi>{b, b, b}));
+    EXPECT_EQ(m_stav->GetAktualni(), b);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, EqualDeductionsAndMoneyGiveNoOverpayment)
@@ -568,6 +590,33 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
     EXPECT_EQ(value("SELECT vyuctkde FROM STAV_KONFIG").toInt(), 0);
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2009));
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected)
+{
+    const qint32 id = pracovnik(QStringLiteral("Nováková"), 2000);
+    stroj().ClosePracovnik();
+    // The clerk looks at February when the settlement starts.
+    ASSERT_TRUE(m_stav->SetObdobi(CAoObdobi(2, 2009)));
+    CBoVyplataStrojMzdy strojJob(stroj());
+    VyuctProgress progress;
+    COleDateTime datum;
+    datum.SetDate(2009, 4, 12);
+    m_stav->VyplataVyuctovani(strojJob, progress, datum);
+
+    // February is still the period in use; the month close moved the current period on.
+    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(2, 2009));
+    EXPECT_EQ(m_stav->GetAktualni(), CAoObdobi(4, 2009));
+    // The run settled March as it does with no past period selected: the wage of 2 000 less
+    // the marked deduction of 2 500 leaves the overpayment of 500 carried into April.
+    EXPECT_EQ(srazky(id), (QStringList{"903/0/5010/2500", "904/3/4004/500", "904/0/5010/0"}));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC WHERE ppracovnik_id=%1").arg(id))
+            .toInt(),
+        904);
+    EXPECT_EQ(zpravy(id), QStringList{QStringLiteral("Přeplatek!")});
+    EXPECT_EQ(value("SELECT pocitanymes FROM STAV_KONFIG").toInt(), 4);
 }
 
 // The child program of the tests below: runs the settlement in batches of the size given and
