@@ -100,7 +100,7 @@ void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPrac
     LoadPracMes(zaklad, obdobi);
     if (&prace != &zaklad)
         prace = zaklad;
-    if (const CBoCasovyStav* stav = minulostStav()) {
+    if (minulostStav()) {
         for (CAoObdobi dalsi = obdobi.GetNext(); dalsi.IsBefore(GetKontext().GetAktualniObdobi()) &&
                                                  dalsi.GetRozdilMesicu(obdobi) <= 12;
              dalsi.Next())
@@ -115,7 +115,6 @@ bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const 
     if (!LoadPracMes(cil, obdobi))
         return false;
     druhy = cil;
-    const CBoCasovyStav* stav = minulostStav();
     CBoPracMes pomocny;
     for (CAoObdobi dalsi = obdobi.GetNext();
          dalsi.IsBefore(GetKontext().GetAktualniObdobi()) && dalsi.GetRozdilMesicu(obdobi) <= 12;
