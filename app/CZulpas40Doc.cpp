@@ -372,7 +372,7 @@ char CZulpas40Doc::GetStepCode() const
     case 2: {
         // A new person: the same birth surname and birth number in the firm opens that
         // employee instead; otherwise the person is stored.
-        const CAoPracovnikS& pracovnik = stroj.m_pracovnik;
+        const CAoPracovnik& pracovnik = stroj.m_pracovnik;
         const QString prijmeni = pracovnik.rodne_prijmeni;
         const qint32 nalezeny =
             pracovnik.rodne_cislo.isEmpty()

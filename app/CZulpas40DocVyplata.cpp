@@ -48,9 +48,9 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         CBoVyplataStrojMzdy stroj(mzdy);
         try {
             if (vyuctovani)
-                m_stav->VyplataVyuctovani(stroj, *progress, *datum);
+                m_stav->RunVyuctovani(stroj, *progress, *datum);
             else
-                m_stav->VyplataZaloh(stroj, *progress, *datum);
+                m_stav->RunZalohy(stroj, *progress, *datum);
         } catch (const std::runtime_error& chyba) {
             if (m_pLoginZpravy)
                 m_pLoginZpravy->ShowMessage(0, {QString::fromUtf8(chyba.what())});

@@ -9,8 +9,8 @@ QString FormatTituly(const QString& titulPred, const QString& titulZa)
     return pred + za;
 }
 
-QString FormatCeleJmenoTituly(const QString& prijmeni, const QString& jmeno,
-                              const QString& titulPred, const QString& titulZa)
+QString FormatJmenoSTituly(const QString& prijmeni, const QString& jmeno, const QString& titulPred,
+                           const QString& titulZa)
 {
     QString text = prijmeni.trimmed() + u' ' + jmeno.trimmed();
     const QString tituly = FormatTituly(titulPred, titulZa);

@@ -9,5 +9,5 @@ QString FormatTituly(const QString& titulPred, const QString& titulZa);
 
 // The trimmed surname, a blank, the trimmed first name, then a blank and the titles when there
 // are any.
-QString FormatCeleJmenoTituly(const QString& prijmeni, const QString& jmeno,
-                              const QString& titulPred, const QString& titulZa);
+QString FormatJmenoSTituly(const QString& prijmeni, const QString& jmeno, const QString& titulPred,
+                           const QString& titulZa);

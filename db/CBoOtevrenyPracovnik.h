@@ -2,7 +2,7 @@
 
 class CAoAdresa;
 class CAoBankSpojeni;
-class CAoPracovnikS;
+class CAoPracovnik;
 
 // What the data services fill of the payroll engine when it opens an employee: the master
 // record and the lists of addresses and bank connections, appended in the order the table
@@ -14,7 +14,7 @@ class CBoOtevrenyPracovnik
 public:
     virtual ~CBoOtevrenyPracovnik() = default;
 
-    virtual void SetPracovnik(const CAoPracovnikS& pracovnik) = 0;
+    virtual void SetPracovnik(const CAoPracovnik& pracovnik) = 0;
     virtual void AddAdresa(const CAoAdresa& adresa) = 0;
     virtual void AddBankSpojeni(const CAoBankSpojeni& spojeni) = 0;
 };

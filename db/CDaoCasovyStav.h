@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class CAoPracovnikS;
+class CAoPracovnik;
 class CAoSestParam;
 class COleDateTime;
 
@@ -51,5 +51,5 @@ public:
 
     // -- the payroll engine --
     // The master record of the employee open in the payroll engine; null when none is open.
-    virtual const CAoPracovnikS* GetOtevrenyPracovnik() const = 0;
+    virtual const CAoPracovnik* GetOtevrenyPracovnik() const = 0;
 };

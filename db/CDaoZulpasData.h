@@ -974,12 +974,12 @@ public:
     // period when there is no such employee.
     CAoObdobi GetPocitaneObdobi(qint32 firma, qint32 pracovnik);
     // Texts are cut to their column widths. The new id, -1 when the database refused the row.
-    qint32 InsertPrac(qint32 firma, const class CAoPracovnikS& zaznam);
+    qint32 InsertPrac(qint32 firma, const class CAoPracovnik& zaznam);
     // Texts are cut to their column widths, as the insert cuts them. `precteno` is the row as it
     // was read: when another user changed a column since, nothing is written and
     // CDaoException::kRowChanged is thrown. Returns 1.
-    int UpdatePrac(qint32 firma, qint32 pracovnik, const class CAoPracovnikS& zaznam,
-                   const CAoPracovnikS& precteno);
+    int UpdatePrac(qint32 firma, qint32 pracovnik, const class CAoPracovnik& zaznam,
+                   const CAoPracovnik& precteno);
     // Deletes the employee's rows of the employee tables and the PRAC row as one unit; the
     // bank connections stay.
     void DeletePrac(qint32 firma, qint32 pracovnik);

@@ -1,6 +1,6 @@
 // Employee master rows (table PRAC).
 
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/TextUtils.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoRowMapper.h"
@@ -20,9 +20,9 @@ namespace {
 
 const QString kPPracovnikId = QStringLiteral("ppracovnik_id");
 
-CAoPracovnikS CtiPracovnika(const CDaoPrac& rs)
+CAoPracovnik CtiPracovnika(const CDaoPrac& rs)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.ppracovnik_id = rs.m_ppracovnik_id;
     p.logicky_zrusen = rs.m_logicky_zrusen;
     p.person_info = rs.m_person_info;
@@ -76,7 +76,7 @@ QString Oriznuty(QStringView sloupec, const QString& text)
 }
 
 // The new row's columns; the texts cut to their columns.
-void NastavPracovnika(CDaoPrac& rs, qint32 firma, const CAoPracovnikS& p)
+void NastavPracovnika(CDaoPrac& rs, qint32 firma, const CAoPracovnik& p)
 {
     rs.m_firma_id = firma;
     rs.m_logicky_zrusen = quint8(p.logicky_zrusen);
@@ -124,7 +124,7 @@ void NastavPracovnika(CDaoPrac& rs, qint32 firma, const CAoPracovnikS& p)
 }
 
 // The columns the update writes, in its order; the texts cut to their columns.
-CDaoRowValues SloupceUpdate(const CAoPracovnikS& p)
+CDaoRowValues SloupceUpdate(const CAoPracovnik& p)
 {
     CDaoRowValues v;
     const auto text = [&v](const QString& sloupec, const QString& hodnota) {
@@ -235,7 +235,7 @@ void CDaoZulpasData::LoadPrac(qint32 firma, qint32 pracovnik, CBoOtevrenyPracovn
 {
     CDaoPrac rs(&GetDatabase());
     OpenByPPracovnik(rs, firma, pracovnik);
-    const CAoPracovnikS zaznam = rs.IsEOF() ? CAoPracovnikS() : CtiPracovnika(rs);
+    const CAoPracovnik zaznam = rs.IsEOF() ? CAoPracovnik() : CtiPracovnika(rs);
     stroj.SetPracovnik(zaznam);
     WriteTrace(FormatJmenoPracovnika(zaznam));
 }
@@ -247,15 +247,15 @@ CAoObdobi CDaoZulpasData::GetPocitaneObdobi(qint32 firma, qint32 pracovnik)
     return rs.IsEOF() ? CAoObdobi() : ObdobiFromKod(quint16(rs.m_pocitane_obdobi));
 }
 
-qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnikS& zaznam)
+qint32 CDaoZulpasData::InsertPrac(qint32 firma, const CAoPracovnik& zaznam)
 {
     CDaoPrac rs(&GetDatabase());
     return InsertRowWithId(
         *this, rs, rs.m_ppracovnik_id, [&] { NastavPracovnika(rs, firma, zaznam); }, -1);
 }
 
-int CDaoZulpasData::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovnikS& zaznam,
-                               const CAoPracovnikS& precteno)
+int CDaoZulpasData::UpdatePrac(qint32 firma, qint32 pracovnik, const CAoPracovnik& zaznam,
+                               const CAoPracovnik& precteno)
 {
     CDaoPrac rs(&GetDatabase());
     CDaoRowMapper(*this).Update(rs, KlicPracovnika(firma, pracovnik), SloupceUpdate(zaznam),

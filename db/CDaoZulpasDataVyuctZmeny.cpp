@@ -3,7 +3,7 @@
 // per firm, user and list kind through the recordset the connection keeps open.
 
 #include "common/CAoObdobi.h"
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "common/TextUtils.h"
 #include "db/CDaoCasovyStav.h"
@@ -67,7 +67,7 @@ void CDaoZulpasData::AddVyuctZmena(quint16 kodLst, const QString& text, const CO
 {
     if (otevrenySeznam(GetConnection()) == nullptr)
         return;
-    const CAoPracovnikS* pracovnik = casovyStav().GetOtevrenyPracovnik();
+    const CAoPracovnik* pracovnik = casovyStav().GetOtevrenyPracovnik();
     if (pracovnik == nullptr) {
         AddVyuctZmenaPrac(kodLst, 0, {}, {}, text, datum);
         return;

@@ -40,7 +40,7 @@ bool NarokStarsiRok(quint16 rok)
 // The working-time kind of the relation month (bits 16 to 23 of the units of item 6000).
 quint8 NarokDruhUvazku(const CBoPomerMes* pomerMes)
 {
-    const CBoMzdaS* uvazek = pomerMes ? pomerMes->GetParamPolozka() : nullptr;
+    const CBoMzdaS* uvazek = pomerMes ? pomerMes->FindPolozka6000() : nullptr;
     return uvazek ? quint8((quint32(uvazek->GetPocJed()) >> 16) & 0xFF) : 0;
 }
 

@@ -222,12 +222,12 @@ public:
     // CBoZpracovaniChyba after the firm's tables were read again, so that memory shows what
     // the database holds. A pending job (stopped or broken off) is finished instead of
     // starting a new one. Advances: false when the month's advances were paid out already.
-    bool VyplataZaloh(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
-                      CBoSestavyVyplaty* sestavy = nullptr);
+    bool RunZalohy(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
+                   CBoSestavyVyplaty* sestavy = nullptr);
     // The settlement: a first settlement without closing when the second pay day is set and
     // the month's first settlement is not paid yet, else the settlement that closes the month.
-    void VyplataVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
-                           const COleDateTime& datum, CBoSestavyVyplaty* sestavy = nullptr);
+    void RunVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
+                       CBoSestavyVyplaty* sestavy = nullptr);
     // Finishes a pay-out job restored from STAV_KONFIG; false when none is pending.
     bool DokoncitZpracovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
                             CBoSestavyVyplaty* sestavy = nullptr);

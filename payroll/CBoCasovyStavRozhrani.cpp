@@ -68,7 +68,7 @@ COleDateTime CBoCasovyStavRozhrani::GetDatumVyuctovani(const CAoObdobi& obdobi) 
     return m_stav.GetStavMesHodnoty(obdobi).vyuct;
 }
 
-const CAoPracovnikS* CBoCasovyStavRozhrani::GetOtevrenyPracovnik() const
+const CAoPracovnik* CBoCasovyStavRozhrani::GetOtevrenyPracovnik() const
 {
     const CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
     return stroj.IsOtevren() ? &stroj.m_pracovnik : nullptr;

@@ -28,7 +28,7 @@ public:
     qint16 GetCisloPrac() const override;
     qint32 GetFirmaOrgId() const override;
     COleDateTime GetDatumVyuctovani(const CAoObdobi& obdobi) const override;
-    const CAoPracovnikS* GetOtevrenyPracovnik() const override;
+    const CAoPracovnik* GetOtevrenyPracovnik() const override;
 
 private:
     const CBoCasovyStav& m_stav;

@@ -6,8 +6,8 @@
 #include "payroll/CBoZpracovaniChyba.h"
 #include "payroll/StavTabulky.h"
 
-bool CBoCasovyStav::VyplataZaloh(CBoVyplataStroj& stroj, CDaoProgress& progress,
-                                 const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
+bool CBoCasovyStav::RunZalohy(CBoVyplataStroj& stroj, CDaoProgress& progress,
+                              const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
 {
     if (DokoncitZpracovani(stroj, progress, sestavy))
         return true;
@@ -17,8 +17,8 @@ bool CBoCasovyStav::VyplataZaloh(CBoVyplataStroj& stroj, CDaoProgress& progress,
     return true;
 }
 
-void CBoCasovyStav::VyplataVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
-                                      const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
+void CBoCasovyStav::RunVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
+                                  const COleDateTime& datum, CBoSestavyVyplaty* sestavy)
 {
     // A job that stopped (an employee that could not be settled, a broken-off run) is
     // finished first; starting another would book its employees twice.

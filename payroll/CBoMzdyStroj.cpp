@@ -114,7 +114,7 @@ void CBoMzdyStroj::ClearData(int strana)
     ClearMesice(strana);
     if (strana <= 0) {
         m_pomeryRef.clear();
-        m_pracovnikRef = CAoPracovnikS();
+        m_pracovnikRef = CAoPracovnik();
         m_personRef.Clear();
         m_pojistiteleRef.clear();
         m_pracNepritRef.clear();
@@ -128,7 +128,7 @@ void CBoMzdyStroj::ClearData(int strana)
     }
     if (strana >= 0) {
         m_pomery.clear();
-        m_pracovnik = CAoPracovnikS();
+        m_pracovnik = CAoPracovnik();
         m_person.Clear();
         m_pojistitele.clear();
         m_pracNeprit.clear();

@@ -8,7 +8,7 @@
 #include "common/CAoPojistitelS.h"
 #include "common/CAoPracNepritS.h"
 #include "common/CAoPracPomerS.h"
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/CAoPrijmyMesS.h"
 #include "common/CAoPrijmySSPS.h"
 #include "common/CAoRodinaS.h"
@@ -154,8 +154,8 @@ public:
     bool m_otevren = false;
     qint32 m_pracovnikId = 0;
     bool m_jenProCteni = false;
-    CAoPracovnikS m_pracovnik;
-    CAoPracovnikS m_pracovnikRef;
+    CAoPracovnik m_pracovnik;
+    CAoPracovnik m_pracovnikRef;
     CAoPerson m_person;
     CAoPerson m_personRef;
     Pojistitele m_pojistitele;
@@ -174,12 +174,12 @@ public:
     Pomery m_pomeryRef;
     HlaseniZP m_hlaseni;
     HlaseniZP m_hlaseniRef;
-    CBoPracMes m_mesic{0};         // the current month
-    CBoPracMes m_mesicRef{0};      // its reference copy (bound to m_pomeryRef)
-    CBoPracMes m_historie1{0};     // the selected past period as stored
-    CBoPracMes m_historie2{0};     // working copy for the months after it
-    CBoPracMes m_minulyMesic{0};   // the month shown while a past period is selected
-    MesicCache m_cache;            // earlier months of the open employee by period key
+    CBoPracMes m_mesic{0};           // the current month
+    CBoPracMes m_mesicRef{0};        // its reference copy (bound to m_pomeryRef)
+    CBoPracMes m_historie1{0};       // the selected past period as stored
+    CBoPracMes m_historie2{0};       // working copy for the months after it
+    CBoPracMes m_minulyMesic{0};     // the month shown while a past period is selected
+    MesicCache m_cache;              // earlier months of the open employee by period key
     std::vector<qint32> m_varovani;  // pending Yes/No questions (string ids)
     std::vector<qint32> m_varovani2; // the second queue, emptied with the first
     quint8 m_stav = kStavHotovo;
@@ -189,7 +189,7 @@ public:
     BankSpojeni m_bankSpojeni;
     BankSpojeni m_bankSpojeniRef;
     qint32 m_odmitnutyPracovnik = 0;
-    std::set<quint16> m_zmeneneMesice;       // months whose change needs later months recomputed
+    std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
     std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
     std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
 
@@ -1025,7 +1025,7 @@ public:
         COleDateTime duchod_pob = InitDatumNull(); // pension receipt
         std::optional<qint32> stav;
         std::optional<qint32> utvar; // department
-        static PracovnikKontrola Z(const CAoPracovnikS& pracovnik, qint32 stav, qint32 utvar);
+        static PracovnikKontrola Z(const CAoPracovnik& pracovnik, qint32 stav, qint32 utvar);
     };
     qint32 CheckPracovnik(bool povinne, const PracovnikKontrola& hodnoty);
     qint32 CheckOsobniUdaje(const QString& rodneCislo, const COleDateTime& datumNarozeni,
@@ -1033,10 +1033,10 @@ public:
     qint32 CheckZapocet(bool povinne, const COleDateTime* datum, const quint8* roky,
                         const qint16* dny);
     // `stav` is the status the form checks (not part of the master record).
-    qint32 InsertPracovnik(bool kontrola, const CAoPracovnikS& hodnoty, qint32 stav,
+    qint32 InsertPracovnik(bool kontrola, const CAoPracovnik& hodnoty, qint32 stav,
                            quint16 obdobiKod, qint32 utvar, quint32 zdroj, qint32 stred,
                            qint32 cinnost, quint32 zakazka);
-    qint32 UpdatePracovnik(bool kontrola, const CAoPracovnikS& hodnoty, qint32 stav, qint32 utvar,
+    qint32 UpdatePracovnik(bool kontrola, const CAoPracovnik& hodnoty, qint32 stav, qint32 utvar,
                            quint32 zdroj, qint32 stred, qint32 cinnost, quint32 zakazka);
     qint32 SetZapocet(const COleDateTime& datum, quint8 roky, qint16 dny, bool kontrola);
     qint32 ResetPracovnikId();
@@ -1148,8 +1148,8 @@ public:
     // Deletes the absence of the key with every part of its interval (older rules, or the
     // 2009 rules), splits the relation's other interval absences again and computes the
     // month. An absence that is not there removes nothing. Answers 0 or the check's answer.
-    qint32 DeleteNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
-                           bool kontrola, CBoPracMes* dany = nullptr);
+    qint32 DeleteNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo, bool kontrola,
+                           CBoPracMes* dany = nullptr);
     qint32 DeleteNeprPomer09(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
                              bool kontrola, CBoPracMes* dany = nullptr);
     // Deletes every absence of the relation's month entered by the user whose code the filter
@@ -1201,8 +1201,8 @@ public:
     // Prepares the engine of the absence's rules for the relation's month in the chosen
     // employee month (`dany`, else as GetPracMes chooses); the engine's result, the engine
     // handed out on 0, else null.
-    qint32 GetNeprInterval(CBoInterval*& interval, quint16 kod, quint16 cisloPp,
-                           CBoNeprS* neprit, CBoPracMes* dany = nullptr);
+    qint32 GetNeprInterval(CBoInterval*& interval, quint16 kod, quint16 cisloPp, CBoNeprS* neprit,
+                           CBoPracMes* dany = nullptr);
     qint32 GetNeprInterval09(CBoInterval09*& interval, quint16 kod, quint16 cisloPp,
                              CBoNeprS* neprit, CBoPracMes* dany = nullptr);
     // The earliest part of the sickness the absence belongs to, followed back through the

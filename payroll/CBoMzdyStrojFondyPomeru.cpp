@@ -34,7 +34,7 @@ const CAoPomerKalendarS* fondyPomKalendar(const CBoPomerMes& mes)
 FondyPomUvazek fondyPomUvazek(const CBoPomerMes& mes)
 {
     FondyPomUvazek u;
-    const CBoMzdaS* p = mes.GetParamPolozka();
+    const CBoMzdaS* p = mes.FindPolozka6000();
     if (!p)
         return u;
     u.druh = int((quint32(p->pocjed) >> 16) & 0xFF);

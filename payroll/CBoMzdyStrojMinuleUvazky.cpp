@@ -86,7 +86,7 @@ CBoMzdyStroj::GetZdrojUvazku(const CAoObdobi& od, const CAoPracPomerS& pomer, CA
     if (const CBoMzdaS* ucet = minUvVlastni(mesic->m_zarazeni, 6101))
         polozky.ucet = *ucet;
     if (const CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp)) {
-        if (const CBoMzdaS* uvazek = pomerMes->GetParamPolozka())
+        if (const CBoMzdaS* uvazek = pomerMes->FindPolozka6000())
             polozky.uvazek = *uvazek;
         for (const CAoPomerKalendarS& kalendar : pomerMes->m_kalendare)
             if (kalendar.odkud == 0 && kalendar.kod == kMinUvKalendar && !kalendar.neukladat)
@@ -110,7 +110,7 @@ bool CBoMzdyStroj::FillMinulyUvazek(const CAoObdobi& obdobi, const CAoObdobi& zd
     CBoPomerMes* pomerMes = mesic.FindPomer(pomer.cislo_pp);
     if (!pomerMes)
         return false;
-    if (!pomerMes->GetParamPolozka()) {
+    if (!pomerMes->FindPolozka6000()) {
         if (zdrojUvazek) {
             CBoMzdaS kopie = minUvKopie(*zdrojUvazek, 6000, nullptr);
             kopie.informace &= quint16(~0x0060);
@@ -135,7 +135,7 @@ bool CBoMzdyStroj::FillMinulyUvazek(const CAoObdobi& obdobi, const CAoObdobi& zd
                                                   0, kMinUvKalendar, k.neukladat));
         }
     }
-    if (!pomerMes->GetParamPolozka())
+    if (!pomerMes->FindPolozka6000())
         return false;
     PrepocitatMesic(mesic);
     return true;

@@ -153,7 +153,7 @@ void CBoMzdyStrojNacteni::AddPrijemSSP(const CAoPrijmySSPS& prijem)
     nacteniVlozit(m_stroj.m_prijmySSP, prijem, [](const CAoPrijmySSPS& p) { return p.mesic; });
 }
 
-void CBoMzdyStrojNacteni::SetPracovnik(const CAoPracovnikS& pracovnik)
+void CBoMzdyStrojNacteni::SetPracovnik(const CAoPracovnik& pracovnik)
 {
     m_stroj.m_pracovnik = pracovnik;
 }
@@ -167,4 +167,3 @@ void CBoMzdyStrojNacteni::AddBankSpojeni(const CAoBankSpojeni& spojeni)
 {
     m_stroj.m_bankSpojeni.push_back(spojeni);
 }
-

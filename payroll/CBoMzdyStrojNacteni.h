@@ -41,7 +41,7 @@ public:
     void AddPrijemMes(const CAoPrijmyMesS& prijem) override;
     void AddPrijemSSP(const CAoPrijmySSPS& prijem) override;
 
-    void SetPracovnik(const CAoPracovnikS& pracovnik) override;
+    void SetPracovnik(const CAoPracovnik& pracovnik) override;
     void AddAdresa(const CAoAdresa& adresa) override;
     void AddBankSpojeni(const CAoBankSpojeni& spojeni) override;
 

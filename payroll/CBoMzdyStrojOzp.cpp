@@ -28,7 +28,7 @@ constexpr qint16 kOzpDruhRegistrace = 2;
 // The health code of the master record, replaced by every registration of kind 2 that the
 // test accepts (the last one wins).
 template <class Plati>
-quint8 ozpKategorie(const CAoPracovnikS& pracovnik, const std::list<CAoPojistitelS>& registrace,
+quint8 ozpKategorie(const CAoPracovnik& pracovnik, const std::list<CAoPojistitelS>& registrace,
                     Plati plati)
 {
     qint32 kod = pracovnik.zdrav_kod;

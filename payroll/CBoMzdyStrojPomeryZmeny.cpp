@@ -106,7 +106,7 @@ struct ZmenyPraxe
 
 static ZmenyPraxe zmenyPraxePred(const CBoMzdyStroj& stroj, const COleDateTime& den)
 {
-    const CAoPracovnikS& p = stroj.m_pracovnik;
+    const CAoPracovnik& p = stroj.m_pracovnik;
     ZmenyPraxe v;
     if (!IsDatumGreaterDo(den, p.zap_puv_datum))
         return {p.zap_puv_datum, p.zap_puv_roku, p.zap_puv_dnu};
@@ -129,7 +129,7 @@ static COleDateTime zmenyNoveDatumPraxe(const CBoMzdyStroj& stroj, quint16 rok)
 // after the credit sheet's, else the practice before the change carried to it.
 static void zmenyUlozitPraxi(CBoMzdyStroj& stroj, const ZmenyPraxe& pred, quint16 rok)
 {
-    CAoPracovnikS& p = stroj.m_pracovnik;
+    CAoPracovnik& p = stroj.m_pracovnik;
     const COleDateTime novy = zmenyNoveDatumPraxe(stroj, rok);
     if (!IsDatumGreaterDo(novy, p.zap_puv_datum)) {
         p.SetZapocet(p.zap_puv_datum, p.zap_puv_roku, p.zap_puv_dnu);
@@ -362,8 +362,7 @@ void CBoMzdyStroj::AddPomerDoMinulosti(CAoPracPomerS& pomer, const CBoPracMes& m
             konec = novyPracovnik ? 59 : 60;
         } else if (obdobi.rok < 2009) {
             const CBoPomerMes* pm = GetPracMes()->FindPomer(pomer.cislo_pp);
-            const bool socialni =
-                pm != nullptr ? pm->IsUcastSocPoj() : (pomer.zapoc_mesice & 0x01) == 0;
+            const bool socialni = pm != nullptr ? pm->IsPojSoc() : (pomer.zapoc_mesice & 0x01) == 0;
             if (socialni)
                 konec = novyPracovnik ? 61 : 62;
         }

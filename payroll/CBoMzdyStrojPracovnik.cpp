@@ -51,7 +51,7 @@ bool pracSkupina1(qint32 utvar)
 
 } // namespace
 
-CBoMzdyStroj::PracovnikKontrola CBoMzdyStroj::PracovnikKontrola::Z(const CAoPracovnikS& p,
+CBoMzdyStroj::PracovnikKontrola CBoMzdyStroj::PracovnikKontrola::Z(const CAoPracovnik& p,
                                                                    qint32 stav, qint32 utvar)
 {
     PracovnikKontrola k;
@@ -206,7 +206,7 @@ qint32 CBoMzdyStroj::CheckZapocet(bool povinne, const COleDateTime* datum, const
                  *datum, rokyOd18, dnyOd18);
     if (rokyOd18 < *roky || (rokyOd18 == *roky && dnyOd18 < *dny))
         vysledek = PridejVarovani(10004);
-    const CAoPracovnikS& p = m_pracovnik;
+    const CAoPracovnik& p = m_pracovnik;
     if (p.zap_puv_datum.GetStatus() == COleDateTime::valid &&
         (!IsDatumEqual(*datum, p.zap_puv_datum) || *roky != p.zap_puv_roku ||
          *dny != p.zap_puv_dnu)) {
@@ -223,7 +223,7 @@ qint32 CBoMzdyStroj::SetZapocet(const COleDateTime& datum, quint8 roky, qint16 d
         if (const qint32 vysledek = CheckZapocet(true, &datum, &roky, &dny))
             return vysledek;
     }
-    const CAoPracovnikS& p = m_pracovnik;
+    const CAoPracovnik& p = m_pracovnik;
     if (!IsDatumEqual(datum, p.zap_puv_datum) || roky != p.zap_puv_roku || dny != p.zap_puv_dnu) {
         COleDateTime ke = datum;
         int rokyKe = roky;
@@ -243,7 +243,7 @@ qint32 CBoMzdyStroj::SetZapocet(const COleDateTime& datum, quint8 roky, qint16 d
     return 0;
 }
 
-qint32 CBoMzdyStroj::InsertPracovnik(bool kontrola, const CAoPracovnikS& hodnoty, qint32 stav,
+qint32 CBoMzdyStroj::InsertPracovnik(bool kontrola, const CAoPracovnik& hodnoty, qint32 stav,
                                      quint16 obdobiKod, qint32 utvar, quint32 zdroj, qint32 stred,
                                      qint32 cinnost, quint32 zakazka)
 {
@@ -271,7 +271,7 @@ qint32 CBoMzdyStroj::InsertPracovnik(bool kontrola, const CAoPracovnikS& hodnoty
     return 0;
 }
 
-qint32 CBoMzdyStroj::UpdatePracovnik(bool kontrola, const CAoPracovnikS& hodnoty, qint32 stav,
+qint32 CBoMzdyStroj::UpdatePracovnik(bool kontrola, const CAoPracovnik& hodnoty, qint32 stav,
                                      qint32 utvar, quint32 zdroj, qint32 stred, qint32 cinnost,
                                      quint32 zakazka)
 {

@@ -381,7 +381,7 @@ void CBoMzdyStroj::PrevodRozvrhu(CBoPracMes& zdroj, PomerPos pomerPos)
     const CBoPomerMes* m = zdroj.FindPomer(pomerPos->cislo_pp);
     CBoPomerMes* t = m_mesic.FindPomer(pomerPos->cislo_pp);
     // Without the month's working time there is no kind of rota to go by.
-    const CBoMzdaS* uvazek = m ? m->GetParamPolozka() : nullptr;
+    const CBoMzdaS* uvazek = m ? m->FindPolozka6000() : nullptr;
     if (!uvazek || !t)
         return;
     const quint8 rozvrh = quint8((quint32(uvazek->pocjed) >> 16) & 0xFFu);

@@ -13,7 +13,7 @@ constexpr quint16 kPripravaKalendarSmen = 1; // the shift calendar's number
 CBoMzdaS* pripravaUvazek(CBoPracMes& mesic, quint16 cisloPp)
 {
     CBoPomerMes* pomer = mesic.FindPomer(cisloPp);
-    return pomer ? pomer->GetParamPolozka() : nullptr;
+    return pomer ? pomer->FindPolozka6000() : nullptr;
 }
 
 void pripravaBit(quint16& slovo, quint16 bit, bool nastavit)
@@ -138,7 +138,7 @@ void CBoMzdyStroj::PripravPomeryMes(CBoPracMes& mesic, bool testStavu)
         CBoPomerMes* pomerMes = mesic.FindPomer(pomer.cislo_pp);
         if (!pomerMes)
             continue;
-        const CBoMzdaS* uvazek = pomerMes->GetParamPolozka();
+        const CBoMzdaS* uvazek = pomerMes->FindPolozka6000();
         if (!uvazek || pripravaMaKalendar(*pomerMes))
             continue;
         // Only the regular kinds 0 and 1 work Monday to Friday.

@@ -2,7 +2,7 @@
 // period tests and the text of the open employee.
 
 #include "common/CAoObdobi.h"
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"

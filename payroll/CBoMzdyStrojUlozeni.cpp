@@ -287,7 +287,7 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
 
     // What the save changes in the working data, so that a failure leaves the employee as
     // it was before the save.
-    const CAoPracovnikS zalohaPracovnik = m_pracovnik;
+    const CAoPracovnik zalohaPracovnik = m_pracovnik;
     const CAoPerson zalohaPerson = m_person;
     const Adresy zalohaAdresy = m_adresy;
     const BankSpojeni zalohaBank = m_bankSpojeni;

@@ -323,7 +323,7 @@ CBoMzdyStroj::ZarazeniPolozky CBoMzdyStroj::GetZarazeniPolozky(const CBoPracMes&
             polozky.ucet = polozka;
     }
     if (const CBoPomerMes* pomer = mesic.FindPomer(cisloPp)) {
-        if (const CBoMzdaS* uvazek = pomer->GetParamPolozka())
+        if (const CBoMzdaS* uvazek = pomer->FindPolozka6000())
             polozky.uvazek = *uvazek;
         for (const CAoPomerKalendarS& kalendar : pomer->m_kalendare)
             if (kalendar.odkud == 0)

@@ -242,7 +242,7 @@ qint32 CBoMzdyStroj::SetUvazek(const CAoPracPomerS& pomer, const UvazekHodnoty& 
         return 0;
     const qint32 pocjed =
         qint32((quint32(h.druh) << 16) | (quint32(h.odmenovani) << 8) | quint32(h.dovolena));
-    if (CBoMzdaS* polozka = pomerMes->GetParamPolozka()) {
+    if (CBoMzdaS* polozka = pomerMes->FindPolozka6000()) {
         const quint8 staraOdmena = quint8((quint32(polozka->pocjed) >> 8) & 0xFF);
         if (h.odmenovani == 50 && staraOdmena != 50) {
             if (CBoMzdaS* odpracovano = uvazkyOdpracovano(*pomerMes)) {
@@ -320,7 +320,7 @@ qint32 CBoMzdyStroj::SetUvazekNaklady(PomerPos pomer, quint32 zdroj, qint32 stre
     CBoPomerMes* pomerMes = cil->FindPomer(pomer->cislo_pp);
     if (!pomerMes)
         return 0;
-    if (CBoMzdaS* polozka = pomerMes->GetParamPolozka()) {
+    if (CBoMzdaS* polozka = pomerMes->FindPolozka6000()) {
         polozka->cislo_zdroj = zdroj;
         polozka->cislo_stred = stred;
         polozka->cislo_cinnost = cinnost;
@@ -353,10 +353,10 @@ qint32 CBoMzdyStroj::SetRozsahPedagog(const CAoPracPomerS& pomer, double procent
     CBoPomerMes* pomerMes = cil->FindPomer(pomer.cislo_pp);
     if (!pomerMes)
         return 0;
-    if (!pomerMes->GetParamPolozka())
+    if (!pomerMes->FindPolozka6000())
         InsertMzdaPomeru(pomer, MakeUvazekVychozi(pomer, 480, 480, 0, 0, 0, 0, 0), cil, false,
                          false);
-    if (CBoMzdaS* polozka = pomerMes->GetParamPolozka())
+    if (CBoMzdaS* polozka = pomerMes->FindPolozka6000())
         polozka->sazba_hod = qint32(std::round(procenta * 100.0));
     if (prepocet)
         PrepocitatMesic(*cil);

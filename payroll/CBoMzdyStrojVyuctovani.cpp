@@ -1,7 +1,7 @@
 // The pay run of the open employee: closing month B, carrying what continues into month C,
 // the reminders of the computation's message list and saving both months together.
 
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/CAoRodinaS.h"
 #include "common/Datum.h"
 #include "common/MesicniPriznaky.h"

@@ -7,7 +7,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracNepritS.h"
 #include "common/CAoPracPomerS.h"
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
@@ -105,7 +105,7 @@ private:
         if (!predMes || !predMes->IsUcastSocBezVyjimky(m))
             return false;
         if (m.GetRok() > 2008 &&
-            (predMes->IsDruhUcasti1(m) || (vlastniMes && vlastniMes->IsDruhUcasti1(m))))
+            (predMes->IsMalyRozsah(m) || (vlastniMes && vlastniMes->IsMalyRozsah(m))))
             return false;
         if (GetRozdilDnu(m_pomer.praczac, p.prackon) != 1)
             return false;
@@ -156,7 +156,7 @@ bool CBoNemDavkyRozh::naplnHlavicku(const CAoObdobi& mesic, bool sMesicemPomeru)
     if (sMesicemPomeru && (!pracMes || !pracMes->FindPomer(m_pomer->cislo_pp)))
         return false;
     if (m_pracovnik) {
-        const CAoPracovnikS& p = *m_pracovnik;
+        const CAoPracovnik& p = *m_pracovnik;
         m_prijmeni = p.prijmeni;
         m_jmeno = p.jmeno;
         m_uplneJmeno =
@@ -265,7 +265,7 @@ bool CBoNemDavkyRozh::SpoctiRozhodneObdobi(const CAoObdobi& mesic, const COleDat
         pracMes && m_pomer ? pracMes->FindPomer(m_pomer->cislo_pp) : nullptr;
     if (!pomerMes || !m_stroj)
         return false;
-    m_malyRozsah = pomerMes->IsDruhUcasti1(mesic) ? 1 : 0;
+    m_malyRozsah = pomerMes->IsMalyRozsah(mesic) ? 1 : 0;
     m_prijemMalyRozsah = qint32(pomerMes->SumaZakladObdobi(mesic, 3015));
     m_mesice.clear();
     m_predchozi.clear();
@@ -303,7 +303,7 @@ bool CBoNemDavkyRozh::SpoctiJedenMesic(const CAoObdobi& mesic)
         pracMes && m_pomer ? pracMes->FindPomer(m_pomer->cislo_pp) : nullptr;
     if (!pomerMes || !m_stroj)
         return false;
-    m_malyRozsah = pomerMes->IsDruhUcasti1(mesic) ? 1 : 0;
+    m_malyRozsah = pomerMes->IsMalyRozsah(mesic) ? 1 : 0;
     m_prijemMalyRozsah = qint32(pomerMes->SumaZakladObdobi(mesic, 3015));
     m_obdobiOd = InitDatum(mesic.GetRok(), mesic.GetMesic(), 1);
     m_obdobiDo = InitDatum(mesic.GetRok(), mesic.GetMesic(),

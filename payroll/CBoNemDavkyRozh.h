@@ -11,7 +11,7 @@
 
 class CAoObdobi;
 class CAoPracNepritS;
-class CAoPracovnikS;
+class CAoPracovnik;
 class CAoPracPomerS;
 class CBoInterval09;
 class CBoMzdaS;
@@ -46,7 +46,7 @@ public:
     bool SpoctiJedenMesic(const CAoObdobi& mesic);
 
     CBoMzdyStroj* m_stroj = nullptr;
-    const CAoPracovnikS* m_pracovnik = nullptr;
+    const CAoPracovnik* m_pracovnik = nullptr;
     CAoPracPomerS* m_pomer = nullptr;
     CBoInterval09* m_interval = nullptr;
     QString m_uplneJmeno;

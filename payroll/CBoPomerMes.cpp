@@ -20,22 +20,6 @@ quint16 CBoPomerMes::GetCisloPomeru() const
     return m_pomer ? m_pomer->cislo_pp : 0;
 }
 
-const CBoMzdaS* CBoPomerMes::GetParamPolozka() const
-{
-    for (const CBoMzdaS& polozka : m_polozky) {
-        if (polozka.odkud != 0)
-            break;
-        if (polozka.kod == 6000)
-            return &polozka;
-    }
-    return nullptr;
-}
-
-CBoMzdaS* CBoPomerMes::GetParamPolozka()
-{
-    return const_cast<CBoMzdaS*>(std::as_const(*this).GetParamPolozka());
-}
-
 CBoMzdaS& CBoPomerMes::AddPolozka(const CBoMzdaS& polozka)
 {
     switch (polozka.kod / 1000) {

@@ -12,7 +12,6 @@
 #include <functional>
 #include <list>
 #include <map>
-#include <optional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -55,8 +54,8 @@ public:
 
     // The month's own item 6000 ("Pracovní režim a úvazek"): the first of code 6000 among the
     // leading items of origin 0 of the month items; null when there is none.
-    const CBoMzdaS* GetParamPolozka() const;
-    CBoMzdaS* GetParamPolozka();
+    const CBoMzdaS* FindPolozka6000() const;
+    CBoMzdaS* FindPolozka6000();
 
     // A loaded MZDA row: codes 3000 to 3999 go to the result items, 6000 to 6999 to the month
     // items, every other code to the wage items; inserted in order (numbered when it has no
@@ -80,30 +79,30 @@ public:
     // (`informace` 0x02), else from the relation record's participation flags; a month bound to
     // no record reads the flags as 0. `minuly`: the employee month lies before the current
     // period, where a month without item 6000 gives no minimum base, no bonus and no share.
-    bool IsUcastDan() const;
-    bool IsUcastSocPoj() const; // social insurance, from 2009 the pension insurance
-    bool IsUcastNem() const;
+    bool IsPoplatnik() const;
+    bool IsPojSoc() const; // social insurance, from 2009 the pension insurance
+    bool IsPojNemoc() const;
     bool IsUcastZdr() const;
     // Before 2009 the social flag; from 2009 the social and the sickness flag.
     bool IsUcastSoc(const CAoObdobi& obdobi) const;
     // From 2009 the social (pension) flag without the sickness flag; false before.
-    bool IsUcastDuchBezNem(const CAoObdobi& obdobi) const;
+    bool IsUcastJenDuchodove(const CAoObdobi& obdobi) const;
     // Social participation decided for the month: not foreign-insured, item 6000 with
     // `informace` 0x200 and the sickness flag.
-    bool IsUcastSocMes() const;
+    bool IsMesicNemocTuzemske() const;
     bool IsMinZP(bool minuly) const;
-    bool IsBonus(bool minuly) const;
-    qint32 GetProcMinMzdy(bool minuly) const;
-    bool IsZahrSoc() const;
-    bool IsZahrZdr() const;
-    bool IsSvatekNahrada() const;
-    bool IsNeuplatnitSlevu() const;
-    bool IsUplatnitSlevu() const;
-    bool IsBezNarokuVypoved() const;
-    bool IsBezNarokuDelka() const;
+    bool IsPomerBonus(bool minuly) const;
+    qint32 GetProcMM(bool minuly) const;
+    bool IsZahrPojSoc() const;
+    bool IsZahrPojZdr() const;
+    bool IsNahradaSvatek() const;
+    bool IsSlevaNeuplatnit() const;
+    bool IsSlevaUplatnit() const;
+    bool IsSlevaBezNarokuVypoved() const;
+    bool IsSlevaBezNaroku3Mesice() const;
     // 0 before 2009; item 6000: its `informace` bits 12 to 14; else the record's type code.
     quint8 GetTypUcasti(const CAoObdobi& obdobi) const;
-    bool IsDruhUcasti1(const CAoObdobi& obdobi) const;
+    bool IsMalyRozsah(const CAoObdobi& obdobi) const;
 
     // The item lists, each in the order of CBoMzdaS::IsAfter.
     std::list<CBoMzdaS> m_mzdy;               // wage items
@@ -164,18 +163,18 @@ public:
                                const CBoSlozkyStav& slozky) const;
 
     // `hodnota` of the result items 3016, 3019 and 3025.
-    qint64 SumaPojistne(int druh, bool vse) const;
+    qint64 SumaPojistneZamestnance(int druh, bool vse) const;
     // `hodnota` of the items 1115.
     qint64 SumaPolozky1115(int druh, bool vse) const;
     // For a foster parent's relation (remuneration-law code 7) the items 1120 and the premiums
     // 3016, 3019 and 3025 (`pojistneVse` for the premiums' origins); 0 for any other relation.
-    void GetPestounSoucty(int druh, qint64& suma1120, qint64& pojistne, bool vse,
-                          bool pojistneVse) const;
+    void GetPrijmyPestouna(int druh, qint64& suma1120, qint64& pojistne, bool vse,
+                           bool pojistneVse) const;
     // Adds `sazba` of the month items 6006, 6007 or 6008 (for the code 3016, 3019 or 3025) to
     // `org` and `hodnota` of the result items of the code to `zam`; any other code adds nothing.
-    void AddPojistne(quint16 kod, qint64& org, qint64& zam, bool vse) const;
+    void SumaPojistne(quint16 kod, qint64& org, qint64& zam, bool vse) const;
     // (`pocjed` + `hodnota` of the last own 3024) minus the same of the last own 3027.
-    qint64 GetZdrStatMinusMin() const;
+    qint64 GetStatniMinusMin() const;
 
     // ---- bases of the employer contributions ----
     // The sum, over the month's own result items of the code, of `hodnota`, `sazba`, `pocjed`,
@@ -217,10 +216,10 @@ public:
     qint64 GetZakladZdrPrac(const CAoObdobi& obdobi) const;
     // Pension participation decided for the month: not foreign-insured, item 6000 with
     // `informace` 0x200, the social (pension) flag without the sickness flag.
-    bool IsUcastDuchMes() const;
+    bool IsMesicJenDuchodoveTuzemske() const;
     // Health participation decided for the month: not foreign-insured for health, item 6000
     // with `informace` 0x400 and the health flag.
-    bool IsUcastZdrMes() const;
+    bool IsMesicZdrTuzemske() const;
     // The first own result item of the code gets `sazba` = its `pocjed`, or with `omezit` the
     // limit held between 0 and its `pocjed`; returns that value, 0 without the item (then
     // `nalezeno` is left as it was, else set).
@@ -280,6 +279,7 @@ public:
     // looked up in `cache`; the salary step follows `tarify` where the relation says so.
     qint32 ComputeDelkaPraxe(const CAoObdobi& obdobi, bool minuly, const class CAoDataCache& cache,
                              qint32 vzdelani, const class CBoTTarifStav& tarify);
+
 public:
     // ---- insurance and the tax pass ----
     // How much of a wage item counts towards the organisation's health insurance for the
@@ -368,8 +368,6 @@ public:
     // kinds come from the shift calendar (origin 0, number 1). The catalogue and the public
     // holidays are the period state's; without a period state no day is a holiday and every
     // component has method 0.
-    const CBoMzdaS* FindPolozka6000() const;
-    CBoMzdaS* FindPolozka6000();
     const CBoMzdaS* FindPolozka6000Odkud(quint8 odkud) const;
     const CBoMzdaS* FindPolozkaOdkud(quint16 kod, quint8 odkud) const;
     // Item 6000 with the outputs given; null (kind 0, the outputs untouched) without it.
@@ -513,6 +511,7 @@ public:
     qint32 GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes* pracMes) const;
     qint32 GetDnyVylouceneFiltr(const CAoObdobi& obdobi, const CBoPracMes* pracMes, quint8 odkud,
                                 quint8 rezim) const;
+
 public:
     // ---- wage bases, tariffs, classified sums and merge texts ----
     // Bases of the percentage and hourly wage components, in hundredths, summed anew on every
@@ -887,8 +886,8 @@ public:
     // any day counts; up to 2003 the monthly rates for the minutes counted before the
     // absence with the amounts of the absences. And its counted days.
     void GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi, COleDateTime& prvni,
-                        const COleDateTime& posledni, const CBoNeprS* nepritomnost,
-                        qint64& vydelek, qint32& dny) const;
+                        const COleDateTime& posledni, const CBoNeprS* nepritomnost, qint64& vydelek,
+                        qint32& dny) const;
     qint64 SumMesicniSazbyDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                               const COleDateTime& prvni, const COleDateTime& posledni,
                               bool vse) const;
@@ -1092,6 +1091,7 @@ public:
     // benefits; from 2009: its health participation was not decided for the month).
     bool OznacDnyZdrPojisteni(const CBoPracMes& mesic, const CAoObdobi& obdobi, bool& predchozi,
                               bool& dalsi, std::array<quint8, 31>& dny) const;
+
 public:
     // ---- compensation, benefits, holiday and the compute entry ----
     // Computes the relation's month in its fixed order of steps and returns the amount that
@@ -1184,18 +1184,17 @@ public:
     // Health insurance per relation up to 2007 (3024 to 3027, 6008); 2008 only reports bases.
     qint64 SpoctiZdrPojistne(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& statni,
                              qint64 minimum);
-    qint64 NastavZdrPojistne(qint64 celkem, qint64 pracovnik, qint64 zamestnavatel,
-                             qint64& statni, qint64 minimum, const CAoObdobi& obdobi);
-    qint64 SpoctiZdrZakladDane(const CAoObdobi& obdobi, const CBoPracMes& pracMes,
-                               qint64& statni);
+    qint64 NastavZdrPojistne(qint64 celkem, qint64 pracovnik, qint64 zamestnavatel, qint64& statni,
+                             qint64 minimum, const CAoObdobi& obdobi);
+    qint64 SpoctiZdrZakladDane(const CAoObdobi& obdobi, const CBoPracMes& pracMes, qint64& statni);
     qint64 OdectiStatniZaklad(qint64 zaklad, qint64& statni, const CAoObdobi& obdobi) const;
     qint64 SpoctiZdrPojistne08(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
     qint64 ZrusZdrPojistne(qint64 zaklad);
     qint64 SpoctiZdrZakladDane08(const CAoObdobi& obdobi, const CBoPracMes& pracMes);
     qint64 ZdrZakladDane08(qint64 zaklad) const;
     qint64 PrictiPrispevkyZdr(qint64 zaklad) const;
-    void GetZdrZakladyCasti(const CAoObdobi& obdobi, qint64& plny21, qint64& plny22,
-                            qint64& plny23, qint64& dodatek22, qint64& dodatek23) const;
+    void GetZdrZakladyCasti(const CAoObdobi& obdobi, qint64& plny21, qint64& plny22, qint64& plny23,
+                            qint64& dodatek22, qint64& dodatek23) const;
     qint64 GetZdrZaklad(const CAoObdobi& obdobi, bool sDodatky) const;
 
     // ---- insurance assessment bases of the relation month ----
@@ -1446,8 +1445,7 @@ public:
     // day or an end on the last day of the month counting as the whole month.
     qint8 GetStavVMesici(const CAoObdobi& obdobi) const;
     CAoPojPPInfo VytvorPojPPInfo(bool kod1, bool kod2, bool kod3, qint32 zaklad, qint32 podil3000,
-                                 qint32 podil3001, qint32 podil3002,
-                                 const CBoPracMes& mesic) const;
+                                 qint32 podil3001, qint32 podil3002, const CBoPracMes& mesic) const;
     // The social and the health information of the relation for the employee month's lists;
     // unless `bezRozdeleni`, a relation that qualifies takes the running contribution amounts
     // (setting them to 0).
@@ -1520,9 +1518,8 @@ public:
                     qint32 u, qint32& q1, qint32& q2, qint32& q3, qint32& q4, bool minuly);
     // The compute entry's pricing step: SpoctiMzdy, then outside a past month the quarter
     // credits booked into the credit items 6020 to 6023. Returns the requested target amount.
-    qint32 SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, qint32& cil,
-                                quint8& cilDruh, qint32 w, qint32 wo, qint32 wn, qint32 f,
-                                qint32 u, bool minuly);
+    qint32 SpoctiMzdyACtvrtleti(const CAoObdobi& obdobi, double pomer, qint32& cil, quint8& cilDruh,
+                                qint32 w, qint32 wo, qint32 wn, qint32 f, qint32 u, bool minuly);
     // The quarter credits of the current quarterly and annual bonus items of the month.
     void RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qint32& q4) const;
     // Prices the current absence items whose method gives an amount (fixed, days in crowns,
@@ -1539,6 +1536,7 @@ public:
     std::array<qint32, 4> GetPoradiSoc(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdr(bool jenUcastnici, const CBoPracMes& mesic) const;
     std::array<qint32, 4> GetPoradiZdrMin(bool jenUcastnici, const CBoPracMes& mesic) const;
+
 public:
     // ---- average-based pricing ----
     // The absence items priced by the average hourly earnings (item 6002, hundredths of a crown
@@ -1594,8 +1592,8 @@ public:
     // of an interval (overtime and percentage methods, tariff methods, interval amounts); the
     // pricing of the wage items hands it every item of a method it does not price itself.
     // False, with the item untouched, for any other method.
-    bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi,
-                          double pomer, qint32 wo, qint32 wn, qint32 f);
+    bool OcenMzduZakladem(CBoMzdaS& polozka, quint8 vypocet, const CAoObdobi& obdobi, double pomer,
+                          qint32 wo, qint32 wn, qint32 f);
     // Recomputes the time summaries alone, pricing nothing: the fund, the day arrays with the
     // absence minutes, then the worked time and the overtime from the entered hour items. The
     // overtime summary is created again when one was there before or `vytvorit` is set; the
@@ -1667,8 +1665,7 @@ public:
     CBoNeprS FindNeprPrvniPomer(const CBoNeprS& neprit, bool& zacatek) const;
     // Days of the month's own absences within od to do_ whose component counts towards the
     // sickness support period, of the code (0: all); a first day not counted is left out.
-    quint32 SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTime& do_,
-                               quint16 kod) const;
+    quint32 SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTime& do_, quint16 kod) const;
 
     // ---- month write-back ----
     // The month's results written into the relation's month rows once the month is computed;
@@ -1757,4 +1754,3 @@ public:
     qint32 UrciDnyProplaceneDovolene(const CBoMzdaS& polozka, quint8 vypocet,
                                      const CAoObdobi& obdobi, bool minuly);
 };
-

@@ -438,8 +438,8 @@ void CBoPomerMes::ObnovAutoMzdu(CBoMzdaS*& jina, CBoMzdaS*& polozka, quint16 kod
     }
     if (!pridat)
         return;
-    polozka = AddMzda(0, GetProcMinMzdy(minuly), 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, kod, 0,
-                      0, 0);
+    polozka =
+        AddMzda(0, GetProcMM(minuly), 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, kod, 0, 0, 0);
     jina = nullptr;
 }
 

@@ -54,7 +54,7 @@ qint64 PojistneZdrZamestnavatel(qint64 castka, const CAoObdobi& /*obdobi*/)
 
 double CBoPomerMes::GetPrumerHodinMesic() const
 {
-    const CBoMzdaS* p6000 = GetParamPolozka();
+    const CBoMzdaS* p6000 = FindPolozka6000();
     const int rozvrh = p6000 ? int((quint32(p6000->pocjed) >> 16) & 0xFF) : 0;
     const qint32 uvazek = p6000 ? p6000->sazba : 0;
     if (rozvrh == 40 || rozvrh == 41)
@@ -102,7 +102,7 @@ qint32 CBoPomerMes::GetPrumerCistyMesic(const qint32* prumer, qint64 socDosud, q
     } else if (rok == 2008) {
         cisty -= cistyPrumerSazba(zakladSoc, 800) + cistyPrumerSazba(zakladZdr, 450);
         qint64 zamestnavatel = 0;
-        if (IsUcastSocPoj())
+        if (IsPojSoc())
             zamestnavatel += zakladSoc * 26;
         if (IsUcastZdr())
             zamestnavatel += PojistneZdrZamestnavatel(zakladZdr, obdobi);
@@ -111,15 +111,15 @@ qint32 CBoPomerMes::GetPrumerCistyMesic(const qint32* prumer, qint64 socDosud, q
         qint64 zamestnavatel = 0;
         if (IsUcastSoc(obdobi))
             zamestnavatel += cistyPrumerSazba(zakladSoc, 2500) * 100;
-        else if (IsUcastDuchBezNem(obdobi))
+        else if (IsUcastJenDuchodove(obdobi))
             zamestnavatel += cistyPrumerSazba(zakladSoc, 2150) * 100;
         if (IsUcastZdr())
             zamestnavatel += PojistneZdrZamestnavatel(zakladZdr, obdobi);
         zakladDane = hruby * 100 + zamestnavatel - danVyjmout * 100;
         // The employee's own premiums count only for insurance at home.
-        if ((IsUcastSoc(obdobi) || IsUcastDuchBezNem(obdobi)) && !IsZahrSoc())
+        if ((IsUcastSoc(obdobi) || IsUcastJenDuchodove(obdobi)) && !IsZahrPojSoc())
             cisty -= cistyPrumerSazba(zakladSoc, 650);
-        if (IsUcastZdr() && !IsZahrZdr())
+        if (IsUcastZdr() && !IsZahrPojZdr())
             cisty -= cistyPrumerSazba(zakladZdr, 450);
     }
 

@@ -238,7 +238,7 @@ qint32 pomerDenDenniUvazek(const CBoPomerMes& pomerMes, const CAoObdobi& obdobi)
 // item 6000 with flag 0x01 of its low byte.
 bool pomerDenZvlastniRozvrh(const CBoPomerMes& pomerMes)
 {
-    const CBoMzdaS* polozka = pomerMes.GetParamPolozka();
+    const CBoMzdaS* polozka = pomerMes.FindPolozka6000();
     if (!polozka)
         return false;
     const quint32 pocjed = quint32(polozka->pocjed);

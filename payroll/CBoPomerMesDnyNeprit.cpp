@@ -90,7 +90,7 @@ qint32 dnyNepritMinutyKalendare(const CAoPomerKalendarS& kalendar, const COleDat
 qint32 CBoPomerMes::MinutyPracDne(const COleDateTime& den, quint16 kod) const
 {
     const bool kazdy = dnyNepritKazdyDen(dnyNepritZakon(*this), kod);
-    const CBoMzdaS* uvazek = GetParamPolozka();
+    const CBoMzdaS* uvazek = FindPolozka6000();
     const quint8 rozvrh = uvazek ? quint8((quint32(uvazek->pocjed) >> 16) & 0xFF) : 0;
     qint32 sjednano = uvazek ? uvazek->sazba : 0;
     if (rozvrh == 2 && sjednano == 0) {

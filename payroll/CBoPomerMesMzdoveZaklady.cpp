@@ -18,7 +18,7 @@ constexpr int kMzdZaklBezUvazku = 50;
 // the item is paid monthly.
 int mzdZaklOdmenovani(const CBoPomerMes& mes)
 {
-    const CBoMzdaS* polozka = mes.GetParamPolozka();
+    const CBoMzdaS* polozka = mes.FindPolozka6000();
     return polozka ? int((quint32(polozka->pocjed) >> 8) & 0xFF) : 0;
 }
 

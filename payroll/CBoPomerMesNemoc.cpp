@@ -109,7 +109,7 @@ void CBoPomerMes::VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdo
             break;
         }
     }
-    if (!IsSvatekNahrada() || !m_pomer || m_pomer->GetStavObdobi(obdobi) < 0)
+    if (!IsNahradaSvatek() || !m_pomer || m_pomer->GetStavObdobi(obdobi) < 0)
         return;
     const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
     if (!kontext)

@@ -160,7 +160,7 @@ namespace {
 
 qint32 ocenPrumerPodil(const CBoPomerMes& mes, qint32 podil, bool minuly)
 {
-    return podil == 0 ? mes.GetProcMinMzdy(minuly) : podil;
+    return podil == 0 ? mes.GetProcMM(minuly) : podil;
 }
 
 OcenPrumerZlomek ocenPrumerMinOdprac(const CBoPomerMes& mes, const CAoObdobi& obdobi, qint32 podil,
@@ -278,10 +278,10 @@ double CBoPomerMes::GetPolovinaMinMzdy(const CAoObdobi& obdobi) const
     if (!m_pomer || m_pomer->GetStavObdobi(leden) < 0)
         return GetMinimalniMzdaUvazekKc(leden, 10000);
     const bool minuly = IsObdobiPredAktualnim(obdobi);
-    const qint32 podil = GetProcMinMzdy(minuly);
-    // IsBonus is the test of the minimum-wage flag (item 6000's 0x0040, else the relation's).
+    const qint32 podil = GetProcMM(minuly);
+    // IsPomerBonus is the test of the minimum-wage flag (item 6000's 0x0040, else the relation's).
     qint32 vysledek = 0;
-    if (IsBonus(minuly)) {
+    if (IsPomerBonus(minuly)) {
         vysledek = GetMinimalniMzdaUvazekKc(leden, podil);
     } else {
         vysledek = GetMinMzdaStatPlna(leden, podil, minuly);

@@ -184,26 +184,26 @@ qint64 CBoPomerMes::GetZakladSocPolozky(const CAoObdobi& obdobi, bool sPrispevky
 
 bool CBoPomerMes::IsSocPojPriznak40() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
-    return p && (p->informace & 0x0200) != 0 && IsUcastNem() && (p->infoauto & 0x01) != 0;
+    const CBoMzdaS* p = FindPolozka6000();
+    return p && (p->informace & 0x0200) != 0 && IsPojNemoc() && (p->infoauto & 0x01) != 0;
 }
 
 bool CBoPomerMes::IsDuchPojPriznak40() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
-    return p && (p->informace & 0x0200) != 0 && IsUcastSocPoj() && !IsUcastNem() &&
+    const CBoMzdaS* p = FindPolozka6000();
+    return p && (p->informace & 0x0200) != 0 && IsPojSoc() && !IsPojNemoc() &&
            (p->infoauto & 0x01) != 0;
 }
 
 bool CBoPomerMes::IsZdrPojPriznak80() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     return p && (p->informace & 0x0400) != 0 && IsUcastZdr() && (p->infoauto & 0x02) != 0;
 }
 
 qint64 CBoPomerMes::GetZakladSocMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const
 {
-    if (!IsObdobiOd2009(obdobi) || !IsUcastDan() || !IsSocPojPriznak40())
+    if (!IsObdobiOd2009(obdobi) || !IsPoplatnik() || !IsSocPojPriznak40())
         return 0;
     // The items count only while the relation takes part; the contributions always.
     const bool ucast = IsUcastSoc(obdobi);
@@ -217,9 +217,9 @@ qint64 CBoPomerMes::GetZakladSocMimo(const CAoObdobi& obdobi, const CBoSlozkySta
 
 qint64 CBoPomerMes::GetZakladDuchMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const
 {
-    if (!IsObdobiOd2009(obdobi) || !IsUcastDan() || !IsDuchPojPriznak40())
+    if (!IsObdobiOd2009(obdobi) || !IsPoplatnik() || !IsDuchPojPriznak40())
         return 0;
-    const bool ucast = IsUcastDuchBezNem(obdobi);
+    const bool ucast = IsUcastJenDuchodove(obdobi);
     auto vZakladu = [&](const CBoMzdaS& p) {
         return ucast && zaznamyOkno(p, obdobi, false) && slozky.IsDanZapocet08(p.kod) &&
                slozky.IsDanTrida(p.kod, 1);
@@ -230,7 +230,7 @@ qint64 CBoPomerMes::GetZakladDuchMimo(const CAoObdobi& obdobi, const CBoSlozkySt
 
 qint64 CBoPomerMes::GetZakladZdrMimo(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky) const
 {
-    if (!IsObdobiOd2009(obdobi) || !IsUcastDan() || !IsZdrPojPriznak80())
+    if (!IsObdobiOd2009(obdobi) || !IsPoplatnik() || !IsZdrPojPriznak80())
         return 0;
     auto vZakladu = [&](const CBoMzdaS& p) {
         return zaznamyOkno(p, obdobi, false) && slozky.IsDanZapocet10(p.kod) &&
@@ -248,7 +248,7 @@ qint64 CBoPomerMes::GetZakladZdrMimo(const CAoObdobi& obdobi, const CBoSlozkySta
 void CBoPomerMes::NaplnDnyBezZdrPoj(const CAoObdobi& obdobi, bool minuly,
                                     const CBoSlozkyStav& slozky, std::array<quint16, 31>& dny) const
 {
-    const CBoMzdaS* p6000 = GetParamPolozka();
+    const CBoMzdaS* p6000 = FindPolozka6000();
     if (!p6000 || (p6000->informace & 0x0400) == 0 || !IsMinZP(minuly))
         return;
     constexpr quint16 kStat = 1;
@@ -256,7 +256,7 @@ void CBoPomerMes::NaplnDnyBezZdrPoj(const CAoObdobi& obdobi, bool minuly,
     constexpr quint16 kVyloucena = 4;
     std::array<quint16, 31> vlastni{};
     // Days outside the relation, and every day while the relation pays no health insurance.
-    const bool pojisten = IsUcastZdrMes();
+    const bool pojisten = IsMesicZdrTuzemske();
     const COleDateTime konecMesice =
         InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
                   quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
@@ -348,7 +348,7 @@ CBoPomerMes::GetNeprBezMinZakladu(const CAoObdobi& obdobi, const CBoSlozkyStav& 
         default:
             // From 2009 only an absence of a relation that pays health insurance.
             vyloucena = (slozky.GetInfSumace(neprit.kod) & 0x20) != 0 &&
-                        (!podleUcasti2009 || !IsObdobiOd2009(obdobi) || IsUcastZdrMes());
+                        (!podleUcasti2009 || !IsObdobiOd2009(obdobi) || IsMesicZdrTuzemske());
             break;
         }
         if (!vyloucena)

@@ -391,13 +391,13 @@ qint64 CBoPomerMes::OdectiPreplatek(qint64& pouzito, qint64 zaklad, qint64 prepl
 
 void CBoPomerMes::NastavSocPoj(qint64 zobrazeny, qint64 zaklad, const CAoObdobi& obdobi)
 {
-    poj09Nastav(*this, poj09Od2009(obdobi) ? kPoj09Soc : kPoj09SocStare, IsUcastSocMes(), zobrazeny,
-                zaklad);
+    poj09Nastav(*this, poj09Od2009(obdobi) ? kPoj09Soc : kPoj09SocStare, IsMesicNemocTuzemske(),
+                zobrazeny, zaklad);
 }
 
 void CBoPomerMes::NastavDuchPoj(qint64 zobrazeny, qint64 zaklad, const CAoObdobi&)
 {
-    poj09Nastav(*this, kPoj09Duch, IsUcastDuchMes(), zobrazeny, zaklad);
+    poj09Nastav(*this, kPoj09Duch, IsMesicJenDuchodoveTuzemske(), zobrazeny, zaklad);
 }
 
 void CBoPomerMes::SpoctiSocPojZaklad(const CAoObdobi& obdobi, const CBoPracMes* mesic)
@@ -420,14 +420,16 @@ void CBoPomerMes::SpoctiSocPojPreplatek(const CAoObdobi& obdobi, const CBoPracMe
 {
     if (!mesic || !poj09Od2009(obdobi))
         return;
-    poj09Preplatek(*this, kPoj09Soc, SumaDanPolozka3016(), SumaZaklad6006(), IsUcastSocMes());
+    poj09Preplatek(*this, kPoj09Soc, SumaDanPolozka3016(), SumaZaklad6006(),
+                   IsMesicNemocTuzemske());
 }
 
 void CBoPomerMes::SpoctiDuchPojPreplatek(const CAoObdobi& obdobi, const CBoPracMes* mesic)
 {
     if (!mesic || !poj09Od2009(obdobi))
         return;
-    poj09Preplatek(*this, kPoj09Duch, SumaDanPolozka3019(), SumaZaklad6007(), IsUcastDuchMes());
+    poj09Preplatek(*this, kPoj09Duch, SumaDanPolozka3019(), SumaZaklad6007(),
+                   IsMesicJenDuchodoveTuzemske());
 }
 
 void CBoPomerMes::SpoctiSocPojMaximum(const CAoObdobi& obdobi, const CBoPracMes* mesic,
@@ -487,7 +489,7 @@ void CBoPomerMes::NastavZdrPoj(qint64 a, qint64 b, qint64 p, qint64 s)
     const qint64 e = maPolozku ? zam.pojistne->GetSazba() : 0;
     const qint64 o = maPolozku ? zam.pojistne->GetPocDal() : 0;
     bool fixni = poj09Fixni(m_vysledky, zam.pojistne);
-    const bool plati = IsUcastZdrMes();
+    const bool plati = IsMesicZdrTuzemske();
 
     if (!plati && !(fixni && a < 0)) {
         a = 0;
@@ -618,7 +620,7 @@ void CBoPomerMes::SpoctiZdrPojStat(const CAoObdobi& obdobi, CBoPracMes* mesic,
             g = std::max<qint64>(g - l, 0);
     }
     qint64 h = 0;
-    if (IsUcastZdrMes() && g > 0 && b > 0) {
+    if (IsMesicZdrTuzemske() && g > 0 && b > 0) {
         h = std::min(g, b);
         b = std::max<qint64>(b - g, 0);
     }
@@ -659,7 +661,7 @@ void CBoPomerMes::SpoctiZdrPojMinimum(const CAoObdobi& obdobi, CBoPracMes* mesic
         if (ucast.info.kod1 == 1 && ucast.info.kod2 == 1 && ucast.info.kod3 == 1)
             u = 0;
     }
-    if (!IsUcastZdrMes() || !IsMinZP(false))
+    if (!IsMesicZdrTuzemske() || !IsMinZP(false))
         u = 0;
     u = std::max<qint64>(u, 0);
 
@@ -798,27 +800,28 @@ qint64 poj09Zuct(const Seznam09& seznam, quint16 kod, bool vse, Vlastni vlastni,
 
 qint64 CBoPomerMes::GetZakladSocUcast(const CAoObdobi& obdobi) const
 {
-    return poj09Od2009(obdobi) && IsUcastSocMes() ? GetZakladSocPrisp(obdobi, true) : 0;
+    return poj09Od2009(obdobi) && IsMesicNemocTuzemske() ? GetZakladSocPrisp(obdobi, true) : 0;
 }
 
 qint64 CBoPomerMes::GetZakladDuchUcast(const CAoObdobi& obdobi) const
 {
-    return poj09Od2009(obdobi) && IsUcastDuchMes() ? GetZakladDuchPrisp(obdobi, true) : 0;
+    return poj09Od2009(obdobi) && IsMesicJenDuchodoveTuzemske() ? GetZakladDuchPrisp(obdobi, true)
+                                                                : 0;
 }
 
 qint64 CBoPomerMes::GetZakladZdrUcast(const CAoObdobi& obdobi) const
 {
-    return poj09Od2009(obdobi) && IsUcastZdrMes() ? GetZakladZdrPrisp(obdobi, true) : 0;
+    return poj09Od2009(obdobi) && IsMesicZdrTuzemske() ? GetZakladZdrPrisp(obdobi, true) : 0;
 }
 
 qint64 CBoPomerMes::GetZaklad3022Ucast(const CAoObdobi& obdobi) const
 {
-    return poj09Od2009(obdobi) && IsUcastZdrMes() ? GetZaklad(obdobi, 3022) : 0;
+    return poj09Od2009(obdobi) && IsMesicZdrTuzemske() ? GetZaklad(obdobi, 3022) : 0;
 }
 
 qint64 CBoPomerMes::GetZaklad3023Ucast(const CAoObdobi& obdobi) const
 {
-    return poj09Od2009(obdobi) && IsUcastZdrMes() ? GetZaklad(obdobi, 3023) : 0;
+    return poj09Od2009(obdobi) && IsMesicZdrTuzemske() ? GetZaklad(obdobi, 3023) : 0;
 }
 
 qint64 CBoPomerMes::GetZakladDuchRok(const CAoObdobi& obdobi, bool sPrispevky) const

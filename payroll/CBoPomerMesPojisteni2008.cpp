@@ -983,15 +983,15 @@ qint64 CBoPomerMes::PrictiPrispevkyZdr(qint64 zaklad) const
 
 bool CBoPomerMes::IsZuctSoc(bool striktne, const CAoObdobi& obdobi, const CBoPracMes&) const
 {
-    if (!IsUcastSocBezVyjimky(obdobi) || IsDruhUcasti1(obdobi))
+    if (!IsUcastSocBezVyjimky(obdobi) || IsMalyRozsah(obdobi))
         return false;
     if (!striktne)
         return true;
-    if (IsNeuplatnitSlevu())
+    if (IsSlevaNeuplatnit())
         return false;
-    if (IsUplatnitSlevu())
+    if (IsSlevaUplatnit())
         return true;
-    if (IsBezNarokuDelka() || IsBezNarokuVypoved())
+    if (IsSlevaBezNaroku3Mesice() || IsSlevaBezNarokuVypoved())
         return false;
     if (!m_pomer || m_pomer->pracvyp.GetStatus() != COleDateTime::valid ||
         GetDatumInt(m_pomer->pracvyp) == 0)

@@ -264,7 +264,7 @@ CAoPojPPInfo CBoPomerMes::GetPojPPInfoSoc(const std::vector<CBoUcastPomeru>& sez
 {
     const CAoObdobi& obdobi = mesic.GetObdobi();
     const bool soc = IsUcastSoc(obdobi);
-    const bool duch = IsUcastDuchBezNem(obdobi);
+    const bool duch = IsUcastJenDuchodove(obdobi);
     qint64 zaklad = 0;
     bool rozhodnuto = false;
     qint32 v3000 = 0;

@@ -42,7 +42,7 @@ bool prehledNeprDo(const CBoNeprS& n, const CAoObdobi& obdobi)
 void CBoPomerMes::GetZakladSocPrehled(const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
                                       qint64& suma) const
 {
-    if (!IsUcastSocPoj()) {
+    if (!IsPojSoc()) {
         suma = 0;
         return;
     }

@@ -148,7 +148,7 @@ int prumeryOdmenovani(const CBoMzdaS* p)
 qint32 prumeryDenniMinuty(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
     const CAoPracPomerS* pomer = mes.GetPomer();
-    const CBoMzdaS* p6000 = mes.GetParamPolozka();
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
     const qint32 nastaveni = pomer ? pomer->GetStanPDoba() : 0;
     const int rozvrh = prumeryRozvrh(p6000);
     qint32 minuty = nastaveni;
@@ -201,13 +201,13 @@ qint32 prumeryPodil(double citatel, qint64 delitel)
 qint32 prumeryMinimum(const CBoPomerMes& mes, const CAoObdobi& obdobi, const COleDateTime& posledni,
                       bool minuly)
 {
-    const qint32 podil = mes.GetProcMinMzdy(minuly);
+    const qint32 podil = mes.GetProcMM(minuly);
     if (obdobi.rok > 2006) {
         const qint32 hod = RoundToInt(480.0 * GetMinimalniMzdaHod(prumeryPrvniDen(obdobi)) /
                                       double(prumeryDenniMinuty(mes, obdobi)));
         return RoundToInt(double(hod) * podil / 10000.0);
     }
-    const int odmenovani = prumeryOdmenovani(mes.GetParamPolozka());
+    const int odmenovani = prumeryOdmenovani(mes.FindPolozka6000());
     if (odmenovani == 1 || odmenovani == 3 || odmenovani == 50)
         return RoundToInt(double(GetMinimalniMzdaHod(posledni)) * podil / 10000.0);
     const qint64 minutMesice =
@@ -702,7 +702,7 @@ namespace {
 // kinds, none for the month kinds and without working time.
 qint32 prumeryMinutyDne(const CBoPomerMes& mes, const COleDateTime& den)
 {
-    const CBoMzdaS* p6000 = mes.GetParamPolozka();
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
     const int rozvrh = prumeryRozvrh(p6000);
     if (rozvrh == 0 || rozvrh == 1) {
         const int t = den.GetDayOfWeek();
@@ -743,7 +743,7 @@ bool prumeryKazdyDen(quint16 zakon, quint8 vypocet)
 
 qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const
 {
-    const CBoMzdaS* p6000 = GetParamPolozka();
+    const CBoMzdaS* p6000 = FindPolozka6000();
     if (p6000 && prumeryRozvrh(p6000) == 50) {
         const CBoMzdaS* souhrn = FindOdpracovano();
         if (!souhrn)
@@ -809,7 +809,7 @@ qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
 {
     if (den.GetStatus() != COleDateTime::valid)
         return 0;
-    const CBoMzdaS* p6000 = mes.GetParamPolozka();
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
     const int rozvrh = prumeryRozvrh(p6000);
     if (rozvrh == 0 || rozvrh == 1) {
         const qint32 uvazek = p6000 ? p6000->sazba : 0;
@@ -830,7 +830,7 @@ qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
 
 double PomerUvazku(const CBoPomerMes& mes)
 {
-    const CBoMzdaS* p6000 = mes.GetParamPolozka();
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
     if (!p6000)
         return 1.0;
     const int rozvrh = prumeryRozvrh(p6000);

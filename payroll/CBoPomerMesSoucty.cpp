@@ -178,7 +178,7 @@ qint64 CBoPomerMes::GetSoucty(const CBoSlozkyStav& slozky, int druh, std::array<
     return hruba;
 }
 
-qint64 CBoPomerMes::SumaPojistne(int druh, bool vse) const
+qint64 CBoPomerMes::SumaPojistneZamestnance(int druh, bool vse) const
 {
     if (IsVyloucenDruh(druh))
         return 0;
@@ -192,18 +192,18 @@ qint64 CBoPomerMes::SumaPolozky1115(int druh, bool vse) const
     return pomerSouctyHodnoty(m_mzdy, std::array<quint16, 1>{1115}, vse);
 }
 
-void CBoPomerMes::GetPestounSoucty(int druh, qint64& suma1120, qint64& pojistne, bool vse,
-                                   bool pojistneVse) const
+void CBoPomerMes::GetPrijmyPestouna(int druh, qint64& suma1120, qint64& pojistne, bool vse,
+                                    bool pojistneVse) const
 {
     suma1120 = 0;
     pojistne = 0;
     if (!m_pomer || (m_pomer->plzak_kod & 0xFF) != kPomerSouctyPestounZakon || IsVyloucenDruh(druh))
         return;
     suma1120 = pomerSouctyHodnoty(m_mzdy, std::array<quint16, 1>{1120}, vse);
-    pojistne = SumaPojistne(druh, pojistneVse);
+    pojistne = SumaPojistneZamestnance(druh, pojistneVse);
 }
 
-void CBoPomerMes::AddPojistne(quint16 kod, qint64& org, qint64& zam, bool vse) const
+void CBoPomerMes::SumaPojistne(quint16 kod, qint64& org, qint64& zam, bool vse) const
 {
     quint16 kodOrg = 0;
     switch (kod) {
@@ -228,7 +228,7 @@ void CBoPomerMes::AddPojistne(quint16 kod, qint64& org, qint64& zam, bool vse) c
     zam += pomerSouctyHodnoty(m_vysledky, std::array<quint16, 1>{kod}, vse);
 }
 
-qint64 CBoPomerMes::GetZdrStatMinusMin() const
+qint64 CBoPomerMes::GetStatniMinusMin() const
 {
     auto soucet = [this](quint16 kod) -> qint64 {
         const CBoMzdaS* polozka = pomerSouctyPosledniVlastni(m_vysledky, kod);
@@ -236,4 +236,3 @@ qint64 CBoPomerMes::GetZdrStatMinusMin() const
     };
     return soucet(3024) - soucet(3027);
 }
-

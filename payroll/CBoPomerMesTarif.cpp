@@ -17,7 +17,7 @@ constexpr quint8 kTarifCasOdHod = 151;
 // the relation's own code.
 quint8 tarifKodMesice(const CBoPomerMes& mes)
 {
-    if (const CBoMzdaS* polozka = mes.GetParamPolozka())
+    if (const CBoMzdaS* polozka = mes.FindPolozka6000())
         return quint8((quint32(polozka->pocdal) >> 16) & 0xFF);
     return mes.GetPomer() ? quint8(mes.GetPomer()->tarzv_kod & 0xFF) : 0;
 }

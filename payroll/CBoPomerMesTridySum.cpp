@@ -100,7 +100,7 @@ qint64 tridySumCyklus(const CAoPomerKalendarS& k)
 // `ctyriMista` the plain quotient of the agreed and the regime time is cut to four decimals.
 double tridySumPomerUvazku(const CBoPomerMes& mes, bool ctyriMista)
 {
-    const CBoMzdaS* p = mes.GetParamPolozka();
+    const CBoMzdaS* p = mes.FindPolozka6000();
     if (!p)
         return 1.0;
     const int druh = int((quint32(p->pocjed) >> 16) & 0xFF);
@@ -316,7 +316,7 @@ void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer
     zaznam.FillPomer(pomerTexty);
 
     CAoAutomatPomerMesic mesic;
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     CAoUvazekPolozka uvazek;
     uvazek.hodnota = 0;
     if (p) {

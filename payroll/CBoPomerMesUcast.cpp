@@ -32,27 +32,27 @@ quint16 pomerMesPriznaky(const CAoPracPomerS* pomer)
 // The item 6000 when it overrides the relation's settings; null otherwise.
 const CBoMzdaS* pomerMesPrepis(const CBoPomerMes& mes)
 {
-    const CBoMzdaS* polozka = mes.GetParamPolozka();
+    const CBoMzdaS* polozka = mes.FindPolozka6000();
     return polozka && pomerMesBit(polozka->informace, kPomerMesPrepis) ? polozka : nullptr;
 }
 
 } // namespace
 
-bool CBoPomerMes::IsUcastDan() const
+bool CBoPomerMes::IsPoplatnik() const
 {
     if (const CBoMzdaS* p = pomerMesPrepis(*this))
         return pomerMesBit(p->informace, kPomerMesDan);
     return !pomerMesBit(pomerMesPriznaky(m_pomer), 0x0004);
 }
 
-bool CBoPomerMes::IsUcastSocPoj() const
+bool CBoPomerMes::IsPojSoc() const
 {
     if (const CBoMzdaS* p = pomerMesPrepis(*this))
         return pomerMesBit(p->informace, kPomerMesSoc);
     return !pomerMesBit(pomerMesPriznaky(m_pomer), 0x0001);
 }
 
-bool CBoPomerMes::IsUcastNem() const
+bool CBoPomerMes::IsPojNemoc() const
 {
     if (const CBoMzdaS* p = pomerMesPrepis(*this))
         return pomerMesBit(p->informace, kPomerMesNem);
@@ -69,40 +69,40 @@ bool CBoPomerMes::IsUcastZdr() const
 bool CBoPomerMes::IsUcastSoc(const CAoObdobi& obdobi) const
 {
     if (!IsObdobiOd2009(obdobi))
-        return IsUcastSocPoj();
-    return IsUcastSocPoj() && IsUcastNem();
+        return IsPojSoc();
+    return IsPojSoc() && IsPojNemoc();
 }
 
-bool CBoPomerMes::IsUcastDuchBezNem(const CAoObdobi& obdobi) const
+bool CBoPomerMes::IsUcastJenDuchodove(const CAoObdobi& obdobi) const
 {
-    return IsObdobiOd2009(obdobi) && IsUcastSocPoj() && !IsUcastNem();
+    return IsObdobiOd2009(obdobi) && IsPojSoc() && !IsPojNemoc();
 }
 
-bool CBoPomerMes::IsUcastSocMes() const
+bool CBoPomerMes::IsMesicNemocTuzemske() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     if (!p || pomerMesBit(p->infoauto, 0x01))
         return false;
-    return pomerMesBit(p->informace, kPomerMesSocRozhodnuto) && IsUcastNem();
+    return pomerMesBit(p->informace, kPomerMesSocRozhodnuto) && IsPojNemoc();
 }
 
 bool CBoPomerMes::IsMinZP(bool minuly) const
 {
-    if (const CBoMzdaS* p = GetParamPolozka())
+    if (const CBoMzdaS* p = FindPolozka6000())
         return pomerMesBit(p->informace, kPomerMesMinZP);
     return !minuly && !pomerMesBit(pomerMesPriznaky(m_pomer), 0x0008);
 }
 
-bool CBoPomerMes::IsBonus(bool minuly) const
+bool CBoPomerMes::IsPomerBonus(bool minuly) const
 {
-    if (const CBoMzdaS* p = GetParamPolozka())
+    if (const CBoMzdaS* p = FindPolozka6000())
         return !pomerMesBit(p->informace, kPomerMesBezBonusu);
     return !minuly && !pomerMesBit(pomerMesPriznaky(m_pomer), 0x0010);
 }
 
-qint32 CBoPomerMes::GetProcMinMzdy(bool minuly) const
+qint32 CBoPomerMes::GetProcMM(bool minuly) const
 {
-    if (const CBoMzdaS* p = GetParamPolozka()) {
+    if (const CBoMzdaS* p = FindPolozka6000()) {
         const qint32 doplnek = p->pocdal & 0xFFFF;
         return doplnek > 10000 ? 0 : 10000 - doplnek;
     }
@@ -111,23 +111,23 @@ qint32 CBoPomerMes::GetProcMinMzdy(bool minuly) const
     return m_pomer->GetProcMinMzdy();
 }
 
-bool CBoPomerMes::IsZahrSoc() const
+bool CBoPomerMes::IsZahrPojSoc() const
 {
     if (const CBoMzdaS* p = pomerMesPrepis(*this))
-        return IsUcastSocPoj() && pomerMesBit(p->infoauto, 0x01);
+        return IsPojSoc() && pomerMesBit(p->infoauto, 0x01);
     return m_pomer && m_pomer->IsPriznak40();
 }
 
-bool CBoPomerMes::IsZahrZdr() const
+bool CBoPomerMes::IsZahrPojZdr() const
 {
     if (const CBoMzdaS* p = pomerMesPrepis(*this))
         return IsUcastZdr() && pomerMesBit(p->infoauto, 0x02);
     return m_pomer && m_pomer->IsPriznak80();
 }
 
-bool CBoPomerMes::IsSvatekNahrada() const
+bool CBoPomerMes::IsNahradaSvatek() const
 {
-    if (const CBoMzdaS* p = GetParamPolozka())
+    if (const CBoMzdaS* p = FindPolozka6000())
         return pomerMesBit(p->infoauto, 0x80);
     return pomerMesBit(pomerMesPriznaky(m_pomer), 0x1000);
 }
@@ -144,22 +144,22 @@ bool pomerMesSleva(const CBoPomerMes& mes, quint16 bitPolozky, quint16 bitPomeru
 
 } // namespace
 
-bool CBoPomerMes::IsNeuplatnitSlevu() const
+bool CBoPomerMes::IsSlevaNeuplatnit() const
 {
     return pomerMesSleva(*this, 0x04, 0x0100);
 }
 
-bool CBoPomerMes::IsUplatnitSlevu() const
+bool CBoPomerMes::IsSlevaUplatnit() const
 {
     return pomerMesSleva(*this, 0x08, 0x0200);
 }
 
-bool CBoPomerMes::IsBezNarokuVypoved() const
+bool CBoPomerMes::IsSlevaBezNarokuVypoved() const
 {
     return pomerMesSleva(*this, 0x10, 0x0400);
 }
 
-bool CBoPomerMes::IsBezNarokuDelka() const
+bool CBoPomerMes::IsSlevaBezNaroku3Mesice() const
 {
     return pomerMesSleva(*this, 0x20, 0x0800);
 }
@@ -168,12 +168,12 @@ quint8 CBoPomerMes::GetTypUcasti(const CAoObdobi& obdobi) const
 {
     if (!IsObdobiOd2009(obdobi))
         return 0;
-    if (const CBoMzdaS* p = GetParamPolozka())
+    if (const CBoMzdaS* p = FindPolozka6000())
         return quint8((p->informace >> 12) & 0x07);
     return m_pomer ? m_pomer->GetTypUcastiBity(obdobi) : 0;
 }
 
-bool CBoPomerMes::IsDruhUcasti1(const CAoObdobi& obdobi) const
+bool CBoPomerMes::IsMalyRozsah(const CAoObdobi& obdobi) const
 {
     return IsObdobiOd2009(obdobi) && MapTypUcastiKod(GetTypUcasti(obdobi)) == 1;
 }

@@ -72,14 +72,14 @@ bool CBoPomerMes::IsPojSocOdkud(quint8 odkud) const
 {
     if (const CBoMzdaS* p = ucastMesPrepisOdkud(*this, odkud))
         return ucastMesBit(p->informace, kUcastMesSoc);
-    return IsUcastSocPoj();
+    return IsPojSoc();
 }
 
 bool CBoPomerMes::IsPojNemocOdkud(quint8 odkud) const
 {
     if (const CBoMzdaS* p = ucastMesPrepisOdkud(*this, odkud))
         return ucastMesBit(p->informace, kUcastMesNem);
-    return IsUcastNem();
+    return IsPojNemoc();
 }
 
 bool CBoPomerMes::IsMinZPOdkud(bool bezPomeru, quint8 odkud) const
@@ -93,7 +93,7 @@ bool CBoPomerMes::IsPomerBonusOdkud(bool bezPomeru, quint8 odkud) const
 {
     if (const CBoMzdaS* p = ucastMesPolozkaOdkud(*this, odkud))
         return !ucastMesBit(p->informace, kUcastMesBezBonusu);
-    return IsBonus(bezPomeru);
+    return IsPomerBonus(bezPomeru);
 }
 
 bool CBoPomerMes::IsJenDuchodoveOdkud(quint8 odkud) const
@@ -125,27 +125,27 @@ bool CBoPomerMes::IsMalyRozsahUcast(const CAoObdobi& obdobi) const
 
 bool CBoPomerMes::IsUcastSocBezVyjimky(const CAoObdobi& obdobi) const
 {
-    return IsUcastSoc(obdobi) && !IsZahrSoc();
+    return IsUcastSoc(obdobi) && !IsZahrPojSoc();
 }
 
 bool CBoPomerMes::IsUcastJenDuchodoveBezVyjimky(const CAoObdobi& obdobi) const
 {
-    return IsUcastDuchBezNem(obdobi) && !IsZahrSoc();
+    return IsUcastJenDuchodove(obdobi) && !IsZahrPojSoc();
 }
 
 bool CBoPomerMes::IsUcastZdrBezVyjimky() const
 {
-    return IsUcastZdr() && !IsZahrZdr();
+    return IsUcastZdr() && !IsZahrPojZdr();
 }
 
 bool CBoPomerMes::IsMinZPBezVyjimky(bool bezPomeru) const
 {
-    return IsMinZP(bezPomeru) && !IsZahrZdr();
+    return IsMinZP(bezPomeru) && !IsZahrPojZdr();
 }
 
 qint32 CBoPomerMes::GetProcMMDoplnek(bool bezPomeru) const
 {
-    if (const CBoMzdaS* p = GetParamPolozka())
+    if (const CBoMzdaS* p = FindPolozka6000())
         return p->pocdal & 0xFFFF;
     if (bezPomeru || !GetPomer())
         return 0;
@@ -154,14 +154,14 @@ qint32 CBoPomerMes::GetProcMMDoplnek(bool bezPomeru) const
 
 quint8 CBoPomerMes::GetTarifKod() const
 {
-    if (const CBoMzdaS* p = GetParamPolozka())
+    if (const CBoMzdaS* p = FindPolozka6000())
         return quint8((quint32(p->pocdal) >> 16) & 0xFF);
     return GetPomer() ? quint8(GetPomer()->GetTarzvKod() & 0xFF) : 0;
 }
 
 double CBoPomerMes::GetRozsahPedagog() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     return p ? p->sazba_hod / 100.0 : 0.0;
 }
 
@@ -169,29 +169,29 @@ double CBoPomerMes::GetRozsahPedagog() const
 
 bool CBoPomerMes::IsMesicSoc() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     return p && ucastMesBit(p->informace, kUcastMesZnackaSoc);
 }
 
 bool CBoPomerMes::IsMesicNemoc() const
 {
-    return IsMesicSoc() && IsUcastNem();
+    return IsMesicSoc() && IsPojNemoc();
 }
 
 bool CBoPomerMes::IsMesicJenDuchodove() const
 {
-    return IsMesicSoc() && IsUcastSocPoj() && !IsUcastNem();
+    return IsMesicSoc() && IsPojSoc() && !IsPojNemoc();
 }
 
 bool CBoPomerMes::IsMesicZdr() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     return p && ucastMesBit(p->informace, kUcastMesZnackaZdr) && IsUcastZdr();
 }
 
 bool CBoPomerMes::IsMesicMinZP() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     return p && ucastMesBit(p->informace, kUcastMesZnackaZdr) && IsMinZP(false);
 }
 
@@ -200,7 +200,7 @@ namespace {
 // Foreign insurance as the month's marks read it: the item's own bit, whatever its override.
 bool ucastMesZahr(const CBoPomerMes& mes, quint16 bit)
 {
-    const CBoMzdaS* p = mes.GetParamPolozka();
+    const CBoMzdaS* p = mes.FindPolozka6000();
     return p && ucastMesBit(p->infoauto, bit);
 }
 
@@ -245,19 +245,19 @@ bool CBoPomerMes::IsMesicMinZPZahr() const
 
 void CBoPomerMes::SetNahradaSvatek(bool zapnout)
 {
-    if (CBoMzdaS* p = GetParamPolozka())
+    if (CBoMzdaS* p = FindPolozka6000())
         p->infoauto = zapnout ? quint16(p->infoauto | kUcastMesSvatek)
                               : quint16(p->infoauto & ~kUcastMesSvatek);
 }
 
 void CBoPomerMes::SetRozsahPedagog(double procent)
 {
-    if (CBoMzdaS* p = GetParamPolozka())
+    if (CBoMzdaS* p = FindPolozka6000())
         p->sazba_hod = qint32(std::round(procent * 100.0));
 }
 
 void CBoPomerMes::SetSazbaMes(qint32 hodnota)
 {
-    if (CBoMzdaS* p = GetParamPolozka())
+    if (CBoMzdaS* p = FindPolozka6000())
         p->sazba_mes = hodnota;
 }

@@ -66,7 +66,7 @@ bool ucastTypuPravidlo(const CBoPomerMes& mes, int kod, const CAoObdobi& obdobi,
 qint64 ucastTypuPrijem(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
     qint64 prijem = 0;
-    if (mes.IsUcastSocPoj()) {
+    if (mes.IsPojSoc()) {
         for (const CBoMzdaS& polozka : mes.m_mzdy)
             if (polozka.odkud == 0)
                 prijem += polozka.hodnota;
@@ -121,12 +121,12 @@ bool CBoPomerMes::IsUcastZdrMesice(const CAoObdobi& obdobi, const CBoPracMes* me
 
 bool CBoPomerMes::IsUcastNemocPlna(const CAoObdobi& obdobi, const CBoPracMes* mesic) const
 {
-    return IsObdobiOd2009(obdobi) && !IsDruhUcasti1(obdobi) && IsUcastNemocMesice(obdobi, mesic);
+    return IsObdobiOd2009(obdobi) && !IsMalyRozsah(obdobi) && IsUcastNemocMesice(obdobi, mesic);
 }
 
 bool CBoPomerMes::IsMalyRozsahNad2000(const CAoObdobi& obdobi, const CBoPracMes* mesic) const
 {
-    return IsObdobiOd2009(obdobi) && IsDruhUcasti1(obdobi) && IsPrijem2000(obdobi, mesic);
+    return IsObdobiOd2009(obdobi) && IsMalyRozsah(obdobi) && IsPrijem2000(obdobi, mesic);
 }
 
 bool CBoPomerMes::IsPrijem2000(const CAoObdobi& obdobi, const CBoPracMes*) const

@@ -149,17 +149,17 @@ qint64 CBoPomerMes::GetZakladZdrPrac(const CAoObdobi& obdobi) const
     return obdobi.GetRok() > 2008 ? pomerZakladyPlny(m_vysledky, 3022) : GetZaklad2008(3022);
 }
 
-bool CBoPomerMes::IsUcastDuchMes() const
+bool CBoPomerMes::IsMesicJenDuchodoveTuzemske() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     if (!p || (p->infoauto & 0x01) != 0 || (p->informace & 0x0200) == 0)
         return false;
-    return IsUcastSocPoj() && !IsUcastNem();
+    return IsPojSoc() && !IsPojNemoc();
 }
 
-bool CBoPomerMes::IsUcastZdrMes() const
+bool CBoPomerMes::IsMesicZdrTuzemske() const
 {
-    const CBoMzdaS* p = GetParamPolozka();
+    const CBoMzdaS* p = FindPolozka6000();
     if (!p || (p->infoauto & 0x02) != 0 || (p->informace & 0x0400) == 0)
         return false;
     return IsUcastZdr();

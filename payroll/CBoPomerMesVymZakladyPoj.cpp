@@ -97,7 +97,7 @@ bool vymZakPojNeplaceno(quint8 vypocet)
 void CBoPomerMes::SumaSocZakladPuvod(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                                      quint8 odkud, qint64& suma) const
 {
-    if (!IsUcastSocPoj()) {
+    if (!IsPojSoc()) {
         suma = 0;
         return;
     }
@@ -108,7 +108,7 @@ void CBoPomerMes::SumaSocZakladPuvod(const CBoSlozkyStav& slozky, const CAoObdob
 void CBoPomerMes::SumaSocZaklad(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                                 qint64& suma) const
 {
-    if (!IsUcastSocPoj()) {
+    if (!IsPojSoc()) {
         suma = 0;
         return;
     }
@@ -119,7 +119,7 @@ void CBoPomerMes::SumaSocZaklad(const CBoSlozkyStav& slozky, const CAoObdobi& ob
 void CBoPomerMes::SumaSocZakladPuvod0(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi,
                                       qint64& suma) const
 {
-    if (!IsUcastSocPoj()) {
+    if (!IsPojSoc()) {
         suma = 0;
         return;
     }
@@ -273,7 +273,7 @@ void CBoPomerMes::SpoctiVymZaklady(const CBoSlozkyStav& slozky, const CAoObdobi&
     SumaSocZakladPuvod(slozky, obdobi, 0, soc);
     if (IsUcastSoc(obdobi))
         kody[0].hodnota = soc;
-    else if (IsUcastDuchBezNem(obdobi))
+    else if (IsUcastJenDuchodove(obdobi))
         kody[1].hodnota = soc;
     qint64 zdr = 0;
     qint64 pracovnik = 0;

@@ -52,7 +52,7 @@ qint64 castkyOdpTrida(const CBoSlozkyStav& slozky, const Seznam& seznam, quint8 
     if (pomerMes) {
         const bool ucast = pojisteni == CastkyOdpPojisteni::Soc ? pomerMes->IsUcastSoc(obdobi)
                            : pojisteni == CastkyOdpPojisteni::Duch
-                               ? obdobi.GetRok() >= 2009 && pomerMes->IsUcastSocPoj()
+                               ? obdobi.GetRok() >= 2009 && pomerMes->IsPojSoc()
                                : pomerMes->IsUcastZdr();
         if (!ucast)
             return 0;
@@ -229,8 +229,8 @@ void CBoPracMes::ComputeCastkaOdpSoc08(CBoDanPojisteniZdroje& zdroje)
     qint64 zaklad = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
         const CAoPracPomerS* pomer = pomerMes.GetPomer();
-        if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsUcastDan() ||
-            !pomerMes.IsUcastSocPoj())
+        if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsPoplatnik() ||
+            !pomerMes.IsPojSoc())
             continue;
         zaklad += castkyOdpPomer(slozky, pomerMes, m_obdobi, CastkyOdpPojisteni::Soc);
     }
@@ -249,7 +249,7 @@ void CBoPracMes::ComputeCastkaOdpZdr08(CBoDanPojisteniZdroje& zdroje)
     qint64 zaklad = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
         const CAoPracPomerS* pomer = pomerMes.GetPomer();
-        if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsUcastDan() ||
+        if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsPoplatnik() ||
             !pomerMes.IsUcastZdr())
             continue;
         zaklad += castkyOdpPomer(slozky, pomerMes, m_obdobi, CastkyOdpPojisteni::Zdr);
@@ -274,7 +274,7 @@ void CBoPracMes::ComputeCastkaOdpSoc09(CBoDanPojisteniZdroje& zdroje)
     qint64 duch = 0;
     for (const CBoUcastPomeru& ucast : m_ucastSoc) {
         const CBoPomerMes* pomerMes = FindPomer(ucast.info.cisloPp);
-        if (!pomerMes || !pomerMes->IsUcastDan())
+        if (!pomerMes || !pomerMes->IsPoplatnik())
             continue;
         const CAoPojPPInfo& info = ucast.info;
         if (info.kod1 == 1 && info.kod3 == 1) {
@@ -302,7 +302,7 @@ void CBoPracMes::ComputeCastkaOdpZdr09(CBoDanPojisteniZdroje& zdroje)
     qint64 zaklad = 0;
     for (const CBoUcastPomeru& ucast : m_ucastZdr) {
         const CBoPomerMes* pomerMes = FindPomer(ucast.info.cisloPp);
-        if (!pomerMes || !pomerMes->IsUcastDan() || ucast.info.kod2 != 1 || ucast.info.kod3 != 1)
+        if (!pomerMes || !pomerMes->IsPoplatnik() || ucast.info.kod2 != 1 || ucast.info.kod3 != 1)
             continue;
         zaklad += castkyOdpPomer(slozky, *pomerMes, m_obdobi, CastkyOdpPojisteni::Zdr) +
                   castkyOdpPolozky(*pomerMes, 3000, 3002, &CBoMzdaS::pocdal) -

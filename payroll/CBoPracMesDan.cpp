@@ -177,8 +177,8 @@ qint32 CBoPracMes::GetHraniceBonusu() const
         if (!pomer || pomer->GetStavObdobi(GetObdobi()) < 0)
             continue;
         ++pocet;
-        bonus = pomerMes.IsBonus(minuly);
-        podil = pomerMes.GetProcMinMzdy(minuly);
+        bonus = pomerMes.IsPomerBonus(minuly);
+        podil = pomerMes.GetProcMM(minuly);
     }
     qint32 hranice = 0;
     if (pocet == 1 && bonus)
@@ -192,7 +192,7 @@ bool CBoPracMes::GetDanoveUdaje(bool vlastni, const QString& maska, DanoveUdaje&
 {
     for (const CBoPomerMes& pomerMes : m_pomery) {
         const CAoPracPomerS* pomer = pomerMes.GetPomer();
-        if (pomer && pomer->GetStavObdobi(GetObdobi()) != -2 && pomerMes.IsUcastDan())
+        if (pomer && pomer->GetStavObdobi(GetObdobi()) != -2 && pomerMes.IsPoplatnik())
             u.poplatnik = true;
     }
     bool vysledek = false;
@@ -337,7 +337,7 @@ bool CBoPracMes::SumaZakladDane(qint64& suma, CBoZakladDaneCasti& casti) const
     if (!IsObdobiOd2009(m_obdobi)) {
         for (const CBoPomerMes& pomerMes : m_pomery) {
             const CAoPracPomerS* pomer = pomerMes.GetPomer();
-            if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsUcastDan())
+            if (!pomer || pomer->GetStavObdobi(m_obdobi) == -2 || !pomerMes.IsPoplatnik())
                 continue;
             vysledek = true;
             suma += danCastiPomeru(pomerMes, *this, casti, pomerMes.IsUcastSoc(m_obdobi), 0,
@@ -347,7 +347,7 @@ bool CBoPracMes::SumaZakladDane(qint64& suma, CBoZakladDaneCasti& casti) const
     }
     for (const CBoUcastPomeru& ucast : m_ucastSoc) {
         const CBoPomerMes* pomerMes = FindPomer(ucast.info.cisloPp);
-        if (!pomerMes || !pomerMes->IsUcastDan())
+        if (!pomerMes || !pomerMes->IsPoplatnik())
             continue;
         const CAoPojPPInfo& info = ucast.info;
         const bool soc = info.kod1 == 1 && info.kod3 == 1;

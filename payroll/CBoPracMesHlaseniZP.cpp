@@ -54,7 +54,7 @@ bool hlaseniZPBezi(const CAoPracPomerS& pomer, const COleDateTime& den)
 // insurance at home.
 bool hlaseniZPHlasit(const CBoPomerMes& pomerMes)
 {
-    return pomerMes.IsUcastZdr() && !pomerMes.IsZahrZdr();
+    return pomerMes.IsUcastZdr() && !pomerMes.IsZahrPojZdr();
 }
 
 // The flags of the days around the month, and a mark for each day of the month from `od` to
@@ -233,7 +233,7 @@ void CBoPracMes::MarkPojisteneDny(const CAoObdobi& obdobi, bool& bylPojisten, bo
             continue;
         if (pomer->IsDohodaProvedeni(obdobi)) {
             const bool ucast =
-                IsObdobiOd2009(obdobi) ? pomerMes.IsUcastZdrMes() : hlaseniZPHlasit(pomerMes);
+                IsObdobiOd2009(obdobi) ? pomerMes.IsMesicZdrTuzemske() : hlaseniZPHlasit(pomerMes);
             if (!ucast)
                 continue;
         }

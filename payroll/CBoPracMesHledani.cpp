@@ -60,7 +60,7 @@ quint16 CBoPracMes::GetRezimPomeru(const CAoPracPomerS& pomer) const
     const CBoPomerMes* pomerMes = FindPomer(pomer.cislo_pp);
     if (!pomerMes)
         return pomer.tarzv_kod;
-    if (const CBoMzdaS* uvazek = pomerMes->GetParamPolozka())
+    if (const CBoMzdaS* uvazek = pomerMes->FindPolozka6000())
         return quint16(0x0C00 + ((quint32(uvazek->pocdal) >> 16) & 0xFF));
     return quint16(0x0C00 + (pomer.tarzv_kod & 0xFF));
 }
@@ -68,14 +68,14 @@ quint16 CBoPracMes::GetRezimPomeru(const CAoPracPomerS& pomer) const
 double CBoPracMes::GetUvazekPomeru(const CAoPracPomerS& pomer) const
 {
     const CBoPomerMes* pomerMes = FindPomer(pomer.cislo_pp);
-    const CBoMzdaS* uvazek = pomerMes ? pomerMes->GetParamPolozka() : nullptr;
+    const CBoMzdaS* uvazek = pomerMes ? pomerMes->FindPolozka6000() : nullptr;
     return uvazek ? uvazek->sazba_hod / 100.0 : 0.0;
 }
 
 void CBoPracMes::SetUvazekPomeru(quint16 cisloPp, double uvazek)
 {
     CBoPomerMes* pomerMes = FindPomer(cisloPp);
-    if (CBoMzdaS* polozka = pomerMes ? pomerMes->GetParamPolozka() : nullptr)
+    if (CBoMzdaS* polozka = pomerMes ? pomerMes->FindPolozka6000() : nullptr)
         polozka->SetSazbaHodKc(uvazek);
 }
 
@@ -123,7 +123,7 @@ bool CBoPracMes::IsNavazujiciPomer(const CAoPracPomerS& prvni, const CAoPracPome
     if (!mesPrvni || !mesDruhy || prvni.cislo_pp == druhy.cislo_pp)
         return false;
     if (m_obdobi.GetRok() > 2008 &&
-        (mesPrvni->IsDruhUcasti1(m_obdobi) || mesDruhy->IsDruhUcasti1(m_obdobi)))
+        (mesPrvni->IsMalyRozsah(m_obdobi) || mesDruhy->IsMalyRozsah(m_obdobi)))
         return false;
 
     // An empty start lies before any month, so it never continues anything from 2009.

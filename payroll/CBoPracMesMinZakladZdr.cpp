@@ -1,4 +1,4 @@
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPracMes.h"
@@ -18,7 +18,7 @@ COleDateTime minZdrKonecStroje()
     const CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
     if (!stroj || !stroj->IsOtevren())
         return InitDatumNull();
-    const CAoPracovnikS& p = stroj->m_pracovnik;
+    const CAoPracovnik& p = stroj->m_pracovnik;
     return CBoPracMes::GetKonecMinZakladuZdr(p.duchod_nar, p.duchod_spl, p.duchod_pob);
 }
 

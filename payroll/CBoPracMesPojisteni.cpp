@@ -261,7 +261,7 @@ void CBoPracMes::GetPojistneDruh(quint16 kod, qint64& org, qint64& zam, bool vse
 {
     if (m_obdobi.GetRok() != 2008) {
         for (const CBoPomerMes& pomerMes : m_pomery)
-            pomerMes.AddPojistne(kod, org, zam, vse);
+            pomerMes.SumaPojistne(kod, org, zam, vse);
         return;
     }
     quint16 kodOrg = 0;
@@ -293,7 +293,7 @@ qint64 CBoPracMes::GetZdrPojCelkem2008(bool /*vse*/) const
     for (const CBoPomerMes& pomerMes : m_pomery) {
         const CAoPracPomerS* pomer = pomerMes.GetPomer();
         if (pomer && pomer->GetStavObdobi(m_obdobi) != -2)
-            celkem += pomerMes.GetZdrStatMinusMin();
+            celkem += pomerMes.GetStatniMinusMin();
     }
     if (const CBoMzdaS* preplatek = pracMesPojPosledni(m_dane, 3026, false))
         celkem += preplatek->sazba;

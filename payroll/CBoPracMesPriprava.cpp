@@ -77,7 +77,7 @@ void CBoPracMes::MarkUcastPomeru(bool tichy)
     if (tichy)
         return;
     for (CBoPomerMes& pomerMes : m_pomery) {
-        CBoMzdaS* param = pomerMes.GetParamPolozka();
+        CBoMzdaS* param = pomerMes.FindPolozka6000();
         if (!param)
             continue;
         param->informace &= ~(kPripravaSocRozhodnuto | kPripravaZdrRozhodnuto);

@@ -127,19 +127,19 @@ CBoMzdaS* slevaNastavPomer(CBoPomerMes& pomerMes, bool narok, quint16 kod, bool 
 bool slevaNarokPomeru(const CBoPomerMes& pomerMes, bool priznak, const CAoObdobi& obdobi)
 {
     const CAoPracPomerS* pomer = pomerMes.GetPomer();
-    if (!pomer || !pomerMes.IsUcastNem() || pomerMes.IsZahrSoc())
+    if (!pomer || !pomerMes.IsPojNemoc() || pomerMes.IsZahrPojSoc())
         return false;
     if (priznak) {
-        if (pomerMes.IsNeuplatnitSlevu())
+        if (pomerMes.IsSlevaNeuplatnit())
             return false;
-        if (pomerMes.IsUplatnitSlevu())
+        if (pomerMes.IsSlevaUplatnit())
             return true;
     }
-    if (pomerMes.IsDruhUcasti1(obdobi))
+    if (pomerMes.IsMalyRozsah(obdobi))
         return false;
     if (!priznak)
         return true;
-    if (pomerMes.IsBezNarokuDelka() || pomerMes.IsBezNarokuVypoved())
+    if (pomerMes.IsSlevaBezNaroku3Mesice() || pomerMes.IsSlevaBezNarokuVypoved())
         return false;
     return pomer->pracvyp.GetStatus() != COleDateTime::valid ||
            IsDatumAfterObdobi(pomer->pracvyp, obdobi);

@@ -92,7 +92,7 @@ qint64 CBoPracMes::ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBo
 
         qint64 suma1120 = 0;
         qint64 pojistne = 0;
-        pomerMes.GetPestounSoucty(druh, suma1120, pojistne, vse, rok > 2008 || vse);
+        pomerMes.GetPrijmyPestouna(druh, suma1120, pojistne, vse, rok > 2008 || vse);
         pestoun1 += suma1120;
         if (rok != 2008)
             pestoun2 += pojistne;
@@ -119,8 +119,8 @@ qint64 CBoPracMes::ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBo
         for (const CBoPomerMes& pomerMes : m_pomery) {
             if (!pracMesSouctyZahajen(pomerMes, m_obdobi))
                 continue;
-            pojistneS += pomerMes.SumaPojistne(druh, vse);
-            pojistneM += pomerMes.SumaPojistne(druh, vse || rok > 2008);
+            pojistneS += pomerMes.SumaPojistneZamestnance(druh, vse);
+            pojistneM += pomerMes.SumaPojistneZamestnance(druh, vse || rok > 2008);
         }
     }
     vysledek -= pojistneM;

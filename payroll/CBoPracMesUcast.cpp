@@ -33,21 +33,21 @@ bool pracMesBitVolny(quint16 slovo, quint16 bit)
 bool CBoPracMes::IsPomerUcastDan(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsUcastDan(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsPoplatnik(); },
         [](const CAoPracPomerS& p) { return pracMesBitVolny(p.GetPriznakyUcasti(), 0x0004); });
 }
 
 bool CBoPracMes::IsPomerUcastSoc(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsUcastSocPoj(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsPojSoc(); },
         [](const CAoPracPomerS& p) { return pracMesBitVolny(p.GetPriznakyUcasti(), 0x0001); });
 }
 
 bool CBoPracMes::IsPomerUcastNem(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsUcastNem(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsPojNemoc(); },
         [](const CAoPracPomerS& p) { return pracMesBitVolny(p.GetPriznakyUcasti(), 0x0020); });
 }
 
@@ -70,7 +70,7 @@ bool CBoPracMes::IsPomerBonus(const CAoPracPomerS& pomer) const
 {
     const bool minuly = IsMinulyMesic(*this);
     return pracMesUcastPomeru(
-        *this, pomer, [minuly](const CBoPomerMes& m) { return m.IsBonus(minuly); },
+        *this, pomer, [minuly](const CBoPomerMes& m) { return m.IsPomerBonus(minuly); },
         [](const CAoPracPomerS& p) { return pracMesBitVolny(p.GetPriznakyUcasti(), 0x0010); });
 }
 
@@ -78,56 +78,56 @@ qint32 CBoPracMes::GetPomerProcMinMzdy(const CAoPracPomerS& pomer) const
 {
     const bool minuly = IsMinulyMesic(*this);
     return pracMesUcastPomeru(
-        *this, pomer, [minuly](const CBoPomerMes& m) { return m.GetProcMinMzdy(minuly); },
+        *this, pomer, [minuly](const CBoPomerMes& m) { return m.GetProcMM(minuly); },
         [](const CAoPracPomerS& p) { return p.GetProcMinMzdy(); });
 }
 
 bool CBoPracMes::IsPomerZahrSoc(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsZahrSoc(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsZahrPojSoc(); },
         [](const CAoPracPomerS& p) { return p.IsPriznak40(); });
 }
 
 bool CBoPracMes::IsPomerZahrZdr(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsZahrZdr(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsZahrPojZdr(); },
         [](const CAoPracPomerS& p) { return p.IsPriznak80(); });
 }
 
 bool CBoPracMes::IsPomerSvatekNahrada(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsSvatekNahrada(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsNahradaSvatek(); },
         [](const CAoPracPomerS& p) { return !pracMesBitVolny(p.GetPriznakyUcasti(), 0x1000); });
 }
 
 bool CBoPracMes::IsPomerNeuplatnitSlevu(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsNeuplatnitSlevu(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsSlevaNeuplatnit(); },
         [](const CAoPracPomerS& p) { return !pracMesBitVolny(p.GetPriznakyUcasti(), 0x0100); });
 }
 
 bool CBoPracMes::IsPomerUplatnitSlevu(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsUplatnitSlevu(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsSlevaUplatnit(); },
         [](const CAoPracPomerS& p) { return !pracMesBitVolny(p.GetPriznakyUcasti(), 0x0200); });
 }
 
 bool CBoPracMes::IsPomerBezNarokuVypoved(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsBezNarokuVypoved(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsSlevaBezNarokuVypoved(); },
         [](const CAoPracPomerS& p) { return !pracMesBitVolny(p.GetPriznakyUcasti(), 0x0400); });
 }
 
 bool CBoPracMes::IsPomerBezNarokuDelka(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsBezNarokuDelka(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsSlevaBezNaroku3Mesice(); },
         [](const CAoPracPomerS& p) { return !pracMesBitVolny(p.GetPriznakyUcasti(), 0x0800); });
 }
 
@@ -143,25 +143,25 @@ bool CBoPracMes::IsPomerDruhUcasti1(const CAoPracPomerS& pomer) const
 {
     const CAoObdobi& obdobi = GetObdobi();
     return pracMesUcastPomeru(
-        *this, pomer, [&obdobi](const CBoPomerMes& m) { return m.IsDruhUcasti1(obdobi); },
+        *this, pomer, [&obdobi](const CBoPomerMes& m) { return m.IsMalyRozsah(obdobi); },
         [&obdobi](const CAoPracPomerS& p) { return p.IsDruhUcasti1(obdobi); });
 }
 
 bool CBoPracMes::IsPomerUcastSocMes(const CAoPracPomerS& pomer) const
 {
     return pracMesUcastPomeru(
-        *this, pomer, [](const CBoPomerMes& m) { return m.IsUcastSocMes(); },
+        *this, pomer, [](const CBoPomerMes& m) { return m.IsMesicNemocTuzemske(); },
         [](const CAoPracPomerS& p) { return p.IsUcastNemDomaci(); });
 }
 
 bool CBoPracMes::IsAnyUcastSoc() const
 {
-    return pracMesUcastAny(*this, [](const CBoPomerMes& m) { return m.IsUcastSocPoj(); });
+    return pracMesUcastAny(*this, [](const CBoPomerMes& m) { return m.IsPojSoc(); });
 }
 
 bool CBoPracMes::IsAnyUcastNem() const
 {
-    return pracMesUcastAny(*this, [](const CBoPomerMes& m) { return m.IsUcastNem(); });
+    return pracMesUcastAny(*this, [](const CBoPomerMes& m) { return m.IsPojNemoc(); });
 }
 
 bool CBoPracMes::IsAnyUcastZdr() const
@@ -184,6 +184,6 @@ bool CBoPracMes::IsAnyUcastSocNem() const
 bool CBoPracMes::IsAnyDuchBezNem() const
 {
     const CAoObdobi& obdobi = GetObdobi();
-    return pracMesUcastAny(*this,
-                           [&obdobi](const CBoPomerMes& m) { return m.IsUcastDuchBezNem(obdobi); });
+    return pracMesUcastAny(
+        *this, [&obdobi](const CBoPomerMes& m) { return m.IsUcastJenDuchodove(obdobi); });
 }

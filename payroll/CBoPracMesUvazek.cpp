@@ -44,13 +44,13 @@ const CBoMzdaS* CBoPracMes::FindPomerUvazekPomeru(const CAoPracPomerS& pomer) co
 const CBoMzdaS* CBoPracMes::FindPomerUvazekItem(quint16 cisloPp) const
 {
     const CBoPomerMes* pomer = FindPomer(cisloPp);
-    return pomer ? pomer->GetParamPolozka() : nullptr;
+    return pomer ? pomer->FindPolozka6000() : nullptr;
 }
 
 CBoMzdaS* CBoPracMes::FindPomerUvazek(quint16 cisloPp)
 {
     CBoPomerMes* pomer = FindPomer(cisloPp);
-    return pomer ? pomer->GetParamPolozka() : nullptr;
+    return pomer ? pomer->FindPolozka6000() : nullptr;
 }
 
 qint32 CBoPracMes::GetPomerDenniUvazek(const CAoPracPomerS& pomer, qint32 vychozi) const

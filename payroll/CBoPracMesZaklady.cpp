@@ -255,7 +255,7 @@ qint64 CBoPracMes::SumaZakladSocMes(int) const
 {
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
-        if (pomerMes.IsUcastSocMes())
+        if (pomerMes.IsMesicNemocTuzemske())
             suma += pomerMes.GetZakladSocPrisp(m_obdobi, true);
     }
     return suma;
@@ -265,7 +265,7 @@ qint64 CBoPracMes::SumaZakladDuchMes(int) const
 {
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
-        if (pomerMes.IsUcastDuchMes())
+        if (pomerMes.IsMesicJenDuchodoveTuzemske())
             suma += pomerMes.GetZakladDuchPrisp(m_obdobi, true);
     }
     return suma;
@@ -275,7 +275,7 @@ qint64 CBoPracMes::SumaZakladZdrMes(int) const
 {
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
-        if (pomerMes.IsUcastZdrMes())
+        if (pomerMes.IsMesicZdrTuzemske())
             suma += pomerMes.GetZakladZdrPrisp(m_obdobi, true);
     }
     return suma;
@@ -285,7 +285,7 @@ qint64 CBoPracMes::SumaZakladZdrOrgMes(int) const
 {
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
-        if (m_obdobi.GetRok() > 2008 && pomerMes.IsUcastZdrMes())
+        if (m_obdobi.GetRok() > 2008 && pomerMes.IsMesicZdrTuzemske())
             suma += pomerMes.GetZakladZdrOrg(m_obdobi);
     }
     return suma;
@@ -295,7 +295,7 @@ qint64 CBoPracMes::SumaZakladZdrPracMes(int) const
 {
     qint64 suma = 0;
     for (const CBoPomerMes& pomerMes : m_pomery) {
-        if (m_obdobi.GetRok() > 2008 && pomerMes.IsUcastZdrMes())
+        if (m_obdobi.GetRok() > 2008 && pomerMes.IsMesicZdrTuzemske())
             suma += pomerMes.GetZakladZdrPrac(m_obdobi);
     }
     return suma;

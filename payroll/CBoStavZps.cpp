@@ -21,8 +21,8 @@ void CBoStavZps::Vyprazdnit()
     m_list.Clear();
 }
 
-void CBoStavZps::AddLoaded(bool store, quint16 rok, qint32 stan_pdoba,
-                           const CAoStavZpsSum::Hodnoty& h)
+void CBoStavZps::NacistRadek(bool store, quint16 rok, qint32 stan_pdoba,
+                             const CAoStavZpsSum::Hodnoty& h)
 {
     if (stan_pdoba != 0) {
         // A year already loaded keeps its values: rows come in the database's order.

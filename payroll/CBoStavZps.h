@@ -26,8 +26,8 @@ public:
     // One STAV_OZP record as loaded: a key other than 0 is an item of its year (the year's
     // row made sure of first), key 0 the year's totals. Of an item only the months, the fund,
     // the number of employees, the hours and the averages are taken.
-    void AddLoaded(bool store, quint16 rok, qint32 stan_pdoba,
-                   const CAoStavZpsSum::Hodnoty& hodnoty);
+    void NacistRadek(bool store, quint16 rok, qint32 stan_pdoba,
+                     const CAoStavZpsSum::Hodnoty& hodnoty);
     // Makes sure the year's row exists: an existing row gets its average wage again
     // (SetAverageWage); a missing one is created with `prumernaMzda` as its average wage. A
     // new row whose insert fails is not kept.

@@ -135,7 +135,7 @@ std::vector<const CBoNeprS*> GetPoradi(const std::list<CBoNeprS>& polozky)
 Uvazek GetUvazek(const CBoPomerMes& mes)
 {
     Uvazek u;
-    const CBoMzdaS* p = mes.GetParamPolozka();
+    const CBoMzdaS* p = mes.FindPolozka6000();
     if (!p)
         return u;
     u.polozka = true;
@@ -235,8 +235,8 @@ quint16 GetNoveCisloObj(const CBoPomerMes& mes)
 
 bool IsMesicNemoc(const CBoPomerMes& mes)
 {
-    const CBoMzdaS* p = mes.GetParamPolozka();
-    return p && (p->informace & 0x0200) && mes.IsUcastNem();
+    const CBoMzdaS* p = mes.FindPolozka6000();
+    return p && (p->informace & 0x0200) && mes.IsPojNemoc();
 }
 
 } // namespace PomerMesNeprit

@@ -1,9 +1,9 @@
 #include "payroll/PracovnikZapocet.h"
 
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "payroll/PoziceIntervalu.h"
 
-void SetZapocetDoKonceRoku(CAoPracovnikS& pracovnik)
+void SetZapocetDoKonceRoku(CAoPracovnik& pracovnik)
 {
     COleDateTime konecRoku;
     int roky = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-class CAoPracovnikS;
+class CAoPracovnik;
 
 // Credits the employee with the practice from the 18th birthday to 31 December of the current
 // period's year (nothing when younger): the first credit sheet gets that date, years and days,
 // and the current credit is set equal to it.
-void SetZapocetDoKonceRoku(CAoPracovnikS& pracovnik);
+void SetZapocetDoKonceRoku(CAoPracovnik& pracovnik);

@@ -2,6 +2,7 @@
 
 #include "common/CAoStavMessage.h"
 #include "db/CDaoStavMesDanHodnoty.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CiselnikRows.h"
 #include "db/StavRows.h"
@@ -17,7 +18,6 @@
 #include "payroll/CBoStavZps.h"
 #include "payroll/StavScope.h"
 #include "payroll/ZapisStavu.h"
-#include "db/CDaoTransScopeGuard.h"
 
 #include <map>
 #include <vector>
@@ -323,8 +323,8 @@ void LoadStavOzp(CBoStavZps& stav)
     stav.Clear();
     for (const auto& [rok, radky] : roky) {
         for (const auto& [doba, radek] : radky.doby)
-            stav.AddLoaded(false, quint16(rok), doba, ozpHodnoty(radek));
-        stav.AddLoaded(false, quint16(rok), 0, ozpHodnoty(radky.souhrn));
+            stav.NacistRadek(false, quint16(rok), doba, ozpHodnoty(radek));
+        stav.NacistRadek(false, quint16(rok), 0, ozpHodnoty(radky.souhrn));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "db/recordsets/PracRecordsets.h"
 
-#include "db/CDaoODBCDatabase.h"
 #include "common/CeleJmeno.h"
+#include "db/CDaoODBCDatabase.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ void CDaoPracNeprit::DoFieldExchange(CDaoFieldExchange& fx)
 
 QString CDaoPracJmeno::GetCeleJmeno() const
 {
-    return FormatCeleJmenoTituly(m_prijmeni, m_jmeno, m_titul_pred, m_titul_za);
+    return FormatJmenoSTituly(m_prijmeni, m_jmeno, m_titul_pred, m_titul_za);
 }
 
 QString CDaoPracJmeno::GetTituly() const

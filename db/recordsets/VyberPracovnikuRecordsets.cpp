@@ -116,7 +116,7 @@ void CDaoKrokujAllPrac::DoFieldExchange(CDaoFieldExchange& fx)
 
 QString CDaoVyberPracovniky::GetCeleJmeno() const
 {
-    return FormatCeleJmenoTituly(m_prijmeni, m_jmeno, m_titul_pred, m_titul_za);
+    return FormatJmenoSTituly(m_prijmeni, m_jmeno, m_titul_pred, m_titul_za);
 }
 
 void CDaoKrokujAllPrac::SetMesicParam(quint8 mesic)

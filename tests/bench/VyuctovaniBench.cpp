@@ -191,7 +191,7 @@ bool benchBeh(int pocet)
     const std::clock_t cpuVyuctovani = std::clock();
     QString chyba;
     try {
-        stav->VyplataVyuctovani(strojJob, progress, datum);
+        stav->RunVyuctovani(strojJob, progress, datum);
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }

@@ -537,7 +537,7 @@ TEST(OtherProgram, DISABLED_ChangesTheEmployee)
         StrojFake stroj;
         data.LoadPrac(1, pracovnik, stroj);
         ASSERT_EQ(stroj.pracovnikNastaven, 1);
-        CAoPracovnikS zmena = stroj.pracovnik;
+        CAoPracovnik zmena = stroj.pracovnik;
         zmena.vychov_deti = qint16(zmena.vychov_deti + 1);
         data.UpdatePrac(1, pracovnik, zmena, stroj.pracovnik);
         scope.Commit();
@@ -558,7 +558,7 @@ TEST(TwoPrograms, ChangeOneEmployeeWithoutLosingAChange)
         CDaoZulpasData data;
         openDataSet(data, settings, path);
         data.SetCasovyStav(&firma);
-        CAoPracovnikS novy;
+        CAoPracovnik novy;
         novy.prijmeni = QStringLiteral("Nováková");
         CDaoTransScopeGuard scope(data.GetTransScope());
         pracovnik = data.InsertPrac(1, novy);
@@ -597,7 +597,7 @@ TEST(TwoPrograms, AnEmployeeChangedSinceItWasReadIsRefusedNotOverwritten)
     }
     qint32 pracovnik = 0;
     {
-        CAoPracovnikS novy;
+        CAoPracovnik novy;
         novy.prijmeni = QStringLiteral("Nováková");
         CDaoTransScopeGuard scope(runs[0].GetTransScope());
         pracovnik = runs[0].InsertPrac(1, novy);
@@ -612,7 +612,7 @@ TEST(TwoPrograms, AnEmployeeChangedSinceItWasReadIsRefusedNotOverwritten)
         for (int r = 0; r < 2; ++r)
             runs[r].LoadPrac(1, pracovnik, read[r]);
         for (int r = 0; r < 2; ++r) {
-            CAoPracovnikS zmena = read[r].pracovnik;
+            CAoPracovnik zmena = read[r].pracovnik;
             zmena.vychov_deti = qint16(zmena.vychov_deti + 1);
             try {
                 CDaoTransScopeGuard scope(runs[r].GetTransScope());

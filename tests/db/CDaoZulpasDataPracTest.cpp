@@ -37,7 +37,7 @@ protected:
     qint32 Pracovnik(const QString& prijmeni, const QString& rodneCislo, const QString& osobniCislo,
                      const QString& rodnePrijmeni = {})
     {
-        CAoPracovnikS p;
+        CAoPracovnik p;
         p.prijmeni = prijmeni;
         p.rodne_cislo = rodneCislo;
         p.osobni_cislo = osobniCislo;
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(PracTest, AMasterRowIsInsertedCutLoadedAndUpdatedWhole)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.logicky_zrusen = 1;
     p.person_info = 0x41;
     p.prijmeni = QStringLiteral("Nováková");
@@ -102,7 +102,7 @@ TEST_F(PracTest, AMasterRowIsInsertedCutLoadedAndUpdatedWhole)
     StrojFake stroj;
     data.LoadPrac(kFirma, id, stroj);
     ASSERT_EQ(stroj.pracovnikNastaven, 1);
-    const CAoPracovnikS& nacteny = stroj.pracovnik;
+    const CAoPracovnik& nacteny = stroj.pracovnik;
     EXPECT_EQ(nacteny.logicky_zrusen, 1);
     EXPECT_EQ(nacteny.person_info, 0x41);
     EXPECT_EQ(nacteny.jmeno, QString(30, u'J'));
@@ -234,7 +234,7 @@ TEST_F(PracTest, ThePeriodComputedIsMarkedForOneOrAllEmployees)
 
 TEST_F(PracTest, TheNameLinesGiveFullNameNumberNamesAndTitles)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.prijmeni = QStringLiteral(" Novák ");
     p.jmeno = QStringLiteral("Jan");
     p.osobni_cislo = QStringLiteral("17");

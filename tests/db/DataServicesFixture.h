@@ -7,7 +7,7 @@
 #include "TestCasovyStav.h"
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "db/CBoOtevrenyPracovnik.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
@@ -24,7 +24,7 @@ public:
 class StrojFake : public CBoOtevrenyPracovnik
 {
 public:
-    void SetPracovnik(const CAoPracovnikS& zaznam) override
+    void SetPracovnik(const CAoPracovnik& zaznam) override
     {
         pracovnik = zaznam;
         ++pracovnikNastaven;
@@ -32,7 +32,7 @@ public:
     void AddAdresa(const CAoAdresa& adresa) override { adresy.append(adresa); }
     void AddBankSpojeni(const CAoBankSpojeni& spojeni) override { spojeni_.append(spojeni); }
 
-    CAoPracovnikS pracovnik;
+    CAoPracovnik pracovnik;
     int pracovnikNastaven = 0;
     QList<CAoAdresa> adresy;
     QList<CAoBankSpojeni> spojeni_;

@@ -1,8 +1,8 @@
 #include "DaoTestSupport.h"
+#include "common/CeleJmeno.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/recordsets/CDaoPPomer.h"
 #include "db/recordsets/CDaoStredRozpocet.h"
-#include "common/CeleJmeno.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/MediaRecordsets.h"
@@ -374,9 +374,9 @@ TEST(CeleJmeno, JoinsNameAndTitles)
         const QString pred = QString::fromUtf8(c.pred);
         const QString za = QString::fromUtf8(c.za);
         EXPECT_EQ(FormatTituly(pred, za), QString::fromUtf8(c.tituly));
-        EXPECT_EQ(FormatCeleJmenoTituly(QString::fromUtf8(c.prijmeni), QString::fromUtf8(c.jmeno),
-                                        pred, za),
-                  QString::fromUtf8(c.celeJmeno));
+        EXPECT_EQ(
+            FormatJmenoSTituly(QString::fromUtf8(c.prijmeni), QString::fromUtf8(c.jmeno), pred, za),
+            QString::fromUtf8(c.celeJmeno));
     }
 }
 

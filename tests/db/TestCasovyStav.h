@@ -3,7 +3,7 @@
 // A period state whose values a test sets, handed to the data-access object in place of the
 // live one.
 
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/CAoSestParam.h"
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
@@ -35,7 +35,7 @@ public:
         const auto it = vyuctovani.find(GetObdobiKod(obdobi));
         return it != vyuctovani.end() ? it->second : InitDatumNull();
     }
-    const CAoPracovnikS* GetOtevrenyPracovnik() const override
+    const CAoPracovnik* GetOtevrenyPracovnik() const override
     {
         return otevreny ? &pracovnik : nullptr;
     }
@@ -56,5 +56,5 @@ public:
     std::map<quint16, COleDateTime> vyuctovani;
     // The employee open in the payroll engine, when `otevreny` is set.
     bool otevreny = false;
-    CAoPracovnikS pracovnik;
+    CAoPracovnik pracovnik;
 };

@@ -18,7 +18,7 @@ class WriteRulesTest : public DataServicesTest
 protected:
     qint32 Pracovnik(const QString& prijmeni)
     {
-        CAoPracovnikS p;
+        CAoPracovnik p;
         p.prijmeni = prijmeni;
         p.osobni_cislo = QStringLiteral("1");
         qint32 id = 0;
@@ -103,7 +103,7 @@ TEST_F(WriteRulesTest, EmployeeInsertAndUpdateCutTextsToTheirColumns)
     // The update cuts the same way and the program goes on.
     StrojFake stroj;
     data.LoadPrac(kFirma, id, stroj);
-    CAoPracovnikS p = stroj.pracovnik;
+    CAoPracovnik p = stroj.pracovnik;
     p.prijmeni = QString(33, u'Z') + kEmoji + kEmoji + u'Z';
     p.titul_za = QString(11, u'T');
     Ulozit([&] { EXPECT_EQ(data.UpdatePrac(kFirma, id, p, stroj.pracovnik), 1); });

@@ -71,7 +71,7 @@ TEST_F(PomeryZmenyTest, FirstRelationOfANewEmployee)
     EXPECT_EQ(m_stroj.GetKrokPomer(), 1);
     // The credit sheet stands on the day before the start with no practice; the credit is
     // carried to the year's end over the new relation (1.3. to 31.12.2010, 306 days).
-    const CAoPracovnikS& prac = m_stroj.m_pracovnik;
+    const CAoPracovnik& prac = m_stroj.m_pracovnik;
     EXPECT_TRUE(IsDatumEqual(prac.zap_puv_datum, zmenyDen(28, 2, 2010)));
     EXPECT_EQ(prac.zap_puv_roku, 0);
     EXPECT_EQ(prac.zap_puv_dnu, 0);

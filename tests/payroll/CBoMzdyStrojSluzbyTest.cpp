@@ -334,7 +334,7 @@ TEST_F(SluzbyTest, SettingTheWorkingTimeWritesItem6000AndItsCalendar)
     h.cislo_stred = 12;
     stroj.SetStav(9);
     EXPECT_EQ(stroj.SetUvazek(pomer(), h, nullptr, true, true), 0);
-    const CBoMzdaS* uvazek = pomerMes().GetParamPolozka();
+    const CBoMzdaS* uvazek = pomerMes().FindPolozka6000();
     ASSERT_NE(uvazek, nullptr);
     EXPECT_EQ(uvazek->hodnota, 480);
     EXPECT_EQ(uvazek->sazba, 480);
@@ -378,7 +378,7 @@ TEST_F(SluzbyTest, DefaultItem6000TakesTheRelationsParticipationInverted)
     pomer().tarzv_kod = 3;
     pomer().proc_mm = 2500;
     EXPECT_EQ(stroj.SetUvazekNakladyVse(1, 2, 3, 4, nullptr, false, true), 0);
-    const CBoMzdaS* uvazek = pomerMes().GetParamPolozka();
+    const CBoMzdaS* uvazek = pomerMes().FindPolozka6000();
     ASSERT_NE(uvazek, nullptr);
     EXPECT_EQ(uvazek->hodnota, 480);
     EXPECT_EQ(uvazek->sazba, 480);
@@ -392,11 +392,11 @@ TEST_F(SluzbyTest, DefaultItem6000TakesTheRelationsParticipationInverted)
     // Present already: only the cost objects change.
     EXPECT_EQ(stroj.SetUvazekNaklady(stroj.m_pomery.begin(), 5, 6, 7, 8, nullptr, true, true), 0);
     EXPECT_EQ(pomerMes().m_polozky.size(), 1u);
-    EXPECT_EQ(pomerMes().GetParamPolozka()->cislo_stred, 6);
+    EXPECT_EQ(pomerMes().FindPolozka6000()->cislo_stred, 6);
     EXPECT_EQ(kroky.vypocty, 1);
 
     EXPECT_EQ(stroj.SetRozsahPedagog(pomer(), 12.345, nullptr, false), 0);
-    EXPECT_EQ(pomerMes().GetParamPolozka()->sazba_hod, 1235);
+    EXPECT_EQ(pomerMes().FindPolozka6000()->sazba_hod, 1235);
 }
 
 TEST(SluzbyTydenTest, WeekdaysOfTheMonthGetTheMinutes)
@@ -456,7 +456,7 @@ TEST_F(SluzbyTest, BirthNumberChecks)
 
 TEST_F(SluzbyTest, MasterDataChecksInOrder)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.rodne_cislo = QStringLiteral("9001011239");
     p.datum_narozeni = InitDatum(1990, 1, 1);
     p.pohlavi = 1;
@@ -540,7 +540,7 @@ TEST_F(SluzbyTest, DepartmentChangedInTheMonthKeepsItsFirstDepartment)
     stroj.m_mesic.InsertPolozka(
         CBoMzdaS(0, 0, 0, 0, 0, 0, 0, 0, 0x0080, 0, 0, 1, 2, 3, 4, 0, 6101, 1));
     stroj.SetStav(2);
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.prijmeni = QStringLiteral("Nová");
     EXPECT_EQ(stroj.UpdatePracovnik(false, p, 1, 8, 9, 10, 11, 12), 0);
     const CBoMzdaS* novy = stroj.m_mesic.FindPolozka(0, 6100, 1);
@@ -560,14 +560,14 @@ TEST_F(SluzbyTest, DepartmentChangedInTheMonthKeepsItsFirstDepartment)
     EXPECT_EQ(stroj.GetStav(), 4);
 
     // A refused check changes nothing.
-    EXPECT_EQ(stroj.UpdatePracovnik(true, CAoPracovnikS(), 1, 7, 0, 0, 0, 0), 15000);
+    EXPECT_EQ(stroj.UpdatePracovnik(true, CAoPracovnik(), 1, 7, 0, 0, 0, 0), 15000);
     EXPECT_EQ(novy->sazba, 9);
     EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Nová"));
 }
 
 TEST_F(SluzbyTest, NewEmployeeGetsItsAssignmentItems)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.prijmeni = QStringLiteral("Nová");
     EXPECT_EQ(stroj.InsertPracovnik(false, p, 1, MakeObdobiKod(3, 2009), 5, 1, 2, 3, 4), 0);
     EXPECT_EQ(stroj.GetPracovnikId(), -1);

@@ -532,7 +532,7 @@ TEST_F(MzdyStrojVyuctovaniTest, TheAdvancePayOutSetsTheAdvancesFromTheirUnits)
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 3, 25);
-    ASSERT_TRUE(m_stav->VyplataZaloh(strojJob, progress, datum));
+    ASSERT_TRUE(m_stav->RunZalohy(strojJob, progress, datum));
     // 150050 / 100 = 1500.50, half away from zero 1501; 99949 / 100 = 999.49, so 999. The
     // units and rates stay.
     EXPECT_EQ(radky(QStringLiteral("SELECT kod || '/' || hodnota || '/' || pocjed || '/' || "
@@ -559,7 +559,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     datum.SetDate(2009, 4, 12);
     QString zprava;
     try {
-        m_stav->VyplataVyuctovani(strojJob, progress, datum);
+        m_stav->RunVyuctovani(strojJob, progress, datum);
         ADD_FAILURE() << "the run reported success";
     } catch (const CBoZpracovaniChyba& e) {
         zprava = QString::fromUtf8(e.what());
@@ -582,7 +582,7 @@ TEST_F(MzdyStrojVyuctovaniTest, AJobOverFiftyEmployeesClosesTheMonthOnlyWhenEver
     // employee left and the month closes with everyone in April.
     m_kroky.selhat = 0;
     VyuctProgress znovu;
-    m_stav->VyplataVyuctovani(strojJob, znovu, datum);
+    m_stav->RunVyuctovani(strojJob, znovu, datum);
     EXPECT_EQ(znovu.kroky, 1);
     EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 50);
     EXPECT_EQ(value("SELECT count(*) FROM SRAZKA WHERE kod=4004 AND mesic=904").toInt(), 50);
@@ -602,7 +602,7 @@ TEST_F(MzdyStrojVyuctovaniTest, APayRunLeavesTheClerksSelectedPastPeriodSelected
     VyuctProgress progress;
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
-    m_stav->VyplataVyuctovani(strojJob, progress, datum);
+    m_stav->RunVyuctovani(strojJob, progress, datum);
 
     // February is still the period in use; the month close moved the current period on.
     EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(2, 2009));
@@ -639,7 +639,7 @@ TEST(MzdyStrojVyuctovaniJinyProgram, DISABLED_SettlementUntilKilled)
     progress.zastavit = qEnvironmentVariableIntValue(kVyuctZastavit);
     COleDateTime datum;
     datum.SetDate(2009, 4, 12);
-    stav.VyplataVyuctovani(strojJob, progress, datum);
+    stav.RunVyuctovani(strojJob, progress, datum);
     std::printf("dokonceno\n");
 }
 
@@ -726,9 +726,9 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
         VyuctProgress progress;
         COleDateTime datum;
         datum.SetDate(2009, 4, 12);
-        EXPECT_THROW(m_stav->VyplataVyuctovani(strojJob, progress, datum), CBoZpracovaniChyba);
+        EXPECT_THROW(m_stav->RunVyuctovani(strojJob, progress, datum), CBoZpracovaniChyba);
         m_kroky.selhat = 0;
-        m_stav->VyplataVyuctovani(strojJob, progress, datum);
+        m_stav->RunVyuctovani(strojJob, progress, datum);
         EXPECT_EQ(value("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904").toInt(), 20);
         QStringList vse;
         const QStringList tabulky = radky(QStringLiteral(

@@ -411,7 +411,7 @@ TEST_F(NepritomnostiTest, PublicHolidayCompensationsAreRebuilt)
     mes.VytvorNahradySvatku(pracMes, pracMes.GetObdobi());
     EXPECT_TRUE(mes.m_neprit.empty());
 
-    mes.GetParamPolozka()->infoauto = 0x0080;
+    mes.FindPolozka6000()->infoauto = 0x0080;
     for (int beh = 0; beh < 2; ++beh) {
         SCOPED_TRACE(beh);
         mes.VytvorNahradySvatku(pracMes, pracMes.GetObdobi());
@@ -430,7 +430,7 @@ TEST_F(NepritomnostiTest, PublicHolidayCompensationsAreRebuilt)
     }
     // An automatic item without an interval number is removed too.
     mes.m_neprit.front().cislo_obj = 0;
-    mes.GetParamPolozka()->infoauto = 0;
+    mes.FindPolozka6000()->infoauto = 0;
     mes.VytvorNahradySvatku(pracMes, pracMes.GetObdobi());
     EXPECT_TRUE(mes.m_neprit.empty());
 }

@@ -358,18 +358,18 @@ TEST(RelationMonthParticipationTest, ARelationWithoutFlagsTakesPartInEverything)
     CAoPracPomerS pomer(1);
     const CBoPomerMes mes(&pomer);
     const CAoObdobi leden(1, 2009);
-    EXPECT_TRUE(mes.IsUcastDan());
+    EXPECT_TRUE(mes.IsPoplatnik());
     EXPECT_TRUE(mes.IsUcastSoc(leden));
-    EXPECT_TRUE(mes.IsUcastNem());
+    EXPECT_TRUE(mes.IsPojNemoc());
     EXPECT_TRUE(mes.IsUcastZdr());
     EXPECT_TRUE(mes.IsMinZP(false));
-    EXPECT_TRUE(mes.IsBonus(false));
-    EXPECT_EQ(mes.GetProcMinMzdy(false), 10000);
+    EXPECT_TRUE(mes.IsPomerBonus(false));
+    EXPECT_EQ(mes.GetProcMM(false), 10000);
     EXPECT_EQ(mes.GetProcMMDoplnek(false), 0);
-    EXPECT_FALSE(mes.IsZahrSoc());
-    EXPECT_FALSE(mes.IsZahrZdr());
-    EXPECT_FALSE(mes.IsNeuplatnitSlevu() || mes.IsUplatnitSlevu() || mes.IsBezNarokuVypoved() ||
-                 mes.IsBezNarokuDelka());
+    EXPECT_FALSE(mes.IsZahrPojSoc());
+    EXPECT_FALSE(mes.IsZahrPojZdr());
+    EXPECT_FALSE(mes.IsSlevaNeuplatnit() || mes.IsSlevaUplatnit() ||
+                 mes.IsSlevaBezNarokuVypoved() || mes.IsSlevaBezNaroku3Mesice());
     EXPECT_EQ(mes.GetTypUcastiKod(leden), 0);
     EXPECT_TRUE(mes.IsUcastSocBezVyjimky(leden));
     EXPECT_TRUE(mes.IsUcastZdrBezVyjimky());
@@ -392,15 +392,15 @@ TEST(RelationMonthParticipationTest, SicknessDecidesSocialParticipationFrom2009)
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.obdobi.GetRok());
         EXPECT_EQ(mes.IsUcastSoc(p.obdobi), p.soc);
-        EXPECT_EQ(mes.IsUcastDuchBezNem(p.obdobi), p.jenDuch);
+        EXPECT_EQ(mes.IsUcastJenDuchodove(p.obdobi), p.jenDuch);
         EXPECT_EQ(mes.IsUcastJenDuchodoveBezVyjimky(p.obdobi), p.jenDuchBezVyjimky);
         EXPECT_EQ(mes.IsUcastSocOdkud(p.obdobi, 0), p.soc);
     }
     // Foreign social insurance with 0x01 set is no foreign insurance at all.
     pomer.zapoc_mesice = 0x0041;
-    EXPECT_FALSE(mes.IsZahrSoc());
+    EXPECT_FALSE(mes.IsZahrPojSoc());
     pomer.zapoc_mesice = 0x0040;
-    EXPECT_TRUE(mes.IsZahrSoc());
+    EXPECT_TRUE(mes.IsZahrPojSoc());
     EXPECT_FALSE(mes.IsUcastSocBezVyjimky(CAoObdobi(1, 2009)));
 }
 
@@ -415,11 +415,11 @@ TEST(RelationMonthParticipationTest, AnItemWithoutTheOverrideDecidesOnlyItsOwnAn
     const CAoObdobi leden(1, 2009);
     EXPECT_TRUE(mes.IsUcastSoc(leden));
     EXPECT_TRUE(mes.IsUcastZdr());
-    EXPECT_TRUE(mes.IsUcastDan());
+    EXPECT_TRUE(mes.IsPoplatnik());
     EXPECT_FALSE(mes.IsMinZP(false));
-    EXPECT_FALSE(mes.IsBonus(false));
-    EXPECT_FALSE(mes.IsSvatekNahrada());
-    EXPECT_EQ(mes.GetProcMinMzdy(false), 0); // a stored word above 10000
+    EXPECT_FALSE(mes.IsPomerBonus(false));
+    EXPECT_FALSE(mes.IsNahradaSvatek());
+    EXPECT_EQ(mes.GetProcMM(false), 0); // a stored word above 10000
     EXPECT_EQ(mes.GetProcMMDoplnek(true), 12000);
     EXPECT_EQ(mes.GetTarifKod(), 7);
     EXPECT_EQ(mes.GetTypUcastiKod(leden), 3); // bits 1 and 2
@@ -432,7 +432,7 @@ TEST(RelationMonthParticipationTest, AnItemWithoutTheOverrideDecidesOnlyItsOwnAn
 
     // Without the item the relation decides again.
     CBoPomerMes bezPolozky(&pomer);
-    EXPECT_TRUE(bezPolozky.IsSvatekNahrada());
+    EXPECT_TRUE(bezPolozky.IsNahradaSvatek());
     EXPECT_EQ(bezPolozky.GetTarifKod(), 5);
     EXPECT_FALSE(bezPolozky.IsMinZP(true));
     EXPECT_EQ(bezPolozky.GetProcMMDoplnek(true), 0);
@@ -470,14 +470,14 @@ TEST(RelationMonthParticipationTest, SettersWorkOnTheMonthsOwnItemOnly)
 
     mes.AddPolozka(objektParam(0x0002));
     mes.SetNahradaSvatek(true);
-    EXPECT_TRUE(mes.IsSvatekNahrada());
+    EXPECT_TRUE(mes.IsNahradaSvatek());
     mes.SetNahradaSvatek(false);
-    EXPECT_FALSE(mes.IsSvatekNahrada());
+    EXPECT_FALSE(mes.IsNahradaSvatek());
     mes.SetRozsahPedagog(12.345);
-    EXPECT_EQ(mes.GetParamPolozka()->sazba_hod, 1235); // half away from zero
+    EXPECT_EQ(mes.FindPolozka6000()->sazba_hod, 1235); // half away from zero
     EXPECT_DOUBLE_EQ(mes.GetRozsahPedagog(), 12.35);
     mes.SetSazbaMes(4200);
-    EXPECT_EQ(mes.GetParamPolozka()->sazba_mes, 4200);
+    EXPECT_EQ(mes.FindPolozka6000()->sazba_mes, 4200);
 }
 
 TEST(RelationMonthParticipationTest, MonthMarksSplitByForeignInsurance)
@@ -491,13 +491,13 @@ TEST(RelationMonthParticipationTest, MonthMarksSplitByForeignInsurance)
     EXPECT_FALSE(mes.IsMesicNemoc());
     EXPECT_TRUE(mes.IsMesicJenDuchodove());
     EXPECT_TRUE(mes.IsMesicJenDuchodoveZahr());
-    EXPECT_FALSE(mes.IsUcastDuchMes()); // the domestic form
+    EXPECT_FALSE(mes.IsMesicJenDuchodoveTuzemske()); // the domestic form
     EXPECT_TRUE(mes.IsMesicSocZahr());
     EXPECT_FALSE(mes.IsMesicSocTuzemske());
     EXPECT_FALSE(mes.IsMesicNemocZahr());
     EXPECT_TRUE(mes.IsMesicZdr());
     EXPECT_TRUE(mes.IsMesicZdrZahr());
-    EXPECT_FALSE(mes.IsUcastZdrMes());
+    EXPECT_FALSE(mes.IsMesicZdrTuzemske());
     EXPECT_TRUE(mes.IsMesicMinZP());
     EXPECT_TRUE(mes.IsMesicMinZPZahr());
     EXPECT_FALSE(mes.IsMesicMinZPTuzemske());

@@ -144,7 +144,7 @@ TEST_F(CBoPracMesHledaniTest, RegimeAndWorkingTimeOfRelation)
     EXPECT_EQ(m_mesic.GetRezimPomeru(m_pomery[0]), 0x0C05);
 
     m_mesic.SetUvazekPomeru(1, 7.5);
-    EXPECT_EQ(m_mesic.FindPomer(1)->GetParamPolozka()->sazba_hod, 750);
+    EXPECT_EQ(m_mesic.FindPomer(1)->FindPolozka6000()->sazba_hod, 750);
     EXPECT_DOUBLE_EQ(m_mesic.GetUvazekPomeru(m_pomery[0]), 7.5);
     // No item 6000 or no relation month: nothing set, 0 read.
     m_mesic.SetUvazekPomeru(2, 8.0);

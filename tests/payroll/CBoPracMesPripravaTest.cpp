@@ -352,7 +352,7 @@ TEST_F(CBoPracMesPripravaTest, ParameterItemsMarkTheDecisionsOfTheListsUnlessQui
     auto znacky = [this] {
         std::vector<quint16> vysledek;
         for (quint16 cislo = 1; cislo <= 3; ++cislo)
-            vysledek.push_back(m_mesic.FindPomer(cislo)->GetParamPolozka()->informace);
+            vysledek.push_back(m_mesic.FindPomer(cislo)->FindPolozka6000()->informace);
         return vysledek;
     };
 

@@ -147,7 +147,7 @@ TEST_F(CBoPracMesTest, AssignmentQueriesReadTheOwnItemsOnly)
     EXPECT_EQ(std::tuple(zdroj, stred, cinnost, zakazka), std::tuple(11u, 12, 13, 14u));
 
     // The relation month's own item 6000 and its four values.
-    m_mesic.FindPomer(2)->GetParamPolozka()->SetCislaNakladu(21, 22, 23, 24);
+    m_mesic.FindPomer(2)->FindPolozka6000()->SetCislaNakladu(21, 22, 23, 24);
     ASSERT_NE(m_mesic.GetPomerUvazekCislo(2, zdroj, stred, cinnost, zakazka), nullptr);
     EXPECT_EQ(std::tuple(zdroj, stred, cinnost, zakazka), std::tuple(21u, 22, 23, 24u));
     EXPECT_EQ(m_mesic.GetPomerUvazekCislo(9, zdroj, stred, cinnost, zakazka), nullptr);

@@ -36,10 +36,10 @@ TEST(CBoStavZpsTest, LoadedRowsGiveTheSameYearInEitherOrder)
         SCOPED_TRACE(souhrnPrvni);
         CBoStavZps stav;
         if (souhrnPrvni)
-            stav.AddLoaded(false, 2009, 0, souhrn());
-        stav.AddLoaded(false, 2009, 4000, doba());
+            stav.NacistRadek(false, 2009, 0, souhrn());
+        stav.NacistRadek(false, 2009, 4000, doba());
         if (!souhrnPrvni)
-            stav.AddLoaded(false, 2009, 0, souhrn());
+            stav.NacistRadek(false, 2009, 0, souhrn());
 
         const CAoStavZpsSum* rok = stav.Find(2009);
         ASSERT_NE(rok, nullptr);

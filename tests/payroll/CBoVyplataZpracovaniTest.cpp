@@ -200,7 +200,7 @@ TEST_F(VyplataZpracovaniTest, SettlementClosesTheMonthAndBooksTheSumsOfTheNormal
     m_stroj.zamceni = {300};
     m_stroj.podpurci[300] = {{1, 30100}, {2, 27000}};
     m_stroj.podpurci[100] = {{1, 27000}};
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
 
     // Only the normal group, and the locked employee is passed over but still checked.
     EXPECT_EQ(m_stroj.volani,
@@ -240,7 +240,7 @@ TEST_F(VyplataZpracovaniTest, TheQuotaRowOfTheJobYearIsRecomputedAfterTheWalk)
         "rplatbakc_kc, pocetprac_fpd, odprachod_ph) VALUES (1, 2009, 0, 1, 3, 2289600, 123, 0, 0), "
         "(1, 2009, 800, 1, 3, NULL, NULL, 4, 48000)");
     otevritFirmu();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
     const qint32 platba =
         value("SELECT rplatbakc_kc FROM STAV_OZP WHERE firma_id=1 AND rok=2009 AND stan_pdoba=0")
             .toInt();
@@ -254,7 +254,7 @@ TEST_F(VyplataZpracovaniTest, AnInterruptedWalkLeavesItsEmployeeUndoneAndResumes
     m_settings.davka = 1;
     m_stroj.podpurci[300] = {{1, 30100}};
     m_stroj.konec = 300;
-    EXPECT_THROW(m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12)), CDaoProgramEnd);
+    EXPECT_THROW(m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12)), CDaoProgramEnd);
     // The first employee is committed with the job's mark; nothing of the second stayed.
     EXPECT_EQ(konfig("vyuctkde").toInt(), 24);
     EXPECT_EQ(konfig("vyuctprac").toInt(), 100);
@@ -285,7 +285,7 @@ TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUnti
     m_stroj.prenestObdobi = true;
     QString zprava;
     try {
-        m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+        m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
         ADD_FAILURE() << "the run reported success";
     } catch (const CBoZpracovaniChyba& e) {
         zprava = QString::fromUtf8(e.what());
@@ -307,7 +307,7 @@ TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUnti
     // nothing of Malý is booked twice.
     m_stroj.selhat = 0;
     m_stroj.volani.clear();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 13));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 13));
     EXPECT_EQ(m_stroj.volani, (QStringList{"cti 100", "otevri 100", "vyuctuj 100 do 4"}));
     EXPECT_EQ(zmeny().filter(QStringLiteral("podpůrčí")).size(), 1);
     EXPECT_EQ(dan("prepldansr", 904, 6).toInt(), -2000);
@@ -321,8 +321,7 @@ TEST_F(VyplataZpracovaniTest, AFailingEmployeeStopsTheJobBeforeTheMonthMovesUnti
 TEST_F(VyplataZpracovaniTest, AFailingMonthStepLeavesTheFirmInItsMonth)
 {
     m_stroj.selhat = -1;
-    EXPECT_THROW(m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12)),
-                 CBoZpracovaniChyba);
+    EXPECT_THROW(m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12)), CBoZpracovaniChyba);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 26);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2009));
@@ -339,7 +338,7 @@ TEST_F(VyplataZpracovaniTest, AFirstSettlementPaysTheOtherGroupWithoutClosing)
 {
     sql("UPDATE STAV_KONFIG SET denvyplpred=5 WHERE firma_id=1");
     otevritFirmu();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 5));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 5));
     EXPECT_EQ(m_stroj.volani, (QStringList{"cti 200", "otevri 200", "vyuctuj 200 do 4"}));
     EXPECT_EQ(konfig("pocitanymes").toInt(), 3);
     EXPECT_EQ(konfig("vyuctkde").toInt(), 0);
@@ -353,7 +352,7 @@ TEST_F(VyplataZpracovaniTest, AFirstSettlementPaysTheOtherGroupWithoutClosing)
 
     // The closing run that follows keeps the first run's messages and settles the rest.
     m_stroj.volani.clear();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);
     EXPECT_EQ(m_stroj.volani.filter(QStringLiteral("vyuctuj")),
               (QStringList{"vyuctuj 100 do 4", "vyuctuj 300 do 4"}));
@@ -374,7 +373,7 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
     }
     // The program is started again: the firm is opened with nothing of its currencies read.
     otevritFirmu();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
 
     // In April 100 EUR are 100 x 26.50 = 2 650 Kč, in memory and as read back from the tables.
     EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(4, 2009), 100), 2650);
@@ -389,7 +388,7 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
     // April stays when the month is closed.
     sql("UPDATE STAV_KONFIG SET denvyplpred=5 WHERE firma_id=1");
     otevritFirmu();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 5, 5));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 5, 5));
     ASSERT_TRUE(m_stav->IsVyuctovanoPredem());
     EXPECT_EQ(valuty.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2650);
     {
@@ -397,7 +396,7 @@ TEST_F(VyplataZpracovaniTest, TheNextMonthTakesTheRatesOfTheMonthItFollows)
         valuty.SetValutaMes(1, 905, 0, 27000000, true);
         scope.Commit();
     }
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 5, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 5, 12));
     EXPECT_EQ(konfig("pocitanymes").toInt(), 5);
     nactene.Load();
     EXPECT_EQ(nactene.PrepocetNaKc(1, CAoObdobi(5, 2009), 100), 2700);
@@ -414,7 +413,7 @@ TEST_F(VyplataZpracovaniTest, TheNewMonthHasThePayScaleClassesValidAroundIt)
                               den(2009, 5, 1), hodnoty, CBoCasovyStav::GetTarifStav());
         scope.Commit();
     }
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
     // In April the state holds April and the month after it, May, with the class.
     const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
     EXPECT_EQ(tarify.GetAktualniObdobi(), CAoObdobi(4, 2009));
@@ -433,7 +432,7 @@ TEST_F(VyplataZpracovaniTest, TheRunWorksWithTheReportSelectionsAsStored)
     sql("INSERT INTO SESTAVY_ULST (firma_id, uzivatel_id, kod_lst, txt_param) VALUES "
         "(1, 7, 17, '300')");
     sql("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data) VALUES (1, 7, 13)");
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
     const CAoSestParam* vyber = m_stav->FindUzivNastaveni(17);
     ASSERT_NE(vyber, nullptr);
     EXPECT_TRUE(vyber->txt_param.startsWith(QStringLiteral("300")));
@@ -450,7 +449,7 @@ TEST_F(VyplataZpracovaniTest, TheIndicatorsCoverTheMonthTheEmployeesWereCarriedI
         "(1, 7, 42)");
     sql("INSERT INTO SESTAVY_UDATA (firma_id, uzivatel_id, kod_data, mesic_od, mesic_do, rok) "
         "VALUES (1, 7, 41, 901, 903, 2009), (1, 7, 42, 901, 903, 2009)");
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
     EXPECT_EQ(value("SELECT group_concat(kod_data || ':' || mesic_od || '-' || mesic_do || '/' || "
                     "rok, ' ') FROM (SELECT * FROM SESTAVY_UDATA WHERE kod_data IN (41, 42) "
                     "ORDER BY kod_data)")
@@ -462,7 +461,7 @@ TEST_F(VyplataZpracovaniTest, AdvancesArePaidOnceAndOnlyForEmployeesWithARelatio
 {
     m_stroj.bezPomeru = {200};
     m_stroj.zamceni = {300};
-    EXPECT_TRUE(m_stav->VyplataZaloh(m_stroj, m_progress, den(2009, 3, 25)));
+    EXPECT_TRUE(m_stav->RunZalohy(m_stroj, m_progress, den(2009, 3, 25)));
     EXPECT_EQ(m_stroj.volani, (QStringList{"otevri 100", "zalohy 100", "otevri 200"}));
     EXPECT_EQ(value("SELECT vypzal FROM STAV_MES WHERE firma_id=1 AND mesic=903").toString(),
               QStringLiteral("2009-03-25"));
@@ -470,7 +469,7 @@ TEST_F(VyplataZpracovaniTest, AdvancesArePaidOnceAndOnlyForEmployeesWithARelatio
     EXPECT_EQ(zmeny().filter(QStringLiteral("zálohové")).size(), 1);
 
     m_stroj.volani.clear();
-    EXPECT_FALSE(m_stav->VyplataZaloh(m_stroj, m_progress, den(2009, 3, 26)));
+    EXPECT_FALSE(m_stav->RunZalohy(m_stroj, m_progress, den(2009, 3, 26)));
     EXPECT_TRUE(m_stroj.volani.isEmpty());
 }
 
@@ -483,7 +482,7 @@ TEST_F(VyplataZpracovaniTest, DecemberCarriesTheYearRowsAndOpensTheYear)
     sql("INSERT INTO STAV_STAT (firma_id, rok, stat_kzam5, stat_okres, stat_prfor, stat_nuts) "
         "VALUES (1, 2009, 6, 3100, 112, 'CZ010')");
     otevritFirmu();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2010, 1, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2010, 1, 12));
     EXPECT_EQ(konfig("pocitanyrok").toInt(), 2010);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 1);
     EXPECT_EQ(konfig("uzavrenrok").toInt(), 0);
@@ -498,7 +497,7 @@ TEST_F(VyplataZpracovaniTest, NovemberTakesTheHolidaysIntoTheNextYear)
     sql("INSERT INTO SVATEK (firma_id, datum, velikonoce) VALUES (1, '2009-01-01', 0), "
         "(1, '2009-04-13', 1), (1, '2009-12-25', 0)");
     otevritFirmu();
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 12, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 12, 12));
     EXPECT_EQ(value("SELECT group_concat(datum || ':' || velikonoce, ' ') FROM (SELECT * FROM "
                     "SVATEK WHERE firma_id=1 AND datum >= '2010-01-01' ORDER BY datum)")
                   .toString(),
@@ -556,7 +555,7 @@ TEST_F(VyplataZpracovaniTest, AFailingClosingStepLeavesNothingOfIt)
         "'disk full'); END");
     otevritFirmu();
     // A failed write is fatal: the program ends and its transaction is rolled back.
-    EXPECT_THROW(m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2010, 1, 12)), CDaoProgramEnd);
+    EXPECT_THROW(m_stav->RunVyuctovani(m_stroj, m_progress, den(2010, 1, 12)), CDaoProgramEnd);
     EXPECT_FALSE(m_handler.errors.isEmpty());
     m_handler.errors.clear();
 
@@ -575,7 +574,7 @@ TEST_F(VyplataZpracovaniTest, AFailingClosingStepLeavesNothingOfIt)
     otevritFirmu();
     EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(12, 2009));
     EXPECT_FALSE(m_stav->GetZpracovani().has_value());
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2010, 1, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2010, 1, 12));
     EXPECT_EQ(konfig("pocitanyrok").toInt(), 2010);
     EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_STAT WHERE firma_id=1 AND rok=2010").toInt(), 1);
 }
@@ -586,7 +585,7 @@ TEST_F(VyplataZpracovaniTest, AMonthAfterThePeriodCodesLastYearIsNotOpened)
     sql("UPDATE STAV_KONFIG SET pocitanymes=12, pocitanyrok=2099 WHERE firma_id=1");
     otevritFirmu();
     try {
-        m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2100, 1, 12));
+        m_stav->RunVyuctovani(m_stroj, m_progress, den(2100, 1, 12));
         ADD_FAILURE() << "the month was closed";
     } catch (const CBoZpracovaniChyba& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
@@ -603,7 +602,7 @@ TEST_F(VyplataZpracovaniTest, AMonthAfterThePeriodCodesLastYearIsNotOpened)
 TEST_F(VyplataZpracovaniTest, AMonthWithoutEmployeesIsStillClosed)
 {
     sql("DELETE FROM DAN");
-    m_stav->VyplataVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
+    m_stav->RunVyuctovani(m_stroj, m_progress, den(2009, 4, 12));
     EXPECT_TRUE(m_stroj.volani.isEmpty());
     EXPECT_EQ(m_progress.rozsah, 0);
     EXPECT_EQ(konfig("pocitanymes").toInt(), 4);

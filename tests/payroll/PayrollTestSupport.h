@@ -5,7 +5,7 @@
 // shown; the end of the program after a fatal one is thrown.
 
 #include "../db/DaoTestSupport.h"
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
 #include "payroll/CBoCasovyStav.h"
@@ -50,7 +50,7 @@ protected:
     qint32 otevritPrazdnehoPracovnika()
     {
         m_stav->AddTransRef();
-        const qint32 id = m_data.InsertPrac(1, CAoPracovnikS());
+        const qint32 id = m_data.InsertPrac(1, CAoPracovnik());
         m_stav->CommitTrans();
         CBoCasovyStav::GetMzdyStroj().m_pracovnikId = id;
         return id;

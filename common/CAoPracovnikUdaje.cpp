@@ -1,4 +1,4 @@
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "common/RodneCislo.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-auto pracovnikUdajePole(const CAoPracovnikS& p)
+auto pracovnikUdajePole(const CAoPracovnik& p)
 {
     return std::tie(
         p.logicky_zrusen, p.person_info, p.logicky_neuplny, p.rodne_cislo, p.rodne_prijmeni,
@@ -30,21 +30,20 @@ QString pracovnikUdajeRadek(const QString& text)
 
 } // namespace
 
-bool CAoPracovnikS::IsEqual(const CAoPracovnikS& o) const
+bool CAoPracovnik::IsEqual(const CAoPracovnik& o) const
 {
     if (pracovnikUdajePole(*this) != pracovnikUdajePole(o))
         return false;
-    const COleDateTime CAoPracovnikS::*const datumy[] = {
-        &CAoPracovnikS::datum_narozeni, &CAoPracovnikS::zap_puv_datum,
-        &CAoPracovnikS::zapocet_datum,  &CAoPracovnikS::duchod_pob,
-        &CAoPracovnikS::duchod_pobn,    &CAoPracovnikS::duchod_nar,
-        &CAoPracovnikS::duchod_spl};
+    const COleDateTime CAoPracovnik::*const datumy[] = {
+        &CAoPracovnik::datum_narozeni, &CAoPracovnik::zap_puv_datum, &CAoPracovnik::zapocet_datum,
+        &CAoPracovnik::duchod_pob,     &CAoPracovnik::duchod_pobn,   &CAoPracovnik::duchod_nar,
+        &CAoPracovnik::duchod_spl};
     return std::all_of(std::begin(datumy), std::end(datumy), [this, &o](auto datum) {
         return pracovnikUdajeDatumShodne(this->*datum, o.*datum);
     });
 }
 
-void CAoPracovnikS::Clear()
+void CAoPracovnik::Clear()
 {
     person_info = 0;
     stat_narozeni = 0;
@@ -68,7 +67,7 @@ void CAoPracovnikS::Clear()
         text->clear();
 }
 
-void CAoPracovnikS::SetUdaje(const CAoPracovnikS& z)
+void CAoPracovnik::SetUdaje(const CAoPracovnik& z)
 {
     const qint32 zrusen = logicky_zrusen;
     const qint16 neuplny = logicky_neuplny;
@@ -89,7 +88,7 @@ void CAoPracovnikS::SetUdaje(const CAoPracovnikS& z)
     ppracovnik_id = id;
 }
 
-QString CAoPracovnikS::GetRodneCisloText() const
+QString CAoPracovnik::GetRodneCisloText() const
 {
     return ::GetRodneCisloText(rodne_cislo, nema_rodcis != 0);
 }
@@ -106,7 +105,7 @@ QString FormatJmenoTituly4(const QString& prijmeni, const QString& jmeno, const 
     return text;
 }
 
-QString CAoPracovnikS::FormatJmenoTituly() const
+QString CAoPracovnik::FormatJmenoTituly() const
 {
     QString text = titul_pred;
     if (!titul_pred.isEmpty())
@@ -117,7 +116,7 @@ QString CAoPracovnikS::FormatJmenoTituly() const
     return text;
 }
 
-QString CAoPracovnikS::FormatJmenoRadky(bool radky) const
+QString CAoPracovnik::FormatJmenoRadky(bool radky) const
 {
     if (!radky)
         return FormatJmenoTituly4(prijmeni, jmeno, titul_pred, titul_za);
@@ -125,7 +124,7 @@ QString CAoPracovnikS::FormatJmenoRadky(bool radky) const
            pracovnikUdajeRadek(titul_pred) + pracovnikUdajeRadek(titul_za);
 }
 
-QString CAoPracovnikS::FormatJmenoRodneRadky() const
+QString CAoPracovnik::FormatJmenoRodneRadky() const
 {
     QString tituly = titul_pred;
     if (!titul_pred.isEmpty() && !titul_za.isEmpty())
@@ -136,14 +135,14 @@ QString CAoPracovnikS::FormatJmenoRodneRadky() const
            pracovnikUdajeRadek(GetRodneCisloText());
 }
 
-QString CAoPracovnikS::FormatPracovnikRadky() const
+QString CAoPracovnik::FormatPracovnikRadky() const
 {
     return pracovnikUdajeRadek(prijmeni) + pracovnikUdajeRadek(jmeno) +
            pracovnikUdajeRadek(titul_pred) + pracovnikUdajeRadek(titul_za) +
            pracovnikUdajeRadek(GetRodneCisloText()) + pracovnikUdajeRadek(rodne_prijmeni);
 }
 
-QString CAoPracovnikS::FormatPracovnikRadek(qint32 cislo) const
+QString CAoPracovnik::FormatPracovnikRadek(qint32 cislo) const
 {
     return FormatPracovnikRadky() + pracovnikUdajeRadek(QString::number(cislo));
 }

@@ -1,4 +1,4 @@
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 #include "common/RodneCislo.h"
 
@@ -87,7 +87,7 @@ void GetDatumDuchoduVek(COleDateTime& datum, bool ulozenyVek, QStringView rodneC
     datum = GetDatumDuchoduZVeku(rodneCislo, datumNarozeni, vek, zkraceni);
 }
 
-quint16 CAoPracovnikS::GetDuchodVek() const
+quint16 CAoPracovnik::GetDuchodVek() const
 {
     if (duchod_vyp != 0)
         return quint16(duchod_vek);
@@ -96,7 +96,7 @@ quint16 CAoPracovnikS::GetDuchodVek() const
     return GetDuchodovyVek(rodne_cislo, narozeni, pohlavi, quint16(vychov_deti));
 }
 
-COleDateTime CAoPracovnikS::GetDatumDuchodu() const
+COleDateTime CAoPracovnik::GetDatumDuchodu() const
 {
     if (duchod_vyp == 2)
         return duchod_nar;

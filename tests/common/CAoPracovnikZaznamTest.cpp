@@ -1,4 +1,4 @@
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 #include "common/Datum.h"
 
 #include <functional>
@@ -6,9 +6,9 @@
 
 namespace {
 
-CAoPracovnikS pracovnikZaznamVzor()
+CAoPracovnik pracovnikZaznamVzor()
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.logicky_neuplny = 0;
     p.rodne_cislo = QStringLiteral("5003151234");
     p.nema_rodcis = 0;
@@ -24,7 +24,7 @@ CAoPracovnikS pracovnikZaznamVzor()
 
 TEST(CAoPracovnikSZaznamTest, NewRecordIsIncompleteWithAnotherIdentifier)
 {
-    const CAoPracovnikS p;
+    const CAoPracovnik p;
     EXPECT_EQ(p.logicky_neuplny, -1);
     EXPECT_EQ(p.nema_rodcis, 1);
     EXPECT_EQ(p.logicky_zrusen, 0);
@@ -35,58 +35,58 @@ TEST(CAoPracovnikSZaznamTest, NewRecordIsIncompleteWithAnotherIdentifier)
 
 TEST(CAoPracovnikSZaznamTest, EveryColumnFieldTakesPartInTheComparison)
 {
-    const CAoPracovnikS vzor = pracovnikZaznamVzor();
-    EXPECT_TRUE(vzor.IsEqual(CAoPracovnikS(vzor)));
-    using Zmena = std::function<void(CAoPracovnikS&)>;
+    const CAoPracovnik vzor = pracovnikZaznamVzor();
+    EXPECT_TRUE(vzor.IsEqual(CAoPracovnik(vzor)));
+    using Zmena = std::function<void(CAoPracovnik&)>;
     const std::pair<const char*, Zmena> zmeny[] = {
-        {"logicky_zrusen", [](CAoPracovnikS& p) { p.logicky_zrusen = 1; }},
-        {"person_info", [](CAoPracovnikS& p) { p.person_info = 1; }},
-        {"logicky_neuplny", [](CAoPracovnikS& p) { p.logicky_neuplny = -1; }},
-        {"rodne_cislo", [](CAoPracovnikS& p) { p.rodne_cislo += u'0'; }},
-        {"rodne_prijmeni", [](CAoPracovnikS& p) { p.rodne_prijmeni.clear(); }},
-        {"prijmeni", [](CAoPracovnikS& p) { p.prijmeni = QStringLiteral("Novak"); }},
-        {"jmeno", [](CAoPracovnikS& p) { p.jmeno = QStringLiteral("Jan "); }},
-        {"titul_pred", [](CAoPracovnikS& p) { p.titul_pred.clear(); }},
-        {"titul_za", [](CAoPracovnikS& p) { p.titul_za.clear(); }},
-        {"misto_narozeni", [](CAoPracovnikS& p) { p.misto_narozeni = QStringLiteral("Brno"); }},
-        {"stat_narozeni", [](CAoPracovnikS& p) { p.stat_narozeni = 203; }},
-        {"datum_narozeni", [](CAoPracovnikS& p) { p.datum_narozeni = InitDatum(1950, 3, 16); }},
+        {"logicky_zrusen", [](CAoPracovnik& p) { p.logicky_zrusen = 1; }},
+        {"person_info", [](CAoPracovnik& p) { p.person_info = 1; }},
+        {"logicky_neuplny", [](CAoPracovnik& p) { p.logicky_neuplny = -1; }},
+        {"rodne_cislo", [](CAoPracovnik& p) { p.rodne_cislo += u'0'; }},
+        {"rodne_prijmeni", [](CAoPracovnik& p) { p.rodne_prijmeni.clear(); }},
+        {"prijmeni", [](CAoPracovnik& p) { p.prijmeni = QStringLiteral("Novak"); }},
+        {"jmeno", [](CAoPracovnik& p) { p.jmeno = QStringLiteral("Jan "); }},
+        {"titul_pred", [](CAoPracovnik& p) { p.titul_pred.clear(); }},
+        {"titul_za", [](CAoPracovnik& p) { p.titul_za.clear(); }},
+        {"misto_narozeni", [](CAoPracovnik& p) { p.misto_narozeni = QStringLiteral("Brno"); }},
+        {"stat_narozeni", [](CAoPracovnik& p) { p.stat_narozeni = 203; }},
+        {"datum_narozeni", [](CAoPracovnik& p) { p.datum_narozeni = InitDatum(1950, 3, 16); }},
         {"datum_narozeni status",
-         [](CAoPracovnikS& p) { p.datum_narozeni.SetStatus(COleDateTime::invalid); }},
-        {"pohlavi", [](CAoPracovnikS& p) { p.pohlavi = 2; }},
-        {"nema_rodcis", [](CAoPracovnikS& p) { p.nema_rodcis = 1; }},
-        {"rodst_kod", [](CAoPracovnikS& p) { p.rodst_kod = 1; }},
-        {"osamel_ziv", [](CAoPracovnikS& p) { p.osamel_ziv = 1; }},
-        {"dovjenodpr", [](CAoPracovnikS& p) { p.dovjenodpr = 1; }},
-        {"zap_puv_datum", [](CAoPracovnikS& p) { p.zap_puv_datum = InitDatum(2000, 1, 1); }},
-        {"zap_puv_roku", [](CAoPracovnikS& p) { p.zap_puv_roku = 1; }},
-        {"zap_puv_dnu", [](CAoPracovnikS& p) { p.zap_puv_dnu = 1; }},
-        {"zapocet_datum", [](CAoPracovnikS& p) { p.zapocet_datum = InitDatum(2000, 1, 1); }},
-        {"zapocet_roku", [](CAoPracovnikS& p) { p.zapocet_roku = 1; }},
-        {"zapocet_dnu", [](CAoPracovnikS& p) { p.zapocet_dnu = 1; }},
-        {"osobni_cislo", [](CAoPracovnikS& p) { p.osobni_cislo = QStringLiteral("7"); }},
-        {"evid_cislo", [](CAoPracovnikS& p) { p.evid_cislo = QStringLiteral("7"); }},
-        {"duchod_pob", [](CAoPracovnikS& p) { p.duchod_pob = InitDatum(2010, 1, 1); }},
-        {"duchod_pobn", [](CAoPracovnikS& p) { p.duchod_pobn = InitDatum(2010, 1, 1); }},
-        {"duchod_nar", [](CAoPracovnikS& p) { p.duchod_nar = InitDatum(2010, 1, 1); }},
-        {"duchod_spl", [](CAoPracovnikS& p) { p.duchod_spl = InitDatum(2010, 1, 1); }},
-        {"vychov_deti", [](CAoPracovnikS& p) { p.vychov_deti = 2; }},
-        {"prukaz_obc", [](CAoPracovnikS& p) { p.prukaz_obc = QStringLiteral("1"); }},
-        {"prukaz_pas", [](CAoPracovnikS& p) { p.prukaz_pas = QStringLiteral("1"); }},
-        {"cizinec_rc", [](CAoPracovnikS& p) { p.cizinec_rc = QStringLiteral("1"); }},
-        {"pocitane_obdobi", [](CAoPracovnikS& p) { p.pocitane_obdobi = CAoObdobi(3, 2009); }},
-        {"obcan_kod", [](CAoPracovnikS& p) { p.obcan_kod = 512; }},
-        {"duchod_kod", [](CAoPracovnikS& p) { p.duchod_kod = 1; }},
-        {"zdrav_kod", [](CAoPracovnikS& p) { p.zdrav_kod = 1; }},
-        {"zpsst_kod", [](CAoPracovnikS& p) { p.zpsst_kod = 1; }},
-        {"duchod_eld", [](CAoPracovnikS& p) { p.duchod_eld = 1; }},
-        {"duchod_vyp", [](CAoPracovnikS& p) { p.duchod_vyp = 1; }},
-        {"duchod_vek", [](CAoPracovnikS& p) { p.duchod_vek = 6200; }},
-        {"duchod_pos", [](CAoPracovnikS& p) { p.duchod_pos = 100; }},
+         [](CAoPracovnik& p) { p.datum_narozeni.SetStatus(COleDateTime::invalid); }},
+        {"pohlavi", [](CAoPracovnik& p) { p.pohlavi = 2; }},
+        {"nema_rodcis", [](CAoPracovnik& p) { p.nema_rodcis = 1; }},
+        {"rodst_kod", [](CAoPracovnik& p) { p.rodst_kod = 1; }},
+        {"osamel_ziv", [](CAoPracovnik& p) { p.osamel_ziv = 1; }},
+        {"dovjenodpr", [](CAoPracovnik& p) { p.dovjenodpr = 1; }},
+        {"zap_puv_datum", [](CAoPracovnik& p) { p.zap_puv_datum = InitDatum(2000, 1, 1); }},
+        {"zap_puv_roku", [](CAoPracovnik& p) { p.zap_puv_roku = 1; }},
+        {"zap_puv_dnu", [](CAoPracovnik& p) { p.zap_puv_dnu = 1; }},
+        {"zapocet_datum", [](CAoPracovnik& p) { p.zapocet_datum = InitDatum(2000, 1, 1); }},
+        {"zapocet_roku", [](CAoPracovnik& p) { p.zapocet_roku = 1; }},
+        {"zapocet_dnu", [](CAoPracovnik& p) { p.zapocet_dnu = 1; }},
+        {"osobni_cislo", [](CAoPracovnik& p) { p.osobni_cislo = QStringLiteral("7"); }},
+        {"evid_cislo", [](CAoPracovnik& p) { p.evid_cislo = QStringLiteral("7"); }},
+        {"duchod_pob", [](CAoPracovnik& p) { p.duchod_pob = InitDatum(2010, 1, 1); }},
+        {"duchod_pobn", [](CAoPracovnik& p) { p.duchod_pobn = InitDatum(2010, 1, 1); }},
+        {"duchod_nar", [](CAoPracovnik& p) { p.duchod_nar = InitDatum(2010, 1, 1); }},
+        {"duchod_spl", [](CAoPracovnik& p) { p.duchod_spl = InitDatum(2010, 1, 1); }},
+        {"vychov_deti", [](CAoPracovnik& p) { p.vychov_deti = 2; }},
+        {"prukaz_obc", [](CAoPracovnik& p) { p.prukaz_obc = QStringLiteral("1"); }},
+        {"prukaz_pas", [](CAoPracovnik& p) { p.prukaz_pas = QStringLiteral("1"); }},
+        {"cizinec_rc", [](CAoPracovnik& p) { p.cizinec_rc = QStringLiteral("1"); }},
+        {"pocitane_obdobi", [](CAoPracovnik& p) { p.pocitane_obdobi = CAoObdobi(3, 2009); }},
+        {"obcan_kod", [](CAoPracovnik& p) { p.obcan_kod = 512; }},
+        {"duchod_kod", [](CAoPracovnik& p) { p.duchod_kod = 1; }},
+        {"zdrav_kod", [](CAoPracovnik& p) { p.zdrav_kod = 1; }},
+        {"zpsst_kod", [](CAoPracovnik& p) { p.zpsst_kod = 1; }},
+        {"duchod_eld", [](CAoPracovnik& p) { p.duchod_eld = 1; }},
+        {"duchod_vyp", [](CAoPracovnik& p) { p.duchod_vyp = 1; }},
+        {"duchod_vek", [](CAoPracovnik& p) { p.duchod_vek = 6200; }},
+        {"duchod_pos", [](CAoPracovnik& p) { p.duchod_pos = 100; }},
     };
     for (const auto& [pole, zmena] : zmeny) {
         SCOPED_TRACE(pole);
-        CAoPracovnikS kopie = vzor;
+        CAoPracovnik kopie = vzor;
         zmena(kopie);
         EXPECT_FALSE(vzor.IsEqual(kopie));
         EXPECT_FALSE(kopie.IsEqual(vzor));
@@ -95,7 +95,7 @@ TEST(CAoPracovnikSZaznamTest, EveryColumnFieldTakesPartInTheComparison)
 
 TEST(CAoPracovnikSZaznamTest, ClearResetsTheNamedFieldsOnly)
 {
-    CAoPracovnikS p = pracovnikZaznamVzor();
+    CAoPracovnik p = pracovnikZaznamVzor();
     p.logicky_zrusen = 1;
     p.stat_narozeni = 203;
     p.zdrav_kod = 2;
@@ -129,14 +129,14 @@ TEST(CAoPracovnikSZaznamTest, ClearResetsTheNamedFieldsOnly)
 
 TEST(CAoPracovnikSZaznamTest, SettingFromTheFormKeepsFlagsCreditsAndPeriod)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.logicky_zrusen = 1;
     p.logicky_neuplny = 0;
     p.SetZapocet(InitDatum(2008, 12, 31), 10, 100);
     p.SetZapocetPuvodni(InitDatum(2007, 12, 31), 9, 50);
     p.pocitane_obdobi = CAoObdobi(3, 2009);
     p.ppracovnik_id = 17;
-    CAoPracovnikS zdroj = pracovnikZaznamVzor();
+    CAoPracovnik zdroj = pracovnikZaznamVzor();
     zdroj.logicky_zrusen = 0;
     zdroj.logicky_neuplny = -1;
     zdroj.zapocet_roku = 1;
@@ -174,7 +174,7 @@ TEST(CAoPracovnikSZaznamTest, NameTexts)
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.tituly);
-        CAoPracovnikS p;
+        CAoPracovnik p;
         p.prijmeni = QStringLiteral("Novák");
         p.jmeno = QStringLiteral("Jan");
         p.titul_pred = QString::fromUtf8(c.pred);
@@ -184,7 +184,7 @@ TEST(CAoPracovnikSZaznamTest, NameTexts)
         EXPECT_EQ(FormatJmenoTituly4(p.prijmeni, p.jmeno, p.titul_pred, p.titul_za),
                   QString::fromUtf8(c.tituly4));
     }
-    CAoPracovnikS p = pracovnikZaznamVzor();
+    CAoPracovnik p = pracovnikZaznamVzor();
     p.prijmeni = QStringLiteral(" Novák ");
     EXPECT_EQ(FormatJmenoPracovnika(p), QStringLiteral("Novák Jan Ing., CSc."));
     EXPECT_EQ(p.FormatJmenoRadky(true), QStringLiteral(" Novák \nJan\nIng.\nCSc.\n"));
@@ -192,7 +192,7 @@ TEST(CAoPracovnikSZaznamTest, NameTexts)
 
 TEST(CAoPracovnikSZaznamTest, IdentityLinesWithTheBirthNumberText)
 {
-    CAoPracovnikS p = pracovnikZaznamVzor();
+    CAoPracovnik p = pracovnikZaznamVzor();
     EXPECT_EQ(p.GetRodneCisloText(), QStringLiteral("500315/1234"));
     EXPECT_EQ(p.FormatJmenoRodneRadky(),
               QStringLiteral("Novák\nJan\nIng.,CSc.\nNovotný\n500315/1234\n"));
@@ -226,7 +226,7 @@ TEST(CAoPracovnikSZaznamTest, RetirementAgeByYearSexAndChildren)
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(testing::Message()
                      << c.rok << " sex " << int(c.pohlavi) << " children " << c.deti);
-        CAoPracovnikS p;
+        CAoPracovnik p;
         p.datum_narozeni = InitDatum(quint16(c.rok), 6, 15);
         p.pohlavi = c.pohlavi;
         p.vychov_deti = qint16(c.deti);
@@ -236,7 +236,7 @@ TEST(CAoPracovnikSZaznamTest, RetirementAgeByYearSexAndChildren)
 
 TEST(CAoPracovnikSZaznamTest, RetirementFromTheBirthNumberWhenDateOrSexAreMissing)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.rodne_cislo = QStringLiteral("5653151234"); // a woman born 15 March 1956
     p.vychov_deti = 2;
     // Woman with two children born 1956: 55 years + 4 months x 16 = 60 years 4 months.
@@ -278,7 +278,7 @@ TEST(CAoPracovnikSZaznamTest, RetirementDate)
         COleDateTime narozeni = c.narozeni;
         EXPECT_EQ(GetDatumInt(GetDatumDuchoduZVeku(QString(), narozeni, c.vek, c.zkraceni)),
                   c.datum);
-        CAoPracovnikS p;
+        CAoPracovnik p;
         p.datum_narozeni = c.narozeni;
         p.duchod_vyp = 1;
         p.duchod_vek = qint16(c.vek);
@@ -289,7 +289,7 @@ TEST(CAoPracovnikSZaznamTest, RetirementDate)
 
 TEST(CAoPracovnikSZaznamTest, StoredRetirementDataWinOverTheComputation)
 {
-    CAoPracovnikS p = pracovnikZaznamVzor(); // a man born 1950: 62 years 6 months
+    CAoPracovnik p = pracovnikZaznamVzor(); // a man born 1950: 62 years 6 months
     EXPECT_EQ(p.GetDuchodVek(), 6206);
     EXPECT_EQ(GetDatumInt(p.GetDatumDuchodu()), 20120915);
     p.duchod_vek = 6000;

@@ -11,10 +11,10 @@
 // while the employee is open. Members are named after their columns and kept in the order of
 // the record; a new record holds zeros, empty texts and empty dates, except that it counts as
 // logically incomplete (-1) and its birth-number field as holding another identifier (1).
-class CAoPracovnikS
+class CAoPracovnik
 {
 public:
-    CAoPracovnikS();
+    CAoPracovnik();
 
     // Grouped setters of the employee load; each stores its values and changes nothing else.
     // Credited service: [zapocet_datum], [zapocet_roku], [zapocet_dnu].
@@ -76,13 +76,13 @@ public:
     // ---- master record ----
     // Every column field equal: texts exactly, dates by value and status, the period by month
     // and year (the identifier is not a column of the row).
-    bool IsEqual(const CAoPracovnikS& other) const;
+    bool IsEqual(const CAoPracovnik& other) const;
     // Back to the state of a new record for the name, identity and credit fields; the other
     // fields keep their values.
     void Clear();
     // Every field but the two logical flags, the two credits and the processing period, from
     // the given record.
-    void SetUdaje(const CAoPracovnikS& zdroj);
+    void SetUdaje(const CAoPracovnik& zdroj);
     void SetOsobniCislo(const QString& cislo) { osobni_cislo = cislo; }
 
     // The birth number as stored when the field holds another identifier, else with "/" after
@@ -130,4 +130,4 @@ void GetDatumDuchoduVek(COleDateTime& datum, bool ulozenyVek, QStringView rodneC
 // The employee's full name: surname and first name trimmed, joined by a blank, then a blank and
 // the titles when there are any (title before and title after, trimmed, joined by ", " when
 // both are there).
-QString FormatJmenoPracovnika(const CAoPracovnikS& pracovnik);
+QString FormatJmenoPracovnika(const CAoPracovnik& pracovnik);

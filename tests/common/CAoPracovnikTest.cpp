@@ -1,4 +1,4 @@
-#include "common/CAoPracovnikS.h"
+#include "common/CAoPracovnik.h"
 
 #include "common/Datum.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 TEST(CAoPracovnikSTest, GroupedSettersStoreTheirFieldsOnly)
 {
-    CAoPracovnikS p;
+    CAoPracovnik p;
     p.SetZapocet(InitDatum(2005, 6, 1), 12, 200);
     p.SetLogickyZrusen(0xFF); // a byte of the table, widened
     p.SetLogickyNeuplny(-1);
@@ -50,7 +50,7 @@ TEST(CAoPracovnikSTest, FullNameTrimsAndAppendsTheTitles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        CAoPracovnikS p;
+        CAoPracovnik p;
         p.prijmeni = QString::fromUtf8(c.prijmeni);
         p.jmeno = QString::fromUtf8(c.jmeno);
         p.titul_pred = QString::fromUtf8(c.pred);
