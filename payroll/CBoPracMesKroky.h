@@ -29,6 +29,8 @@ struct CBoPozadavekPruchodu
 // payroll: the payroll engine, the month's preparation, insurance, contributions, tax and
 // deductions, and the relation months' own computations. The employee month fixes their
 // order; whoever owns a step implements it here. The comment of each group names who.
+// It stays an interface so that tests can record the steps, count the months computed and make
+// a step fail.
 class CBoPracMesKroky
 {
 public:

@@ -30,6 +30,7 @@ struct CBoPodpurciDoba
 };
 
 // The payroll engine as the pay-out job drives it, besides opening and closing employees.
+// It stays an interface so that the job's tests can record its calls and make a settlement fail.
 class CBoVyplataStroj : public CDaoMzdyStroj
 {
 public:
@@ -58,6 +59,7 @@ struct CBoTarifniPlat
 };
 
 // The payroll engine as the recalculation after a database upgrade drives it.
+// It stays an interface: the engine has no upgrade fixes yet, only the job's tests implement it.
 class CBoKonverzeStroj : public CDaoMzdyStroj
 {
 public:
