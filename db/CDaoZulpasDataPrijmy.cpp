@@ -17,8 +17,6 @@
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PrijmyRecordsets.h"
 
-#include <type_traits>
-
 namespace {
 
 // The tax items that name a family member in their `cislo_stred`: the reliefs for mortgage
@@ -58,10 +56,7 @@ struct VazbaRoku
         p("dic_platce", r.dic_platce);
         p("dic_drezid", r.dic_drezid);
         p("stat_rezident", r.stat_rezident);
-        if constexpr (std::is_const_v<R>)
-            p("rezidadr_id", r.rezidadr_id != 0 ? QVariant(r.rezidadr_id) : QVariant());
-        else
-            p("rezidadr_id", r.rezidadr_id);
+        CDaoVazbaRadku::CisloNeboNull(p, "rezidadr_id", r.rezidadr_id);
         p("obdobi", r.obdobi);
         p("nez_prijem", r.nez_prijem);
         p("nez_pojistne", r.nez_pojistne);

@@ -7,9 +7,11 @@
 #include "DaoTestSupport.h"
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoPojistitelS.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerPraxS.h"
 #include "db/CDaoException.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/NewDataSet.h"
 
 #include <stdexcept>
@@ -183,6 +185,89 @@ TEST_F(CDaoTabulkaTest, YearlyIncomeRecordRoundTripsEveryColumn)
         &prvni == &m_stroj.danRoky[0] ? m_stroj.danRoky[1] : m_stroj.danRoky[0];
     EXPECT_TRUE(prvni.IsEqual(r));
     EXPECT_TRUE(druhy.IsEqual(sAdresou));
+}
+
+CAoPojistitelS pojistitel()
+{
+    CAoPojistitelS p; // the address, the organisation and the codes 0: stored as NULL
+    p.cislo = 1;
+    p.stat_kod = 203;
+    p.cislo_poj = QStringLiteral("A1");
+    p.druh_cssz = 10;
+    p.sazba = 450;
+    return p;
+}
+
+// An update of a row read before writes only while the row still holds what was read: a
+// text, a number or a NULL column (read as 0) that another run changed since, or the row
+// deleted, refuses it with kRowChanged and leaves the other run's row; a column stored as
+// NULL matches its empty value read.
+void overPrectenyRadek(CDaoZulpasData& data, const QString& path)
+{
+    const auto zapis = [&](const std::function<void()>& zapisy) {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        zapisy();
+        scope.Commit();
+    };
+    const auto ulozeno = [&] {
+        return SideConnection(path)
+            .value("SELECT ifnull(cislo_poj, 'NULL') || '|' || sazba || '|' || "
+                   "ifnull(adresa_id, 'NULL') FROM POJISTITEL")
+            .toString();
+    };
+    const auto odmitnuto = [&](const CAoPojistitelS& novy, const CAoPojistitelS& precteno) {
+        try {
+            zapis([&] { data.UpdatePojistitel(1, 100, novy, &precteno); });
+            ADD_FAILURE() << "another run's change was overwritten";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kRowChanged);
+        }
+    };
+    const CAoPojistitelS precteno = pojistitel();
+    CAoPojistitelS novy = precteno;
+    novy.sazba = 500;
+    zapis([&] { data.InsertPojistitel(1, 100, precteno); });
+
+    const char* zmenyJinehoBehu[][2] = {
+        {"cislo_poj='B2'", "B2|450|NULL"},
+        {"sazba=451", "A1|451|NULL"},
+        {"adresa_id=7", "A1|450|7"},
+    };
+    for (const auto& [zmena, poZmene] : zmenyJinehoBehu) {
+        SCOPED_TRACE(zmena);
+        SideConnection(path).exec(QStringLiteral("UPDATE POJISTITEL SET ") + QLatin1String(zmena));
+        odmitnuto(novy, precteno);
+        EXPECT_EQ(ulozeno(), QString::fromLatin1(poZmene));
+        SideConnection(path).exec(
+            QStringLiteral("UPDATE POJISTITEL SET cislo_poj='A1', sazba=450, adresa_id=NULL"));
+    }
+
+    zapis([&] { data.UpdatePojistitel(1, 100, novy, &precteno); });
+    EXPECT_EQ(ulozeno(), QStringLiteral("A1|500|NULL"));
+    SideConnection(path).exec(QStringLiteral("UPDATE POJISTITEL SET cislo_poj=NULL"));
+    CAoPojistitelS bezCisla = novy;
+    bezCisla.cislo_poj.clear();
+    CAoPojistitelS treti = bezCisla;
+    treti.sazba = 600;
+    zapis([&] { data.UpdatePojistitel(1, 100, treti, &bezCisla); });
+    EXPECT_EQ(ulozeno(), QStringLiteral("NULL|600|NULL"));
+
+    SideConnection(path).exec(QStringLiteral("DELETE FROM POJISTITEL"));
+    odmitnuto(novy, treti);
+    // Without the row read there is nothing to compare: the plain update, which finds no row.
+    EXPECT_NO_THROW(zapis([&] { data.UpdatePojistitel(1, 100, novy, nullptr); }));
+}
+
+TEST_F(CDaoTabulkaTest, UpdateOfARowReadBeforeIsRefusedWhenAnotherRunChangedItOnTheDesktopKind)
+{
+    overPrectenyRadek(m_data, m_path);
+}
+
+TEST(CDaoTabulkaOdbc, UpdateOfARowReadBeforeIsRefusedWhenAnotherRunChangedItThroughTheDriverManager)
+{
+    OdbcDataSet dataSet(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(dataSet.Open());
+    overPrectenyRadek(dataSet.data, dataSet.path);
 }
 
 struct Spatna
