@@ -111,26 +111,34 @@ const CDaoTabulkaRadku<CAoPracNepritS, VazbaNepritomnosti>& nepritomnosti()
     return tabulka;
 }
 
-CDaoRowValues hodnotyOsobnichUdaju(const CAoPerson& o)
+// The further personal data of an employee, one row each.
+struct VazbaOsobnichUdaju
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Text("osd_jkov", o.osd_jkov)
-        .Word("osd_vzdel_kod", o.osd_vzdel_kod)
-        .Word("osd_oborv_kod", o.osd_oborv_kod)
-        .Byte("osd_skup_ridic", o.osd_skup_ridic)
-        .Text("osd_telefon1", o.osd_telefon1)
-        .Byte("osd_telefon1_typ", o.osd_telefon1_typ)
-        .Text("osd_telefon2", o.osd_telefon2)
-        .Byte("osd_telefon2_typ", o.osd_telefon2_typ)
-        .Byte("osd_vojak", o.osd_vojak)
-        .Text("osdata", o.osdata)
-        .Text("poznamka", o.poznamka)
-        .Text("pracemail", o.pracemail)
-        .Text("praccertp", o.praccertp)
-        .Text("predchozi", o.predchozi)
-        .Bool("prech_adr_eldp", o.prech_adr_eldp)
-        .Long("prech_adr", o.prech_adr);
-    return hodnoty;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("osd_jkov", r.osd_jkov);
+        p("osd_vzdel_kod", r.osd_vzdel_kod);
+        p("osd_oborv_kod", r.osd_oborv_kod);
+        p("osd_skup_ridic", r.osd_skup_ridic);
+        p("osd_telefon1", r.osd_telefon1);
+        p("osd_telefon1_typ", r.osd_telefon1_typ);
+        p("osd_telefon2", r.osd_telefon2);
+        p("osd_telefon2_typ", r.osd_telefon2_typ);
+        p("osd_vojak", r.osd_vojak);
+        p("osdata", r.osdata);
+        p("poznamka", r.poznamka);
+        p("pracemail", r.pracemail);
+        p("praccertp", r.praccertp);
+        p("predchozi", r.predchozi);
+        p("prech_adr_eldp", r.prech_adr_eldp);
+        p("prech_adr", r.prech_adr);
+    }
+};
+
+const CDaoTabulkaRadku<CAoPerson, VazbaOsobnichUdaju>& osobniUdaje()
+{
+    static const CDaoTabulkaRadku<CAoPerson, VazbaOsobnichUdaju> tabulka(QStringLiteral("OSDATA"));
+    return tabulka;
 }
 
 } // namespace
@@ -302,22 +310,7 @@ int CDaoZulpasData::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person
     OpenByPracovnik(rs, firma, pracovnik);
     if (rs.IsEOF())
         return 0;
-    person.osd_jkov = rs.m_osd_jkov;
-    person.osd_vzdel_kod = quint16(rs.m_osd_vzdel_kod);
-    person.osd_oborv_kod = quint16(rs.m_osd_oborv_kod);
-    person.osd_skup_ridic = rs.m_osd_skup_ridic;
-    person.osd_telefon1 = rs.m_osd_telefon1;
-    person.osd_telefon1_typ = rs.m_osd_telefon1_typ;
-    person.osd_telefon2 = rs.m_osd_telefon2;
-    person.osd_telefon2_typ = rs.m_osd_telefon2_typ;
-    person.osd_vojak = rs.m_osd_vojak;
-    person.osdata = rs.m_osdata;
-    person.poznamka = rs.m_poznamka;
-    person.pracemail = rs.m_pracemail;
-    person.praccertp = rs.m_praccertp;
-    person.predchozi = rs.m_predchozi;
-    person.prech_adr_eldp = rs.m_prech_adr_eldp != 0;
-    person.prech_adr = rs.m_prech_adr;
+    osobniUdaje().Nacti(rs, person);
     person.ulozeno = true;
     return 1;
 }
@@ -325,18 +318,17 @@ int CDaoZulpasData::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person
 void CDaoZulpasData::UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person,
                                   const CAoPerson* precteno)
 {
-    CDaoRowMapper(*this).Update(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),
-                                hodnotyOsobnichUdaju(person),
-                                ReadColumns(precteno, hodnotyOsobnichUdaju));
+    osobniUdaje().Update(*this, {firma, pracovnik}, person, precteno);
 }
 
 void CDaoZulpasData::InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
 {
-    CDaoRowMapper(*this).Insert(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),
-                                hodnotyOsobnichUdaju(person));
+    osobniUdaje().Insert(*this, {firma, pracovnik}, person);
     person.ulozeno = true;
 }
 
+// Kept apart from the table's row binding: this delete runs prepared on every kind, so that a
+// failure is fatal on the server kinds too.
 void CDaoZulpasData::DeleteOsdata(qint32 firma, qint32 pracovnik)
 {
     CDaoRowMapper(*this).Delete(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),

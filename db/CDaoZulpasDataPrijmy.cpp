@@ -59,6 +59,26 @@ const CDaoTabulkaRadku<CAoPrijmySSPS, VazbaSSP>& prijmySSP()
     return tabulka;
 }
 
+// The income, advance, withholding and relief amounts that a yearly record and a month's
+// income from a payer both hold, under the same column names.
+template <class P, class R> void castkyDane(P& p, R& r)
+{
+    p("nez_prijem", r.nez_prijem);
+    p("nez_pojistne", r.nez_pojistne);
+    p("zal_prijem", r.zal_prijem);
+    p("zal_pojistne", r.zal_pojistne);
+    p("zaloha", r.zaloha);
+    p("sraz_prijem", r.sraz_prijem);
+    p("sraz_pojistne", r.sraz_pojistne);
+    p("srazka", r.srazka);
+    p("popl_sleva", r.popl_sleva);
+    p("popl_bonus", r.popl_bonus);
+    p("deti_sleva", r.deti_sleva);
+    p("deti_bonus", r.deti_bonus);
+    p("penzppr", r.penzppr);
+    p("kzivppr", r.kzivppr);
+}
+
 // A yearly income record of one payer; an address id of 0 is written as NULL.
 struct VazbaRoku
 {
@@ -72,22 +92,9 @@ struct VazbaRoku
         p("stat_rezident", r.stat_rezident);
         CDaoVazbaRadku::CisloNeboNull(p, "rezidadr_id", r.rezidadr_id);
         p("obdobi", r.obdobi);
-        p("nez_prijem", r.nez_prijem);
-        p("nez_pojistne", r.nez_pojistne);
-        p("zal_prijem", r.zal_prijem);
-        p("zal_pojistne", r.zal_pojistne);
-        p("zaloha", r.zaloha);
-        p("sraz_prijem", r.sraz_prijem);
-        p("sraz_pojistne", r.sraz_pojistne);
-        p("srazka", r.srazka);
-        p("popl_sleva", r.popl_sleva);
-        p("popl_bonus", r.popl_bonus);
-        p("deti_sleva", r.deti_sleva);
-        p("deti_bonus", r.deti_bonus);
+        castkyDane(p, r);
         p("penzpoj", r.penzpoj);
-        p("penzppr", r.penzppr);
         p("kzivpoj", r.kzivpoj);
-        p("kzivppr", r.kzivppr);
         p("duchod", r.duchod);
         p("dar", r.dar);
         p("dar_povod", r.dar_povod);
@@ -120,20 +127,7 @@ struct VazbaMesice
         p("cislo_platce", r.cislo_platce);
         if constexpr (std::is_const_v<R>)
             p("rok", QVariant(qint32(rokKodu(r.mesic))));
-        p("nez_prijem", r.nez_prijem);
-        p("nez_pojistne", r.nez_pojistne);
-        p("zal_prijem", r.zal_prijem);
-        p("zal_pojistne", r.zal_pojistne);
-        p("zaloha", r.zaloha);
-        p("sraz_prijem", r.sraz_prijem);
-        p("sraz_pojistne", r.sraz_pojistne);
-        p("srazka", r.srazka);
-        p("popl_sleva", r.popl_sleva);
-        p("popl_bonus", r.popl_bonus);
-        p("deti_sleva", r.deti_sleva);
-        p("deti_bonus", r.deti_bonus);
-        p("penzppr", r.penzppr);
-        p("kzivppr", r.kzivppr);
+        castkyDane(p, r);
     }
 };
 
