@@ -1,7 +1,6 @@
 // The month state and the yearly state tables: STAV_MES, STAV_STAT, STAV_DEFAULT, STAV_OZP.
 
 #include "common/CAoObdobi.h"
-#include "common/Datum.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoTabulka.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -29,16 +28,26 @@ CDaoRowValues mesKlic(qint32 firma, const CDaoStavMesRow& mes)
     return CDaoRowValues().Long("firma_id", firma).Word("mesic", mes.mesic);
 }
 
-CDaoRowValues mesHodnoty(const CDaoStavMesRow& mes)
+// A month's state; the firm of its key comes with each call.
+struct VazbaMesice
 {
-    return CDaoRowValues()
-        .Date("vypzal", mes.vypzal)
-        .Date("vyuctpred", mes.vyuctpred)
-        .Date("vyuct", mes.vyuct)
-        .Byte("uzav_dan", mes.uzav_dan)
-        .Long("informace", mes.informace)
-        .Word("proczivnakl_norm", mes.proczivnakl_norm)
-        .Word("proczivnakl_sml", mes.proczivnakl_sml);
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("mesic", r.mesic);
+        p("vypzal", r.vypzal);
+        p("vyuctpred", r.vyuctpred);
+        p("vyuct", r.vyuct);
+        p("uzav_dan", r.uzav_dan);
+        p("informace", r.informace);
+        p("proczivnakl_norm", r.proczivnakl_norm);
+        p("proczivnakl_sml", r.proczivnakl_sml);
+    }
+};
+
+const CDaoTabulkaRadku<CDaoStavMesRow, VazbaMesice>& mesice()
+{
+    static const CDaoTabulkaRadku<CDaoStavMesRow, VazbaMesice> tabulka(QStringLiteral("STAV_MES"));
+    return tabulka;
 }
 
 // The yearly statistics parameters; the firm of their key comes with each call.
@@ -177,39 +186,28 @@ void CDaoZulpasData::SaveStavMes(qint32 firma, const CDaoStavMesRow& mes)
 void CDaoZulpasData::InsertStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    CDaoRowMapper(*this).Insert(table, mesKlic(firma, mes), mesHodnoty(mes));
+    mesice().Insert(*this, {firma}, mes);
 }
 
 void CDaoZulpasData::UpdateStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    CDaoRowMapper(*this).Update(table, mesKlic(firma, mes), mesHodnoty(mes));
+    mesice().Update(*this, {firma}, mes);
 }
 
 void CDaoZulpasData::DeleteStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    CDaoRowMapper(*this).Delete(table, mesKlic(firma, mes));
+    mesice().Delete(*this, {firma}, mes);
 }
 
 void CDaoZulpasData::InsertStavMesDefault(qint32 firma, const CAoObdobi& obdobi)
 {
-    GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    const COleDateTime prazdne = InitDatumNull();
-    CDaoRowMapper(*this).Insert(
-        table, CDaoRowValues().Long("firma_id", firma).Word("mesic", GetObdobiKod(obdobi)),
-        CDaoRowValues()
-            .Date("vypzal", prazdne)
-            .Date("vyuct", prazdne)
-            .Date("vyuctpred", prazdne)
-            .Word("proczivnakl_norm", kProcZivNaklNorm)
-            .Word("proczivnakl_sml", kProcZivNaklSml)
-            .Byte("uzav_dan", 0)
-            .Long("informace", 0));
+    CDaoStavMesRow mes; // no dates, no flags, the default shares of the cost of living
+    mes.mesic = GetObdobiKod(obdobi);
+    mes.proczivnakl_norm = kProcZivNaklNorm;
+    mes.proczivnakl_sml = kProcZivNaklSml;
+    InsertStavMes(firma, mes);
 }
 
 // ---- STAV_STAT ----

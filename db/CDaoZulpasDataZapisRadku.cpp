@@ -1,6 +1,7 @@
 // Writing rows of a table with fixed columns: prepared on the desktop kind, composed otherwise.
 
 #include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPripravenePrikazy.h"
 #include "db/CDaoVariant.h"
 #include "db/CDaoZapisRadku.h"
