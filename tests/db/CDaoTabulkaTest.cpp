@@ -7,14 +7,22 @@
 #include "DaoTestSupport.h"
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoHlaseniZPS.h"
+#include "common/CAoPerson.h"
 #include "common/CAoPojistitelS.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerPraxS.h"
+#include "common/CAoPracNepritS.h"
+#include "common/CAoPrijmyMesS.h"
+#include "common/CAoPrijmySSPS.h"
+#include "common/CAoRodinaS.h"
 #include "db/CDaoException.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/NewDataSet.h"
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -268,6 +276,105 @@ TEST(CDaoTabulkaOdbc, UpdateOfARowReadBeforeIsRefusedWhenAnotherRunChangedItThro
     OdbcDataSet dataSet(CreateDataSetDatabase);
     ASSERT_NO_FATAL_FAILURE(dataSet.Open());
     overPrectenyRadek(dataSet.data, dataSet.path);
+}
+
+// One table whose update takes the row as it was read: the insert of a row, the update of
+// that row read before, and another run's change of it, which is also the condition that finds
+// the other run's row afterwards.
+struct PrectenaTabulka
+{
+    const char* tabulka;
+    const char* zmenaJinehoBehu;
+    std::function<void(CDaoZulpasData&)> vloz;
+    std::function<void(CDaoZulpasData&)> zmenPrecteny;
+};
+
+std::vector<PrectenaTabulka> prectene()
+{
+    CAoPrijmyMesS mes;
+    mes.mesic = 1003;
+    mes.cislo_platce = 1;
+    mes.zaloha = 100;
+    CAoPrijmySSPS ssp;
+    ssp.mesic = 1003;
+    ssp.prijem = 100;
+    CAoRodinaS clen;
+    clen.cislo_prisl = 1;
+    clen.jmeno = QStringLiteral("Eva");
+    CAoHlaseniZPS hlaseni;
+    hlaseni.cislo = 1;
+    hlaseni.kod = 1;
+    CAoPracNepritS neprit;
+    neprit.cislo = 1;
+    neprit.hodnota = 8;
+    CAoPerson osoba;
+    osoba.osd_jkov = QStringLiteral("A");
+    const auto zmena = [](auto radek) {
+        radek.hodnota = 9;
+        return radek;
+    };
+    return {
+        {"PRIJMY_MES", "zaloha=150", [=](CDaoZulpasData& d) { d.InsertPrijmyMes(1, 100, mes); },
+         [=](CDaoZulpasData& d) {
+             CAoPrijmyMesS nova = mes;
+             nova.zaloha = 200;
+             d.UpdatePrijmyMes(1, 100, nova, &mes);
+         }},
+        {"PRIJMY_SSP", "prijem=150", [=](CDaoZulpasData& d) { d.InsertPrijmySSP(1, 100, ssp); },
+         [=](CDaoZulpasData& d) {
+             CAoPrijmySSPS nova = ssp;
+             nova.prijem = 200;
+             d.UpdatePrijmySSP(1, 100, nova, &ssp);
+         }},
+        {"RODINA", "jmeno='Ema'", [=](CDaoZulpasData& d) { d.InsertRodina(1, 100, clen); },
+         [=](CDaoZulpasData& d) {
+             CAoRodinaS novy = clen;
+             novy.pomer = 2;
+             d.UpdateRodina(1, 100, novy, &clen);
+         }},
+        {"HLASENI_ZP", "kod=2",
+         [=](CDaoZulpasData& d) { d.InsertHlaseniZP(1, 100, 1003, hlaseni); },
+         [=](CDaoZulpasData& d) { d.UpdateHlaseniZP(1, 100, 1003, zmena(hlaseni), &hlaseni); }},
+        {"PRAC_NEPRIT", "kod=5", [=](CDaoZulpasData& d) { d.InsertPracNeprit(1, 100, neprit); },
+         [=](CDaoZulpasData& d) { d.UpdatePracNeprit(1, 100, zmena(neprit), &neprit); }},
+        {"OSDATA", "osd_vzdel_kod=3",
+         [=](CDaoZulpasData& d) {
+             CAoPerson vlozena = osoba;
+             d.InsertOsdata(1, 100, vlozena);
+         },
+         [=](CDaoZulpasData& d) {
+             CAoPerson nova = osoba;
+             nova.osd_vojak = 1;
+             d.UpdateOsdata(1, 100, nova, &osoba);
+         }},
+    };
+}
+
+TEST_F(CDaoTabulkaTest, EachTableWithRowsReadBeforeRefusesAnUpdateOverAnotherRunsChange)
+{
+    for (const PrectenaTabulka& t : prectene()) {
+        SCOPED_TRACE(t.tabulka);
+        const QString tabulka = QString::fromLatin1(t.tabulka);
+        const QString zmena = QString::fromLatin1(t.zmenaJinehoBehu);
+        zapis([&] { t.vloz(m_data); });
+        ASSERT_EQ(pocet(tabulka), 1);
+        sql(QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET ") + zmena);
+        try {
+            CDaoTransScopeGuard scope(m_data.GetTransScope());
+            t.zmenPrecteny(m_data);
+            scope.Commit();
+            ADD_FAILURE() << "another run's change was overwritten";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kRowChanged);
+        }
+        EXPECT_EQ(pocet(tabulka, zmena), 1);
+        // Unchanged since it was read, the same row takes the update.
+        sql(QStringLiteral("DELETE FROM ") + tabulka);
+        zapis([&] { t.vloz(m_data); });
+        zapis([&] { t.zmenPrecteny(m_data); });
+        EXPECT_EQ(pocet(tabulka, zmena), 0);
+        EXPECT_EQ(pocet(tabulka), 1);
+    }
 }
 
 struct Spatna
