@@ -32,8 +32,9 @@ public:
     const QStringList& GetSloupce() const { return m_sloupce; }
     const QStringList& GetKlic() const { return m_klic; }
     const QStringList& GetPorovnane() const { return m_porovnane; }
-    // The statement with "?" for every value, names without brackets. A compared column takes
-    // two: the empty value of its type, then the value read ("COALESCE(c,?)=?").
+    // The statement with "?" for every value, names without brackets. A compared column, one
+    // value in the caller's list, binds two there: the empty value of its type, then the value
+    // read ("COALESCE(c,?)=?").
     const QString& GetPripravenyText() const { return m_pripravenyText; }
 
 private:
