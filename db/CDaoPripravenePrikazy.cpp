@@ -5,8 +5,8 @@
 
 #include <QSqlError>
 
-void CDaoPripravenePrikazy::Proved(CDaoODBCDatabase& databaze, const QString& text,
-                                   const QVariantList& hodnoty)
+int CDaoPripravenePrikazy::Proved(CDaoODBCDatabase& databaze, const QString& text,
+                                  const QVariantList& hodnoty)
 {
     const QSqlDatabase spojeni = databaze.connection();
     if (spojeni.connectionName() != m_spojeni) {
@@ -26,5 +26,7 @@ void CDaoPripravenePrikazy::Proved(CDaoODBCDatabase& databaze, const QString& te
         query.bindValue(int(i), hodnoty[i]);
     if (!query.exec())
         throw CDaoException::fromSqlError(query.lastError(), QStringLiteral("QSQLITE"));
+    const int zmeneno = query.numRowsAffected();
     query.finish();
+    return zmeneno;
 }

@@ -13,8 +13,9 @@ class CDaoODBCDatabase;
 class CDaoPripravenePrikazy
 {
 public:
-    // Runs the statement with the values bound in order. Raises CDaoException on a failure.
-    void Proved(CDaoODBCDatabase& databaze, const QString& text, const QVariantList& hodnoty);
+    // Runs the statement with the values bound in order and returns the number of rows it
+    // changed. Raises CDaoException on a failure.
+    int Proved(CDaoODBCDatabase& databaze, const QString& text, const QVariantList& hodnoty);
 
 private:
     QString m_spojeni;

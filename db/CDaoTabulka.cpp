@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoValues.h"
 #include "db/MzdaRadek.h"
+#include "db/TextWidthRule.h"
 
 #include <stdexcept>
 
@@ -47,6 +48,34 @@ QStringList hodnotoveSloupce(const SchemaTable& popis, const QStringList& sloupc
     return hodnoty;
 }
 
+// The value columns whose stored value compares exactly with the value read.
+QStringList porovnaneSloupce(const SchemaTable& popis, const QStringList& hodnoty)
+{
+    QStringList porovnane;
+    for (const QString& sloupec : hodnoty) {
+        switch (popis.column(sloupec)->type) {
+        case CDaoColumnType::Long:
+        case CDaoColumnType::Short:
+        case CDaoColumnType::Byte:
+        case CDaoColumnType::Bool:
+        case CDaoColumnType::Currency:
+            porovnane.append(sloupec);
+            break;
+        case CDaoColumnType::Text:
+            // A long text does not compare with "=" on every server kind.
+            if (TextColumnWidth(popis.name, sloupec) > 0)
+                porovnane.append(sloupec);
+            break;
+        case CDaoColumnType::Double:
+        case CDaoColumnType::DateTime:
+        case CDaoColumnType::Memo:
+        case CDaoColumnType::Binary:
+            break;
+        }
+    }
+    return porovnane;
+}
+
 std::vector<CDaoZapisRadku> mazani(const SchemaTable& popis)
 {
     std::vector<CDaoZapisRadku> prikazy;
@@ -64,12 +93,16 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
                 m_popis->key + hodnotoveSloupce(*m_popis, sloupce)),
       m_zmena(CDaoZapisRadku::Druh::Update, m_popis->name, hodnotoveSloupce(*m_popis, sloupce),
               m_popis->key),
+      m_zmenaPrectene(CDaoZapisRadku::Druh::UpdatePrecteneho, m_popis->name, m_zmena.GetSloupce(),
+                      m_popis->key, porovnaneSloupce(*m_popis, m_zmena.GetSloupce())),
       m_mazani(mazani(*m_popis))
 {
     for (qsizetype i = m_vnejsiKlic; i < m_popis->key.size(); ++i)
         m_klicVRadku.push_back(sloupce.indexOf(m_popis->key[i]));
     for (const QString& sloupec : m_zmena.GetSloupce())
         m_hodnotyVRadku.push_back(sloupce.indexOf(sloupec));
+    for (const QString& sloupec : m_zmenaPrectene.GetPorovnane())
+        m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
 }
 
 QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek) const
@@ -93,6 +126,23 @@ QVariantList CDaoTabulka::hodnotyRadku(const QVariantList& radek) const
     return hodnoty;
 }
 
+QVariantList CDaoTabulka::porovnaneRadku(const QVariantList& radek) const
+{
+    // A value a binding writes as NULL (an empty "or null" number) was read as the empty
+    // value of its column; an empty text stays a text, which the write compares as such.
+    const QStringList& sloupce = m_zmenaPrectene.GetPorovnane();
+    QVariantList porovnane;
+    porovnane.reserve(sloupce.size());
+    for (qsizetype k = 0; k < sloupce.size(); ++k) {
+        const QVariant& hodnota = radek[m_porovnaneVRadku[size_t(k)]];
+        if (m_popis->column(sloupce[k])->type == CDaoColumnType::Text)
+            porovnane.append(hodnota.toString());
+        else
+            porovnane.append(qint32(hodnota.toLongLong()));
+    }
+    return porovnane;
+}
+
 void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
@@ -103,6 +153,13 @@ void CDaoTabulka::Update(CDaoZulpasData& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
     data.zapisRadek(m_zmena, hodnotyRadku(radek) + klicRadku(klic, radek));
+}
+
+void CDaoTabulka::UpdatePrecteny(CDaoZulpasData& data, const QVariantList& klic,
+                                 const QVariantList& radek, const QVariantList& precteno) const
+{
+    data.zapisRadek(m_zmenaPrectene,
+                    hodnotyRadku(radek) + klicRadku(klic, radek) + porovnaneRadku(precteno));
 }
 
 void CDaoTabulka::Delete(CDaoZulpasData& data, const QVariantList& klic,

@@ -52,6 +52,13 @@ public:
     // writes (CDaoZulpasData::zapisRadek).
     void Insert(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     void Update(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
+    // The update of a row read before, `precteno` the binding's values as it was read: the
+    // written columns that compare exactly (the numbers and the texts of a width; not dates,
+    // reals or long texts) must still hold them, an empty value (0, an empty text) also NULL.
+    // When another run changed one of them or deleted the row since, nothing is written and
+    // CDaoException::kRowChanged is thrown, instead of overwriting that change.
+    void UpdatePrecteny(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek,
+                        const QVariantList& precteno) const;
     // The row of the whole key (the leading values and the row's own key columns).
     void Delete(CDaoZulpasData& data, const QVariantList& klic, const QVariantList& radek) const;
     // Every row whose leading key columns hold `klic` (one value up to the whole key).
@@ -64,13 +71,16 @@ public:
 private:
     QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek) const;
     QVariantList hodnotyRadku(const QVariantList& radek) const;
+    QVariantList porovnaneRadku(const QVariantList& radek) const;
 
     const SchemaTable* m_popis = nullptr;
     qsizetype m_vnejsiKlic = 0;
-    std::vector<qsizetype> m_klicVRadku;    // the binding's index of each own key column
-    std::vector<qsizetype> m_hodnotyVRadku; // the binding's index of each value column
+    std::vector<qsizetype> m_klicVRadku;      // the binding's index of each own key column
+    std::vector<qsizetype> m_hodnotyVRadku;   // the binding's index of each value column
+    std::vector<qsizetype> m_porovnaneVRadku; // and of each value column an update compares
     CDaoZapisRadku m_vlozeni;
     CDaoZapisRadku m_zmena;
+    CDaoZapisRadku m_zmenaPrectene;
     std::vector<CDaoZapisRadku> m_mazani; // by the number of key columns, 1 up to all
 };
 
@@ -114,6 +124,15 @@ struct Cteni
     }
 };
 
+// A number of an "or null" column in a binding: its 0 is written as NULL, NULL is read as 0.
+template <class Pruchod, class T> void CisloNeboNull(Pruchod& p, const char* sloupec, T& cislo)
+{
+    if constexpr (std::is_const_v<T>)
+        p(sloupec, cislo != 0 ? QVariant(qint32(cislo)) : QVariant());
+    else
+        p(sloupec, cislo);
+}
+
 } // namespace CDaoVazbaRadku
 
 // The four statements and the read of one table whose rows are `Radek` structs with the row
@@ -130,6 +149,15 @@ public:
     void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {
         m_tabulka.Update(data, klic, hodnoty(radek));
+    }
+    // Without `precteno` the plain update above, else CDaoTabulka::UpdatePrecteny.
+    void Update(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek,
+                const Radek* precteno) const
+    {
+        if (precteno)
+            m_tabulka.UpdatePrecteny(data, klic, hodnoty(radek), hodnoty(*precteno));
+        else
+            m_tabulka.Update(data, klic, hodnoty(radek));
     }
     void Delete(CDaoZulpasData& data, const QVariantList& klic, const Radek& radek) const
     {

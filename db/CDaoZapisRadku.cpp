@@ -1,8 +1,9 @@
 #include "db/CDaoZapisRadku.h"
 
-CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic)
+CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic,
+                               QStringList porovnane)
     : m_druh(druh), m_tabulka(std::move(tabulka)), m_sloupce(std::move(sloupce)),
-      m_klic(std::move(klic))
+      m_klic(std::move(klic)), m_porovnane(std::move(porovnane))
 {
     if (m_druh == Druh::Insert) {
         QStringList otazniky;
@@ -16,6 +17,10 @@ CDaoZapisRadku::CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, 
     QStringList podminky;
     for (const QString& sloupec : m_klic)
         podminky.append(sloupec + QStringLiteral("=?"));
+    // SQLite keeps an empty text apart from NULL, so the empty value of the column's type
+    // stands in for NULL and one text serves the empty values and the others alike.
+    for (const QString& sloupec : m_porovnane)
+        podminky.append(QStringLiteral("COALESCE(") + sloupec + QStringLiteral(",?)=?"));
     const QString where = QStringLiteral(" WHERE ") + podminky.join(QStringLiteral(" AND "));
     if (m_druh == Druh::Delete) {
         m_pripravenyText = QStringLiteral("DELETE FROM ") + m_tabulka + where;

@@ -7,6 +7,12 @@
 // come per call as a list in statement order (INSERT: the columns; UPDATE: the set columns,
 // then the key; DELETE: the key). A value is a number, a text, a date (QDateTime) or NULL (an
 // invalid QVariant); an empty text counts as NULL, as in every composed statement.
+//
+// The UPDATE of a row read before also compares columns with their values as read (after the
+// key, a number or a text each, never NULL): an empty value (0, an empty text) also matches
+// NULL, which a row read with NULL gave as that value. When no row matches (another run
+// changed a compared column or deleted the row since), the write is refused with
+// CDaoException::kRowChanged.
 class CDaoZapisRadku
 {
 public:
@@ -14,16 +20,21 @@ public:
     {
         Insert,
         Update,
-        Delete, // the rows whose key columns (all or the leading ones) hold the values
+        UpdatePrecteneho, // the UPDATE of a row read before: its key and the compared columns
+        Delete,           // the rows whose key columns (all or the leading ones) hold the values
     };
 
-    CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic = {});
+    CDaoZapisRadku(Druh druh, QString tabulka, QStringList sloupce, QStringList klic = {},
+                   QStringList porovnane = {});
 
     Druh GetDruh() const { return m_druh; }
     const QString& GetTabulka() const { return m_tabulka; }
     const QStringList& GetSloupce() const { return m_sloupce; }
     const QStringList& GetKlic() const { return m_klic; }
-    // The statement with "?" for every value, names without brackets.
+    const QStringList& GetPorovnane() const { return m_porovnane; }
+    // The statement with "?" for every value, names without brackets. A compared column, one
+    // value in the caller's list, binds two there: the empty value of its type, then the value
+    // read ("COALESCE(c,?)=?").
     const QString& GetPripravenyText() const { return m_pripravenyText; }
 
 private:
@@ -31,5 +42,6 @@ private:
     QString m_tabulka;
     QStringList m_sloupce;
     QStringList m_klic;
+    QStringList m_porovnane;
     QString m_pripravenyText;
 };

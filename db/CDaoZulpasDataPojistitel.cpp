@@ -11,6 +11,7 @@
 #include "db/CBoMzdyStrojPrijemce.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/PracRecordsets.h"
@@ -20,96 +21,124 @@ namespace {
 
 constexpr qint16 kDruhCiziPojistitel = 10;
 
-CDaoRowValues hodnotyPojistitele(const CAoPojistitelS& p)
+struct VazbaPojistitele
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Word("stat_kod", p.stat_kod)
-        .LongOrNull("adresa_id", p.adresa_id)
-        .LongOrNull("org_id", p.org_id)
-        .Text("cislo_poj", p.cislo_poj)
-        .Short("druh_cssz", p.druh_cssz)
-        .Short("info_cssz", p.info_cssz)
-        .ShortOrNull("nepritkod", p.nepritkod)
-        .Long("pocjed", p.pocjed)
-        .Long("sazba", p.sazba)
-        .Long("hodnota", p.hodnota)
-        .ShortOrNull("zdrav_kod", p.zdrav_kod)
-        .ShortOrNull("zpsst_kod", p.zpsst_kod)
-        .Date("plati_od", p.plati_od)
-        .Date("plati_do", p.plati_do);
-    return hodnoty;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("cislo", r.cislo);
+        p("stat_kod", r.stat_kod);
+        CDaoVazbaRadku::CisloNeboNull(p, "adresa_id", r.adresa_id);
+        CDaoVazbaRadku::CisloNeboNull(p, "org_id", r.org_id);
+        p("cislo_poj", r.cislo_poj);
+        p("druh_cssz", r.druh_cssz);
+        p("info_cssz", r.info_cssz);
+        CDaoVazbaRadku::CisloNeboNull(p, "nepritkod", r.nepritkod);
+        p("pocjed", r.pocjed);
+        p("sazba", r.sazba);
+        p("hodnota", r.hodnota);
+        CDaoVazbaRadku::CisloNeboNull(p, "zdrav_kod", r.zdrav_kod);
+        CDaoVazbaRadku::CisloNeboNull(p, "zpsst_kod", r.zpsst_kod);
+        p("plati_od", r.plati_od);
+        p("plati_do", r.plati_do);
+    }
+};
+
+const CDaoTabulkaRadku<CAoPojistitelS, VazbaPojistitele>& pojistitele()
+{
+    static const CDaoTabulkaRadku<CAoPojistitelS, VazbaPojistitele> tabulka(
+        QStringLiteral("POJISTITEL"));
+    return tabulka;
 }
 
-CDaoRowValues klicHlaseni(qint32 firma, qint32 pracovnik, quint16 mesic, const CAoHlaseniZPS& h)
+// A notice; the month of its key comes with each call.
+struct VazbaHlaseni
 {
-    return klicPracovnika(firma, pracovnik).Word("mesic", mesic).Byte("cislo", h.cislo);
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("cislo", r.cislo);
+        p("datum", r.datum);
+        p("kod", r.kod);
+        p("cislo_pojist", r.cislo_pojist);
+        p("cislo_pojist1", r.cislo_pojist1);
+        p("cizin_pojist", r.cizin_pojist);
+        p("cizin_pojist1", r.cizin_pojist1);
+        p("zdravpoj_id", r.zdravpoj_id);
+        p("informace", r.informace);
+        p("plati_od", r.plati_od);
+        p("plati_do", r.plati_do);
+        p("pocjed", r.pocjed);
+        p("sazba", r.sazba);
+        p("hodnota", r.hodnota);
+        p("mesic_zad", r.mesic_zad);
+        p("zruseno", r.zruseno);
+    }
+};
+
+const CDaoTabulkaRadku<CAoHlaseniZPS, VazbaHlaseni>& hlaseniZP()
+{
+    static const CDaoTabulkaRadku<CAoHlaseniZPS, VazbaHlaseni> tabulka(
+        QStringLiteral("HLASENI_ZP"));
+    return tabulka;
 }
 
-// The columns of a notice after its key, in the order of the table's UPDATE.
-CDaoRowValues hodnotyHlaseni(const CAoHlaseniZPS& h)
+struct VazbaNepritomnosti
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Date("datum", h.datum)
-        .Word("kod", h.kod)
-        .Text("cislo_pojist", h.cislo_pojist)
-        .Text("cislo_pojist1", h.cislo_pojist1)
-        .Byte("cizin_pojist", h.cizin_pojist)
-        .Byte("cizin_pojist1", h.cizin_pojist1)
-        .Long("zdravpoj_id", h.zdravpoj_id)
-        .Word("informace", h.informace)
-        .Date("plati_od", h.plati_od)
-        .Date("plati_do", h.plati_do)
-        .Long("pocjed", h.pocjed)
-        .Long("sazba", h.sazba)
-        .Long("hodnota", h.hodnota)
-        .Word("mesic_zad", h.mesic_zad)
-        .Byte("zruseno", h.zruseno);
-    return hodnoty;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("cislo_ser", r.cislo_ser);
+        p("cislo", r.cislo);
+        p("kod", r.kod);
+        p("mesic", r.mesic);
+        p("cislo_pp", r.cislo_pp);
+        p("cislo_obj", r.cislo_obj);
+        p("hodnota", r.hodnota);
+        p("informace", r.informace);
+        p("inforauto", r.inforauto);
+        p("zacat", r.zacat);
+        p("konec", r.konec);
+        p("porod", r.porod);
+        p("pocet_dny", r.pocet_dny);
+        p("nazev_zam", r.nazev_zam);
+        p("ickod_zam", r.ickod_zam);
+        p("cisdoklad", r.cisdoklad);
+    }
+};
+
+const CDaoTabulkaRadku<CAoPracNepritS, VazbaNepritomnosti>& nepritomnosti()
+{
+    static const CDaoTabulkaRadku<CAoPracNepritS, VazbaNepritomnosti> tabulka(
+        QStringLiteral("PRAC_NEPRIT"));
+    return tabulka;
 }
 
-CDaoRowValues hodnotyNepritomnosti(const CAoPracNepritS& n, bool sCislem)
+// The further personal data of an employee, one row each.
+struct VazbaOsobnichUdaju
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Word("cislo_ser", n.cislo_ser);
-    if (sCislem)
-        hodnoty.Word("cislo", n.cislo);
-    hodnoty.Word("kod", n.kod)
-        .Word("mesic", n.mesic)
-        .Word("cislo_pp", n.cislo_pp)
-        .Word("cislo_obj", n.cislo_obj)
-        .Long("hodnota", n.hodnota)
-        .Word("informace", n.informace)
-        .Word("inforauto", n.inforauto)
-        .Date("zacat", n.zacat)
-        .Date("konec", n.konec)
-        .Date("porod", n.porod)
-        .Word("pocet_dny", n.pocet_dny)
-        .Text("nazev_zam", n.nazev_zam)
-        .Text("ickod_zam", n.ickod_zam)
-        .Text("cisdoklad", n.cisdoklad);
-    return hodnoty;
-}
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("osd_jkov", r.osd_jkov);
+        p("osd_vzdel_kod", r.osd_vzdel_kod);
+        p("osd_oborv_kod", r.osd_oborv_kod);
+        p("osd_skup_ridic", r.osd_skup_ridic);
+        p("osd_telefon1", r.osd_telefon1);
+        p("osd_telefon1_typ", r.osd_telefon1_typ);
+        p("osd_telefon2", r.osd_telefon2);
+        p("osd_telefon2_typ", r.osd_telefon2_typ);
+        p("osd_vojak", r.osd_vojak);
+        p("osdata", r.osdata);
+        p("poznamka", r.poznamka);
+        p("pracemail", r.pracemail);
+        p("praccertp", r.praccertp);
+        p("predchozi", r.predchozi);
+        p("prech_adr_eldp", r.prech_adr_eldp);
+        p("prech_adr", r.prech_adr);
+    }
+};
 
-CDaoRowValues hodnotyOsobnichUdaju(const CAoPerson& o)
+const CDaoTabulkaRadku<CAoPerson, VazbaOsobnichUdaju>& osobniUdaje()
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Text("osd_jkov", o.osd_jkov)
-        .Word("osd_vzdel_kod", o.osd_vzdel_kod)
-        .Word("osd_oborv_kod", o.osd_oborv_kod)
-        .Byte("osd_skup_ridic", o.osd_skup_ridic)
-        .Text("osd_telefon1", o.osd_telefon1)
-        .Byte("osd_telefon1_typ", o.osd_telefon1_typ)
-        .Text("osd_telefon2", o.osd_telefon2)
-        .Byte("osd_telefon2_typ", o.osd_telefon2_typ)
-        .Byte("osd_vojak", o.osd_vojak)
-        .Text("osdata", o.osdata)
-        .Text("poznamka", o.poznamka)
-        .Text("pracemail", o.pracemail)
-        .Text("praccertp", o.praccertp)
-        .Text("predchozi", o.predchozi)
-        .Bool("prech_adr_eldp", o.prech_adr_eldp)
-        .Long("prech_adr", o.prech_adr);
-    return hodnoty;
+    static const CDaoTabulkaRadku<CAoPerson, VazbaOsobnichUdaju> tabulka(QStringLiteral("OSDATA"));
+    return tabulka;
 }
 
 } // namespace
@@ -120,43 +149,33 @@ void CDaoZulpasData::LoadPojistitel(qint32 firma, qint32 pracovnik, CBoMzdyStroj
 {
     CDaoPojistitel rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        stroj.AddPojistitel(CAoPojistitelS(
-            quint16(rs.m_cislo), quint16(rs.m_stat_kod), GetLongOrDefault(rs, rs.m_adresa_id, 0),
-            GetLongOrDefault(rs, rs.m_org_id, 0), rs.m_cislo_poj, rs.m_druh_cssz, rs.m_info_cssz,
-            rs.m_nepritkod, rs.m_pocjed, rs.m_sazba, rs.m_hodnota, rs.m_zdrav_kod, rs.m_zpsst_kod,
-            rs.m_plati_od, rs.m_plati_do));
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stroj.AddPojistitel(pojistitele().Nacti(rs));
     rs.Close();
 }
 
 void CDaoZulpasData::InsertPojistitel(qint32 firma, qint32 pracovnik,
                                       const CAoPojistitelS& pojistitel)
 {
-    CDaoRowMapper(*this).Insert(CDaoPojistitel(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("cislo", pojistitel.cislo),
-                                hodnotyPojistitele(pojistitel));
+    pojistitele().Insert(*this, {firma, pracovnik}, pojistitel);
 }
 
 void CDaoZulpasData::UpdatePojistitel(qint32 firma, qint32 pracovnik,
                                       const CAoPojistitelS& pojistitel,
                                       const CAoPojistitelS* precteno)
 {
-    CDaoRowMapper(*this).Update(
-        CDaoPojistitel(nullptr), klicPracovnika(firma, pracovnik).Word("cislo", pojistitel.cislo),
-        hodnotyPojistitele(pojistitel), ReadColumns(precteno, hodnotyPojistitele));
+    pojistitele().Update(*this, {firma, pracovnik}, pojistitel, precteno);
 }
 
 void CDaoZulpasData::DeletePojistitel(qint32 firma, qint32 pracovnik,
                                       const CAoPojistitelS& pojistitel)
 {
-    CDaoRowMapper(*this).Delete(CDaoPojistitel(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("cislo", pojistitel.cislo));
+    pojistitele().Delete(*this, {firma, pracovnik}, pojistitel);
 }
 
 void CDaoZulpasData::DeletePojistitelPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoPojistitel(nullptr), klicPracovnika(firma, pracovnik));
+    pojistitele().DeletePodle(*this, {firma, pracovnik});
 }
 
 int CDaoZulpasData::FillComboCizPojistitel(CItemSink* combo,
@@ -186,25 +205,9 @@ void CDaoZulpasData::LoadHlaseniZP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
     CDaoHlaseniZP rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoHlaseniZPS hlaseni;
-        hlaseni.cislo = rs.m_cislo;
-        hlaseni.datum = rs.m_datum;
-        hlaseni.kod = quint16(rs.m_kod);
-        hlaseni.cislo_pojist = rs.m_cislo_pojist;
-        hlaseni.cizin_pojist = rs.m_cizin_pojist;
-        hlaseni.cislo_pojist1 = rs.m_cislo_pojist1;
-        hlaseni.cizin_pojist1 = rs.m_cizin_pojist1;
-        hlaseni.zdravpoj_id = GetLongOrDefault(rs, rs.m_zdravpoj_id, 0);
-        hlaseni.informace = quint16(rs.m_informace);
-        hlaseni.plati_od = rs.m_plati_od;
-        hlaseni.plati_do = rs.m_plati_do;
-        hlaseni.pocjed = rs.m_pocjed;
-        hlaseni.sazba = rs.m_sazba;
-        hlaseni.hodnota = rs.m_hodnota;
-        hlaseni.mesic = quint16(rs.m_mesic);
-        hlaseni.mesic_zad = quint16(rs.m_mesic_zad);
-        hlaseni.zruseno = quint8(rs.m_zruseno & 0xFF);
-        stroj.AddHlaseniZP(hlaseni);
+        CAoHlaseniZPS radek = hlaseniZP().Nacti(rs);
+        radek.mesic = quint16(rs.m_mesic);
+        stroj.AddHlaseniZP(radek);
     }
     rs.Close();
 }
@@ -245,23 +248,20 @@ void CDaoZulpasData::InsertHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mes
 }
 
 void CDaoZulpasData::UpdateHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     const CAoHlaseniZPS& hlaseni, const CAoHlaseniZPS* precteno)
+                                     const CAoHlaseniZPS& radek, const CAoHlaseniZPS* precteno)
 {
-    CDaoRowMapper(*this).Update(CDaoHlaseniZP(nullptr),
-                                klicHlaseni(firma, pracovnik, mesic, hlaseni),
-                                hodnotyHlaseni(hlaseni), ReadColumns(precteno, hodnotyHlaseni));
+    hlaseniZP().Update(*this, {firma, pracovnik, mesic}, radek, precteno);
 }
 
 void CDaoZulpasData::DeleteHlaseniZP(qint32 firma, qint32 pracovnik, quint16 mesic,
-                                     const CAoHlaseniZPS& hlaseni)
+                                     const CAoHlaseniZPS& radek)
 {
-    CDaoRowMapper(*this).Delete(CDaoHlaseniZP(nullptr),
-                                klicHlaseni(firma, pracovnik, mesic, hlaseni));
+    hlaseniZP().Delete(*this, {firma, pracovnik, mesic}, radek);
 }
 
 void CDaoZulpasData::DeleteHlaseniZPPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoHlaseniZP(nullptr), klicPracovnika(firma, pracovnik));
+    hlaseniZP().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteHlaseniZPMesic(qint32 firma, quint16 mesic)
@@ -276,53 +276,30 @@ void CDaoZulpasData::LoadPracNeprit(qint32 firma, qint32 pracovnik, CBoMzdyStroj
 {
     CDaoPracNeprit rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoPracNepritS neprit;
-        neprit.cislo_ser = quint16(rs.m_cislo_ser);
-        neprit.cislo = quint16(rs.m_cislo);
-        neprit.kod = quint16(rs.m_kod);
-        neprit.mesic = quint16(rs.m_mesic);
-        neprit.cislo_pp = quint16(rs.m_cislo_pp);
-        neprit.cislo_obj = quint16(rs.m_cislo_obj);
-        neprit.hodnota = rs.m_hodnota;
-        neprit.informace = quint16(rs.m_informace);
-        neprit.inforauto = quint16(rs.m_inforauto);
-        neprit.zacat = rs.m_zacat;
-        neprit.konec = rs.m_konec;
-        neprit.porod = rs.m_porod;
-        neprit.pocet_dny = quint16(rs.m_pocet_dny);
-        neprit.nazev_zam = rs.m_nazev_zam;
-        neprit.ickod_zam = rs.m_ickod_zam;
-        neprit.cisdoklad = rs.m_cisdoklad;
-        stroj.AddPracNeprit(neprit);
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stroj.AddPracNeprit(nepritomnosti().Nacti(rs));
     rs.Close();
 }
 
 void CDaoZulpasData::InsertPracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit)
 {
-    CDaoRowMapper(*this).Insert(CDaoPracNeprit(nullptr), klicPracovnika(firma, pracovnik),
-                                hodnotyNepritomnosti(neprit, true));
+    nepritomnosti().Insert(*this, {firma, pracovnik}, neprit);
 }
 
 void CDaoZulpasData::UpdatePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit,
                                       const CAoPracNepritS* precteno)
 {
-    const auto hodnoty = [](const CAoPracNepritS& n) { return hodnotyNepritomnosti(n, false); };
-    CDaoRowMapper(*this).Update(CDaoPracNeprit(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("cislo", neprit.cislo),
-                                hodnoty(neprit), ReadColumns(precteno, hodnoty));
+    nepritomnosti().Update(*this, {firma, pracovnik}, neprit, precteno);
 }
 
 void CDaoZulpasData::DeletePracNeprit(qint32 firma, qint32 pracovnik, const CAoPracNepritS& neprit)
 {
-    CDaoRowMapper(*this).Delete(CDaoPracNeprit(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("cislo", neprit.cislo));
+    nepritomnosti().Delete(*this, {firma, pracovnik}, neprit);
 }
 
 void CDaoZulpasData::DeletePracNepritPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoPracNeprit(nullptr), klicPracovnika(firma, pracovnik));
+    nepritomnosti().DeletePodle(*this, {firma, pracovnik});
 }
 
 // ---- OSDATA ----
@@ -333,22 +310,7 @@ int CDaoZulpasData::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person
     OpenByPracovnik(rs, firma, pracovnik);
     if (rs.IsEOF())
         return 0;
-    person.osd_jkov = rs.m_osd_jkov;
-    person.osd_vzdel_kod = quint16(rs.m_osd_vzdel_kod);
-    person.osd_oborv_kod = quint16(rs.m_osd_oborv_kod);
-    person.osd_skup_ridic = rs.m_osd_skup_ridic;
-    person.osd_telefon1 = rs.m_osd_telefon1;
-    person.osd_telefon1_typ = rs.m_osd_telefon1_typ;
-    person.osd_telefon2 = rs.m_osd_telefon2;
-    person.osd_telefon2_typ = rs.m_osd_telefon2_typ;
-    person.osd_vojak = rs.m_osd_vojak;
-    person.osdata = rs.m_osdata;
-    person.poznamka = rs.m_poznamka;
-    person.pracemail = rs.m_pracemail;
-    person.praccertp = rs.m_praccertp;
-    person.predchozi = rs.m_predchozi;
-    person.prech_adr_eldp = rs.m_prech_adr_eldp != 0;
-    person.prech_adr = rs.m_prech_adr;
+    osobniUdaje().Nacti(rs, person);
     person.ulozeno = true;
     return 1;
 }
@@ -356,18 +318,17 @@ int CDaoZulpasData::LoadOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person
 void CDaoZulpasData::UpdateOsdata(qint32 firma, qint32 pracovnik, const CAoPerson& person,
                                   const CAoPerson* precteno)
 {
-    CDaoRowMapper(*this).Update(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),
-                                hodnotyOsobnichUdaju(person),
-                                ReadColumns(precteno, hodnotyOsobnichUdaju));
+    osobniUdaje().Update(*this, {firma, pracovnik}, person, precteno);
 }
 
 void CDaoZulpasData::InsertOsdata(qint32 firma, qint32 pracovnik, CAoPerson& person)
 {
-    CDaoRowMapper(*this).Insert(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),
-                                hodnotyOsobnichUdaju(person));
+    osobniUdaje().Insert(*this, {firma, pracovnik}, person);
     person.ulozeno = true;
 }
 
+// Kept apart from the table's row binding: this delete runs prepared on every kind, so that a
+// failure is fatal on the server kinds too.
 void CDaoZulpasData::DeleteOsdata(qint32 firma, qint32 pracovnik)
 {
     CDaoRowMapper(*this).Delete(CDaoOsdata(nullptr), klicPracovnika(firma, pracovnik),

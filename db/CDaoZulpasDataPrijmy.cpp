@@ -35,16 +35,48 @@ quint16 rokKodu(quint16 mesic)
     return quint16(GetRokFromKod(mesic));
 }
 
-CDaoRowValues hodnotySSP(const CAoPrijmySSPS& p)
+// An income record for state social support; the year and the quarter of its month are
+// written with it.
+struct VazbaSSP
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Word("rok", rokKodu(p.mesic))
-        .Byte("ctvrtleti", quint8(GetCisloCtvrtleti(GetMesicFromKod(p.mesic))))
-        .Long("vzspoj", p.vzspoj)
-        .Long("prijem", p.prijem)
-        .Long("dnp", p.dnp)
-        .Long("nahrzp", p.nahrzp);
-    return hodnoty;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("mesic", r.mesic);
+        if constexpr (std::is_const_v<R>) {
+            p("rok", QVariant(qint32(rokKodu(r.mesic))));
+            p("ctvrtleti", QVariant(qint32(GetCisloCtvrtleti(GetMesicFromKod(r.mesic)))));
+        }
+        p("vzspoj", r.vzspoj);
+        p("prijem", r.prijem);
+        p("dnp", r.dnp);
+        p("nahrzp", r.nahrzp);
+    }
+};
+
+const CDaoTabulkaRadku<CAoPrijmySSPS, VazbaSSP>& prijmySSP()
+{
+    static const CDaoTabulkaRadku<CAoPrijmySSPS, VazbaSSP> tabulka(QStringLiteral("PRIJMY_SSP"));
+    return tabulka;
+}
+
+// The income, advance, withholding and relief amounts that a yearly record and a month's
+// income from a payer both hold, under the same column names.
+template <class P, class R> void castkyDane(P& p, R& r)
+{
+    p("nez_prijem", r.nez_prijem);
+    p("nez_pojistne", r.nez_pojistne);
+    p("zal_prijem", r.zal_prijem);
+    p("zal_pojistne", r.zal_pojistne);
+    p("zaloha", r.zaloha);
+    p("sraz_prijem", r.sraz_prijem);
+    p("sraz_pojistne", r.sraz_pojistne);
+    p("srazka", r.srazka);
+    p("popl_sleva", r.popl_sleva);
+    p("popl_bonus", r.popl_bonus);
+    p("deti_sleva", r.deti_sleva);
+    p("deti_bonus", r.deti_bonus);
+    p("penzppr", r.penzppr);
+    p("kzivppr", r.kzivppr);
 }
 
 // A yearly income record of one payer; an address id of 0 is written as NULL.
@@ -58,27 +90,11 @@ struct VazbaRoku
         p("dic_platce", r.dic_platce);
         p("dic_drezid", r.dic_drezid);
         p("stat_rezident", r.stat_rezident);
-        if constexpr (std::is_const_v<R>)
-            p("rezidadr_id", r.rezidadr_id != 0 ? QVariant(r.rezidadr_id) : QVariant());
-        else
-            p("rezidadr_id", r.rezidadr_id);
+        CDaoVazbaRadku::CisloNeboNull(p, "rezidadr_id", r.rezidadr_id);
         p("obdobi", r.obdobi);
-        p("nez_prijem", r.nez_prijem);
-        p("nez_pojistne", r.nez_pojistne);
-        p("zal_prijem", r.zal_prijem);
-        p("zal_pojistne", r.zal_pojistne);
-        p("zaloha", r.zaloha);
-        p("sraz_prijem", r.sraz_prijem);
-        p("sraz_pojistne", r.sraz_pojistne);
-        p("srazka", r.srazka);
-        p("popl_sleva", r.popl_sleva);
-        p("popl_bonus", r.popl_bonus);
-        p("deti_sleva", r.deti_sleva);
-        p("deti_bonus", r.deti_bonus);
+        castkyDane(p, r);
         p("penzpoj", r.penzpoj);
-        p("penzppr", r.penzppr);
         p("kzivpoj", r.kzivpoj);
-        p("kzivppr", r.kzivppr);
         p("duchod", r.duchod);
         p("dar", r.dar);
         p("dar_povod", r.dar_povod);
@@ -102,40 +118,52 @@ const CDaoTabulkaRadku<CAoDanRok, VazbaRoku>& roky()
     return tabulka;
 }
 
-CDaoRowValues castkyMesice(const CAoPrijmyMesS& p)
+// The taxable income of a month from one payer; the year of its month is written with it.
+struct VazbaMesice
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Long("nez_prijem", p.nez_prijem)
-        .Long("nez_pojistne", p.nez_pojistne)
-        .Long("zal_prijem", p.zal_prijem)
-        .Long("zal_pojistne", p.zal_pojistne)
-        .Long("zaloha", p.zaloha)
-        .Long("sraz_prijem", p.sraz_prijem)
-        .Long("sraz_pojistne", p.sraz_pojistne)
-        .Long("srazka", p.srazka)
-        .Long("popl_sleva", p.popl_sleva)
-        .Long("popl_bonus", p.popl_bonus)
-        .Long("deti_sleva", p.deti_sleva)
-        .Long("deti_bonus", p.deti_bonus)
-        .Long("penzppr", p.penzppr)
-        .Long("kzivppr", p.kzivppr);
-    return hodnoty;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("mesic", r.mesic);
+        p("cislo_platce", r.cislo_platce);
+        if constexpr (std::is_const_v<R>)
+            p("rok", QVariant(qint32(rokKodu(r.mesic))));
+        castkyDane(p, r);
+    }
+};
+
+const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaMesice>& prijmyMes()
+{
+    static const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaMesice> tabulka(QStringLiteral("PRIJMY_MES"));
+    return tabulka;
 }
 
-CDaoRowValues udajeClena(const CAoRodinaS& c)
+// A family member; the period of the tax reduction is two columns, read apart.
+struct VazbaClena
 {
-    CDaoRowValues hodnoty;
-    hodnoty.Text("rodcislo_ico", c.rodcislo_ico)
-        .Date("datum_narozeni", c.datum_narozeni)
-        .Byte("pohlavi", c.pohlavi)
-        .Byte("nema_rodcis", c.nema_rodcis)
-        .Text("prijmeni_nazev", c.prijmeni_nazev)
-        .Text("jmeno", c.jmeno)
-        .Text("titul_pred", c.titul_pred)
-        .Text("titul_za", c.titul_za)
-        .Byte("pomer", c.pomer)
-        .Long("sniz_urok", c.sniz_urok); // read with the row, so written with it too
-    return hodnoty;
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("cislo_prisl", r.cislo_prisl);
+        p("rodcislo_ico", r.rodcislo_ico);
+        p("datum_narozeni", r.datum_narozeni);
+        p("pohlavi", r.pohlavi);
+        p("nema_rodcis", r.nema_rodcis);
+        p("prijmeni_nazev", r.prijmeni_nazev);
+        p("jmeno", r.jmeno);
+        p("titul_pred", r.titul_pred);
+        p("titul_za", r.titul_za);
+        p("pomer", r.pomer);
+        p("sniz_urok", r.sniz_urok);
+        if constexpr (std::is_const_v<R>) {
+            p("sniz_danrok", QVariant(qint32(r.sniz_dan.GetRok())));
+            p("sniz_danmes", QVariant(qint32(r.sniz_dan.GetMesic())));
+        }
+    }
+};
+
+const CDaoTabulkaRadku<CAoRodinaS, VazbaClena>& rodina()
+{
+    static const CDaoTabulkaRadku<CAoRodinaS, VazbaClena> tabulka(QStringLiteral("RODINA"));
+    return tabulka;
 }
 
 } // namespace
@@ -147,12 +175,8 @@ void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
     CDaoPrijmySSP rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoPrijmySSPS prijem;
-        prijem.mesic = GetObdobiKod(ObdobiFromKod(quint16(rs.m_mesic)));
-        prijem.vzspoj = rs.m_vzspoj;
-        prijem.prijem = rs.m_prijem;
-        prijem.dnp = rs.m_dnp;
-        prijem.nahrzp = rs.m_nahrzp;
+        CAoPrijmySSPS prijem = prijmySSP().Nacti(rs);
+        prijem.mesic = GetObdobiKod(ObdobiFromKod(prijem.mesic));
         stroj.AddPrijemSSP(prijem);
     }
     rs.Close();
@@ -160,25 +184,21 @@ void CDaoZulpasData::LoadPrijmySSP(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
 
 void CDaoZulpasData::InsertPrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem)
 {
-    CDaoRowMapper(*this).Insert(CDaoPrijmySSP(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("mesic", prijem.mesic),
-                                hodnotySSP(prijem));
+    prijmySSP().Insert(*this, {firma, pracovnik}, prijem);
 }
 
 void CDaoZulpasData::UpdatePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS& prijem,
                                      const CAoPrijmySSPS* precteno)
 {
-    CDaoRowMapper(*this).Update(CDaoPrijmySSP(nullptr),
-                                klicPracovnika(firma, pracovnik).Word("mesic", prijem.mesic),
-                                hodnotySSP(prijem), ReadColumns(precteno, hodnotySSP));
+    prijmySSP().Update(*this, {firma, pracovnik}, prijem, precteno);
 }
 
 void CDaoZulpasData::DeletePrijmySSP(qint32 firma, qint32 pracovnik, const CAoPrijmySSPS* prijem)
 {
-    CDaoRowValues klic = klicPracovnika(firma, pracovnik);
     if (prijem)
-        klic.Word("mesic", prijem->mesic);
-    CDaoRowMapper(*this).Delete(CDaoPrijmySSP(nullptr), klic);
+        prijmySSP().Delete(*this, {firma, pracovnik}, *prijem);
+    else
+        prijmySSP().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeletePrijmySSPRok(qint32 firma, quint16 rok)
@@ -306,60 +326,30 @@ void CDaoZulpasData::LoadPrijmyMes(qint32 firma, qint32 pracovnik, CBoMzdyStrojP
 {
     CDaoPrijmyMes rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoPrijmyMesS p;
-        p.mesic = quint16(rs.m_mesic);
-        p.cislo_platce = rs.m_cislo_platce;
-        p.nez_prijem = rs.m_nez_prijem;
-        p.nez_pojistne = rs.m_nez_pojistne;
-        p.zal_prijem = rs.m_zal_prijem;
-        p.zal_pojistne = rs.m_zal_pojistne;
-        p.zaloha = rs.m_zaloha;
-        p.sraz_prijem = rs.m_sraz_prijem;
-        p.sraz_pojistne = rs.m_sraz_pojistne;
-        p.srazka = rs.m_srazka;
-        p.popl_sleva = rs.m_popl_sleva;
-        p.popl_bonus = rs.m_popl_bonus;
-        p.deti_sleva = rs.m_deti_sleva;
-        p.deti_bonus = rs.m_deti_bonus;
-        p.penzppr = rs.m_penzppr;
-        p.kzivppr = rs.m_kzivppr;
-        stroj.AddPrijemMes(p);
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stroj.AddPrijemMes(prijmyMes().Nacti(rs));
     rs.Close();
 }
 
 void CDaoZulpasData::InsertPrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem)
 {
-    CDaoRowMapper(*this).Insert(CDaoPrijmyMes(nullptr),
-                                klicPracovnika(firma, pracovnik)
-                                    .Word("mesic", prijem.mesic)
-                                    .Byte("cislo_platce", prijem.cislo_platce)
-                                    .Word("rok", rokKodu(prijem.mesic)),
-                                castkyMesice(prijem));
+    prijmyMes().Insert(*this, {firma, pracovnik}, prijem);
 }
 
 void CDaoZulpasData::UpdatePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem,
                                      const CAoPrijmyMesS* precteno)
 {
-    CDaoRowMapper(*this).Update(CDaoPrijmyMes(nullptr),
-                                klicPracovnika(firma, pracovnik)
-                                    .Word("mesic", prijem.mesic)
-                                    .Byte("cislo_platce", prijem.cislo_platce),
-                                castkyMesice(prijem), ReadColumns(precteno, castkyMesice));
+    prijmyMes().Update(*this, {firma, pracovnik}, prijem, precteno);
 }
 
 void CDaoZulpasData::DeletePrijmyMes(qint32 firma, qint32 pracovnik, const CAoPrijmyMesS& prijem)
 {
-    CDaoRowMapper(*this).Delete(CDaoPrijmyMes(nullptr),
-                                klicPracovnika(firma, pracovnik)
-                                    .Word("mesic", prijem.mesic)
-                                    .Byte("cislo_platce", prijem.cislo_platce));
+    prijmyMes().Delete(*this, {firma, pracovnik}, prijem);
 }
 
 void CDaoZulpasData::DeletePrijmyMesPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoPrijmyMes(nullptr), klicPracovnika(firma, pracovnik));
+    prijmyMes().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeletePrijmyMesRok(qint32 firma, quint16 rok)
@@ -375,19 +365,8 @@ void CDaoZulpasData::LoadRodina(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
     CDaoRodina rs(&GetDatabase());
     OpenByPracovnik(rs, firma, pracovnik);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        CAoRodinaS clen;
-        clen.cislo_prisl = quint16(rs.m_cislo_prisl);
-        clen.rodcislo_ico = rs.m_rodcislo_ico;
-        clen.datum_narozeni = rs.m_datum_narozeni;
-        clen.pohlavi = rs.m_pohlavi;
-        clen.nema_rodcis = rs.m_nema_rodcis;
-        clen.prijmeni_nazev = rs.m_prijmeni_nazev;
-        clen.jmeno = rs.m_jmeno;
-        clen.titul_pred = rs.m_titul_pred;
-        clen.titul_za = rs.m_titul_za;
-        clen.pomer = rs.m_pomer;
+        CAoRodinaS clen = rodina().Nacti(rs);
         clen.sniz_dan = CAoObdobi(rs.m_sniz_danmes, quint16(rs.m_sniz_danrok));
-        clen.sniz_urok = rs.m_sniz_urok;
         stroj.AddRodina(clen);
     }
     rs.Close();
@@ -395,26 +374,13 @@ void CDaoZulpasData::LoadRodina(qint32 firma, qint32 pracovnik, CBoMzdyStrojPrij
 
 void CDaoZulpasData::InsertRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
 {
-    CDaoRowValues hodnoty = udajeClena(clen);
-    hodnoty.Byte("sniz_danmes", clen.sniz_dan.GetMesic())
-        .Word("cislo_prisl", clen.cislo_prisl)
-        .Word("sniz_danrok", clen.sniz_dan.GetRok());
-    CDaoRowMapper(*this).Insert(
-        CDaoRodina(nullptr),
-        CDaoRowValues().Long("pracovnik_id", pracovnik).Long("firma_id", firma), hodnoty);
+    rodina().Insert(*this, {firma, pracovnik}, clen);
 }
 
 void CDaoZulpasData::UpdateRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen,
                                   const CAoRodinaS* precteno)
 {
-    const auto hodnoty = [](const CAoRodinaS& c) {
-        CDaoRowValues v = udajeClena(c);
-        v.Word("sniz_danrok", c.sniz_dan.GetRok()).Byte("sniz_danmes", c.sniz_dan.GetMesic());
-        return v;
-    };
-    CDaoRowMapper(*this).Update(
-        CDaoRodina(nullptr), klicPracovnika(firma, pracovnik).Word("cislo_prisl", clen.cislo_prisl),
-        hodnoty(clen), ReadColumns(precteno, hodnoty));
+    rodina().Update(*this, {firma, pracovnik}, clen, precteno);
 }
 
 void CDaoZulpasData::DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodinaS& clen)
@@ -432,7 +398,7 @@ void CDaoZulpasData::DeleteRodina(qint32 firma, qint32 pracovnik, const CAoRodin
 
 void CDaoZulpasData::DeleteRodinaPrac(qint32 firma, qint32 pracovnik)
 {
-    CDaoRowMapper(*this).Delete(CDaoRodina(nullptr), klicPracovnika(firma, pracovnik));
+    rodina().DeletePodle(*this, {firma, pracovnik});
 }
 
 void CDaoZulpasData::DeleteRodinaBezProhlaseni(qint32 firma, quint8 pomer)

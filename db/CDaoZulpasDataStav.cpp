@@ -1,8 +1,9 @@
 // The month state and the yearly state tables: STAV_MES, STAV_STAT, STAV_DEFAULT, STAV_OZP.
 
 #include "common/CAoObdobi.h"
-#include "common/Datum.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTabulka.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
 #include "db/recordsets/StavRecordsets.h"
@@ -27,36 +28,64 @@ CDaoRowValues mesKlic(qint32 firma, const CDaoStavMesRow& mes)
     return CDaoRowValues().Long("firma_id", firma).Word("mesic", mes.mesic);
 }
 
-CDaoRowValues mesHodnoty(const CDaoStavMesRow& mes)
+// A month's state; the firm of its key comes with each call.
+struct VazbaMesice
 {
-    return CDaoRowValues()
-        .Date("vypzal", mes.vypzal)
-        .Date("vyuctpred", mes.vyuctpred)
-        .Date("vyuct", mes.vyuct)
-        .Byte("uzav_dan", mes.uzav_dan)
-        .Long("informace", mes.informace)
-        .Word("proczivnakl_norm", mes.proczivnakl_norm)
-        .Word("proczivnakl_sml", mes.proczivnakl_sml);
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("mesic", r.mesic);
+        p("vypzal", r.vypzal);
+        p("vyuctpred", r.vyuctpred);
+        p("vyuct", r.vyuct);
+        p("uzav_dan", r.uzav_dan);
+        p("informace", r.informace);
+        p("proczivnakl_norm", r.proczivnakl_norm);
+        p("proczivnakl_sml", r.proczivnakl_sml);
+    }
+};
+
+const CDaoTabulkaRadku<CDaoStavMesRow, VazbaMesice>& mesice()
+{
+    static const CDaoTabulkaRadku<CDaoStavMesRow, VazbaMesice> tabulka(QStringLiteral("STAV_MES"));
+    return tabulka;
 }
 
-CDaoRowValues statHodnoty(const CDaoStavStatRow& s)
+// The yearly statistics parameters; the firm of their key comes with each call.
+struct VazbaStat
 {
-    return CDaoRowValues()
-        .Byte("stat_vlast", s.stat_vlast)
-        .Byte("stat_mzak", s.stat_mzak)
-        .Byte("stat_limd", s.stat_limd)
-        .Long("stat_ksml", s.stat_ksml)
-        .Word("stat_okres", s.stat_okres)
-        .Word("stat_kzam5", s.stat_kzam5)
-        .Word("stat_prfor", s.stat_prfor)
-        .Text("stat_nuts", s.stat_nuts)
-        .Text("stat_utvar", s.stat_utvar)
-        .Text("stat_okec", s.stat_okec)
-        .Text("stat_nace", s.stat_nace)
-        .Text("stat_icz", s.stat_icz)
-        .Long("rozpoc_zam", s.rozpoc_zam)
-        .Long("rozpoc_plat", s.rozpoc_plat)
-        .Long("rozpoc_mimo", s.rozpoc_mimo);
+    template <class P, class R> void operator()(P& p, R& r) const
+    {
+        p("rok", r.rok);
+        p("stat_vlast", r.stat_vlast);
+        p("stat_mzak", r.stat_mzak);
+        p("stat_limd", r.stat_limd);
+        p("stat_ksml", r.stat_ksml);
+        p("stat_okres", r.stat_okres);
+        p("stat_kzam5", r.stat_kzam5);
+        p("stat_prfor", r.stat_prfor);
+        p("stat_nuts", r.stat_nuts);
+        p("stat_utvar", r.stat_utvar);
+        p("stat_okec", r.stat_okec);
+        p("stat_nace", r.stat_nace);
+        p("stat_icz", r.stat_icz);
+        p("rozpoc_zam", r.rozpoc_zam);
+        p("rozpoc_plat", r.rozpoc_plat);
+        p("rozpoc_mimo", r.rozpoc_mimo);
+    }
+};
+
+const CDaoTabulkaRadku<CDaoStavStatRow, VazbaStat>& statistika()
+{
+    static const CDaoTabulkaRadku<CDaoStavStatRow, VazbaStat> tabulka(QStringLiteral("STAV_STAT"));
+    return tabulka;
+}
+
+// Runs a write of the statistics parameters in a transaction scope of its own.
+template <class Zapis> void veVlastniTransakci(CDaoZulpasData& data, Zapis&& zapis)
+{
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    zapis();
+    scope.Commit();
 }
 
 CDaoRowValues defaultHodnoty(const CDaoStavDefaultRow& d)
@@ -157,39 +186,28 @@ void CDaoZulpasData::SaveStavMes(qint32 firma, const CDaoStavMesRow& mes)
 void CDaoZulpasData::InsertStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    CDaoRowMapper(*this).Insert(table, mesKlic(firma, mes), mesHodnoty(mes));
+    mesice().Insert(*this, {firma}, mes);
 }
 
 void CDaoZulpasData::UpdateStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    CDaoRowMapper(*this).Update(table, mesKlic(firma, mes), mesHodnoty(mes));
+    mesice().Update(*this, {firma}, mes);
 }
 
 void CDaoZulpasData::DeleteStavMes(qint32 firma, const CDaoStavMesRow& mes)
 {
     GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    CDaoRowMapper(*this).Delete(table, mesKlic(firma, mes));
+    mesice().Delete(*this, {firma}, mes);
 }
 
 void CDaoZulpasData::InsertStavMesDefault(qint32 firma, const CAoObdobi& obdobi)
 {
-    GetTransScope().BeginTrans();
-    CDaoStavMes table(nullptr);
-    const COleDateTime prazdne = InitDatumNull();
-    CDaoRowMapper(*this).Insert(
-        table, CDaoRowValues().Long("firma_id", firma).Word("mesic", GetObdobiKod(obdobi)),
-        CDaoRowValues()
-            .Date("vypzal", prazdne)
-            .Date("vyuct", prazdne)
-            .Date("vyuctpred", prazdne)
-            .Word("proczivnakl_norm", kProcZivNaklNorm)
-            .Word("proczivnakl_sml", kProcZivNaklSml)
-            .Byte("uzav_dan", 0)
-            .Long("informace", 0));
+    CDaoStavMesRow mes; // no dates, no flags, the default shares of the cost of living
+    mes.mesic = GetObdobiKod(obdobi);
+    mes.proczivnakl_norm = kProcZivNaklNorm;
+    mes.proczivnakl_sml = kProcZivNaklSml;
+    InsertStavMes(firma, mes);
 }
 
 // ---- STAV_STAT ----
@@ -199,13 +217,8 @@ int CDaoZulpasData::LoadStavStat(qint32 firma, std::vector<CDaoStavStatRow>& sta
     CDaoStavStat rs(&GetDatabase());
     OpenByFirma(rs, firma);
     stat.clear();
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        stat.push_back({rs.m_rok, rs.m_stat_vlast, rs.m_stat_mzak, rs.m_stat_limd,
-                        quint8(rs.m_stat_ksml), quint16(rs.m_stat_okres), quint16(rs.m_stat_kzam5),
-                        quint16(rs.m_stat_prfor), rs.m_stat_nuts, rs.m_stat_utvar, rs.m_stat_nace,
-                        rs.m_stat_okec, rs.m_stat_icz, rs.m_rozpoc_zam, rs.m_rozpoc_plat,
-                        rs.m_rozpoc_mimo});
-    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        stat.push_back(statistika().Nacti(rs));
     return 1;
 }
 
@@ -220,22 +233,17 @@ void CDaoZulpasData::SaveStavStat(qint32 firma, const CDaoStavStatRow& stat)
 
 void CDaoZulpasData::InsertStavStat(qint32 firma, const CDaoStavStatRow& stat)
 {
-    CDaoStavStat table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Insert(table, firmaRok(firma, stat.rok), statHodnoty(stat));
+    veVlastniTransakci(*this, [&] { statistika().Insert(*this, {firma}, stat); });
 }
 
 void CDaoZulpasData::UpdateStavStat(qint32 firma, const CDaoStavStatRow& stat)
 {
-    CDaoStavStat table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, firmaRok(firma, stat.rok), statHodnoty(stat));
+    veVlastniTransakci(*this, [&] { statistika().Update(*this, {firma}, stat); });
 }
 
 void CDaoZulpasData::DeleteStavStat(qint32 firma, const CDaoStavStatRow& stat)
 {
-    CDaoStavStat table(nullptr);
-    CDaoRowMapper(*this, CDaoRowMapper::Scope::Own).Delete(table, firmaRok(firma, stat.rok));
+    veVlastniTransakci(*this, [&] { statistika().Delete(*this, {firma}, stat); });
 }
 
 // ---- STAV_DEFAULT ----

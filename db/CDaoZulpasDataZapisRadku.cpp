@@ -1,6 +1,7 @@
 // Writing rows of a table with fixed columns: prepared on the desktop kind, composed otherwise.
 
 #include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPripravenePrikazy.h"
 #include "db/CDaoVariant.h"
 #include "db/CDaoZapisRadku.h"
@@ -51,23 +52,36 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
         if (!duvod.isEmpty())
             throw TextTooLong(prikaz.GetTabulka(), duvod);
     }
+    const qsizetype porovnane = prikaz.GetPorovnane().size();
+    const qsizetype prvniPorovnana = hodnoty.size() - porovnane;
+    const bool precteny = prikaz.GetDruh() == CDaoZapisRadku::Druh::UpdatePrecteneho;
+    const QString tabulka = u'[' + prikaz.GetTabulka() + u']';
     if (GetDatabaseKind() == 1 && !IsTraceOpen()) {
         QVariantList vazane;
-        vazane.reserve(hodnoty.size());
-        for (const QVariant& hodnota : hodnoty)
-            vazane.append(jeNull(hodnota) ? QVariant() : ToDatabaseValue(hodnota, 1));
+        vazane.reserve(hodnoty.size() + porovnane);
+        for (qsizetype i = 0; i < prvniPorovnana; ++i)
+            vazane.append(jeNull(hodnoty[i]) ? QVariant() : ToDatabaseValue(hodnoty[i], 1));
+        for (qsizetype i = prvniPorovnana; i < hodnoty.size(); ++i) {
+            const bool text = hodnoty[i].typeId() == QMetaType::QString;
+            const QVariant prazdna = text ? QVariant(QStringLiteral("")) : QVariant(qint32(0));
+            vazane.append(prazdna);
+            vazane.append(jeNull(hodnoty[i]) ? prazdna : ToDatabaseValue(hodnoty[i], 1));
+        }
         if (!m_pripravenePrikazy)
             m_pripravenePrikazy = std::make_shared<CDaoPripravenePrikazy>();
         GetTransScope().BeginTrans();
+        int zmeneno = 0;
         try {
-            m_pripravenePrikazy->Proved(GetDatabase(), prikaz.GetPripravenyText(), vazane);
+            zmeneno =
+                m_pripravenePrikazy->Proved(GetDatabase(), prikaz.GetPripravenyText(), vazane);
         } catch (const CDaoException& exception) {
             FailFatally(exception, prikaz.GetPripravenyText());
         }
+        if (precteny)
+            RequireOneRowWritten(zmeneno, tabulka);
         return;
     }
     // The other kinds, and a traced statement, get the literal text.
-    const QString tabulka = u'[' + prikaz.GetTabulka() + u']';
     const QStringList& sloupce = prikaz.GetSloupce();
     if (prikaz.GetDruh() == CDaoZapisRadku::Druh::Insert) {
         CDaoSqlText seznam(QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" ("));
@@ -107,5 +121,26 @@ void CDaoZulpasData::zapisRadek(const CDaoZapisRadku& prikaz, const QVariantList
         statement += i + 1 < sloupce.size() ? QStringLiteral(", ") : QStringLiteral(" ");
     }
     podleKlice(statement, sloupce.size());
+    // As the mappers compare a row read before: an empty value also matches NULL.
+    for (qsizetype i = 0; i < porovnane; ++i) {
+        const QString sloupec = u'[' + prikaz.GetPorovnane()[i] + u']';
+        const QVariant& hodnota = hodnoty[prvniPorovnana + i];
+        const bool text = hodnota.typeId() == QMetaType::QString;
+        statement += QStringLiteral(" AND ");
+        if (text && hodnota.toString().isEmpty()) {
+            statement +=
+                u'(' + sloupec + QStringLiteral(" IS NULL OR ") + sloupec + QStringLiteral("='') ");
+        } else if (text) {
+            AddWhereString(statement, QString(), sloupec, hodnota.toString());
+        } else if (hodnota.toInt() == 0) {
+            statement += u'(' + sloupec + QStringLiteral(" IS NULL OR ");
+            AddWhereLong(statement, QString(), sloupec, 0);
+            statement += QStringLiteral(") ");
+        } else {
+            AddWhereLong(statement, QString(), sloupec, hodnota.toInt());
+        }
+    }
     ExecuteSQL(statement);
+    if (precteny)
+        RequireOneRowWritten(GetDatabase().GetRecordsAffected(), tabulka);
 }

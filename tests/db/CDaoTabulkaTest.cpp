@@ -7,12 +7,22 @@
 #include "DaoTestSupport.h"
 #include "ZamestnanciTestSupport.h"
 #include "common/CAoDanRok.h"
+#include "common/CAoHlaseniZPS.h"
+#include "common/CAoPerson.h"
+#include "common/CAoPojistitelS.h"
 #include "common/CAoPomerMesS.h"
 #include "common/CAoPomerPraxS.h"
+#include "common/CAoPracNepritS.h"
+#include "common/CAoPrijmyMesS.h"
+#include "common/CAoPrijmySSPS.h"
+#include "common/CAoRodinaS.h"
 #include "db/CDaoException.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/NewDataSet.h"
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -183,6 +193,188 @@ TEST_F(CDaoTabulkaTest, YearlyIncomeRecordRoundTripsEveryColumn)
         &prvni == &m_stroj.danRoky[0] ? m_stroj.danRoky[1] : m_stroj.danRoky[0];
     EXPECT_TRUE(prvni.IsEqual(r));
     EXPECT_TRUE(druhy.IsEqual(sAdresou));
+}
+
+CAoPojistitelS pojistitel()
+{
+    CAoPojistitelS p; // the address, the organisation and the codes 0: stored as NULL
+    p.cislo = 1;
+    p.stat_kod = 203;
+    p.cislo_poj = QStringLiteral("A1");
+    p.druh_cssz = 10;
+    p.sazba = 450;
+    return p;
+}
+
+// An update of a row read before writes only while the row still holds what was read: a
+// text, a number or a NULL column (read as 0) that another run changed since, or the row
+// deleted, refuses it with kRowChanged and leaves the other run's row; a column stored as
+// NULL matches its empty value read.
+void overPrectenyRadek(CDaoZulpasData& data, const QString& path)
+{
+    const auto zapis = [&](const std::function<void()>& zapisy) {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        zapisy();
+        scope.Commit();
+    };
+    const auto ulozeno = [&] {
+        return SideConnection(path)
+            .value("SELECT ifnull(cislo_poj, 'NULL') || '|' || sazba || '|' || "
+                   "ifnull(adresa_id, 'NULL') FROM POJISTITEL")
+            .toString();
+    };
+    const auto odmitnuto = [&](const CAoPojistitelS& novy, const CAoPojistitelS& precteno) {
+        try {
+            zapis([&] { data.UpdatePojistitel(1, 100, novy, &precteno); });
+            ADD_FAILURE() << "another run's change was overwritten";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kRowChanged);
+        }
+    };
+    const CAoPojistitelS precteno = pojistitel();
+    CAoPojistitelS novy = precteno;
+    novy.sazba = 500;
+    zapis([&] { data.InsertPojistitel(1, 100, precteno); });
+
+    const char* zmenyJinehoBehu[][2] = {
+        {"cislo_poj='B2'", "B2|450|NULL"},
+        {"sazba=451", "A1|451|NULL"},
+        {"adresa_id=7", "A1|450|7"},
+    };
+    for (const auto& [zmena, poZmene] : zmenyJinehoBehu) {
+        SCOPED_TRACE(zmena);
+        SideConnection(path).exec(QStringLiteral("UPDATE POJISTITEL SET ") + QLatin1String(zmena));
+        odmitnuto(novy, precteno);
+        EXPECT_EQ(ulozeno(), QString::fromLatin1(poZmene));
+        SideConnection(path).exec(
+            QStringLiteral("UPDATE POJISTITEL SET cislo_poj='A1', sazba=450, adresa_id=NULL"));
+    }
+
+    zapis([&] { data.UpdatePojistitel(1, 100, novy, &precteno); });
+    EXPECT_EQ(ulozeno(), QStringLiteral("A1|500|NULL"));
+    SideConnection(path).exec(QStringLiteral("UPDATE POJISTITEL SET cislo_poj=NULL"));
+    CAoPojistitelS bezCisla = novy;
+    bezCisla.cislo_poj.clear();
+    CAoPojistitelS treti = bezCisla;
+    treti.sazba = 600;
+    zapis([&] { data.UpdatePojistitel(1, 100, treti, &bezCisla); });
+    EXPECT_EQ(ulozeno(), QStringLiteral("NULL|600|NULL"));
+
+    SideConnection(path).exec(QStringLiteral("DELETE FROM POJISTITEL"));
+    odmitnuto(novy, treti);
+    // Without the row read there is nothing to compare: the plain update, which finds no row.
+    EXPECT_NO_THROW(zapis([&] { data.UpdatePojistitel(1, 100, novy, nullptr); }));
+}
+
+TEST_F(CDaoTabulkaTest, UpdateOfARowReadBeforeIsRefusedWhenAnotherRunChangedItOnTheDesktopKind)
+{
+    overPrectenyRadek(m_data, m_path);
+}
+
+TEST(CDaoTabulkaOdbc, UpdateOfARowReadBeforeIsRefusedWhenAnotherRunChangedItThroughTheDriverManager)
+{
+    OdbcDataSet dataSet(CreateDataSetDatabase);
+    ASSERT_NO_FATAL_FAILURE(dataSet.Open());
+    overPrectenyRadek(dataSet.data, dataSet.path);
+}
+
+// One table whose update takes the row as it was read: the insert of a row, the update of
+// that row read before, and another run's change of it, which is also the condition that finds
+// the other run's row afterwards.
+struct PrectenaTabulka
+{
+    const char* tabulka;
+    const char* zmenaJinehoBehu;
+    std::function<void(CDaoZulpasData&)> vloz;
+    std::function<void(CDaoZulpasData&)> zmenPrecteny;
+};
+
+std::vector<PrectenaTabulka> prectene()
+{
+    CAoPrijmyMesS mes;
+    mes.mesic = 1003;
+    mes.cislo_platce = 1;
+    mes.zaloha = 100;
+    CAoPrijmySSPS ssp;
+    ssp.mesic = 1003;
+    ssp.prijem = 100;
+    CAoRodinaS clen;
+    clen.cislo_prisl = 1;
+    clen.jmeno = QStringLiteral("Eva");
+    CAoHlaseniZPS hlaseni;
+    hlaseni.cislo = 1;
+    hlaseni.kod = 1;
+    CAoPracNepritS neprit;
+    neprit.cislo = 1;
+    neprit.hodnota = 8;
+    CAoPerson osoba;
+    osoba.osd_jkov = QStringLiteral("A");
+    const auto zmena = [](auto radek) {
+        radek.hodnota = 9;
+        return radek;
+    };
+    return {
+        {"PRIJMY_MES", "zaloha=150", [=](CDaoZulpasData& d) { d.InsertPrijmyMes(1, 100, mes); },
+         [=](CDaoZulpasData& d) {
+             CAoPrijmyMesS nova = mes;
+             nova.zaloha = 200;
+             d.UpdatePrijmyMes(1, 100, nova, &mes);
+         }},
+        {"PRIJMY_SSP", "prijem=150", [=](CDaoZulpasData& d) { d.InsertPrijmySSP(1, 100, ssp); },
+         [=](CDaoZulpasData& d) {
+             CAoPrijmySSPS nova = ssp;
+             nova.prijem = 200;
+             d.UpdatePrijmySSP(1, 100, nova, &ssp);
+         }},
+        {"RODINA", "jmeno='Ema'", [=](CDaoZulpasData& d) { d.InsertRodina(1, 100, clen); },
+         [=](CDaoZulpasData& d) {
+             CAoRodinaS novy = clen;
+             novy.pomer = 2;
+             d.UpdateRodina(1, 100, novy, &clen);
+         }},
+        {"HLASENI_ZP", "kod=2",
+         [=](CDaoZulpasData& d) { d.InsertHlaseniZP(1, 100, 1003, hlaseni); },
+         [=](CDaoZulpasData& d) { d.UpdateHlaseniZP(1, 100, 1003, zmena(hlaseni), &hlaseni); }},
+        {"PRAC_NEPRIT", "kod=5", [=](CDaoZulpasData& d) { d.InsertPracNeprit(1, 100, neprit); },
+         [=](CDaoZulpasData& d) { d.UpdatePracNeprit(1, 100, zmena(neprit), &neprit); }},
+        {"OSDATA", "osd_vzdel_kod=3",
+         [=](CDaoZulpasData& d) {
+             CAoPerson vlozena = osoba;
+             d.InsertOsdata(1, 100, vlozena);
+         },
+         [=](CDaoZulpasData& d) {
+             CAoPerson nova = osoba;
+             nova.osd_vojak = 1;
+             d.UpdateOsdata(1, 100, nova, &osoba);
+         }},
+    };
+}
+
+TEST_F(CDaoTabulkaTest, EachTableWithRowsReadBeforeRefusesAnUpdateOverAnotherRunsChange)
+{
+    for (const PrectenaTabulka& t : prectene()) {
+        SCOPED_TRACE(t.tabulka);
+        const QString tabulka = QString::fromLatin1(t.tabulka);
+        const QString zmena = QString::fromLatin1(t.zmenaJinehoBehu);
+        zapis([&] { t.vloz(m_data); });
+        ASSERT_EQ(pocet(tabulka), 1);
+        sql(QStringLiteral("UPDATE ") + tabulka + QStringLiteral(" SET ") + zmena);
+        try {
+            CDaoTransScopeGuard scope(m_data.GetTransScope());
+            t.zmenPrecteny(m_data);
+            scope.Commit();
+            ADD_FAILURE() << "another run's change was overwritten";
+        } catch (const CDaoException& e) {
+            EXPECT_EQ(e.GetFirstErrorCode(), CDaoException::kRowChanged);
+        }
+        EXPECT_EQ(pocet(tabulka, zmena), 1);
+        // Unchanged since it was read, the same row takes the update.
+        sql(QStringLiteral("DELETE FROM ") + tabulka);
+        zapis([&] { t.vloz(m_data); });
+        zapis([&] { t.zmenPrecteny(m_data); });
+        EXPECT_EQ(pocet(tabulka, zmena), 0);
+        EXPECT_EQ(pocet(tabulka), 1);
+    }
 }
 
 struct Spatna
