@@ -138,8 +138,6 @@ public:
     void SetStroj(const CBoMzdyStroj* stroj);
     const CBoMesicKontext* FindKontext() const { return m_vazbaKontextu.FindKontext(); }
     const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
-    // Hands the month's engine to relation months that came into the list without it.
-    void PredejStroj();
     qint32 GetSouhrnny() const { return m_souhrnny; }
     bool IsSouhrnny() const { return m_souhrnny != 0; }
 
@@ -729,6 +727,8 @@ public:
 
 private:
     void copyFrom(const CBoPracMes& other);
+    // Hands the month's engine to relation months that came into the list without it.
+    void PredejStroj();
     qint32 presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
                           quint16 kod) const;
 

@@ -17,7 +17,8 @@ public:
 
     void SetStroj(const CBoMzdyStroj* stroj) { m_stroj = stroj; }
     const CBoMzdyStroj* GetStroj() const { return m_stroj; }
-    // The context of the bound engine; null while it has none.
+    // The context of the bound engine, null while it has none; unbound, that of the engine of
+    // this run.
     const CBoMesicKontext* FindKontext() const;
 
 private:
