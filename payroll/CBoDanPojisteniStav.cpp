@@ -1,27 +1,32 @@
 #include "payroll/CBoDanPojisteniStav.h"
 
 #include "common/CAoPracPomerS.h"
-#include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMesicKontext.h"
 #include "payroll/CBoMzdyStroj.h"
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoPracMesKroky.h"
+#include "payroll/VazbaKontextu.h"
+
+const CBoMesicKontext* CBoDanPojisteniStav::kontext() const
+{
+    return m_mesic ? m_mesic->FindKontext() : VazbaKontextu().FindKontext();
+}
 
 CAoObdobi CBoDanPojisteniStav::GetAktualniObdobi()
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
-    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
+    const CBoMesicKontext* k = kontext();
+    return k ? k->GetAktualniObdobi() : CAoObdobi();
 }
 
 const CBoSlozkyStav& CBoDanPojisteniStav::GetSlozky()
 {
-    return GetSlozkyStav();
+    return kontext()->GetSlozkyStav();
 }
 
 qint32 CBoDanPojisteniStav::PrepocetNaKc(quint16 mena, const CAoObdobi& obdobi, qint32 castka)
 {
-    return CBoMesicKontext::GetPocitany().GetValutyStav().PrepocetNaKc(mena, obdobi, castka);
+    return kontext()->GetValutyStav().PrepocetNaKc(mena, obdobi, castka);
 }
 
 qint64 CBoDanPojisteniStav::SumUlozeneZaklady(const CBoPomerMes& pomer, UlozeneZaklady druh,
@@ -67,6 +72,6 @@ const CBoPracMes* CBoDanPojisteniStav::GetHistorickyMesic()
 
 void CBoPracMesKroky::ComputeDan(CBoPracMes& mesic, qint64 dorovnani)
 {
-    CBoDanPojisteniStav zdroje;
+    CBoDanPojisteniStav zdroje(mesic);
     mesic.ComputeDanPojisteni(zdroje, dorovnani);
 }

@@ -15,6 +15,7 @@
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
 #include "payroll/CBoStavDefault.h"
+#include "payroll/VazbaKontextu.h"
 #include "payroll/Vypocet.h"
 
 namespace {
@@ -90,7 +91,7 @@ void intervalResetUseky(CBoInterval& i)
 void intervalPrevezmiZaznam(CBoInterval& i, const CBoNeprS& n)
 {
     const quint16 inf = n.informace;
-    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(n.kod);
+    const quint8 vypocet = i.GetKontext().GetSlozkyStav().GetVypocet(n.kod);
     i.m_hlaseniZaznam = (inf & 0x4000) != 0;
     i.m_hlaseniK = i.m_hlaseniZaznam;
     i.m_nenavazuje = (inf & 0x0002) != 0;
@@ -142,6 +143,15 @@ void intervalDny(CBoInterval& i)
 
 } // namespace
 
+const CBoMesicKontext* CBoInterval::FindKontext() const
+{
+    if (m_pracMes)
+        return m_pracMes->FindKontext();
+    if (m_pomerMes)
+        return m_pomerMes->FindKontext();
+    return VazbaKontextu().FindKontext();
+}
+
 qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMes, CBoNeprS* neprit)
 {
     m_kod = kod;
@@ -165,7 +175,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     m_snizenyZaklad = obdobi.rok > 2007 && kod >= 2400 && kod <= 2406;
     m_mesicOd = m_mesicDo = InitDatumNull();
     m_mesicDny = 0;
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
 
     if (neprit != nullptr && neprit->odkud != 0) {
         m_jenCteni = true;
@@ -268,9 +278,8 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
         NajdiUseky();
         if (intervalDovolena(slozky.GetVypocet(m_kod))) {
             m_dovolenaDrzena = CBoIntervalDovolenaPul(*this);
-            m_dovolenaZustatek =
-                qint16(intervalZbyvaDovolena(pomerMes, CBoMesicKontext::GetPocitany().GetObdobi()) +
-                       m_dovolenaDrzena);
+            m_dovolenaZustatek = qint16(intervalZbyvaDovolena(pomerMes, GetKontext().GetObdobi()) +
+                                        m_dovolenaDrzena);
         }
         return 0;
     }
@@ -294,7 +303,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     m_casti.clear();
 
     const quint8 vypocet = slozky.GetVypocet(kod);
-    const CBoStavDefault& def = CBoMesicKontext::GetPocitany().GetStavDefault();
+    const CBoStavDefault& def = GetKontext().GetStavDefault();
     const bool velkaOrg = def.GetVelkaOrg(obdobi.rok, 0) != 0;
     if (kod == 2406) {
         m_nenavazuje = true;
@@ -315,8 +324,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     } else if (kod >= 2500 && kod <= 2504) {
         m_splatnost = true;
     } else if (intervalDovolena(vypocet)) {
-        m_dovolenaZustatek =
-            intervalZbyvaDovolena(pomerMes, CBoMesicKontext::GetPocitany().GetObdobi());
+        m_dovolenaZustatek = intervalZbyvaDovolena(pomerMes, GetKontext().GetObdobi());
         m_dovolenaDrzena = 0;
     } else if (vypocet == Vypocet::INT_SV_MINZK) {
         m_sazbaZadana = true;
@@ -346,7 +354,7 @@ qint32 CBoInterval::Napln(quint16 kod, CBoPracMes* pracMes, CBoPomerMes* pomerMe
     }
 
     if (vypocet == Vypocet::INT_SV_MINZK) {
-        const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
+        const CAoStavKonfig& konfig = GetKontext().GetKonfig();
         const bool minuly = pracMes != nullptr && IsMinulyMesic(*pracMes);
         const CAoSvatek* svatek = konfig.FindSvatek(obdobi);
         if (svatek == nullptr && !minuly)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+class CBoMesicKontext;
 class CBoNeprS;
 class CBoPomerMes;
 class CBoPracMes;
@@ -76,6 +77,10 @@ public:
     bool IsPripraven() const { return m_kod != 0; }
     bool IsNavazuje2003() const { return m_navaz2003 || m_navaz2003Prevzato; }
     bool IsNavazuje2007() const { return m_navaz2007 || m_navaz2007Prevzato; }
+    // The context of the month the interval is filled from: its employee month's, else its
+    // relation month's.
+    const CBoMesicKontext* FindKontext() const;
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
 
     // ---- state (read by the split, the writing and the forms) ----
     quint16 m_kod = 0;

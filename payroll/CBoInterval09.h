@@ -9,6 +9,7 @@
 #include <deque>
 #include <vector>
 
+class CBoMesicKontext;
 class CBoNeprS;
 class CBoPomerMes;
 class CBoPracMes;
@@ -40,6 +41,10 @@ public:
     // The month in which the interval is worked on; empty without an employee month.
     CAoObdobi GetMesic() const;
     bool IsMinulost() const;
+    // The context of the month the interval is filled from: its employee month's, else its
+    // relation month's.
+    const CBoMesicKontext* FindKontext() const;
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
 
     // Used while loading.
     void NactiNemoc();
@@ -122,7 +127,7 @@ public:
     qint32 KontrolaUvazekZac(qint16 cas) const;
     qint32 KontrolaUvazekKon(qint16 cas) const;
     // Appends a question to the payroll engine's list; the list's new length as 8 bits.
-    static qint32 Varovani(qint32 id);
+    qint32 Varovani(qint32 id) const;
 
     // ---- fields, read directly by the forms and the pay run ----
     qint32 m_jenCteni = 0;

@@ -90,9 +90,9 @@ qint32 Edit09DnyMezi(const COleDateTime& od, const COleDateTime& do_)
 
 } // namespace
 
-qint32 CBoInterval09::Varovani(qint32 id)
+qint32 CBoInterval09::Varovani(qint32 id) const
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    const CBoMesicKontext* kontext = FindKontext();
     if (!kontext)
         return 0;
     std::vector<qint32>& seznam = kontext->GetCasovyStav().GetMzdyStrojRef().GetVarovani();
@@ -336,7 +336,7 @@ qint32 Edit09SetOdprac(CBoInterval09& i, qint16 t, bool prvni)
     if (Edit09Chyba(kolize))
         return kolize;
     if (kolize != 0)
-        vysledek = CBoInterval09::Varovani(kolize);
+        vysledek = i.Varovani(kolize);
     if (cas != 0 && cas == i.m_casyDne[prvni ? 0 : 2])
         cas = -1;
     if (const qint32 chyba = prvni ? i.KontrolaUvazekZac(cas) : i.KontrolaUvazekKon(cas))
@@ -586,7 +586,7 @@ bool CBoInterval09::IsNavazujeMozne() const
         IsDatumEqual(PlusDny(m_predchozi.konec, 1), m_zacatek) && m_minZac == -1 &&
         m_nenavazuje == 0 && m_predchozi.kod == m_kod)
         return true;
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    const CBoMesicKontext* kontext = FindKontext();
     if (!kontext || !Edit09Platne(m_zacatek))
         return false;
     const CAoObdobi& prvni = kontext->GetObdobiDatZacatek();

@@ -11,6 +11,7 @@
 #include "payroll/CBoPomerMes.h"
 #include "payroll/CBoPracMes.h"
 #include "payroll/CBoSlozkyStav.h"
+#include "payroll/VazbaKontextu.h"
 #include "payroll/Vypocet.h"
 
 #include <optional>
@@ -71,9 +72,8 @@ void CBoInterval09::Reset()
 
 quint8 CBoInterval09::GetMetoda(quint16 kodSlozky) const
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
-    return kontext ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kodSlozky)
-                   : quint8(0);
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext ? GetKontext().GetSlozkyStav().GetVypocet(kodSlozky) : quint8(0);
 }
 
 quint8 CBoInterval09::GetMetoda() const
@@ -86,9 +86,18 @@ CAoObdobi CBoInterval09::GetMesic() const
     return m_pracMes ? m_pracMes->GetObdobi() : CAoObdobi();
 }
 
+const CBoMesicKontext* CBoInterval09::FindKontext() const
+{
+    if (m_pracMes)
+        return m_pracMes->FindKontext();
+    if (m_pomerMes)
+        return m_pomerMes->FindKontext();
+    return VazbaKontextu().FindKontext();
+}
+
 bool CBoInterval09::IsMinulost() const
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    const CBoMesicKontext* kontext = FindKontext();
     return kontext && kontext->IsMinuleObdobi();
 }
 
@@ -417,7 +426,7 @@ void CBoInterval09::NastavVychozi(bool minuly)
     const quint8 metoda = GetMetoda();
     if (metoda == Vypocet::INT_OCR07_MINZK) {
         m_nenavazuje = 1;
-        const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+        const CBoMesicKontext* kontext = FindKontext();
         m_osamely =
             (kontext && kontext->GetCasovyStav().GetMzdyStrojRef().m_pracovnik.osamel_ziv != 0) ? 1
                                                                                                 : 0;

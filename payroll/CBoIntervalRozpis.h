@@ -3,6 +3,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 class CBoNeprS;
@@ -101,7 +102,7 @@ int NaplnSazby(const Interval& interval, std::vector<Sazba>& sazby);
 // The runs before and after the interval, from the relation month's absences of the month
 // `obdobi` (and its carried absences), and the law markers taken over from them. `metoda`
 // gives the calculation method of a code; `cisloObj` is the interval's case number.
-using MetodaKodu = quint8 (*)(quint16 kod);
+using MetodaKodu = std::function<quint8(quint16 kod)>;
 void NajdiPredchozi(Interval& interval, const CBoPomerMes& pomerMes, const CAoObdobi& obdobi,
                     quint16 cisloObj, MetodaKodu metoda);
 void NajdiNasledujici(Interval& interval, const CBoPomerMes& pomerMes, quint16 cisloObj,

@@ -38,9 +38,9 @@ bool upravyDovolena(quint8 vypocet)
     return vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL;
 }
 
-quint8 upravyVypocet(quint16 kod)
+quint8 upravyVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    return kontext->GetSlozkyStav().GetVypocet(kod);
 }
 
 // Queues a confirmable warning in the payroll engine.
@@ -67,9 +67,8 @@ size_t upravyPocetPred()
     return stroj != nullptr ? stroj->GetVarovani().size() : 0;
 }
 
-bool upravyMinulostZobrazena()
+bool upravyMinulostZobrazena(const CBoMesicKontext* kontext)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
     return kontext && kontext->IsMinuleObdobi();
 }
 
@@ -197,15 +196,15 @@ qint32 CBoInterval::SetOd(const COleDateTime& d)
         return kUpravyJenCteni;
     const size_t pred = upravyPocetPred();
     const CAoObdobi obdobi = upravyObdobi(*this);
-    const quint8 vypocet = upravyVypocet(m_kod);
+    const quint8 vypocet = upravyVypocet(FindKontext(), m_kod);
     const CAoPracPomerS* pomer = upravyPomer(*this);
     if (upravyMesicPred(d, obdobi))
         return 15200;
-    if (upravyMinulostZobrazena() && upravyMesicPo(d, obdobi))
+    if (upravyMinulostZobrazena(FindKontext()) && upravyMesicPo(d, obdobi))
         return 15202;
     if (upravyDovolena(vypocet) && d.GetYear() != obdobi.rok)
         return 15203;
-    if (vypocet == Vypocet::INT_SV_MINZK && !CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d))
+    if (vypocet == Vypocet::INT_SV_MINZK && !GetKontext().GetKonfig().IsSvatek(d))
         return 15211;
     if (pomer != nullptr && upravyPlatne(pomer->praczac) && d < pomer->praczac)
         return 15224;
@@ -225,7 +224,7 @@ qint32 CBoInterval::SetOd(const COleDateTime& d)
             return upravyPocetVarovani(pred);
         }
         t = PlusDny(d, m_kalendarniDny - 1);
-        if (upravyMinulostZobrazena() && upravyMesicPo(t, obdobi))
+        if (upravyMinulostZobrazena(FindKontext()) && upravyMesicPo(t, obdobi))
             return 15202;
         if (upravyDovolena(vypocet) && t.GetYear() != d.GetYear())
             return 15203;
@@ -244,11 +243,11 @@ qint32 CBoInterval::SetDo(const COleDateTime& t)
         return kUpravyJenCteni;
     const size_t pred = upravyPocetPred();
     const CAoObdobi obdobi = upravyObdobi(*this);
-    const quint8 vypocet = upravyVypocet(m_kod);
+    const quint8 vypocet = upravyVypocet(FindKontext(), m_kod);
     const CAoPracPomerS* pomer = upravyPomer(*this);
     if (upravyMesicPred(t, obdobi))
         return 15200;
-    if (upravyMinulostZobrazena() && upravyMesicPo(t, obdobi))
+    if (upravyMinulostZobrazena(FindKontext()) && upravyMesicPo(t, obdobi))
         return 15202;
     if (upravyDovolena(vypocet) && t.GetYear() != obdobi.rok)
         return 15203;
@@ -285,7 +284,7 @@ qint32 CBoInterval::SetPocetDnu(quint16 n)
         return 15207;
     const size_t pred = upravyPocetPred();
     const CAoObdobi obdobi = upravyObdobi(*this);
-    const quint8 vypocet = upravyVypocet(m_kod);
+    const quint8 vypocet = upravyVypocet(FindKontext(), m_kod);
     const CAoPracPomerS* pomer = upravyPomer(*this);
     COleDateTime f = m_od;
     COleDateTime t = m_do;
@@ -302,7 +301,7 @@ qint32 CBoInterval::SetPocetDnu(quint16 n)
             return 15224;
     } else {
         t = PlusDny(m_od, qint32(n) - 1);
-        if (upravyMinulostZobrazena() && upravyMesicPo(t, obdobi))
+        if (upravyMinulostZobrazena(FindKontext()) && upravyMesicPo(t, obdobi))
             return 15202;
         if (upravyDovolena(vypocet) && t.GetYear() != m_od.GetYear())
             return 15203;
@@ -336,7 +335,7 @@ qint32 CBoInterval::SetHodinyPrvniDen(qint16 h)
         else
             h = qint16(m_minutyKalendarPrvni - h);
     }
-    if (upravyDovolena(upravyVypocet(m_kod))) {
+    if (upravyDovolena(upravyVypocet(FindKontext(), m_kod))) {
         if (h != -1)
             h = qint16(m_minutyKalendarPrvni / 2);
     } else if (h == m_minutyKalendarPrvni && m_minutyKalendarPrvni != 0) {
@@ -364,7 +363,7 @@ qint32 CBoInterval::SetHodinyPosledniDen(qint16 h)
     const qint32 kolize = upravyKolize(*this, m_od, m_do);
     if (kolize > 14989)
         return kolize;
-    if (upravyDovolena(upravyVypocet(m_kod))) {
+    if (upravyDovolena(upravyVypocet(FindKontext(), m_kod))) {
         if (h != -1)
             h = qint16(m_minutyKalendarPosledni / 2);
     } else if (h == m_minutyKalendarPosledni && m_minutyKalendarPosledni != 0) {
@@ -416,7 +415,7 @@ qint32 CBoInterval::KontrolaSazby(qint32 sazba) const
         return sazba < 0 || sazba > 10000 ? 15230 : 0;
     }
     if (sazba != -1 &&
-        CBoMesicKontext::GetPocitany().GetSlozkyStav().GetPoleDruhu2(upravyVypocet(m_kod)) == 64 &&
+        GetKontext().GetSlozkyStav().GetPoleDruhu2(upravyVypocet(FindKontext(), m_kod)) == 64 &&
         (sazba < 0 || sazba > 10000))
         return 15230;
     return 0;
@@ -424,12 +423,12 @@ qint32 CBoInterval::KontrolaSazby(qint32 sazba) const
 
 qint32 CBoInterval::KontrolaSvatku(const COleDateTime& od, const COleDateTime& do_)
 {
-    if (upravyVypocet(m_kod) != Vypocet::INT_SV_MINZK)
+    if (upravyVypocet(FindKontext(), m_kod) != Vypocet::INT_SV_MINZK)
         return 0;
     const CAoObdobi dalsi = upravyObdobi(*this).GetNext();
     if (upravyMesicPo(od, dalsi) || upravyMesicPo(do_, dalsi))
         return 15236;
-    const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
+    const CAoStavKonfig& konfig = GetKontext().GetKonfig();
     for (COleDateTime d = od; !(do_ < d); d = PlusDny(d, 1)) {
         if (!konfig.IsSvatek(d)) {
             m_koliceOd = d;
@@ -636,7 +635,7 @@ bool CBoInterval::IsNoveHlaseniMozne() const
     if (m_predchozi.IsExistuje() && m_predchozi.kod == qint16(m_kod) &&
         m_predchozi.IsNavazujeInterval(*this))
         return true;
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    const CBoMesicKontext* kontext = FindKontext();
     if (kontext == nullptr || !upravyPlatne(m_od))
         return false;
     const CAoObdobi prvni = kontext->GetObdobiDatZacatek();
@@ -645,7 +644,8 @@ bool CBoInterval::IsNoveHlaseniMozne() const
 
 bool CBoInterval::IsSazba2007Davka() const
 {
-    return IsNavazuje2007() && m_sazbaZadana && upravyVypocet(m_kod) == Vypocet::INT_DAV_MINZ;
+    return IsNavazuje2007() && m_sazbaZadana &&
+           upravyVypocet(FindKontext(), m_kod) == Vypocet::INT_DAV_MINZ;
 }
 
 qint32 CBoInterval::Kontrola(bool uplna)
@@ -686,7 +686,7 @@ qint32 CBoInterval::Kontrola(bool uplna)
     const qint32 chybaSazby = KontrolaSazby(m_sazba);
     if (chybaSazby != 0)
         return chybaSazby;
-    const quint8 vypocet = upravyVypocet(m_kod);
+    const quint8 vypocet = upravyVypocet(FindKontext(), m_kod);
     if (upravyDovolena(vypocet)) {
         const qint16 pul = CBoIntervalDovolenaPul(*this);
         if (pul > m_dovolenaZustatek && pul > m_dovolenaDrzena)

@@ -23,9 +23,15 @@ bool vazbyPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-quint8 vazbyMetoda(quint16 kod)
+quint8 vazbyMetoda(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    return kontext->GetSlozkyStav().GetVypocet(kod);
+}
+
+// The catalogue look-up of the interval's own month, for the walks over the older records.
+IntervalStaryRozpis::MetodaKodu vazbyMetodaIntervalu(const CBoInterval& i)
+{
+    return [&i](quint16 kod) { return vazbyMetoda(i.FindKontext(), kod); };
 }
 
 CAoNeprUsek vazbyZUseku(const IntervalStaryRozpis::Usek& u)
@@ -63,7 +69,7 @@ IntervalStaryRozpis::Interval vazbyInterval(const CBoInterval& i)
 {
     IntervalStaryRozpis::Interval r;
     r.kod = i.m_kod;
-    r.metoda = vazbyMetoda(i.m_kod);
+    r.metoda = vazbyMetoda(i.FindKontext(), i.m_kod);
     r.od = i.m_od;
     r.minOd = i.m_minutyPrvniDen;
     r.do_ = i.m_do;
@@ -94,7 +100,7 @@ IntervalStaryZapis::Data vazbyData(const CBoInterval& i)
 {
     IntervalStaryZapis::Data d;
     d.kod = i.m_kod;
-    d.metoda = vazbyMetoda(i.m_kod);
+    d.metoda = vazbyMetoda(i.FindKontext(), i.m_kod);
     d.cisloObj = i.m_cisloObj;
     d.od = i.m_od;
     d.minOd = i.m_minutyPrvniDen;
@@ -134,9 +140,10 @@ IntervalStaryZapis::Data vazbyData(const CBoInterval& i)
 
 // The half days of holiday written go onto the relation's holiday counters, the same way
 // removing the records takes them back.
-void vazbyZapisDovolenou(CAoPracPomerS& pomer, const COleDateTime& od, qint16 pulDny)
+void vazbyZapisDovolenou(const CBoMesicKontext* kontext, CAoPracPomerS& pomer,
+                         const COleDateTime& od, qint16 pulDny)
 {
-    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    const CAoObdobi& aktualni = kontext->GetAktualniObdobi();
     const CAoObdobi obdobi = CAoObdobi::InitFromDatum(od);
     if (obdobi.rok < aktualni.rok)
         pomer.SetDovCerpanoLoni(qint16(pomer.GetLVycerppocmes() + pulDny));
@@ -184,7 +191,7 @@ void CBoInterval::Prepocti()
     IntervalStaryRozpis::Interval i = vazbyInterval(*this);
     bool prevzat = false;
     const std::vector<IntervalStaryRozpis::Usek> casti = IntervalStaryRozpis::Prepocti(
-        i, *m_pomerMes, m_pracMes->GetObdobi(), m_cisloObj, &vazbyMetoda, &prevzat);
+        i, *m_pomerMes, m_pracMes->GetObdobi(), m_cisloObj, vazbyMetodaIntervalu(*this), &prevzat);
     m_predPredchozi = vazbyZUseku(i.predchozi2);
     m_predchozi = vazbyZUseku(i.predchozi);
     m_nasledujici = vazbyZUseku(i.nasledujici);
@@ -246,7 +253,7 @@ qint32 CBoInterval::Rozdel(bool kontrola, bool prepocet, bool ulozit)
     zapis.Zapis(data, casti);
     if (CAoPracPomerS* pomer = m_pomerMes->GetPomer()) {
         for (const auto& [od, pulDny] : zapis.GetCerpani())
-            vazbyZapisDovolenou(*pomer, od, pulDny);
+            vazbyZapisDovolenou(FindKontext(), *pomer, od, pulDny);
     }
 
     const quint16 kod = m_kod;
@@ -288,7 +295,7 @@ qint32 CBoInterval::Pokracuj(CBoPracMes& zdrojMes, CBoPomerMes& zdrojPomer, CBoP
         m_kod = 0;
         return 1;
     }
-    const quint8 metoda = vazbyMetoda(m_kod);
+    const quint8 metoda = vazbyMetoda(FindKontext(), m_kod);
     const bool vojenska = metoda == Vypocet::INT_VOJ_MINNE || metoda == Vypocet::INT_VOJPR_MINNE;
     if (vazbyPlatne(m_od) && cil.IsAfter(CAoObdobi::InitFromDatum(m_od))) {
         m_od = InitDatum(cil.rok, cil.mesic, 1);
@@ -328,12 +335,13 @@ const CBoNeprS* CBoInterval::GetZacatekRetezce() const
 {
     if (!m_pomerMes || !m_neprit)
         return nullptr;
-    const quint8 vlastni = vazbyMetoda(m_kod);
+    const quint8 vlastni = vazbyMetoda(FindKontext(), m_kod);
     // The item of the same case that the current one continues directly, if any.
     auto predchozi = [&](const CBoNeprS& dalsi) -> const CBoNeprS* {
         for (const CBoNeprS& n : m_pomerMes->m_neprit) {
             if (&n == &dalsi || n.odkud != 0 ||
-                !IntervalStaryRozpis::IsStejnyPripad(m_kod, vlastni, n.kod, vazbyMetoda(n.kod)))
+                !IntervalStaryRozpis::IsStejnyPripad(m_kod, vlastni, n.kod,
+                                                     vazbyMetoda(FindKontext(), n.kod)))
                 continue;
             CAoNeprUsek beh;
             beh.SetFromNepr(n);
@@ -359,8 +367,8 @@ void CBoInterval::NajdiUseky()
         return;
     IntervalStaryRozpis::Interval i = vazbyInterval(*this);
     IntervalStaryRozpis::NajdiPredchozi(i, *m_pomerMes, m_pracMes->GetObdobi(), m_cisloObj,
-                                        &vazbyMetoda);
-    IntervalStaryRozpis::NajdiNasledujici(i, *m_pomerMes, m_cisloObj, &vazbyMetoda);
+                                        vazbyMetodaIntervalu(*this));
+    IntervalStaryRozpis::NajdiNasledujici(i, *m_pomerMes, m_cisloObj, vazbyMetodaIntervalu(*this));
     m_predPredchozi = vazbyZUseku(i.predchozi2);
     m_predchozi = vazbyZUseku(i.predchozi);
     m_nasledujici = vazbyZUseku(i.nasledujici);

@@ -11,6 +11,8 @@ CBoMzdyStroj::CBoMzdyStroj()
       m_krokyVypoctu(m_vlastniKroky.get())
 {
     s_mzdyStroj = this;
+    for (CBoPracMes* mesic : {&m_mesic, &m_mesicRef, &m_historie1, &m_historie2, &m_minulyMesic})
+        mesic->SetStroj(this);
 }
 
 CBoMzdyStroj::~CBoMzdyStroj()

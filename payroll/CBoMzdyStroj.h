@@ -1089,7 +1089,9 @@ public:
     void PrevodRozvrhu(CBoPracMes& zdroj, PomerPos pomer);
     // Folds the correction items of `zdroj` whose origin is the month number of `cil` into
     // `cil` (a later month's corrections into a past month); with `vyprazdnit` the source is
-    // emptied afterwards. The list forms work on one ordered list each.
+    // emptied afterwards. The list forms work on one ordered list each. The merge rule of a
+    // wage item follows the method of its component in the catalogue of the context of `cil`;
+    // the list form, which has no month, reads that of the engine of this run.
     void ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit);
     static void ZapoctiRozdilyMzdy(std::list<CBoMzdaS>& cil, const std::list<CBoMzdaS>& zdroj,
                                    quint8 mesic);

@@ -94,18 +94,17 @@ typename std::list<T>::iterator adresyVlozPodlePoradi(std::list<T>& seznam, T za
 // Whether a deduction pays to the address or bank connection `id`: one of the open month's
 // deductions (read by `cilSrazky` from its payment method), or, for a stored entry of a stored
 // employee, a stored deduction as the data-access object's test `jeVSrazce` finds it.
-bool adresyPouzitoVSrazce(qint32 id, qint32 pracovnik, const CBoPracMes::Srazky& srazky,
-                          qint32 (*cilSrazky)(quint8, qint32),
+bool adresyPouzitoVSrazce(const CBoMesicKontext* kontext, qint32 id, qint32 pracovnik,
+                          const CBoPracMes::Srazky& srazky, qint32 (*cilSrazky)(quint8, qint32),
                           int (CDaoZulpasData::*jeVSrazce)(qint32, qint32, qint32))
 {
     for (const CBoSrazkaS& srazka : srazky)
         if (cilSrazky(srazka.zpusob, srazka.cil) == id)
             return true;
-    if (id <= 0 || pracovnik <= 0 || !CBoMesicKontext::FindPocitany())
+    if (id <= 0 || pracovnik <= 0 || !kontext)
         return false;
-    CDaoZulpasData* data = CBoMesicKontext::GetPocitany().GetData();
-    return data &&
-           (data->*jeVSrazce)(CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, id) != 0;
+    CDaoZulpasData* data = kontext->GetData();
+    return data && (data->*jeVSrazce)(kontext->GetFirmaId(), pracovnik, id) != 0;
 }
 
 quint8 adresyTypCisla(quint8 typ)
@@ -362,7 +361,7 @@ int CBoMzdyStroj::CheckRemoveAdresa(AdresaPos pos)
         return 0;
     if (pos->trv_adr_prac)
         return kAdresaTrvalaNelzeZrusit;
-    if (adresyPouzitoVSrazce(pos->adresa_id, m_pracovnikId, m_mesic.m_srazky,
+    if (adresyPouzitoVSrazce(FindKontext(), pos->adresa_id, m_pracovnikId, m_mesic.m_srazky,
                              &CDaoZulpasData::GetSrazkaAdresa, &CDaoZulpasData::IsAdresaVSrazce))
         return kAdresaPouzita;
     return 0;
@@ -493,7 +492,7 @@ int CBoMzdyStroj::CheckRemoveBankSpojeni(BankSpojeniPos pos)
 {
     if (pos == m_bankSpojeni.end())
         return 0;
-    if (adresyPouzitoVSrazce(pos->bspoj_id, m_pracovnikId, m_mesic.m_srazky,
+    if (adresyPouzitoVSrazce(FindKontext(), pos->bspoj_id, m_pracovnikId, m_mesic.m_srazky,
                              &CDaoZulpasData::GetSrazkaBankSpoj,
                              &CDaoZulpasData::IsBankSpojVSrazce))
         return kBankSpojeniPouzite;

@@ -46,10 +46,9 @@ constexpr int kDanRokVarovaniDic = 10095;
 
 constexpr quint16 kDanRokKodHypoteky = 7;
 
-CAoObdobi danRokAktualni()
+CAoObdobi danRokAktualni(const CBoMesicKontext* kontext)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
-    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
+    return kontext ? kontext->GetAktualniObdobi() : CAoObdobi();
 }
 
 // The selected past period of the engine's month; year 0 when none.
@@ -62,12 +61,12 @@ CAoObdobi danRokMinule(const CBoMzdyStroj& stroj)
 CAoObdobi danRokVUziti(const CBoMzdyStroj& stroj)
 {
     const CAoObdobi minule = danRokMinule(stroj);
-    return minule.rok != 0 ? minule : danRokAktualni();
+    return minule.rok != 0 ? minule : danRokAktualni(stroj.FindKontext());
 }
 
-quint16 danRokZuctovaci()
+quint16 danRokZuctovaci(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::FindPocitany() ? CBoCasovyStav::GetRokZuctovani() : 0;
+    return kontext ? CBoCasovyStav::GetRokZuctovani() : 0;
 }
 
 int danRokPocetVarovani(const CBoMzdyStroj& stroj)
@@ -159,7 +158,7 @@ void CBoMzdyStroj::AddDanRokVlastni(quint16 rok, bool zuctovat)
 
 void CBoMzdyStroj::EnsureDanRokVlastni(bool zuctovat)
 {
-    const CAoObdobi aktualni = danRokAktualni();
+    const CAoObdobi aktualni = danRokAktualni(FindKontext());
     AddDanRokVlastni(aktualni.rok, zuctovat);
     if (m_stav == 5)
         AdvanceKrokProhlaseni();
@@ -183,7 +182,7 @@ namespace {
 // as not settled.
 quint16 danRokMesicZuctovaniMinuleho(CBoMzdyStroj& stroj)
 {
-    const CAoDanRok* minuly = stroj.GetDanRok(quint16(danRokAktualni().rok - 1));
+    const CAoDanRok* minuly = stroj.GetDanRok(quint16(danRokAktualni(stroj.FindKontext()).rok - 1));
     return minuly ? minuly->mesic_zuctovani : 0;
 }
 
@@ -191,7 +190,7 @@ quint16 danRokMesicZuctovaniMinuleho(CBoMzdyStroj& stroj)
 // which its settlement was made, or, before it is made, with no past period selected.
 bool danRokMinulyZmenitelny(CBoMzdyStroj& stroj)
 {
-    const CAoObdobi aktualni = danRokAktualni();
+    const CAoObdobi aktualni = danRokAktualni(stroj.FindKontext());
     if (aktualni.mesic > 3)
         return false;
     const quint16 zuctovani = danRokMesicZuctovaniMinuleho(stroj);
@@ -208,7 +207,7 @@ int CBoMzdyStroj::CheckPrijemPlatce(const CAoDanRok* existujici, bool povinne, q
 {
     if (existujici)
         rok = existujici->rok;
-    const CAoObdobi aktualni = danRokAktualni();
+    const CAoObdobi aktualni = danRokAktualni(FindKontext());
     if (rok > aktualni.rok)
         return kDanRokDoBudoucna;
     if (rok + 1 < aktualni.rok)
@@ -240,7 +239,7 @@ int CBoMzdyStroj::CheckPrijemPlatce(const CAoDanRok* existujici, bool povinne, q
             return kDanRokMesiceZuctovani;
     }
     if (udaje.obdobi) {
-        const quint16 rokPorovnani = existujici ? existujici->rok : danRokZuctovaci();
+        const quint16 rokPorovnani = existujici ? existujici->rok : danRokZuctovaci(FindKontext());
         qint32 mesice = *udaje.obdobi;
         for (const CAoDanRok& r : m_danRoky) {
             if (r.rok != rokPorovnani || &r == existujici ||
@@ -324,7 +323,7 @@ int CBoMzdyStroj::CheckRemoveDanRok(DanRokPos pos)
 {
     if (pos == m_danRoky.end())
         return 0;
-    const CAoObdobi aktualni = danRokAktualni();
+    const CAoObdobi aktualni = danRokAktualni(FindKontext());
     if (pos->cislo_platce == CAoDanRok::kPlatceZamestnavatel)
         return kDanRokVlastniNelzeRusit;
     const bool minulyRok = pos->rok + 1 == aktualni.rok;
@@ -354,7 +353,7 @@ int CBoMzdyStroj::RemoveDanRok(DanRokPos pos, bool prepocitat, bool kontrola)
 
 int CBoMzdyStroj::CheckZuctovani(bool povinne, const CBoZuctovaniUdaje& udaje)
 {
-    const CAoDanRok* vlastni = GetDanRok(danRokZuctovaci());
+    const CAoDanRok* vlastni = GetDanRok(danRokZuctovaci(FindKontext()));
     const quint16 zuctovani = vlastni ? vlastni->mesic_zuctovani : 0;
     if (zuctovani != 0 && zuctovani != GetObdobiKod(danRokVUziti(*this)))
         return kDanRokZuctovaniNelzeOpravit;
@@ -390,7 +389,7 @@ int CBoMzdyStroj::SetZuctovani(const CBoZuctovaniUdaje& udaje, bool kontrola, bo
     }
     // The form edits the own record of the settlement year; one that is missing is made
     // first, so that what was entered is kept.
-    const quint16 rok = danRokZuctovaci();
+    const quint16 rok = danRokZuctovaci(FindKontext());
     AddDanRokVlastni(rok, false);
     CAoDanRok& r = *GetDanRok(rok);
     r.SetOdpocty(udaje.penzpoj.value_or(r.penzpoj), udaje.kzivpoj.value_or(r.kzivpoj),
@@ -446,7 +445,7 @@ int CBoMzdyStroj::CheckHypotekaMinula(bool povinne, const CBoHypotekaUdaje& udaj
 
 int CBoMzdyStroj::CheckRemoveHypoteka()
 {
-    const CAoObdobi aktualni = danRokAktualni();
+    const CAoObdobi aktualni = danRokAktualni(FindKontext());
     CAoDanRok* vlastni = GetDanRok(aktualni.rok);
     const CAoProhlaseniPolozka* polozka =
         vlastni ? vlastni->FindPolozka(kDanRokKodHypoteky) : nullptr;
@@ -466,7 +465,7 @@ int CBoMzdyStroj::SetHypoteka(qint16 klic2, qint32 maska, const CBoHypotekaUdaje
         if (vysledek != 0)
             return vysledek;
     }
-    const quint16 rok = danRokAktualni().rok;
+    const quint16 rok = danRokAktualni(FindKontext()).rok;
     AddDanRokVlastni(rok, false);
     CAoDanRok& r = *GetDanRok(rok);
     r.SetHypoteka(udaje.hypoteka.value_or(r.hypoteka), udaje.pocmeshyp.value_or(r.pocmeshyp),
@@ -488,7 +487,7 @@ int CBoMzdyStroj::SetHypotekaMinula(qint16 klic2, const CBoHypotekaUdaje& udaje,
         if (vysledek != 0)
             return vysledek;
     }
-    const quint16 rok = quint16(danRokAktualni().rok - 1);
+    const quint16 rok = quint16(danRokAktualni(FindKontext()).rok - 1);
     AddDanRokVlastni(rok, false);
     CAoDanRok& r = *GetDanRok(rok);
     r.SetHypoteka(udaje.hypoteka.value_or(r.hypoteka), udaje.pocmeshyp.value_or(r.pocmeshyp),
@@ -527,7 +526,7 @@ int CBoMzdyStroj::RemoveHypoteka(bool kontrola, bool prepocitat)
         if (vysledek != 0)
             return vysledek;
     }
-    danRokZrusHypoteku(GetDanRok(danRokAktualni().rok));
+    danRokZrusHypoteku(GetDanRok(danRokAktualni(FindKontext()).rok));
     if (prepocitat)
         PrepocetDane();
     return 0;
@@ -540,7 +539,7 @@ int CBoMzdyStroj::RemoveHypotekaMinula(bool kontrola, bool prepocitat)
         if (vysledek != 0)
             return vysledek;
     }
-    danRokZrusHypoteku(GetDanRok(quint16(danRokAktualni().rok - 1)));
+    danRokZrusHypoteku(GetDanRok(quint16(danRokAktualni(FindKontext()).rok - 1)));
     if (prepocitat)
         PrepocetDane();
     return 0;
@@ -548,8 +547,8 @@ int CBoMzdyStroj::RemoveHypotekaMinula(bool kontrola, bool prepocitat)
 
 void CBoMzdyStroj::PruneDanRokZuctovani()
 {
-    const DanRokPos pos =
-        FindDanRokPlatcePos(quint16(danRokAktualni().rok - 1), CAoDanRok::kPlatceZuctovani);
+    const DanRokPos pos = FindDanRokPlatcePos(quint16(danRokAktualni(FindKontext()).rok - 1),
+                                              CAoDanRok::kPlatceZuctovani);
     if (pos == m_danRoky.end() || !pos->polozky.empty())
         return;
     const qint32 castky[] = {pos->nez_prijem,    pos->nez_pojistne, pos->zal_prijem,
@@ -616,7 +615,7 @@ bool CBoMzdyStroj::GetDanRokSoucet(quint16 rok, CAoDanRok& vysledek)
 CAoObdobi CBoMzdyStroj::GetObdobiNastupu() const
 {
     if (m_pomery.empty())
-        return danRokAktualni();
+        return danRokAktualni(FindKontext());
     const CAoPracPomerS* prvni = nullptr;
     for (const CAoPracPomerS& pomer : m_pomery)
         if (!prvni || IsDatumLessDo(pomer.GetPraczac(), prvni->GetPraczac()))

@@ -54,6 +54,7 @@ CBoPracMes& CBoMzdyStroj::CreateCacheMes(const CAoObdobi& obdobi, qint32 souhrnn
 {
     CBoPracMes& mesic = m_cache[GetObdobiKod(obdobi)];
     mesic = CBoPracMes(obdobi, souhrnny);
+    mesic.SetStroj(this);
     return mesic;
 }
 

@@ -13,9 +13,8 @@
 namespace {
 
 // Releases the employee lock when this run holds it.
-void otevreniUvolnitZamek()
+void otevreniUvolnitZamek(const CBoMesicKontext* kontext)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
     if (kontext && kontext->GetCasovyStav().HasSemafor(CBoCasovyStav::kSemaforPracovnik))
         kontext->GetCasovyStav().ReleaseSemafor(CBoCasovyStav::kSemaforPracovnik);
 }
@@ -50,7 +49,7 @@ int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
         m_otevren = false;
         m_pracovnikId = 0;
         m_jenProCteni = false;
-        otevreniUvolnitZamek();
+        otevreniUvolnitZamek(FindKontext());
         return kChybaObdobi;
     };
 
@@ -145,7 +144,7 @@ void CBoMzdyStroj::ClosePracovnik(int davka)
 void CBoMzdyStroj::ResetPracovnik()
 {
     if (m_pracovnikId != 0)
-        otevreniUvolnitZamek();
+        otevreniUvolnitZamek(FindKontext());
     m_varovani.clear();
     m_varovani2.clear();
     ClearData(0);

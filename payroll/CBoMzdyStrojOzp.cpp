@@ -59,11 +59,11 @@ CAoObdobi ozpPosledniZpracovany(CAoObdobi konec, const CAoObdobi& aktualni, quin
     return konec;
 }
 
-quint16 ozpDenniDoba(quint16 rok)
+quint16 ozpDenniDoba(const CBoMesicKontext* kontext, quint16 rok)
 {
-    if (!CBoMesicKontext::FindPocitany())
+    if (!kontext)
         return 480;
-    return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDoba(rok, 480);
+    return kontext->GetStavDefault().GetPracDoba(rok, 480);
 }
 
 } // namespace
@@ -128,7 +128,7 @@ void CBoMzdyStroj::AddOzpMesicZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok
 
 void CBoMzdyStroj::AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit)
 {
-    const quint16 doba = ozpDenniDoba(obdobi.rok);
+    const quint16 doba = ozpDenniDoba(FindKontext(), obdobi.rok);
     rok.AccumulateItem(ulozit, doba, obdobi.mesic, obdobi.mesic, 0, {});
     const CAoObdobi aktualni = m_mesic.GetObdobi();
     CAoObdobi mesic = obdobi;

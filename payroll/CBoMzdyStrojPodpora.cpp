@@ -77,9 +77,9 @@ private:
 
 // The first period the walks may read: `obdobi`, moved forward over the periods before the
 // stored data.
-CAoObdobi podporaStrojDolniMez(CAoObdobi obdobi, const CAoObdobi& vybrane)
+CAoObdobi podporaStrojDolniMez(const CBoMesicKontext* kontext, CAoObdobi obdobi,
+                               const CAoObdobi& vybrane)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
     if (!kontext)
         return vybrane;
     while (obdobi.IsBefore(vybrane) && obdobi.IsBefore(kontext->GetObdobiDatZacatek()))
@@ -126,7 +126,8 @@ CBoNeprS CBoMzdyStroj::FindNeprZacatekPomer(PomerPos pomer, const CBoNeprS& nepr
         return kandidat;
     PodporaMesice mesice(*this, *mesic, pomer->cislo_pp);
     const CAoObdobi vlastni = CAoObdobi::InitFromDatum(neprit.zacatek);
-    const CAoObdobi dolni = podporaStrojDolniMez(vlastni.GetMinusMesice(12), mesice.GetVybrane());
+    const CAoObdobi dolni =
+        podporaStrojDolniMez(FindKontext(), vlastni.GetMinusMesice(12), mesice.GetVybrane());
 
     const CBoPomerMes* pomerMes = mesice.Najdi(vlastni);
     if (!pomerMes)
@@ -159,7 +160,8 @@ quint32 CBoMzdyStroj::SumaNeprDny(PomerPos pomer, const COleDateTime& od, const 
         do_ < od)
         return 0;
     PodporaMesice mesice(*this, *mesic, pomer->cislo_pp);
-    const CAoObdobi dolni = podporaStrojDolniMez(CAoObdobi::InitFromDatum(od), mesice.GetVybrane());
+    const CAoObdobi dolni =
+        podporaStrojDolniMez(FindKontext(), CAoObdobi::InitFromDatum(od), mesice.GetVybrane());
     CAoObdobi obdobi = CAoObdobi::InitFromDatum(do_);
     if (obdobi.IsAfter(mesice.GetVybrane()))
         obdobi = mesice.GetVybrane();

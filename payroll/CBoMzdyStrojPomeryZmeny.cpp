@@ -83,10 +83,10 @@ namespace {
 // The period of the current employee month (the current period while it has none).
 CAoObdobi zmenyMesic(const CBoPracMes& mesic)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    const CBoMesicKontext* kontext = mesic.FindKontext();
     if (mesic.GetObdobi().rok != 0 || kontext == nullptr)
         return mesic.GetObdobi();
-    return CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    return mesic.GetKontext().GetAktualniObdobi();
 }
 
 } // namespace

@@ -40,9 +40,9 @@ COleDateTime pracNepritPosledniDen(const CAoObdobi& obdobi)
     return InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
 }
 
-bool pracNepritNeplacene(quint16 kod)
+bool pracNepritNeplacene(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = kontext->GetSlozkyStav().GetVypocet(kod);
     return vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE;
 }
 
@@ -244,7 +244,7 @@ qint32 CBoMzdyStroj::OznacPracNepritMesic(quint16 mesic, bool prepocet)
             }
             const bool volba = (it->informace & (CAoPracNepritS::kVyloucenaDoba |
                                                  CAoPracNepritS::kNeniVyloucenaDoba)) != 0;
-            if (volba && pracNepritNeplacene(it->kod)) {
+            if (volba && pracNepritNeplacene(FindKontext(), it->kod)) {
                 it->SetOznaceni(true);
                 ++it;
             } else {
@@ -291,7 +291,7 @@ CAoPracNepritS* CBoMzdyStroj::AktualizujPracNeprit(const CAoObdobi& obdobi,
         a = (neprit.infoauto & 0x0002) ? CAoPracNepritS::kBezPrvnihoDne : 0;
     } else if (kod == 2500 || kod == 2501 || kod == 2504) {
         e = CAoPracNepritS::kVyloucenaDoba;
-    } else if (pracNepritNeplacene(kod)) {
+    } else if (pracNepritNeplacene(FindKontext(), kod)) {
         e = 0;
     }
     const quint16 mesic = GetObdobiKod(obdobi);

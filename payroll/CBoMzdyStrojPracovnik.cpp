@@ -29,9 +29,9 @@ int pracVekRoky(const COleDateTime& narozeni, const COleDateTime& den)
     return roky;
 }
 
-const CAoObdobi& pracAktualni()
+const CAoObdobi& pracAktualni(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    return kontext->GetAktualniObdobi();
 }
 
 // The month's own first item of the code among the employee-level assignment items.
@@ -43,9 +43,8 @@ CBoMzdaS* pracZarazeni(CBoPracMes& mesic, quint16 kod)
     return nullptr;
 }
 
-bool pracSkupina1(qint32 utvar)
+bool pracSkupina1(const CBoMesicKontext* kontext, qint32 utvar)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
     return kontext && kontext->GetCasovyStav().IsUtvarSkupina1(utvar);
 }
 
@@ -75,7 +74,7 @@ qint32 CBoMzdyStroj::CheckRodneCislo(const QString& rodneCislo, const COleDateTi
 {
     if (rodneCislo.isEmpty())
         return 15000;
-    const CAoObdobi& aktualni = pracAktualni();
+    const CAoObdobi& aktualni = pracAktualni(FindKontext());
     if (nemaRodCis) {
         if (!datumNarozeni)
             return vysledek;
@@ -196,7 +195,7 @@ qint32 CBoMzdyStroj::CheckZapocet(bool povinne, const COleDateTime* datum, const
         return 0;
     if (datum->GetStatus() != COleDateTime::valid)
         return m_pomery.empty() ? 0 : 15008;
-    if (datum->GetYear() > pracAktualni().rok)
+    if (datum->GetYear() > pracAktualni(FindKontext()).rok)
         return 15016;
     qint32 vysledek = 0;
     int rokyOd18 = 0;
@@ -230,7 +229,7 @@ qint32 CBoMzdyStroj::SetZapocet(const COleDateTime& datum, quint8 roky, qint16 d
         int dnyKe = dny;
         if (!m_pomery.empty()) {
             COleDateTime konec;
-            if (!GetDatumZapoctuRoku(pracAktualni().rok, konec))
+            if (!GetDatumZapoctuRoku(pracAktualni(FindKontext()).rok, konec))
                 konec = GetKonecPomeru(); // the employment ended in an earlier year
             if (IsDatumGreaterDo(konec, datum) && konec.GetStatus() == COleDateTime::valid) {
                 ke = konec;
@@ -261,7 +260,7 @@ qint32 CBoMzdyStroj::InsertPracovnik(bool kontrola, const CAoPracovnik& hodnoty,
     m_pracovnikId = -1;
     m_stav = 1;
 
-    const quint16 informace = pracSkupina1(utvar) ? 0x4080 : 0x0080;
+    const quint16 informace = pracSkupina1(FindKontext(), utvar) ? 0x4080 : 0x0080;
     CBoMzdaS utvarPolozka(utvar, utvar, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0,
                           kPracUtvar, 1);
     AddMzda(utvarPolozka, &m_mesic, false, false);
@@ -286,8 +285,8 @@ qint32 CBoMzdyStroj::UpdatePracovnik(bool kontrola, const CAoPracovnik& hodnoty,
         if (polozka->hodnota == polozka->sazba)
             polozka->hodnota = utvar;
         polozka->sazba = utvar;
-        const bool g1 = pracSkupina1(polozka->sazba);
-        const bool g0 = pracSkupina1(polozka->hodnota);
+        const bool g1 = pracSkupina1(FindKontext(), polozka->sazba);
+        const bool g0 = pracSkupina1(FindKontext(), polozka->hodnota);
         quint16 informace = polozka->informace;
         if (polozka->hodnota == polozka->sazba) {
             informace = g0 ? (informace | 0x4000) : (informace & ~0x4000);

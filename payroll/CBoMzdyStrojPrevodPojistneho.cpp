@@ -114,10 +114,10 @@ void pojistneZapocti(const CBoMzdaS& x, PojistnePravidla pravidla, quint8 mesic,
     }
 }
 
-void pojistneZprava(const char* text)
+void pojistneZprava(const CBoMesicKontext* kontext, const char* text)
 {
-    if (CBoMesicKontext::FindPocitany()) {
-        if (CDaoZulpasData* data = CBoMesicKontext::GetPocitany().GetData())
+    if (kontext) {
+        if (CDaoZulpasData* data = kontext->GetData())
             data->AddVyuctZmena(kPojistneSeznam, QString::fromUtf8(text), InitDatumNull());
     }
 }
@@ -182,15 +182,15 @@ void CBoMzdyStroj::PrevodPojistneho(CBoPracMes& zdroj, PomerPos pomerPos, qint32
         return;
     if (z.soc > 0 && m_mesic.IsPomerUcastSoc(pomer) && m_mesic.IsPomerUcastNem(pomer)) {
         t->AddPolozka(pojistnePreplatek(3017, z.soc));
-        pojistneZprava(kPojistneSoc);
+        pojistneZprava(FindKontext(), kPojistneSoc);
     }
     if (z.duch > 0 && m_mesic.IsPomerUcastSoc(pomer)) {
         t->AddPolozka(pojistnePreplatek(3020, z.duch));
-        pojistneZprava(kPojistneSoc);
+        pojistneZprava(FindKontext(), kPojistneSoc);
     }
     if ((z.zdr >= 1 || z.zdrPrac >= 1 || z.zdrOrg >= 1) && m_mesic.IsPomerUcastZdr(pomer)) {
         t->AddPolozka(pojistnePreplatek(3026, z.zdr, z.zdrPrac, z.zdrOrg));
-        pojistneZprava(kPojistneZdr);
+        pojistneZprava(FindKontext(), kPojistneZdr);
     }
 }
 
@@ -228,14 +228,14 @@ void CBoMzdyStroj::PreplatkyPojistneho2008(CBoPracMes& zdroj)
     }
     if (z.soc > 0 && m_mesic.IsAnyUcastSoc() && m_mesic.IsAnyUcastNem()) {
         m_mesic.InsertPolozka(pojistnePreplatek(3017, z.soc));
-        pojistneZprava(kPojistneSoc);
+        pojistneZprava(FindKontext(), kPojistneSoc);
     }
     if (z.duch > 0 && m_mesic.IsAnyUcastSoc()) {
         m_mesic.InsertPolozka(pojistnePreplatek(3020, z.duch));
-        pojistneZprava(kPojistneSoc);
+        pojistneZprava(FindKontext(), kPojistneSoc);
     }
     if ((z.zdr > 0 || z.zdrPrac > 0 || z.zdrOrg > 0) && m_mesic.IsAnyUcastZdr()) {
         m_mesic.InsertPolozka(pojistnePreplatek(3026, z.zdr, z.zdrPrac, z.zdrOrg));
-        pojistneZprava(kPojistneZdr);
+        pojistneZprava(FindKontext(), kPojistneZdr);
     }
 }

@@ -20,11 +20,11 @@ bool prevodPomeruNese(const CBoMzdaS& polozka)
     return polozka.odkud == 0 && (polozka.informace & kPrevodZnacka);
 }
 
-quint8 prevodPomeruVypocet(quint16 kod)
+quint8 prevodPomeruVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    if (!CBoMesicKontext::FindPocitany())
+    if (!kontext)
         return 0;
-    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    return kontext->GetSlozkyStav().GetVypocet(kod);
 }
 
 int prevodPomeruDelkaRoku(int rok)
@@ -214,7 +214,7 @@ void CBoMzdyStroj::PrevodMezd(CBoPracMes& zdroj, PomerPos pomerPos)
             continue;
         CBoMzdaS nova = prevodPomeruKopie(polozka);
         nova.hodnota = 0;
-        const quint8 vypocet = prevodPomeruVypocet(polozka.kod);
+        const quint8 vypocet = prevodPomeruVypocet(FindKontext(), polozka.kod);
         if (prevodPomeruTarif(vypocet)) {
             nova.pocjed = qint32(quint32(polozka.pocjed) & 0xFFFF0000u);
         } else if (prevodPomeruUkol(vypocet)) {
@@ -241,7 +241,7 @@ void CBoMzdyStroj::PrevodNahrad(CBoPracMes& zdroj, PomerPos pomerPos)
             continue;
         CBoMzdaS nova = prevodPomeruKopie(polozka);
         nova.hodnota = 0;
-        if (prevodPomeruVypocet(polozka.kod) == kProcNeodprumv)
+        if (prevodPomeruVypocet(FindKontext(), polozka.kod) == kProcNeodprumv)
             nova.pocjed = 0;
         t->AddPolozka(nova);
     }

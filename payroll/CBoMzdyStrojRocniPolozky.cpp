@@ -11,10 +11,9 @@ namespace {
 
 constexpr int kRocniPolozkyZuctovaniNelze = 15082;
 
-CAoObdobi rocniPolozkyAktualni()
+CAoObdobi rocniPolozkyAktualni(const CBoMesicKontext* kontext)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
-    return kontext ? CBoMesicKontext::GetPocitany().GetAktualniObdobi() : CAoObdobi();
+    return kontext ? kontext->GetAktualniObdobi() : CAoObdobi();
 }
 
 CAoObdobi rocniPolozkyMinule(const CBoMzdyStroj& stroj)
@@ -24,9 +23,9 @@ CAoObdobi rocniPolozkyMinule(const CBoMzdyStroj& stroj)
 }
 
 // Items stored into a record of the processed year follow the months of its declaration.
-void rocniPolozkyUprav(CAoDanRok& danRok)
+void rocniPolozkyUprav(const CBoMesicKontext* kontext, CAoDanRok& danRok)
 {
-    const CAoObdobi aktualni = rocniPolozkyAktualni();
+    const CAoObdobi aktualni = rocniPolozkyAktualni(kontext);
     if (danRok.rok == aktualni.rok)
         danRok.UpravPolozky(aktualni.mesic);
 }
@@ -65,7 +64,7 @@ int CBoMzdyStroj::StoreRocniPolozka(DanRokPos pos, quint16 kod, quint8 cislo, qi
     if (pos == m_danRoky.end())
         return vysledek;
     pos->AddPolozka(CAoProhlaseniPolozka{kod, cislo, cislo_prisl, obdobi});
-    rocniPolozkyUprav(*pos);
+    rocniPolozkyUprav(FindKontext(), *pos);
     if (prepocitat)
         PrepocetDane();
     return vysledek;
@@ -84,7 +83,7 @@ int CBoMzdyStroj::StoreRocniPolozkaKod(DanRokPos pos, CAoProhlaseniPolozka& polo
     polozka.cislo_prisl = cislo_prisl;
     polozka.obdobi = obdobi;
     if (pos != m_danRoky.end())
-        rocniPolozkyUprav(*pos);
+        rocniPolozkyUprav(FindKontext(), *pos);
     if (prepocitat)
         PrepocetDane();
     return vysledek;
@@ -108,7 +107,7 @@ int CBoMzdyStroj::DeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& 
 
 int CBoMzdyStroj::CheckZuctovaniRok(quint16 rok, quint8 hodnota)
 {
-    const CAoObdobi aktualni = rocniPolozkyAktualni();
+    const CAoObdobi aktualni = rocniPolozkyAktualni(FindKontext());
     if (aktualni.mesic > 3 || rok + 1 != aktualni.rok)
         return kRocniPolozkyZuctovaniNelze;
     // A year without the own record has no settlement made yet.

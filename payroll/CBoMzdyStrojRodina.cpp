@@ -20,13 +20,11 @@ bool rodinaKodClena(quint16 kod)
 
 // Whether a stored relief item of the employee names the member; the database then keeps
 // its row, whatever the engine's list says.
-bool rodinaVPolozkachDane(qint32 pracovnik, const CAoRodinaS& clen)
+bool rodinaVPolozkachDane(const CBoMesicKontext* kontext, qint32 pracovnik, const CAoRodinaS& clen)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
-    if (!kontext || !CBoMesicKontext::GetPocitany().GetData() || pracovnik <= 0)
+    if (!kontext || !kontext->GetData() || pracovnik <= 0)
         return false;
-    return CBoMesicKontext::GetPocitany().GetData()->CountDanRodina(
-               CBoMesicKontext::GetPocitany().GetFirmaId(), pracovnik, clen) > 0;
+    return kontext->GetData()->CountDanRodina(kontext->GetFirmaId(), pracovnik, clen) > 0;
 }
 
 } // namespace
@@ -60,7 +58,7 @@ int CBoMzdyStroj::CanDeleteReliefItem(RodinaPos pos)
         for (const CAoProhlaseniPolozka& polozka : danRok.polozky)
             if (rodinaKodClena(polozka.kod) && polozka.cislo_prisl == cislo)
                 return kRodinaPouzita;
-    return rodinaVPolozkachDane(m_pracovnikId, *pos) ? kRodinaPouzita : 0;
+    return rodinaVPolozkachDane(FindKontext(), m_pracovnikId, *pos) ? kRodinaPouzita : 0;
 }
 
 int CBoMzdyStroj::DeleteReliefItem(RodinaPos pos, bool prepocitat, bool kontrola)
@@ -71,7 +69,7 @@ int CBoMzdyStroj::DeleteReliefItem(RodinaPos pos, bool prepocitat, bool kontrola
         const int vysledek = CanDeleteReliefItem(pos);
         if (vysledek != 0)
             return vysledek;
-    } else if (rodinaVPolozkachDane(m_pracovnikId, *pos)) {
+    } else if (rodinaVPolozkachDane(FindKontext(), m_pracovnikId, *pos)) {
         // The save could not delete the row; dropping the member here would only hide it.
         return kRodinaPouzita;
     }

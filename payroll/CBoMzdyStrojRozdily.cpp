@@ -27,11 +27,11 @@ qint32 rozdilyNizka(qint32 cil, qint32 zdroj)
     return qint32((quint32(zdroj) & 0xFFFF0000u) | nizka);
 }
 
-quint8 rozdilyVypocet(quint16 kod)
+quint8 rozdilyVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    if (!CBoMesicKontext::FindPocitany())
+    if (!kontext)
         return 0;
-    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    return kontext->GetSlozkyStav().GetVypocet(kod);
 }
 
 bool rozdilyMezi(quint16 kod, quint16 od, quint16 do_)
@@ -175,13 +175,13 @@ RozdilyPravidlo rozdilyPravidloMetoda(quint8 vypocet)
     return r;
 }
 
-RozdilyPravidlo rozdilyPravidlo(quint16 kod)
+RozdilyPravidlo rozdilyPravidlo(const CBoMesicKontext* kontext, quint16 kod)
 {
     if (rozdilyMezi(kod, 3000, 3999))
         return rozdilyPravidlo3xxx(kod);
     if (rozdilyMezi(kod, 6000, 6999))
         return rozdilyPravidlo6xxx(kod);
-    return rozdilyPravidloMetoda(rozdilyVypocet(kod));
+    return rozdilyPravidloMetoda(rozdilyVypocet(kontext, kod));
 }
 
 template <class T> T rozdilyPole(RozdilyPole pole, T cil, T zdroj)
@@ -269,14 +269,20 @@ void rozdilyZapocti(Seznam& cil, const Seznam& zdroj, quint8 mesic, Sloucit slou
     }
 }
 
+void rozdilyZapoctiMzdy(const CBoMesicKontext* kontext, std::list<CBoMzdaS>& cil,
+                        const std::list<CBoMzdaS>& zdroj, quint8 mesic)
+{
+    rozdilyZapocti(cil, zdroj, mesic, [kontext](CBoMzdaS& j, const CBoMzdaS& i) {
+        rozdilySloucit(j, i, rozdilyPravidlo(kontext, i.kod));
+    });
+}
+
 } // namespace
 
 void CBoMzdyStroj::ZapoctiRozdilyMzdy(std::list<CBoMzdaS>& cil, const std::list<CBoMzdaS>& zdroj,
                                       quint8 mesic)
 {
-    rozdilyZapocti(cil, zdroj, mesic, [](CBoMzdaS& j, const CBoMzdaS& i) {
-        rozdilySloucit(j, i, rozdilyPravidlo(i.kod));
-    });
+    rozdilyZapoctiMzdy(CBoMesicKontext::FindPocitany(), cil, zdroj, mesic);
 }
 
 void CBoMzdyStroj::ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<CBoNeprS>& zdroj,
@@ -288,18 +294,19 @@ void CBoMzdyStroj::ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<
 void CBoMzdyStroj::ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit)
 {
     const quint8 mesic = cil.GetObdobi().mesic;
-    ZapoctiRozdilyMzdy(cil.m_dane, zdroj.m_dane, mesic);
-    ZapoctiRozdilyMzdy(cil.m_zarazeni, zdroj.m_zarazeni, mesic);
+    const CBoMesicKontext* kontext = cil.FindKontext();
+    rozdilyZapoctiMzdy(kontext, cil.m_dane, zdroj.m_dane, mesic);
+    rozdilyZapoctiMzdy(kontext, cil.m_zarazeni, zdroj.m_zarazeni, mesic);
     for (const CAoPracPomerS& pomer : m_pomery) {
         CBoPomerMes* pomerCil = cil.FindPomer(pomer.cislo_pp);
         const CBoPomerMes* pomerZdroj = zdroj.FindPomer(pomer.cislo_pp);
         if (!pomerCil || !pomerZdroj)
             continue;
         // The wage items and the absence-compensation items share one list here.
-        ZapoctiRozdilyMzdy(pomerCil->m_mzdy, pomerZdroj->m_mzdy, mesic);
+        rozdilyZapoctiMzdy(kontext, pomerCil->m_mzdy, pomerZdroj->m_mzdy, mesic);
         ZapoctiRozdilyNepr(pomerCil->m_neprit, pomerZdroj->m_neprit, mesic);
-        ZapoctiRozdilyMzdy(pomerCil->m_vysledky, pomerZdroj->m_vysledky, mesic);
-        ZapoctiRozdilyMzdy(pomerCil->m_polozky, pomerZdroj->m_polozky, mesic);
+        rozdilyZapoctiMzdy(kontext, pomerCil->m_vysledky, pomerZdroj->m_vysledky, mesic);
+        rozdilyZapoctiMzdy(kontext, pomerCil->m_polozky, pomerZdroj->m_polozky, mesic);
     }
     if (vyprazdnit)
         zdroj.Clear();

@@ -201,9 +201,9 @@ void ulozeniMesic(CBoMzdyStroj& stroj, const CBoPracMes& prac, const CBoPracMes&
         if (!prac.FindPomer(pomerMes.GetCisloPomeru()))
             pomerMes.ZapisOdebrani(kod, 0, &stroj);
     }
-    CBoMzdyZapis dane(pracovnik, kod, 0);
+    CBoMzdyZapis dane(pracovnik, kod, 0, std::nullopt, nullptr, prac.FindKontext());
     SaveMzdyRozdil(prac.m_dane, ref.m_dane, dane);
-    CBoSrazkyZapis srazky(pracovnik, kod, 0);
+    CBoSrazkyZapis srazky(pracovnik, kod, 0, nullptr, prac.FindKontext());
     SaveMzdyRozdil(prac.m_zalohy, ref.m_zalohy, srazky);
     SaveMzdyRozdil(prac.m_srazky, ref.m_srazky, srazky);
     SaveMzdyRozdil(prac.m_zarazeni, ref.m_zarazeni, dane);

@@ -8,14 +8,10 @@
 
 #include <stdexcept>
 
-namespace {
-
-quint8 zapisVypocet(quint16 kod)
+quint8 CBoMzdyZapis::vypocet(quint16 kod) const
 {
-    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    return kontext().GetSlozkyStav().GetVypocet(kod);
 }
-
-} // namespace
 
 void CBoMzdyZapis::vlozOpravu(const CBoMzdaS& oprava)
 {
@@ -49,7 +45,7 @@ void CBoMzdyZapis::DbUpdate(const CBoMzdaS& polozka, const CBoMzdaS& stara)
         zapisRadku([&](CDaoMzdyZapis& radky) { radky.Update(polozka, stara); });
         break;
     case Cesta::Oprava: {
-        CBoMzdaS oprava = RozdilPolozek(polozka, stara, zapisVypocet(polozka.kod));
+        CBoMzdaS oprava = RozdilPolozek(polozka, stara, vypocet(polozka.kod));
         oprava.odkud = odkud();
         oprava.informace |= kZapisOprava;
         vlozOpravu(oprava);
@@ -67,7 +63,7 @@ void CBoMzdyZapis::DbDelete(const CBoMzdaS& stara)
         zapisRadku([&](CDaoMzdyZapis& radky) { radky.Delete(stara); });
         break;
     case Cesta::Oprava: {
-        CBoMzdaS oprava = ZapornaPolozka(stara, zapisVypocet(stara.kod));
+        CBoMzdaS oprava = ZapornaPolozka(stara, vypocet(stara.kod));
         oprava.odkud = odkud();
         oprava.informace &= quint16(~kZapisOprava);
         vlozOpravu(oprava);

@@ -4,6 +4,7 @@
 
 #include <list>
 
+class CBoMesicKontext;
 class CBoMzdaS;
 
 // Writes the changes of an employee's wage items that the save walk (SaveMzdyRozdil) finds
@@ -20,8 +21,8 @@ class CBoMzdyZapis : private CBoZapisPolozek
 public:
     CBoMzdyZapis(qint32 pracovnik, quint16 mesic, quint8 odkud,
                  std::optional<quint16> cisloPp = std::nullopt,
-                 std::list<CBoMzdaS>* opravy = nullptr)
-        : CBoZapisPolozek(pracovnik, mesic, odkud, cisloPp), m_opravy(opravy)
+                 std::list<CBoMzdaS>* opravy = nullptr, const CBoMesicKontext* kontext = nullptr)
+        : CBoZapisPolozek(pracovnik, mesic, odkud, cisloPp, kontext), m_opravy(opravy)
     {
     }
 
@@ -38,6 +39,7 @@ private:
     // Inserts the correction item unless the list has its key; throws std::logic_error when
     // the writer was made without a list.
     void vlozOpravu(const CBoMzdaS& oprava);
+    quint8 vypocet(quint16 kod) const;
 
     std::list<CBoMzdaS>* m_opravy;
 };

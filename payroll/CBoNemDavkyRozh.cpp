@@ -289,7 +289,7 @@ bool CBoNemDavkyRozh::SpoctiRozhodneObdobi(const CAoObdobi& mesic, const COleDat
     std::vector<CAoPracNepritS> zaznamy;
     for (const CAoPracNepritS* z : m_stroj->GetPracNepritKlice())
         zaznamy.push_back(*z);
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = m_stroj->GetKontext().GetSlozkyStav();
     m_predchozi =
         SpoctiPredchoziNeschopnosti(zaznamy, predDnem, m_zacatekNeschopnosti,
                                     [&slozky](quint16 kod) { return slozky.GetNazev(kod); });

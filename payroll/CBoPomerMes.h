@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "common/SaveMzdyRozdil.h"
 #include "common/VazbaZaznamu.h"
+#include "payroll/VazbaKontextu.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -20,6 +21,7 @@
 class CAoObdobi;
 class CAoPojPPInfo;
 class CAoPracPomerS;
+class CBoMesicKontext;
 class CBoMzdyStroj;
 class CBoNeprNavazS;
 class CBoPracMes;
@@ -51,6 +53,12 @@ public:
     // The number of the relation whose record was dropped from under the month (its list was
     // emptied or read again); 0 while the record lives or when there never was one.
     quint16 GetCisloZaniklehoPomeru() const { return m_pomer.IsZanikly() ? m_cisloVazby : 0; }
+
+    // The engine whose employee month holds this relation month (CBoPracMes::SetStroj); the
+    // relation month's computation asks it for the context of the month it computes.
+    void SetStroj(const CBoMzdyStroj* stroj) { m_vazbaKontextu.SetStroj(stroj); }
+    const CBoMesicKontext* FindKontext() const { return m_vazbaKontextu.FindKontext(); }
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
 
     // The month's own item 6000 ("Pracovní režim a úvazek"): the first of code 6000 among the
     // leading items of origin 0 of the month items; null when there is none.
@@ -184,6 +192,7 @@ public:
 private:
     VazbaZaznamu<CAoPracPomerS> m_pomer;
     quint16 m_cisloVazby = 0;
+    VazbaKontextu m_vazbaKontextu;
 
 public:
     // ---- assessment bases of the relation month ----
@@ -305,7 +314,7 @@ public:
     // (except the methods that keep a count of days or a top-up), and every month item except
     // 6000, 6002, 6003, 6006, 6008 and 6020 to 6023. Items of other origins stay.
     void RemovePrazdnePolozky(const CBoSlozkyStav& slozky);
-    // The same with the catalogue of the period state.
+    // The same with the catalogue of the month's context.
     void RemovePrazdnePolozky();
     // Removes the absences that begin in the month or later.
     void RemoveNepritOd(const CAoObdobi& obdobi);
@@ -354,7 +363,7 @@ public:
                       qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
                       qint32& celkem, bool vsechnyPuvody, const CBoSlozkyStav& slozky,
                       const std::function<bool(const COleDateTime&)>& svatek) const;
-    // The same with the catalogue and the holidays of the period state.
+    // The same with the catalogue and the holidays of the month's context.
     bool GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den, qint32& denniUvazek,
                       qint32& planovano, qint32& dovolena, qint32& prekazky, qint32& nemoc,
                       qint32& celkem, bool vsechnyPuvody) const;
@@ -366,7 +375,7 @@ public:
     // remuneration kind, bits 16-23 the working-time kind; `hodnota` the regime and `sazba` the
     // agreed daily minutes (month minutes for the kinds 40 and 41). Day minutes of the other
     // kinds come from the shift calendar (origin 0, number 1). The catalogue and the public
-    // holidays are the period state's; without a period state no day is a holiday and every
+    // holidays are the month context's; without a context no day is a holiday and every
     // component has method 0.
     const CBoMzdaS* FindPolozka6000Odkud(quint8 odkud) const;
     const CBoMzdaS* FindPolozkaOdkud(quint16 kod, quint8 odkud) const;
@@ -387,8 +396,8 @@ public:
     static bool IsPoPa(const COleDateTime& datum);
     static quint16 GetPocetDnuPoPa(const CAoObdobi& obdobi);
     static qint32 GetFondPoPa(const CAoObdobi& obdobi, quint16 minuty);
-    // The month lies before the period state's current month.
-    static bool IsObdobiPredAktualnim(const CAoObdobi& obdobi);
+    // The month lies before the current month of the context the month is computed in.
+    bool IsObdobiPredAktualnim(const CAoObdobi& obdobi) const;
 
     bool IsPracDen(const COleDateTime& datum, quint16 kod) const;
     bool IsPracDenPoPa(const COleDateTime& datum, quint16 kod) const;
@@ -630,7 +639,7 @@ public:
                           const CAoObdobi& obdobi, const CBoSlozkyStav& slozky,
                           const CBoTTarifStav& tarify, qint32 vychoziDenniDoba,
                           const class CAoParamDDX& param) const;
-    // The same with the catalogue, tariffs, defaults and settings of the period state.
+    // The same with the catalogue, tariffs, defaults and settings of the month's context.
     void FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer& pomerTexty,
                           const CAoObdobi& obdobi) const;
     // ---- absences of the relation month ----
@@ -804,7 +813,7 @@ public:
     CBoNeprS GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
                                  const CAoObdobi& obdobi) const;
     // As GetPredchoziNepr, from the relation's stored absences of the item's code up to the
-    // current month of the period state (those of the payroll engine's open employee).
+    // current month of the month's context (those of the payroll engine's open employee).
     CBoNeprNavazS GetPredchoziNeprDb(const CBoNeprS& neprit) const;
     // ---- averages and the daily assessment base ----
     // Items 6002 (average hourly earnings, hundredths) and 6003 (daily assessment base for

@@ -30,17 +30,14 @@ std::list<CBoMzdaS>* pomerCasSeznam(CBoPomerMes& pm, quint16 kod)
     }
 }
 
-quint8 pomerCasVypocet(quint16 kod)
+quint8 pomerCasVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : 0;
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
-bool pomerCasSvatek(const COleDateTime& d)
+bool pomerCasSvatek(const CBoMesicKontext* kontext, const COleDateTime& d)
 {
-    return CBoMesicKontext::FindPocitany() &&
-           CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d);
+    return kontext && kontext->GetKonfig().IsSvatek(d);
 }
 
 // The signed low and high halves of a units field.
@@ -183,7 +180,7 @@ CBoPomerMes::Fond CBoPomerMes::GetFond(const CAoObdobi& obdobi) const
             const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
             const bool tyden = GetDenTydne(den) <= 5;
             const bool vPomeru = (!maZacatek || !(den < zacatek)) && !(konec < den);
-            const bool svatek = pomerCasSvatek(den);
+            const bool svatek = pomerCasSvatek(FindKontext(), den);
             const qint32 c = (kalendar && d <= CAoPomerKalendarS::kDnuMesice)
                                  ? qint32(kalendar->minden[std::size_t(d - 1)])
                                  : 0;
@@ -267,7 +264,7 @@ CBoPomerMes::SoucetCasu CBoPomerMes::SumaCasu(const CAoObdobi& obdobi, bool minu
                 break;
             const qint32 cele = m.pocjed;
             const qint32 dolni = pomerCasDolni(m.pocjed);
-            switch (pomerCasVypocet(m.kod)) {
+            switch (pomerCasVypocet(FindKontext(), m.kod)) {
             case 5:
             case 14:
             case 43:
@@ -412,7 +409,7 @@ bool CBoPomerMes::VyjmiAutoMzdu(CBoMzdaS*& jina, quint8 vypocet, quint16 maska)
     jina = nullptr;
     auto automat = m_mzdy.end();
     for (auto it = m_mzdy.begin(); it != m_mzdy.end() && it->odkud == 0; ++it) {
-        if (pomerCasVypocet(it->kod) != vypocet)
+        if (pomerCasVypocet(FindKontext(), it->kod) != vypocet)
             continue;
         if ((it->informace & maska) == maska) {
             if (automat == m_mzdy.end())
@@ -582,17 +579,17 @@ bool CBoPomerMes::IsRocni6063Priznak0800(const CAoObdobi& obdobi) const
 namespace {
 
 // Absences that count as time not worked.
-bool pomerCasNeodpracovano(quint16 kod)
+bool pomerCasNeodpracovano(const CBoMesicKontext* kontext, quint16 kod)
 {
     if (kod >= 2400)
         return kod != 2407 && kod != 2502 && kod != 2503;
-    const quint8 v = pomerCasVypocet(kod);
+    const quint8 v = pomerCasVypocet(kontext, kod);
     return v != 67 && v != 190 && v != 196 && v != 198;
 }
 
-bool pomerCasBezSvatku(quint16 kod)
+bool pomerCasBezSvatku(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const quint8 v = pomerCasVypocet(kod);
+    const quint8 v = pomerCasVypocet(kontext, kod);
     return v == 64 || v == 139 || (kod == 2005 && v == 73);
 }
 
@@ -606,7 +603,7 @@ quint8 pomerCasZakon(const CBoPomerMes& pm)
 bool pomerCasBezNahrady(const CBoPomerMes& pm, const CBoNeprS& n)
 {
     const quint8 zakon = pomerCasZakon(pm);
-    const quint8 v = pomerCasVypocet(n.kod);
+    const quint8 v = pomerCasVypocet(pm.FindKontext(), n.kod);
     if ((zakon == 5 || zakon == 8) &&
         (v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163))
         return true;
@@ -735,7 +732,7 @@ CBoMzdaS* CBoPomerMes::NaplnKalendar(qint32& refundaceA, qint32& refundaceB,
     for (const CBoNeprS& n : m_neprit) {
         if (n.odkud != 0)
             break;
-        if (pomerCasVypocet(n.kod) == 146)
+        if (pomerCasVypocet(FindKontext(), n.kod) == 146)
             x += n.pocjed;
     }
     if (!aktualizovat)
@@ -760,7 +757,7 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
     auto* absence = m_pDnyHodnoty.Get();
     const bool kalendarovy = druh != 0 && druh != 1;
     for (CBoNeprS& n : m_neprit) {
-        const quint8 vypocet = pomerCasVypocet(n.kod);
+        const quint8 vypocet = pomerCasVypocet(FindKontext(), n.kod);
         if (!pomerCasPlatne(n.zacatek) || IsDatumBeforeObdobi(n.zacatek, obdobi))
             continue;
         if ((pruchod == 0) != (vypocet == 65))
@@ -780,9 +777,9 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
         if (IsDatumAfterObdobi(n.zacatek, obdobi))
             continue;
 
-        const bool neodpracovano = pomerCasNeodpracovano(n.kod);
+        const bool neodpracovano = pomerCasNeodpracovano(FindKontext(), n.kod);
         const bool bezNahrady = pomerCasBezNahrady(*this, n);
-        const bool bezSvatku = pomerCasBezSvatku(n.kod);
+        const bool bezSvatku = pomerCasBezSvatku(FindKontext(), n.kod);
         const bool nemoc = n.kod >= 2300 && n.kod <= 2499;
         const bool skalovat = vypocet != 191 && vypocet != 193 && vypocet != 195;
         const int od = n.zacatek.GetDay();
@@ -794,7 +791,7 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
                 continue;
             const std::size_t i = std::size_t(d - 1);
             const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
-            if (bezSvatku && pomerCasSvatek(den)) {
+            if (bezSvatku && pomerCasSvatek(FindKontext(), den)) {
                 if (!volbaSvatek || !minuty || (*minuty)[i] == 0)
                     continue;
             }
@@ -879,7 +876,7 @@ qint32 CBoPomerMes::GetMinutyNeprDneDoba(const COleDateTime& datum, const CBoNep
 {
     if (n.kod == 2407 || n.kod == 2502 || n.kod == 2503)
         return 0;
-    const quint8 v = pomerCasVypocet(n.kod);
+    const quint8 v = pomerCasVypocet(FindKontext(), n.kod);
     if ((v != 67 && v != 76 && v != 196) || !pomerCasPlatne(datum) || !pomerCasPlatne(n.zacatek))
         return 0;
     if (datum < n.zacatek || (pomerCasPlatne(n.konec) && n.konec < datum))

@@ -11,11 +11,11 @@
 
 namespace {
 
-bool cerpaniDovDovolena(quint16 kod)
+bool cerpaniDovDovolena(const CBoMesicKontext* kontext, quint16 kod)
 {
-    if (!CBoMesicKontext::FindPocitany())
+    if (!kontext)
         return false;
-    const quint8 v = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    const quint8 v = kontext->GetSlozkyStav().GetVypocet(kod);
     return v == Vypocet::INT_DOV_MINZKPUL || v == Vypocet::INT_KRATD_MINZKPUL;
 }
 
@@ -29,7 +29,7 @@ void CBoPomerMes::SpoctiCerpaniDovolene(CBoPracMes&, const CAoObdobi& obdobi, bo
         m_pomer->SetDovCerpanoPozdeji(0);
     }
     for (CBoNeprS& n : m_neprit) {
-        if (!cerpaniDovDovolena(n.kod))
+        if (!cerpaniDovDovolena(FindKontext(), n.kod))
             continue;
         if (n.odkud == 0) {
             if (!GetObdobiDatumu(n.zacatek).IsEqual(obdobi))

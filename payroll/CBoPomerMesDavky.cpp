@@ -18,11 +18,9 @@ bool davkyPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-quint8 davkyVypocet(quint16 kod)
+quint8 davkyVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : 0;
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
 bool davkyKodDavky(quint16 kod)
@@ -152,7 +150,7 @@ void CBoPomerMes::SpoctiDavky(const CAoObdobi& obdobi, bool priznak)
         } else if (n.kod >= 2500 && n.kod <= 2504) {
             n.hodnota = 0;
             n.sazba = 0;
-        } else if (davkyVypocet(n.kod) == Vypocet::INT_ZTR06_MINZ) {
+        } else if (davkyVypocet(FindKontext(), n.kod) == Vypocet::INT_ZTR06_MINZ) {
             ztrata = true;
         }
     }
@@ -169,7 +167,7 @@ void CBoPomerMes::SpoctiDavky(const CAoObdobi& obdobi, bool priznak)
             continue;
         if (konec)
             break;
-        if (davkyVypocet(i.kod) != Vypocet::INT_ZTR06_MINZ)
+        if (davkyVypocet(FindKontext(), i.kod) != Vypocet::INT_ZTR06_MINZ)
             continue;
         qint64 s = 0;
         for (const CBoNeprS& b : m_neprit) {

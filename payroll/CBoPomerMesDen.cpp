@@ -298,8 +298,8 @@ bool CBoPomerMes::GetDenHodiny(const CAoObdobi& obdobi, const COleDateTime& den,
                                qint32& prekazky, qint32& nemoc, qint32& celkem,
                                bool vsechnyPuvody) const
 {
-    const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
+    const CAoStavKonfig& konfig = GetKontext().GetKonfig();
     return GetDenHodiny(obdobi, den, denniUvazek, planovano, dovolena, prekazky, nemoc, celkem,
-                        vsechnyPuvody, CBoMesicKontext::GetPocitany().GetSlozkyStav(),
+                        vsechnyPuvody, GetKontext().GetSlozkyStav(),
                         [&konfig](const COleDateTime& d) { return konfig.IsSvatek(d); });
 }

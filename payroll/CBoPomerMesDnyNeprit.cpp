@@ -14,10 +14,9 @@
 
 namespace {
 
-const CBoSlozkyStav* dnyNepritSlozky()
+const CBoSlozkyStav* dnyNepritSlozky(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
-                                           : nullptr;
+    return kontext ? &kontext->GetSlozkyStav() : nullptr;
 }
 
 quint8 dnyNepritZakon(const CBoPomerMes& mes)
@@ -25,33 +24,33 @@ quint8 dnyNepritZakon(const CBoPomerMes& mes)
     return mes.GetPomer() ? quint8(mes.GetPomer()->GetPlzakKod() & 0xFF) : 0;
 }
 
-quint8 dnyNepritVypocet(quint16 kod)
+quint8 dnyNepritVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const CBoSlozkyStav* slozky = dnyNepritSlozky();
+    const CBoSlozkyStav* slozky = dnyNepritSlozky(kontext);
     return slozky ? slozky->GetVypocet(kod) : 0;
 }
 
 // Under the laws 5 and 8 these leave and obstacle methods count every calendar day.
-bool dnyNepritKazdyDen(quint8 zakon, quint16 kod)
+bool dnyNepritKazdyDen(const CBoMesicKontext* kontext, quint8 zakon, quint16 kod)
 {
     if (zakon != 5 && zakon != 8)
         return false;
-    const quint8 v = dnyNepritVypocet(kod);
+    const quint8 v = dnyNepritVypocet(kontext, kod);
     return v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163;
 }
 
 // The benefit methods 61 and 62 leave no absence days under the laws 5 to 8 and 10.
-bool dnyNepritVyloucena(quint8 zakon, quint16 kod)
+bool dnyNepritVyloucena(const CBoMesicKontext* kontext, quint8 zakon, quint16 kod)
 {
     if (zakon < 5 || zakon > 10 || zakon == 9)
         return false;
-    const quint8 v = dnyNepritVypocet(kod);
+    const quint8 v = dnyNepritVypocet(kontext, kod);
     return v == 61 || v == 62;
 }
 
-int dnyNepritTridaJine(quint16 kod)
+int dnyNepritTridaJine(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const CBoSlozkyStav* slozky = dnyNepritSlozky();
+    const CBoSlozkyStav* slozky = dnyNepritSlozky(kontext);
     return slozky && (slozky->GetInfSumace(kod) & 0x01) != 0 ? 1 : 0;
 }
 
@@ -89,7 +88,7 @@ qint32 dnyNepritMinutyKalendare(const CAoPomerKalendarS& kalendar, const COleDat
 
 qint32 CBoPomerMes::MinutyPracDne(const COleDateTime& den, quint16 kod) const
 {
-    const bool kazdy = dnyNepritKazdyDen(dnyNepritZakon(*this), kod);
+    const bool kazdy = dnyNepritKazdyDen(FindKontext(), dnyNepritZakon(*this), kod);
     const CBoMzdaS* uvazek = FindPolozka6000();
     const quint8 rozvrh = uvazek ? quint8((quint32(uvazek->pocjed) >> 16) & 0xFF) : 0;
     qint32 sjednano = uvazek ? uvazek->sazba : 0;
@@ -133,7 +132,7 @@ qint32 CBoPomerMes::MinutyNepritDne(int trida, const COleDateTime& den,
 int CBoPomerMes::TridaNepritOdDo(const CBoNeprS& neprit) const
 {
     const quint16 kod = neprit.kod;
-    if (dnyNepritVyloucena(dnyNepritZakon(*this), kod))
+    if (dnyNepritVyloucena(FindKontext(), dnyNepritZakon(*this), kod))
         return 0;
     if (kod == 2006 || kod == 2100 || kod == 2101)
         return 1;
@@ -145,13 +144,13 @@ int CBoPomerMes::TridaNepritOdDo(const CBoNeprS& neprit) const
         return (neprit.informace & 0x0040) != 0 ? 0 : 3;
     if ((kod >= 2400 && kod <= 2406) || kod == 2450 || kod == 2500 || kod == 2501 || kod == 2504)
         return 3;
-    return dnyNepritTridaJine(kod);
+    return dnyNepritTridaJine(FindKontext(), kod);
 }
 
 int CBoPomerMes::TridaNepritMesic(const CBoNeprS& neprit) const
 {
     const quint16 kod = neprit.kod;
-    if (dnyNepritVyloucena(dnyNepritZakon(*this), kod))
+    if (dnyNepritVyloucena(FindKontext(), dnyNepritZakon(*this), kod))
         return 0;
     if (kod == 2006 || kod == 2100 || kod == 2101)
         return 0;
@@ -165,7 +164,7 @@ int CBoPomerMes::TridaNepritMesic(const CBoNeprS& neprit) const
         return 1;
     if ((kod >= 2400 && kod <= 2406) || kod == 2450 || kod == 2500 || kod == 2501 || kod == 2504)
         return 1;
-    return dnyNepritTridaJine(kod);
+    return dnyNepritTridaJine(FindKontext(), kod);
 }
 
 namespace {

@@ -113,8 +113,7 @@ bool dnyZdrMaDavky(const CBoPomerMes& mes)
 // 18xx counted for health insurance when the month has such items.
 qint64 dnyZdrOdpracovano(const CBoPomerMes& mes)
 {
-    const CBoSlozkyStav* slozky =
-        CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav() : nullptr;
+    const CBoSlozkyStav* slozky = mes.FindKontext() ? &mes.GetKontext().GetSlozkyStav() : nullptr;
     bool hodinove = false;
     qint64 minuty = 0;
     for (const CBoMzdaS& p : mes.m_mzdy) {

@@ -20,9 +20,10 @@ constexpr quint16 kDovMesAutomaticka = 0x2;
 
 // The automatic pay-out item: the first own item paid by holiday days whose automatic mark is
 // set. Items the clerk entered without the mark are never touched.
-std::list<CBoMzdaS>::iterator DovMesNajdiProplaceni(std::list<CBoMzdaS>& mzdy)
+std::list<CBoMzdaS>::iterator DovMesNajdiProplaceni(const CBoMesicKontext* kontext,
+                                                    std::list<CBoMzdaS>& mzdy)
 {
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
     for (auto it = mzdy.begin(); it != mzdy.end() && it->odkud == 0; ++it)
         if ((it->informace & kDovMesAutomaticka) != 0 &&
             slozky.GetVypocet(it->kod) == Vypocet::PLDOV_DNY_HOD)
@@ -44,7 +45,7 @@ void CBoPomerMes::ProplatDovolenouPredlonskou(const CAoObdobi& obdobi, bool minu
     pomer.SetDovRokHodnoty(obdobi, uznana, prevedena);
     const qint16 proplatit = qint16(uznana - prevedena);
 
-    const auto polozka = DovMesNajdiProplaceni(m_mzdy);
+    const auto polozka = DovMesNajdiProplaceni(FindKontext(), m_mzdy);
     if (minuly || obdobi.mesic != 1)
         return;
     const quint16 kod = pomer.IsDovRokOon(obdobi) ? kDovMesProplacenaOon : kDovMesProplacena;

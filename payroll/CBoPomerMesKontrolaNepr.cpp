@@ -51,7 +51,7 @@ public:
     int Projdi(std::size_t start);
 
 private:
-    const CBoSlozkyStav& slozky() const { return CBoMesicKontext::GetPocitany().GetSlozkyStav(); }
+    const CBoSlozkyStav& slozky() const { return m_mes.GetKontext().GetSlozkyStav(); }
     bool preskocit(const CBoNeprS& x) const;
     // X's minutes on its first or last day, the day's working minutes when it takes it whole.
     qint16 minutyPrvni(const CBoNeprS& x, const COleDateTime& den) const
@@ -162,18 +162,19 @@ int KontrolaPruchod::Projdi(std::size_t start)
 }
 
 // Leave of half days leaves a day whose rest is below half of it as taken.
-bool kontrolaDovolenaPul(quint16 kod)
+bool kontrolaDovolenaPul(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = kontext->GetSlozkyStav().GetVypocet(kod);
     return vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL;
 }
 
-qint32 kontrolaUvazekDne(int vysledek, quint16 kod, qint16 prvniCelkem, qint16 posledniCelkem,
-                         qint16 prvniZbyva, qint16 posledniZbyva)
+qint32 kontrolaUvazekDne(const CBoMesicKontext* kontext, int vysledek, quint16 kod,
+                         qint16 prvniCelkem, qint16 posledniCelkem, qint16 prvniZbyva,
+                         qint16 posledniZbyva)
 {
     if (kod >= 2300 && kod <= 2499)
         return 0;
-    if (kontrolaDovolenaPul(kod)) {
+    if (kontrolaDovolenaPul(kontext, kod)) {
         if (prvniZbyva < prvniCelkem / 2)
             prvniZbyva = 0;
         if (posledniZbyva < posledniCelkem / 2)
@@ -249,8 +250,8 @@ qint32 CBoPomerMes::KontrolaIntervalu(const CBoPracMes& pracMes, const CAoObdobi
         return 10123;
     case kKontrolaSdileno:
     case kKontrolaSdilenoDotaz:
-        return kontrolaUvazekDne(vysledek, kod, prvniCelkem, posledniCelkem, prvniZbyva,
-                                 posledniZbyva);
+        return kontrolaUvazekDne(FindKontext(), vysledek, kod, prvniCelkem, posledniCelkem,
+                                 prvniZbyva, posledniZbyva);
     default:
         return 0;
     }

@@ -19,11 +19,9 @@ namespace {
 
 constexpr quint8 kNahradyNahrada = 190;
 
-quint8 nahradyDanPojVypocet(quint16 kod)
+quint8 nahradyDanPojVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : 0;
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
 bool nahradyVObdobi(const COleDateTime& datum, const CAoObdobi& obdobi, bool predTim)
@@ -96,7 +94,7 @@ void CBoPomerMes::RozdelNahradyDanPoj(const CAoObdobi& obdobi, double pomerUvazk
     if (m_neprit.empty())
         return;
     nahradyOkno(m_neprit, obdobi, [&](CBoNeprS& a) {
-        const quint8 vypocet = nahradyDanPojVypocet(a.kod);
+        const quint8 vypocet = nahradyDanPojVypocet(FindKontext(), a.kod);
         if (vypocet == 191 || vypocet == 193 || vypocet == 195)
             SpocitejNahradyPN(obdobi, pomerUvazku, a);
     });
@@ -120,7 +118,7 @@ void CBoPomerMes::SpocitejNahradyPN(const CAoObdobi& obdobi, double /*pomerUvazk
     qint64 bs = 0, cs = 0, ds = 0, fs = 0;
     nahradyOkno(m_neprit, obdobi, [&](CBoNeprS& x) {
         if (&x == &davka || x.cislo_obj != davka.cislo_obj ||
-            nahradyDanPojVypocet(x.kod) != kNahradyNahrada)
+            nahradyDanPojVypocet(FindKontext(), x.kod) != kNahradyNahrada)
             return;
         const bool dany = (x.informace & 0x0020) != 0;
         qint32 prumer = dany && x.zapvyd >= 0 ? x.zapvyd * 100 + x.zapdes / 100 : -1;

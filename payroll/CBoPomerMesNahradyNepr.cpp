@@ -13,11 +13,9 @@
 
 namespace {
 
-quint8 nahradyNeprVypocet(quint16 kod)
+quint8 nahradyNeprVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : 0;
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
 // Relations under the pay-law codes 5 and 8 get no compensation of their holidays, public
@@ -92,7 +90,7 @@ void CBoPomerMes::SpoctiNahrady(CBoPracMes&, const CAoObdobi& obdobi, double)
         if (nahradyNeprPlatne(n.konec) && obdobi.IsBefore(GetObdobiDatumu(n.konec)))
             break;
 
-        const quint8 vypocet = nahradyNeprVypocet(n.kod);
+        const quint8 vypocet = nahradyNeprVypocet(FindKontext(), n.kod);
         const bool bez = nahradyNeprBezNahrady(zakon, vypocet);
         const qint32 minuty = n.pocjed & 0xFFFF;
         // The average is read once per item and only for the methods that use it.

@@ -29,14 +29,14 @@ constexpr quint16 kNahradyObdobiZamestnavatele = 0x0800;
 constexpr quint16 kNahradyMinutyVDokladu = 0x1000;
 constexpr qint32 kNahradyMinutDne = 1440;
 
-quint8 nahradyPNVypocet(quint16 kod)
+quint8 nahradyPNVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    return kontext->GetSlozkyStav().GetVypocet(kod);
 }
 
-bool nahradyDavka09(quint16 kod)
+bool nahradyDavka09(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return IsNemocDavka07(CBoMesicKontext::GetPocitany().GetSlozkyStav(), kod);
+    return IsNemocDavka07(kontext->GetSlozkyStav(), kod);
 }
 
 // The employer period of an incapacity (the interval engine marks its parts).
@@ -70,10 +70,11 @@ COleDateTime nahradyPrvniDen(const CAoObdobi& obdobi)
 
 // The compensation code of the relation in the month: by the kind of relation and its law
 // code, with the month's category bit choosing the 22xx code.
-quint16 nahradyKod(const CAoPracPomerS* pomer, const CAoObdobi& obdobi)
+quint16 nahradyKod(const CBoMesicKontext* kontext, const CAoPracPomerS* pomer,
+                   const CAoObdobi& obdobi)
 {
     qint32 informace = 0;
-    if (const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany())
+    if (kontext)
         informace = kontext->GetStavMes().GetHodnoty(obdobi).informace;
     const quint8 zakon = nahradyZakon(pomer);
     quint16 kod = 2030;
@@ -275,7 +276,7 @@ CBoNeprS CBoPomerMes::GetPredchoziNepr(const CBoNeprS& neprit, const CAoObdobi& 
 {
     return nahradyPredchoziBeh(
         m_neprit, neprit, m_pNavazNepr, neprit.kod, obdobi,
-        [](const CBoNeprS& x) { return nahradyDavka09(x.kod); },
+        [this](const CBoNeprS& x) { return nahradyDavka09(FindKontext(), x.kod); },
         [](CBoNeprS& r, const CBoNeprS& x) { nahradyPripoj(r, x); },
         [](CBoNeprS& r, const CBoNeprS& x) { r = x; });
 }
@@ -285,7 +286,9 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
 {
     return nahradyPredchoziBeh(
         m_neprit, neprit, m_pNavazNepr190, kod, obdobi,
-        [](const CBoNeprS& x) { return nahradyPNVypocet(x.kod) == Vypocet::INT_NES07_MINZK; },
+        [this](const CBoNeprS& x) {
+            return nahradyPNVypocet(FindKontext(), x.kod) == Vypocet::INT_NES07_MINZK;
+        },
         [](CBoNeprS& r, const CBoNeprS& x) {
             nahradyPripoj(r, x);
             nahradyPridejCitac(r, x);
@@ -298,16 +301,14 @@ CBoNeprS CBoPomerMes::GetPredchoziNahrada(const CBoNeprS& neprit, quint16 kod,
 
 CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
 {
-    CDaoZulpasData* data =
-        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? GetKontext().GetData() : nullptr;
     if ((neprit.informace & kNahradyBezNavaznosti) || !m_pomer || !data ||
         !PomerMesNeprit::IsPlatne(neprit.zacatek))
         return {};
     CBoNeprNavazSeznam seznam;
-    data->LoadNepritNavaz(CBoMesicKontext::GetPocitany().GetFirmaId(),
-                          CBoCasovyStav::GetMzdyStroj().GetPracovnikId(), m_pomer->cislo_pp,
-                          neprit.kod, seznam);
-    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    data->LoadNepritNavaz(GetKontext().GetFirmaId(), CBoCasovyStav::GetMzdyStroj().GetPracovnikId(),
+                          m_pomer->cislo_pp, neprit.kod, seznam);
+    const CAoObdobi& aktualni = GetKontext().GetAktualniObdobi();
     const COleDateTime den = SubtractDny(neprit.zacatek, 1);
     CBoNeprNavazS r;
     for (const CBoNeprNavazS& x : seznam) {
@@ -315,7 +316,7 @@ CBoNeprNavazS CBoPomerMes::GetPredchoziNeprDb(const CBoNeprS& neprit) const
             continue;
         if (IsDatumGreaterOd(x.zacatek, den))
             break;
-        if (!nahradyDavka09(x.kod))
+        if (!nahradyDavka09(FindKontext(), x.kod))
             continue;
         if (nahradyPrazdna(r) || !IsStejnyKodNahrady(x.kod, r.kod))
             r = x;
@@ -344,13 +345,13 @@ void CBoPomerMes::NastavPojisteniPN(const CAoObdobi& obdobi, CBoNeprS& neprit) c
 void CBoPomerMes::VytvorNahradyPN(const CAoObdobi& obdobi, CBoNeprS& a, quint16 cekaci,
                                   qint32 procA, qint32 procB, std::vector<CBoNeprS>& nahrady) const
 {
-    const quint16 kod = nahradyKod(m_pomer, obdobi);
+    const quint16 kod = nahradyKod(FindKontext(), m_pomer, obdobi);
     const CBoNeprS p = GetPredchoziNepr(a, obdobi);
     const bool pojisten = nahradyPrazdna(p) ? PomerMesNeprit::IsMesicNemoc(*this)
                                             : !(p.informace & kNahradyMimoPojisteni);
     a.informace =
         quint16((a.informace & ~kNahradyMimoPojisteni) | (pojisten ? 0 : kNahradyMimoPojisteni));
-    const bool karantena = nahradyPNVypocet(a.kod) == Vypocet::INT_KAR07_MINZK;
+    const bool karantena = nahradyPNVypocet(FindKontext(), a.kod) == Vypocet::INT_KAR07_MINZK;
     if (!nahradyObdobiZamestnavatele(a) || (cekaci == 0 && procA == 0 && procB == 0) || !pojisten) {
         a.prac_dny = 0;
         return;
@@ -468,7 +469,7 @@ void CBoPomerMes::OdeberNahradyPN(const CAoObdobi& obdobi)
             continue;
         if (PomerMesNeprit::IsPlatne(n->konec) && IsDatumAfterObdobi(n->konec, obdobi))
             break;
-        if (n->odkud == 0 && nahradyPNVypocet(n->kod) == Vypocet::INT_NES07_MINZK) {
+        if (n->odkud == 0 && nahradyPNVypocet(FindKontext(), n->kod) == Vypocet::INT_NES07_MINZK) {
             m_neprit.remove_if([n](const CBoNeprS& x) { return &x == n; });
         }
     }
@@ -490,7 +491,7 @@ void CBoPomerMes::RozdelNahradyPN(const CAoObdobi& obdobi)
         quint16 cekaci = 0;
         qint32 procA = 0;
         qint32 procB = 0;
-        switch (nahradyPNVypocet(a->kod)) {
+        switch (nahradyPNVypocet(FindKontext(), a->kod)) {
         case Vypocet::INT_DAV07_MINZK:
             if (!nahradyObdobiZamestnavatele(*a)) {
                 NastavPojisteniPN(obdobi, *a);

@@ -59,9 +59,9 @@ NavazSkupina NavazSkupinaKodu(quint16 kod)
 
 // Other absences are kept as records only for military exercise and for the unpaid kinds
 // that are not unexcused absence or absence from the register.
-bool NavazJinaZaznam(quint16 kod)
+bool NavazJinaZaznam(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = kontext->GetSlozkyStav().GetVypocet(kod);
     if (vypocet == Vypocet::INT_VOJCV_MINZK)
         return true;
     return (vypocet == Vypocet::INT_NEPL_MINZK || vypocet == Vypocet::INT_NEPL_MINNE) &&
@@ -122,7 +122,7 @@ void CBoPomerMes::NavazNepritomnosti(const CAoObdobi& obdobi, bool, const CBoPra
         const quint16 dny = NavazDnyVMesici(obdobi, neprit, m_pomer);
         const NavazSkupina skupina = NavazSkupinaKodu(neprit.kod);
         if (skupina == NavazSkupina::Jina) {
-            if (NavazJinaZaznam(neprit.kod) && m_pomer != nullptr)
+            if (NavazJinaZaznam(FindKontext(), neprit.kod) && m_pomer != nullptr)
                 zaznam = stroj.AktualizujPracNeprit(obdobi, *m_pomer, neprit, dny);
             continue;
         }

@@ -40,7 +40,7 @@ CBoNeprS CBoPomerMes::GetPosledniNemoc(const CAoObdobi& obdobi) const
 {
     const CBoNeprS* posledni = nullptr;
     for (const CBoNeprS* n : PomerMesNeprit::GetPoradi(m_neprit)) {
-        if (PomerMesNeprit::IsNemoc(*n) && IsDatumInObdobi(n->zacatek, obdobi))
+        if (PomerMesNeprit::IsNemoc(FindKontext(), *n) && IsDatumInObdobi(n->zacatek, obdobi))
             posledni = n;
     }
     return posledni ? *posledni : nemocPrazdna();
@@ -54,7 +54,8 @@ CBoNeprS CBoPomerMes::GetZacatekNemoci(const CBoNeprS& neprit) const
     while (zmena) {
         zmena = false;
         for (const CBoNeprS* x : poradi) {
-            if (PomerMesNeprit::IsNemoc(*x) && PomerMesNeprit::IsNavazujiciNemoc(*x, c)) {
+            if (PomerMesNeprit::IsNemoc(FindKontext(), *x) &&
+                PomerMesNeprit::IsNavazujiciNemoc(*x, c)) {
                 c.zacatek = x->zacatek;
                 zmena = true;
                 break;
@@ -69,12 +70,12 @@ CBoNeprS CBoPomerMes::GetZacatekNemoci(const CBoNeprS& neprit) const
 quint16 CBoPomerMes::GetDnyNemoci(const CAoObdobi& obdobi, const COleDateTime& od,
                                   const COleDateTime& do_, quint16 kod) const
 {
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const bool do2008 = !PomerMesNeprit::IsPlatne(do_) || do_.GetYear() < 2009;
     quint32 dny = 0;
     for (const CBoNeprS& n : m_neprit) {
         if (!IsDatumInObdobi(n.zacatek, obdobi) || !(slozky.GetInfSumace(n.kod) & 0x20) ||
-            !PomerMesNeprit::IsNemoc(n) || (kod != 0 && n.kod != kod))
+            !PomerMesNeprit::IsNemoc(FindKontext(), n) || (kod != 0 && n.kod != kod))
             continue;
         if (kod == 0 && do2008 && slozky.GetVypocet(n.kod) == Vypocet::INT_DAV_MINZ &&
             (n.kod == 2402 || n.kod == 2404 || n.kod == 2405))
@@ -93,7 +94,7 @@ quint16 CBoPomerMes::GetDnyNemoci(const CAoObdobi& obdobi, const COleDateTime& o
 
 void CBoPomerMes::VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdobi)
 {
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     for (bool znovu = true; znovu;) {
         znovu = false;
         for (auto it = m_neprit.begin(); it != m_neprit.end() && it->odkud == 0; ++it) {
@@ -111,13 +112,12 @@ void CBoPomerMes::VytvorNahradySvatku(CBoPracMes& pracMes, const CAoObdobi& obdo
     }
     if (!IsNahradaSvatek() || !m_pomer || m_pomer->GetStavObdobi(obdobi) < 0)
         return;
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    const CBoMesicKontext* kontext = FindKontext();
     if (!kontext)
         return;
     std::vector<CAoIntervalSvatku> svatky;
     kontext->GetCasovyStav().GetSvatkyMesice(svatky, obdobi, false, false);
-    const quint16 procento =
-        CBoMesicKontext::GetPocitany().GetStavDefault().GetProcNahrSv(obdobi.rok, 0);
+    const quint16 procento = GetKontext().GetStavDefault().GetProcNahrSv(obdobi.rok, 0);
     for (const CAoIntervalSvatku& svatek : svatky) {
         const COleDateTime& od = svatek.first.datum;
         const COleDateTime& do_ = svatek.second.datum;

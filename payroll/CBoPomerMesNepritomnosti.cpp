@@ -48,12 +48,13 @@ void nepritomnostiNastav(CBoNeprS& n, const COleDateTime& zacatek, qint16 minzac
 // Leave taken back from the counter its first day belongs to: a year before the current one
 // the previous year's, a later month of the current year the later months', else the counter
 // up to the current month.
-void nepritomnostiVratDovolenou(CAoPracPomerS& pomer, const CBoNeprS& n)
+void nepritomnostiVratDovolenou(const CBoMesicKontext* kontext, CAoPracPomerS& pomer,
+                                const CBoNeprS& n)
 {
-    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(n.kod);
+    const quint8 vypocet = kontext->GetSlozkyStav().GetVypocet(n.kod);
     if (vypocet != Vypocet::INT_DOV_MINZKPUL && vypocet != Vypocet::INT_KRATD_MINZKPUL)
         return;
-    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    const CAoObdobi& aktualni = kontext->GetAktualniObdobi();
     const CAoObdobi obdobi = CAoObdobi::InitFromDatum(n.zacatek);
     if (obdobi.rok < aktualni.rok)
         pomer.SetDovCerpanoLoni(qint16(pomer.GetLVycerppocmes() - n.sazba));
@@ -123,7 +124,7 @@ void CBoPomerMes::OdeberNepr(CBoPracMes& pracMes, const CBoNeprS& neprit, VolnaC
                 (aktualni->kod == 2210 ? volna->kod2210 : volna->ostatni)
                     .push_back(aktualni->cislo);
             if (m_pomer)
-                nepritomnostiVratDovolenou(*m_pomer, *aktualni);
+                nepritomnostiVratDovolenou(FindKontext(), *m_pomer, *aktualni);
             m_neprit.erase(aktualni);
         }
         // The further 2xxx items of the interval (the wage-item list holds them here).
@@ -194,7 +195,7 @@ void nepritomnostiRozdelVse(CBoPomerMes& mes, quint16 cisloObj, Test rozdelitKod
 void CBoPomerMes::RozdelOstatni(CBoPracMes& pracMes, quint16 kod, quint16 cisloObj,
                                 CBoPracMesKroky* kroky)
 {
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     if (!IsIntervalovaSlozka(slozky, kod))
         return;
     nepritomnostiRozdelVse(

@@ -23,11 +23,9 @@ constexpr quint16 kOcenPrumerZarucena = 1022;
 // Summation bit of a component that counts toward the minimum-wage comparison.
 constexpr quint32 kOcenPrumerDoMinMzdy = 0x80;
 
-quint8 ocenPrumerVypocet(quint16 kod)
+quint8 ocenPrumerVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : quint8(0);
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : quint8(0);
 }
 
 // A fraction of crowns kept exact until it is rounded.
@@ -143,9 +141,9 @@ qint32 ocenPrumerProcento(qint64 prumer, qint64 minuty, qint64 procento)
 
 qint64 CBoPomerMes::SumaDoMinMzdy() const
 {
-    if (!CBoMesicKontext::FindPocitany())
+    if (!FindKontext())
         return 0;
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     qint64 suma = 0;
     for (const CBoMzdaS& m : m_mzdy) {
         if (m.odkud != 0)
@@ -305,7 +303,7 @@ void CBoPomerMes::SpoctiNahradyPrumerem(const CAoObdobi& obdobi, bool minuly)
             n.hodnota = 0;
             return;
         }
-        const quint8 vypocet = ocenPrumerVypocet(n.kod);
+        const quint8 vypocet = ocenPrumerVypocet(FindKontext(), n.kod);
         switch (vypocet) {
         case Vypocet::DOVPR_DNY_HOD:
             if (n.informace & 0x0002) {
@@ -371,7 +369,7 @@ void CBoPomerMes::SpoctiProcentaPrumeru(const CAoObdobi& obdobi, double pomer, q
             m.hodnota = 0;
             continue;
         }
-        switch (ocenPrumerVypocet(m.kod)) {
+        switch (ocenPrumerVypocet(FindKontext(), m.kod)) {
         case Vypocet::PROC_ODPRUMV:
         case Vypocet::PROC_PRUMV:
         case Vypocet::PRPROC_PRUMV:

@@ -95,9 +95,9 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
                                    double pomer, qint32 wo, qint32 wn, qint32 f)
 {
     Q_UNUSED(wn);
-    if (!CBoMesicKontext::FindPocitany())
+    if (!FindKontext())
         return false;
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     const qint64 s = m.sazba;
     const qint64 j = m.pocjed;
     const int rok = obdobi.GetRok();
@@ -213,7 +213,7 @@ bool CBoPomerMes::OcenMzduZakladem(CBoMzdaS& m, quint8 vypocet, const CAoObdobi&
     case Vypocet::TARIFZA_MESINT:
     case Vypocet::TARIFZV_MESINT:
     case Vypocet::TARIF_CASODHOD: {
-        const CBoTTarifStav& tarify = CBoMesicKontext::GetPocitany().GetTarifStav();
+        const CBoTTarifStav& tarify = GetKontext().GetTarifStav();
         quint16 klic = 0;
         qint32 sazba = 0;
         switch (vypocet) {

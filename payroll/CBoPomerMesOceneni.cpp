@@ -44,11 +44,9 @@ qint32 oceneniDolni(qint32 j)
     return j & 0xFFFF;
 }
 
-quint8 oceneniVypocet(quint16 kod)
+quint8 oceneniVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : quint8(0);
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : quint8(0);
 }
 
 // A bonus of `b` crowns over `n` quarters: the later quarters get equal shares, the month's
@@ -88,10 +86,9 @@ qint32 oceneniNaStovky(qint32 b)
     return b > 0 ? b - zbytek + 100 : b - zbytek - 100;
 }
 
-qint32 oceneniNaKc(const CBoMzdaS& m, const CAoObdobi& obdobi)
+qint32 oceneniNaKc(const CBoMesicKontext* kontext, const CBoMzdaS& m, const CAoObdobi& obdobi)
 {
-    return CBoMesicKontext::GetPocitany().GetValutyStav().PrepocetNaKc(m.cislo_obj, obdobi,
-                                                                       m.pocdal);
+    return kontext->GetValutyStav().PrepocetNaKc(m.cislo_obj, obdobi, m.pocdal);
 }
 
 } // namespace
@@ -107,9 +104,8 @@ qint32 CBoPomerMes::GetCastkaZaHodinyProc(const CAoObdobi&, quint16 kod, bool vy
                                           qint32 procento, double pomer, qint32 jednotky,
                                           qint32 zaklad) const
 {
-    const bool bezKraceni =
-        vyjimka && CBoMesicKontext::FindPocitany() &&
-        (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetInformace(kod) & kOceneniBezKraceni);
+    const bool bezKraceni = vyjimka && FindKontext() &&
+                            (GetKontext().GetSlozkyStav().GetInformace(kod) & kOceneniBezKraceni);
     double r = bezKraceni ? double(sazba) : sazba * pomer;
     r = r * procento / 10000;
     if (zaklad < 1)
@@ -147,7 +143,7 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
             }
             const qint32 s = m.sazba;
             const qint32 j = m.pocjed;
-            const quint8 vypocet = oceneniVypocet(m.kod);
+            const quint8 vypocet = oceneniVypocet(FindKontext(), m.kod);
             switch (vypocet) {
             case Vypocet::KCS_MES:
                 m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, s, pomer, wo, f);
@@ -205,14 +201,14 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
                 m.hodnota = RoundKoruny(double(s) * j / 10000);
                 break;
             case Vypocet::VALUTA_MES: {
-                const qint32 a = oceneniNaKc(m, obdobi);
+                const qint32 a = oceneniNaKc(FindKontext(), m, obdobi);
                 m.hodnota = GetCastkaZaHodiny(obdobi, m.kod, true, a, pomer, wo, f);
                 m.sazba = a;
                 m.pocjed = wo;
                 break;
             }
             case Vypocet::VALUTA: {
-                const qint32 a = oceneniNaKc(m, obdobi);
+                const qint32 a = oceneniNaKc(FindKontext(), m, obdobi);
                 m.hodnota = RoundKoruny(a);
                 m.sazba = a;
                 break;
@@ -221,7 +217,7 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
             case Vypocet::VAL_NADHOD:
             case Vypocet::VAL_PRHOD_KL:
             case Vypocet::VAL_NADHOD_KL: {
-                const qint32 a = oceneniNaKc(m, obdobi);
+                const qint32 a = oceneniNaKc(FindKontext(), m, obdobi);
                 m.hodnota = RoundKoruny(double(a) * j / 60);
                 m.sazba = a;
                 break;
@@ -277,7 +273,7 @@ void CBoPomerMes::SpoctiMzdy(const CAoObdobi& obdobi, double pomer, qint32& cil,
             case Vypocet::VYSLVALUTA_PRIJEM:
                 // Only the first target item receives the gross amount tried by the search.
                 if (vypocet == Vypocet::VYSLVALUTA_CISTA || vypocet == Vypocet::VYSLVALUTA_PRIJEM)
-                    m.sazba = oceneniNaKc(m, obdobi);
+                    m.sazba = oceneniNaKc(FindKontext(), m, obdobi);
                 m.hodnota = cil;
                 cil = 0;
                 if (!cilNalezen) {
@@ -322,7 +318,7 @@ void CBoPomerMes::RozdelCtvrtletniOdmeny(qint32& q1, qint32& q2, qint32& q3, qin
     for (const CBoMzdaS& m : m_mzdy) {
         if (m.odkud != 0)
             break;
-        const quint8 vypocet = oceneniVypocet(m.kod);
+        const quint8 vypocet = oceneniVypocet(FindKontext(), m.kod);
         if (vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL)
             oceneniCtvrtleti(m.hodnota, oceneniDolni(m.pocjed), q1, q2, q3, q4);
     }
@@ -338,7 +334,7 @@ void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly
             n.hodnota = 0;
             continue;
         }
-        switch (oceneniVypocet(n.kod)) {
+        switch (oceneniVypocet(FindKontext(), n.kod)) {
         case Vypocet::KCS:
         case Vypocet::KCS_PLUSMIN:
             n.hodnota = RoundKoruny(n.sazba);
@@ -362,7 +358,7 @@ void CBoPomerMes::SpoctiCastkyNepritomnosti(const CAoObdobi& obdobi, bool minuly
                 SpoctiNahraduVojSluzby(obdobi, n);
             break;
         case Vypocet::VALUTA:
-            n.sazba = oceneniNaKc(n, obdobi);
+            n.sazba = oceneniNaKc(FindKontext(), n, obdobi);
             n.hodnota = RoundKoruny(n.sazba);
             break;
         case Vypocet::DOVKR_DNY:

@@ -19,9 +19,10 @@ bool podporaPlatne(const COleDateTime& datum)
 }
 
 // An own item of an incapacity with both its days given.
-bool podporaNemoc(const CBoNeprS& n)
+bool podporaNemoc(const CBoMesicKontext* kontext, const CBoNeprS& n)
 {
-    return podporaPlatne(n.zacatek) && podporaPlatne(n.konec) && PomerMesNeprit::IsNemoc(n);
+    return podporaPlatne(n.zacatek) && podporaPlatne(n.konec) &&
+           PomerMesNeprit::IsNemoc(kontext, n);
 }
 
 CBoNeprS podporaPrazdna()
@@ -35,10 +36,11 @@ CBoNeprS podporaPrazdna()
 }
 
 // The part of the month that `pozdejsi` continues; null when none.
-const CBoNeprS* podporaPredchozi(const std::list<CBoNeprS>& neprit, const CBoNeprS& pozdejsi)
+const CBoNeprS* podporaPredchozi(const CBoMesicKontext* kontext, const std::list<CBoNeprS>& neprit,
+                                 const CBoNeprS& pozdejsi)
 {
     for (const CBoNeprS& n : neprit)
-        if (podporaNemoc(n) && PomerMesNeprit::IsNavazujiciNemoc(n, pozdejsi))
+        if (podporaNemoc(kontext, n) && PomerMesNeprit::IsNavazujiciNemoc(n, pozdejsi))
             return &n;
     return nullptr;
 }
@@ -56,7 +58,7 @@ CBoNeprS CBoPomerMes::FindNeprPrvni() const
 {
     const CBoNeprS* posledni = nullptr;
     for (const CBoNeprS& n : m_neprit) {
-        if (!podporaNemoc(n))
+        if (!podporaNemoc(FindKontext(), n))
             continue;
         if (!posledni || n.zacatek > posledni->zacatek ||
             (IsDatumEqual(n.zacatek, posledni->zacatek) && n.konec > posledni->konec))
@@ -68,7 +70,7 @@ CBoNeprS CBoPomerMes::FindNeprPrvni() const
     // Bounded by the number of items: each step moves to an earlier part.
     const CBoNeprS* prvni = posledni;
     for (std::size_t krok = 0; krok < m_neprit.size(); ++krok) {
-        const CBoNeprS* dalsi = podporaPredchozi(m_neprit, *prvni);
+        const CBoNeprS* dalsi = podporaPredchozi(FindKontext(), m_neprit, *prvni);
         if (!dalsi)
             break;
         prvni = dalsi;
@@ -85,7 +87,7 @@ CBoNeprS CBoPomerMes::FindNeprPrvniPomer(const CBoNeprS& neprit, bool& zacatek) 
     const CBoNeprS* prvni = nullptr;
     const CBoNeprS* hledany = &neprit;
     for (std::size_t krok = 0; krok < m_neprit.size(); ++krok) {
-        const CBoNeprS* dalsi = podporaPredchozi(m_neprit, *hledany);
+        const CBoNeprS* dalsi = podporaPredchozi(FindKontext(), m_neprit, *hledany);
         if (!dalsi)
             break;
         prvni = dalsi;
@@ -106,7 +108,7 @@ quint32 CBoPomerMes::SumaNeprDnyPodpora(const COleDateTime& od, const COleDateTi
 {
     if (!podporaPlatne(od) || !podporaPlatne(do_) || do_ < od)
         return 0;
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     quint32 dny = 0;
     for (const CBoNeprS& n : m_neprit) {
         if (n.odkud != 0 || !podporaPlatne(n.zacatek) || !podporaPlatne(n.konec) ||

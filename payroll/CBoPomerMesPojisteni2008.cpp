@@ -112,11 +112,6 @@ CBoMzdaS poj2008Nova(quint16 kod)
     return p;
 }
 
-bool poj2008Minuly(const CAoObdobi& obdobi)
-{
-    return CBoPomerMes::IsObdobiPredAktualnim(obdobi);
-}
-
 } // namespace
 
 // ---- employer contributions 3000 to 3002 ----
@@ -193,7 +188,7 @@ CBoMzdaS* CBoPomerMes::NastavPrispevekPocDal(CBoMzdaS* polozka, quint16 kod, qin
 
 void CBoPomerMes::NastavPrispevkySoc(const CAoObdobi& obdobi, qint64 a, qint64 b, qint64 c)
 {
-    if (poj2008Minuly(obdobi))
+    if (IsObdobiPredAktualnim(obdobi))
         return;
     const qint64 castky[3] = {a, b, c};
     const bool socialni = obdobi.GetRok() < 2008 && IsUcastSoc(obdobi);
@@ -209,7 +204,7 @@ void CBoPomerMes::NastavPrispevkySoc(const CAoObdobi& obdobi, qint64 a, qint64 b
 
 void CBoPomerMes::NastavPrispevkyZdr(const CAoObdobi& obdobi, qint64 a, qint64 b, qint64 c)
 {
-    if (poj2008Minuly(obdobi) || !IsUcastZdr())
+    if (IsObdobiPredAktualnim(obdobi) || !IsUcastZdr())
         return;
     const qint64 castky[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
@@ -504,7 +499,7 @@ qint64 CBoPomerMes::UplatniPreplatekZdr(const CAoObdobi&, quint16 kod, bool& nal
 
 void CBoPomerMes::SpoctiSocPojistne(const CAoObdobi& obdobi, const CBoPracMes&)
 {
-    if (obdobi.GetRok() >= 2008 || poj2008Minuly(obdobi))
+    if (obdobi.GetRok() >= 2008 || IsObdobiPredAktualnim(obdobi))
         return;
     NastavSocPojistne(SumaZakladCelkem(obdobi, 3015) + SumaPrispevkyPocJed(false), obdobi);
 }
@@ -572,7 +567,7 @@ void CBoPomerMes::NastavSocPojistne(qint64 a, const CAoObdobi& obdobi)
 
 void CBoPomerMes::ZrusSocPojistne08(const CAoObdobi& obdobi, const CBoPracMes&)
 {
-    if (obdobi.GetRok() == 2008 && !poj2008Minuly(obdobi))
+    if (obdobi.GetRok() == 2008 && !IsObdobiPredAktualnim(obdobi))
         ZrusSocPojistne();
 }
 
@@ -654,7 +649,7 @@ qint64 CBoPomerMes::SpoctiZdrZakladDane(const CAoObdobi& obdobi, const CBoPracMe
 {
     if (obdobi.GetRok() >= 2008)
         return 0;
-    if (!poj2008Minuly(obdobi))
+    if (!IsObdobiPredAktualnim(obdobi))
         return OdectiStatniZaklad(SumaZakladRozdil(obdobi, 3021, false) +
                                       SumaZakladDodatekRozdil(obdobi, 3022, false) +
                                       SumaZakladDodatekRozdil(obdobi, 3023, false),
@@ -675,7 +670,7 @@ qint64 CBoPomerMes::SpoctiZdrPojistne(const CAoObdobi& obdobi, const CBoPracMes&
 {
     if (obdobi.GetRok() >= 2008)
         return 0;
-    if (!poj2008Minuly(obdobi)) {
+    if (!IsObdobiPredAktualnim(obdobi)) {
         qint64 p21, p22, p23, d22, d23;
         GetZdrZakladyCasti(obdobi, p21, p22, p23, d22, d23);
         return NastavZdrPojistne(p21 + d22 + d23, p22, p23, statni, minimum, obdobi);
@@ -767,7 +762,7 @@ void poj2008Mesicni(CBoPomerMes& pm, quint16 kod, qint64 hodnota, quint16 inform
 qint64 CBoPomerMes::NastavZdrPojistne(qint64 a, qint64 b, qint64 c, qint64& statni, qint64 m,
                                       const CAoObdobi& obdobi)
 {
-    const bool minuly = poj2008Minuly(obdobi);
+    const bool minuly = IsObdobiPredAktualnim(obdobi);
     const bool ucast = IsUcastZdr();
 
     // Step 1: parts of other origin and the own items.
@@ -953,7 +948,7 @@ qint64 CBoPomerMes::ZrusZdrPojistne(qint64 zaklad)
 
 qint64 CBoPomerMes::SpoctiZdrPojistne08(const CAoObdobi& obdobi, const CBoPracMes&)
 {
-    if (poj2008Minuly(obdobi))
+    if (IsObdobiPredAktualnim(obdobi))
         return IsUcastZdr() ? GetZdrZaklad(obdobi, false) : 0;
     qint64 p21, p22, p23, d22, d23;
     GetZdrZakladyCasti(obdobi, p21, p22, p23, d22, d23);
@@ -962,7 +957,7 @@ qint64 CBoPomerMes::SpoctiZdrPojistne08(const CAoObdobi& obdobi, const CBoPracMe
 
 qint64 CBoPomerMes::SpoctiZdrZakladDane08(const CAoObdobi& obdobi, const CBoPracMes&)
 {
-    if (poj2008Minuly(obdobi))
+    if (IsObdobiPredAktualnim(obdobi))
         return IsUcastZdr() ? GetZdrZaklad(obdobi, true) : 0;
     return ZdrZakladDane08(SumaZakladRozdil(obdobi, 3021, false) +
                            SumaZakladDodatekRozdil(obdobi, 3022, false) +

@@ -79,7 +79,7 @@ COleDateTime CBoPomerMes::GetDatumUcastiNem(const CAoObdobi& obdobi) const
     if (datumyMesic(m_pomer->praczac) > datumyMesic(obdobi))
         return InitDatumNull();
     const bool pracPomer = m_pomer->IsPracPomer(obdobi);
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
+    const CBoMesicKontext* kontext = FindKontext();
     if (kontext && obdobi == kontext->GetObdobi()) {
         // In the period in use the month's own working time decides: with agreed hours, outside
         // the kinds without a schedule (3 and 50), the first day of work with planned minutes;
@@ -91,11 +91,9 @@ COleDateTime CBoPomerMes::GetDatumUcastiNem(const CAoObdobi& obdobi) const
         const int dnu = GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic());
         for (int d = m_pomer->praczac.GetDay(); d <= dnu; ++d) {
             const COleDateTime den = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(d));
-            const bool plati =
-                podleRozvrhu ? IsPracDen(den, 2000) && GetHodinyDne(den, 2000) > 0
-                : pracPomer
-                    ? IsPoPa(den)
-                    : IsPoPa(den) && !CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
+            const bool plati = podleRozvrhu ? IsPracDen(den, 2000) && GetHodinyDne(den, 2000) > 0
+                               : pracPomer  ? IsPoPa(den)
+                                           : IsPoPa(den) && !GetKontext().GetKonfig().IsSvatek(den);
             if (plati)
                 return den;
         }

@@ -29,24 +29,19 @@ bool pracDobaPlatne(const COleDateTime& d)
     return d.GetStatus() == COleDateTime::valid;
 }
 
-quint8 pracDobaVypocet(quint16 kod)
+quint8 pracDobaVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : 0;
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
-quint32 pracDobaSumace(quint16 kod)
+quint32 pracDobaSumace(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetInfSumace(kod)
-               : 0;
+    return kontext ? kontext->GetSlozkyStav().GetInfSumace(kod) : 0;
 }
 
-bool pracDobaSvatek(const COleDateTime& d)
+bool pracDobaSvatek(const CBoMesicKontext* kontext, const COleDateTime& d)
 {
-    return CBoMesicKontext::FindPocitany() && pracDobaPlatne(d) &&
-           CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(d);
+    return kontext && pracDobaPlatne(d) && kontext->GetKonfig().IsSvatek(d);
 }
 
 // The shift calendar of the month: the calendar record of origin 0 and number 1.
@@ -125,13 +120,13 @@ bool pracDobaKazdyDen(const CBoPomerMes& pm, quint16 kod)
     const quint8 zakon = pracDobaZakon(pm);
     if (zakon != 5 && zakon != 8)
         return false;
-    const quint8 v = pracDobaVypocet(kod);
+    const quint8 v = pracDobaVypocet(pm.FindKontext(), kod);
     return v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163;
 }
 
-bool pracDobaDovolenaPravidlo(quint16 kod)
+bool pracDobaDovolenaPravidlo(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const quint8 v = pracDobaVypocet(kod);
+    const quint8 v = pracDobaVypocet(kontext, kod);
     return v == 64 || v == 139 || (v == 73 && kod == 2005);
 }
 
@@ -163,9 +158,9 @@ COleDateTime pracDobaDen(const CAoObdobi& obdobi, int den)
     return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(den));
 }
 
-bool pracDobaVyloucenaMinuty(const CBoNeprS& n)
+bool pracDobaVyloucenaMinuty(const CBoMesicKontext* kontext, const CBoNeprS& n)
 {
-    const quint8 v = pracDobaVypocet(n.kod);
+    const quint8 v = pracDobaVypocet(kontext, n.kod);
     return n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || v == 198 || v == 67 || v == 196;
 }
 
@@ -228,7 +223,7 @@ bool pracDobaNapln(const CBoPomerMes& pm, const CAoObdobi& obdobi, PracDobaDny& 
         kPraci[std::size_t(d - 1)] = pracDobaMinutyKalendare(*k, pracDobaDen(obdobi, d));
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
     for (const CBoNeprS& n : pm.m_neprit) {
-        if (n.odkud != 0 || pracDobaVyloucenaMinuty(n))
+        if (n.odkud != 0 || pracDobaVyloucenaMinuty(pm.FindKontext(), n))
             continue;
         for (int d = 1; d <= dnu; ++d) {
             const qint32 m = pm.GetMinutyNepritDatum(pracDobaDen(obdobi, d), n);
@@ -355,11 +350,10 @@ qint32 CBoPomerMes::GetStanPracDobaDenne(const CAoObdobi& obdobi) const
     qint32 rezim = 0;
     GetUvazek(&druh, &rezim);
     const qint32 stan = m_pomer ? m_pomer->stan_pdoba : 0;
-    auto firemni = [&obdobi] {
-        return CBoMesicKontext::FindPocitany()
-                   ? qint32(CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(
-                         obdobi.GetRok(), kPracDobaVychozi))
-                   : kPracDobaVychozi;
+    auto firemni = [this, &obdobi] {
+        return FindKontext() ? qint32(GetKontext().GetStavDefault().GetPracDen(obdobi.GetRok(),
+                                                                               kPracDobaVychozi))
+                             : kPracDobaVychozi;
     };
     qint32 vysledek = stan;
     if (stan == -2)
@@ -463,10 +457,9 @@ qint32 CBoPomerMes::GetFondPoPa(const CAoObdobi& obdobi, quint16 minuty)
     return qint32(GetPocetDnuPoPa(obdobi)) * minuty;
 }
 
-bool CBoPomerMes::IsObdobiPredAktualnim(const CAoObdobi& obdobi)
+bool CBoPomerMes::IsObdobiPredAktualnim(const CAoObdobi& obdobi) const
 {
-    return CBoMesicKontext::FindPocitany() &&
-           obdobi.IsBefore(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
+    return FindKontext() && obdobi.IsBefore(GetKontext().GetAktualniObdobi());
 }
 
 // ---- working days and funds ----
@@ -477,9 +470,10 @@ bool pracDobaPracDen(const CBoPomerMes& pm, const COleDateTime& datum, quint16 k
 {
     const PracDobaUvazek u = pracDobaUvazek(pm);
     const CAoPomerKalendarS* k = pracDobaKalendar(pm);
-    const bool dovolena = pracDobaDovolenaPravidlo(kod) && !pracDobaVolbaSvatek(u);
+    const bool dovolena =
+        pracDobaDovolenaPravidlo(pm.FindKontext(), kod) && !pracDobaVolbaSvatek(u);
     if (dovolena) {
-        if (poPa ? !CBoPomerMes::IsPoPa(datum) : pracDobaSvatek(datum))
+        if (poPa ? !CBoPomerMes::IsPoPa(datum) : pracDobaSvatek(pm.FindKontext(), datum))
             return false;
     }
     if (pracDobaPredZacatkem(pm, datum) || pracDobaPoKonci(pm, datum))
@@ -587,7 +581,7 @@ qint32 pracDobaZbyva(const CBoPomerMes& pm, const COleDateTime& d, quint16 kod, 
 {
     qint32 zbyva = pm.GetHodinyDne(d, kod);
     for (const CBoNeprS& n : pm.m_neprit) {
-        if (pracDobaVyloucenaMinuty(n) || (bezSvatku && n.kod == 2001))
+        if (pracDobaVyloucenaMinuty(pm.FindKontext(), n) || (bezSvatku && n.kod == 2001))
             continue;
         zbyva -= pm.GetMinutyNepritDatum(d, n);
     }
@@ -615,9 +609,10 @@ COleDateTime pracDobaVznik(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool 
                                  : pm.IsPracDenPoPa(den, kPracDobaDovolena) &&
                                        pracDobaZbyva(pm, den, kPracDobaDovolena, true) > 0;
         else
-            plati = bezKalendare ? CBoPomerMes::IsPoPa(den) && !pracDobaSvatek(den)
-                                 : pm.IsPracDen(den, kPracDobaDovolena) &&
-                                       pracDobaZbyva(pm, den, kPracDobaDovolena, false) > 0;
+            plati = bezKalendare
+                        ? CBoPomerMes::IsPoPa(den) && !pracDobaSvatek(pm.FindKontext(), den)
+                        : pm.IsPracDen(den, kPracDobaDovolena) &&
+                              pracDobaZbyva(pm, den, kPracDobaDovolena, false) > 0;
         if (plati)
             return den;
     }
@@ -845,7 +840,8 @@ bool CBoPomerMes::GetDnyKalendare(std::array<qint32, 31>& kPraci,
 
 qint32 CBoPomerMes::GetMinutyNepritDatum(const COleDateTime& datum, const CBoNeprS& n) const
 {
-    if (pracDobaVyloucenaMinuty(n) || !pracDobaPlatne(datum) || !pracDobaPlatne(n.zacatek))
+    if (pracDobaVyloucenaMinuty(FindKontext(), n) || !pracDobaPlatne(datum) ||
+        !pracDobaPlatne(n.zacatek))
         return 0;
     if (datum < n.zacatek || (pracDobaPlatne(n.konec) && n.konec < datum))
         return 0;
@@ -875,9 +871,9 @@ PracDobaNeprPravidla pracDobaPravidla(const CBoPomerMes& pm, const CBoNeprS& n)
     PracDobaNeprPravidla r;
     r.u = pracDobaUvazek(pm);
     r.k = pracDobaKalendar(pm);
-    r.dovolena = pracDobaDovolenaPravidlo(n.kod) && !pracDobaVolbaSvatek(r.u);
+    r.dovolena = pracDobaDovolenaPravidlo(pm.FindKontext(), n.kod) && !pracDobaVolbaSvatek(r.u);
     const quint8 zakon = pracDobaZakon(pm);
-    const quint8 v = pracDobaVypocet(n.kod);
+    const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
     const bool druhe = (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10) &&
                        (v == 61 || v == 62) && (n.informace & 0x04) != 0;
     r.kazdyDen = pracDobaKazdyDen(pm, n.kod) || druhe;
@@ -899,9 +895,10 @@ qint32 pracDobaCastDne(const PracDobaNeprPravidla& r, qint32 minuty, qint32 kale
     return minuty;
 }
 
-qint32 pracDobaMinutyDne(const PracDobaNeprPravidla& r, const CBoNeprS& n, const COleDateTime& d)
+qint32 pracDobaMinutyDne(const CBoMesicKontext* kontext, const PracDobaNeprPravidla& r,
+                         const CBoNeprS& n, const COleDateTime& d)
 {
-    if (r.kazdyDen || (r.dovolena && pracDobaSvatek(d)))
+    if (r.kazdyDen || (r.dovolena && pracDobaSvatek(kontext, d)))
         return 0;
     const qint32 kalendar = r.k ? r.k->minden[std::size_t(d.GetDay() - 1)] : 0;
     if (d == n.zacatek && n.minzac != -1)
@@ -928,7 +925,7 @@ qint32 CBoPomerMes::GetMinutyNeprit(const CBoNeprS& n, const CAoObdobi& obdobi) 
             break;
         if (d < prvni)
             continue;
-        suma += pracDobaMinutyDne(r, n, pracDobaDen(obdobi, d));
+        suma += pracDobaMinutyDne(FindKontext(), r, n, pracDobaDen(obdobi, d));
     }
     return suma;
 }
@@ -943,7 +940,7 @@ qint32 CBoPomerMes::GetMinutyNepritDne(const CBoNeprS& n, const COleDateTime& da
     pracDobaOkno(*this, obdobi, prvni, posledni);
     if (datum.GetDay() < prvni || datum.GetDay() > posledni)
         return 0;
-    return pracDobaMinutyDne(pracDobaPravidla(*this, n), n, datum);
+    return pracDobaMinutyDne(FindKontext(), pracDobaPravidla(*this, n), n, datum);
 }
 
 qint32 CBoPomerMes::GetDnyNepritTisiciny(const CBoNeprS& n, int prvni, int posledni,
@@ -964,7 +961,7 @@ qint32 CBoPomerMes::GetDnyNepritTisiciny(const CBoNeprS& n, int prvni, int posle
     qint32 s = 0, w = 0, suma = 0;
     for (int d = n.zacatek.GetDay(); d <= n.konec.GetDay() && d <= posledni; ++d) {
         const COleDateTime den = pracDobaDen(obdobi, d);
-        if (d < prvni || (r.dovolena && pracDobaSvatek(den)))
+        if (d < prvni || (r.dovolena && pracDobaSvatek(FindKontext(), den)))
             continue;
         const qint32 kal = r.k ? r.k->minden[std::size_t(d - 1)] : 0;
         const bool poPa = IsPoPa(den);
@@ -1013,8 +1010,8 @@ qint32 CBoPomerMes::GetMinutyPulDnu(qint32 pulDny) const
 
 qint64 CBoPomerMes::SumaDovolenaNepr(const CAoObdobi& obdobi, bool vse) const
 {
-    auto dovolena = [](const CBoNeprS& n) {
-        const quint8 v = pracDobaVypocet(n.kod);
+    auto dovolena = [this](const CBoNeprS& n) {
+        const quint8 v = pracDobaVypocet(FindKontext(), n.kod);
         return v == 64 || v == 139;
     };
     qint64 suma = 0;
@@ -1041,7 +1038,7 @@ qint64 pracDobaSumaMezd(const CBoPomerMes& pm, bool vse, std::initializer_list<q
             continue;
         if (!vse && p.odkud != 0)
             break;
-        const quint8 v = pracDobaVypocet(p.kod);
+        const quint8 v = pracDobaVypocet(pm.FindKontext(), p.kod);
         if (std::find(metody.begin(), metody.end(), v) != metody.end())
             suma += p.sazba;
     }
@@ -1105,7 +1102,8 @@ qint32 CBoPomerMes::GetMinutyNeprEvid(const CAoObdobi& obdobi) const
 {
     qint32 suma = 0;
     pracDobaOknoMesice(*this, obdobi, [&](const CBoNeprS& n) {
-        if ((pracDobaSumace(n.kod) & 0x08) == 0 && n.kod != 2407 && pracDobaVypocet(n.kod) != 190)
+        if ((pracDobaSumace(FindKontext(), n.kod) & 0x08) == 0 && n.kod != 2407 &&
+            pracDobaVypocet(FindKontext(), n.kod) != 190)
             suma += GetMinutyNeprit(n, obdobi);
     });
     return suma;
@@ -1140,7 +1138,8 @@ void pracDobaPridejMinuty(const CBoPomerMes& pm, const CAoObdobi& obdobi, const 
         if (!pracDobaPlatne(n->zacatek) || !pracDobaPlatne(n->konec) || konecM < n->zacatek ||
             n->konec < zacatekM)
             continue;
-        if (!f.Propusti(*n, pracDobaVypocet(n->kod), pracDobaSumace(n->kod)))
+        if (!f.Propusti(*n, pracDobaVypocet(pm.FindKontext(), n->kod),
+                        pracDobaSumace(pm.FindKontext(), n->kod)))
             continue;
         const COleDateTime od = std::max(n->zacatek, zacatekM);
         const COleDateTime do_ = std::min(n->konec, konecM);
@@ -1211,7 +1210,8 @@ void CBoPomerMes::AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& f
     const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
     for (const CBoNeprS* n : pracDobaIndex(*this)) {
         if (!pracDobaPlatne(n->zacatek) || !pracDobaPlatne(n->konec) ||
-            !filtr.Propusti(*n, pracDobaVypocet(n->kod), pracDobaSumace(n->kod)))
+            !filtr.Propusti(*n, pracDobaVypocet(FindKontext(), n->kod),
+                            pracDobaSumace(FindKontext(), n->kod)))
             continue;
         for (int d = std::max(prvni, 1); d <= std::min(posledni, dnu); ++d) {
             const COleDateTime den = pracDobaDen(obdobi, d);
@@ -1223,15 +1223,15 @@ void CBoPomerMes::AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& f
 
 bool CBoPomerMes::IsVEvidStavu(const COleDateTime& datum, bool striktne, bool evidence) const
 {
-    if (!evidence || !CBoMesicKontext::FindPocitany())
+    if (!evidence || !FindKontext())
         return true;
-    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    const CAoObdobi& aktualni = GetKontext().GetAktualniObdobi();
     for (const CBoNeprS& n : m_neprit) {
         if (n.odkud != 0 || !pracDobaPlatne(n.zacatek) || !IsDatumInObdobi(n.zacatek, aktualni))
             continue;
         if (datum < n.zacatek || (pracDobaPlatne(n.konec) && n.konec < datum))
             continue;
-        const quint32 sumace = pracDobaSumace(n.kod);
+        const quint32 sumace = pracDobaSumace(FindKontext(), n.kod);
         if ((sumace & 0x08) == 0)
             continue;
         if (striktne && ((sumace & 0x20) != 0 || n.kod == 2500 || n.kod == 2501 || n.kod == 2504))
@@ -1263,7 +1263,8 @@ bool CBoPomerMes::GetDenNepritRozpis(bool vse, const CAoObdobi& obdobi, const CO
     for (const CBoNeprS& n : m_neprit) {
         if (!vse && n.odkud != 0)
             continue;
-        if (pracDobaVyloucenaMinuty(n) || pracDobaVypocet(n.kod) == 190)
+        if (pracDobaVyloucenaMinuty(FindKontext(), n) ||
+            pracDobaVypocet(FindKontext(), n.kod) == 190)
             continue;
         const qint32 m = GetMinutyNepritDatum(datum, n);
         absence += m;
@@ -1292,9 +1293,9 @@ namespace {
 
 // The absences that count as work for the leave entitlement (with `neomluvena` also the
 // unexcused absence, which shortens the leave as well).
-bool pracDobaJakoPrace(const CBoNeprS& n, bool neomluvena)
+bool pracDobaJakoPrace(const CBoMesicKontext* kontext, const CBoNeprS& n, bool neomluvena)
 {
-    const quint8 v = pracDobaVypocet(n.kod);
+    const quint8 v = pracDobaVypocet(kontext, n.kod);
     if (v == 64 || v == 139 || v == 66 || v == 73)
         return true;
     switch (n.kod) {
@@ -1379,7 +1380,7 @@ quint8 pracDobaPolovinySmen(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool
     for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
         const COleDateTime den = pracDobaDen(obdobi, d);
         qint32 c = pracDobaMinutyKalendare(*k, den);
-        if (svatkyBezMinut && pracDobaSvatek(den) && !pracDobaVolbaSvatek(u))
+        if (svatkyBezMinut && pracDobaSvatek(pm.FindKontext(), den) && !pracDobaVolbaSvatek(u))
             c = 0;
         if (c != 0 && plati(praci[std::size_t(d - 1)], c / 2, d - 1))
             ++n;
@@ -1408,8 +1409,9 @@ quint8 CBoPomerMes::GetDnyOdpracDovolena(const CAoObdobi& obdobi, bool vse) cons
     quint8 vysledek = 0;
     if (pracDobaBezRezimu(*this, vysledek))
         return vysledek;
-    const DnyMinut a = pracDobaMinutyVyberu(
-        *this, obdobi, vse, [](const CBoNeprS& n) { return pracDobaJakoPrace(n, false); });
+    const DnyMinut a = pracDobaMinutyVyberu(*this, obdobi, vse, [this](const CBoNeprS& n) {
+        return pracDobaJakoPrace(FindKontext(), n, false);
+    });
     return pracDobaPolovinySmen(*this, obdobi, false, [&](qint32 prace, qint32 pul, int i) {
         return prace + a[std::size_t(i)] >= pul;
     });
@@ -1417,8 +1419,9 @@ quint8 CBoPomerMes::GetDnyOdpracDovolena(const CAoObdobi& obdobi, bool vse) cons
 
 quint8 CBoPomerMes::GetDnyKratitDovolenou(const CAoObdobi& obdobi, bool vse) const
 {
-    const DnyMinut a = pracDobaMinutyVyberu(
-        *this, obdobi, vse, [](const CBoNeprS& n) { return pracDobaJakoPrace(n, true); });
+    const DnyMinut a = pracDobaMinutyVyberu(*this, obdobi, vse, [this](const CBoNeprS& n) {
+        return pracDobaJakoPrace(FindKontext(), n, true);
+    });
     return pracDobaPolovinySmen(*this, obdobi, true, [&](qint32 prace, qint32 pul, int i) {
         return prace + a[std::size_t(i)] < pul;
     });
@@ -1451,7 +1454,7 @@ quint8 CBoPomerMes::GetPocetOdpracSmen(int prvni, int posledni, quint16 minut, q
     quint32 n = 0;
     for (int d = prvni; d <= posledni; ++d) {
         const COleDateTime den = pracDobaDen(obdobi, d);
-        if (!vsechnyDny && !pracDobaVolbaSvatek(u) && pracDobaSvatek(den))
+        if (!vsechnyDny && !pracDobaVolbaSvatek(u) && pracDobaSvatek(FindKontext(), den))
             continue;
         if (u.rozvrh == 50) {
             n += IsPoPa(den) ? 1 : 0;
@@ -1492,10 +1495,9 @@ void CBoPomerMes::AddDnyOdpracNorma(int prvni, int posledni, std::array<qint32, 
 quint8 CBoPomerMes::GetDnyStravne(const CAoObdobi& obdobi, bool vse) const
 {
     quint16 minut = 0, procent = 0;
-    if (CBoMesicKontext::FindPocitany()) {
-        minut = CBoMesicKontext::GetPocitany().GetStavDefault().GetSmenaMinut(obdobi.GetRok(), 0);
-        procent =
-            CBoMesicKontext::GetPocitany().GetStavDefault().GetSmenaProcent(obdobi.GetRok(), 0);
+    if (FindKontext()) {
+        minut = GetKontext().GetStavDefault().GetSmenaMinut(obdobi.GetRok(), 0);
+        procent = GetKontext().GetStavDefault().GetSmenaProcent(obdobi.GetRok(), 0);
     }
     quint8 vysledek = 0;
     if (pracDobaBezRezimu(*this, vysledek))
@@ -1532,7 +1534,7 @@ qint64 pracDobaDovolenaPul(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool 
     for (const CBoNeprS& n : pm.m_neprit) {
         if (!vse && n.odkud != 0)
             break;
-        const quint8 v = pracDobaVypocet(n.kod);
+        const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
         if (pracDobaPlatne(n.zacatek) && IsDatumInObdobi(n.zacatek, obdobi) &&
             (v == 64 || v == 139) && (n.informace & 0x100) != 0)
             suma += n.sazba;
@@ -1549,9 +1551,9 @@ qint32 CBoPomerMes::GetDnyDavekNemoc(const CAoObdobi& obdobi, const CBoPracMes*,
     const CAoPracPomerS* p = m_pomer;
     for (const CBoNeprS& n : m_neprit) {
         if (!pracDobaPlatne(n.zacatek) || !IsDatumInObdobi(n.zacatek, obdobi) ||
-            (pracDobaSumace(n.kod) & 0x20) == 0)
+            (pracDobaSumace(FindKontext(), n.kod) & 0x20) == 0)
             continue;
-        const quint8 v = pracDobaVypocet(n.kod);
+        const quint8 v = pracDobaVypocet(FindKontext(), n.kod);
         const bool davka = v == 61 || v == 62 || v == 191 || v == 195;
         if (davka &&
             (n.kod == 2406 || n.kod == 2306 || n.kod == 2405 || n.kod == 2450 || n.kod == 2350))
@@ -1586,9 +1588,9 @@ namespace {
 
 // The class of an absence code: 1 sickness and maternity, 2 leave, 3 other obstacles, 4
 // unexcused absence, 0 none.
-int pracDobaTrida(quint16 kod)
+int pracDobaTrida(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const quint8 v = pracDobaVypocet(kod);
+    const quint8 v = pracDobaVypocet(kontext, kod);
     if (kod == 2450 || kod == 2504 || v == 61 || (v >= 191 && v <= 195))
         return 1;
     if (v == 64 || v == 139)
@@ -1628,7 +1630,7 @@ template <class F> void pracDobaDnyTrid(const CBoPomerMes& pm, const CAoObdobi& 
         }
         std::array<qint64, 5> tridy{};
         for (const auto& [kod, m] : kody)
-            tridy[std::size_t(pracDobaTrida(kod))] += m;
+            tridy[std::size_t(pracDobaTrida(pm.FindKontext(), kod))] += m;
         int vitez = 0;
         for (int t = 1; t <= 4; ++t) {
             if (tridy[std::size_t(t)] > 0 &&
@@ -1821,11 +1823,12 @@ void CBoPomerMes::GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdob
     if (!praci)
         return;
     const std::size_t i = std::size_t(datum.GetDay() - 1);
-    const bool bezny = pracDobaVolbaSvatek(pracDobaUvazek(*this)) || !pracDobaSvatek(datum);
+    const bool bezny =
+        pracDobaVolbaSvatek(pracDobaUvazek(*this)) || !pracDobaSvatek(FindKontext(), datum);
     (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = (*praci)[i];
     (bezny ? rozpis.kalendar : rozpis.svatekKalendar) = k->minden[i];
     for (const CBoNeprS& n : m_neprit) {
-        if ((!vse && n.odkud != 0) || pracDobaVypocet(n.kod) == 190)
+        if ((!vse && n.odkud != 0) || pracDobaVypocet(FindKontext(), n.kod) == 190)
             continue;
         (bezny ? rozpis.absence : rozpis.svatekAbsence) += GetMinutyNepritDatum(datum, n);
     }
@@ -1867,8 +1870,10 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
     vsechny.vse = vse;
     CBoPomerMes::DnyMinut prace{};
     pm.GetOdpracMinutyDnu(obdobi, vsechny, prace);
-    const CBoPomerMes::DnyMinut a = pracDobaMinutyVyberu(
-        pm, obdobi, vse, [kratit](const CBoNeprS& n) { return pracDobaJakoPrace(n, kratit); });
+    const CBoPomerMes::DnyMinut a =
+        pracDobaMinutyVyberu(pm, obdobi, vse, [&pm, kratit](const CBoNeprS& n) {
+            return pracDobaJakoPrace(pm.FindKontext(), n, kratit);
+        });
     const PracDobaUvazek u = pracDobaUvazek(pm);
     int prvni = 0, posledni = 0;
     pracDobaOkno(pm, obdobi, prvni, posledni);
@@ -1876,7 +1881,7 @@ quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bo
     for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
         const COleDateTime den = pracDobaDen(obdobi, d);
         qint32 c = pracDobaMinutyKalendare(*k, den);
-        if (kratit && pracDobaSvatek(den) && !pracDobaVolbaSvatek(u))
+        if (kratit && pracDobaSvatek(pm.FindKontext(), den) && !pracDobaVolbaSvatek(u))
             c = 0;
         if (c == 0)
             continue;
@@ -1969,10 +1974,10 @@ qint32 pracDobaVyloucene(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool fi
             continue;
         if (filtr && !pracDobaOdkudFiltr(n.odkud, odkud, rezim))
             continue;
-        const quint32 sumace = pracDobaSumace(n.kod);
+        const quint32 sumace = pracDobaSumace(pm.FindKontext(), n.kod);
         if ((sumace & 0x04) == 0)
             continue;
-        const quint8 v = pracDobaVypocet(n.kod);
+        const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
         if (v == 61 || v == 62 || v == 191 || v == 195) {
             if ((n.informace & 0x04) != 0)
                 continue;

@@ -9,11 +9,9 @@
 
 namespace {
 
-quint8 prepocetVypocet(quint16 kod)
+quint8 prepocetVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::FindPocitany()
-               ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-               : quint8(0);
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : quint8(0);
 }
 
 // The sums of the hour items by calculation method, in minutes.
@@ -32,7 +30,7 @@ PrepocetCasy prepocetSecti(const CBoPomerMes& mes)
         const qint32 cele = m.pocjed;
         const qint32 dolni = m.pocjed & 0xFFFF;
         const qint32 horni = qint32(quint32(m.pocjed) >> 16);
-        switch (prepocetVypocet(m.kod)) {
+        switch (prepocetVypocet(mes.FindKontext(), m.kod)) {
         case 5:
         case 14:
         case 43:

@@ -42,9 +42,9 @@ bool prevzetiDoKonce(const CBoNeprS& n, const CAoObdobi& obdobi)
            n.konec.GetDay() == GetPocetDnu(obdobi.mesic, obdobi.rok);
 }
 
-quint8 prevzetiVypocet(quint16 kod)
+quint8 prevzetiVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    return kontext->GetSlozkyStav().GetVypocet(kod);
 }
 
 // The amount in hundredths: -1 without one.
@@ -90,11 +90,13 @@ const CBoPomerMes* prevzetiPredchozi(const CBoPracMes* predchozi, const CBoPomer
     return predchozi ? predchozi->FindPomer(mes.GetCisloPomeru()) : nullptr;
 }
 
-const CBoNeprS* prevzetiKandidat190(const std::vector<const CBoNeprS*>& okno)
+const CBoNeprS* prevzetiKandidat190(const CBoMesicKontext* kontext,
+                                    const std::vector<const CBoNeprS*>& okno)
 {
     const CBoNeprS* kandidat = nullptr;
     for (const CBoNeprS* n : okno) {
-        if (IsNahradaNeboDavka09(n->kod) && prevzetiVypocet(n->kod) == Vypocet::INT_NES07_MINZK)
+        if (IsNahradaNeboDavka09(n->kod) &&
+            prevzetiVypocet(kontext, n->kod) == Vypocet::INT_NES07_MINZK)
             kandidat = n;
     }
     return kandidat;
@@ -138,7 +140,8 @@ bool prevzetiPriprav09(CBoInterval09& interval, const CBoPracMes& predchozi, con
 // A benefit of the 2009 rules counts its days from the start of the chain of absences it
 // continues, which may lie months back: the carried absence stands for the whole chain up to the
 // month's end.
-void prevzetiPokracovani09(CBoNeprS& navaz, const CBoPracMes& predchozi, const CBoPomerMes& r,
+void prevzetiPokracovani09(const CBoMesicKontext* kontext, CBoNeprS& navaz,
+                           const CBoPracMes& predchozi, const CBoPomerMes& r,
                            const CBoNeprS& kandidat)
 {
     CBoInterval09 interval;
@@ -153,7 +156,7 @@ void prevzetiPokracovani09(CBoNeprS& navaz, const CBoPracMes& predchozi, const C
     navaz.predprac_dny = 0;
     navaz.cislo_cinnost = qint32(quint32(p.citace[0]) | (quint32(p.citace[1]) << 16));
     navaz.cislo_zakazka = quint32(p.citace[2]) | (quint32(p.citace[3]) << 16);
-    if (prevzetiVypocet(kandidat.kod) == Vypocet::INT_MAT07_MINZK && p.mater > 0 &&
+    if (prevzetiVypocet(kontext, kandidat.kod) == Vypocet::INT_MAT07_MINZK && p.mater > 0 &&
         navaz.doklad_mater == 0)
         navaz.doklad_mater = p.mater;
 }
@@ -219,7 +222,7 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
         const CBoNeprS* k190 = nullptr;
         const CBoNeprS* k09 = nullptr;
         for (const CBoNeprS* n : okno) {
-            const quint8 vypocet = prevzetiVypocet(n->kod);
+            const quint8 vypocet = prevzetiVypocet(FindKontext(), n->kod);
             if (IsNahradaNeboDavka09(n->kod)) {
                 if (vypocet == Vypocet::INT_NES07_MINZK) {
                     k190 = n;
@@ -228,7 +231,7 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
                     // Compensation for loss of earnings does not push aside the injury it
                     // belongs to.
                     if (vypocet == Vypocet::INT_ZTR07_MINZK && k09 &&
-                        prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK &&
+                        prevzetiVypocet(FindKontext(), k09->kod) == Vypocet::INT_NUR07_MINZK &&
                         IsDatumGreaterEqualOd(k09->konec, n->konec))
                         continue;
                     k09 = n;
@@ -242,7 +245,7 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
                 // The compensation of the 2009 rules (2211) lies outside the codes of those
                 // rules, yet it must not push aside the injury it belongs to either.
                 if (vypocet == Vypocet::INT_ZTR07_MINZK && k09 &&
-                    prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK &&
+                    prevzetiVypocet(FindKontext(), k09->kod) == Vypocet::INT_NUR07_MINZK &&
                     IsDatumGreaterEqualOd(k09->konec, n->konec))
                     continue;
                 stary = n;
@@ -261,14 +264,14 @@ void CBoPomerMes::PrevezmiNavazne(const CBoPracMes* predchozi, CBoPracMes* vlast
         }
         if (k09 && prevzetiDoKonce(*k09, obdobi)) {
             m_pNavazNepr = *k09;
-            prevzetiPokracovani09(*m_pNavazNepr, *predchozi, *r, *k09);
-            if (prevzetiVypocet(k09->kod) == Vypocet::INT_NUR07_MINZK)
+            prevzetiPokracovani09(FindKontext(), *m_pNavazNepr, *predchozi, *r, *k09);
+            if (prevzetiVypocet(FindKontext(), k09->kod) == Vypocet::INT_NUR07_MINZK)
                 prevzetiNahrada(*m_pNavazNepr, okno, k09->cislo_obj, 2211);
         }
     }
     if (rozdelit == 0 || !vlastni)
         return;
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     for (CBoNeprS* n : prevzetiOknoVlastni(*this, vlastni->GetObdobi())) {
         const bool kod09 = IsNahradaNeboDavka09(n->kod);
         if (!kod09 && IsStejnaSkupinaDo2008(slozky, n->kod, n->kod)) {
@@ -292,7 +295,7 @@ void CBoPomerMes::PrevezmiNavazne190(const CBoPracMes* predchozi, CBoPracMes*, i
         return;
     const CAoObdobi& obdobi = predchozi->GetObdobi();
     const std::vector<const CBoNeprS*> okno = prevzetiOkno(*r, obdobi);
-    const CBoNeprS* kandidat = prevzetiKandidat190(okno);
+    const CBoNeprS* kandidat = prevzetiKandidat190(FindKontext(), okno);
     if (kandidat && prevzetiDoKonce(*kandidat, obdobi)) {
         m_pNavazNepr190 = *kandidat;
         prevzetiJednotky190(*m_pNavazNepr190, okno, *kandidat);
@@ -303,7 +306,7 @@ void CBoPomerMes::PrevezmiNavazneSum(const CBoPracMes* predchozi, CBoPracMes* vl
                                      CBoPracMesKroky* kroky)
 {
     m_pNavazNeprSum.reset();
-    const CBoSlozkyStav& slozky = CBoMesicKontext::GetPocitany().GetSlozkyStav();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
     if (const CBoPomerMes* r = prevzetiPredchozi(predchozi, *this)) {
         const CAoObdobi& obdobi = predchozi->GetObdobi();
         const std::vector<const CBoNeprS*> okno = prevzetiOkno(*r, obdobi);

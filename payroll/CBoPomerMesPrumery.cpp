@@ -81,28 +81,24 @@ CBoMzdaS prumeryNovaPolozka(quint16 kod)
 }
 
 // The options of a custom reference period of the firm; none without a period state.
-int prumeryMesicuFirmy()
+int prumeryMesicuFirmy(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetKonfig().rozobdob_ppv
-                                           : 0;
+    return kontext ? kontext->GetKonfig().rozobdob_ppv : 0;
 }
 
-bool prumerySkutecne()
+bool prumerySkutecne(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::FindPocitany() &&
-           CBoMesicKontext::GetPocitany().GetKonfig().skutecne_ppv != 0;
+    return kontext && kontext->GetKonfig().skutecne_ppv != 0;
 }
 
-bool prumeryPredAktualnim(const CAoObdobi& obdobi)
+bool prumeryPredAktualnim(const CBoMesicKontext* kontext, const CAoObdobi& obdobi)
 {
-    return CBoMesicKontext::FindPocitany() &&
-           obdobi.IsBefore(CBoMesicKontext::GetPocitany().GetAktualniObdobi());
+    return kontext && obdobi.IsBefore(kontext->GetAktualniObdobi());
 }
 
-const CBoSlozkyStav* prumerySlozky()
+const CBoSlozkyStav* prumerySlozky(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
-                                           : nullptr;
+    return kontext ? &kontext->GetSlozkyStav() : nullptr;
 }
 
 struct PrumeryVolby
@@ -113,7 +109,7 @@ struct PrumeryVolby
     quint32 slovo = 0;
 };
 
-PrumeryVolby prumeryVolby(const CBoMzdaS* polozka)
+PrumeryVolby prumeryVolby(const CBoMesicKontext* kontext, const CBoMzdaS* polozka)
 {
     PrumeryVolby v;
     if (polozka) {
@@ -122,7 +118,7 @@ PrumeryVolby prumeryVolby(const CBoMzdaS* polozka)
         v.odstup = int((polozka->cislo_zdroj >> 16) & 0xFF);
         v.slovo = polozka->cislo_zdroj;
     } else {
-        v.mesicu = prumeryMesicuFirmy();
+        v.mesicu = prumeryMesicuFirmy(kontext);
         v.vlastni = v.mesicu != 0;
         v.odstup = 1;
         v.slovo = quint32(v.mesicu) + 0x10000u;
@@ -153,9 +149,8 @@ qint32 prumeryDenniMinuty(const CBoPomerMes& mes, const CAoObdobi& obdobi)
     const int rozvrh = prumeryRozvrh(p6000);
     qint32 minuty = nastaveni;
     if (nastaveni == -2 || (nastaveni == -1 && (rozvrh == 40 || rozvrh == 41))) {
-        minuty = CBoMesicKontext::FindPocitany()
-                     ? CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(obdobi.rok, 480)
-                     : 480;
+        minuty =
+            mes.FindKontext() ? mes.GetKontext().GetStavDefault().GetPracDen(obdobi.rok, 480) : 480;
     } else if (nastaveni == -1) {
         minuty = p6000 ? p6000->hodnota : 0;
     }
@@ -452,7 +447,7 @@ CBoPomerMes::SumyPrumeru CBoPomerMes::GetPrumerMesic(const CAoObdobi& obdobi, CO
     if (!prumeryPlatne(posledni))
         posledni = prumeryPosledniDen(obdobi);
     SumyPrumeru s;
-    if (const CBoSlozkyStav* slozky = prumerySlozky()) {
+    if (const CBoSlozkyStav* slozky = prumerySlozky(FindKontext())) {
         s.vydelek = SumVydelekBezPrumeru(*slozky, false);
         s.sumaMes = SumMesicniSazby(*slozky, obdobi, false);
         s.sumaFix = SumOstatniVydelek(*slozky, false);
@@ -533,7 +528,7 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
     else
         r = obdobi.mesic % 3 == 1 ? obdobi.GetNext() : obdobi;
 
-    const PrumeryVolby volby = prumeryVolby(polozka);
+    const PrumeryVolby volby = prumeryVolby(FindKontext(), polozka);
     COleDateTime prvni;
     COleDateTime posledni;
     if (!m_pomer->GetRozhodneObdobiPrumer(r, prvni, posledni, volby.vlastni, volby.mesicu,
@@ -583,9 +578,9 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const 
         }
         minimum = delitel > 0;
     }
-    if (minimum && !prumerySkutecne())
-        vypocet = std::max(vypocet,
-                           prumeryMinimum(*this, obdobi, posledni, prumeryPredAktualnim(obdobi)));
+    if (minimum && !prumerySkutecne(FindKontext()))
+        vypocet = std::max(vypocet, prumeryMinimum(*this, obdobi, posledni,
+                                                   prumeryPredAktualnim(FindKontext(), obdobi)));
 
     // A negative average (earnings taken back) is stored as 0 in both the computed and the
     // effective amount, so that nothing reads a negative hourly rate from the item.
@@ -651,7 +646,7 @@ qint32 CBoPomerMes::FillMzdaPlat(CBoMzdaS* polozka, const CAoObdobi& obdobi,
         priznaky = s.odpracDny >= prah ? 0x0182 : 0x018A;
         spocteno = true;
     }
-    if (!prumerySkutecne())
+    if (!prumerySkutecne(FindKontext()))
         prumer = std::max(prumer, prumeryMinimum(*this, obdobi, posledni, minuly));
     if (vlastni)
         priznaky |= kPrumeryVlastniObdobi;
@@ -690,7 +685,7 @@ qint32 CBoPomerMes::FillMzdaPlatMesic(const CAoObdobi& obdobi, bool dalsi)
         return 0;
     const CAoObdobi mesic = dalsi ? obdobi.GetNext() : obdobi;
     CBoMzdaS* polozka = GetMzdaPlatAny();
-    const PrumeryVolby volby = prumeryVolby(polozka);
+    const PrumeryVolby volby = prumeryVolby(FindKontext(), polozka);
     return FillMzdaPlat(polozka, mesic, CAoObdobi(), volby.vlastni, volby.mesicu, volby.odstup,
                         dalsi, false);
 }
@@ -814,9 +809,8 @@ qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
     if (rozvrh == 0 || rozvrh == 1) {
         const qint32 uvazek = p6000 ? p6000->sazba : 0;
         const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
-        const quint8 vypocet = CBoMesicKontext::FindPocitany()
-                                   ? CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)
-                                   : 0;
+        const quint8 vypocet =
+            mes.FindKontext() ? mes.GetKontext().GetSlozkyStav().GetVypocet(kod) : 0;
         const bool kazdyDen = prumeryKazdyDen(zakon, vypocet);
         const int t = den.GetDayOfWeek();
         return kazdyDen || (t >= 2 && t <= 6) ? uvazek : 0;

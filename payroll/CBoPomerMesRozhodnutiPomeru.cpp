@@ -104,9 +104,9 @@ CBoPrispevkyVstup PrispevkyVstupStroje(CBoMzdyStroj& stroj, const CBoPracMes& me
                                        CBoPomerMesRozhodnuti& rozhodnuti)
 {
     CBoPrispevkyVstup vstup;
-    if (const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany()) {
-        vstup.slozky = &CBoMesicKontext::GetPocitany().GetSlozkyStav();
-        vstup.aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    if (const CBoMesicKontext* kontext = mesic.FindKontext()) {
+        vstup.slozky = &mesic.GetKontext().GetSlozkyStav();
+        vstup.aktualni = mesic.GetKontext().GetAktualniObdobi();
         const CAoStavKonfig& konfig = kontext->GetKonfig();
         vstup.denVyplatyPred = konfig.denvyplpred;
         vstup.vyplataPredVMesici = konfig.vpocmesvpred != 0;

@@ -41,26 +41,25 @@ CAoObdobi spoctiObdobiSlova(qint32 slovo)
     return CAoObdobi(quint8((s >> 16) & 0xFF), quint16(s & 0xFFFF));
 }
 
-bool spoctiStare(const CBoMzdaS& p)
+bool spoctiStare(const CBoMesicKontext* kontext, const CBoMzdaS& p)
 {
     constexpr quint16 vse = 0x0002 | 0x0100 | 0x0008 | 0x0020;
-    if ((p.informace & vse) != vse || !CBoMesicKontext::FindPocitany())
+    if ((p.informace & vse) != vse || !kontext)
         return false;
     const CAoObdobi od = spoctiObdobiSlova(p.cislo_stred);
-    return !od.IsBefore(CBoMesicKontext::GetPocitany().GetObdobiOd12());
+    return !od.IsBefore(kontext->GetObdobiOd12());
 }
 
 // Whether the relation has a target item (net or gross) among its current own wage items, the
 // only case in which the pricing reports a target kind.
 bool spoctiMaCil(const CBoPomerMes& mes, const CAoObdobi& obdobi)
 {
-    if (!CBoMesicKontext::FindPocitany() || !mes.GetPomer() ||
-        mes.GetPomer()->GetStavObdobi(obdobi) == -2)
+    if (!mes.FindKontext() || !mes.GetPomer() || mes.GetPomer()->GetStavObdobi(obdobi) == -2)
         return false;
     for (const CBoMzdaS& m : mes.m_mzdy) {
         if (m.odkud != 0)
             break;
-        switch (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(m.kod)) {
+        switch (mes.GetKontext().GetSlozkyStav().GetVypocet(m.kod)) {
         case Vypocet::VYSLEDEK_CISTA:
         case Vypocet::VYSLEDEK_PRIJEM:
         case Vypocet::VYSLVALUTA_CISTA:
@@ -102,7 +101,7 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
 
     // Stale averages: a computed one whose reference period is still inside the window goes
     // unless it was fixed or kept.
-    if (CBoMzdaS* p = GetMzdaPlat(); p && spoctiStare(*p)) {
+    if (CBoMzdaS* p = GetMzdaPlat(); p && spoctiStare(FindKontext(), *p)) {
         if (p->informace & 0x0044)
             p->informace &= quint16(~(0x0100 | 0x0008 | 0x0002));
         else
@@ -110,7 +109,7 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
     }
     if (CBoMzdaS* p = GetMzdaSazba()) {
         nemoc = (p->informace & 0x0800) != 0;
-        if (spoctiStare(*p)) {
+        if (spoctiStare(FindKontext(), *p)) {
             if (p->informace & 0x0004)
                 p->informace &= quint16(~(0x0800 | 0x0100 | 0x0008 | 0x0002));
             else
@@ -134,8 +133,7 @@ qint32 CBoPomerMes::Spocti(CBoPracMes& pracMes, const CAoObdobi& obdobi, int, bo
 
     const double pomer = GetPomerUvazku();
 
-    const bool neprepocitat = CBoMesicKontext::FindPocitany() &&
-                              CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
+    const bool neprepocitat = FindKontext() && GetKontext().GetKonfig().neprepoc_ppv != 0;
     if (!neprepocitat) {
         CBoMzdaS* p = nullptr;
         for (CBoMzdaS& m : m_polozky) {

@@ -375,9 +375,8 @@ void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer
 void CBoPomerMes::FillAutomatPomer(CAoAutomatPrac& zaznam, const CAoAutomatPomer& pomerTexty,
                                    const CAoObdobi& obdobi) const
 {
-    const qint32 vychozi = CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDoba(
-        obdobi.rok, quint16(kTridySumVychoziDenniDoba));
-    FillAutomatPomer(zaznam, pomerTexty, obdobi, CBoMesicKontext::GetPocitany().GetSlozkyStav(),
-                     CBoMesicKontext::GetPocitany().GetTarifStav(), vychozi,
-                     CBoMesicKontext::GetPocitany().GetKonfig().GetParamDDX());
+    const qint32 vychozi =
+        GetKontext().GetStavDefault().GetPracDoba(obdobi.rok, quint16(kTridySumVychoziDenniDoba));
+    FillAutomatPomer(zaznam, pomerTexty, obdobi, GetKontext().GetSlozkyStav(),
+                     GetKontext().GetTarifStav(), vychozi, GetKontext().GetKonfig().GetParamDDX());
 }

@@ -166,8 +166,7 @@ void CBoPomerMes::NastavDataUcasti(const CAoObdobi& obdobi, const CBoPracMes* me
     if (ucastTypuPlatne(zacatek) &&
         obdobi.IsBefore(CAoObdobi(quint8(zacatek.GetMonth()), quint16(zacatek.GetYear()))))
         return;
-    if (!CBoMesicKontext::FindPocitany() ||
-        !obdobi.IsEqual(CBoMesicKontext::GetPocitany().GetAktualniObdobi()))
+    if (!FindKontext() || !obdobi.IsEqual(GetKontext().GetAktualniObdobi()))
         return;
 
     COleDateTime den;

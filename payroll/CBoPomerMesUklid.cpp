@@ -50,7 +50,7 @@ void CBoPomerMes::RemovePrazdnePolozky(const CBoSlozkyStav& slozky)
 
 void CBoPomerMes::RemovePrazdnePolozky()
 {
-    RemovePrazdnePolozky(CBoMesicKontext::GetPocitany().GetSlozkyStav());
+    RemovePrazdnePolozky(GetKontext().GetSlozkyStav());
 }
 
 void CBoPomerMes::RemoveNepritOd(const CAoObdobi& obdobi)

@@ -227,8 +227,7 @@ void CBoPomerMes::OznacDnyMinZaklad(const CAoObdobi& obdobi, bool minuly,
         mimo[i] = IsDatumLessOd(datum, m_pomer->praczac) || IsDatumGreaterDo(datum, konec);
     }
     const CBoSlozkyStav prazdny;
-    const CBoSlozkyStav& slozky =
-        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetSlozkyStav() : prazdny;
+    const CBoSlozkyStav& slozky = FindKontext() ? GetKontext().GetSlozkyStav() : prazdny;
     for (const auto& [od, do_] : GetNeprBezMinZakladu(obdobi, slozky, false)) {
         for (COleDateTime d = od; !IsDatumGreaterOd(d, do_); AddDny(d, 1)) {
             const int den = d.GetDay();

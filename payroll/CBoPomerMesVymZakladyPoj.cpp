@@ -190,8 +190,8 @@ qint64 CBoPomerMes::SumaZdrZakladBezDoplatku(const CBoSlozkyStav& slozky,
 
 void CBoPomerMes::SpoctiVymZaklady(const CAoObdobi& obdobi)
 {
-    if (CBoMesicKontext::FindPocitany()) {
-        SpoctiVymZaklady(CBoMesicKontext::GetPocitany().GetSlozkyStav(), obdobi);
+    if (FindKontext()) {
+        SpoctiVymZaklady(GetKontext().GetSlozkyStav(), obdobi);
     } else {
         const CBoSlozkyStav prazdny;
         SpoctiVymZaklady(prazdny, obdobi);

@@ -138,10 +138,10 @@ CBoMzdaS* CBoPomerMes::ComputeMzdaSazba(CBoMzdaS* polozka, qint64* zaklad, const
     qint64 vydelek = 0;
     qint32 dny = 0;
     if (IsDatumInObdobi(prvni, obdobi)) {
-        if (!CBoMesicKontext::FindPocitany())
+        if (!FindKontext())
             return polozka;
-        GetZapvydMesic(CBoMesicKontext::GetPocitany().GetSlozkyStav(), obdobi, prvni, posledni,
-                       nepritomnost, vydelek, dny);
+        GetZapvydMesic(GetKontext().GetSlozkyStav(), obdobi, prvni, posledni, nepritomnost, vydelek,
+                       dny);
     } else {
         if (IsDatumInObdobi(posledni, obdobi))
             posledni = zapVydPosledniDen(obdobi.GetPrev());

@@ -21,9 +21,9 @@ namespace {
 class ZapisPomerMesNeprit : private CBoZapisPolozek
 {
 public:
-    ZapisPomerMesNeprit(qint32 pracovnik, quint16 mesic, quint8 odkud, quint16 cisloPp,
-                        std::list<CBoNeprS>* opravy)
-        : CBoZapisPolozek(pracovnik, mesic, odkud, cisloPp), m_opravy(opravy)
+    ZapisPomerMesNeprit(const CBoMesicKontext* kontext, qint32 pracovnik, quint16 mesic,
+                        quint8 odkud, quint16 cisloPp, std::list<CBoNeprS>* opravy)
+        : CBoZapisPolozek(pracovnik, mesic, odkud, cisloPp, kontext), m_opravy(opravy)
     {
     }
 
@@ -61,10 +61,7 @@ public:
     }
 
 private:
-    static quint8 vypocet(quint16 kod)
-    {
-        return CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
-    }
+    quint8 vypocet(quint16 kod) const { return kontext().GetSlozkyStav().GetVypocet(kod); }
     void vloz(CBoNeprS oprava)
     {
         if (!m_opravy)
@@ -80,8 +77,9 @@ private:
 class ZapisPomerMesKalendar : private CBoZapisPolozek
 {
 public:
-    ZapisPomerMesKalendar(qint32 pracovnik, quint16 mesic, quint8 odkud, quint16 cisloPp)
-        : CBoZapisPolozek(pracovnik, mesic, odkud, cisloPp), m_pracovnik(pracovnik),
+    ZapisPomerMesKalendar(const CBoMesicKontext* kontext, qint32 pracovnik, quint16 mesic,
+                          quint8 odkud, quint16 cisloPp)
+        : CBoZapisPolozek(pracovnik, mesic, odkud, cisloPp, kontext), m_pracovnik(pracovnik),
           m_cisloPp(cisloPp)
     {
     }
@@ -126,9 +124,9 @@ private:
     {
         if (cesta() != Cesta::Radek)
             return;
-        CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
+        CDaoZulpasData& data = *kontext().GetData();
         CDaoTransScopeGuard scope(data.GetTransScope());
-        f(data, CBoMesicKontext::GetPocitany().GetFirmaId(), obdobiKod());
+        f(data, kontext().GetFirmaId(), obdobiKod());
         scope.Commit();
     }
 
@@ -147,8 +145,9 @@ CBoPomerMes* zapisCilOprav(CBoMzdyStroj* stroj, quint8 mesic, quint16 cisloPp)
 
 // Both months of the same relation against each other; one of them may stand for an empty
 // month.
-void zapisPomerMes(const CBoPomerMes& nova, const CBoPomerMes& stara, quint16 cisloPp,
-                   quint16 obdobiKod, quint8 mesic, CBoMzdyStroj* stroj)
+void zapisPomerMes(const CBoMesicKontext* kontext, const CBoPomerMes& nova,
+                   const CBoPomerMes& stara, quint16 cisloPp, quint16 obdobiKod, quint8 mesic,
+                   CBoMzdyStroj* stroj)
 {
     if (!stroj)
         stroj = CBoMzdyStroj::GetMzdyStroj();
@@ -159,16 +158,16 @@ void zapisPomerMes(const CBoPomerMes& nova, const CBoPomerMes& stara, quint16 ci
         return;
     const auto pisMzdy = [&](const std::list<CBoMzdaS>& n, const std::list<CBoMzdaS>& s,
                              std::list<CBoMzdaS>* opravy) {
-        CBoMzdyZapis zapis(pracovnik, obdobiKod, mesic, cisloPp, opravy);
+        CBoMzdyZapis zapis(pracovnik, obdobiKod, mesic, cisloPp, opravy, kontext);
         SaveMzdyRozdil(n, s, zapis);
     };
     pisMzdy(nova.m_mzdy, stara.m_mzdy, cil ? &cil->m_mzdy : nullptr);
     pisMzdy(nova.m_vysledky, stara.m_vysledky, cil ? &cil->m_vysledky : nullptr);
     pisMzdy(nova.m_polozky, stara.m_polozky, cil ? &cil->m_polozky : nullptr);
-    ZapisPomerMesNeprit neprit(pracovnik, obdobiKod, mesic, cisloPp,
+    ZapisPomerMesNeprit neprit(kontext, pracovnik, obdobiKod, mesic, cisloPp,
                                cil ? &cil->m_neprit : nullptr);
     SaveMzdyRozdil(nova.m_neprit, stara.m_neprit, neprit);
-    ZapisPomerMesKalendar kalendar(pracovnik, obdobiKod, mesic, cisloPp);
+    ZapisPomerMesKalendar kalendar(kontext, pracovnik, obdobiKod, mesic, cisloPp);
     CBoPomerMes::ZapisRozdilyKalendaru(nova.m_kalendare, stara.m_kalendare, kalendar, 0);
 }
 
@@ -177,15 +176,15 @@ void zapisPomerMes(const CBoPomerMes& nova, const CBoPomerMes& stara, quint16 ci
 void CBoPomerMes::ZapisRozdily(const CBoPomerMes& starsi, quint16 obdobiKod, quint8 mesic,
                                CBoMzdyStroj* stroj) const
 {
-    zapisPomerMes(*this, starsi, GetCisloPomeru(), obdobiKod, mesic, stroj);
+    zapisPomerMes(FindKontext(), *this, starsi, GetCisloPomeru(), obdobiKod, mesic, stroj);
 }
 
 void CBoPomerMes::ZapisPridani(quint16 obdobiKod, quint8 mesic, CBoMzdyStroj* stroj) const
 {
-    zapisPomerMes(*this, CBoPomerMes(), GetCisloPomeru(), obdobiKod, mesic, stroj);
+    zapisPomerMes(FindKontext(), *this, CBoPomerMes(), GetCisloPomeru(), obdobiKod, mesic, stroj);
 }
 
 void CBoPomerMes::ZapisOdebrani(quint16 obdobiKod, quint8 mesic, CBoMzdyStroj* stroj) const
 {
-    zapisPomerMes(CBoPomerMes(), *this, GetCisloPomeru(), obdobiKod, mesic, stroj);
+    zapisPomerMes(FindKontext(), CBoPomerMes(), *this, GetCisloPomeru(), obdobiKod, mesic, stroj);
 }

@@ -35,16 +35,14 @@ bool zapisMesPredEvidenci(const CAoPracPomerS& pomer, const CAoObdobi& obdobi)
 }
 
 // A past month keeps its average data while the firm says so.
-bool zapisMesNeprepocitat()
+bool zapisMesNeprepocitat(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::FindPocitany() &&
-           CBoMesicKontext::GetPocitany().GetKonfig().neprepoc_ppv != 0;
+    return kontext && kontext->GetKonfig().neprepoc_ppv != 0;
 }
 
-const CBoSlozkyStav* zapisMesSlozky()
+const CBoSlozkyStav* zapisMesSlozky(const CBoMesicKontext* kontext)
 {
-    return CBoMesicKontext::FindPocitany() ? &CBoMesicKontext::GetPocitany().GetSlozkyStav()
-                                           : nullptr;
+    return kontext ? &kontext->GetSlozkyStav() : nullptr;
 }
 
 quint8 zapisMesDny(qint64 dny)
@@ -63,7 +61,7 @@ qint32 CBoPomerMes::SumHodinyPolozekBezVypoctu(std::initializer_list<quint16> ko
                                                std::initializer_list<quint8> vypocty,
                                                bool vse) const
 {
-    const CBoSlozkyStav* slozky = zapisMesSlozky();
+    const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext());
     qint32 suma = 0;
     for (const CBoMzdaS& p : m_mzdy) {
         if ((!vse && p.odkud != 0) || std::find(kody.begin(), kody.end(), p.kod) == kody.end())
@@ -98,7 +96,7 @@ void CBoPomerMes::UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CB
 {
     if (m_pomer == nullptr || zapisMesPredEvidenci(*m_pomer, obdobi))
         return;
-    const bool neprepocitat = zapisMesNeprepocitat();
+    const bool neprepocitat = zapisMesNeprepocitat(FindKontext());
     if (minuly && neprepocitat)
         return;
     const bool vse = neprepocitat;
@@ -117,7 +115,7 @@ void CBoPomerMes::UlozPrumerMesic(const CAoObdobi& obdobi, bool minuly, const CB
     h.prum_hrezimhod = qint16(rezim);
     h.prum_uvazekhod = qint16(GetFondVPomeru(obdobi));
     h.prum_rozhodhod = qint16(odpracovano + p1 + p2 + p3 + p4 + dalsi);
-    if (const CBoSlozkyStav* slozky = zapisMesSlozky()) {
+    if (const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext())) {
         h.prum_odpracdny = zapisMesDny(GetOdpracovaneDny(*slozky, obdobi));
         h.prum_vydelek = qint32(SumVydelekPrumer(*slozky, vse));
         h.prum_sumames = qint32(SumMesicniSazby(*slozky, obdobi, false));
@@ -183,7 +181,7 @@ void CBoPomerMes::UlozMesicDoPomeru(const CAoObdobi& obdobi, bool minuly, const 
     const quint16 klic = GetObdobiKod(obdobi);
     CAoPracPomerS& pomer = *m_pomer;
 
-    if (const CBoSlozkyStav* slozky = zapisMesSlozky()) {
+    if (const CBoSlozkyStav* slozky = zapisMesSlozky(FindKontext())) {
         qint32 dny = 0;
         qint32 vikendy = 0;
         GetRozhodneDny(*slozky, obdobi, dny, vikendy);
@@ -230,9 +228,9 @@ bool zapisMesIgnorovana(const CBoNeprS& n, quint8 vypocet)
            vypocet == 196;
 }
 
-quint8 zapisMesVypocet(quint16 kod)
+quint8 zapisMesVypocet(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const CBoSlozkyStav* slozky = zapisMesSlozky();
+    const CBoSlozkyStav* slozky = zapisMesSlozky(kontext);
     return slozky ? slozky->GetVypocet(kod) : 0;
 }
 
@@ -275,7 +273,8 @@ qint32 zapisMesOdpracDne(const CBoPomerMes& mes, const std::list<CBoNeprS>& nepr
 {
     qint32 m = mes.GetHodinyDne(datum, kod);
     for (const CBoNeprS* n : zapisMesPoradi(neprit)) {
-        if (zapisMesIgnorovana(*n, zapisMesVypocet(n->kod)) || (bez2001 && n->kod == 2001))
+        if (zapisMesIgnorovana(*n, zapisMesVypocet(mes.FindKontext(), n->kod)) ||
+            (bez2001 && n->kod == 2001))
             continue;
         switch (GetPoziceDatumu(datum, n->zacatek, n->konec)) {
         case -3:
@@ -318,7 +317,7 @@ qint32 CBoPomerMes::GetMinutyNepritDne(const COleDateTime& datum) const
     const qint32 den = GetHodinyDne(datum, 2000);
     qint32 suma = 0;
     for (const CBoNeprS* n : zapisMesPoradi(m_neprit)) {
-        if (!zapisMesPocitanaNeprit(*n, zapisMesVypocet(n->kod)))
+        if (!zapisMesPocitanaNeprit(*n, zapisMesVypocet(FindKontext(), n->kod)))
             continue;
         switch (GetPoziceDatumu(datum, n->zacatek, n->konec)) {
         case 0:
@@ -346,7 +345,8 @@ qint32 CBoPomerMes::GetMinutyNepritDne(const COleDateTime& datum) const
 
 qint32 CBoPomerMes::GetMinutyNepritPolozky(const COleDateTime& datum, const CBoNeprS& neprit) const
 {
-    if (zapisMesIgnorovana(neprit, zapisMesVypocet(neprit.kod)) || !IsPracDen(datum, neprit.kod))
+    if (zapisMesIgnorovana(neprit, zapisMesVypocet(FindKontext(), neprit.kod)) ||
+        !IsPracDen(datum, neprit.kod))
         return 0;
     const qint32 den = GetHodinyDne(datum, neprit.kod);
     switch (GetPoziceDatumu(datum, neprit.zacatek, neprit.konec)) {
@@ -386,7 +386,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
 {
     minutyDne = 0;
     pocty.fill(0);
-    if (m_pomer == nullptr || !CBoMesicKontext::FindPocitany())
+    if (m_pomer == nullptr || !FindKontext())
         return false;
     const quint16 trvale = m_pomer->zapoc_trvale;
     if ((obdobi.rok < 2005 && (trvale & 0x08) != 0) || (trvale & 0x04) != 0 ||
@@ -403,7 +403,7 @@ bool CBoPomerMes::GetMesicniDny(const CAoObdobi& obdobi, qint32& minutyDne,
     GetUvazek(&druh, nullptr, nullptr, nullptr, &volby);
     const bool zvlastni = IsRozvrhZvlastni(druh) && HasPriznak1(volby);
     const bool zeSouhrnu = druh == 1 || druh == 3 || druh == 50;
-    const CAoStavKonfig& konfig = CBoMesicKontext::GetPocitany().GetKonfig();
+    const CAoStavKonfig& konfig = GetKontext().GetKonfig();
 
     qint32 absence = 0;
     qint32 svatky = 0;
@@ -516,9 +516,9 @@ ZapisMesDny zapisMesPocetDnu(const CBoPomerMes& mes, int prvni, int posledni, qu
     mes.GetDnyObdobiPomeru(obdobi, odPomeru, doPomeru);
     prvni = std::max(prvni, odPomeru);
     posledni = std::min({posledni, doPomeru, 31});
-    const bool maStav = CBoMesicKontext::FindPocitany() != nullptr;
+    const bool maStav = mes.FindKontext() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
-        return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
+        return maStav && mes.GetKontext().GetKonfig().IsSvatek(den);
     };
     quint8 druh = 0;
     quint8 volby = 0;
@@ -579,9 +579,9 @@ void CBoPomerMes::AddMinutyKalendare(int prvni, int posledni, std::array<quint16
                                      std::array<quint16, 31>& kalendar, const CAoObdobi& obdobi,
                                      bool svatky) const
 {
-    const bool maStav = CBoMesicKontext::FindPocitany() != nullptr;
+    const bool maStav = FindKontext() != nullptr;
     const auto jeSvatek = [&](const COleDateTime& den) {
-        return maStav && CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den);
+        return maStav && GetKontext().GetKonfig().IsSvatek(den);
     };
     quint8 druh = 0;
     quint8 volby = 0;

@@ -96,7 +96,20 @@ void CBoPracMes::copyFrom(const CBoPracMes& other)
     m_srazky = other.m_srazky;
     m_zarazeni = other.m_zarazeni;
     m_nesrazeneSrazky = other.m_nesrazeneSrazky;
+    PredejStroj();
     PrepareUcastSeznamy(0);
+}
+
+void CBoPracMes::SetStroj(const CBoMzdyStroj* stroj)
+{
+    m_vazbaKontextu.SetStroj(stroj);
+    PredejStroj();
+}
+
+void CBoPracMes::PredejStroj()
+{
+    for (CBoPomerMes& pomerMes : m_pomery)
+        pomerMes.SetStroj(m_vazbaKontextu.GetStroj());
 }
 
 void CBoPracMes::AssignPrevazane(const CBoPracMes& other, std::span<CAoPracPomerS> pomery)
@@ -196,7 +209,9 @@ CBoPomerMes& CBoPracMes::AddPomerMes(CAoPracPomerS* pomer)
         if (predchozi->GetPomer() && predchozi->GetCisloPomeru() == cislo)
             return *predchozi;
     }
-    return *m_pomery.emplace(pozice, pomer);
+    CBoPomerMes& pridany = *m_pomery.emplace(pozice, pomer);
+    pridany.SetStroj(m_vazbaKontextu.GetStroj());
+    return pridany;
 }
 
 CBoMzdaS* CBoPracMes::AddPolozkaMesice(const CBoMzdaS& polozka)
@@ -378,6 +393,6 @@ bool IsMinulyMesic(const CBoPracMes& mesic, const CAoObdobi& aktualni)
 
 bool IsMinulyMesic(const CBoPracMes& mesic)
 {
-    const CBoMesicKontext* kontext = CBoMesicKontext::FindPocitany();
-    return kontext && IsMinulyMesic(mesic, CBoMesicKontext::GetPocitany().GetAktualniObdobi());
+    const CBoMesicKontext* kontext = mesic.FindKontext();
+    return kontext && IsMinulyMesic(mesic, mesic.GetKontext().GetAktualniObdobi());
 }

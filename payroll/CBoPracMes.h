@@ -5,6 +5,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
 #include "payroll/CBoPomerMes.h"
+#include "payroll/VazbaKontextu.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -20,6 +21,7 @@ class CAoPomerKalendarS;
 class CAoPracPomerS;
 class CBoCasovyStav;
 class CBoDanPojisteniZdroje;
+class CBoMesicKontext;
 class CBoMzdyStroj;
 class CBoNeprS;
 class CBoPomerMesRozhodnuti;
@@ -130,6 +132,12 @@ public:
 
     const CAoObdobi& GetObdobi() const { return m_obdobi; }
     void SetObdobi(const CAoObdobi& obdobi) { m_obdobi = obdobi; }
+
+    // The engine that holds and computes the month, set by it for the months it keeps; the
+    // month and its relation months ask it for the context of the month they compute in.
+    void SetStroj(const CBoMzdyStroj* stroj);
+    const CBoMesicKontext* FindKontext() const { return m_vazbaKontextu.FindKontext(); }
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
     qint32 GetSouhrnny() const { return m_souhrnny; }
     bool IsSouhrnny() const { return m_souhrnny != 0; }
 
@@ -226,7 +234,7 @@ public:
     // counts items of every origin in the partial sums, else the month's own items.
     qint64 ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBoMesicSoucty& soucty,
                               bool vse) const;
-    // The same with the catalogue of the period state.
+    // The same with the catalogue of the month's context.
     qint64 ComputeMesicSoucty(int druh, CBoMesicSoucty& soucty, bool vse) const;
     // The result, handing out the totals whose pointers are given (the non-wage items plus
     // net are not handed out).
@@ -719,11 +727,14 @@ public:
 
 private:
     void copyFrom(const CBoPracMes& other);
+    // Hands the month's engine to relation months that came into the list without it.
+    void PredejStroj();
     qint32 presahSocialni(CBoPracMesKroky& kroky, const CAoObdobi& obdobi, quint16 cisloPp,
                           quint16 kod) const;
 
     qint32 m_souhrnny = 0;
     CAoObdobi m_obdobi;
+    VazbaKontextu m_vazbaKontextu;
 
 public:
     // ---- assessment bases of one relation and their sums ----
@@ -1234,7 +1245,7 @@ public:
     // 0. Only relations begun by the month count.
     bool SumCistyPrijem(const CBoSlozkyStav& slozky, qint64& zaklad, qint64& cisty, qint64& davky,
                         qint64& jine) const;
-    // The same with the catalogue of the period state.
+    // The same with the catalogue of the month's context.
     bool SumCistyPrijem(qint64& zaklad, qint64& cisty, qint64& davky, qint64& jine) const;
 
 public:
@@ -1334,7 +1345,7 @@ public:
 
 // True when the month's period lies before the current period.
 bool IsMinulyMesic(const CBoPracMes& mesic, const CAoObdobi& aktualni);
-// The same against the current period of the period state; false while there is none.
+// The same against the current period of the month's context; false while there is none.
 bool IsMinulyMesic(const CBoPracMes& mesic);
 
 // Flag words of the health-insurer items: bit 0x02 from the kind mark; bits 0x02 and 0x04 from

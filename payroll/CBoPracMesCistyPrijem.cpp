@@ -85,6 +85,5 @@ bool CBoPracMes::SumCistyPrijem(const CBoSlozkyStav& slozky, qint64& zaklad, qin
 
 bool CBoPracMes::SumCistyPrijem(qint64& zaklad, qint64& cisty, qint64& davky, qint64& jine) const
 {
-    return SumCistyPrijem(CBoMesicKontext::GetPocitany().GetSlozkyStav(), zaklad, cisty, davky,
-                          jine);
+    return SumCistyPrijem(GetKontext().GetSlozkyStav(), zaklad, cisty, davky, jine);
 }

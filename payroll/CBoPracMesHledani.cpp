@@ -53,6 +53,7 @@ void CBoPracMes::CopyPomery(const Pomery& zdroj, std::span<CAoPracPomerS> pomery
         kopie.back().SetPomer(zaznam);
     }
     m_pomery = std::move(kopie);
+    PredejStroj();
 }
 
 quint16 CBoPracMes::GetRezimPomeru(const CAoPracPomerS& pomer) const

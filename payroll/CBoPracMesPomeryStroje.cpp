@@ -32,4 +32,5 @@ void CBoPracMes::CopyPomery(const Pomery& zdroj, std::list<CAoPracPomerS>& pomer
         kopie.back().SetPomer(pomeryStrojeNajdi(pomery, quint16(pomerMes.GetCisloPomeru() & 0xFF)));
     }
     m_pomery = std::move(kopie);
+    PredejStroj();
 }

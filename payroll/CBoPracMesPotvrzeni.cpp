@@ -77,10 +77,10 @@ int CBoPracMes::GetDnyNeodpracPotvrzeni(const CBoSlozkyStav& slozky, int druh) c
 
 int CBoPracMes::GetDnyOdpracPotvrzeni() const
 {
-    return GetDnyOdpracPotvrzeni(CBoMesicKontext::GetPocitany().GetSlozkyStav());
+    return GetDnyOdpracPotvrzeni(GetKontext().GetSlozkyStav());
 }
 
 int CBoPracMes::GetDnyNeodpracPotvrzeni(int druh) const
 {
-    return GetDnyNeodpracPotvrzeni(CBoMesicKontext::GetPocitany().GetSlozkyStav(), druh);
+    return GetDnyNeodpracPotvrzeni(GetKontext().GetSlozkyStav(), druh);
 }

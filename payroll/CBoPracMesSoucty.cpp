@@ -174,7 +174,7 @@ qint64 CBoPracMes::ComputeMesicSoucty(const CBoSlozkyStav& slozky, int druh, CBo
 
 qint64 CBoPracMes::ComputeMesicSoucty(int druh, CBoMesicSoucty& soucty, bool vse) const
 {
-    return ComputeMesicSoucty(CBoMesicKontext::GetPocitany().GetSlozkyStav(), druh, soucty, vse);
+    return ComputeMesicSoucty(GetKontext().GetSlozkyStav(), druh, soucty, vse);
 }
 
 qint64 CBoPracMes::GetMesicSoucty(const CBoSlozkyStav& slozky, int druh, qint64* hruba,
@@ -203,8 +203,8 @@ qint64 CBoPracMes::GetMesicSoucty(int druh, qint64* hruba, qint64* cista, qint64
                                   qint64* bezDane, qint64* davky, qint64* nahrady,
                                   qint64* naturalni, qint64* nepenezniBezX, bool vse) const
 {
-    return GetMesicSoucty(CBoMesicKontext::GetPocitany().GetSlozkyStav(), druh, hruba, cista,
-                          proSrazky, bezDane, davky, nahrady, naturalni, nepenezniBezX, vse);
+    return GetMesicSoucty(GetKontext().GetSlozkyStav(), druh, hruba, cista, proSrazky, bezDane,
+                          davky, nahrady, naturalni, nepenezniBezX, vse);
 }
 
 qint64 CBoPracMes::GetSrazkySoucet() const

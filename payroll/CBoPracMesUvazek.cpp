@@ -16,11 +16,11 @@ const CBoMzdaS* uvazekCti(const CBoPomerMes* pomer, CBoPracMes::UvazekPomeru& uv
                             &uvazek.bajt3);
 }
 
-qint32 uvazekVychoziDenni(quint16 rok)
+qint32 uvazekVychoziDenni(const CBoMesicKontext* kontext, quint16 rok)
 {
-    if (!CBoMesicKontext::FindPocitany())
+    if (!kontext)
         return 480;
-    return CBoMesicKontext::GetPocitany().GetStavDefault().GetPracDen(rok, 480);
+    return kontext->GetStavDefault().GetPracDen(rok, 480);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ qint32 CBoPracMes::GetPomerDenniUvazek(const CAoPracPomerS& pomer, qint32 vychoz
     else if (pomer.stan_pdoba == -1 && !pomerny)
         denni = polozka ? uvazek.hodnota : 0;
     else if (pomer.stan_pdoba == -2 || pomerny)
-        denni = vychozi >= 0 ? vychozi : uvazekVychoziDenni(m_obdobi.rok);
+        denni = vychozi >= 0 ? vychozi : uvazekVychoziDenni(FindKontext(), m_obdobi.rok);
     return denni == 0 ? 480 : denni;
 }
 

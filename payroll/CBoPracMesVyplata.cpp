@@ -46,7 +46,6 @@ const CAoOrganAdresa* CBoPracMes::GetOrganVyplaty() const
     qint32 cil = 0;
     if (!GetVyplataSpojeni(zpusob, cil) || (zpusob != 4 && zpusob != 5))
         return nullptr;
-    CDaoZulpasData* data =
-        CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetData() : nullptr;
+    CDaoZulpasData* data = FindKontext() ? GetKontext().GetData() : nullptr;
     return data ? data->FindOrganAdresa(cil) : nullptr;
 }

@@ -23,8 +23,9 @@ class CBoSrazkyZapis : private CBoZapisPolozek
 {
 public:
     CBoSrazkyZapis(qint32 pracovnik, quint16 mesic, quint8 odkud,
-                   std::list<CBoSrazkaS>* opravy = nullptr)
-        : CBoZapisPolozek(pracovnik, mesic, odkud, std::nullopt), m_opravy(opravy)
+                   std::list<CBoSrazkaS>* opravy = nullptr,
+                   const CBoMesicKontext* kontext = nullptr)
+        : CBoZapisPolozek(pracovnik, mesic, odkud, std::nullopt, kontext), m_opravy(opravy)
     {
     }
 

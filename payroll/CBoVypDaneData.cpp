@@ -76,9 +76,9 @@ bool CBoVypDaneData::FillRok(quint16 rok, bool vynutit)
         return false;
     if (radek->mesic_zuctovani != 0) {
         m_datumZuctovani = InitDatumNull();
-        if (CBoMesicKontext::FindPocitany()) {
-            const COleDateTime* datum = CBoMesicKontext::GetPocitany().GetStavMes().GetDatumVyuct(
-                ObdobiFromKod(radek->mesic_zuctovani));
+        if (const CBoMesicKontext* kontext = stroj.FindKontext()) {
+            const COleDateTime* datum =
+                kontext->GetStavMes().GetDatumVyuct(ObdobiFromKod(radek->mesic_zuctovani));
             if (datum)
                 m_datumZuctovani = *datum;
         }

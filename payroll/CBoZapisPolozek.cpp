@@ -6,6 +6,7 @@
 #include "db/CDaoZulpasData.h"
 #include "payroll/CBoCasovyStav.h"
 #include "payroll/CBoMesicKontext.h"
+#include "payroll/VazbaKontextu.h"
 
 CBoZapisPolozek::Cesta CBoZapisPolozek::cesta() const
 {
@@ -16,18 +17,23 @@ CBoZapisPolozek::Cesta CBoZapisPolozek::cesta() const
     return Cesta::Nic;
 }
 
+const CBoMesicKontext& CBoZapisPolozek::kontext() const
+{
+    return m_kontext ? *m_kontext : *VazbaKontextu().FindKontext();
+}
+
 quint16 CBoZapisPolozek::obdobiKod() const
 {
     if (m_mesic != 0)
         return m_mesic;
-    const CAoObdobi& aktualni = CBoMesicKontext::GetPocitany().GetAktualniObdobi();
+    const CAoObdobi& aktualni = kontext().GetAktualniObdobi();
     return MakeObdobiKod(aktualni.mesic, aktualni.rok);
 }
 
 void CBoZapisPolozek::zapisRadku(const std::function<void(CDaoMzdyZapis&)>& zapis) const
 {
-    CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
-    const qint32 firma = CBoMesicKontext::GetPocitany().GetFirmaId();
+    CDaoZulpasData& data = *kontext().GetData();
+    const qint32 firma = kontext().GetFirmaId();
     const quint16 mesic = obdobiKod();
     CDaoMzdyZapis radky = m_cisloPp ? CDaoMzdyZapis(data, firma, m_pracovnik, mesic, *m_cisloPp)
                                     : CDaoMzdyZapis(data, firma, m_pracovnik, mesic);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+class CBoMesicKontext;
 class CDaoMzdyZapis;
 
 // What the writers of the employee's items (wage items, deductions) share: where a change
@@ -23,8 +24,12 @@ protected:
     // The information bit of a correction item made for an inserted or changed item.
     static constexpr quint16 kZapisOprava = 0x0001;
 
-    CBoZapisPolozek(qint32 pracovnik, quint16 mesic, quint8 odkud, std::optional<quint16> cisloPp)
-        : m_pracovnik(pracovnik), m_mesic(mesic), m_odkud(odkud), m_cisloPp(cisloPp)
+    // `kontext`: the context of the month the items belong to, which gives the current
+    // period, the data access and the firm; null for the context of the engine of this run.
+    CBoZapisPolozek(qint32 pracovnik, quint16 mesic, quint8 odkud, std::optional<quint16> cisloPp,
+                    const CBoMesicKontext* kontext = nullptr)
+        : m_pracovnik(pracovnik), m_mesic(mesic), m_odkud(odkud), m_cisloPp(cisloPp),
+          m_kontext(kontext)
     {
     }
 
@@ -41,10 +46,12 @@ protected:
     void zapisRadku(const std::function<void(CDaoMzdyZapis&)>& zapis) const;
 
     quint8 odkud() const { return m_odkud; }
+    const CBoMesicKontext& kontext() const;
 
 private:
     qint32 m_pracovnik;
     quint16 m_mesic;
     quint8 m_odkud;
     std::optional<quint16> m_cisloPp;
+    const CBoMesicKontext* m_kontext;
 };

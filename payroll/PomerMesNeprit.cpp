@@ -46,9 +46,9 @@ bool pomerMesNepritPoPa(const COleDateTime& den)
 }
 
 // Leave is not taken on a public holiday.
-bool pomerMesNepritDovolena(quint16 kod)
+bool pomerMesNepritDovolena(const CBoMesicKontext* kontext, quint16 kod)
 {
-    const quint8 vypocet = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod);
+    const quint8 vypocet = kontext->GetSlozkyStav().GetVypocet(kod);
     return vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL ||
            (vypocet == Vypocet::INT_NAHR_MINZK && kod == 2005);
 }
@@ -76,11 +76,11 @@ bool IsPlatne(const COleDateTime& datum)
     return datum.GetStatus() == COleDateTime::valid;
 }
 
-bool IsNemoc(const CBoNeprS& n)
+bool IsNemoc(const CBoMesicKontext* kontext, const CBoNeprS& n)
 {
     if (n.odkud != 0)
         return false;
-    switch (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(n.kod)) {
+    switch (kontext->GetSlozkyStav().GetVypocet(n.kod)) {
     case Vypocet::INT_DAV_MINZ:
         return n.kod != 2406 && n.kod != 2450;
     case Vypocet::INT_DAV07_MINZK:
@@ -159,7 +159,7 @@ bool IsKazdyDen(const CBoPomerMes& mes, quint16 kod)
     const quint8 zakon = pomer ? quint8(pomer->plzak_kod & 0xFF) : 0;
     if (zakon != 5 && zakon != 8)
         return false;
-    switch (CBoMesicKontext::GetPocitany().GetSlozkyStav().GetVypocet(kod)) {
+    switch (mes.GetKontext().GetSlozkyStav().GetVypocet(kod)) {
     case Vypocet::INT_DOV_MINZKPUL:
     case Vypocet::INT_SV_MINZK:
     case Vypocet::INT_NAHR_MINZK:
@@ -191,8 +191,8 @@ bool IsPracDen(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
     const Uvazek u = GetUvazek(mes);
     const CAoPomerKalendarS* k = pomerMesNepritKalendar(mes);
     const bool kazdyDen = IsKazdyDen(mes, kod);
-    if (pomerMesNepritDovolena(kod) && !pomerMesNepritSvatekVolba(u, k != nullptr) &&
-        CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den))
+    if (pomerMesNepritDovolena(mes.FindKontext(), kod) &&
+        !pomerMesNepritSvatekVolba(u, k != nullptr) && mes.GetKontext().GetKonfig().IsSvatek(den))
         return false;
     if (!pomerMesNepritVPomeru(mes, den))
         return false;
@@ -211,8 +211,8 @@ qint32 GetMinutyNepritDne(const CBoPomerMes& mes, const CBoNeprS& neprit, const 
         return 0;
     const Uvazek u = GetUvazek(mes);
     const CAoPomerKalendarS* k = pomerMesNepritKalendar(mes);
-    if (pomerMesNepritDovolena(neprit.kod) && !pomerMesNepritSvatekVolba(u, k != nullptr) &&
-        CBoMesicKontext::GetPocitany().GetKonfig().IsSvatek(den))
+    if (pomerMesNepritDovolena(mes.FindKontext(), neprit.kod) &&
+        !pomerMesNepritSvatekVolba(u, k != nullptr) && mes.GetKontext().GetKonfig().IsSvatek(den))
         return 0;
     if (IsDatumEqual(den, neprit.zacatek) && neprit.minzac != -1)
         return neprit.minzac;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CAoObdobi;
+class CBoMesicKontext;
 class CBoPomerMes;
 class COleDateTime;
 
@@ -27,7 +28,7 @@ bool IsPlatne(const COleDateTime& datum);
 
 // An own item of an incapacity: the older sickness codes without care and maternity, and the
 // 2009 sickness methods.
-bool IsNemoc(const CBoNeprS& n);
+bool IsNemoc(const CBoMesicKontext* kontext, const CBoNeprS& n);
 // The later item directly continues the earlier one: it starts, for the whole day, on the day
 // after the earlier one ends, with the same code, and is not marked as a new case unless it
 // belongs to the same interval.

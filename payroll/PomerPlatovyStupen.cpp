@@ -91,14 +91,14 @@ void FormatUdaje(const CAoPracPomerS& pomer, CAoPracPomerS::Udaje& udaje, const 
 qint32 GetDelkaPraxeMesice(const CAoPracPomerS& pomer)
 {
     CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
-    if (!stroj || !CBoMesicKontext::FindPocitany() || !CBoMesicKontext::GetPocitany().GetData())
+    const CBoMesicKontext* kontext = stroj ? stroj->FindKontext() : nullptr;
+    if (!kontext || !kontext->GetData())
         return 0;
     CBoPracMes* mesic = stroj->GetPracMes();
     CBoPomerMes* pomerMes = mesic ? mesic->FindPomer(pomer.cislo_pp) : nullptr;
     if (!pomerMes)
         return 0;
-    const CDaoDataCache cache(*CBoMesicKontext::GetPocitany().GetData());
+    const CDaoDataCache cache(*kontext->GetData());
     return pomerMes->ComputeDelkaPraxe(mesic->GetObdobi(), false, cache,
-                                       stroj->m_person.osd_vzdel_kod,
-                                       CBoMesicKontext::GetPocitany().GetTarifStav());
+                                       stroj->m_person.osd_vzdel_kod, kontext->GetTarifStav());
 }

@@ -1,0 +1,12 @@
+#include "payroll/VazbaKontextu.h"
+
+#include "payroll/CBoMesicKontext.h"
+#include "payroll/CBoMzdyStroj.h"
+
+const CBoMesicKontext* VazbaKontextu::FindKontext() const
+{
+    if (m_stroj)
+        return m_stroj->FindKontext();
+    // A month no engine holds (built by hand, or a copy): the engine of this run computes it.
+    return CBoMesicKontext::FindPocitany();
+}
