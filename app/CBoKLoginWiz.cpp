@@ -7,7 +7,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 CBoKLoginWiz::CBoKLoginWiz(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                            CBoLoginZpravy& zpravy, CBoZulUpgrade& upgrade, int verzeProgramu)

@@ -1,5 +1,5 @@
 #include "app/CBoKLoginWiz.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 bool CBoKLoginWiz::PrevzitPrihlaseni()
 {

@@ -9,7 +9,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KontrolaKody.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoUzivatel.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 CBoZulSprava::CBoZulSprava(CDaoZulpasData& data, const CBoCasovyStav& stav, CBoLoginZpravy* zpravy)
     : m_data(data), m_stav(stav), m_zpravy(zpravy)

@@ -2,7 +2,7 @@
 #include "app/CBoZulSprava.h"
 #include "db/CDaoRowMapper.h"
 #include "db/recordsets/FirmaRecordsets.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 int CBoZulSprava::UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzivatel& udaje)
 {

@@ -9,7 +9,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/recordsets/FirmaRecordsets.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>

@@ -10,9 +10,9 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoImportLog.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoMzdyStrojPrepocet.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 

@@ -7,9 +7,9 @@
 #include "app/ZulFirmaStav.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoVyplataStrojMzdy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "platform/StringTable.h"
 
 #include <stdexcept>

@@ -6,9 +6,9 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoMzdyStrojPrepocet.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/jobs/CBoMzdyStrojPrepocet.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 

@@ -1,6 +1,6 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 #include <algorithm>
 

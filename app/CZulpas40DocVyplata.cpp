@@ -1,9 +1,9 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CZulpas40Doc.h"
 #include "db/CDaoProgress.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoVyplataStrojMzdy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "platform/StringTable.h"
 
 #include <stdexcept>

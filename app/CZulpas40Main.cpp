@@ -2,7 +2,7 @@
 
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/FirmaRecordsets.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoUzivatel.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 int LoadUzivatel(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, CBoUzivatelHodnoty& hodnoty)
 {

@@ -1,6 +1,6 @@
 #include "ui/CZulpasList.h"
 
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasListHost.h"

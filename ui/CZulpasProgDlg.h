@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/CBoPrepocetZpracovani.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

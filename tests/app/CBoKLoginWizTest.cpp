@@ -12,7 +12,7 @@
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "common/Language.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"

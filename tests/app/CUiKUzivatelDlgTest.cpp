@@ -8,7 +8,7 @@
 #include "app/DataSetFolder.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
-#include "payroll/CBoCasovyStav.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"

@@ -16,9 +16,9 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoStavMes.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoStavMes.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/CUiAppStav.h"
 #include "forms/CAoImportLog.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoUzivatel.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>

@@ -15,9 +15,9 @@
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
-#include "payroll/CBoVyplataStrojMzdy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/jobs/CBoVyplataStrojMzdy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

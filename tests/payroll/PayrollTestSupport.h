@@ -8,8 +8,8 @@
 #include "common/CAoPracovnik.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/NewDataSet.h"
-#include "payroll/CBoCasovyStav.h"
-#include "payroll/CBoMzdyStroj.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payroll/CBoPracMesKroky.h"
+#include "payroll/core/CBoPracMesKroky.h"
 
 // Calculation steps that do nothing and answer 0 (the engine ready, state 100); a test
 // overrides the steps it watches. The tax step keeps the interface's own default.

@@ -1,6 +1,6 @@
 #include "ui/CComboBoxItems.h"
 
-#include "payroll/CBoValutyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "ui/ComboItems.h"
 
 #include <QComboBox>

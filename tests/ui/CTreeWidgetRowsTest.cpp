@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CListRows.h"
-#include "payroll/CBoValutyStav.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "ui/ListView.h"
 
 #include <QTreeWidget>

@@ -1,0 +1,72 @@
+#include "payroll/core/CAoSvatek.h"
+
+#include "db/CDaoZulpasData.h"
+#include "db/CiselnikRows.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+namespace {
+
+// The data set of the current firm with its transaction begun; null without a period state.
+CDaoZulpasData* svatekData()
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || !CBoCasovyStav::GetData())
+        return nullptr;
+    if (!CBoCasovyStav::GetData()->GetTransScope().IsTransactionOpen())
+        stav->BeginTrans();
+    return CBoCasovyStav::GetData();
+}
+
+} // namespace
+
+CAoSvatek::CAoSvatek(int rok, int mesic, int den, quint8 velikonoce)
+    : datum(rok && mesic && den ? InitDatum(rok, mesic, den) : InitDatumNull()),
+      velikonoce(velikonoce)
+{
+}
+
+bool CAoSvatek::IsBefore(const CAoSvatek& other) const
+{
+    if (IsDatumLessDo(datum, other.datum))
+        return true;
+    return IsDatumEqual(datum, other.datum) && velikonoce < other.velikonoce;
+}
+
+bool CAoSvatek::IsAfter(const CAoSvatek& other) const
+{
+    if (IsDatumGreaterDo(datum, other.datum))
+        return true;
+    return IsDatumEqual(datum, other.datum) && velikonoce > other.velikonoce;
+}
+
+void CAoSvatek::DbInsert() const
+{
+    if (CDaoZulpasData* data = svatekData())
+        data->InsertSvatek(CBoCasovyStav::GetFirmaId(), CDaoSvatekRow{datum, velikonoce});
+}
+
+void CAoSvatek::DbUpdate() const
+{
+    if (CDaoZulpasData* data = svatekData())
+        data->UpdateSvatek(CBoCasovyStav::GetFirmaId(), CDaoSvatekRow{datum, velikonoce});
+}
+
+void CAoSvatek::DbDelete() const
+{
+    if (CDaoZulpasData* data = svatekData())
+        data->DeleteSvatek(CBoCasovyStav::GetFirmaId(), datum);
+}
+
+bool IsSvatekParBefore(const CAoSvatekPar& a, const CAoSvatekPar& b)
+{
+    if (a.first.IsBefore(b.first))
+        return true;
+    return a.first == b.first && a.second.IsBefore(b.second);
+}
+
+bool IsSvatekParAfter(const CAoSvatekPar& a, const CAoSvatekPar& b)
+{
+    if (a.first.IsAfter(b.first))
+        return true;
+    return a.first == b.first && a.second.IsAfter(b.second);
+}

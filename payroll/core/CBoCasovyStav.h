@@ -1,0 +1,350 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+#include "common/CAoSestParam.h"
+#include "common/CBoObdobiVUziti.h"
+#include "db/CDaoStavKonfigPrijemce.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStavRozhrani.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoStavRozp.h"
+#include "payroll/core/CBoStavStat.h"
+#include "payroll/core/CBoStavZps.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/core/CBoValutyStav.h"
+
+#include <QString>
+#include <QUuid>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CAoAutomatPrac;
+class CAoDiagLog;
+class CBoKonverzeStroj;
+class CBoMzdyStroj;
+class CBoSestavyVyplaty;
+class CBoVyplataStroj;
+class CDaoProgress;
+class CDaoZulpasData;
+
+// A pay-run or conversion job found in STAV_KONFIG, or created by a command: its step code,
+// the wage-sheet flag (pay run only) and the last employee it finished.
+struct CBoUloha
+{
+    quint8 krok = 0;
+    qint32 mzdovyList = 0;
+    qint32 pracovnik = 0;
+};
+
+// A run of public holidays as two holiday records (from, to).
+using CAoIntervalSvatku = std::pair<CAoSvatek, CAoSvatek>;
+
+// The period state of a program run: the open firm, its current and selected past period with
+// the read-only rule, the firm's configuration and parameter tables, the wage-component
+// catalogue, the logged-in user, the locks this run holds and the transaction scopes of the
+// data-access object. There is one at a time; it publishes itself through one global pointer,
+// through which the static accessors answer.
+class CBoCasovyStav : public CBoObdobiVUziti, public CDaoStavKonfigPrijemce
+{
+public:
+    // Held-lock bits by lock kind.
+    static constexpr qint16 kSemaforKonverze = 1;
+    static constexpr qint16 kSemaforLogin = 10;
+    static constexpr qint16 kSemaforExkluzivni = 100;
+    static constexpr qint16 kSemaforSestavy = 400;
+    static constexpr qint16 kSemaforPracovnik = 1000;
+
+    // Phases of a pending pay run (GetFazeZpracovani).
+    static constexpr int kBezZpracovani = 0;
+    static constexpr int kZpracovaniZaloh = 1;
+    static constexpr int kZpracovaniVyuctovani = 2;
+
+    // Constructs every member, publishes the global pointer, resets for no firm and creates
+    // the diagnostic log writer. `data` is the document's data-access object (not owned).
+    explicit CBoCasovyStav(CDaoZulpasData* data);
+    CBoCasovyStav(const CBoCasovyStav&) = delete;
+    CBoCasovyStav& operator=(const CBoCasovyStav&) = delete;
+    ~CBoCasovyStav() override;
+
+    // The one period state, or null while there is none.
+    static CBoCasovyStav* GetCasovyStav() { return s_casovyStav; }
+
+    // ---- accessors of the global period state ----
+    static qint32 GetFirmaId() { return stav().m_firmaId; }
+    static qint32 GetOrgId() { return stav().m_orgId; }
+    static CDaoZulpasData* GetData() { return stav().m_data; }
+    static CBoSlozkyStav& GetSlozkyStav() { return stav().m_slozky; }
+    static CAoStavKonfig& GetKonfig() { return stav().m_konfig; }
+    static CBoTTarifStav& GetTarifStav() { return stav().m_tarify; }
+    static CBoValutyStav& GetValutyStav() { return stav().m_valuty; }
+    static CBoUzivatel& GetUzivatel() { return stav().m_uzivatel; }
+    static CBoStavMes& GetStavMes() { return stav().m_stavMes; }
+    static CBoStavStat& GetStavStat() { return stav().m_stavStat; }
+    static CBoStavDefault& GetStavDefault() { return stav().m_stavDefault; }
+    static CBoStavZps& GetStavZps() { return stav().m_stavZps; }
+    static CBoStavRozp& GetStavRozp() { return stav().m_stavRozp; }
+    // The current (processed) period.
+    static CAoObdobi& GetAktualniObdobi() { return stav().m_aktualni; }
+    // The period in use: the selected past period while its year is not 0, else the current.
+    static CAoObdobi& GetObdobi() { return stav().obdobiVUziti(); }
+    // The year of the period in use.
+    static quint16 GetRok() { return stav().obdobiVUziti().rok; }
+    // The number written to the lock rows.
+    static qint32 GetSerialNum();
+
+    CAoObdobi GetObdobiVUziti() const override;
+
+    // ---- firm and lifecycle ----
+    // Resets the state for the firm (0 for none) and, when not 0, the user.
+    void SetFirma(qint32 firma, qint32 uzivatel);
+    // No firm and none of its tables; the user stays (the data set was closed).
+    void ResetFirma() { SetFirma(0, 0); }
+    // No firm and no user; editable; the rights byte of work without a login.
+    void ResetBezFirmy();
+    // Empties the catalogue, the currencies, the tariffs and the data-access object's caches.
+    void ResetCiselniky();
+    // Open a firm from its FIRMA row: the basic open loads the month state and the
+    // configuration only; the full open loads every state table and the holidays; the reopen
+    // empties the tables' lists instead of resetting them. Each returns the phase of a pending
+    // pay run, or -1 when the month state could not be loaded.
+    int OpenFirmaZaklad(qint32 firma, const QString& nazev, qint32 verze);
+    int OpenFirma(qint32 firma, const QString& nazev, const QString& rejstrik, qint32 verze,
+                  quint16 cisloPrac);
+    int OpenFirmaZnovu(qint32 firma, const QString& nazev, const QString& rejstrik, qint32 verze,
+                       quint16 cisloPrac);
+    void SetFirmaTexty(const QString& nazev, const QString& rejstrik, quint16 cisloPrac);
+    // The periods, the year-closed flag and a pending job of the STAV_KONFIG row.
+    void SetKonfigObdobi(quint8 mesDatZac, quint16 rokDatZac, quint8 mesZacatek, quint16 rokZacatek,
+                         quint8 pocitanyMes, quint16 pocitanyRok, qint32 uzavrenRok,
+                         quint8 vyuctKde, qint32 vyuctMzdl, qint32 vyuctPrac, quint8 konvKde,
+                         qint32 konvPrac);
+    // The same from the loader of the STAV_KONFIG row, and the row's settings.
+    void SetKonfigObdobi(const CDaoStavKonfigObdobi& obdobi) override;
+    void SetKonfig(const CAoStavKonfigHodnoty& hodnoty) override;
+    // Stores a changed year-closed flag in memory and in STAV_KONFIG.
+    void SetUzavrenRok(qint32 uzavren);
+
+    // Members of this period state (the static accessors answer the global one).
+    qint32 GetFirma() const { return m_firmaId; }
+    qint32 GetOrganizaceId() const { return m_orgId; }
+    // The month-state values of a period; the zero record when the month has no row.
+    CAoStavMes::Hodnoty GetStavMesHodnoty(const CAoObdobi& obdobi) const
+    {
+        return m_stavMes.GetHodnoty(obdobi);
+    }
+    // The month-state row of a period; null when the month has no row.
+    CAoStavMes* FindStavMes(const CAoObdobi& obdobi)
+    {
+        return m_stavMes.Find(GetObdobiKod(obdobi));
+    }
+    const CAoObdobi& GetAktualni() const { return m_aktualni; }
+    const CAoStavKonfig& GetKonfigRef() const { return m_konfig; }
+    const CBoUzivatel& GetUzivatelRef() const { return m_uzivatel; }
+    const QString& GetFirmaNazev() const { return m_firmaNazev; }
+    const QString& GetRejstrik() const { return m_rejstrik; }
+    qint32 GetVerze() const { return m_verze; }
+    quint16 GetCisloPrac() const { return m_cisloPrac; }
+    qint32 GetUzavrenRok() const { return m_uzavrenRok; }
+    const CAoObdobi& GetObdobiZacatekZpracovani() const { return m_zacatek; }
+    const CAoObdobi& GetObdobiDatZacatek() const { return m_datZacatek; }
+    const CAoObdobi& GetMinuleObdobi() const { return m_minule; }
+    quint16 GetRokHistorie() const { return m_rokHistorie; }
+    bool IsJenProCteni() const { return m_jenProCteni != 0; }
+    bool IsMeziUzaverkamiFlag() const { return m_meziUzaverkami != 0; }
+    void SetMeziUzaverkami(bool mezi) { m_meziUzaverkami = mezi ? 1 : 0; }
+    bool IsDalsiMesic() const { return m_dalsiMesic != 0; }
+
+    // ---- periods ----
+    // Makes the period the period in use when allowed; whether it is now.
+    bool SetObdobi(const CAoObdobi& obdobi);
+    // Back to the current period; the past period that was selected (0/0 when none).
+    CAoObdobi ResetObdobi();
+    // As ResetObdobi, and leaves history mode.
+    CAoObdobi ResetObdobiHistorie();
+    void SelectMinuleObdobi(const CAoObdobi& obdobi);
+    void SelectHistorieObdobi(const CAoObdobi& obdobi);
+    bool IsObdobiDostupne(const CAoObdobi& obdobi) const;
+    bool IsMinuleObdobiDostupne(const CAoObdobi& obdobi) const;
+    bool IsObdobiVOkne(const CAoObdobi& obdobi) const;
+    bool IsObdobiJenProCteni(const CAoObdobi& obdobi) const;
+    CAoObdobi GetObdobiOd12() const;
+    CAoObdobi GetObdobiOd12Pro(const CAoObdobi& obdobi) const;
+    CAoObdobi GetObdobiOdRoku() const;
+    CAoObdobi GetObdobiZacatek() const;
+    CAoObdobi GetLedenRoku(quint16 rok) const;
+    // The current month has its preliminary settlement date and no settlement date.
+    bool IsMeziUzaverkami() const;
+
+    // ---- transaction scopes (of the data-access object) ----
+    void AddTransRef();
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    // At depth 0 ends whatever the connection has open (a server read leaves a transaction
+    // open while autocommit is off); inside a scope nothing.
+    void RollbackIfIdle();
+
+    // ---- locks ----
+    // 1 when no GUID could be made, else 0.
+    int CreateRunGuid();
+    // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}".
+    QString GetRunGuidText() const;
+    bool HasSemafor(qint16 druh) const;
+    void MarkSemafor(qint16 druh);
+    void UnmarkSemafor(qint16 druh);
+    // Each returns 1 when a database exception was caught, else 0; `vysledek` is the lock's
+    // hold count (1 granted).
+    int AcquireSemafor(qint16 druh, qint32 pracovnik, qint32& vysledek);
+    int ReassertSemafor(qint16 druh, qint32 pracovnik, qint32& vysledek);
+    int ReleaseSemafor(qint16 druh);
+    int LockFirmaLogin(qint32& vysledek);
+    // 1 granted (no other run logged in to the firm), 0 refused.
+    int LockFirmaExclusive();
+    int ReassertFirmaExclusive();
+    void UnlockFirmaExclusive();
+
+    // ---- processing jobs ----
+    // 0 no pending pay run, 1 an advance run, 2 a settlement run.
+    int GetFazeZpracovani() const;
+    const std::optional<CBoUloha>& GetZpracovani() const { return m_zpracovani; }
+    const std::optional<CBoUloha>& GetKonverze() const { return m_konverze; }
+    // The current month's first settlement has been paid out (and the month not closed).
+    bool IsVyuctovanoPredem() const { return m_meziUzaverkami != 0; }
+    // The pay-out jobs compute the firm's current month through a month context of their own
+    // and leave a selected past period selected. A step that fails raises
+    // CBoZpracovaniChyba after the firm's tables were read again, so that memory shows what
+    // the database holds. A pending job (stopped or broken off) is finished instead of
+    // starting a new one. Advances: false when the month's advances were paid out already.
+    bool RunZalohy(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
+                   CBoSestavyVyplaty* sestavy = nullptr);
+    // The settlement: a first settlement without closing when the second pay day is set and
+    // the month's first settlement is not paid yet, else the settlement that closes the month.
+    void RunVyuctovani(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
+                       CBoSestavyVyplaty* sestavy = nullptr);
+    // Finishes a pay-out job restored from STAV_KONFIG; false when none is pending.
+    bool DokoncitZpracovani(CBoVyplataStroj& stroj, CDaoProgress& progress,
+                            CBoSestavyVyplaty* sestavy = nullptr);
+    // The recalculation after a database upgrade, new from step `typ` or the pending one; 1 when
+    // the user cancelled it.
+    int PrepocetPracovniku(CBoKonverzeStroj& stroj, CDaoProgress& progress, quint8 typ,
+                           qint32 staraVerze, qint32 novaVerze);
+    int PokracovatPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& progress, qint32 staraVerze,
+                           qint32 novaVerze);
+
+    // ---- utilities ----
+    void FillOrganizaceInfo(CAoAutomatPrac& automat) const;
+    void FillStavInfo(CAoAutomatPrac& automat) const;
+    int GetUtvarInfo(qint32 utvar, qint16* zeme, quint8* skupina, qint32* uzivatel) const;
+    qint16 GetUtvarZeme(qint32 utvar) const;
+    bool IsZemeBezUtvaru(qint16 zeme) const;
+    bool IsUtvarPristupny(qint32 utvar) const;
+    bool IsUtvarSkupina1(qint32 utvar) const;
+    // The name of a job-classification code from the code-list file of the current year in
+    // the program's folder; empty when the file or the code is missing.
+    QString GetKlasZamNazev(const QString& kod) const;
+    QString FormatMinuty(qint32 minuty) const;
+    const CAoSestParam* GetUzivNastaveni(quint16 kodLst);
+    const CAoSestParam* FindUzivNastaveni(quint16 kodLst) const;
+    const CAoSestParam* FindUzivNastaveni2(quint16 kodLst) const;
+    // The holidays of the month (and of the next one) as one-day intervals, with `sloucit`
+    // followed by every run of consecutive days with one Easter mark.
+    void GetSvatkyMesice(std::vector<CAoIntervalSvatku>& intervaly, const CAoObdobi& obdobi,
+                         bool dalsiMesic, bool sloucit) const;
+    void WriteLog(const QString& text) const;
+
+private:
+    // The month context takes its inputs from the members.
+    friend class CBoMesicKontext;
+
+    static CBoCasovyStav& stav() { return *s_casovyStav; }
+    const CAoObdobi& obdobiVUziti() const { return m_minule.rok ? m_minule : m_aktualni; }
+    CAoObdobi& obdobiVUziti() { return m_minule.rok ? m_minule : m_aktualni; }
+
+    enum class Otevreni
+    {
+        Zaklad,
+        Plne,
+        Znovu
+    };
+    int openFirma(Otevreni druh, qint32 firma, const QString& nazev, const QString& rejstrik,
+                  qint32 verze, quint16 cisloPrac);
+    void resetTabulky();
+    bool isObdobiSPomerem(const CAoObdobi& obdobi) const;
+    // The engine shows the open employee's data of the selected past period.
+    void zobrazitObdobiStroje(const CAoObdobi& obdobi);
+    int semaforVScope(const std::function<void()>& akce);
+    int potvrditExkluzivni(qint32 vysledek);
+    static quint32 semaforBit(qint16 druh);
+    void runVyplata(CBoVyplataStroj& stroj, CDaoProgress& progress, const COleDateTime& datum,
+                    CBoSestavyVyplaty* sestavy, const CBoUloha& uloha);
+    int runPrepocet(CBoKonverzeStroj& stroj, CDaoProgress& progress, qint32 staraVerze,
+                    qint32 novaVerze, const CBoUloha& uloha);
+    void nacistPoChybe();
+
+    static CBoCasovyStav* s_casovyStav;
+
+    qint32 m_firmaId = 0;
+    qint32 m_orgId = 0;
+    quint32 m_semafory = 0;
+    QUuid m_runGuid;
+    QString m_firmaNazev;
+    QString m_rejstrik;
+    qint32 m_verze = 0;
+    quint16 m_cisloPrac = 0;
+    CAoObdobi m_zacatek;    // processing start
+    CAoObdobi m_datZacatek; // first data period
+    CAoObdobi m_aktualni;   // current period
+    CAoObdobi m_minule;     // selected past period, 0/0 when none
+    quint16 m_rokHistorie = 0;
+    qint32 m_uzavrenRok = 0;
+    qint32 m_jenProCteni = 1;
+    qint32 m_ulozenoMinule = 1;
+    qint32 m_ulozenoHistorie = 1;
+    CDaoZulpasData* m_data = nullptr;
+    CBoSlozkyStav m_slozky;
+    CAoStavKonfig m_konfig;
+    CBoTTarifStav m_tarify;
+    CBoValutyStav m_valuty;
+    CBoUzivatel m_uzivatel;
+    CBoStavStat m_stavStat;
+    CBoStavDefault m_stavDefault;
+    CBoStavMes m_stavMes;
+    CBoStavZps m_stavZps;
+    CBoStavRozp m_stavRozp;
+    std::optional<CBoUloha> m_zpracovani;
+    std::optional<CBoUloha> m_konverze;
+    std::unique_ptr<CAoDiagLog> m_log;
+    CBoCasovyStavRozhrani m_rozhrani{*this};
+    qint32 m_meziUzaverkami = 0;
+    qint32 m_dalsiMesic = 0;
+
+public:
+    // ---- tax records ----
+    // The year whose annual tax settlement is worked on: the year of the period in use from
+    // April, the year before in January to March.
+    static quint16 GetRokZuctovani();
+    // ---- the payroll engine ----
+    // The engine of the global period state.
+    static CBoMzdyStroj& GetMzdyStroj() { return *stav().m_mzdyStroj; }
+    // The engine of this period state.
+    CBoMzdyStroj& GetMzdyStrojRef() const { return *m_mzdyStroj; }
+
+private:
+    // Built by the constructor, destroyed first by the destructor while the period state and
+    // its data access still answer (closing the open employee saves it). Held by pointer so
+    // that this header does not carry the engine's.
+    std::unique_ptr<CBoMzdyStroj> m_mzdyStroj;
+};
+
+// The wage-component catalogue of the global period state.
+inline CBoSlozkyStav& GetSlozkyStav()
+{
+    return CBoCasovyStav::GetSlozkyStav();
+}

@@ -1,0 +1,150 @@
+#include "payroll/core/CBoMzdyStroj.h"
+
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
+
+CBoMzdyStroj* CBoMzdyStroj::s_mzdyStroj = nullptr;
+
+CBoMzdyStroj::CBoMzdyStroj()
+    : m_vlastniKroky(std::make_unique<CBoMzdyStrojKroky>(*this)),
+      m_krokyVypoctu(m_vlastniKroky.get())
+{
+    s_mzdyStroj = this;
+    for (CBoPracMes* mesic : {&m_mesic, &m_mesicRef, &m_historie1, &m_historie2, &m_minulyMesic})
+        mesic->SetStroj(this);
+}
+
+CBoMzdyStroj::~CBoMzdyStroj()
+{
+    // Closing saves; a save that fails here can only be given up: the lock is released and
+    // the employee forgotten, the database keeps what the failed save rolled back to.
+    try {
+        ClosePracovnik(0);
+    } catch (...) {
+        try {
+            ResetPracovnik();
+        } catch (...) {
+        }
+    }
+    m_cache.clear();
+    if (s_mzdyStroj == this)
+        s_mzdyStroj = nullptr;
+}
+
+const CBoMesicKontext* CBoMzdyStroj::FindKontext() const
+{
+    if (m_kontextUlohy)
+        return m_kontextUlohy;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav) {
+        m_kontext.reset();
+        return nullptr;
+    }
+    if (!m_kontext || !m_kontext->IsVUziti(*stav))
+        m_kontext = CBoMesicKontext::VUziti(*stav);
+    return &*m_kontext;
+}
+
+CBoMzdyStroj::KontextMesice::KontextMesice(CBoMzdyStroj* stroj, const CBoMesicKontext& kontext)
+    : m_stroj(stroj), m_kontext(kontext)
+{
+    if (m_stroj) {
+        m_predchozi = m_stroj->m_kontextUlohy;
+        m_stroj->m_kontextUlohy = &m_kontext;
+    }
+    m_kontext.GetSlozkyStav().SetObdobiVUziti(&m_kontext);
+    m_kontext.GetTarifStav().SetObdobiVUziti(&m_kontext);
+}
+
+CBoMzdyStroj::KontextMesice::~KontextMesice()
+{
+    if (m_stroj)
+        m_stroj->m_kontextUlohy = m_predchozi;
+    const CBoObdobiVUziti* obdobi = m_predchozi;
+    if (!obdobi)
+        obdobi = &m_kontext.GetCasovyStav();
+    m_kontext.GetSlozkyStav().SetObdobiVUziti(obdobi);
+    m_kontext.GetTarifStav().SetObdobiVUziti(obdobi);
+}
+
+CBoMzdyStroj::KontextUlohy::KontextUlohy(CBoCasovyStav& stav)
+    : m_stav(stav), m_kontext(CBoMesicKontext::Aktualni(stav)),
+      m_pouziti(CBoMzdyStroj::GetMzdyStroj(), m_kontext)
+{
+}
+
+void CBoMzdyStroj::KontextUlohy::Obnovit()
+{
+    if (!m_kontext.GetAktualniObdobi().IsEqual(m_stav.GetAktualni()))
+        m_kontext = CBoMesicKontext::Aktualni(m_stav);
+}
+
+CBoPracMes* CBoMzdyStroj::GetPracMes(bool prvni, CBoPracMes* dany, bool druhy)
+{
+    if (dany)
+        return dany;
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !kontext->IsMinuleObdobi())
+        return &m_mesic;
+    if (prvni)
+        return &m_historie1;
+    if (druhy)
+        return &m_historie2;
+    return &m_minulyMesic;
+}
+
+void CBoMzdyStroj::ClearMinuleMesice()
+{
+    m_historie1.Clear();
+    m_historie2.Clear();
+    m_minulyMesic.Clear();
+}
+
+void CBoMzdyStroj::ClearMesice(int strana)
+{
+    if (strana <= 0)
+        m_mesicRef.Clear();
+    if (strana >= 0)
+        m_mesic.Clear();
+    if (strana == 0)
+        ClearMinuleMesice();
+}
+
+void CBoMzdyStroj::ClearData(int strana)
+{
+    ClearMesice(strana);
+    if (strana <= 0) {
+        m_pomeryRef.clear();
+        m_pracovnikRef = CAoPracovnik();
+        m_personRef.Clear();
+        m_pojistiteleRef.clear();
+        m_pracNepritRef.clear();
+        m_adresyRef.clear();
+        m_bankSpojeniRef.clear();
+        m_rodinaRef.clear();
+        m_danRokyRef.clear();
+        m_prijmyMesRef.clear();
+        m_prijmySSPRef.clear();
+        m_hlaseniRef.clear();
+    }
+    if (strana >= 0) {
+        m_pomery.clear();
+        m_pracovnik = CAoPracovnik();
+        m_person.Clear();
+        m_pojistitele.clear();
+        m_pracNeprit.clear();
+        m_adresy.clear();
+        m_bankSpojeni.clear();
+        m_rodina.clear();
+        m_danRoky.clear();
+        m_prijmyMes.clear();
+        m_prijmySSP.clear();
+        m_hlaseni.clear();
+    }
+    ClearUUData(strana);
+    if (strana == 0) {
+        m_zmeneneMesice.clear();
+        m_zmeneneMesiceUlozene.clear();
+    }
+}

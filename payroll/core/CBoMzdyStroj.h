@@ -1,0 +1,1246 @@
+#pragma once
+
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoHlaseniZPS.h"
+#include "common/CAoPerson.h"
+#include "common/CAoPojistitelS.h"
+#include "common/CAoPracNepritS.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPracovnik.h"
+#include "common/CAoPrijmyMesS.h"
+#include "common/CAoPrijmySSPS.h"
+#include "common/CAoRodinaS.h"
+#include "db/CBoUUKodHodnota.h"
+#include "payroll/base/CBoDanRokUdaje.h"
+#include "payroll/core/CBoInterval.h"
+#include "payroll/core/CBoInterval09.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+class CBoPracMesKroky;
+class CDaoProgress;
+
+// The payroll engine: the one open employee with every record the payroll and the forms work
+// on, each kept twice (the working version and a reference copy taken when it was read or last
+// saved, so that a save writes only the differences), the employee months of the current and of
+// a selected past period, and a cache of earlier months. One engine exists per program run; the
+// period state owns it, and the engine also answers through its own global pointer.
+//
+// Keyed lists are std::list, so that a position handed out stays valid while other rows are
+// inserted; each list is kept in the order of its key.
+class CBoMzdyStroj
+{
+public:
+    using Pomery = std::list<CAoPracPomerS>;
+    using PomerPos = Pomery::iterator;
+    using Pojistitele = std::list<CAoPojistitelS>;
+    using PracNeprit = std::list<CAoPracNepritS>;
+    using Rodina = std::list<CAoRodinaS>;
+    using DanRoky = std::list<CAoDanRok>;
+    using PrijmyMes = std::list<CAoPrijmyMesS>;
+    using PrijmySSP = std::list<CAoPrijmySSPS>;
+    using HlaseniZP = std::list<CAoHlaseniZPS>;
+    using Adresy = std::list<CAoAdresa>;
+    using BankSpojeni = std::list<CAoBankSpojeni>;
+    using MesicCache = std::map<quint16, CBoPracMes>;
+
+    // State codes of the engine (m_stav).
+    static constexpr quint8 kStavHotovo = 100;
+    static constexpr quint8 kStavNovyNeulozen = 52;
+    static constexpr quint8 kStavPruvodceHotovo = 50;
+    static constexpr quint8 kStavPruvodceHotovo2 = 51;
+
+    CBoMzdyStroj();
+    CBoMzdyStroj(const CBoMzdyStroj&) = delete;
+    CBoMzdyStroj& operator=(const CBoMzdyStroj&) = delete;
+    ~CBoMzdyStroj();
+
+    // The engine of this run, or null while there is none.
+    static CBoMzdyStroj* GetMzdyStroj() { return s_mzdyStroj; }
+
+    // ---- choice of the employee month ----
+    // `dany` when given; else the current month without a selected past period; else the first
+    // history month for `prvni`, the second for `druhy`, the past-period month otherwise.
+    CBoPracMes* GetPracMes(bool prvni = false, CBoPracMes* dany = nullptr, bool druhy = false);
+    CBoPracMes* GetPracMesFast(bool prvni = false, CBoPracMes* dany = nullptr, bool druhy = false)
+    {
+        return GetPracMes(prvni, dany, druhy);
+    }
+
+    // ---- clearing ----
+    void ClearMinuleMesice();
+    // Side 0 or less the reference month, 0 or more the current month; side 0 also the three
+    // past-period months.
+    void ClearMesice(int strana);
+    // As ClearMesice, then the reference members (side <= 0) and the working members
+    // (side >= 0); side 0 also empties both changed-month sets.
+    void ClearData(int strana);
+    void ClearCache() { m_cache.clear(); }
+
+    // ---- state ----
+    bool IsOtevren() const { return m_otevren; }
+    qint32 GetPracovnikId() const { return m_pracovnikId; }
+    bool IsJenProCteni() const { return m_jenProCteni; }
+    quint8 GetStav() const { return m_stav; }
+    void SetStav(quint8 stav) { m_stav = stav; }
+    qint16 GetKrokPomer() const { return m_krokPomer; }
+    void SetKrokPomer(qint16 cisloPp) { m_krokPomer = cisloPp; }
+    qint32 GetOdmitnutyPracovnik() const { return m_odmitnutyPracovnik; }
+    std::vector<qint32>& GetVarovani() { return m_varovani; }
+    std::vector<qint32>& GetVarovani2() { return m_varovani2; }
+
+    // Saves the open employee (unless it was opened read-only), releases its lock and clears
+    // the open employee.
+    void ClosePracovnik(int argument = 0);
+
+    // ---- the month context ----
+    // The inputs of the month the engine computes: the context of a running job, else the
+    // month the clerk works in, built from the period state again when the clerk has moved to
+    // another period. Null while there is no period state.
+    const CBoMesicKontext* FindKontext() const;
+    const CBoMesicKontext& GetKontext() const { return *FindKontext(); }
+    // A job's context is in force (KontextMesice).
+    bool IsKontextUlohy() const { return m_kontextUlohy != nullptr; }
+    // While it lives the engine computes through the month context given, and so do the
+    // tables that pick their values by the period in use; the period state's periods are left
+    // as they are.
+    class KontextMesice
+    {
+    public:
+        KontextMesice(CBoMzdyStroj* stroj, const CBoMesicKontext& kontext);
+        KontextMesice(const KontextMesice&) = delete;
+        KontextMesice& operator=(const KontextMesice&) = delete;
+        ~KontextMesice();
+
+    private:
+        CBoMzdyStroj* m_stroj;
+        const CBoMesicKontext& m_kontext;
+        const CBoMesicKontext* m_predchozi = nullptr;
+    };
+    // A job's months: the engine of this run computes the firm's current month whatever past
+    // period the clerk has selected.
+    class KontextUlohy
+    {
+    public:
+        explicit KontextUlohy(CBoCasovyStav& stav);
+
+        // Builds the context again once the month close has moved the current period.
+        void Obnovit();
+        const CBoMesicKontext& GetKontext() const { return m_kontext; }
+
+    private:
+        CBoCasovyStav& m_stav;
+        CBoMesicKontext m_kontext;
+        KontextMesice m_pouziti;
+    };
+
+    // ---- members, in the order they are built ----
+    bool m_otevren = false;
+    qint32 m_pracovnikId = 0;
+    bool m_jenProCteni = false;
+    CAoPracovnik m_pracovnik;
+    CAoPracovnik m_pracovnikRef;
+    CAoPerson m_person;
+    CAoPerson m_personRef;
+    Pojistitele m_pojistitele;
+    Pojistitele m_pojistiteleRef;
+    PracNeprit m_pracNeprit;
+    PracNeprit m_pracNepritRef;
+    Rodina m_rodina;
+    Rodina m_rodinaRef;
+    DanRoky m_danRoky;
+    DanRoky m_danRokyRef;
+    PrijmyMes m_prijmyMes;
+    PrijmyMes m_prijmyMesRef;
+    PrijmySSP m_prijmySSP;
+    PrijmySSP m_prijmySSPRef;
+    Pomery m_pomery;
+    Pomery m_pomeryRef;
+    HlaseniZP m_hlaseni;
+    HlaseniZP m_hlaseniRef;
+    CBoPracMes m_mesic{0};           // the current month
+    CBoPracMes m_mesicRef{0};        // its reference copy (bound to m_pomeryRef)
+    CBoPracMes m_historie1{0};       // the selected past period as stored
+    CBoPracMes m_historie2{0};       // working copy for the months after it
+    CBoPracMes m_minulyMesic{0};     // the month shown while a past period is selected
+    MesicCache m_cache;              // earlier months of the open employee by period key
+    std::vector<qint32> m_varovani;  // pending Yes/No questions (string ids)
+    std::vector<qint32> m_varovani2; // the second queue, emptied with the first
+    quint8 m_stav = kStavHotovo;
+    qint16 m_krokPomer = 0;
+    Adresy m_adresy;
+    Adresy m_adresyRef;
+    BankSpojeni m_bankSpojeni;
+    BankSpojeni m_bankSpojeniRef;
+    qint32 m_odmitnutyPracovnik = 0;
+    std::set<quint16> m_zmeneneMesice;        // months whose change needs later months recomputed
+    std::set<quint16> m_zmeneneMesiceUlozene; // the same at the last save
+    std::map<qint32, QString> m_importRadky;  // staged import rows applied since the last save
+
+    // ==== operations added per area below; keep each area's block together ====
+
+    // ---- addresses and bank connections ----
+    using AdresaPos = Adresy::iterator;
+    using BankSpojeniPos = BankSpojeni::iterator;
+    // Result of the add and change operations: 0 done, 1 to 255 warnings pending in the
+    // question queue (nothing changed), 256 and more an error id (nothing changed).
+    AdresaPos FindAdresaTrvalaPos();
+    CAoAdresa* FindAdresaTrvala();
+    qint32 GetAdresaTrvalaId();
+    // The temporary address (the person data's `prech_adr`).
+    CAoAdresa* FindAdresaOsoby();
+    CAoAdresa* GetAdresaOsoby() { return FindAdresaOsoby(); }
+    qint32 GetAdresaOsobyId();
+    // The address of the pension-insurance record sheet: the temporary address when the person
+    // data say so, else the permanent address.
+    AdresaPos FindAdresaEldpPos();
+    CAoAdresa* GetAdresaEldp();
+    qint32 GetAdresaEldpId();
+    AdresaPos FindAdresaPos(qint32 adresaId);
+    CAoAdresa* GetAdresa(qint32 adresaId);
+    CAoAdresa* GetAdresaById(qint32 adresaId);
+    AdresaPos FindAdresaOrgPos(qint32 org);
+    CAoAdresa* GetAdresaOrg(qint32 org);
+    // The address of the year's tax documents: the residence address of the own yearly tax
+    // record, else the temporary, else the permanent address; the residence variant skips the
+    // temporary address.
+    AdresaPos FindAdresaDanPos(const CAoObdobi& obdobi);
+    CAoAdresa* GetAdresaDan(const CAoObdobi& obdobi);
+    qint32 GetAdresaDanId(const CAoObdobi& obdobi);
+    AdresaPos FindAdresaRezidPos(const CAoObdobi& obdobi);
+    CAoAdresa* GetAdresaRezid(const CAoObdobi& obdobi);
+    qint32 GetAdresaRezidId(const CAoObdobi& obdobi);
+    // The first address other than `preskocit` with all parts equal to `vzor`'s.
+    AdresaPos FindAdresaShodnaPos(const CAoAdresa& vzor, const CAoAdresa* preskocit = nullptr);
+    CAoAdresa* GetAdresaShodna(const CAoAdresa& vzor, const CAoAdresa* preskocit = nullptr);
+    qint32 GetAdresaIdPoradi(quint16 poradi) const;
+    int AddAdresa(qint32& id, quint16 stat_kod, const QString& obec, const QString& cast_obce,
+                  quint16 cisdom_hod, quint8 cisdom_typ, const QString& ulice, quint16 cisor_hod,
+                  QChar cisor_pis, const QString& psc, const QString& nazev_posty,
+                  bool trv_adr_prac, bool kontrola);
+    int SetAdresa(CAoAdresa& adresa, quint16 stat_kod, const QString& obec,
+                  const QString& cast_obce, quint16 cisdom_hod, quint8 cisdom_typ,
+                  const QString& ulice, quint16 cisor_hod, QChar cisor_pis, const QString& psc,
+                  const QString& nazev_posty, bool trv_adr_prac, bool kontrola);
+    int RemoveAdresa(AdresaPos pos, bool kontrola);
+    int CheckRemoveAdresa(AdresaPos pos);
+    // The engine's address check: `ulozena` is the stored entry being changed, null for a new
+    // address.
+    int CheckAdresa(const CAoAdresa* ulozena, quint16 cisdom_hod, const QString& obec,
+                    const QString& ulice, quint16 cisor_hod, QChar cisor_pis, const QString& psc,
+                    bool trv_adr_prac);
+
+    BankSpojeniPos FindBankSpojeniPos(qint32 bspojId);
+    CAoBankSpojeni* GetBankSpojeni(qint32 bspojId);
+    BankSpojeniPos FindBankSpojeniOrgPos(qint32 org);
+    CAoBankSpojeni* GetBankSpojeniOrg(qint32 org);
+    BankSpojeniPos FindBankSpojeniShodnaPos(const QString& ucet, const QString& ustav,
+                                            const QString& varsymb, const QString& konsymb,
+                                            const QString& specsymb,
+                                            const CAoBankSpojeni* preskocit = nullptr);
+    CAoBankSpojeni* GetBankSpojeniShodne(const QString& ucet, const QString& ustav,
+                                         const QString& varsymb, const QString& konsymb,
+                                         const QString& specsymb,
+                                         const CAoBankSpojeni* preskocit = nullptr);
+    qint32 GetBankSpojeniIdPoradi(quint16 poradi) const;
+    int AddBankSpojeni(qint32& id, const QString& ucet, const QString& ustav,
+                       const QString& varsymb, const QString& konsymb, const QString& specsymb,
+                       qint32 banka_id, const QString& zkratka_banky, const QString& nazev_banky,
+                       const QString& misto_banky, bool kontrola);
+    int SetBankSpojeni(CAoBankSpojeni& spojeni, const QString& ucet, const QString& ustav,
+                       const QString& varsymb, const QString& konsymb, const QString& specsymb,
+                       qint32 banka_id, const QString& zkratka_banky, const QString& nazev_banky,
+                       const QString& misto_banky, bool kontrola);
+    int RemoveBankSpojeni(BankSpojeniPos pos, bool kontrola);
+    int CheckRemoveBankSpojeni(BankSpojeniPos pos);
+    // The bank-connection check; absent texts are not checked. Warnings go to the question
+    // queue; the result is the first error, else the number of pending warnings.
+    int CheckBankSpojeni(const CAoBankSpojeni* spojeni, bool povinne,
+                         const std::optional<QString>& ucet, const std::optional<QString>& ustav,
+                         const std::optional<QString>& varsymb,
+                         const std::optional<QString>& konsymb,
+                         const std::optional<QString>& specsymb, int vysledek);
+    // The account-number check alone (warnings to the question queue).
+    int CheckCisloUctu(const QString& ucet, int vysledek);
+    // The employee texts of a report's info record: names, birth number in both forms, personal
+    // number, birth date and the permanent and temporary address on one line each (an address
+    // text stays as it was when there is no such address).
+    void GetPracovnikInfo(class CAoAutomatPrac& info);
+
+    // ---- disabled-employee quota ----
+    // Category 0 none, 1 disability, 2 severe disability, of the master record's health code,
+    // on a day, for a whole month and for any part of a month (insurance registrations of
+    // kind 2 override the master record within their validity).
+    quint8 GetKategorieOzp() const;
+    quint8 GetKategorieOzpDne(const COleDateTime& den) const;
+    quint8 GetKategorieOzpObdobi(const CAoObdobi& obdobi) const;
+    quint8 GetKategorieOzpCastObdobi(const CAoObdobi& obdobi) const;
+    // Adds every relation's stored quota row of the month to the year's totals; the year pass
+    // does so from the month up to the month before the current one and marks the range.
+    void AddOzpMesicZRadku(const CAoObdobi& obdobi, class CAoStavZpsSum& rok, bool ulozit = true);
+    void AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit = true);
+    // ---- relations of the employee ----
+    // The open employee's relations (m_pomery, ascending relation number): look-ups, the
+    // combined position of all relations against a month or a day, extreme dates, the
+    // relation that ended last, the checks and commits of the relation forms, and credited
+    // practice carried to another date. Position codes: -2 not yet begun, -1 ended, 0 the whole
+    // month, 1 begins in it, 2 ends in it, 3 begins and ends in it; combined, -3 is a gap.
+
+    // Holiday values of the relation form for the relation's row of the current year, in
+    // half-days; the options set flags 0x01, 0x04, 0x02, 0x08 (and 0x10 on the holiday page).
+    struct PomerDovolena
+    {
+        qint16 uvsmrok = 0;
+        qint16 letosni = 0;
+        qint16 letzakl = 0;
+        qint16 dletuvaz = 0;
+        qint16 jina = 0;
+        qint16 lonska = 0;
+        bool volba01 = false;
+        bool volba04 = false;
+        bool volba02 = false;
+        bool volba08 = false;
+        bool volba10 = false;
+        COleDateTime dovolenaOd = InitDatumNull();
+        COleDateTime dovolenaDo = InitDatumNull();
+        COleDateTime dodatkovaOd = InitDatumNull();
+        COleDateTime dodatkovaDo = InitDatumNull();
+    };
+    // The pay page: practice typed on it and the salary values written into the relation.
+    struct PomerPlat
+    {
+        quint8 praxe_roku = 0;
+        qint16 praxe_dnu = 0;
+        quint8 platova_trtyp = 0;
+        quint16 platova_trida = 0;
+        quint8 platovy_stupen = 0;
+        quint16 plzak_kod = 0;
+        quint16 tarzv_kod = 0;
+    };
+
+    CAoPracPomerS* GetPomer(quint16 cisloPp);
+    PomerPos FindPomer(quint16 cisloPp);
+    bool IsPomerPos(PomerPos pos) const { return pos != m_pomery.end(); }
+    bool IsJedinyPomer(const CAoPracPomerS* pomer = nullptr) const;
+    qint32 GetPocetPomeru() const { return qint32(m_pomery.size()); }
+
+    qint32 GetStavPomeruObdobi(const CAoObdobi& obdobi) const;
+    qint32 GetStavPomeruDne(const COleDateTime& den) const;
+    qint32 GetStavEvidObdobi(const CAoObdobi& obdobi) const;
+    qint32 GetStavNemPojObdobi(const CAoObdobi& obdobi) const;
+    qint32 GetStavZdrPojObdobi(const CAoObdobi& obdobi) const;
+
+    // Among the relations present in the month (position not -2); empty when none is.
+    COleDateTime GetPrvniZacatekPomeru(const CAoObdobi& obdobi) const;
+    COleDateTime GetPrvniZacatekNemPoj(const CAoObdobi& obdobi) const;
+    COleDateTime GetPrvniZacatekDuchPoj(const CAoObdobi& obdobi) const;
+    COleDateTime GetPrvniZacatekZdrPoj(const CAoObdobi& obdobi) const;
+    // Empty (open) when a present relation is open-ended.
+    COleDateTime GetPosledniKonecPomeru(const CAoObdobi& obdobi) const;
+
+    // The relation that ended last: the first open-ended one, else the latest end (the higher
+    // number on a tie).
+    COleDateTime GetKonecPomeru() const;
+    COleDateTime GetZacatekPoslednihoPomeru() const;
+    quint8 GetDruhPoslednihoPomeru(const CAoObdobi& obdobi) const;
+    void CollectDruhyPoslednichPomeru(const CAoObdobi& obdobi, std::set<quint8>& druhy,
+                                      bool jenPosledni) const;
+
+    // True when every relation present in the month passes (also when none is present).
+    bool IsPlatZakon7Obdobi(const CAoObdobi& obdobi) const;
+    bool IsZapocTrvale80Obdobi(const CAoObdobi& obdobi) const;
+    bool IsZapocTrvale100Obdobi(const CAoObdobi& obdobi) const;
+    bool IsZapocTrvale200Obdobi(const CAoObdobi& obdobi) const;
+
+    // Relations begun by the period (start period not after it); a non-empty set of numbers
+    // restricts them. Empty when none counts.
+    COleDateTime GetZacatekPomeruDo() const;
+    COleDateTime GetZacatekPomeruObdobi(const CAoObdobi& obdobi) const;
+    COleDateTime GetZacatekPomeruObdobiCisla(const CAoObdobi& obdobi,
+                                             const std::set<quint16>& cisla) const;
+    COleDateTime GetZacatekKoncicihoObdobi(const CAoObdobi& obdobi) const;
+    COleDateTime GetZacatekKoncicihoObdobiCisla(const CAoObdobi& obdobi,
+                                                const std::set<quint16>& cisla) const;
+    COleDateTime GetKonecPomeruObdobi(const CAoObdobi& obdobi) const;
+    COleDateTime GetKonecPomeruObdobiCisla(const CAoObdobi& obdobi,
+                                           const std::set<quint16>& cisla) const;
+
+    // Stores a copy in number order; an unnumbered record gets the highest number + 1. A
+    // number present already adds nothing and gives the present relation.
+    PomerPos InsertPomer(const CAoPracPomerS& pomer);
+    // Removes the relation of that number; the others keep their numbers.
+    void RemovePomer(quint16 cisloPp);
+
+    // ---- checks (0, the number of queued questions, or an error id from 15000) ----
+    qint32 GetHlaseni(qint32 index) const;
+    bool IsDatumVOknuRoku(const COleDateTime& datum) const;
+    // `pomer` is the stored relation (null for a new one); the kinds are only tested for
+    // presence (null = missing); null dates are not offered by the form. With `uplny` the
+    // required values are checked and the practice normalised in place.
+    qint32 CheckPomerDatumy(const CAoPracPomerS* pomer, bool uplny, qint32 predchozi,
+                            const quint8* druh, const quint8* druh07, const QString* nazev,
+                            const COleDateTime* zacatek, const COleDateTime* konec,
+                            const COleDateTime* vypoved, quint8* praxeRoku = nullptr,
+                            qint16* praxeDnu = nullptr);
+    qint32 CheckPomerDatumyPole(const CAoPracPomerS* pomer, bool uplny, const COleDateTime* zacatek,
+                                const COleDateTime* konec);
+    // The whole relation form: dates, name and practice from `hodnoty`.
+    qint32 CheckPomer(const CAoPracPomerS* pomer, bool uplny, const quint8* druh,
+                      const quint8* druh07, CAoPracPomerS& hodnoty);
+    qint32 CheckPomerUvazek(const CAoPracPomerS* pomer, bool uplny, qint32 predchozi) const;
+    qint32 CheckPomerDovolena(const CAoPracPomerS* pomer, bool uplny, qint32 predchozi) const;
+    qint32 CheckPomerPlat(const CAoPracPomerS* pomer, bool uplny, quint8& praxeRoku,
+                          qint16& praxeDnu);
+    qint32 CheckZruseniPomeru(const CAoPracPomerS& pomer, bool povolitPosledni);
+    bool IsPomerBezMinulosti(const CAoPracPomerS& pomer);
+
+    // ---- commits (nothing changes on a non-zero check result) ----
+    // A new relation typed in the form (its flag words built); `cisloPp` receives its number.
+    qint32 AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty, const PomerDovolena& dovolena,
+                    bool kontrola);
+    // A stored row while the employee is loaded.
+    PomerPos AddPomerNacteny(const CAoPracPomerS& radek);
+    qint32 UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodnoty,
+                       const PomerDovolena& dovolena, bool kontrola, bool dokoncit);
+    qint32 UpdatePomerDovolena(CAoPracPomerS& pomer, quint16 narokdovol, quint16 narokzakld,
+                               quint16 narokdodat, const PomerDovolena& dovolena, bool kontrola);
+    qint32 UpdatePomerDovolenaBezKroku(CAoPracPomerS& pomer, quint16 narokdovol, quint16 narokzakld,
+                                       quint16 narokdodat, const PomerDovolena& dovolena,
+                                       bool kontrola);
+    qint32 UpdatePomerPlat(CAoPracPomerS& pomer, const PomerPlat& plat, bool kontrola);
+    void AddPomerDoMinulosti(CAoPracPomerS& pomer, const CBoPracMes& mesic);
+    qint32 UpdatePomerUvazek(CAoPracPomerS& pomer, qint32 stanPDoba, bool kontrola);
+    // Last year's holiday acknowledged and carried over, in the relation's row of the
+    // period's year.
+    qint32 UpdatePomerDovRok(CAoPracPomerS& pomer, const CAoObdobi& obdobi, qint16 lonsUznana,
+                             qint16 lonsPreved);
+    void SetKrokDovolenaHotova();
+    qint32 DeletePomer(CAoPracPomerS* pomer, bool kontrolaZruseni, bool kontrolaPosledni);
+    void OdeberPolozkyKonceMesice(CBoPracMes& mesic, const CAoPracPomerS& pomer);
+
+    // ---- credited practice ----
+    bool GetDatumZapoctuRoku(quint16 rok, COleDateTime& datum) const;
+    // With `preskocit`, relations with holiday flag 0x01 are passed over.
+    bool NajdiIntervalZamestnani(const COleDateTime& od, const COleDateTime& do_,
+                                 COleDateTime& zacatek, COleDateTime& konec,
+                                 bool preskocit = false) const;
+    void PrenesPraxi(const COleDateTime& od, int roky, int dny, const COleDateTime& do_,
+                     int& rokyDo, int& dnyDo) const;
+    bool GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const;
+    // ---- relation record and master record ----
+    // The birth-number text of the open employee.
+    QString FormatRodneCislo() const { return m_pracovnik.GetRodneCisloText(); }
+    // False for the citizenship codes 512 and 513, whose holders have no Czech birth number
+    // to print.
+    static bool IsRodneCisloObcan(quint16 obcan_kod)
+    {
+        return obcan_kod != 512 && obcan_kod != 513;
+    }
+    // ---- past months and month editing ----
+    // The steps that computing a month runs for the engine: its own unless a caller sets
+    // others (not owned); the quiet recomputation that follows a change made through the
+    // engine uses them. Without steps nothing is recomputed.
+    void SetKrokyVypoctu(CBoPracMesKroky* kroky) { m_krokyVypoctu = kroky; }
+    CBoPracMesKroky* GetKrokyVypoctu() const { return m_krokyVypoctu; }
+    // Computes the month quietly; 0 without steps, else the computation's result.
+    qint32 PrepocitatMesic(CBoPracMes& mesic);
+
+    // Past months. The cache holds earlier months of the open employee by period key; a month
+    // is read from the data-access object once per open employee.
+    CBoPracMes* FindCacheMes(const CAoObdobi& obdobi);
+    CBoPracMes& CreateCacheMes(const CAoObdobi& obdobi, qint32 souhrnny);
+    // False for the current period or a later one, one before the first period of the data,
+    // and a month in which the employee has no relation; else the month is copied into `cil`.
+    // Reading a month also reads the following uncached months up to the current period.
+    bool LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi);
+    // Leaves in `prace` the month of `zaklad`'s period, prepared.
+    void SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny);
+    // As SestavHistorii without the preparation; false as soon as a month cannot be had.
+    bool GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const CAoObdobi& obdobi);
+    // Fills the three past-period months for the period (only while an employee is open).
+    void SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int argument);
+    // Carries what was changed in the selected past period (and recomputed in the months after
+    // it up to the month before the current period) into the current month as correction
+    // items whose origin is the changed month.
+    void PrenesZmenyMinulosti(bool spocitatAktualni);
+    // Recalculation walks over past months (each only while an employee is open); each
+    // restores the period in use at the end. The progress window may be null.
+    void PrepocetOd12(CDaoProgress* progress, bool prvni);
+    // `od`: the first month of the walk in place of the window's first month.
+    void PrepocetMinulost(CDaoProgress* progress, bool prvni, const CAoObdobi* od = nullptr);
+    void PrepocetObdobi(const CAoObdobi& obdobi, bool prvni, bool znovu);
+
+    // Relation months prepared before a computation: calendars and day arrays, participation
+    // flags of the relations copied into each relation month's item 6000, and the overrides
+    // of those flags for all relations or one.
+    void PripravPomeryMes(CBoPracMes& mesic, bool testStavu);
+    void PripravPriznakyPomeru(CBoPracMes& mesic, bool preskocit);
+    // The twelve yes/no values in the order of the participation form (see the .cpp).
+    using PriznakyUcasti = std::array<bool, 12>;
+    void SetPriznakyPomeruVse(CBoPracMes& mesic, const PriznakyUcasti& priznaky, quint16 hodnota);
+    void SetPriznakyPomeru(const CAoPracPomerS& pomer, CBoPracMes& mesic,
+                           const PriznakyUcasti& priznaky, quint16 hodnota);
+    void SetTypUcastiVse(CBoPracMes& mesic, bool typ1, bool typ2, bool typ4);
+    void SetTypUcasti(const CAoPracPomerS& pomer, CBoPracMes& mesic, bool typ1, bool typ2,
+                      bool typ4);
+    void SetPriznak80Vse(CBoPracMes& mesic, bool priznak);
+    void SetPriznak80(const CAoPracPomerS& pomer, CBoPracMes& mesic, bool priznak);
+
+    // Editing the items of the chosen employee month (GetPracMes with `mesic` as the given
+    // month). A check returns 0, the number of questions it queued in m_varovani, or a
+    // question id returned itself; with `kontrola` a non-zero check changes nothing.
+    qint32 CheckSrazka(const CBoSrazkaS& hodnoty, quint16 kod);
+    qint32 CheckMzda(const CBoMzdaS& hodnoty, quint16 kod, const CAoObdobi& obdobi);
+    qint32 AddSrazka(const CBoSrazkaS& srazka, CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 SetSrazka(CBoSrazkaS& polozka, const CBoSrazkaS& hodnoty, CBoPracMes* mesic,
+                     bool prepocet, bool kontrola);
+    qint32 RemoveSrazka(const CBoSrazkaS& polozka, CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 RemoveSrazkaKlic(quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
+    bool ExistsSrazka(quint8 odkud, quint16 kod, quint8 cislo);
+    qint32 AddMzda(const CBoMzdaS& polozka, CBoPracMes* mesic, bool kontrola, bool prepocet = true);
+    // All value fields of `hodnoty` (SetMzdaObjekt also its object number).
+    qint32 SetMzda(CBoMzdaS& polozka, const CBoMzdaS& hodnoty, CBoPracMes* mesic, bool prepocet,
+                   bool kontrola);
+    qint32 SetMzdaObjekt(CBoMzdaS& polozka, const CBoMzdaS& hodnoty, CBoPracMes* mesic,
+                         bool prepocet, bool kontrola);
+    qint32 RemoveMzdaKlic(quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
+    // Item 3014 (a person whose health insurance the state pays) with its two intervals.
+    struct StatPojistenec
+    {
+        COleDateTime od1, do1, od2, do2;
+        quint8 kategorie1 = 0, kategorie2 = 0;
+        qint32 pocjed = 0;
+        quint16 informace = 0;
+        qint16 relace_info = 0;
+        quint16 infoauto = 0;
+        quint16 cislo_obj = 0;
+        quint8 cislo = 0;
+    };
+    static qint32 PackDatum3014(const COleDateTime& datum);
+    static CBoMzdaS MakeStatPojistenec(const StatPojistenec& hodnoty);
+    qint32 AddMzdaStatPojistenec(const StatPojistenec& hodnoty, CBoPracMes* mesic, bool kontrola);
+    qint32 SetMzdaStatPojistenec(CBoMzdaS& polozka, const StatPojistenec& hodnoty,
+                                 CBoPracMes* mesic, bool prepocet, bool kontrola);
+    // The link id of the chosen month's pay-out item (5099, origin 0) and its way; 0 and
+    // way 0 without one.
+    qint32 GetVyplataZpusob(quint8& zpusob, bool prvni = false, CBoPracMes* dany = nullptr);
+    // Stores the bank connection once as a new BANK_SPOJ row of the open employee and links
+    // every own 5xxx item of the chosen month that named its id to the new row. The number of
+    // items relinked (0 and nothing stored when none names it); -1 when the row could not be
+    // stored, every item left as it was.
+    qint32 ZapisBankSpojeniVyplaty(const CAoBankSpojeni& spojeni, bool prvni = false,
+                                   CBoPracMes* dany = nullptr);
+    // The department item 6100, the accounting item 6101, the relation's item 6000 and its
+    // calendars, taken from one month to be created in another.
+    struct ZarazeniPolozky
+    {
+        std::optional<CBoMzdaS> utvar;
+        std::optional<CBoMzdaS> ucet;
+        std::optional<CBoMzdaS> uvazek;
+        std::vector<CAoPomerKalendarS> kalendare;
+    };
+    ZarazeniPolozky GetZarazeniPolozky(const CBoPracMes& mesic, quint16 cisloPp) const;
+    // False when the target month has no month of the relation; else the items replace the
+    // month's own ones and the month is computed.
+    bool SetZarazeniPolozky(CBoPracMes& mesic, quint16 cisloPp, const ZarazeniPolozky& polozky);
+
+    // Average earnings (6002) and assessable earnings (6003) of the relation at a position of
+    // the relation list, in the chosen month; an end position does nothing and gives 0.
+    qint32 SetPrumerPomeru(PomerPos pomer, qint32 hodnota, CBoPracMes* mesic = nullptr);
+    qint32 ZrusPrumerPomeru(PomerPos pomer, CBoPracMes* mesic = nullptr);
+    qint32 CheckZrusPrumer(PomerPos pomer, CBoPracMes* mesic = nullptr);
+    qint32 RemovePrumerPomeru(PomerPos pomer, CBoPracMes* mesic = nullptr);
+    qint32 SetPrumerPravidlo(PomerPos pomer, CBoPracMes* mesic, quint8 pravidlo, bool priznak,
+                             bool spocitat);
+    qint32 OdlozPrumer2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
+    qint32 ObnovPrumer2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
+    // The value has four decimals (123.4567 is 1234567).
+    qint32 SetZapVydelekPomeru(PomerPos pomer, qint64 hodnota, CBoPracMes* mesic = nullptr);
+    qint32 ZrusZapVydelekPomeru(PomerPos pomer, CBoPracMes* mesic = nullptr);
+    qint32 CheckZrusZapVydelek(PomerPos pomer, CBoPracMes* mesic = nullptr);
+    qint32 RemoveZapVydelekPomeru(PomerPos pomer, CBoPracMes* mesic = nullptr);
+    qint32 OdlozZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
+    qint32 ObnovZapVydelek2(PomerPos pomer, CBoPracMes* mesic, bool spocitat);
+
+    // The engine's own steps, and the steps in use (the own ones unless set otherwise).
+    std::unique_ptr<class CBoMzdyStrojKroky> m_vlastniKroky;
+    CBoPracMesKroky* m_krokyVypoctu = nullptr;
+    // ---- tax records: yearly and monthly tax records, family members, annual settlement ----
+    using DanRokPos = DanRoky::iterator;
+    using PrijemMesPos = PrijmyMes::iterator;
+    using RodinaPos = Rodina::iterator;
+
+    // Computes the employee month that GetPracMes chooses (or `dany`) with the engine's steps.
+    void PrepocetDane(CBoPracMes* dany = nullptr);
+
+    // Look-ups of the yearly records; the end position or null when nothing matches.
+    DanRokPos FindDanRokPos(quint16 rok);
+    CAoDanRok* GetDanRok(quint16 rok);
+    CAoDanRok* GetDanRokZuctovani(quint16 rok);
+    DanRokPos FindDanRokPlatcePos(quint16 rok, quint8 platce);
+    CAoDanRok* GetDanRokPlatce(quint16 rok, quint8 platce);
+    DanRokPos FindDanRokDicPos(quint16 rok, const QString& dic);
+    DanRokPos FindDanRokDicPlatcePos(quint16 rok, const QString& dic, const QString& platce);
+    DanRokPos FindDanRokDicPlatceObdobiPos(quint16 rok, qint32 obdobi, const QString& dic,
+                                           const QString& platce);
+    // Inserts a copy in key order; payer 0 is numbered (5 upward). A record of the same year
+    // and payer present already is returned instead.
+    DanRokPos InsertDanRok(const CAoDanRok& danRok);
+
+    void AddDanRokVlastni(quint16 rok, bool zuctovat);
+    // The own record of the current year; in the guided sequence's step 5 the step after the
+    // declaration follows, and in January to March the own record of the previous year too.
+    void EnsureDanRokVlastni(bool zuctovat);
+    // The step state 5 becomes 6 and 64 becomes 51.
+    void AdvanceKrokProhlaseni();
+
+    // Checks return 0, the number of pending warnings, or an error id (256 and more); a change
+    // with its check flag changes nothing on a non-zero check.
+    int CheckPrijemPlatce(const CAoDanRok* existujici, bool povinne, quint16 rok,
+                          const CBoPrijemPlatce& udaje);
+    int AddPrijemPlatce(quint8& cisloPlatce, quint16 rok, const CBoPrijemPlatce& udaje,
+                        bool kontrola, bool prepocitat);
+    int AddPrijemPlatceUplny(quint8& cisloPlatce, quint16 rok, const CBoPrijemPlatce& udaje,
+                             qint32 penzppr, qint32 kzivppr, bool kontrola, bool prepocitat);
+    int SetPrijemPlatce(DanRokPos pos, const CBoPrijemPlatce& udaje, bool kontrola,
+                        bool prepocitat);
+    int CheckRemoveDanRok(DanRokPos pos);
+    int RemoveDanRok(DanRokPos pos, bool prepocitat, bool kontrola);
+    int CheckZuctovani(bool povinne, const CBoZuctovaniUdaje& udaje);
+    int SetZuctovani(const CBoZuctovaniUdaje& udaje, bool kontrola, bool prepocitat);
+    int CheckProhlaseni() { return 0; }
+    int SetProhlaseni(DanRokPos pos, const QString& dic_drezid, qint16 stat_rezident,
+                      qint32 rezidadr_id, bool kontrola, bool prepocitat);
+    int CheckHypoteka(bool povinne, const CBoHypotekaUdaje& udaje);
+    int SetHypoteka(qint16 klic2, qint32 maska, const CBoHypotekaUdaje& udaje, bool kontrola,
+                    bool prepocitat);
+    int CheckHypotekaMinula(bool povinne, const CBoHypotekaUdaje& udaje);
+    int SetHypotekaMinula(qint16 klic2, const CBoHypotekaUdaje& udaje, bool kontrola,
+                          bool prepocitat);
+    int CheckRemoveHypoteka();
+    int RemoveHypoteka(bool kontrola, bool prepocitat);
+    int CheckRemoveHypotekaMinula();
+    int RemoveHypotekaMinula(bool kontrola, bool prepocitat);
+    // Drops the previous year's settlement record when it holds no item and no amount.
+    void PruneDanRokZuctovani();
+    // The own record of the year with the year's monthly rows added; false, `vysledek`
+    // untouched, without the own record.
+    bool GetDanRokVlastni(quint16 rok, CAoDanRok& vysledek);
+    // The same with the other payers and the settlement record of the year added.
+    bool GetDanRokSoucet(quint16 rok, CAoDanRok& vysledek);
+    // The month of the earliest start among the relations; the current period without one.
+    CAoObdobi GetObdobiNastupu() const;
+
+    // The annual settlement of advances of the year; with a month its items 3045 to 3096 are
+    // written into it. The overpayment: negative beyond a refund of 50 crowns, else 0.
+    qint32 ComputeRocniZuctovani(quint16 rok, CBoRocniZuctovani& vystup,
+                                 CBoPracMes* mesic = nullptr);
+
+    // Declaration items of the yearly records (and of the settlement record of a year).
+    int CheckRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka* polozka, int priznak,
+                          quint16 kod, qint16& cislo_prisl, qint32& obdobi);
+    int CheckDeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka);
+    int StoreRocniPolozka(DanRokPos pos, quint16 kod, quint8 cislo, qint16 cislo_prisl,
+                          qint32 obdobi, bool prepocitat, bool kontrola);
+    int StoreRocniPolozkaKod(DanRokPos pos, CAoProhlaseniPolozka& polozka, qint16 cislo_prisl,
+                             qint32 obdobi, bool prepocitat, bool kontrola);
+    int DeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka, bool prepocitat,
+                           bool kontrola);
+    int CheckZuctovaniRok(quint16 rok, quint8 hodnota);
+    int CheckZuctovaniPolozka(const CAoProhlaseniPolozka* polozka, int priznak, quint16 rok,
+                              quint16 kod, qint16& cislo_prisl, qint32& obdobi);
+    int CheckDeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka& polozka);
+    int StoreZuctovaniPolozka(quint16 rok, quint16 kod, quint8 cislo, qint16 cislo_prisl,
+                              qint32 obdobi, bool prepocitat, bool kontrola);
+    int UpdateZuctovaniPolozka(quint16 rok, CAoProhlaseniPolozka& polozka, qint16 cislo_prisl,
+                               qint32 obdobi, bool prepocitat, bool kontrola);
+    int DeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka& polozka, bool prepocitat,
+                               bool kontrola);
+
+    // Monthly taxable-income rows, ordered by month and payer (payer 0 after the numbered
+    // ones but 120, 120 last).
+    PrijemMesPos FindPrijemMesRok(quint16 rok, quint8 platce);
+    PrijemMesPos FindPrijemMes(quint16 mesic, quint8 platce);
+    // Sets the row's fourteen amounts (nez_prijem to kzivppr); all 0 removes the row.
+    void SetPrijemMes(quint16 mesic, quint8 platce, const std::array<qint32, 14>& castky);
+    void RemovePrijemMes(PrijemMesPos pos, bool prepocitat);
+    // Ordered insertion; payer 0 is numbered after its neighbour (from 5). An equal row
+    // present already is returned instead.
+    PrijemMesPos InsertPrijemMes(const CAoPrijmyMesS& radek);
+
+    // Family members and relief subjects, ordered by number.
+    RodinaPos FindPolozkaId(quint16 cislo_prisl);
+    // Adds the member numbered after the last one (a given number stays); its position.
+    RodinaPos AddRodina(const CAoRodinaS& clen);
+    // 15040 while a declaration item or a stored relief item of the employee names the
+    // member; otherwise 0.
+    int CanDeleteReliefItem(RodinaPos pos);
+    // Removes the member; refused (and nothing changed) while it is named: with the check flag
+    // by any item, without it by a stored relief item, whose row the database keeps.
+    int DeleteReliefItem(RodinaPos pos, bool prepocitat, bool kontrola);
+    // Checks the values of a new member (`existujici` null) or of a present one; with `uplna`
+    // a value not entered is missing. 0, the number of pending warnings, or an error id.
+    int ValidateReliefItem(const CAoRodinaS* existujici, bool uplna, const CBoRodinaUdaje& udaje);
+    // Adds the member (numbered after the last one) and gives its number.
+    int AddReliefItem(quint16& cislo_prisl, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
+    // The member takes every value of `clen` but the number.
+    int UpdateReliefItem(RodinaPos pos, const CAoRodinaS& clen, bool prepocitat, bool kontrola);
+    // ---- insurance and the tax pass ----
+    // The financial-overview sum (CBoPomerMes::SumaHodnotFin, with the period state's
+    // catalogue) of every relation of the open employee in the month GetPracMes chooses; a
+    // relation without a month there adds 0, and so does a missing month.
+    qint64 SumaHodnotFin(bool prvni = false, CBoPracMes* dany = nullptr, bool druhy = false);
+    // ---- health-insurer notices ----
+    // The notice list m_hlaseni is kept in number order (number 0 last).
+    // The first notice in number order with the number (any when 0) and the period key (any
+    // when 0); null when none.
+    CAoHlaseniZPS* FindReport(quint16 mesic, quint8 cislo);
+    // Adds a copy in number order; an unnumbered notice takes the highest number + 1 (the
+    // lowest free number of its month once 255 is used). Returns the notice in the list.
+    CAoHlaseniZPS& AddReport(const CAoHlaseniZPS& hlaseni);
+    // The registration (kinds 6 and 7) in force on the day, walking the notices in display
+    // order: a start registers, an end dated before the day deregisters, a notice dated after
+    // the day (or undated) ends the walk. `bezZrusenych` skips cancelled notices. An empty day
+    // counts as the latest. The insurer forms look only at that insurer's notices; the kind
+    // form at notices of that kind instead of 6 and 7.
+    bool IsRegisteredAt(const COleDateTime& den, bool bezZrusenych) const;
+    const CAoHlaseniZPS* GetRegistrationAt(const COleDateTime& den, bool bezZrusenych) const;
+    bool IsRegisteredWithInsurerAt(qint32 pojistovna, const COleDateTime& den,
+                                   bool bezZrusenych) const;
+    const CAoHlaseniZPS* GetRegistrationWithInsurerAt(qint32 pojistovna, const COleDateTime& den,
+                                                      bool bezZrusenych) const;
+    bool IsRegisteredOfKindAt(qint32 pojistovna, const COleDateTime& den, quint8 druh,
+                              bool bezZrusenych) const;
+    // The insured person's identity on the insurers' notices: "M" for a man's birth number,
+    // else "Z", then the birth date in value format 25 (ddmmyyyy).
+    QString GetIdentityText() const;
+    // A date through the value-format catalogue; empty for a date that is not valid.
+    static QString FormatDatumHodnota(const class CZuFormat& formaty, int kod,
+                                      const COleDateTime& datum);
+    // ---- engine core: the chosen month's accessors, opening, saving and closing ----
+    // The relation month of the relation at the position in the chosen employee month; null
+    // for the end of the relation list and when the month has no month of that relation.
+    CBoPomerMes* FindPomerMes(PomerPos pomer, bool prvni = false, CBoPracMes* dany = nullptr);
+    // The relation month with the record's relation number; null for a null record.
+    CBoPomerMes* FindPomerMesZaznam(const CAoPracPomerS* pomer, bool prvni = false,
+                                    CBoPracMes* dany = nullptr);
+    // The item lists of a relation month: wage items, absence items, tax and insurance
+    // results, and the second wage-item list (the month items 6xxx).
+    std::list<CBoMzdaS>& GetPomerMzdy(CBoPomerMes& pomer) { return pomer.m_mzdy; }
+    std::list<CBoNeprS>& GetPomerNeprit(CBoPomerMes& pomer) { return pomer.m_neprit; }
+    std::list<CBoMzdaS>& GetPomerDanpoj(CBoPomerMes& pomer) { return pomer.m_vysledky; }
+    std::list<CBoMzdaS>& GetPomerMzdyDalsi(CBoPomerMes& pomer) { return pomer.m_polozky; }
+    // The chosen month's department item 6100 exists and has flag 0x4000.
+    bool IsVyplataPriznak(bool prvni = false, CBoPracMes* dany = nullptr);
+    // The period in which the chosen month is paid out.
+    void GetObdobiVyplaty(CAoObdobi& obdobi, bool prvni = false, CBoPracMes* dany = nullptr);
+    // Component code, origin, sequence number, relation number -> rate, of every own tariff
+    // item of the current month's relation months.
+    using TarifKlic = std::tuple<quint16, quint8, quint8, quint16>;
+    void GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify);
+    bool IsPredAktualnim(const CAoObdobi& obdobi) const;
+    // The month's period is the month after the current period.
+    bool IsDalsiObdobi(const CBoPracMes& mesic) const;
+    // 1 for a period not before the first period of the data and before the current one.
+    int GetDruhObdobi(const CAoObdobi& obdobi) const;
+    // The string-table format with the employee id, the name and the chosen month's
+    // department name.
+    QString FormatPracovnik(int formatId);
+    // One message per deduction of the month that could not be taken in full, naming the open
+    // employee and the deduction, with what it asked for and what it took or what was left.
+    QStringList FormatNesrazeneSrazky(const CBoPracMes& mesic) const;
+
+    // Result codes of opening.
+    static constexpr int kChybaZamceno = 15492;
+    static constexpr int kChybaObdobi = 15030;
+    static constexpr int kChybaMinulost = 15020;
+    static constexpr qint32 kDotazZrusit = 10005;
+    // 0, kChybaZamceno (the lock is another user's; the id is kept in m_odmitnutyPracovnik) or
+    // kChybaObdobi.
+    int OpenPracovnik(qint32 pracovnik, bool jenProCteni = false);
+    // Writes what differs from the reference copies in one transaction scope. False when
+    // nothing was saved: the period state or the open employee is read-only, no employee is
+    // open, the state code does not allow saving, or a new employee got no id (state 52).
+    // A database failure rolls the whole save back, restores the open employee as it was
+    // before the save and reaches the caller.
+    bool SavePracovnik(qint32 davka = 0, bool bezPredUlozeni = false);
+    // Releases the lock and clears the engine without saving.
+    void ResetPracovnik();
+    int CanDeletePracovnik();
+    int DeletePracovnik();
+    // Starts a new employee: id -1, open, state 1 of the guided sequence.
+    void NovyPracovnik();
+    // Reads and prepares the month of the current period; false for another period.
+    bool LoadMes(CBoPracMes& mesic);
+    void LoadMesData(CBoPracMes& mesic, quint16 kod);
+    // A relation month for every relation of the working list, in list order.
+    void CreatePomerMesice(CBoPracMes& mesic);
+    // Replaces the temporary (negative) address and bank-connection ids after a save.
+    void ResolveDocasnaId();
+    void ResolveDocasnaIdBanka(CBoPracMes& mesic);
+    // Every reference copy made equal to its working version.
+    void CopyReference();
+    // Insurance of the relations in the period in use, from the chosen month: sickness benefit
+    // items (2400 to 2599 among the absence items with a value or of origin 0, 2800 to 2899
+    // with a value among the wage items), social and health insurance; the any-relation forms
+    // answer for the open employee.
+    bool IsPomerDavky(PomerPos pomer, bool prvni = false);
+    bool IsPomerSocPoj(PomerPos pomer, bool prvni = false);
+    bool IsPomerZdrPoj(PomerPos pomer, bool prvni = false);
+    bool IsDavky(bool prvni = false);
+    bool IsSocPoj(bool prvni = false);
+    bool IsZdrPoj(bool prvni = false);
+    // CBoPracMes::GetOdstupneBezZuctovani of the chosen month.
+    qint64 GetOdstupneBezZuctovani(bool vsechnyOdkud, bool prvni = false,
+                                   CBoPracMes* dany = nullptr);
+    // The quarterly social and pension assessment bases of the relation (all relations), in
+    // full or of the quarter's months at the position 1, 2 or 0 (third).
+    qint32 GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const;
+    qint32 SumaCtvrtletniZaklady(const CAoObdobi& obdobi) const;
+    qint32 GetPomerCtvrtletniZakladyMesic(PomerPos pomer, const CAoObdobi& obdobi,
+                                          quint8 pozice) const;
+    qint32 SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const;
+
+    // ---- relation-month access, list look-ups and income rows ----
+    // Working-time funds of a relation month in the month GetPracMes chooses, the relation
+    // given by its position in the relation list or by its record: the regime fund, the agreed
+    // fund and the shift calendar's fund (minutes and days), and the agreed minutes of one
+    // date. Without the relation month (also for the list's end) every figure is 0.
+    void GetPomerFondRezimuIt(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                              CBoPracMes* dany = nullptr);
+    void GetPomerFondRezimu(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
+                            bool prvni = false, CBoPracMes* dany = nullptr);
+    void GetPomerFondUvazku(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                            CBoPracMes* dany = nullptr);
+    qint32 GetPomerMinutyDne(PomerPos pomer, const COleDateTime& den, bool prvni = false,
+                             CBoPracMes* dany = nullptr);
+    void GetPomerFondKalendareIt(PomerPos pomer, qint32& minuty, quint8& dny, bool prvni = false,
+                                 CBoPracMes* dany = nullptr);
+    void GetPomerFondKalendare(const CAoPracPomerS& pomer, qint32& minuty, quint8& dny,
+                               bool prvni = false, CBoPracMes* dany = nullptr);
+    // The shift-calendar records of a relation month, by kind and number (kind 0, number 1 is
+    // the shift calendar), in the month GetPracMes chooses; the relation is given by its
+    // number, and a month without a month of that relation is left as it is. A setter replaces
+    // the values of the record of that kind and number or adds one; `dalsi` keeps the record
+    // out of the table.
+    void SetPomerKalendarDruh(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
+                              const quint16* minutyCyklu, quint16 minutySmeny, quint8 posunCyklu,
+                              const quint16* minutyDnu, quint8 druh, quint16 cislo, bool dalsi,
+                              bool prvni = false, CBoPracMes* dany = nullptr);
+    void SetPomerKalendar(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
+                          const quint16* minutyCyklu, quint16 minutySmeny, quint8 posunCyklu,
+                          const quint16* minutyDnu, quint8 druh, bool dalsi, bool prvni = false,
+                          CBoPracMes* dany = nullptr);
+    void SetPomerKalendar2(quint16 cisloPp, bool vazanyNaDny, quint8 delkaCyklu,
+                           const quint16* minutyCyklu, quint16 minutySmeny, quint8 posunCyklu,
+                           const quint16* minutyDnu, quint8 druh, bool prvni = false,
+                           CBoPracMes* dany = nullptr);
+    void RemovePomerKalendarDruh(quint16 cisloPp, quint8 druh, quint16 cislo, bool prvni = false,
+                                 CBoPracMes* dany = nullptr);
+    void RemovePomerKalendar(quint16 cisloPp, quint8 druh, bool prvni = false,
+                             CBoPracMes* dany = nullptr);
+    void RemovePomerKalendar2(quint16 cisloPp, quint8 druh, bool prvni = false,
+                              CBoPracMes* dany = nullptr);
+
+    // Searches of the keyed lists: from `od` on, the first record whose key (`klic` of the
+    // record) equals the given key, or whose month key lies in the year; the list's end when
+    // none.
+    template <class Seznam, class Klic>
+    static typename Seznam::iterator FindPodleKlice(Seznam& seznam, typename Seznam::iterator od,
+                                                    quint16 hledany, Klic klic)
+    {
+        for (; od != seznam.end(); ++od) {
+            if (quint16(klic(*od)) == hledany)
+                return od;
+        }
+        return od;
+    }
+    template <class Seznam, class Klic>
+    static typename Seznam::iterator FindPodleRoku(Seznam& seznam, typename Seznam::iterator od,
+                                                   quint16 rok, Klic klic)
+    {
+        for (; od != seznam.end(); ++od) {
+            if (quint16(klic(*od)) / 100 + 2000 == rok)
+                return od;
+        }
+        return od;
+    }
+    // Removes the record at the position (the save writes the removal) and returns the one
+    // after it; the end position removes nothing.
+    template <class Seznam>
+    static typename Seznam::iterator OdeberNaPozici(Seznam& seznam, typename Seznam::iterator pos)
+    {
+        return pos == seznam.end() ? pos : seznam.erase(pos);
+    }
+    // The open employee's state-social-support income rows: by month key, by year, and the
+    // first row of a quarter (1 to 4) of a year.
+    PrijmySSP::iterator FindPrijmySSP(quint16 mesic);
+    PrijmySSP::iterator FindPrijmySSPRok(quint16 rok);
+    PrijmySSP::iterator FindPrijmySSPCtvrtleti(quint16 rok, int ctvrtleti);
+    // ---- engine services for the forms ----
+    // Results follow the forms' convention: 0 done, 1 to 255 the number of questions now
+    // pending in m_varovani (nothing changed when the caller validated), 15000 and more an
+    // error id (nothing changed).
+
+    // Question lists: m_varovani holds the pending questions, m_varovani2 the ones the user
+    // confirmed (ids 10000 to 14998 only). Both live while the employee stays open.
+    qint32 PridejVarovani(qint32 id);
+    bool IsVarovaniCeka(qint32 id) const;
+    void ClearVarovani();
+    void ClearPotvrzenaVarovani();
+    int PridejPotvrzeneVarovani(qint32 kod);
+    int IsVarovaniPotvrzeno(qint32 kod) const;
+    // Reads the stored tax and month rows (DAN) of the month again into its lists.
+    void NactiDanAktualni();
+    void NactiDanMesic(CBoPracMes& mesic);
+
+    // Wage items of a relation month (chosen by GetPracMes with `mesic` as the given month).
+    // Of the values only the rate and the four cost objects are checked; a value not given
+    // (an empty optional) is not checked.
+    struct MzdaKontrola
+    {
+        std::optional<qint32> sazba;
+        std::optional<quint32> cislo_zdroj;
+        std::optional<qint32> cislo_stred;
+        std::optional<qint32> cislo_cinnost;
+        std::optional<quint32> cislo_zakazka;
+        static MzdaKontrola Vse(const CBoMzdaS& hodnoty);
+    };
+    bool HasPomerPolozka(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo);
+    bool HasPracPolozka(quint8 odkud, quint16 kod, quint8 cislo);
+    // `stara`: the item being changed, null for a new one.
+    qint32 CheckMzda(const CAoPracPomerS& pomer, const CBoMzdaS* stara, const MzdaKontrola& hodnoty,
+                     quint16 kod, CBoPracMes* mesic = nullptr);
+    qint32 CheckMzdaDelete(const CAoPracPomerS& pomer, const CBoMzdaS& polozka,
+                           CBoPracMes* mesic = nullptr);
+    // A stored row while the month is read: no check, no leave effect, no recomputation.
+    void LoadPomerMzda(quint16 cisloPp, const CBoMzdaS& polozka, CBoPracMes* mesic = nullptr);
+    // `polozka` carries the values, code, origin, object number and sequence number.
+    qint32 InsertMzdaPomeru(const CAoPracPomerS& pomer, const CBoMzdaS& polozka, CBoPracMes* mesic,
+                            bool prepocet, bool kontrola);
+    // The item takes the values (amount to job order) and the object number of `hodnoty`.
+    qint32 UpdateMzda(const CAoPracPomerS& pomer, CBoMzdaS& polozka, const CBoMzdaS& hodnoty,
+                      CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 DeleteMzda(const CAoPracPomerS& pomer, const CBoMzdaS& polozka, CBoPracMes* mesic,
+                      bool prepocet, bool kontrola);
+    qint32 DeleteMzdaKlic(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo, bool kontrola);
+
+    // Working time of a relation month (item 6000 and its shift calendar).
+    qint32 CheckZmenaUvazku(const CAoPracPomerS& pomer);
+    struct UvazekKontrola
+    {
+        std::optional<quint8> druh;       // working-time kind
+        std::optional<qint32> rezim;      // regime daily minutes
+        std::optional<qint32> uvazek;     // agreed daily minutes
+        std::optional<quint8> odmenovani; // remuneration kind
+        std::optional<quint8> delkaTurnusu;
+        std::optional<std::array<quint16, 28>> cyklus;
+        std::optional<quint16> pevnaSmena;
+        std::optional<quint8> zacatekTurnusu;
+        std::optional<std::array<quint16, 31>> dny;
+    };
+    qint32 CheckUvazek(const CAoPracPomerS& pomer, bool povinne, const UvazekKontrola& hodnoty,
+                       CBoPracMes* mesic = nullptr);
+    struct UvazekHodnoty
+    {
+        quint8 druh = 0;
+        qint32 rezim = 480;
+        qint32 uvazek = 480;
+        quint8 odmenovani = 0;
+        quint8 dovolena = 0; // holiday options
+        quint32 cislo_zdroj = 0;
+        qint32 cislo_stred = 0;
+        qint32 cislo_cinnost = 0;
+        quint32 cislo_zakazka = 0;
+        bool vazanyNaDny = false; // the calendar flag
+        quint8 delkaTurnusu = 0;
+        std::array<quint16, 28> cyklus{};
+        quint16 pevnaSmena = 0;
+        quint8 zacatekTurnusu = 0;
+        std::array<quint16, 31> dny{};
+    };
+    qint32 SetUvazek(const CAoPracPomerS& pomer, const UvazekHodnoty& hodnoty, CBoPracMes* mesic,
+                     bool prepocet, bool kontrola);
+    qint32 SetUvazekNaklady(PomerPos pomer, quint32 zdroj, qint32 stred, qint32 cinnost,
+                            quint32 zakazka, CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 SetUvazekNakladyVse(quint32 zdroj, qint32 stred, qint32 cinnost, quint32 zakazka,
+                               CBoPracMes* mesic, bool prepocet, bool kontrola);
+    qint32 SetRozsahPedagog(const CAoPracPomerS& pomer, double procenta, CBoPracMes* mesic,
+                            bool prepocet);
+    // The month's day minutes (weekdays `minuty`, weekends 0) and its number of days; the
+    // first seven days also into `tyden` when given.
+    static void FillTydenUvazku(const CAoObdobi& obdobi, quint16 minuty, quint8& pocetDnu,
+                                std::array<quint16, 31>& dny, std::array<quint16, 28>* tyden);
+    // The default item 6000 of the relation with the participation bits of its flags word.
+    static CBoMzdaS MakeUvazekVychozi(const CAoPracPomerS& pomer, qint32 rezim, qint32 uvazek,
+                                      qint32 pocjed, quint32 zdroj, qint32 stred, qint32 cinnost,
+                                      quint32 zakazka);
+
+    // Working time carried back: a relation entered now that began earlier gets its item 6000
+    // with the shift calendar, and the employee the assignments 6100 and 6101, in each earlier
+    // month of the 12-month window that lacks them, down to `dolni` when given; each month so
+    // filled is computed and recorded as corrections in the current month.
+    void FillMinuleUvazky(const CAoObdobi& od, PomerPos pomer, const CAoObdobi* dolni = nullptr);
+    void FillMinuleUvazkyPomer(const CAoObdobi& od, quint16 cisloPp,
+                               const CAoObdobi* dolni = nullptr);
+    void FillMinuleUvazkyVse(const CAoObdobi& od, const CAoObdobi* dolni = nullptr);
+    // The source copies (a calendar made from a plain daily value is not carried) and the
+    // source month's period.
+    ZarazeniPolozky GetZdrojUvazku(const CAoObdobi& od, const CAoPracPomerS& pomer,
+                                   CAoObdobi& zdroj);
+    // Fills the month; true when its relation month has item 6000 afterwards.
+    bool FillMinulyUvazek(const CAoObdobi& mesic, const CAoObdobi& zdroj,
+                          const CAoPracPomerS& pomer, const ZarazeniPolozky& polozky);
+
+    // The open employee's master data.
+    qint32 CheckRodneCislo(const QString& rodneCislo, const COleDateTime* datumNarozeni,
+                           bool nemaRodCis, qint32 vysledek);
+    struct PracovnikKontrola
+    {
+        std::optional<QString> osobni_cislo;
+        std::optional<QString> rodne_cislo;
+        std::optional<COleDateTime> datum_narozeni;
+        std::optional<quint8> pohlavi;
+        bool nema_rodcis = false;
+        std::optional<QString> rodne_prijmeni;
+        std::optional<QString> prijmeni;
+        std::optional<QString> jmeno;
+        COleDateTime duchod_nar = InitDatumNull(); // pension entitlement
+        COleDateTime duchod_pob = InitDatumNull(); // pension receipt
+        std::optional<qint32> stav;
+        std::optional<qint32> utvar; // department
+        static PracovnikKontrola Z(const CAoPracovnik& pracovnik, qint32 stav, qint32 utvar);
+    };
+    qint32 CheckPracovnik(bool povinne, const PracovnikKontrola& hodnoty);
+    qint32 CheckOsobniUdaje(const QString& rodneCislo, const COleDateTime& datumNarozeni,
+                            quint8 pohlavi, bool nemaRodCis);
+    qint32 CheckZapocet(bool povinne, const COleDateTime* datum, const quint8* roky,
+                        const qint16* dny);
+    // `stav` is the status the form checks (not part of the master record).
+    qint32 InsertPracovnik(bool kontrola, const CAoPracovnik& hodnoty, qint32 stav,
+                           quint16 obdobiKod, qint32 utvar, quint32 zdroj, qint32 stred,
+                           qint32 cinnost, quint32 zakazka);
+    qint32 UpdatePracovnik(bool kontrola, const CAoPracovnik& hodnoty, qint32 stav, qint32 utvar,
+                           quint32 zdroj, qint32 stred, qint32 cinnost, quint32 zakazka);
+    qint32 SetZapocet(const COleDateTime& datum, quint8 roky, qint16 dny, bool kontrola);
+    qint32 ResetPracovnikId();
+
+    // User-indicator values of the open employee by month: the working data and the reference
+    // copy as read. The indicator definitions are not kept here: the start period of the
+    // indicators (not valid while they are not in use) is set by their owner.
+    using UUData = std::map<quint16, CAoUUMesData>;
+    void SetUUObdobiOd(const CAoObdobi& obdobi) { m_uuObdobiOd = obdobi; }
+    bool IsUUPouzito() const;
+    void LoadUUMesic(quint16 mesic);
+    void PrepareUUMesic(quint16 mesic);
+    void SaveUUData();
+    void SetUUPrepocet(bool potlacit);
+    // The month from which the indicators are to be recomputed; not valid when none is due.
+    const CAoObdobi& GetUUPrepocetOd() const { return m_uuPrepocetOd; }
+    void ClearUUData(int strana);
+    CAoUUMesData* GetUUMesData(quint16 mesic);
+    CBoUUKodHodnota* GetUUPomerData(quint16 mesic, quint16 cisloPp);
+    UUData m_uuData;
+    UUData m_uuDataRef;
+    CAoObdobi m_uuObdobiOd;
+    CAoObdobi m_uuPrepocetOd;
+    // ---- carry-over into the following month and the merge of later corrections ----
+    // Steps of the month end for one relation: `zdroj` is the month as stored before the pay
+    // run computed it, the target is the current month (already given the following period).
+    // `stav` is the relation's position against the target's period (-2 not yet begun, -1
+    // ended, 0 to 3 present). Items are added as new own items without checks or computing.
+    // The leave counters of the month posted into the yearly rows, the credited practice
+    // grown by the relation's days in the target month, and in January the year's rows
+    // closed and opened.
+    void PrevodDovolene(CBoPracMes& zdroj, PomerPos pomer, qint32 stav);
+    // The marked own wage items (1xxx) and absence-compensation items (2xxx), amounts cleared.
+    void PrevodMezd(CBoPracMes& zdroj, PomerPos pomer);
+    void PrevodNahrad(CBoPracMes& zdroj, PomerPos pomer);
+    // The year's day counter `kod` (6063): the items of the source year summed half by half
+    // into one item of the target year; nothing in January.
+    void PrevodSouctu(CBoPracMes& zdroj, CBoPracMes& cil, PomerPos pomer,
+                      CBoPracMes::Pomery::iterator pomerZdroj, quint16 kod);
+    // The marked assessment-base items and, outside 2008, the insurance overpayments still
+    // open after the source month as items 3017, 3020 and 3026 of the relation.
+    void PrevodPojistneho(CBoPracMes& zdroj, PomerPos pomer, qint32 stav);
+    // In 2008 the same overpayments over the whole employee, as the employee's items.
+    void PreplatkyPojistneho2008(CBoPracMes& zdroj);
+    // The marked parameter items 6000 to 6003, 6020 to 6023 and 6030 of the relation; the
+    // average of a new reference period is left to the target month's computation.
+    void PrevodParametru(CBoPracMes& zdroj, PomerPos pomer);
+    // The shift rota of the relation continued into the target month from the day its next
+    // cycle begins.
+    void PrevodRozvrhu(CBoPracMes& zdroj, PomerPos pomer);
+    // Folds the correction items of `zdroj` whose origin is the month number of `cil` into
+    // `cil` (a later month's corrections into a past month); with `vyprazdnit` the source is
+    // emptied afterwards. The list forms work on one ordered list each. The merge rule of a
+    // wage item follows the method of its component in the catalogue of the context of `cil`;
+    // the list form, which has no month, reads that of the engine of this run.
+    void ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit);
+    static void ZapoctiRozdilyMzdy(std::list<CBoMzdaS>& cil, const std::list<CBoMzdaS>& zdroj,
+                                   quint8 mesic);
+    static void ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<CBoNeprS>& zdroj,
+                                   quint8 mesic);
+    // ---- pay run of one employee and the month-end carry-over ----
+    // Closes the current month B of the open employee: computes it, stores its income rows,
+    // carries what continues into the month C after it, computes C, writes the reminders into
+    // the message list of the computation and saves both months in one transaction, then
+    // closes the employee. 1 when done; 0 when anything failed: then nothing of the employee
+    // was saved, the period state shows B again, the employee is closed without saving and
+    // `chyba` (when given) tells why. The end of the program after a database error is passed
+    // on after the same restoring.
+    int ZpracujPracovnika(struct CBoVyuctovaniPracovnika& vystup, QString* chyba = nullptr);
+    // The chain that fills the current month (period C) from the source month S (month B as it
+    // was before the pay run's computation) and the result R (month B as computed).
+    void PrevodDoDalsihoMesice(CBoPracMes& zdroj, const CBoPracMes& vysledek);
+    void PrevodZarazeni(const CBoPracMes& zdroj);
+    void PrevodPolozek6xxx(const CBoPracMes& zdroj);
+    void PrevodDanovychPolozek(const CBoPracMes& zdroj);
+    void PrepocetZapoctuPraxe();
+    void PrevodRocnihoRadku(const CBoPracMes& zdroj, qint32 stavPomeru);
+    void HlaseniKonceOdpoctu(const CAoObdobi& obdobi);
+    void PrevodZaloh(const CBoPracMes& zdroj, qint32 stavPomeru);
+    void PrevodPreplatku(const CBoPracMes& zdroj, const CBoPracMes& vysledek);
+    void PrevodSrazek(const CBoPracMes& zdroj, const CBoPracMes& vysledek, qint32 stavPomeru);
+    // The taxable-income row of the month (PRIJMY_MES) and the yearly row's upkeep; `minulost`
+    // for a past month rebuilt outside the pay run.
+    void UlozPrijmyMes(const CBoPracMes& mesic, bool minulost);
+    // Rebuilds the taxable-income rows of the months from `od` (by default January of the
+    // current year, of the last year in January, or the later start of the 12-month window)
+    // to the month before the current one from the months as they stand; saves the employee.
+    void ObnovPrijmyRoku(const std::optional<CAoObdobi>& od = std::nullopt);
+    // Further steps of the chain, run after the relation steps for each relation (source S,
+    // result R, the relation's state in month C) and after the chain's last steps; empty
+    // unless a caller sets them.
+    using PrevodPomeru = std::function<void(CBoMzdyStroj&, CAoPracPomerS&, CBoPracMes& zdroj,
+                                            const CBoPracMes& vysledek, qint8 stavPomeru)>;
+    void SetPrevodPomeru(PrevodPomeru prevod) { m_prevodPomeru = std::move(prevod); }
+    PrevodPomeru m_prevodPomeru;
+    // The further step after the chain's last steps.
+    using PrevodKonec =
+        std::function<void(CBoMzdyStroj&, CBoPracMes& zdroj, const CBoPracMes& vysledek)>;
+    void SetPrevodKonec(PrevodKonec prevod) { m_prevodKonec = std::move(prevod); }
+    PrevodKonec m_prevodKonec;
+    // One message of the pay run into list 17; the list is opened for it when it is not.
+    void ZapisZpravuVyuctovani(const QString& text, const COleDateTime& datum);
+
+    // ---- absence services of the relations ----
+    // The chosen employee month (`dany`, else as GetPracMes chooses) is the month worked on.
+    // True when the relation's month holds the absence item of the key.
+    bool IsNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
+                     CBoPracMes* dany = nullptr);
+    // The check before an absence is deleted; no objection (0) in every case.
+    qint32 KontrolaDeleteNepr(PomerPos pomer, const CBoNeprS& neprit, CBoPracMes* mesic);
+    // Deletes the absence of the key with every part of its interval (older rules, or the
+    // 2009 rules), splits the relation's other interval absences again and computes the
+    // month. An absence that is not there removes nothing. Answers 0 or the check's answer.
+    qint32 DeleteNeprPomer(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo, bool kontrola,
+                           CBoPracMes* dany = nullptr);
+    qint32 DeleteNeprPomer09(quint16 cisloPp, quint8 odkud, quint16 kod, quint8 cislo,
+                             bool kontrola, CBoPracMes* dany = nullptr);
+    // Deletes every absence of the relation's month entered by the user whose code the filter
+    // accepts; answers the last deletion's result (0 when nothing was deleted).
+    qint32 DeleteNeprPomerKody(PomerPos pomer, const std::function<bool(quint16)>& filtr,
+                               CBoPracMes* dany = nullptr);
+    // ---- employee absence records ----
+    using PracNepritPos = PracNeprit::iterator;
+    // Inserts a copy in number order; an unnumbered record takes its predecessor's number plus
+    // one. When the record it would be numbered from already has that number, nothing is
+    // inserted and that record is returned.
+    PracNepritPos VlozPracNeprit(const CAoPracNepritS& zaznam);
+    // The records in date order (CAoPracNepritS::IsAfter), each entered before the first one
+    // that sorts after it, in number order.
+    std::vector<CAoPracNepritS*> GetPracNepritKlice();
+    // 0, 15238 (a date or the day count missing or not valid) or 15241 (end before start).
+    // A day count of -1 stands for one not given.
+    static qint32 KontrolaPracNeprit(bool povinne, const COleDateTime& od, const COleDateTime& do_,
+                                     qint32 dny);
+    // Adds the interval `hodnoty` (its number ignored), one record per month; the series number
+    // (in and out) and the number of the first record are returned through the arguments.
+    qint32 AddPracNeprit(const CAoPracNepritS& hodnoty, quint16& cisloSer, quint16& prvniCislo,
+                         bool prepocet, bool kontrola);
+    // Changes the record to `hodnoty`; a series (hodnoty.cislo_ser not 0) is split again.
+    qint32 ModifyPracNeprit(CAoPracNepritS& zaznam, const CAoPracNepritS& hodnoty, bool prepocet,
+                            bool kontrola);
+    qint32 DeletePracNepritSerie(quint16 cisloSer);
+    qint32 DeletePracNeprit(const CAoPracNepritS& zaznam, bool prepocet, bool kontrola);
+    qint32 CanDeletePracNeprit(const CAoPracNepritS& zaznam) const;
+    CAoPracNepritS* FindPracNeprit(quint16 cislo);
+    PracNepritPos FindPracNepritPos(quint16 cislo);
+    // Index of the record in GetPracNepritKlice; the number of records when there is none.
+    size_t FindPracNepritKlic(quint16 cislo);
+    // The two halves of the refresh of a month's generated records.
+    qint32 OznacPracNepritMesic(quint16 mesic, bool prepocet);
+    qint32 SmazOznacenePracNeprit(quint16 mesic, bool prepocet);
+    // The record that mirrors the absence item of the month, found or created; null when the
+    // item has no valid first day.
+    CAoPracNepritS* AktualizujPracNeprit(const CAoObdobi& obdobi, const CAoPracPomerS& pomer,
+                                         const CBoNeprS& neprit, quint16 dny);
+    // Days of the month within the relation that fall into intervals marked as excluded periods.
+    quint16 GetVyloucDny(quint16 cisloPp, const CAoObdobi& obdobi);
+    // Recomputes the chosen employee month when steps are connected.
+    void PrepocetPracNeprit();
+    // The older-rules interval engine that the absence forms and the pay run prepare.
+    CBoInterval m_interval;
+
+    // ---- absence engines ----
+    // Prepares the engine of the absence's rules for the relation's month in the chosen
+    // employee month (`dany`, else as GetPracMes chooses); the engine's result, the engine
+    // handed out on 0, else null.
+    qint32 GetNeprInterval(CBoInterval*& interval, quint16 kod, quint16 cisloPp, CBoNeprS* neprit,
+                           CBoPracMes* dany = nullptr);
+    qint32 GetNeprInterval09(CBoInterval09*& interval, quint16 kod, quint16 cisloPp,
+                             CBoNeprS* neprit, CBoPracMes* dany = nullptr);
+    // The earliest part of the sickness the absence belongs to, followed back through the
+    // stored months up to 12 months before its start; the empty result item (origin 100,
+    // code 6920) when none is found.
+    CBoNeprS FindNeprZacatekPomer(PomerPos pomer, const CBoNeprS& neprit,
+                                  CBoPracMes* dany = nullptr);
+    // Days within od to do_ of the relation's absences that count towards the support period,
+    // of the code (0: all), over the months concerned.
+    quint32 SumaNeprDny(PomerPos pomer, const COleDateTime& od, const COleDateTime& do_,
+                        quint16 kod, CBoPracMes* dany = nullptr);
+    // Used support-period days of the relation's current sickness, times 100; 0 without one.
+    qint32 GetPodpurciDoba(PomerPos pomer, CBoPracMes* dany = nullptr);
+    // The 2009 interval engine that the absence forms prepare.
+    CBoInterval09 m_interval09;
+
+    // ---- month summaries ----
+    // Lets the month take over from the month before it (P) what runs on into it, P having
+    // taken over the first step from the month before P in turn. P (and the month before it)
+    // come from the stored months: with `zHistorie` each with the later stored months' items
+    // that concern it and, when the current month lies at most 12 months on, the current
+    // month's; otherwise as stored. A P that is not a past month of the open employee, or that
+    // cannot be read, gives nothing to take over.
+    void NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argument);
+
+    // ---- absence carry-over ----
+    // The relation's absences into the current month (period C): its carry-over slots are
+    // filled from the computed month `vysledek`, then every absence interval of the relation's
+    // month in `zdroj` is handed once to the interval engine of its rules, which takes it out
+    // of `zdroj` and lays the days from C on over the current month. Afterwards the relation's
+    // month in `zdroj` holds no absences; corrections of earlier months are dropped.
+    void PrevodNepritomnosti(CBoPracMes& zdroj, const CBoPracMes& vysledek, PomerPos pomer);
+
+private:
+    static CBoMzdyStroj* s_mzdyStroj;
+
+    const CBoMesicKontext* m_kontextUlohy = nullptr;
+    mutable std::optional<CBoMesicKontext> m_kontext;
+};

@@ -1,0 +1,107 @@
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTime.h"
+
+qint64 CBoPracMes::GetVymZaklad2008() const
+{
+    qint32 sazba6006 = 0;
+    GetSocPojisteni08(sazba6006);
+    return m_obdobi.GetRok() == 2008 ? sazba6006 : 0;
+}
+
+qint64 CBoPracMes::GetVymZakladDo2007() const
+{
+    if (m_obdobi.GetRok() > 2007)
+        return 0;
+    qint64 suma = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery) {
+        const CAoPracPomerS* pomer = pomerMes.GetPomer();
+        if (!pomer || pomer->GetStavObdobi(m_obdobi) < 0)
+            continue;
+        qint64 zaklad = 0;
+        pomerMes.GetSocPojistne(m_obdobi, &zaklad);
+        suma += zaklad;
+    }
+    return suma;
+}
+
+bool CBoPracMes::GetPomerDenniData(const COleDateTime& den, quint16 cisloPp, qint32& denniUvazek,
+                                   qint32& planovano, qint32& dovolena, qint32& prekazky,
+                                   qint32& nemoc, qint32& celkem, bool vsechnyPuvody,
+                                   const CBoSlozkyStav& slozky,
+                                   const std::function<bool(const COleDateTime&)>& svatek) const
+{
+    denniUvazek = planovano = dovolena = prekazky = nemoc = celkem = 0;
+    const CBoPomerMes* pomerMes = FindPomer(cisloPp);
+    if (!pomerMes)
+        return false;
+    return pomerMes->GetDenHodiny(m_obdobi, den, denniUvazek, planovano, dovolena, prekazky, nemoc,
+                                  celkem, vsechnyPuvody, slozky, svatek);
+}
+
+qint32 CBoPracMes::SumaDenniData(const COleDateTime& den, qint32& planovano, qint32& dovolena,
+                                 qint32& prekazky, qint32& nemoc, bool vsechnyPuvody,
+                                 const CBoSlozkyStav& slozky,
+                                 const std::function<bool(const COleDateTime&)>& svatek) const
+{
+    planovano = dovolena = prekazky = nemoc = 0;
+    qint32 pocet = 0;
+    for (const CBoPomerMes& pomerMes : m_pomery) {
+        qint32 uvazek = 0, p = 0, d = 0, k = 0, n = 0, celkem = 0;
+        pomerMes.GetDenHodiny(m_obdobi, den, uvazek, p, d, k, n, celkem, vsechnyPuvody, slozky,
+                              svatek);
+        if (p == 0 && d == 0 && k == 0 && n == 0)
+            continue;
+        planovano += p;
+        dovolena += d;
+        prekazky += k;
+        nemoc += n;
+        ++pocet;
+    }
+    return pocet;
+}
+
+bool CBoPracMes::GetStatniZaklad(const CAoObdobi& obdobi, const COleDateTime& datum, int vychozi,
+                                 bool vylouceno) const
+{
+    if (vychozi == 1)
+        return true;
+    if (!vylouceno || datum.GetStatus() != COleDateTime::valid)
+        return false;
+    // An excluded absence up to a date of the employee's record would count too; which date
+    // that is has not been settled, so the state-insured periods of item 3014 decide alone.
+    const CBoMzdaS* statni = nullptr;
+    for (const CBoMzdaS& p : m_dane) {
+        if (p.odkud == 0 && p.kod == 3014)
+            statni = &p;
+    }
+    if (!statni)
+        return false;
+    const COleDateTime prvni = InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+    const COleDateTime posledni =
+        InitDatum(obdobi.GetRok(), obdobi.GetMesic(),
+                  quint16(GetPocetDnuMesice(obdobi.GetRok(), obdobi.GetMesic())));
+    auto datumNebo = [](qint32 baleny, const COleDateTime& prazdny) {
+        const COleDateTime d = ToDatum(baleny);
+        return d.GetStatus() == COleDateTime::valid ? d : prazdny;
+    };
+    const bool vPrvnim = !(datum < datumNebo(statni->cislo_stred, prvni)) &&
+                         !(datumNebo(statni->hodnota, posledni) < datum);
+    const bool druhe = ((quint32(statni->sazba) >> 8) & 0xFF) != 0;
+    const bool veDruhem = druhe && !(datum < datumNebo(statni->cislo_cinnost, prvni)) &&
+                          !(datumNebo(qint32(statni->cislo_zakazka), posledni) < datum);
+    if (!vPrvnim && !veDruhem)
+        return false;
+    // The state insures only while the employee is employed on the date.
+    for (const CBoPomerMes& pomerMes : m_pomery) {
+        const CAoPracPomerS* pomer = pomerMes.GetPomer();
+        if (!pomer || pomer->praczac.GetStatus() != COleDateTime::valid || datum < pomer->praczac)
+            continue;
+        if (pomer->prackon.GetStatus() != COleDateTime::valid || !(pomer->prackon < datum))
+            return true;
+    }
+    return false;
+}

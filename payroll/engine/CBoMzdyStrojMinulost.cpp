@@ -1,0 +1,327 @@
+// Past months of the open employee: the cache of earlier months read from the data set, the
+// three months of a selected past period, the carry of changes made there into the current
+// month as correction items, and the recalculation walks over past months.
+
+#include "db/CDaoProgress.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMesKroky.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/KorekcePolozek.h"
+
+#include <optional>
+
+namespace {
+
+CBoCasovyStav* minulostStav()
+{
+    return CBoCasovyStav::GetCasovyStav();
+}
+
+// The month whose period a recalculation walk left in use, to be restored at its end.
+CAoObdobi minulostObdobiVUziti(const CBoCasovyStav& stav)
+{
+    return stav.GetMinuleObdobi().rok ? stav.GetMinuleObdobi() : stav.GetAktualni();
+}
+
+// From the period forward over the months before the current one that cannot be selected.
+CAoObdobi minulostPrvniDostupne(const CBoCasovyStav& stav, CAoObdobi obdobi)
+{
+    while (obdobi.IsBefore(stav.GetAktualni()) && !stav.IsObdobiDostupne(obdobi))
+        obdobi.Next();
+    return obdobi;
+}
+
+void minulostOznam(CDaoProgress* progress, const CAoObdobi& obdobi)
+{
+    if (!progress)
+        return;
+    progress->SetMessage(obdobi.FormatNazevMesice(1, 1));
+    progress->StepIt();
+}
+
+} // namespace
+
+CBoPracMes* CBoMzdyStroj::FindCacheMes(const CAoObdobi& obdobi)
+{
+    const auto it = m_cache.find(GetObdobiKod(obdobi));
+    return it == m_cache.end() ? nullptr : &it->second;
+}
+
+CBoPracMes& CBoMzdyStroj::CreateCacheMes(const CAoObdobi& obdobi, qint32 souhrnny)
+{
+    CBoPracMes& mesic = m_cache[GetObdobiKod(obdobi)];
+    mesic = CBoPracMes(obdobi, souhrnny);
+    mesic.SetStroj(this);
+    return mesic;
+}
+
+// Reads the month into a new cache entry: one relation month per relation of the employee,
+// the stored items of an employee that is in the data set, the relation months prepared.
+// Without any relation the entry is dropped again unless `ponechat`.
+static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool ponechat)
+{
+    CBoPracMes& mesic = stroj.CreateCacheMes(obdobi, 0);
+    stroj.CreatePomerMesice(mesic);
+    if (mesic.m_pomery.empty() && !ponechat) {
+        stroj.m_cache.erase(GetObdobiKod(obdobi));
+        return false;
+    }
+    if (stroj.m_pracovnikId > 0 && stroj.FindKontext() && stroj.GetKontext().GetData())
+        stroj.LoadMesData(mesic, GetObdobiKod(obdobi));
+    stroj.PripravPomeryMes(mesic, true);
+    return true;
+}
+
+bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
+{
+    const CBoCasovyStav* stav = minulostStav();
+    if (!stav || !obdobi.IsBefore(GetKontext().GetAktualniObdobi()) ||
+        obdobi.IsBefore(stav->GetObdobiDatZacatek()))
+        return false;
+    if (CBoPracMes* ulozeny = FindCacheMes(obdobi)) {
+        cil = *ulozeny;
+        return true;
+    }
+    if (!minulostNacti(*this, obdobi, false))
+        return false;
+    // The months after it up to the current period are read in the same pass.
+    for (CAoObdobi dalsi = obdobi.GetNext();
+         dalsi.IsBefore(GetKontext().GetAktualniObdobi()) && !FindCacheMes(dalsi); dalsi.Next())
+        minulostNacti(*this, dalsi, true);
+    cil = *FindCacheMes(obdobi);
+    return true;
+}
+
+void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny)
+{
+    const CAoObdobi obdobi = zaklad.GetObdobi();
+    LoadPracMes(zaklad, obdobi);
+    if (&prace != &zaklad)
+        prace = zaklad;
+    if (minulostStav()) {
+        for (CAoObdobi dalsi = obdobi.GetNext(); dalsi.IsBefore(GetKontext().GetAktualniObdobi()) &&
+                                                 dalsi.GetRozdilMesicu(obdobi) <= 12;
+             dalsi.Next())
+            if (LoadPracMes(pomocny, dalsi))
+                ZapoctiRozdily(prace, pomocny, false);
+    }
+    PripravPomeryMes(prace, true);
+}
+
+bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const CAoObdobi& obdobi)
+{
+    if (!LoadPracMes(cil, obdobi))
+        return false;
+    druhy = cil;
+    CBoPracMes pomocny;
+    for (CAoObdobi dalsi = obdobi.GetNext();
+         dalsi.IsBefore(GetKontext().GetAktualniObdobi()) && dalsi.GetRozdilMesicu(obdobi) <= 12;
+         dalsi.Next()) {
+        if (!LoadPracMes(pomocny, dalsi))
+            return false;
+        ZapoctiRozdily(druhy, pomocny, false);
+    }
+    return true;
+}
+
+void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int argument)
+{
+    if (!m_otevren)
+        return;
+    if (spocitat) {
+        m_historie1.SetObdobi(obdobi);
+        SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
+        m_minulyMesic = m_historie2;
+        // The corrections of the month the current month already holds show in it too.
+        if (const CBoCasovyStav* stav = minulostStav();
+            stav && GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= 12)
+            ZapoctiRozdily(m_minulyMesic, m_mesic, false);
+        // Both months take over what runs on from the months before them: the first as
+        // computed, the shown one with what later months changed in those months.
+        NastavPredchozi(m_historie1, false, argument);
+        NastavPredchozi(m_minulyMesic, true, argument);
+        PripravPomeryMes(m_minulyMesic, true);
+    } else {
+        // The month shown keeps its period; the later months only pass through a scratch month.
+        m_minulyMesic.SetObdobi(obdobi);
+        m_historie2.SetObdobi(obdobi);
+        CBoPracMes pomocny;
+        SestavHistorii(m_historie2, m_historie2, pomocny);
+    }
+}
+
+void CBoMzdyStroj::PrenesZmenyMinulosti(bool spocitatAktualni)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || kontext->IsJenProCteni() || m_jenProCteni || !m_otevren)
+        return;
+    const CAoObdobi posledni = kontext->GetAktualniObdobi().GetPrev();
+    CAoObdobi obdobi = m_minulyMesic.GetObdobi();
+    if (obdobi.rok == 0 || !obdobi.IsBefore(kontext->GetAktualniObdobi())) {
+        ClearMinuleMesice();
+        return;
+    }
+    const CBoSlozkyStav& slozky = kontext->GetSlozkyStav();
+    for (;;) {
+        PridejKorekceMesice(m_minulyMesic, m_historie2, m_mesic, m_pomery, obdobi.mesic, slozky);
+        // The month just before the current one hands on what runs on into it as changed.
+        if (obdobi.IsEqual(posledni))
+            m_mesic.NavazatPredchozi(&m_minulyMesic, 1, m_krokyVypoctu);
+        ClearMinuleMesice();
+        obdobi.Next();
+        if (obdobi.IsAfter(posledni))
+            break;
+        // The following months are computed anew from the changed data and carried as well.
+        SetMinuleObdobi(obdobi, true, 1);
+        PrepocitatMesic(m_minulyMesic);
+    }
+    if (spocitatAktualni)
+        PrepocitatMesic(m_mesic);
+    ClearMinuleMesice();
+}
+
+// ---- recalculation walks ----
+
+// Computes the month as a recalculation does (not quietly).
+static void minulostSpocitej(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+{
+    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
+        mesic.ComputeMzda(*kroky, 0);
+}
+
+// Selects the month as the past period and makes sure the engine's past months show it.
+static void minulostVyber(CBoMzdyStroj& stroj, CBoCasovyStav& stav, const CAoObdobi& obdobi,
+                          bool setObdobi)
+{
+    if (setObdobi)
+        stav.SetObdobi(obdobi);
+    else
+        stav.SelectMinuleObdobi(obdobi);
+    if (!stroj.m_historie1.GetObdobi().IsEqual(obdobi))
+        stroj.SetMinuleObdobi(obdobi, true, 1);
+}
+
+// Puts the period that was in use back, with the engine's past months showing it again.
+static void minulostObnov(CBoMzdyStroj& stroj, CBoCasovyStav& stav, const CAoObdobi& puvodni)
+{
+    stav.SetObdobi(puvodni);
+    if (stav.GetMinuleObdobi().rok && !stroj.m_historie1.GetObdobi().IsEqual(puvodni))
+        stroj.SetMinuleObdobi(puvodni, true, 1);
+}
+
+// A job's walk over past months: each month is looked at through a context of its own, as
+// selecting it in the period state would show it, while the clerk's selection stays as it is.
+class MinulostUlohy
+{
+public:
+    explicit MinulostUlohy(CBoMzdyStroj& stroj) : m_stroj(stroj), m_zaklad(stroj.GetKontext()) {}
+
+    // As CBoCasovyStav::SelectMinuleObdobi.
+    void Vyber(const CAoObdobi& obdobi)
+    {
+        Reset();
+        m_mesic.emplace(m_zaklad.ProMinule(obdobi));
+        m_pouziti.emplace(&m_stroj, *m_mesic);
+        if (m_stroj.IsOtevren())
+            m_stroj.SetMinuleObdobi(obdobi, true, 0);
+    }
+    // As CBoCasovyStav::ResetObdobi: the changes made in the past month go into the months
+    // after it.
+    void Reset()
+    {
+        if (!m_mesic)
+            return;
+        m_pouziti.reset();
+        m_mesic.reset();
+        if (m_stroj.IsOtevren())
+            m_stroj.PrenesZmenyMinulosti(true);
+    }
+
+private:
+    CBoMzdyStroj& m_stroj;
+    const CBoMesicKontext m_zaklad;
+    std::optional<CBoMesicKontext> m_mesic;
+    std::optional<CBoMzdyStroj::KontextMesice> m_pouziti;
+};
+
+static void minulostProjdiUlohy(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni,
+                                bool setObdobi, const CAoObdobi* zacatek)
+{
+    const CBoMesicKontext kontext = stroj.GetKontext();
+    const CAoObdobi aktualni = kontext.GetAktualniObdobi();
+    CAoObdobi od = zacatek ? *zacatek : kontext.GetObdobiOd12();
+    while (od.IsBefore(aktualni) && !kontext.IsObdobiDostupne(od))
+        od.Next();
+    if (progress)
+        progress->SetRange(0, aktualni.GetRozdilMesicu(od) + 1);
+    MinulostUlohy mesice(stroj);
+    for (CAoObdobi obdobi = od; obdobi.IsBefore(aktualni); obdobi.Next()) {
+        minulostOznam(progress, obdobi);
+        if (!setObdobi || kontext.IsObdobiDostupne(obdobi))
+            mesice.Vyber(obdobi);
+        if (!stroj.m_historie1.GetObdobi().IsEqual(obdobi))
+            stroj.SetMinuleObdobi(obdobi, true, 1);
+        minulostSpocitej(stroj, *stroj.GetPracMes(prvni));
+    }
+    minulostOznam(progress, aktualni);
+    mesice.Reset();
+    minulostSpocitej(stroj, stroj.m_mesic);
+}
+
+static void minulostProjdi(CBoMzdyStroj& stroj, CDaoProgress* progress, bool prvni, bool setObdobi,
+                           const CAoObdobi* zacatek = nullptr)
+{
+    CBoCasovyStav* stav = minulostStav();
+    if (!stav || !stroj.m_otevren)
+        return;
+    if (stroj.IsKontextUlohy()) {
+        minulostProjdiUlohy(stroj, progress, prvni, setObdobi, zacatek);
+        return;
+    }
+    const CAoObdobi puvodni = minulostObdobiVUziti(*stav);
+    const CAoObdobi aktualni = stav->GetAktualni();
+    const CAoObdobi od = minulostPrvniDostupne(*stav, zacatek ? *zacatek : stav->GetObdobiOd12());
+    if (progress)
+        progress->SetRange(0, aktualni.GetRozdilMesicu(od) + 1);
+    for (CAoObdobi obdobi = od; obdobi.IsBefore(aktualni); obdobi.Next()) {
+        minulostOznam(progress, obdobi);
+        minulostVyber(stroj, *stav, obdobi, setObdobi);
+        minulostSpocitej(stroj, *stroj.GetPracMes(prvni));
+    }
+    minulostOznam(progress, aktualni);
+    if (!setObdobi || stav->GetMinuleObdobi().rok)
+        stav->ResetObdobi();
+    minulostSpocitej(stroj, stroj.m_mesic);
+    minulostObnov(stroj, *stav, puvodni);
+}
+
+void CBoMzdyStroj::PrepocetOd12(CDaoProgress* progress, bool prvni)
+{
+    minulostProjdi(*this, progress, prvni, false);
+}
+
+void CBoMzdyStroj::PrepocetMinulost(CDaoProgress* progress, bool prvni, const CAoObdobi* od)
+{
+    minulostProjdi(*this, progress, prvni, true, od);
+}
+
+void CBoMzdyStroj::PrepocetObdobi(const CAoObdobi& obdobi, bool prvni, bool znovu)
+{
+    CBoCasovyStav* stav = minulostStav();
+    if (!stav || !m_otevren)
+        return;
+    const CAoObdobi puvodni = minulostObdobiVUziti(*stav);
+    const CAoObdobi prvniDostupne = minulostPrvniDostupne(*stav, obdobi);
+    if (stav->SetObdobi(prvniDostupne)) {
+        if (stav->GetMinuleObdobi().rok && !m_historie1.GetObdobi().IsEqual(prvniDostupne))
+            SetMinuleObdobi(prvniDostupne, true, 1);
+        minulostSpocitej(*this, *GetPracMes(prvni));
+        stav->ResetObdobi();
+        if (znovu)
+            minulostSpocitej(*this, *GetPracMes(prvni));
+    }
+    minulostObnov(*this, *stav, puvodni);
+}

@@ -1,0 +1,205 @@
+// Opening, closing, resetting and deleting the open employee, and reading its current month.
+
+#include "common/CAoObdobi.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/engine/CBoMzdyStrojNacteni.h"
+
+#include <algorithm>
+
+namespace {
+
+// Releases the employee lock when this run holds it.
+void otevreniUvolnitZamek(const CBoMesicKontext* kontext)
+{
+    if (kontext && kontext->GetCasovyStav().HasSemafor(CBoCasovyStav::kSemaforPracovnik))
+        kontext->GetCasovyStav().ReleaseSemafor(CBoCasovyStav::kSemaforPracovnik);
+}
+
+} // namespace
+
+int CBoMzdyStroj::OpenPracovnik(qint32 pracovnik, bool jenProCteni)
+{
+    if (m_otevren && pracovnik == m_pracovnikId && jenProCteni == m_jenProCteni)
+        return 0;
+    if (m_otevren || m_pracovnikId != 0)
+        ClosePracovnik(0);
+
+    const CBoMesicKontext& kontext = GetKontext();
+    CBoCasovyStav& stav = kontext.GetCasovyStav();
+    CDaoZulpasData& data = *kontext.GetData();
+    const qint32 firma = kontext.GetFirmaId();
+    if (jenProCteni) {
+        m_jenProCteni = true;
+    } else {
+        qint32 drzeni = 0;
+        if (stav.AcquireSemafor(CBoCasovyStav::kSemaforPracovnik, pracovnik, drzeni) != 0 ||
+            drzeni != 1) {
+            m_odmitnutyPracovnik = pracovnik;
+            return kChybaZamceno;
+        }
+    }
+
+    auto vycistit = [this] {
+        ClearData(0);
+        ClearCache();
+        m_otevren = false;
+        m_pracovnikId = 0;
+        m_jenProCteni = false;
+        otevreniUvolnitZamek(FindKontext());
+        return kChybaObdobi;
+    };
+
+    m_pracovnikId = pracovnik;
+    CBoMzdyStrojNacteni nacteni(*this);
+    data.LoadPrac(firma, pracovnik, nacteni);
+    m_pracovnik.ppracovnik_id = pracovnik;
+    m_mesic.SetObdobi(m_pracovnik.pocitane_obdobi);
+    m_mesicRef.SetObdobi(m_pracovnik.pocitane_obdobi);
+    if (!m_pracovnik.pocitane_obdobi.IsEqual(kontext.GetAktualniObdobi()))
+        return vycistit();
+
+    data.LoadPomery(firma, pracovnik, nacteni);
+    // In a selected past period at least one relation must have begun.
+    if (kontext.IsMinuleObdobi() &&
+        std::none_of(m_pomery.begin(), m_pomery.end(), [&](const CAoPracPomerS& p) {
+            return p.GetStavObdobi(kontext.GetMinuleObdobi()) != -2;
+        }))
+        return vycistit();
+    data.LoadOsdata(firma, pracovnik, m_person);
+    m_otevren = true;
+    data.LoadPracNeprit(firma, pracovnik, nacteni);
+    data.LoadHlaseniZP(firma, pracovnik, nacteni);
+    data.LoadPomerMes(firma, pracovnik, nacteni);
+    data.LoadPomerSum(firma, pracovnik, nacteni);
+    data.LoadPomerDov(firma, pracovnik, nacteni);
+    data.LoadPomerOzp(firma, pracovnik, nacteni);
+    data.LoadPomerPraxe(firma, pracovnik, nacteni);
+    data.LoadPomerDovRok(firma, pracovnik, nacteni);
+    data.LoadPojistitel(firma, pracovnik, nacteni);
+    data.LoadRodina(firma, pracovnik, nacteni);
+    data.LoadPrijmy(firma, pracovnik, nacteni);
+    data.LoadPrijmyMes(firma, pracovnik, nacteni);
+    data.LoadProhlaseni(firma, pracovnik, nacteni);
+    data.LoadPrijmySSP(firma, pracovnik, nacteni);
+    data.LoadAdresyPrac(firma, pracovnik, nacteni);
+    data.LoadBankSpojPrac(firma, pracovnik, nacteni);
+
+    LoadMes(m_mesic);
+    CopyReference();
+
+    if (kontext.IsMinuleObdobi()) {
+        if (m_pracovnik.logicky_neuplny != 0)
+            return vycistit();
+        // Opened while a past period is selected: its months are set up at once.
+        SetMinuleObdobi(kontext.GetMinuleObdobi(), true, 0);
+    }
+    return 0;
+}
+
+bool CBoMzdyStroj::LoadMes(CBoPracMes& mesic)
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext || !mesic.GetObdobi().IsEqual(GetKontext().GetAktualniObdobi()) ||
+        mesic.GetObdobi().IsBefore(kontext->GetObdobiDatZacatek()))
+        return false;
+    LoadMesData(mesic, GetObdobiKod(mesic.GetObdobi()));
+    PripravPomeryMes(mesic, false);
+    NastavPredchozi(mesic, true, 0);
+    return true;
+}
+
+void CBoMzdyStroj::LoadMesData(CBoPracMes& mesic, quint16 kod)
+{
+    CDaoZulpasData& data = *GetKontext().GetData();
+    const qint32 firma = GetKontext().GetFirmaId();
+    // The relation months take the month's rows of their relations.
+    if (mesic.m_pomery.empty())
+        CreatePomerMesice(mesic);
+    CBoMzdyStrojNacteni nacteni(*this, &mesic);
+    data.LoadDan(firma, m_pracovnikId, kod, nacteni);
+    data.LoadSrazka(firma, m_pracovnikId, kod, nacteni);
+    data.LoadMzda(firma, m_pracovnikId, kod, nacteni);
+    data.LoadNeprit(firma, m_pracovnikId, kod, nacteni);
+    data.LoadUvazek(firma, m_pracovnikId, kod, nacteni);
+    LoadUUMesic(kod);
+}
+
+void CBoMzdyStroj::CreatePomerMesice(CBoPracMes& mesic)
+{
+    for (CAoPracPomerS& pomer : m_pomery)
+        mesic.AddPomerMes(&pomer);
+}
+
+void CBoMzdyStroj::ClosePracovnik(int davka)
+{
+    if (!m_jenProCteni)
+        SavePracovnik(davka, false);
+    ResetPracovnik();
+}
+
+void CBoMzdyStroj::ResetPracovnik()
+{
+    if (m_pracovnikId != 0)
+        otevreniUvolnitZamek(FindKontext());
+    m_varovani.clear();
+    m_varovani2.clear();
+    ClearData(0);
+    ClearCache();
+    m_otevren = false;
+    m_pracovnikId = 0;
+    m_stav = kStavHotovo;
+    m_krokPomer = 0;
+    m_jenProCteni = false;
+}
+
+void CBoMzdyStroj::NovyPracovnik()
+{
+    if (m_otevren || m_pracovnikId != 0)
+        ClosePracovnik(0);
+    ClearData(0);
+    ClearCache();
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext) {
+        m_mesic.SetObdobi(GetKontext().GetAktualniObdobi());
+        m_mesicRef.SetObdobi(GetKontext().GetAktualniObdobi());
+        m_pracovnik.pocitane_obdobi = GetKontext().GetAktualniObdobi();
+    }
+    m_pracovnikId = -1;
+    m_otevren = true;
+    m_jenProCteni = false;
+    m_stav = 1;
+    m_krokPomer = 0;
+}
+
+int CBoMzdyStroj::CanDeletePracovnik()
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext && kontext->IsMinuleObdobi())
+        return kChybaMinulost;
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        if (const qint32 vysledek = CheckZruseniPomeru(pomer, true); vysledek >= 15000)
+            return vysledek;
+    }
+    m_varovani.push_back(kDotazZrusit);
+    return int(m_varovani.size());
+}
+
+int CBoMzdyStroj::DeletePracovnik()
+{
+    const int kontrola = CanDeletePracovnik();
+    m_varovani.clear();
+    if (kontrola >= 15000)
+        return kontrola;
+    if (m_pracovnikId > 0) {
+        CDaoZulpasData& data = *GetKontext().GetData();
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        data.DeletePrac(GetKontext().GetFirmaId(), m_pracovnikId);
+        scope.Commit();
+    }
+    ResetPracovnik();
+    return 0;
+}

@@ -1,0 +1,144 @@
+#include "common/Datum.h"
+#include "payroll/core/CAoStavZpsSum.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/OdvodOZP.h"
+
+quint8 GetKategorieOzp(qint32 zdravKod)
+{
+    switch (zdravKod & 0xFF) {
+    case 2:
+    case 4:
+    case 5:
+        return 1;
+    case 3:
+    case 6:
+    case 7:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+constexpr qint16 kOzpDruhRegistrace = 2;
+
+// The health code of the master record, replaced by every registration of kind 2 that the
+// test accepts (the last one wins).
+template <class Plati>
+quint8 ozpKategorie(const CAoPracovnik& pracovnik, const std::list<CAoPojistitelS>& registrace,
+                    Plati plati)
+{
+    qint32 kod = pracovnik.zdrav_kod;
+    for (const CAoPojistitelS& r : registrace)
+        if (r.druh_cssz == kOzpDruhRegistrace && plati(r))
+            kod = r.zdrav_kod;
+    return GetKategorieOzp(kod);
+}
+
+COleDateTime ozpPrvniDen(const CAoObdobi& obdobi)
+{
+    return InitDatum(obdobi.rok, obdobi.mesic, 1);
+}
+
+COleDateTime ozpPosledniDen(const CAoObdobi& obdobi)
+{
+    return InitDatum(obdobi.rok, obdobi.mesic, quint16(GetPocetDnu(obdobi.mesic, obdobi.rok)));
+}
+
+// The month where a walk from `od` that stopped at `konec` (the current month or the January
+// after) leaves the last processed month.
+CAoObdobi ozpPosledniZpracovany(CAoObdobi konec, const CAoObdobi& aktualni, quint16 rok)
+{
+    if (konec == aktualni)
+        konec.Prev();
+    if (konec.rok > rok)
+        konec.Prev();
+    return konec;
+}
+
+quint16 ozpDenniDoba(const CBoMesicKontext* kontext, quint16 rok)
+{
+    if (!kontext)
+        return 480;
+    return kontext->GetStavDefault().GetPracDoba(rok, 480);
+}
+
+} // namespace
+
+quint8 CBoMzdyStroj::GetKategorieOzp() const
+{
+    return ::GetKategorieOzp(m_pracovnik.zdrav_kod);
+}
+
+quint8 CBoMzdyStroj::GetKategorieOzpDne(const COleDateTime& den) const
+{
+    return ozpKategorie(m_pracovnik, m_pojistitele, [&](const CAoPojistitelS& r) {
+        return IsDatumLessEqualOd(r.plati_od, den) && !IsDatumLessDo(r.plati_do, den);
+    });
+}
+
+quint8 CBoMzdyStroj::GetKategorieOzpObdobi(const CAoObdobi& obdobi) const
+{
+    const COleDateTime prvni = ozpPrvniDen(obdobi);
+    const COleDateTime posledni = ozpPosledniDen(obdobi);
+    return ozpKategorie(m_pracovnik, m_pojistitele, [&](const CAoPojistitelS& r) {
+        return IsDatumLessEqualOd(r.plati_od, prvni) && !IsDatumLessDo(r.plati_do, posledni);
+    });
+}
+
+quint8 CBoMzdyStroj::GetKategorieOzpCastObdobi(const CAoObdobi& obdobi) const
+{
+    const COleDateTime prvni = ozpPrvniDen(obdobi);
+    const COleDateTime posledni = ozpPosledniDen(obdobi);
+    return ozpKategorie(m_pracovnik, m_pojistitele, [&](const CAoPojistitelS& r) {
+        return IsDatumLessOd(r.plati_od, posledni) && IsDatumLessDo(prvni, r.plati_do);
+    });
+}
+
+void CBoMzdyStroj::AddOzpMesicZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit)
+{
+    const quint16 kod = GetObdobiKod(obdobi);
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        if (pomer.logicky_neuplny != 0 || pomer.GetStavObdobi(obdobi) == -2)
+            continue;
+        const auto radek = pomer.ozpRadky.find(kod);
+        if (radek == pomer.ozpRadky.end())
+            continue;
+        const CAoPomerOzpS& r = radek->second;
+        CAoStavZpsSPD::Hodiny hodiny;
+        hodiny.neodovhod_ph = r.neodovhod_ph + r.neodovzps_ph + r.neodovztp_ph;
+        hodiny.neodovzps_ph = r.neodovzps_ph;
+        hodiny.neodovztp_ph = r.neodovztp_ph;
+        hodiny.neonemhod_ph = r.neonemhod_ph + r.neonemzps_ph + r.neonemztp_ph;
+        hodiny.neonemzps_ph = r.neonemzps_ph;
+        hodiny.neonemztp_ph = r.neonemztp_ph;
+        hodiny.neoprehod_ph = r.neoprehod_ph + r.neoprezps_ph + r.neopreztp_ph;
+        hodiny.neoprezps_ph = r.neoprezps_ph;
+        hodiny.neopreztp_ph = r.neopreztp_ph;
+        hodiny.odprachod_ph = r.odprachod_ph + r.odpraczps_ph + r.odpracztp_ph;
+        hodiny.odpraczps_ph = r.odpraczps_ph;
+        hodiny.odpracztp_ph = r.odpracztp_ph;
+        rok.AccumulateItem(ulozit, r.stan_pdoba, obdobi.mesic, obdobi.mesic, r.GetFyzPocet(),
+                           hodiny);
+    }
+}
+
+void CBoMzdyStroj::AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, bool ulozit)
+{
+    const quint16 doba = ozpDenniDoba(FindKontext(), obdobi.rok);
+    rok.AccumulateItem(ulozit, doba, obdobi.mesic, obdobi.mesic, 0, {});
+    const CAoObdobi aktualni = m_mesic.GetObdobi();
+    CAoObdobi mesic = obdobi;
+    while (mesic.rok == obdobi.rok && mesic.IsBefore(aktualni)) {
+        AddOzpMesicZRadku(mesic, rok, ulozit);
+        mesic.Next();
+    }
+    const CAoObdobi posledni = ozpPosledniZpracovany(mesic, aktualni, obdobi.rok);
+    rok.AccumulateItem(ulozit, doba, posledni.mesic, posledni.mesic, 0, {});
+    // The clerk's selected past period ends here; a job has none to end.
+    if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->IsMinuleObdobi())
+        kontext->GetCasovyStav().ResetObdobi();
+}

@@ -1,0 +1,271 @@
+// The accessors of the employee month that the engine's choice rule picks for a caller, the
+// period tests and the text of the open employee.
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracovnik.h"
+#include "common/Money.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/CBoPreteceniPolozky.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+bool pristupJeTarif(quint8 vypocet)
+{
+    switch (vypocet) {
+    case 32:
+    case 33:
+    case 120:
+    case 121:
+    case 125:
+    case 126:
+    case 127:
+    case 136:
+    case 140:
+    case 151:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Replaces the first placeholder of the format by the value; nothing when there is none.
+void pristupDosadit(QString& text, const QString& misto, const QString& hodnota)
+{
+    const int i = text.indexOf(misto);
+    if (i >= 0)
+        text.replace(i, misto.size(), hodnota);
+}
+
+} // namespace
+
+CBoPomerMes* CBoMzdyStroj::FindPomerMes(PomerPos pomer, bool prvni, CBoPracMes* dany)
+{
+    if (pomer == m_pomery.end())
+        return nullptr;
+    return GetPracMes(prvni, dany)->FindPomer(pomer->cislo_pp);
+}
+
+CBoPomerMes* CBoMzdyStroj::FindPomerMesZaznam(const CAoPracPomerS* pomer, bool prvni,
+                                              CBoPracMes* dany)
+{
+    if (!pomer)
+        return nullptr;
+    return GetPracMes(prvni, dany)->FindPomer(pomer->cislo_pp);
+}
+
+bool CBoMzdyStroj::IsVyplataPriznak(bool prvni, CBoPracMes* dany)
+{
+    qint32 utvar = 0;
+    const CBoMzdaS* polozka = GetPracMes(prvni, dany)->GetZarazeniUtvar(utvar);
+    return polozka && (polozka->informace & 0x4000) != 0;
+}
+
+void CBoMzdyStroj::GetObdobiVyplaty(CAoObdobi& obdobi, bool prvni, CBoPracMes* dany)
+{
+    const CBoPracMes* mesic = GetPracMes(prvni, dany);
+    const CBoMesicKontext* kontext = FindKontext();
+    if (kontext)
+        mesic->GetObdobiVyplaty(obdobi, kontext->GetCasovyStav());
+    else
+        obdobi = mesic->GetObdobi();
+}
+
+void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
+{
+    tarify.clear();
+    CBoPracMes* mesic = GetPracMes();
+    const CBoSlozkyStav& slozky = GetKontext().GetSlozkyStav();
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        const CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
+        if (!pomerMes)
+            continue;
+        for (const CBoMzdaS& polozka : pomerMes->m_mzdy) {
+            if (polozka.odkud == 0 && pristupJeTarif(slozky.GetVypocet(polozka.kod)))
+                tarify[TarifKlic(polozka.kod, polozka.odkud, polozka.cislo, pomer.cislo_pp)] =
+                    polozka.sazba;
+        }
+    }
+}
+
+bool CBoMzdyStroj::IsPredAktualnim(const CAoObdobi& obdobi) const
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    return kontext && obdobi.IsBefore(GetKontext().GetAktualniObdobi());
+}
+
+bool CBoMzdyStroj::IsDalsiObdobi(const CBoPracMes& mesic) const
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
+        return false;
+    CAoObdobi dalsi = GetKontext().GetAktualniObdobi();
+    dalsi.Next();
+    return mesic.GetObdobi().IsEqual(dalsi);
+}
+
+int CBoMzdyStroj::GetDruhObdobi(const CAoObdobi& obdobi) const
+{
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
+        return 0;
+    return !obdobi.IsBefore(kontext->GetObdobiDatZacatek()) &&
+                   obdobi.IsBefore(GetKontext().GetAktualniObdobi())
+               ? 1
+               : 0;
+}
+
+QStringList CBoMzdyStroj::FormatNesrazeneSrazky(const CBoPracMes& mesic) const
+{
+    QStringList zpravy;
+    const QString jmeno = FormatJmenoPracovnika(m_pracovnik);
+    for (const CBoPracMes::SrazkaNesrazena& s : mesic.GetNesrazeneSrazky()) {
+        const QString srazka = FormatSlozkaVeZprave(s.kod);
+        if (s.srazeno == 0)
+            zpravy << QStringLiteral("%1, srážka %2 nebyla sražena: požaduje %3 Kč a k výplatě "
+                                     "zbývá jen %4 Kč")
+                          .arg(jmeno, srazka, FormatCastka(s.pozadovano), FormatCastka(s.zbyvalo));
+        else
+            zpravy << QStringLiteral("%1, srážka %2 byla sražena jen částkou %3 Kč z "
+                                     "požadovaných %4 Kč")
+                          .arg(jmeno, srazka, FormatCastka(s.srazeno), FormatCastka(s.pozadovano));
+    }
+    return zpravy;
+}
+
+QString CBoMzdyStroj::FormatPracovnik(int formatId)
+{
+    QString utvar;
+    if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->GetData())
+        utvar = GetPracMes()->GetNazevUtvaruText(*kontext->GetData(),
+                                                 kontext->GetCasovyStav().GetOrganizaceId());
+    QString text = platform::tr(formatId);
+    pristupDosadit(text, QStringLiteral("%d"), QString::number(m_pracovnikId));
+    pristupDosadit(text, QStringLiteral("%s"), FormatJmenoPracovnika(m_pracovnik));
+    pristupDosadit(text, QStringLiteral("%s"), utvar);
+    return text;
+}
+
+qint32 CBoMzdyStroj::GetPomerCtvrtletniZaklady(PomerPos pomer, const CAoObdobi& obdobi) const
+{
+    return pomer == m_pomery.end() ? 0 : pomer->GetVZCtvrtleti(obdobi);
+}
+
+qint32 CBoMzdyStroj::SumaCtvrtletniZaklady(const CAoObdobi& obdobi) const
+{
+    qint32 suma = 0;
+    for (const CAoPracPomerS& pomer : m_pomery)
+        suma += pomer.GetVZCtvrtleti(obdobi);
+    return suma;
+}
+
+qint32 CBoMzdyStroj::GetPomerCtvrtletniZakladyMesic(PomerPos pomer, const CAoObdobi& obdobi,
+                                                    quint8 pozice) const
+{
+    return pomer == m_pomery.end() ? 0 : pomer->GetVZCtvrtletiMesic(obdobi, pozice);
+}
+
+qint32 CBoMzdyStroj::SumaCtvrtletniZakladyMesic(const CAoObdobi& obdobi, quint8 pozice) const
+{
+    qint32 suma = 0;
+    for (const CAoPracPomerS& pomer : m_pomery)
+        suma += pomer.GetVZCtvrtletiMesic(obdobi, pozice);
+    return suma;
+}
+
+bool CBoMzdyStroj::IsPomerDavky(PomerPos pomer, bool prvni)
+{
+    if (!m_otevren || pomer == m_pomery.end())
+        return false;
+    const CBoPomerMes* pomerMes = GetPracMes(prvni)->FindPomer(pomer->cislo_pp);
+    if (!pomerMes)
+        return false;
+    bool davky = false;
+    for (const CBoNeprS& neprit : pomerMes->m_neprit) {
+        if (neprit.kod >= 2400 && neprit.kod <= 2599 && (neprit.hodnota != 0 || neprit.odkud == 0))
+            davky = true;
+    }
+    for (const CBoMzdaS& mzda : pomerMes->m_mzdy) {
+        if (mzda.kod >= 2800 && mzda.kod <= 2899 && mzda.hodnota != 0)
+            davky = true;
+    }
+    return davky;
+}
+
+namespace {
+
+// Steps 1 to 4 of the insurance tests of a relation: -1 undecided, else the answer.
+int pristupPojisteni(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pomer, bool prvni, bool zdr,
+                     qint8& stav)
+{
+    if (!stroj.IsOtevren() || pomer == stroj.m_pomery.end())
+        return 0;
+    stav = pomer->GetStavObdobi(stroj.GetKontext().GetObdobi());
+    if (stav == -2)
+        return 0;
+    const CBoPracMes* mesic = stroj.GetPracMes(prvni);
+    const bool ucast = zdr ? mesic->IsPomerUcastZdr(*pomer) : mesic->IsPomerUcastSoc(*pomer);
+    if (ucast && stav != -1)
+        return 1;
+    if (const CBoPomerMes* pomerMes = mesic->FindPomer(pomer->cislo_pp)) {
+        const quint16 kod = zdr ? 3025 : 3016;
+        for (const CBoMzdaS& polozka : pomerMes->m_vysledky) {
+            if (polozka.kod == kod)
+                return qint64(polozka.pocjed) + polozka.sazba != 0 ? 1 : -1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+bool CBoMzdyStroj::IsPomerSocPoj(PomerPos pomer, bool prvni)
+{
+    qint8 stav = 0;
+    const int odpoved = pristupPojisteni(*this, pomer, prvni, false, stav);
+    if (odpoved >= 0)
+        return odpoved == 1;
+    return stav != -1 && IsPomerDavky(pomer, prvni);
+}
+
+bool CBoMzdyStroj::IsPomerZdrPoj(PomerPos pomer, bool prvni)
+{
+    qint8 stav = 0;
+    return pristupPojisteni(*this, pomer, prvni, true, stav) == 1;
+}
+
+bool CBoMzdyStroj::IsDavky(bool prvni)
+{
+    for (auto it = m_pomery.begin(); it != m_pomery.end(); ++it) {
+        if (IsPomerDavky(it, prvni))
+            return true;
+    }
+    return false;
+}
+
+bool CBoMzdyStroj::IsSocPoj(bool prvni)
+{
+    for (auto it = m_pomery.begin(); it != m_pomery.end(); ++it) {
+        if (IsPomerSocPoj(it, prvni))
+            return true;
+    }
+    return false;
+}
+
+bool CBoMzdyStroj::IsZdrPoj(bool prvni)
+{
+    for (auto it = m_pomery.begin(); it != m_pomery.end(); ++it) {
+        if (IsPomerZdrPoj(it, prvni))
+            return true;
+    }
+    return false;
+}
+
+qint64 CBoMzdyStroj::GetOdstupneBezZuctovani(bool vsechnyOdkud, bool prvni, CBoPracMes* dany)
+{
+    return GetPracMes(prvni, dany)->GetOdstupneBezZuctovani(vsechnyOdkud);
+}

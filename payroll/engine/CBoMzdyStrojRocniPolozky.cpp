@@ -1,0 +1,185 @@
+// The payroll engine's declaration items of the yearly tax records and of the annual
+// settlement's record of a year.
+
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRocniPolozkyZuctovaniNelze = 15082;
+
+CAoObdobi rocniPolozkyAktualni(const CBoMesicKontext* kontext)
+{
+    return kontext ? kontext->GetAktualniObdobi() : CAoObdobi();
+}
+
+CAoObdobi rocniPolozkyMinule(const CBoMzdyStroj& stroj)
+{
+    const CBoMesicKontext* kontext = stroj.FindKontext();
+    return kontext ? kontext->GetMinuleObdobi() : CAoObdobi();
+}
+
+// Items stored into a record of the processed year follow the months of its declaration.
+void rocniPolozkyUprav(const CBoMesicKontext* kontext, CAoDanRok& danRok)
+{
+    const CAoObdobi aktualni = rocniPolozkyAktualni(kontext);
+    if (danRok.rok == aktualni.rok)
+        danRok.UpravPolozky(aktualni.mesic);
+}
+
+bool rocniPolozkyOdeber(CAoDanRok& danRok, const CAoProhlaseniPolozka& polozka)
+{
+    const auto it = std::find(danRok.polozky.begin(), danRok.polozky.end(), polozka);
+    if (it == danRok.polozky.end())
+        return false;
+    danRok.polozky.erase(it);
+    return true;
+}
+
+} // namespace
+
+int CBoMzdyStroj::CheckRocniPolozka(DanRokPos, const CAoProhlaseniPolozka*, int, quint16, qint16&,
+                                    qint32&)
+{
+    return 0;
+}
+
+int CBoMzdyStroj::CheckDeleteRocniPolozka(DanRokPos, const CAoProhlaseniPolozka&)
+{
+    return 0;
+}
+
+int CBoMzdyStroj::StoreRocniPolozka(DanRokPos pos, quint16 kod, quint8 cislo, qint16 cislo_prisl,
+                                    qint32 obdobi, bool prepocitat, bool kontrola)
+{
+    int vysledek = 0;
+    if (kontrola) {
+        vysledek = CheckRocniPolozka(pos, nullptr, 1, kod, cislo_prisl, obdobi);
+        if (vysledek != 0)
+            return vysledek;
+    }
+    if (pos == m_danRoky.end())
+        return vysledek;
+    pos->AddPolozka(CAoProhlaseniPolozka{kod, cislo, cislo_prisl, obdobi});
+    rocniPolozkyUprav(FindKontext(), *pos);
+    if (prepocitat)
+        PrepocetDane();
+    return vysledek;
+}
+
+int CBoMzdyStroj::StoreRocniPolozkaKod(DanRokPos pos, CAoProhlaseniPolozka& polozka,
+                                       qint16 cislo_prisl, qint32 obdobi, bool prepocitat,
+                                       bool kontrola)
+{
+    int vysledek = 0;
+    if (kontrola) {
+        vysledek = CheckRocniPolozka(pos, &polozka, 1, polozka.kod, cislo_prisl, obdobi);
+        if (vysledek != 0)
+            return vysledek;
+    }
+    polozka.cislo_prisl = cislo_prisl;
+    polozka.obdobi = obdobi;
+    if (pos != m_danRoky.end())
+        rocniPolozkyUprav(FindKontext(), *pos);
+    if (prepocitat)
+        PrepocetDane();
+    return vysledek;
+}
+
+int CBoMzdyStroj::DeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka,
+                                     bool prepocitat, bool kontrola)
+{
+    int vysledek = 0;
+    if (kontrola) {
+        vysledek = CheckDeleteRocniPolozka(pos, polozka);
+        if (vysledek != 0)
+            return vysledek;
+    }
+    if (pos != m_danRoky.end())
+        rocniPolozkyOdeber(*pos, polozka);
+    if (prepocitat)
+        PrepocetDane();
+    return vysledek;
+}
+
+int CBoMzdyStroj::CheckZuctovaniRok(quint16 rok, quint8 hodnota)
+{
+    const CAoObdobi aktualni = rocniPolozkyAktualni(FindKontext());
+    if (aktualni.mesic > 3 || rok + 1 != aktualni.rok)
+        return kRocniPolozkyZuctovaniNelze;
+    // A year without the own record has no settlement made yet.
+    const CAoDanRok* vlastni = GetDanRok(rok);
+    const quint16 zuctovani = vlastni ? vlastni->mesic_zuctovani : 0;
+    const CAoObdobi minule = rocniPolozkyMinule(*this);
+    if (zuctovani != 0) {
+        const CAoObdobi vUziti = minule.rok != 0 ? minule : aktualni;
+        if (vUziti.rok != aktualni.rok || GetObdobiKod(vUziti) != zuctovani)
+            return kRocniPolozkyZuctovaniNelze;
+    } else if (minule.rok != 0) {
+        return kRocniPolozkyZuctovaniNelze;
+    }
+    return hodnota;
+}
+
+int CBoMzdyStroj::CheckZuctovaniPolozka(const CAoProhlaseniPolozka*, int, quint16 rok, quint16,
+                                        qint16&, qint32&)
+{
+    return CheckZuctovaniRok(rok, 0);
+}
+
+int CBoMzdyStroj::CheckDeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka&)
+{
+    return CheckZuctovaniRok(rok, 0);
+}
+
+int CBoMzdyStroj::StoreZuctovaniPolozka(quint16 rok, quint16 kod, quint8 cislo, qint16 cislo_prisl,
+                                        qint32 obdobi, bool prepocitat, bool kontrola)
+{
+    if (kontrola) {
+        const int vysledek = CheckZuctovaniPolozka(nullptr, 1, rok, kod, cislo_prisl, obdobi);
+        if (vysledek != 0)
+            return vysledek;
+    }
+    DanRokPos pos = FindDanRokPlatcePos(rok, CAoDanRok::kPlatceZuctovani);
+    if (pos == m_danRoky.end())
+        pos = InsertDanRok(CAoDanRok::CreateRok(rok, CAoDanRok::kPlatceZuctovani, false));
+    pos->AddPolozka(CAoProhlaseniPolozka{kod, cislo, cislo_prisl, obdobi});
+    if (prepocitat)
+        PrepocetDane();
+    return 0;
+}
+
+int CBoMzdyStroj::UpdateZuctovaniPolozka(quint16 rok, CAoProhlaseniPolozka& polozka,
+                                         qint16 cislo_prisl, qint32 obdobi, bool prepocitat,
+                                         bool kontrola)
+{
+    if (kontrola) {
+        const int vysledek =
+            CheckZuctovaniPolozka(&polozka, 1, rok, polozka.kod, cislo_prisl, obdobi);
+        if (vysledek != 0)
+            return vysledek;
+    }
+    polozka.cislo_prisl = cislo_prisl;
+    polozka.obdobi = obdobi;
+    if (prepocitat)
+        PrepocetDane();
+    return 0;
+}
+
+int CBoMzdyStroj::DeleteZuctovaniPolozka(quint16 rok, const CAoProhlaseniPolozka& polozka,
+                                         bool prepocitat, bool kontrola)
+{
+    if (kontrola) {
+        const int vysledek = CheckDeleteZuctovaniPolozka(rok, polozka);
+        if (vysledek != 0)
+            return vysledek;
+    }
+    if (CAoDanRok* zuctovani = GetDanRokZuctovani(rok))
+        rocniPolozkyOdeber(*zuctovani, polozka);
+    if (prepocitat)
+        PrepocetDane();
+    return 0;
+}

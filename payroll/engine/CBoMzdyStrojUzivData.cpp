@@ -1,0 +1,117 @@
+// The user-indicator values of the open employee, month by month: the working data that forms
+// and reports change and the reference copy as read, so that saving writes only the
+// differences (table UZIV_DATA_PPOMER). Computing the indicators belongs to their own
+// sources; the engine keeps the stored values and says from which month they are due again.
+
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+namespace {
+
+bool uuPlatneOd(const CAoObdobi& obdobi)
+{
+    return obdobi.mesic >= 1 && obdobi.mesic <= 12 && obdobi.rok > 1990;
+}
+
+} // namespace
+
+bool CBoMzdyStroj::IsUUPouzito() const
+{
+    return uuPlatneOd(m_uuObdobiOd);
+}
+
+void CBoMzdyStroj::LoadUUMesic(quint16 mesic)
+{
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
+    const bool cist =
+        data && IsUUPouzito() && mesic >= MakeObdobiKod(m_uuObdobiOd.mesic, m_uuObdobiOd.rok);
+    const qint32 firma = data ? GetKontext().GetFirmaId() : 0;
+    CAoUUMesData novy;
+    if (cist)
+        novy.pracovnik.Load(*data, firma, m_pracovnikId, 0, mesic);
+    for (const CAoPracPomerS& pomer : m_pomery) {
+        CBoUUKodHodnota hodnoty;
+        if (cist)
+            hodnoty.Load(*data, firma, m_pracovnikId, pomer.cislo_pp, mesic);
+        novy.pomery[pomer.cislo_pp] = hodnoty;
+    }
+    m_uuData[mesic] = novy;
+    m_uuDataRef[mesic] = novy;
+}
+
+void CBoMzdyStroj::PrepareUUMesic(quint16 mesic)
+{
+    CAoUUMesData novy;
+    for (const CAoPracPomerS& pomer : m_pomery)
+        novy.pomery[pomer.cislo_pp] = CBoUUKodHodnota();
+    m_uuData[mesic] = novy;
+    m_uuDataRef[mesic] = novy;
+}
+
+void CBoMzdyStroj::SaveUUData()
+{
+    CDaoZulpasData* data = FindKontext() ? FindKontext()->GetData() : nullptr;
+    if (!data || m_uuData.size() != m_uuDataRef.size() || !IsUUPouzito())
+        return;
+    const qint32 firma = GetKontext().GetFirmaId();
+    const quint16 od = MakeObdobiKod(m_uuObdobiOd.mesic, m_uuObdobiOd.rok);
+    auto nova = m_uuData.begin();
+    auto stara = m_uuDataRef.begin();
+    for (; nova != m_uuData.end() && stara != m_uuDataRef.end(); ++nova, ++stara) {
+        if (nova->first < od)
+            continue;
+        // Maps that do not match month for month and relation for relation are not written.
+        if (nova->first != stara->first)
+            return;
+        const quint16 mesic = nova->first;
+        nova->second.pracovnik.SaveChanges(*data, stara->second.pracovnik, firma, m_pracovnikId, 0,
+                                           mesic);
+        auto pn = nova->second.pomery.begin();
+        auto ps = stara->second.pomery.begin();
+        for (; pn != nova->second.pomery.end() && ps != stara->second.pomery.end(); ++pn, ++ps) {
+            if (pn->first != ps->first)
+                return;
+            pn->second.SaveChanges(*data, ps->second, firma, m_pracovnikId, pn->first, mesic);
+        }
+        // What is written is the new reference, so that saving again writes nothing twice.
+        stara->second = nova->second;
+    }
+}
+
+void CBoMzdyStroj::SetUUPrepocet(bool potlacit)
+{
+    if (m_uuData.empty() || potlacit || !IsUUPouzito())
+        return;
+    CAoObdobi prvni;
+    if (!m_cache.empty()) {
+        prvni.SetFromKod(m_cache.begin()->first);
+        prvni = prvni.GetPlusMesice(1);
+    } else {
+        prvni = m_pracovnik.pocitane_obdobi;
+    }
+    m_uuPrepocetOd = prvni.IsBefore(m_uuObdobiOd) ? m_uuObdobiOd : prvni;
+}
+
+void CBoMzdyStroj::ClearUUData(int strana)
+{
+    if (strana != 0)
+        return;
+    m_uuData.clear();
+    m_uuDataRef.clear();
+}
+
+CAoUUMesData* CBoMzdyStroj::GetUUMesData(quint16 mesic)
+{
+    const auto it = m_uuData.find(mesic);
+    return it == m_uuData.end() ? nullptr : &it->second;
+}
+
+CBoUUKodHodnota* CBoMzdyStroj::GetUUPomerData(quint16 mesic, quint16 cisloPp)
+{
+    CAoUUMesData* data = GetUUMesData(mesic);
+    if (!data)
+        return nullptr;
+    const auto it = data->pomery.find(cisloPp);
+    return it == data->pomery.end() ? nullptr : &it->second;
+}

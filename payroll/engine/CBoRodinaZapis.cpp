@@ -1,0 +1,39 @@
+#include "payroll/engine/CBoRodinaZapis.h"
+
+#include "common/CAoRodinaS.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+
+#include <functional>
+
+namespace {
+
+void rodinaZapisVScope(const std::function<void(CDaoZulpasData&, qint32)>& zapis)
+{
+    CDaoZulpasData& data = *CBoMesicKontext::GetPocitany().GetData();
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    zapis(data, CBoMesicKontext::GetPocitany().GetFirmaId());
+    scope.Commit();
+}
+
+} // namespace
+
+void CBoRodinaZapis::Vloz(const CAoRodinaS& clen)
+{
+    rodinaZapisVScope(
+        [&](CDaoZulpasData& data, qint32 firma) { data.InsertRodina(firma, m_pracovnik, clen); });
+}
+
+void CBoRodinaZapis::Uloz(const CAoRodinaS& clen)
+{
+    rodinaZapisVScope(
+        [&](CDaoZulpasData& data, qint32 firma) { data.UpdateRodina(firma, m_pracovnik, clen); });
+}
+
+void CBoRodinaZapis::Smaz(const CAoRodinaS& clen)
+{
+    rodinaZapisVScope(
+        [&](CDaoZulpasData& data, qint32 firma) { data.DeleteRodina(firma, m_pracovnik, clen); });
+}

@@ -1,0 +1,291 @@
+// The relation's holiday entitlement by twelfths: the basic and the additional holiday of a
+// year with their reductions, stored in the year's row or answered as what-if figures.
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPomerDovRok.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "common/PomernaCast.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint16 kNarokFlagPevneDvanactiny = 0x02;
+constexpr quint16 kNarokFlagDoKonceObdobi = 0x04;
+constexpr quint16 kNarokFlagPevneDvanactinyDod = 0x08;
+constexpr quint8 kNarokRucne = 100;
+
+CAoObdobi NarokAktualni()
+{
+    return CBoMesicKontext::FindPocitany() ? CBoMesicKontext::GetPocitany().GetAktualniObdobi()
+                                           : CAoObdobi();
+}
+
+int NarokDnuNaDvanactinu(quint16 rok)
+{
+    return rok >= 2007 ? 21 : 22;
+}
+
+// A year before last year keeps the twelfths it was closed with.
+bool NarokStarsiRok(quint16 rok)
+{
+    return rok < NarokAktualni().rok - 1;
+}
+
+// The working-time kind of the relation month (bits 16 to 23 of the units of item 6000).
+quint8 NarokDruhUvazku(const CBoPomerMes* pomerMes)
+{
+    const CBoMzdaS* uvazek = pomerMes ? pomerMes->FindPolozka6000() : nullptr;
+    return uvazek ? quint8((quint32(uvazek->GetPocJed()) >> 16) & 0xFF) : 0;
+}
+
+bool NarokKalendarni(quint8 druh)
+{
+    return druh == 40 || druh == 41 || druh == 50;
+}
+
+struct NarokDny
+{
+    int odpracovano = 0;
+    int kratit = 0;
+    int nekratit = 0;
+};
+
+// The day counts of the relation's running-sum rows of the months od to do_ of the year.
+NarokDny NarokSumaDnu(const CAoPracPomerS& pomer, quint16 rok, int od, int do_)
+{
+    NarokDny dny;
+    for (int mesic = std::max(od, 1); mesic <= std::min(do_, 12); ++mesic) {
+        const auto it = pomer.sumRadky.find(MakeObdobiKod(quint8(mesic), rok));
+        if (it == pomer.sumRadky.end())
+            continue;
+        dny.odpracovano += it->second.rokd_odpracdov;
+        dny.kratit += it->second.rokd_kratitdov;
+        dny.nekratit += it->second.rokd_nekratdov;
+    }
+    return dny;
+}
+
+// The share of a signed entitlement for whole twelfths, a negative one like its magnitude.
+qint16 NarokPomerny(qint16 narok, int dvanactiny)
+{
+    const quint8 n = quint8(std::clamp(dvanactiny, 0, 12));
+    if (narok < 0)
+        return qint16(-GetPomernaCast(quint16(-narok), n));
+    return qint16(GetPomernaCast(quint16(narok), n));
+}
+
+qint16 NarokKraceni(qint16 narok, int dvanactiny)
+{
+    return qint16(narok - NarokPomerny(narok, dvanactiny));
+}
+
+// Twelfths lost for days of absence that reduce the holiday.
+int NarokZtraceneDvanactiny(int kratit, int dnuNaDvanactinu)
+{
+    if (kratit < 100)
+        return 0;
+    return std::min((kratit - 100) / dnuNaDvanactinu + 1, 12);
+}
+
+// The relation's month in the employee month the engine works on; none without an engine or
+// when that month has no month of the relation.
+const CBoPomerMes* NarokPomerMes(const CAoPracPomerS& pomer)
+{
+    CBoMzdyStroj* stroj = CBoMzdyStroj::GetMzdyStroj();
+    CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
+    if (mesic == nullptr)
+        return nullptr;
+    for (const CBoPomerMes& pomerMes : mesic->m_pomery)
+        if (pomerMes.GetCisloPomeru() == pomer.cislo_pp)
+            return &pomerMes;
+    return nullptr;
+}
+
+} // namespace
+
+void CAoPracPomerS::ComputeDovNarok(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
+                                    const COleDateTime& zacatek, const COleDateTime& konec,
+                                    qint16 narok, const CAoObdobi& obdobi, quint8& dvanactiny,
+                                    qint16& narokVysledek, qint16& kracenoDoba,
+                                    qint16& kracenoNepritomnost, qint16& nekraceno) const
+{
+    dvanactiny = 12;
+    narokVysledek = narok;
+    kracenoDoba = 0;
+    kracenoNepritomnost = 0;
+    nekraceno = 0;
+    if (radek.uzavreno != 0)
+        return;
+
+    const quint16 flags = quint16(radek.flg_dovolena);
+    NarokDny dny = NarokSumaDnu(*this, obdobi.rok, 1, obdobi.mesic);
+    COleDateTime konecDovolene = radek.pdovkon;
+    const CAoObdobi aktualni = NarokAktualni();
+    if ((flags & kNarokFlagDoKonceObdobi) != 0) {
+        // Only the time up to the end of the current month counts.
+        const COleDateTime konecMesice =
+            InitDatum(aktualni.rok, aktualni.mesic, GetPocetDnu(aktualni.mesic, aktualni.rok));
+        if (konecDovolene.GetStatus() != COleDateTime::valid ||
+            !IsDatumLessDo(konecDovolene, konecMesice))
+            konecDovolene = konecMesice;
+    } else if (pomerMes != nullptr && aktualni.rok != 0) {
+        // The months after the current one in the period's year count with the days they are
+        // expected to bring. (The relation month has no expected count of the days that do
+        // not reduce holiday.)
+        CAoObdobi pozdejsi = aktualni;
+        for (pozdejsi.Next(); pozdejsi.rok == obdobi.rok; pozdejsi.Next()) {
+            dny.odpracovano += pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
+            dny.kratit += pomerMes->GetDnyKratitDovOdhad(aktualni, pozdejsi);
+        }
+    }
+    nekraceno = qint16(dny.nekratit);
+
+    if (radek.dvanact >= kNarokRucne) {
+        dvanactiny = radek.dvanact;
+        kracenoDoba = radek.kraceno;
+        kracenoNepritomnost = radek.kracnep;
+        return;
+    }
+
+    const int naDvanactinu = NarokDnuNaDvanactinu(obdobi.rok);
+    int t = 0;
+    int z = 0;
+    if (NarokKalendarni(NarokDruhUvazku(pomerMes)) || dny.odpracovano >= 60) {
+        t = 12;
+        if (NarokStarsiRok(obdobi.rok))
+            t = radek.dvanact;
+        else if ((flags & kNarokFlagPevneDvanactiny) == 0)
+            t = GetPocetMesicuVRoce(obdobi.rok, zacatek, konec, radek.pdovzac, konecDovolene);
+        z = NarokZtraceneDvanactiny(dny.kratit, naDvanactinu);
+    } else if (dny.odpracovano >= 0) {
+        t = (flags & kNarokFlagPevneDvanactiny) != 0 ? 12
+                                                     : std::min(dny.odpracovano / naDvanactinu, 12);
+    }
+    dvanactiny = quint8(t);
+    kracenoDoba = NarokKraceni(narok, t);
+    kracenoNepritomnost =
+        qint16(std::max(NarokKraceni(narok, std::max(t - z, 0)) - kracenoDoba, 0));
+}
+
+void CAoPracPomerS::ComputeDovNarokDod(const CAoPomerDovRok& radek, const CBoPomerMes* pomerMes,
+                                       const COleDateTime& zacatek, const COleDateTime& konec,
+                                       qint16 narok, const CAoObdobi& obdobi, quint8& dvanactiny,
+                                       qint16& narokVysledek, qint16& kraceno) const
+{
+    dvanactiny = 12;
+    narokVysledek = narok;
+    kraceno = 0;
+    if (radek.uzavreno != 0)
+        return;
+
+    const COleDateTime zacatekRoku = InitDatum(obdobi.rok, 1, 1);
+    const COleDateTime konecRoku = InitDatum(obdobi.rok, 12, 31);
+    COleDateTime od = radek.pdodzac.GetStatus() == COleDateTime::valid ? radek.pdodzac : zacatek;
+    if (od.GetStatus() != COleDateTime::valid || IsDatumLessOd(od, zacatekRoku))
+        od = zacatekRoku;
+    COleDateTime do_ = radek.pdodkon.GetStatus() == COleDateTime::valid ? radek.pdodkon : konec;
+    if (do_.GetStatus() != COleDateTime::valid || IsDatumGreaterDo(do_, konecRoku))
+        do_ = konecRoku;
+    const int koncovyMesic = do_.GetYear() > od.GetYear() ? 12 : do_.GetMonth();
+    int odpracovano =
+        NarokSumaDnu(*this, quint16(od.GetYear()), od.GetMonth(), koncovyMesic).odpracovano;
+    // The later months of the year up to the end's month add the days they are expected to
+    // bring; a start inside such a month begins the walk there.
+    const CAoObdobi aktualni = NarokAktualni();
+    if (pomerMes != nullptr && aktualni.rok != 0) {
+        CAoObdobi pozdejsi = aktualni;
+        pozdejsi.Next();
+        if (IsDatumLessOd(InitDatum(pozdejsi.rok, pozdejsi.mesic, 1), od))
+            pozdejsi = CAoObdobi(quint8(od.GetMonth()), quint16(od.GetYear()));
+        for (; pozdejsi.rok == obdobi.rok && pozdejsi.mesic <= koncovyMesic; pozdejsi.Next())
+            odpracovano += pomerMes->GetDnyOdpracDovOdhad(aktualni, pozdejsi);
+    }
+
+    if (radek.ddvanact >= kNarokRucne) {
+        dvanactiny = radek.ddvanact;
+        kraceno = radek.dkraceno;
+        return;
+    }
+
+    const bool pevne = (quint16(radek.flg_dovolena) & kNarokFlagPevneDvanactinyDod) != 0;
+    int t = 12;
+    if (NarokKalendarni(NarokDruhUvazku(pomerMes))) {
+        if (NarokStarsiRok(obdobi.rok))
+            t = radek.ddvanact;
+        else if (!pevne)
+            t = GetPocetMesicuVRoce(obdobi.rok, zacatek, konec, radek.pdodzac, do_);
+    } else if (odpracovano < 0) {
+        t = 0;
+    } else if (NarokStarsiRok(obdobi.rok)) {
+        t = radek.ddvanact;
+    } else if (!pevne) {
+        t = std::min(odpracovano / NarokDnuNaDvanactinu(obdobi.rok), 12);
+    }
+    dvanactiny = quint8(t);
+    kraceno = NarokKraceni(narok, t);
+}
+
+void CAoPracPomerS::UpdateDovNarok(const CBoPomerMes* pomerMes, qint16 narok,
+                                   const CAoObdobi& obdobi)
+{
+    CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
+    if (radek.uzavreno != 0)
+        return;
+    quint8 dvanactiny = 0;
+    qint16 vysledek = 0;
+    qint16 kracenoDoba = 0;
+    qint16 kracenoNep = 0;
+    qint16 nekraceno = 0;
+    ComputeDovNarok(radek, pomerMes, praczac, prackon, narok, obdobi, dvanactiny, vysledek,
+                    kracenoDoba, kracenoNep, nekraceno);
+    radek.dvanact = dvanactiny;
+    radek.letosni = narok;
+    radek.letuvaz = narok;
+    radek.kraceno = kracenoDoba;
+    radek.kracnep = kracenoNep;
+    radek.nekrnep = nekraceno;
+}
+
+void CAoPracPomerS::UpdateDovNarokDod(const CBoPomerMes* pomerMes, qint16 narok,
+                                      const CAoObdobi& obdobi)
+{
+    CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
+    if (radek.uzavreno != 0)
+        return;
+    quint8 dvanactiny = 0;
+    qint16 vysledek = 0;
+    qint16 kraceno = 0;
+    ComputeDovNarokDod(radek, pomerMes, praczac, prackon, narok, obdobi, dvanactiny, vysledek,
+                       kraceno);
+    radek.SetDodatkova(dvanactiny, vysledek, kraceno);
+}
+
+qint16 CAoPracPomerS::GetDovKraceniKeDni(const CAoObdobi& obdobi, const COleDateTime& konec)
+{
+    const CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
+    quint8 dvanactiny = 0;
+    qint16 vysledek = 0;
+    qint16 kracenoDoba = 0;
+    qint16 kracenoNep = 0;
+    qint16 nekraceno = 0;
+    ComputeDovNarok(radek, NarokPomerMes(*this), praczac, konec, radek.letosni, obdobi, dvanactiny,
+                    vysledek, kracenoDoba, kracenoNep, nekraceno);
+    return qint16(kracenoDoba + kracenoNep);
+}
+
+qint16 CAoPracPomerS::GetDovKraceniDodKeDni(const CAoObdobi& obdobi, const COleDateTime& konec)
+{
+    const CAoPomerDovRok& radek = GetDovRok(obdobi.rok);
+    quint8 dvanactiny = 0;
+    qint16 vysledek = 0;
+    qint16 kraceno = 0;
+    ComputeDovNarokDod(radek, NarokPomerMes(*this), praczac, konec, radek.dletuvaz, obdobi,
+                       dvanactiny, vysledek, kraceno);
+    return kraceno;
+}

@@ -1,0 +1,2054 @@
+// Working time of a relation month: item 6000, its shift calendar, the working days and funds
+// of the month, the minutes and days of its absences and the day counts built on them.
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/absence/CBoNeprFiltr.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/rules/PracovniDoba.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr qint32 kPracDobaVychozi = 480;
+constexpr quint16 kPracDobaDovolena = 2000;
+
+using PracDobaDny = std::array<qint32, 31>;
+
+bool pracDobaPlatne(const COleDateTime& d)
+{
+    return d.GetStatus() == COleDateTime::valid;
+}
+
+quint8 pracDobaVypocet(const CBoMesicKontext* kontext, quint16 kod)
+{
+    return kontext ? kontext->GetSlozkyStav().GetVypocet(kod) : 0;
+}
+
+quint32 pracDobaSumace(const CBoMesicKontext* kontext, quint16 kod)
+{
+    return kontext ? kontext->GetSlozkyStav().GetInfSumace(kod) : 0;
+}
+
+bool pracDobaSvatek(const CBoMesicKontext* kontext, const COleDateTime& d)
+{
+    return kontext && pracDobaPlatne(d) && kontext->GetKonfig().IsSvatek(d);
+}
+
+// The shift calendar of the month: the calendar record of origin 0 and number 1.
+const CAoPomerKalendarS* pracDobaKalendar(const CBoPomerMes& pm)
+{
+    for (const CAoPomerKalendarS& k : pm.m_kalendare) {
+        if (k.odkud == 0 && k.kod == 1)
+            return &k;
+    }
+    return nullptr;
+}
+
+// The calendar's minutes of any date: 0 before its month, the stored minutes in it, later the
+// cycle continued from its start day.
+qint32 pracDobaMinutyKalendare(const CAoPomerKalendarS& k, const COleDateTime& d)
+{
+    if (!pracDobaPlatne(d) || k.obdobi.GetRok() == 0)
+        return 0;
+    const CAoObdobi obdobi = GetObdobiDatumu(d);
+    if (obdobi.IsBefore(k.obdobi))
+        return 0;
+    if (obdobi.IsEqual(k.obdobi))
+        return k.minden[std::size_t(d.GetDay() - 1)];
+    const int delka = std::clamp(int(k.delkatur), 0, CAoPomerKalendarS::kDnuCyklu);
+    if (delka == 0)
+        return 0;
+    int o = k.zactur % delka;
+    if (o == 0)
+        o = delka;
+    const COleDateTime start = InitDatum(k.obdobi.GetRok(), k.obdobi.GetMesic(), quint16(o));
+    const qint32 rozdil = GetRozdilDnu(d, start);
+    return k.minsmena[std::size_t(((rozdil % delka) + delka) % delka)];
+}
+
+struct PracDobaUvazek
+{
+    const CBoMzdaS* polozka = nullptr;
+    quint8 rozvrh = 0;
+    qint32 rezim = 0;
+    qint32 uvazek = 0;
+    quint8 odmenovani = 0;
+    quint8 volby = 0;
+};
+
+PracDobaUvazek pracDobaUvazek(const CBoPomerMes& pm)
+{
+    PracDobaUvazek u;
+    u.polozka = pm.GetUvazek(&u.rozvrh, &u.rezim, &u.uvazek, &u.odmenovani, &u.volby);
+    return u;
+}
+
+bool pracDobaZvlastni(quint8 rozvrh)
+{
+    return IsRozvrhZvlastni(rozvrh);
+}
+
+// Leave counted on a public holiday: option 0x01 with a calendar kind.
+bool pracDobaVolbaSvatek(const PracDobaUvazek& u)
+{
+    return (u.volby & 0x01) != 0 && pracDobaZvlastni(u.rozvrh);
+}
+
+bool pracDobaVolbaRezim(const PracDobaUvazek& u)
+{
+    return (u.volby & 0x02) != 0 && pracDobaZvlastni(u.rozvrh);
+}
+
+quint8 pracDobaZakon(const CBoPomerMes& pm)
+{
+    return pm.GetPomer() ? quint8(pm.GetPomer()->plzak_kod & 0xFF) : 0;
+}
+
+// The component counts every calendar day: law codes 5 and 8 with the compensation methods.
+bool pracDobaKazdyDen(const CBoPomerMes& pm, quint16 kod)
+{
+    const quint8 zakon = pracDobaZakon(pm);
+    if (zakon != 5 && zakon != 8)
+        return false;
+    const quint8 v = pracDobaVypocet(pm.FindKontext(), kod);
+    return v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163;
+}
+
+bool pracDobaDovolenaPravidlo(const CBoMesicKontext* kontext, quint16 kod)
+{
+    const quint8 v = pracDobaVypocet(kontext, kod);
+    return v == 64 || v == 139 || (v == 73 && kod == 2005);
+}
+
+bool pracDobaPredZacatkem(const CBoPomerMes& pm, const COleDateTime& d)
+{
+    const CAoPracPomerS* p = pm.GetPomer();
+    return p && pracDobaPlatne(p->praczac) && d < p->praczac;
+}
+
+bool pracDobaPoKonci(const CBoPomerMes& pm, const COleDateTime& d)
+{
+    const CAoPracPomerS* p = pm.GetPomer();
+    return p && pracDobaPlatne(p->prackon) && p->prackon < d;
+}
+
+// The relation's first and last day of the month: 32 and 0 when it does not reach into it.
+void pracDobaOkno(const CBoPomerMes& pm, const CAoObdobi& obdobi, int& prvni, int& posledni)
+{
+    if (pm.GetPomer()) {
+        pm.GetPomer()->GetDnyObdobi(obdobi, prvni, posledni);
+        return;
+    }
+    prvni = 1;
+    posledni = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+}
+
+COleDateTime pracDobaDen(const CAoObdobi& obdobi, int den)
+{
+    return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), quint16(den));
+}
+
+bool pracDobaVyloucenaMinuty(const CBoMesicKontext* kontext, const CBoNeprS& n)
+{
+    const quint8 v = pracDobaVypocet(kontext, n.kod);
+    return n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || v == 198 || v == 67 || v == 196;
+}
+
+// The absences in the order of start date, end date and code.
+std::vector<const CBoNeprS*> pracDobaIndex(const CBoPomerMes& pm)
+{
+    std::vector<const CBoNeprS*> v;
+    v.reserve(pm.m_neprit.size());
+    for (const CBoNeprS& n : pm.m_neprit)
+        v.push_back(&n);
+    std::stable_sort(v.begin(), v.end(), [](const CBoNeprS* a, const CBoNeprS* b) {
+        if (a->zacatek != b->zacatek)
+            return a->zacatek < b->zacatek;
+        if (a->konec != b->konec)
+            return a->konec < b->konec;
+        return a->kod < b->kod;
+    });
+    return v;
+}
+
+// The own absences that begin and end within the month: the walk skips those begun earlier and
+// ends at the first that ends later.
+template <class F> void pracDobaOknoMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, F f)
+{
+    for (const CBoNeprS* n : pracDobaIndex(pm)) {
+        if (n->odkud != 0)
+            continue;
+        if (IsDatumBeforeObdobi(n->zacatek, obdobi))
+            continue;
+        if (IsDatumAfterObdobi(n->konec, obdobi))
+            break;
+        f(*n);
+    }
+}
+
+bool pracDobaVMesici(const CBoNeprS& n, const CAoObdobi& obdobi)
+{
+    return pracDobaPlatne(n.zacatek) && pracDobaPlatne(n.konec) &&
+           IsDatumInObdobi(n.zacatek, obdobi) && IsDatumInObdobi(n.konec, obdobi);
+}
+
+qint32 pracDobaRound(double x)
+{
+    return qint32(std::llround(x));
+}
+
+// The minutes left to work and the absence minutes of each day of the month, as the
+// relation-month computation fills them.
+bool pracDobaNapln(const CBoPomerMes& pm, const CAoObdobi& obdobi, PracDobaDny& kPraci,
+                   PracDobaDny& absence)
+{
+    kPraci.fill(0);
+    absence.fill(0);
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    if (!k)
+        return false;
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(pm, obdobi, prvni, posledni);
+    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d)
+        kPraci[std::size_t(d - 1)] = pracDobaMinutyKalendare(*k, pracDobaDen(obdobi, d));
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (const CBoNeprS& n : pm.m_neprit) {
+        if (n.odkud != 0 || pracDobaVyloucenaMinuty(pm.FindKontext(), n))
+            continue;
+        for (int d = 1; d <= dnu; ++d) {
+            const qint32 m = pm.GetMinutyNepritDatum(pracDobaDen(obdobi, d), n);
+            if (m == 0)
+                continue;
+            std::size_t i = std::size_t(d - 1);
+            kPraci[i] = std::max(0, kPraci[i] - m);
+            absence[i] += m;
+        }
+    }
+    return true;
+}
+
+qint32 pracDobaPocdalPul(qint32 pocdal)
+{
+    const qint16 pul = qint16(quint32(pocdal) >> 16);
+    return pracDobaRound(pul / 2.0);
+}
+
+const CBoMzdaS* pracDobaSouhrn(const CBoPomerMes& pm)
+{
+    for (const CBoMzdaS& p : pm.m_polozky) {
+        if (p.odkud == 0 && p.kod == 6001 && p.cislo == 1)
+            return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// ---- item 6000 ----
+
+const CBoMzdaS* CBoPomerMes::FindPolozka6000() const
+{
+    for (const CBoMzdaS& p : m_polozky) {
+        if (p.odkud != 0)
+            break;
+        if (p.kod == 6000)
+            return &p;
+    }
+    return nullptr;
+}
+
+CBoMzdaS* CBoPomerMes::FindPolozka6000()
+{
+    return const_cast<CBoMzdaS*>(std::as_const(*this).FindPolozka6000());
+}
+
+const CBoMzdaS* CBoPomerMes::FindPolozka6000Odkud(quint8 odkud) const
+{
+    return FindPolozkaOdkud(6000, odkud);
+}
+
+const CBoMzdaS* CBoPomerMes::FindPolozkaOdkud(quint16 kod, quint8 odkud) const
+{
+    for (const CBoMzdaS& p : m_polozky) {
+        if (p.odkud > odkud)
+            break;
+        if (p.odkud == odkud && p.kod == kod)
+            return &p;
+    }
+    return nullptr;
+}
+
+const CBoMzdaS* CBoPomerMes::GetUvazek(quint8* rozvrh, qint32* rezim, qint32* uvazek,
+                                       quint8* odmenovani, quint8* volby) const
+{
+    const CBoMzdaS* p = FindPolozka6000();
+    if (!p) {
+        if (rozvrh)
+            *rozvrh = 0;
+        return nullptr;
+    }
+    const quint32 pocjed = quint32(p->pocjed);
+    const quint8 druh = quint8((pocjed >> 16) & 0xFF);
+    qint32 dohodnuto = p->sazba;
+    if (druh == 2 && dohodnuto == 0) {
+        if (const CAoPomerKalendarS* k = pracDobaKalendar(*this)) {
+            qint32 tyden = 0;
+            for (std::size_t d = 0; d < 7; ++d)
+                tyden += k->minsmena[d];
+            dohodnuto = tyden / 5;
+        }
+    }
+    if (rozvrh)
+        *rozvrh = druh;
+    if (rezim)
+        *rezim = p->hodnota;
+    if (uvazek)
+        *uvazek = dohodnuto;
+    if (odmenovani)
+        *odmenovani = quint8((pocjed >> 8) & 0xFF);
+    if (volby)
+        *volby = quint8(pocjed & 0xFF);
+    return p;
+}
+
+const CBoMzdaS* CBoPomerMes::FindUvazek(quint8* rozvrh, qint32* rezim, qint32* uvazek,
+                                        quint8* odmenovani, quint8* volby) const
+{
+    return GetUvazek(rozvrh, rezim, uvazek, odmenovani, volby);
+}
+
+qint32 CBoPomerMes::GetRezimDenne() const
+{
+    qint32 r = 0;
+    return GetUvazek(nullptr, &r) ? r : 0;
+}
+
+qint32 CBoPomerMes::GetUvazekDenne() const
+{
+    qint32 u = 0;
+    return GetUvazek(nullptr, nullptr, &u) ? u : 0;
+}
+
+qint32 CBoPomerMes::GetUvazekTydne() const
+{
+    return GetUvazekDenne() * 5;
+}
+
+qint32 CBoPomerMes::GetStanPracDobaDenne(const CAoObdobi& obdobi) const
+{
+    quint8 druh = 0;
+    qint32 rezim = 0;
+    GetUvazek(&druh, &rezim);
+    const qint32 stan = m_pomer ? m_pomer->stan_pdoba : 0;
+    auto firemni = [this, &obdobi] {
+        return FindKontext() ? qint32(GetKontext().GetStavDefault().GetPracDen(obdobi.GetRok(),
+                                                                               kPracDobaVychozi))
+                             : kPracDobaVychozi;
+    };
+    qint32 vysledek = stan;
+    if (stan == -2)
+        vysledek = firemni();
+    else if (stan == -1)
+        vysledek = (druh == 40 || druh == 41) ? firemni() : rezim;
+    return vysledek == 0 ? kPracDobaVychozi : vysledek;
+}
+
+qint32 CBoPomerMes::GetStanPracDobaTydne(const CAoObdobi& obdobi) const
+{
+    return GetStanPracDobaDenne(obdobi) * 5;
+}
+
+namespace {
+
+// The ratio of the kinds 2 and 11 by their calendar: a divisor of 0 gives the neutral 1.0.
+double pracDobaPodil(double citatel, double jmenovatel)
+{
+    return jmenovatel == 0 ? 1.0 : citatel / jmenovatel;
+}
+
+double pracDobaPomer(const CBoPomerMes& pm, bool ctyriMista)
+{
+    PracDobaUvazek u = pracDobaUvazek(pm);
+    if (!u.polozka)
+        return 1.0;
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    qint64 f1 = 0, f2 = 0;
+    for (const CBoMzdaS& p : pm.m_polozky) {
+        if (p.odkud == 0 && p.kod == 6001 && p.cislo == 1) {
+            f1 += p.sazba;
+            f2 += p.cislo_stred;
+        }
+    }
+    auto cyklus = [k] {
+        qint64 s = 0;
+        for (int d = 0; d < std::min(int(k->delkatur), CAoPomerKalendarS::kDnuCyklu); ++d)
+            s += k->minsmena[std::size_t(d)];
+        return s;
+    };
+    if (u.rozvrh == 1 || (u.rozvrh == 11 && !k)) {
+        if (u.rezim == 0)
+            return 1.0;
+        if (ctyriMista)
+            return double(qint64(u.uvazek) * 10000 / u.rezim) / 10000.0;
+        return double(u.uvazek) / double(u.rezim);
+    }
+    if (u.rozvrh == 2)
+        return k ? pracDobaPodil(double(cyklus()), double(u.rezim) * 5) : 1.0;
+    if (u.rozvrh == 11) {
+        if (k->delkatur == 7 && k->vazanyNaDny)
+            return pracDobaPodil(double(cyklus()), double(u.rezim) * 5);
+        return pracDobaPodil(double(f1), double(f2));
+    }
+    return 1.0;
+}
+
+} // namespace
+
+double CBoPomerMes::GetPomerUvazku() const
+{
+    return pracDobaPomer(*this, false);
+}
+
+double CBoPomerMes::GetPomerUvazku4() const
+{
+    return pracDobaPomer(*this, true);
+}
+
+qint32 CBoPomerMes::GetHodinyDne(const COleDateTime& datum, quint16 kod) const
+{
+    quint8 druh = 0;
+    qint32 uvazek = 0;
+    GetUvazek(&druh, nullptr, &uvazek);
+    if (druh == 0 || druh == 1) {
+        if (pracDobaKazdyDen(*this, kod))
+            return uvazek;
+        return IsPoPa(datum) ? uvazek : 0;
+    }
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    return k ? pracDobaMinutyKalendare(*k, datum) : 0;
+}
+
+bool CBoPomerMes::IsPoPa(const COleDateTime& datum)
+{
+    return pracDobaPlatne(datum) && GetDenTydne(datum) <= 5;
+}
+
+quint16 CBoPomerMes::GetPocetDnuPoPa(const CAoObdobi& obdobi)
+{
+    quint16 n = 0;
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (int d = 1; d <= dnu; ++d)
+        n += IsPoPa(pracDobaDen(obdobi, d)) ? 1 : 0;
+    return n;
+}
+
+qint32 CBoPomerMes::GetFondPoPa(const CAoObdobi& obdobi, quint16 minuty)
+{
+    return qint32(GetPocetDnuPoPa(obdobi)) * minuty;
+}
+
+bool CBoPomerMes::IsObdobiPredAktualnim(const CAoObdobi& obdobi) const
+{
+    return FindKontext() && obdobi.IsBefore(GetKontext().GetAktualniObdobi());
+}
+
+// ---- working days and funds ----
+
+namespace {
+
+bool pracDobaPracDen(const CBoPomerMes& pm, const COleDateTime& datum, quint16 kod, bool poPa)
+{
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    const bool dovolena =
+        pracDobaDovolenaPravidlo(pm.FindKontext(), kod) && !pracDobaVolbaSvatek(u);
+    if (dovolena) {
+        if (poPa ? !CBoPomerMes::IsPoPa(datum) : pracDobaSvatek(pm.FindKontext(), datum))
+            return false;
+    }
+    if (pracDobaPredZacatkem(pm, datum) || pracDobaPoKonci(pm, datum))
+        return false;
+    const bool kazdyDen = pracDobaKazdyDen(pm, kod);
+    if (k)
+        return kazdyDen || pracDobaMinutyKalendare(*k, datum) != 0;
+    if (u.rozvrh != 0 && u.rozvrh != 1)
+        return false;
+    return kazdyDen || CBoPomerMes::IsPoPa(datum);
+}
+
+} // namespace
+
+bool CBoPomerMes::IsPracDen(const COleDateTime& datum, quint16 kod) const
+{
+    return pracDobaPracDen(*this, datum, kod, false);
+}
+
+bool CBoPomerMes::IsPracDenPoPa(const COleDateTime& datum, quint16 kod) const
+{
+    return pracDobaPracDen(*this, datum, kod, true);
+}
+
+quint16 CBoPomerMes::GetPocetPracDnu(const COleDateTime& od, const COleDateTime& do_,
+                                     quint16 kod) const
+{
+    quint16 n = 0;
+    if (!pracDobaPlatne(od) || !pracDobaPlatne(do_))
+        return 0;
+    for (COleDateTime d = od; !(do_ < d); AddDny(d, 1))
+        n += IsPracDen(d, kod) ? 1 : 0;
+    return n;
+}
+
+quint16 CBoPomerMes::GetPulDnyDovolene(const CAoObdobi& obdobi, COleDateTime od, qint16 minOd,
+                                       COleDateTime do_, qint16 minDo) const
+{
+    if (obdobi.GetMesic() >= 1 && obdobi.GetMesic() <= 12 && obdobi.GetRok() > 1990) {
+        const COleDateTime prvni = pracDobaDen(obdobi, 1);
+        const COleDateTime posledni =
+            pracDobaDen(obdobi, GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok()));
+        if (od < prvni)
+            od = prvni;
+        if (posledni < do_)
+            do_ = posledni;
+    }
+    const PracDobaUvazek u = pracDobaUvazek(*this);
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (pracDobaVolbaRezim(u) && k) {
+        qint64 suma = 0;
+        for (COleDateTime d = od; pracDobaPlatne(d) && !(do_ < d); AddDny(d, 1)) {
+            if (IsPracDen(d, kPracDobaDovolena))
+                suma += GetHodinyDne(d, kPracDobaDovolena);
+        }
+        if (minOd != -1)
+            suma -= GetHodinyDne(od, kPracDobaDovolena) / 2;
+        if (minDo != -1)
+            suma -= GetHodinyDne(do_, kPracDobaDovolena) / 2;
+        const qint32 delitel = (k->minpronepr != 0 ? k->minpronepr : u.rezim) / 2;
+        return delitel == 0 ? 0 : quint16(suma / delitel);
+    }
+    qint32 pul = 2 * GetPocetPracDnu(od, do_, kPracDobaDovolena);
+    pul -= minOd != -1 ? 1 : 0;
+    pul -= minDo != -1 ? 1 : 0;
+    return quint16(pul);
+}
+
+quint8 CBoPomerMes::GetPocetDnuAbsence(int prvni, int posledni, const CAoObdobi& obdobi) const
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k)
+        return 0;
+    if (prvni == 0)
+        prvni = 1;
+    if (posledni == 0)
+        posledni = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    int od = 0, do_ = 0;
+    pracDobaOkno(*this, obdobi, od, do_);
+    prvni = std::max(prvni, od);
+    posledni = std::min({posledni, do_, 31});
+    quint8 n = 0;
+    quint8 druh = 0;
+    GetUvazek(&druh);
+    if (druh == 50) {
+        for (int d = prvni; d <= posledni; ++d)
+            n += IsPoPa(pracDobaDen(obdobi, d)) ? 1 : 0;
+        return n;
+    }
+    NaplnDnyPokudChybi(obdobi);
+    const auto* kPraci = m_pDnyMinuty.Get();
+    if (!kPraci)
+        return 0;
+    for (int d = prvni; d <= posledni; ++d) {
+        const std::size_t i = std::size_t(d - 1);
+        n += (k->minden[i] != 0 && (*kPraci)[i] == 0) ? 1 : 0;
+    }
+    return n;
+}
+
+namespace {
+
+// The minutes of the day for the component left after the month's absences on it.
+qint32 pracDobaZbyva(const CBoPomerMes& pm, const COleDateTime& d, quint16 kod, bool bezSvatku)
+{
+    qint32 zbyva = pm.GetHodinyDne(d, kod);
+    for (const CBoNeprS& n : pm.m_neprit) {
+        if (pracDobaVyloucenaMinuty(pm.FindKontext(), n) || (bezSvatku && n.kod == 2001))
+            continue;
+        zbyva -= pm.GetMinutyNepritDatum(d, n);
+    }
+    return std::max(0, zbyva);
+}
+
+COleDateTime pracDobaVznik(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool jenStare)
+{
+    const CAoPracPomerS* p = pm.GetPomer();
+    if (!p || !pracDobaPlatne(p->praczac) || IsDatumBeforeObdobi(p->praczac, obdobi))
+        return pracDobaDen(obdobi, 1);
+    if (IsDatumAfterObdobi(p->praczac, obdobi))
+        return InitDatumNull();
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    const bool bezKalendare = u.odmenovani == 3 || u.odmenovani == 50 || u.rezim == 0;
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    const bool nove = !jenStare && p->praczac.GetYear() >= 2008 && !p->IsDohoda(obdobi);
+    if (!nove && p->praczac.GetYear() < 1996)
+        return p->praczac;
+    for (int d = p->praczac.GetDay(); d <= dnu; ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        bool plati = false;
+        if (nove)
+            plati = bezKalendare ? CBoPomerMes::IsPoPa(den)
+                                 : pm.IsPracDenPoPa(den, kPracDobaDovolena) &&
+                                       pracDobaZbyva(pm, den, kPracDobaDovolena, true) > 0;
+        else
+            plati = bezKalendare
+                        ? CBoPomerMes::IsPoPa(den) && !pracDobaSvatek(pm.FindKontext(), den)
+                        : pm.IsPracDen(den, kPracDobaDovolena) &&
+                              pracDobaZbyva(pm, den, kPracDobaDovolena, false) > 0;
+        if (plati)
+            return den;
+    }
+    return InitDatumNull();
+}
+
+} // namespace
+
+COleDateTime CBoPomerMes::GetDenVznikuUcasti(const CAoObdobi& obdobi) const
+{
+    return pracDobaVznik(*this, obdobi, false);
+}
+
+COleDateTime CBoPomerMes::GetDenVznikuUcasti07(const CAoObdobi& obdobi) const
+{
+    return pracDobaVznik(*this, obdobi, true);
+}
+
+quint16 CBoPomerMes::GetPocetDnuPoPaVPomeru(const CAoObdobi& obdobi) const
+{
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, obdobi, prvni, posledni);
+    quint16 n = 0;
+    for (int d = std::max(prvni, 1); d <= posledni; ++d)
+        n += IsPoPa(pracDobaDen(obdobi, d)) ? 1 : 0;
+    return n;
+}
+
+qint32 CBoPomerMes::GetFondVPomeru(const CAoObdobi& obdobi) const
+{
+    quint8 druh = 0;
+    GetUvazek(&druh);
+    if (druh == 50) {
+        qint32 suma = 0;
+        for (const CBoMzdaS& p : m_polozky) {
+            if (p.odkud == 0 && p.kod == 6001 && p.cislo == 1)
+                suma += p.sazba;
+        }
+        return suma;
+    }
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, obdobi, prvni, posledni);
+    qint32 suma = 0;
+    for (int d = std::max(prvni, 1); d <= posledni; ++d)
+        suma += GetHodinyDne(pracDobaDen(obdobi, d), kPracDobaDovolena);
+    return suma;
+}
+
+namespace {
+
+quint16 pracDobaSumaDnu(const CBoPomerMes& pm, int prvni, int posledni, bool kPraci, bool absence)
+{
+    // The arrays as the month's computation left them; none, no sum.
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    const auto* praci = pm.m_pDnyMinuty.Get();
+    const auto* nepr = pm.m_pDnyHodnoty.Get();
+    if (!k || !praci || !nepr)
+        return 0;
+    if (prvni == 0)
+        prvni = 1;
+    if (posledni == 0)
+        posledni = GetPocetDnu(k->obdobi.GetMesic(), k->obdobi.GetRok());
+    quint16 suma = 0;
+    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
+        const std::size_t i = std::size_t(d - 1);
+        suma += quint16((kPraci ? (*praci)[i] : 0) + (absence ? (*nepr)[i] : 0));
+    }
+    return suma;
+}
+
+} // namespace
+
+quint16 CBoPomerMes::SumaMinutKPrace(int prvni, int posledni) const
+{
+    return pracDobaSumaDnu(*this, prvni, posledni, true, false);
+}
+
+quint16 CBoPomerMes::SumaMinutAbsence(int prvni, int posledni) const
+{
+    return pracDobaSumaDnu(*this, prvni, posledni, false, true);
+}
+
+quint16 CBoPomerMes::SumaMinutPolozky(const CBoMzdaS& polozka) const
+{
+    const quint32 pocjed = quint32(polozka.pocjed);
+    return pracDobaSumaDnu(*this, int((pocjed >> 16) & 0xFF), int((pocjed >> 24) & 0xFF), true,
+                           true);
+}
+
+quint16 CBoPomerMes::SumaMinutRozsahu(const CBoMzdaS& polozka) const
+{
+    return pracDobaSumaDnu(*this, polozka.cislo_obj & 0xFF, (polozka.cislo_obj >> 8) & 0xFF, true,
+                           true);
+}
+
+namespace {
+
+void pracDobaDnyKalendare(const CAoPomerKalendarS& k, qint32& minuty, qint32& dny)
+{
+    minuty = dny = 0;
+    for (quint16 m : k.minden) {
+        minuty += m;
+        dny += m != 0 ? 1 : 0;
+    }
+}
+
+} // namespace
+
+qint32 CBoPomerMes::GetFondRezimu(const CAoObdobi& obdobi, qint32* dny) const
+{
+    const PracDobaUvazek u = pracDobaUvazek(*this);
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    qint32 minuty = 0, pocet = 0;
+    switch (u.rozvrh) {
+    case 10:
+        if (k)
+            pracDobaDnyKalendare(*k, minuty, pocet);
+        break;
+    case 11:
+        if (k) {
+            pocet = GetPocetDnuPoPa(obdobi);
+            minuty = pocet * u.rezim;
+        }
+        break;
+    case 40:
+    case 41:
+        minuty = u.rezim;
+        break;
+    case 50:
+        if (const CBoMzdaS* s = pracDobaSouhrn(*this)) {
+            minuty = s->hodnota;
+            pocet = pracDobaPocdalPul(s->pocdal);
+        }
+        break;
+    default:
+        pocet = GetPocetDnuPoPa(obdobi);
+        minuty = pocet * u.rezim;
+        break;
+    }
+    if (dny)
+        *dny = pocet;
+    return minuty;
+}
+
+qint32 CBoPomerMes::GetFondUvazku(const CAoObdobi& obdobi, qint32* dny) const
+{
+    const PracDobaUvazek u = pracDobaUvazek(*this);
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    qint32 minuty = 0, pocet = 0;
+    switch (u.rozvrh) {
+    case 2:
+    case 10:
+    case 11:
+        if (k)
+            pracDobaDnyKalendare(*k, minuty, pocet);
+        break;
+    case 40:
+    case 41:
+        minuty = u.uvazek;
+        break;
+    case 50:
+        if (const CBoMzdaS* s = pracDobaSouhrn(*this)) {
+            minuty = s->sazba;
+            pocet = (s->pocdal & 0xFF) / 2;
+        }
+        break;
+    default:
+        pocet = GetPocetDnuPoPa(obdobi);
+        minuty = pocet * u.uvazek;
+        break;
+    }
+    if (dny)
+        *dny = pocet;
+    return minuty;
+}
+
+qint32 CBoPomerMes::GetMinutyDneUvazku(const COleDateTime& datum) const
+{
+    if (!pracDobaPlatne(datum))
+        return 0;
+    const PracDobaUvazek u = pracDobaUvazek(*this);
+    switch (u.rozvrh) {
+    case 10:
+    case 11: {
+        const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+        return k ? k->minden[std::size_t(datum.GetDay() - 1)] : 0;
+    }
+    case 40:
+    case 41:
+    case 50:
+        return 0;
+    default:
+        return IsPoPa(datum) ? u.uvazek : 0;
+    }
+}
+
+qint32 CBoPomerMes::GetFondKalendare(qint32* dny) const
+{
+    qint32 minuty = 0, pocet = 0;
+    if (const CAoPomerKalendarS* k = pracDobaKalendar(*this)) {
+        pracDobaDnyKalendare(*k, minuty, pocet);
+    } else {
+        const PracDobaUvazek u = pracDobaUvazek(*this);
+        if (u.rozvrh == 40 || u.rozvrh == 41)
+            minuty = u.uvazek;
+    }
+    if (dny)
+        *dny = pocet;
+    return minuty;
+}
+
+// ---- absence time ----
+
+bool CBoPomerMes::GetDnyKalendare(std::array<qint32, 31>& kPraci,
+                                  std::array<qint32, 31>& absence) const
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k) {
+        kPraci.fill(0);
+        absence.fill(0);
+        return false;
+    }
+    return pracDobaNapln(*this, k->obdobi, kPraci, absence);
+}
+
+qint32 CBoPomerMes::GetMinutyNepritDatum(const COleDateTime& datum, const CBoNeprS& n) const
+{
+    if (pracDobaVyloucenaMinuty(FindKontext(), n) || !pracDobaPlatne(datum) ||
+        !pracDobaPlatne(n.zacatek))
+        return 0;
+    if (datum < n.zacatek || (pracDobaPlatne(n.konec) && n.konec < datum))
+        return 0;
+    if (!IsPracDen(datum, n.kod))
+        return 0;
+    const qint32 den = GetHodinyDne(datum, n.kod);
+    if (datum == n.zacatek)
+        return n.minzac == -1 ? den : n.minzac;
+    if (pracDobaPlatne(n.konec) && datum == n.konec)
+        return n.minkon == -1 ? den : n.minkon;
+    return den;
+}
+
+namespace {
+
+struct PracDobaNeprPravidla
+{
+    PracDobaUvazek u;
+    const CAoPomerKalendarS* k = nullptr;
+    bool dovolena = false; // skips public holidays
+    bool kazdyDen = false; // every day contributes 0
+    bool skalovat = false; // a fixed shift length rescales the day's minutes
+};
+
+PracDobaNeprPravidla pracDobaPravidla(const CBoPomerMes& pm, const CBoNeprS& n)
+{
+    PracDobaNeprPravidla r;
+    r.u = pracDobaUvazek(pm);
+    r.k = pracDobaKalendar(pm);
+    r.dovolena = pracDobaDovolenaPravidlo(pm.FindKontext(), n.kod) && !pracDobaVolbaSvatek(r.u);
+    const quint8 zakon = pracDobaZakon(pm);
+    const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
+    const bool druhe = (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10) &&
+                       (v == 61 || v == 62) && (n.informace & 0x04) != 0;
+    r.kazdyDen = pracDobaKazdyDen(pm, n.kod) || druhe;
+    r.skalovat =
+        r.k && r.k->minpronepr != 0 && !pracDobaVolbaRezim(r.u) && v != 191 && v != 193 && v != 195;
+    return r;
+}
+
+// Given minutes of a partial day: rescaled to the fixed shift length where that applies; a day
+// without calendar minutes is not rescaled.
+qint32 pracDobaCastDne(const PracDobaNeprPravidla& r, qint32 minuty, qint32 kalendar)
+{
+    if (r.u.rozvrh == 0 || r.u.rozvrh == 1)
+        return minuty;
+    if (!r.k)
+        return 0;
+    if (r.skalovat && kalendar != 0)
+        return pracDobaRound(double(minuty) * r.k->minpronepr / kalendar);
+    return minuty;
+}
+
+qint32 pracDobaMinutyDne(const CBoMesicKontext* kontext, const PracDobaNeprPravidla& r,
+                         const CBoNeprS& n, const COleDateTime& d)
+{
+    if (r.kazdyDen || (r.dovolena && pracDobaSvatek(kontext, d)))
+        return 0;
+    const qint32 kalendar = r.k ? r.k->minden[std::size_t(d.GetDay() - 1)] : 0;
+    if (d == n.zacatek && n.minzac != -1)
+        return pracDobaCastDne(r, n.minzac, kalendar);
+    if (d == n.konec && n.minkon != -1)
+        return pracDobaCastDne(r, n.minkon, kalendar);
+    if (r.u.rozvrh != 0 && r.u.rozvrh != 1)
+        return kalendar != 0 ? (r.skalovat ? r.k->minpronepr : kalendar) : 0;
+    return CBoPomerMes::IsPoPa(d) ? r.u.uvazek : 0;
+}
+
+} // namespace
+
+qint32 CBoPomerMes::GetMinutyNeprit(const CBoNeprS& n, const CAoObdobi& obdobi) const
+{
+    if (!pracDobaVMesici(n, obdobi))
+        return 0;
+    const PracDobaNeprPravidla r = pracDobaPravidla(*this, n);
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, obdobi, prvni, posledni);
+    qint32 suma = 0;
+    for (int d = n.zacatek.GetDay(); d <= n.konec.GetDay(); ++d) {
+        if (d > posledni)
+            break;
+        if (d < prvni)
+            continue;
+        suma += pracDobaMinutyDne(FindKontext(), r, n, pracDobaDen(obdobi, d));
+    }
+    return suma;
+}
+
+qint32 CBoPomerMes::GetMinutyNepritDne(const CBoNeprS& n, const COleDateTime& datum,
+                                       const CAoObdobi& obdobi) const
+{
+    if (!pracDobaVMesici(n, obdobi) || !pracDobaPlatne(datum) || datum < n.zacatek ||
+        n.konec < datum)
+        return 0;
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, obdobi, prvni, posledni);
+    if (datum.GetDay() < prvni || datum.GetDay() > posledni)
+        return 0;
+    return pracDobaMinutyDne(FindKontext(), pracDobaPravidla(*this, n), n, datum);
+}
+
+qint32 CBoPomerMes::GetDnyNepritTisiciny(const CBoNeprS& n, int prvni, int posledni,
+                                         const CAoObdobi& obdobi) const
+{
+    if (!pracDobaVMesici(n, obdobi))
+        return 0;
+    if (prvni == 0)
+        prvni = 1;
+    if (posledni == 0)
+        posledni = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    int od = 0, do_ = 0;
+    pracDobaOkno(*this, obdobi, od, do_);
+    prvni = std::max(prvni, od);
+    posledni = std::min(posledni, do_);
+    const PracDobaNeprPravidla r = pracDobaPravidla(*this, n);
+    const bool kalendarove = r.u.rozvrh != 0 && r.u.rozvrh != 1;
+    qint32 s = 0, w = 0, suma = 0;
+    for (int d = n.zacatek.GetDay(); d <= n.konec.GetDay() && d <= posledni; ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        if (d < prvni || (r.dovolena && pracDobaSvatek(FindKontext(), den)))
+            continue;
+        const qint32 kal = r.k ? r.k->minden[std::size_t(d - 1)] : 0;
+        const bool poPa = IsPoPa(den);
+        if (d == n.zacatek.GetDay() && n.minzac != -1)
+            s = n.minzac;
+        else if (d == n.konec.GetDay() && n.minkon != -1)
+            s = n.minkon;
+        else if (kalendarove && kal != 0)
+            s = kal;
+        else if (!kalendarove && poPa)
+            s = r.u.uvazek;
+        if (kal != 0)
+            w = kal;
+        else if (!kalendarove && poPa)
+            w = r.u.uvazek;
+        if (s == w)
+            suma += 1000;
+        else if (s != 0 && w != 0)
+            suma += s * 1000 / w;
+    }
+    return suma;
+}
+
+qint32 CBoPomerMes::GetMinutyPulDnu(qint32 pulDny) const
+{
+    const PracDobaUvazek u = pracDobaUvazek(*this);
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    double den = 0;
+    if (u.rozvrh == 0 || u.rozvrh == 1) {
+        den = u.uvazek;
+    } else if ((u.rozvrh == 2 || u.rozvrh == 10 || u.rozvrh == 11) && k) {
+        if (k->minpronepr != 0 && (u.volby & 0x02) == 0) {
+            den = k->minpronepr;
+        } else {
+            qint64 suma = 0;
+            int dnu = 0;
+            for (int d = 0; d < std::min(int(k->delkatur), CAoPomerKalendarS::kDnuCyklu); ++d) {
+                suma += k->minsmena[std::size_t(d)];
+                dnu += k->minsmena[std::size_t(d)] != 0 ? 1 : 0;
+            }
+            den = dnu == 0 ? 0 : double(suma) / dnu;
+        }
+    }
+    return pracDobaRound(pulDny * den / 2);
+}
+
+qint64 CBoPomerMes::SumaDovolenaNepr(const CAoObdobi& obdobi, bool vse) const
+{
+    auto dovolena = [this](const CBoNeprS& n) {
+        const quint8 v = pracDobaVypocet(FindKontext(), n.kod);
+        return v == 64 || v == 139;
+    };
+    qint64 suma = 0;
+    pracDobaOknoMesice(*this, obdobi, [&](const CBoNeprS& n) {
+        if (dovolena(n))
+            suma += n.sazba;
+    });
+    if (vse) {
+        for (const CBoNeprS& n : m_neprit) {
+            if (n.odkud != 0 && dovolena(n))
+                suma += n.sazba;
+        }
+    }
+    return suma;
+}
+
+namespace {
+
+qint64 pracDobaSumaMezd(const CBoPomerMes& pm, bool vse, std::initializer_list<quint8> metody)
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : pm.m_mzdy) {
+        if (p.kod < 2000 || p.kod > 2999)
+            continue;
+        if (!vse && p.odkud != 0)
+            break;
+        const quint8 v = pracDobaVypocet(pm.FindKontext(), p.kod);
+        if (std::find(metody.begin(), metody.end(), v) != metody.end())
+            suma += p.sazba;
+    }
+    return suma;
+}
+
+// The benefit category of an absence code: 0 sickness, 1 care, 2 maternity, 3 parental, -1
+// none.
+int pracDobaKategorie(quint16 kod)
+{
+    if ((kod >= 2300 && kod <= 2305) || (kod >= 2400 && kod <= 2405))
+        return 0;
+    if (kod == 2306 || kod == 2406)
+        return 1;
+    if (kod == 2350 || kod == 2450)
+        return 2;
+    if (kod == 2500 || kod == 2501 || kod == 2504)
+        return 3;
+    return -1;
+}
+
+} // namespace
+
+qint64 CBoPomerMes::SumaDovolenaMzdy(const CAoObdobi&, bool vse) const
+{
+    return pracDobaSumaMezd(*this, vse, {35, 36, 137, 144});
+}
+
+qint64 CBoPomerMes::SumaVracenaDovolena(const CAoObdobi&, bool vse) const
+{
+    return pracDobaSumaMezd(*this, vse, {37});
+}
+
+void CBoPomerMes::GetDnyDavek(const CAoObdobi& obdobi, quint8& nemoc, quint8& osetrovani,
+                              quint8& materska, quint8& rodicovska) const
+{
+    std::array<quint8*, 4> c{&nemoc, &osetrovani, &materska, &rodicovska};
+    for (quint8* x : c)
+        *x = 0;
+    pracDobaOknoMesice(*this, obdobi, [&](const CBoNeprS& n) {
+        const int i = pracDobaKategorie(n.kod);
+        if (i >= 0)
+            *c[std::size_t(i)] = quint8(*c[std::size_t(i)] + (quint32(n.pocjed) >> 16));
+    });
+}
+
+void CBoPomerMes::GetMinutyDavek(const CAoObdobi& obdobi, quint16& nemoc, quint16& osetrovani,
+                                 quint16& materska, quint16& rodicovska) const
+{
+    std::array<quint16*, 4> c{&nemoc, &osetrovani, &materska, &rodicovska};
+    for (quint16* x : c)
+        *x = 0;
+    pracDobaOknoMesice(*this, obdobi, [&](const CBoNeprS& n) {
+        const int i = pracDobaKategorie(n.kod);
+        if (i >= 0)
+            *c[std::size_t(i)] = quint16(*c[std::size_t(i)] + GetMinutyNeprit(n, obdobi));
+    });
+}
+
+qint32 CBoPomerMes::GetMinutyNeprEvid(const CAoObdobi& obdobi) const
+{
+    qint32 suma = 0;
+    pracDobaOknoMesice(*this, obdobi, [&](const CBoNeprS& n) {
+        if ((pracDobaSumace(FindKontext(), n.kod) & 0x08) == 0 && n.kod != 2407 &&
+            pracDobaVypocet(FindKontext(), n.kod) != 190)
+            suma += GetMinutyNeprit(n, obdobi);
+    });
+    return suma;
+}
+
+qint32 CBoPomerMes::GetStatNeprit(const CAoObdobi&, bool) const
+{
+    return 0;
+}
+
+void CBoPomerMes::GetStatNepritDvojice(qint32& prvni, qint32& druhy, const CAoObdobi&, bool) const
+{
+    prvni = druhy = 0;
+}
+
+namespace {
+
+// Adds (or with `znamenko` -1 subtracts) the minutes of the filtered absences to the days of
+// the month.
+void pracDobaPridejMinuty(const CBoPomerMes& pm, const CAoObdobi& obdobi, const CBoNeprFiltr& f,
+                          CBoPomerMes::DnyMinut& dny, int znamenko)
+{
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(pm, obdobi, prvni, posledni);
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    const bool tydenni = u.rozvrh == 0 || u.rozvrh == 1;
+    const COleDateTime zacatekM = pracDobaDen(obdobi, 1);
+    const COleDateTime konecM =
+        pracDobaDen(obdobi, GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok()));
+    for (const CBoNeprS* n : pracDobaIndex(pm)) {
+        if (!pracDobaPlatne(n->zacatek) || !pracDobaPlatne(n->konec) || konecM < n->zacatek ||
+            n->konec < zacatekM)
+            continue;
+        if (!f.Propusti(*n, pracDobaVypocet(pm.FindKontext(), n->kod),
+                        pracDobaSumace(pm.FindKontext(), n->kod)))
+            continue;
+        const COleDateTime od = std::max(n->zacatek, zacatekM);
+        const COleDateTime do_ = std::min(n->konec, konecM);
+        for (COleDateTime d = od; !(do_ < d); AddDny(d, 1)) {
+            if (!pm.IsPracDen(d, n->kod))
+                continue;
+            if (d.GetDay() > posledni)
+                break;
+            if (d.GetDay() < prvni)
+                continue;
+            qint32 m = 0;
+            if (d == n->zacatek && n->minzac != -1)
+                m = (tydenni || k) ? n->minzac : 0;
+            else if (d == n->konec && n->minkon != -1)
+                m = (tydenni || k) ? n->minkon : 0;
+            else if (!tydenni)
+                m = k ? pracDobaMinutyKalendare(*k, d) : 0;
+            else
+                m = CBoPomerMes::IsPoPa(d) ? u.uvazek : 0;
+            qint16& den = dny[std::size_t(d.GetDay() - 1)];
+            den = qint16(den + znamenko * m);
+        }
+    }
+}
+
+} // namespace
+
+void CBoPomerMes::GetNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                                     DnyMinut& dny) const
+{
+    dny.fill(0);
+    AddNepritMinutyDnu(obdobi, filtr, dny);
+}
+
+void CBoPomerMes::AddNepritMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                                     DnyMinut& dny) const
+{
+    pracDobaPridejMinuty(*this, obdobi, filtr, dny, 1);
+}
+
+void CBoPomerMes::GetOdpracMinutyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                                     DnyMinut& dny) const
+{
+    dny.fill(0);
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, obdobi, prvni, posledni);
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (int d = 1; k && d <= dnu; ++d) {
+        if (d >= prvni && d <= posledni)
+            dny[std::size_t(d - 1)] = qint16(pracDobaMinutyKalendare(*k, pracDobaDen(obdobi, d)));
+    }
+    pracDobaPridejMinuty(*this, obdobi, filtr, dny, -1);
+}
+
+void CBoPomerMes::GetNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                                  DnyMinut& dny) const
+{
+    dny.fill(0);
+    AddNepritDnyDnu(obdobi, filtr, dny);
+}
+
+void CBoPomerMes::AddNepritDnyDnu(const CAoObdobi& obdobi, const CBoNeprFiltr& filtr,
+                                  DnyMinut& dny) const
+{
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, obdobi, prvni, posledni);
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (const CBoNeprS* n : pracDobaIndex(*this)) {
+        if (!pracDobaPlatne(n->zacatek) || !pracDobaPlatne(n->konec) ||
+            !filtr.Propusti(*n, pracDobaVypocet(FindKontext(), n->kod),
+                            pracDobaSumace(FindKontext(), n->kod)))
+            continue;
+        for (int d = std::max(prvni, 1); d <= std::min(posledni, dnu); ++d) {
+            const COleDateTime den = pracDobaDen(obdobi, d);
+            if (!(den < n->zacatek) && !(n->konec < den))
+                dny[std::size_t(d - 1)] = qint16(dny[std::size_t(d - 1)] + 1);
+        }
+    }
+}
+
+bool CBoPomerMes::IsVEvidStavu(const COleDateTime& datum, bool striktne, bool evidence) const
+{
+    if (!evidence || !FindKontext())
+        return true;
+    const CAoObdobi& aktualni = GetKontext().GetAktualniObdobi();
+    for (const CBoNeprS& n : m_neprit) {
+        if (n.odkud != 0 || !pracDobaPlatne(n.zacatek) || !IsDatumInObdobi(n.zacatek, aktualni))
+            continue;
+        if (datum < n.zacatek || (pracDobaPlatne(n.konec) && n.konec < datum))
+            continue;
+        const quint32 sumace = pracDobaSumace(FindKontext(), n.kod);
+        if ((sumace & 0x08) == 0)
+            continue;
+        if (striktne && ((sumace & 0x20) != 0 || n.kod == 2500 || n.kod == 2501 || n.kod == 2504))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool CBoPomerMes::GetDenNepritRozpis(bool vse, const CAoObdobi& obdobi, const COleDateTime& datum,
+                                     qint32& kPraci, qint32& absence, qint32& kalendar,
+                                     std::map<quint16, qint32>* kody) const
+{
+    kPraci = absence = kalendar = 0;
+    if (kody)
+        kody->clear();
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k || !pracDobaPlatne(datum) || pracDobaPoKonci(*this, datum))
+        return false;
+    // The minutes to work of the day are its planned minutes on the relation's days, as the
+    // certificates of worked days judge them: a day counts as worked while its absences do not
+    // exceed its plan.
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, obdobi, prvni, posledni);
+    const int den = datum.GetDay();
+    const std::size_t i = std::size_t(den - 1);
+    kalendar = k->minden[i];
+    kPraci = (den >= prvni && den <= posledni) ? pracDobaMinutyKalendare(*k, datum) : 0;
+    for (const CBoNeprS& n : m_neprit) {
+        if (!vse && n.odkud != 0)
+            continue;
+        if (pracDobaVyloucenaMinuty(FindKontext(), n) ||
+            pracDobaVypocet(FindKontext(), n.kod) == 190)
+            continue;
+        const qint32 m = GetMinutyNepritDatum(datum, n);
+        absence += m;
+        if (kody && m != 0)
+            (*kody)[n.kod] += m;
+    }
+    return true;
+}
+
+bool CBoPomerMes::HasDavkyNemPoj() const
+{
+    for (const CBoNeprS& n : m_neprit) {
+        if (n.kod >= 2400 && n.kod <= 2599 && (n.odkud == 0 || n.hodnota != 0))
+            return true;
+    }
+    for (const CBoMzdaS& p : m_mzdy) {
+        if (p.kod >= 2800 && p.kod <= 2899 && p.hodnota != 0)
+            return true;
+    }
+    return false;
+}
+
+// ---- day counts for the leave entitlement and the meal allowance ----
+
+namespace {
+
+// The absences that count as work for the leave entitlement (with `neomluvena` also the
+// unexcused absence, which shortens the leave as well).
+bool pracDobaJakoPrace(const CBoMesicKontext* kontext, const CBoNeprS& n, bool neomluvena)
+{
+    const quint8 v = pracDobaVypocet(kontext, n.kod);
+    if (v == 64 || v == 139 || v == 66 || v == 73)
+        return true;
+    switch (n.kod) {
+    case 2007:
+    case 2001:
+    case 2450:
+    case 2350:
+    case 2504:
+    case 2402:
+    case 2302:
+    case 2404:
+    case 2304:
+        return true;
+    case 2011:
+        return neomluvena;
+    default:
+        return false;
+    }
+}
+
+// The minutes of each day of the month taken by the absences of `vyber`, by the rule of the
+// per-day arrays (each absence counted once).
+template <class V>
+CBoPomerMes::DnyMinut pracDobaMinutyVyberu(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool vse,
+                                           V vyber)
+{
+    CBoPomerMes::DnyMinut dny{};
+    std::vector<quint16> kody;
+    for (const CBoNeprS& n : pm.m_neprit) {
+        if (vyber(n) && std::find(kody.begin(), kody.end(), n.kod) == kody.end())
+            kody.push_back(n.kod);
+    }
+    for (quint16 kod : kody) {
+        CBoNeprFiltr f;
+        f.vse = vse;
+        f.rezim = 1;
+        f.kod = kod;
+        pm.AddNepritMinutyDnu(obdobi, f, dny);
+    }
+    return dny;
+}
+
+CBoPomerMes::DnyMinut pracDobaMinutyFiltru(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool vse,
+                                           quint8 rezim, quint16 kod)
+{
+    CBoPomerMes::DnyMinut dny{};
+    CBoNeprFiltr f;
+    f.vse = vse;
+    f.rezim = rezim;
+    f.kod = kod;
+    pm.GetNepritMinutyDnu(obdobi, f, dny);
+    return dny;
+}
+
+// Kind 50 takes the worked half-days of the time summary.
+bool pracDobaBezRezimu(const CBoPomerMes& pm, quint8& vysledek)
+{
+    quint8 druh = 0;
+    pm.GetUvazek(&druh);
+    if (druh != 50)
+        return false;
+    const CBoMzdaS* s = pm.GetOdpracovano(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    vysledek = s ? quint8(pracDobaPocdalPul(s->pocdal)) : 0;
+    return true;
+}
+
+// Counts the relation's days of the month with calendar minutes C on which `plati` (worked
+// minutes, C / 2, day) holds.
+template <class P>
+quint8 pracDobaPolovinySmen(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool svatkyBezMinut,
+                            P plati)
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    if (!k)
+        return 0;
+    PracDobaDny praci{}, nepr{};
+    pracDobaNapln(pm, obdobi, praci, nepr);
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(pm, obdobi, prvni, posledni);
+    quint8 n = 0;
+    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        qint32 c = pracDobaMinutyKalendare(*k, den);
+        if (svatkyBezMinut && pracDobaSvatek(pm.FindKontext(), den) && !pracDobaVolbaSvatek(u))
+            c = 0;
+        if (c != 0 && plati(praci[std::size_t(d - 1)], c / 2, d - 1))
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+quint8 CBoPomerMes::GetDnyOdpracDalsi(const CAoObdobi& obdobi, bool vse) const
+{
+    quint8 vysledek = 0;
+    if (pracDobaBezRezimu(*this, vysledek))
+        return vysledek;
+    const DnyMinut l = pracDobaMinutyFiltru(*this, obdobi, vse, 2, 64);
+    const DnyMinut h = pracDobaMinutyFiltru(*this, obdobi, vse, 1, 2001);
+    const DnyMinut o = pracDobaMinutyFiltru(*this, obdobi, vse, 1, 2007);
+    return pracDobaPolovinySmen(*this, obdobi, false, [&](qint32 prace, qint32 pul, int i) {
+        const std::size_t j = std::size_t(i);
+        return prace >= pul || l[j] >= pul || h[j] >= pul || o[j] >= pul;
+    });
+}
+
+quint8 CBoPomerMes::GetDnyOdpracDovolena(const CAoObdobi& obdobi, bool vse) const
+{
+    quint8 vysledek = 0;
+    if (pracDobaBezRezimu(*this, vysledek))
+        return vysledek;
+    const DnyMinut a = pracDobaMinutyVyberu(*this, obdobi, vse, [this](const CBoNeprS& n) {
+        return pracDobaJakoPrace(FindKontext(), n, false);
+    });
+    return pracDobaPolovinySmen(*this, obdobi, false, [&](qint32 prace, qint32 pul, int i) {
+        return prace + a[std::size_t(i)] >= pul;
+    });
+}
+
+quint8 CBoPomerMes::GetDnyKratitDovolenou(const CAoObdobi& obdobi, bool vse) const
+{
+    const DnyMinut a = pracDobaMinutyVyberu(*this, obdobi, vse, [this](const CBoNeprS& n) {
+        return pracDobaJakoPrace(FindKontext(), n, true);
+    });
+    return pracDobaPolovinySmen(*this, obdobi, true, [&](qint32 prace, qint32 pul, int i) {
+        return prace + a[std::size_t(i)] < pul;
+    });
+}
+
+qint64 CBoPomerMes::SumaSluzebniCesty(const CAoObdobi&, bool vse) const
+{
+    return pracDobaSumaMezd(*this, vse, {143});
+}
+
+quint8 CBoPomerMes::GetPocetOdpracSmen(int prvni, int posledni, quint16 minut, quint16 procent,
+                                       const CAoObdobi& obdobi, bool vsechnyDny) const
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k)
+        return 0;
+    const PracDobaUvazek u = pracDobaUvazek(*this);
+    if (prvni == 0)
+        prvni = 1;
+    if (posledni == 0)
+        posledni = GetPocetDnu(k->obdobi.GetMesic(), k->obdobi.GetRok());
+    int od = 0, do_ = 0;
+    pracDobaOkno(*this, obdobi, od, do_);
+    prvni = std::max(prvni, od);
+    posledni = std::min({posledni, do_, 31});
+    NaplnDnyPokudChybi(obdobi);
+    const auto* praci = m_pDnyMinuty.Get();
+    if (!praci && u.rozvrh != 50)
+        return 0;
+    quint32 n = 0;
+    for (int d = prvni; d <= posledni; ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        if (!vsechnyDny && !pracDobaVolbaSvatek(u) && pracDobaSvatek(FindKontext(), den))
+            continue;
+        if (u.rozvrh == 50) {
+            n += IsPoPa(den) ? 1 : 0;
+            continue;
+        }
+        const qint32 prace = (*praci)[std::size_t(d - 1)];
+        qint32 prah = 0;
+        if (minut != 0)
+            prah = minut;
+        else if (procent != 0)
+            prah = pracDobaRound(double(procent) * k->minden[std::size_t(d - 1)] / 10000.0);
+        n += (prace != 0 && prace >= prah) ? 1 : 0;
+    }
+    return quint8(n & 0xFF);
+}
+
+void CBoPomerMes::AddDnyOdpracNorma(int prvni, int posledni, std::array<qint32, 31>& odpracovano,
+                                    std::array<qint32, 31>& norma, const CAoObdobi& obdobi) const
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k)
+        return;
+    int od = 0, do_ = 0;
+    pracDobaOkno(*this, obdobi, od, do_);
+    if (prvni != 0)
+        od = std::max(od, prvni);
+    if (posledni != 0)
+        do_ = std::min(do_, posledni);
+    NaplnDnyPokudChybi(obdobi);
+    const auto* praci = m_pDnyMinuty.Get();
+    for (int d = std::max(od, 1); d <= std::min(do_, 31); ++d) {
+        const std::size_t i = std::size_t(d - 1);
+        odpracovano[i] += praci ? (*praci)[i] : 0;
+        norma[i] += k->minden[i];
+    }
+}
+
+quint8 CBoPomerMes::GetDnyStravne(const CAoObdobi& obdobi, bool vse) const
+{
+    quint16 minut = 0, procent = 0;
+    if (FindKontext()) {
+        minut = GetKontext().GetStavDefault().GetSmenaMinut(obdobi.GetRok(), 0);
+        procent = GetKontext().GetStavDefault().GetSmenaProcent(obdobi.GetRok(), 0);
+    }
+    quint8 vysledek = 0;
+    if (pracDobaBezRezimu(*this, vysledek))
+        return vysledek;
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    const int dnu = k ? GetPocetDnu(k->obdobi.GetMesic(), k->obdobi.GetRok()) : 0;
+    const qint64 smen = GetPocetOdpracSmen(1, dnu, minut, procent, obdobi, false);
+    const qint64 cesty = SumaSluzebniCesty(obdobi, vse);
+    return quint8(std::clamp<qint64>(smen - cesty / 2, 0, 255));
+}
+
+// ---- sickness-benefit days and leave half-days ----
+
+namespace {
+
+// An earlier absence of the month that this one directly continues: it ends the day before,
+// with the same rate, the item starting with a whole day and not marked as a new interval.
+bool pracDobaNavazuje(const CBoPomerMes& pm, const CBoNeprS& n)
+{
+    if (n.minzac != -1 || (n.informace & 0x0002) != 0 || !pracDobaPlatne(n.zacatek))
+        return false;
+    for (const CBoNeprS& p : pm.m_neprit) {
+        if (&p == &n || !pracDobaPlatne(p.zacatek) || !pracDobaPlatne(p.konec))
+            continue;
+        if (PlusDny(p.konec, 1) == n.zacatek && p.sazba == n.sazba)
+            return true;
+    }
+    return false;
+}
+
+qint64 pracDobaDovolenaPul(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool vse)
+{
+    qint64 suma = 0;
+    for (const CBoNeprS& n : pm.m_neprit) {
+        if (!vse && n.odkud != 0)
+            break;
+        const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
+        if (pracDobaPlatne(n.zacatek) && IsDatumInObdobi(n.zacatek, obdobi) &&
+            (v == 64 || v == 139) && (n.informace & 0x100) != 0)
+            suma += n.sazba;
+    }
+    return suma;
+}
+
+} // namespace
+
+qint32 CBoPomerMes::GetDnyDavekNemoc(const CAoObdobi& obdobi, const CBoPracMes*,
+                                     bool ochranna) const
+{
+    qint32 dny = 0;
+    const CAoPracPomerS* p = m_pomer;
+    for (const CBoNeprS& n : m_neprit) {
+        if (!pracDobaPlatne(n.zacatek) || !IsDatumInObdobi(n.zacatek, obdobi) ||
+            (pracDobaSumace(FindKontext(), n.kod) & 0x20) == 0)
+            continue;
+        const quint8 v = pracDobaVypocet(FindKontext(), n.kod);
+        const bool davka = v == 61 || v == 62 || v == 191 || v == 195;
+        if (davka &&
+            (n.kod == 2406 || n.kod == 2306 || n.kod == 2405 || n.kod == 2450 || n.kod == 2350))
+            continue;
+        COleDateTime od = n.zacatek;
+        if ((n.infoauto & 0x2) != 0 && !pracDobaNavazuje(*this, n))
+            AddDny(od, 1);
+        const COleDateTime do_ = pracDobaPlatne(n.konec) ? n.konec : od;
+        for (COleDateTime d = od; !(do_ < d); AddDny(d, 1)) {
+            if (!ochranna)
+                ++dny;
+            else if (p && pracDobaPlatne(p->prackon) && p->prackon < d)
+                ++dny;
+        }
+    }
+    return dny;
+}
+
+qint64 CBoPomerMes::SumaDovolenaPul(const CAoObdobi& obdobi, bool vse) const
+{
+    return pracDobaDovolenaPul(*this, obdobi, vse);
+}
+
+qint64 CBoPomerMes::SumaDovolenaPulMesic(const CAoObdobi&, const CAoObdobi& obdobiB, bool vse) const
+{
+    return pracDobaDovolenaPul(*this, obdobiB, vse);
+}
+
+// ---- worked days and dominant-absence days ----
+
+namespace {
+
+// The class of an absence code: 1 sickness and maternity, 2 leave, 3 other obstacles, 4
+// unexcused absence, 0 none.
+int pracDobaTrida(const CBoMesicKontext* kontext, quint16 kod)
+{
+    const quint8 v = pracDobaVypocet(kontext, kod);
+    if (kod == 2450 || kod == 2504 || v == 61 || (v >= 191 && v <= 195))
+        return 1;
+    if (v == 64 || v == 139)
+        return 2;
+    if (kod == 2010)
+        return 3;
+    if (kod != 2011 && kod != 2107) {
+        for (quint8 m : {65, 66, 68, 69, 73, 74, 76, 78, 79}) {
+            if (v == m)
+                return 3;
+        }
+    }
+    if (kod == 2011 || kod == 2107)
+        return 4;
+    return 0;
+}
+
+// -1 a worked day, 1 to 4 the prevailing class of a day not worked, 0 neither.
+template <class F> void pracDobaDnyTrid(const CBoPomerMes& pm, const CAoObdobi& obdobi, F f)
+{
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(pm, obdobi, prvni, posledni);
+    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
+        qint32 w = 0, a = 0, k = 0;
+        std::map<quint16, qint32> kody;
+        if (!pm.GetDenNepritRozpis(false, obdobi, pracDobaDen(obdobi, d), w, a, k, &kody)) {
+            f(0);
+            continue;
+        }
+        if (k > 0 && w > 0 && (a == 0 || w >= a)) {
+            f(-1);
+            continue;
+        }
+        if (a <= 0 || k <= 0) {
+            f(0);
+            continue;
+        }
+        std::array<qint64, 5> tridy{};
+        for (const auto& [kod, m] : kody)
+            tridy[std::size_t(pracDobaTrida(pm.FindKontext(), kod))] += m;
+        int vitez = 0;
+        for (int t = 1; t <= 4; ++t) {
+            if (tridy[std::size_t(t)] > 0 &&
+                (vitez == 0 || tridy[std::size_t(t)] > tridy[std::size_t(vitez)]))
+                vitez = t;
+        }
+        f(vitez);
+    }
+}
+
+} // namespace
+
+int CBoPomerMes::GetPocetOdpracDnu(const CAoObdobi& obdobi) const
+{
+    int n = 0;
+    pracDobaDnyTrid(*this, obdobi, [&n](int t) { n += t == -1 ? 1 : 0; });
+    return n;
+}
+
+int CBoPomerMes::GetDnyTridyNeprit(const CAoObdobi& obdobi, int trida) const
+{
+    int n = 0;
+    pracDobaDnyTrid(*this, obdobi, [&n, trida](int t) { n += t == trida && trida > 0 ? 1 : 0; });
+    return n;
+}
+
+// ---- per-day funds for the reports ----
+
+namespace {
+
+enum class PracDobaFond
+{
+    Rezim,
+    Kalendar,
+    StanPracDoba
+};
+
+// The relation keeps the employee in the headcount on the day.
+bool pracDobaEvidDen(const CBoPomerMes& pm, const COleDateTime& den)
+{
+    return pm.IsVEvidStavu(den, false, true);
+}
+
+bool pracDobaMimoEvidenci(const CBoPomerMes& pm)
+{
+    const CAoPracPomerS* p = pm.GetPomer();
+    return p && ((p->zapoc_trvale & 0x04) != 0 || p->IsDohodaPracCinnost());
+}
+
+quint8 pracDobaFondDny(const CBoPomerMes& pm, const CAoObdobi& obdobi, qint32& celkem,
+                       CBoPomerMes::FondDny& dny, PracDobaFond druhFondu, bool vPomeru,
+                       bool evidence)
+{
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    const bool mesicni = u.rozvrh == 40 || u.rozvrh == 41;
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    int prvni = 1, posledni = dnu;
+    if (vPomeru)
+        pracDobaOkno(pm, obdobi, prvni, posledni);
+    const bool zadny = vPomeru && evidence && pracDobaMimoEvidenci(pm);
+    const qint32 stan =
+        druhFondu == PracDobaFond::StanPracDoba ? pm.GetStanPracDobaDenne(obdobi) : 0;
+    if (druhFondu != PracDobaFond::Kalendar)
+        celkem = 0;
+    qint32 dnuKalendare = 0;
+    quint32 pocet = 0;
+    for (int d = 1; d <= dnu; ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        if (vPomeru &&
+            (zadny || d < prvni || d > posledni || (evidence && !pracDobaEvidDen(pm, den))))
+            continue;
+        quint16& hodnota = dny[std::size_t(d - 1)];
+        if (druhFondu == PracDobaFond::StanPracDoba) {
+            hodnota = 0;
+            if (CBoPomerMes::IsPoPa(den)) {
+                hodnota = quint16(stan);
+                ++pocet;
+            }
+            continue;
+        }
+        if (mesicni) {
+            hodnota = 0;
+            pocet += CBoPomerMes::IsPoPa(den) ? 1 : 0;
+            continue;
+        }
+        const qint32 kal = k ? pracDobaMinutyKalendare(*k, den) : 0;
+        if (druhFondu == PracDobaFond::Rezim) {
+            hodnota = quint16(std::max<qint32>(hodnota, kal));
+            dnuKalendare += kal != 0 ? 1 : 0;
+        } else {
+            hodnota = quint16(hodnota + kal);
+            celkem += kal;
+        }
+        pocet += hodnota != 0 ? 1 : 0;
+    }
+    switch (druhFondu) {
+    case PracDobaFond::Rezim:
+        celkem = mesicni ? u.rezim : dnuKalendare * u.rezim;
+        break;
+    case PracDobaFond::Kalendar:
+        if (mesicni)
+            celkem = u.uvazek;
+        break;
+    case PracDobaFond::StanPracDoba:
+        celkem = qint32(pocet) * stan;
+        break;
+    }
+    return quint8(pocet & 0xFF);
+}
+
+} // namespace
+
+quint8 CBoPomerMes::GetFondRezimuDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Rezim, false, false);
+}
+
+quint8 CBoPomerMes::GetFondKalendareDny(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Kalendar, false, false);
+}
+
+quint8 CBoPomerMes::GetFondStanPracDoby(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::StanPracDoba, false, false);
+}
+
+quint8 CBoPomerMes::GetFondRezimuEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                      bool evidence) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Rezim, true, evidence);
+}
+
+quint8 CBoPomerMes::GetFondKalendareEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                         bool evidence) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::Kalendar, true, evidence);
+}
+
+quint8 CBoPomerMes::GetFondStanPracDobyEvid(const CAoObdobi& obdobi, qint32& celkem, FondDny& dny,
+                                            bool evidence) const
+{
+    return pracDobaFondDny(*this, obdobi, celkem, dny, PracDobaFond::StanPracDoba, true, evidence);
+}
+
+// ---- absences in the following month and the day split ----
+
+qint32 CBoPomerMes::GetMinutyNepritDalsiMes(const CBoNeprS& n, const CAoObdobi& obdobi) const
+{
+    if (!pracDobaPlatne(n.zacatek) || !pracDobaPlatne(n.konec))
+        return 0;
+    const CAoObdobi dalsi = obdobi.GetNext();
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(*this, dalsi, prvni, posledni);
+    const PracDobaNeprPravidla r = pracDobaPravidla(*this, n);
+    const int delka = r.k ? std::clamp(int(r.k->delkatur), 0, CAoPomerKalendarS::kDnuCyklu) : 0;
+    int posun = 1;
+    if (delka > 0) {
+        const int dnuKalendare = GetPocetDnu(r.k->obdobi.GetMesic(), r.k->obdobi.GetRok());
+        posun = delka - (((dnuKalendare - r.k->zactur) % delka) + delka) % delka;
+    }
+    const bool tydenni = r.u.rozvrh == 0 || r.u.rozvrh == 1;
+    const int dnuDalsi = GetPocetDnu(dalsi.GetMesic(), dalsi.GetRok());
+    qint32 suma = 0;
+    for (int d = std::max(n.zacatek.GetDay(), prvni);
+         d <= std::min({n.konec.GetDay(), posledni, dnuDalsi}); ++d) {
+        if (tydenni) {
+            suma += IsPoPa(pracDobaDen(dalsi, d)) ? r.u.uvazek : 0;
+        } else if (delka > 0) {
+            const qint32 m = r.k->minsmena[std::size_t((((d - posun) % delka) + delka) % delka)];
+            if (m != 0)
+                suma += r.skalovat ? r.k->minpronepr : m;
+        }
+    }
+    return suma;
+}
+
+void CBoPomerMes::GetDenRozpis(const COleDateTime& datum, const CAoObdobi& obdobi, bool evidence,
+                               Rozpis& rozpis, bool vse) const
+{
+    rozpis = Rozpis{};
+    const CAoPomerKalendarS* k = pracDobaKalendar(*this);
+    if (!k || !pracDobaPlatne(datum) || pracDobaPoKonci(*this, datum))
+        return;
+    if (evidence && (pracDobaMimoEvidenci(*this) || !IsVEvidStavu(datum, false, true)))
+        return;
+    NaplnDnyPokudChybi(obdobi);
+    const auto* praci = m_pDnyMinuty.Get();
+    if (!praci)
+        return;
+    const std::size_t i = std::size_t(datum.GetDay() - 1);
+    const bool bezny =
+        pracDobaVolbaSvatek(pracDobaUvazek(*this)) || !pracDobaSvatek(FindKontext(), datum);
+    (bezny ? rozpis.kPraci : rozpis.svatekKPraci) = (*praci)[i];
+    (bezny ? rozpis.kalendar : rozpis.svatekKalendar) = k->minden[i];
+    for (const CBoNeprS& n : m_neprit) {
+        if ((!vse && n.odkud != 0) || pracDobaVypocet(FindKontext(), n.kod) == 190)
+            continue;
+        (bezny ? rozpis.absence : rozpis.svatekAbsence) += GetMinutyNepritDatum(datum, n);
+    }
+}
+
+void CBoPomerMes::GetMesicRozpis(const CAoObdobi& obdobi, bool evidence, Rozpis& rozpis,
+                                 bool vse) const
+{
+    rozpis = Rozpis{};
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    for (int d = 1; d <= dnu; ++d) {
+        Rozpis den;
+        GetDenRozpis(pracDobaDen(obdobi, d), obdobi, evidence, den, vse);
+        rozpis.kPraci += den.kPraci;
+        rozpis.kalendar += den.kalendar;
+        rozpis.absence += den.absence;
+        rozpis.svatekKPraci += den.svatekKPraci;
+        rozpis.svatekKalendar += den.svatekKalendar;
+        rozpis.svatekAbsence += den.svatekAbsence;
+    }
+    const quint8 odmenovani = pracDobaUvazek(*this).odmenovani;
+    if (odmenovani == 1 || odmenovani == 3 || odmenovani == 50) {
+        qint32 odpracovano = 0;
+        GetOdpracovano(&odpracovano, nullptr, nullptr, nullptr, nullptr, nullptr, vse);
+        rozpis.kPraci = odpracovano - rozpis.svatekKPraci;
+    }
+}
+
+// ---- leave day counts of another month ----
+
+namespace {
+
+quint8 pracDobaPolovinyMesice(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool vse, bool kratit)
+{
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    if (!k)
+        return 0;
+    CBoNeprFiltr vsechny;
+    vsechny.vse = vse;
+    CBoPomerMes::DnyMinut prace{};
+    pm.GetOdpracMinutyDnu(obdobi, vsechny, prace);
+    const CBoPomerMes::DnyMinut a =
+        pracDobaMinutyVyberu(pm, obdobi, vse, [&pm, kratit](const CBoNeprS& n) {
+            return pracDobaJakoPrace(pm.FindKontext(), n, kratit);
+        });
+    const PracDobaUvazek u = pracDobaUvazek(pm);
+    int prvni = 0, posledni = 0;
+    pracDobaOkno(pm, obdobi, prvni, posledni);
+    quint8 pocet = 0;
+    for (int d = std::max(prvni, 1); d <= std::min(posledni, 31); ++d) {
+        const COleDateTime den = pracDobaDen(obdobi, d);
+        qint32 c = pracDobaMinutyKalendare(*k, den);
+        if (kratit && pracDobaSvatek(pm.FindKontext(), den) && !pracDobaVolbaSvatek(u))
+            c = 0;
+        if (c == 0)
+            continue;
+        const qint32 soucet = qint32(prace[std::size_t(d - 1)]) + a[std::size_t(d - 1)];
+        if (kratit ? soucet < c / 2 : soucet >= c / 2)
+            ++pocet;
+    }
+    return pocet;
+}
+
+} // namespace
+
+quint8 CBoPomerMes::GetDnyOdpracDovolenaMesic(const CAoObdobi&, const CAoObdobi& obdobiB,
+                                              bool vse) const
+{
+    return pracDobaPolovinyMesice(*this, obdobiB, vse, false);
+}
+
+quint8 CBoPomerMes::GetDnyKratitDovolenouMesic(const CAoObdobi&, const CAoObdobi& obdobiB,
+                                               bool vse) const
+{
+    return pracDobaPolovinyMesice(*this, obdobiB, vse, true);
+}
+
+// ---- days excluded from the averaging period ----
+
+namespace {
+
+// The relation month's social-insurance assessment base of the month: the items 1120 of a
+// foster parent, else the base 3015 (with the relation's share of the contributions before
+// 2009).
+qint64 pracDobaVymerZakladSoc(const CBoPomerMes& pm, const CAoObdobi& obdobi)
+{
+    if (pracDobaZakon(pm) == 7) {
+        qint64 suma = 0;
+        for (const CBoMzdaS& p : pm.m_mzdy) {
+            if (p.odkud == 0 && p.kod == 1120)
+                suma += p.hodnota;
+        }
+        return suma;
+    }
+    return obdobi.GetRok() < 2009 ? pm.GetZakladSoc(obdobi, true)
+                                  : pm.GetZakladSocPrisp(obdobi, false);
+}
+
+bool pracDobaOdkudFiltr(quint8 odkud, quint8 hodnota, quint8 rezim)
+{
+    switch (rezim) {
+    case 0:
+        return odkud == hodnota;
+    case 1:
+        return odkud >= hodnota;
+    default:
+        return true;
+    }
+}
+
+qint32 pracDobaVyloucene(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool filtr, quint8 odkud,
+                         quint8 rezim)
+{
+    const CAoPracPomerS* p = pm.GetPomer();
+    const COleDateTime nempzac = p ? p->nempzac : InitDatumNull();
+    const COleDateTime prackon = p ? p->prackon : InitDatumNull();
+    const COleDateTime praczac = p ? p->praczac : InitDatumNull();
+    const CAoPomerKalendarS* k = pracDobaKalendar(pm);
+    PracDobaDny praci{}, nepr{};
+    const bool dny = pracDobaNapln(pm, obdobi, praci, nepr);
+
+    CBoPomerMes::DnyMinut dovolena{};
+    for (const auto& [r, kod] : {std::pair<quint8, quint16>{2, 64}, {2, 139}, {1, 2001}}) {
+        CBoNeprFiltr f;
+        f.rezim = r;
+        f.kod = kod;
+        pm.AddNepritMinutyDnu(obdobi, f, dovolena);
+    }
+
+    const int dnu = GetPocetDnu(obdobi.GetMesic(), obdobi.GetRok());
+    int od = 1, do_ = dnu;
+    if (pracDobaPlatne(praczac) && IsDatumInObdobi(praczac, obdobi))
+        od = std::max(od, praczac.GetDay());
+    if (pracDobaPlatne(nempzac) && IsDatumInObdobi(nempzac, obdobi))
+        od = std::max(od, nempzac.GetDay());
+    if (pracDobaPlatne(prackon) && IsDatumInObdobi(prackon, obdobi))
+        do_ = std::min(do_, prackon.GetDay());
+    const qint32 rozpeti = std::max(0, do_ - od + 1);
+
+    qint32 pocet = 0, pocetDoKonce = 0;
+    for (const CBoNeprS& n : pm.m_neprit) {
+        if (!pracDobaPlatne(n.zacatek) || !IsDatumInObdobi(n.zacatek, obdobi))
+            continue;
+        if (filtr && !pracDobaOdkudFiltr(n.odkud, odkud, rezim))
+            continue;
+        const quint32 sumace = pracDobaSumace(pm.FindKontext(), n.kod);
+        if ((sumace & 0x04) == 0)
+            continue;
+        const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
+        if (v == 61 || v == 62 || v == 191 || v == 195) {
+            if ((n.informace & 0x04) != 0)
+                continue;
+            if (n.sazba == 0) {
+                if (n.zacatek.GetYear() < 2008)
+                    continue;
+                if (n.kod == 2406 || ((n.informace & 0x1400) == 0x1400) ||
+                    ((n.informace & 0x2400) == 0x2400))
+                    continue;
+            }
+        }
+        const CAoObdobi mesic = GetObdobiDatumu(n.zacatek);
+        int prvni = n.zacatek.GetDay();
+        int posledni = pracDobaPlatne(n.konec) && IsDatumInObdobi(n.konec, mesic)
+                           ? n.konec.GetDay()
+                           : GetPocetDnu(mesic.GetMesic(), mesic.GetRok());
+        if (pracDobaPlatne(nempzac) && IsDatumInObdobi(nempzac, mesic)) {
+            prvni = std::max(prvni, nempzac.GetDay());
+        } else if (pracDobaPlatne(nempzac) && IsDatumAfterObdobi(nempzac, mesic)) {
+            pocet = pocetDoKonce = 0;
+            continue;
+        }
+        if ((sumace & 0x20) == 0 && pracDobaPlatne(prackon)) {
+            if (IsDatumInObdobi(prackon, mesic)) {
+                posledni = std::min(posledni, prackon.GetDay());
+            } else if (IsDatumBeforeObdobi(prackon, mesic)) {
+                pocet = pocetDoKonce = 0;
+                continue;
+            }
+        }
+        // The second count stops at the relation's end in the item's month.
+        int konecPomeru = posledni;
+        if (pracDobaPlatne(prackon)) {
+            if (IsDatumInObdobi(prackon, mesic))
+                konecPomeru = prackon.GetDay();
+            else if (IsDatumBeforeObdobi(prackon, mesic))
+                konecPomeru = 0;
+        }
+        const qint16 dnyPolozky = qint16(quint32(n.pocjed) >> 16);
+        for (int d = prvni; d <= posledni && d <= 31; ++d) {
+            const std::size_t i = std::size_t(d - 1);
+            qint32 m = dovolena[i];
+            if (k && dny)
+                m += praci[i];
+            int zmena = 0;
+            if (dnyPolozky >= 1 && m == 0)
+                zmena = 1;
+            else if (n.pocjed < 0)
+                zmena = -1;
+            pocet += zmena;
+            if (d <= konecPomeru)
+                pocetDoKonce += zmena;
+        }
+    }
+    const qint32 porovnat = filtr ? pocetDoKonce : pocet;
+    if (porovnat == rozpeti && pracDobaVymerZakladSoc(pm, obdobi) > 0)
+        return 0;
+    return pocet;
+}
+
+} // namespace
+
+qint32 CBoPomerMes::GetDnyVyloucene(const CAoObdobi& obdobi, const CBoPracMes*) const
+{
+    if (obdobi.GetRok() >= 2009)
+        return 0;
+    return pracDobaVyloucene(*this, obdobi, false, 0, 0);
+}
+
+qint32 CBoPomerMes::GetDnyVylouceneFiltr(const CAoObdobi& obdobi, const CBoPracMes*, quint8 odkud,
+                                         quint8 rezim) const
+{
+    return pracDobaVyloucene(*this, obdobi, true, odkud, rezim);
+}

@@ -1,0 +1,839 @@
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "common/Money.h"
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/ZakonneHodnoty.h"
+#include "payroll/relation/CBoPomerMesPrumeryPomucky.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Items 6002 and 6003 of the relation month and the average hourly earnings of item 6002.
+
+namespace {
+
+constexpr quint16 kPrumeryKod6002 = 6002;
+constexpr quint16 kPrumeryKod6003 = 6003;
+constexpr quint16 kPrumeryPevne = 0x0004;
+constexpr quint16 kPrumeryPevneDrzet = 0x0010;
+constexpr quint16 kPrumeryUlozeneObdobi = 0x0002;
+constexpr quint16 kPrumeryVypocteno = 0x0100;
+constexpr quint16 kPrumeryOdlozeno = 0x0200;
+constexpr quint16 kPrumeryVlastniObdobi = 0x0040;
+
+bool prumeryPlatne(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid;
+}
+
+// The first item of the code among the leading items of origin 0 that passes the test.
+template <typename Test>
+CBoMzdaS* prumeryNajdi(std::list<CBoMzdaS>& polozky, quint16 kod, Test test)
+{
+    for (CBoMzdaS& p : polozky) {
+        if (p.odkud != 0 || p.kod > kod)
+            break;
+        if (p.kod == kod && test(p))
+            return &p;
+    }
+    return nullptr;
+}
+
+CBoMzdaS* prumeryViditelna(std::list<CBoMzdaS>& polozky, quint16 kod)
+{
+    return prumeryNajdi(polozky, kod,
+                        [](const CBoMzdaS& p) { return (p.informace & kPrumeryOdlozeno) == 0; });
+}
+
+// The four-decimal value of item 6003: whole crowns and the low word of `pocdal`.
+qint64 prumeryHodnota4(const CBoMzdaS& p)
+{
+    if (p.hodnota < 0)
+        return -1;
+    return qint64(p.hodnota) * 10000 + (quint32(p.pocdal) & 0xFFFF);
+}
+
+void prumerySetHodnota4(CBoMzdaS& p, qint64 hodnota, quint16 informace)
+{
+    if (hodnota < 0) {
+        p.hodnota = -1;
+        p.pocdal = qint32(quint32(p.pocdal) & 0xFFFF0000u);
+    } else {
+        p.hodnota = qint32(hodnota / 10000);
+        p.pocdal = qint32((quint32(p.pocdal) & 0xFFFF0000u) | quint32(hodnota % 10000));
+    }
+    p.informace = informace;
+}
+
+CBoMzdaS prumeryNovaPolozka(quint16 kod)
+{
+    CBoMzdaS p;
+    p.odkud = 0;
+    p.kod = kod;
+    p.cislo = 0; // numbered on insertion
+    return p;
+}
+
+// The options of a custom reference period of the firm; none without a period state.
+int prumeryMesicuFirmy(const CBoMesicKontext* kontext)
+{
+    return kontext ? kontext->GetKonfig().rozobdob_ppv : 0;
+}
+
+bool prumerySkutecne(const CBoMesicKontext* kontext)
+{
+    return kontext && kontext->GetKonfig().skutecne_ppv != 0;
+}
+
+bool prumeryPredAktualnim(const CBoMesicKontext* kontext, const CAoObdobi& obdobi)
+{
+    return kontext && obdobi.IsBefore(kontext->GetAktualniObdobi());
+}
+
+const CBoSlozkyStav* prumerySlozky(const CBoMesicKontext* kontext)
+{
+    return kontext ? &kontext->GetSlozkyStav() : nullptr;
+}
+
+struct PrumeryVolby
+{
+    bool vlastni = false;
+    int mesicu = 0;
+    int odstup = 1;
+    quint32 slovo = 0;
+};
+
+PrumeryVolby prumeryVolby(const CBoMesicKontext* kontext, const CBoMzdaS* polozka)
+{
+    PrumeryVolby v;
+    if (polozka) {
+        v.vlastni = (polozka->informace & kPrumeryVlastniObdobi) != 0;
+        v.mesicu = int(polozka->cislo_zdroj & 0xFF);
+        v.odstup = int((polozka->cislo_zdroj >> 16) & 0xFF);
+        v.slovo = polozka->cislo_zdroj;
+    } else {
+        v.mesicu = prumeryMesicuFirmy(kontext);
+        v.vlastni = v.mesicu != 0;
+        v.odstup = 1;
+        v.slovo = quint32(v.mesicu) + 0x10000u;
+    }
+    return v;
+}
+
+// The item of 6000: the working-time kind (bits 16-23 of `pocjed`) and the remuneration kind
+// (bits 8-15).
+int prumeryRozvrh(const CBoMzdaS* p)
+{
+    return p ? int((quint32(p->pocjed) >> 16) & 0xFF) : 0;
+}
+
+int prumeryOdmenovani(const CBoMzdaS* p)
+{
+    return p ? int((quint32(p->pocjed) >> 8) & 0xFF) : 0;
+}
+
+// The relation's daily working time in minutes: the relation's own setting; the firm's
+// default of the year (480 without one) for the setting "by the firm" and, for the month
+// kinds, "by the regime"; the regime of item 6000 for "by the regime"; 480 for nothing.
+qint32 prumeryDenniMinuty(const CBoPomerMes& mes, const CAoObdobi& obdobi)
+{
+    const CAoPracPomerS* pomer = mes.GetPomer();
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
+    const qint32 nastaveni = pomer ? pomer->GetStanPDoba() : 0;
+    const int rozvrh = prumeryRozvrh(p6000);
+    qint32 minuty = nastaveni;
+    if (nastaveni == -2 || (nastaveni == -1 && (rozvrh == 40 || rozvrh == 41))) {
+        minuty =
+            mes.FindKontext() ? mes.GetKontext().GetStavDefault().GetPracDen(obdobi.rok, 480) : 480;
+    } else if (nastaveni == -1) {
+        minuty = p6000 ? p6000->hodnota : 0;
+    }
+    return minuty > 0 ? minuty : 480;
+}
+
+int prumeryPracovniDny(const CAoObdobi& m)
+{
+    int dny = 0;
+    const int pocet = GetPocetDnu(m.mesic, m.rok);
+    for (int d = 1; d <= pocet; ++d) {
+        const int den = InitDatum(m.rok, m.mesic, quint16(d)).GetDayOfWeek();
+        if (den >= 2 && den <= 6)
+            ++dny;
+    }
+    return dny;
+}
+
+COleDateTime prumeryPrvniDen(const CAoObdobi& m)
+{
+    return InitDatum(m.rok, m.mesic, 1);
+}
+
+COleDateTime prumeryPosledniDen(const CAoObdobi& m)
+{
+    return InitDatum(m.rok, m.mesic, quint16(GetPocetDnu(m.mesic, m.rok)));
+}
+
+qint32 prumeryDatumSlovo(const COleDateTime& d)
+{
+    if (!prumeryPlatne(d))
+        return 0;
+    return qint32(quint32(d.GetYear()) | (quint32(d.GetMonth()) << 16) |
+                  (quint32(d.GetDay()) << 24));
+}
+
+qint32 prumeryPodil(double citatel, qint64 delitel)
+{
+    return RoundToInt(citatel * 6000.0 / double(delitel));
+}
+
+// The floor of the average: the minimum wage for the relation's share of it.
+qint32 prumeryMinimum(const CBoPomerMes& mes, const CAoObdobi& obdobi, const COleDateTime& posledni,
+                      bool minuly)
+{
+    const qint32 podil = mes.GetProcMM(minuly);
+    if (obdobi.rok > 2006) {
+        const qint32 hod = RoundToInt(480.0 * GetMinimalniMzdaHod(prumeryPrvniDen(obdobi)) /
+                                      double(prumeryDenniMinuty(mes, obdobi)));
+        return RoundToInt(double(hod) * podil / 10000.0);
+    }
+    const int odmenovani = prumeryOdmenovani(mes.FindPolozka6000());
+    if (odmenovani == 1 || odmenovani == 3 || odmenovani == 50)
+        return RoundToInt(double(GetMinimalniMzdaHod(posledni)) * podil / 10000.0);
+    const qint64 minutMesice =
+        qint64(prumeryPracovniDny(GetObdobiDatumu(posledni))) * prumeryDenniMinuty(mes, obdobi);
+    if (minutMesice == 0)
+        return 0;
+    return RoundToInt(double(GetMinimalniMzda(posledni)) * podil * 60.0 / 100.0 /
+                      double(minutMesice));
+}
+
+// Credited bonuses of a reference period from its row sums.
+double prumeryPripocty(const CBoPomerMes::SumyPrumeru& s)
+{
+    double u = double(s.pripocty);
+    if (s.dnyPracovni > 0 && s.uvazekMinut > 0) {
+        u = u * std::min(s.rozhodDny, s.dnyPracovni) / s.dnyPracovni;
+        u = u * std::min(s.rozhodMinut, s.uvazekMinut) / s.uvazekMinut;
+    }
+    return u;
+}
+
+bool prumeryMetodaZPrumeru(quint8 vypocet)
+{
+    switch (vypocet) {
+    case 14:
+    case 15:
+    case 122:
+    case 146:
+    case 149:
+    case 170:
+    case 171:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- items 6002 and 6003 ----
+
+CBoMzdaS* CBoPomerMes::GetMzdaPlat()
+{
+    return prumeryViditelna(m_polozky, kPrumeryKod6002);
+}
+
+CBoMzdaS* CBoPomerMes::GetMzdaSazba()
+{
+    return prumeryViditelna(m_polozky, kPrumeryKod6003);
+}
+
+CBoMzdaS* CBoPomerMes::GetMzdaPlatAny()
+{
+    return prumeryNajdi(m_polozky, kPrumeryKod6002, [](const CBoMzdaS&) { return true; });
+}
+
+CBoMzdaS* CBoPomerMes::GetMzdaPlat2()
+{
+    return prumeryNajdi(m_polozky, kPrumeryKod6002, [](const CBoMzdaS& p) { return p.cislo == 2; });
+}
+
+CBoMzdaS* CBoPomerMes::GetMzdaSazba2()
+{
+    return prumeryNajdi(m_polozky, kPrumeryKod6003, [](const CBoMzdaS& p) { return p.cislo == 2; });
+}
+
+CBoMzdaS* CBoPomerMes::FindMzdaPlat(bool pocitat, qint32* prumer, const CAoObdobi& obdobi,
+                                    bool ulozit)
+{
+    if (prumer)
+        *prumer = 0;
+    CBoMzdaS* p = GetMzdaPlat();
+    if (p && prumer)
+        *prumer = p->hodnota;
+    if (pocitat && (!p || (p->informace & kPrumeryUlozeneObdobi) == 0))
+        ComputeMzdaPlat(p, prumer, obdobi, ulozit);
+    return p;
+}
+
+CBoMzdaS* CBoPomerMes::FindMzdaSazba(bool pocitat, qint64* zaklad, const CAoObdobi& obdobi,
+                                     bool ctyri, bool ulozit)
+{
+    if (zaklad)
+        *zaklad = 0;
+    CBoMzdaS* p = GetMzdaSazba();
+    if (p && zaklad)
+        *zaklad = prumeryHodnota4(*p);
+    if (pocitat && (!p || (p->informace & kPrumeryUlozeneObdobi) == 0))
+        ComputeMzdaSazba(p, zaklad, obdobi, ctyri, nullptr, ulozit);
+    return p;
+}
+
+CBoMzdaS* CBoPomerMes::FindOrComputeMzdaPlat(bool pocitat, CBoMzdaS* druha, qint32* prumer,
+                                             const CAoObdobi& obdobi, bool ulozit)
+{
+    if (prumer)
+        *prumer = 0;
+    CBoMzdaS* p = GetMzdaPlat();
+    if (p && prumer)
+        *prumer = p->hodnota;
+    if (pocitat && !p)
+        ComputeMzdaPlat(nullptr, prumer, obdobi, ulozit, druha);
+    return p;
+}
+
+CBoMzdaS* CBoPomerMes::FindOrComputeMzdaSazba(bool pocitat, qint64* zaklad, const CAoObdobi& obdobi,
+                                              bool ctyri, bool ulozit)
+{
+    if (zaklad)
+        *zaklad = 0;
+    CBoMzdaS* p = GetMzdaSazba();
+    if (p && zaklad)
+        *zaklad = prumeryHodnota4(*p);
+    if (pocitat && !p)
+        ComputeMzdaSazba(nullptr, zaklad, obdobi, ctyri, nullptr, ulozit);
+    return p;
+}
+
+void CBoPomerMes::SetMzdaPlatPevne(qint32 castka, bool drzet)
+{
+    if (CBoMzdaS* p = GetMzdaPlat()) {
+        p->hodnota = castka;
+        if ((p->informace & kPrumeryPevne) == 0)
+            p->informace |= kPrumeryPevne | (drzet ? kPrumeryPevneDrzet : 0);
+        return;
+    }
+    CBoMzdaS nova = prumeryNovaPolozka(kPrumeryKod6002);
+    nova.hodnota = castka;
+    nova.informace = drzet ? 0x0094 : 0x0084;
+    AddPolozka(nova);
+}
+
+void CBoPomerMes::SetMzdaSazbaPevne(qint64 hodnota, bool drzet)
+{
+    if (CBoMzdaS* p = GetMzdaSazba()) {
+        quint16 informace = p->informace;
+        if ((informace & kPrumeryPevne) == 0)
+            informace |= kPrumeryPevne | (drzet ? kPrumeryPevneDrzet : 0);
+        prumerySetHodnota4(*p, hodnota, informace);
+        return;
+    }
+    CBoMzdaS nova = prumeryNovaPolozka(kPrumeryKod6003);
+    nova.hodnota = hodnota < 0 ? -1 : qint32(hodnota / 10000);
+    nova.pocdal = hodnota < 0 ? 0 : qint32(hodnota % 10000);
+    nova.informace = drzet ? 0x0094 : 0x0084;
+    AddPolozka(nova);
+}
+
+namespace {
+
+void prumeryOdloz(std::list<CBoMzdaS>& polozky, quint16 kod)
+{
+    if (CBoMzdaS* p = prumeryNajdi(polozky, kod, [](const CBoMzdaS& x) { return x.cislo == 2; }))
+        p->informace |= kPrumeryOdlozeno;
+}
+
+void prumeryObnov(std::list<CBoMzdaS>& polozky, quint16 kod)
+{
+    CBoMzdaS* odlozena = nullptr;
+    auto vypoctena = polozky.end();
+    for (auto it = polozky.begin(); it != polozky.end(); ++it) {
+        if (it->odkud != 0 || it->kod > kod)
+            break;
+        if (it->kod != kod)
+            continue;
+        if (it->cislo == 2 && (it->informace & kPrumeryOdlozeno))
+            odlozena = &*it;
+        if (it->cislo == 1 && (it->informace & kPrumeryVypocteno))
+            vypoctena = it;
+    }
+    if (odlozena)
+        odlozena->informace &= quint16(~kPrumeryOdlozeno);
+    else if (vypoctena != polozky.end())
+        polozky.erase(vypoctena);
+}
+
+} // namespace
+
+void CBoPomerMes::ParkMzdaPlat2()
+{
+    prumeryOdloz(m_polozky, kPrumeryKod6002);
+}
+
+void CBoPomerMes::ParkMzdaSazba2()
+{
+    prumeryOdloz(m_polozky, kPrumeryKod6003);
+}
+
+void CBoPomerMes::RestoreMzdaPlat2()
+{
+    prumeryObnov(m_polozky, kPrumeryKod6002);
+}
+
+void CBoPomerMes::RestoreMzdaSazba2()
+{
+    prumeryObnov(m_polozky, kPrumeryKod6003);
+}
+
+// ---- month figures ----
+
+CBoPomerMes::SumyPrumeru CBoPomerMes::SumPrumerRadky(const COleDateTime& prvni,
+                                                     const COleDateTime& posledni,
+                                                     bool vlastni) const
+{
+    SumyPrumeru s;
+    if (!m_pomer || !prumeryPlatne(prvni) || !prumeryPlatne(posledni))
+        return s;
+    const CAoObdobi od = GetObdobiDatumu(prvni);
+    const CAoObdobi doObd = GetObdobiDatumu(posledni);
+    if (vlastni) {
+        for (CAoObdobi m = od; !m.IsAfter(doObd); m.Next()) {
+            s.dnyPracovni += prumeryPracovniDny(m);
+            if (m.IsEqual(doObd) || m.mesic % 3 == 0)
+                s.pripocty += m_pomer->SumPrumPlusCtvrtleti(m);
+        }
+    } else {
+        CAoObdobi m = doObd.GetZacatekCtvrtleti();
+        for (int i = 0; i < 3; ++i, m.Next())
+            s.dnyPracovni += prumeryPracovniDny(m);
+        s.pripocty = m_pomer->SumPrumPlusCtvrtleti(doObd);
+    }
+    for (const auto& [klic, r] : m_pomer->mesRadky) {
+        const CAoObdobi m = ObdobiFromKod(klic);
+        if (m.IsBefore(od) || m.IsAfter(doObd))
+            continue;
+        s.vydelek += r.prum_vydelek;
+        s.sumaMes += r.prum_sumames;
+        s.sumaFix += r.prum_sumafix;
+        s.rozhodDny += r.prum_rozhoddny;
+        s.odpracDny += r.prum_odpracdny;
+        s.uvazekMinut += r.prum_uvazekhod;
+        s.rozhodMinut += r.prum_rozhodhod;
+    }
+    return s;
+}
+
+CBoPomerMes::SumyPrumeru CBoPomerMes::GetPrumerMesic(const CAoObdobi& obdobi, COleDateTime& prvni,
+                                                     COleDateTime& posledni) const
+{
+    if (!prumeryPlatne(prvni))
+        prvni = prumeryPrvniDen(obdobi);
+    if (!prumeryPlatne(posledni))
+        posledni = prumeryPosledniDen(obdobi);
+    SumyPrumeru s;
+    if (const CBoSlozkyStav* slozky = prumerySlozky(FindKontext())) {
+        s.vydelek = SumVydelekBezPrumeru(*slozky, false);
+        s.sumaMes = SumMesicniSazby(*slozky, obdobi, false);
+        s.sumaFix = SumOstatniVydelek(*slozky, false);
+        s.odpracDny = GetOdpracovaneDny(*slozky, obdobi);
+    }
+    qint32 odpracovano = 0;
+    qint32 uvazek = 0;
+    GetOdpracovano(&odpracovano, &uvazek, nullptr, nullptr, nullptr, nullptr);
+    qint32 prescasy = 0;
+    GetPrescasy(&prescasy, nullptr, nullptr, nullptr);
+    s.rozhodMinut = odpracovano + prescasy;
+    s.uvazekMinut = uvazek;
+    return s;
+}
+
+qint64 CBoPomerMes::SumVydelekPrumer(const CBoSlozkyStav& slozky, bool vse) const
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_mzdy) {
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod))
+            suma += p.hodnota;
+    }
+    return suma;
+}
+
+qint64 CBoPomerMes::SumVydelekBezPrumeru(const CBoSlozkyStav& slozky, bool vse) const
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_mzdy) {
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
+            !prumeryMetodaZPrumeru(slozky.GetVypocet(p.kod)))
+            suma += p.hodnota;
+    }
+    return suma;
+}
+
+qint64 CBoPomerMes::SumMesicniSazby(const CBoSlozkyStav& slozky, const CAoObdobi& /*obdobi*/,
+                                    bool vse) const
+{
+    const double pomer = PomerPrumery::PomerUvazku(*this);
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_mzdy) {
+        if (p.kod / 1000 == 1 && (vse || p.odkud == 0) && slozky.IsDanZapocet20(p.kod) &&
+            IsMesicniVypocet(slozky.GetVypocet(p.kod)))
+            suma += RoundToInt(p.sazba * pomer / 100.0);
+    }
+    return suma;
+}
+
+qint64 CBoPomerMes::SumOstatniVydelek(const CBoSlozkyStav& slozky, bool vse) const
+{
+    qint64 suma = 0;
+    for (const CBoMzdaS& p : m_mzdy) {
+        if (p.kod / 1000 != 1 || !(vse || p.odkud == 0) || !slozky.IsDanZapocet20(p.kod))
+            continue;
+        const quint8 vypocet = slozky.GetVypocet(p.kod);
+        if (!IsMesicniVypocet(vypocet) && !prumeryMetodaZPrumeru(vypocet))
+            suma += p.hodnota;
+    }
+    return suma;
+}
+
+// ---- item 6002 ----
+
+CBoMzdaS* CBoPomerMes::ComputeMzdaPlat(CBoMzdaS* polozka, qint32* prumer, const CAoObdobi& obdobi,
+                                       bool ulozit, CBoMzdaS* druha)
+{
+    if (!m_pomer)
+        return polozka;
+    // The month in which the average applies.
+    const CAoObdobi x = GetObdobiDatumu(m_pomer->praczac).GetZacatekCtvrtleti();
+    const CAoObdobi y = obdobi.GetZacatekCtvrtleti();
+    CAoObdobi r;
+    if (prumeryPlatne(m_pomer->praczac) && x.IsEqual(y))
+        r = obdobi.GetNext();
+    else if (obdobi.rok >= 2007)
+        r = y;
+    else
+        r = obdobi.mesic % 3 == 1 ? obdobi.GetNext() : obdobi;
+
+    const PrumeryVolby volby = prumeryVolby(FindKontext(), polozka);
+    COleDateTime prvni;
+    COleDateTime posledni;
+    if (!m_pomer->GetRozhodneObdobiPrumer(r, prvni, posledni, volby.vlastni, volby.mesicu,
+                                          volby.odstup))
+        return polozka;
+
+    quint16 priznaky = 0x01AA;
+    double pripocty = 0.0;
+    qint64 vydelek = 0;
+    qint64 delitel = 0;
+    qint32 dny = 0;
+    qint32 vypocet = 0;
+    bool minimum = false;
+    if (IsDatumInObdobi(prvni, obdobi)) {
+        const SumyPrumeru s = GetPrumerMesic(obdobi, prvni, posledni);
+        dny = s.odpracDny;
+        if (s.rozhodMinut != 0) {
+            vydelek = s.vydelek;
+            delitel = s.rozhodMinut;
+            vypocet = delitel > 0 ? prumeryPodil(double(vydelek), delitel) : 0;
+        } else {
+            vydelek = s.sumaMes + s.sumaFix;
+            delitel = s.uvazekMinut;
+            vypocet = delitel > 0 ? prumeryPodil(double(vydelek), delitel) : 0;
+        }
+        minimum = delitel != 0;
+    } else {
+        if (IsDatumInObdobi(posledni, obdobi))
+            posledni = prumeryPosledniDen(obdobi.GetPrev());
+        SumyPrumeru s = SumPrumerRadky(prvni, posledni, volby.vlastni);
+        if (s.rozhodMinut > 0) {
+            pripocty = prumeryPripocty(s);
+            vydelek = s.vydelek;
+            delitel = s.rozhodMinut;
+            dny = s.odpracDny;
+            vypocet = prumeryPodil(double(vydelek) + pripocty, delitel);
+        } else {
+            if (obdobi.rok < 2007) {
+                prvni = InitDatumNull();
+                posledni = InitDatumNull();
+                s = GetPrumerMesic(obdobi, prvni, posledni);
+            }
+            vydelek = s.sumaMes + s.sumaFix;
+            delitel = s.uvazekMinut;
+            dny = s.odpracDny;
+            vypocet = delitel > 0 ? prumeryPodil(double(vydelek), delitel) : 0;
+        }
+        minimum = delitel > 0;
+    }
+    if (minimum && !prumerySkutecne(FindKontext()))
+        vypocet = std::max(vypocet, prumeryMinimum(*this, obdobi, posledni,
+                                                   prumeryPredAktualnim(FindKontext(), obdobi)));
+
+    // A negative average (earnings taken back) is stored as 0 in both the computed and the
+    // effective amount, so that nothing reads a negative hourly rate from the item.
+    const qint32 kladny = std::max(vypocet, 0);
+    if (volby.vlastni)
+        priznaky |= kPrumeryVlastniObdobi;
+    const bool pevne = polozka && (polozka->informace & kPrumeryPevne);
+    if (prumer && !pevne)
+        *prumer = kladny;
+
+    auto zapis = [&](CBoMzdaS& p, bool zachovatPevne, quint16 informace) {
+        if (!(zachovatPevne && (p.informace & kPrumeryPevne)))
+            p.hodnota = kladny;
+        p.sazba = kladny;
+        p.pocjed = qint32(vydelek * 100);
+        p.pocdal = RoundToInt(pripocty);
+        p.informace = informace;
+        p.cislo_stred = prumeryDatumSlovo(prvni);
+        p.cislo_cinnost = prumeryDatumSlovo(posledni);
+        p.cislo_zakazka = quint32(delitel);
+        p.cislo_obj = quint16(dny);
+    };
+    if (ulozit) {
+        if (polozka) {
+            zapis(*polozka, true, polozka->informace | priznaky);
+        } else {
+            CBoMzdaS nova = prumeryNovaPolozka(kPrumeryKod6002);
+            zapis(nova, false, priznaky);
+            nova.cislo_zdroj = volby.slovo;
+            AddPolozka(nova);
+        }
+    }
+    if (druha) {
+        zapis(*druha, true, druha->informace | priznaky);
+        druha->cislo_zdroj = volby.slovo;
+    }
+    return polozka;
+}
+
+qint32 CBoPomerMes::FillMzdaPlat(CBoMzdaS* polozka, const CAoObdobi& obdobi,
+                                 const CAoObdobi& konecUlozeny, bool vlastni, int mesicu,
+                                 int odstup, bool nezapisovat, bool minuly)
+{
+    if (!m_pomer)
+        return 0;
+    const qint32 prah = obdobi.rok >= 2007 ? 21 : 22;
+    CAoObdobi r = obdobi;
+    if (!vlastni && konecUlozeny.mesic >= 1 && konecUlozeny.mesic <= 12 && konecUlozeny.rok > 1990)
+        r = konecUlozeny.GetNext();
+    COleDateTime prvni;
+    COleDateTime posledni;
+    if (!m_pomer->GetRozhodneObdobiPrumer(r, prvni, posledni, vlastni, mesicu, odstup))
+        return 0;
+
+    const SumyPrumeru s = SumPrumerRadky(prvni, posledni, vlastni);
+    bool spocteno = false;
+    qint32 prumer = 0;
+    double pripocty = 0.0;
+    quint16 priznaky = 0;
+    if (s.rozhodMinut > 0) {
+        pripocty = prumeryPripocty(s);
+        prumer = prumeryPodil(double(s.vydelek) + pripocty, s.rozhodMinut);
+        priznaky = s.odpracDny >= prah ? 0x0182 : 0x018A;
+        spocteno = true;
+    }
+    if (!prumerySkutecne(FindKontext()))
+        prumer = std::max(prumer, prumeryMinimum(*this, obdobi, posledni, minuly));
+    if (vlastni)
+        priznaky |= kPrumeryVlastniObdobi;
+    const quint32 slovo = vlastni ? quint32(mesicu) + quint32(odstup) * 65536u : 0u;
+
+    if (spocteno && !nezapisovat && !(prumer == 0 && !vlastni)) {
+        CBoMzdaS nova = prumeryNovaPolozka(kPrumeryKod6002);
+        CBoMzdaS& p = polozka ? *polozka : nova;
+        p.hodnota = prumer;
+        p.sazba = prumer;
+        p.pocjed = qint32(s.vydelek * 100);
+        p.pocdal = RoundToInt(pripocty);
+        p.informace = priznaky;
+        p.infoauto = 0;
+        p.relace_info = 0;
+        p.cislo_zdroj = slovo;
+        p.cislo_stred = prumeryDatumSlovo(prvni);
+        p.cislo_cinnost = prumeryDatumSlovo(posledni);
+        p.cislo_zakazka = quint32(s.rozhodMinut);
+        p.cislo_obj = quint16(s.odpracDny);
+        if (!polozka)
+            AddPolozka(nova);
+    }
+    return prumer;
+}
+
+qint32 CBoPomerMes::FillMzdaPlatMesic(const CAoObdobi& obdobi, bool dalsi)
+{
+    if (!m_pomer)
+        return 0;
+    const qint8 stav = m_pomer->GetStavObdobi(obdobi);
+    if (stav == -2)
+        return 0;
+    if (stav == -1 && !(prumeryPlatne(m_pomer->prackon) &&
+                        m_pomer->prackon == prumeryPosledniDen(obdobi.GetPrev())))
+        return 0;
+    const CAoObdobi mesic = dalsi ? obdobi.GetNext() : obdobi;
+    CBoMzdaS* polozka = GetMzdaPlatAny();
+    const PrumeryVolby volby = prumeryVolby(FindKontext(), polozka);
+    return FillMzdaPlat(polozka, mesic, CAoObdobi(), volby.vlastni, volby.mesicu, volby.odstup,
+                        dalsi, false);
+}
+
+namespace {
+
+// Planned minutes of a day without a component: the agreed daily minutes on Monday to Friday
+// for the week kinds (and without item 6000), the shift calendar's minutes for the calendar
+// kinds, none for the month kinds and without working time.
+qint32 prumeryMinutyDne(const CBoPomerMes& mes, const COleDateTime& den)
+{
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
+    const int rozvrh = prumeryRozvrh(p6000);
+    if (rozvrh == 0 || rozvrh == 1) {
+        const int t = den.GetDayOfWeek();
+        return p6000 && t >= 2 && t <= 6 ? p6000->sazba : 0;
+    }
+    if (rozvrh == 40 || rozvrh == 41 || rozvrh == 50)
+        return 0;
+    for (const CAoPomerKalendarS& k : mes.m_kalendare) {
+        if (k.odkud == 0 && k.kod == 1)
+            return k.minden[std::size_t(den.GetDay() - 1)];
+    }
+    return 0;
+}
+
+bool prumeryKazdyDen(quint16 zakon, quint8 vypocet)
+{
+    if (zakon != 5 && zakon != 8)
+        return false;
+    switch (vypocet) {
+    case 64:
+    case 65:
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 77:
+    case 78:
+    case 79:
+    case 139:
+    case 163:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdobi& obdobi) const
+{
+    const CBoMzdaS* p6000 = FindPolozka6000();
+    if (p6000 && prumeryRozvrh(p6000) == 50) {
+        const CBoMzdaS* souhrn = FindOdpracovano();
+        if (!souhrn)
+            return 0;
+        const qint16 pul = qint16(quint32(souhrn->pocdal) >> 16);
+        return qint16(pul >= 0 ? (pul + 1) / 2 : (pul - 1) / 2);
+    }
+    if (!m_pomer)
+        return 0;
+    int prvni = 0;
+    int posledni = 0;
+    GetDnyObdobiPomeru(obdobi, prvni, posledni);
+    if (prvni > posledni)
+        return 0;
+    const quint16 zakon = m_pomer->plzak_kod & 0xFF;
+    qint16 dny = 0;
+    auto start = m_neprit.begin();
+    for (int d = prvni; d <= posledni; ++d) {
+        const COleDateTime den = InitDatum(obdobi.rok, obdobi.mesic, quint16(d));
+        qint32 h = prumeryMinutyDne(*this, den);
+        if (h > 0) {
+            bool prvniNeskonceny = false;
+            for (auto it = start; it != m_neprit.end(); ++it) {
+                const CBoNeprS& n = *it;
+                const quint8 vypocet = slozky.GetVypocet(n.kod);
+                if (prumeryKazdyDen(zakon, vypocet))
+                    continue;
+                if ((vypocet == 61 || vypocet == 62) &&
+                    (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10) &&
+                    (n.informace & 0x0004))
+                    continue;
+                if (vypocet == 198 || vypocet == 67 || vypocet == 196 || n.kod == 2407 ||
+                    n.kod == 2502 || n.kod == 2503)
+                    continue;
+                if (n.konec < den) {
+                    // Ended before this day: later days need not look at it again.
+                    if (!prvniNeskonceny)
+                        start = std::next(it);
+                    continue;
+                }
+                prvniNeskonceny = true;
+                if (den < n.zacatek)
+                    break;
+                const bool jePrvni = n.zacatek == den;
+                const bool jePosledni = n.konec == den;
+                if (!jePrvni && !jePosledni) {
+                    h = 0;
+                    break;
+                }
+                const qint16 minuty = jePrvni ? n.minzac : n.minkon;
+                h = minuty == -1 ? 0 : h - minuty;
+            }
+        }
+        if (h > 0)
+            ++dny;
+    }
+    return dny;
+}
+
+namespace PomerPrumery {
+
+qint32 HodinyDne(const CBoPomerMes& mes, const COleDateTime& den, quint16 kod)
+{
+    if (den.GetStatus() != COleDateTime::valid)
+        return 0;
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
+    const int rozvrh = prumeryRozvrh(p6000);
+    if (rozvrh == 0 || rozvrh == 1) {
+        const qint32 uvazek = p6000 ? p6000->sazba : 0;
+        const quint16 zakon = mes.GetPomer() ? mes.GetPomer()->plzak_kod & 0xFF : 0;
+        const quint8 vypocet =
+            mes.FindKontext() ? mes.GetKontext().GetSlozkyStav().GetVypocet(kod) : 0;
+        const bool kazdyDen = prumeryKazdyDen(zakon, vypocet);
+        const int t = den.GetDayOfWeek();
+        return kazdyDen || (t >= 2 && t <= 6) ? uvazek : 0;
+    }
+    for (const CAoPomerKalendarS& k : mes.m_kalendare) {
+        if (k.odkud == 0 && k.kod == 1 && k.obdobi.IsEqualDatum(den))
+            return k.minden[std::size_t(den.GetDay() - 1)];
+    }
+    return 0;
+}
+
+double PomerUvazku(const CBoPomerMes& mes)
+{
+    const CBoMzdaS* p6000 = mes.FindPolozka6000();
+    if (!p6000)
+        return 1.0;
+    const int rozvrh = prumeryRozvrh(p6000);
+    bool kalendar = false;
+    for (const CAoPomerKalendarS& k : mes.m_kalendare)
+        kalendar = kalendar || (k.odkud == 0 && k.kod == 1);
+    if (rozvrh == 1 || (rozvrh == 11 && !kalendar))
+        return p6000->hodnota != 0 ? double(p6000->sazba) / p6000->hodnota : 1.0;
+    return 1.0;
+}
+
+} // namespace PomerPrumery

@@ -1,0 +1,44 @@
+#include "payroll/rules/CBoPreteceniPolozky.h"
+
+#include "common/CZulpasException.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMesicKontext.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+namespace {
+
+std::string preteceniText(quint16 kod, quint16 cisloPp)
+{
+    QString text = QStringLiteral("částka položky %1").arg(FormatSlozkaVeZprave(kod));
+    if (cisloPp != 0)
+        text += QStringLiteral(" v pracovním poměru %1").arg(cisloPp);
+    text += QStringLiteral(" přesahuje rozsah výpočtu");
+    return text.toStdString();
+}
+
+} // namespace
+
+CBoPreteceniPolozky::CBoPreteceniPolozky(quint16 kod, quint16 cisloPp)
+    : std::overflow_error(preteceniText(kod, cisloPp)), m_kod(kod), m_cisloPp(cisloPp)
+{
+}
+
+QString FormatSlozkaVeZprave(quint16 kod)
+{
+    QString text = QString::number(kod);
+    if (CBoMesicKontext::FindPocitany()) {
+        const QString nazev = CBoMesicKontext::GetPocitany().GetSlozkyStav().GetNazev(kod);
+        if (!nazev.isEmpty())
+            text += u' ' + nazev;
+    }
+    return text;
+}
+
+QString FormatChybaVypoctu(const std::exception& chyba, const QString& jmeno)
+{
+    if (const auto* polozka = dynamic_cast<const CBoPreteceniPolozky*>(&chyba))
+        return QStringLiteral("%1, %2").arg(jmeno, polozka->GetText());
+    if (dynamic_cast<const CZulpasException*>(&chyba))
+        return QStringLiteral("%1, hodnota mimo rozsah výpočtu").arg(jmeno);
+    return QString::fromUtf8(chyba.what());
+}

@@ -1,0 +1,35 @@
+#include "payroll/rules/PojistneZamestnavatele.h"
+
+#include <algorithm>
+
+namespace {
+
+// The total rate of health insurance and the employee's share of it, per ten thousand.
+constexpr qint32 kPojistneZdrSazba = 1350;
+
+} // namespace
+
+qint64 PodilNahoru(qint64 a, qint64 b)
+{
+    if (a >= 0)
+        return (a + b - 1) / b;
+    return -((-a + b - 1) / b);
+}
+
+qint64 NasobekSazbyNahoru(qint64 castka, qint32 sazba)
+{
+    return PodilNahoru(castka * sazba, 10000);
+}
+
+qint64 ZdrPojistneZam(qint64 zaklad, const CAoObdobi& /*obdobi*/)
+{
+    const qint64 celkem = NasobekSazbyNahoru(zaklad, kPojistneZdrSazba);
+    return (celkem - PodilNahoru(celkem, 3)) * 100;
+}
+
+qint64 LimitVymZaklad(qint64 maximum, qint64 pouzito, qint64 bezny)
+{
+    const qint64 nad =
+        std::max<qint64>(0, pouzito + bezny - maximum) - std::max<qint64>(0, pouzito - maximum);
+    return std::max<qint64>(bezny - nad, 0);
+}

@@ -1,0 +1,221 @@
+#include "payroll/rules/RozdilPolozek.h"
+
+#include "common/CBoMzdaS.h"
+#include "common/Money.h"
+#include "common/PulSlova.h"
+#include "payroll/base/Vypocet.h"
+
+namespace {
+
+constexpr RozdilPole rozdilZnak(char znak)
+{
+    switch (znak) {
+    case 'C':
+        return RozdilPole::Cely;
+    case 'P':
+        return RozdilPole::Pulky;
+    case 'D':
+        return RozdilPole::Dolni;
+    default:
+        return RozdilPole::Zadny;
+    }
+}
+
+// A rule written as one letter per field, in the order hodnota, sazba, pocjed, pocdal,
+// cislo_zdroj, cislo_stred, cislo_cinnost, cislo_zakazka: C the whole field, P its halves,
+// D its low half, - not subtracted.
+constexpr PravidloRozdilu rozdilPravidlo(const char (&pole)[9])
+{
+    return {rozdilZnak(pole[0]), rozdilZnak(pole[1]), rozdilZnak(pole[2]), rozdilZnak(pole[3]),
+            rozdilZnak(pole[4]), rozdilZnak(pole[5]), rozdilZnak(pole[6]), rozdilZnak(pole[7])};
+}
+
+PravidloRozdilu rozdilDane(quint16 kod)
+{
+    switch (kod) {
+    case 3000:
+    case 3001:
+    case 3002:
+    case 3004:
+    case 3009:
+    case 3010:
+    case 3011:
+    case 3013:
+    case 3016:
+    case 3019:
+    case 3025:
+        return rozdilPravidlo("CCCC----");
+    case 3003:
+        return rozdilPravidlo("C-C-----");
+    case 3005:
+    case 3006:
+    case 3007:
+    case 3030:
+    case 3031:
+    case 3032:
+    case 3033:
+        return rozdilPravidlo("CCCCCCCC");
+    case 3014:
+    case 3024:
+    case 3027:
+        return rozdilPravidlo("-C------");
+    case 3015:
+    case 3018:
+    case 3021:
+    case 3022:
+    case 3023:
+        return rozdilPravidlo("-C---C--");
+    case 3017:
+    case 3020:
+    case 3026:
+        return rozdilPravidlo("--------");
+    case 3036:
+    case 3060:
+    case 3062:
+    case 3063:
+    case 3065:
+    case 3070:
+    case 3075:
+    case 3076:
+        return rozdilPravidlo("CC------");
+    case 3100:
+    case 3105:
+        return rozdilPravidlo("-C--C-C-");
+    default:
+        return rozdilPravidlo("CCC-----");
+    }
+}
+
+PravidloRozdilu rozdilParametru(quint16 kod)
+{
+    if (kod == 6001)
+        return rozdilPravidlo("CCCDCCCC");
+    if (kod >= 6006 && kod <= 6008)
+        return rozdilPravidlo("CCCCCCCC");
+    // The year counters.
+    if ((kod >= 6050 && kod <= 6056) || (kod >= 6060 && kod <= 6064))
+        return rozdilPravidlo("PPP-PPPP");
+    return rozdilPravidlo("--------");
+}
+
+PravidloRozdilu rozdilMetody(quint8 vypocet)
+{
+    switch (vypocet) {
+    case Vypocet::KCS_ODUKOL:
+    case Vypocet::KCS_PRUKOL:
+    case Vypocet::KCS_NADUKOL:
+    case Vypocet::KCS_PRUKOL_KL:
+    case Vypocet::KCS_NADUKOL_KL:
+    case Vypocet::KCS_ODNHOD:
+    case Vypocet::KCS_PRNHOD:
+    case Vypocet::KCS_NADNHOD:
+    case Vypocet::KCS_PRNHOD_KL:
+    case Vypocet::KCS_NADNHOD_KL:
+    case Vypocet::RCASUKOL_HODPLUS:
+    case Vypocet::RCASUKOL_HODMINS:
+    case Vypocet::RPREUKOL_HODPLUS:
+    case Vypocet::RPREUKOL_HODMINS:
+    case Vypocet::RPREUKOL_HODPRES:
+        return rozdilPravidlo("CCP-----");
+    case Vypocet::TARIF_MES:
+    case Vypocet::TARIF_ODHOD:
+    case Vypocet::KCS_MESINT:
+    case Vypocet::TARIFZA_MES:
+    case Vypocet::TARIFZV_MES:
+    case Vypocet::TARIF_MESINT:
+    case Vypocet::TARIFZA_MESINT:
+    case Vypocet::TARIFZV_MESINT:
+    case Vypocet::TARPR_MESINT:
+    case Vypocet::TARPRZA_MESINT:
+    case Vypocet::TARIF_CASODHOD:
+        return rozdilPravidlo("CCD-----");
+    case Vypocet::VOJ_KC:
+    case Vypocet::VOJPR_KC:
+        return rozdilPravidlo("C-C-----");
+    case Vypocet::VALUTA_MES:
+    case Vypocet::VALUTA:
+    case Vypocet::VYSLVALUTA_CISTA:
+    case Vypocet::VYSLVALUTA_PRIJEM:
+        return rozdilPravidlo("CCCC----");
+    case Vypocet::KCS_CTVRTL:
+    case Vypocet::KCS_RDALSIPL:
+        return rozdilPravidlo("CC------");
+    case Vypocet::KCS_ROKINT:
+        return rozdilPravidlo("CCDC----");
+    case Vypocet::PROC_SMENPRUMV:
+        return rozdilPravidlo("CC-D----");
+    default:
+        return rozdilPravidlo("CCC-----");
+    }
+}
+
+// One field of a correction: `zaklad` is the field of the item the correction is made from.
+// A signed field holds an amount or a count: a difference that its 32 bits cannot hold is
+// refused, never wrapped into a wrong correction.
+qint32 rozdilPole(RozdilPole jak, qint32 nova, qint32 stara, qint32 zaklad)
+{
+    switch (jak) {
+    case RozdilPole::Cely:
+        return CheckedInt32(qint64(nova) - qint64(stara));
+    case RozdilPole::Pulky:
+        return PulSlovaRozdil(nova, stara);
+    case RozdilPole::Dolni:
+        return SlozPulky(HorniPulka(zaklad), DolniPulka(nova) - DolniPulka(stara));
+    case RozdilPole::Zadny:
+        break;
+    }
+    return zaklad;
+}
+
+// An unsigned field holds a number or a packed pattern, whose difference is taken modulo 2^32.
+quint32 rozdilPole(RozdilPole jak, quint32 nova, quint32 stara, quint32 zaklad)
+{
+    if (jak == RozdilPole::Cely)
+        return nova - stara;
+    return quint32(rozdilPole(jak, qint32(nova), qint32(stara), qint32(zaklad)));
+}
+
+// The correction made from `zaklad`: the new item, or the removed one with `nova` all zero.
+CBoMzdaS rozdilOprava(const CBoMzdaS& zaklad, const CBoMzdaS& nova, const CBoMzdaS& stara,
+                      quint8 vypocet)
+{
+    const PravidloRozdilu p = GetPravidloRozdilu(zaklad.kod, vypocet);
+    CBoMzdaS v = zaklad;
+    v.sazba_mes = rozdilPole(RozdilPole::Cely, nova.sazba_mes, stara.sazba_mes, 0);
+    v.sazba_hod = rozdilPole(RozdilPole::Cely, nova.sazba_hod, stara.sazba_hod, 0);
+    v.sazba_ext = rozdilPole(RozdilPole::Cely, nova.sazba_ext, stara.sazba_ext, 0);
+    v.hodnota = rozdilPole(p.hodnota, nova.hodnota, stara.hodnota, zaklad.hodnota);
+    v.sazba = rozdilPole(p.sazba, nova.sazba, stara.sazba, zaklad.sazba);
+    v.pocjed = rozdilPole(p.pocjed, nova.pocjed, stara.pocjed, zaklad.pocjed);
+    v.pocdal = rozdilPole(p.pocdal, nova.pocdal, stara.pocdal, zaklad.pocdal);
+    v.cislo_zdroj =
+        rozdilPole(p.cislo_zdroj, nova.cislo_zdroj, stara.cislo_zdroj, zaklad.cislo_zdroj);
+    v.cislo_stred =
+        rozdilPole(p.cislo_stred, nova.cislo_stred, stara.cislo_stred, zaklad.cislo_stred);
+    v.cislo_cinnost =
+        rozdilPole(p.cislo_cinnost, nova.cislo_cinnost, stara.cislo_cinnost, zaklad.cislo_cinnost);
+    v.cislo_zakazka =
+        rozdilPole(p.cislo_zakazka, nova.cislo_zakazka, stara.cislo_zakazka, zaklad.cislo_zakazka);
+    return v;
+}
+
+} // namespace
+
+PravidloRozdilu GetPravidloRozdilu(quint16 kod, quint8 vypocet)
+{
+    if (kod >= 3000 && kod <= 3999)
+        return rozdilDane(kod);
+    if (kod >= 6000 && kod <= 6999)
+        return rozdilParametru(kod);
+    return rozdilMetody(vypocet);
+}
+
+CBoMzdaS RozdilPolozek(const CBoMzdaS& nova, const CBoMzdaS& stara, quint8 vypocet)
+{
+    return rozdilOprava(nova, nova, stara, vypocet);
+}
+
+CBoMzdaS ZapornaPolozka(const CBoMzdaS& stara, quint8 vypocet)
+{
+    return rozdilOprava(stara, CBoMzdaS(), stara, vypocet);
+}

@@ -1,0 +1,226 @@
+// What the months of the open employee take over from the months before them when a past
+// period is selected, when the changes of the past are carried into the current month and when
+// the pay run moves into the next month; and the year-end reminder of last year's leave.
+
+#include "../H4PocitadloKroku.h"
+#include "../PayrollTestSupport.h"
+#include "../PrazdneKroky.h"
+#include "common/Datum.h"
+#include "payroll/base/CBoZpracovaniStroj.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Employee 7 with relation 1 since January 2008; data from January 2008, current month June
+// 2009. Stored averages (item 6002 of the relation): March 2009 333,00, April 444,00 and May
+// 555,00.
+class VazbyMinulostTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        m_stav->ResetBezFirmy();
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 6, 2009, 0, 0, 0, 0, 0, 0);
+        prumer(903, 33300);
+        prumer(904, 44400);
+        prumer(905, 55500);
+        stroj.SetKrokyVypoctu(&kroky);
+        stroj.m_otevren = true;
+        stroj.m_pracovnikId = 7;
+        CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
+        pomer.praczac = InitDatum(2008, 1, 1);
+        stroj.m_mesic.SetObdobi(CAoObdobi(6, 2009));
+        stroj.m_mesic.AddPomerMes(&pomer);
+    }
+
+    void prumer(quint16 mesic, qint32 hodnota)
+    {
+        sql(QStringLiteral("INSERT INTO MZDA (firma_id, pracovnik_id, mesic, cislo_pp, odkud, kod, "
+                           "cislo, hodnota) VALUES (0, 7, %1, 1, 0, 6002, 1, %2)")
+                .arg(mesic)
+                .arg(hodnota));
+    }
+
+    // The average the relation month took over from the month before it; -1 for none.
+    static qint32 prevzato(const CBoPracMes& mesic)
+    {
+        const auto& p = mesic.m_pomery.front().m_pMzda6002Pred;
+        return p ? p->hodnota : -1;
+    }
+
+    H4PocitadloKroku kroky;
+    CBoMzdyStroj stroj;
+};
+
+TEST_F(VazbyMinulostTest, APastPeriodTakesOverFromTheMonthBeforeIt)
+{
+    m_stav->SelectMinuleObdobi(CAoObdobi(5, 2009));
+    stroj.SetMinuleObdobi(CAoObdobi(5, 2009), true, 0);
+    ASSERT_FALSE(stroj.m_minulyMesic.m_pomery.empty());
+    ASSERT_FALSE(stroj.m_historie1.m_pomery.empty());
+    EXPECT_EQ(prevzato(stroj.m_minulyMesic), 44400);
+    EXPECT_EQ(prevzato(stroj.m_historie1), 44400);
+
+    // Selecting an earlier month takes over from its own month before.
+    stroj.SetMinuleObdobi(CAoObdobi(4, 2009), true, 0);
+    EXPECT_EQ(prevzato(stroj.m_minulyMesic), 33300);
+    EXPECT_EQ(prevzato(stroj.m_historie1), 33300);
+}
+
+// The first month of the data has no month before it: nothing is taken over.
+TEST_F(VazbyMinulostTest, TheFirstMonthOfTheDataTakesOverNothing)
+{
+    prumer(801, 10000);
+    m_stav->SelectMinuleObdobi(CAoObdobi(1, 2008));
+    stroj.SetMinuleObdobi(CAoObdobi(1, 2008), true, 0);
+    ASSERT_FALSE(stroj.m_minulyMesic.m_pomery.empty());
+    EXPECT_EQ(prevzato(stroj.m_minulyMesic), -1);
+}
+
+// The change of May's average reaches the current month's takeover when May is the month
+// carried last, also when the carry started in an earlier month.
+TEST_F(VazbyMinulostTest, TheCarryFromTheLastMonthTakesOverIntoTheCurrentMonth)
+{
+    for (int od : {5, 4}) {
+        stroj.m_mesic.m_pomery.front().m_pMzda6002Pred.reset();
+        m_stav->SelectMinuleObdobi(CAoObdobi(od, 2009));
+        stroj.SetMinuleObdobi(CAoObdobi(od, 2009), true, 0);
+        if (od == 5)
+            stroj.m_minulyMesic.m_pomery.front().FindPolozka(0, 6002, 1)->hodnota = 66600;
+        m_stav->ResetObdobi();
+        stroj.PrenesZmenyMinulosti(false);
+        EXPECT_EQ(prevzato(stroj.m_mesic), od == 5 ? 66600 : 55500) << od;
+        stroj.m_mesic.m_pomery.front().m_polozky.clear();
+    }
+}
+
+TEST_F(VazbyMinulostTest, NoTakeOverWithoutACarry)
+{
+    stroj.m_mesic.m_pomery.front().m_pMzda6002Pred.reset();
+    stroj.m_jenProCteni = true;
+    m_stav->SelectMinuleObdobi(CAoObdobi(5, 2009));
+    stroj.SetMinuleObdobi(CAoObdobi(5, 2009), true, 0);
+    m_stav->ResetObdobi();
+    stroj.PrenesZmenyMinulosti(false);
+    EXPECT_EQ(prevzato(stroj.m_mesic), -1);
+}
+
+CBoMzdaS vazbyPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 0,
+                      quint16 informace = 0)
+{
+    return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, informace, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
+}
+
+class VazbyKroky : public PrazdneKroky
+{
+public:
+    qint32 GetStavStroje() override { return 100; }
+};
+
+const char* const kVazbyFirma[] = {
+    "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+    "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [sestavy_id])"
+    " VALUES (1, 7, 'novak', 1)",
+    "INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], [personal_id],"
+    " [prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 5, 'Výroba', 7, 0, 0, 0, 0)",
+    "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+    "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+    "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+    "(1, 1, 2008, 1, 2008, 9, 2009, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
+};
+
+// Firm 1 in September 2009 with a stored employee: one relation with a wage, an average and
+// the department item.
+class VazbyVyuctovaniTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        for (const char* statement : kVazbyFirma)
+            sql(QString::fromUtf8(statement));
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        stroj().SetKrokyVypoctu(&m_kroky);
+        CBoMzdyStroj& s = stroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+        s.m_pracovnik.jmeno = QStringLiteral("Jana");
+        s.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        pomer.pompopis = QStringLiteral("Hlavní");
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        s.m_mesic.FindPomer(1)->AddPolozka(vazbyPolozka(1000, 1, 90000));
+        s.m_mesic.FindPomer(1)->AddPolozka(vazbyPolozka(6002, 1, 12345));
+        s.m_mesic.InsertPolozka(vazbyPolozka(6100, 1, 5, 5));
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        m_id = s.GetPracovnikId();
+    }
+
+    void TearDown() override
+    {
+        if (CBoCasovyStav::GetCasovyStav())
+            stroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+
+    QStringList zpravy()
+    {
+        const QString t =
+            value(QStringLiteral("SELECT group_concat(text, '|') FROM (SELECT text FROM "
+                                 "ZSEST_VYUCT_ZMENY WHERE kod_lst=17 AND pracovnik_id=%1 "
+                                 "ORDER BY rowid)")
+                      .arg(m_id))
+                .toString();
+        return t.isEmpty() ? QStringList() : t.split(u'|');
+    }
+
+    VazbyKroky m_kroky;
+    qint32 m_id = 0;
+};
+
+TEST_F(VazbyVyuctovaniTest, TheNextMonthTakesOverFromTheComputedMonth)
+{
+    CBoMzdyStroj& s = stroj();
+    CBoPracMes zdroj(s.m_mesic);
+    // The computed month differs from the one entered: its average is what goes on.
+    CBoPracMes vysledek(s.m_mesic);
+    vysledek.FindPomer(1)->FindPolozka(0, 6002, 1)->hodnota = 54321;
+    s.m_mesic.Clear();
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(10, 2009);
+    s.m_mesic.SetObdobi(CAoObdobi(10, 2009));
+    s.PrevodDoDalsihoMesice(zdroj, vysledek);
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(9, 2009);
+    const CBoPomerMes* cil = s.m_mesic.FindPomer(1);
+    ASSERT_NE(cil, nullptr);
+    ASSERT_TRUE(cil->m_pMzda6002Pred.has_value());
+    EXPECT_EQ(cil->m_pMzda6002Pred->hodnota, 54321);
+}
+
+// Last year's leave still to be taken counts the leave of it taken in the new month.
+TEST_F(VazbyVyuctovaniTest, TheLeaveReminderCountsTheMonthsMovements)
+{
+    CBoMzdyStroj& s = stroj();
+    s.m_pomery.front().GetDovRok(2009).lonska = 8;
+    ASSERT_TRUE(s.SavePracovnik());
+    s.SetPrevodPomeru([](CBoMzdyStroj&, CAoPracPomerS& pomer, CBoPracMes&, const CBoPracMes&,
+                         qint8) { pomer.SetDovPohybyLetos(2, 0, 0, 0, 0); });
+    CBoVyuctovaniPracovnika vystup;
+    QString chyba;
+    ASSERT_EQ(s.ZpracujPracovnika(vystup, &chyba), 1) << chyba.toStdString();
+    s.SetPrevodPomeru({});
+    EXPECT_EQ(zpravy(),
+              (QStringList{QStringLiteral("Nevyčerpaná loňská dovolená, v pracovním poměru Hlavní "
+                                          "zbývá 3 dny loňské dovolené")}));
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#pragma once
+
+// A whole employee month computed from its entry point through the payroll engine's own steps,
+// on a data set made by the program: the employee, the relations and the month's items are
+// saved, the employee is opened again and the month computed. The tests check the month's
+// items against values worked out by hand from the statutory rules of the month's year.
+
+#include "../PayrollTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "common/MesicniPriznaky.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+class CelyMesicFixture : public PeriodStateTest
+{
+protected:
+    // Components of the month as the firm's catalogue defines them.
+    static constexpr quint16 kPlat = 1000;      // monthly wage (method 1)
+    static constexpr quint16 kDovolena = 2100;  // holiday (method 64)
+    static constexpr quint16 kNeplacene = 2020; // unpaid leave (method 79)
+    static constexpr quint16 kNemoc = 2300;     // sickness under the 2009 rules (method 191)
+    static constexpr quint16 kNahradaPN = 2030; // the employer's compensation in sickness (190)
+    static constexpr quint16 kSrazka = 5010;    // a deduction of a fixed amount
+    static constexpr quint16 kExekuce = 5030;   // a court-ordered claim
+
+    // One employment relation of the employee.
+    struct Pomer
+    {
+        quint16 cislo = 1;
+        qint32 mzda = 20000;   // monthly wage in crowns for the full working time
+        qint16 plny = 480;     // full-time minutes per working day
+        qint16 sjednany = 480; // agreed minutes per working day
+        quint8 druh = 0;       // working-time kind: 0 a five-day week, 1 the same shortened
+    };
+
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')");
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+    }
+
+    void TearDown() override
+    {
+        if (CBoCasovyStav::GetCasovyStav())
+            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+
+    static CBoMzdaS celyPolozka(quint16 kod, qint32 hodnota, qint32 sazba = 0,
+                                quint16 informace = 0, quint8 cislo = 1)
+    {
+        CBoMzdaS p;
+        p.kod = kod;
+        p.cislo = cislo;
+        p.hodnota = hodnota;
+        p.sazba = sazba;
+        p.informace = informace;
+        return p;
+    }
+
+    // The component's definition as the firm's catalogue holds it: the built-in defaults of
+    // the code with the calculation method and, when given, the tax treatment.
+    static void definuj(quint16 kod, quint8 vypocet, quint8 danzapocet = 0,
+                        const CAoObdobi& obdobi = CAoObdobi(1, 2009))
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        if (!katalog.FindPopis(kod, popis)) {
+            popis.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);
+            popis.informace = katalog.GetDefaultInformace(kod);
+            popis.infsumace = katalog.GetDefaultInfSumace(obdobi, kod);
+        }
+        popis.vypocet = vypocet;
+        if (danzapocet != 0)
+            popis.danzapocet = danzapocet;
+        katalog.SetPopis(kod, popis);
+    }
+
+    // An absence piece of the month as the absence engines store it.
+    static CBoNeprS nepritomnost(quint16 kod, quint16 cisloObj, const COleDateTime& od,
+                                 const COleDateTime& do_)
+    {
+        CBoNeprS n;
+        n.kod = kod;
+        n.cislo_obj = cisloObj;
+        n.zacatek = od;
+        n.konec = do_;
+        return n;
+    }
+
+    // A part of a sickness under the 2009 rules as the absence engine writes it: not a
+    // continuation, not excluded, its kind given; kind 1 is the employer's period.
+    static CBoNeprS nemocCast(quint8 cislo, const COleDateTime& od, const COleDateTime& do_,
+                              bool zamestnavatel)
+    {
+        CBoNeprS n = nepritomnost(kNemoc, 1, od, do_);
+        n.cislo = cislo;
+        n.informace = quint16(0x0002 | 0x0040 | 0x0008 | (zamestnavatel ? 0x0800 : 0));
+        n.proc_kratit = 10000;
+        n.doklad_cislo = 1234567; // the certificate of incapacity
+        return n;
+    }
+
+    // The employee of the month with the relations (each taxable and insured, a taxpayer
+    // declaration from the month on), with `pridej` adding the month's further items before
+    // the employee is saved; opened again and computed, and left open.
+    CBoMzdyStroj& spocitej(quint8 mesic, quint16 rok, const std::vector<Pomer>& pomery,
+                           const std::function<void(CBoMzdyStroj&)>& pridej = {})
+    {
+        // The firm's data begin in January 2008, or in the month's year when that is earlier.
+        const quint16 zacatek = std::min<quint16>(rok, 2008);
+        m_stav->SetKonfigObdobi(1, zacatek, 1, zacatek, mesic, rok, 0, 0, 0, 0, 0, 0);
+        const CAoObdobi obdobi(mesic, rok);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        definuj(kDovolena, 64, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        definuj(kNeplacene, 79, 0, obdobi);
+        definuj(kNemoc, 191, 0, obdobi);
+        // The compensation is taxed but not insured.
+        definuj(kNahradaPN, 190, 0x01 | 0x40, obdobi);
+        definuj(kSrazka, 91, 0, obdobi);   // SRAZKY_KC
+        definuj(kExekuce, 135, 0, obdobi); // SRAZKY_SRAZKAOSR
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+        s.m_pracovnik.nema_rodcis = 1;
+        s.m_pomery.clear();
+        for (const Pomer& p : pomery) {
+            CAoPracPomerS pomer(p.cislo);
+            pomer.praczac = InitDatum(2005, 1, 1);
+            s.m_pomery.push_back(pomer);
+        }
+        s.CreatePomerMesice(s.m_mesic);
+        for (const Pomer& p : pomery) {
+            CBoPomerMes& mes = *s.m_mesic.FindPomer(p.cislo);
+            mes.AddPolozka(celyPolozka(kPlat, 0, p.mzda * 100));
+            CBoMzdaS uvazek = celyPolozka(6000, p.plny, p.sjednany, 0x0200);
+            uvazek.pocjed = qint32(p.druh) << 16;
+            mes.AddPolozka(uvazek);
+        }
+        s.m_mesic.InsertPolozka(celyPolozka(5099, 0));
+        if (pridej)
+            pridej(s);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        return s;
+    }
+
+    CBoMzdyStroj& spocitej(quint8 mesic, quint16 rok, qint32 mzda)
+    {
+        Pomer p;
+        p.mzda = mzda;
+        return spocitej(mesic, rok, {p});
+    }
+
+    // Adds to the yearly tax record of `rok` a declared child for every month of the year.
+    static void pridejDite(CBoMzdyStroj& s, quint16 rok, quint8 cislo)
+    {
+        if (!s.GetDanRok(rok))
+            s.AddDanRokVlastni(rok, true);
+        CAoDanRok& r = *s.GetDanRok(rok);
+        bool poplatnik = false;
+        for (const CAoProhlaseniPolozka& p : r.polozky)
+            poplatnik = poplatnik || p.kod == 1;
+        if (!poplatnik)
+            r.polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        r.polozky.push_back({2, cislo, 0, SetMesicniPriznaky(0, 1, 12, 1)});
+    }
+
+    // The current item of the employee month (tax, insurance and deduction lists), -1 when
+    // there is none.
+    static qint32 hodnota(const CBoPracMes& mesic, quint16 kod)
+    {
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.odkud == 0 && p.kod == kod)
+                return p.hodnota;
+        for (const CBoSrazkaS& p : mesic.m_srazky)
+            if (p.odkud == 0 && p.kod == kod)
+                return p.hodnota;
+        return -1;
+    }
+
+    // The current item number 1 of the code in a relation month (any of its item lists), null
+    // when there is none.
+    static const CBoMzdaS* polozka(CBoPracMes& mesic, quint16 pomer, quint16 kod)
+    {
+        CBoPomerMes* mes = mesic.FindPomer(pomer);
+        return mes ? mes->FindPolozka(0, kod, 1) : nullptr;
+    }
+
+    // The current absence item of relation 1 with the code and number, null when there is none.
+    static const CBoNeprS* nepr(const CBoPracMes& mesic, quint16 kod, quint8 cislo)
+    {
+        const CBoPomerMes* mes = mesic.FindPomer(1);
+        if (!mes)
+            return nullptr;
+        for (const CBoNeprS& n : mes->m_neprit)
+            if (n.odkud == 0 && n.kod == kod && n.cislo == cislo)
+                return &n;
+        return nullptr;
+    }
+};

@@ -1,0 +1,333 @@
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoPomerMes.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DovolenaUcetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(5, 2009); }
+
+    CAoPomerDovRok& radek(quint16 rok, qint16 letuvaz = 40)
+    {
+        CAoPomerDovRok& r = pomer.dovRoky.try_emplace(rok, CAoPomerDovRok(rok)).first->second;
+        r.letuvaz = letuvaz;
+        r.dvanact = 12;
+        return r;
+    }
+
+    CBoCasovyStav stav{nullptr};
+    CAoPracPomerS pomer{1};
+};
+
+} // namespace
+
+TEST_F(DovolenaUcetTest, AYearWithoutARowGivesZeroEverywhere)
+{
+    const CAoObdobi o(5, 2009);
+    pomer.vycerppocmes = 4;
+    pomer.vycerpbudouc = 2;
+    radek(2008).flg_dovolena = 0x01;
+    EXPECT_FALSE(pomer.IsDovRokUzavreno(o));
+    EXPECT_FALSE(pomer.IsDovRokBezNaroku(o));
+    EXPECT_TRUE(pomer.IsDovRokBezNarokuLoni(o));
+    EXPECT_EQ(pomer.GetDovRokDvanact(o), 0);
+    EXPECT_EQ(pomer.GetDovRokLetosni(o), 0);
+    COleDateTime datum = InitDatum(2009, 1, 1);
+    pomer.GetDovRokPdovzac(o, datum);
+    EXPECT_EQ(datum.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(pomer.GetDovCerpanoVse(o), 0);
+    EXPECT_EQ(pomer.GetDovZbyvaCelkemObd(o), 0);
+    EXPECT_EQ(pomer.GetDovPredlonskaMes(o), 0);
+    EXPECT_EQ(pomer.GetDovNarokCelkemVse(o), 0);
+    EXPECT_EQ(pomer.GetDovKracenoCelkemNep(o), 0);
+
+    // The flag of last year is read from last year's row only.
+    pomer.dovRoky.clear();
+    radek(2009).flg_dovolena = 0x01;
+    EXPECT_TRUE(pomer.IsDovRokBezNaroku(o));
+    EXPECT_FALSE(pomer.IsDovRokBezNarokuLoni(o));
+}
+
+TEST_F(DovolenaUcetTest, VariantsCountTheOpenMovementsOfTheRowsYear)
+{
+    radek(2009).vycerpzuctov = 6;
+    radek(2008).vycerpzuctov = 10;
+    radek(2007).vycerpzuctov = 12;
+    radek(2007).uzavreno = 1;
+    pomer.AddDovCerpano(3, InitDatum(2009, 5, 10));  // this month
+    pomer.AddDovCerpano(2, InitDatum(2009, 7, 1));   // later this year
+    pomer.AddDovCerpano(5, InitDatum(2008, 12, 20)); // charged to last year
+    EXPECT_EQ(pomer.vycerppocmes, 3);
+    EXPECT_EQ(pomer.vycerpbudouc, 2);
+    EXPECT_EQ(pomer.l_vycerppocmes, 5);
+
+    const CAoObdobi kveten(5, 2009);
+    EXPECT_EQ(pomer.GetDovCerpano(kveten), 6);
+    EXPECT_EQ(pomer.GetDovCerpanoMes(kveten), 9);
+    EXPECT_EQ(pomer.GetDovCerpanoVse(kveten), 11);
+    EXPECT_EQ(pomer.GetDovCerpanoObd(kveten), 9);
+    EXPECT_EQ(pomer.GetDovCerpanoObd(CAoObdobi(4, 2009)), 6);
+    EXPECT_EQ(pomer.GetDovCerpanoObd(CAoObdobi(6, 2009)), 6);
+    // Taken days come out of last year's remainder (25 with its open movements) first.
+    EXPECT_EQ(pomer.GetDovZbyvaCelkemMes(kveten), 40 + 25 - 9);
+    EXPECT_EQ(pomer.GetDovZbyvaCelkemVse(kveten), 40 + 25 - 11);
+
+    // Last year sees exactly its own counters; two years back sees none.
+    const CAoObdobi loni(12, 2008);
+    EXPECT_EQ(pomer.GetDovCerpanoMes(loni), 15);
+    EXPECT_EQ(pomer.GetDovCerpanoVse(loni), 15);
+    const CAoObdobi predloni(12, 2007);
+    EXPECT_EQ(pomer.GetDovCerpanoMes(predloni), pomer.GetDovCerpano(predloni));
+    EXPECT_EQ(pomer.GetDovCerpanoVse(predloni), 12);
+
+    // A getter never changes the relation's own counters.
+    EXPECT_EQ(pomer.vycerppocmes, 3);
+    EXPECT_EQ(pomer.l_vycerppocmes, 5);
+
+    // Last year's remainder of 30 carries into this year with the open movements of 2008.
+    EXPECT_EQ(pomer.GetDovLonska(kveten), 30);
+    EXPECT_EQ(pomer.GetDovLonskaMes(kveten), 25);
+}
+
+TEST_F(DovolenaUcetTest, PeriodKeyedMovementsGoToTheYearOfThePeriod)
+{
+    radek(2009);
+    pomer.AddDovProplaceno(4, CAoObdobi(5, 2009));
+    pomer.AddDovProplaceno(3, CAoObdobi(12, 2008));
+    pomer.SubDovProplaceno(1, CAoObdobi(5, 2009));
+    pomer.AddDovVraceno(2, CAoObdobi(5, 2009));
+    pomer.AddDovKraceno(5, CAoObdobi(11, 2008));
+    pomer.SubDovCerpano(1, InitDatum(2009, 3, 1));
+    EXPECT_EQ(pomer.GetProplpocmes(), 3);
+    EXPECT_EQ(pomer.GetLProplpocmes(), 3);
+    EXPECT_EQ(pomer.GetVracpocmes(), 2);
+    EXPECT_EQ(pomer.GetLKracpocmes(), 5);
+    EXPECT_EQ(pomer.GetVycerppocmes(), -1);
+    const CAoObdobi o(5, 2009);
+    EXPECT_EQ(pomer.GetDovProplacenoMes(o), 3);
+    EXPECT_EQ(pomer.GetDovVracenoMes(o), 2);
+    EXPECT_EQ(pomer.GetDovKracenoZuctMes(o), 0);
+
+    pomer.SetDovPohybyLetos(0, 0, 0, 0, 0);
+    pomer.SetDovPohybyLoni(0, 0, 0, 0);
+    EXPECT_TRUE(pomer.GetDovCitace().IsEqual(CAoMesCitace()));
+}
+
+TEST_F(DovolenaUcetTest, SumsAddThePartsInSixteenBits)
+{
+    CAoPomerDovRok& r = radek(2009, 40);
+    r.jina = 2;
+    r.kraceno = 4;
+    r.kracnep = 1;
+    r.lonska = 6;
+    r.l_lonsuznana = 3;
+    r.dletuvaz = 10;
+    r.dkraceno = 2;
+    r.kraczuctov = 5;
+    pomer.AddDovKraceno(2, CAoObdobi(5, 2009));
+    const CAoObdobi o(5, 2009);
+    EXPECT_EQ(pomer.GetDovNarokCelkem(o), 37 + 6 + 3 + 8);
+    EXPECT_EQ(pomer.GetDovKracenoCelkem(o), 4 + 7);
+    EXPECT_EQ(pomer.GetDovKracenoCelkem(CAoObdobi(4, 2009)), 4 + 5);
+    EXPECT_EQ(pomer.GetDovKracenoCelkemNep(o), 4 + 1 + 7);
+
+    r.letuvaz = 32000;
+    r.jina = 767;
+    EXPECT_EQ(pomer.GetDovNarokLetos(o), 32762);
+    EXPECT_EQ(pomer.GetDovNarokCelkem(o), qint16(32762 + 6 + 3 + 8));
+}
+
+TEST_F(DovolenaUcetTest, RowSettersCreateTheRowOfTheYear)
+{
+    pomer.SetDovRokHodnoty(CAoObdobi(1, 2010), 10, 6);
+    EXPECT_EQ(pomer.GetDovRokLLonsuznana(CAoObdobi(3, 2010)), 10);
+    EXPECT_EQ(pomer.GetDovRokLLonspreved(CAoObdobi(3, 2010)), 6);
+    pomer.SetDovRokLetzakl(36);
+    EXPECT_EQ(pomer.GetDovRokLetzakl(CAoObdobi(1, 2009)), 36);
+}
+
+namespace {
+
+// One computation of the entitlement by twelfths: the relation, the year's row and the stored
+// day counts of the year up to the computed month, and what it gives.
+struct NarokPripad
+{
+    const char* nazev;
+    CAoObdobi aktualni;
+    CAoObdobi obdobi;
+    qint32 zacatek;  // YYYYMMDD, 0 for none
+    qint32 konec;    // YYYYMMDD, 0 for none
+    int odpracovano; // days worked for holiday
+    int kratit;      // days that reduce holiday
+    quint16 flags;
+    quint8 dvanactRuc; // stored twelfths (100 and more by hand)
+    quint8 druh;       // working-time kind of the relation month
+    quint8 dvanactiny;
+    qint16 kracenoDoba;
+    qint16 kracenoNep;
+};
+
+// Spreads day counts evenly over the month rows of the year up to the period's month, the
+// rest in January.
+void NarokUlozDny(CAoPracPomerS& pomer, const CAoObdobi& obdobi, int odpracovano, int kratit)
+{
+    for (int m = 1; m <= obdobi.mesic; ++m) {
+        const quint16 klic = MakeObdobiKod(quint8(m), obdobi.rok);
+        CAoPomerSumS& sum = pomer.sumRadky[klic];
+        sum.mesic = klic;
+        const int navic = m == 1 ? 1 : 0;
+        sum.rokd_odpracdov =
+            quint8(odpracovano / obdobi.mesic + navic * (odpracovano % obdobi.mesic));
+        sum.rokd_kratitdov = quint8(kratit / obdobi.mesic + navic * (kratit % obdobi.mesic));
+        sum.rokd_nekratdov = 1;
+    }
+}
+
+CBoMzdaS NarokUvazek(quint8 druh)
+{
+    return CBoMzdaS(480, 0, qint32(druh) << 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 1);
+}
+
+const CAoObdobi kProsinec09(12, 2009);
+
+const NarokPripad kNarokPripady[] = {
+    {"whole year", kProsinec09, kProsinec09, 20050101, 0, 200, 0, 0, 0, 0, 12, 0, 0},
+    {"from 1 April", kProsinec09, kProsinec09, 20090401, 0, 70, 0, 0, 0, 0, 9, 12, 0},
+    {"99 reducing days", kProsinec09, kProsinec09, 20050101, 0, 200, 99, 0, 0, 0, 12, 0, 0},
+    {"100 reducing days", kProsinec09, kProsinec09, 20050101, 0, 200, 100, 0, 0, 0, 12, 0, 4},
+    {"120 reducing days", kProsinec09, kProsinec09, 20050101, 0, 200, 120, 0, 0, 0, 12, 0, 4},
+    {"121 reducing days", kProsinec09, kProsinec09, 20050101, 0, 200, 121, 0, 0, 0, 12, 0, 8},
+    {"142 reducing days", kProsinec09, kProsinec09, 20050101, 0, 200, 142, 0, 0, 0, 12, 0, 12},
+    {"2006, 22 days a twelfth", CAoObdobi(12, 2006), CAoObdobi(12, 2006), 20050101, 0, 200, 122, 0,
+     0, 0, 12, 0, 8},
+    {"absence reduction of a partial year", kProsinec09, kProsinec09, 20090401, 0, 200, 100, 0, 0,
+     0, 9, 12, 4},
+    {"45 days worked", kProsinec09, kProsinec09, 20090101, 0, 45, 0, 0, 0, 0, 2, 40, 0},
+    {"45 days with fixed twelfths", kProsinec09, kProsinec09, 20090101, 0, 45, 0, 0x02, 0, 0, 12, 0,
+     0},
+    {"fixed twelfths of a partial year", kProsinec09, kProsinec09, 20090401, 0, 70, 0, 0x02, 0, 0,
+     12, 0, 0},
+    {"older year keeps its twelfths", kProsinec09, CAoObdobi(12, 2007), 20070401, 0, 70, 0, 0, 7, 0,
+     7, 20, 0},
+    {"last year is recomputed", kProsinec09, CAoObdobi(12, 2008), 20080401, 0, 70, 0, 0, 7, 0, 9,
+     12, 0},
+    {"hand-entered twelfths", kProsinec09, kProsinec09, 20050101, 0, 200, 150, 0, 106, 0, 106, 5,
+     3},
+    {"ends 20 October", kProsinec09, kProsinec09, 20050101, 20091020, 200, 0, 0, 0, 0, 9, 12, 0},
+    {"ends 31 October", kProsinec09, kProsinec09, 20050101, 20091031, 200, 0, 0, 0, 0, 10, 8, 0},
+    {"calendar kind without 60 days", kProsinec09, kProsinec09, 20090701, 0, 10, 0, 0, 0, 50, 6, 24,
+     0},
+    {"kind 40 for the whole year", kProsinec09, kProsinec09, 20050101, 0, 10, 0, 0, 0, 40, 12, 0,
+     0},
+    // Ends before the last day of January, or begins after the first of December: no whole
+    // month of the year is covered, so no twelfth is earned.
+    {"ends 20 January", kProsinec09, kProsinec09, 20050101, 20090120, 60, 0, 0, 0, 0, 0, 48, 0},
+    {"ends 30 January", kProsinec09, kProsinec09, 20050101, 20090130, 60, 0, 0, 0, 41, 0, 48, 0},
+    {"begins 2 December", kProsinec09, kProsinec09, 20091202, 0, 60, 0, 0, 0, 50, 0, 48, 0},
+    {"begins 1 December", kProsinec09, kProsinec09, 20091201, 0, 60, 0, 0, 0, 50, 1, 44, 0},
+    {"only to the end of the current month", CAoObdobi(6, 2009), CAoObdobi(6, 2009), 20050101, 0,
+     100, 0, 0x04, 0, 0, 6, 24, 0},
+};
+
+} // namespace
+
+TEST_F(DovolenaUcetTest, TwelfthsAndReductionsByTheCases)
+{
+    for (const NarokPripad& p : kNarokPripady) {
+        SCOPED_TRACE(p.nazev);
+        CBoCasovyStav::GetAktualniObdobi() = p.aktualni;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatumFromInt(p.zacatek);
+        pomer.prackon = InitDatumFromInt(p.konec);
+        NarokUlozDny(pomer, p.obdobi, p.odpracovano, p.kratit);
+        CBoPomerMes pomerMes(&pomer);
+        pomerMes.AddPolozka(NarokUvazek(p.druh));
+        CAoPomerDovRok& r =
+            pomer.dovRoky.try_emplace(p.obdobi.rok, CAoPomerDovRok(p.obdobi.rok)).first->second;
+        r.flg_dovolena = qint16(p.flags);
+        r.dvanact = p.dvanactRuc;
+        r.kraceno = 5;
+        r.kracnep = 3;
+        r.uvsmrok = 77;
+
+        pomer.UpdateDovNarok(&pomerMes, 48, p.obdobi);
+        EXPECT_EQ(r.dvanact, p.dvanactiny);
+        EXPECT_EQ(r.kraceno, p.kracenoDoba);
+        EXPECT_EQ(r.kracnep, p.kracenoNep);
+        EXPECT_EQ(r.letosni, 48);
+        EXPECT_EQ(r.letuvaz, 48);
+        EXPECT_EQ(r.nekrnep, p.obdobi.mesic);
+        EXPECT_EQ(r.flg_dovolena, qint16(p.flags));
+        EXPECT_EQ(r.uvsmrok, 77);
+    }
+}
+
+TEST_F(DovolenaUcetTest, AClosedRowIsNeitherRecomputedNorReduced)
+{
+    CBoCasovyStav::GetAktualniObdobi() = kProsinec09;
+    pomer.praczac = InitDatum(2009, 4, 1);
+    NarokUlozDny(pomer, kProsinec09, 200, 150);
+    CAoPomerDovRok& r = radek(2009, 48);
+    r.letosni = 48;
+    r.dletuvaz = 10;
+    r.uzavreno = 1;
+    const CAoPomerDovRok pred = r;
+    pomer.UpdateDovNarok(nullptr, 40, kProsinec09);
+    pomer.UpdateDovNarokDod(nullptr, 8, kProsinec09);
+    EXPECT_TRUE(r.IsEqual(pred));
+    EXPECT_EQ(pomer.GetDovKraceniKeDni(kProsinec09, InitDatum(2009, 6, 15)), 0);
+    EXPECT_EQ(pomer.GetDovKraceniDodKeDni(kProsinec09, InitDatum(2009, 6, 15)), 0);
+
+    // Open, the same questions give the reductions without storing them.
+    r.uzavreno = 0;
+    const CAoPomerDovRok otevreny = r;
+    // To 20 October: 6 twelfths (April to September), three more lost for 150 days.
+    EXPECT_EQ(pomer.GetDovKraceniKeDni(kProsinec09, InitDatum(2009, 10, 20)), 48 - 12);
+    // Additional: 112 days worked from April to October give 5 twelfths of 10.
+    EXPECT_EQ(pomer.GetDovKraceniDodKeDni(kProsinec09, InitDatum(2009, 10, 20)), 6);
+    EXPECT_TRUE(r.IsEqual(otevreny));
+}
+
+TEST_F(DovolenaUcetTest, AdditionalHolidayByDaysWorkedOrByTheCalendar)
+{
+    CBoCasovyStav::GetAktualniObdobi() = kProsinec09;
+    pomer.praczac = InitDatum(2005, 1, 1);
+    NarokUlozDny(pomer, kProsinec09, 45, 0);
+    CAoPomerDovRok& r = radek(2009);
+    pomer.UpdateDovNarokDod(nullptr, 12, kProsinec09);
+    EXPECT_EQ(r.ddvanact, 2);
+    EXPECT_EQ(r.dletuvaz, 12);
+    EXPECT_EQ(r.dkraceno, 10);
+
+    r.flg_dovolena = 0x08;
+    pomer.UpdateDovNarokDod(nullptr, 12, kProsinec09);
+    EXPECT_EQ(r.ddvanact, 12);
+    EXPECT_EQ(r.dkraceno, 0);
+
+    // A calendar kind counts the months of the additional-holiday period.
+    r.flg_dovolena = 0;
+    r.pdodzac = InitDatum(2009, 7, 1);
+    CBoPomerMes pomerMes(&pomer);
+    pomerMes.AddPolozka(NarokUvazek(50));
+    pomer.UpdateDovNarokDod(&pomerMes, 12, kProsinec09);
+    EXPECT_EQ(r.ddvanact, 6);
+    EXPECT_EQ(r.dkraceno, 6);
+
+    // Days are counted only from the period's start: fewer than 21 from July.
+    pomer.UpdateDovNarokDod(nullptr, 12, kProsinec09);
+    EXPECT_EQ(r.ddvanact, 0);
+    EXPECT_EQ(r.dkraceno, 12);
+
+    r.ddvanact = 104;
+    r.dkraceno = 3;
+    pomer.UpdateDovNarokDod(nullptr, 12, kProsinec09);
+    EXPECT_EQ(r.ddvanact, 104);
+    EXPECT_EQ(r.dkraceno, 3);
+}

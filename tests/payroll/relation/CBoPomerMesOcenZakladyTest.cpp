@@ -1,0 +1,223 @@
+// Wage items priced from base sums of the month's other wage items and from the relation's
+// tariff. The month is May 2010 with 9 600 minutes worked of a fund of 9 600; the monthly
+// salary 1000 of 20 000 crowns is the base of every case that takes one.
+
+#include "../PayrollTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/TarifKody.h"
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PomerMesOcenZakladyTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_stav->SetKonfigObdobi(1, 2010, 1, 2010, 5, 2010, 0, 0, 0, 0, 0, 0);
+        m_pomer.praczac = InitDatum(2005, 1, 1);
+    }
+
+    void popis(quint16 kod, quint8 vypocet, quint32 infsumace = 0)
+    {
+        CAoPopisSlozka p;
+        p.vypocet = vypocet;
+        p.infsumace = infsumace;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(kod, p);
+    }
+
+    CBoMzdaS& mzda(quint16 kod, quint8 vypocet, qint32 sazba, qint32 pocjed, quint32 infsumace = 0)
+    {
+        popis(kod, vypocet, infsumace);
+        CBoMzdaS m;
+        m.kod = kod;
+        m.cislo = 1;
+        m.sazba = sazba;
+        m.pocjed = pocjed;
+        m.hodnota = 7;
+        return m_mes.AddPolozka(m);
+    }
+
+    // The monthly salary of 20 000 crowns in the summation bits given.
+    CBoMzdaS& plat(quint32 infsumace)
+    {
+        return mzda(1000, Vypocet::KCS_MES, 2000000, 0, infsumace);
+    }
+
+    void spocti(double pomer = 1.0)
+    {
+        qint32 cil = 0;
+        quint8 druh = 0;
+        bool nalezeno = false;
+        qint32 pozadovano = 0;
+        qint32 q[4] = {};
+        m_mes.SpoctiMzdy(m_obdobi, pomer, cil, druh, nalezeno, pozadovano, 9600, 9600, 9600, 9600,
+                         0, q[0], q[1], q[2], q[3], false);
+    }
+
+    CAoObdobi m_obdobi{5, 2010};
+    CAoPracPomerS m_pomer{1};
+    CBoPomerMes m_mes{&m_pomer};
+};
+
+} // namespace
+
+// The salary is priced first in the walk, so the items after it take it in their base.
+TEST_F(PomerMesOcenZakladyTest, PercentagesAndHoursOfTheBases)
+{
+    struct Pripad
+    {
+        quint8 vypocet;
+        quint32 infsumace; // of the salary
+        qint32 sazba, pocjed;
+        double pomer;
+        qint32 hodnota, novePocjed;
+    };
+    const Pripad pripady[] = {
+        // Overtime: 10 hours of the salary's 160: 20 000 x 600 / 9 600.
+        {Vypocet::PRHOD, 0x100, 0, 600, 1.0, 1250, 600},
+        {Vypocet::NADHOD_KL, 0x100, 0, 600, 0.5, 625, 600},
+        // 25 % of the hourly salary for 10 hours: the monthly minutes are 480 x 21,74.
+        {Vypocet::PROC_HOD, 0, 2500, 600, 1.0, 287, 600},
+        // Half of the salary's hourly rate for 10 hours of the fund.
+        {Vypocet::PROC_HODPLAT, 0x100, 5000, 600, 1.0, 625, 600},
+        {Vypocet::PROC_HODPLAT, 0x100, 5000, 600, 0.5, 313, 600},
+        // Standby: 10 % for 10 hours.
+        {Vypocet::POHOTNA_PROC_HOD, 0x1000, 1000, 600, 1.0, 125, 600},
+        // 5 % of the salary (built-in base of the percentage of pay).
+        {Vypocet::PROC_PLATU, 0, 500, 0, 1.0, 1000, 2000000},
+    };
+    for (const Pripad& p : pripady) {
+        m_mes.m_mzdy.clear();
+        CBoMzdaS& s = plat(p.infsumace);
+        CBoMzdaS& m = mzda(1500, p.vypocet, p.sazba, p.pocjed);
+        spocti(p.pomer);
+        ASSERT_EQ(s.hodnota, qint32(20000 * p.pomer)) << int(p.vypocet);
+        EXPECT_EQ(m.hodnota, p.hodnota) << int(p.vypocet);
+        EXPECT_EQ(m.pocjed, p.novePocjed) << int(p.vypocet);
+    }
+}
+
+// Method 17 divides by d x 21,74 monthly minutes: no item 6000 gives d = 480 (10 435,2),
+// a monthly kind the day itself, any other kind nothing.
+TEST_F(PomerMesOcenZakladyTest, PercentOfTheHourlySalaryByWorkingTimeKind)
+{
+    plat(0);
+    CBoMzdaS& m = mzda(1017, Vypocet::PROC_HOD, 2500, 600);
+    spocti();
+    EXPECT_EQ(m.hodnota, 287); // 500 000 x 600 / 10 435,2 = 28 748,85 hundredths
+    m_mes.AddMzda(9600, 9600, 40 << 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0);
+    spocti();
+    EXPECT_EQ(m.hodnota, 313); // 500 000 x 600 / 9 600
+    m_mes.m_polozky.clear();
+    m_mes.AddMzda(480, 480, 7 << 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0);
+    spocti();
+    EXPECT_EQ(m.hodnota, 0);
+}
+
+// Premiums of the overtime pay priced before them in the same walk.
+TEST_F(PomerMesOcenZakladyTest, PremiumOfTheOvertimePay)
+{
+    CBoMzdaS& prescas = mzda(1006, Vypocet::KCS_PRHOD, 20000, 120); // 2 hours at 200
+    CBoMzdaS& premie = mzda(1021, Vypocet::PROC_PRES, 2500, 0);
+    CBoMzdaS& klid = mzda(1050, Vypocet::PROC_PRES_KL, 2500, 0);
+    spocti();
+    EXPECT_EQ(prescas.hodnota, 400);
+    EXPECT_EQ(premie.hodnota, 100);
+    EXPECT_EQ(premie.pocjed, 40000);
+    EXPECT_EQ(klid.hodnota, 0); // no overtime of the second kind
+    EXPECT_EQ(klid.pocjed, 0);
+}
+
+// The tariff methods take the rate of the item's class and grade, record it with the tariff
+// key in the high half of the units, and price the fund's share worked.
+TEST_F(PomerMesOcenZakladyTest, TariffSalary)
+{
+    const quint16 trida = MakeTridaId(4, 1);
+    CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
+    CDaoTarifRadek radek;
+    radek.tridaId = qint16(trida);
+    radek.typ = 1;
+    radek.hodnoty.stupne[0] = 15000;
+    radek.hodnoty.stupne[1] = 16000;
+    tarify.SetCurrent(radek);
+    const quint16 klic = MakeKodZTridy(trida, 2);
+
+    CBoMzdaS& mes = mzda(1032, Vypocet::TARIF_MES, 0, qint32(quint32(klic) << 16));
+    CBoMzdaS& hod = mzda(1033, Vypocet::TARIF_ODHOD, 0, qint32(quint32(klic) << 16) | 4800);
+    spocti();
+    EXPECT_EQ(mes.hodnota, 16000);
+    EXPECT_EQ(mes.sazba, 1600000);
+    EXPECT_EQ(mes.pocjed, qint32(quint32(klic) << 16) | 9600);
+    EXPECT_EQ(hod.hodnota, 8000); // half the fund
+    EXPECT_EQ(hod.sazba, 1600000);
+    EXPECT_EQ(hod.pocjed, qint32(quint32(klic) << 16) | 4800);
+    spocti(0.5);
+    EXPECT_EQ(mes.hodnota, 8000);
+}
+
+// The interval methods take the minutes of the item's days from the day arrays, which a month
+// without a shift calendar does not have.
+TEST_F(PomerMesOcenZakladyTest, IntervalWithoutDayArraysPricesNothing)
+{
+    CBoMzdaS& m = mzda(1034, Vypocet::KCS_MESINT, 2000000, (10 << 24) | (1 << 16) | 77);
+    spocti();
+    EXPECT_EQ(m.hodnota, 0);
+    EXPECT_EQ(m.pocjed, (10 << 24) | (1 << 16));
+}
+
+// With the shift calendar's day arrays: the interval of days 3 to 7 of May 2010 (Monday to
+// Friday, 480 minutes each) is 2 400 minutes of the fund of 9 600.
+TEST_F(PomerMesOcenZakladyTest, IntervalAndTariffIntervalFromTheDayArrays)
+{
+    CAoPomerKalendarS k;
+    k.kod = 1;
+    k.obdobi = m_obdobi;
+    k.delkatur = 7;
+    k.zactur = 1;
+    k.delkames = 31;
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2010, 5, quint16(d))) <= 5 ? 480 : 0;
+    m_mes.AddUvazek(k);
+    m_mes.AddMzda(480, 480, 10 << 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0);
+    qint32 a = 0;
+    qint32 b = 0;
+    m_mes.NaplnKalendar(a, b, m_obdobi, false, false);
+
+    const quint16 trida = MakeTridaId(4, 1);
+    CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    tarify.SetObdobi(m_obdobi, CAoObdobi(1, 2010));
+    CDaoTarifRadek radek;
+    radek.tridaId = qint16(trida);
+    radek.typ = 1;
+    radek.hodnoty.stupne[1] = 16000;
+    tarify.SetCurrent(radek);
+    const quint32 klic = MakeKodZTridy(trida, 2);
+
+    CBoMzdaS& interval = mzda(1034, Vypocet::KCS_MESINT, 2000000, (7 << 24) | (3 << 16) | 77);
+    CBoMzdaS& tarif = mzda(1125, Vypocet::TARIF_MESINT, 0, qint32(klic << 16));
+    tarif.cislo_obj = 3 | (7 << 8);
+    CBoMzdaS& casova = mzda(1151, Vypocet::TARIF_CASODHOD, 1600000, qint32(klic << 16) | 90);
+    CBoMzdaS& jina = mzda(1152, Vypocet::TARIF_CASODHOD, 5, qint32(klic << 16) | 90);
+    spocti();
+    EXPECT_EQ(interval.hodnota, 5000);
+    EXPECT_EQ(interval.pocjed, (7 << 24) | (3 << 16) | 2400);
+    EXPECT_EQ(tarif.hodnota, 4000);
+    EXPECT_EQ(tarif.sazba, 1600000);
+    EXPECT_EQ(tarif.pocjed, qint32((klic << 16) | 2400));
+    // The hourly tariff method: the table's rate as it stands for an item carrying it, in
+    // whole crowns otherwise; 90 minutes either way.
+    EXPECT_EQ(casova.hodnota, 24000);
+    EXPECT_EQ(jina.hodnota, 240);
+    EXPECT_EQ(jina.sazba, 16000);
+}

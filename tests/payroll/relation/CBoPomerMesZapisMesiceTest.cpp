@@ -1,0 +1,496 @@
+// A relation month computed and saved through the payroll engine writes its results into the
+// relation's month rows of a real data set; a second computation and save rewrites nothing.
+
+#include "../PayrollTestSupport.h"
+#include "common/CAoPomerDovRok.h"
+#include "common/CAoPomerMesSuma.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CBoMzdaS zapisMesPolozka(quint16 kod, qint32 hodnota, qint32 sazba = 0)
+{
+    CBoMzdaS p;
+    p.kod = kod;
+    p.cislo = 1;
+    p.hodnota = hodnota;
+    p.sazba = sazba;
+    return p;
+}
+
+// An employee of a real data set computed by the engine's own steps for March 2009 (22
+// working days, no public holiday).
+class ZapisMesiceStrojTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO FIRMA (ffirma_id, firnazev) VALUES (1, 'Firma')");
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
+        CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(3, 2009);
+        // A monthly tariff counted into the social and health bases and into the averages.
+        CAoPopisSlozka mzda;
+        mzda.vypocet = 1;
+        mzda.danzapocet = 0x08 | 0x10 | 0x20;
+        CBoCasovyStav::GetSlozkyStav().SetPopis(1000, mzda);
+    }
+
+    void TearDown() override
+    {
+        if (CBoCasovyStav::GetCasovyStav())
+            CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+
+    // A full-time relation (480 minutes a day) with a monthly wage of 20 000, registered from
+    // `evidzac` (null: no registration date), stored and opened again.
+    qint32 ulozenyPracovnik(const COleDateTime& evidzac)
+    {
+        CBoMzdyStroj& s = stroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Malá");
+        s.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2008, 1, 1);
+        pomer.evidzac = evidzac;
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(zapisMesPolozka(1000, 0, 20000'00));
+        CBoMzdaS uvazek = zapisMesPolozka(6000, 480, 480);
+        uvazek.informace = 0x0200; // participation decided for the month
+        mes.AddPolozka(uvazek);
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        return id;
+    }
+
+    void spocitatAUlozit()
+    {
+        CBoMzdyStroj& s = stroj();
+        ASSERT_NE(s.GetKrokyVypoctu(), nullptr);
+        ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        ASSERT_TRUE(s.SavePracovnik());
+    }
+
+    QString radek(const QString& sloupce, const QString& tabulka)
+    {
+        return value(QStringLiteral("SELECT %1 FROM %2 WHERE cislo_pp = 1 AND mesic = 903")
+                         .arg(sloupce, tabulka))
+            .toString();
+    }
+
+    // Triggers that note every write of the month-row tables.
+    void stopovat()
+    {
+        sql("CREATE TABLE ZAPIS_STOPA (radek TEXT)");
+        for (const char* tabulka :
+             {"PPOMER_MES", "PPOMER_SUM", "PPOMER_DOV", "PPOMER_OZP", "PPOMER_DOV_ROK"})
+            for (const char* akce : {"INSERT", "UPDATE", "DELETE"})
+                sql(QStringLiteral("CREATE TRIGGER zapis_%1_%2 AFTER %2 ON %1 BEGIN INSERT INTO "
+                                   "ZAPIS_STOPA VALUES ('%1 %2'); END")
+                        .arg(QString::fromLatin1(tabulka), QString::fromLatin1(akce)));
+    }
+};
+
+} // namespace
+
+// Hand-worked figures of March 2009: 22 days Monday to Friday, all within the relation; a fund
+// of 22 x 480 = 10 560 minutes, all worked; the wage of 20 000 counted into the average and
+// into the bases.
+TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsRowsAndASecondSaveChangesNone)
+{
+    ulozenyPracovnik(InitDatumNull());
+    spocitatAUlozit();
+
+    EXPECT_EQ(radek(QStringLiteral("prum_rozhodzac || ' ' || prum_mesicdny || ' ' || "
+                                   "prum_rozhoddny || ' ' || prum_uvazekdny || ' ' || "
+                                   "prum_uvazekhod || ' ' || prum_rozhodhod || ' ' || "
+                                   "prum_vydelek"),
+                    QStringLiteral("PPOMER_MES")),
+              QStringLiteral("0 22 22 22 10560 10560 20000"));
+    EXPECT_EQ(
+        radek(QStringLiteral("rokh_odpracov || ' ' || rokh_prescasc || ' ' || "
+                             "rokh_prescasp || ' ' || rokd_davkynem || ' ' || rokd_odpracdov"),
+              QStringLiteral("PPOMER_SUM")),
+        QStringLiteral("10560 0 0 0 22"));
+
+    const CAoPracPomerS& pomer = stroj().m_pomery.front();
+    const CAoPomerMesS* mes = pomer.FindMesRadek(903);
+    ASSERT_NE(mes, nullptr);
+    const CBoPomerMes& pomerMes = *stroj().m_mesic.FindPomer(1);
+    // The base sums and the premium bases are those of the month's premium items.
+    EXPECT_EQ(mes->spoj_sumavzakl, pomerMes.SumaDanPolozka3016());
+    EXPECT_EQ(mes->zpoj_odvodzakl, pomerMes.SumaDanPolozka3025(true));
+
+    stopovat();
+    spocitatAUlozit();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(radek, ', ') FROM ZAPIS_STOPA")).toString(),
+              QString());
+}
+
+TEST_F(ZapisMesiceStrojTest, MonthBeforeRegistrationStartWritesNoRow)
+{
+    ulozenyPracovnik(InitDatum(2009, 4, 1));
+    spocitatAUlozit();
+    for (const char* tabulka : {"PPOMER_MES", "PPOMER_SUM", "PPOMER_DOV"})
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabulka)).toInt(),
+            0)
+            << tabulka;
+}
+
+// A past month keeps its average data while the firm says so; otherwise they are rewritten.
+// All running sums 0 remove the month's row.
+TEST_F(ZapisMesiceStrojTest, PastMonthAverageDataAndEmptySums)
+{
+    ulozenyPracovnik(InitDatumNull());
+    CBoMzdyStroj& s = stroj();
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    CAoPracPomerS& pomer = s.m_pomery.front();
+    CAoPomerMesS stary(903);
+    stary.prum_mesicdny = 7;
+    pomer.SetMesPrumer(903, stary);
+    pomer.SetMesVZ(903, 1, 2, 3);
+    CAoPomerSumS sum(903);
+    sum.rokh_odpracov = 99;
+    pomer.SetSumRadek(sum);
+
+    CBoCasovyStav::GetKonfig().neprepoc_ppv = 1;
+    mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 7);
+    mes.UlozMesicDoPomeru(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 7);
+    EXPECT_EQ(pomer.FindMesRadek(903)->dpoj_odvodzakl, 2) << "a past month's premium bases stay";
+    // The month has no time summary: nothing worked.
+    EXPECT_EQ(pomer.FindSumRadek(903)->rokd_odpracdov, 22) << "the days of the working regime";
+    EXPECT_EQ(pomer.FindSumRadek(903)->rokh_odpracov, 0);
+    // A relation that ended before the month has nothing to sum: its row goes.
+    pomer.prackon = InitDatum(2009, 2, 28);
+    mes.UlozSumyMesic(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindSumRadek(903), nullptr);
+    pomer.prackon = InitDatumNull();
+
+    CBoCasovyStav::GetKonfig().neprepoc_ppv = 0;
+    mes.UlozPrumerMesic(CAoObdobi(3, 2009), true, s.m_mesic);
+    EXPECT_EQ(pomer.FindMesRadek(903)->prum_mesicdny, 22);
+}
+
+// Full time of 480 minutes a day; a whole-day absence 2001 from 16 to 18 March 2009 and an
+// absence 2002 of 120 minutes on 10 March.
+TEST_F(ZapisMesiceStrojTest, MinutesOfADayAgainstTheAbsences)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    CBoNeprS nemoc;
+    nemoc.kod = 2001;
+    nemoc.cislo = 1;
+    nemoc.hodnota = 100;
+    nemoc.zacatek = InitDatum(2009, 3, 16);
+    nemoc.konec = InitDatum(2009, 3, 18);
+    mes.AddNeprit(nemoc);
+    CBoNeprS prekazka;
+    prekazka.kod = 2002;
+    prekazka.cislo = 1;
+    prekazka.hodnota = 50;
+    prekazka.zacatek = InitDatum(2009, 3, 10);
+    prekazka.konec = prekazka.zacatek;
+    prekazka.minzac = 120;
+    mes.AddNeprit(prekazka);
+
+    const struct
+    {
+        int den;
+        qint32 odprac;
+        qint32 bez2001;
+        qint32 neprit;
+        qint32 polozky2001;
+    } dny[] = {
+        {10, 360, 360, 120, 0}, // the first and only day of the short absence
+        {11, 480, 480, 0, 0},   // between the two
+        {14, 0, 0, 0, 0},       // a Saturday
+        {16, 0, 480, 480, 480}, // the first day of the whole-day absence
+        {17, 0, 480, 480, 480}, // inside it
+        {19, 480, 480, 0, 0},   // after it
+    };
+    for (const auto& d : dny) {
+        SCOPED_TRACE(d.den);
+        const COleDateTime datum = InitDatum(2009, 3, quint16(d.den));
+        EXPECT_EQ(mes.GetMinutyOdpracDne(datum, 1000), d.odprac);
+        EXPECT_EQ(mes.GetMinutyOdpracDneBez2001(datum, 1000), d.bez2001);
+        EXPECT_EQ(mes.GetMinutyNepritDne(datum), d.neprit);
+        EXPECT_EQ(mes.GetMinutyNepritPolozky(datum, nemoc), d.polozky2001);
+    }
+    // An absence without an amount is not time not worked.
+    mes.m_neprit.front().hodnota = 0;
+    mes.m_neprit.back().hodnota = 0;
+    EXPECT_EQ(mes.GetMinutyNepritDne(InitDatum(2009, 3, 17)), 0);
+}
+
+// A calendar of 480 minutes on weekdays, a 7-day cycle from Monday 5 October 2009.
+CAoPomerKalendarS zapisMesKalendar()
+{
+    CAoPomerKalendarS k;
+    k.odkud = 0;
+    k.kod = 1;
+    k.obdobi = CAoObdobi(10, 2009);
+    k.delkatur = 7;
+    for (int d = 0; d < 5; ++d)
+        k.minsmena[std::size_t(d)] = 480;
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 10, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 5;
+    k.delkames = 31;
+    return k;
+}
+
+// In October 2009 the months after it bring their weekdays (November 21, December 23), less
+// the days an absence already entered takes; with 50 days worked up to October the year
+// reaches the 60 days and earns its twelfths by the calendar.
+TEST_F(ZapisMesiceStrojTest, LaterMonthsOfTheYearAddTheirExpectedDaysToTheEntitlement)
+{
+    const CAoObdobi rijen(10, 2009);
+    CBoCasovyStav::GetAktualniObdobi() = rijen;
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 1, 1);
+    for (int m = 1; m <= 10; ++m) {
+        CAoPomerSumS sum(MakeObdobiKod(quint8(m), 2009));
+        sum.rokd_odpracdov = 5;
+        pomer.SetSumRadek(sum);
+    }
+    CBoPomerMes mes(&pomer);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    mes.AddUvazek(zapisMesKalendar());
+
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(11, 2009)), 21);
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(12, 2009)), 23);
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, rijen), 0) << "not a later month";
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(9, 2009)), 0);
+
+    pomer.UpdateDovNarok(&mes, 40, rijen);
+    EXPECT_EQ(pomer.FindDovRok(2009)->dvanact, 12);
+    EXPECT_EQ(pomer.FindDovRok(2009)->kraceno, 0);
+    pomer.UpdateDovNarokDod(&mes, 10, rijen);
+    EXPECT_EQ(pomer.FindDovRok(2009)->ddvanact, 4) << "(50 + 21 + 23) / 21";
+    // Without the relation month only the stored months count: 50 / 21 = 2 twelfths.
+    pomer.UpdateDovNarok(nullptr, 40, rijen);
+    EXPECT_EQ(pomer.FindDovRok(2009)->dvanact, 2);
+
+    // A whole-day absence of 2 to 4 December that reduces holiday, entered already.
+    CBoNeprS neprit;
+    neprit.kod = 2600;
+    neprit.cislo = 1;
+    neprit.zacatek = InitDatum(2009, 12, 2);
+    neprit.konec = InitDatum(2009, 12, 4);
+    mes.AddNeprit(neprit);
+    EXPECT_EQ(mes.GetDnyOdpracDovOdhad(rijen, CAoObdobi(12, 2009)), 20);
+    EXPECT_EQ(mes.GetDnyKratitDovOdhad(rijen, CAoObdobi(12, 2009)), 3);
+}
+
+// The accumulator starts afresh with every call; the statistics' shares of the fund use the
+// working days of each row's own month.
+TEST_F(ZapisMesiceStrojTest, RowSumsOfARangeAndSharesOfTheFund)
+{
+    CAoPracPomerS pomer(1);
+    CAoPomerMesS mes(902);
+    mes.spoj_sumavzakl = 1000;
+    pomer.InsertMesRadek(mes);
+    mes.mesic = 903;
+    mes.spoj_sumavzakl = 2000;
+    pomer.InsertMesRadek(mes);
+    CAoPomerMesSuma suma;
+    suma.zaklady[0] = 77;
+    pomer.SumMesRadkyDo(suma, 2009, 2, 3);
+    EXPECT_EQ(suma.GetHodnota(1), 3000);
+    pomer.SumMesRadkyDo(suma, CAoObdobi(3, 2009), CAoObdobi(4, 2009));
+    EXPECT_EQ(suma.GetHodnota(1), 2000);
+
+    // 480 minutes a day; March 2009 has 22 working days, a fund of 10 560 minutes. Half of it
+    // worked in total, a quarter of it by a person with a severe disability.
+    CAoPomerOzpS ozp(903);
+    ozp.stan_pdoba = 480;
+    ozp.pocetprac_fpd = 1;
+    ozp.odprachod_ph = 5280;
+    ozp.odpracztp_ph = 2640;
+    pomer.InsertOzpRadek(ozp);
+    const auto dny = [](const CAoObdobi& m) { return m.mesic == 3 ? 22 : 0; };
+    EXPECT_EQ(pomer.SumOzpRadky(68, 903, 903, dny), 50);
+    EXPECT_EQ(pomer.SumOzpRadky(70, 903, 903, dny), 25);
+    EXPECT_EQ(pomer.SumOzpRadky(68, 903, 903), 0) << "without the firm's calendar";
+    EXPECT_EQ(pomer.SumOzpRadky(69, 903, 903, dny), 0);
+    EXPECT_EQ(pomer.SumOzpRadky(71, 903, 903, dny), 5280);
+}
+
+// A calendar of 480 minutes on the 22 weekdays of March 2009; no disability, so every day is
+// of class 0. The planned minutes follow the worked time of the time summaries.
+TEST_F(ZapisMesiceStrojTest, MonthlyDaysAndMinutesByClassFollowTheWorkedTime)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = CAoObdobi(3, 2009);
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2; // Monday 2 March
+    mes.AddUvazek(k);
+    CBoMzdaS souhrn = zapisMesPolozka(6001, 22 * 480, 22 * 480);
+    mes.AddPolozka(souhrn);
+
+    const CAoObdobi brezen(3, 2009);
+    qint32 minutyDne = 0;
+    std::array<qint32, 15> pocty{};
+    ASSERT_TRUE(mes.GetMesicniDny(brezen, minutyDne, pocty, false));
+    EXPECT_EQ(minutyDne, 480);
+    EXPECT_EQ(pocty[0], 22);
+    EXPECT_EQ(pocty[1], 10560);
+    for (std::size_t i = 5; i < 15; ++i)
+        EXPECT_EQ(pocty[i], 0) << i;
+
+    // 560 minutes less worked: the plan gives them up.
+    mes.FindPolozka(0, 6001, 1)->hodnota = 10000;
+    mes.GetMesicniDny(brezen, minutyDne, pocty, false);
+    EXPECT_EQ(pocty[1], 10000);
+    // 600 minutes of overtime over the whole plan: the plan takes them.
+    mes.FindPolozka(0, 6001, 1)->hodnota = 10560;
+    CBoMzdaS prescas = zapisMesPolozka(6001, 600);
+    prescas.cislo = 2;
+    mes.AddPolozka(prescas);
+    mes.GetMesicniDny(brezen, minutyDne, pocty, false);
+    EXPECT_EQ(pocty[1], 11160);
+    EXPECT_EQ(pocty[0], 22);
+
+    // A relation whose time is not kept has no figures.
+    s.m_pomery.front().zapoc_trvale = 0x04;
+    EXPECT_FALSE(mes.GetMesicniDny(brezen, minutyDne, pocty, false));
+    EXPECT_EQ(pocty[1], 0);
+}
+
+// The employee of the first test (March 2009, 22 days of 480 minutes, all worked, no
+// disability) gets the month's statistics row: 480 minutes a day, a fund of 10 560 minutes,
+// the whole of it worked by all employees and none by a disabled one.
+TEST_F(ZapisMesiceStrojTest, ComputedMonthWritesItsStatisticsRow)
+{
+    ulozenyPracovnik(InitDatumNull());
+    CBoMzdyStroj& s = stroj();
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = CAoObdobi(3, 2009);
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2;
+    s.m_mesic.FindPomer(1)->AddUvazek(k);
+    spocitatAUlozit();
+    EXPECT_EQ(radek(QStringLiteral("stan_pdoba || ' ' || fpracdhod_fpd || ' ' || pocetprac_fpd || "
+                                   "' ' || odprachod_ph || ' ' || odpraczps_ph || ' ' || "
+                                   "neodovhod_ph || ' ' || neonemhod_ph"),
+                    QStringLiteral("PPOMER_OZP")),
+              QStringLiteral("480 10560 100 10560 0 0 0"));
+    stopovat();
+    spocitatAUlozit();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(radek, ', ') FROM ZAPIS_STOPA")).toString(),
+              QString());
+}
+
+// A pension contribution of 3 % of the base (method 85): the relation's social base of the
+// month, 20 000, gives 600.
+TEST_F(ZapisMesiceStrojTest, PercentageContributionTakesTheRelationsBase)
+{
+    CAoPopisSlozka prispevek;
+    prispevek.vypocet = 85;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(4050, prispevek);
+    ulozenyPracovnik(InitDatumNull());
+    CBoMzdyStroj& s = stroj();
+    CBoMzdaS polozka = zapisMesPolozka(4050, 0);
+    polozka.pocdal = 300;
+    s.m_mesic.AddSrazka(CBoSrazkaS(polozka));
+    ASSERT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+    const CBoSrazkaS* vypocteny = nullptr;
+    for (const CBoSrazkaS& z : s.m_mesic.m_zalohy)
+        if (z.kod == 4050 && z.odkud == 0)
+            vypocteny = &z;
+    ASSERT_NE(vypocteny, nullptr);
+    EXPECT_EQ(vypocteny->hodnota, 600);
+}
+
+// March 2009, 480 minutes on weekdays; the relation ends on the 10th (weekdays 2 to 6, 9 and
+// 10: seven days). 240 minutes missed on the 5th leave half the shift, 300 on the 6th less.
+TEST_F(ZapisMesiceStrojTest, DaysCountedAsWorkedWithinTheRelation)
+{
+    CBoMzdyStroj& s = stroj();
+    s.NovyPracovnik();
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    pomer.prackon = InitDatum(2009, 3, 10);
+    s.m_pomery = {pomer};
+    s.CreatePomerMesice(s.m_mesic);
+    CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+    const CAoObdobi brezen(3, 2009);
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 0, 5000, brezen, false), 0) << "no shift calendar";
+    mes.AddPolozka(zapisMesPolozka(6000, 480, 480));
+    CAoPomerKalendarS k = zapisMesKalendar();
+    k.obdobi = brezen;
+    for (int d = 1; d <= 31; ++d)
+        k.minden[std::size_t(d - 1)] = GetDenTydne(InitDatum(2009, 3, quint16(d))) <= 5 ? 480 : 0;
+    k.zactur = 2;
+    mes.AddUvazek(k);
+    for (const auto& [den, minuty] : {std::pair(5, 240), std::pair(6, 300)}) {
+        CBoNeprS neprit;
+        neprit.kod = 2002;
+        neprit.cislo = quint8(den);
+        neprit.hodnota = 1;
+        neprit.zacatek = InitDatum(2009, 3, quint16(den));
+        neprit.konec = neprit.zacatek;
+        neprit.minzac = qint16(minuty);
+        neprit.minkon = qint16(minuty);
+        mes.AddNeprit(neprit);
+    }
+
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 0, 5000, brezen, false), 6);
+    EXPECT_EQ(mes.GetPocetDnuNeodprac(0, 0, 0, 5000, brezen, false), 1);
+    // At least 150 minutes: both short days count (240 and 180 worked).
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 150, 0, brezen, false), 7);
+    EXPECT_EQ(mes.GetPocetDnuOdprac(0, 0, 200, 0, brezen, false), 6);
+    // The range from the 6th: the 6th, 9th and 10th.
+    EXPECT_EQ(mes.GetPocetDnuOdprac(6, 0, 0, 5000, brezen, false), 2);
+    EXPECT_EQ(mes.GetPocetDnuNeodprac(6, 0, 0, 5000, brezen, false), 1);
+
+    // The minutes of the same days: planned less the absences, and the calendar's; days after
+    // the relation's end have no planned minutes. The arrays are added to.
+    std::array<quint16, 31> odpracovano{};
+    std::array<quint16, 31> kalendar{};
+    odpracovano[1] = 7;
+    mes.AddMinutyKalendare(0, 0, odpracovano, kalendar, brezen, false);
+    EXPECT_EQ(odpracovano[1], 487);
+    EXPECT_EQ(odpracovano[4], 240);
+    EXPECT_EQ(odpracovano[5], 180);
+    EXPECT_EQ(odpracovano[10], 0) << "after the relation's end";
+    EXPECT_EQ(kalendar[10], 480);
+    EXPECT_EQ(kalendar[6], 0) << "a Saturday";
+}

@@ -1,0 +1,57 @@
+#include "payroll/rules/PracovniDny.h"
+
+#include "../PayrollTestSupport.h"
+#include "common/CAoDovZustatek.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+
+class PracovniDnyTest : public PeriodStateTest
+{
+};
+
+TEST_F(PracovniDnyTest, HolidaysOnWorkingDaysCountOnlyWhenAsked)
+{
+    // June 2026 begins on a Monday and has 22 working days.
+    const CAoObdobi cerven(6, 2026);
+    EXPECT_EQ(SumaPracovniDny(cerven, 1, false), 22);
+    EXPECT_EQ(SumaPracovniDny(cerven, 480, false), 10560);
+    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2026, 6, 6), 0); // a Saturday
+    EXPECT_EQ(SumaPracovniDny(cerven, 1, false), 22);
+    CBoCasovyStav::GetKonfig().AddSvatek(InitDatum(2026, 6, 3), 0); // a Wednesday
+    EXPECT_EQ(SumaPracovniDny(cerven, 1, false), 21);
+    EXPECT_EQ(SumaPracovniDny(cerven, 1, true), 22);
+}
+
+TEST_F(PracovniDnyTest, RangeOfMonthsRunsOverTheYearEnd)
+{
+    // December 2025 has 23 working days, January 2026 22.
+    EXPECT_EQ(SumaPracovniDnyObdobi(CAoObdobi(12, 2025), CAoObdobi(1, 2026), 1, true), 45);
+    EXPECT_EQ(SumaPracovniDnyObdobi(CAoObdobi(3, 2026), CAoObdobi(2, 2026), 1, true), 0);
+    EXPECT_EQ(SumaPracovniDnyObdobi(CAoObdobi(6, 2026), CAoObdobi(6, 2026), 1, true), 22);
+    EXPECT_EQ(SumaPracovniDnyObdobi(CAoObdobi(0, 2026), CAoObdobi(6, 2026), 1, true), 0);
+}
+
+TEST_F(PracovniDnyTest, RelationBalanceTakesTheCountersOnlyInTheCurrentPeriod)
+{
+    CAoPracPomerS pomer;
+    CAoPomerDovRok r(2026);
+    r.letuvaz = 20;
+    r.vycerpzuctov = 2;
+    pomer.AddDovRok(r);
+    pomer.SetDovCerpanoLetos(3);
+    pomer.SetDovCerpanoPozdeji(1);
+    CBoCasovyStav::GetAktualniObdobi() = CAoObdobi(6, 2026);
+
+    CAoDovZustatek z;
+    z.SpoctiPomer(pomer, CAoObdobi(6, 2026));
+    EXPECT_EQ(z.cerpLetos, 6);
+    EXPECT_EQ(z.zbLetos, 14);
+
+    z.SpoctiPomer(pomer, CAoObdobi(5, 2026));
+    EXPECT_EQ(z.cerpLetos, 2);
+    EXPECT_EQ(z.zbLetos, 18);
+
+    // A year without a row: an empty row.
+    z.SpoctiPomer(pomer, CAoObdobi(5, 2025));
+    EXPECT_EQ(z.zbLetos, 0);
+}
