@@ -7,6 +7,7 @@
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/KontrolaText.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
