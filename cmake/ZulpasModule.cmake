@@ -13,7 +13,8 @@ set(ZULPAS_TEST_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of the test 
 option(ZULPAS_PCH "Precompile the common Qt and standard headers" ON)
 # Folders whose sources are compiled one by one even with ZULPAS_UNITY on, so that a source
 # that misses an include of its own fails to compile there (inside a batch the sources before
-# it would lend it theirs). Library folders by name ("db"), test folders as "tests/<name>".
+# it would lend it theirs). Library folders by name ("db"), test folders as "tests/<name>"
+# ("tests/payroll/core").
 set(ZULPAS_UNITY_OFF_FOLDERS "" CACHE STRING "Folders compiled without unity batches")
 
 # Headers (nearly) every source of the libraries includes.
@@ -38,6 +39,8 @@ endif()
 function(zulpas_speed_up target batch owner)
   string(REGEX REPLACE "^zulpas_" "" folder ${target})
   string(REGEX REPLACE "^tests_" "tests/" folder ${folder})
+  # Test programs of subfolders: tests_payroll_base compiles tests/payroll/base.
+  string(REPLACE "_" "/" folder ${folder})
   if(ZULPAS_UNITY AND NOT folder IN_LIST ZULPAS_UNITY_OFF_FOLDERS)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -126,9 +129,10 @@ endfunction()
 
 # zulpas_tests(<folder> LIBS <libs...>)
 # All tests/<folder>/*Test.cpp form one test program, tests_<folder> (also the target that
-# builds just them). CTest lists each test case by name, labelled <folder>; the list is read
-# from the program when the tests run, so building runs nothing. A folder without tests yet
-# adds nothing.
+# builds just them; a folder "payroll/base" gives tests_payroll_base). CTest lists each test
+# case by name, labelled <folder> and, for a subfolder, each folder above it too ("payroll/base"
+# and "payroll"); the list is read from the program when the tests run, so building runs
+# nothing. A folder without tests yet adds nothing.
 function(zulpas_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
@@ -145,7 +149,7 @@ function(zulpas_tests folder)
       endif()
     endif()
   endforeach()
-  set(name tests_${folder})
+  string(REPLACE "/" "_" name "tests_${folder}")
   add_executable(${name} ${test_sources})
   target_link_libraries(${name} PRIVATE ${support} ${ARG_LIBS})
   zulpas_speed_up(${name} ${ZULPAS_TEST_UNITY_BATCH} zulpas_testsupport)
@@ -159,4 +163,20 @@ function(zulpas_tests folder)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${folder} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen
                        ENVIRONMENT_MODIFICATION ZULPAS_TEST_DATA=set:${CMAKE_SOURCE_DIR}/tests/data)
+  # The labels of the folders above: set after the discovered tests are read, as a list would
+  # be split on the way through the discovery script.
+  if(folder MATCHES "/")
+    set(labels ${folder})
+    set(parent ${folder})
+    while(parent MATCHES "/")
+      string(REGEX REPLACE "/[^/]*$" "" parent ${parent})
+      list(APPEND labels ${parent})
+    endwhile()
+    set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+    file(CONFIGURE OUTPUT ${labels_file} CONTENT "if(${name}_TESTS)
+  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\")
+endif()
+" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
+  endif()
 endfunction()
