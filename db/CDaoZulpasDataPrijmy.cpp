@@ -119,7 +119,7 @@ const CDaoTabulkaRadku<CAoDanRok, VazbaRoku>& roky()
 }
 
 // The taxable income of a month from one payer; the year of its month is written with it.
-struct VazbaMesice
+struct VazbaPrijmuMes
 {
     template <class P, class R> void operator()(P& p, R& r) const
     {
@@ -131,9 +131,10 @@ struct VazbaMesice
     }
 };
 
-const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaMesice>& prijmyMes()
+const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaPrijmuMes>& prijmyMes()
 {
-    static const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaMesice> tabulka(QStringLiteral("PRIJMY_MES"));
+    static const CDaoTabulkaRadku<CAoPrijmyMesS, VazbaPrijmuMes> tabulka(
+        QStringLiteral("PRIJMY_MES"));
     return tabulka;
 }
 

@@ -29,7 +29,7 @@ CDaoRowValues mesKlic(qint32 firma, const CDaoStavMesRow& mes)
 }
 
 // A month's state; the firm of its key comes with each call.
-struct VazbaMesice
+struct VazbaStavMes
 {
     template <class P, class R> void operator()(P& p, R& r) const
     {
@@ -44,9 +44,9 @@ struct VazbaMesice
     }
 };
 
-const CDaoTabulkaRadku<CDaoStavMesRow, VazbaMesice>& mesice()
+const CDaoTabulkaRadku<CDaoStavMesRow, VazbaStavMes>& mesice()
 {
-    static const CDaoTabulkaRadku<CDaoStavMesRow, VazbaMesice> tabulka(QStringLiteral("STAV_MES"));
+    static const CDaoTabulkaRadku<CDaoStavMesRow, VazbaStavMes> tabulka(QStringLiteral("STAV_MES"));
     return tabulka;
 }
 
