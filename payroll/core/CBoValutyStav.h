@@ -22,7 +22,8 @@ class CBoValutyStav : public CDaoValutyTexty
 {
 public:
     CBoValutyStav() = default;
-    CBoValutyStav(const CBoValutyStav&) = delete;
+    // A snapshot of the three maps for a computation of its own; it is not written back.
+    CBoValutyStav(const CBoValutyStav&) = default;
     CBoValutyStav& operator=(const CBoValutyStav&) = delete;
     ~CBoValutyStav() override = default;
 

@@ -83,8 +83,12 @@ TEST(CBoValutyStavTest, CurrencyLookUps)
     EXPECT_EQ(combo.Text(0), "USD (Dolar)");
     EXPECT_EQ(combo.Code(2), 5u);
 
+    // A copy keeps what the state held when it was made.
+    const CBoValutyStav kopie(stav);
     stav.Reset();
     EXPECT_EQ(stav.GetMaxValutaCislo(), 0);
+    EXPECT_EQ(kopie.GetMaxValutaCislo(), 5);
+    EXPECT_EQ(kopie.FindValutaByZkodNazev("EUR", "euro"), 5);
 }
 
 TEST(CBoValutyStavTest, RateListInNameOrder)
