@@ -1,0 +1,154 @@
+#include "forms/CUiKZemeDlg.h"
+
+#include "common/CAoObdobi.h"
+#include "db/DataServicesFixture.h"
+#include "forms/CBoKValutaWiz.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const CAoObdobi kZemeDlgBrezen(3, 2010);
+
+QLineEdit* zemeDlgPole(QWidget* dlg, int id)
+{
+    return qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
+}
+
+// Types a text key by key, also letters that have no key code of their own.
+void zemeDlgKlavesy(QWidget* widget, const QString& text)
+{
+    for (QChar znak : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+}
+
+// Replaces the text of a field as a user does: click into it, select all, type.
+void zemeDlgPsat(QWidget* dlg, int id, const QString& text)
+{
+    QLineEdit* pole = zemeDlgPole(dlg, id);
+    ASSERT_NE(pole, nullptr);
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    zemeDlgKlavesy(pole, text);
+}
+
+void zemeDlgKlik(QWidget* dlg, int id)
+{
+    auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(dlg, id));
+    ASSERT_NE(tlacitko, nullptr);
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+}
+
+// A data set whose open firm works in March 2010, with the euro at 25 crowns in March.
+class ZemeDlgTest : public DataServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        DataServicesTest::SetUp();
+        casovyStav.SetFirma(kFirma, 0);
+        CBoCasovyStav::GetObdobi() = kZemeDlgBrezen;
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        wiz.m_kod = "EUR";
+        wiz.m_nazev = "euro";
+        wiz.m_kurz = 25.0;
+        ASSERT_EQ(wiz.Save(0), 0);
+    }
+
+    CBoCasovyStav casovyStav{&data};
+};
+
+TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
+{
+    CUiKZemeDlg dlg(nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.windowTitle(), "Země");
+    EXPECT_EQ(zemeDlgPole(&dlg, CUiKZemeDlg::kIdKoeficient)->text(), "1");
+
+    // An empty form is refused at its first required field.
+    QString text;
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.IsRequiredColoured(CUiKZemeDlg::kIdNazev));
+
+    QLineEdit* nazev = zemeDlgPole(&dlg, CUiKZemeDlg::kIdNazev);
+    QTest::mouseClick(nazev, Qt::LeftButton);
+    zemeDlgKlavesy(nazev, "Německo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    zemeDlgKlavesy(QApplication::focusWidget(), "Berlín");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
+    ASSERT_EQ(QApplication::focusWidget(), valuta);
+    QTest::keyClick(valuta, Qt::Key_Down);
+    EXPECT_EQ(valuta->currentText(), "EUR (euro)");
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "1,25");
+    zemeDlgKlik(&dlg, CUiKZemeDlg::kIdVypocet);
+    EXPECT_EQ(zemeDlgPole(&dlg, CUiKZemeDlg::kIdRelace)->text(), "0,05");
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(dlg.grab().save(slozka + QStringLiteral("/zulpas-zeme.png")));
+
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF", "zzeme_cislo = 1 AND zeme_nazev = 'Německo' AND "
+                                     "mesto_nazev = 'Berlín' AND valuta_cislo = 1"),
+              1);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "zeme_cislo = 1 AND mesic = 1003 AND plat_koef = 1.25 "
+                                         "AND plat_relace = 0.05"),
+              1);
+}
+
+TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
+{
+    {
+        CBoKZemeWiz wiz(nullptr, 0, CAoParamDDX());
+        wiz.m_obdobi = CAoObdobi(2, 2010);
+        wiz.m_nazev = "Německo";
+        wiz.m_mesto = "Berlín";
+        wiz.m_valuta = 1;
+        wiz.m_koef = 1.2;
+        wiz.m_relace = 0.048;
+        ASSERT_EQ(wiz.Save(0), 0);
+    }
+    CUiKZemeDlg dlg(1, kZemeDlgBrezen, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(zemeDlgPole(&dlg, CUiKZemeDlg::kIdNazev)->text(), "Německo");
+    const QAbstractItemModel* historie =
+        qobject_cast<QTableView*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdHistorie))->model();
+    ASSERT_EQ(historie->rowCount(), 1);
+    EXPECT_EQ(historie->index(0, 0).data().toString(), "2/2010");
+    EXPECT_EQ(historie->index(0, 1).data().toString(), "1,200000");
+
+    // The coefficient 0 the month shows is refused with its message on the coefficient.
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdRelace, "1");
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    EXPECT_EQ(text, "Koeficient musí být větší než 0!");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.focusWidget(), zemeDlgPole(&dlg, CUiKZemeDlg::kIdKoeficient));
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES"), 1);
+}
+
+} // namespace
