@@ -5,6 +5,8 @@
 // per employee and the peak memory. Not part of the test suite: run it by hand, optionally with
 // the numbers of employees as its arguments (1 000 and 10 000 by default); the environment
 // variable ZULPAS_BENCH_DAVKA sets the employees per commit (the data set's default otherwise).
+// ZULPAS_BENCH_ULOZIT names a folder that keeps a copy of each pay run's database
+// (vyuctovani-<employees>.db), so that the rows two builds leave can be compared.
 
 #include "../db/DaoTestSupport.h"
 #include "common/CAoPracPomerS.h"
@@ -23,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -205,6 +208,16 @@ bool benchBeh(int pocet)
         q.exec(QStringLiteral("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=1004"));
         if (q.next())
             vyuctovano = q.value(0).toInt();
+    }
+
+    if (const QString ulozit = qEnvironmentVariable("ZULPAS_BENCH_ULOZIT"); !ulozit.isEmpty()) {
+        const QString cil = QStringLiteral("%1/vyuctovani-%2.db").arg(ulozit).arg(pocet);
+        QFile::remove(cil);
+        QSqlQuery q(sada.spojeni());
+        if (!q.exec(QStringLiteral("VACUUM INTO '%1'")
+                        .arg(QString(cil).replace(QStringLiteral("'"), QStringLiteral("''")))))
+            std::printf("  the database could not be kept: %s\n",
+                        q.lastError().text().toUtf8().constData());
     }
 
     BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
