@@ -249,6 +249,13 @@ void CDaoODBCDatabase::Finish(QSqlQuery& query)
 
 void CDaoODBCDatabase::Execute(const CDaoSqlText& statement, int)
 {
+    if (!statement.values().isEmpty()) {
+        // A write with bound values is one the program repeats with other values.
+        QSqlQuery& query = RunPrepared(statement);
+        m_recordsAffected = query.numRowsAffected();
+        Finish(query);
+        return;
+    }
     QSqlQuery query = Run(statement);
     m_recordsAffected = query.numRowsAffected();
 }
