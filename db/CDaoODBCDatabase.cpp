@@ -146,6 +146,7 @@ void CDaoODBCDatabase::Close()
     m_prepared.clear();
     m_prepareCount = 0;
     m_statementCount = 0;
+    m_oneOffCount = 0;
     if (!m_connectionName.isEmpty()) {
         // With autocommit off a server keeps the connection in a transaction; what nobody
         // committed is discarded, so that the connection can be ended.
@@ -187,6 +188,7 @@ QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)
     if (!m_open)
         throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
     ++m_statementCount;
+    ++m_oneOffCount;
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     bool ok = false;
@@ -249,6 +251,13 @@ void CDaoODBCDatabase::Finish(QSqlQuery& query)
 
 void CDaoODBCDatabase::Execute(const CDaoSqlText& statement, int)
 {
+    if (!statement.values().isEmpty()) {
+        // A write with bound values is one the program repeats with other values.
+        QSqlQuery& query = RunPrepared(statement);
+        m_recordsAffected = query.numRowsAffected();
+        Finish(query);
+        return;
+    }
     QSqlQuery query = Run(statement);
     m_recordsAffected = query.numRowsAffected();
 }

@@ -75,6 +75,8 @@ public:
     qint64 GetPrepareCount() const { return m_prepareCount; }
     // How many statements Run and RunPrepared have run since the database was opened.
     qint64 GetStatementCount() const { return m_statementCount; }
+    // How many of them Run ran, each on a statement prepared for that run alone.
+    qint64 GetOneOffCount() const { return m_oneOffCount; }
     // Counts a statement run on this database's connection by a writer of its own.
     void CountStatement() { ++m_statementCount; }
     // Rows changed by the last statement run with Execute or ExecuteOnConnection.
@@ -116,4 +118,5 @@ private:
     std::unordered_map<QString, PreparedList::iterator> m_preparedByText;
     qint64 m_prepareCount = 0;
     qint64 m_statementCount = 0;
+    qint64 m_oneOffCount = 0;
 };

@@ -411,6 +411,9 @@ void refuseTooLong(const CDaoSqlText& statement)
 
 } // namespace
 
+// The statements a mapper composes bind their numbers on the desktop kind (not while a trace
+// shows the statements): the same statement for another row keeps its text.
+
 template <class Write> void CDaoRowMapper::write(Write&& statement)
 {
     if (m_scope == Scope::Caller) {
@@ -425,6 +428,7 @@ template <class Write> void CDaoRowMapper::write(Write&& statement)
 void CDaoRowMapper::Open(CDaoODBCRecordset& rs, const CDaoRowFilter& filter, const QString& sort,
                          OpenType type)
 {
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     rs.Close();
     rs.m_strFilter.clear();
     filter.Compose(m_sql, rs.m_strFilter);
@@ -452,6 +456,7 @@ qint32 CDaoRowMapper::Count(const CDaoODBCRecordset& rs, const CDaoRowFilter& fi
 
 qint32 CDaoRowMapper::Count(const QString& table, const CDaoRowFilter& filter)
 {
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     CDaoSqlText statement(QStringLiteral("SELECT COUNT(*) as pocet FROM ") + table);
     if (!filter.IsEmpty()) {
         m_sql.BeginWhere(statement);
@@ -471,6 +476,7 @@ int CDaoRowMapper::Exists(CDaoODBCRecordset& rs, const CDaoRowFilter& filter)
 void CDaoRowMapper::Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
                            const CDaoRowValues& values)
 {
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     CDaoSqlText columns;
     CDaoSqlText literals;
     m_sql.BeginInsert(rs, columns, literals);
@@ -484,6 +490,7 @@ void CDaoRowMapper::Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key
 CDaoSqlText CDaoRowMapper::composeUpdate(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
                                          const CDaoRowValues& values) const
 {
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     CDaoSqlText statement;
     m_sql.BeginUpdate(rs, statement);
     values.ComposeSet(m_sql, statement);
@@ -514,6 +521,7 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
     if (values.IsEmpty())
         return;
     CDaoSqlText statement = composeUpdate(rs, where, values);
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     CDaoSqlText unchanged;
     unchanged.setWriteTable(statement.writeTable());
     read->ComposeUnchanged(m_sql, unchanged);
@@ -529,6 +537,7 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
 
 void CDaoRowMapper::Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter, Runner runner)
 {
+    const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     CDaoSqlText statement;
     m_sql.BeginDelete(rs, statement);
     if (!filter.IsEmpty()) {

@@ -226,6 +226,10 @@ int CDaoSqlComposer::FormatLiteral(CDaoSqlText& statement, const CDaoVariant& va
         }
         break;
     case CDaoVariant::VT_BOOL: {
+        if (vazeCisla()) {
+            statement.appendValue(value.integer ? 1 : 0);
+            return 1;
+        }
         const qint32 kind = GetDatabaseKind();
         if (kind == 1 || kind == 6 || kind == 10)
             literal = value.integer ? QStringLiteral("1") : QStringLiteral("0");
@@ -240,6 +244,10 @@ int CDaoSqlComposer::FormatLiteral(CDaoSqlText& statement, const CDaoVariant& va
         break;
     }
     default:
+        if (vazeCisla()) {
+            statement.appendValue(qlonglong(value.integer));
+            return 1;
+        }
         literal = QString::number(value.integer);
         break;
     }

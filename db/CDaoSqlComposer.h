@@ -25,6 +25,30 @@ public:
     // The kind whose dialect is written; no fragment for a kind other than 1, 6 and 10.
     virtual qint32 GetDatabaseKind() const = 0;
 
+    // While one is alive and switched on, the desktop kind binds whole numbers and yes/no
+    // values as parameters instead of writing them into the text, so that a statement run
+    // again with other numbers keeps its text and is prepared once per connection.
+    class VazaniCisel
+    {
+    public:
+        VazaniCisel(const CDaoSqlComposer& composer, bool zapnout)
+            : m_composer(zapnout ? &composer : nullptr)
+        {
+            if (m_composer)
+                ++m_composer->m_vazaniCisel;
+        }
+        ~VazaniCisel()
+        {
+            if (m_composer)
+                --m_composer->m_vazaniCisel;
+        }
+        VazaniCisel(const VazaniCisel&) = delete;
+        VazaniCisel& operator=(const VazaniCisel&) = delete;
+
+    private:
+        const CDaoSqlComposer* m_composer;
+    };
+
     // ---- dialect fragments and value literals ----
     QString GetWildcardAny() const;
     QString GetWildcardOne() const;
@@ -194,6 +218,9 @@ private:
     void addInsert(CDaoSqlText& columns, CDaoSqlText& values, const QString& joiner,
                    const QString& column, const CDaoVariant& value) const;
     QString dateLiteral(const CDaoVariant& value, bool& isNull) const;
+    bool vazeCisla() const { return m_vazaniCisel > 0 && GetDatabaseKind() == 1; }
+
+    mutable int m_vazaniCisel = 0; // the living VazaniCisel that switched it on
 };
 
 // The kind-independent text of a value (upgrade steps): NULL, quoted dates and currency,

@@ -206,11 +206,23 @@ void CDaoZulpasData::SetFilterFirma(CDaoODBCRecordset& rs, qint32 firma) const
 CDaoSqlText CDaoZulpasData::keyFilter(qint32 firma,
                                       std::initializer_list<std::pair<QString, qint32>> keys)
 {
+    // The desktop kind binds the key values, so that the select of every employee has one
+    // text, prepared once for the connection; the server kinds keep their composed text.
+    const bool vazat = GetDatabaseKind() == 1;
     CDaoSqlText filter;
-    AddWhereLong(filter, keys.size() ? kAnd : QString(), kFirma, firma);
+    const auto podminka = [&](const QString& joiner, const QString& column, qint32 value) {
+        if (!vazat) {
+            AddWhereLong(filter, joiner, column, value);
+            return;
+        }
+        filter += column + u'=';
+        filter.appendValue(value);
+        filter += joiner + u' ';
+    };
+    podminka(keys.size() ? kAnd : QString(), kFirma, firma);
     qsizetype left = qsizetype(keys.size());
     for (const auto& [column, value] : keys)
-        AddWhereLong(filter, --left ? kAnd : QString(), column, value);
+        podminka(--left ? kAnd : QString(), column, value);
     return filter;
 }
 

@@ -135,6 +135,7 @@ CDaoSemaforDialekt CDaoZulpasData::GetSemaforDialekt() const
 
 void CDaoZulpasData::uvolnitSemafory(const CDaoSqlText& podminka, bool nulovatFlag)
 {
+    const VazaniCisel vazani(*this, !IsTraceOpen());
     CDaoRowValues values = volnyRadek(kSerialNum);
     if (nulovatFlag)
         values.Long(QStringLiteral("semaf_flag"), 0);
@@ -158,6 +159,7 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
 {
     if (!vedeSemafor(druh))
         return 1;
+    const VazaniCisel vazani(*this, !IsTraceOpen());
     if (!jeServerovyDruh()) {
         zahajitRelaci(guid);
         uvolnitOpusteneSemafory();
@@ -261,6 +263,7 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
 {
     if (!vedeSemafor(druh))
         return;
+    const VazaniCisel vazani(*this, !IsTraceOpen());
     CDaoStavSemafor rs(nullptr);
     if (!jeServerovyDruh() && druh == kDruhPrihlaseni) {
         if (!m_relace.GetGuid().isEmpty())

@@ -13,6 +13,8 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 constexpr int kStringConnectOracle = 6402;
@@ -188,21 +190,32 @@ CDaoSavepointDialekt CDaoZulpasSQL::GetSavepointDialekt() const
     return CDaoSavepointDialekt::ForKind(GetDatabaseKind(), QStringLiteral("zulpas_jednotka"));
 }
 
+void CDaoZulpasSQL::savepointPrikaz(const QString& text)
+{
+    CDaoODBCDatabase& databaze = GetDatabase();
+    if (databaze.GetDatabaseKind() != 1) {
+        databaze.Run(CDaoSqlText(text));
+        return;
+    }
+    QSqlQuery& prikaz = databaze.RunPrepared(CDaoSqlText(text));
+    CDaoODBCDatabase::Finish(prikaz);
+}
+
 void CDaoZulpasSQL::SetSavepoint()
 {
-    GetDatabase().Run(CDaoSqlText(GetSavepointDialekt().set));
+    savepointPrikaz(GetSavepointDialekt().set);
 }
 
 void CDaoZulpasSQL::RollbackToSavepoint()
 {
-    GetDatabase().Run(CDaoSqlText(GetSavepointDialekt().rollback));
+    savepointPrikaz(GetSavepointDialekt().rollback);
 }
 
 void CDaoZulpasSQL::ReleaseSavepoint()
 {
     const QString release = GetSavepointDialekt().release;
     if (!release.isEmpty())
-        GetDatabase().Run(CDaoSqlText(release));
+        savepointPrikaz(release);
 }
 
 void CDaoZulpasSQL::rollbackQuietly()

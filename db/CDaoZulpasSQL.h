@@ -78,6 +78,8 @@ protected:
 
 private:
     void rollbackQuietly();
+    // Runs a savepoint statement; the desktop kind keeps it prepared for the next unit.
+    void savepointPrikaz(const QString& text);
 
     std::unique_ptr<CDaoZulpasDbs> m_connection;
     const CDaoDataSetSettings* m_settings = nullptr;

@@ -2,9 +2,12 @@
 // compute, close the month, carry it into the next one, compute that and save both) against raw
 // prepared SQLite inserts of the rows the pay run leaves in the month tables, each timed once.
 // Prints for each number of employees both times (wall and CPU), their ratios, the statements
-// per employee and the peak memory. Not part of the test suite: run it by hand, optionally with
+// per employee (with those prepared afresh: for the statement cache, or for one run alone) and
+// the peak memory. Not part of the test suite: run it by hand, optionally with
 // the numbers of employees as its arguments (1 000 and 10 000 by default); the environment
 // variable ZULPAS_BENCH_DAVKA sets the employees per commit (the data set's default otherwise).
+// ZULPAS_BENCH_ULOZIT names a folder that keeps a copy of each pay run's database
+// (vyuctovani-<employees>.db), so that the rows two builds leave can be compared.
 
 #include "../db/DaoTestSupport.h"
 #include "common/CAoPracPomerS.h"
@@ -23,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -182,6 +186,7 @@ bool benchBeh(int pocet)
     CDaoODBCDatabase& databaze = sada.data().GetDatabase();
     const qint64 prikazu = databaze.GetStatementCount();
     const qint64 pripraveno = databaze.GetPrepareCount();
+    const qint64 jednorazove = databaze.GetOneOffCount();
     CBoVyplataStrojMzdy strojJob(stroj);
     BenchProgress progress;
     COleDateTime datum;
@@ -199,12 +204,23 @@ bool benchBeh(int pocet)
     const double vyuctovaniCpu = double(std::clock() - cpuVyuctovani) * 1000.0 / CLOCKS_PER_SEC;
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
+    const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
     qint32 vyuctovano = 0;
     {
         QSqlQuery q(sada.spojeni());
         q.exec(QStringLiteral("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=1004"));
         if (q.next())
             vyuctovano = q.value(0).toInt();
+    }
+
+    if (const QString ulozit = qEnvironmentVariable("ZULPAS_BENCH_ULOZIT"); !ulozit.isEmpty()) {
+        const QString cil = QStringLiteral("%1/vyuctovani-%2.db").arg(ulozit).arg(pocet);
+        QFile::remove(cil);
+        QSqlQuery q(sada.spojeni());
+        if (!q.exec(QStringLiteral("VACUUM INTO '%1'")
+                        .arg(QString(cil).replace(QStringLiteral("'"), QStringLiteral("''")))))
+            std::printf("  the database could not be kept: %s\n",
+                        q.lastError().text().toUtf8().constData());
     }
 
     BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
@@ -224,8 +240,9 @@ bool benchBeh(int pocet)
     std::printf("  ratio: wall %.2f, CPU %.2f\n",
                 primo > 0 ? double(vyuctovani) / double(primo) : 0.0,
                 primoCpu > 0 ? vyuctovaniCpu / primoCpu : 0.0);
-    std::printf("  statements per employee: %.1f (prepared %.1f)\n", naPracovnika,
-                pripravenoNaPracovnika);
+    std::printf("  statements per employee: %.1f (prepared for the cache %.1f, run on a text "
+                "prepared for that run alone %.1f)\n",
+                naPracovnika, pripravenoNaPracovnika, jednorazoveNaPracovnika);
     std::printf("  peak memory: %ld kB\n", benchSpicka());
     std::fflush(stdout);
     stav.reset();

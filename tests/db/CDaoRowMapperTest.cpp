@@ -73,6 +73,31 @@ TEST_F(RowMapperTest, TextsAreCutToTheirWidthAndStayParameters)
     EXPECT_EQ(SideConnection(path).value("SELECT nazev FROM TEST_ROW").toString(), "O'Neil; DR");
 }
 
+TEST_F(RowMapperTest, TheWritesOfEveryRowRunOnTheStatementsPreparedForTheFirst)
+{
+    CDaoTestRow table(nullptr);
+    data.GetTransScope().AddTransRef();
+    const auto saveTwice = [&](qint32 id) {
+        mapper.Save(table, key(id), CDaoRowValues().Short("kod", qint16(id)).Text("nazev", "n"));
+        mapper.Save(table, key(id), CDaoRowValues().Short("kod", qint16(10 * id)));
+    };
+    saveTwice(1);
+    const qint64 prepared = data.GetDatabase().GetPrepareCount();
+    for (const qint32 id : {2, 3, 0, -4})
+        saveTwice(id);
+    mapper.Delete(table, CDaoRowFilter(key(3)));
+    mapper.Delete(table, CDaoRowFilter(key(-4)));
+    EXPECT_EQ(data.GetDatabase().GetPrepareCount(), prepared + 1) << "only the delete is new";
+    data.GetTransScope().CommitTrans();
+
+    SideConnection side(path);
+    EXPECT_EQ(side.value("SELECT group_concat(id || ':' || kod, ' ') FROM "
+                         "(SELECT id, kod FROM TEST_ROW ORDER BY id)")
+                  .toString(),
+              "0:0 1:10 2:20");
+    EXPECT_EQ(ids(CDaoRowFilter(CDaoRowValues().Long("firma_id", 1))), QList<qint32>({0, 1, 2}));
+}
+
 TEST_F(RowMapperTest, FiltersSelectTheExpectedRows)
 {
     rows("(1, 1, 0, NULL, '2009-01-31'), (2, 1, 5, 'a', '2009-02-01'), (3, 1, 9, 'b', NULL), "

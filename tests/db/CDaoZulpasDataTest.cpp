@@ -347,6 +347,42 @@ TEST_F(DataTest, LoginLookUpAlwaysChecksThePassword)
     EXPECT_TRUE(names(rs).isEmpty());
 }
 
+TEST_F(DataTest, EveryEmployeesKeyFilterRunsOnTheOneStatementPreparedForTheFirst)
+{
+    SideConnection(path).exec(
+        QStringLiteral("INSERT INTO KEY_ROW (firma_id, pracovnik_id, mesic, nazev) VALUES "
+                       "(1, 7, 1003, 'a'), (1, 7, 1004, 'b'), (1, 8, 1003, 'c'), "
+                       "(2, 7, 1003, 'd'), (1, 0, 1003, 'e'), (1, NULL, 1003, 'f')"));
+    CDaoKeyRow rs(&data.GetDatabase());
+    data.OpenByPracovnikMesic(rs, 1, 7, 1003);
+    EXPECT_EQ(names(rs), QStringList({"a"}));
+    rs.Close();
+    const qint64 prepared = data.GetDatabase().GetPrepareCount();
+    struct Case
+    {
+        qint32 firma, pracovnik;
+        quint16 mesic;
+        QStringList rows;
+    };
+    // Another firm, employee and month each, the id 0 (a value, never NULL) and one of none.
+    const Case cases[] = {{1, 7, 1004, {"b"}},
+                          {1, 8, 1003, {"c"}},
+                          {2, 7, 1003, {"d"}},
+                          {1, 0, 1003, {"e"}},
+                          {1, 9, 1003, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pracovnik);
+        data.OpenByPracovnikMesic(rs, c.firma, c.pracovnik, c.mesic);
+        EXPECT_EQ(names(rs), c.rows);
+        EXPECT_FALSE(rs.m_strFilter.text().contains(QString::number(c.pracovnik)));
+        rs.Close();
+    }
+    EXPECT_EQ(data.GetDatabase().GetPrepareCount(), prepared);
+    data.OpenByPracovnik(rs, 1, 7);
+    EXPECT_EQ(names(rs), QStringList({"a", "b"}));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
 TEST_F(DataTest, FatalKeyFilterEndsTheProgramAfterTwoReports)
 {
     CDaoODBCRecordset missing(&data.GetDatabase());
