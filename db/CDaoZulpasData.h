@@ -1005,6 +1005,9 @@ public:
     QString GetUzivCiselnikZkratka(qint32 firma, quint16 id);
     // Field 0, 1 or 2 of the statistical code; a larger number gives field 0.
     QString GetUzivCiselnikCast(qint32 firma, quint16 id, int cast);
+    // The items of one list (kind) that are not cancelled, in the order of their ids, with the
+    // id as item data; the number of items added.
+    int FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh);
 
     // Whether the cached organisation of an id has a row (set by every cache fill).
     std::map<qint32, bool> m_organMaRadek;

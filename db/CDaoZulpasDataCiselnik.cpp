@@ -1,6 +1,8 @@
 // Items of the user code lists (table UZIV_CISELNIK) read by their id.
 
+#include "common/CItemSink.h"
 #include "common/TextUtils.h"
+#include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 
@@ -39,4 +41,19 @@ QString CDaoZulpasData::GetUzivCiselnikCast(qint32 firma, quint16 id, int cast)
     QString text, stat;
     CtiPolozku(*this, firma, id, text, stat);
     return GetSubString(stat, cast > 2 ? 0 : cast, kOddelovac);
+}
+
+int CDaoZulpasData::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh)
+{
+    CDaoUzivCiselnik rs(&GetDatabase());
+    int pocet = 0;
+    nacistRadky(rs,
+                CDaoRowValues()
+                    .Long(QStringLiteral("firma_id"), firma)
+                    .Byte(QStringLiteral("uzc_ciselnik"), druh),
+                QStringLiteral("[uzc_kod]"), [&] {
+                    if (rs.m_zruseno == 0)
+                        pocet += AddComboItemTextWord(combo, rs.m_uzc_text, quint16(rs.m_uzc_kod));
+                });
+    return pocet;
 }

@@ -1,0 +1,76 @@
+#include "forms/CBoKFirKonfWiz.h"
+
+#include "db/CDaoZulpasData.h"
+#include "forms/KontrolaKody.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+CBoKFirKonfWiz::CBoKFirKonfWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+    CBoKFirKonfWiz::SetDefaults();
+}
+
+void CBoKFirKonfWiz::SetDefaults()
+{
+    m_informace = 0;
+    for (qint32& prepinac : m_prepinac)
+        prepinac = 0;
+}
+
+int CBoKFirKonfWiz::ClearResults()
+{
+    CAoKontrolaData::ClearResults();
+    SetDefaults();
+    return 0;
+}
+
+void CBoKFirKonfWiz::LoadKonfig(const CBoCasovyStav& stav)
+{
+    m_informace = stav.GetKonfigRef().informace;
+    for (int bit = 0; bit < kPocetPrepinacu; ++bit)
+        m_prepinac[bit] = (m_informace & (1 << bit)) ? 1 : 0;
+}
+
+int CBoKFirKonfWiz::Validate(int)
+{
+    AfterLoad();
+    return 0;
+}
+
+qint32 CBoKFirKonfWiz::GetSlozeneInformace() const
+{
+    qint32 slovo = 0;
+    for (int bit = 0; bit < kPocetPrepinacu; ++bit) {
+        if (m_prepinac[bit] == 1)
+            slovo |= 1 << bit;
+    }
+    return slovo;
+}
+
+int CBoKFirKonfWiz::Save(int)
+{
+    if (IsReadOnly())
+        return 0;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return kKodBezZpravy;
+    const qint32 slovo = GetSlozeneInformace();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CAoStavKonfig puvodni = konfig;
+    try {
+        konfig.SetInformace(slovo);
+        CBoCasovyStav::GetData()->SaveKonfigInformace(CBoCasovyStav::GetFirmaId(), konfig);
+    } catch (...) {
+        // The configuration in memory keeps matching the row that stays stored.
+        konfig = puvodni;
+        stav->RollbackTrans();
+        throw;
+    }
+    stav->CommitTrans();
+    m_informace = slovo;
+    SetModified(false);
+    return 0;
+}
