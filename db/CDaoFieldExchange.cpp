@@ -151,7 +151,7 @@ void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int wi
     const int index = m_index++;
     switch (m_operation) {
     case Operation::Describe:
-        m_columns.append({QString::fromLatin1(column), type, width});
+        m_bindings.push_back({column, type, width});
         break;
     case Operation::Load:
         if (m_row && index < int(m_row->size())) {

@@ -59,12 +59,20 @@ public:
         void (*clear)(void* member);
     };
 
+    // One binding as DoFieldExchange names it (the column text is the caller's).
+    struct Binding
+    {
+        const char* column;
+        CDaoColumnType type;
+        int width;
+    };
+
 private:
     friend class CDaoODBCRecordset;
 
     enum class Operation
     {
-        Describe, // collect the column descriptions
+        Describe, // collect the bindings (no texts built)
         Load,     // row values into the members
         Read,     // members into values (NULL for a null date and for empty texts and bytes)
         Clear,    // members to their empty values
@@ -78,7 +86,7 @@ private:
 
     Operation m_operation;
     int m_index = 0;
-    QList<CDaoColumnInfo> m_columns;              // Describe
+    std::vector<Binding> m_bindings;              // Describe
     const std::vector<QVariant>* m_row = nullptr; // Load: values in binding order
     QVariantList m_values;                        // Read
     const void* m_findAddress = nullptr;          // Find

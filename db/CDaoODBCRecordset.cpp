@@ -1,6 +1,7 @@
 #include "db/CDaoODBCRecordset.h"
 
 #include "common/Datum.h"
+#include "db/CDaoColumnCache.h"
 #include "db/CDaoErrorHandler.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -18,6 +19,8 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace {
@@ -76,6 +79,10 @@ bool comparesExactly(CDaoColumnType type)
 // change what the statement does.
 void requireColumnSort(const QString& sort)
 {
+    // The sorts a program uses are few and fixed: each is checked once per thread.
+    thread_local QSet<QString> accepted;
+    if (accepted.contains(sort))
+        return;
     static const QRegularExpression column(
         QStringLiteral(R"(^\s*(\[?\w+\]?\.)?\[?\w+\]?(\s+(ASC|DESC))?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -85,6 +92,7 @@ void requireColumnSort(const QString& sort)
                                 QStringLiteral("The sort order \"%1\" is not a list of column "
                                                "names.")
                                     .arg(sort));
+    accepted.insert(sort);
 }
 
 } // namespace
@@ -112,9 +120,15 @@ void CDaoODBCRecordset::DoFieldExchange(CDaoFieldExchange&) {}
 
 QList<CDaoColumnInfo> CDaoODBCRecordset::DescribeColumns()
 {
+    return describe().columns;
+}
+
+const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
+{
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
+    fx.m_bindings.reserve(std::size_t(std::max(m_nFields, 0)));
     DoFieldExchange(fx);
-    return fx.m_columns;
+    return CDaoColumnCache::lookup(fx.m_bindings);
 }
 
 QString CDaoODBCRecordset::GetTableName() const
@@ -188,10 +202,10 @@ void CDaoODBCRecordset::openStatement(int openType, const CDaoSqlText& sql, int 
 
 CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odbc)
 {
-    const QList<CDaoColumnInfo> columns = DescribeColumns();
-    m_pocetVazeb = columns.size();
+    const CDaoColumnCache::Columns& described = describe();
+    m_pocetVazeb = described.columns.size();
     ensureFields();
-    m_bound = !columns.isEmpty();
+    m_bound = !described.columns.isEmpty();
     m_keepsRowId = false;
     m_tableName.clear();
     CDaoSqlText statement;
@@ -199,16 +213,11 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
         statement = source;
     } else {
         const QString name = source.text().trimmed();
-        QStringList names;
-        for (const CDaoColumnInfo& column : columns)
-            names.append(u'[' + column.name + u']');
         m_tableName = odbc ? withoutBrackets(name) : name;
-        if (!odbc && m_bound && m_database->IsTable(withoutBrackets(name))) {
-            m_keepsRowId = true;
-            names.append(QStringLiteral("rowid"));
-        }
+        m_keepsRowId = !odbc && m_bound && m_database->IsTable(withoutBrackets(name));
         statement = CDaoSqlText(QStringLiteral("SELECT ") +
-                                (names.isEmpty() ? QStringLiteral("*") : names.join(u',')) +
+                                (m_bound ? described.selectList : QStringLiteral("*")) +
+                                (m_keepsRowId ? QStringLiteral(",rowid") : QString()) +
                                 QStringLiteral(" FROM ") + name);
     }
     if (!m_strFilter.isEmpty()) {
@@ -701,15 +710,14 @@ CDaoSqlText CDaoODBCRecordset::rowCondition(const Row& row, const QSet<qsizetype
 
 CDaoSqlText CDaoODBCRecordset::valueCondition(const Row& row, const QSet<qsizetype>* columns) const
 {
-    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
-    const_cast<CDaoODBCRecordset*>(this)->DoFieldExchange(fx);
+    const QList<CDaoColumnInfo>& bound = const_cast<CDaoODBCRecordset*>(this)->describe().columns;
     CDaoSqlText condition;
-    for (qsizetype i = 0; i < fx.m_columns.size() && i < qsizetype(row.values.size()); ++i) {
-        if (!comparesExactly(fx.m_columns[i].type) || (columns && !columns->contains(i)))
+    for (qsizetype i = 0; i < bound.size() && i < qsizetype(row.values.size()); ++i) {
+        if (!comparesExactly(bound[i].type) || (columns && !columns->contains(i)))
             continue;
         if (!condition.isEmpty())
             condition += QStringLiteral(" AND ");
-        condition += columnName(fx.m_columns[i].name);
+        condition += columnName(bound[i].name);
         if (row.values[i].isNull()) {
             condition += QStringLiteral(" IS NULL");
         } else {

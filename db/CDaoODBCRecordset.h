@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoColumnCache.h"
 #include "db/CDaoFieldExchange.h"
 #include "db/CDaoSqlText.h"
 
@@ -158,6 +159,8 @@ private:
 
     void openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc);
     CDaoSqlText composeSelect(const CDaoSqlText& source, bool odbc);
+    // The bound columns, described once per binding shape (see CDaoColumnCache).
+    const CDaoColumnCache::Columns& describe();
     void readRows(const CDaoSqlText& statement);
     void loadCurrentRow();
     void loadRow(const Row& row);

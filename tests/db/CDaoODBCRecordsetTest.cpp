@@ -316,6 +316,81 @@ TEST_F(RecordsetTest, DescribeColumnsGivesTheBindings)
 
 namespace {
 
+// A table class whose bindings depend on how it was made, as some report recordsets do.
+class ShapedTestRow : public CDaoODBCRecordset
+{
+public:
+    ShapedTestRow(CDaoODBCDatabase* database, bool narrow)
+        : CDaoODBCRecordset(database), m_narrow(narrow)
+    {
+        m_nFields = narrow ? 1 : 3;
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[TEST_ROW]"); }
+    void DoFieldExchange(CDaoFieldExchange& fx) override
+    {
+        fx.Long("id", m_id);
+        if (m_narrow)
+            return;
+        fx.Short("kod", m_kod);
+        fx.Text("nazev", m_nazev, 10);
+    }
+
+    bool m_narrow;
+    qint32 m_id = 0;
+    qint16 m_kod = 0;
+    QString m_nazev;
+};
+
+} // namespace
+
+// The column list and SELECT of a recordset are kept between opens: each binding shape, filter
+// and sort must still get its own statement and rows.
+TEST_F(RecordsetTest, RepeatedOpensKeepEachShapeFilterAndSortApart)
+{
+    addRow(1, 10, QStringLiteral("a"));
+    addRow(1, 20, QStringLiteral("b"));
+    struct Case
+    {
+        bool narrow;
+        const char* filter;
+        const char* sort;
+        const char* statement;
+        qsizetype columns;
+        qint32 firstKod;
+    };
+    const Case cases[] = {
+        {false, "", "", "SELECT [id],[kod],[nazev],rowid FROM [TEST_ROW]", 3, 10},
+        {true, "", "", "SELECT [id],rowid FROM [TEST_ROW]", 1, 0},
+        {false, "[kod]=20", "", "SELECT [id],[kod],[nazev],rowid FROM [TEST_ROW] WHERE [kod]=20", 3,
+         20},
+        {false, "", "[kod] DESC",
+         "SELECT [id],[kod],[nazev],rowid FROM [TEST_ROW] ORDER BY [kod] DESC", 3, 20},
+        {true, "[kod]=10", "[id]", "SELECT [id],rowid FROM [TEST_ROW] WHERE [kod]=10 ORDER BY [id]",
+         1, 0},
+        {false, "", "", "SELECT [id],[kod],[nazev],rowid FROM [TEST_ROW]", 3, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        ShapedTestRow rs(&database, c.narrow);
+        rs.m_strFilter = CDaoSqlText(c.filter);
+        rs.m_strSort = QString::fromLatin1(c.sort);
+        rs.Open();
+        EXPECT_EQ(rs.GetSQL().text(), QString::fromLatin1(c.statement));
+        EXPECT_EQ(rs.DescribeColumns().size(), c.columns);
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.m_kod, c.firstKod);
+        if (!c.narrow) {
+            EXPECT_EQ(rs.m_nazev, c.firstKod == 10 ? QStringLiteral("a") : QStringLiteral("b"));
+        }
+    }
+    // A sort once accepted does not let a different, unsafe one through.
+    ShapedTestRow unsafe(&database, false);
+    unsafe.m_strSort = QStringLiteral("[kod] DESC; DROP TABLE TEST_ROW");
+    EXPECT_THROW(unsafe.Open(), CDaoException);
+}
+
+namespace {
+
 class OdbcRecordsetTest : public ::testing::Test
 {
 protected:
