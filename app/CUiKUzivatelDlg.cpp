@@ -1,16 +1,15 @@
 #include "app/CUiKUzivatelDlg.h"
 
 #include "common/Language.h"
+#include "forms/KontrolaTlacitka.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, QWidget* parent)
@@ -62,17 +61,7 @@ CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav
     hesloEdit(QStringLiteral("Ověření hesla:"), kIdOvereni);
     sloupec->addLayout(hesla);
 
-    auto* radek = new QHBoxLayout;
-    radek->addStretch();
-    const auto tlacitko = [&](const QString& text, int id) {
-        auto* button = new QPushButton(text, this);
-        button->setAutoDefault(false);
-        SetDlgCtrlID(button, id);
-        radek->addWidget(button);
-    };
-    tlacitko(QStringLiteral("OK"), kIdOk);
-    tlacitko(QStringLiteral("Storno"), kIdCancel);
-    sloupec->addLayout(radek);
+    sloupec->addLayout(RadekOkStorno(this));
 }
 
 CUiKUzivatelDlg::CUiKUzivatelDlg(CDaoZulpasData& data, const CBoCasovyStav& stav, qint32 uzivatel,

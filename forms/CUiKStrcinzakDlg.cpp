@@ -1,5 +1,6 @@
 #include "forms/CUiKStrcinzakDlg.h"
 
+#include "forms/KontrolaTlacitka.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -70,17 +71,7 @@ CUiKStrcinzakDlg::CUiKStrcinzakDlg(QWidget* parent)
     combo(QStringLiteral("Účet DAL:"), kIdUcetDal);
     sloupec->addLayout(formular);
 
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    const auto tlacitko = [&](const QString& text, int id) {
-        auto* button = new QPushButton(text, this);
-        button->setAutoDefault(false);
-        SetDlgCtrlID(button, id);
-        tlacitka->addWidget(button);
-    };
-    tlacitko(QStringLiteral("OK"), kIdOk);
-    tlacitko(QStringLiteral("Storno"), kIdCancel);
-    sloupec->addLayout(tlacitka);
+    sloupec->addLayout(RadekOkStorno(this));
 }
 
 CUiKStrcinzakDlg::CUiKStrcinzakDlg(quint8 druh, QWidget* parent) : CUiKStrcinzakDlg(parent)

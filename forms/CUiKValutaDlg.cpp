@@ -1,18 +1,15 @@
 #include "forms/CUiKValutaDlg.h"
 
 #include "common/CAoObdobi.h"
+#include "forms/KontrolaTlacitka.h"
 #include "platform/PrintfFormat.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 CUiKValutaDlg::CUiKValutaDlg(QWidget* parent)
@@ -39,30 +36,13 @@ CUiKValutaDlg::CUiKValutaDlg(QWidget* parent)
     formular->addRow(QStringLiteral("&Za jednotek:"), jednotky);
     sloupec->addLayout(formular);
 
-    m_pHistorie = new QStandardItemModel(0, 3, this);
-    m_pHistorie->setHorizontalHeaderLabels(
-        {QStringLiteral("Období"), QStringLiteral("Kurz"), QStringLiteral("Jednotek")});
-    auto* historie = new QTableView(this);
-    historie->setModel(m_pHistorie);
-    historie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    historie->setSelectionBehavior(QAbstractItemView::SelectRows);
-    historie->verticalHeader()->hide();
-    historie->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    historie->setFocusPolicy(Qt::NoFocus);
-    SetDlgCtrlID(historie, kIdHistorie);
-    sloupec->addWidget(historie);
+    m_pHistorie = new QStandardItemModel(this);
+    sloupec->addWidget(TabulkaHistorie(
+        this, m_pHistorie,
+        {QStringLiteral("Období"), QStringLiteral("Kurz"), QStringLiteral("Jednotek")},
+        kIdHistorie));
 
-    auto* radek = new QHBoxLayout;
-    radek->addStretch();
-    const auto tlacitko = [&](const QString& text, int id) {
-        auto* button = new QPushButton(text, this);
-        button->setAutoDefault(false);
-        SetDlgCtrlID(button, id);
-        radek->addWidget(button);
-    };
-    tlacitko(QStringLiteral("OK"), kIdOk);
-    tlacitko(QStringLiteral("Storno"), kIdCancel);
-    sloupec->addLayout(radek);
+    sloupec->addLayout(RadekOkStorno(this));
 }
 
 CUiKValutaDlg::CUiKValutaDlg(quint16 cislo, const CAoObdobi& obdobi, QWidget* parent)

@@ -3,8 +3,12 @@
 #include "ui/DlgItem.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QStringList>
 #include <QStyle>
+#include <QTableView>
 
 namespace {
 
@@ -82,4 +86,35 @@ QWidget* FindLeftmostButton(const QWidget* window, const int* ids, int count)
         }
     }
     return nejlevejsi;
+}
+
+QLayout* RadekOkStorno(QWidget* okno)
+{
+    auto* radek = new QHBoxLayout;
+    radek->addStretch();
+    const auto tlacitko = [&](const QString& text, int id) {
+        auto* button = new QPushButton(text, okno);
+        button->setAutoDefault(false);
+        SetDlgCtrlID(button, id);
+        radek->addWidget(button);
+    };
+    tlacitko(QStringLiteral("OK"), 1);
+    tlacitko(QStringLiteral("Storno"), 2);
+    return radek;
+}
+
+QWidget* TabulkaHistorie(QWidget* okno, QStandardItemModel* model, const QStringList& hlavicky,
+                         int id)
+{
+    model->setColumnCount(int(hlavicky.size()));
+    model->setHorizontalHeaderLabels(hlavicky);
+    auto* historie = new QTableView(okno);
+    historie->setModel(model);
+    historie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    historie->setSelectionBehavior(QAbstractItemView::SelectRows);
+    historie->verticalHeader()->hide();
+    historie->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    historie->setFocusPolicy(Qt::NoFocus);
+    SetDlgCtrlID(historie, id);
+    return historie;
 }

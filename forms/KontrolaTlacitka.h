@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QStringList>
+
+class QLayout;
 class QPushButton;
+class QStandardItemModel;
 class QWidget;
 
 // The record buttons of the validating windows: 901 (previous) and 900 (next) put into the
@@ -11,3 +15,11 @@ bool InsertNavButtons(QWidget* anchor, QPushButton*& predchozi, QPushButton*& da
 // The leftmost visible one of the window's buttons with these ids (the order of their row); none
 // when the window has none of them.
 QWidget* FindLeftmostButton(const QWidget* window, const int* ids, int count);
+
+// The row of a window's closing buttons, right-aligned: "OK" (id 1) and "Storno" (id 2), neither
+// of them the default button, so that Enter in a field does not close the window.
+QLayout* RadekOkStorno(QWidget* okno);
+// A read-only list of a record's months (`model` with `hlavicky` as its columns), whole rows
+// selected, outside the tab order, with the control id `id`.
+QWidget* TabulkaHistorie(QWidget* okno, QStandardItemModel* model, const QStringList& hlavicky,
+                         int id);
