@@ -2,6 +2,7 @@
 
 #include "db/CDaoZulpasData.h"
 #include "forms/KontrolaKody.h"
+#include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -56,20 +57,19 @@ int CBoKFirKonfWiz::Save(int)
     if (!stav)
         return kKodBezZpravy;
     const qint32 slovo = GetSlozeneInformace();
-    stav->AddTransRef();
-    stav->BeginTrans();
     CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
     const CAoStavKonfig puvodni = konfig;
-    try {
-        konfig.SetInformace(slovo);
-        CBoCasovyStav::GetData()->SaveKonfigInformace(CBoCasovyStav::GetFirmaId(), konfig);
-    } catch (...) {
-        // The configuration in memory keeps matching the row that stays stored.
-        konfig = puvodni;
-        stav->RollbackTrans();
-        throw;
-    }
-    stav->CommitTrans();
+    ZapisVTransakci(*stav, [&] {
+        try {
+            konfig.SetInformace(slovo);
+            CBoCasovyStav::GetData()->SaveKonfigInformace(CBoCasovyStav::GetFirmaId(), konfig);
+        } catch (...) {
+            // The configuration in memory keeps matching the row that stays stored.
+            konfig = puvodni;
+            throw;
+        }
+        return true;
+    });
     m_informace = slovo;
     SetModified(false);
     return 0;

@@ -10,6 +10,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/Lau1Kod.h"
+#include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 namespace {
@@ -242,25 +243,19 @@ int CBoKStrcinzakWiz::Save(int)
     hodnoty.poznamka = m_poznamka;
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    try {
+    const bool zapsano = ZapisVTransakci(*stav, [&] {
         if (m_id != 0) {
             data->UpdateStredCinnZak(true, firma, m_id, hodnoty);
-        } else {
-            const qint32 id = data->InsertStredCinnZak(true, firma, hodnoty);
-            if (id == 0) {
-                // The data layer has shown why the row was not written.
-                stav->RollbackTrans();
-                return kKodBezZpravy;
-            }
-            m_id = id;
+            return true;
         }
-    } catch (...) {
-        stav->RollbackTrans();
-        throw;
-    }
-    stav->CommitTrans();
+        const qint32 id = data->InsertStredCinnZak(true, firma, hodnoty);
+        if (id == 0)
+            return false;
+        m_id = id;
+        return true;
+    });
+    if (!zapsano)
+        return kKodBezZpravy; // the data layer has shown why the row was not written
     SetModified(false);
     return 0;
 }

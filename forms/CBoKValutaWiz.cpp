@@ -4,6 +4,7 @@
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoValutyXDbfStru.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -161,9 +162,7 @@ int CBoKValutaWiz::Save(int)
     CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
     if (m_cislo == 0 && valuty.GetMaxValutaCislo() == std::numeric_limits<quint16>::max())
         return kChybaPlnySeznam;
-    stav->AddTransRef();
-    stav->BeginTrans();
-    try {
+    ZapisVTransakci(*stav, [&] {
         if (m_cislo != 0) {
             valuty.UpdateValutaText(m_cislo, m_kod, m_nazev);
         } else {
@@ -172,11 +171,8 @@ int CBoKValutaWiz::Save(int)
         }
         valuty.SetValutaMes(m_cislo, GetObdobiKod(m_obdobi), quint8(m_jednotky),
                             RoundToInt(m_kurz * kMilion), true);
-    } catch (...) {
-        stav->RollbackTrans();
-        throw;
-    }
-    stav->CommitTrans();
+        return true;
+    });
     m_kodUlozeny = m_kod;
     m_nazevUlozeny = m_nazev;
     SetModified(false);

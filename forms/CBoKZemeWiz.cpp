@@ -3,6 +3,7 @@
 #include "common/CItemList.h"
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoZemePKInfo.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -137,9 +138,7 @@ int CBoKZemeWiz::Save(int)
     CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
     if (m_cislo == 0 && valuty.GetMaxZemeCislo() == std::numeric_limits<quint16>::max())
         return kChybaPlnySeznam;
-    stav->AddTransRef();
-    stav->BeginTrans();
-    try {
+    ZapisVTransakci(*stav, [&] {
         if (m_cislo != 0) {
             valuty.UpdateZeme(m_cislo, m_nazev, m_mesto, m_valuta);
         } else {
@@ -147,11 +146,8 @@ int CBoKZemeWiz::Save(int)
             valuty.AddZeme(m_cislo, m_nazev, m_mesto, m_valuta, true);
         }
         valuty.SetZemeMes(m_cislo, GetObdobiKod(m_obdobi), m_koef, m_relace, true);
-    } catch (...) {
-        stav->RollbackTrans();
-        throw;
-    }
-    stav->CommitTrans();
+        return true;
+    });
     SetModified(false);
     return 0;
 }
