@@ -208,21 +208,12 @@ CDaoSqlText CDaoZulpasData::keyFilter(qint32 firma,
 {
     // The desktop kind binds the key values, so that the select of every employee has one
     // text, prepared once for the connection; the server kinds keep their composed text.
-    const bool vazat = GetDatabaseKind() == 1;
+    const VazaniCisel vazani(*this, true);
     CDaoSqlText filter;
-    const auto podminka = [&](const QString& joiner, const QString& column, qint32 value) {
-        if (!vazat) {
-            AddWhereLong(filter, joiner, column, value);
-            return;
-        }
-        filter += column + u'=';
-        filter.appendValue(value);
-        filter += joiner + u' ';
-    };
-    podminka(keys.size() ? kAnd : QString(), kFirma, firma);
+    AddWhereLong(filter, keys.size() ? kAnd : QString(), kFirma, firma);
     qsizetype left = qsizetype(keys.size());
     for (const auto& [column, value] : keys)
-        podminka(--left ? kAnd : QString(), column, value);
+        AddWhereLong(filter, --left ? kAnd : QString(), column, value);
     return filter;
 }
 
