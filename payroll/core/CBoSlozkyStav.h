@@ -272,6 +272,10 @@ public:
     void RemoveUcet(qint32 ucet_kod);
     const CAoUcet* FindUcetMd(qint32 ucet_kod) const;
     const CAoUcet* FindUcetDal(qint32 ucet_kod) const;
+    // The debit and credit account lists in ascending account code, as the definition
+    // form offers them.
+    const std::map<qint32, CAoUcet>& GetUctyMd() const { return m_uctyMd; }
+    const std::map<qint32, CAoUcet>& GetUctyDal() const { return m_uctyDal; }
 
     // ---- value-field layouts of the calculation methods ----
     // The layouts by method, in ascending method order (the definition form offers from them
