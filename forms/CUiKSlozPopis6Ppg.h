@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/CAoSlozPopisData.h"
+#include "forms/CBoKSlozPopis6Wiz.h"
+#include "forms/CBoKontrolaMapa.h"
+#include "forms/CUiXKontrolaPpg.h"
+
+#include <QList>
+#include <QtGlobal>
+#include <functional>
+
+class CAoObdobi;
+
+// The page "Výchozí": the values a new monthly item of the component starts with, offered as
+// the layout of the component's stored calculation method uses them, and the default payee of
+// advances and deductions. Group settings write nothing of it.
+class CUiKSlozPopis6Ppg : public CUiXKontrolaPpg
+{
+public:
+    static constexpr int kIdd = 12029;
+    // The organisation the clerk picks as the payee; 0 when the picker was left without one.
+    using VyberOrganizace = std::function<qint32(QWidget* rodic)>;
+
+    CUiKSlozPopis6Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint8 trida,
+                      quint8 podskupina, QList<CUiXKontrolaPpg*>* stranky);
+    CUiKSlozPopis6Ppg(const CAoObdobi& obdobi, CAoSlozPopisData* data, quint16 kod,
+                      const CAoPopisSlozka& definice, QList<CUiXKontrolaPpg*>* stranky);
+
+    CBoKSlozPopis6Wiz& GetKontroler() { return m_mapa.GetData(); }
+    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    void RegisterControls() override;
+    void UpdateControls() override;
+
+    // The organisation picker of "Výběr..."; without one the button changes nothing.
+    void SetVyberOrganizace(VyberOrganizace vyber) { m_vyber = std::move(vyber); }
+    void OnVyber();
+    void OnNezadano();
+
+private:
+    CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky);
+    void ZmenitPrijemce(qint32 organizace);
+
+    CBoKontrolaMapa<CBoKSlozPopis6Wiz, CAoSlozPopisData> m_mapa;
+    VyberOrganizace m_vyber;
+};

@@ -1,0 +1,264 @@
+// The wage-component definition sheet under the offscreen platform: typed, tabbed and clicked
+// through to the stored definition, in the three ways it is opened.
+
+#include "forms/CUiKSlozPopisPsh.h"
+
+#include "KontrolaOknaTestForm.h"
+#include "SlozPopisFixture.h"
+#include "ui/DlgItem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using SlozPopisPshTest = SlozPopisTest;
+using W1 = CBoKSlozPopis1Wiz;
+
+void snimekSlozek(QWidget* okno, const QString& nazev)
+{
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
+}
+
+QStringList zalozkySlozek(const CUiKSlozPopisPsh& sheet)
+{
+    QStringList texty;
+    for (int i = 0; i < sheet.GetTabs()->count(); ++i)
+        texty.append(sheet.GetTabs()->tabText(i));
+    return texty;
+}
+
+void kliknoutNaZalozku(CUiKSlozPopisPsh& sheet, int index)
+{
+    QTabBar* lista = sheet.GetTabs()->tabBar();
+    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(index).center());
+}
+
+// Chooses the combo's item with the data by the keyboard, as the clerk does.
+void vybratPolozku(QWidget* stranka, int id, qint32 data)
+{
+    auto* seznam = qobject_cast<QComboBox*>(GetDlgItem(stranka, id));
+    ASSERT_NE(seznam, nullptr);
+    const int cil = seznam->findData(data);
+    ASSERT_GE(cil, 0) << data;
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_Home);
+    for (int i = 0; i < cil; ++i)
+        QTest::keyClick(seznam, Qt::Key_Down);
+    ASSERT_EQ(seznam->currentIndex(), cil);
+}
+
+// Key presses of the characters, accented ones included.
+void napsat(QWidget* kam, const QString& text)
+{
+    for (const QChar znak : text)
+        QTest::sendKeyEvent(QTest::Click, kam, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+}
+
+void psatDoPole(QWidget* stranka, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(stranka, id));
+    ASSERT_NE(pole, nullptr);
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    napsat(pole, text);
+}
+
+// A click on the box itself (a wide check box takes clicks on its box and text only).
+void kliknoutNaBox(QWidget* stranka, int id)
+{
+    QWidget* box = GetDlgItem(stranka, id);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+bool jeViditelny(QWidget* stranka, int id)
+{
+    QWidget* ovladac = GetDlgItem(stranka, id);
+    return ovladac && ovladac->isVisibleTo(stranka);
+}
+
+bool jePovoleny(QWidget* stranka, int id)
+{
+    QWidget* ovladac = GetDlgItem(stranka, id);
+    return ovladac && ovladac->isEnabled();
+}
+
+TEST_F(SlozPopisPshTest, ANewComponentIsTypedThroughTheBasicPageAndStored)
+{
+    CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Nova{}, obdobi, 1, 0, CUiKSlozPopisPsh::kIdTitulek, 0,
+                           nullptr);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Konfigurace složek"));
+    EXPECT_EQ(zalozkySlozek(sheet),
+              QStringList({"Základní", "Účetnictví", "Rozpočtové kategorie", "Statistiky",
+                           "Statistika P 1-04", "Zápočty", "Výchozí"}));
+    EXPECT_EQ(sheet.GetData().m_kod, 0);
+    EXPECT_EQ(sheet.GetData().m_pouziti, 0);
+    QWidget* zakladni = &sheet.GetStranka1();
+    EXPECT_TRUE(jeViditelny(zakladni, W1::kIdNovyKod));
+    EXPECT_FALSE(jePovoleny(zakladni, W1::kIdDruh));
+    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(zakladni, W1::kIdDruh))->currentText(),
+              QStringLiteral("Měsíční mzda"));
+    // Kind "Základní sazba" has no rate of its own; no other page offers the group box.
+    EXPECT_FALSE(jeViditelny(zakladni, W1::kIdSazba));
+    EXPECT_FALSE(jeViditelny(&sheet.GetStranka2(), CBoKSlozPopisZaklad::kIdCelaSkupina));
+
+    // Leaving the page with nothing chosen names the missing method first and stays.
+    QString zprava;
+    AnswerKontrolaOknaBox(QMessageBox::Ok, &zprava);
+    kliknoutNaZalozku(sheet, 1);
+    EXPECT_EQ(zprava, QStringLiteral("Není vybrán způsob zadání!"));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.GetStranka1());
+
+    vybratPolozku(zakladni, W1::kIdVypocet, 1);
+    AnswerKontrolaOknaBox(QMessageBox::Ok, &zprava);
+    kliknoutNaZalozku(sheet, 1);
+    EXPECT_EQ(zprava, QStringLiteral("Není vybraná skupina!"));
+
+    // The message boxes took the activation; the clerk is back in the sheet.
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    vybratPolozku(zakladni, W1::kIdNovyKod, 1050);
+    psatDoPole(zakladni, W1::kIdMnemo, QStringLiteral("ODM"));
+    psatDoPole(zakladni, W1::kIdNazev, QStringLiteral("Odměna za výkon"));
+    QTest::keyClick(GetDlgItem(zakladni, W1::kIdNazev), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(zakladni, W1::kIdZkratka));
+    napsat(QApplication::focusWidget(), QStringLiteral("Odměna"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(zakladni, W1::kIdKlavesa));
+    napsat(QApplication::focusWidget(), QStringLiteral("OX"));
+    EXPECT_EQ(KontrolaOknaText(zakladni, W1::kIdKlavesa), QStringLiteral("O"));
+    // "Zvláštní sazba" brings its rate.
+    vybratPolozku(zakladni, W1::kIdDanTrida, 4);
+    EXPECT_TRUE(jeViditelny(zakladni, W1::kIdSazba));
+    psatDoPole(zakladni, W1::kIdSazba, QStringLiteral("15"));
+    kliknoutNaBox(zakladni, W1::kIdMesicni);
+
+    kliknoutNaZalozku(sheet, 3);
+    ASSERT_EQ(sheet.GetActivePage(), &sheet.GetStranka4());
+    vybratPolozku(&sheet.GetStranka4(), CBoKSlozPopis4Wiz::kIdPrvniVolba, 0x8000);
+    snimekSlozek(&sheet, QStringLiteral("CUiKSlozPopisPsh_nova.png"));
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+    ASSERT_EQ(sheet.result(), 1);
+    ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
+    // Kind 4 with all four insurance bits: 4 | 0x08 | 0x10 | 0x20 | 0x40 = 0x7C = 124; the
+    // monthly component is not permanent: menu 0x01 and made in the sheet 0x08 give 9.
+    EXPECT_EQ(sloupec(1050, "danzapocet").toInt(), 124);
+    EXPECT_EQ(sloupec(1050, "sazbaproc").toInt(), 1500);
+    EXPECT_EQ(sloupec(1050, "informace").toInt(), 9);
+    EXPECT_EQ(sloupec(1050, "vypocet").toInt(), 1);
+    EXPECT_EQ(sloupec(1050, "infstatist").toInt(), 0x8000);
+    EXPECT_EQ(Value("SELECT nazev || '|' || zkratka || '|' || zkrklav FROM POPIS_SLOZKA_T WHERE "
+                    "psloz_kod = 1050")
+                  .toString(),
+              QStringLiteral("Odměna za výkon|Odměna|O"));
+}
+
+TEST_F(SlozPopisPshTest, AComponentInUseKeepsItsCalculationAndTreatment)
+{
+    const quint16 kod = novaSlozka(1, 0, QStringLiteral("Mzda"), 1);
+    Exec(QStringLiteral("INSERT INTO DAN (firma_id, pracovnik_id, mesic, odkud, kod, cislo) "
+                        "VALUES (1, 1, 1003, 0, %1, 1)")
+             .arg(kod));
+    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    EXPECT_EQ(sheet.GetData().m_kod, kod);
+    EXPECT_EQ(sheet.GetData().m_pouziti, 1);
+    QWidget* zakladni = &sheet.GetStranka1();
+    EXPECT_FALSE(jeViditelny(zakladni, W1::kIdNovyKod)) << "an existing code is not chosen";
+    for (const int id :
+         {W1::kIdVypocet, W1::kIdDanTrida, W1::kIdSocialni, W1::kIdZdravotni, W1::kIdPrumer})
+        EXPECT_FALSE(jePovoleny(zakladni, id)) << id;
+    EXPECT_TRUE(jePovoleny(zakladni, W1::kIdNazev));
+    EXPECT_TRUE(jePovoleny(zakladni, W1::kIdSsp));
+    EXPECT_NE(GetDlgItem(&sheet, 900), nullptr);
+    EXPECT_NE(GetDlgItem(&sheet, 901), nullptr);
+    // A wage has no payee.
+    EXPECT_FALSE(jeViditelny(&sheet.GetStranka6(), CBoKSlozPopis6Wiz::kIdVyber));
+    snimekSlozek(&sheet, QStringLiteral("CUiKSlozPopisPsh_pouzita.png"));
+
+    psatDoPole(zakladni, W1::kIdNazev, QStringLiteral("Mzda základní"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+    ASSERT_EQ(sheet.result(), 1);
+    ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
+    EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().GetNazev(kod), QStringLiteral("Mzda základní"));
+    EXPECT_EQ(Pocet("POPIS_SLOZKA"), 1);
+
+    // Unused, the treatment can be changed.
+    const quint16 volna = novaSlozka(1, 0, QStringLiteral("Volná"), 1);
+    CUiKSlozPopisPsh druhy(obdobi, volna, definice(volna), CUiKSlozPopisPsh::kIdTitulek, 0,
+                           nullptr);
+    druhy.show();
+    EXPECT_TRUE(jePovoleny(&druhy.GetStranka1(), W1::kIdDanTrida));
+    EXPECT_TRUE(jePovoleny(&druhy.GetStranka1(), W1::kIdVypocet));
+}
+
+TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)
+{
+    const quint16 prvni = novaSlozka(2, 1, QStringLiteral("Náhrada A"), 1);
+    const quint16 druha = novaSlozka(2, 1, QStringLiteral("Náhrada B"), 1, 1);
+    CUiKSlozPopisPsh sheet(CUiKSlozPopisPsh::Skupina{}, obdobi, 2, 1, CUiKSlozPopisPsh::kIdTitulek,
+                           1, 0, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    EXPECT_EQ(zalozkySlozek(sheet).value(0), QStringLiteral("Účetnictví"));
+    EXPECT_EQ(zalozkySlozek(sheet).size(), 6);
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.GetStranka2());
+
+    // The lists of "Statistiky" wait for the group box; ticking it opens them, unticking it
+    // empties them again.
+    kliknoutNaZalozku(sheet, 2);
+    QWidget* statistiky = &sheet.GetStranka4();
+    ASSERT_EQ(sheet.GetActivePage(), statistiky);
+    auto* box =
+        qobject_cast<QCheckBox*>(GetDlgItem(statistiky, CBoKSlozPopisZaklad::kIdCelaSkupina));
+    ASSERT_TRUE(box && box->isVisible() && box->isEnabled());
+    EXPECT_FALSE(jePovoleny(statistiky, CBoKSlozPopis4Wiz::kIdPrvniVolba));
+    kliknoutNaBox(statistiky, CBoKSlozPopisZaklad::kIdCelaSkupina);
+    EXPECT_TRUE(jePovoleny(statistiky, CBoKSlozPopis4Wiz::kIdPrvniVolba + 11));
+    vybratPolozku(statistiky, CBoKSlozPopis4Wiz::kIdPrvniVolba, 0x40000);
+    kliknoutNaBox(statistiky, CBoKSlozPopisZaklad::kIdCelaSkupina);
+    EXPECT_EQ(sheet.GetStranka4().GetKontroler().GetInfStatist(), 0u);
+    EXPECT_FALSE(jePovoleny(statistiky, CBoKSlozPopis4Wiz::kIdPrvniVolba));
+    kliknoutNaBox(statistiky, CBoKSlozPopisZaklad::kIdCelaSkupina);
+    vybratPolozku(statistiky, CBoKSlozPopis4Wiz::kIdPrvniVolba, 0x40000);
+
+    // A sub-group of interval components offers the interval boxes once the box is ticked;
+    // the boxes a group change never writes stay hidden.
+    kliknoutNaZalozku(sheet, 4);
+    QWidget* zapocty = &sheet.GetStranka5();
+    ASSERT_EQ(sheet.GetActivePage(), zapocty);
+    EXPECT_FALSE(jeViditelny(zapocty, CBoKSlozPopis5Wiz::kIdNekratit));
+    EXPECT_FALSE(jePovoleny(zapocty, CBoKSlozPopis5Wiz::kIdOmluvena));
+    kliknoutNaBox(zapocty, CBoKSlozPopisZaklad::kIdCelaSkupina);
+    EXPECT_TRUE(jePovoleny(zapocty, CBoKSlozPopis5Wiz::kIdOmluvena));
+    EXPECT_FALSE(jePovoleny(zapocty, CBoKSlozPopis5Wiz::kIdNahradaPrijmu));
+    kliknoutNaBox(zapocty, CBoKSlozPopis5Wiz::kIdOmluvena);
+    EXPECT_TRUE(jePovoleny(zapocty, CBoKSlozPopis5Wiz::kIdNahradaPrijmu));
+    snimekSlozek(&sheet, QStringLiteral("CUiKSlozPopisPsh_skupina.png"));
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+    ASSERT_EQ(sheet.result(), 1);
+    ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSkupinu(2100, 2199, true));
+    for (const quint16 kod : {prvni, druha}) {
+        SCOPED_TRACE(kod);
+        EXPECT_EQ(sloupec(kod, "infstatist").toInt(), 0x40000);
+        EXPECT_EQ(sloupec(kod, "infsumace").toInt(), 0x01);
+    }
+}
+
+} // namespace
