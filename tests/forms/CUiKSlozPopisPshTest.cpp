@@ -5,6 +5,9 @@
 
 #include "KontrolaOknaTestForm.h"
 #include "SlozPopisFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -87,9 +90,12 @@ bool jeViditelny(QWidget* stranka, int id)
     return ovladac && ovladac->isVisibleTo(stranka);
 }
 
+// Whether the clerk can change the control (a disabled edit stays enabled, read-only).
 bool jePovoleny(QWidget* stranka, int id)
 {
     QWidget* ovladac = GetDlgItem(stranka, id);
+    if (const auto* pole = qobject_cast<QLineEdit*>(ovladac))
+        return pole->isEnabled() && !pole->isReadOnly();
     return ovladac && ovladac->isEnabled();
 }
 
@@ -259,6 +265,77 @@ TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)
         EXPECT_EQ(sloupec(kod, "infstatist").toInt(), 0x40000);
         EXPECT_EQ(sloupec(kod, "infsumace").toInt(), 0x01);
     }
+}
+
+TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
+{
+    const CAoOrganizace exekutor(8, 0, {}, QStringLiteral("EÚ"), QStringLiteral("Exekutorský úřad"),
+                                 QStringLiteral("Brno"), {}, {}, 0);
+    qint32 org = 0;
+    Ulozit([&] { org = data.InsertOrganizace(kFirma, false, false, exekutor, 0, {}, {}); });
+    ASSERT_GT(org, 0);
+    const quint16 kod = novaSlozka(5, 0, QStringLiteral("Exekuce"), kMetodaCele);
+    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr);
+    sheet.GetStranka6().SetVyberOrganizace([org](QWidget*) { return org; });
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    QWidget* vychozi = &sheet.GetStranka6();
+    ASSERT_EQ(sheet.GetActivePage(), vychozi);
+    ASSERT_TRUE(jeViditelny(vychozi, CBoKSlozPopis6Wiz::kIdVyber));
+    EXPECT_FALSE(jePovoleny(vychozi, CBoKSlozPopis6Wiz::kIdPrijemceText));
+    // The test method uses the hours and the monthly rate, not the percentage.
+    EXPECT_TRUE(jePovoleny(vychozi, CBoKSlozPopis6Wiz::kIdHodiny));
+    EXPECT_TRUE(jePovoleny(vychozi, CBoKSlozPopis6Wiz::kIdMesicniSazba));
+    EXPECT_FALSE(jePovoleny(vychozi, CBoKSlozPopis6Wiz::kIdProcenta));
+    // 12 500,50 Kč is 1 250 050 hundredths in the rate word, 7:30 is 450 minutes in the units
+    // word.
+    psatDoPole(vychozi, CBoKSlozPopis6Wiz::kIdMesicniSazba, QStringLiteral("12500,50"));
+    psatDoPole(vychozi, CBoKSlozPopis6Wiz::kIdHodiny, QStringLiteral("7:30"));
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(vychozi, CBoKSlozPopis6Wiz::kIdVyber)),
+                      Qt::LeftButton);
+    // The name, the street line and the town line of a payee without an address.
+    EXPECT_EQ(KontrolaOknaText(vychozi, CBoKSlozPopis6Wiz::kIdPrijemceText),
+              QStringLiteral("Exekutorský úřad; ; "));
+    snimekSlozek(&sheet, QStringLiteral("CUiKSlozPopisPsh_vychozi.png"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&sheet, 1)), Qt::LeftButton);
+    ASSERT_EQ(sheet.result(), 1);
+    ASSERT_TRUE(CBoSlozPopisZapis(sheet.GetStranky()).UlozitSlozku());
+    EXPECT_EQ(sloupec(kod, "default_org").toInt(), org);
+    EXPECT_EQ(sloupec(kod, "default_sazba").toInt(), 1250050);
+    EXPECT_EQ(sloupec(kod, "default_pocjed").toInt(), 450);
+
+    CUiKSlozPopisPsh znovu(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr);
+    znovu.show();
+    QWidget* stranka = &znovu.GetStranka6();
+    EXPECT_EQ(KontrolaOknaText(stranka, CBoKSlozPopis6Wiz::kIdPrijemceText),
+              QStringLiteral("Exekutorský úřad; ; "));
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(GetDlgItem(stranka, CBoKSlozPopis6Wiz::kIdNezadano)),
+        Qt::LeftButton);
+    EXPECT_TRUE(KontrolaOknaText(stranka, CBoKSlozPopis6Wiz::kIdPrijemceText).isEmpty());
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&znovu, 1)), Qt::LeftButton);
+    ASSERT_TRUE(CBoSlozPopisZapis(znovu.GetStranky()).UlozitSlozku());
+    EXPECT_EQ(sloupec(kod, "default_org").toInt(), 0);
+}
+
+TEST_F(SlozPopisPshTest, AViewedComponentCannotBeConfirmedOnAnyPage)
+{
+    const quint16 kod = novaSlozka(1, 0, QStringLiteral("Mzda"), 1);
+    CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 0, nullptr);
+    sheet.SetReadOnly(true);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    QWidget* ok = GetDlgItem(&sheet, 1);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(jePovoleny(&sheet.GetStranka1(), W1::kIdNazev));
+    EXPECT_FALSE(jePovoleny(&sheet.GetStranka1(), W1::kIdVMenu));
+    for (int i = 1; i < sheet.GetTabs()->count(); ++i) {
+        kliknoutNaZalozku(sheet, i);
+        EXPECT_EQ(sheet.GetTabs()->currentIndex(), i);
+        EXPECT_FALSE(ok->isEnabled()) << i;
+    }
+    EXPECT_FALSE(jePovoleny(&sheet.GetStranka4(), CBoKSlozPopis4Wiz::kIdPrvniVolba));
 }
 
 } // namespace
