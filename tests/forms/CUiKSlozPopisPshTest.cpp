@@ -224,6 +224,14 @@ TEST_F(SlozPopisPshTest, GroupSettingsOfferEachPageToTheWholeGroup)
     EXPECT_EQ(zalozkySlozek(sheet).value(0), QStringLiteral("Účetnictví"));
     EXPECT_EQ(zalozkySlozek(sheet).size(), 6);
     EXPECT_EQ(sheet.GetActivePage(), &sheet.GetStranka2());
+    // On "Účetnictví" the box governs the display order, both accounts and cost distribution;
+    // reversed posting stays free.
+    QWidget* ucetnictvi = &sheet.GetStranka2();
+    for (const int id : {CBoKSlozPopis2Wiz::kIdCisloPrvni, CBoKSlozPopis2Wiz::kIdNazevPrvni,
+                         CBoKSlozPopis2Wiz::kIdUcetMd, CBoKSlozPopis2Wiz::kIdUcetDal,
+                         CBoKSlozPopis2Wiz::kIdDistribuce})
+        EXPECT_FALSE(jePovoleny(ucetnictvi, id)) << id;
+    EXPECT_TRUE(jePovoleny(ucetnictvi, CBoKSlozPopis2Wiz::kIdObracene));
 
     // The lists of "Statistiky" wait for the group box; ticking it opens them, unticking it
     // empties them again.
