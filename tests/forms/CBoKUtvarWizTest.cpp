@@ -218,6 +218,8 @@ TEST_F(UtvarTest, ImportRecordsAreCheckedFirstAndUpdateByExactName)
         {"@101", "1", "Sklad", "", "", "Česko", "", "20100301", "20100101"},
         // 5: the name differs in case from the workshop: a new department.
         {"@101", "1", "dílna", "", "", "Rakousko", "#", "", ""},
+        // 6: Expedice again: the department record 2 makes is updated, not made twice.
+        {"@101", "1", "Expedice", "E2", "druhá", "Atlantida", "#", "#", "#"},
     };
     CAoImportLog log;
     EXPECT_EQ(ImportovatZaznamy<CBoKUtvarWiz>(vety, log), 2);
@@ -234,7 +236,7 @@ TEST_F(UtvarTest, ImportRecordsAreCheckedFirstAndUpdateByExactName)
               QStringLiteral("%1|1|D2|nová|CZ0627|5377|0|2009-01-01|-").arg(druha));
     EXPECT_EQ(sloupce(dilna2, "ifnull(ucetni_kod, '') || '|' || ifnull(poznamka, '')"), "|");
     EXPECT_EQ(Pocet("UTVAR", QStringLiteral("utvnazev = 'Expedice' AND zeme_cislo = 1 AND "
-                                            "uzivatel_id = %1 AND "
+                                            "uzivatel_id = %1 AND ucetni_kod = 'E2' AND "
                                             "substr(platnost_do, 1, 10) = '2010-12-31'")
                                  .arg(mzdova)),
               1);

@@ -48,16 +48,16 @@ void utvarDolu(QWidget* dlg, int id, int kolik)
         QTest::keyClick(combo, Qt::Key_Down);
 }
 
-// Answers every message box shown while it lives with OK, keeping their texts.
+// Answers every message box shown while it lives with the button, keeping their texts.
 class UtvarOdpovedi
 {
 public:
-    UtvarOdpovedi()
+    explicit UtvarOdpovedi(QMessageBox::StandardButton tlacitko = QMessageBox::Ok)
     {
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
+        QObject::connect(&m_casovac, &QTimer::timeout, [this, tlacitko] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texty.append(box->text());
-                box->button(QMessageBox::Ok)->click();
+                box->button(tlacitko)->click();
             }
         });
         m_casovac.start(10);
@@ -176,6 +176,39 @@ TEST_F(UtvarDlgTest, AStoredDepartmentMovesToThePreliminaryGroup)
     EXPECT_EQ(sloupce(id, "vyuctgr"), "1");
     // 3 + 0x4000 = 16387.
     EXPECT_EQ(Value("SELECT informace FROM DAN WHERE pracovnik_id = 101").toInt(), 16387);
+}
+
+TEST_F(UtvarDlgTest, WithUsersLimitedToTheirDepartmentsNoPayrollUserIsAskedAbout)
+{
+    uzivatel(QStringLiteral("Mzdova"), 0x02);
+    CBoCasovyStav::GetKonfig().informace = CBoKUtvarWiz::kKonfigOmezeniUtvaru;
+    CUiKUtvarDlg dlg(nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    // "<nezadáno>" comes first and stays chosen.
+    EXPECT_EQ(utvarCombo(&dlg, CUiKUtvarDlg::kIdUzivatel)->currentText(), "<nezadáno>");
+    QTest::keyClicks(utvarPole(&dlg, CUiKUtvarDlg::kIdNazev), "Sklad");
+    QComboBox* zeme = utvarCombo(&dlg, CUiKUtvarDlg::kIdZeme);
+    zeme->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zeme, Qt::Key_Home);
+    EXPECT_EQ(zeme->currentText(), "Česko /<CZK>");
+    const QString otazka = "Není vybrán žádný uživatel, útvar nemusí být přístupný! Přesto uložit?";
+    {
+        // No: the form stays open and nothing is stored.
+        UtvarOdpovedi odpovedi(QMessageBox::No);
+        utvarOk(&dlg);
+        EXPECT_EQ(odpovedi.texty, QStringList({otazka}));
+    }
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(Pocet("UTVAR"), 0);
+    {
+        UtvarOdpovedi odpovedi(QMessageBox::Yes);
+        utvarOk(&dlg);
+        EXPECT_EQ(odpovedi.texty, QStringList({otazka}));
+    }
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(Pocet("UTVAR", "utvnazev = 'Sklad' AND uzivatel_id = 0 AND zeme_cislo = 1"), 1);
 }
 
 } // namespace
