@@ -6,10 +6,12 @@
 #include "db/DataServicesFixture.h"
 #include "forms/defaults/InitFirmaZaklad.h"
 #include "forms/defaults/InitTarifniTridy.h"
+#include "forms/defaults/NovaFirmaPrubeh.h"
 #include "forms/defaults/TarifniVydani.h"
 #include "forms/defaults/VychoziOrganizace.h"
 #include "payroll/core/CBoCasovyStav.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -314,6 +316,41 @@ TEST_F(NovaFirmaTest, AFailureInALateStepLeavesNoFirm)
         EXPECT_EQ(Pocet(tabulka), 0) << tabulka.toStdString();
     EXPECT_EQ(casovyStav.GetFirma(), 0);
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The progress convention of every stage: the steps are counted first, then worked in order,
+// each showing its label once its work is done.
+TEST(NovaFirmaPrubehTest, CountsTheStepsThenWorksEachOnce)
+{
+    QStringList denik;
+    {
+        NovaFirmaPrubeh prubeh(QStringLiteral("Pila"));
+        EXPECT_EQ(prubeh.GetOkno().GetCaption(),
+                  QStringLiteral("Čekejte, probíhá počáteční nastavení údajů firmy Pila."));
+        EXPECT_EQ(prubeh.GetOkno().GetMessage(),
+                  QStringLiteral("Nastavení složek mzdy pro firmu!"));
+        const auto krok = [&](const QString& jmeno) {
+            return [&denik, &prubeh, jmeno] {
+                // While a step works, the bar is sized for all three and the label of the
+                // step before it is shown.
+                denik << QStringLiteral("%1 %2/%3 %4")
+                             .arg(jmeno)
+                             .arg(prubeh.GetOkno().GetPos())
+                             .arg(prubeh.GetOkno().GetUpper())
+                             .arg(prubeh.GetOkno().GetMessage());
+            };
+        };
+        prubeh.Spustit({{6178, krok("a")}, {6180, krok("b")}, {6182, krok("c")}});
+        EXPECT_EQ(prubeh.GetOkno().GetPos(), 3);
+        EXPECT_EQ(prubeh.GetOkno().GetMessage(), QStringLiteral("Zakládání uživatelů programu."));
+    }
+    EXPECT_EQ(denik,
+              (QStringList{"a 0/3 Nastavení složek mzdy pro firmu!", "b 1/3 Zakládání nové firmy.",
+                           "c 2/3 Zakládání konfiguračních parametrů."}));
 }
 
 } // namespace
