@@ -5,6 +5,7 @@
 #include "common/CAoOrganizace.h"
 #include "db/DataServicesFixture.h"
 #include "forms/defaults/InitFirmaZaklad.h"
+#include "forms/defaults/InitSestavyFirmy.h"
 #include "forms/defaults/InitTarifniTridy.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "forms/defaults/TarifniVydani.h"
@@ -148,6 +149,22 @@ TEST_F(NovaFirmaTest, ReportsForEveryUser)
     EXPECT_EQ(Pocet("SESTAVY_LST", "kod_lst IN (19, 34)"), 0);
     EXPECT_EQ(Pocet("SESTAVY_ULST"), 89);
     EXPECT_EQ(Pocet("SESTAVY_UDATA"), cislo("SELECT count(DISTINCT kod_data) FROM SESTAVY_LST"));
+}
+
+TEST_F(NovaFirmaTest, RunningTheReportsAgainOnlyAddsTheNewUsersRows)
+{
+    zalozit();
+    const qint32 firma = casovyStav.GetFirma();
+    CDaoZulpasData::NovyUzivatel druhy;
+    druhy.bezSestav = true;
+    druhy.firma = firma;
+    druhy.jmeno = QStringLiteral("Mzdová účetní");
+    Ulozit([&] { ASSERT_NE(data.InsertUzivatel(druhy), 0); });
+    Ulozit([&] { InitSestavyFirmy(firma, QStringLiteral("Pila")); });
+    EXPECT_EQ(Pocet("SESTAVY_LST"), 89);
+    EXPECT_EQ(Pocet("SESTAVY_ULST"), 89 * 2);
+    EXPECT_EQ(Pocet("SESTAVY_UDATA"),
+              2 * cislo("SELECT count(DISTINCT kod_data) FROM SESTAVY_LST"));
 }
 
 TEST_F(NovaFirmaTest, TariffEditionsByStartYear)
