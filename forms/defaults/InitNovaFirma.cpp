@@ -55,6 +55,11 @@ void InitNovaFirma(const QString& ico, const QString& nazev, const QString& mist
         data.LoadTarifniTridy(id.firma, stav.GetAktualni(), stav.GetObdobiZacatekZpracovani(),
                               tarify);
 
+        // The user code lists: the cache gets the items written with the base records, then the
+        // built-in lists are written in their ISPV edition.
+        data.LoadUzivCiselniky(id.firma);
+        data.InitUzivCiselniky();
+
         const VychoziOrganizaceId organizace = InsertVychoziOrganizace(id.firma, ico, misto);
         // The offices the configuration holds stay; the accident insurer and the levy office
         // are the new records.

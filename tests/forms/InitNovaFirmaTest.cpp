@@ -71,12 +71,11 @@ TEST_F(NovaFirmaTest, WritesTheBaseRecordsOfTheFirm)
     const qint32 uzivatel = cislo("SELECT uuzivatel_id FROM UZIVATEL");
     EXPECT_EQ(casovyStav.GetUzivatelRef().GetId(), uzivatel);
 
-    // Item 0 of lists 0 to 21 but 10; list 16 has the state code "00".
-    EXPECT_EQ(Pocet("UZIV_CISELNIK"), 21);
-    EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_ciselnik = 10"), 0);
-    EXPECT_EQ(text("SELECT uzc_kod || ' ' || uzc_stat FROM UZIV_CISELNIK WHERE uzc_ciselnik = 16"),
-              "4096 00");
-    EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_text = '<nezadáno>' AND uzc_stat = '0'"), 20);
+    // The code lists in their ISPV edition, which also drops the row of list 0 that the base
+    // records wrote; list 10 has no built-in items.
+    EXPECT_EQ(Pocet("UZIV_CISELNIK"), 649);
+    EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_ciselnik IN (0, 10)"), 0);
+    EXPECT_EQ(text("SELECT uzc_stat FROM UZIV_CISELNIK WHERE uzc_kod = 16 * 256"), "00");
 
     EXPECT_EQ(text("SELECT diviznazev || ' ' || ucetni_kod FROM DIVIZE_STRED"), "Pila 0001");
     EXPECT_EQ(text("SELECT group_concat(druh || ':' || nazev || ':' || ucetni_kod || ':' || "
@@ -101,6 +100,21 @@ TEST_F(NovaFirmaTest, WritesTheBaseRecordsOfTheFirm)
               "3002,3003,3004");
     EXPECT_EQ(Pocet("PLATBY_KONFIG", "platba_zpusob = 1"), 13);
     EXPECT_EQ(firma, casovyStav.GetFirma());
+}
+
+TEST_F(NovaFirmaTest, TheBaseRecordsWriteItemZeroOfTheLists)
+{
+    Ulozit([&] { InitFirmaZaklad(QStringLiteral("Pila"), {}, 0, 1, 1, 2010, 1, 2010); });
+    // Lists 0 to 21 but 10; list 16 has the state code "00".
+    EXPECT_EQ(Pocet("UZIV_CISELNIK"), 21);
+    EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_ciselnik = 10"), 0);
+    EXPECT_EQ(text("SELECT uzc_kod || ' ' || uzc_stat FROM UZIV_CISELNIK WHERE uzc_ciselnik = 16"),
+              "4096 00");
+    EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = uzc_ciselnik * 256 AND uzc_text = '<nezadáno>' "
+                                     "AND uzc_stat = '0' AND zruseno = 0"),
+              20);
+    // The firm is not opened yet: the period state holds its start period.
+    EXPECT_EQ(casovyStav.GetAktualni().GetRok(), 2010);
 }
 
 TEST_F(NovaFirmaTest, WritesTheBuiltInWageComponents)
