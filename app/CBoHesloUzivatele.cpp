@@ -7,10 +7,8 @@
 
 namespace {
 
-const QString kHesloPrefix = QStringLiteral("pbkdf2-sha256");
-constexpr int kHesloIterace = 100000;
-constexpr int kHesloSul = 16;
-constexpr int kHesloDelka = 32;
+const QString& kHesloPrefix = kUlozeneHesloPrefix;
+constexpr int kHesloDelka = kUlozeneHesloDelka;
 
 struct HesloCasti
 {
@@ -35,14 +33,7 @@ bool hesloRozlozit(const QString& ulozene, HesloCasti& casti)
 
 QString CBoHesloUzivatele::Vytvorit(const QString& heslo)
 {
-    const QByteArray sul = NahodnaSul(kHesloSul);
-    if (sul.isEmpty())
-        return {};
-    const QByteArray hash = HashHesla(heslo, sul, kHesloIterace, kHesloDelka);
-    if (hash.isEmpty())
-        return {};
-    return kHesloPrefix + u'$' + QString::number(kHesloIterace) + u'$' +
-           QString::fromLatin1(sul.toHex()) + u'$' + QString::fromLatin1(hash.toHex());
+    return VytvoritUlozeneHeslo(heslo);
 }
 
 bool CBoHesloUzivatele::Overit(const QString& heslo, const QString& ulozene)

@@ -315,29 +315,106 @@ public:
                             const QString& stat, const QString& vkod, quint8 zruseno);
     void UpdateUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo, const QString& text,
                             const QString& stat, const QString& vkod, quint8 zruseno);
-    // Removes the item, or cancels it when the database refuses to remove it.
+    // Removes the item, or cancels it when a record refers to it (IsUzivCiselnikVolny) or the
+    // database refuses to remove it.
     void DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo);
     // 1 when no record refers to the item, else 0.
     int IsUzivCiselnikVolny(qint32 firma, quint16 kod);
-    static void PutUzivCiselnik(CAoUzivCiselnikSet& set, const CAoUzivCiselnik& polozka);
-    // Marks every item of the kind (0: every kind) that is not cancelled for removal.
-    static void MarkUzivCiselnikyRemove(CAoUzivCiselnikSet& set, quint8 druh);
-    static void RemoveMarkedUzivCiselniky(CAoUzivCiselnikSet& set);
-    // The item sets of one step of the post-upgrade update of the firm's code lists.
-    void PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
-    void PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikSet& nova,
-                                  CAoUzivCiselnikSet& stara);
-    // The built-in code lists (put every item of the kind's list into the set).
-    using VestavenyCiselnik = std::function<void(quint8 druh, CAoUzivCiselnikSet& set)>;
+    // The put rule of the built-in lists: a new key is inserted in order; a listed key takes
+    // the item's text and statistical code, keeps its text code and keeps its flag unless that
+    // is pending (CAoUzivCiselnik::kCekajici).
+    static void PutUzivCiselnik(CAoUzivCiselnikList& list, const CAoUzivCiselnik& polozka);
+    // The statistical code and flag of the first item with the id, when it is of the kind.
+    static void SetUzivCiselnikStat(CAoUzivCiselnikList& list, quint8 druh, quint16 kod,
+                                    const QString& stat, quint8 zruseno);
+    // Marks every item of the kind (0: every kind) that is not cancelled as pending.
+    static void MarkUzivCiselnikyRemove(CAoUzivCiselnikList& list, quint8 druh);
+    // Drops the items still pending.
+    static void RemoveMarkedUzivCiselniky(CAoUzivCiselnikList& list);
+    // The differences between the lists written as rows of the current firm, in one transaction
+    // scope (SaveUzivCiselnikDiff).
+    void SaveUzivCiselnikyDiff(const CAoUzivCiselnikList& nova, const CAoUzivCiselnikList& stara,
+                               quint8 mode);
+    // The item lists of one step of the post-upgrade update of the firm's code lists.
+    void PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikList& nova,
+                                 CAoUzivCiselnikList& stara);
+    void PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikList& nova,
+                                  CAoUzivCiselnikList& stara);
+    // The built-in code lists (put every item of the kind's list into the list).
+    using VestavenyCiselnik = std::function<void(quint8 druh, CAoUzivCiselnikList& list)>;
     void SetVestaveneCiselniky(VestavenyCiselnik apply) { m_vestaveneCiselniky = std::move(apply); }
+
+    // -- the cache of the open firm's user code-list items --
+    // Reads every row of the firm into the cache unless it is loaded; keys already cached stay.
+    void LoadUzivCiselniky(qint32 firma);
+    // Empties the cache and loads it again.
+    void ReloadUzivCiselniky(qint32 firma);
+    // Finds in the cache (which they do not load) among the items of the kind; with no match, or
+    // for an empty text, item 0 of the list (kind x 256). A text ending in "*" matches the start
+    // of the whole statistical code, any other text field 0 of it.
+    quint16 FindUzivCiselnikStat(quint8 druh, const QString& text) const;
+    quint16 FindUzivCiselnikVkod(quint8 druh, const QString& text) const;
+    quint16 FindUzivCiselnikCislo(quint8 druh, quint8 cislo) const;
+    // The find of the record field's text when the field is given (IsVetaPoleZadano); false and
+    // `kod` untouched otherwise.
+    bool ReadVetaUzivCiselnikStat(quint16& kod, quint8 druh, const CAoVeta& veta, int index,
+                                  const CAoImportParam* param) const;
+    bool ReadVetaUzivCiselnikVkod(quint16& kod, quint8 druh, const CAoVeta& veta, int index,
+                                  const CAoImportParam* param) const;
+    // Copies of the cached items of the kind (cancelled ones too), of numbers `od` to `do_` for
+    // the range, added in order; the cache is not loaded.
+    void GetUzivCiselnikDruh(quint8 druh, CAoUzivCiselnikList& list) const;
+    void GetUzivCiselnikDruhRange(quint8 druh, CAoUzivCiselnikList& list, quint8 od,
+                                  quint8 do_) const;
+    // The cached item of the kind and id whatever its flag (a stored value no longer offered);
+    // always 0.
+    int AddComboUzivCiselnik(CItemSink* combo, quint8 druh, quint16 kod) const;
+    // One row per cached kind: its name and item count, with the kind as item data; the rows
+    // written, 0 as soon as one cannot be inserted.
+    int FillListUzivCiselniky(CListRowSink* list, int image) const;
+
+    // -- the built-in user code lists --
+    // Every list common to the editions, with item 0 of the lists that have the usual one.
+    static void FillVestaveneCiselniky(CAoUzivCiselnikList& list);
+    static void FillZdravotniStav(CAoUzivCiselnikList& list);
+    static void FillStaty(CAoUzivCiselnikList& list);
+    static void FillDuchodRegistr(CAoUzivCiselnikList& list);
+    static void FillPravniVztah(CAoUzivCiselnikList& list);
+    static void FillKvalifikace(CAoUzivCiselnikList& list);
+    static void FillPravniForma(CAoUzivCiselnikList& list);
+    static void FillUpravaPlatu(CAoUzivCiselnikList& list);
+    static void FillZvyseniPlatu(CAoUzivCiselnikList& list);
+    static void FillRodinnyStav(CAoUzivCiselnikList& list);
+    static void FillStupneVzdelani(CAoUzivCiselnikList& list);
+    static void FillZdravotniStavOzp(CAoUzivCiselnikList& list);
+    static void FillOboryVzdelani(CAoUzivCiselnikList& list);
+    static void FillPracCinnostSkoly(CAoUzivCiselnikList& list);
+    static void FillOkresyCssz(CAoUzivCiselnikList& list);
+    static void FillRozpocet(CAoUzivCiselnikList& list);
+    static void FillDruhZarizeni(CAoUzivCiselnikList& list);
+    static void FillKraceniPraxe(CAoUzivCiselnikList& list);
+    // The editions of the current firm's lists (ISPV, ISROPO, PAM-ID): the cache becomes the
+    // edition's built-in items and the differences to the firm's cached items are written in
+    // one transaction scope. The cache must hold the firm's items (LoadUzivCiselniky).
+    void InitUzivCiselniky();
+    void InitUzivCiselnikyIsropo();
+    void InitUzivCiselnikyPamId();
 
     // -- month and yearly state (STAV_MES, STAV_STAT, STAV_DEFAULT, STAV_OZP) --
     void SaveStavMes(qint32 firma, const CDaoStavMesRow& mes);
@@ -489,15 +566,22 @@ public:
 
 private:
     // The firm's items of the kind whose numbers lie from `od` to `do_`, put into the set.
-    void putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikSet& set, quint8 od = 0,
+    void putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikList& list, quint8 od = 0,
                           quint8 do_ = 255);
-    void applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikSet& set);
+    void applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikList& list);
     // Empties both sets, puts the listed items of the firm into the new one and copies it.
     void beginUzivCiselniky(qint32 firma,
                             std::initializer_list<std::tuple<quint8, quint8, quint8>> rozsahy,
-                            CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara);
+                            CAoUzivCiselnikList& nova, CAoUzivCiselnikList& stara);
     qint32 aktualniFirma() const;
     qint32 aktualniUzivatel() const;
+    // The cached item of the id, read into the cache when missing; null when there is none.
+    const CAoUzivCiselnik* findUzivCiselnik(qint32 firma, quint16 id);
+    // An edition of the built-in lists: the firm's items (returned) give way in the cache to the
+    // common built-in items; the end writes the differences, or puts the old items back into
+    // the cache when the write fails.
+    CAoUzivCiselnikList beginEdice();
+    void endEdice(CAoUzivCiselnikList stara);
     // The data state of a report; with a text, the data text too.
     void updateSestavaData(const QString* text, const CDaoSestavaData& data);
 
@@ -1005,8 +1089,12 @@ public:
     QString GetUzivCiselnikZkratka(qint32 firma, quint16 id);
     // Field 0, 1 or 2 of the statistical code; a larger number gives field 0.
     QString GetUzivCiselnikCast(qint32 firma, quint16 id, int cast);
-    // The items of one list (kind) that are not cancelled, in the order of their ids, with the
-    // id as item data; the number of items added.
+    // The whole statistical code and the text code.
+    QString GetUzivCiselnikStat(qint32 firma, quint16 id);
+    QString GetUzivCiselnikVkod(qint32 firma, quint16 id);
+    // The cached items of one list (kind) that are not cancelled, in the order of their ids, with
+    // the id as item data (the cache is loaded first); the id when exactly one item was added,
+    // else 0.
     int FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh);
 
     // Whether the cached organisation of an id has a row (set by every cache fill).
@@ -1609,7 +1697,9 @@ public:
     CAoROPOParam m_ropoParam;
     // Every user code-list item of the firm, read once by the code-list services.
     bool m_uzivCiselnikyLoaded = false;
-    std::vector<CAoUzivCiselnik> m_uzivCiselniky;
+    CAoUzivCiselnikList m_uzivCiselniky;
+    // The firm whose items the cache holds.
+    qint32 m_uzivCiselnikyFirma = 0;
     qint32 m_omezeniUtvar = 0; // the unit whose employees the user may see; 0 for none
     bool m_utvaryLoaded = false;
     bool m_divizeLoaded = false;

@@ -1,59 +1,217 @@
-// Items of the user code lists (table UZIV_CISELNIK) read by their id.
+// The cache of the open firm's user code-list items (table UZIV_CISELNIK): its loads, the
+// look-ups by id that read through it, the finds by code and the fills of controls from it.
 
 #include "common/CItemSink.h"
-#include "common/TextUtils.h"
+#include "common/CListRowSink.h"
+#include "common/VetaPole.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/CiselnikRecordsets.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr QChar kOddelovac = u';';
+// The name of code-list kind k is string-table entry 11772 + k.
+constexpr int kNazevDruhu = 11772;
 
-// The item's text and statistical code; false when there is no such item.
-bool CtiPolozku(CDaoZulpasData& data, qint32 firma, quint16 id, QString& text, QString& stat)
+CAoUzivCiselnik PolozkaRadku(const CDaoUzivCiselnik& rs)
 {
-    CDaoUzivCiselnik rs(&data.GetDatabase());
-    data.OpenByUzcKod(rs, firma, id);
-    if (rs.IsEOF())
-        return false;
-    text = rs.m_uzc_text;
-    stat = rs.m_uzc_stat;
-    return true;
+    return CAoUzivCiselnik(rs.m_uzc_ciselnik, quint16(rs.m_uzc_kod), rs.m_uzc_stat, rs.m_uzc_text,
+                           rs.m_czm_vkod, rs.m_zruseno);
 }
 
 } // namespace
 
+void CDaoZulpasData::LoadUzivCiselniky(qint32 firma)
+{
+    // The cache serves one firm: another firm's items never answer for this one.
+    if (firma != m_uzivCiselnikyFirma) {
+        m_uzivCiselniky.clear();
+        m_uzivCiselnikyLoaded = false;
+        m_uzivCiselnikyFirma = firma;
+    }
+    if (m_uzivCiselnikyLoaded)
+        return;
+    CDaoUzivCiselnik rs(&GetDatabase());
+    nacistRadky(rs, CDaoRowValues().Long(QStringLiteral("firma_id"), firma), QString(),
+                [&] { AddUzivCiselnik(m_uzivCiselniky, PolozkaRadku(rs)); });
+    if (!m_uzivCiselniky.empty())
+        m_uzivCiselnikyLoaded = true;
+}
+
+void CDaoZulpasData::ReloadUzivCiselniky(qint32 firma)
+{
+    m_uzivCiselniky.clear();
+    m_uzivCiselnikyLoaded = false;
+    LoadUzivCiselniky(firma);
+}
+
+const CAoUzivCiselnik* CDaoZulpasData::findUzivCiselnik(qint32 firma, quint16 id)
+{
+    if (firma != m_uzivCiselnikyFirma) {
+        m_uzivCiselniky.clear();
+        m_uzivCiselnikyLoaded = false;
+        m_uzivCiselnikyFirma = firma;
+    }
+    const auto cached = std::find_if(m_uzivCiselniky.begin(), m_uzivCiselniky.end(),
+                                     [id](const CAoUzivCiselnik& p) { return p.GetKod() == id; });
+    if (cached != m_uzivCiselniky.end())
+        return &*cached;
+    CDaoUzivCiselnik rs(&GetDatabase());
+    OpenByUzcKod(rs, firma, id);
+    if (rs.IsEOF())
+        return nullptr;
+    const auto it = AddUzivCiselnik(m_uzivCiselniky, PolozkaRadku(rs));
+    return it != m_uzivCiselniky.end() ? &*it : nullptr;
+}
+
 QString CDaoZulpasData::GetUzivCiselnikText(qint32 firma, quint16 id)
 {
-    QString text, stat;
-    CtiPolozku(*this, firma, id, text, stat);
-    return text;
+    const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
+    return polozka ? polozka->GetNazev() : QString();
 }
 
 QString CDaoZulpasData::GetUzivCiselnikZkratka(qint32 firma, quint16 id)
 {
-    return GetUzivCiselnikCast(firma, id, 0);
+    const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
+    return polozka ? polozka->GetStatKod() : QString();
 }
 
 QString CDaoZulpasData::GetUzivCiselnikCast(qint32 firma, quint16 id, int cast)
 {
-    QString text, stat;
-    CtiPolozku(*this, firma, id, text, stat);
-    return GetSubString(stat, cast > 2 ? 0 : cast, kOddelovac);
+    const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
+    return polozka ? polozka->GetStatPart(cast) : QString();
+}
+
+QString CDaoZulpasData::GetUzivCiselnikStat(qint32 firma, quint16 id)
+{
+    const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
+    return polozka ? polozka->GetStat() : QString();
+}
+
+QString CDaoZulpasData::GetUzivCiselnikVkod(qint32 firma, quint16 id)
+{
+    const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
+    return polozka ? polozka->GetVkod() : QString();
+}
+
+quint16 CDaoZulpasData::FindUzivCiselnikStat(quint8 druh, const QString& text) const
+{
+    const quint16 nezadano = CAoUzivCiselnik::MakeKod(druh, 0);
+    if (text.isEmpty())
+        return nezadano;
+    const bool predpona = text.endsWith(u'*');
+    const QStringView zacatek = QStringView(text).chopped(1);
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
+        if (polozka.GetDruh() != druh)
+            continue;
+        const bool shoda =
+            predpona ? polozka.GetStat().startsWith(zacatek) : polozka.GetStatKod() == text;
+        if (shoda)
+            return polozka.GetKod();
+    }
+    return nezadano;
+}
+
+quint16 CDaoZulpasData::FindUzivCiselnikVkod(quint8 druh, const QString& text) const
+{
+    const quint16 nezadano = CAoUzivCiselnik::MakeKod(druh, 0);
+    if (text.isEmpty())
+        return nezadano;
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
+        if (polozka.GetDruh() == druh && polozka.GetVkod() == text)
+            return polozka.GetKod();
+    }
+    return nezadano;
+}
+
+quint16 CDaoZulpasData::FindUzivCiselnikCislo(quint8 druh, quint8 cislo) const
+{
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
+        if (polozka.GetDruh() == druh && polozka.GetCislo() == cislo)
+            return polozka.GetKod();
+    }
+    return CAoUzivCiselnik::MakeKod(druh, 0);
+}
+
+bool CDaoZulpasData::ReadVetaUzivCiselnikStat(quint16& kod, quint8 druh, const CAoVeta& veta,
+                                              int index, const CAoImportParam* param) const
+{
+    if (!IsVetaPoleZadano(veta, index, param))
+        return false;
+    kod = FindUzivCiselnikStat(druh, veta.at(index));
+    return true;
+}
+
+bool CDaoZulpasData::ReadVetaUzivCiselnikVkod(quint16& kod, quint8 druh, const CAoVeta& veta,
+                                              int index, const CAoImportParam* param) const
+{
+    if (!IsVetaPoleZadano(veta, index, param))
+        return false;
+    kod = FindUzivCiselnikVkod(druh, veta.at(index));
+    return true;
+}
+
+void CDaoZulpasData::GetUzivCiselnikDruh(quint8 druh, CAoUzivCiselnikList& list) const
+{
+    GetUzivCiselnikDruhRange(druh, list, 0, 255);
+}
+
+void CDaoZulpasData::GetUzivCiselnikDruhRange(quint8 druh, CAoUzivCiselnikList& list, quint8 od,
+                                              quint8 do_) const
+{
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
+        if (polozka.GetDruh() == druh && polozka.GetCislo() >= od && polozka.GetCislo() <= do_)
+            AddUzivCiselnik(list, polozka);
+    }
 }
 
 int CDaoZulpasData::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh)
 {
-    CDaoUzivCiselnik rs(&GetDatabase());
+    LoadUzivCiselniky(firma);
+    if (!m_uzivCiselnikyLoaded)
+        return 0;
     int pocet = 0;
-    nacistRadky(rs,
-                CDaoRowValues()
-                    .Long(QStringLiteral("firma_id"), firma)
-                    .Byte(QStringLiteral("uzc_ciselnik"), druh),
-                QStringLiteral("[uzc_kod]"), [&] {
-                    if (rs.m_zruseno == 0)
-                        pocet += AddComboItemTextWord(combo, rs.m_uzc_text, quint16(rs.m_uzc_kod));
-                });
-    return pocet;
+    quint16 posledni = 0;
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
+        if (polozka.GetDruh() != druh || polozka.GetZruseno() != 0)
+            continue;
+        if (AddComboItemTextWord(combo, polozka.GetNazev(), polozka.GetKod()) != 0) {
+            ++pocet;
+            posledni = polozka.GetKod();
+        }
+    }
+    return pocet == 1 ? posledni : 0;
+}
+
+int CDaoZulpasData::AddComboUzivCiselnik(CItemSink* combo, quint8 druh, quint16 kod) const
+{
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
+        if (polozka.GetDruh() == druh && polozka.GetKod() == kod) {
+            AddComboItemTextWord(combo, polozka.GetNazev(), kod);
+            break;
+        }
+    }
+    return 0;
+}
+
+int CDaoZulpasData::FillListUzivCiselniky(CListRowSink* list, int image) const
+{
+    int radek = 0;
+    auto it = m_uzivCiselniky.begin();
+    while (it != m_uzivCiselniky.end()) {
+        const quint8 druh = it->GetDruh();
+        int pocet = 0;
+        for (; it != m_uzivCiselniky.end() && it->GetDruh() == druh; ++it)
+            ++pocet;
+        if (druh == 0)
+            continue;
+        if (SetListItem(list, radek, 0, platform::tr(kNazevDruhu + druh), druh, image) < 0)
+            return 0;
+        SetListItem(list, radek, 1, QString::number(pocet));
+        ++radek;
+    }
+    return radek;
 }

@@ -10,6 +10,7 @@
 #include "db/recordsets/UcetniRecordsets.h"
 #include "platform/PrintfFormat.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -61,13 +62,14 @@ int CDaoZulpasData::FillRozpocetList(CListRowSink* list, qint32 firma,
         mode == 2 ? souhrnRozpoctu(rozpocet, obdobi.rok) : std::vector<CDaoStredRozpocetRow>();
     const std::vector<CDaoStredRozpocetRow>& zdroj = mode == 2 ? souhrn : rozpocet;
 
-    CAoUzivCiselnikSet polozky;
+    CAoUzivCiselnikList polozky;
     putUzivCiselniky(firma, 0, polozky);
     bool aktivni[CDaoStredRozpocetRow::kHodnoty] = {};
-    for (int i = 0; i < CDaoStredRozpocetRow::kHodnoty; ++i) {
-        const auto it =
-            polozky.find(CAoUzivCiselnik::MakeKod(kDruhRozpoctoveHodnoty, quint8(i + 1)));
-        aktivni[i] = it != polozky.end() && it->second.zruseno == 0;
+    for (const CAoUzivCiselnik& polozka : polozky) {
+        const int i = polozka.GetCislo() - 1;
+        if (polozka.GetDruh() == kDruhRozpoctoveHodnoty && i >= 0 &&
+            i < CDaoStredRozpocetRow::kHodnoty)
+            aktivni[i] = polozka.GetZruseno() == 0;
     }
 
     if (list != nullptr)
@@ -97,8 +99,11 @@ int CDaoZulpasData::FillRozpocetList(CListRowSink* list, qint32 firma,
         }
         if (mode == 1 && predchoziNazev == zaznam.strcinzak_nazev) {
             // A cost object's further rows show their change codes.
-            const auto zmena = polozky.find(zaznam.zmena_kod);
-            text = zmena != polozky.end() ? zmena->second.uzc_text : QString();
+            const auto zmena =
+                std::find_if(polozky.begin(), polozky.end(), [&](const CAoUzivCiselnik& p) {
+                    return p.GetKod() == zaznam.zmena_kod;
+                });
+            text = zmena != polozky.end() ? zmena->GetNazev() : QString();
             image = imageDefault;
         }
         predchoziNazev = zaznam.strcinzak_nazev;

@@ -1,13 +1,16 @@
-// The firm's user code lists: UZIV_CISELNIK items, their use, and the item sets of the
-// post-upgrade update of the code lists.
+// The firm's user code lists: UZIV_CISELNIK rows, their use, the put rule of the item lists and
+// the item lists of the post-upgrade update of the code lists.
 
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
 #include "db/CDaoRowMapper.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "db/DataSqlNames.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -105,6 +108,13 @@ void CDaoZulpasData::UpdateUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo,
 void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
 {
     CDaoUzivCiselnik table(nullptr);
+    // The records keep item ids without a foreign key, so the database alone would let a used
+    // item go and leave those records pointing at nothing.
+    if (IsUzivCiselnikVolny(firma, CAoUzivCiselnik::MakeKod(druh, cislo)) == 0) {
+        CDaoRowMapper(*this).Update(table, polozkaKlic(firma, druh, cislo),
+                                    CDaoRowValues().Byte("zruseno", 1));
+        return;
+    }
     CDaoSqlText statement;
     BeginDelete(table, statement);
     BeginWhere(statement);
@@ -141,36 +151,54 @@ int CDaoZulpasData::IsUzivCiselnikVolny(qint32 firma, quint16 kod)
     return 1;
 }
 
-// ---- item sets ----
+// ---- item lists ----
 
-void CDaoZulpasData::PutUzivCiselnik(CAoUzivCiselnikSet& set, const CAoUzivCiselnik& polozka)
+void CDaoZulpasData::PutUzivCiselnik(CAoUzivCiselnikList& list, const CAoUzivCiselnik& polozka)
 {
-    const auto [it, novy] = set.try_emplace(polozka.uzc_kod, polozka);
-    if (novy)
+    const auto pred = list.size();
+    const auto it = AddUzivCiselnik(list, polozka);
+    if (it == list.end() || list.size() != pred)
         return;
-    CAoUzivCiselnik& pritomna = it->second;
-    pritomna.uzc_text = polozka.uzc_text;
-    pritomna.uzc_stat = polozka.uzc_stat;
-    if (pritomna.zruseno == CAoUzivCiselnik::kOdstranit)
-        pritomna.zruseno = polozka.zruseno;
+    const quint8 zruseno =
+        it->GetZruseno() == CAoUzivCiselnik::kCekajici ? polozka.GetZruseno() : it->GetZruseno();
+    it->SetTexty(polozka.GetStat(), polozka.GetNazev(), zruseno);
 }
 
-void CDaoZulpasData::MarkUzivCiselnikyRemove(CAoUzivCiselnikSet& set, quint8 druh)
+void CDaoZulpasData::SetUzivCiselnikStat(CAoUzivCiselnikList& list, quint8 druh, quint16 kod,
+                                         const QString& stat, quint8 zruseno)
 {
-    for (auto& [kod, polozka] : set) {
-        if ((druh == 0 || polozka.uzc_ciselnik == druh) && polozka.zruseno != 1)
-            polozka.zruseno = CAoUzivCiselnik::kOdstranit;
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [kod](const CAoUzivCiselnik& p) { return p.GetKod() == kod; });
+    if (it != list.end() && it->GetDruh() == druh)
+        it->SetTexty(stat, it->GetNazev(), zruseno);
+}
+
+void CDaoZulpasData::MarkUzivCiselnikyRemove(CAoUzivCiselnikList& list, quint8 druh)
+{
+    for (CAoUzivCiselnik& polozka : list) {
+        if ((druh == 0 || polozka.GetDruh() == druh) && polozka.GetZruseno() != 1)
+            polozka.SetTexty(polozka.GetStat(), polozka.GetNazev(), CAoUzivCiselnik::kCekajici);
     }
 }
 
-void CDaoZulpasData::RemoveMarkedUzivCiselniky(CAoUzivCiselnikSet& set)
+void CDaoZulpasData::RemoveMarkedUzivCiselniky(CAoUzivCiselnikList& list)
 {
-    std::erase_if(
-        set, [](const auto& entry) { return entry.second.zruseno == CAoUzivCiselnik::kOdstranit; });
+    std::erase_if(list, [](const CAoUzivCiselnik& polozka) {
+        return polozka.GetZruseno() == CAoUzivCiselnik::kCekajici;
+    });
 }
 
-void CDaoZulpasData::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikSet& set, quint8 od,
-                                      quint8 do_)
+void CDaoZulpasData::SaveUzivCiselnikyDiff(const CAoUzivCiselnikList& nova,
+                                           const CAoUzivCiselnikList& stara, quint8 mode)
+{
+    CDaoUzivCiselnikZapis zapis(*this, aktualniFirma());
+    CDaoTransScopeGuard scope(GetTransScope());
+    SaveUzivCiselnikDiff(nova, stara, zapis, mode);
+    scope.Commit();
+}
+
+void CDaoZulpasData::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnikList& list,
+                                      quint8 od, quint8 do_)
 {
     CDaoRowValues klic;
     klic.Long("firma_id", firma);
@@ -178,25 +206,25 @@ void CDaoZulpasData::putUzivCiselniky(qint32 firma, quint8 druh, CAoUzivCiselnik
         klic.Byte("uzc_ciselnik", druh);
     CDaoUzivCiselnik rs(&GetDatabase());
     CDaoRowMapper(*this).Load(rs, klic, QStringLiteral("[uzc_kod]"), [&] {
-        const CAoUzivCiselnik polozka(rs.m_uzc_ciselnik, quint16(rs.m_uzc_kod), rs.m_uzc_text,
-                                      rs.m_uzc_stat, rs.m_czm_vkod, rs.m_zruseno);
+        const CAoUzivCiselnik polozka(rs.m_uzc_ciselnik, quint16(rs.m_uzc_kod), rs.m_uzc_stat,
+                                      rs.m_uzc_text, rs.m_czm_vkod, rs.m_zruseno);
         if (polozka.GetCislo() >= od && polozka.GetCislo() <= do_)
-            PutUzivCiselnik(set, polozka);
+            PutUzivCiselnik(list, polozka);
     });
 }
 
-void CDaoZulpasData::applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikSet& set)
+void CDaoZulpasData::applyVestavene(std::initializer_list<quint8> druhy, CAoUzivCiselnikList& list)
 {
     // Without the built-in lists the comparison would remove the firm's items.
     if (!m_vestaveneCiselniky)
         throw std::logic_error("the built-in code lists are not available");
     for (quint8 druh : druhy)
-        m_vestaveneCiselniky(druh, set);
+        m_vestaveneCiselniky(druh, list);
 }
 
 void CDaoZulpasData::beginUzivCiselniky(
     qint32 firma, std::initializer_list<std::tuple<quint8, quint8, quint8>> rozsahy,
-    CAoUzivCiselnikSet& nova, CAoUzivCiselnikSet& stara)
+    CAoUzivCiselnikList& nova, CAoUzivCiselnikList& stara)
 {
     nova.clear();
     stara.clear();
@@ -205,8 +233,8 @@ void CDaoZulpasData::beginUzivCiselniky(
     stara = nova;
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma,
                        {{17, 0, 4},
@@ -226,8 +254,8 @@ void CDaoZulpasData::PrepareUzivCiselniky700(qint32 firma, CAoUzivCiselnikSet& n
     RemoveMarkedUzivCiselniky(nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{12, 0, 255}, {11, 0, 255}}, nova, stara);
     MarkUzivCiselnikyRemove(nova, 0);
@@ -235,22 +263,22 @@ void CDaoZulpasData::PrepareUzivCiselniky704(qint32 firma, CAoUzivCiselnikSet& n
     RemoveMarkedUzivCiselniky(nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{kDruhKonec, 0, 255}, {kDruhDuvodDohody, 0, 255}}, nova, stara);
     MarkUzivCiselnikyRemove(nova, kDruhDuvodDohody);
     bool nahrazeno = false;
-    for (const auto& [kod, stara_polozka] : stara) {
-        if (stara_polozka.uzc_ciselnik != kDruhKonec)
+    for (const CAoUzivCiselnik& stara_polozka : stara) {
+        if (stara_polozka.GetDruh() != kDruhKonec)
             continue;
         for (const NahradaKonce& n : kNahradyKonce) {
             if (stara_polozka.GetCislo() == n.stare &&
-                stara_polozka.GetZkratka() == QLatin1String(n.staraZkratka)) {
+                stara_polozka.GetStatKod() == QLatin1String(n.staraZkratka)) {
                 const QString kodText = QString::fromLatin1(n.kod);
-                PutUzivCiselnik(nova, CAoUzivCiselnik::FromTextId(
-                                          kDruhKonec, CAoUzivCiselnik::MakeKod(kDruhKonec, n.nove),
-                                          kodText, n.textId, kodText, 0));
+                PutUzivCiselnik(nova, CAoUzivCiselnik(kDruhKonec,
+                                                      CAoUzivCiselnik::MakeKod(kDruhKonec, n.nove),
+                                                      kodText, n.textId, kodText, 0));
                 nahrazeno = true;
                 break;
             }
@@ -258,57 +286,57 @@ void CDaoZulpasData::PrepareUzivCiselniky800(qint32 firma, CAoUzivCiselnikSet& n
         if (nahrazeno)
             break;
     }
-    PutUzivCiselnik(nova, CAoUzivCiselnik::FromTextId(
-                              kDruhDuvodDohody, CAoUzivCiselnik::MakeKod(kDruhDuvodDohody, 0),
-                              QStringLiteral("0"), kTextNezadano, QStringLiteral("0"), 0));
+    PutUzivCiselnik(nova,
+                    CAoUzivCiselnik(kDruhDuvodDohody, CAoUzivCiselnik::MakeKod(kDruhDuvodDohody, 0),
+                                    QStringLiteral("0"), kTextNezadano, QStringLiteral("0"), 0));
     RemoveMarkedUzivCiselniky(nova);
     applyVestavene({22, 21}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky802(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {}, nova, stara);
     applyVestavene({22, 21}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky804(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {}, nova, stara);
     applyVestavene({21}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky900(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{11, 0, 255}, {3, 50, 54}}, nova, stara);
     applyVestavene({11, 3}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky902(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{12, 0, 255}}, nova, stara);
     applyVestavene({12}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky904(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{11, 0, 255}}, nova, stara);
     applyVestavene({11}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikSet& nova,
-                                             CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky906(qint32 firma, CAoUzivCiselnikList& nova,
+                                             CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{12, 0, 255}}, nova, stara);
     applyVestavene({12}, nova);
 }
 
-void CDaoZulpasData::PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikSet& nova,
-                                              CAoUzivCiselnikSet& stara)
+void CDaoZulpasData::PrepareUzivCiselniky1000(qint32 firma, CAoUzivCiselnikList& nova,
+                                              CAoUzivCiselnikList& stara)
 {
     beginUzivCiselniky(firma, {{3, 50, 56}}, nova, stara);
     applyVestavene({3}, nova);

@@ -29,3 +29,15 @@ bool JeHashShodny(const QByteArray& a, const QByteArray& b)
     return a.size() == b.size() &&
            CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }
+
+QString VytvoritUlozeneHeslo(const QString& heslo)
+{
+    const QByteArray sul = NahodnaSul(kUlozeneHesloSul);
+    if (sul.isEmpty())
+        return {};
+    const QByteArray hash = HashHesla(heslo, sul, kUlozeneHesloIterace, kUlozeneHesloDelka);
+    if (hash.isEmpty())
+        return {};
+    return kUlozeneHesloPrefix + u'$' + QString::number(kUlozeneHesloIterace) + u'$' +
+           QString::fromLatin1(sul.toHex()) + u'$' + QString::fromLatin1(hash.toHex());
+}

@@ -6,6 +6,7 @@
 #include "common/CAoFiltrPolozka.h"
 #include "common/CAoSestParam.h"
 #include "common/CAoUzivCiselnik.h"
+#include "common/CAoVeta.h"
 #include "common/Datum.h"
 #include "db/CDaoTarifniPlaty.h"
 #include "db/UcetniRows.h"
@@ -19,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+class CAoImportParam;
 class CAoObdobi;
 class CAoStavMessageList;
 class CAoUSestSloupec;

@@ -482,7 +482,7 @@ TEST(CacheTest, ResetEmptiesEveryCacheAndClearsItsFlag)
 {
     const COleDateTime none = InitDatumNull();
     CDaoZulpasData data;
-    data.m_uzivCiselniky.emplace_back(quint8(19), quint16(4865), QStringLiteral("Limit"), QString(),
+    data.m_uzivCiselniky.emplace_back(quint8(19), quint16(4865), QString(), QStringLiteral("Limit"),
                                       QString(), quint8(0));
     data.m_uzivCiselnikyLoaded = true;
     data.m_omezeniUtvar = 5;

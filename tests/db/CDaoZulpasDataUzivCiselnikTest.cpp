@@ -1,6 +1,8 @@
 #include "KonfiguraceTestSupport.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -9,8 +11,8 @@ using UzivCiselnikTest = KonfiguraceTest;
 CAoUzivCiselnik polozka(quint8 druh, quint8 cislo, const char* text, const char* stat = "",
                         quint8 zruseno = 0)
 {
-    return CAoUzivCiselnik(druh, CAoUzivCiselnik::MakeKod(druh, cislo), QString::fromUtf8(text),
-                           QString::fromUtf8(stat), QString(), zruseno);
+    return CAoUzivCiselnik(druh, CAoUzivCiselnik::MakeKod(druh, cislo), QString::fromUtf8(stat),
+                           QString::fromUtf8(text), QString(), zruseno);
 }
 
 TEST_F(UzivCiselnikTest, ItemsAreInsertedChangedAndRemoved)
@@ -70,57 +72,72 @@ TEST_F(UzivCiselnikTest, AnItemIsFreeUnlessARecordRefersToIt)
     }
 }
 
-TEST_F(UzivCiselnikTest, SetsPutMarkAndRemove)
+// The listed item of an id; the test fails when there is none.
+const CAoUzivCiselnik& Najdi(const CAoUzivCiselnikList& list, quint16 kod)
 {
-    CAoUzivCiselnikSet set;
-    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 1, "starý", "A", 1));
-    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 2, "druhý", "B"));
-    CDaoZulpasData::PutUzivCiselnik(set, polozka(4, 1, "jiný druh", "C"));
-    CDaoZulpasData::MarkUzivCiselnikyRemove(set, 3);
-    EXPECT_EQ(set[0x301].zruseno, 1); // a cancelled item is not marked
-    EXPECT_EQ(set[0x302].zruseno, CAoUzivCiselnik::kOdstranit);
-    EXPECT_EQ(set[0x401].zruseno, 0);
-    // Putting an item back unmarks it and takes its flag; a present flag is kept.
-    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 2, "nový", "BB", 0));
-    CDaoZulpasData::PutUzivCiselnik(set, polozka(3, 1, "nový", "AA", 0));
-    EXPECT_EQ(set[0x302].zruseno, 0);
-    EXPECT_EQ(set[0x302].uzc_text, QStringLiteral("nový"));
-    EXPECT_EQ(set[0x301].zruseno, 1);
-    EXPECT_EQ(set[0x301].uzc_stat, QStringLiteral("AA"));
-    CDaoZulpasData::MarkUzivCiselnikyRemove(set, 0);
-    CDaoZulpasData::RemoveMarkedUzivCiselniky(set);
-    EXPECT_EQ(set.size(), 1u);
-    EXPECT_EQ(set.begin()->first, 0x301);
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [kod](const CAoUzivCiselnik& p) { return p.GetKod() == kod; });
+    if (it == list.end())
+        throw std::out_of_range("no item " + std::to_string(kod));
+    return *it;
 }
 
-TEST_F(UzivCiselnikTest, TheSetsOfTheUpgradeTo800ReplaceTheOldEndReasons)
+bool Ma(const CAoUzivCiselnikList& list, quint16 kod)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [kod](const CAoUzivCiselnik& p) { return p.GetKod() == kod; });
+}
+
+TEST_F(UzivCiselnikTest, ListsPutMarkAndRemove)
+{
+    CAoUzivCiselnikList list;
+    CDaoZulpasData::PutUzivCiselnik(list, polozka(4, 1, "jiný druh", "C"));
+    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 2, "druhý", "B"));
+    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 1, "starý", "A", 1));
+    CDaoZulpasData::MarkUzivCiselnikyRemove(list, 3);
+    EXPECT_EQ(Najdi(list, 0x301).GetZruseno(), 1); // a cancelled item is not marked
+    EXPECT_EQ(Najdi(list, 0x302).GetZruseno(), CAoUzivCiselnik::kCekajici);
+    EXPECT_EQ(Najdi(list, 0x401).GetZruseno(), 0);
+    // Putting an item back unmarks it and takes its flag; a present flag is kept.
+    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 2, "nový", "BB", 0));
+    CDaoZulpasData::PutUzivCiselnik(list, polozka(3, 1, "nový", "AA", 0));
+    EXPECT_EQ(Najdi(list, 0x302).GetZruseno(), 0);
+    EXPECT_EQ(Najdi(list, 0x302).GetNazev(), QStringLiteral("nový"));
+    EXPECT_EQ(Najdi(list, 0x301).GetZruseno(), 1);
+    EXPECT_EQ(Najdi(list, 0x301).GetStat(), QStringLiteral("AA"));
+    CDaoZulpasData::MarkUzivCiselnikyRemove(list, 0);
+    CDaoZulpasData::RemoveMarkedUzivCiselniky(list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().GetKod(), 0x301);
+}
+
+TEST_F(UzivCiselnikTest, TheListsOfTheUpgradeTo800ReplaceTheOldEndReasons)
 {
     exec("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text, uzc_stat, "
          "zruseno) VALUES (1, 1546, 6, 'hrubé porušení', '22;x', 0), "
          "(1, 1552, 6, 'výpověď', '206', 0), (1, 5377, 21, 'starý důvod', '1', 0), "
          "(1, 5378, 21, 'zrušený důvod', '2', 1), (2, 5379, 21, 'jiná firma', '3', 0)");
-    data.SetVestaveneCiselniky([](quint8 druh, CAoUzivCiselnikSet& set) {
+    data.SetVestaveneCiselniky([](quint8 druh, CAoUzivCiselnikList& list) {
         if (druh == 21)
-            CDaoZulpasData::PutUzivCiselnik(set, polozka(21, 1, "vestavěný důvod", "1"));
+            CDaoZulpasData::PutUzivCiselnik(list, polozka(21, 1, "vestavěný důvod", "1"));
         if (druh == 22)
-            CDaoZulpasData::PutUzivCiselnik(set, polozka(22, 1, "vestavěný 22", "1"));
+            CDaoZulpasData::PutUzivCiselnik(list, polozka(22, 1, "vestavěný 22", "1"));
     });
-    CAoUzivCiselnikSet nova;
-    CAoUzivCiselnikSet stara{{1, polozka(0, 1, "zbytek")}};
+    CAoUzivCiselnikList nova;
+    CAoUzivCiselnikList stara{polozka(0, 1, "zbytek")};
     data.PrepareUzivCiselniky800(1, nova, stara);
 
     EXPECT_EQ(stara.size(), 4u); // the firm's kinds 6 and 21 as they were
-    ASSERT_TRUE(nova.count(CAoUzivCiselnik::MakeKod(6, 11)));
-    const CAoUzivCiselnik& nahrada = nova[CAoUzivCiselnik::MakeKod(6, 11)];
-    EXPECT_EQ(nahrada.uzc_stat, QStringLiteral("25"));
-    EXPECT_EQ(nahrada.czm_vkod, QStringLiteral("25"));
-    EXPECT_EQ(nahrada.uzc_text, QStringLiteral("porušení povinnosti, zvlášť hrubým způsobem"));
-    EXPECT_FALSE(nova.count(CAoUzivCiselnik::MakeKod(6, 30))); // only the first match
-    EXPECT_EQ(nova[5376].uzc_text, QStringLiteral("<nezadáno>"));
-    EXPECT_EQ(nova[5377].uzc_text, QStringLiteral("vestavěný důvod"));
-    EXPECT_EQ(nova[5378].zruseno, 1); // cancelled: neither marked nor removed
-    EXPECT_EQ(nova[5633].uzc_text, QStringLiteral("vestavěný 22"));
-    EXPECT_TRUE(nova.count(1546)); // kind 6 items stay
+    const CAoUzivCiselnik& nahrada = Najdi(nova, CAoUzivCiselnik::MakeKod(6, 11));
+    EXPECT_EQ(nahrada.GetStat(), QStringLiteral("25"));
+    EXPECT_EQ(nahrada.GetVkod(), QStringLiteral("25"));
+    EXPECT_EQ(nahrada.GetNazev(), QStringLiteral("porušení povinnosti, zvlášť hrubým způsobem"));
+    EXPECT_FALSE(Ma(nova, CAoUzivCiselnik::MakeKod(6, 30))); // only the first match
+    EXPECT_EQ(Najdi(nova, 5376).GetNazev(), QStringLiteral("<nezadáno>"));
+    EXPECT_EQ(Najdi(nova, 5377).GetNazev(), QStringLiteral("vestavěný důvod"));
+    EXPECT_EQ(Najdi(nova, 5378).GetZruseno(), 1); // cancelled: neither marked nor removed
+    EXPECT_EQ(Najdi(nova, 5633).GetNazev(), QStringLiteral("vestavěný 22"));
+    EXPECT_TRUE(Ma(nova, 1546)); // kind 6 items stay
     EXPECT_EQ(nova.size(), 7u);
 }
 
@@ -128,13 +145,13 @@ TEST_F(UzivCiselnikTest, BuildersTakeTheirNumberRangesAndNeedTheBuiltInLists)
 {
     exec("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text) VALUES "
          "(1, 817, 3, 'd49'), (1, 818, 3, 'd50'), (1, 824, 3, 'd56'), (1, 825, 3, 'd57')");
-    CAoUzivCiselnikSet nova;
-    CAoUzivCiselnikSet stara;
+    CAoUzivCiselnikList nova;
+    CAoUzivCiselnikList stara;
     EXPECT_THROW(data.PrepareUzivCiselniky1000(1, nova, stara), std::logic_error);
-    data.SetVestaveneCiselniky([](quint8, CAoUzivCiselnikSet&) {});
+    data.SetVestaveneCiselniky([](quint8, CAoUzivCiselnikList&) {});
     data.PrepareUzivCiselniky1000(1, nova, stara);
     EXPECT_EQ(nova.size(), 2u);
-    EXPECT_TRUE(nova.count(818) && nova.count(824));
+    EXPECT_TRUE(Ma(nova, 818) && Ma(nova, 824));
     EXPECT_EQ(nova, stara);
     data.PrepareUzivCiselniky900(1, nova, stara); // kind 3 only from 50 to 54
     EXPECT_EQ(nova.size(), 1u);

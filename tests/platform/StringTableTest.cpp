@@ -42,7 +42,8 @@ TEST(StringTableTest, FallsBackToCzechWhenLanguageLacksText)
 TEST(StringTableTest, CompiledCzechTableHasTextsWithLineBreaks)
 {
     const auto& tables = StringTables::compiled();
-    EXPECT_EQ(tables.text(21000), QStringLiteral("Základní plat"));
+    // A wage component's entry: name, then short name.
+    EXPECT_EQ(tables.text(21000), QStringLiteral("Základní plat\nZákladní plat"));
     EXPECT_EQ(tables.text(57344, Language::English), QStringLiteral("Zulpas"));
     const QString question = tables.text(10114);
     EXPECT_TRUE(question.startsWith(QStringLiteral("Zadaný adresář pro export\n<<%s>>")));
