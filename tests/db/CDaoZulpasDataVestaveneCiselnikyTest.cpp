@@ -370,12 +370,19 @@ std::set<int> Cisla(std::initializer_list<std::pair<int, int>> rozsahy)
 
 TEST_F(EdiceTest, IspvOnANewFirmInsertsEveryItemAndASecondRunNothing)
 {
+    // The set-up of a new firm stores item 0 of the lists before, a row of kind 0 among them;
+    // the edition keeps the stored items 0 and removes the row of no list.
+    Vloz(data, 0, 0, "<nezadáno>", "0", "0");
+    Vloz(data, 2, 0, "<nezadáno>", "0", "0");
+    vycistit();
     data.LoadUzivCiselniky(1);
     data.InitUzivCiselniky();
     // 582 common items + kind 6 (30 besides item 0) + kind 1 (6) + kind 3 (8) + kind 4 (9) +
     // kind 5 (4) + kind 7 (10) = 649.
     EXPECT_EQ(count("UZIV_CISELNIK"), 649);
-    EXPECT_EQ(count("zapisy", "co = 'I'"), 649);
+    EXPECT_EQ(count("zapisy", "co = 'I'"), 648);
+    EXPECT_EQ(value("SELECT group_concat(co || kod) FROM zapisy WHERE co <> 'I'").toString(),
+              QStringLiteral("D0,U512")); // item 0 of kind 2 takes the countries' code
     EXPECT_EQ(count("UZIV_CISELNIK", "uzc_ciselnik = 2"), 235);
     EXPECT_EQ(count("UZIV_CISELNIK", "uzc_ciselnik = 2 AND zruseno = 1"), 191);
     EXPECT_EQ(value("SELECT uzc_text || '|' || uzc_stat || '|' || czm_vkod FROM UZIV_CISELNIK "
