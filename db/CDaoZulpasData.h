@@ -382,6 +382,23 @@ public:
     void GetUzivCiselnikDruh(quint8 druh, CAoUzivCiselnikList& list) const;
     void GetUzivCiselnikDruhRange(quint8 druh, CAoUzivCiselnikList& list, quint8 od,
                                   quint8 do_) const;
+    // The answer of the statutory rules for one candidate (an item's number or a salary-table
+    // kind) in the period the caller asks for: 0 not offered, 1 offered under the item's own
+    // text, a string id above 1 offered under that entry's text. The rules live above the data
+    // layer; the caller binds the period (and the salary-table kind) into the function.
+    using NabidkaPravidel = std::function<int(quint8 cislo)>;
+    // The cached items of kind 11 (pay regulation), whatever their flag, that the rules offer,
+    // in cache order (the cache of the current firm is loaded first). Like every combo fill:
+    // the id when exactly one item was added, else 0.
+    int FillComboUpravaPlatu(CItemSink* combo, const NabidkaPravidel& pravidla);
+    // The same for kind 12 (pay increase); an item the rules do not offer is still offered
+    // under its own text when the firm's tariff tables of the period use its number
+    // (`tarifPouziva`).
+    int FillComboZvyseniPlatu(CItemSink* combo, const NabidkaPravidel& pravidla,
+                              const std::function<bool(quint8 cislo)>& tarifPouziva);
+    // The salary-table kinds 7, 0, 1, 2, 3, 4 and 6, in this order, that the rules name a text
+    // for; the kind is the item data.
+    int FillComboTarifTabulky(CItemSink* combo, const NabidkaPravidel& pravidla) const;
     // The cached item of the kind and id whatever its flag (a stored value no longer offered);
     // always 0.
     int AddComboUzivCiselnik(CItemSink* combo, quint8 druh, quint16 kod) const;
@@ -582,6 +599,9 @@ private:
     // the cache when the write fails.
     CAoUzivCiselnikList beginEdice();
     void endEdice(CAoUzivCiselnikList stara);
+    // The combo fill of the period-dependent lists of kind `druh` (11 or 12).
+    int fillComboPravidla(CItemSink* combo, const NabidkaPravidel& pravidla,
+                          const std::function<bool(quint8 cislo)>& tarifPouziva, quint8 druh);
     // The data state of a report; with a text, the data text too.
     void updateSestavaData(const QString* text, const CDaoSestavaData& data);
 

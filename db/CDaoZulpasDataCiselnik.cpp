@@ -10,11 +10,46 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 // The name of code-list kind k is string-table entry 11772 + k.
 constexpr int kNazevDruhu = 11772;
+
+constexpr quint8 kDruhUpravaPlatu = 11;
+constexpr quint8 kDruhZvyseniPlatu = 12;
+
+// The text the rules' answer names: the item's own for 1, the entry's for an id above 1; none
+// when the candidate is not offered or the entry does not exist.
+std::optional<QString> TextNabidky(int odpoved, const QString& vlastni)
+{
+    if (odpoved == 0)
+        return std::nullopt;
+    if (odpoved == 1)
+        return vlastni;
+    return platform::StringTables::compiled().find(odpoved);
+}
+
+// Counts the added items and remembers the last one's data, for the result of a combo fill.
+class PocitadloNabidky
+{
+public:
+    explicit PocitadloNabidky(CItemSink* combo) : m_combo(combo) {}
+    void Pridat(const QString& text, quint16 data)
+    {
+        if (AddComboItemTextWord(m_combo, text, data) != 0) {
+            ++m_pocet;
+            m_posledni = data;
+        }
+    }
+    int Vysledek() const { return m_pocet == 1 ? m_posledni : 0; }
+
+private:
+    CItemSink* m_combo;
+    int m_pocet = 0;
+    quint16 m_posledni = 0;
+};
 
 CAoUzivCiselnik PolozkaRadku(const CDaoUzivCiselnik& rs)
 {
@@ -184,6 +219,49 @@ int CDaoZulpasData::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8
         }
     }
     return pocet == 1 ? posledni : 0;
+}
+
+int CDaoZulpasData::FillComboUpravaPlatu(CItemSink* combo, const NabidkaPravidel& pravidla)
+{
+    return fillComboPravidla(combo, pravidla, {}, kDruhUpravaPlatu);
+}
+
+int CDaoZulpasData::FillComboZvyseniPlatu(CItemSink* combo, const NabidkaPravidel& pravidla,
+                                          const std::function<bool(quint8 cislo)>& tarifPouziva)
+{
+    return fillComboPravidla(combo, pravidla, tarifPouziva, kDruhZvyseniPlatu);
+}
+
+int CDaoZulpasData::fillComboPravidla(CItemSink* combo, const NabidkaPravidel& pravidla,
+                                      const std::function<bool(quint8 cislo)>& tarifPouziva,
+                                      quint8 druh)
+{
+    LoadUzivCiselniky(aktualniFirma());
+    PocitadloNabidky nabidka(combo);
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
+        if (polozka.GetDruh() != druh)
+            continue;
+        std::optional<QString> text = TextNabidky(pravidla(polozka.GetCislo()), polozka.GetNazev());
+        if (!text && tarifPouziva && tarifPouziva(polozka.GetCislo()))
+            text = polozka.GetNazev();
+        if (text)
+            nabidka.Pridat(*text, polozka.GetKod());
+    }
+    return nabidka.Vysledek();
+}
+
+int CDaoZulpasData::FillComboTarifTabulky(CItemSink* combo, const NabidkaPravidel& pravidla) const
+{
+    PocitadloNabidky nabidka(combo);
+    for (quint8 tabulka : {7, 0, 1, 2, 3, 4, 6}) {
+        // A table kind has no text of its own: only an entry of the rules names it.
+        const int odpoved = pravidla(tabulka);
+        if (odpoved <= 1)
+            continue;
+        if (const std::optional<QString> text = TextNabidky(odpoved, QString()))
+            nabidka.Pridat(*text, tabulka);
+    }
+    return nabidka.Vysledek();
 }
 
 int CDaoZulpasData::AddComboUzivCiselnik(CItemSink* combo, quint8 druh, quint16 kod) const

@@ -105,6 +105,14 @@ TEST_F(UzivCiselnikTest, ListsPutMarkAndRemove)
     EXPECT_EQ(Najdi(list, 0x302).GetNazev(), QStringLiteral("nový"));
     EXPECT_EQ(Najdi(list, 0x301).GetZruseno(), 1);
     EXPECT_EQ(Najdi(list, 0x301).GetStat(), QStringLiteral("AA"));
+    // The statistical code and flag of an id, only when the kind matches; the text stays.
+    CDaoZulpasData::SetUzivCiselnikStat(list, 3, 0x302, QStringLiteral("S"), 1);
+    CDaoZulpasData::SetUzivCiselnikStat(list, 4, 0x301, QStringLiteral("X"), 0);
+    EXPECT_EQ(Najdi(list, 0x302).GetStat(), QStringLiteral("S"));
+    EXPECT_EQ(Najdi(list, 0x302).GetZruseno(), 1);
+    EXPECT_EQ(Najdi(list, 0x302).GetNazev(), QStringLiteral("nový"));
+    EXPECT_EQ(Najdi(list, 0x301).GetStat(), QStringLiteral("AA"));
+    CDaoZulpasData::SetUzivCiselnikStat(list, 3, 0x302, QStringLiteral("BB"), 0);
     CDaoZulpasData::MarkUzivCiselnikyRemove(list, 0);
     CDaoZulpasData::RemoveMarkedUzivCiselniky(list);
     ASSERT_EQ(list.size(), 1u);

@@ -174,6 +174,51 @@ TEST_F(UzivCiselnikCacheTest, FindsSearchTheCachedItemsOfTheKind)
     EXPECT_EQ(kopie.size(), 2u);
 }
 
+TEST_F(UzivCiselnikCacheTest, PeriodCombosOfferWhatTheRulesName)
+{
+    data.LoadUzivCiselniky(1);
+    data.InitUzivCiselniky();
+    // Pay regulation from 2007: numbers 0 and 4 to 10 under their own texts, 1 to 3 not at all.
+    Combo uprava;
+    EXPECT_EQ(data.FillComboUpravaPlatu(&uprava, [](quint8 n) { return n >= 1 && n <= 3 ? 0 : 1; }),
+              0);
+    ASSERT_EQ(uprava.polozky.size(), 8u);
+    EXPECT_EQ(uprava.polozky[0],
+              std::make_pair(QStringLiteral("Zákon 262/2006 Sb. - Zákoník práce"), quint32(2816)));
+    EXPECT_EQ(uprava.polozky[1].second, 2820u); // 11 x 256 + 4
+
+    // A rule naming an entry shows its text; an entry that does not exist is not offered.
+    Combo jina;
+    EXPECT_EQ(data.FillComboUpravaPlatu(
+                  &jina, [](quint8 n) { return n == 0   ? 11864
+                                               : n == 4 ? 999999
+                                                        : 0; }),
+              2816);
+    ASSERT_EQ(jina.polozky.size(), 1u);
+    EXPECT_EQ(jina.polozky[0].first, QStringLiteral("<Tabulka nezadána> "));
+
+    // Pay increase: the rules offer item 0, the firm's tariffs use number 103 (3072 + 103).
+    Combo zvyseni;
+    EXPECT_EQ(
+        data.FillComboZvyseniPlatu(
+            &zvyseni, [](quint8 n) { return n == 0 ? 1 : 0; }, [](quint8 n) { return n == 103; }),
+        0);
+    ASSERT_EQ(zvyseni.polozky.size(), 2u);
+    EXPECT_EQ(zvyseni.polozky[1],
+              std::make_pair(QStringLiteral("§5 odst.2 - 564/2006 Sb."), quint32(3175)));
+
+    // Salary tables up to 2006: kind 7 and kind 0, in that order.
+    Combo tabulky;
+    const auto do2006 = [](quint8 t) { return t == 0 ? 11865 : t == 7 ? 11864 : 0; };
+    EXPECT_EQ(data.FillComboTarifTabulky(&tabulky, do2006), 0);
+    ASSERT_EQ(tabulky.polozky.size(), 2u);
+    EXPECT_EQ(tabulky.polozky[0].second, 7u);
+    EXPECT_EQ(tabulky.polozky[1],
+              std::make_pair(QStringLiteral("Tabulky 143/1992 Sb., do roku 2006"), quint32(0)));
+    Combo jedna;
+    EXPECT_EQ(data.FillComboTarifTabulky(&jedna, [](quint8 t) { return t == 7 ? 11864 : 0; }), 7);
+}
+
 TEST_F(UzivCiselnikCacheTest, ARowInUseIsCancelledInsteadOfDeleted)
 {
     Vloz(data, 2, 1, "Česko", "CZ", "CZ");
@@ -325,12 +370,19 @@ std::set<int> Cisla(std::initializer_list<std::pair<int, int>> rozsahy)
 
 TEST_F(EdiceTest, IspvOnANewFirmInsertsEveryItemAndASecondRunNothing)
 {
+    // The set-up of a new firm stores item 0 of the lists before, a row of kind 0 among them;
+    // the edition keeps the stored items 0 and removes the row of no list.
+    Vloz(data, 0, 0, "<nezadáno>", "0", "0");
+    Vloz(data, 2, 0, "<nezadáno>", "0", "0");
+    vycistit();
     data.LoadUzivCiselniky(1);
     data.InitUzivCiselniky();
     // 582 common items + kind 6 (30 besides item 0) + kind 1 (6) + kind 3 (8) + kind 4 (9) +
     // kind 5 (4) + kind 7 (10) = 649.
     EXPECT_EQ(count("UZIV_CISELNIK"), 649);
-    EXPECT_EQ(count("zapisy", "co = 'I'"), 649);
+    EXPECT_EQ(count("zapisy", "co = 'I'"), 648);
+    EXPECT_EQ(value("SELECT group_concat(co || kod) FROM zapisy WHERE co <> 'I'").toString(),
+              QStringLiteral("D0,U512")); // item 0 of kind 2 takes the countries' code
     EXPECT_EQ(count("UZIV_CISELNIK", "uzc_ciselnik = 2"), 235);
     EXPECT_EQ(count("UZIV_CISELNIK", "uzc_ciselnik = 2 AND zruseno = 1"), 191);
     EXPECT_EQ(value("SELECT uzc_text || '|' || uzc_stat || '|' || czm_vkod FROM UZIV_CISELNIK "
