@@ -142,6 +142,21 @@ TEST_F(UradyTest, AChosenStoredOfficeIsUpdatedNotDoubledAndTheInsurerIsCheckedBy
     EXPECT_NE(pojistovna.Validate(1), 0);
 }
 
+TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
+{
+    CBoKOrganizaceWiz mimo(nullptr, 0, {});
+    mimo.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
+    EXPECT_EQ(mimo.ClearResults(), 0);
+    EXPECT_EQ(mimo.GetOrganizace().nazev, "");
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), kFirma);
+
+    pristup.m_krok = true;
+    CBoKOrganizaceWiz krok(nullptr, 0, {});
+    krok.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
+    EXPECT_EQ(krok.ClearResults(), 0);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+}
+
 class UradyFrmTest : public UradyTest
 {
 protected:
