@@ -4,6 +4,7 @@
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoValutyXDbfStru.h"

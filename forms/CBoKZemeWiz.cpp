@@ -3,6 +3,7 @@
 #include "common/CItemList.h"
 #include "common/VetaPole.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoZemePKInfo.h"
