@@ -2,6 +2,7 @@
 
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
+#include "db/StavRows.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
@@ -10,8 +11,10 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,15 @@ constexpr int kFirParaDnuTydne = 5;
 bool firParaJeProcento(double hodnota)
 {
     return hodnota >= 0.0 && hodnota <= 100.0;
+}
+
+// Whether the firm's STAV_DEFAULT rows, as the connection sees them, hold the year.
+bool firParaMaRadek(CDaoZulpasData& data, qint32 firma, quint16 rok)
+{
+    std::vector<CDaoStavDefaultRow> radky;
+    data.LoadStavDefault(firma, radky);
+    return std::any_of(radky.begin(), radky.end(),
+                       [rok](const CDaoStavDefaultRow& r) { return quint16(r.rok) == rok; });
 }
 
 } // namespace
@@ -142,9 +154,15 @@ int CBoKFirParaWiz::Save(int)
 
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     const qint32 firma = stav->GetFirma();
+    CBoStavDefault& roky = CBoCasovyStav::GetStavDefault();
+    const bool novyRok = roky.Find(m_obdobi.rok) == nullptr;
+    bool ulozeno = false;
     try {
-        ZapisVTransakci(*stav, [&] {
-            CBoCasovyStav::GetStavDefault().SetRow(true, m_obdobi.rok, h);
+        ulozeno = ZapisVTransakci(*stav, [&] {
+            roky.SetRow(true, m_obdobi.rok, h);
+            // The data layer shows a refused new row and goes on, so the row is looked for.
+            if (novyRok && !firParaMaRadek(*data, firma, m_obdobi.rok))
+                return false;
             if (m_krokovyRezim) {
                 const qint32 verze = data->GetVerzeFirmy(firma);
                 if ((verze >> 16) != 0)
@@ -154,8 +172,12 @@ int CBoKFirParaWiz::Save(int)
         });
     } catch (...) {
         // The years in memory are read again from the rows that stay stored.
-        CBoCasovyStav::GetStavDefault().Load();
+        roky.Load();
         throw;
+    }
+    if (!ulozeno) {
+        roky.Load();
+        return kKodBezZpravy;
     }
     SetModified(false);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "FirNastavFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaKody.h"
 #include "payroll/core/CBoStavDefault.h"
 
 #include <QString>
@@ -140,6 +141,21 @@ TEST_F(FirParaWizTest, PercentagesOutsideTheRangeAreRefusedAndShiftRulesExcludeE
     // A percentage that got past the page's checks is refused before anything is written.
     wiz.m_smenaProcent = 700.0;
     EXPECT_EQ(wiz.Validate(1), 15320);
+}
+
+TEST_F(FirParaWizTest, ARefusedRowLeavesNoYearInMemory)
+{
+    OdmitatVlozeni(QStringLiteral("STAV_DEFAULT"));
+    CBoKFirParaWiz wiz(nullptr, 0, {});
+    wiz.LoadRok(CAoObdobi(3, 2010));
+    wiz.m_krokovyRezim = true;
+    // The data layer has shown the refusal; the save does not pass and writes nothing else.
+    EXPECT_EQ(wiz.SaveShown(1), kKodBezZpravy);
+    EXPECT_EQ(handler.errors.size(), 1);
+    EXPECT_EQ(Pocet(QStringLiteral("STAV_DEFAULT")), 0);
+    EXPECT_EQ(verze(), (1 << 16) + 1000);
+    EXPECT_EQ(CBoCasovyStav::GetStavDefault().Find(2010), nullptr);
+    EXPECT_TRUE(wiz.IsModified());
 }
 
 TEST_F(FirParaWizTest, AGuidedStepMovesTheFirmToStageThreeAndCancellingDropsIt)

@@ -279,6 +279,21 @@ TEST_F(FirudajWizTest, ReadOnlyWritesNothingAndCancellingAGuidedStepDropsTheFirm
     EXPECT_EQ(casovyStav.GetFirma(), 0);
 }
 
+TEST_F(FirudajWizTest, ARefusedBudgetWriteLeavesTheConfigurationAsItWas)
+{
+    Exec(QStringLiteral("CREATE TRIGGER odmitnout_firma BEFORE UPDATE OF rozp_kapitola ON FIRMA "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CBoKFirudajWiz wiz(nullptr, 0, {});
+    nacist(wiz);
+    wiz.m_denVyplaty = 15;
+    wiz.m_rozpocet.m_sKapitola = QStringLiteral("313");
+    EXPECT_ANY_THROW(wiz.SaveShown(1));
+    // Neither the row nor the configuration in memory took the new pay day.
+    EXPECT_EQ(konfig(QStringLiteral("denvyplaty")), "10");
+    EXPECT_EQ(CBoCasovyStav::GetKonfig().denvyplaty, 10);
+    EXPECT_EQ(verze(), (1 << 16) + 1000);
+}
+
 TEST_F(FirudajWizTest, TheLeaveButtonAsksWithThePagesUnsavedValues)
 {
     CBoKFirudajWiz wiz(nullptr, 0, {});
