@@ -1,5 +1,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "forms/CUiKFirParaFrm.h"
+#include "forms/CUiKFirudajFrm.h"
 #include "platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -205,6 +207,10 @@ void CZulpas40Doc::RegisterKonfigurace()
     RegisterToolbar(44114, {44023, 44024, 0, 44022});
     for (const auto& [od, kam] : kPohledyKrokyFirma)
         m_dalsiKrok.insert(od, kam);
+    RegisterViewFactory(QStringLiteral("CUiKFirudajFrm"),
+                        [](QWidget* parent) { return new CUiKFirudajFrm(parent); });
+    RegisterViewFactory(QStringLiteral("CUiKFirParaFrm"),
+                        [](QWidget* parent) { return new CUiKFirParaFrm(parent); });
 }
 
 int CZulpas40Doc::GetNextStepView(int viewId) const

@@ -1262,6 +1262,9 @@ public:
     const CAoUtvaryInfo* FindUtvar(qint32 id) const;
     bool IsUtvarSkupina1(qint32 id) const;
     qint32 FindUtvarIdPodleZeme(qint16 zeme) const;
+    // True when no unit of the open firm settles on the preliminary pay date (settlement
+    // group 1); the unit cache is read first when it is still empty.
+    bool NoUtvarPredVyplata();
     qint16 GetUtvarZeme(qint32 id) const;
     qint32 GetUtvarZdroj(qint32 id) const;
     qint32 GetUtvarStred(qint32 id) const;

@@ -403,6 +403,17 @@ qint32 CDaoZulpasData::FindUtvarIdPodleZeme(qint16 zeme) const
     return 0;
 }
 
+bool CDaoZulpasData::NoUtvarPredVyplata()
+{
+    if (!m_utvaryLoaded)
+        LoadUtvarCache(firmaSluzeb());
+    for (const auto& [id, info] : m_utvary) {
+        if (info.IsVyuctgr(true))
+            return false;
+    }
+    return true;
+}
+
 qint16 CDaoZulpasData::GetUtvarZeme(qint32 id) const
 {
     const CAoUtvaryInfo* info = najdiVCache(m_utvary, id);
