@@ -179,6 +179,16 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
     EXPECT_EQ(wiz.GetOrganizace().zkratka, "VZP");
     EXPECT_TRUE(wiz.IsModified());
 
+    // A code the list does not have keeps the stored names and chooses no insurer.
+    const qint32 jina = organizace(2, QStringLiteral("Zahraniční"), QString(),
+                                   QStringLiteral("999"), QString(), QStringLiteral("Z"));
+    CBoKOrgdataWiz nezname(nullptr, 0, {});
+    nezname.LoadOrganizace(jina, 0);
+    EXPECT_EQ(nezname.GetOrganizace().nazev, "Zahraniční");
+    EXPECT_EQ(nezname.GetOrganizace().zkratka, "Z");
+    EXPECT_EQ(nezname.m_volba, 0);
+    EXPECT_FALSE(nezname.IsModified());
+
     TempFolder slozka;
     QFile soubor(slozka.file(QStringLiteral("epoFUFR.xml")));
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
@@ -338,6 +348,45 @@ TEST_F(OrgdataTest, ARefusedRowLeavesNothingAndIsNotReportedAsSaved)
     EXPECT_EQ(wiz.GetOrganizace().org_id, 0);
     EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 6")), 0);
     EXPECT_EQ(Pocet(QStringLiteral("ADRESA")), 0);
+}
+
+TEST_F(OrgdataTest, TheListsOfTheFormAreFilledOnceAndTheBankListFollowsTheBankCode)
+{
+    organizace(5, QStringLiteral("Komerční banka"), QStringLiteral("Praha"), QStringLiteral("0100"),
+               QString(), QStringLiteral("KB"));
+    const qint32 csob = organizace(5, QStringLiteral("ČSOB"), QStringLiteral("Praha"),
+                                   QStringLiteral("0300"), QString(), QStringLiteral("ČSOB"));
+    CBoKOrgdataWiz wiz(nullptr, 0, {});
+    wiz.SetControlIds(0, 7021, 7029, 7011);
+    wiz.InitNew(3);
+    CAoKontrolaOkno okno;
+    CAoKontrolaPrvek& sprava = okno.AddPrvek(CBoKOrgdataWiz::kIdSprava);
+    CAoKontrolaPrvek& banka = okno.AddPrvek(7011);
+    ASSERT_EQ(wiz.SetupControl(&okno, CBoKOrgdataWiz::kIdSprava, 54), 1);
+    // The five types of office, by their names, the type as item data.
+    ASSERT_EQ(sprava.m_polozky.size(), 5);
+    EXPECT_EQ(sprava.m_polozky[2], "Česká správa sociálního zabezpečení");
+    EXPECT_EQ(sprava.m_data, (QList<qint32>{1, 2, 3, 4, 5}));
+
+    // The banks with the typed code come first, after "<nezadáno>".
+    wiz.GetAdresa().ustav = QStringLiteral("0300");
+    ASSERT_EQ(wiz.SetupControl(&okno, 7011, 53), 1);
+    ASSERT_EQ(banka.m_data.size(), 3);
+    EXPECT_EQ(banka.m_data[0], 0);
+    EXPECT_EQ(banka.m_data[1], csob);
+    // A filled list stays until the bank code or the bank changes.
+    banka.m_polozky.append(QStringLiteral("navíc"));
+    wiz.SetupControl(&okno, 7011, 53);
+    EXPECT_EQ(banka.m_polozky.size(), 4);
+    CAoKontrolaPrvek kod(7012);
+    kod.m_text = QStringLiteral("0100");
+    wiz.GetAdresa().banka_id = csob;
+    wiz.OnUstav(CAoKontrolaData::kSmerSave, kod, 30, &wiz.GetAdresa().ustav);
+    // The chosen bank has another code: it is no longer chosen, and the list is refilled.
+    EXPECT_EQ(wiz.GetAdresa().banka_id, 0);
+    wiz.SetupControl(&okno, 7011, 53);
+    EXPECT_EQ(banka.m_polozky.size(), 3);
+    EXPECT_NE(banka.m_data[1], csob);
 }
 
 } // namespace
