@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavDefault.h"
@@ -180,6 +181,10 @@ int CBoKFirParaWiz::Save(int)
         return kKodBezZpravy;
     }
     SetModified(false);
+    // A saved step of the new-firm sequence moves the document on to the next step.
+    if (m_krokovyRezim)
+        if (IKontrolaPristup* pristup = GetKontrolaPristup())
+            pristup->AdvanceGuidedStep();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "db/CAoStavKonfigHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
@@ -231,6 +232,10 @@ int CBoKFirudajWiz::Save(int)
     m_nekratitPvq = 0;
     m_rozobdobPpv = konfig.rozobdob_ppv;
     SetModified(false);
+    // A saved step of the new-firm sequence moves the document on to the next step.
+    if (m_krokovyRezim)
+        if (IKontrolaPristup* pristup = GetKontrolaPristup())
+            pristup->AdvanceGuidedStep();
     return 0;
 }
 
