@@ -183,6 +183,17 @@ void* CDaoODBCDatabase::GetOdbcHandle() const
     return nullptr;
 }
 
+void* CDaoODBCDatabase::GetSqliteHandle() const
+{
+    if (!m_open || m_kind != 1)
+        return nullptr;
+    // Qt's SQLite driver gives its connection as a pointer named by SQLite's type.
+    const QVariant handle = connection().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<void* const*>(handle.constData());
+    return nullptr;
+}
+
 QSqlQuery CDaoODBCDatabase::Run(const CDaoSqlText& statement)
 {
     if (!m_open)

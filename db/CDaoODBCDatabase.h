@@ -13,6 +13,7 @@
 class CDaoODBCWorkspace;
 class CDaoODBCRecordset;
 class CDaoZulpasSQL;
+class CDaoZdrojRadku;
 class QSqlQuery;
 
 // An open database of a data set: the desktop kind's SQLite file (kind 1) or a server reached
@@ -94,6 +95,16 @@ public:
     void Register(CDaoODBCRecordset* recordset) { m_recordsets.insert(recordset); }
     void Unregister(CDaoODBCRecordset* recordset) { m_recordsets.remove(recordset); }
 
+    // A source of rows read ahead, which recordsets ask before running their select (null for
+    // none); the source outlives its registration. A select it answers is not counted as a
+    // statement run, but in GetServedCount.
+    void SetZdrojRadku(CDaoZdrojRadku* zdroj) { m_zdrojRadku = zdroj; }
+    CDaoZdrojRadku* GetZdrojRadku() const { return m_zdrojRadku; }
+    void CountServed() { ++m_servedCount; }
+    qint64 GetServedCount() const { return m_servedCount; }
+    // The SQLite connection (sqlite3*) of the desktop kind; null otherwise.
+    void* GetSqliteHandle() const;
+
 private:
     void openConnection(QSqlDatabase& database, int kind);
 
@@ -119,4 +130,6 @@ private:
     qint64 m_prepareCount = 0;
     qint64 m_statementCount = 0;
     qint64 m_oneOffCount = 0;
+    qint64 m_servedCount = 0;
+    CDaoZdrojRadku* m_zdrojRadku = nullptr;
 };

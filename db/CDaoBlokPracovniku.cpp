@@ -1,0 +1,200 @@
+#include "db/CDaoBlokPracovniku.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cctype>
+
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#endif
+#include <sqlite3.h>
+
+namespace {
+
+// The name of a table as the block keys it: SQLite compares table names without letter case.
+std::string blokKlicTabulky(const char* jmeno)
+{
+    std::string klic(jmeno ? jmeno : "");
+    for (char& znak : klic)
+        znak = char(std::toupper(static_cast<unsigned char>(znak)));
+    return klic;
+}
+
+} // namespace
+
+struct CDaoBlokPracovnikuHaky
+{
+    static void predZmenou(void* kontext, sqlite3* spojeni, int operace, const char*,
+                           const char* tabulka, sqlite3_int64, sqlite3_int64)
+    {
+        auto* blok = static_cast<CDaoBlokPracovniku*>(kontext);
+        const auto sloupce = blok->m_sloupcePracovnika.find(blokKlicTabulky(tabulka));
+        if (sloupce == blok->m_sloupcePracovnika.end())
+            return;
+        QSet<qint32>& zmeneni = blok->m_zmeneno[sloupce->first];
+        const auto oznacit = [&](int (*hodnota)(sqlite3*, int, sqlite3_value**)) {
+            for (const int sloupec : sloupce->second) {
+                sqlite3_value* v = nullptr;
+                if (hodnota(spojeni, sloupec, &v) == SQLITE_OK && v &&
+                    sqlite3_value_type(v) != SQLITE_NULL)
+                    zmeneni.insert(qint32(sqlite3_value_int64(v)));
+            }
+        };
+        if (operace == SQLITE_DELETE || operace == SQLITE_UPDATE)
+            oznacit(&sqlite3_preupdate_old);
+        if (operace == SQLITE_INSERT || operace == SQLITE_UPDATE)
+            oznacit(&sqlite3_preupdate_new);
+    }
+    static int poCommitu(void* kontext)
+    {
+        static_cast<CDaoBlokPracovniku*>(kontext)->m_platny = false;
+        return 0;
+    }
+    static void poRollbacku(void* kontext)
+    {
+        static_cast<CDaoBlokPracovniku*>(kontext)->m_platny = false;
+    }
+};
+
+CDaoBlokPracovniku::CDaoBlokPracovniku(CDaoODBCDatabase& databaze, qint32 firma,
+                                       const QList<qint32>& pracovnici)
+    : m_databaze(databaze), m_spojeni(databaze.GetSqliteHandle()), m_firma(firma),
+      m_poradi(pracovnici), m_pracovnici(pracovnici.begin(), pracovnici.end())
+{
+    m_platny = m_spojeni && !m_poradi.isEmpty() && !m_databaze.GetZdrojRadku();
+    if (!m_platny)
+        return;
+    sledovatZapisy();
+    auto* spojeni = static_cast<sqlite3*>(m_spojeni);
+    sqlite3_preupdate_hook(spojeni, &CDaoBlokPracovnikuHaky::predZmenou, this);
+    sqlite3_commit_hook(spojeni, &CDaoBlokPracovnikuHaky::poCommitu, this);
+    sqlite3_rollback_hook(spojeni, &CDaoBlokPracovnikuHaky::poRollbacku, this);
+    m_databaze.SetZdrojRadku(this);
+}
+
+CDaoBlokPracovniku::~CDaoBlokPracovniku()
+{
+    if (m_databaze.GetZdrojRadku() != this)
+        return;
+    m_databaze.SetZdrojRadku(nullptr);
+    // The connection may have been closed meanwhile: its hooks went with it.
+    if (auto* spojeni = static_cast<sqlite3*>(m_databaze.GetSqliteHandle());
+        spojeni && spojeni == m_spojeni) {
+        sqlite3_preupdate_hook(spojeni, nullptr, nullptr);
+        sqlite3_commit_hook(spojeni, nullptr, nullptr);
+        sqlite3_rollback_hook(spojeni, nullptr, nullptr);
+    }
+}
+
+void CDaoBlokPracovniku::sledovatZapisy()
+{
+    // Every table with an employee column, with the positions SQLite gives its values by.
+    QSqlQuery& dotaz = m_databaze.RunPrepared(
+        CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m, pragma_table_info(m.name) p "
+                    "WHERE m.type='table' AND lower(p.name) IN ('pracovnik_id','ppracovnik_id')"));
+    while (dotaz.next())
+        m_sloupcePracovnika[blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData())]
+            .push_back(dotaz.value(1).toInt());
+    CDaoODBCDatabase::Finish(dotaz);
+}
+
+CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
+{
+    if (const auto it = m_tvary.find(text); it != m_tvary.end())
+        return *it;
+    // A select of the bound columns of one table by the firm, the employee and perhaps the
+    // month, without an order of its own: its rows come in the order of the table's index it
+    // looks them up by, which the block's select looks up employee by employee alike.
+    static const QRegularExpression vzor(
+        QStringLiteral(
+            R"(^SELECT ([\w\[\], ]+) FROM (\[?(\w+)\]?) WHERE \[firma_id\]\s*=\s*\?)"
+            R"(\s+AND\s+(\[p?pracovnik_id\])\s*=\s*\?(\s+AND\s+\[mesic\]\s*=\s*\?)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    Tvar novy;
+    if (const QRegularExpressionMatch shoda = vzor.match(text); shoda.hasMatch()) {
+        novy.tabulka = shoda.captured(2);
+        novy.jmeno = blokKlicTabulky(shoda.captured(3).toUtf8().constData());
+        novy.mesic = shoda.hasCaptured(5) && !shoda.captured(5).isEmpty();
+        // Only a table whose writes the block sees (a view's would go to other tables).
+        novy.vhodny = m_sloupcePracovnika.count(novy.jmeno) > 0;
+        novy.blokText = QStringLiteral(") SELECT zulpas_blok.zulpas_blok_id,") + shoda.captured(1) +
+                        QStringLiteral(" FROM zulpas_blok CROSS JOIN ") + novy.tabulka +
+                        QStringLiteral(" WHERE ") + shoda.captured(4) +
+                        QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+    }
+    return *m_tvary.insert(text, novy);
+}
+
+const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(const QString& text, Tvar& tvar,
+                                                             const QVariantList& hodnoty)
+{
+    const std::pair<QString, qint64> klic(text, tvar.mesic ? hodnoty[2].toLongLong() : -1);
+    if (const auto it = m_nacteni.find(klic); it != m_nacteni.end())
+        return &it->second;
+    CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (VALUES ");
+    for (qsizetype i = 0; i < m_poradi.size(); ++i) {
+        prikaz += i ? QStringLiteral(",(") : QStringLiteral("(");
+        prikaz.appendValue(m_poradi[i]);
+        prikaz += QStringLiteral(")");
+    }
+    prikaz += tvar.blokText;
+    prikaz.appendValue(hodnoty[0]);
+    if (tvar.mesic) {
+        prikaz += QStringLiteral(" AND [mesic]=");
+        prikaz.appendValue(hodnoty[2]);
+    }
+    Nacteni nove;
+    try {
+        QSqlQuery& dotaz = m_databaze.RunPrepared(prikaz);
+        const QSqlRecord zaznam = dotaz.record();
+        for (int i = 1; i < zaznam.count(); ++i)
+            nove.sloupce.append(zaznam.fieldName(i));
+        const int pocet = zaznam.count();
+        while (dotaz.next()) {
+            std::vector<QVariant> radek;
+            radek.reserve(std::size_t(pocet - 1));
+            for (int i = 1; i < pocet; ++i)
+                radek.push_back(dotaz.value(i));
+            nove.radky[dotaz.value(0).toInt()].push_back(std::move(radek));
+        }
+        CDaoODBCDatabase::Finish(dotaz);
+    } catch (const CDaoException&) {
+        // A select the block cannot run (a table of unusual columns): each employee's own runs.
+        tvar.vhodny = false;
+        return nullptr;
+    }
+    return &m_nacteni.emplace(klic, std::move(nove)).first->second;
+}
+
+bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupce,
+                               std::vector<std::vector<QVariant>>& radky)
+{
+    // Outside a transaction each select may see other programs' changes: the block is only
+    // as fresh as the transaction it was read in.
+    if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
+        return false;
+    Tvar& t = tvar(statement.text());
+    const QVariantList& hodnoty = statement.values();
+    if (!t.vhodny || hodnoty.size() != (t.mesic ? 3 : 2) || hodnoty[0].toLongLong() != m_firma)
+        return false;
+    const qint32 pracovnik = hodnoty[1].toInt();
+    if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
+        return false;
+    if (const auto zmeneno = m_zmeneno.find(t.jmeno);
+        zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
+        return false;
+    const Nacteni* nacteni = nacti(statement.text(), t, hodnoty);
+    if (!nacteni)
+        return false;
+    sloupce = nacteni->sloupce;
+    if (const auto it = nacteni->radky.constFind(pracovnik); it != nacteni->radky.constEnd())
+        radky = *it;
+    else
+        radky.clear();
+    return true;
+}
