@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoSqlitePrikazy.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
 
@@ -144,6 +145,7 @@ void CDaoODBCDatabase::Close()
     m_recordsets.clear();
     m_preparedByText.clear();
     m_prepared.clear();
+    m_sqlitePrikazy.reset();
     m_prepareCount = 0;
     m_statementCount = 0;
     m_oneOffCount = 0;
@@ -260,10 +262,31 @@ void CDaoODBCDatabase::Finish(QSqlQuery& query)
     query.finish();
 }
 
+int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
+{
+    if (!m_open)
+        throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    if (m_kind != 1)
+        throw CDaoException(3420, kSqliteSource,
+                            QStringLiteral("Only the desktop kind writes through SQLite."));
+    if (!m_sqlitePrikazy)
+        m_sqlitePrikazy =
+            std::make_unique<CDaoSqlitePrikazy>(static_cast<sqlite3*>(GetSqliteHandle()));
+    ++m_statementCount;
+    bool prepared = false;
+    const int changed = m_sqlitePrikazy->Proved(text, values, prepared);
+    m_prepareCount += prepared ? 1 : 0;
+    return changed;
+}
+
 void CDaoODBCDatabase::Execute(const CDaoSqlText& statement, int)
 {
     if (!statement.values().isEmpty()) {
         // A write with bound values is one the program repeats with other values.
+        if (m_kind == 1) {
+            m_recordsAffected = RunWrite(statement.text(), statement.values());
+            return;
+        }
         QSqlQuery& query = RunPrepared(statement);
         m_recordsAffected = query.numRowsAffected();
         Finish(query);

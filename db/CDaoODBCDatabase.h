@@ -14,6 +14,7 @@ class CDaoODBCWorkspace;
 class CDaoODBCRecordset;
 class CDaoZulpasSQL;
 class CDaoZdrojRadku;
+class CDaoSqlitePrikazy;
 class QSqlQuery;
 
 // An open database of a data set: the desktop kind's SQLite file (kind 1) or a server reached
@@ -69,6 +70,11 @@ public:
     // does not parse the same text for every employee. The query stays valid until the same
     // text runs again: read it to its end at once and then Finish it.
     QSqlQuery& RunPrepared(const CDaoSqlText& statement);
+    // Runs a write of the desktop kind that the program runs again and again with other values
+    // (an insert, update or delete of a row) and gives the number of rows it changed: prepared
+    // once on SQLite's own connection, its values bound through SQLite as Qt's driver would
+    // bind them.
+    int RunWrite(const QString& text, const QVariantList& values);
     // Releases a query of RunPrepared (its read lock) once its rows have been read.
     static void Finish(QSqlQuery& query);
     // How many statements RunPrepared has prepared since the database was opened (a statement
@@ -131,5 +137,7 @@ private:
     qint64 m_statementCount = 0;
     qint64 m_oneOffCount = 0;
     qint64 m_servedCount = 0;
+    // The writes of RunWrite on the desktop kind; they go before the connection closes.
+    std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
     CDaoZdrojRadku* m_zdrojRadku = nullptr;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Writes of the desktop kind the program repeats with new values (the employee rows of the pay
+// run), prepared once on SQLite's own connection and bound through SQLite's interface: Qt's
+// per-value binding cost more than SQLite's work for the row. Each value is bound as Qt's
+// SQLite driver binds it, so that a row stores the same whichever way it was written. The
+// statements belong to the connection and must go before it closes.
+class CDaoSqlitePrikazy
+{
+public:
+    explicit CDaoSqlitePrikazy(sqlite3* spojeni) : m_spojeni(spojeni) {}
+    ~CDaoSqlitePrikazy();
+    CDaoSqlitePrikazy(const CDaoSqlitePrikazy&) = delete;
+    CDaoSqlitePrikazy& operator=(const CDaoSqlitePrikazy&) = delete;
+
+    // Runs the statement with the values bound in order and returns the number of rows it
+    // changed; `pripraven` tells whether it had to be prepared. Raises CDaoException as a
+    // failure through Qt's driver does (SQLite's code and message).
+    int Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven);
+
+private:
+    // The most statements kept; more are a sign of texts that vary, and start the cache anew.
+    static constexpr qsizetype kNejvic = 256;
+
+    void zahodit();
+
+    sqlite3* m_spojeni;
+    QHash<QString, sqlite3_stmt*> m_prikazy;
+};
