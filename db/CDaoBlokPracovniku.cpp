@@ -33,7 +33,9 @@ struct CDaoBlokPracovnikuHaky
                            const char* tabulka, sqlite3_int64, sqlite3_int64)
     {
         auto* blok = static_cast<CDaoBlokPracovniku*>(kontext);
-        const auto sloupce = blok->m_sloupcePracovnika.find(blokKlicTabulky(tabulka));
+        std::string klic = blokKlicTabulky(tabulka);
+        const auto sloupce = blok->m_sloupcePracovnika.find(klic);
+        blok->m_zapsane.insert(std::move(klic));
         if (sloupce == blok->m_sloupcePracovnika.end())
             return;
         QSet<qint32>& zmeneni = blok->m_zmeneno[sloupce->first];
@@ -93,13 +95,19 @@ CDaoBlokPracovniku::~CDaoBlokPracovniku()
 
 void CDaoBlokPracovniku::sledovatZapisy()
 {
-    // Every table with an employee column, with the positions SQLite gives its values by.
+    // Every table, with the positions SQLite gives the values of its employee columns by.
     QSqlQuery& dotaz = m_databaze.RunPrepared(
-        CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m, pragma_table_info(m.name) p "
-                    "WHERE m.type='table' AND lower(p.name) IN ('pracovnik_id','ppracovnik_id')"));
-    while (dotaz.next())
-        m_sloupcePracovnika[blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData())]
-            .push_back(dotaz.value(1).toInt());
+        CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m LEFT JOIN "
+                    "pragma_table_info(m.name) p ON lower(p.name) IN "
+                    "('pracovnik_id','ppracovnik_id') WHERE m.type='table'"));
+    while (dotaz.next()) {
+        std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
+        if (!dotaz.value(1).isNull())
+            m_sloupcePracovnika[tabulka].push_back(dotaz.value(1).toInt());
+        // SQLite's own tables change without telling.
+        if (tabulka.rfind("SQLITE_", 0) != 0)
+            m_tabulky.insert(std::move(tabulka));
+    }
     CDaoODBCDatabase::Finish(dotaz);
 }
 
@@ -115,8 +123,15 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
             R"(^SELECT ([\w\[\], ]+) FROM (\[?(\w+)\]?) WHERE \[firma_id\]\s*=\s*\?)"
             R"(\s+AND\s+(\[p?pracovnik_id\])\s*=\s*\?(\s+AND\s+\[mesic\]\s*=\s*\?)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
+    // A select of one table's rows without functions, subqueries or texts of its own: its
+    // rows change only when the table does.
+    static const QRegularExpression vzorTabulky(
+        QStringLiteral(R"(^SELECT [\w\[\], ]+ FROM \[?(\w+)\]?( WHERE [^()'";]*)?)"
+                       R"(( ORDER BY [\w\[\], ]+)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
     Tvar novy;
     if (const QRegularExpressionMatch shoda = vzor.match(text); shoda.hasMatch()) {
+        novy.pracovnika = true;
         novy.tabulka = shoda.captured(2);
         novy.jmeno = blokKlicTabulky(shoda.captured(3).toUtf8().constData());
         novy.mesic = shoda.hasCaptured(5) && !shoda.captured(5).isEmpty();
@@ -126,6 +141,10 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
                         QStringLiteral(" FROM zulpas_blok CROSS JOIN ") + novy.tabulka +
                         QStringLiteral(" WHERE ") + shoda.captured(4) +
                         QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+    } else if (const QRegularExpressionMatch tabulky = vzorTabulky.match(text);
+               tabulky.hasMatch()) {
+        novy.jmeno = blokKlicTabulky(tabulky.captured(1).toUtf8().constData());
+        novy.vhodny = m_tabulky.count(novy.jmeno) > 0;
     }
     return *m_tvary.insert(text, novy);
 }
@@ -179,6 +198,8 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return false;
     Tvar& t = tvar(statement.text());
+    if (t.vhodny && !t.pracovnika)
+        return radkyTabulky(statement, t, sloupce, radky);
     const QVariantList& hodnoty = statement.values();
     if (!t.vhodny || hodnoty.size() != (t.mesic ? 3 : 2) || hodnoty[0].toLongLong() != m_firma)
         return false;
@@ -196,5 +217,45 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
         radky = *it;
     else
         radky.clear();
+    m_databaze.CountServed();
+    return true;
+}
+
+bool CDaoBlokPracovniku::radkyTabulky(const CDaoSqlText& statement, const Tvar& tvar,
+                                      QStringList& sloupce,
+                                      std::vector<std::vector<QVariant>>& radky)
+{
+    if (m_zapsane.count(tvar.jmeno))
+        return false;
+    std::vector<Vysledek>& vysledky = m_vysledky[statement.text()];
+    for (const Vysledek& v : vysledky) {
+        if (v.hodnoty == statement.values()) {
+            sloupce = v.sloupce;
+            radky = v.radky;
+            m_databaze.CountServed();
+            return true;
+        }
+    }
+    // The first run of these values is the statement's own; a select run with ever new values
+    // is kept no more.
+    constexpr std::size_t kNejvic = 64;
+    if (vysledky.size() >= kNejvic)
+        return false;
+    QSqlQuery& dotaz = m_databaze.RunPrepared(statement);
+    Vysledek novy{statement.values(), {}, {}};
+    const QSqlRecord zaznam = dotaz.record();
+    for (int i = 0; i < zaznam.count(); ++i)
+        novy.sloupce.append(zaznam.fieldName(i));
+    while (dotaz.next()) {
+        std::vector<QVariant> radek;
+        radek.reserve(std::size_t(zaznam.count()));
+        for (int i = 0; i < zaznam.count(); ++i)
+            radek.push_back(dotaz.value(i));
+        novy.radky.push_back(std::move(radek));
+    }
+    CDaoODBCDatabase::Finish(dotaz);
+    sloupce = novy.sloupce;
+    radky = novy.radky;
+    vysledky.push_back(std::move(novy));
     return true;
 }

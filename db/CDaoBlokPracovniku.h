@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,9 +29,14 @@ class CDaoSqlText;
 // with an employee column marks that employee's rows of the table as read no longer (SQLite
 // tells of each changed row before it changes, also of rows written by cascades and triggers),
 // and they are read from the database again. So are rows the program may undo without a write
-// (a rollback to a savepoint): an employee marked stays marked for the block's whole life. The
-// block serves one transaction: a commit or a rollback ends it, as then other programs' changes
-// may show. It registers itself with the database while it lives.
+// (a rollback to a savepoint): an employee marked stays marked for the block's whole life, which
+// is why a block is made outside any savepoint (what a savepoint undoes was then written in the
+// block's life). The block serves one transaction: a commit or a rollback ends it, as then
+// other programs' changes may show. It registers itself with the database while it lives.
+//
+// The same holds for the firm's rows the walk reads again for each employee (a code list):
+// a select of one table that nobody has written while the block lives is run once for each set
+// of values, and its rows serve its next runs.
 class CDaoBlokPracovniku : public CDaoZdrojRadku
 {
 public:
@@ -48,13 +54,14 @@ public:
     bool IsPlatny() const { return m_platny; }
 
 private:
-    // A select of one employee's rows as the block recognises it.
+    // A select as the block recognises it.
     struct Tvar
     {
         bool vhodny = false;
-        QString tabulka;   // as the statement names it
-        std::string jmeno; // without brackets, as SQLite names it
-        QString blokText;  // the block's select after its list of employees, before the firm
+        bool pracovnika = false; // of one employee's rows (else of a table's)
+        QString tabulka;         // as the statement names it
+        std::string jmeno;       // without brackets, as SQLite names it
+        QString blokText;        // the block's select after its list of employees, before the firm
         bool mesic = false;
     };
     // The block's rows of one select and month.
@@ -64,7 +71,17 @@ private:
         QHash<qint32, std::vector<std::vector<QVariant>>> radky;
     };
 
+    // A select of a table's rows with the values it was run with, and its rows.
+    struct Vysledek
+    {
+        QVariantList hodnoty;
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+    };
+
     Tvar& tvar(const QString& text);
+    bool radkyTabulky(const CDaoSqlText& statement, const Tvar& tvar, QStringList& sloupce,
+                      std::vector<std::vector<QVariant>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
     const Nacteni* nacti(const QString& text, Tvar& tvar, const QVariantList& hodnoty);
     void sledovatZapisy();
@@ -83,4 +100,9 @@ private:
     // table were changed while the block lives.
     std::unordered_map<std::string, std::vector<int>> m_sloupcePracovnika;
     std::unordered_map<std::string, QSet<qint32>> m_zmeneno;
+    // Every table of the database, the tables written while the block lives, and the selects
+    // of unwritten tables run so far.
+    std::unordered_set<std::string> m_tabulky;
+    std::unordered_set<std::string> m_zapsane;
+    QHash<QString, std::vector<Vysledek>> m_vysledky;
 };

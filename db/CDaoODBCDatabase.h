@@ -102,8 +102,8 @@ public:
     void Unregister(CDaoODBCRecordset* recordset) { m_recordsets.remove(recordset); }
 
     // A source of rows read ahead, which recordsets ask before running their select (null for
-    // none); the source outlives its registration. A select it answers is not counted as a
-    // statement run, but in GetServedCount.
+    // none); the source outlives its registration. A select it answers without running it is
+    // not counted as a statement run, but in GetServedCount.
     void SetZdrojRadku(CDaoZdrojRadku* zdroj) { m_zdrojRadku = zdroj; }
     CDaoZdrojRadku* GetZdrojRadku() const { return m_zdrojRadku; }
     void CountServed() { ++m_servedCount; }

@@ -237,7 +237,6 @@ void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
     if (CDaoZdrojRadku* zdroj = m_database->GetZdrojRadku()) {
         std::vector<std::vector<QVariant>> radky;
         if (zdroj->Radky(statement, m_columnNames, radky)) {
-            m_database->CountServed();
             m_rows.clear();
             m_rows.reserve(radky.size());
             for (std::vector<QVariant>& hodnoty : radky)

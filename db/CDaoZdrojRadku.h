@@ -14,7 +14,9 @@ public:
     virtual ~CDaoZdrojRadku() = default;
 
     // The rows `statement` would select, in the order it would give them, with the names of
-    // its columns; false when the source does not have them and the statement must run.
+    // its columns; false when the source does not have them and the statement must run. The
+    // source may run the statement itself (to keep its rows); a select it answers without
+    // running it, it counts with CDaoODBCDatabase::CountServed.
     virtual bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                        std::vector<std::vector<QVariant>>& radky) = 0;
 };

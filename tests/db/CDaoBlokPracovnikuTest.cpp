@@ -9,6 +9,7 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/CDaoPPomer.h"
+#include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
 
@@ -272,6 +273,38 @@ TEST_F(BlokPracovnikuTest, TheBlockAnswersOnlyInsideTheTransactionItWasReadIn)
     pred = prikazu();
     EXPECT_EQ(radky(kBlokDotazy[0], 100), ocekavane);
     EXPECT_EQ(prikazu() - pred, 1);
+}
+
+TEST_F(BlokPracovnikuTest, ASelectOfATableNobodyWroteRunsOncePerValues)
+{
+    for (const int kod : {11, 12, 13})
+        sql(QStringLiteral("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text) "
+                           "VALUES (1, %1, 1, 'Text %1')")
+                .arg(kod));
+    const auto ciselnik = [&](quint16 kod) {
+        CDaoUzivCiselnik rs(&m_data.GetDatabase());
+        m_data.OpenByUzcKod(rs, 1, kod);
+        QStringList texty;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            texty << rs.GetFieldValue(QStringLiteral("uzc_text")).toString();
+        return texty;
+    };
+    EXPECT_EQ(ciselnik(11), QStringList{QStringLiteral("Text 11")});
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    const qint64 pred = prikazu();
+    EXPECT_EQ(ciselnik(12), QStringList{QStringLiteral("Text 12")});
+    EXPECT_EQ(ciselnik(13), QStringList{QStringLiteral("Text 13")});
+    EXPECT_EQ(ciselnik(12), QStringList{QStringLiteral("Text 12")});
+    EXPECT_EQ(ciselnik(13), QStringList{QStringLiteral("Text 13")});
+    EXPECT_EQ(prikazu() - pred, 2);
+    // Written (one statement), the table is read from the database from then on, also for
+    // values read before.
+    sql(QStringLiteral("UPDATE UZIV_CISELNIK SET uzc_text='Nový' WHERE uzc_kod=11"));
+    EXPECT_EQ(ciselnik(11), QStringList{QStringLiteral("Nový")});
+    EXPECT_EQ(ciselnik(12), QStringList{QStringLiteral("Text 12")});
+    EXPECT_EQ(prikazu() - pred, 5);
 }
 
 TEST_F(BlokPracovnikuTest, OnlyOneBlockAnswersAtATimeAndItLeavesTheConnectionAsItWas)
