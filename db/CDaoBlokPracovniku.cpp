@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <cctype>
 
 #ifndef SQLITE_ENABLE_PREUPDATE_HOOK
@@ -169,19 +168,15 @@ const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(const QString& text
     }
     Nacteni nove;
     try {
-        QSqlQuery& dotaz = m_databaze.RunPrepared(prikaz);
-        const QSqlRecord zaznam = dotaz.record();
-        for (int i = 1; i < zaznam.count(); ++i)
-            nove.sloupce.append(zaznam.fieldName(i));
-        const int pocet = zaznam.count();
-        while (dotaz.next()) {
-            std::vector<QVariant> radek;
-            radek.reserve(std::size_t(pocet - 1));
-            for (int i = 1; i < pocet; ++i)
-                radek.push_back(dotaz.value(i));
-            nove.radky[dotaz.value(0).toInt()].push_back(std::move(radek));
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+        m_databaze.RunRead(prikaz, sloupce, radky);
+        nove.sloupce = sloupce.mid(1);
+        for (std::vector<QVariant>& radek : radky) {
+            const qint32 pracovnik = radek.front().toInt();
+            radek.erase(radek.begin());
+            nove.radky[pracovnik].push_back(std::move(radek));
         }
-        CDaoODBCDatabase::Finish(dotaz);
     } catch (const CDaoException&) {
         // A select the block cannot run (a table of unusual columns): each employee's own runs.
         tvar.vhodny = false;
@@ -221,7 +216,7 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     return true;
 }
 
-bool CDaoBlokPracovniku::radkyTabulky(const CDaoSqlText& statement, const Tvar& tvar,
+bool CDaoBlokPracovniku::radkyTabulky(const CDaoSqlText& statement, Tvar& tvar,
                                       QStringList& sloupce,
                                       std::vector<std::vector<QVariant>>& radky)
 {
@@ -241,19 +236,14 @@ bool CDaoBlokPracovniku::radkyTabulky(const CDaoSqlText& statement, const Tvar& 
     constexpr std::size_t kNejvic = 64;
     if (vysledky.size() >= kNejvic)
         return false;
-    QSqlQuery& dotaz = m_databaze.RunPrepared(statement);
     Vysledek novy{statement.values(), {}, {}};
-    const QSqlRecord zaznam = dotaz.record();
-    for (int i = 0; i < zaznam.count(); ++i)
-        novy.sloupce.append(zaznam.fieldName(i));
-    while (dotaz.next()) {
-        std::vector<QVariant> radek;
-        radek.reserve(std::size_t(zaznam.count()));
-        for (int i = 0; i < zaznam.count(); ++i)
-            radek.push_back(dotaz.value(i));
-        novy.radky.push_back(std::move(radek));
+    try {
+        m_databaze.RunRead(statement, novy.sloupce, novy.radky);
+    } catch (const CDaoException&) {
+        // Left to the recordset, which reports the failure its own way.
+        tvar.vhodny = false;
+        return false;
     }
-    CDaoODBCDatabase::Finish(dotaz);
     sloupce = novy.sloupce;
     radky = novy.radky;
     vysledky.push_back(std::move(novy));

@@ -22,8 +22,9 @@ class CDaoSqlText;
 // (the pay run). A select of one employee's rows by the firm and the employee (and the month)
 // is answered from one select of the whole block, run at its first use; the rows of each
 // employee come in the order the employee's own select gives, because the block's select looks
-// them up employee by employee the same way. Only the desktop kind takes part; the others run
-// every select as before.
+// them up employee by employee the same way, and its values are read through SQLite's own
+// interface as Qt's driver reads them. Only the desktop kind takes part; the others run every
+// select as before.
 //
 // Rows an employee's save changes must never be answered from the block: every write to a table
 // with an employee column marks that employee's rows of the table as read no longer (SQLite
@@ -80,7 +81,7 @@ private:
     };
 
     Tvar& tvar(const QString& text);
-    bool radkyTabulky(const CDaoSqlText& statement, const Tvar& tvar, QStringList& sloupce,
+    bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
                       std::vector<std::vector<QVariant>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
     const Nacteni* nacti(const QString& text, Tvar& tvar, const QVariantList& hodnoty);

@@ -146,6 +146,8 @@ void CDaoODBCDatabase::Close()
     m_preparedByText.clear();
     m_prepared.clear();
     m_sqlitePrikazy.reset();
+    // Rows read ahead on this connection answer no select of another.
+    m_zdrojRadku = nullptr;
     m_prepareCount = 0;
     m_statementCount = 0;
     m_oneOffCount = 0;
@@ -269,14 +271,33 @@ int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
     if (m_kind != 1)
         throw CDaoException(3420, kSqliteSource,
                             QStringLiteral("Only the desktop kind writes through SQLite."));
+    ++m_statementCount;
+    bool prepared = false;
+    const int changed = sqlitePrikazy().Proved(text, values, prepared);
+    m_prepareCount += prepared ? 1 : 0;
+    return changed;
+}
+
+void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& columns,
+                               std::vector<std::vector<QVariant>>& rows)
+{
+    if (!m_open)
+        throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    if (m_kind != 1)
+        throw CDaoException(3420, kSqliteSource,
+                            QStringLiteral("Only the desktop kind reads through SQLite."));
+    ++m_statementCount;
+    bool prepared = false;
+    sqlitePrikazy().Cti(statement.text(), statement.values(), prepared, columns, rows);
+    m_prepareCount += prepared ? 1 : 0;
+}
+
+CDaoSqlitePrikazy& CDaoODBCDatabase::sqlitePrikazy()
+{
     if (!m_sqlitePrikazy)
         m_sqlitePrikazy =
             std::make_unique<CDaoSqlitePrikazy>(static_cast<sqlite3*>(GetSqliteHandle()));
-    ++m_statementCount;
-    bool prepared = false;
-    const int changed = m_sqlitePrikazy->Proved(text, values, prepared);
-    m_prepareCount += prepared ? 1 : 0;
-    return changed;
+    return *m_sqlitePrikazy;
 }
 
 void CDaoODBCDatabase::Execute(const CDaoSqlText& statement, int)

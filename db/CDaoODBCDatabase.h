@@ -6,9 +6,12 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class CDaoODBCWorkspace;
 class CDaoODBCRecordset;
@@ -75,6 +78,10 @@ public:
     // once on SQLite's own connection, its values bound through SQLite as Qt's driver would
     // bind them.
     int RunWrite(const QString& text, const QVariantList& values);
+    // Runs a select of the desktop kind the same way and gives its column names and rows, each
+    // value as Qt's driver would read it.
+    void RunRead(const CDaoSqlText& statement, QStringList& columns,
+                 std::vector<std::vector<QVariant>>& rows);
     // Releases a query of RunPrepared (its read lock) once its rows have been read.
     static void Finish(QSqlQuery& query);
     // How many statements RunPrepared has prepared since the database was opened (a statement
@@ -113,6 +120,7 @@ public:
 
 private:
     void openConnection(QSqlDatabase& database, int kind);
+    CDaoSqlitePrikazy& sqlitePrikazy();
 
     CDaoODBCWorkspace* m_workspace = nullptr;
     CDaoZulpasSQL* m_owner = nullptr;

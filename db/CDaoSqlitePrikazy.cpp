@@ -82,6 +82,33 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota)
         QStringLiteral("QSQLITE"));
 }
 
+// Reads a value as Qt's SQLite driver reads it.
+QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
+{
+    switch (sqlite3_column_type(prikaz, sloupec)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(prikaz, sloupec)),
+                          sqlite3_column_bytes(prikaz, sloupec));
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(prikaz, sloupec));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(prikaz, sloupec);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QString::fromUtf16(
+            static_cast<const char16_t*>(sqlite3_column_text16(prikaz, sloupec)),
+            sqlite3_column_bytes16(prikaz, sloupec) / qsizetype(sizeof(QChar)));
+    }
+}
+
+// Leaves a statement reset when its run ends, so that it holds no lock between its runs.
+struct SqliteReset
+{
+    sqlite3_stmt* prikaz;
+    ~SqliteReset() { sqlite3_reset(prikaz); }
+};
+
 } // namespace
 
 CDaoSqlitePrikazy::~CDaoSqlitePrikazy()
@@ -96,7 +123,8 @@ void CDaoSqlitePrikazy::zahodit()
     m_prikazy.clear();
 }
 
-int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
+sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantList& hodnoty,
+                                           bool& pripraven)
 {
     sqlite3_stmt* prikaz = m_prikazy.value(text);
     pripraven = !prikaz;
@@ -111,12 +139,7 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
         }
         m_prikazy.insert(text, prikaz);
     }
-    // A statement is left reset, so that it holds no lock between its runs.
-    struct Reset
-    {
-        sqlite3_stmt* prikaz;
-        ~Reset() { sqlite3_reset(prikaz); }
-    } reset{prikaz};
+    sqlite3_reset(prikaz);
     sqlite3_clear_bindings(prikaz);
     if (hodnoty.size() != sqlite3_bind_parameter_count(prikaz))
         throw CDaoException::fromSqlError(QSqlError(QStringLiteral("Parameter count mismatch"),
@@ -126,10 +149,42 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
         if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i]); vysledek != SQLITE_OK)
             sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
     }
+    return prikaz;
+}
+
+int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
+{
+    sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);
+    // A statement is left reset, so that it holds no lock between its runs.
+    const SqliteReset reset{prikaz};
     int krok = sqlite3_step(prikaz);
     while (krok == SQLITE_ROW)
         krok = sqlite3_step(prikaz);
     if (krok != SQLITE_DONE)
         sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
     return sqlite3_changes(m_spojeni);
+}
+
+void CDaoSqlitePrikazy::Cti(const QString& text, const QVariantList& hodnoty, bool& pripraven,
+                            QStringList& sloupce, std::vector<std::vector<QVariant>>& radky)
+{
+    sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);
+    const SqliteReset reset{prikaz};
+    const int pocet = sqlite3_column_count(prikaz);
+    sloupce.clear();
+    for (int i = 0; i < pocet; ++i)
+        sloupce.append(
+            QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i)))
+                .remove(u'"'));
+    radky.clear();
+    int krok = sqlite3_step(prikaz);
+    for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {
+        std::vector<QVariant> radek;
+        radek.reserve(std::size_t(pocet));
+        for (int i = 0; i < pocet; ++i)
+            radek.push_back(sqliteHodnota(prikaz, i));
+        radky.push_back(std::move(radek));
+    }
+    if (krok != SQLITE_DONE)
+        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
 }

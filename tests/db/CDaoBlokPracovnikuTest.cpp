@@ -122,8 +122,8 @@ protected:
             QStringList radek;
             for (int i = 0; i < sloupcu; ++i) {
                 const QVariant v = rs->GetFieldValue(i);
-                radek << (v.isNull() ? QStringLiteral("NULL")
-                                     : QString::fromLatin1(v.typeName()) + u':' + v.toString());
+                radek << QString::fromLatin1(v.typeName()) + u':' +
+                             (v.isNull() ? QStringLiteral("NULL") : v.toString());
             }
             vysledek << radek.join(u',');
         }
@@ -322,6 +322,14 @@ TEST_F(BlokPracovnikuTest, OnlyOneBlockAnswersAtATimeAndItLeavesTheConnectionAsI
     // Its hooks went with it: writes and the commit reach no block.
     polozka("MZDA", 100, kBrezen, 1100, 1, 1);
     transakce.Commit();
+    EXPECT_EQ(radky(kBlokDotazy[0], 100).size(), 7);
+
+    // A block whose database was closed and opened again answers nothing there.
+    CDaoBlokPracovniku zavreny(m_data.GetDatabase(), 1, m_blok);
+    m_data.Close();
+    ASSERT_EQ(m_data.OpenWorkspace(false), 1);
+    ASSERT_EQ(m_data.OpenDatabase(), 1);
+    EXPECT_EQ(m_data.GetDatabase().GetZdrojRadku(), nullptr);
     EXPECT_EQ(radky(kBlokDotazy[0], 100).size(), 7);
 }
 

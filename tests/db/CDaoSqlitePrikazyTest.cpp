@@ -13,11 +13,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTime>
 #include <QUuid>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,47 @@ TEST_F(SqlitePrikazyTest, EveryKindOfValueIsStoredAsQtsDriverStoresIt)
     EXPECT_EQ(qt[1].section(u' ', 1, 1), QStringLiteral("nullNULL"));
     EXPECT_EQ(qt[2].section(u' ', 1, 1), QStringLiteral("text''"));
     EXPECT_EQ(qt[18].section(u' ', 1, 1), QStringLiteral("text'2009-03-31'"));
+}
+
+TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)
+{
+    bool pripraven = false;
+    const QVariant hodnoty[] = {
+        QVariant(),    QVariant(QStringLiteral("Žluť")),    QVariant(qint64(-9000000000)),
+        QVariant(2.5), QVariant(QByteArray("\x01\x00", 2)), QVariant(QStringLiteral("7"))};
+    for (const QVariant& h : hodnoty)
+        m_prikazy->Proved(QString::fromLatin1(kVlozit), {QStringLiteral("x"), h, h, h, h, h},
+                          pripraven);
+    const QString dotaz =
+        QStringLiteral("SELECT c, s AS \"text\", r, b, n, rowid FROM t WHERE kdo=? ORDER BY rowid");
+    const auto popis = [](const QVariant& v) -> QString {
+        return QString::fromLatin1(v.typeName()) + u':' +
+               (v.isNull() ? QStringLiteral("NULL") : v.toString());
+    };
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare(dotaz));
+    q.addBindValue(QStringLiteral("x"));
+    ASSERT_TRUE(q.exec());
+    QStringList qt;
+    QStringList sloupceQt;
+    for (int i = 0; i < q.record().count(); ++i)
+        sloupceQt << q.record().fieldName(i);
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            qt << popis(q.value(i));
+    q.finish();
+
+    QStringList sloupce;
+    std::vector<std::vector<QVariant>> radky;
+    m_prikazy->Cti(dotaz, {QStringLiteral("x")}, pripraven, sloupce, radky);
+    QStringList sqlite;
+    for (const std::vector<QVariant>& radek : radky)
+        for (const QVariant& v : radek)
+            sqlite << popis(v);
+    EXPECT_EQ(sloupce, sloupceQt);
+    EXPECT_EQ(sqlite, qt);
+    EXPECT_EQ(radky.size(), std::size(hodnoty));
+    EXPECT_EQ(sqlite.value(0), QStringLiteral("QString:NULL"));
 }
 
 TEST_F(SqlitePrikazyTest, AStatementIsPreparedOnceAndCountsTheRowsItChanged)
