@@ -366,7 +366,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     QStringList selhani;
     VyplataDavky davky(data.GetTransScope(), velikostDavky(), [this] { uloz(); });
     std::unique_ptr<CDaoBlokPracovniku> blok;
-    const qint32 velikostBloku = std::min(velikostDavky(), kVyplataBlok);
+    const qint32 velikostBloku = std::clamp(velikostDavky(), 1, kVyplataBlok);
     for (qsizetype i = 0; i < pracovnici.size(); ++i) {
         const qint32 id = pracovnici[i];
         if (id <= m_pracovnik || isVyuctovan(id))
