@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoSqlitePrikazy.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
 
@@ -144,6 +145,9 @@ void CDaoODBCDatabase::Close()
     m_recordsets.clear();
     m_preparedByText.clear();
     m_prepared.clear();
+    m_sqlitePrikazy.reset();
+    // Rows read ahead on this connection answer no select of another.
+    m_zdrojRadku = nullptr;
     m_prepareCount = 0;
     m_statementCount = 0;
     m_oneOffCount = 0;
@@ -180,6 +184,17 @@ void* CDaoODBCDatabase::GetOdbcHandle() const
         return handle.value<void*>();
     if (handle.isValid() && qstrcmp(handle.typeName(), "SQLHANDLE") == 0)
         return *static_cast<SQLHANDLE const*>(handle.constData());
+    return nullptr;
+}
+
+void* CDaoODBCDatabase::GetSqliteHandle() const
+{
+    if (!m_open || m_kind != 1)
+        return nullptr;
+    // Qt's SQLite driver gives its connection as a pointer named by SQLite's type.
+    const QVariant handle = connection().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<void* const*>(handle.constData());
     return nullptr;
 }
 
@@ -249,10 +264,50 @@ void CDaoODBCDatabase::Finish(QSqlQuery& query)
     query.finish();
 }
 
+int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
+{
+    if (!m_open)
+        throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    if (m_kind != 1)
+        throw CDaoException(3420, kSqliteSource,
+                            QStringLiteral("Only the desktop kind writes through SQLite."));
+    ++m_statementCount;
+    bool prepared = false;
+    const int changed = sqlitePrikazy().Proved(text, values, prepared);
+    m_prepareCount += prepared ? 1 : 0;
+    return changed;
+}
+
+void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& columns,
+                               std::vector<std::vector<QVariant>>& rows)
+{
+    if (!m_open)
+        throw CDaoException(3420, kSqliteSource, QStringLiteral("The database is not open."));
+    if (m_kind != 1)
+        throw CDaoException(3420, kSqliteSource,
+                            QStringLiteral("Only the desktop kind reads through SQLite."));
+    ++m_statementCount;
+    bool prepared = false;
+    sqlitePrikazy().Cti(statement.text(), statement.values(), prepared, columns, rows);
+    m_prepareCount += prepared ? 1 : 0;
+}
+
+CDaoSqlitePrikazy& CDaoODBCDatabase::sqlitePrikazy()
+{
+    if (!m_sqlitePrikazy)
+        m_sqlitePrikazy =
+            std::make_unique<CDaoSqlitePrikazy>(static_cast<sqlite3*>(GetSqliteHandle()));
+    return *m_sqlitePrikazy;
+}
+
 void CDaoODBCDatabase::Execute(const CDaoSqlText& statement, int)
 {
     if (!statement.values().isEmpty()) {
         // A write with bound values is one the program repeats with other values.
+        if (m_kind == 1) {
+            m_recordsAffected = RunWrite(statement.text(), statement.values());
+            return;
+        }
         QSqlQuery& query = RunPrepared(statement);
         m_recordsAffected = query.numRowsAffected();
         Finish(query);

@@ -6,13 +6,18 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class CDaoODBCWorkspace;
 class CDaoODBCRecordset;
 class CDaoZulpasSQL;
+class CDaoZdrojRadku;
+class CDaoSqlitePrikazy;
 class QSqlQuery;
 
 // An open database of a data set: the desktop kind's SQLite file (kind 1) or a server reached
@@ -68,6 +73,15 @@ public:
     // does not parse the same text for every employee. The query stays valid until the same
     // text runs again: read it to its end at once and then Finish it.
     QSqlQuery& RunPrepared(const CDaoSqlText& statement);
+    // Runs a write of the desktop kind that the program runs again and again with other values
+    // (an insert, update or delete of a row) and gives the number of rows it changed: prepared
+    // once on SQLite's own connection, its values bound through SQLite as Qt's driver would
+    // bind them.
+    int RunWrite(const QString& text, const QVariantList& values);
+    // Runs a select of the desktop kind the same way and gives its column names and rows, each
+    // value as Qt's driver would read it.
+    void RunRead(const CDaoSqlText& statement, QStringList& columns,
+                 std::vector<std::vector<QVariant>>& rows);
     // Releases a query of RunPrepared (its read lock) once its rows have been read.
     static void Finish(QSqlQuery& query);
     // How many statements RunPrepared has prepared since the database was opened (a statement
@@ -94,8 +108,19 @@ public:
     void Register(CDaoODBCRecordset* recordset) { m_recordsets.insert(recordset); }
     void Unregister(CDaoODBCRecordset* recordset) { m_recordsets.remove(recordset); }
 
+    // A source of rows read ahead, which recordsets ask before running their select (null for
+    // none); the source outlives its registration. A select it answers without running it is
+    // not counted as a statement run, but in GetServedCount.
+    void SetZdrojRadku(CDaoZdrojRadku* zdroj) { m_zdrojRadku = zdroj; }
+    CDaoZdrojRadku* GetZdrojRadku() const { return m_zdrojRadku; }
+    void CountServed() { ++m_servedCount; }
+    qint64 GetServedCount() const { return m_servedCount; }
+    // The SQLite connection (sqlite3*) of the desktop kind; null otherwise.
+    void* GetSqliteHandle() const;
+
 private:
     void openConnection(QSqlDatabase& database, int kind);
+    CDaoSqlitePrikazy& sqlitePrikazy();
 
     CDaoODBCWorkspace* m_workspace = nullptr;
     CDaoZulpasSQL* m_owner = nullptr;
@@ -119,4 +144,8 @@ private:
     qint64 m_prepareCount = 0;
     qint64 m_statementCount = 0;
     qint64 m_oneOffCount = 0;
+    qint64 m_servedCount = 0;
+    // The writes of RunWrite on the desktop kind; they go before the connection closes.
+    std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
+    CDaoZdrojRadku* m_zdrojRadku = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "db/CDaoODBCQueryDef.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoTransactionScope.h"
+#include "db/CDaoZdrojRadku.h"
 #include "db/CDaoZulpasSQL.h"
 #include "db/DaoErrorReport.h"
 #include "db/DaoValues.h"
@@ -233,6 +234,16 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
 
 void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
 {
+    if (CDaoZdrojRadku* zdroj = m_database->GetZdrojRadku()) {
+        std::vector<std::vector<QVariant>> radky;
+        if (zdroj->Radky(statement, m_columnNames, radky)) {
+            m_rows.clear();
+            m_rows.reserve(radky.size());
+            for (std::vector<QVariant>& hodnoty : radky)
+                m_rows.push_back(Row{std::move(hodnoty), false});
+            return;
+        }
+    }
     QSqlQuery& query = m_database->RunPrepared(statement);
     const RecordsetQueryFinish finish{query};
     const QSqlRecord record = query.record();

@@ -8,6 +8,8 @@
 int CDaoPripravenePrikazy::Proved(CDaoODBCDatabase& databaze, const QString& text,
                                   const QVariantList& hodnoty)
 {
+    if (databaze.GetDatabaseKind() == 1)
+        return databaze.RunWrite(text, hodnoty);
     const QSqlDatabase spojeni = databaze.connection();
     if (spojeni.connectionName() != m_spojeni) {
         m_prikazy.clear();

@@ -1,5 +1,6 @@
 #include "payroll/jobs/CBoVyplataZpracovani.h"
 
+#include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoProgress.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,8 @@ namespace {
 constexpr int kVyplataZpravaPracovnik = 5382;
 constexpr quint16 kVyplataSeznamZmen = 17;
 constexpr quint16 kVyplataDataZmen = 13;
+// The most employees whose rows the settlement walk reads ahead at once.
+constexpr qint32 kVyplataBlok = 500;
 
 bool vyplataPlatneDatum(const COleDateTime& datum)
 {
@@ -357,11 +361,21 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
     // walk settles the others, but from then on the mark stays before the failed one, so that
     // the walk run again (after a crash or after the clerk's repair) comes back to it; the
     // employees settled meanwhile are known by their computed month and passed over.
+    // The rows of the next employees are read ahead, a block at a time; a block serves one
+    // batch's transaction at most, so the next batch reads its own.
     QStringList selhani;
     VyplataDavky davky(data.GetTransScope(), velikostDavky(), [this] { uloz(); });
-    for (const qint32 id : pracovnici) {
+    std::unique_ptr<CDaoBlokPracovniku> blok;
+    const qint32 velikostBloku = std::clamp(velikostDavky(), 1, kVyplataBlok);
+    for (qsizetype i = 0; i < pracovnici.size(); ++i) {
+        const qint32 id = pracovnici[i];
         if (id <= m_pracovnik || isVyuctovan(id))
             continue;
+        if (!blok || !blok->IsPlatny() || !blok->Obsahuje(id)) {
+            blok.reset();
+            blok = std::make_unique<CDaoBlokPracovniku>(data.GetDatabase(), m_stav.GetFirma(),
+                                                        pracovnici.mid(i, velikostBloku));
+        }
         const qint32 znacka = m_pracovnik;
         try {
             davky.Pracovnik([&] {
@@ -393,6 +407,7 @@ void CBoVyplataZpracovani::vyuctovaniPruchod(CDaoProgress& progress)
                                : QStringLiteral("(%1) %2: %3").arg(id).arg(jmeno, duvod));
         }
     }
+    blok.reset();
     davky.Commit();
     data.EndVyuctZmeny(kVyplataDataZmen);
     if (!selhani.isEmpty()) {

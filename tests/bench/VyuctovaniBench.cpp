@@ -7,7 +7,9 @@
 // the numbers of employees as its arguments (1 000 and 10 000 by default); the environment
 // variable ZULPAS_BENCH_DAVKA sets the employees per commit (the data set's default otherwise).
 // ZULPAS_BENCH_ULOZIT names a folder that keeps a copy of each pay run's database
-// (vyuctovani-<employees>.db), so that the rows two builds leave can be compared.
+// (vyuctovani-<employees>.db), so that the rows two builds leave can be compared. Selects the
+// walk answers from the rows it read ahead for a block of employees are not statements run;
+// they are counted apart.
 
 #include "../db/DaoTestSupport.h"
 #include "common/CAoPracPomerS.h"
@@ -187,6 +189,7 @@ bool benchBeh(int pocet)
     const qint64 prikazu = databaze.GetStatementCount();
     const qint64 pripraveno = databaze.GetPrepareCount();
     const qint64 jednorazove = databaze.GetOneOffCount();
+    const qint64 podano = databaze.GetServedCount();
     CBoVyplataStrojMzdy strojJob(stroj);
     BenchProgress progress;
     COleDateTime datum;
@@ -205,6 +208,7 @@ bool benchBeh(int pocet)
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
     const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
+    const double podanoNaPracovnika = double(databaze.GetServedCount() - podano) / pocet;
     qint32 vyuctovano = 0;
     {
         QSqlQuery q(sada.spojeni());
@@ -243,6 +247,8 @@ bool benchBeh(int pocet)
     std::printf("  statements per employee: %.1f (prepared for the cache %.1f, run on a text "
                 "prepared for that run alone %.1f)\n",
                 naPracovnika, pripravenoNaPracovnika, jednorazoveNaPracovnika);
+    std::printf("  selects per employee answered from the rows read ahead: %.1f\n",
+                podanoNaPracovnika);
     std::printf("  peak memory: %ld kB\n", benchSpicka());
     std::fflush(stdout);
     stav.reset();

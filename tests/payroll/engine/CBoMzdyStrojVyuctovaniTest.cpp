@@ -28,6 +28,8 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -61,6 +63,8 @@ public:
             throw std::runtime_error("výpočet selhal");
         if (mimoRozsah)
             ThrowZulpasException();
+        if (priVypoctu)
+            priVypoctu(CBoCasovyStav::GetMzdyStroj().GetPracovnikId());
         return 100;
     }
     // The advance tax that the tax step would compute for the month.
@@ -97,6 +101,8 @@ public:
     std::vector<CAoObdobi> aktualniStavu;
     std::vector<CAoObdobi> aktualniVypoctu;
     int selhatVypocet = 0;
+    // Called at each computation with the open employee.
+    std::function<void(qint32)> priVypoctu;
 };
 
 // A progress that can stop the program while an employee's transaction is open.
@@ -761,6 +767,43 @@ TEST_F(MzdyStrojVyuctovaniTest, TheBatchSizeChangesNoStoredRow)
     stroj().SetKrokyVypoctu(&m_kroky);
     const QStringList poSedmi = vyplata(7);
     EXPECT_EQ(poSedmi, poJednom);
+}
+
+TEST_F(MzdyStrojVyuctovaniTest, AnEmployeeIsSettledWithTheRowsAnEarlierSettlementWroteForHim)
+{
+    // Several employees of one batch, whose rows the walk reads ahead together.
+    std::vector<qint32> ids;
+    for (int i = 0; i < 4; ++i) {
+        ids.push_back(pracovnik(QStringLiteral("Prac%1").arg(i), 2000 + 100 * i));
+        stroj().ClosePracovnik();
+    }
+    // The first one's settlement gives the third a second wage item of March and takes the
+    // fourth's only one; each is then computed from what the database holds.
+    std::map<qint32, std::vector<qint32>> mzdy;
+    m_kroky.priVypoctu = [&](qint32 id) {
+        if (id == ids[0] && mzdy.empty()) {
+            m_data.InsertMzda(1, ids[2], 903, 1, vyuctPolozka(1000, 2, 450));
+            m_data.GetDatabase().Execute(CDaoSqlText(
+                QStringLiteral("DELETE FROM MZDA WHERE pracovnik_id=%1 AND kod=1000").arg(ids[3])));
+        }
+        if (mzdy.count(id) == 0) {
+            std::vector<qint32>& hodnoty = mzdy[id];
+            for (const CBoMzdaS& p : stroj().m_mesic.FindPomer(1)->m_mzdy)
+                if (p.kod == 1000)
+                    hodnoty.push_back(p.hodnota);
+        }
+    };
+    CBoVyplataStrojMzdy strojJob(stroj());
+    VyuctProgress progress;
+    COleDateTime datum;
+    datum.SetDate(2009, 4, 12);
+    m_stav->RunVyuctovani(strojJob, progress, datum);
+
+    EXPECT_EQ(mzdy[ids[1]], (std::vector<qint32>{2100}));
+    EXPECT_EQ(mzdy[ids[2]], (std::vector<qint32>{2200, 450}));
+    EXPECT_TRUE(mzdy[ids[3]].empty());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PRAC WHERE pocitane_obdobi=904")).toInt(),
+              4);
 }
 
 TEST_F(MzdyStrojVyuctovaniTest, TheNewYearRowTakesOverTheReliefsThatGoOn)

@@ -1,0 +1,251 @@
+#include "db/CDaoBlokPracovniku.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <cctype>
+
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#endif
+#include <sqlite3.h>
+
+namespace {
+
+// The name of a table as the block keys it: SQLite compares table names without letter case.
+std::string blokKlicTabulky(const char* jmeno)
+{
+    std::string klic(jmeno ? jmeno : "");
+    for (char& znak : klic)
+        znak = char(std::toupper(static_cast<unsigned char>(znak)));
+    return klic;
+}
+
+} // namespace
+
+struct CDaoBlokPracovnikuHaky
+{
+    static void predZmenou(void* kontext, sqlite3* spojeni, int operace, const char*,
+                           const char* tabulka, sqlite3_int64, sqlite3_int64)
+    {
+        auto* blok = static_cast<CDaoBlokPracovniku*>(kontext);
+        std::string klic = blokKlicTabulky(tabulka);
+        const auto sloupce = blok->m_sloupcePracovnika.find(klic);
+        blok->m_zapsane.insert(std::move(klic));
+        if (sloupce == blok->m_sloupcePracovnika.end())
+            return;
+        QSet<qint32>& zmeneni = blok->m_zmeneno[sloupce->first];
+        const auto oznacit = [&](int (*hodnota)(sqlite3*, int, sqlite3_value**)) {
+            for (const int sloupec : sloupce->second) {
+                sqlite3_value* v = nullptr;
+                if (hodnota(spojeni, sloupec, &v) == SQLITE_OK && v &&
+                    sqlite3_value_type(v) != SQLITE_NULL)
+                    zmeneni.insert(qint32(sqlite3_value_int64(v)));
+            }
+        };
+        if (operace == SQLITE_DELETE || operace == SQLITE_UPDATE)
+            oznacit(&sqlite3_preupdate_old);
+        if (operace == SQLITE_INSERT || operace == SQLITE_UPDATE)
+            oznacit(&sqlite3_preupdate_new);
+    }
+    static int poCommitu(void* kontext)
+    {
+        static_cast<CDaoBlokPracovniku*>(kontext)->m_platny = false;
+        return 0;
+    }
+    static void poRollbacku(void* kontext)
+    {
+        static_cast<CDaoBlokPracovniku*>(kontext)->m_platny = false;
+    }
+};
+
+CDaoBlokPracovniku::CDaoBlokPracovniku(CDaoODBCDatabase& databaze, qint32 firma,
+                                       const QList<qint32>& pracovnici)
+    : m_databaze(databaze), m_spojeni(databaze.GetSqliteHandle()), m_firma(firma),
+      m_poradi(pracovnici), m_pracovnici(pracovnici.begin(), pracovnici.end())
+{
+    m_platny = m_spojeni && !m_poradi.isEmpty() && !m_databaze.GetZdrojRadku();
+    if (!m_platny)
+        return;
+    sledovatZapisy();
+    auto* spojeni = static_cast<sqlite3*>(m_spojeni);
+    sqlite3_preupdate_hook(spojeni, &CDaoBlokPracovnikuHaky::predZmenou, this);
+    sqlite3_commit_hook(spojeni, &CDaoBlokPracovnikuHaky::poCommitu, this);
+    sqlite3_rollback_hook(spojeni, &CDaoBlokPracovnikuHaky::poRollbacku, this);
+    m_databaze.SetZdrojRadku(this);
+}
+
+CDaoBlokPracovniku::~CDaoBlokPracovniku()
+{
+    if (m_databaze.GetZdrojRadku() != this)
+        return;
+    m_databaze.SetZdrojRadku(nullptr);
+    // The connection may have been closed meanwhile: its hooks went with it.
+    if (auto* spojeni = static_cast<sqlite3*>(m_databaze.GetSqliteHandle());
+        spojeni && spojeni == m_spojeni) {
+        sqlite3_preupdate_hook(spojeni, nullptr, nullptr);
+        sqlite3_commit_hook(spojeni, nullptr, nullptr);
+        sqlite3_rollback_hook(spojeni, nullptr, nullptr);
+    }
+}
+
+void CDaoBlokPracovniku::sledovatZapisy()
+{
+    // Every table, with the positions SQLite gives the values of its employee columns by.
+    QSqlQuery& dotaz = m_databaze.RunPrepared(
+        CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m LEFT JOIN "
+                    "pragma_table_info(m.name) p ON lower(p.name) IN "
+                    "('pracovnik_id','ppracovnik_id') WHERE m.type='table'"));
+    while (dotaz.next()) {
+        std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
+        if (!dotaz.value(1).isNull())
+            m_sloupcePracovnika[tabulka].push_back(dotaz.value(1).toInt());
+        // SQLite's own tables change without telling.
+        if (tabulka.rfind("SQLITE_", 0) != 0)
+            m_tabulky.insert(std::move(tabulka));
+    }
+    CDaoODBCDatabase::Finish(dotaz);
+}
+
+CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
+{
+    if (const auto it = m_tvary.find(text); it != m_tvary.end())
+        return *it;
+    // A select of the bound columns of one table by the firm, the employee and perhaps the
+    // month, without an order of its own: its rows come in the order of the table's index it
+    // looks them up by, which the block's select looks up employee by employee alike.
+    static const QRegularExpression vzor(
+        QStringLiteral(
+            R"(^SELECT ([\w\[\], ]+) FROM (\[?(\w+)\]?) WHERE \[firma_id\]\s*=\s*\?)"
+            R"(\s+AND\s+(\[p?pracovnik_id\])\s*=\s*\?(\s+AND\s+\[mesic\]\s*=\s*\?)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A select of one table's rows without functions, subqueries or texts of its own: its
+    // rows change only when the table does.
+    static const QRegularExpression vzorTabulky(
+        QStringLiteral(R"(^SELECT [\w\[\], ]+ FROM \[?(\w+)\]?( WHERE [^()'";]*)?)"
+                       R"(( ORDER BY [\w\[\], ]+)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    Tvar novy;
+    if (const QRegularExpressionMatch shoda = vzor.match(text); shoda.hasMatch()) {
+        novy.pracovnika = true;
+        novy.tabulka = shoda.captured(2);
+        novy.jmeno = blokKlicTabulky(shoda.captured(3).toUtf8().constData());
+        novy.mesic = shoda.hasCaptured(5) && !shoda.captured(5).isEmpty();
+        // Only a table whose writes the block sees (a view's would go to other tables).
+        novy.vhodny = m_sloupcePracovnika.count(novy.jmeno) > 0;
+        novy.blokText = QStringLiteral(") SELECT zulpas_blok.zulpas_blok_id,") + shoda.captured(1) +
+                        QStringLiteral(" FROM zulpas_blok CROSS JOIN ") + novy.tabulka +
+                        QStringLiteral(" WHERE ") + shoda.captured(4) +
+                        QStringLiteral("=zulpas_blok.zulpas_blok_id AND [firma_id]=");
+    } else if (const QRegularExpressionMatch tabulky = vzorTabulky.match(text);
+               tabulky.hasMatch()) {
+        novy.jmeno = blokKlicTabulky(tabulky.captured(1).toUtf8().constData());
+        novy.vhodny = m_tabulky.count(novy.jmeno) > 0;
+    }
+    return *m_tvary.insert(text, novy);
+}
+
+const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(const QString& text, Tvar& tvar,
+                                                             const QVariantList& hodnoty)
+{
+    const std::pair<QString, qint64> klic(text, tvar.mesic ? hodnoty[2].toLongLong() : -1);
+    if (const auto it = m_nacteni.find(klic); it != m_nacteni.end())
+        return &it->second;
+    CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (VALUES ");
+    for (qsizetype i = 0; i < m_poradi.size(); ++i) {
+        prikaz += i ? QStringLiteral(",(") : QStringLiteral("(");
+        prikaz.appendValue(m_poradi[i]);
+        prikaz += QStringLiteral(")");
+    }
+    prikaz += tvar.blokText;
+    prikaz.appendValue(hodnoty[0]);
+    if (tvar.mesic) {
+        prikaz += QStringLiteral(" AND [mesic]=");
+        prikaz.appendValue(hodnoty[2]);
+    }
+    Nacteni nove;
+    try {
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+        m_databaze.RunRead(prikaz, sloupce, radky);
+        nove.sloupce = sloupce.mid(1);
+        for (std::vector<QVariant>& radek : radky) {
+            const qint32 pracovnik = radek.front().toInt();
+            radek.erase(radek.begin());
+            nove.radky[pracovnik].push_back(std::move(radek));
+        }
+    } catch (const CDaoException&) {
+        // A select the block cannot run (a table of unusual columns): each employee's own runs.
+        tvar.vhodny = false;
+        return nullptr;
+    }
+    return &m_nacteni.emplace(klic, std::move(nove)).first->second;
+}
+
+bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupce,
+                               std::vector<std::vector<QVariant>>& radky)
+{
+    // Outside a transaction each select may see other programs' changes: the block is only
+    // as fresh as the transaction it was read in.
+    if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
+        return false;
+    Tvar& t = tvar(statement.text());
+    if (t.vhodny && !t.pracovnika)
+        return radkyTabulky(statement, t, sloupce, radky);
+    const QVariantList& hodnoty = statement.values();
+    if (!t.vhodny || hodnoty.size() != (t.mesic ? 3 : 2) || hodnoty[0].toLongLong() != m_firma)
+        return false;
+    const qint32 pracovnik = hodnoty[1].toInt();
+    if (!m_pracovnici.contains(pracovnik) || hodnoty[1].toLongLong() != pracovnik)
+        return false;
+    if (const auto zmeneno = m_zmeneno.find(t.jmeno);
+        zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
+        return false;
+    const Nacteni* nacteni = nacti(statement.text(), t, hodnoty);
+    if (!nacteni)
+        return false;
+    sloupce = nacteni->sloupce;
+    if (const auto it = nacteni->radky.constFind(pracovnik); it != nacteni->radky.constEnd())
+        radky = *it;
+    else
+        radky.clear();
+    m_databaze.CountServed();
+    return true;
+}
+
+bool CDaoBlokPracovniku::radkyTabulky(const CDaoSqlText& statement, Tvar& tvar,
+                                      QStringList& sloupce,
+                                      std::vector<std::vector<QVariant>>& radky)
+{
+    if (m_zapsane.count(tvar.jmeno))
+        return false;
+    std::vector<Vysledek>& vysledky = m_vysledky[statement.text()];
+    for (const Vysledek& v : vysledky) {
+        if (v.hodnoty == statement.values()) {
+            sloupce = v.sloupce;
+            radky = v.radky;
+            m_databaze.CountServed();
+            return true;
+        }
+    }
+    // The first run of these values is the statement's own; a select run with ever new values
+    // is kept no more.
+    constexpr std::size_t kNejvic = 64;
+    if (vysledky.size() >= kNejvic)
+        return false;
+    Vysledek novy{statement.values(), {}, {}};
+    try {
+        m_databaze.RunRead(statement, novy.sloupce, novy.radky);
+    } catch (const CDaoException&) {
+        // Left to the recordset, which reports the failure its own way.
+        tvar.vhodny = false;
+        return false;
+    }
+    sloupce = novy.sloupce;
+    radky = novy.radky;
+    vysledky.push_back(std::move(novy));
+    return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "db/CDaoZdrojRadku.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+class CDaoODBCDatabase;
+class CDaoSqlText;
+
+// The rows of a block of employees read ahead, for a walk that opens them one after another
+// (the pay run). A select of one employee's rows by the firm and the employee (and the month)
+// is answered from one select of the whole block, run at its first use; the rows of each
+// employee come in the order the employee's own select gives, because the block's select looks
+// them up employee by employee the same way, and its values are read through SQLite's own
+// interface as Qt's driver reads them. Only the desktop kind takes part; the others run every
+// select as before.
+//
+// Rows an employee's save changes must never be answered from the block: every write to a table
+// with an employee column marks that employee's rows of the table as read no longer (SQLite
+// tells of each changed row before it changes, also of rows written by cascades and triggers),
+// and they are read from the database again. So are rows the program may undo without a write
+// (a rollback to a savepoint): an employee marked stays marked for the block's whole life, which
+// is why a block is made outside any savepoint (what a savepoint undoes was then written in the
+// block's life). The block serves one transaction: a commit or a rollback ends it, as then
+// other programs' changes may show. It registers itself with the database while it lives.
+//
+// The same holds for the firm's rows the walk reads again for each employee (a code list):
+// a select of one table that nobody has written while the block lives is run once for each set
+// of values, and its rows serve its next runs.
+class CDaoBlokPracovniku : public CDaoZdrojRadku
+{
+public:
+    CDaoBlokPracovniku(CDaoODBCDatabase& databaze, qint32 firma, const QList<qint32>& pracovnici);
+    ~CDaoBlokPracovniku() override;
+    CDaoBlokPracovniku(const CDaoBlokPracovniku&) = delete;
+    CDaoBlokPracovniku& operator=(const CDaoBlokPracovniku&) = delete;
+
+    bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
+               std::vector<std::vector<QVariant>>& radky) override;
+
+    // Whether the block answers for the employee (it is one of the block's).
+    bool Obsahuje(qint32 pracovnik) const { return m_pracovnici.contains(pracovnik); }
+    // Whether the block still answers at all (no commit or rollback has ended it).
+    bool IsPlatny() const { return m_platny; }
+
+private:
+    // A select as the block recognises it.
+    struct Tvar
+    {
+        bool vhodny = false;
+        bool pracovnika = false; // of one employee's rows (else of a table's)
+        QString tabulka;         // as the statement names it
+        std::string jmeno;       // without brackets, as SQLite names it
+        QString blokText;        // the block's select after its list of employees, before the firm
+        bool mesic = false;
+    };
+    // The block's rows of one select and month.
+    struct Nacteni
+    {
+        QStringList sloupce;
+        QHash<qint32, std::vector<std::vector<QVariant>>> radky;
+    };
+
+    // A select of a table's rows with the values it was run with, and its rows.
+    struct Vysledek
+    {
+        QVariantList hodnoty;
+        QStringList sloupce;
+        std::vector<std::vector<QVariant>> radky;
+    };
+
+    Tvar& tvar(const QString& text);
+    bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
+                      std::vector<std::vector<QVariant>>& radky);
+    // The block's rows of the select (read at the first call); null when it cannot be run.
+    const Nacteni* nacti(const QString& text, Tvar& tvar, const QVariantList& hodnoty);
+    void sledovatZapisy();
+    // What SQLite tells of the connection's writes, commits and rollbacks.
+    friend struct CDaoBlokPracovnikuHaky;
+
+    CDaoODBCDatabase& m_databaze;
+    void* m_spojeni = nullptr;
+    qint32 m_firma = 0;
+    QList<qint32> m_poradi;
+    QSet<qint32> m_pracovnici;
+    bool m_platny = true;
+    QHash<QString, Tvar> m_tvary;
+    std::map<std::pair<QString, qint64>, Nacteni> m_nacteni;
+    // The employee columns of each table (their positions), and the employees whose rows of the
+    // table were changed while the block lives.
+    std::unordered_map<std::string, std::vector<int>> m_sloupcePracovnika;
+    std::unordered_map<std::string, QSet<qint32>> m_zmeneno;
+    // Every table of the database, the tables written while the block lives, and the selects
+    // of unwritten tables run so far.
+    std::unordered_set<std::string> m_tabulky;
+    std::unordered_set<std::string> m_zapsane;
+    QHash<QString, std::vector<Vysledek>> m_vysledky;
+};

@@ -1,0 +1,190 @@
+#include "db/CDaoSqlitePrikazy.h"
+
+#include "db/CDaoException.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QTime>
+#include <QUuid>
+#include <sqlite3.h>
+
+namespace {
+
+// What Qt's SQL layer binds as NULL: a null variant and the null values of a few types.
+bool sqliteJeNull(const QVariant& hodnota)
+{
+    if (hodnota.isNull())
+        return true;
+    switch (hodnota.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(hodnota.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(hodnota.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime*>(hodnota.constData())->isValid();
+    case QMetaType::QDate:
+        return static_cast<const QDate*>(hodnota.constData())->isNull();
+    case QMetaType::QTime:
+        return !static_cast<const QTime*>(hodnota.constData())->isValid();
+    case QMetaType::QUuid:
+        return static_cast<const QUuid*>(hodnota.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
+int sqliteText(sqlite3_stmt* prikaz, int misto, const QString& text)
+{
+    return sqlite3_bind_text16(prikaz, misto, text.utf16(), int(text.size() * sizeof(QChar)),
+                               SQLITE_TRANSIENT);
+}
+
+// Binds as Qt's SQLite driver does: whole numbers as integers (Int, Bool, UInt, LongLong),
+// Double as a real, bytes as a blob, a date and time in ISO form with milliseconds, a time as
+// "hh:mm:ss.zzz", and every other type as its text.
+int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota)
+{
+    if (sqliteJeNull(hodnota))
+        return sqlite3_bind_null(prikaz, misto);
+    switch (hodnota.typeId()) {
+    case QMetaType::QByteArray: {
+        const auto* bajty = static_cast<const QByteArray*>(hodnota.constData());
+        return sqlite3_bind_blob(prikaz, misto, bajty->constData(), int(bajty->size()),
+                                 SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(prikaz, misto, hodnota.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(prikaz, misto, hodnota.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(prikaz, misto, hodnota.toLongLong());
+    case QMetaType::QDateTime:
+        return sqliteText(prikaz, misto, hodnota.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return sqliteText(prikaz, misto, hodnota.toTime().toString(u"hh:mm:ss.zzz"));
+    case QMetaType::QString:
+        return sqliteText(prikaz, misto, *static_cast<const QString*>(hodnota.constData()));
+    default:
+        return sqliteText(prikaz, misto, hodnota.toString());
+    }
+}
+
+[[noreturn]] void sqliteSelhani(sqlite3* spojeni, const QString& popis, int kod)
+{
+    const QString zprava =
+        QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(spojeni)));
+    throw CDaoException::fromSqlError(
+        QSqlError(popis, zprava, QSqlError::StatementError, QString::number(kod)),
+        QStringLiteral("QSQLITE"));
+}
+
+// Reads a value as Qt's SQLite driver reads it.
+QVariant sqliteHodnota(sqlite3_stmt* prikaz, int sloupec)
+{
+    switch (sqlite3_column_type(prikaz, sloupec)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(prikaz, sloupec)),
+                          sqlite3_column_bytes(prikaz, sloupec));
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(prikaz, sloupec));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(prikaz, sloupec);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QString::fromUtf16(
+            static_cast<const char16_t*>(sqlite3_column_text16(prikaz, sloupec)),
+            sqlite3_column_bytes16(prikaz, sloupec) / qsizetype(sizeof(QChar)));
+    }
+}
+
+// Leaves a statement reset when its run ends, so that it holds no lock between its runs.
+struct SqliteReset
+{
+    sqlite3_stmt* prikaz;
+    ~SqliteReset() { sqlite3_reset(prikaz); }
+};
+
+} // namespace
+
+CDaoSqlitePrikazy::~CDaoSqlitePrikazy()
+{
+    zahodit();
+}
+
+void CDaoSqlitePrikazy::zahodit()
+{
+    for (sqlite3_stmt* prikaz : std::as_const(m_prikazy))
+        sqlite3_finalize(prikaz);
+    m_prikazy.clear();
+}
+
+sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantList& hodnoty,
+                                           bool& pripraven)
+{
+    sqlite3_stmt* prikaz = m_prikazy.value(text);
+    pripraven = !prikaz;
+    if (!prikaz) {
+        if (m_prikazy.size() >= kNejvic)
+            zahodit();
+        const int vysledek = sqlite3_prepare16_v2(
+            m_spojeni, text.utf16(), int(text.size() * sizeof(QChar)), &prikaz, nullptr);
+        if (vysledek != SQLITE_OK) {
+            sqlite3_finalize(prikaz);
+            sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
+        }
+        m_prikazy.insert(text, prikaz);
+    }
+    sqlite3_reset(prikaz);
+    sqlite3_clear_bindings(prikaz);
+    if (hodnoty.size() != sqlite3_bind_parameter_count(prikaz))
+        throw CDaoException::fromSqlError(QSqlError(QStringLiteral("Parameter count mismatch"),
+                                                    QString(), QSqlError::StatementError),
+                                          QStringLiteral("QSQLITE"));
+    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        if (const int vysledek = sqliteVazat(prikaz, int(i + 1), hodnoty[i]); vysledek != SQLITE_OK)
+            sqliteSelhani(m_spojeni, QStringLiteral("Unable to bind parameters"), vysledek);
+    }
+    return prikaz;
+}
+
+int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
+{
+    sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);
+    // A statement is left reset, so that it holds no lock between its runs.
+    const SqliteReset reset{prikaz};
+    int krok = sqlite3_step(prikaz);
+    while (krok == SQLITE_ROW)
+        krok = sqlite3_step(prikaz);
+    if (krok != SQLITE_DONE)
+        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+    return sqlite3_changes(m_spojeni);
+}
+
+void CDaoSqlitePrikazy::Cti(const QString& text, const QVariantList& hodnoty, bool& pripraven,
+                            QStringList& sloupce, std::vector<std::vector<QVariant>>& radky)
+{
+    sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);
+    const SqliteReset reset{prikaz};
+    const int pocet = sqlite3_column_count(prikaz);
+    sloupce.clear();
+    for (int i = 0; i < pocet; ++i)
+        sloupce.append(
+            QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(prikaz, i)))
+                .remove(u'"'));
+    radky.clear();
+    int krok = sqlite3_step(prikaz);
+    for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {
+        std::vector<QVariant> radek;
+        radek.reserve(std::size_t(pocet));
+        for (int i = 0; i < pocet; ++i)
+            radek.push_back(sqliteHodnota(prikaz, i));
+        radky.push_back(std::move(radek));
+    }
+    if (krok != SQLITE_DONE)
+        sqliteSelhani(m_spojeni, QStringLiteral("Unable to fetch row"), sqlite3_reset(prikaz));
+}

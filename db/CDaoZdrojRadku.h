@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class CDaoSqlText;
+
+// Rows a recordset may take instead of running its select: a source that read them before,
+// together with others, and knows that the database still holds them as they were read.
+class CDaoZdrojRadku
+{
+public:
+    virtual ~CDaoZdrojRadku() = default;
+
+    // The rows `statement` would select, in the order it would give them, with the names of
+    // its columns; false when the source does not have them and the statement must run. The
+    // source may run the statement itself (to keep its rows); a select it answers without
+    // running it, it counts with CDaoODBCDatabase::CountServed.
+    virtual bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
+                       std::vector<std::vector<QVariant>>& radky) = 0;
+};

@@ -1,0 +1,336 @@
+// The rows of a block of employees read ahead: each employee's select answered from the block
+// gives the rows, values and order of his own select, rows changed after the block was read
+// (also by another employee's save, also undone by a rollback) come from the database again,
+// and the block ends with its transaction.
+
+#include "db/CDaoBlokPracovniku.h"
+
+#include "ZamestnanciTestSupport.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/recordsets/CDaoPPomer.h"
+#include "db/recordsets/CiselnikRecordsets.h"
+#include "db/recordsets/MesicniPolozkyRecordsets.h"
+#include "db/recordsets/PracRecordsets.h"
+
+#include <QStringList>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr quint16 kLeden = 901;
+constexpr quint16 kUnor = 902;
+constexpr quint16 kBrezen = 903;
+
+// Which select of one employee's rows a case opens.
+struct BlokDotaz
+{
+    const char* nazev;
+    std::function<std::unique_ptr<CDaoODBCRecordset>(CDaoZulpasData&, qint32 pracovnik)> otevri;
+};
+
+template <class Recordset>
+std::unique_ptr<CDaoODBCRecordset> blokMesic(CDaoZulpasData& data, qint32 pracovnik, quint16 mesic)
+{
+    auto rs = std::make_unique<Recordset>(&data.GetDatabase());
+    data.OpenByPracovnikMesic(*rs, 1, pracovnik, mesic);
+    return rs;
+}
+
+const BlokDotaz kBlokDotazy[] = {
+    {"MZDA of March",
+     [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kBrezen); }},
+    {"MZDA of February",
+     [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kUnor); }},
+    {"MZDA of January",
+     [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoMzda>(d, p, kLeden); }},
+    {"DAN of March", [](CDaoZulpasData& d, qint32 p) { return blokMesic<CDaoDan>(d, p, kBrezen); }},
+    {"PPOMER",
+     [](CDaoZulpasData& d, qint32 p) -> std::unique_ptr<CDaoODBCRecordset> {
+         auto rs = std::make_unique<CDaoPPomer>(&d.GetDatabase());
+         d.OpenByPracovnik(*rs, 1, p);
+         return rs;
+     }},
+    {"PRAC",
+     [](CDaoZulpasData& d, qint32 p) -> std::unique_ptr<CDaoODBCRecordset> {
+         auto rs = std::make_unique<CDaoPrac>(&d.GetDatabase());
+         d.OpenByPPracovnik(*rs, 1, p);
+         return rs;
+     }},
+};
+
+class BlokPracovnikuTest : public DataSetTest
+{
+protected:
+    // Employees 100 to 103 and 200. 103 has a relation and nothing in the month tables. The
+    // rows go in out of their index order (codes falling, employees and months interleaved),
+    // so that a block read in another order than the employee's own select shows.
+    void SetUp() override
+    {
+        DataSetTest::SetUp();
+        for (const qint32 p : {100, 101, 102, 103, 200}) {
+            sql(QStringLiteral("INSERT INTO PRAC (firma_id, ppracovnik_id, prijmeni, "
+                               "pocitane_obdobi) VALUES (1, %1, 'P%1', 903)")
+                    .arg(p));
+            for (const int pp : {2, 1})
+                sql(QStringLiteral("INSERT INTO PPOMER (firma_id, pracovnik_id, cislo_pp, "
+                                   "pompopis) VALUES (1, %1, %2, 'Poměr %2')")
+                        .arg(p)
+                        .arg(pp));
+        }
+        for (const quint16 kod : {6001, 1200, 1000}) {
+            for (const quint16 mesic : {kBrezen, kLeden, kUnor}) {
+                for (const qint32 p : {102, 200, 100, 101}) {
+                    if (p == 101 && mesic == kUnor)
+                        continue; // no rows in one month of the previous ones
+                    polozka("MZDA", p, mesic, kod, 2, 10 * p + kod);
+                    polozka("MZDA", p, mesic, kod, 1, 20 * p + kod);
+                    polozka("DAN", p, mesic, quint16(kod + 2000), 1, p);
+                }
+            }
+        }
+    }
+
+    void polozka(const char* tabulka, qint32 pracovnik, quint16 mesic, quint16 kod, int cislo,
+                 qint32 hodnota)
+    {
+        // DAN has no relation number.
+        const bool pomer = qstrcmp(tabulka, "DAN") != 0;
+        sql(QStringLiteral("INSERT INTO %1 (firma_id, pracovnik_id, %2mesic, odkud, kod, cislo, "
+                           "hodnota) VALUES (1, %3, %4%5, 0, %6, %7, %8)")
+                .arg(QString::fromLatin1(tabulka), pomer ? QStringLiteral("cislo_pp, ") : QString())
+                .arg(pracovnik)
+                .arg(pomer ? QStringLiteral("1, ") : QString())
+                .arg(mesic)
+                .arg(kod)
+                .arg(cislo)
+                .arg(hodnota));
+    }
+
+    // Every row the select gives, in its order: each value with its type, and the row id.
+    QStringList radky(const BlokDotaz& dotaz, qint32 pracovnik)
+    {
+        std::unique_ptr<CDaoODBCRecordset> rs = dotaz.otevri(m_data, pracovnik);
+        const int sloupcu = int(rs->DescribeColumns().size()) + 1;
+        QStringList vysledek;
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            QStringList radek;
+            for (int i = 0; i < sloupcu; ++i) {
+                const QVariant v = rs->GetFieldValue(i);
+                radek << QString::fromLatin1(v.typeName()) + u':' +
+                             (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            }
+            vysledek << radek.join(u',');
+        }
+        return vysledek;
+    }
+
+    // What the database holds now, past any block.
+    QStringList zDatabaze(const BlokDotaz& dotaz, qint32 pracovnik)
+    {
+        CDaoODBCDatabase& databaze = m_data.GetDatabase();
+        CDaoZdrojRadku* zdroj = databaze.GetZdrojRadku();
+        databaze.SetZdrojRadku(nullptr);
+        const QStringList vysledek = radky(dotaz, pracovnik);
+        databaze.SetZdrojRadku(zdroj);
+        return vysledek;
+    }
+
+    qint64 prikazu() const { return m_data.GetDatabase().GetStatementCount(); }
+
+    const QList<qint32> m_blok{100, 101, 102, 103};
+};
+
+TEST_F(BlokPracovnikuTest, EachEmployeeGetsTheRowsOfHisOwnSelectFromOneSelectOfTheBlock)
+{
+    for (const BlokDotaz& dotaz : kBlokDotazy) {
+        SCOPED_TRACE(dotaz.nazev);
+        std::map<qint32, QStringList> ocekavane;
+        for (const qint32 p : m_blok)
+            ocekavane[p] = radky(dotaz, p);
+        ASSERT_FALSE(ocekavane[100].isEmpty());
+
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        const qint64 pred = prikazu();
+        for (const qint32 p : m_blok) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(radky(dotaz, p), ocekavane[p]);
+        }
+        // One select for the block; every employee, also one without rows, from it.
+        EXPECT_EQ(prikazu() - pred, 1);
+        EXPECT_EQ(radky(dotaz, 101), ocekavane[101]);
+        EXPECT_EQ(prikazu() - pred, 1);
+    }
+    EXPECT_TRUE(radky(kBlokDotazy[0], 103).isEmpty());
+    EXPECT_TRUE(radky(kBlokDotazy[1], 101).isEmpty());
+}
+
+TEST_F(BlokPracovnikuTest, AnEmployeeOrFirmOutsideTheBlockIsReadFromTheDatabase)
+{
+    const QStringList mimo = radky(kBlokDotazy[0], 200);
+    ASSERT_FALSE(mimo.isEmpty());
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    radky(kBlokDotazy[0], 100);
+    const qint64 pred = prikazu();
+    EXPECT_EQ(radky(kBlokDotazy[0], 200), mimo);
+    EXPECT_EQ(prikazu() - pred, 1);
+
+    CDaoMzda jinaFirma(&m_data.GetDatabase());
+    m_data.OpenByPracovnikMesic(jinaFirma, 2, 100, kBrezen);
+    EXPECT_TRUE(jinaFirma.IsEOF());
+    EXPECT_EQ(prikazu() - pred, 2);
+}
+
+TEST_F(BlokPracovnikuTest, RowsWrittenAfterTheBlockWasReadComeFromTheDatabase)
+{
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    std::map<std::pair<int, qint32>, QStringList> pred;
+    for (int d = 0; d < int(std::size(kBlokDotazy)); ++d)
+        for (const qint32 p : m_blok)
+            pred[{d, p}] = radky(kBlokDotazy[d], p);
+
+    // The save of employee 100 writes rows of the others, each another way: an added row
+    // through the engine's own writer, a changed value, a deleted row, the employee's record
+    // (his key is the row id) and a relation moved to an employee outside the block.
+    m_data.InsertMzda(1, 101, kBrezen, 1,
+                      CBoMzdaS(777, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1500, 1));
+    sql(QStringLiteral("UPDATE DAN SET hodnota=5 WHERE pracovnik_id=102 AND mesic=903"));
+    sql(QStringLiteral("DELETE FROM MZDA WHERE pracovnik_id=102 AND kod=1000 AND mesic=901"));
+    sql(QStringLiteral("UPDATE PRAC SET prijmeni='Nový' WHERE ppracovnik_id=103"));
+    sql(QStringLiteral("UPDATE PPOMER SET pracovnik_id=200, cislo_pp=3 WHERE pracovnik_id=103 "
+                       "AND cislo_pp=2"));
+
+    const std::set<std::pair<int, qint32>> zmenene{
+        {0, 101}, {3, 102}, {2, 102}, {5, 103}, {4, 103}};
+    for (int d = 0; d < int(std::size(kBlokDotazy)); ++d) {
+        SCOPED_TRACE(kBlokDotazy[d].nazev);
+        for (const qint32 p : m_blok) {
+            SCOPED_TRACE(p);
+            const QStringList ted = radky(kBlokDotazy[d], p);
+            EXPECT_EQ(ted, zDatabaze(kBlokDotazy[d], p));
+            const std::pair<int, qint32> klic(d, p);
+            EXPECT_EQ(ted != pred[klic], zmenene.count(klic) > 0);
+        }
+    }
+    // Rows of employees and tables nobody wrote still come from the block.
+    const qint64 pocet = prikazu();
+    radky(kBlokDotazy[0], 100);
+    radky(kBlokDotazy[3], 101);
+    radky(kBlokDotazy[5], 102);
+    EXPECT_EQ(prikazu(), pocet);
+}
+
+TEST_F(BlokPracovnikuTest, RowsAGoneSavepointUndidAreReadAgain)
+{
+    const QStringList puvodni = radky(kBlokDotazy[0], 102);
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    {
+        // The employee's own work writes his row, the block is read with it, and the work is
+        // undone without a write SQLite would tell of.
+        CDaoSavepointGuard jednotka(m_data.GetTransScope());
+        polozka("MZDA", 102, kBrezen, 1100, 1, 1);
+        EXPECT_EQ(radky(kBlokDotazy[0], 102).size(), puvodni.size() + 1);
+    }
+    EXPECT_EQ(radky(kBlokDotazy[0], 102), puvodni);
+}
+
+TEST_F(BlokPracovnikuTest, TheBlockAnswersOnlyInsideTheTransactionItWasReadIn)
+{
+    const QStringList ocekavane = radky(kBlokDotazy[0], 100);
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    // Outside a transaction every select runs.
+    qint64 pred = prikazu();
+    radky(kBlokDotazy[0], 100);
+    radky(kBlokDotazy[0], 101);
+    EXPECT_EQ(prikazu() - pred, 2);
+    {
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        pred = prikazu();
+        EXPECT_EQ(radky(kBlokDotazy[0], 100), ocekavane);
+        radky(kBlokDotazy[0], 101);
+        EXPECT_EQ(prikazu() - pred, 1);
+        m_data.InsertMzda(1, 200, kBrezen, 1, CBoMzdaS());
+        transakce.Commit();
+    }
+    EXPECT_FALSE(blok.IsPlatny());
+    // The commit ended it: a later transaction reads for itself.
+    CDaoTransScopeGuard dalsi(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    pred = prikazu();
+    EXPECT_EQ(radky(kBlokDotazy[0], 100), ocekavane);
+    EXPECT_EQ(prikazu() - pred, 1);
+}
+
+TEST_F(BlokPracovnikuTest, ASelectOfATableNobodyWroteRunsOncePerValues)
+{
+    for (const int kod : {11, 12, 13})
+        sql(QStringLiteral("INSERT INTO UZIV_CISELNIK (firma_id, uzc_kod, uzc_ciselnik, uzc_text) "
+                           "VALUES (1, %1, 1, 'Text %1')")
+                .arg(kod));
+    const auto ciselnik = [&](quint16 kod) {
+        CDaoUzivCiselnik rs(&m_data.GetDatabase());
+        m_data.OpenByUzcKod(rs, 1, kod);
+        QStringList texty;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            texty << rs.GetFieldValue(QStringLiteral("uzc_text")).toString();
+        return texty;
+    };
+    EXPECT_EQ(ciselnik(11), QStringList{QStringLiteral("Text 11")});
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    const qint64 pred = prikazu();
+    EXPECT_EQ(ciselnik(12), QStringList{QStringLiteral("Text 12")});
+    EXPECT_EQ(ciselnik(13), QStringList{QStringLiteral("Text 13")});
+    EXPECT_EQ(ciselnik(12), QStringList{QStringLiteral("Text 12")});
+    EXPECT_EQ(ciselnik(13), QStringList{QStringLiteral("Text 13")});
+    EXPECT_EQ(prikazu() - pred, 2);
+    // Written (one statement), the table is read from the database from then on, also for
+    // values read before.
+    sql(QStringLiteral("UPDATE UZIV_CISELNIK SET uzc_text='Nový' WHERE uzc_kod=11"));
+    EXPECT_EQ(ciselnik(11), QStringList{QStringLiteral("Nový")});
+    EXPECT_EQ(ciselnik(12), QStringList{QStringLiteral("Text 12")});
+    EXPECT_EQ(prikazu() - pred, 5);
+}
+
+TEST_F(BlokPracovnikuTest, OnlyOneBlockAnswersAtATimeAndItLeavesTheConnectionAsItWas)
+{
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    {
+        CDaoBlokPracovniku prvni(m_data.GetDatabase(), 1, m_blok);
+        CDaoBlokPracovniku druhy(m_data.GetDatabase(), 1, {200});
+        EXPECT_TRUE(prvni.IsPlatny());
+        EXPECT_FALSE(druhy.IsPlatny());
+        EXPECT_EQ(m_data.GetDatabase().GetZdrojRadku(), &prvni);
+    }
+    EXPECT_EQ(m_data.GetDatabase().GetZdrojRadku(), nullptr);
+    // Its hooks went with it: writes and the commit reach no block.
+    polozka("MZDA", 100, kBrezen, 1100, 1, 1);
+    transakce.Commit();
+    EXPECT_EQ(radky(kBlokDotazy[0], 100).size(), 7);
+
+    // A block whose database was closed and opened again answers nothing there.
+    CDaoBlokPracovniku zavreny(m_data.GetDatabase(), 1, m_blok);
+    m_data.Close();
+    ASSERT_EQ(m_data.OpenWorkspace(false), 1);
+    ASSERT_EQ(m_data.OpenDatabase(), 1);
+    EXPECT_EQ(m_data.GetDatabase().GetZdrojRadku(), nullptr);
+    EXPECT_EQ(radky(kBlokDotazy[0], 100).size(), 7);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// Writes bound through SQLite's own interface store every kind of value as Qt's SQLite driver
+// stores it, fail with the driver's code and message, and count the rows they changed.
+
+#include "db/CDaoSqlitePrikazy.h"
+
+#include "db/CDaoException.h"
+#include "support/TempFolder.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTime>
+#include <QUuid>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class SqlitePrikazyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kSpojeni);
+        db.setDatabaseName(m_slozka.file(QStringLiteral("prikazy.db")));
+        ASSERT_TRUE(db.open());
+        // One column of each affinity, and one key that refuses a repeated value.
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE t (kdo TEXT, c INT, s TEXT, r REAL, "
+                                          "b BLOB, n NUMERIC, k INT UNIQUE)"));
+        const QVariant handle = db.driver()->handle();
+        ASSERT_EQ(qstrcmp(handle.typeName(), "sqlite3*"), 0);
+        m_prikazy =
+            std::make_unique<CDaoSqlitePrikazy>(*static_cast<sqlite3* const*>(handle.constData()));
+    }
+    void TearDown() override
+    {
+        m_prikazy.reset();
+        QSqlDatabase::database(kSpojeni, false).close();
+        QSqlDatabase::removeDatabase(kSpojeni);
+    }
+
+    QSqlDatabase db() const { return QSqlDatabase::database(kSpojeni, false); }
+
+    // What each column of the rows of `kdo` stores: its type and its literal.
+    QStringList ulozeno(const QString& kdo)
+    {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral(
+            "SELECT typeof(c)||quote(c), typeof(s)||quote(s), typeof(r)||quote(r), "
+            "typeof(b)||quote(b), typeof(n)||quote(n) FROM t WHERE kdo=? ORDER BY rowid"));
+        q.addBindValue(kdo);
+        EXPECT_TRUE(q.exec());
+        QStringList radky;
+        while (q.next())
+            radky << QStringList{q.value(0).toString(), q.value(1).toString(),
+                                 q.value(2).toString(), q.value(3).toString(),
+                                 q.value(4).toString()}
+                         .join(u' ');
+        return radky;
+    }
+
+    static constexpr const char* kVlozit =
+        "INSERT INTO t (kdo, c, s, r, b, n) VALUES (?, ?, ?, ?, ?, ?)";
+    inline static const QString kSpojeni = QStringLiteral("sqlite-prikazy-test");
+    TempFolder m_slozka;
+    std::unique_ptr<CDaoSqlitePrikazy> m_prikazy;
+};
+
+TEST_F(SqlitePrikazyTest, EveryKindOfValueIsStoredAsQtsDriverStoresIt)
+{
+    const QVariant hodnoty[] = {
+        QVariant(),
+        QVariant(QString()),
+        QVariant(QStringLiteral("")),
+        QVariant(QStringLiteral("Žluťoučký kůň")),
+        QVariant(QStringLiteral("42")),
+        QVariant(qint32(-7)),
+        QVariant(true),
+        QVariant(quint32(4000000000u)),
+        QVariant(qint64(-9000000000)),
+        QVariant(quint64(18000000000000000000u)),
+        QVariant(qint16(-3)),
+        QVariant(quint16(65000)),
+        QVariant::fromValue<qint8>(-5),
+        QVariant::fromValue<quint8>(200),
+        QVariant(2.5),
+        QVariant(0.1f),
+        QVariant(QByteArray("\x01\x00\x02", 3)),
+        QVariant(QByteArray()),
+        QVariant(QDate(2009, 3, 31)),
+        QVariant(QDate()),
+        QVariant(QDateTime(QDate(2009, 3, 31), QTime(12, 30, 5, 7))),
+        QVariant(QDateTime()),
+        QVariant(QTime(8, 5, 9, 45)),
+        QVariant(QTime()),
+        QVariant(QUuid()),
+        QVariant(QUuid(QStringLiteral("{67c8770b-44f1-410a-ab9a-f9b5446f13ee}"))),
+    };
+    bool pripraven = false;
+    for (const QVariant& h : hodnoty) {
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.prepare(QString::fromLatin1(kVlozit)));
+        const QVariantList radek{QStringLiteral("qt"), h, h, h, h, h};
+        for (int i = 0; i < radek.size(); ++i)
+            q.bindValue(i, radek[i]);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        EXPECT_EQ(m_prikazy->Proved(QString::fromLatin1(kVlozit),
+                                    {QStringLiteral("sqlite"), h, h, h, h, h}, pripraven),
+                  1);
+    }
+    const QStringList qt = ulozeno(QStringLiteral("qt"));
+    const QStringList sqlite = ulozeno(QStringLiteral("sqlite"));
+    ASSERT_EQ(qt.size(), qsizetype(std::size(hodnoty)));
+    for (qsizetype i = 0; i < qt.size(); ++i)
+        EXPECT_EQ(sqlite.value(i), qt[i]) << hodnoty[i].typeName();
+    // Spot checks of what Qt does, so that a change of it shows here first.
+    EXPECT_EQ(qt[1].section(u' ', 1, 1), QStringLiteral("nullNULL"));
+    EXPECT_EQ(qt[2].section(u' ', 1, 1), QStringLiteral("text''"));
+    EXPECT_EQ(qt[18].section(u' ', 1, 1), QStringLiteral("text'2009-03-31'"));
+}
+
+TEST_F(SqlitePrikazyTest, RowsAreReadAsQtsDriverReadsThem)
+{
+    bool pripraven = false;
+    const QVariant hodnoty[] = {
+        QVariant(),    QVariant(QStringLiteral("Žluť")),    QVariant(qint64(-9000000000)),
+        QVariant(2.5), QVariant(QByteArray("\x01\x00", 2)), QVariant(QStringLiteral("7"))};
+    for (const QVariant& h : hodnoty)
+        m_prikazy->Proved(QString::fromLatin1(kVlozit), {QStringLiteral("x"), h, h, h, h, h},
+                          pripraven);
+    const QString dotaz =
+        QStringLiteral("SELECT c, s AS \"text\", r, b, n, rowid FROM t WHERE kdo=? ORDER BY rowid");
+    const auto popis = [](const QVariant& v) -> QString {
+        return QString::fromLatin1(v.typeName()) + u':' +
+               (v.isNull() ? QStringLiteral("NULL") : v.toString());
+    };
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare(dotaz));
+    q.addBindValue(QStringLiteral("x"));
+    ASSERT_TRUE(q.exec());
+    QStringList qt;
+    QStringList sloupceQt;
+    for (int i = 0; i < q.record().count(); ++i)
+        sloupceQt << q.record().fieldName(i);
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            qt << popis(q.value(i));
+    q.finish();
+
+    QStringList sloupce;
+    std::vector<std::vector<QVariant>> radky;
+    m_prikazy->Cti(dotaz, {QStringLiteral("x")}, pripraven, sloupce, radky);
+    QStringList sqlite;
+    for (const std::vector<QVariant>& radek : radky)
+        for (const QVariant& v : radek)
+            sqlite << popis(v);
+    EXPECT_EQ(sloupce, sloupceQt);
+    EXPECT_EQ(sqlite, qt);
+    EXPECT_EQ(radky.size(), std::size(hodnoty));
+    EXPECT_EQ(sqlite.value(0), QStringLiteral("QString:NULL"));
+}
+
+TEST_F(SqlitePrikazyTest, AStatementIsPreparedOnceAndCountsTheRowsItChanged)
+{
+    bool pripraven = false;
+    for (int i = 0; i < 3; ++i) {
+        m_prikazy->Proved(QString::fromLatin1(kVlozit), {QStringLiteral("x"), i, {}, {}, {}, {}},
+                          pripraven);
+        EXPECT_EQ(pripraven, i == 0);
+    }
+    EXPECT_EQ(m_prikazy->Proved(QStringLiteral("UPDATE t SET s=? WHERE c>=?"),
+                                {QStringLiteral("a"), 1}, pripraven),
+              2);
+    EXPECT_EQ(m_prikazy->Proved(QStringLiteral("DELETE FROM t WHERE c=?"), {7}, pripraven), 0);
+    // The statement holds no lock after its run: another connection writes.
+    QSqlDatabase jina =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("jina"));
+    jina.setDatabaseName(m_slozka.file(QStringLiteral("prikazy.db")));
+    ASSERT_TRUE(jina.open());
+    EXPECT_TRUE(QSqlQuery(jina).exec(QStringLiteral("DELETE FROM t")));
+    jina.close();
+    jina = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("jina"));
+}
+
+TEST_F(SqlitePrikazyTest, AFailureCarriesTheCodeAndMessageOfQtsDriver)
+{
+    const QString text = QStringLiteral("INSERT INTO t (kdo, k) VALUES (?, ?)");
+    bool pripraven = false;
+    m_prikazy->Proved(text, {QStringLiteral("a"), 1}, pripraven);
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.prepare(text));
+    q.bindValue(0, QStringLiteral("b"));
+    q.bindValue(1, 1);
+    ASSERT_FALSE(q.exec());
+    const CDaoException qt = CDaoException::fromSqlError(q.lastError(), QStringLiteral("QSQLITE"));
+    q.finish();
+    try {
+        m_prikazy->Proved(text, {QStringLiteral("b"), 1}, pripraven);
+        ADD_FAILURE() << "a repeated key was stored";
+    } catch (const CDaoException& e) {
+        EXPECT_NE(e.GetFirstErrorCode(), 0);
+        EXPECT_EQ(e.GetFirstErrorCode(), qt.GetFirstErrorCode());
+        EXPECT_STREQ(e.what(), qt.what());
+    }
+    // Nothing of it stayed, and the statement runs again.
+    EXPECT_EQ(m_prikazy->Proved(text, {QStringLiteral("c"), 2}, pripraven), 1);
+    EXPECT_FALSE(pripraven);
+
+    EXPECT_THROW(m_prikazy->Proved(QStringLiteral("INSERT INTO nic VALUES (?)"), {1}, pripraven),
+                 CDaoException);
+    EXPECT_THROW(m_prikazy->Proved(text, {1}, pripraven), CDaoException);
+}
+
+} // namespace
