@@ -16,28 +16,8 @@
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
+#include <exception>
 #include <optional>
-#include <stdexcept>
-
-namespace {
-
-IFirPrepoctyDokument*& registrovanyDokument()
-{
-    static IFirPrepoctyDokument* dokument = nullptr;
-    return dokument;
-}
-
-} // namespace
-
-IFirPrepoctyDokument* GetFirPrepoctyDokument()
-{
-    return registrovanyDokument();
-}
-
-void SetFirPrepoctyDokument(IFirPrepoctyDokument* dokument)
-{
-    registrovanyDokument() = dokument;
-}
 
 CBoKFirPrepWiz::CBoKFirPrepWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)

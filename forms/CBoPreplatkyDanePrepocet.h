@@ -4,6 +4,7 @@
 
 class CAoObdobi;
 class CBoCasovyStav;
+class CBoPlatbyKonfig;
 class CDaoProgress;
 
 // The rebuild of the firm's month tax state (the tax overpayments and insurance per office and
@@ -36,7 +37,7 @@ public:
 private:
     // One settlement part of month `mesic`: the first settlement (`predem`) or the pay date.
     void cast(CDaoProgress& progress, const CAoObdobi& mesic, bool predem,
-              const class CBoPlatbyKonfig& platby);
+              const CBoPlatbyKonfig& platby);
 
     CBoCasovyStav& m_stav;
 };
