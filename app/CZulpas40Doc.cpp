@@ -4,6 +4,7 @@
 #include "app/CBoKLoginWiz.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
+#include "app/CZulpas40DocPrepocty.h"
 #include "app/PracVyberSql.h"
 #include "common/RegistryValues.h"
 #include "db/CDaoException.h"
@@ -55,6 +56,7 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
     m_appStav.SetDokument(this);
     s_zulpas40Doc = this;
     SetFirmaDokument(this);
+    RegisterFirPrepocty();
 }
 
 CZulpas40Doc::~CZulpas40Doc()

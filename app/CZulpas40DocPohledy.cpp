@@ -3,6 +3,7 @@
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
+#include "forms/CUiKFirPrepFrm.h"
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
@@ -170,6 +171,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKFirKonfFrm(parent); });
     okna.insert(QStringLiteral("CUiKFiruzpsFrm"),
                 [](QWidget* parent) { return new CUiKFiruzpsFrm(parent); });
+    okna.insert(QStringLiteral("CUiKFirPrepFrm"),
+                [](QWidget* parent) { return new CUiKFirPrepFrm(parent); });
     okna.insert(QStringLiteral("CUiKOrgFin1Frm"),
                 [](QWidget* parent) { return new CUiKOrgFin1Frm(parent); });
     okna.insert(QStringLiteral("CUiKOrgSoc1Frm"),

@@ -3,6 +3,8 @@
 #include "common/CAoMediaStore.h"
 #include "common/Datum.h"
 
+#include <limits>
+
 CAoPoplatek::CAoPoplatek() : platnost_od(InitDatumNull()), platnost_do(InitDatumNull()) {}
 
 CAoPoplatek::CAoPoplatek(qint32 castka_do, qint32 smedium_id, qint32 sazba, qint32 castka_dalsi,
@@ -33,4 +35,24 @@ void CAoPoplatek::DbDelete(CAoMediaStore& store) const
 {
     store.BeginTrans();
     store.DeletePoplatek(store.GetFirmaId(), *this);
+}
+
+namespace {
+
+// -1 is the open top band: it sorts after every amount.
+qint64 poradiCastky(qint32 castka_do)
+{
+    return castka_do == -1 ? qint64(std::numeric_limits<qint32>::max()) + 1 : castka_do;
+}
+
+} // namespace
+
+bool CAoPoplatek::IsAfter(const CAoPoplatek& other) const
+{
+    return poradiCastky(castka_do) > poradiCastky(other.castka_do);
+}
+
+bool CAoPoplatek::IsEqual(const CAoPoplatek& other) const
+{
+    return castka_do == other.castka_do && IsDatumEqual(platnost_od, other.platnost_od);
 }

@@ -28,6 +28,12 @@ public:
     void DbUpdate(CAoMediaStore& store) const;
     void DbDelete(CAoMediaStore& store) const;
 
+    // The order of a scale: by `castka_do` as a signed number, with -1 (no upper bound) after
+    // every other amount. Rows of equal amount are the same row only when they are valid from
+    // the same date, so that a scale of several validity starts keeps each start's bands.
+    bool IsAfter(const CAoPoplatek& other) const;
+    bool IsEqual(const CAoPoplatek& other) const;
+
     qint32 castka_do = 0;
     qint32 smedium_id = 0;
     qint32 sazba = 0;

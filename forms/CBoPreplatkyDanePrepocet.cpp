@@ -1,0 +1,155 @@
+#include "forms/CBoPreplatkyDanePrepocet.h"
+
+#include "common/CAoObdobi.h"
+#include "common/CBoPlatbyKonfig.h"
+#include "common/Datum.h"
+#include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/PreplatkyDaneSumy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/StavTabulky.h"
+#include "platform/StringTable.h"
+#include "ui/CZulpasProgDlg.h"
+
+namespace {
+
+// The office of a payment code: the department's entry, else the firm's, else the firm's tax
+// office.
+qint32 uradPlatby(const CBoPlatbyKonfig& platby, quint16 kod, qint32 utvar, qint32 vychozi)
+{
+    const CAoPlatbaKonfig* platba = platby.FindPlatbaUtvaru(kod, utvar);
+    if (!platba || platba->org_id == 0)
+        platba = platby.FindPlatbaFirmy(kod);
+    return platba && platba->org_id != 0 ? platba->org_id : vychozi;
+}
+
+} // namespace
+
+CAoObdobi CBoPreplatkyDanePrepocet::GetPrvniMesic() const
+{
+    CAoObdobi mesic = m_stav.GetObdobiOdRoku();
+    while (mesic.IsBefore(m_stav.GetAktualni()) && !m_stav.IsObdobiDostupne(mesic))
+        mesic.Next();
+    return mesic;
+}
+
+void CBoPreplatkyDanePrepocet::Run(CDaoProgress& progress)
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    CBoPlatbyKonfig platby;
+    data.LoadPlatbyKonfig(platby);
+    CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
+    // The months of the open employee are read from the database below.
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    progress.Create(kTitul, m_stav.GetFirmaNazev());
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(&progress))
+        okno->SetStep(1);
+    try {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        for (CAoObdobi mesic = GetPrvniMesic(); mesic.IsBefore(m_stav.GetAktualni());
+             mesic.Next()) {
+            if (m_stav.GetStavMes().GetDatumVyuctPredRef(mesic).GetStatus() == COleDateTime::valid)
+                cast(progress, mesic, true, platby);
+            cast(progress, mesic, false, platby);
+        }
+        scope.Commit();
+    } catch (...) {
+        if (stroj.IsOtevren())
+            stroj.ResetPracovnik();
+        // The rows in memory follow the database again.
+        CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
+        mesice.Clear();
+        StavTabulky::LoadStavMes(mesice);
+        throw;
+    }
+}
+
+void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mesic, bool predem,
+                                    const CBoPlatbyKonfig& platby)
+{
+    CDaoZulpasData& data = *m_stav.GetData();
+    CBoStavMes& mesice = CBoCasovyStav::GetStavMes();
+    CBoMzdyStroj& stroj = m_stav.GetMzdyStrojRef();
+    const CAoObdobi cil = predem ? mesic : mesic.GetNext();
+    const quint16 kod = GetObdobiKod(cil);
+
+    const COleDateTime& datum =
+        predem ? mesice.GetDatumVyuctPredRef(mesic) : mesice.GetDatumVyuctRef(mesic);
+    const QString text = platform::tr(kText) + QStringLiteral(", ") + mesic.FormatNazevMesice() +
+                         QStringLiteral("( ") + FormatDatum(datum) + QStringLiteral(" )");
+    if (auto* okno = dynamic_cast<CZulpasProgDlg*>(&progress))
+        okno->SetCaption(0, text);
+    progress.SetMessage(text);
+
+    {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        if (predem)
+            mesice.UzavritDanePred(true, mesic);
+        else
+            mesice.PrenestDane(true, cil);
+        scope.Commit();
+    }
+
+    QList<qint32> pracovnici;
+    data.LoadPracovnikIdList(mesic, pracovnici, false, predem, !predem);
+    progress.SetRange(0, int(pracovnici.size()));
+    const qint32 finUrad = m_stav.GetKonfigRef().fin_urad;
+    for (const qint32 id : pracovnici) {
+        // An employee another user holds is passed over.
+        if (stroj.OpenPracovnik(id) != 0) {
+            progress.StepIt();
+            continue;
+        }
+        progress.SetMessage(stroj.FormatPracovnik(kPracovnik));
+        qint32 socialni = 0;
+        qint32 zdravotni = 0;
+        if (const CBoPracMes* vybrany = stroj.GetPracMes(true)) {
+            vybrany->GetZarazeniUcet(socialni);
+            QString cislo;
+            bool druh = false;
+            vybrany->GetZarazeniInfo(zdravotni, cislo, druh);
+        }
+        CBoPracMes e;
+        stroj.LoadPracMes(e, mesic);
+        const qint32 utvar = e.GetUtvar();
+        const PreplatkyDaneSumy s = SectiPreplatkyDane(e);
+        e.Clear();
+
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        const auto sr = [&](qint32 urad, quint8 druh, qint32 castka) {
+            if (predem)
+                mesice.AddPreplatekSr(true, kod, urad, druh, castka);
+            else
+                mesice.AddPreplatekSrPo1(true, kod, urad, druh, castka);
+        };
+        if (s.socialni != 0 || s.zdravotni != 0) {
+            sr(socialni, kDruhSprava, s.socialni);
+            sr(zdravotni, kDruhPojistovna, s.zdravotni);
+        }
+        if (s.IsDan() || s.srazkova != 0) {
+            const qint32 urad = uradPlatby(platby, kKodDane, utvar, finUrad);
+            const qint32 uradSrazkove = uradPlatby(platby, kKodDaneSrazkove, utvar, finUrad);
+            if (predem)
+                mesice.AddPreplatky(true, kod, urad, kDruhDanovyUrad, s.dan);
+            else
+                mesice.AddPreplatkyPo1(true, kod, urad, kDruhDanovyUrad, s.dan);
+            sr(uradSrazkove, kDruhDanovyUrad, s.srazkova);
+        }
+        scope.Commit();
+        // Nothing of the employee changed: it is released at once, not left locked.
+        stroj.ClosePracovnik();
+        progress.StepIt();
+    }
+
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    if (predem)
+        mesice.VyrovnatPreplatky(true, mesic);
+    else
+        mesice.VyrovnatPreplatkyPo1(true, cil);
+    scope.Commit();
+}

@@ -1,0 +1,121 @@
+#include "forms/CUiKFirPrepFrm.h"
+
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PrepocetRadek
+{
+    int id;
+    const char* nazev;
+    const char* popis;
+};
+
+// The rows of the page; the spare rows have no texts.
+const PrepocetRadek kPrepocetRadky[] = {
+    {CBoKFirPrepWiz::kIdNemocenske, "Přepočet nemocen.dávek, po nálezu ÚS",
+     "Provede přepočet nemocenských dávek u všech pracovníků, s ohledem na nález Ústavního "
+     "soudu ze dne 23. dubna 2008 (166/2008 Sb.)."},
+    {CBoKFirPrepWiz::kIdRezerva1, "", ""},
+    {CBoKFirPrepWiz::kIdDanAktualni, "Přepočet příjmů DAŇ č.1, za aktuální rok",
+     "Provede přepočet příjmů pro DAŇ u všech pracovníků, přepočítává příjmy pro DAŇ podle "
+     "aktuálního nastavení."},
+    {CBoKFirPrepWiz::kIdDanMinuly, "Přepočet příjmů DAŇ č.2, za minulý rok",
+     "Provede přepočet příjmů pro DAŇ u všech pracovníků za loňský rok, přepočítává příjmy pro "
+     "DAŇ podle aktuálního nastavení."},
+    {CBoKFirPrepWiz::kIdSsp, "Přepočet příjmů SSP",
+     "Provede přepočet příjmů pro SSP u všech pracovníků, přepočítává příjmy pro SSP podle "
+     "aktuálního nastavení zápočtu složek."},
+    {CBoKFirPrepWiz::kIdPreplatky, "Přepočet přeplatků daně",
+     "Provede přepočet údajů \"Přeplatky daně\""},
+    {CBoKFirPrepWiz::kIdRezerva2, "", ""},
+    {CBoKFirPrepWiz::kIdRezerva3, "", ""},
+    {CBoKFirPrepWiz::kIdPritomnost, "Přepočet pracovníků v přítomnosti",
+     "Provede přepočet všech pracovníků v současnosti, přepočítává všechny mzdové složky, "
+     "nepřítomnosti, daň a pojištění."},
+    {CBoKFirPrepWiz::kIdMinulost, "Přepočet pracovníků včetně minulosti",
+     "Provede přepočet všech pracovníků za celé období včetně minulosti, přepočítává všechny "
+     "mzdové složky, nepřítomnosti, daň a pojištění."},
+};
+
+bool jeRezerva(int id)
+{
+    return id == CBoKFirPrepWiz::kIdRezerva1 || id == CBoKFirPrepWiz::kIdRezerva2 ||
+           id == CBoKFirPrepWiz::kIdRezerva3;
+}
+
+CAoParamDDX prepocetParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+} // namespace
+
+CUiKFirPrepFrm::CUiKFirPrepFrm(QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, prepocetParametry())
+{
+    auto* sloupec = new QVBoxLayout(this);
+    auto* mrizka = new QGridLayout;
+    int radek = 0;
+    for (const PrepocetRadek& r : kPrepocetRadky) {
+        const bool rezerva = jeRezerva(r.id);
+        auto* nazev = new QLabel(QString::fromUtf8(r.nazev), this);
+        auto* popis = new QLabel(QString::fromUtf8(r.popis), this);
+        popis->setWordWrap(true);
+        popis->setMinimumWidth(420);
+        auto* tlacitko = new QPushButton(rezerva ? QString() : QStringLiteral("Přepočítat"), this);
+        tlacitko->setAutoDefault(false);
+        SetDlgCtrlID(tlacitko, r.id);
+        nazev->setBuddy(tlacitko);
+        mrizka->addWidget(nazev, radek, 0);
+        mrizka->addWidget(popis, radek, 1);
+        mrizka->addWidget(tlacitko, radek, 2);
+        const int id = r.id;
+        connect(tlacitko, &QPushButton::clicked, this, [this, id] { OnPrepocet(id); });
+        ++radek;
+    }
+    mrizka->setColumnStretch(1, 1);
+    sloupec->addLayout(mrizka);
+    sloupec->addStretch();
+}
+
+void CUiKFirPrepFrm::RegisterControls()
+{
+    CUiXKontrolaFrm::RegisterControls();
+    for (const PrepocetRadek& r : kPrepocetRadky)
+        m_mapa.AddRule(r.id, 85, {}, nullptr, false, jeRezerva(r.id) ? kStavLocked : 0, 1);
+}
+
+void CUiKFirPrepFrm::OnPrepocet(int tlacitko)
+{
+    QMessageBox otazka(QMessageBox::Warning, QApplication::applicationName(), platform::tr(kOtazka),
+                       QMessageBox::Ok | QMessageBox::Cancel, this);
+    otazka.setDefaultButton(QMessageBox::Cancel);
+    if (otazka.exec() != QMessageBox::Ok)
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const QString chyba = m_mapa.GetData().Prepocet(tlacitko);
+    QGuiApplication::restoreOverrideCursor();
+    // A failed run has changed nothing: the clerk is told why rather than that it ended.
+    QMessageBox konec(chyba.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                      QApplication::applicationName(),
+                      chyba.isEmpty() ? platform::tr(kHotovo)
+                                      : QStringLiteral("Přepočet se nezdařil, data zůstala beze "
+                                                       "změny.\n") +
+                                            chyba,
+                      QMessageBox::Ok, this);
+    konec.exec();
+}

@@ -1,0 +1,120 @@
+// The recalculation page clicked under the offscreen platform: the question, the run and its
+// closing message, through to the stored tax state.
+
+#include "forms/CUiKFirPrepFrm.h"
+
+#include "PreplatkyDaneFixture.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every message box while it lives: the first `ano` questions with their confirm
+// button, everything else with its default button; the texts are kept.
+class PrepocetOdpovedi
+{
+public:
+    explicit PrepocetOdpovedi(bool potvrdit) : m_potvrdit(potvrdit)
+    {
+        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texty << box->text();
+            QAbstractButton* tlacitko = box->button(QMessageBox::Cancel) && !m_potvrdit
+                                            ? box->defaultButton()
+                                            : box->button(QMessageBox::Ok);
+            tlacitko->click();
+        });
+        m_casovac.start(20);
+    }
+
+    QStringList texty;
+
+private:
+    bool m_potvrdit;
+    QTimer m_casovac;
+};
+
+QPushButton* prepocetTlacitko(QWidget* view, int id)
+{
+    return qobject_cast<QPushButton*>(GetDlgItem(view, id));
+}
+
+const char* const kPrepocetOtazka = "Před touto operací doporučujeme archivovat data, chráníte se "
+                                    "tak před náhodnou ztrátou důležitých dat.\nPokračovat?";
+
+using FirPrepFrmTest = PreplatkyDaneTest;
+
+TEST_F(FirPrepFrmTest, TheTaxRebuildRunsAfterTheQuestionAndEndsWithItsMessage)
+{
+    ulozeneMesice();
+    CUiKFirPrepFrm view;
+    QStringList denik;
+    view.GetKontroler().SetProgressFactory([&] { return std::make_unique<TestProgress>(denik); });
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    // The spare rows are hidden; the others show their button.
+    for (const int id :
+         {CBoKFirPrepWiz::kIdRezerva1, CBoKFirPrepWiz::kIdRezerva2, CBoKFirPrepWiz::kIdRezerva3})
+        EXPECT_FALSE(prepocetTlacitko(&view, id)->isVisible()) << id;
+    QPushButton* preplatky = prepocetTlacitko(&view, CBoKFirPrepWiz::kIdPreplatky);
+    ASSERT_NE(preplatky, nullptr);
+    EXPECT_TRUE(preplatky->isVisible());
+    EXPECT_EQ(preplatky->text(), "Přepočítat");
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-firprep.png")));
+
+    // Cancel, the default answer, runs nothing.
+    {
+        PrepocetOdpovedi odpovedi(false);
+        QTest::mouseClick(preplatky, Qt::LeftButton);
+        EXPECT_EQ(odpovedi.texty, QStringList{kPrepocetOtazka});
+    }
+    EXPECT_TRUE(denik.isEmpty());
+    EXPECT_EQ(radek(903, kFinUrad), QString());
+
+    {
+        PrepocetOdpovedi odpovedi(true);
+        QTest::mouseClick(preplatky, Qt::LeftButton);
+        EXPECT_EQ(odpovedi.texty,
+                  (QStringList{kPrepocetOtazka, QStringLiteral("Konverze dat ukončena!")}));
+    }
+    // The rows worked out for the same data set in the controller's test.
+    EXPECT_EQ(radek(903, kFinUrad), "0/-20/-30/-40/-350 0/-20/-30/-40/-350");
+    EXPECT_EQ(radek(903, kSprava), "0/0/0/0/-650 0/0/0/0/-650");
+}
+
+TEST_F(FirPrepFrmTest, AFailedRunSaysSoInsteadOfTheClosingMessage)
+{
+    ulozeneMesice();
+    sql("UPDATE STAV_MES_DAN SET preplslv = -2147483000 WHERE mesic = 901 AND fuorg_id = 77");
+    sql(QStringLiteral("UPDATE DAN SET hodnota = -10000 WHERE mesic = 901 AND kod = 3008"));
+    CBoCasovyStav::GetStavMes().Clear();
+    ASSERT_TRUE(StavTabulky::LoadStavMes(CBoCasovyStav::GetStavMes()));
+    CUiKFirPrepFrm view;
+    view.GetKontroler().SetProgressFactory([] { return std::make_unique<TestProgress>(); });
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    PrepocetOdpovedi odpovedi(true);
+    QTest::mouseClick(prepocetTlacitko(&view, CBoKFirPrepWiz::kIdPreplatky), Qt::LeftButton);
+    ASSERT_EQ(odpovedi.texty.size(), 2);
+    EXPECT_TRUE(odpovedi.texty[1].startsWith(
+        QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n")))
+        << odpovedi.texty[1].toStdString();
+    EXPECT_EQ(radek(901, kSprava), "0/0/0/0/-2000 0/0/0/0/0");
+}
+
+} // namespace
