@@ -9,6 +9,7 @@
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
 #include "db/HesloHash.h"
+#include "db/recordsets/Schema.h"
 #include "forms/defaults/NovaFirmaPrubeh.h"
 #include "payroll/core/CAoStavDefault.h"
 #include "payroll/core/CAoStavStat.h"
@@ -75,12 +76,9 @@ qint32 nakladovyObjekt(CDaoZulpasData& data, qint32 firma, quint8 druh, int naze
 
 qint32 GetVerzeDatProgramu()
 {
-#ifdef ZULPAS_VERSION
-    const QStringList casti = QString::fromLatin1(ZULPAS_VERSION).split(u'.');
-    return casti.value(0).toInt() * 100 + casti.value(1).toInt();
-#else
-    return 0;
-#endif
+    // The firm's data are of the version this program's data sets have: the login compares a
+    // firm's version with it, and a lower one would be taken for data to upgrade or refuse.
+    return kSchemaVersion;
 }
 
 NovaFirmaId InitFirmaZaklad(const QString& nazev, const QString& rejstrik, quint16 cisloPrac,

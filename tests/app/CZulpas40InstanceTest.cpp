@@ -400,10 +400,12 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextSte
     EXPECT_EQ(spojeni.varsymb, "12345678");
     snimek(QStringLiteral("zulpas-nova-firma-krok2.png"));
 
-    // "Storno" ends the sequence; the firm stays as saved.
+    // "Storno" on the settings step ends the sequence and, as cancelling a step of a new
+    // firm does, leaves the period state without a firm; the firm stays stored as saved.
     ASSERT_TRUE(okno->RunCommand(44018));
     EXPECT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(data.GetVerzeFirmy(firma) >> 16, 1);
 }
 
 // Cancelling the first step of a new firm leaves no firm and ends the sequence.

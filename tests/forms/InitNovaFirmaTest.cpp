@@ -47,8 +47,9 @@ TEST_F(NovaFirmaTest, WritesTheBaseRecordsOfTheFirm)
     const qint32 firma = cislo("SELECT ffirma_id FROM FIRMA");
     EXPECT_EQ(Pocet("FIRMA"), 1);
     EXPECT_EQ(text("SELECT firnazev || '/' || zap_obchrej FROM FIRMA"), "Pila/C 1234");
-    // The program is version 4.0: 4 x 100 + 0 = 400 in the low word, set-up stage 1 above it.
-    EXPECT_EQ(cislo("SELECT verze FROM FIRMA"), 0x10000 | 400);
+    // The low word is the data version of the program's data sets, 1000 (10.00), which the
+    // login compares a firm's version with; set-up stage 1 above it.
+    EXPECT_EQ(cislo("SELECT verze FROM FIRMA"), 0x10000 | 1000);
 
     EXPECT_EQ(text("SELECT meszacatek || '/' || rokzacatek || ' ' || pocitanymes || '/' || "
                    "pocitanyrok FROM STAV_KONFIG"),
