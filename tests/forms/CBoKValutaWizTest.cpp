@@ -45,7 +45,7 @@ protected:
         wiz->m_kod = kod;
         wiz->m_nazev = nazev;
         wiz->m_kurz = kurz;
-        wiz->m_jednotky = jednotky;
+        wiz->m_jednotky = quint16(jednotky);
         EXPECT_EQ(wiz->Validate(0), 0);
         EXPECT_EQ(wiz->Save(0), 0);
         return wiz->m_cislo;
@@ -138,7 +138,7 @@ TEST_F(ValutaWizTest, EachCheckRefusesWithItsMessageAndStoresNothing)
         wiz->m_kod = pripad.kod;
         wiz->m_nazev = pripad.nazev;
         wiz->m_kurz = pripad.kurz;
-        wiz->m_jednotky = pripad.jednotky;
+        wiz->m_jednotky = quint16(pripad.jednotky);
         EXPECT_EQ(wiz->Validate(0), pripad.vysledek);
         if (pripad.vysledek) {
             EXPECT_EQ(zprava(pripad.vysledek), pripad.zprava);

@@ -38,7 +38,7 @@ protected:
         wiz.m_kod = kod;
         wiz.m_nazev = nazev;
         wiz.m_kurz = kurz;
-        wiz.m_jednotky = jednotky;
+        wiz.m_jednotky = quint16(jednotky);
         ASSERT_EQ(wiz.Save(0), 0);
     }
 
@@ -160,10 +160,12 @@ TEST_F(ZemeWizTest, TheRelationIsTheCoefficientOverTheRateOfOnePiece)
         quint16 valuta;
         double koef, relace;
     };
+    valuta("JPY", "jen", 400.0, 2);
     const Pripad pripady[] = {
         {1, 1.25, 0.05}, // 1.25 / 25
         {2, 1.4, 20.0},  // 7 crowns for 100 pieces: 1.4 / 0.07
         {3, 1.25, 0.7},  // no rate in March: unchanged
+        {4, 1.5, 0.375}, // 400 crowns for 100 pieces: 4 a piece, 1.5 / 4
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.valuta);
