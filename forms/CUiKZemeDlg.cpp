@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "forms/CUiKValutaDlg.h"
 #include "forms/KontrolaTlacitka.h"
+#include "forms/ParametryMapy.h"
 #include "platform/PrintfFormat.h"
 #include "ui/DlgItem.h"
 
@@ -17,7 +18,7 @@
 #include <QVBoxLayout>
 
 CUiKZemeDlg::CUiKZemeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
 {
     setWindowTitle(QStringLiteral("Země"));
     auto* sloupec = new QVBoxLayout(this);

@@ -181,6 +181,24 @@ TEST_F(ValutaWizTest, LoadingACurrencyGivesThePeriodsRateAndTheTwelveMonthsBefor
     EXPECT_EQ(historie, ocekavana);
 }
 
+TEST_F(ValutaWizTest, ANumberAbove255IsLoadedAndANewCurrencyTakesTheNextAfterTheHighest)
+{
+    zalozit("EUR", "euro", 26.465);
+    casovyStav.AddTransRef();
+    CBoCasovyStav::GetValutyStav().AddValuta(300, "CHF", "frank", true);
+    CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1003, 0, 21500000, true);
+    casovyStav.CommitTrans();
+
+    auto wiz = novy();
+    wiz->LoadValuta(300, kWizBrezen);
+    EXPECT_EQ(wiz->m_cislo, 300);
+    EXPECT_EQ(wiz->m_kod, "CHF");
+    EXPECT_DOUBLE_EQ(wiz->m_kurz, 21.5);
+    // Numbers 1 and 300 are taken: the highest plus one, not the first gap.
+    EXPECT_EQ(zalozit("GBP", "libra", 29.0), 301);
+    EXPECT_EQ(Pocet("VALUTA_KURZ", "vvaluta_cislo = 301 AND valuta_zkod = 'GBP'"), 1);
+}
+
 TEST_F(ValutaWizTest, TheUnitComboOffersOneToAThousandPieces)
 {
     CAoKontrolaOkno okno;

@@ -116,6 +116,24 @@ TEST_F(ZemeWizTest, LoadingACountryGivesThePeriodsFiguresAndTheTwelveMonthsBefor
     EXPECT_EQ(wiz->GetHistorie().size(), 2u); // February and March 2009
 }
 
+TEST_F(ZemeWizTest, ANumberAbove255IsLoadedAndANewCountryTakesTheNextAfterTheHighest)
+{
+    zalozit("Německo", "Berlín", 1, 1.25, 0.05);
+    casovyStav.AddTransRef();
+    CBoCasovyStav::GetValutyStav().AddZeme(300, "Rakousko", "Vídeň", 1, true);
+    CBoCasovyStav::GetValutyStav().SetZemeMes(300, 1003, 1.1, 0.044, true);
+    casovyStav.CommitTrans();
+
+    auto wiz = novy();
+    wiz->LoadZeme(300, kZemeBrezen);
+    EXPECT_EQ(wiz->m_cislo, 300);
+    EXPECT_EQ(wiz->m_nazev, "Rakousko");
+    EXPECT_DOUBLE_EQ(wiz->m_koef, 1.1);
+    // Numbers 1 and 300 are taken: the highest plus one, not the first gap.
+    EXPECT_EQ(zalozit("Polsko", "Varšava", 1, 1.3, 0.052), 301);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF", "zzeme_cislo = 301 AND zeme_nazev = 'Polsko'"), 1);
+}
+
 TEST_F(ZemeWizTest, EachCheckRefusesWithItsMessage)
 {
     struct Pripad
