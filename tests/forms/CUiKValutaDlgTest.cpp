@@ -249,7 +249,9 @@ TEST_F(ValutaDlgTest, AnEarlierMonthListsTwelveMonthsBackAndMovesOnToTheNextReco
     EXPECT_EQ(historie->index(1, 1).data().toString(), "25,500000");
     EXPECT_EQ(historie->index(1, 2).data().toString(), "100");
 
-    // The next-record button confirms like OK; the opener commits.
+    // The next-record button confirms like OK; the opener commits. A code typed in lower case
+    // is stored in upper case.
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKod, "yen");
     valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKurz, "41,5");
     auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdDalsi));
     ASSERT_NE(dalsi, nullptr);
@@ -260,6 +262,7 @@ TEST_F(ValutaDlgTest, AnEarlierMonthListsTwelveMonthsBackAndMovesOnToTheNextReco
     EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 1 AND mesic = 1001 AND "
                                        "valuta_kurz = 41500000"),
               1);
+    EXPECT_EQ(Pocet("VALUTA_KURZ", "vvaluta_cislo = 1 AND valuta_zkod = 'YEN'"), 1);
     EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 1 AND mesic = 906 AND valuta_jedn = 2 AND "
                                        "valuta_kurz = 25500000"),
               1);
