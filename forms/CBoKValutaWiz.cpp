@@ -17,16 +17,19 @@ namespace {
 constexpr double kMilion = 1000000.0;
 constexpr int kPocetJednotek = 4;
 
-// The unit exponent of a number of pieces: 0 for none, -1 for a number that is not 1, 10, 100
-// or 1 000 (a rate for 7 pieces cannot be stored as a power of ten).
-qint32 exponentJednotek(qint32 kusy)
+// Above every exponent, so that the check refuses it.
+constexpr quint16 kNeplatneJednotky = 0xFFFF;
+
+// The unit exponent of a number of pieces: 0 for none, an invalid one for a number that is not
+// 1, 10, 100 or 1 000 (a rate for 7 pieces cannot be stored as a power of ten).
+quint16 exponentJednotek(qint32 kusy)
 {
     qint32 mocnina = 1;
-    for (qint32 exponent = 0; exponent < kPocetJednotek; ++exponent, mocnina *= 10) {
+    for (quint16 exponent = 0; exponent < kPocetJednotek; ++exponent, mocnina *= 10) {
         if (kusy == mocnina)
             return exponent;
     }
-    return kusy == 0 ? 0 : -1;
+    return kusy == 0 ? 0 : kNeplatneJednotky;
 }
 
 } // namespace
@@ -135,7 +138,7 @@ int CBoKValutaWiz::Validate(int)
         return kChybaZapornyKurz;
     if (!(m_kurz * kMilion < double(std::numeric_limits<qint32>::max()) + 0.5))
         return kChybaKurzVelky;
-    if (m_jednotky < 0 || m_jednotky >= kPocetJednotek)
+    if (m_jednotky >= kPocetJednotek)
         return kChybaJednotky;
     if (!IsPlatneObdobi(m_obdobi))
         return kChybaObdobi;

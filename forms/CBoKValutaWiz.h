@@ -67,7 +67,8 @@ public:
     QString m_nazev;
     QString m_nazevUlozeny;
     double m_kurz = 0.0;
-    qint32 m_jednotky = 0;
+    // The rate is for 10 to this power pieces (0 to 3).
+    quint16 m_jednotky = 0;
     QString m_kodUlozeny;
     quint16 m_cislo = 0;
 

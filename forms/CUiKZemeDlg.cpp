@@ -1,12 +1,15 @@
 #include "forms/CUiKZemeDlg.h"
 
 #include "common/CAoObdobi.h"
+#include "forms/CUiKValutaDlg.h"
 #include "forms/KontrolaTlacitka.h"
+#include "forms/ParametryMapy.h"
 #include "platform/PrintfFormat.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,44 +18,54 @@
 #include <QVBoxLayout>
 
 CUiKZemeDlg::CUiKZemeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
 {
     setWindowTitle(QStringLiteral("Země"));
     auto* sloupec = new QVBoxLayout(this);
-    auto* formular = new QFormLayout;
-    auto* obdobi = new QLabel(this);
-    SetDlgCtrlID(obdobi, kIdObdobi);
-    formular->addRow(QStringLiteral("Období:"), obdobi);
-    const auto edit = [&](const QString& popis, int id, int delka) {
+    // Each label is made before its control, so that it shows and hides with it.
+    const auto radek = [this](QFormLayout* formular, const QString& popis, QWidget* pole, int id,
+                              QLayout* vedle = nullptr) {
+        auto* label = new QLabel(popis, this);
+        SetDlgCtrlID(pole, id);
+        label->setBuddy(pole);
+        if (vedle)
+            formular->addRow(label, vedle);
+        else
+            formular->addRow(label, pole);
+    };
+    const auto edit = [this](int delka) {
         auto* pole = new QLineEdit(this);
         if (delka)
             pole->setMaxLength(delka);
-        SetDlgCtrlID(pole, id);
-        formular->addRow(popis, pole);
         return pole;
     };
-    edit(QStringLiteral("Název země:"), kIdNazev, CBoKZemeWiz::kMaxText);
-    edit(QStringLiteral("Hlavní město:"), kIdMesto, CBoKZemeWiz::kMaxText);
-    auto* valuta = new QComboBox(this);
-    SetDlgCtrlID(valuta, kIdValuta);
-    formular->addRow(QStringLiteral("Měna:"), valuta);
-    edit(QStringLiteral("Koeficient zvýšených životních nákladů:"), kIdKoeficient, 0);
-    auto* relace = new QHBoxLayout;
-    auto* relacePole = new QLineEdit(this);
-    SetDlgCtrlID(relacePole, kIdRelace);
-    relace->addWidget(relacePole);
-    auto* vypocet = new QPushButton(QStringLiteral("Výpočet"), this);
-    vypocet->setAutoDefault(false);
-    SetDlgCtrlID(vypocet, kIdVypocet);
-    relace->addWidget(vypocet);
-    formular->addRow(QStringLiteral("RELACE  zvýšených životních nákladů:"), relace);
-    sloupec->addLayout(formular);
+    auto* zeme = new QFormLayout;
+    radek(zeme, QStringLiteral("Název země:"), edit(CBoKZemeWiz::kMaxText), kIdNazev);
+    radek(zeme, QStringLiteral("Hlavní město:"), edit(CBoKZemeWiz::kMaxText), kIdMesto);
+    radek(zeme, QStringLiteral("Měna:"), new QComboBox(this), kIdValuta);
+    sloupec->addLayout(zeme);
+
+    auto* mesic = new QGroupBox(QStringLiteral("Aktuální měsíc"), this);
+    SetDlgCtrlID(mesic, kIdObdobi);
+    auto* hodnoty = new QFormLayout(mesic);
+    {
+        auto* relace = new QHBoxLayout;
+        QLineEdit* relacePole = edit(0);
+        relace->addWidget(relacePole);
+        auto* vypocet = new QPushButton(QStringLiteral("Výpočet"), this);
+        vypocet->setAutoDefault(false);
+        SetDlgCtrlID(vypocet, kIdVypocet);
+        relace->addWidget(vypocet);
+        radek(hodnoty, QStringLiteral("RELACE  zvýšených životních nákladů:"), relacePole,
+              kIdRelace, relace);
+    }
+    radek(hodnoty, QStringLiteral("Koeficient zvýšených životních nákladů:"), edit(0),
+          kIdKoeficient);
+    sloupec->addWidget(mesic);
 
     m_pHistorie = new QStandardItemModel(this);
-    sloupec->addWidget(TabulkaHistorie(
-        this, m_pHistorie,
-        {QStringLiteral("Období"), QStringLiteral("Koeficient"), QStringLiteral("Relace")},
-        kIdHistorie));
+    sloupec->addWidget(HistorieSkupina(this, m_pHistorie, {6907, 6908, 6909},
+                                       {u"Období", u"Koeficient", u"Relace"}, kIdHistorie));
 
     sloupec->addLayout(RadekOkStorno(this));
 }
@@ -61,34 +74,41 @@ CUiKZemeDlg::CUiKZemeDlg(quint16 cislo, const CAoObdobi& obdobi, QWidget* parent
     : CUiKZemeDlg(parent)
 {
     m_mapa.GetData().LoadZeme(cislo, obdobi);
+    SetNavigace(true);
 }
 
 void CUiKZemeDlg::RegisterControls()
 {
     CUiXKontrolaDlg::RegisterControls();
     CBoKZemeWiz& data = m_mapa.GetData();
+    // The figures of a month whose pay is being closed stay as they were computed with.
+    const quint32 mesicniStav = IsMeziUzaverkami() ? 1 : 0;
     m_mapa.AddRule(kIdNazev, 1, &data.m_nazev, nullptr, true, 0, 0, CBoKZemeWiz::kMaxText);
     m_mapa.AddRule(kIdMesto, 1, &data.m_mesto, nullptr, true, 0, 0, CBoKZemeWiz::kMaxText);
     m_mapa.AddRule(kIdValuta, 54, &data.m_valuta, nullptr, true);
-    m_mapa.AddRule(kIdRelace, 10, &data.m_relace, nullptr, true);
-    m_mapa.AddRule(kIdKoeficient, 10, &data.m_koef, nullptr, true);
-    m_mapa.AddRule(kIdVypocet, 85, {}, &CBoKZemeWiz::OnVypocet);
-    m_mapa.SetMessageControl(CBoKZemeWiz::kChybaNazev, kIdNazev);
-    m_mapa.SetMessageControl(CBoKZemeWiz::kChybaMesto, kIdMesto);
+    m_mapa.AddRule(kIdRelace, 10, &data.m_relace, nullptr, true, mesicniStav);
+    m_mapa.AddRule(kIdKoeficient, 10, &data.m_koef, nullptr, true, mesicniStav);
+    m_mapa.AddRule(kIdVypocet, 85, {}, &CBoKZemeWiz::OnVypocet, false, mesicniStav);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaValuta, kIdValuta);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaKoeficient, kIdKoeficient);
     m_mapa.SetMessageControl(CBoKZemeWiz::kChybaRelace, kIdRelace);
-    if (auto* obdobi = qobject_cast<QLabel*>(GetDlgItem(this, kIdObdobi)))
-        obdobi->setText(data.m_obdobi.Format().trimmed());
+    m_mapa.SetMessageControl(CBoKZemeWiz::kChybaMesto, kIdMesto);
+    m_mapa.SetMessageControl(CBoKZemeWiz::kChybaNazev, kIdNazev);
+}
+
+bool CUiKZemeDlg::OnInitDialog()
+{
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    NadpisMesice(this, kIdObdobi);
     UkazatHistorii();
+    return vysledek;
 }
 
 void CUiKZemeDlg::UkazatHistorii()
 {
     m_pHistorie->removeRows(0, m_pHistorie->rowCount());
     for (const auto& [obdobi, mes] : m_mapa.GetData().GetHistorie()) {
-        m_pHistorie->appendRow({new QStandardItem(obdobi.Format().trimmed()),
-                                new QStandardItem(platform::formatPrintf(u"%.6f", {mes.koef})),
-                                new QStandardItem(platform::formatPrintf(u"%.6f", {mes.relace}))});
+        PridatRadekHistorie(m_pHistorie, obdobi, platform::formatPrintf(u"%.6f", {mes.koef}),
+                            platform::formatPrintf(u"%.6f", {mes.relace}));
     }
 }

@@ -45,7 +45,7 @@ protected:
         wiz->m_kod = kod;
         wiz->m_nazev = nazev;
         wiz->m_kurz = kurz;
-        wiz->m_jednotky = jednotky;
+        wiz->m_jednotky = quint16(jednotky);
         EXPECT_EQ(wiz->Validate(0), 0);
         EXPECT_EQ(wiz->Save(0), 0);
         return wiz->m_cislo;
@@ -138,7 +138,7 @@ TEST_F(ValutaWizTest, EachCheckRefusesWithItsMessageAndStoresNothing)
         wiz->m_kod = pripad.kod;
         wiz->m_nazev = pripad.nazev;
         wiz->m_kurz = pripad.kurz;
-        wiz->m_jednotky = pripad.jednotky;
+        wiz->m_jednotky = quint16(pripad.jednotky);
         EXPECT_EQ(wiz->Validate(0), pripad.vysledek);
         if (pripad.vysledek) {
             EXPECT_EQ(zprava(pripad.vysledek), pripad.zprava);
@@ -179,6 +179,24 @@ TEST_F(ValutaWizTest, LoadingACurrencyGivesThePeriodsRateAndTheTwelveMonthsBefor
     const std::vector<std::pair<QString, qint32>> ocekavana = {
         {"2009-03", 23000000}, {"2009-11", 31000000}, {"2010-01", 21000000}};
     EXPECT_EQ(historie, ocekavana);
+}
+
+TEST_F(ValutaWizTest, ANumberAbove255IsLoadedAndANewCurrencyTakesTheNextAfterTheHighest)
+{
+    zalozit("EUR", "euro", 26.465);
+    casovyStav.AddTransRef();
+    CBoCasovyStav::GetValutyStav().AddValuta(300, "CHF", "frank", true);
+    CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1003, 0, 21500000, true);
+    casovyStav.CommitTrans();
+
+    auto wiz = novy();
+    wiz->LoadValuta(300, kWizBrezen);
+    EXPECT_EQ(wiz->m_cislo, 300);
+    EXPECT_EQ(wiz->m_kod, "CHF");
+    EXPECT_DOUBLE_EQ(wiz->m_kurz, 21.5);
+    // Numbers 1 and 300 are taken: the highest plus one, not the first gap.
+    EXPECT_EQ(zalozit("GBP", "libra", 29.0), 301);
+    EXPECT_EQ(Pocet("VALUTA_KURZ", "vvaluta_cislo = 301 AND valuta_zkod = 'GBP'"), 1);
 }
 
 TEST_F(ValutaWizTest, TheUnitComboOffersOneToAThousandPieces)

@@ -38,7 +38,7 @@ protected:
         wiz.m_kod = kod;
         wiz.m_nazev = nazev;
         wiz.m_kurz = kurz;
-        wiz.m_jednotky = jednotky;
+        wiz.m_jednotky = quint16(jednotky);
         ASSERT_EQ(wiz.Save(0), 0);
     }
 
@@ -116,6 +116,24 @@ TEST_F(ZemeWizTest, LoadingACountryGivesThePeriodsFiguresAndTheTwelveMonthsBefor
     EXPECT_EQ(wiz->GetHistorie().size(), 2u); // February and March 2009
 }
 
+TEST_F(ZemeWizTest, ANumberAbove255IsLoadedAndANewCountryTakesTheNextAfterTheHighest)
+{
+    zalozit("Německo", "Berlín", 1, 1.25, 0.05);
+    casovyStav.AddTransRef();
+    CBoCasovyStav::GetValutyStav().AddZeme(300, "Rakousko", "Vídeň", 1, true);
+    CBoCasovyStav::GetValutyStav().SetZemeMes(300, 1003, 1.1, 0.044, true);
+    casovyStav.CommitTrans();
+
+    auto wiz = novy();
+    wiz->LoadZeme(300, kZemeBrezen);
+    EXPECT_EQ(wiz->m_cislo, 300);
+    EXPECT_EQ(wiz->m_nazev, "Rakousko");
+    EXPECT_DOUBLE_EQ(wiz->m_koef, 1.1);
+    // Numbers 1 and 300 are taken: the highest plus one, not the first gap.
+    EXPECT_EQ(zalozit("Polsko", "Varšava", 1, 1.3, 0.052), 301);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF", "zzeme_cislo = 301 AND zeme_nazev = 'Polsko'"), 1);
+}
+
 TEST_F(ZemeWizTest, EachCheckRefusesWithItsMessage)
 {
     struct Pripad
@@ -160,10 +178,12 @@ TEST_F(ZemeWizTest, TheRelationIsTheCoefficientOverTheRateOfOnePiece)
         quint16 valuta;
         double koef, relace;
     };
+    valuta("JPY", "jen", 400.0, 2);
     const Pripad pripady[] = {
         {1, 1.25, 0.05}, // 1.25 / 25
         {2, 1.4, 20.0},  // 7 crowns for 100 pieces: 1.4 / 0.07
         {3, 1.25, 0.7},  // no rate in March: unchanged
+        {4, 1.5, 0.375}, // 400 crowns for 100 pieces: 4 a piece, 1.5 / 4
     };
     for (const Pripad& pripad : pripady) {
         SCOPED_TRACE(pripad.valuta);

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -97,7 +97,8 @@ TEST_F(ValutaDlgTest, ANewCurrencyIsTypedAndStoredForTheCurrentMonth)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Valuta");
-    EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdObdobi))->text(), "3/2010");
+    EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdObdobi))->title(),
+              "Aktuální měsíc: Březen 2010");
     auto* jednotky = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdJednotky));
     ASSERT_EQ(jednotky->count(), 4);
     EXPECT_EQ(jednotky->itemText(3), "1 000");
@@ -145,7 +146,7 @@ TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSav
     const QAbstractItemModel* historie =
         qobject_cast<QTableView*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdHistorie))->model();
     ASSERT_EQ(historie->rowCount(), 1);
-    EXPECT_EQ(historie->index(0, 0).data().toString(), "1/2010");
+    EXPECT_EQ(historie->index(0, 0).data().toString(), "Leden 2010");
     EXPECT_EQ(historie->index(0, 1).data().toString(), "26,125000");
     EXPECT_EQ(historie->index(0, 2).data().toString(), "1");
 
@@ -179,6 +180,91 @@ TEST_F(ValutaDlgTest, AnExistingCurrencyShowsItsHistoryAndRefusesOrAsksBeforeSav
               1);
     EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 1 AND mesic = 1001 AND "
                                        "valuta_kurz = 26125000"),
+              1);
+}
+
+TEST_F(ValutaDlgTest, BetweenClosingsTheRateIsKeptAndANewCurrencyCannotBeConfirmed)
+{
+    casovyStav.SetMeziUzaverkami(true);
+    CUiKValutaDlg dlg(nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QLineEdit* kurz = valutaDlgPole(&dlg, CUiKValutaDlg::kIdKurz);
+    EXPECT_TRUE(kurz->isReadOnly());
+    EXPECT_EQ(kurz->text(), ""); // a rate of 0 shows as an empty field
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiKValutaDlg::kIdJednotky)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdDalsi)); // no record buttons when new
+
+    // The code is taken in upper case; the name takes 22 characters.
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKod, "huf");
+    EXPECT_EQ(valutaDlgPole(&dlg, CUiKValutaDlg::kIdKod)->text(), "HUF");
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdNazev, "forint madarsky narodni");
+    EXPECT_EQ(valutaDlgPole(&dlg, CUiKValutaDlg::kIdNazev)->text(), "forint madarsky narodn");
+    snimek(&dlg, "zulpas-valuta-uzaverka.png");
+
+    QString text;
+    valutaDlgOdpovedet(&text, QMessageBox::Ok);
+    valutaDlgOk(&dlg);
+    EXPECT_EQ(text, "Není zadaný kurz!");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.focusWidget(), kurz);
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdCancel)),
+                      Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
+    EXPECT_EQ(Pocet("VALUTA_KURZ") + Pocet("VALUTA_KURZ_MES"), 0);
+}
+
+TEST_F(ValutaDlgTest, AnEarlierMonthListsTwelveMonthsBackAndMovesOnToTheNextRecord)
+{
+    // January 2010 is edited; December 2008 is thirteen months back and stays out.
+    zalozit("JPY", "jen", 40.0, CAoObdobi(12, 2008));
+    for (const CAoObdobi& obdobi : {CAoObdobi(1, 2009), CAoObdobi(1, 2010)})
+        zalozit("JPY", "jen", 41.0, obdobi, 1);
+    {
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        wiz.LoadValuta(1, CAoObdobi(6, 2009));
+        wiz.m_kurz = 25.5;
+        wiz.m_jednotky = 2; // quoted for 100 yen
+        ASSERT_EQ(wiz.Save(0), 0);
+    }
+
+    CUiKValutaDlg dlg(1, CAoObdobi(1, 2010), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    // The caption names the current month, whichever month is edited.
+    EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdObdobi))->title(),
+              "Aktuální měsíc: Březen 2010");
+    EXPECT_EQ(valutaDlgPole(&dlg, CUiKValutaDlg::kIdKurz)->text(), "41");
+    const QAbstractItemModel* historie =
+        qobject_cast<QTableView*>(GetDlgItem(&dlg, CUiKValutaDlg::kIdHistorie))->model();
+    EXPECT_EQ(historie->headerData(2, Qt::Horizontal).toString(), "Jednotky");
+    ASSERT_EQ(historie->rowCount(), 2);
+    EXPECT_EQ(historie->index(0, 0).data().toString(), "Leden 2009");
+    EXPECT_EQ(historie->index(0, 1).data().toString(), "41,000000");
+    EXPECT_EQ(historie->index(0, 2).data().toString(), "1");
+    // 25.5 crowns for 10^2 yen: six decimals, and the pieces as a plain number.
+    EXPECT_EQ(historie->index(1, 0).data().toString(), "Červen 2009");
+    EXPECT_EQ(historie->index(1, 1).data().toString(), "25,500000");
+    EXPECT_EQ(historie->index(1, 2).data().toString(), "100");
+
+    // The next-record button confirms like OK; the opener commits. A code typed in lower case
+    // is stored in upper case.
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKod, "yen");
+    valutaDlgPsat(&dlg, CUiKValutaDlg::kIdKurz, "41,5");
+    auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdDalsi));
+    ASSERT_NE(dalsi, nullptr);
+    EXPECT_TRUE(dalsi->isVisible());
+    QTest::mouseClick(dalsi, Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdDalsi);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 1 AND mesic = 1001 AND "
+                                       "valuta_kurz = 41500000"),
+              1);
+    EXPECT_EQ(Pocet("VALUTA_KURZ", "vvaluta_cislo = 1 AND valuta_zkod = 'YEN'"), 1);
+    EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 1 AND mesic = 906 AND valuta_jedn = 2 AND "
+                                       "valuta_kurz = 25500000"),
               1);
 }
 

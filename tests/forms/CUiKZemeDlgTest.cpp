@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -132,7 +133,7 @@ TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
     const QAbstractItemModel* historie =
         qobject_cast<QTableView*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdHistorie))->model();
     ASSERT_EQ(historie->rowCount(), 1);
-    EXPECT_EQ(historie->index(0, 0).data().toString(), "2/2010");
+    EXPECT_EQ(historie->index(0, 0).data().toString(), "Únor 2010");
     EXPECT_EQ(historie->index(0, 1).data().toString(), "1,200000");
 
     // The coefficient 0 the month shows is refused with its message on the coefficient.
@@ -149,6 +150,65 @@ TEST_F(ZemeDlgTest, AMonthWithoutFiguresIsRefusedWithTheCoefficientsMessage)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.focusWidget(), zemeDlgPole(&dlg, CUiKZemeDlg::kIdKoeficient));
     EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES"), 1);
+}
+
+TEST_F(ZemeDlgTest, BetweenClosingsANewCountryIsConfirmedWithItsFiguresOfOne)
+{
+    casovyStav.SetMeziUzaverkami(true);
+    CUiKZemeDlg dlg(nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (int id : {CUiKZemeDlg::kIdKoeficient, CUiKZemeDlg::kIdRelace}) {
+        EXPECT_TRUE(zemeDlgPole(&dlg, id)->isReadOnly());
+        EXPECT_EQ(zemeDlgPole(&dlg, id)->text(), "1");
+    }
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiKZemeDlg::kIdVypocet)->isEnabled());
+
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdNazev, "Rakousko");
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdMesto, "Vídeň");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
+    ASSERT_EQ(QApplication::focusWidget(), valuta);
+    QTest::keyClick(valuta, Qt::Key_Down);
+    EXPECT_EQ(valuta->currentText(), "EUR (euro)");
+    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF_MES", "zeme_cislo = 1 AND mesic = 1003 AND plat_koef = 1 AND "
+                                         "plat_relace = 1"),
+              1);
+}
+
+TEST_F(ZemeDlgTest, VypocetDividesByTheRateOfOnePieceOfAHundredQuoted)
+{
+    {
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        wiz.m_kod = "JPY";
+        wiz.m_nazev = "jen";
+        wiz.m_kurz = 400.0;
+        wiz.m_jednotky = 2; // 400 crowns for 100 yen
+        ASSERT_EQ(wiz.Save(0), 0);
+    }
+    CUiKZemeDlg dlg(nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdObdobi))->title(),
+              "Aktuální měsíc: Březen 2010");
+    const QAbstractItemModel* historie =
+        qobject_cast<QTableView*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdHistorie))->model();
+    EXPECT_EQ(historie->headerData(1, Qt::Horizontal).toString(), "Koeficient");
+
+    QTest::mouseClick(zemeDlgPole(&dlg, CUiKZemeDlg::kIdMesto), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* valuta = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKZemeDlg::kIdValuta));
+    ASSERT_EQ(QApplication::focusWidget(), valuta);
+    QTest::keyClick(valuta, Qt::Key_Down);
+    QTest::keyClick(valuta, Qt::Key_Down);
+    ASSERT_EQ(valuta->currentText(), "JPY (jen)");
+    // The coefficient just typed counts: 1.5 / (400 / 100) = 0.375.
+    zemeDlgPsat(&dlg, CUiKZemeDlg::kIdKoeficient, "1,5");
+    zemeDlgKlik(&dlg, CUiKZemeDlg::kIdVypocet);
+    EXPECT_EQ(zemeDlgPole(&dlg, CUiKZemeDlg::kIdRelace)->text(), "0,375");
 }
 
 } // namespace
