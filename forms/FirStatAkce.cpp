@@ -1,0 +1,36 @@
+#include "forms/FirStatAkce.h"
+
+#include "ui/CZulpasProgDlg.h"
+
+#include <QMessageBox>
+#include <QString>
+
+std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<NastavRadek> aktivni)
+{
+    std::array<NastavRadek, kPocetNastavRadku> radky{};
+    for (int i = 0; i < kPocetNastavRadku; ++i)
+        radky[std::size_t(i)] = {
+            kPrvniNastavTlacitko + i, QStringLiteral("Nastavení č.%1:").arg(i + 1),
+            QStringLiteral("Provede nastavení ..."), QStringLiteral("Nastavit"), false};
+    for (const NastavRadek& radek : aktivni)
+        radky[std::size_t(radek.idTlacitka - kPrvniNastavTlacitko)] = radek;
+    return radky;
+}
+
+void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
+{
+    {
+        NastavCekani cekani;
+        CBoKFirStatWiz::NastavCiselniky(edice);
+    }
+    QMessageBox zprava(QMessageBox::NoIcon, QString(),
+                       QStringLiteral("Aktualizace uživatelského\nčíselníku byla provedena"),
+                       QMessageBox::Ok, stranka);
+    zprava.exec();
+}
+
+void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj)
+{
+    CZulpasProgDlg progress;
+    CBoKFirStatWiz::NastavSkupiny(sloupec, zdroj, progress);
+}
