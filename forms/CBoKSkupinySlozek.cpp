@@ -1,7 +1,7 @@
 #include "forms/CBoKSkupinySlozek.h"
 
 #include "db/CDaoZulpasData.h"
-#include "forms/CBoKonfigSlStav.h"
+#include "forms/IKonfigSlVyber.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <vector>
 
-class CBoKonfigSlStav;
+class IKonfigSlVyber;
 
 // The headless side of the statistics group lists: which rows the list of one part shows
 // (groups, sub-groups and wage components), what their cells say, how they are coloured, and
@@ -39,7 +39,7 @@ public:
         int image;
     };
 
-    CBoKSkupinySlozek(Maska maska, CBoKonfigSlStav& stav) : m_maska(maska), m_stav(stav) {}
+    CBoKSkupinySlozek(Maska maska, IKonfigSlVyber& stav) : m_maska(maska), m_stav(stav) {}
 
     // The rows of the part shown by the command, in list order.
     std::vector<Radek> GetRadky(int prikaz) const;
@@ -71,5 +71,5 @@ private:
     void ulozit(quint16 kod, quint32 maska);
 
     Maska m_maska;
-    CBoKonfigSlStav& m_stav;
+    IKonfigSlVyber& m_stav;
 };

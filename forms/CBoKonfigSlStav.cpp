@@ -14,16 +14,6 @@ bool CBoKonfigSlStav::SelectIndikator(int prikaz)
     return true;
 }
 
-int CBoKonfigSlStav::GetIndikatorBit() const
-{
-    int bit = 0;
-    for (int n = 0; n < 32; ++n) {
-        if (m_indikator & (1u << n))
-            bit = n;
-    }
-    return bit;
-}
-
 void CBoKonfigSlStav::ToggleKategorie(int prikaz)
 {
     if (!m_kategorie.erase(prikaz))

@@ -1,6 +1,6 @@
 #include "forms/CUiKSkupinySlView.h"
 
-#include "forms/CBoKonfigSlStav.h"
+#include "forms/IKonfigSlVyber.h"
 #include "forms/NastavRadky.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
@@ -20,7 +20,7 @@ constexpr std::array<int, CBoKSkupinySlozek::kPocetSloupcu> kObrazky = {418, -1,
 
 } // namespace
 
-CUiKSkupinySlView::CUiKSkupinySlView(CBoKSkupinySlozek::Maska maska, CBoKonfigSlStav& stav,
+CUiKSkupinySlView::CUiKSkupinySlView(CBoKSkupinySlozek::Maska maska, IKonfigSlVyber& stav,
                                      CZulpasListHost* host, QWidget* parent)
     : CZulpasList(host, parent), m_stav(stav), m_seznam(maska, stav)
 {
@@ -90,9 +90,9 @@ void CUiKSkupinySlView::OnIndikator(int prikaz)
 
 bool CUiKSkupinySlView::IsIndikatorChecked(int prikaz) const
 {
-    return prikaz >= CBoKonfigSlStav::kPrvniIndikator &&
-           prikaz <= CBoKonfigSlStav::kPosledniIndikator &&
-           m_stav.GetIndikator() == 1u << (prikaz - CBoKonfigSlStav::kPrvniIndikator);
+    return prikaz >= IKonfigSlVyber::kPrvniIndikator &&
+           prikaz <= IKonfigSlVyber::kPosledniIndikator &&
+           m_stav.GetIndikator() == 1u << (prikaz - IKonfigSlVyber::kPrvniIndikator);
 }
 
 void CUiKSkupinySlView::OnKategorie(int prikaz)

@@ -3,7 +3,7 @@
 #include "forms/CBoKSkupinySlozek.h"
 #include "ui/CZulpasList.h"
 
-class CBoKonfigSlStav;
+class IKonfigSlVyber;
 class CZulpasListHost;
 class QWidget;
 
@@ -20,7 +20,7 @@ public:
     // "Složka" to "Ostatní".
     static constexpr int kPrvniZahlavi = 5172;
 
-    CUiKSkupinySlView(CBoKSkupinySlozek::Maska maska, CBoKonfigSlStav& stav, CZulpasListHost* host,
+    CUiKSkupinySlView(CBoKSkupinySlozek::Maska maska, IKonfigSlVyber& stav, CZulpasListHost* host,
                       QWidget* parent = nullptr);
 
     // An indicator command 57001 to 57032: selects it and refreshes the list.
@@ -54,7 +54,7 @@ private:
     // Refreshes the list and selects the row of the record again.
     void obnovit(qint64 data);
 
-    CBoKonfigSlStav& m_stav;
+    IKonfigSlVyber& m_stav;
     CBoKSkupinySlozek m_seznam;
 };
 
@@ -62,7 +62,7 @@ private:
 class CUiKonfigSlView : public CUiKSkupinySlView
 {
 public:
-    CUiKonfigSlView(CBoKonfigSlStav& stav, CZulpasListHost* host, QWidget* parent = nullptr)
+    CUiKonfigSlView(IKonfigSlVyber& stav, CZulpasListHost* host, QWidget* parent = nullptr)
         : CUiKSkupinySlView(CBoKSkupinySlozek::Maska::InfStatist, stav, host, parent)
     {
     }
@@ -72,7 +72,7 @@ public:
 class CUiKon104SlView : public CUiKSkupinySlView
 {
 public:
-    CUiKon104SlView(CBoKonfigSlStav& stav, CZulpasListHost* host, QWidget* parent = nullptr)
+    CUiKon104SlView(IKonfigSlVyber& stav, CZulpasListHost* host, QWidget* parent = nullptr)
         : CUiKSkupinySlView(CBoKSkupinySlozek::Maska::InfStat104, stav, host, parent)
     {
     }
