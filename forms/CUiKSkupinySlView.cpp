@@ -6,7 +6,9 @@
 #include "ui/ListView.h"
 
 #include <QHeaderView>
+#include <QMessageBox>
 #include <array>
+#include <exception>
 
 namespace {
 
@@ -117,9 +119,12 @@ void CUiKSkupinySlView::OnOprava()
     const qint64 data = selectedData();
     if (!CBoKSkupinySlozek::IsSlozka(data))
         return;
-    {
+    try {
         NastavCekani cekani;
         m_seznam.Oprava(data);
+    } catch (const std::exception& chyba) {
+        // The mask stays as stored; the catalogue was read again.
+        QMessageBox::critical(this, QString(), QString::fromUtf8(chyba.what()));
     }
     obnovit(data);
 }
@@ -129,9 +134,13 @@ void CUiKSkupinySlView::skupina(bool nastavit)
     const qint64 data = selectedData();
     if (!IsSkupinaEnabled())
         return;
-    {
+    try {
         NastavCekani cekani;
         m_seznam.Skupina(data, nastavit);
+    } catch (const std::exception& chyba) {
+        // The components written before the failure keep their new masks, each having been
+        // written on its own; the failed one and the rest stay as they were.
+        QMessageBox::critical(this, QString(), QString::fromUtf8(chyba.what()));
     }
     obnovit(data);
 }

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <exception>
 
 std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<NastavRadek> aktivni)
 {
@@ -19,9 +20,13 @@ std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<Na
 
 void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
 {
-    {
+    try {
         NastavCekani cekani;
         CBoKFirStatWiz::NastavCiselniky(edice);
+    } catch (const std::exception& chyba) {
+        // The differences were written in one transaction: the lists stay as they were.
+        QMessageBox::critical(stranka, QString(), QString::fromUtf8(chyba.what()));
+        return;
     }
     QMessageBox zprava(QMessageBox::NoIcon, QString(),
                        QStringLiteral("Aktualizace uživatelského\nčíselníku byla provedena"),

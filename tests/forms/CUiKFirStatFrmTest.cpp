@@ -78,6 +78,12 @@ TEST_F(FirStatFrmTest, TheSchoolButtonsRebuildTheListsAndSetTheP104Groups)
             odpovedi.texty,
             QStringList({QStringLiteral("Aktualizace uživatelského\nčíselníku byla provedena")}));
         EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 0);
+        // Again, with nothing left to change: the message once more, once.
+        QTest::mouseClick(tlacitko(&view, 5055), Qt::LeftButton);
+        EXPECT_EQ(odpovedi.texty.size(), 2);
+        // A hidden row's handler does nothing.
+        view.Klik(5058);
+        EXPECT_EQ(odpovedi.texty.size(), 2);
     }
 
     // The P 1-04 button writes the P 1-04 words into infstat104 and leaves infstatist.
