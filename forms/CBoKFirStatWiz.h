@@ -1,0 +1,76 @@
+#pragma once
+
+#include "forms/CAoKontrolaData.h"
+
+#include <QtGlobal>
+
+class CAoSlozPrepStat;
+class CDaoProgress;
+
+// What the four statistics setting pages share: a controller without fields whose actions
+// write at once. An action either rebuilds the firm's user code lists in a survey's edition or
+// sets one group word of every wage-component definition of the firm to the catalogue's
+// built-in word for its code.
+class CBoKFirStatWiz : public CAoKontrolaData
+{
+public:
+    // The group word that an action sets.
+    enum class Sloupec
+    {
+        InfStatist, // PAM-ID, ISP, ISPV and ISROPO share it
+        InfStat104  // the report P 1-04
+    };
+    // The editions of the user code lists.
+    enum class Edice
+    {
+        PamId,
+        Ispv,
+        Isropo
+    };
+
+    CBoKFirStatWiz(void*, qint32 id, const CAoParamDDX& param);
+
+    int Validate(int) override { return 0; }
+    int Save(int) override { return 0; }
+    void SetDefaults() override {}
+    int ClearResults() override;
+    void AfterLoad() override {}
+    int SetupControl(IKontrolaOkno* okno, int controlId, int) override;
+
+    // The firm's user code lists become item 0 of every kind and the edition's built-in items;
+    // one transaction.
+    static void NastavCiselniky(Edice edice);
+    // Every definition of the firm, in code order, gets the source's word in the column; one
+    // transaction, then the catalogue is reloaded. False when a database error stopped the walk
+    // (nothing is kept and the catalogue stays as it was).
+    static bool NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj,
+                              CDaoProgress& progress);
+};
+
+// The school page: code lists and groups of PAM-ID, groups of P 1-04.
+class CBoKFiripamWiz : public CBoKFirStatWiz
+{
+public:
+    using CBoKFirStatWiz::CBoKFirStatWiz;
+};
+
+// The ISP page: groups of ISP.
+class CBoKFirisopWiz : public CBoKFirStatWiz
+{
+public:
+    using CBoKFirStatWiz::CBoKFirStatWiz;
+};
+
+// The ISPV page: code lists of ISPV, the groups shared with ISROPO.
+class CBoKFirispvWiz : public CBoKFirStatWiz
+{
+public:
+    using CBoKFirStatWiz::CBoKFirStatWiz;
+};
+
+// The ISROPO page: code lists of ISROPO, the groups shared with ISPV.
+class CBoKFirisrpWiz : public CBoKFirStatWiz
+{
+public:
+    using CBoKFirStatWiz::CBoKFirStatWiz;
+};

@@ -1,0 +1,153 @@
+#include "forms/CBoKFirnastWiz.h"
+
+#include "common/CAoObdobi.h"
+#include "db/CDaoPopisSlozkaHodnoty.h"
+#include "db/CDaoZulpasData.h"
+#include "db/VestaveneSestavy.h"
+#include "forms/ZapisVTransakci.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/rules/CBoSlozkyKatalog.h"
+
+#include <vector>
+
+namespace {
+
+// A component that is computed from the amounts typed for it (method 158).
+constexpr quint8 kVypocetZadanaCastka = 158;
+constexpr quint8 kCestinaSlozek = 1;
+constexpr int kTextySlozek = 20000;
+constexpr quint16 kInformaceZahranici = 0x81;
+// Low four bits of the entry type with the foreign-insurance bit 0x80.
+constexpr quint16 kTypZahrPojistne = 0x8F;
+constexpr quint16 kTypZahrZdravotni = 0x8D;
+constexpr quint16 kPrvniKod = 1000;
+constexpr quint16 kPosledniKod = 6999;
+
+CDaoPopisSlozkaHodnoty vychoziZahranicni(quint16 kod)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+    CDaoPopisSlozkaHodnoty h;
+    h.vypocet = kVypocetZadanaCastka;
+    h.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);
+    h.informace = quint16(katalog.GetDefaultInformace(kod) | kInformaceZahranici);
+    h.infsumace = katalog.GetDefaultInfSumace(obdobi, kod);
+    h.infkategor = CBoSlozkyStav::GetDefaultInfKategor(kod);
+    return h;
+}
+
+// Writes the catalogue's information word of the code to its definition row, unless it is 0.
+void ulozInformace(CDaoZulpasData& data, qint32 firma, quint16 kod)
+{
+    const quint16 informace = CBoCasovyStav::GetSlozkyStav().GetInformace(kod);
+    if (informace != 0)
+        data.SetPopisSlozkaInformace(kod, firma, informace);
+}
+
+} // namespace
+
+CBoKFirnastWiz::CBoKFirnastWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+}
+
+int CBoKFirnastWiz::ClearResults()
+{
+    CAoKontrolaData::ClearResults();
+    SetDefaults();
+    return 0;
+}
+
+int CBoKFirnastWiz::SetupControl(IKontrolaOkno* okno, int, int)
+{
+    return IsWindowValid(okno) ? 1 : 0;
+}
+
+void CBoKFirnastWiz::reloadKatalog()
+{
+    CBoCasovyStav::GetSlozkyStav().Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
+                                        CBoCasovyStav::GetUzivatel().GetJazyk());
+}
+
+bool CBoKFirnastWiz::ObnovNastaveniSlozek(CDaoProgress& progress)
+{
+    CBoSlozkyKatalog katalog(CBoCasovyStav::GetSlozkyStav(), *CBoCasovyStav::GetData(),
+                             CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetJazyk());
+    return CBoCasovyStav::GetData()->ResetNastaveniSlozek(katalog, progress) != 0;
+}
+
+void CBoKFirnastWiz::NastavSlozkyPojistne()
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    try {
+        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+            for (quint16 kod : {kKodZahrSocialni, kKodZahrZdravotni, kKodZahrDan}) {
+                if (!data.ExistsPopisSlozka(kod, firma))
+                    data.InsertPopisSlozkaRes(firma, kod, vychoziZahranicni(kod), kCestinaSlozek,
+                                              {}, kTextySlozek + kod);
+            }
+            // The catalogue does not know the rows just created: load them before changing.
+            reloadKatalog();
+            for (quint16 kod : {kKodPojistneSocialni, kKodPojistneZdravotni}) {
+                katalog.SetInformace01(kod, true);
+                ulozInformace(data, firma, kod);
+            }
+            katalog.SetInformaceLow(kKodZahrSocialni, kTypZahrPojistne);
+            ulozInformace(data, firma, kKodZahrSocialni);
+            katalog.SetInformaceLow(kKodZahrDan, kTypZahrPojistne);
+            ulozInformace(data, firma, kKodZahrDan);
+            katalog.SetInformaceLow(kKodZahrZdravotni, kTypZahrZdravotni);
+            ulozInformace(data, firma, kKodZahrZdravotni);
+            return true;
+        });
+    } catch (...) {
+        // The catalogue goes back to what stays stored.
+        reloadKatalog();
+        throw;
+    }
+    reloadKatalog();
+}
+
+void CBoKFirnastWiz::VypniObracenouUcetni()
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    std::vector<quint16> kody;
+    quint16 kod = 0;
+    for (auto pozice = katalog.FindPrvniPopis(kPrvniKod, kPosledniKod, kod);
+         pozice != katalog.EndPopis();
+         pozice = katalog.FindDalsiPopis(std::next(pozice), kPrvniKod, kPosledniKod, kod))
+        kody.push_back(kod);
+    try {
+        // All or nothing, so that a failure leaves no half-switched chart of postings.
+        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+            for (quint16 k : kody) {
+                katalog.SetInformace20(k, false);
+                data.SetPopisSlozkaInformace(k, firma, katalog.GetInformace(k));
+            }
+            return true;
+        });
+    } catch (...) {
+        reloadKatalog();
+        throw;
+    }
+    reloadKatalog();
+}
+
+void CBoKFirnastWiz::AktualizujSestavy(bool trideni)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        CDaoVestaveneSestavy sestavy;
+        data.FillBuiltinSestavy(sestavy, trideni);
+        std::vector<qint32> uzivatele;
+        data.RegisterBuiltinSestavy(sestavy, uzivatele);
+        return true;
+    });
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+}

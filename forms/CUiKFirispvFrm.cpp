@@ -1,0 +1,31 @@
+#include "forms/CUiKFirispvFrm.h"
+
+#include "forms/CAoSlozPrepStat.h"
+#include "forms/FirStatAkce.h"
+
+CUiKFirispvFrm::CUiKFirispvFrm(QWidget* parent)
+    : CUiKNastavRadkyFrm<CBoKFirispvWiz>(
+          kIdd,
+          FirStatRadky({{kIdCiselniky, QStringLiteral("Nastavení číselníků:"),
+                         QStringLiteral("Provede nastavení číselníků pro statistiku ISPV "
+                                        "(Informační systém o průměrném výdělku)"),
+                         QStringLiteral("Nastavit"), true},
+                        {kIdSkupiny, QStringLiteral("Nastavení složek:"),
+                         QStringLiteral("Provede nastavení skupin pro statistiku ISPV u složek "
+                                        "předdefinovaných v počátečním nastavení firmy, složky "
+                                        "doplněné uživatelem je nutno nastavit v menu SKUPINY."),
+                         QStringLiteral("Nastavit"), true}}),
+          parent)
+{
+}
+
+void CUiKFirispvFrm::OnTlacitko(int id)
+{
+    if (id == kIdCiselniky) {
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Ispv);
+    } else if (id == kIdSkupiny) {
+        // ISPV and ISROPO share their groups.
+        const CAoSlozPrepROPO zdroj;
+        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+    }
+}

@@ -1,0 +1,32 @@
+#include "forms/CUiKFirisrpFrm.h"
+
+#include "forms/CAoSlozPrepStat.h"
+#include "forms/FirStatAkce.h"
+
+CUiKFirisrpFrm::CUiKFirisrpFrm(QWidget* parent)
+    : CUiKNastavRadkyFrm<CBoKFirisrpWiz>(
+          kIdd,
+          FirStatRadky(
+              {{kIdCiselniky, QStringLiteral("Nastavení číselníků:"),
+                QStringLiteral("Provede nastavení číselníků pro statistiku ISROPO (Informační "
+                               "systém o mzdách v rozpočtové a příspěvkové sféře)"),
+                QStringLiteral("Nastavit"), true},
+               {kIdSkupiny, QStringLiteral("Nastavení složek:"),
+                QStringLiteral("Provede nastavení skupin pro statistiku ISROPO u složek "
+                               "předdefinovaných v počátečním nastavení firmy, složky "
+                               "doplněné uživatelem je nutno nastavit v menu SKUPINY."),
+                QStringLiteral("Nastavit"), true}}),
+          parent)
+{
+}
+
+void CUiKFirisrpFrm::OnTlacitko(int id)
+{
+    if (id == kIdCiselniky) {
+        FirStatCiselniky(this, CBoKFirStatWiz::Edice::Isropo);
+    } else if (id == kIdSkupiny) {
+        // ISPV and ISROPO share their groups.
+        const CAoSlozPrepROPO zdroj;
+        FirStatSkupiny(CBoKFirStatWiz::Sloupec::InfStatist, zdroj);
+    }
+}

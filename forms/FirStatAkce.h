@@ -1,0 +1,23 @@
+#pragma once
+
+#include "forms/CBoKFirStatWiz.h"
+#include "forms/NastavRadky.h"
+
+#include <array>
+#include <initializer_list>
+
+class CAoSlozPrepStat;
+class QWidget;
+
+// What the buttons of the statistics setting pages do and how their rows read.
+
+// The ten rows of a page: the given active rows, the others numbered ("Nastavení č.N:") and
+// hidden.
+std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<NastavRadek> aktivni);
+
+// A code-list button: the edition written under the wait cursor, then the message that the
+// user code list was updated (also when nothing had to change).
+void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice);
+
+// A group button: the walk under its progress window; no closing message.
+void FirStatSkupiny(CBoKFirStatWiz::Sloupec sloupec, const CAoSlozPrepStat& zdroj);

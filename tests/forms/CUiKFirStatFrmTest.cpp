@@ -1,0 +1,126 @@
+#include "NastavFirmaFixture.h"
+#include "db/CDaoZulpasData.h"
+#include "db/TestProgress.h"
+#include "forms/CAoSlozPrepStat.h"
+#include "forms/CUiKFiripamFrm.h"
+#include "forms/CUiKFirisopFrm.h"
+#include "forms/CUiKFirispvFrm.h"
+#include "forms/CUiKFirisrpFrm.h"
+#include "ui/DlgItem.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class FirStatFrmTest : public NastavFirmaTest
+{
+protected:
+    static QPushButton* tlacitko(QWidget* view, int id)
+    {
+        return qobject_cast<QPushButton*>(GetDlgItem(view, id));
+    }
+    // The buttons that are shown, in id order.
+    static QList<int> viditelne(QWidget* view)
+    {
+        QList<int> ids;
+        for (int id = 5055; id <= 5064; ++id) {
+            if (tlacitko(view, id)->isVisible())
+                ids << id;
+        }
+        return ids;
+    }
+    template <class View> void otevri(View& view)
+    {
+        view.resize(900, 600);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    QString slova(const QString& sloupec)
+    {
+        return Value(QStringLiteral("SELECT group_concat(psloz_kod || ':' || %1, ' ') FROM "
+                                    "(SELECT psloz_kod, %1 FROM POPIS_SLOZKA_H ORDER BY psloz_kod)")
+                         .arg(sloupec))
+            .toString();
+    }
+};
+
+TEST_F(FirStatFrmTest, EachPageShowsOnlyItsActiveRows)
+{
+    CUiKFiripamFrm skoly;
+    otevri(skoly);
+    EXPECT_EQ(viditelne(&skoly), QList<int>({5055, 5056, 5057}));
+    snimek(&skoly, QStringLiteral("zulpas-firipam.png"));
+    CUiKFirisopFrm isp;
+    otevri(isp);
+    EXPECT_EQ(viditelne(&isp), QList<int>({5055}));
+    CUiKFirispvFrm ispv;
+    otevri(ispv);
+    EXPECT_EQ(viditelne(&ispv), QList<int>({5055, 5056}));
+    CUiKFirisrpFrm isropo;
+    otevri(isropo);
+    EXPECT_EQ(viditelne(&isropo), QList<int>({5055, 5056}));
+    EXPECT_FALSE(tlacitko(&isropo, 5057)->isEnabled());
+}
+
+TEST_F(FirStatFrmTest, TheSchoolButtonsRebuildTheListsAndSetTheP104Groups)
+{
+    CUiKFiripamFrm view;
+    otevri(view);
+    // A user item of kind 3 (id 3 x 256 + 101 = 869) goes with the rebuild.
+    Ulozit(
+        [this] { data.InsertUzivCiselnik(firma, 3, 101, QStringLiteral("Vlastní"), {}, {}, 0); });
+    {
+        NastavOdpovedi odpovedi;
+        QTest::mouseClick(tlacitko(&view, 5055), Qt::LeftButton);
+        EXPECT_EQ(
+            odpovedi.texty,
+            QStringList({QStringLiteral("Aktualizace uživatelského\nčíselníku byla provedena")}));
+        EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 0);
+        // Again, with nothing left to change: the message once more, once.
+        QTest::mouseClick(tlacitko(&view, 5055), Qt::LeftButton);
+        EXPECT_EQ(odpovedi.texty.size(), 2);
+        // A hidden row's handler does nothing.
+        view.Klik(5058);
+        EXPECT_EQ(odpovedi.texty.size(), 2);
+    }
+
+    // The P 1-04 button writes the P 1-04 words into infstat104 and leaves infstatist.
+    Exec("UPDATE POPIS_SLOZKA_H SET infstat104 = 12345, infstatist = 6");
+    const qint32 pocet = Pocet("POPIS_SLOZKA_H");
+    NastavOdpovedi odpovedi;
+    QTest::mouseClick(tlacitko(&view, 5057), Qt::LeftButton);
+    EXPECT_TRUE(odpovedi.texty.isEmpty());
+    EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "infstatist = 6"), pocet);
+    const QString tlacitkem = slova("infstat104");
+    Exec("UPDATE POPIS_SLOZKA_H SET infstat104 = 12345");
+    TestProgress progress;
+    ASSERT_TRUE(CBoKFirStatWiz::NastavSkupiny(CBoKFirStatWiz::Sloupec::InfStat104,
+                                              CAoSlozPrepP104(), progress));
+    EXPECT_EQ(slova("infstat104"), tlacitkem);
+    EXPECT_LT(Pocet("POPIS_SLOZKA_H", "infstat104 = 12345"), pocet);
+}
+
+TEST_F(FirStatFrmTest, TheIsropoGroupsButtonGivesTheIspvWordsAndReadOnlyRunsNothing)
+{
+    CUiKFirispvFrm ispv;
+    otevri(ispv);
+    QTest::mouseClick(tlacitko(&ispv, 5056), Qt::LeftButton);
+    const QString slovaIspv = slova("infstatist");
+    Exec("UPDATE POPIS_SLOZKA_H SET infstatist = 0");
+    CUiKFirisrpFrm isropo;
+    otevri(isropo);
+    QTest::mouseClick(tlacitko(&isropo, 5056), Qt::LeftButton);
+    EXPECT_EQ(slova("infstatist"), slovaIspv);
+
+    pristup.m_pristup = 1;
+    Exec("UPDATE POPIS_SLOZKA_H SET infstatist = 0");
+    CUiKFirisopFrm isp;
+    otevri(isp);
+    EXPECT_FALSE(tlacitko(&isp, 5055)->isEnabled());
+    isp.Klik(5055);
+    EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "infstatist <> 0"), 0);
+}
+
+} // namespace
