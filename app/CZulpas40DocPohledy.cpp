@@ -4,6 +4,11 @@
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
 #include "forms/CUiKFirPrepFrm.h"
+#include "forms/CUiKFiripamFrm.h"
+#include "forms/CUiKFirisopFrm.h"
+#include "forms/CUiKFirispvFrm.h"
+#include "forms/CUiKFirisrpFrm.h"
+#include "forms/CUiKFirnastFrm.h"
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
@@ -183,6 +188,16 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKOrgPoj1Frm(parent); });
     okna.insert(QStringLiteral("CUiKOrgSpr1Frm"),
                 [](QWidget* parent) { return new CUiKOrgSpr1Frm(parent); });
+    okna.insert(QStringLiteral("CUiKFirnastFrm"),
+                [](QWidget* parent) { return new CUiKFirnastFrm(parent); });
+    okna.insert(QStringLiteral("CUiKFiripamFrm"),
+                [](QWidget* parent) { return new CUiKFiripamFrm(parent); });
+    okna.insert(QStringLiteral("CUiKFirisopFrm"),
+                [](QWidget* parent) { return new CUiKFirisopFrm(parent); });
+    okna.insert(QStringLiteral("CUiKFirispvFrm"),
+                [](QWidget* parent) { return new CUiKFirispvFrm(parent); });
+    okna.insert(QStringLiteral("CUiKFirisrpFrm"),
+                [](QWidget* parent) { return new CUiKFirisrpFrm(parent); });
     return okna;
 }
 
