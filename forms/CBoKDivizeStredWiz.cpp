@@ -132,18 +132,10 @@ int CBoKDivizeStredWiz::Save(int)
     h.poznamka = m_poznamka;
     CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    const bool zapsano = ZapisVTransakci(*stav, [&] {
-        if (m_id != 0) {
-            sluzby->UpdateDivizeStred(true, firma, m_id, h);
-            return true;
-        }
-        const qint32 id = sluzby->InsertDivizeStred(true, firma, h);
-        if (id == 0)
-            return false;
-        // The list selects the new division by this id, and a second save updates it.
-        m_id = id;
-        return true;
-    });
+    // The list selects a new division by the id it keeps.
+    const bool zapsano = ZapisRadekVTransakci(
+        *stav, m_id, [&] { sluzby->UpdateDivizeStred(true, firma, m_id, h); },
+        [&] { return sluzby->InsertDivizeStred(true, firma, h); });
     if (!zapsano)
         return kKodBezZpravy; // the data layer has shown why the row was not written
     SetModified(false);

@@ -183,8 +183,7 @@ int CBoKFirParaWiz::Save(int)
     SetModified(false);
     // A saved step of the new-firm sequence moves the document on to the next step.
     if (m_krokovyRezim)
-        if (IKontrolaPristup* pristup = GetKontrolaPristup())
-            pristup->AdvanceGuidedStep();
+        AdvanceGuidedStep();
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "forms/CBoKStrcinzakWiz.h"
 
-#include "common/CItemSink.h"
 #include "common/Datum.h"
 #include "common/Language.h"
 #include "common/VetaPole.h"
@@ -9,32 +8,12 @@
 #include "db/UcetniRows.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "forms/Lau1Kod.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 namespace {
-
-// The combo box of the form's control, as the data services fill one.
-class PrvekSink : public CItemSink
-{
-public:
-    explicit PrvekSink(CAoKontrolaPrvek& prvek) : m_prvek(prvek) {}
-    int AddItem(const QString& text, quint32 code) override
-    {
-        m_prvek.m_polozky.append(text);
-        m_prvek.m_data.append(qint32(code));
-        return 1;
-    }
-    void ResetContent() override
-    {
-        m_prvek.m_polozky.clear();
-        m_prvek.m_data.clear();
-    }
-
-private:
-    CAoKontrolaPrvek& m_prvek;
-};
 
 bool jePlatne(const COleDateTime& datum)
 {
@@ -243,17 +222,9 @@ int CBoKStrcinzakWiz::Save(int)
     hodnoty.poznamka = m_poznamka;
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    const bool zapsano = ZapisVTransakci(*stav, [&] {
-        if (m_id != 0) {
-            data->UpdateStredCinnZak(true, firma, m_id, hodnoty);
-            return true;
-        }
-        const qint32 id = data->InsertStredCinnZak(true, firma, hodnoty);
-        if (id == 0)
-            return false;
-        m_id = id;
-        return true;
-    });
+    const bool zapsano = ZapisRadekVTransakci(
+        *stav, m_id, [&] { data->UpdateStredCinnZak(true, firma, m_id, hodnoty); },
+        [&] { return data->InsertStredCinnZak(true, firma, hodnoty); });
     if (!zapsano)
         return kKodBezZpravy; // the data layer has shown why the row was not written
     SetModified(false);
@@ -269,7 +240,7 @@ int CBoKStrcinzakWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek || !prvek->m_polozky.isEmpty() || !data)
         return 0;
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    PrvekSink sink(*prvek);
+    KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case kIdDruhZar:
         data->FillComboUzivCiselnik(&sink, firma, kCiselnikDruhZar);

@@ -267,20 +267,15 @@ int CBoKUtvarWiz::Save(int)
     h.poznamka = m_poznamka;
     CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
     const qint32 firma = CBoCasovyStav::GetFirmaId();
-    const bool zapsano = ZapisVTransakci(*stav, [&] {
-        if (m_id != 0) {
+    const bool zapsano = ZapisRadekVTransakci(
+        *stav, m_id,
+        [&] {
             sluzby->UpdateUtvar(true, firma, m_id, h);
             // The employees of this month follow the department into its new group.
             if (m_vyuctGr != m_vyuctGrNactena)
                 sluzby->SetUtvarVyuctGr(firma, m_id, m_vyuctGr);
-            return true;
-        }
-        const qint32 id = sluzby->InsertUtvar(true, firma, h);
-        if (id == 0)
-            return false;
-        m_id = id;
-        return true;
-    });
+        },
+        [&] { return sluzby->InsertUtvar(true, firma, h); });
     if (!zapsano)
         return kKodBezZpravy; // the data layer has shown why the row was not written
     m_vyuctGrNactena = m_vyuctGr;

@@ -15,3 +15,9 @@ void SetKontrolaPristup(IKontrolaPristup* pristup)
 {
     g_kontrolaPristup = pristup;
 }
+
+void AdvanceGuidedStep()
+{
+    if (IKontrolaPristup* pristup = GetKontrolaPristup())
+        pristup->AdvanceGuidedStep();
+}

@@ -23,3 +23,5 @@ public:
 // The registered access source; none (full access) until the application registers one.
 IKontrolaPristup* GetKontrolaPristup();
 void SetKontrolaPristup(IKontrolaPristup* pristup);
+// After a page of a guided sequence was saved: moves the document on to its next step.
+void AdvanceGuidedStep();

@@ -23,3 +23,22 @@ template <class Zapis> bool ZapisVTransakci(CBoCasovyStav& stav, Zapis&& zapis)
     stav.CommitTrans();
     return true;
 }
+
+// A register row's save in one transaction: an existing row (`id` not 0) is updated by
+// `oprava`; a new one is inserted by `vlozeni`, whose id the row keeps, so that a second save
+// updates it. False when the data layer refused the new row (it has said why).
+template <class Oprava, class Vlozeni>
+bool ZapisRadekVTransakci(CBoCasovyStav& stav, qint32& id, Oprava&& oprava, Vlozeni&& vlozeni)
+{
+    return ZapisVTransakci(stav, [&] {
+        if (id != 0) {
+            std::forward<Oprava>(oprava)();
+            return true;
+        }
+        const qint32 nove = std::forward<Vlozeni>(vlozeni)();
+        if (nove == 0)
+            return false;
+        id = nove;
+        return true;
+    });
+}
