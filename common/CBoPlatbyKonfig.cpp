@@ -27,3 +27,11 @@ const CAoPlatbaKonfig* CBoPlatbyKonfig::FindPlatbaUtvaru(quint16 kod, qint32 utv
     const auto it = m_utvary.find(CAoTLong<quint16>(kod, utvar));
     return it == m_utvary.end() ? nullptr : &it->second;
 }
+
+qint32 CBoPlatbyKonfig::GetOrganizace(quint16 kod, qint32 utvar, qint32 vychozi) const
+{
+    const CAoPlatbaKonfig* platba = FindPlatbaUtvaru(kod, utvar);
+    if (!platba || platba->org_id == 0)
+        platba = FindPlatbaFirmy(kod);
+    return platba && platba->org_id != 0 ? platba->org_id : vychozi;
+}

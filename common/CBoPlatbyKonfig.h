@@ -27,6 +27,9 @@ public:
     // The stored entry; null when there is none.
     const CAoPlatbaKonfig* FindPlatbaFirmy(quint16 kod) const;
     const CAoPlatbaKonfig* FindPlatbaUtvaru(quint16 kod, qint32 utvar) const;
+    // The organisation a payment of the department goes to: the department's own entry, else
+    // the firm's, else `vychozi` (an entry without an organisation counts as none).
+    qint32 GetOrganizace(quint16 kod, qint32 utvar, qint32 vychozi) const;
 
     const PlatbyFirmy& GetPlatbyFirmy() const { return m_firma; }
     const PlatbyUtvaru& GetPlatbyUtvaru() const { return m_utvary; }

@@ -15,20 +15,6 @@
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
 
-namespace {
-
-// The office of a payment code: the department's entry, else the firm's, else the firm's tax
-// office.
-qint32 uradPlatby(const CBoPlatbyKonfig& platby, quint16 kod, qint32 utvar, qint32 vychozi)
-{
-    const CAoPlatbaKonfig* platba = platby.FindPlatbaUtvaru(kod, utvar);
-    if (!platba || platba->org_id == 0)
-        platba = platby.FindPlatbaFirmy(kod);
-    return platba && platba->org_id != 0 ? platba->org_id : vychozi;
-}
-
-} // namespace
-
 CAoObdobi CBoPreplatkyDanePrepocet::GetPrvniMesic() const
 {
     CAoObdobi mesic = m_stav.GetObdobiOdRoku();
@@ -132,8 +118,8 @@ void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mes
             sr(zdravotni, kDruhPojistovna, s.zdravotni);
         }
         if (s.IsDan() || s.srazkova != 0) {
-            const qint32 urad = uradPlatby(platby, kKodDane, utvar, finUrad);
-            const qint32 uradSrazkove = uradPlatby(platby, kKodDaneSrazkove, utvar, finUrad);
+            const qint32 urad = platby.GetOrganizace(kKodDane, utvar, finUrad);
+            const qint32 uradSrazkove = platby.GetOrganizace(kKodDaneSrazkove, utvar, finUrad);
             if (predem)
                 mesice.AddPreplatky(true, kod, urad, kDruhDanovyUrad, s.dan);
             else

@@ -566,12 +566,7 @@ void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdo
 
 qint32 CBoVyplataZpracovani::urad(quint16 kod, qint32 utvar) const
 {
-    const CAoPlatbaKonfig* platba = m_platby.FindPlatbaUtvaru(kod, utvar);
-    if (!platba || platba->org_id == 0)
-        platba = m_platby.FindPlatbaFirmy(kod);
-    if (platba && platba->org_id != 0)
-        return platba->org_id;
-    return m_stav.GetKonfigRef().fin_urad;
+    return m_platby.GetOrganizace(kod, utvar, m_stav.GetKonfigRef().fin_urad);
 }
 
 qint32 CBoVyplataZpracovani::GetUradDane(qint32 utvar) const
