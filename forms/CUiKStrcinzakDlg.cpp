@@ -1,6 +1,8 @@
 #include "forms/CUiKStrcinzakDlg.h"
 
+#include "forms/KlasifikaceVyber.h"
 #include "forms/KontrolaTlacitka.h"
+#include "forms/Lau1Kod.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -54,9 +56,8 @@ CUiKStrcinzakDlg::CUiKStrcinzakDlg(QWidget* parent)
         label->setBuddy(pole);
         auto* vyber = new QPushButton(QStringLiteral("..."), this);
         vyber->setAutoDefault(false);
-        // The classification picker over the NUTS code list is not part of the program yet.
-        vyber->setEnabled(false);
         SetDlgCtrlID(vyber, kIdNutsVyber);
+        connect(vyber, &QPushButton::clicked, this, [this] { OnNutsVyber(); });
         auto* nuts = new QHBoxLayout;
         nuts->addWidget(pole);
         nuts->addWidget(vyber);
@@ -123,4 +124,18 @@ bool CUiKStrcinzakDlg::OnInitDialog()
         druh->setCurrentIndex(0);
     }
     return vysledek;
+}
+
+void CUiKStrcinzakDlg::OnNutsVyber()
+{
+    CBoKStrcinzakWiz& data = m_mapa.GetData();
+    const QString soubor = QStringLiteral("czNuts.xml");
+    KlasifikaceVyber vyber;
+    if (!VybratKlasifikaci(this, GetCestaKlasifikace(soubor), data.m_nuts,
+                           QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
+        return;
+    data.m_nuts = vyber.kod;
+    data.m_lau1 = GetLau1Kod(vyber.kod);
+    data.SetModified(true);
+    LoadControls();
 }

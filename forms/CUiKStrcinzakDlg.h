@@ -44,6 +44,8 @@ public:
 
 private:
     explicit CUiKStrcinzakDlg(QWidget* parent);
+    // The "..." button: the NUTS code picked from the territorial units' code list.
+    void OnNutsVyber();
 
     CBoKontrolaMapa<CBoKStrcinzakWiz> m_mapa;
 };

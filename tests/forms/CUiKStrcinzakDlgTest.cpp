@@ -1,16 +1,20 @@
 #include "forms/CUiKStrcinzakDlg.h"
 
 #include "StrcinzakFixture.h"
+#include "forms/CUiKHCisXMLDlg.h"
+#include "support/TestData.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +115,57 @@ TEST_F(StrcinzakDlgTest, AnActivityHidesTheDivisionAndIsChangedInPlace)
                           "ifnull(divize_id, 'NULL')"),
               "101|Montaz II|druha linka|NULL");
     EXPECT_EQ(Pocet("STRED_CINZAK"), 1);
+}
+
+// The territorial units' code list in the program directory for the time of one test.
+class NutsSoubor
+{
+public:
+    NutsSoubor()
+    {
+        QFile::remove(m_cesta);
+        EXPECT_TRUE(QFile::copy(testDataFolder() + QStringLiteral("/codelist_nuts.xml"), m_cesta));
+    }
+    ~NutsSoubor() { QFile::remove(m_cesta); }
+    NutsSoubor(const NutsSoubor&) = delete;
+    NutsSoubor& operator=(const NutsSoubor&) = delete;
+
+private:
+    QString m_cesta = QCoreApplication::applicationDirPath() + QStringLiteral("/czNuts.xml");
+};
+
+TEST_F(StrcinzakDlgTest, TheNutsCodeIsPickedFromTheCodeListAndGivesItsLau1)
+{
+    const NutsSoubor nuts;
+    const qint32 id = kategorie('e', QStringLiteral("Montáž"));
+    CUiKStrcinzakDlg dlg(id, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKStrcinzakDlg::kIdNutsVyber));
+    ASSERT_TRUE(vyber->isEnabled());
+
+    // The picker opens modally: the code is typed there and confirmed.
+    QString nalezeno;
+    QTimer::singleShot(0, [&nalezeno] {
+        auto* picker = dynamic_cast<CUiKHCisXMLDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        auto* kod = qobject_cast<QLineEdit*>(GetDlgItem(picker, CUiKHCisXMLDlg::kIdKod));
+        kod->setFocus();
+        QTest::keyClicks(kod, "CZ0611");
+        nalezeno = picker->GetKontroler().m_text;
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(picker, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(vyber, Qt::LeftButton);
+    EXPECT_EQ(nalezeno, "Havlíčkův Brod");
+    EXPECT_EQ(strcinzakPole(&dlg, CUiKStrcinzakDlg::kIdNuts)->text(), "CZ0611");
+    // The old Vysočina district codes 061x became 063x.
+    EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKStrcinzakDlg::kIdLau1))->text(), "CZ0631");
+
+    strcinzakOk(&dlg);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(sloupce(id, "stat_nuts"), "CZ0611");
 }
 
 } // namespace

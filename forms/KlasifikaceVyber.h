@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The entry chosen in the classification picker.
+struct KlasifikaceVyber
+{
+    QString kod;
+    QString text;
+    QString zkratka;
+};
+
+// How the picker reads a code-list file: the authorities' classifications ("KOD", "TEXT",
+// "ZKRATKA", "HLEDACI_TEXT", codes of a group beginning with the group's code) or the flat list
+// of tax offices ("NO_FO" the code, "NAZEV" everything else).
+enum class KlasifikaceDruh
+{
+    Hierarchicka,
+    FinancniUrady,
+};
+
+// The path of a code-list file in the program directory. The authorities name their files
+// without regard to case, so a file whose name differs only in case is found as well.
+QString GetCestaKlasifikace(const QString& soubor);
+
+// Opens the picker over the file, starting at `kod`. A file that cannot be loaded shows `chyba`
+// with the error icon instead, and nothing is chosen. True when the clerk confirmed an entry.
+bool VybratKlasifikaci(QWidget* parent, const QString& cesta, const QString& kod,
+                       const QString& chyba, KlasifikaceVyber& vyber,
+                       KlasifikaceDruh druh = KlasifikaceDruh::Hierarchicka);
