@@ -1008,6 +1008,9 @@ public:
     // The items of one list (kind) that are not cancelled, in the order of their ids, with the
     // id as item data; the number of items added.
     int FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh);
+    // One item of a user code list by its id, also a cancelled one, with the id as item data;
+    // 1 when it was added, 0 when there is no such item.
+    int AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id);
 
     // Whether the cached organisation of an id has a row (set by every cache fill).
     std::map<qint32, bool> m_organMaRadek;

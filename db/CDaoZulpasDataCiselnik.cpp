@@ -57,3 +57,11 @@ int CDaoZulpasData::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8
                 });
     return pocet;
 }
+
+int CDaoZulpasData::AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id)
+{
+    QString text, stat;
+    if (!CtiPolozku(*this, firma, id, text, stat))
+        return 0;
+    return AddComboItemTextWord(combo, text, id);
+}
