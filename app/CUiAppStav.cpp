@@ -178,6 +178,17 @@ char CUiAppStav::ReadStepCode()
     return m_stepCode;
 }
 
+bool CUiAppStav::IsGuidedSequenceEnded() const
+{
+    return !m_pDokument || m_pDokument->IsStepSequenceEnded();
+}
+
+void CUiAppStav::AdvanceGuidedStep()
+{
+    if (m_pDokument)
+        m_pDokument->AdvanceStep();
+}
+
 qint16 CUiAppStav::GetViewParam() const
 {
     const int viewId = GetActiveView();

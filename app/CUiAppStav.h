@@ -159,6 +159,8 @@ private:
     // ---- form windows ----
 public:
     bool IsGuidedStep() const override { return IsStepMode(); }
+    bool IsGuidedSequenceEnded() const override;
+    void AdvanceGuidedStep() override;
     // Called when a form view asks for its tool bar to be rebuilt (the frame sets it).
     void SetToolbarHook(std::function<void()> hook);
     void RefreshViewToolbar() override;

@@ -239,8 +239,8 @@ public:
     // ---- guided sequences ----
     void SetStepCode(char krok) { m_krok = krok; }
     // 'P' to 'Q' ... 'X' to 'e'; the previous code.
-    char AdvanceStep();
-    bool IsStepSequenceEnded() const { return m_krok == 'd' || m_krok == 'e'; }
+    char AdvanceStep() override;
+    bool IsStepSequenceEnded() const override { return m_krok == 'd' || m_krok == 'e'; }
     // The new-firm command: no firm, step 'P', the first firm form in step mode.
     void NovaFirma();
 

@@ -29,4 +29,7 @@ public:
     virtual int GetKodDeleteAccess(quint16 kod, bool flag) const = 0;
     virtual int GetListEditAccess() const = 0;
     virtual int GetListDeleteAccess() const = 0;
+    // The guided sequence: whether it has ended, and the move to its next step code.
+    virtual bool IsStepSequenceEnded() const { return true; }
+    virtual char AdvanceStep() { return 0; }
 };

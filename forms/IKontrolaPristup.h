@@ -14,6 +14,10 @@ public:
     virtual bool IsGuidedStep() const { return false; }
     // Rebuilds the tool bar of the shown view after a form view has loaded its controls.
     virtual void RefreshViewToolbar() {}
+    // Whether the document's guided sequence has ended (none runs), and its move to the next
+    // step after a page of the sequence was saved.
+    virtual bool IsGuidedSequenceEnded() const { return true; }
+    virtual void AdvanceGuidedStep() {}
 };
 
 // The registered access source; none (full access) until the application registers one.

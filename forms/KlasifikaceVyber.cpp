@@ -1,16 +1,16 @@
 #include "forms/KlasifikaceVyber.h"
 
+#include "forms/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
 QString GetCestaKlasifikace(const QString& soubor)
 {
-    const QDir slozka(QCoreApplication::applicationDirPath());
+    const QDir slozka(GetAdresarProgramu());
     const QString cesta = slozka.filePath(soubor);
     if (QFileInfo::exists(cesta))
         return cesta;

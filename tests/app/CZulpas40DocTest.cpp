@@ -220,6 +220,16 @@ TEST_F(Zulpas40DocTest, SettlementViewIsWritableOnlyInTheFirstQuarterAfterTheYea
     }
 }
 
+TEST_F(Zulpas40DocTest, TheFormsMoveTheNewFirmSequenceThroughTheUiState)
+{
+    // The office pages see the sequence only through the UI state.
+    EXPECT_TRUE(m_appStav.IsGuidedSequenceEnded());
+    m_doc->NovaFirma();
+    EXPECT_FALSE(m_appStav.IsGuidedSequenceEnded());
+    m_appStav.AdvanceGuidedStep();
+    EXPECT_EQ(m_doc->GetStepCode(), 'Q');
+}
+
 TEST_F(Zulpas40DocTest, NewFirmSequenceStepsFromPToXAndEnds)
 {
     EXPECT_TRUE(m_doc->IsStepSequenceEnded());

@@ -1,0 +1,176 @@
+#include "forms/CBoKOrganizaceWiz.h"
+
+#include "common/VetaPole.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/KontrolaKody.h"
+#include "forms/ZapisVTransakci.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <array>
+#include <exception>
+
+namespace {
+
+constexpr int kZaznamOrganizace = 100;
+// The set-up stages of a new firm that the office pages raise (high word of FIRMA.verze).
+constexpr qint32 kPrvniEtapaUradu = 3;
+constexpr qint32 kPosledniEtapaUradu = 7;
+
+bool jeUrad(quint8 druh)
+{
+    return druh == CBoKOrgdataWiz::kDruhFinancniUrad ||
+           druh == CBoKOrgdataWiz::kDruhSocialniSprava ||
+           druh == CBoKOrgdataWiz::kDruhZdravotniPojistovna ||
+           druh == CBoKOrgdataWiz::kDruhPojistovna || druh == CBoKOrgdataWiz::kDruhUradOzp;
+}
+
+} // namespace
+
+CBoKOrganizaceWiz::CBoKOrganizaceWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CBoKOrgdataWiz(nullptr, id, param)
+{
+    CBoKOrganizaceWiz::SetDefaults();
+}
+
+qint32 CBoKOrganizaceWiz::GetReference(quint8 druh)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return 0;
+    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    switch (druh) {
+    case kDruhFinancniUrad:
+        return konfig.fin_urad;
+    case kDruhSocialniSprava:
+        return konfig.soc_sprava;
+    case kDruhZdravotniPojistovna:
+        return konfig.zdr_pojist;
+    case kDruhPojistovna:
+        return konfig.poj_kooper;
+    case kDruhUradOzp:
+        return konfig.zps_odvody;
+    default:
+        return 0;
+    }
+}
+
+void CBoKOrganizaceWiz::SetDefaults()
+{
+    CBoKOrgdataWiz::SetDefaults();
+    m_volba = 0;
+}
+
+void CBoKOrganizaceWiz::VybratOrganizaci(qint32 org)
+{
+    if (org != 0)
+        LoadOrganizace(org, 0);
+    MarkModified();
+}
+
+bool CBoKOrganizaceWiz::LoadDemoFirma(quint8 druh, const QString& cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream text(&soubor);
+    while (!text.atEnd()) {
+        CAoVeta veta = text.readLine().split(u'|');
+        for (QString& pole : veta)
+            pole = pole.trimmed();
+        if (veta.size() < 3 || veta.front().isEmpty())
+            continue;
+        if (GetVetaCislo(veta) == kZaznamOrganizace && ParseByte(veta.at(2), 0) == druh) {
+            LoadFromVeta(druh, veta, 7);
+            return true;
+        }
+    }
+    return false;
+}
+
+int CBoKOrganizaceWiz::Validate(int mode)
+{
+    if (GetOrganizace().druh != kDruhZdravotniPojistovna)
+        return CBoKOrgdataWiz::Validate(mode);
+    // A health insurer's names and codes come from the built-in list; only its address and
+    // bank connection are checked.
+    if (IsReadOnly())
+        return 0;
+    return GetAdresaWiz().Validate(mode);
+}
+
+int CBoKOrganizaceWiz::Save(int mode)
+{
+    if (IsReadOnly())
+        return 0;
+    const quint8 druh = GetOrganizace().druh;
+    if (const int kod = CBoKOrgdataWiz::Save(mode); kod != 0)
+        return kod;
+    try {
+        UlozitReferenci(druh, GetOrganizace().org_id);
+    } catch (const std::exception&) {
+        // The data layer has shown why; the organisation is stored, the page stays modified
+        // so that saving it again sets the reference.
+        MarkModified();
+        return kKodBezZpravy;
+    }
+    return 0;
+}
+
+void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || !jeUrad(druh))
+        return;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    // Kinds 4, 3, 2, 6, 13 and 10, as the configuration keeps them.
+    std::array<qint32, 6> urady = {konfig.fin_urad,   konfig.soc_sprava, konfig.zdr_pojist,
+                                   konfig.poj_kooper, konfig.org_plfksp, konfig.zps_odvody};
+    switch (druh) {
+    case kDruhFinancniUrad:
+        urady[0] = org;
+        break;
+    case kDruhSocialniSprava:
+        urady[1] = org;
+        break;
+    case kDruhZdravotniPojistovna:
+        urady[2] = org;
+        break;
+    case kDruhPojistovna:
+        urady[3] = org;
+        break;
+    default:
+        urady[5] = org;
+        break;
+    }
+    ZapisVTransakci(*stav, [&] {
+        data->SaveKonfigUrady(firma, urady);
+        const qint32 verze = data->GetVerzeFirmy(firma);
+        const qint32 etapa = (verze >> 16) & 0xFFFF;
+        if (etapa >= kPrvniEtapaUradu && etapa <= kPosledniEtapaUradu)
+            data->SetVerzeFirmy(firma, ((etapa + 1) << 16) | (verze & 0xFFFF));
+        return true;
+    });
+    data->LoadStavKonfig(firma, *stav);
+    if (IKontrolaPristup* pristup = GetKontrolaPristup();
+        pristup && !pristup->IsGuidedSequenceEnded())
+        pristup->AdvanceGuidedStep();
+}
+
+int CBoKOrganizaceWiz::ClearResults()
+{
+    CBoKOrgdataWiz::ClearResults();
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    if (pristup && pristup->IsGuidedStep()) {
+        // Cancelling a step of the new-firm sequence drops the firm being set up.
+        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+            stav->ResetFirma();
+    } else {
+        CBoKOrgdataWiz::ClearResults();
+    }
+    return 0;
+}

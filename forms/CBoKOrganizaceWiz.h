@@ -1,0 +1,35 @@
+#pragma once
+
+#include "forms/CBoKOrgdataWiz.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The controller of the firm's office pages (tax office, social-security office, health
+// insurer, statutory insurer, disabled-quota office): one organisation of the page's kind,
+// saved as the organisation controller saves it and then made the firm's reference of its kind
+// in the firm configuration. In the guided new-firm sequence a saved page moves the sequence on
+// and raises the firm's set-up stage.
+class CBoKOrganizaceWiz : public CBoKOrgdataWiz
+{
+public:
+    CBoKOrganizaceWiz(void*, qint32 id, const CAoParamDDX& param);
+
+    // The configuration's reference of an office kind (4, 3, 2, 6 or 10); 0 for other kinds.
+    static qint32 GetReference(quint8 druh);
+    // An existing organisation chosen for the page: loaded and marked modified, so that saving
+    // makes it the firm's reference.
+    void VybratOrganizaci(qint32 org);
+    // The first record 100 of the kind in the demo-firm file, when the file has one.
+    bool LoadDemoFirma(quint8 druh, const QString& cesta);
+
+    void SetDefaults() override;
+    int Validate(int mode) override;
+    int Save(int mode) override;
+    int ClearResults() override;
+
+private:
+    // The firm configuration's references with the one of the kind replaced, and the firm's
+    // set-up stage raised while the guided set-up runs through the office pages.
+    void UlozitReferenci(quint8 druh, qint32 org);
+};

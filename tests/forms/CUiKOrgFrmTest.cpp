@@ -1,0 +1,285 @@
+#include "forms/CUiKOrgFrm.h"
+
+#include "OrgdataFixture.h"
+#include "forms/AdresarProgramu.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/OrgdataOvladace.h"
+#include "support/TempFolder.h"
+#include "ui/DlgItem.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace orgdata;
+
+class UradyPristup : public IKontrolaPristup
+{
+public:
+    int GetActiveViewAccess() const override { return 0; }
+    bool IsGuidedStep() const override { return m_krok; }
+    bool IsGuidedSequenceEnded() const override { return !m_krok; }
+    void AdvanceGuidedStep() override { ++m_posunu; }
+    bool m_krok = false;
+    int m_posunu = 0;
+};
+
+// The open firm with its configuration row and its FIRMA row (set-up stage in the high word of
+// the version).
+class UradyTest : public OrgdataTest
+{
+protected:
+    void SetUp() override
+    {
+        OrgdataTest::SetUp();
+        SetKontrolaPristup(&pristup);
+        Ulozit([this] { data.InsertStavKonfig(kFirma, 3, 2010); });
+        Vlozit(QStringLiteral("FIRMA"), QStringLiteral("ffirma_id, verze"),
+               QStringLiteral("%1, 0").arg(kFirma));
+        ASSERT_EQ(data.LoadStavKonfig(kFirma, casovyStav), 1);
+    }
+    void TearDown() override
+    {
+        SetKontrolaPristup(nullptr);
+        SetAdresarProgramu(QString());
+        OrgdataTest::TearDown();
+    }
+
+    void urady(const std::array<qint32, 6>& urady)
+    {
+        Ulozit([&] { data.SaveKonfigUrady(kFirma, urady); });
+        ASSERT_EQ(data.LoadStavKonfig(kFirma, casovyStav), 1);
+    }
+    void verze(qint32 hodnota) { data.SetVerzeFirmy(kFirma, hodnota); }
+    QString konfig(const char* sloupec)
+    {
+        return Value(QStringLiteral("SELECT ifnull(%1, 0) FROM STAV_KONFIG WHERE firma_id = %2")
+                         .arg(QString::fromLatin1(sloupec))
+                         .arg(kFirma))
+            .toString();
+    }
+    // The address and bank connection every office needs.
+    static void adresaBanka(CBoKOrgdataWiz& wiz)
+    {
+        wiz.GetAdresa().obec = QStringLiteral("Brno");
+        wiz.GetAdresa().cisdom_hod = 3;
+        wiz.GetAdresa().ucet = QStringLiteral("2000145399");
+        wiz.GetAdresa().ustav = QStringLiteral("0710");
+    }
+
+    UradyPristup pristup;
+};
+
+TEST_F(UradyTest, SavingAnOfficeNamesItInTheConfigurationAndRaisesTheSetUpStage)
+{
+    // The stage (high word) is raised only from 3 to 7; the data version (low word) stays.
+    struct Pripad
+    {
+        qint32 pred;
+        qint32 po;
+    };
+    const Pripad pripady[] = {{4 << 16, 5 << 16},
+                              {(3 << 16) | 1000, (4 << 16) | 1000},
+                              {7 << 16, 8 << 16},
+                              {8 << 16, 8 << 16},
+                              {(2 << 16) | 5, (2 << 16) | 5}};
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.pred);
+        verze(pripad.pred);
+        CBoKOrganizaceWiz wiz(nullptr, 0, {});
+        wiz.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
+        wiz.GetOrganizace().misto = QStringLiteral("Praha");
+        adresaBanka(wiz);
+        ASSERT_EQ(wiz.Validate(1), 0);
+        ASSERT_EQ(wiz.Save(1), 0);
+        EXPECT_EQ(data.GetVerzeFirmy(kFirma), pripad.po);
+        const qint32 org = wiz.GetOrganizace().org_id;
+        EXPECT_EQ(konfig("poj_kooper"), QString::number(org));
+        // The period state took the new reference.
+        EXPECT_EQ(CBoKOrganizaceWiz::GetReference(CBoKOrgdataWiz::kDruhPojistovna), org);
+    }
+    // Outside the guided sequence no step is taken.
+    EXPECT_EQ(pristup.m_posunu, 0);
+    EXPECT_EQ(konfig("fin_urad"), "0");
+}
+
+TEST_F(UradyTest, AChosenStoredOfficeIsUpdatedNotDoubledAndTheInsurerIsCheckedByAddressOnly)
+{
+    const qint32 stara = organizace(3, QStringLiteral("Okresní správa sociálního zabezpečení"),
+                                    QStringLiteral("Brno"), QStringLiteral("OSSZ"));
+    const qint32 nova = organizace(3, QStringLiteral("Městská správa sociálního zabezpečení"),
+                                   QStringLiteral("Brno"), QStringLiteral("MSSZ"));
+    urady({0, stara, 0, 0, 0, 0});
+    pristup.m_krok = true;
+    CBoKOrganizaceWiz wiz(nullptr, 0, {});
+    wiz.LoadOrganizace(stara, 0);
+    wiz.VybratOrganizaci(nova);
+    EXPECT_TRUE(wiz.IsModified());
+    adresaBanka(wiz);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    EXPECT_EQ(wiz.GetOrganizace().org_id, nova);
+    EXPECT_EQ(konfig("soc_sprava"), QString::number(nova));
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 3")), 2);
+    EXPECT_EQ(pristup.m_posunu, 1);
+
+    // A health insurer with an empty name passes (its names come from the list); an empty
+    // municipality does not.
+    CBoKOrganizaceWiz pojistovna(nullptr, 0, {});
+    pojistovna.InitNew(CBoKOrgdataWiz::kDruhZdravotniPojistovna);
+    adresaBanka(pojistovna);
+    EXPECT_EQ(pojistovna.Validate(1), 0);
+    pojistovna.GetAdresa().obec.clear();
+    EXPECT_NE(pojistovna.Validate(1), 0);
+}
+
+TEST_F(UradyTest, CancellingAPageOfTheNewFirmSequenceDropsTheFirm)
+{
+    CBoKOrganizaceWiz mimo(nullptr, 0, {});
+    mimo.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
+    EXPECT_EQ(mimo.ClearResults(), 0);
+    EXPECT_EQ(mimo.GetOrganizace().nazev, "");
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), kFirma);
+
+    pristup.m_krok = true;
+    CBoKOrganizaceWiz krok(nullptr, 0, {});
+    krok.InitNew(CBoKOrgdataWiz::kDruhPojistovna, QStringLiteral("Kooperativa"));
+    EXPECT_EQ(krok.ClearResults(), 0);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+}
+
+class UradyFrmTest : public UradyTest
+{
+protected:
+    static QLineEdit* pole(QWidget* view, int id)
+    {
+        return qobject_cast<QLineEdit*>(GetDlgItem(view, id));
+    }
+    static void psat(QWidget* view, int id, const QString& text)
+    {
+        QLineEdit* edit = pole(view, id);
+        ASSERT_NE(edit, nullptr) << id;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    static void snimek(QWidget* okno, const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
+    }
+    void otevrit(CUiKOrgFrm& view)
+    {
+        view.resize(640, 900);
+        view.OnInitialUpdate();
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    TempFolder program;
+};
+
+TEST_F(UradyFrmTest, TheGuidedTaxOfficePageStartsFromTheDemoFirmAndNamesTheNewOffice)
+{
+    // Record 100 of kind 4: name, place, short name, accounting code, code, tax number, then
+    // the address from field 9 and the bank connection from field 18.
+    QFile demo(program.file(QStringLiteral("FIRMDEMO.TXT")));
+    ASSERT_TRUE(demo.open(QIODevice::WriteOnly));
+    demo.write("@100|1|1|Demo firma|Praha||||||||||||||||||\n"
+               "@100|2|4|Finanční úřad pro Jihomoravský kraj|Brno|FU JMK||||Brno||12|1|"
+               "Příkop|60200|Brno 2|||77628621|0710||||\n");
+    demo.close();
+    SetAdresarProgramu(program.path());
+    verze(3 << 16);
+    pristup.m_krok = true;
+
+    CUiKOrgFin1Frm view;
+    otevrit(view);
+    EXPECT_EQ(pole(&view, kIdNazev)->text(), "Finanční úřad pro Jihomoravský kraj");
+    EXPECT_EQ(pole(&view, kIdUlice)->text(), "Příkop");
+    EXPECT_EQ(pole(&view, kIdUcet)->text(), "77628621");
+    EXPECT_FALSE(GetDlgItem(&view, kIdVyber)->isEnabled());
+
+    psat(&view, kIdUcetniKod, QStringLiteral("FU-JMK"));
+    snimek(&view, "zulpas-financni-urad.png");
+    ASSERT_TRUE(view.ValidateAndSave());
+    const qint32 org = view.GetKontroler().GetOrganizace().org_id;
+    ASSERT_NE(org, 0);
+    EXPECT_EQ(
+        sloupec("ORGANIZACE", "druh || '|' || ucetni_kod || '|' || nazev || '|' || misto", org),
+        "4|FU-JMK|Finanční úřad pro Jihomoravský kraj|Brno");
+    EXPECT_EQ(sloupec("ADRESA", "ulice || '|' || cisdom_hod || '|' || psc", org),
+              "Příkop|12|60200");
+    EXPECT_EQ(sloupec("BANK_SPOJ", "ucet || '/' || ustav", org), "77628621/0710");
+    EXPECT_EQ(Pocet(QStringLiteral("STAV_MES_DAN"), QStringLiteral("fuorg_id = %1").arg(org)), 1);
+    EXPECT_EQ(konfig("fin_urad"), QString::number(org));
+    EXPECT_EQ(data.GetVerzeFirmy(kFirma), 4 << 16);
+    EXPECT_EQ(pristup.m_posunu, 1);
+}
+
+TEST_F(UradyFrmTest, TheHealthInsurerPageShowsTheFirmsInsurerUntilAnotherIsCreated)
+{
+    const qint32 vzp = organizace(2, QStringLiteral("VZP"), QString(), QStringLiteral("111"),
+                                  QString(), QStringLiteral("VZP"));
+    urady({0, 0, vzp, 0, 0, 0});
+    CUiKOrgZdr1Frm view;
+    otevrit(view);
+    auto* nazev = qobject_cast<QComboBox*>(GetDlgItem(&view, kIdPojistovna));
+    EXPECT_EQ(nazev->currentText(), "Všeobecná zdravotní pojišťovna ČR");
+    EXPECT_FALSE(nazev->isEnabled());
+    EXPECT_TRUE(pole(&view, kIdObec)->isReadOnly());
+    EXPECT_TRUE(GetDlgItem(&view, kIdJina)->isEnabled());
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&view, kIdJina)), Qt::LeftButton);
+    EXPECT_TRUE(nazev->isEnabled());
+    EXPECT_FALSE(pole(&view, kIdObec)->isReadOnly());
+    const int ozp =
+        nazev->findText(QStringLiteral("Oborová zdravotní pojišťovna bank a pojišťoven"));
+    ASSERT_GE(ozp, 1);
+    nazev->setFocus();
+    nazev->setCurrentIndex(ozp - 1);
+    QTest::keyClick(nazev, Qt::Key_Down);
+    EXPECT_EQ(pole(&view, kIdKod)->text(), "207");
+    psat(&view, kIdObec, QStringLiteral("Praha"));
+    psat(&view, kIdCisloDomu, QStringLiteral("7"));
+    psat(&view, kIdUcet, QStringLiteral("2000145399"));
+    psat(&view, kIdUstav, QStringLiteral("0710"));
+    ASSERT_TRUE(view.ValidateAndSave());
+    const qint32 nova = view.GetKontroler().GetOrganizace().org_id;
+    EXPECT_NE(nova, vzp);
+    EXPECT_EQ(sloupec("ORGANIZACE", "ico_kod", nova), "207");
+    EXPECT_EQ(konfig("zdr_pojist"), QString::number(nova));
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2")), 2);
+}
+
+TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
+{
+    pristup.m_krok = true;
+    {
+        CUiKOrgSpr1Frm view;
+        otevrit(view);
+        EXPECT_EQ(view.GetKontroler().GetOrganizace().druh, CBoKOrgdataWiz::kDruhUradOzp);
+        EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, 0);
+        EXPECT_TRUE(view.GetKontroler().IsModified());
+    }
+    const qint32 urad = organizace(10, QStringLiteral("Úřad práce"), QStringLiteral("Brno"));
+    urady({0, 0, 0, 0, 0, urad});
+    CUiKOrgSpr1Frm view;
+    otevrit(view);
+    EXPECT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
+    EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, urad);
+}
+
+} // namespace
