@@ -1,14 +1,11 @@
 #include "forms/CUiKPrijemciFrm.h"
 
-#include "forms/KlasifikaceVyber.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/OrgdataOvladace.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,17 +13,8 @@
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
-#include <tuple>
-#include <utility>
 
 namespace {
-
-CAoParamDDX prijemciParamStavu()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 // The form of a kind: template, the beginning of its explanatory text and its group caption.
 struct PrijemciSablona
@@ -92,7 +80,7 @@ int CUiKPrijemciFrm::GetDialogId(quint8 druh)
 
 CUiKPrijemciFrm::CUiKPrijemciFrm(quint8 druh, qint32 org, QWidget* parent)
     : CUiXKontrolaFrm(GetDialogId(druh), parent), m_druh(druh), m_org(org),
-      m_mapa(GetOkno(), nullptr, 0, prijemciParamStavu())
+      m_mapa(GetOkno(), nullptr, 0, orgdata::ParametryStavu())
 {
     CAoKSrazkaOData pouziti;
     pouziti.SetDruh(druh);
@@ -202,87 +190,13 @@ void CUiKPrijemciFrm::VytvoritOvladace()
         edit(QStringLiteral("DIČ:"), kIdDic);
     }
 
-    if (m_bAdresa) {
-        novaSkupina(QStringLiteral("Adresa"));
-        edit(QStringLiteral("Obec:"), kIdObec);
-        QLabel* popisDomu = popisek(QStringLiteral("Dom.čís.:"));
-        auto* dum = new QHBoxLayout;
-        auto* cislo = new QLineEdit(skupina);
-        SetDlgCtrlID(cislo, kIdCisloDomu);
-        dum->addWidget(cislo);
-        auto* typ = new QCheckBox(QStringLiteral("E"), skupina);
-        SetDlgCtrlID(typ, kIdTypCislaDomu);
-        dum->addWidget(typ);
-        formular->addRow(popisDomu, dum);
-        edit(QStringLiteral("Část:"), kIdCastObce);
-        edit(QStringLiteral("Ulice:"), kIdUlice);
-        edit(QStringLiteral("Orient.čís:"), kIdCisloOrient);
-        QLabel* popisPosty = popisek(QStringLiteral("PSČ, Pošta:"));
-        auto* posta = new QHBoxLayout;
-        auto* psc = new QLineEdit(skupina);
-        SetDlgCtrlID(psc, kIdPsc);
-        posta->addWidget(psc);
-        auto* nazevPosty = new QLineEdit(skupina);
-        SetDlgCtrlID(nazevPosty, kIdPosta);
-        posta->addWidget(nazevPosty, 1);
-        formular->addRow(popisPosty, posta);
-        combo(QStringLiteral("Stát:"), kIdAdresaStat);
-    }
-
-    if (m_bBanka) {
-        novaSkupina(QStringLiteral("Bankovní spojení"));
-        QLabel* popisUctu = popisek(QStringLiteral("Číslo účtu:"));
-        auto* ucet = new QHBoxLayout;
-        if (m_druh == CBoKOrgdataWiz::kDruhFinancniUrad) {
-            // The tax office's accounts: one number behind each of the three prefixes.
-            auto* predcisli = new QVBoxLayout;
-            const std::pair<int, const char16_t*> kPredcisli[] = {{kIdPredcisli713, u"713 - "},
-                                                                  {kIdPredcisli7720, u"7720 - "},
-                                                                  {kIdPredcisli3797, u"3797 - "}};
-            for (const auto& [id, text] : kPredcisli) {
-                auto* label = new QLabel(QString::fromUtf16(text), skupina);
-                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                SetDlgCtrlID(label, id);
-                predcisli->addWidget(label);
-            }
-            ucet->addLayout(predcisli);
-        }
-        auto* cislo = new QLineEdit(skupina);
-        SetDlgCtrlID(cislo, kIdUcet);
-        ucet->addWidget(cislo, 1);
-        auto* ustav = new QLineEdit(skupina);
-        SetDlgCtrlID(ustav, kIdUstav);
-        ucet->addWidget(ustav);
-        formular->addRow(popisUctu, ucet);
-        combo(QStringLiteral("Banka:"), kIdBanka);
-        auto* info = new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA"), skupina);
-        SetDlgCtrlID(info, kIdInfoBanka);
-        formular->addRow(info);
-        if (prijemciSymbolyZamestnavatele(m_druh)) {
-            auto* mrizka = new QGridLayout;
-            mrizka->addWidget(new QLabel(QStringLiteral("Zaměst/nec:"), skupina), 0, 1);
-            mrizka->addWidget(new QLabel(QStringLiteral("Zaměst/tel:"), skupina), 0, 2);
-            const std::tuple<const char16_t*, int, int> kSymboly[] = {
-                {u"Konst. symb.:", kIdKonsymb, kIdKonsymbZamestnavatele},
-                {u"Variab. symb.:", kIdVarsymb, kIdOkres},
-                {u"Spec. symb.:", kIdSpecsymb, kIdSpecsymbZamestnavatele}};
-            int radek = 1;
-            for (const auto& [popis, zamestnanec, zamestnavatel] : kSymboly) {
-                mrizka->addWidget(new QLabel(QString::fromUtf16(popis), skupina), radek, 0);
-                for (int sloupecId : {zamestnanec, zamestnavatel}) {
-                    auto* pole = new QLineEdit(skupina);
-                    SetDlgCtrlID(pole, sloupecId);
-                    mrizka->addWidget(pole, radek, sloupecId == zamestnanec ? 1 : 2);
-                }
-                ++radek;
-            }
-            formular->addRow(mrizka);
-        } else {
-            edit(QStringLiteral("Konst. symb.:"), kIdKonsymb);
-            edit(QStringLiteral("Variab. symb.:"), kIdVarsymb);
-            edit(QStringLiteral("Spec. symb.:"), kIdSpecsymb);
-        }
-    }
+    // The address and bank groups are those of every organisation form.
+    orgdata::Rozvrh rozvrh(this);
+    if (m_bAdresa)
+        rozvrh.Adresa(sloupec);
+    if (m_bBanka)
+        rozvrh.Banka(sloupec, m_druh == CBoKOrgdataWiz::kDruhFinancniUrad,
+                     prijemciSymbolyZamestnavatele(m_druh));
     sloupec->addStretch();
 }
 
@@ -300,16 +214,6 @@ void CUiKPrijemciFrm::OnInitialUpdate()
     data.SetControlIds(prijemciMaStat(m_druh) ? kIdStat : 0, m_bAdresa ? kIdTypCislaDomu : 0,
                        m_bAdresa ? kIdAdresaStat : 0, m_bBanka ? kIdBanka : 0);
     CUiXKontrolaFrm::OnInitialUpdate();
-    if (m_druh == CBoKOrgdataWiz::kDruhFinancniUrad) {
-        // The three prefixes of the tax office's accounts stand out in bold.
-        for (int id : {kIdPredcisli713, kIdPredcisli7720, kIdPredcisli3797}) {
-            if (QWidget* label = GetDlgItem(this, id)) {
-                QFont tucne = label->font();
-                tucne.setBold(true);
-                label->setFont(tucne);
-            }
-        }
-    }
 }
 
 void CUiKPrijemciFrm::RegisterControls()
@@ -317,8 +221,7 @@ void CUiKPrijemciFrm::RegisterControls()
     CUiXKontrolaFrm::RegisterControls();
     CBoKOrgdataWiz& data = m_mapa.GetData();
     CAoKSrazkaOData& org = data.GetOrganizace();
-    CAoKSrazkaAData& adresa = data.GetAdresa();
-    const auto stav = quint32(data.m_stavZobrazeni);
+    const quint32 stav = orgdata::StavZobrazeni(data);
     using W = CBoKOrgdataWiz;
 
     if (m_druh != W::kDruhFirma && m_druh != W::kDruhBanka)
@@ -351,33 +254,12 @@ void CUiKPrijemciFrm::RegisterControls()
         m_mapa.AddRule(kIdIco, 1, &org.ico_kod, nullptr, false, stav, 0, 35);
         m_mapa.AddRule(kIdDic, 1, &org.dic, nullptr, false, stav, 0, 35);
     }
-    if (m_bAdresa) {
-        m_mapa.AddRule(kIdObec, 21, &adresa.obec, nullptr, true, stav, 0, 48);
-        m_mapa.AddRule(kIdPsc, 13, &adresa.psc, nullptr, false, stav, 0, 10);
-        m_mapa.AddRule(kIdCastObce, 21, &adresa.cast_obce, nullptr, false, stav, 0, 48);
-        m_mapa.AddRule(kIdCisloDomu, 7, &adresa.cisdom_hod, nullptr, false, stav, 1, 4);
-        m_mapa.AddRule(kIdTypCislaDomu, 80, &adresa.m_bEvidencni, &W::OnCisDomTyp);
-        m_mapa.AddRule(kIdUlice, 21, &adresa.ulice, &W::OnUlice, false, stav, 0, 48);
-        m_mapa.AddRule(kIdCisloOrient, 23, &adresa.cisor, nullptr, false, stav, 0, 5);
-        m_mapa.AddRule(kIdPosta, 21, &adresa.nazev_posty, nullptr, false, stav, 0, 40);
-        m_mapa.AddRule(kIdAdresaStat, 54, &adresa.stat_kod);
-    }
-    if (m_bBanka) {
+    if (m_bAdresa)
+        orgdata::RegistrovatAdresu(m_mapa, data, stav, 0);
+    if (m_bBanka)
         // A tax office's account is the number behind one of its fixed prefixes.
-        const int delkaUctu = m_druh == W::kDruhFinancniUrad ? 11 : 18;
-        m_mapa.AddRule(kIdUcet, 1, &adresa.ucet, nullptr, true, stav, 0, delkaUctu);
-        m_mapa.AddRule(kIdUstav, 30, &adresa.ustav, &W::OnUstav, true, stav, 0, 4);
-        m_mapa.AddRule(kIdBanka, 53, &adresa.banka_id, &W::OnBanka, false, stav, 0, 4);
-        m_mapa.AddRule(kIdInfoBanka, 86, &adresa.m_adresaBanky, nullptr, true, 0, 0, 4);
-        m_mapa.AddRule(kIdVarsymb, 1, &adresa.varsymb, nullptr, false, stav, 0, 10);
-        if (prijemciSymbolyZamestnavatele(m_druh)) {
-            m_mapa.AddRule(kIdKonsymbZamestnavatele, 1, &org.dic, nullptr, false, stav, 0, 10);
-            m_mapa.AddRule(kIdOkres, 1, &org.zkratka, nullptr, false, stav, 0, 10);
-            m_mapa.AddRule(kIdSpecsymbZamestnavatele, 1, &org.ico_kod, nullptr, false, stav, 0, 10);
-        }
-        m_mapa.AddRule(kIdKonsymb, 1, &adresa.konsymb, nullptr, false, stav, 0, 10);
-        m_mapa.AddRule(kIdSpecsymb, 1, &adresa.specsymb, nullptr, false, stav, 0, 10);
-    }
+        orgdata::RegistrovatBanku(m_mapa, data, stav, m_druh == W::kDruhFinancniUrad ? 11 : 18,
+                                  prijemciSymbolyZamestnavatele(m_druh));
 }
 
 void CUiKPrijemciFrm::UpdateControls()
@@ -399,15 +281,6 @@ void CUiKPrijemciFrm::UpdateControls()
 
 void CUiKPrijemciFrm::OnUfo()
 {
-    CBoKOrgdataWiz& data = m_mapa.GetData();
-    const QString cesta = GetCestaKlasifikace(QString::fromUtf16(CBoKOrgdataWiz::kSouborFinUradu));
-    KlasifikaceVyber vyber;
-    if (!VybratKlasifikaci(window(), cesta, data.GetOrganizace().ico_kod,
-                           QStringLiteral("Chyba při načítání XML souboru\n") + cesta, vyber,
-                           KlasifikaceDruh::FinancniUrady))
-        return;
-    data.GetOrganizace().ico_kod = vyber.kod;
-    data.m_nazevFU = vyber.text;
-    data.SetModified(true);
-    LoadControls();
+    if (orgdata::VybratFinancniUrad(window(), m_mapa.GetData()))
+        LoadControls();
 }

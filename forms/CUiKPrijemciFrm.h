@@ -3,6 +3,7 @@
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaFrm.h"
+#include "forms/OrgdataOvladace.h"
 
 #include <QtGlobal>
 
@@ -18,46 +19,46 @@ public:
     static constexpr int kCmdPrijemci = 44095;
     static constexpr int kCmdBanky = 44096;
 
-    static constexpr int kIdVysvetleni = 7001;
-    static constexpr int kIdUcetniKod = 7002;
-    static constexpr int kIdVyber = 7003;
-    static constexpr int kIdKod = 7004;
-    static constexpr int kIdSprava = 7005;
-    static constexpr int kIdKonsymbZamestnavatele = 7006;
-    static constexpr int kIdPojistovna = 7007;
-    static constexpr int kIdZkratka = 7008;
-    static constexpr int kIdSpecsymbZamestnavatele = 7009;
+    static constexpr int kIdVysvetleni = orgdata::kIdText;
+    static constexpr int kIdUcetniKod = orgdata::kIdUcetniKod;
+    static constexpr int kIdVyber = orgdata::kIdVyber;
+    static constexpr int kIdKod = orgdata::kIdKod;
+    static constexpr int kIdSprava = orgdata::kIdSprava;
+    static constexpr int kIdKonsymbZamestnavatele = orgdata::kIdSymbolKZ;
+    static constexpr int kIdPojistovna = orgdata::kIdPojistovna;
+    static constexpr int kIdZkratka = orgdata::kIdZkratka;
+    static constexpr int kIdSpecsymbZamestnavatele = orgdata::kIdSymbolSZ;
     // The district combo of a social-security office; the employer's variable symbol of a
     // pension fund or life insurer.
-    static constexpr int kIdOkres = 7010;
-    static constexpr int kIdBanka = 7011;
-    static constexpr int kIdCastObce = 7012;
-    static constexpr int kIdCisloDomu = 7013;
-    static constexpr int kIdDic = 7014;
-    static constexpr int kIdIco = 7015;
-    static constexpr int kIdKonsymb = 7016;
-    static constexpr int kIdMisto = 7017;
-    static constexpr int kIdNazev = 7018;
-    static constexpr int kIdObec = 7019;
-    static constexpr int kIdCisloOrient = 7020;
-    static constexpr int kIdTypCislaDomu = 7021;
-    static constexpr int kIdPosta = 7022;
-    static constexpr int kIdPsc = 7023;
-    static constexpr int kIdSpecsymb = 7024;
-    static constexpr int kIdUcet = 7025;
-    static constexpr int kIdUlice = 7026;
-    static constexpr int kIdUstav = 7027;
-    static constexpr int kIdVarsymb = 7028;
-    static constexpr int kIdAdresaStat = 7029;
-    static constexpr int kIdStat = 7030;
-    static constexpr int kIdInfoBanka = 7031;
-    static constexpr int kIdPredcisli7720 = 7039;
-    static constexpr int kIdPredcisli3797 = 7040;
-    static constexpr int kIdPredcisli713 = 7041;
-    static constexpr int kIdPortal = 7042;
-    static constexpr int kIdUfo = 7043;
-    static constexpr int kIdCisloFU = 7044;
-    static constexpr int kIdNazevFU = 7045;
+    static constexpr int kIdOkres = orgdata::kIdOkres;
+    static constexpr int kIdBanka = orgdata::kIdBanka;
+    static constexpr int kIdCastObce = orgdata::kIdCast;
+    static constexpr int kIdCisloDomu = orgdata::kIdCisloDomu;
+    static constexpr int kIdDic = orgdata::kIdDic;
+    static constexpr int kIdIco = orgdata::kIdIco;
+    static constexpr int kIdKonsymb = orgdata::kIdKonsymb;
+    static constexpr int kIdMisto = orgdata::kIdMisto;
+    static constexpr int kIdNazev = orgdata::kIdNazev;
+    static constexpr int kIdObec = orgdata::kIdObec;
+    static constexpr int kIdCisloOrient = orgdata::kIdOrient;
+    static constexpr int kIdTypCislaDomu = orgdata::kIdEvidencni;
+    static constexpr int kIdPosta = orgdata::kIdPosta;
+    static constexpr int kIdPsc = orgdata::kIdPsc;
+    static constexpr int kIdSpecsymb = orgdata::kIdSpecsymb;
+    static constexpr int kIdUcet = orgdata::kIdUcet;
+    static constexpr int kIdUlice = orgdata::kIdUlice;
+    static constexpr int kIdUstav = orgdata::kIdUstav;
+    static constexpr int kIdVarsymb = orgdata::kIdVarsymb;
+    static constexpr int kIdAdresaStat = orgdata::kIdStatAdresy;
+    static constexpr int kIdStat = orgdata::kIdStat;
+    static constexpr int kIdInfoBanka = orgdata::kIdInfoBanky;
+    static constexpr int kIdPredcisli7720 = orgdata::kIdPredcisli2;
+    static constexpr int kIdPredcisli3797 = orgdata::kIdPredcisli3;
+    static constexpr int kIdPredcisli713 = orgdata::kIdPredcisli1;
+    static constexpr int kIdPortal = orgdata::kIdExport;
+    static constexpr int kIdUfo = orgdata::kIdUfo;
+    static constexpr int kIdCisloFU = orgdata::kIdCisloFU;
+    static constexpr int kIdNazevFU = orgdata::kIdNazevFU;
 
     // A new organisation of the kind (`org` 0) or the stored one.
     CUiKPrijemciFrm(quint8 druh, qint32 org, QWidget* parent = nullptr);

@@ -200,6 +200,26 @@ TEST_F(PrijemciFrmTest, ANewHealthInsurerOffersTheListAndLocksCodeAndShortName)
     EXPECT_EQ(GetDlgItem(view.get(), CUiKPrijemciFrm::kIdNazev), nullptr);
     // The account and bank code are required for an insurer.
     EXPECT_TRUE(view->IsRequiredColoured(CUiKPrijemciFrm::kIdUcet));
+
+    // The insurer chosen from the list brings name, code and short name; saved without the
+    // export to the insurers' portal.
+    const int vzp = seznam->findData(1110);
+    ASSERT_GE(vzp, 0);
+    seznam->setFocus();
+    while (seznam->currentIndex() != vzp)
+        QTest::keyClick(seznam, seznam->currentIndex() < vzp ? Qt::Key_Down : Qt::Key_Up);
+    napsat(view.get(), CUiKPrijemciFrm::kIdMisto, QStringLiteral("Praha"));
+    napsat(view.get(), CUiKPrijemciFrm::kIdObec, QStringLiteral("Praha"));
+    napsat(view.get(), CUiKPrijemciFrm::kIdCisloDomu, QStringLiteral("1"));
+    napsat(view.get(), CUiKPrijemciFrm::kIdUcet, QStringLiteral("19-2000145399"));
+    napsat(view.get(), CUiKPrijemciFrm::kIdUstav, QStringLiteral("0710"));
+    EXPECT_TRUE(view->ValidateAndSave()) << zpravy.GetKody().value(0);
+    const qint32 org = view->GetKontroler().GetOrganizace().org_id;
+    ASSERT_NE(org, 0);
+    EXPECT_EQ(sloupec("ORGANIZACE", "nazev || '|' || ico_kod || '|' || zkratka", org),
+              "Všeobecná zdravotní pojišťovna ČR|111|VZP");
+    EXPECT_EQ(sloupec("BANK_SPOJ", "ucet || '/' || ustav || ' ' || konsymb", org),
+              "19-2000145399/0710 3558");
 }
 
 TEST_F(PrijemciFrmTest, ATaxOfficeShowsItsPrefixesInBoldBeforeAShortAccount)
