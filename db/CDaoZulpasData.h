@@ -1120,6 +1120,9 @@ public:
     // the id as item data (the cache is loaded first); the id when exactly one item was added,
     // else 0.
     int FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8 druh);
+    // One item of a user code list by its id, also a cancelled one, with the id as item data;
+    // 1 when it was added, 0 when there is no such item.
+    int AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id);
 
     // Whether the cached organisation of an id has a row (set by every cache fill).
     std::map<qint32, bool> m_organMaRadek;

@@ -293,3 +293,11 @@ int CDaoZulpasData::FillListUzivCiselniky(CListRowSink* list, int image) const
     }
     return radek;
 }
+
+int CDaoZulpasData::AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id)
+{
+    QString text, stat;
+    if (!CtiPolozku(*this, firma, id, text, stat))
+        return 0;
+    return AddComboItemTextWord(combo, text, id);
+}

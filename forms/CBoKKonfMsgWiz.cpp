@@ -1,0 +1,111 @@
+#include "forms/CBoKKonfMsgWiz.h"
+
+#include "common/CAoStavMessage.h"
+#include "payroll/core/StavMessages.h"
+
+#include <algorithm>
+
+namespace {
+
+bool konfMsgPlatne(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid;
+}
+
+} // namespace
+
+CBoKKonfMsgWiz::CBoKKonfMsgWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+    CBoKKonfMsgWiz::SetDefaults();
+}
+
+void CBoKKonfMsgWiz::SetDefaults()
+{
+    m_cislo = 0;
+    m_platnost = 1;
+    m_typ = 1;
+    m_uzivatel = 0;
+    m_platiOd = COleDateTime();
+    m_platiOd.SetStatus(COleDateTime::null);
+    m_platiDo = m_platiOd;
+    m_nazev.clear();
+    m_popis.clear();
+}
+
+int CBoKKonfMsgWiz::ClearResults()
+{
+    CAoKontrolaData::ClearResults();
+    SetDefaults();
+    return 0;
+}
+
+void CBoKKonfMsgWiz::InitNew(CAoStavMessageList& list, qint32 uzivatel)
+{
+    SetDefaults();
+    m_pList = &list;
+    m_bEditace = false;
+    m_uzivatel = uzivatel;
+}
+
+bool CBoKKonfMsgWiz::LoadZprava(CAoStavMessageList& list, qint16 cislo)
+{
+    m_pList = &list;
+    const CAoStavMessage* zprava = list.Find(cislo);
+    m_bEditace = zprava != nullptr;
+    if (!zprava)
+        return false;
+    m_cislo = zprava->cislo;
+    m_platnost = zprava->platnost;
+    m_typ = zprava->typ_mssg;
+    m_uzivatel = zprava->uzivatel_id;
+    m_platiOd = zprava->plati_od;
+    m_platiDo = zprava->plati_do;
+    m_nazev = zprava->msg_title;
+    m_popis = zprava->msg_text;
+    return true;
+}
+
+bool CBoKKonfMsgWiz::IsPoradiDatChybne() const
+{
+    return konfMsgPlatne(m_platiOd) && konfMsgPlatne(m_platiDo) && !(m_platiOd < m_platiDo);
+}
+
+int CBoKKonfMsgWiz::Validate(int)
+{
+    if (IsReadOnly())
+        return 0;
+    if (m_nazev.isEmpty())
+        return kChybaNazev;
+    if (IsPoradiDatChybne())
+        return kChybaDatumy;
+    return 0;
+}
+
+int CBoKKonfMsgWiz::OnDatum(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (const int kod = ExchangeValue(smer, hodnota, typ, pole))
+        return kod;
+    return smer != kSmerLoad && IsPoradiDatChybne() ? kChybaDatumy : 0;
+}
+
+int CBoKKonfMsgWiz::Save(int)
+{
+    if (IsReadOnly() || !m_pList)
+        return 0;
+    CAoStavMessage zprava(m_bEditace ? qint16(m_cislo) : qint16(0), qint16(m_platnost),
+                          qint16(m_typ), m_uzivatel, m_platiOd, m_platiDo, m_nazev, m_popis);
+    if (m_bEditace) {
+        // The message keeps its number and its place in the list.
+        m_pList->Remove(zprava.cislo);
+        m_pList->Add(zprava);
+        return 0;
+    }
+    m_pList->Add(zprava);
+    // The number the list gave the new message: the highest.
+    qint16 posledni = 0;
+    for (const CAoStavMessage& polozka : m_pList->GetItems())
+        posledni = std::max(posledni, polozka.cislo);
+    m_cislo = posledni;
+    return 0;
+}

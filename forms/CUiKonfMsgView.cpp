@@ -1,0 +1,130 @@
+#include "forms/CUiKonfMsgView.h"
+
+#include "db/CDaoZulpasData.h"
+#include "forms/CUiKKonfMsgDlg.h"
+#include "forms/KonfMsgZmeny.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+#include "ui/CTreeWidgetRows.h"
+#include "ui/ListView.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTreeWidgetItem>
+
+namespace {
+
+// Column titles from string 7001 on, with their default widths and alignments.
+constexpr int kKonfMsgPrvniTitulek = 7001;
+constexpr int kKonfMsgSirky[] = {100, 70, 120, 500, 70};
+constexpr int kKonfMsgFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColFmtLeft,
+                                   kColFmtRight};
+
+} // namespace
+
+CUiKonfMsgView::CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, QWidget* parent)
+    : CZulpasList(host, parent), m_uzivatel(uzivatel)
+{
+}
+
+void CUiKonfMsgView::OnInitialUpdate()
+{
+    m_zpravy.Clear();
+    if (CBoCasovyStav::GetCasovyStav())
+        CBoCasovyStav::GetData()->LoadStavMessages(CBoCasovyStav::GetFirmaId(), m_zpravy);
+    CZulpasList::OnInitialUpdate();
+}
+
+void CUiKonfMsgView::BuildColumns(int viewId)
+{
+    DeleteAllColumns();
+    for (int i = 0; i < 5; ++i)
+        AddColumnById(viewId, kKonfMsgPrvniTitulek + i, kKonfMsgSirky[i], kKonfMsgFormaty[i]);
+}
+
+void CUiKonfMsgView::FillRows(int)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    CTreeWidgetRows radky(this);
+    CBoCasovyStav::GetData()->FillStavMessageList(m_zpravy, &radky, kObrazekAktivni,
+                                                  kObrazekNeaktivni);
+}
+
+void CUiKonfMsgView::Vybrat(qint16 cislo)
+{
+    const int radek = FindRowByData(cislo);
+    if (radek < 0)
+        return;
+    QTreeWidgetItem* polozka = topLevelItem(radek);
+    setCurrentItem(polozka);
+    scrollToItem(polozka);
+}
+
+void CUiKonfMsgView::Zapsat(const CAoStavMessageList& snimek, qint16 cislo)
+{
+    UlozitZmenyZprav(m_zpravy, snimek);
+    OnUpdate();
+    Vybrat(cislo);
+}
+
+void CUiKonfMsgView::OnNovaZprava()
+{
+    CUiKKonfMsgDlg dlg(m_zpravy, m_uzivatel, window());
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
+        return;
+    const CAoStavMessageList snimek = m_zpravy;
+    if (dlg.CommitData() != 0)
+        return;
+    Zapsat(snimek, qint16(dlg.GetKontroler().m_cislo));
+}
+
+void CUiKonfMsgView::OnOpravit(int editPristup)
+{
+    for (;;) {
+        const int radek = GetSelectedRow();
+        if (radek < 0)
+            return;
+        const auto cislo = qint16(GetRowData(radek));
+        if (!m_zpravy.Find(cislo))
+            return;
+        CUiKKonfMsgDlg dlg(m_zpravy, cislo, window());
+        if (editPristup != kPristupPlny)
+            dlg.GetKontroler().SetReadOnly(true);
+        const int vysledek = dlg.exec();
+        if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
+            vysledek != CUiXKontrolaDlg::kIdPredchozi)
+            return;
+        const CAoStavMessageList snimek = m_zpravy;
+        if (dlg.CommitData() != 0)
+            return;
+        Zapsat(snimek, cislo);
+        // The row buttons walk the list while there is a row in their direction.
+        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi       ? radek + 1
+                          : vysledek == CUiXKontrolaDlg::kIdPredchozi ? radek - 1
+                                                                      : -1;
+        if (dalsi < 0 || dalsi >= topLevelItemCount())
+            return;
+        QTreeWidgetItem* polozka = topLevelItem(dalsi);
+        setCurrentItem(polozka);
+        scrollToItem(polozka);
+        setFocus();
+    }
+}
+
+void CUiKonfMsgView::OnZrusit()
+{
+    const int radek = GetSelectedRow();
+    if (radek < 0)
+        return;
+    const auto cislo = qint16(GetRowData(radek));
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kOtazkaSmazat), QMessageBox::Ok | QMessageBox::Cancel,
+                       window());
+    otazka.setDefaultButton(QMessageBox::Cancel);
+    if (otazka.exec() != QMessageBox::Ok || !m_zpravy.Find(cislo))
+        return;
+    const CAoStavMessageList snimek = m_zpravy;
+    m_zpravy.Remove(cislo);
+    Zapsat(snimek, cislo);
+}
