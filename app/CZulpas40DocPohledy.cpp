@@ -9,6 +9,7 @@
 #include "forms/CUiKFirispvFrm.h"
 #include "forms/CUiKFirisrpFrm.h"
 #include "forms/CUiKFirnastFrm.h"
+#include "forms/CUiKFirstatFrm.h"
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
@@ -199,6 +200,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKFirispvFrm(parent); });
     okna.insert(QStringLiteral("CUiKFirisrpFrm"),
                 [](QWidget* parent) { return new CUiKFirisrpFrm(parent); });
+    okna.insert(QStringLiteral("CUiKFirstatFrm"),
+                [](QWidget* parent) { return new CUiKFirstatFrm(parent); });
     return okna;
 }
 

@@ -296,8 +296,9 @@ int CDaoZulpasData::FillListUzivCiselniky(CListRowSink* list, int image) const
 
 int CDaoZulpasData::AddComboUzivCiselnikItem(CItemSink* combo, qint32 firma, quint16 id)
 {
-    QString text, stat;
-    if (!CtiPolozku(*this, firma, id, text, stat))
+    // Also a cancelled item: a record that still holds it shows it.
+    const CAoUzivCiselnik* polozka = findUzivCiselnik(firma, id);
+    if (!polozka)
         return 0;
-    return AddComboItemTextWord(combo, text, id);
+    return AddComboItemTextWord(combo, polozka->GetNazev(), id);
 }

@@ -3,6 +3,8 @@
 #include "common/CItemSink.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/IFirmaDokument.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/Lau1Kod.h"
@@ -120,6 +122,13 @@ int CBoKFirstatWiz::Save(int)
     if (!zapsano)
         return kKodBezZpravy;
     SetModified(false);
+    if (m_bPruvodce) {
+        // The last page of the new firm's set-up: the sequence ends and the clerk logs in to
+        // the finished firm again.
+        AdvanceGuidedStep();
+        if (IFirmaDokument* dokument = GetFirmaDokument())
+            dokument->PrihlasitZnovu();
+    }
     return 0;
 }
 
