@@ -1,0 +1,210 @@
+// The wage-item controller and its exchange-record import on an employee saved through the
+// payroll engine (March 2009, one relation with a monthly wage of 20 000 Kč): the checks in
+// their order, the inputs kept by the calculation method's layout, and items handed to the
+// engine, which computes the month again.
+
+#include "forms/CBoKMzdaWiz.h"
+
+#include "../payroll/engine/CelyMesicFixture.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kOdmena = 1100;     // a bonus of a fixed amount (method 4, KCS)
+constexpr quint16 kCtvrtletni = 1200; // a quarterly bonus (method 42, KCS_CTVRTL)
+constexpr quint16 kInterval = 1300;   // a monthly amount valid for days (method 34, KCS_MESINT)
+constexpr quint16 kRocni = 1400;      // a yearly amount (method 147, KCS_ROKINT)
+
+class CBoKMzdaWizTest : public CelyMesicFixture
+{
+protected:
+    CBoMzdyStroj& mesic()
+    {
+        return spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) {
+            const CAoObdobi obdobi(3, 2009);
+            // The built-in field layouts, which the catalogue registers as it loads.
+            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            definuj(kOdmena, 4, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kCtvrtletni, 42, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kInterval, 34, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kRocni, 147, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+        });
+    }
+
+    static CBoMzdaS* polozkaKodu(CBoMzdyStroj& s, quint16 kod)
+    {
+        return s.GetPracMes()->FindPomer(1)->FindPolozka(0, kod, 1);
+    }
+
+    // A wage-item record: fields 0 to 2 belong to the reader; 3 the relation, 4 the code,
+    // 6 hours, 8 the method's count, 9 an amount in hundredths, 10 a percentage, 14 the flag.
+    static QStringList veta(const QString& kod, const QString& pole8, const QString& pole9,
+                            const QString& pole10 = QString(), const QString& pole14 = "1")
+    {
+        QStringList v{"@19", "",    "1",    ":1", kod, "", "",    "",
+                      pole8, pole9, pole10, "",   "",  "", pole14};
+        while (v.size() < 20)
+            v.append(QString());
+        return v;
+    }
+};
+
+TEST_F(CBoKMzdaWizTest, ChecksInTheirOrder)
+{
+    mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    // No relation 7: the relation check comes before everything else.
+    wiz.NewItem(2100, 7, nullptr);
+    EXPECT_EQ(wiz.Validate(0), 15490);
+    EXPECT_EQ(wiz.Save(0), 15490);
+
+    wiz.NewItem(kOdmena, 1, nullptr);
+    wiz.SetDeleteMode(true);
+    EXPECT_EQ(wiz.Validate(0), 15516);
+    EXPECT_EQ(wiz.Save(0), 15516);
+
+    // Absence codes, 6031 and code 0 are not wage items; 1xxx, 2600, 2901 and 6030 are.
+    struct Kod
+    {
+        quint16 kod;
+        bool mzdy;
+    };
+    for (const Kod k :
+         {Kod{2100, false}, Kod{2900, false}, Kod{2904, false}, Kod{6031, false}, Kod{0, false},
+          Kod{1100, true}, Kod{2600, true}, Kod{2901, true}, Kod{6030, true}})
+        EXPECT_EQ(CBoKMzdaWiz::IsKodMzdy(k.kod), k.mzdy) << k.kod;
+    wiz.NewItem(2100, 1, nullptr);
+    EXPECT_EQ(wiz.Validate(0), 15553);
+    wiz.NewItem(1999, 1, nullptr); // a wage code the catalogue does not know
+    EXPECT_EQ(wiz.Validate(0), 15553);
+
+    wiz.NewItem(kCtvrtletni, 1, nullptr);
+    EXPECT_EQ(wiz.Validate(0), 15488);
+    wiz.m_ctvrtleti = 4;
+    EXPECT_EQ(wiz.Validate(0), 0);
+
+    wiz.SetReadOnly(true);
+    wiz.m_ctvrtleti = 0;
+    EXPECT_EQ(wiz.Validate(0), 0);
+}
+
+TEST_F(CBoKMzdaWizTest, InputsGoWhereTheMethodKeepsThem)
+{
+    mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kOdmena, 1, nullptr);
+    // Method 4 keeps the amount in `sazba`, in hundredths rounded half away from zero.
+    wiz.StoreInput(CBoKMzdaWiz::kCastka, 0, 12.345);
+    EXPECT_EQ(wiz.m_sazba, 1235);
+    wiz.StoreInput(CBoKMzdaWiz::kCastka, 0, -12.345);
+    EXPECT_EQ(wiz.m_sazba, -1235);
+
+    // Method 34 keeps the validity in the high half of `pocjed` and the hours in the low one.
+    wiz.NewItem(kInterval, 1, nullptr);
+    wiz.m_pocjed = 0x00AB00CD;
+    wiz.StoreInput(CBoKMzdaWiz::kPlatnost, 5 | (15 << 8), 0.0);
+    EXPECT_EQ(wiz.m_pocjed, (((15 << 8) | 5) << 16) | 0xCD);
+
+    // A stored 7 of quarters reads as 7 mod 5 = 2.
+    wiz.SetInput(CBoKMzdaWiz::kCtvrtleti, 7);
+    EXPECT_EQ(wiz.m_ctvrtleti, 2);
+}
+
+// The bonus of 5 000 Kč raises the gross wage to 25 000 Kč: social 6.5 % = 1 625, health
+// 4.5 % = 1 125 (13.5 % = 3 375, the employee's third).
+TEST_F(CBoKMzdaWizTest, NewItemIsAddedAndTheMonthComputedAgain)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kOdmena, 1, nullptr);
+    wiz.m_castka = 5000.0;
+    wiz.ApplyInputs();
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    const CBoMzdaS* p = polozkaKodu(s, kOdmena);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sazba, 500000);
+    CBoPracMes& m = *s.GetPracMes();
+    EXPECT_EQ(hodnota(m, 3004), 25000);
+    EXPECT_EQ(hodnota(m, 3016), 1625);
+    EXPECT_EQ(hodnota(m, 3025), 1125);
+
+    // Changing it to 1 000 Kč: gross 21 000, social 6.5 % = 1 365, health 4.5 % = 945.
+    CBoKMzdaWiz zmena(nullptr, 0, {});
+    zmena.LoadItem(polozkaKodu(s, kOdmena), 1, nullptr);
+    EXPECT_DOUBLE_EQ(zmena.m_castka, 5000.0);
+    zmena.m_castka = 1000.0;
+    zmena.ApplyInputs();
+    ASSERT_EQ(zmena.Validate(0), 0);
+    ASSERT_EQ(zmena.Save(0), 0);
+    EXPECT_EQ(hodnota(m, 3004), 21000);
+    EXPECT_EQ(hodnota(m, 3016), 1365);
+    EXPECT_EQ(hodnota(m, 3025), 945);
+
+    // Removing it brings the month back to 20 000: social 1 300, health 900.
+    CBoKMzdaWiz zruseni(nullptr, 0, {});
+    zruseni.LoadItem(polozkaKodu(s, kOdmena), 1, nullptr);
+    zruseni.SetDeleteMode(true);
+    ASSERT_EQ(zruseni.Validate(0), 0);
+    ASSERT_EQ(zruseni.Save(0), 0);
+    EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(hodnota(m, 3004), 20000);
+    EXPECT_EQ(hodnota(m, 3016), 1300);
+}
+
+TEST_F(CBoKMzdaWizTest, ImportedRecords)
+{
+    CBoMzdyStroj& s = mesic();
+    const auto importuj = [&](const QStringList& v) {
+        CBoKMzdaWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(v, nullptr);
+        int kod = wiz.Validate(0);
+        if (kod == 0)
+            kod = wiz.Save(0);
+        return kod;
+    };
+    // Removing an item of a code the month does not have is refused and changes nothing.
+    EXPECT_EQ(importuj(veta(QString::number(kOdmena), "", "", "", "x")), 15516);
+    EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
+    // An unknown relation and a code that is not a wage item.
+    QStringList cizi = veta(QString::number(kOdmena), "", "100000");
+    cizi[3] = ":7";
+    EXPECT_EQ(importuj(cizi), 15490);
+    EXPECT_EQ(importuj(veta("2100", "", "100000")), 15553);
+
+    // The yearly amount 1 000.00 gives the rate 1 000 / 12 = 83.33 and the validity 515 the
+    // days 5 to 15.
+    CBoKMzdaWiz rocni(nullptr, 0, {});
+    rocni.ImportVeta(veta(QString::number(kRocni), "515", "100000"), nullptr);
+    EXPECT_DOUBLE_EQ(rocni.m_sazbaKc, 83.33);
+    EXPECT_EQ(rocni.m_platnostOd, 5);
+    EXPECT_EQ(rocni.m_platnostDo, 15);
+
+    // A bonus of 5 000 Kč, then "A" changes it to 2 000 Kč and "X" removes it by its amount.
+    ASSERT_EQ(importuj(veta(QString::number(kOdmena), "", "500000", "", "0")), 0);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->informace & 0x80, 0);
+    ASSERT_EQ(importuj(veta(QString::number(kOdmena), "", "200000", "", "A")), 0);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 200000);
+    // Gross 20 000 + 2 000 = 22 000: social 6.5 % = 1 430, health 4.5 % = 990.
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 22000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1430);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3025), 990);
+    EXPECT_EQ(importuj(veta(QString::number(kOdmena), "", "100000", "", "X")), 15516);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    ASSERT_EQ(importuj(veta(QString::number(kOdmena), "", "200000", "", "X")), 0);
+    EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
+
+    // A quarterly bonus with percentage 0 stores 100 % (10 000 hundredths).
+    ASSERT_EQ(importuj(veta(QString::number(kCtvrtletni), "2", "300000", "0")), 0);
+    const CBoMzdaS* ctvrt = polozkaKodu(s, kCtvrtletni);
+    ASSERT_NE(ctvrt, nullptr);
+    EXPECT_EQ(ctvrt->sazba, 300000);
+    // Quarters 2 in the low half of `pocjed`, 100 % = 10 000 in its high half.
+    EXPECT_EQ(ctvrt->pocjed, (10000 << 16) | 2);
+    EXPECT_EQ(ctvrt->informace & 0x80, 0x80);
+}
+
+} // namespace
