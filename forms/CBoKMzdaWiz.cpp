@@ -3,9 +3,13 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoVeta.h"
 #include "common/CBoMzdaS.h"
+#include "common/Datum.h"
+#include "common/Language.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -42,6 +46,18 @@ constexpr quint8 kMzdaKcsRdalsipl = 123;
 constexpr quint8 kMzdaLdovDnyHod = 137;
 constexpr quint8 kMzdaPldovDnyHod = 144;
 constexpr quint8 kMzdaKcsRokint = 147;
+
+constexpr int kMzdaTextNezadano = 6528;
+constexpr int kMzdaTextCtvrtleti = 6189; // 6189 to 6192: in this quarter ... up to four
+constexpr int kMzdaTextNormalni = 6042;  // 6042 normal, 6043 contractual
+constexpr int kMzdaTextPlatce = 6185;    // 6185 to 6188: who pays the health insurance
+constexpr int kMzdaIdCtvrtleti = 4018;
+constexpr int kMzdaIdDruh = 4005;
+constexpr int kMzdaIdPlatce = 4221;
+constexpr int kMzdaIdZdroj = 4029;
+constexpr int kMzdaIdStred = 4030;
+constexpr int kMzdaIdCinnost = 4012;
+constexpr int kMzdaIdZakazka = 4034;
 
 bool mzdaJeDouble(quint32 vstup)
 {
@@ -197,9 +213,206 @@ int CBoKMzdaWiz::ClearResults()
     return 0;
 }
 
-int CBoKMzdaWiz::SetupControl(IKontrolaOkno*, int, int)
+int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
-    // The boxes of the wage-item dialog are filled by the dialog itself.
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    const auto text = [&sink](int id, quint32 kod) {
+        QString t;
+        LoadStringJazyk(t, id, 1);
+        sink.AddItem(t, kod);
+    };
+    using Naplnit = int (CDaoZulpasData::*)(CItemSink*, qint32, qint32);
+    const auto kategorie = [&](Naplnit naplnit, qint32 vybrany) {
+        CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
+        text(kMzdaTextNezadano, 0);
+        if (sluzby)
+            (sluzby->*naplnit)(&sink, CBoCasovyStav::GetFirmaId(), vybrany);
+    };
+    switch (controlId) {
+    case kMzdaIdCtvrtleti:
+        for (quint32 i = 0; i < 4; ++i)
+            text(kMzdaTextCtvrtleti + int(i), i + 1);
+        return 1;
+    case kMzdaIdDruh:
+        text(kMzdaTextNormalni, 1);
+        text(kMzdaTextNormalni + 1, 2);
+        return 1;
+    case kMzdaIdPlatce:
+        text(kMzdaTextPlatce, 3);
+        text(kMzdaTextPlatce + 1, 0);
+        text(kMzdaTextPlatce + 2, 2);
+        text(kMzdaTextPlatce + 3, 1);
+        return 1;
+    case kMzdaIdZdroj:
+        kategorie(&CDaoZulpasData::FillComboZdroj, qint32(m_cisloZdroj));
+        return 1;
+    case kMzdaIdStred:
+        kategorie(&CDaoZulpasData::FillComboStred, m_cisloStred);
+        return 1;
+    case kMzdaIdCinnost:
+        kategorie(&CDaoZulpasData::FillComboCinnost, m_cisloCinnost);
+        return 1;
+    case kMzdaIdZakazka:
+        kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_cisloZakazka));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CBoKMzdaWiz::NormalizeTarif()
+{
+    if (m_tabulka >= 7) {
+        m_trida = 0;
+        m_stupen = 0;
+        return;
+    }
+    if ((m_trida & 0xFF) == 0)
+        m_trida = quint16(m_tabulka * 256 + 1);
+    if (m_stupen == 0)
+        m_stupen = 1;
+}
+
+qint32 CBoKMzdaWiz::GetProcDalsiPlat(const COleDateTime& datum)
+{
+    const int rok = datum.GetYear();
+    if (rok > 2004)
+        return 0;
+    if (rok == 2004)
+        return datum.GetMonth() >= 7 ? 2500 : 1000;
+    if (rok < 2000)
+        return 10000;
+    return 5000;
+}
+
+qint32 CBoKMzdaWiz::GetLimitDohody(quint16 rok)
+{
+    return rok < 2007 ? 6000 : 9000;
+}
+
+COleDateTime CBoKMzdaWiz::GetMesicPolozky() const
+{
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    if (m_pPolozka && m_odkud >= obdobi.GetMesic())
+        return InitDatum(quint16(obdobi.GetRok() - 1), obdobi.GetMesic(), 1);
+    return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+}
+
+int CBoKMzdaWiz::OnPlain(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kCastka, 0, m_castka);
+    if (GetVypocet() == kMzdaKcsRokint) {
+        // The monthly share of the yearly amount in whole crowns.
+        m_sazbaKc = RoundToInt(m_castka / 12.0);
+        StoreInput(kSazba, 0, m_sazbaKc);
+    }
+    return 0;
+}
+
+int CBoKMzdaWiz::OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    // Hours typed by hand are no longer the computed ones.
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == kMzdaDovprDnyHod)
+        m_automaticky = false;
+    StoreInput(kHodiny, m_hodiny, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnDny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kDny, m_dny, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnCtvrtleti(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kCtvrtleti, m_ctvrtleti, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnNormohodiny(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kNormohodiny, m_normohodiny, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnProcento(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kProcento, 0, m_procento);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnJednotky(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kJednotky, 0, m_jednotky);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnSmeny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kSmeny, 0, m_smeny);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnSazba(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kSazba, 0, m_sazbaKc);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnDoklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kDoklad, m_doklad, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnPlatnost(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kPlatnost, qint32(m_platnostOd) | (qint32(m_platnostDo) << 8), 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnZaklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kZaklad, 0, m_zaklad);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnValutaCastka(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kValutaCastka, 0, m_valutaCastka);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnMena(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0)
+        StoreInput(kMena, m_mena, 0.0);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
+#include "forms/KontrolaTypy.h"
+#include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -71,6 +73,35 @@ public:
     // The flag word handed over with the item; the payer bits only on commit.
     quint16 GetInformace(bool ulozit) const;
     quint8 GetVypocet() const;
+
+    // A table of 7 or more has no classes: class and step 0; below it a class number 0 and a
+    // step 0 become 1.
+    void NormalizeTarif();
+    // The built-in percentage of the additional salary by date, in hundredths of a percent,
+    // used when the year's parameters give none.
+    static qint32 GetProcDalsiPlat(const COleDateTime& datum);
+    // The yearly limit in minutes of the work under agreements to perform a job.
+    static qint32 GetLimitDohody(quint16 rok);
+    // The month the item belongs to: the period in use, or for an edited item whose origin is
+    // not below the period's month the same month of the previous year.
+    COleDateTime GetMesicPolozky() const;
+
+    // Callbacks of the bound controls: the plain exchange, then each keeps its input.
+    int OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnCtvrtleti(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnNormohodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnProcento(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnJednotky(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSmeny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSazba(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDoklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnPlatnost(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZaklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnValutaCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnMena(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnPlain(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     // Context.
     bool m_novy = true;

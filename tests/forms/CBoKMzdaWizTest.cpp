@@ -6,16 +6,19 @@
 #include "forms/CBoKMzdaWiz.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "common/Datum.h"
+#include "forms/CAoKontrolaPrvek.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr quint16 kOdmena = 1100;     // a bonus of a fixed amount (method 4, KCS)
-constexpr quint16 kCtvrtletni = 1200; // a quarterly bonus (method 42, KCS_CTVRTL)
-constexpr quint16 kInterval = 1300;   // a monthly amount valid for days (method 34, KCS_MESINT)
-constexpr quint16 kRocni = 1400;      // a yearly amount (method 147, KCS_ROKINT)
+constexpr quint16 kOdmena = 1100;         // a bonus of a fixed amount (method 4, KCS)
+constexpr quint16 kCtvrtletni = 1200;     // a quarterly bonus (method 42, KCS_CTVRTL)
+constexpr quint16 kInterval = 1300;       // a monthly amount valid for days (method 34, KCS_MESINT)
+constexpr quint16 kRocni = 1400;          // a yearly amount (method 147, KCS_ROKINT)
+constexpr quint16 kDovolenaHodiny = 2600; // holiday pay-out by days and hours (35)
 
 class CBoKMzdaWizTest : public CelyMesicFixture
 {
@@ -30,6 +33,7 @@ protected:
             definuj(kCtvrtletni, 42, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kInterval, 34, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kRocni, 147, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kDovolenaHodiny, 35, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
         });
     }
 
@@ -205,6 +209,83 @@ TEST_F(CBoKMzdaWizTest, ImportedRecords)
     // Quarters 2 in the low half of `pocjed`, 100 % = 10 000 in its high half.
     EXPECT_EQ(ctvrt->pocjed, (10000 << 16) | 2);
     EXPECT_EQ(ctvrt->informace & 0x80, 0x80);
+}
+
+TEST(CBoKMzdaRulesTest, BuiltInFiguresByDate)
+{
+    // Hundredths of a percent: from July 2004 25 %, before it 10 %, 2000 to 2003 50 %, before
+    // 2000 100 %, after 2004 none.
+    struct Pripad
+    {
+        COleDateTime den;
+        qint32 procento;
+    };
+    for (const Pripad& p :
+         {Pripad{InitDatum(2004, 7, 1), 2500}, Pripad{InitDatum(2004, 3, 1), 1000},
+          Pripad{InitDatum(2003, 5, 1), 5000}, Pripad{InitDatum(1999, 5, 1), 10000},
+          Pripad{InitDatum(2005, 1, 1), 0}})
+        EXPECT_EQ(CBoKMzdaWiz::GetProcDalsiPlat(p.den), p.procento) << p.den.GetYear();
+    EXPECT_EQ(CBoKMzdaWiz::GetLimitDohody(2006), 6000);
+    EXPECT_EQ(CBoKMzdaWiz::GetLimitDohody(2007), 9000);
+}
+
+TEST_F(CBoKMzdaWizTest, TariffClassNormalised)
+{
+    mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.m_tabulka = 7;
+    wiz.m_trida = 7 * 256 + 5;
+    wiz.m_stupen = 3;
+    wiz.NormalizeTarif();
+    EXPECT_EQ(wiz.m_trida, 0);
+    EXPECT_EQ(wiz.m_stupen, 0);
+    wiz.m_tabulka = 2;
+    wiz.m_trida = 2 * 256;
+    wiz.NormalizeTarif();
+    EXPECT_EQ(wiz.m_trida, 2 * 256 + 1);
+    EXPECT_EQ(wiz.m_stupen, 1);
+}
+
+TEST_F(CBoKMzdaWizTest, CallbacksKeepTheirInputs)
+{
+    mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    // The yearly amount 1 000 Kč gives the monthly rate 1 000 / 12 = 83.33, 83 whole crowns;
+    // the method keeps the amount in `sazba` and the rate in `pocdal`.
+    wiz.NewItem(kRocni, 1, nullptr);
+    CAoKontrolaPrvek castka(4027);
+    castka.m_text = "1000";
+    wiz.OnCastka(CAoKontrolaData::kSmerSave, castka, 10, KontrolaPole(&wiz.m_castka));
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 1000.0);
+    EXPECT_DOUBLE_EQ(wiz.m_sazbaKc, 83.0);
+    EXPECT_EQ(wiz.m_sazba, 100000);
+    EXPECT_EQ(wiz.m_pocdal, 8300);
+
+    // Typing the hours of a holiday pay-out switches the computed hours off, and the flag bit
+    // 0x2 follows that option, not the class-and-step one.
+    wiz.NewItem(kDovolenaHodiny, 1, nullptr);
+    wiz.m_automaticky = true;
+    wiz.m_tridaZPomeru = true;
+    wiz.m_trvale = false;
+    EXPECT_EQ(wiz.GetInformace(true), 0x2);
+    CAoKontrolaPrvek hodiny(4021);
+    hodiny.m_text = "480";
+    wiz.OnHodiny(CAoKontrolaData::kSmerSave, hodiny, 5, KontrolaPole(&wiz.m_hodiny));
+    EXPECT_EQ(wiz.m_hodiny, 480);
+    EXPECT_FALSE(wiz.m_automaticky);
+    EXPECT_EQ(wiz.GetInformace(true), 0);
+    EXPECT_EQ(wiz.m_pocjed, 480);
+
+    // An edited item whose origin 5 is not below the month 3 of 3/2009 belongs to March 2008.
+    CBoMzdaS stara = celyPolozka(kOdmena, 0, 100);
+    stara.odkud = 5;
+    wiz.LoadItem(&stara, 1, nullptr);
+    const COleDateTime m = wiz.GetMesicPolozky();
+    EXPECT_EQ(m.GetYear(), 2008);
+    EXPECT_EQ(m.GetMonth(), 3);
+    stara.odkud = 0;
+    wiz.LoadItem(&stara, 1, nullptr);
+    EXPECT_EQ(wiz.GetMesicPolozky().GetYear(), 2009);
 }
 
 } // namespace
