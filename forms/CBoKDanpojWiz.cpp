@@ -3,9 +3,12 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
+#include "common/Language.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -24,6 +27,16 @@ constexpr quint8 kDanpojPrijemPoj = 119;
 constexpr quint8 kDanpojDoplatDanpoj = 158;
 // Firm option: the employer has more than half of its staff disabled.
 constexpr qint32 kDanpojVolbaOzp = 0x2;
+
+constexpr int kDanpojTextNezadano = 6528;
+constexpr int kDanpojTextDuvod = 6953; // 6953 to 6962: reasons 1 to 10
+constexpr quint32 kDanpojPocetDuvodu = 10;
+constexpr int kDanpojIdDuvod1 = 3095;
+constexpr int kDanpojIdDuvod2 = 3096;
+constexpr int kDanpojIdZdroj = 3007;
+constexpr int kDanpojIdStred = 3008;
+constexpr int kDanpojIdZakazka = 3009;
+constexpr int kDanpojIdCinnost = 3003;
 
 bool danpojSazbaDane(quint16 kod)
 {
@@ -88,10 +101,101 @@ int CBoKDanpojWiz::ClearResults()
     return 0;
 }
 
-int CBoKDanpojWiz::SetupControl(IKontrolaOkno*, int, int)
+int CBoKDanpojWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
-    // The boxes of the tax-item dialog are filled by the dialog itself.
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    const auto text = [&sink](int id, quint32 kod) {
+        QString t;
+        LoadStringJazyk(t, id, 1);
+        sink.AddItem(t, kod);
+    };
+    using Naplnit = int (CDaoZulpasData::*)(CItemSink*, qint32, qint32);
+    const auto kategorie = [&](Naplnit naplnit, qint32 vybrany) {
+        CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
+        text(kDanpojTextNezadano, 0);
+        if (sluzby)
+            (sluzby->*naplnit)(&sink, CBoCasovyStav::GetFirmaId(), vybrany);
+    };
+    switch (controlId) {
+    case kDanpojIdDuvod1:
+    case kDanpojIdDuvod2:
+        text(kDanpojTextNezadano, 0);
+        for (quint32 i = 0; i < kDanpojPocetDuvodu; ++i)
+            text(kDanpojTextDuvod + int(i), i + 1);
+        return 1;
+    case kDanpojIdZdroj:
+        kategorie(&CDaoZulpasData::FillComboZdroj, qint32(m_cisloZdroj));
+        return 1;
+    case kDanpojIdStred:
+        kategorie(&CDaoZulpasData::FillComboStred, m_cisloStred);
+        return 1;
+    case kDanpojIdCinnost:
+        kategorie(&CDaoZulpasData::FillComboCinnost, m_cisloCinnost);
+        return 1;
+    case kDanpojIdZakazka:
+        kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_cisloZakazka));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int CBoKDanpojWiz::OnOd1(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    if (IsObracene(m_duvod1, m_od1, m_do1))
+        m_do1 = m_od1;
     return 0;
+}
+
+int CBoKDanpojWiz::OnDo1(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    if (IsObracene(m_duvod1, m_od1, m_do1))
+        m_od1 = m_do1;
+    return 0;
+}
+
+int CBoKDanpojWiz::OnOd2(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    if (IsObracene(m_duvod2, m_od2, m_do2))
+        m_do2 = m_od2;
+    return 0;
+}
+
+int CBoKDanpojWiz::OnDo2(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    if (IsObracene(m_duvod2, m_od2, m_do2))
+        m_od2 = m_do2;
+    return 0;
+}
+
+int CBoKDanpojWiz::OnVyplatit(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                              const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && m_vyplatitBonus)
+        m_nevyplatitBonus = false;
+    return 0;
+}
+
+int CBoKDanpojWiz::OnNevyplatit(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && m_nevyplatitBonus)
+        m_vyplatitBonus = false;
+    return 0;
+}
+
+bool CBoKDanpojWiz::IsObracene(qint32 duvod, const COleDateTime& od, const COleDateTime& do_)
+{
+    return duvod != 0 && danpojPlatne(od) && danpojPlatne(do_) && IsDatumGreaterDo(od, do_);
 }
 
 qint32 CBoKDanpojWiz::ZakladStatPojisteni(const COleDateTime& datum)
@@ -297,10 +401,7 @@ int CBoKDanpojWiz::Validate(int)
         return kChybaKod;
     const quint16 informace = SestavInformace();
     if (m_kod == kDanpojStatPojistenec) {
-        const auto spatne = [](qint32 duvod, const COleDateTime& od, const COleDateTime& do_) {
-            return duvod != 0 && danpojPlatne(od) && danpojPlatne(do_) && IsDatumGreaterDo(od, do_);
-        };
-        if (spatne(m_duvod1, m_od1, m_do1) || spatne(m_duvod2, m_od2, m_do2))
+        if (IsObracene(m_duvod1, m_od1, m_do1) || IsObracene(m_duvod2, m_od2, m_do2))
             return kChybaInterval;
     }
     switch (GetVypocet()) {

@@ -2,6 +2,7 @@
 
 #include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
+#include "forms/KontrolaTypy.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -46,6 +47,17 @@ public:
     // 105 into `pocjed` or `pocdal` by its kind.
     quint16 SestavInformace();
     quint8 GetVypocet() const;
+    // An interval with a reason whose valid start lies after its valid end.
+    static bool IsObracene(qint32 duvod, const COleDateTime& od, const COleDateTime& do_);
+
+    // Callbacks: a date typed past its partner in an interval with a reason moves the partner
+    // to the same day; ticking one tax-bonus option clears the other.
+    int OnOd1(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDo1(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnOd2(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDo2(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnVyplatit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnNevyplatit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     CBoMzdaS* m_pPolozka = nullptr;
     quint16 m_kod = 0;
@@ -65,9 +77,9 @@ public:
     double m_sazbaD = 0.0;
     double m_ciziOprava = 0.0;
     double m_kurz = 0.0;
-    bool m_trvale = true;
-    bool m_vyplatitBonus = false;
-    bool m_nevyplatitBonus = false;
+    qint32 m_trvale = 1;
+    qint32 m_vyplatitBonus = 0;
+    qint32 m_nevyplatitBonus = 0;
     quint32 m_cisloZdroj = 0;
     qint32 m_cisloStred = 0;
     quint32 m_cisloZakazka = 0;
@@ -90,6 +102,6 @@ public:
     qint32 m_duvod1 = 0;
     qint32 m_duvod2 = 0;
     double m_sazbaDane = 0.0;
-    bool m_danMinula = true;
+    qint32 m_danMinula = 1;
     quint8 m_druhDane = 0;
 };

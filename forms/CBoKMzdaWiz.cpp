@@ -16,6 +16,7 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
 #include "payroll/relation/PomerPodleTextu.h"
 
 #include <initializer_list>
@@ -46,6 +47,12 @@ constexpr quint8 kMzdaKcsRdalsipl = 123;
 constexpr quint8 kMzdaLdovDnyHod = 137;
 constexpr quint8 kMzdaPldovDnyHod = 144;
 constexpr quint8 kMzdaKcsRokint = 147;
+constexpr quint8 kMzdaKcsHod = 8;
+constexpr quint8 kMzdaPohotnaProcHod = 70;
+constexpr quint8 kMzdaPrprocPrumv = 122;
+constexpr quint8 kMzdaPohotmiProcHod = 124;
+constexpr quint8 kMzdaKcsOddohoda = 138;
+constexpr quint8 kMzdaPohotmiProcPrumv = 149;
 
 constexpr int kMzdaTextNezadano = 6528;
 constexpr int kMzdaTextCtvrtleti = 6189; // 6189 to 6192: in this quarter ... up to four
@@ -195,6 +202,8 @@ void CBoKMzdaWiz::SetDefaults()
     m_trvale = true;
     m_tridaZPomeru = m_automaticky = m_zaokrouhlit = m_kontrolaNaroku = false;
     m_platce = 0;
+    m_dohoda = false;
+    m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
     m_ctvrtleti = 0;
     m_dny = 0;
     m_hodiny = m_normohodiny = m_doklad = 0;
@@ -303,6 +312,55 @@ COleDateTime CBoKMzdaWiz::GetMesicPolozky() const
     return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
 }
 
+void CBoKMzdaWiz::SpoctiRocniSoucty(qint32 tatoPolozka)
+{
+    m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    if (!stroj.IsPomerPos(pos))
+        return;
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const quint16 rok = obdobi.GetRok();
+    const quint16 od = GetObdobiKod(CAoObdobi(1, rok));
+    const quint16 doKlic = GetObdobiKod(CAoObdobi(12, rok));
+    const CBoStavDefault& parametry = CBoCasovyStav::GetStavDefault();
+    const quint8 v = GetVypocet();
+    const auto je = [v](Vstupy metody) {
+        for (quint32 m : metody)
+            if (m == v)
+                return true;
+        return false;
+    };
+    qint32 soucet = 0;
+    bool bezPolozky = false;
+    if (je({2, 6, 10, 44, 46, 48, 53, 55, 154, 156}) || v == kMzdaPrprocPrumv) {
+        soucet = pos->SumMesSouhrn(32, od, doKlic);
+        m_rokLimit = parametry.GetLimitPresc2(rok, 0);
+        bezPolozky = v == kMzdaPrprocPrumv;
+    } else if (v == kMzdaKcsOddohoda || (v == kMzdaKcsHod && m_kod >= 1800 && m_kod <= 1899)) {
+        // Agreement work counts over every relation that is such an agreement.
+        for (const CAoPracPomerS& pomer : stroj.m_pomery)
+            if (pomer.IsDohodaProvedeni(obdobi))
+                soucet += pomer.SumMesSouhrn(30, od, doKlic);
+        m_rokLimit = GetLimitDohody(rok);
+    } else if (v == kMzdaPohotnaProcHod) {
+        soucet = pos->SumMesSouhrn(33, od, doKlic);
+        m_rokLimit = parametry.GetLimitPohotna(rok, 0);
+    } else if (v == kMzdaPohotmiProcHod || v == kMzdaPohotmiProcPrumv) {
+        soucet = pos->SumMesSouhrn(34, od, doKlic);
+        m_rokLimit = parametry.GetLimitPohMimo(rok, 0);
+    } else {
+        return;
+    }
+    m_rokCelkem = soucet;
+    if (bezPolozky) {
+        m_rokBez = soucet;
+        return;
+    }
+    m_rokPolozka = tatoPolozka;
+    m_rokBez = soucet - tatoPolozka;
+}
+
 int CBoKMzdaWiz::OnPlain(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     ExchangeValue(smer, hodnota, typ, pole);
@@ -327,6 +385,11 @@ int CBoKMzdaWiz::OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const Ko
     if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == kMzdaDovprDnyHod)
         m_automaticky = false;
     StoreInput(kHodiny, m_hodiny, 0.0);
+    // The year's total follows the hours typed.
+    if (m_rokLimit != 0 && GetVypocet() != kMzdaPrprocPrumv) {
+        m_rokPolozka = m_hodiny;
+        m_rokCelkem = m_rokBez + m_hodiny;
+    }
     return 0;
 }
 
@@ -667,6 +730,8 @@ quint8 CBoKMzdaWiz::LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesi
         m_platce =
             quint8(((polozka->informace & 0x10) ? 1 : 0) | ((polozka->informace & 0x400) ? 2 : 0));
     LoadInputs(vypocet);
+    nactiKontext();
+    SpoctiRocniSoucty(m_hodiny);
     return vypocet;
 }
 
@@ -690,7 +755,16 @@ void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
             m_sazba = popis.default_sazba;
     }
     LoadInputs(vypocet);
+    nactiKontext();
+    SpoctiRocniSoucty(0);
     MarkModified();
+}
+
+void CBoKMzdaWiz::nactiKontext()
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    m_dohoda = stroj.IsPomerPos(pos) && pos->IsDohodaProvedeni(CBoCasovyStav::GetObdobi());
 }
 
 quint16 CBoKMzdaWiz::GetInformace(bool ulozit) const

@@ -85,6 +85,9 @@ public:
     // The month the item belongs to: the period in use, or for an edited item whose origin is
     // not below the period's month the same month of the previous year.
     COleDateTime GetMesicPolozky() const;
+    // The year's total of the time that has a yearly limit (this item counted with
+    // `tatoPolozka` minutes) and the limit; all 0 for items without a limit.
+    void SpoctiRocniSoucty(qint32 tatoPolozka);
 
     // Callbacks of the bound controls: the plain exchange, then each keeps its input.
     int OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
@@ -110,6 +113,13 @@ public:
     qint32 m_cisloPp = 0;
     quint16 m_kod = 0;
     quint8 m_odkud = 0;
+    // The relation is an agreement to perform a job in the period in use.
+    bool m_dohoda = false;
+    // Year sums in minutes: without this item, this item, with it, and the limit.
+    qint32 m_rokBez = 0;
+    qint32 m_rokPolozka = 0;
+    qint32 m_rokCelkem = 0;
+    qint32 m_rokLimit = 0;
 
     // Item values as stored.
     qint32 m_hodnota = 0;
@@ -126,11 +136,11 @@ public:
     quint32 m_cisloZakazka = 0;
 
     // Options.
-    bool m_trvale = true;
-    bool m_tridaZPomeru = false;
-    bool m_automaticky = false;
-    bool m_zaokrouhlit = false;
-    bool m_kontrolaNaroku = false;
+    qint32 m_trvale = 1;
+    qint32 m_tridaZPomeru = 0;
+    qint32 m_automaticky = 0;
+    qint32 m_zaokrouhlit = 0;
+    qint32 m_kontrolaNaroku = 0;
     quint8 m_platce = 0;
 
     // Inputs.
@@ -154,6 +164,7 @@ public:
     double m_valutaCastka = 0.0;
 
 private:
+    void nactiKontext();
     qint32* hodnotaRole(quint32 role, int& pulka);
     void nactiVeta(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet);
 };

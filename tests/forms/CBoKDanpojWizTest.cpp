@@ -5,6 +5,7 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/Datum.h"
+#include "forms/CAoKontrolaPrvek.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -171,6 +172,46 @@ TEST_F(CBoKDanpojWizTest, ImportedRecords)
     EXPECT_EQ(p->hodnota, 335742937);
     EXPECT_EQ(p->sazba, 3);
     EXPECT_EQ(p->informace & 0x80, 0x80);
+}
+
+TEST_F(CBoKDanpojWizTest, CallbacksKeepIntervalsAndBonusOptionsConsistent)
+{
+    mesic();
+    CBoKDanpojWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kStatPojistenec);
+    wiz.m_od1 = InitDatum(2009, 3, 2);
+    wiz.m_do1 = InitDatum(2009, 3, 10);
+    // Without a reason a "from" date after the "to" date moves nothing.
+    CAoKontrolaPrvek od(3097);
+    od.m_datum = InitDatum(2009, 3, 15);
+    wiz.OnOd1(CAoKontrolaData::kSmerSave, od, 70, KontrolaPole(&wiz.m_od1));
+    EXPECT_EQ(wiz.m_od1.GetDay(), 15);
+    EXPECT_EQ(wiz.m_do1.GetDay(), 10);
+    // With a reason the "to" date follows to the same day.
+    wiz.m_duvod1 = 1;
+    od.m_datum = InitDatum(2009, 3, 18);
+    wiz.OnOd1(CAoKontrolaData::kSmerSave, od, 70, KontrolaPole(&wiz.m_od1));
+    EXPECT_EQ(wiz.m_do1.GetDay(), 18);
+    // A "to" date typed before the "from" date pulls the "from" date back.
+    CAoKontrolaPrvek doDne(3093);
+    doDne.m_datum = InitDatum(2009, 3, 5);
+    wiz.OnDo1(CAoKontrolaData::kSmerSave, doDne, 70, KontrolaPole(&wiz.m_do1));
+    EXPECT_EQ(wiz.m_od1.GetDay(), 5);
+
+    // Ticking one tax-bonus option clears the other.
+    wiz.NewItem(3008);
+    wiz.m_nevyplatitBonus = 1;
+    CAoKontrolaPrvek vyplatit(3015);
+    vyplatit.m_nIndex = 1;
+    wiz.OnVyplatit(CAoKontrolaData::kSmerSave, vyplatit, 80, KontrolaPole(&wiz.m_vyplatitBonus));
+    EXPECT_EQ(wiz.m_vyplatitBonus, 1);
+    EXPECT_EQ(wiz.m_nevyplatitBonus, 0);
+    CAoKontrolaPrvek nevyplatit(3016);
+    nevyplatit.m_nIndex = 1;
+    wiz.OnNevyplatit(CAoKontrolaData::kSmerSave, nevyplatit, 80,
+                     KontrolaPole(&wiz.m_nevyplatitBonus));
+    EXPECT_EQ(wiz.m_nevyplatitBonus, 1);
+    EXPECT_EQ(wiz.m_vyplatitBonus, 0);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ constexpr quint16 kOdmena = 1100;         // a bonus of a fixed amount (method 4
 constexpr quint16 kCtvrtletni = 1200;     // a quarterly bonus (method 42, KCS_CTVRTL)
 constexpr quint16 kInterval = 1300;       // a monthly amount valid for days (method 34, KCS_MESINT)
 constexpr quint16 kRocni = 1400;          // a yearly amount (method 147, KCS_ROKINT)
+constexpr quint16 kDohoda = 1810;         // agreement work paid by hours (method 138, KCS_ODDOHODA)
 constexpr quint16 kDovolenaHodiny = 2600; // holiday pay-out by days and hours (35)
 
 class CBoKMzdaWizTest : public CelyMesicFixture
@@ -34,6 +35,7 @@ protected:
             definuj(kInterval, 34, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kRocni, 147, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDovolenaHodiny, 35, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kDohoda, 138, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
         });
     }
 
@@ -286,6 +288,29 @@ TEST_F(CBoKMzdaWizTest, CallbacksKeepTheirInputs)
     stara.odkud = 0;
     wiz.LoadItem(&stara, 1, nullptr);
     EXPECT_EQ(wiz.GetMesicPolozky().GetYear(), 2009);
+}
+
+// Agreement work is limited to 9 000 minutes a year from 2007 (150 hours); the employee has no
+// agreement relation, so nothing counts towards it yet, and the typed hours are added.
+TEST_F(CBoKMzdaWizTest, AgreementWorkHasItsYearlyLimit)
+{
+    mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kDohoda, 1, nullptr);
+    EXPECT_FALSE(wiz.m_dohoda);
+    EXPECT_EQ(wiz.m_rokLimit, 9000);
+    EXPECT_EQ(wiz.m_rokPolozka, 0);
+    EXPECT_EQ(wiz.m_rokBez, 0);
+    EXPECT_EQ(wiz.m_rokCelkem, 0);
+    CAoKontrolaPrvek hodiny(4021);
+    hodiny.m_text = "600";
+    wiz.OnHodiny(CAoKontrolaData::kSmerSave, hodiny, 5, KontrolaPole(&wiz.m_hodiny));
+    EXPECT_EQ(wiz.m_rokPolozka, 600);
+    EXPECT_EQ(wiz.m_rokCelkem, 600);
+
+    // A bonus has no limit.
+    wiz.NewItem(kOdmena, 1, nullptr);
+    EXPECT_EQ(wiz.m_rokLimit, 0);
 }
 
 } // namespace
