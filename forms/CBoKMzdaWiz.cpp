@@ -17,6 +17,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "payroll/relation/PomerPodleTextu.h"
 
 #include <initializer_list>
@@ -156,6 +157,26 @@ std::vector<quint32> mzdaVstupyMetody(quint8 v)
     if (mzdaVRozsahu(v, 154, 157))
         return {W::kValutaCastka, W::kSazba, W::kMena, W::kHodiny};
     return {};
+}
+
+// The inputs a wage-item record carries for a method: those the method stores, except that
+// the tariff methods take their amounts from the tariff, the currency methods their crown
+// amounts from the rate, and the health-insurance supplement nothing.
+std::vector<quint32> mzdaVstupyImportu(quint8 v)
+{
+    using W = CBoKMzdaWiz;
+    if (v == 40 || v == 41 || v == 152 || v == 153)
+        return {W::kValutaCastka, W::kMena};
+    if (mzdaVRozsahu(v, 154, 157))
+        return {W::kValutaCastka, W::kMena, W::kHodiny};
+    if (v == 33 || v == 151)
+        return {W::kHodiny};
+    if (v == 150)
+        return {W::kProcento};
+    if (v == 32 || v == 120 || v == 121 || mzdaVRozsahu(v, 125, 127) || v == 136 || v == 140 ||
+        v == kMzdaDaneDoplPoj)
+        return {};
+    return mzdaVstupyMetody(v);
 }
 
 bool mzdaJeAutomaticky(quint8 v)
@@ -848,7 +869,7 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
         if (cislo(pole, RoundToInt(cil * 100.0), v))
             cil = v / 100.0;
     };
-    for (quint32 vstup : mzdaVstupyMetody(vypocet)) {
+    for (quint32 vstup : mzdaVstupyImportu(vypocet)) {
         qint32 v = 0;
         switch (vstup) {
         case kHodiny:
@@ -890,6 +911,12 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
         case kDoklad:
             cislo(8, m_doklad, m_doklad);
             break;
+        case kMena: {
+            QString text;
+            GetVetaPoleText(text, veta, 19, param);
+            m_mena = CBoCasovyStav::GetValutyStav().FindValutaByZkod(text.trimmed());
+            break;
+        }
         case kPlatnost:
             if (cislo(8, m_platnostOd * 100 + m_platnostDo, v)) {
                 m_platnostOd = quint8(v / 100);
@@ -941,6 +968,8 @@ void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoIm
     // 5. Cost objects; unknown texts give none.
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     m_cisloZdroj = 0;
+    if (data && IsVetaPoleZadano(zaznam, 18, param))
+        m_cisloZdroj = quint32(data->FindZdrojId(GetVetaPole(zaznam, 18)));
     m_cisloStred = data ? data->FindStredId(GetVetaPole(zaznam, 11)) : 0;
     m_cisloCinnost = data ? data->FindCinnostId(GetVetaPole(zaznam, 12)) : 0;
     m_cisloZakazka = quint32(data ? data->FindZakazkaId(GetVetaPole(zaznam, 13)) : 0);

@@ -18,6 +18,7 @@ constexpr quint16 kOdmena = 1100;         // a bonus of a fixed amount (method 4
 constexpr quint16 kCtvrtletni = 1200;     // a quarterly bonus (method 42, KCS_CTVRTL)
 constexpr quint16 kInterval = 1300;       // a monthly amount valid for days (method 34, KCS_MESINT)
 constexpr quint16 kRocni = 1400;          // a yearly amount (method 147, KCS_ROKINT)
+constexpr quint16 kValuta = 1500;         // an amount in a foreign currency (method 41, VALUTA)
 constexpr quint16 kDohoda = 1810;         // agreement work paid by hours (method 138, KCS_ODDOHODA)
 constexpr quint16 kDovolenaHodiny = 2600; // holiday pay-out by days and hours (35)
 
@@ -35,6 +36,7 @@ protected:
             definuj(kInterval, 34, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kRocni, 147, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDovolenaHodiny, 35, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kValuta, 41, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDohoda, 138, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
         });
     }
@@ -311,6 +313,24 @@ TEST_F(CBoKMzdaWizTest, AgreementWorkHasItsYearlyLimit)
     // A bonus has no limit.
     wiz.NewItem(kOdmena, 1, nullptr);
     EXPECT_EQ(wiz.m_rokLimit, 0);
+}
+
+// A currency record: field 9 the amount in the currency in hundredths, field 19 the currency
+// by its code; the amount in crowns is not taken from the record.
+TEST_F(CBoKMzdaWizTest, ImportedCurrencyItem)
+{
+    mesic();
+    CBoCasovyStav::GetValutyStav().AddValuta(5, QStringLiteral("EUR"), QStringLiteral("Euro"),
+                                             false);
+    QStringList v = veta(QString::number(kValuta), "", "12345");
+    v[19] = QStringLiteral("EUR");
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.ImportVeta(v, nullptr);
+    // Method 41 keeps the foreign amount in `pocdal` and the currency in the object number.
+    EXPECT_EQ(wiz.m_pocdal, 12345);
+    EXPECT_EQ(wiz.m_cisloObj, 5);
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 0.0);
+    EXPECT_EQ(wiz.m_sazba, 0);
 }
 
 } // namespace
