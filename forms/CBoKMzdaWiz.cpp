@@ -1,0 +1,1016 @@
+#include "forms/CBoKMzdaWiz.h"
+
+#include "common/CAoPracPomerS.h"
+#include "common/CAoVeta.h"
+#include "common/CBoMzdaS.h"
+#include "common/Datum.h"
+#include "common/Language.h"
+#include "common/Money.h"
+#include "common/VetaPole.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaPrvekSink.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "payroll/relation/PomerPodleTextu.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+using Vstupy = std::initializer_list<quint32>;
+
+constexpr quint32 kMzdaRolePocjed = 0x1;
+constexpr quint32 kMzdaRoleSazba = 0x2;
+constexpr quint32 kMzdaRolePocjedNizka = 0x8;
+constexpr quint32 kMzdaRolePocjedVysoka = 0x10;
+constexpr quint32 kMzdaRolePocjedVysoka2 = 0x400000;
+constexpr quint32 kMzdaRoleHodnota = 0x20;
+constexpr quint32 kMzdaRoleSazbaNizka = 0x80;
+constexpr quint32 kMzdaRoleSazbaVysoka = 0x100;
+constexpr quint32 kMzdaRolePocdalNizka = 0x100000;
+constexpr quint32 kMzdaRolePocdalVysoka = 0x200000;
+constexpr quint32 kMzdaRoleObjekt = 0x1000000;
+constexpr quint32 kMzdaRolePocdal = 0x8000000;
+
+// Calculation methods the controller treats specially.
+constexpr quint8 kMzdaDovprDnyHod = 35;
+constexpr quint8 kMzdaKcsCtvrtl = 42;
+constexpr quint8 kMzdaDaneDoplPoj = 58;
+constexpr quint8 kMzdaKcsRdalsipl = 123;
+constexpr quint8 kMzdaLdovDnyHod = 137;
+constexpr quint8 kMzdaPldovDnyHod = 144;
+constexpr quint8 kMzdaKcsRokint = 147;
+constexpr quint8 kMzdaKcsHod = 8;
+constexpr quint8 kMzdaPohotnaProcHod = 70;
+constexpr quint8 kMzdaPrprocPrumv = 122;
+constexpr quint8 kMzdaPohotmiProcHod = 124;
+constexpr quint8 kMzdaKcsOddohoda = 138;
+constexpr quint8 kMzdaPohotmiProcPrumv = 149;
+
+constexpr int kMzdaTextNezadano = 6528;
+constexpr int kMzdaTextCtvrtleti = 6189; // 6189 to 6192: in this quarter ... up to four
+constexpr int kMzdaTextNormalni = 6042;  // 6042 normal, 6043 contractual
+constexpr int kMzdaTextPlatce = 6185;    // 6185 to 6188: who pays the health insurance
+constexpr int kMzdaIdCtvrtleti = 4018;
+constexpr int kMzdaIdDruh = 4005;
+constexpr int kMzdaIdPlatce = 4221;
+constexpr int kMzdaIdZdroj = 4029;
+constexpr int kMzdaIdStred = 4030;
+constexpr int kMzdaIdCinnost = 4012;
+constexpr int kMzdaIdZakazka = 4034;
+
+bool mzdaJeDouble(quint32 vstup)
+{
+    switch (vstup) {
+    case CBoKMzdaWiz::kCastka:
+    case CBoKMzdaWiz::kProcento:
+    case CBoKMzdaWiz::kJednotky:
+    case CBoKMzdaWiz::kSmeny:
+    case CBoKMzdaWiz::kSazba:
+    case CBoKMzdaWiz::kZaklad:
+    case CBoKMzdaWiz::kValutaCastka:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool mzdaVRozsahu(quint8 v, quint8 od, quint8 do_)
+{
+    return v >= od && v <= do_;
+}
+
+// The inputs a method uses, in the order they are stored.
+std::vector<quint32> mzdaVstupyMetody(quint8 v)
+{
+    using W = CBoKMzdaWiz;
+    const auto je = [v](Vstupy metody) {
+        for (quint32 m : metody)
+            if (m == v)
+                return true;
+        return false;
+    };
+    if (je({1, 133, 4, 28, 30, 31}))
+        return {W::kCastka};
+    if (je({2, 3, 44, 45, 132}))
+        return {W::kHodiny};
+    if (mzdaVRozsahu(v, 5, 8) || je({46, 47}))
+        return {W::kSazba, W::kHodiny};
+    if (mzdaVRozsahu(v, 9, 11) || je({48, 49}) || mzdaVRozsahu(v, 128, 131))
+        return {W::kCastka, W::kNormohodiny, W::kHodiny};
+    if (je({12, 13}))
+        return {W::kSazba};
+    if (je({14, 15, 17, 70, 71, 72, 122, 124, 145, 146, 149, 170, 171}))
+        return {W::kProcento, W::kHodiny};
+    if (v == 16)
+        return {W::kCastka, W::kNormohodiny};
+    if (v == 18)
+        return {W::kSazba, W::kSmeny};
+    if (v == 19)
+        return {W::kSazba, W::kJednotky};
+    if (mzdaVRozsahu(v, 20, 26) || je({50, 51, 250}))
+        return {W::kProcento};
+    if (je({27, 57, 150}))
+        return {W::kProcento, W::kCastka};
+    if (v == 29)
+        return {W::kCastka, W::kDoklad};
+    if (je({32, 120, 121}))
+        return {W::kTarif, W::kCastka};
+    if (v == 33)
+        return {W::kTarif, W::kCastka, W::kHodiny};
+    if (v == 34)
+        return {W::kCastka, W::kPlatnost, W::kPlatnost};
+    if (je({35, 137, 144}))
+        return {W::kHodiny, W::kDny};
+    if (je({36, 37}))
+        return {W::kCastka, W::kDny};
+    if (je({40, 41, 152, 153}))
+        return {W::kValutaCastka, W::kCastka, W::kMena};
+    if (je({42, 123}))
+        return {W::kCastka, W::kProcento, W::kCtvrtleti};
+    if (je({43, 138}))
+        return {W::kCastka, W::kHodiny};
+    if (mzdaVRozsahu(v, 52, 56))
+        return {W::kSazba, W::kNormohodiny, W::kHodiny};
+    if (v == 58)
+        return {W::kCastka, W::kZaklad};
+    if (je({59, 143}))
+        return {W::kDny};
+    if (mzdaVRozsahu(v, 125, 127))
+        return {W::kTarif, W::kCastka, W::kPlatnost, W::kPlatnost};
+    if (je({136, 140}))
+        return {W::kTarif, W::kCastka, W::kProcento, W::kPlatnost, W::kPlatnost};
+    if (v == 147)
+        return {W::kCastka, W::kSazba, W::kPlatnost, W::kPlatnost};
+    if (v == 148)
+        return {W::kProcento, W::kSmeny};
+    if (v == 151)
+        return {W::kTarif, W::kSazba, W::kHodiny};
+    if (mzdaVRozsahu(v, 154, 157))
+        return {W::kValutaCastka, W::kSazba, W::kMena, W::kHodiny};
+    return {};
+}
+
+// The inputs a wage-item record carries for a method: those the method stores, except that
+// the tariff methods take their amounts from the tariff, the currency methods their crown
+// amounts from the rate, and the health-insurance supplement nothing.
+std::vector<quint32> mzdaVstupyImportu(quint8 v)
+{
+    using W = CBoKMzdaWiz;
+    if (v == 40 || v == 41 || v == 152 || v == 153)
+        return {W::kValutaCastka, W::kMena};
+    if (mzdaVRozsahu(v, 154, 157))
+        return {W::kValutaCastka, W::kMena, W::kHodiny};
+    if (v == 33 || v == 151)
+        return {W::kHodiny};
+    if (v == 150)
+        return {W::kProcento};
+    if (v == 32 || v == 120 || v == 121 || mzdaVRozsahu(v, 125, 127) || v == 136 || v == 140 ||
+        v == kMzdaDaneDoplPoj)
+        return {};
+    return mzdaVstupyMetody(v);
+}
+
+bool mzdaJeAutomaticky(quint8 v)
+{
+    return mzdaVRozsahu(v, 128, 131) || v == kMzdaDovprDnyHod || v == kMzdaLdovDnyHod ||
+           v == kMzdaPldovDnyHod;
+}
+
+// The first item of origin 0 with the code in the relation's month, optionally also with the
+// given rate and units.
+CBoMzdaS* mzdaNajdi(CBoPomerMes* mes, quint16 kod, const qint32* sazba, const qint32* pocjed)
+{
+    if (!mes)
+        return nullptr;
+    for (CBoMzdaS& p : mes->m_mzdy)
+        if (p.odkud == 0 && p.kod == kod && (!sazba || p.sazba == *sazba) &&
+            (!pocjed || p.pocjed == *pocjed))
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+CBoKMzdaWiz::CBoKMzdaWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(vlastnik, id, param)
+{
+    CBoKMzdaWiz::SetDefaults();
+}
+
+void CBoKMzdaWiz::SetDefaults()
+{
+    m_novy = true;
+    SetDeleteMode(false);
+    m_pPolozka = nullptr;
+    m_pMesic = nullptr;
+    m_cisloPp = 0;
+    m_kod = 0;
+    m_odkud = 0;
+    m_hodnota = m_sazba = m_pocjed = m_pocdal = 0;
+    m_sazbaMes = m_sazbaHod = m_sazbaExt = 0;
+    m_cisloObj = 0;
+    m_cisloZdroj = m_cisloZakazka = 0;
+    m_cisloStred = m_cisloCinnost = 0;
+    m_trvale = true;
+    m_tridaZPomeru = m_automaticky = m_zaokrouhlit = m_kontrolaNaroku = false;
+    m_platce = 0;
+    m_dohoda = false;
+    m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
+    m_ctvrtleti = 0;
+    m_dny = 0;
+    m_hodiny = m_normohodiny = m_doklad = 0;
+    m_castka = m_procento = m_jednotky = m_smeny = m_sazbaKc = m_zaklad = m_valutaCastka = 0.0;
+    m_platnostOd = m_platnostDo = 0;
+    m_tabulka = 0;
+    m_trida = 0;
+    m_stupen = 0;
+    m_mena = 0;
+}
+
+int CBoKMzdaWiz::ClearResults()
+{
+    CAoKontrolaData::ClearResults();
+    SetDefaults();
+    return 0;
+}
+
+int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+{
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    const auto text = [&sink](int id, quint32 kod) {
+        QString t;
+        LoadStringJazyk(t, id, 1);
+        sink.AddItem(t, kod);
+    };
+    using Naplnit = int (CDaoZulpasData::*)(CItemSink*, qint32, qint32);
+    const auto kategorie = [&](Naplnit naplnit, qint32 vybrany) {
+        CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
+        text(kMzdaTextNezadano, 0);
+        if (sluzby)
+            (sluzby->*naplnit)(&sink, CBoCasovyStav::GetFirmaId(), vybrany);
+    };
+    switch (controlId) {
+    case kMzdaIdCtvrtleti:
+        for (quint32 i = 0; i < 4; ++i)
+            text(kMzdaTextCtvrtleti + int(i), i + 1);
+        return 1;
+    case kMzdaIdDruh:
+        text(kMzdaTextNormalni, 1);
+        text(kMzdaTextNormalni + 1, 2);
+        return 1;
+    case kMzdaIdPlatce:
+        text(kMzdaTextPlatce, 3);
+        text(kMzdaTextPlatce + 1, 0);
+        text(kMzdaTextPlatce + 2, 2);
+        text(kMzdaTextPlatce + 3, 1);
+        return 1;
+    case kMzdaIdZdroj:
+        kategorie(&CDaoZulpasData::FillComboZdroj, qint32(m_cisloZdroj));
+        return 1;
+    case kMzdaIdStred:
+        kategorie(&CDaoZulpasData::FillComboStred, m_cisloStred);
+        return 1;
+    case kMzdaIdCinnost:
+        kategorie(&CDaoZulpasData::FillComboCinnost, m_cisloCinnost);
+        return 1;
+    case kMzdaIdZakazka:
+        kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_cisloZakazka));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CBoKMzdaWiz::NormalizeTarif()
+{
+    if (m_tabulka >= 7) {
+        m_trida = 0;
+        m_stupen = 0;
+        return;
+    }
+    if ((m_trida & 0xFF) == 0)
+        m_trida = quint16(m_tabulka * 256 + 1);
+    if (m_stupen == 0)
+        m_stupen = 1;
+}
+
+qint32 CBoKMzdaWiz::GetProcDalsiPlat(const COleDateTime& datum)
+{
+    const int rok = datum.GetYear();
+    if (rok > 2004)
+        return 0;
+    if (rok == 2004)
+        return datum.GetMonth() >= 7 ? 2500 : 1000;
+    if (rok < 2000)
+        return 10000;
+    return 5000;
+}
+
+qint32 CBoKMzdaWiz::GetLimitDohody(quint16 rok)
+{
+    return rok < 2007 ? 6000 : 9000;
+}
+
+COleDateTime CBoKMzdaWiz::GetMesicPolozky() const
+{
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    if (m_pPolozka && m_odkud >= obdobi.GetMesic())
+        return InitDatum(quint16(obdobi.GetRok() - 1), obdobi.GetMesic(), 1);
+    return InitDatum(obdobi.GetRok(), obdobi.GetMesic(), 1);
+}
+
+void CBoKMzdaWiz::SpoctiRocniSoucty(qint32 tatoPolozka)
+{
+    m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    if (!stroj.IsPomerPos(pos))
+        return;
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const quint16 rok = obdobi.GetRok();
+    const quint16 od = GetObdobiKod(CAoObdobi(1, rok));
+    const quint16 doKlic = GetObdobiKod(CAoObdobi(12, rok));
+    const CBoStavDefault& parametry = CBoCasovyStav::GetStavDefault();
+    const quint8 v = GetVypocet();
+    const auto je = [v](Vstupy metody) {
+        for (quint32 m : metody)
+            if (m == v)
+                return true;
+        return false;
+    };
+    qint32 soucet = 0;
+    bool bezPolozky = false;
+    if (je({2, 6, 10, 44, 46, 48, 53, 55, 154, 156}) || v == kMzdaPrprocPrumv) {
+        soucet = pos->SumMesSouhrn(32, od, doKlic);
+        m_rokLimit = parametry.GetLimitPresc2(rok, 0);
+        bezPolozky = v == kMzdaPrprocPrumv;
+    } else if (v == kMzdaKcsOddohoda || (v == kMzdaKcsHod && m_kod >= 1800 && m_kod <= 1899)) {
+        // Agreement work counts over every relation that is such an agreement.
+        for (const CAoPracPomerS& pomer : stroj.m_pomery)
+            if (pomer.IsDohodaProvedeni(obdobi))
+                soucet += pomer.SumMesSouhrn(30, od, doKlic);
+        m_rokLimit = GetLimitDohody(rok);
+    } else if (v == kMzdaPohotnaProcHod) {
+        soucet = pos->SumMesSouhrn(33, od, doKlic);
+        m_rokLimit = parametry.GetLimitPohotna(rok, 0);
+    } else if (v == kMzdaPohotmiProcHod || v == kMzdaPohotmiProcPrumv) {
+        soucet = pos->SumMesSouhrn(34, od, doKlic);
+        m_rokLimit = parametry.GetLimitPohMimo(rok, 0);
+    } else {
+        return;
+    }
+    m_rokCelkem = soucet;
+    if (bezPolozky) {
+        m_rokBez = soucet;
+        return;
+    }
+    m_rokPolozka = tatoPolozka;
+    m_rokBez = soucet - tatoPolozka;
+}
+
+int CBoKMzdaWiz::OnPlain(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kCastka, 0, m_castka);
+    if (GetVypocet() == kMzdaKcsRokint) {
+        // The monthly share of the yearly amount in whole crowns.
+        m_sazbaKc = RoundToInt(m_castka / 12.0);
+        StoreInput(kSazba, 0, m_sazbaKc);
+    }
+    return 0;
+}
+
+int CBoKMzdaWiz::OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    // Hours typed by hand are no longer the computed ones.
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == kMzdaDovprDnyHod)
+        m_automaticky = false;
+    StoreInput(kHodiny, m_hodiny, 0.0);
+    // The year's total follows the hours typed.
+    if (m_rokLimit != 0 && GetVypocet() != kMzdaPrprocPrumv) {
+        m_rokPolozka = m_hodiny;
+        m_rokCelkem = m_rokBez + m_hodiny;
+    }
+    return 0;
+}
+
+int CBoKMzdaWiz::OnDny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kDny, m_dny, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnCtvrtleti(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kCtvrtleti, m_ctvrtleti, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnNormohodiny(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kNormohodiny, m_normohodiny, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnProcento(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kProcento, 0, m_procento);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnJednotky(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kJednotky, 0, m_jednotky);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnSmeny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kSmeny, 0, m_smeny);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnSazba(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kSazba, 0, m_sazbaKc);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnDoklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kDoklad, m_doklad, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnPlatnost(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kPlatnost, qint32(m_platnostOd) | (qint32(m_platnostDo) << 8), 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnZaklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kZaklad, 0, m_zaklad);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnValutaCastka(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    StoreInput(kValutaCastka, 0, m_valutaCastka);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnMena(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0)
+        StoreInput(kMena, m_mena, 0.0);
+    return 0;
+}
+
+bool CBoKMzdaWiz::IsKodMzdy(quint16 kod)
+{
+    if (kod >= 1000 && kod <= 1999)
+        return true;
+    if (kod == 6030)
+        return true;
+    if (kod >= 2000 && kod <= 2999)
+        return !(kod <= 2599 || kod == 2900 || kod == 2904);
+    return false;
+}
+
+quint8 CBoKMzdaWiz::GetVypocet() const
+{
+    return CBoCasovyStav::GetSlozkyStav().GetVypocet(m_kod);
+}
+
+qint32* CBoKMzdaWiz::hodnotaRole(quint32 role, int& pulka)
+{
+    pulka = 0;
+    switch (role) {
+    case kMzdaRolePocjed:
+        return &m_pocjed;
+    case kMzdaRoleSazba:
+        return &m_sazba;
+    case kMzdaRoleHodnota:
+        return &m_hodnota;
+    case kMzdaRolePocdal:
+        return &m_pocdal;
+    case kMzdaRolePocjedNizka:
+        pulka = 1;
+        return &m_pocjed;
+    case kMzdaRolePocjedVysoka:
+    case kMzdaRolePocjedVysoka2:
+        pulka = 2;
+        return &m_pocjed;
+    case kMzdaRoleSazbaNizka:
+        pulka = 1;
+        return &m_sazba;
+    case kMzdaRoleSazbaVysoka:
+        pulka = 2;
+        return &m_sazba;
+    case kMzdaRolePocdalNizka:
+        pulka = 1;
+        return &m_pocdal;
+    case kMzdaRolePocdalVysoka:
+        pulka = 2;
+        return &m_pocdal;
+    default:
+        return nullptr;
+    }
+}
+
+void CBoKMzdaWiz::StoreInput(quint32 vstup, qint32 cislo, double hodnota)
+{
+    const qint32 hodnotaUlozena = mzdaJeDouble(vstup) ? RoundToInt(hodnota * 100.0) : cislo;
+    const quint32 role = CBoCasovyStav::GetSlozkyStav().GetDruhPole(GetVypocet(), vstup);
+    if (role == kMzdaRoleObjekt) {
+        m_cisloObj = quint16(hodnotaUlozena);
+        return;
+    }
+    int pulka = 0;
+    qint32* cil = hodnotaRole(role, pulka);
+    if (!cil)
+        return;
+    const quint32 stara = quint32(*cil);
+    const quint32 nova = quint32(hodnotaUlozena) & 0xFFFF;
+    if (pulka == 1)
+        *cil = qint32((stara & 0xFFFF0000U) | nova);
+    else if (pulka == 2)
+        *cil = qint32((stara & 0xFFFFU) | (nova << 16));
+    else
+        *cil = hodnotaUlozena;
+}
+
+void CBoKMzdaWiz::SetInput(quint32 vstup, qint32 hodnota)
+{
+    switch (vstup) {
+    case kCtvrtleti:
+        m_ctvrtleti = quint8(hodnota % 5);
+        break;
+    case kDny:
+        m_dny = qint16(hodnota);
+        break;
+    case kHodiny:
+        m_hodiny = hodnota;
+        break;
+    case kNormohodiny:
+        m_normohodiny = hodnota;
+        break;
+    case kDoklad:
+        m_doklad = hodnota;
+        break;
+    case kMena:
+        m_mena = quint16(hodnota);
+        break;
+    case kCastka:
+        m_castka = hodnota / 100.0;
+        break;
+    case kProcento:
+        m_procento = hodnota / 100.0;
+        break;
+    case kJednotky:
+        m_jednotky = hodnota / 100.0;
+        break;
+    case kSmeny:
+        m_smeny = hodnota / 100.0;
+        break;
+    case kSazba:
+        m_sazbaKc = hodnota / 100.0;
+        break;
+    case kZaklad:
+        m_zaklad = hodnota / 100.0;
+        break;
+    case kValutaCastka:
+        m_valutaCastka = hodnota / 100.0;
+        break;
+    case kPlatnost:
+        m_platnostOd = quint8(hodnota & 0xFF);
+        m_platnostDo = quint8((hodnota >> 8) & 0xFF);
+        break;
+    case kTarif: {
+        const quint32 w = quint32(hodnota < 0 ? -hodnota : hodnota);
+        m_tabulka = quint8((w >> 12) & 0xF);
+        m_trida = quint16(m_tabulka * 256 + (w & 0xFF));
+        m_stupen = quint8((w >> 8) & 0xF);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CBoKMzdaWiz::LoadInputs(quint8 vypocet)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const auto nastav = [&](quint32 role, qint32 hodnota) {
+        const quint32 vstup = katalog.GetPoleDruhu(vypocet, role);
+        if (vstup != 0)
+            SetInput(vstup, hodnota);
+        return vstup != 0;
+    };
+    const auto nizka = [](qint32 v) { return qint32(quint32(v) & 0xFFFF); };
+    const auto vysoka = [](qint32 v) { return qint32(quint32(v) >> 16); };
+    nastav(kMzdaRoleHodnota, m_hodnota);
+    if (!nastav(kMzdaRolePocjed, m_pocjed)) {
+        nastav(kMzdaRolePocjedNizka, nizka(m_pocjed));
+        nastav(kMzdaRolePocjedVysoka, vysoka(m_pocjed));
+    }
+    if (!nastav(kMzdaRoleSazba, m_sazba)) {
+        nastav(kMzdaRoleSazbaNizka, nizka(m_sazba));
+        nastav(kMzdaRoleSazbaVysoka, vysoka(m_sazba));
+    }
+    if (!nastav(kMzdaRolePocdal, m_pocdal)) {
+        nastav(kMzdaRolePocdalNizka, nizka(m_pocdal));
+        nastav(kMzdaRolePocdalVysoka, vysoka(m_pocdal));
+    }
+}
+
+void CBoKMzdaWiz::ApplyInputs()
+{
+    for (quint32 vstup : mzdaVstupyMetody(GetVypocet())) {
+        switch (vstup) {
+        case kCtvrtleti:
+            StoreInput(vstup, m_ctvrtleti, 0.0);
+            break;
+        case kDny:
+            StoreInput(vstup, m_dny, 0.0);
+            break;
+        case kHodiny:
+            StoreInput(vstup, m_hodiny, 0.0);
+            break;
+        case kNormohodiny:
+            StoreInput(vstup, m_normohodiny, 0.0);
+            break;
+        case kDoklad:
+            StoreInput(vstup, m_doklad, 0.0);
+            break;
+        case kMena:
+            StoreInput(vstup, m_mena, 0.0);
+            break;
+        case kPlatnost:
+            StoreInput(vstup, qint32(m_platnostOd) | (qint32(m_platnostDo) << 8), 0.0);
+            break;
+        case kTarif:
+            StoreInput(vstup,
+                       qint32(m_trida & 0xFF) | (qint32(m_stupen & 0xF) << 8) |
+                           (qint32(m_tabulka & 0xF) << 12),
+                       0.0);
+            break;
+        case kCastka:
+            StoreInput(vstup, 0, m_castka);
+            break;
+        case kProcento:
+            StoreInput(vstup, 0, m_procento);
+            break;
+        case kJednotky:
+            StoreInput(vstup, 0, m_jednotky);
+            break;
+        case kSmeny:
+            StoreInput(vstup, 0, m_smeny);
+            break;
+        case kSazba:
+            StoreInput(vstup, 0, m_sazbaKc);
+            break;
+        case kZaklad:
+            StoreInput(vstup, 0, m_zaklad);
+            break;
+        case kValutaCastka:
+            StoreInput(vstup, 0, m_valutaCastka);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+quint8 CBoKMzdaWiz::LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesic)
+{
+    m_pPolozka = polozka;
+    m_pMesic = mesic;
+    m_cisloPp = cisloPp;
+    m_novy = false;
+    if (!polozka)
+        return 0;
+    m_kod = polozka->kod;
+    m_odkud = polozka->odkud;
+    m_hodnota = polozka->hodnota;
+    m_sazba = polozka->sazba;
+    m_pocjed = polozka->pocjed;
+    m_pocdal = polozka->pocdal;
+    m_sazbaMes = polozka->sazba_mes;
+    m_sazbaHod = polozka->sazba_hod;
+    m_sazbaExt = polozka->sazba_ext;
+    m_cisloObj = polozka->cislo_obj;
+    m_cisloZdroj = polozka->cislo_zdroj;
+    m_cisloStred = polozka->cislo_stred;
+    m_cisloCinnost = polozka->cislo_cinnost;
+    m_cisloZakazka = polozka->cislo_zakazka;
+    const quint8 vypocet = GetVypocet();
+    m_trvale = (polozka->informace & 0x80) != 0;
+    m_tridaZPomeru = (polozka->informace & 0x2) != 0;
+    if (mzdaJeAutomaticky(vypocet))
+        m_automaticky = (polozka->informace & 0x2) != 0;
+    if (vypocet == kMzdaKcsRdalsipl) {
+        m_zaokrouhlit = (polozka->informace & 0x2) != 0;
+        m_kontrolaNaroku = (polozka->informace & 0x4) != 0;
+    }
+    if (vypocet == kMzdaDaneDoplPoj)
+        m_platce =
+            quint8(((polozka->informace & 0x10) ? 1 : 0) | ((polozka->informace & 0x400) ? 2 : 0));
+    LoadInputs(vypocet);
+    nactiKontext();
+    SpoctiRocniSoucty(m_hodiny);
+    return vypocet;
+}
+
+void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
+{
+    SetDefaults();
+    m_kod = kod;
+    m_cisloPp = cisloPp;
+    m_pMesic = mesic;
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    m_trvale = katalog.IsInformace80(kod);
+    const quint8 vypocet = GetVypocet();
+    if (mzdaVRozsahu(vypocet, 128, 131))
+        m_automaticky = true;
+    ApplyInputs();
+    CAoPopisSlozka popis;
+    if (katalog.FindPopis(kod, popis)) {
+        if (popis.default_pocjed != 0)
+            m_pocjed = popis.default_pocjed;
+        if (popis.default_sazba != 0)
+            m_sazba = popis.default_sazba;
+    }
+    LoadInputs(vypocet);
+    nactiKontext();
+    SpoctiRocniSoucty(0);
+    MarkModified();
+}
+
+void CBoKMzdaWiz::nactiKontext()
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    m_dohoda = stroj.IsPomerPos(pos) && pos->IsDohodaProvedeni(CBoCasovyStav::GetObdobi());
+}
+
+quint16 CBoKMzdaWiz::GetInformace(bool ulozit) const
+{
+    quint16 w = m_pPolozka ? m_pPolozka->informace : 0;
+    const auto bit = [&w](quint16 b, bool on) { w = quint16(on ? (w | b) : (w & ~b)); };
+    bit(0x80, m_trvale);
+    const quint8 vypocet = GetVypocet();
+    if (ulozit && vypocet == kMzdaDaneDoplPoj) {
+        bit(0x10, m_platce == 1 || m_platce == 3);
+        bit(0x400, m_platce == 2 || m_platce == 3);
+    }
+    bit(0x2, m_tridaZPomeru);
+    if (mzdaJeAutomaticky(vypocet))
+        bit(0x2, m_automaticky);
+    if (vypocet == kMzdaKcsRdalsipl) {
+        bit(0x2, m_zaokrouhlit);
+        bit(0x4, m_kontrolaNaroku);
+    }
+    return w;
+}
+
+int CBoKMzdaWiz::Validate(int)
+{
+    if (IsReadOnly())
+        return 0;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    if (!stroj.IsPomerPos(pos))
+        return kChybaPomer;
+    if (IsDeleteMode()) {
+        if (!m_pPolozka)
+            return kChybaNeniPolozka;
+        return stroj.CheckMzdaDelete(*pos, *m_pPolozka, m_pMesic);
+    }
+    if (m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
+        return kChybaKod;
+    const quint8 vypocet = GetVypocet();
+    if ((vypocet == kMzdaKcsCtvrtl || vypocet == kMzdaKcsRdalsipl) &&
+        (m_ctvrtleti < 1 || m_ctvrtleti > 4))
+        return kChybaCtvrtleti;
+    CBoMzdaS hodnoty;
+    hodnoty.sazba = m_sazba;
+    hodnoty.cislo_zdroj = m_cisloZdroj;
+    hodnoty.cislo_stred = m_cisloStred;
+    hodnoty.cislo_cinnost = m_cisloCinnost;
+    hodnoty.cislo_zakazka = m_cisloZakazka;
+    return stroj.CheckMzda(*pos, m_pPolozka, CBoMzdyStroj::MzdaKontrola::Vse(hodnoty), m_kod,
+                           m_pMesic);
+}
+
+int CBoKMzdaWiz::Save(int)
+{
+    if (IsReadOnly())
+        return 0;
+    if (IsDeleteMode() && !m_pPolozka)
+        return kChybaNeniPolozka;
+    const quint16 informace = GetInformace(true);
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    if (!stroj.IsPomerPos(pos))
+        return kChybaPomer;
+    if (IsDeleteMode())
+        return stroj.DeleteMzda(*pos, *m_pPolozka, m_pMesic, true, false);
+    CBoMzdaS hodnoty(m_hodnota, m_sazba, m_pocjed, m_pocdal, m_sazbaMes, m_sazbaHod, m_sazbaExt,
+                     m_cisloObj, informace, 0, 0, m_cisloZdroj, m_cisloStred, m_cisloCinnost,
+                     m_cisloZakazka, m_odkud, m_kod, 0);
+    if (m_pPolozka)
+        return stroj.UpdateMzda(*pos, *m_pPolozka, hodnoty, m_pMesic, true, false);
+    return stroj.InsertMzdaPomeru(*pos, hodnoty, m_pMesic, true, false);
+}
+
+void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet)
+{
+    // A given but empty field reads as 0 for a new item and keeps the value of a taken-over one.
+    const auto cislo = [&](int pole, qint32 aktualni, qint32& cil) {
+        return GetVetaPoleLong(cil, veta, pole, param, m_novy ? 0 : aktualni);
+    };
+    const auto stovky = [&](int pole, double& cil) {
+        qint32 v = 0;
+        if (cislo(pole, RoundToInt(cil * 100.0), v))
+            cil = v / 100.0;
+    };
+    for (quint32 vstup : mzdaVstupyImportu(vypocet)) {
+        qint32 v = 0;
+        switch (vstup) {
+        case kHodiny:
+            if (cislo(6, m_hodiny, v))
+                m_hodiny = qint32(quint16(v));
+            break;
+        case kNormohodiny:
+            if (cislo(7, m_normohodiny, v))
+                m_normohodiny = qint32(quint16(v));
+            break;
+        case kCastka:
+            stovky(9, m_castka);
+            break;
+        case kSazba:
+            if (vypocet != kMzdaKcsRokint)
+                stovky(9, m_sazbaKc);
+            break;
+        case kValutaCastka:
+            stovky(9, m_valutaCastka);
+            break;
+        case kProcento:
+            if (cislo(10, RoundToInt(m_procento * 100.0), v))
+                m_procento = qint16(v) / 100.0;
+            break;
+        case kCtvrtleti:
+            if (cislo(8, m_ctvrtleti, v))
+                m_ctvrtleti = quint8(v & 0xFF);
+            break;
+        case kDny:
+            if (cislo(8, m_dny, v))
+                m_dny = qint16(quint8(v));
+            break;
+        case kJednotky:
+            stovky(8, m_jednotky);
+            break;
+        case kSmeny:
+            stovky(8, m_smeny);
+            break;
+        case kDoklad:
+            cislo(8, m_doklad, m_doklad);
+            break;
+        case kMena: {
+            QString text;
+            GetVetaPoleText(text, veta, 19, param);
+            m_mena = CBoCasovyStav::GetValutyStav().FindValutaByZkod(text.trimmed());
+            break;
+        }
+        case kPlatnost:
+            if (cislo(8, m_platnostOd * 100 + m_platnostDo, v)) {
+                m_platnostOd = quint8(v / 100);
+                m_platnostDo = quint8(v % 100);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (vypocet == kMzdaKcsCtvrtl || vypocet == kMzdaKcsRdalsipl)
+        if (m_procento <= 0.0)
+            m_procento = 100.0;
+    if (vypocet == kMzdaKcsRokint)
+        // Kept to the hundredth: the record's amount divided over the twelve months.
+        m_sazbaKc = RoundToInt(m_castka * 100.0 / 12.0) / 100.0;
+}
+
+void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoImportParam* param)
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    CAoVeta zaznam = veta;
+    // 1. The relation the record names.
+    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
+    CAoHledaniPomeru hledani;
+    hledani.obdobi = CBoCasovyStav::GetObdobi();
+    hledani.stavStroje = stroj.GetStav();
+    CBoPracMes* pracMes = stroj.GetPracMes(false, mesic);
+    hledani.sPolozkouUvazku = [pracMes](const CAoPracPomerS& p) {
+        const CBoPomerMes* mes = pracMes ? pracMes->FindPomer(p.cislo_pp) : nullptr;
+        return mes && mes->FindPolozka6000() != nullptr;
+    };
+    qsizetype pozice = 0;
+    if (FindPomerPodleTextu(pomery, hledani, GetVetaPole(zaznam, 3), pozice) == 0 ||
+        pozice >= qsizetype(pomery.size()))
+        return;
+    // 2. A new item of that relation.
+    m_pPolozka = nullptr;
+    m_pMesic = mesic;
+    m_cisloPp = pomery[size_t(pozice)].cislo_pp;
+    CBoPomerMes* pomerMes = pracMes ? pracMes->FindPomer(quint16(m_cisloPp)) : nullptr;
+    // 3, 4. The code, or the component of the mnemonic.
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    m_kod = ParseWord(GetVetaPole(zaznam, 4), 0);
+    if (m_kod == 0)
+        m_kod = katalog.FindKodByMnemo(GetVetaPole(zaznam, 5).trimmed());
+    if (m_kod == 0 || !katalog.ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
+        return;
+    // 5. Cost objects; unknown texts give none.
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    m_cisloZdroj = 0;
+    if (data && IsVetaPoleZadano(zaznam, 18, param))
+        m_cisloZdroj = quint32(data->FindZdrojId(GetVetaPole(zaznam, 18)));
+    m_cisloStred = data ? data->FindStredId(GetVetaPole(zaznam, 11)) : 0;
+    m_cisloCinnost = data ? data->FindCinnostId(GetVetaPole(zaznam, 12)) : 0;
+    m_cisloZakazka = quint32(data ? data->FindZakazkaId(GetVetaPole(zaznam, 13)) : 0);
+    // 6. The values from the component definition.
+    m_hodnota = m_sazba = m_pocjed = m_pocdal = 0;
+    m_sazbaMes = m_sazbaHod = m_sazbaExt = 0;
+    m_odkud = 0;
+    m_cisloObj = 0;
+    m_tridaZPomeru = m_zaokrouhlit = m_kontrolaNaroku = false;
+    m_trvale = katalog.IsInformace80(m_kod);
+    CAoPopisSlozka popis;
+    if (katalog.FindPopis(m_kod, popis)) {
+        if (popis.default_pocjed != 0)
+            m_pocjed = popis.default_pocjed;
+        if (popis.default_sazba != 0)
+            m_sazba = popis.default_sazba;
+    }
+    const quint8 vypocet = GetVypocet();
+    LoadInputs(vypocet);
+    // 7. Field 14: an action letter or the permanent flag.
+    const QString akce = GetVetaPole(zaznam, 14).trimmed();
+    const QChar pismeno = akce.isEmpty() ? QChar() : akce.front();
+    if (pismeno == u'X' || pismeno == u'x') {
+        m_trvale = false;
+    } else if (pismeno == u'A' || pismeno == u'a') {
+        if (CBoMzdaS* stara = mzdaNajdi(pomerMes, m_kod, nullptr, nullptr))
+            LoadItem(stara, m_cisloPp, mesic);
+    } else {
+        qint32 trvale = m_trvale ? 1 : 0;
+        if (GetVetaPoleLong(trvale, zaznam, 14, param, trvale))
+            m_trvale = trvale != 0;
+    }
+    // 8. The fields of the method into the inputs, then into the values.
+    nactiVeta(zaznam, param, vypocet);
+    ApplyInputs();
+    // 9. Removal.
+    if (pismeno == u'X') {
+        SetDeleteMode(true);
+        m_pPolozka = mzdaNajdi(pomerMes, m_kod, &m_sazba, &m_pocjed);
+    } else if (pismeno == u'x') {
+        SetDeleteMode(true);
+        m_pPolozka = mzdaNajdi(pomerMes, m_kod, nullptr, nullptr);
+    }
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "common/CAoVeta.h"
+#include "forms/CAoKontrolaData.h"
+#include "forms/KontrolaTypy.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class CAoImportParam;
+class CBoMzdaS;
+class CBoPracMes;
+
+// The controller of one wage item of the open employee's month, identified by its wage-
+// component code. The form edits inputs (hours, amount, rate, ...); the component's
+// calculation method decides, through the catalogue's field layout, which stored value of the
+// item keeps each input. A new item is pre-filled from the component definition; the item is
+// checked and handed to the payroll engine, which inserts, changes or removes it and computes
+// the month again. The same object fills itself from a wage-item exchange record.
+class CBoKMzdaWiz : public CAoKontrolaData
+{
+public:
+    static constexpr int kChybaPomer = 15490;
+    static constexpr int kChybaNeniPolozka = 15516;
+    static constexpr int kChybaKod = 15553;
+    static constexpr int kChybaCtvrtleti = 15488;
+
+    // Input codes.
+    static constexpr quint32 kCtvrtleti = 0x1;
+    static constexpr quint32 kDny = 0x2;
+    static constexpr quint32 kHodiny = 0x8;
+    static constexpr quint32 kNormohodiny = 0x10;
+    static constexpr quint32 kCastka = 0x20;
+    static constexpr quint32 kProcento = 0x40;
+    static constexpr quint32 kJednotky = 0x80;
+    static constexpr quint32 kSmeny = 0x100;
+    static constexpr quint32 kSazba = 0x200;
+    static constexpr quint32 kDoklad = 0x2000;
+    static constexpr quint32 kPlatnost = 0x4000;
+    static constexpr quint32 kTarif = 0x10000;
+    static constexpr quint32 kZaklad = 0x100000;
+    static constexpr quint32 kMena = 0x400000;
+    static constexpr quint32 kValutaCastka = 0x20000000;
+
+    CBoKMzdaWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
+
+    int Validate(int mode) override;
+    int Save(int mode) override;
+    void SetDefaults() override;
+    int ClearResults() override;
+    void AfterLoad() override {}
+    int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
+
+    // An existing item of the month for editing; the component's calculation method.
+    virtual quint8 LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesic);
+    // A new item of the code, pre-filled from the component definition.
+    virtual void NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic);
+    // Fills the controller from a wage-item exchange record (record 19); what cannot be
+    // resolved shows in the following Validate.
+    void ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoImportParam* param = nullptr);
+
+    // A wage-item code of this form: 1xxx, 6030, or 2xxx outside the absence codes.
+    static bool IsKodMzdy(quint16 kod);
+
+    // Keeps one input in the item value that the method's layout names for it.
+    void StoreInput(quint32 vstup, qint32 cislo, double hodnota);
+    // Sets one input from a stored value.
+    void SetInput(quint32 vstup, qint32 hodnota);
+    // Every input of the method from the item values, and the reverse.
+    void LoadInputs(quint8 vypocet);
+    void ApplyInputs();
+    // The flag word handed over with the item; the payer bits only on commit.
+    quint16 GetInformace(bool ulozit) const;
+    quint8 GetVypocet() const;
+
+    // A table of 7 or more has no classes: class and step 0; below it a class number 0 and a
+    // step 0 become 1.
+    void NormalizeTarif();
+    // The built-in percentage of the additional salary by date, in hundredths of a percent,
+    // used when the year's parameters give none.
+    static qint32 GetProcDalsiPlat(const COleDateTime& datum);
+    // The yearly limit in minutes of the work under agreements to perform a job.
+    static qint32 GetLimitDohody(quint16 rok);
+    // The month the item belongs to: the period in use, or for an edited item whose origin is
+    // not below the period's month the same month of the previous year.
+    COleDateTime GetMesicPolozky() const;
+    // The year's total of the time that has a yearly limit (this item counted with
+    // `tatoPolozka` minutes) and the limit; all 0 for items without a limit.
+    void SpoctiRocniSoucty(qint32 tatoPolozka);
+
+    // Callbacks of the bound controls: the plain exchange, then each keeps its input.
+    int OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnCtvrtleti(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnNormohodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnProcento(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnJednotky(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSmeny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSazba(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDoklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnPlatnost(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZaklad(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnValutaCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnMena(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnPlain(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+
+    // Context.
+    bool m_novy = true;
+    CBoMzdaS* m_pPolozka = nullptr;
+    CBoPracMes* m_pMesic = nullptr;
+    qint32 m_cisloPp = 0;
+    quint16 m_kod = 0;
+    quint8 m_odkud = 0;
+    // The relation is an agreement to perform a job in the period in use.
+    bool m_dohoda = false;
+    // Year sums in minutes: without this item, this item, with it, and the limit.
+    qint32 m_rokBez = 0;
+    qint32 m_rokPolozka = 0;
+    qint32 m_rokCelkem = 0;
+    qint32 m_rokLimit = 0;
+
+    // Item values as stored.
+    qint32 m_hodnota = 0;
+    qint32 m_sazba = 0;
+    qint32 m_pocjed = 0;
+    qint32 m_pocdal = 0;
+    qint32 m_sazbaMes = 0;
+    qint32 m_sazbaHod = 0;
+    qint32 m_sazbaExt = 0;
+    quint16 m_cisloObj = 0;
+    quint32 m_cisloZdroj = 0;
+    qint32 m_cisloStred = 0;
+    qint32 m_cisloCinnost = 0;
+    quint32 m_cisloZakazka = 0;
+
+    // Options.
+    qint32 m_trvale = 1;
+    qint32 m_tridaZPomeru = 0;
+    qint32 m_automaticky = 0;
+    qint32 m_zaokrouhlit = 0;
+    qint32 m_kontrolaNaroku = 0;
+    quint8 m_platce = 0;
+
+    // Inputs.
+    quint8 m_ctvrtleti = 0;
+    qint16 m_dny = 0;
+    qint32 m_hodiny = 0;
+    qint32 m_normohodiny = 0;
+    double m_castka = 0.0;
+    double m_procento = 0.0;
+    double m_jednotky = 0.0;
+    double m_smeny = 0.0;
+    double m_sazbaKc = 0.0;
+    qint32 m_doklad = 0;
+    quint8 m_platnostOd = 0;
+    quint8 m_platnostDo = 0;
+    quint8 m_tabulka = 0;
+    quint16 m_trida = 0;
+    quint8 m_stupen = 0;
+    double m_zaklad = 0.0;
+    quint16 m_mena = 0;
+    double m_valutaCastka = 0.0;
+
+private:
+    void nactiKontext();
+    qint32* hodnotaRole(quint32 role, int& pulka);
+    void nactiVeta(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet);
+};

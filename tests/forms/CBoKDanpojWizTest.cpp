@@ -1,0 +1,217 @@
+// The tax and insurance item controller and its exchange-record import on an employee saved
+// through the payroll engine (March 2009, one relation with a monthly wage of 20 000 Kč).
+
+#include "forms/CBoKDanpojWiz.h"
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "common/Datum.h"
+#include "forms/CAoKontrolaPrvek.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kStatPojistenec = 3014; // method 112, DANE_SNIZENI_POJ
+constexpr quint16 kZadanaDan = 3010;      // method 104, DANE_ZADANADAN
+
+class CBoKDanpojWizTest : public CelyMesicFixture
+{
+protected:
+    CBoMzdyStroj& mesic()
+    {
+        return spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) {
+            const CAoObdobi obdobi(3, 2009);
+            definuj(kStatPojistenec, 112, 0, obdobi);
+            definuj(kZadanaDan, 104, 0, obdobi);
+            definuj(3008, 100, 0, obdobi);
+        });
+    }
+
+    static const CBoMzdaS* dan(CBoMzdyStroj& s, quint16 kod)
+    {
+        for (const CBoMzdaS& p : s.GetPracMes()->m_dane)
+            if (p.odkud == 0 && p.kod == kod)
+                return &p;
+        return nullptr;
+    }
+};
+
+TEST(CBoKDanpojZakladTest, StatePaidHealthBaseByMonth)
+{
+    struct Pripad
+    {
+        COleDateTime den;
+        qint32 zaklad;
+        qint32 ozp;
+    };
+    for (const Pripad& p :
+         {Pripad{InitDatum(2001, 6, 1), 2900, 2900}, Pripad{InitDatum(2001, 7, 1), 3250, 3250},
+          Pripad{InitDatum(2003, 12, 1), 3458, 3458}, Pripad{InitDatum(2004, 6, 1), 3520, 3520},
+          Pripad{InitDatum(2004, 8, 1), 0, 0}, Pripad{InitDatum(2005, 3, 1), 0, 3556},
+          Pripad{InitDatum(2006, 1, 1), 0, 3798}, Pripad{InitDatum(2006, 3, 1), 0, 4144},
+          Pripad{InitDatum(2006, 4, 1), 0, 4709}, Pripad{InitDatum(2007, 5, 1), 0, 5035},
+          Pripad{InitDatum(2009, 12, 1), 0, 5013}, Pripad{InitDatum(2010, 3, 1), 0, 5355}}) {
+        EXPECT_EQ(CBoKDanpojWiz::ZakladStatPojisteni(p.den), p.zaklad) << p.den.GetYear();
+        EXPECT_EQ(CBoKDanpojWiz::ZakladStatPojisteniOzp(p.den), p.ozp) << p.den.GetYear();
+    }
+}
+
+TEST_F(CBoKDanpojWizTest, ChecksAndFlagWord)
+{
+    mesic();
+    CBoKDanpojWiz wiz(nullptr, 0, {});
+    wiz.NewItem(0);
+    EXPECT_EQ(wiz.Validate(0), 15484);
+
+    // An interval with a reason whose start lies after its end; without a reason it passes.
+    wiz.NewItem(kStatPojistenec);
+    // March 2009 in a firm without the option: no state-paid base.
+    EXPECT_EQ(wiz.m_pocjed, 0);
+    wiz.m_od1 = InitDatum(2009, 3, 20);
+    wiz.m_do1 = InitDatum(2009, 3, 2);
+    wiz.m_duvod1 = 3;
+    EXPECT_EQ(wiz.Validate(0), 15238);
+    wiz.m_duvod1 = 0;
+    EXPECT_EQ(wiz.Validate(0), 0);
+
+    // The tax advance: paying out the bonus wins over not paying it out.
+    wiz.NewItem(3008);
+    wiz.m_trvale = false;
+    wiz.m_vyplatitBonus = wiz.m_nevyplatitBonus = true;
+    EXPECT_EQ(wiz.SestavInformace(), 0x8);
+    wiz.m_vyplatitBonus = false;
+    EXPECT_EQ(wiz.SestavInformace(), 0x10);
+
+    // An entered tax of kind 1 (tax bonus) moves the amount into `pocjed`; tax from the
+    // current period sets 0x40.
+    wiz.NewItem(kZadanaDan);
+    wiz.m_trvale = false;
+    wiz.m_hodnota = 1500;
+    wiz.m_druhDane = 1;
+    wiz.m_danMinula = false;
+    EXPECT_EQ(wiz.SestavInformace(), 0x100 | 0x40);
+    EXPECT_EQ(wiz.m_pocjed, 1500);
+    EXPECT_EQ(wiz.m_pocdal, 0);
+
+    // A state-paid base typed in a month without one (2009, no option): the engine queues its
+    // question 10066 and the check returns their number.
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    s.ClearVarovani();
+    wiz.NewItem(kStatPojistenec);
+    wiz.m_pocjed = 5013;
+    EXPECT_EQ(wiz.Validate(0), 1);
+    ASSERT_EQ(s.GetVarovani().size(), 1u);
+    EXPECT_EQ(s.GetVarovani().front(), 10066);
+
+    wiz.SetReadOnly(true);
+    wiz.m_kod = 0;
+    EXPECT_EQ(wiz.Validate(0), 0);
+}
+
+// The state-paid interval from 2 to 20 March 2009 with reason 3 is packed as year + month x
+// 65536 + day x 16777216: 2009 + 196608 + 2 x 16777216 = 33753049 and 2009 + 196608 + 20 x
+// 16777216 = 335742937.
+TEST_F(CBoKDanpojWizTest, StatePaidIntervalGoesToTheMonthAndIsStored)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoKDanpojWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kStatPojistenec);
+    wiz.m_od1 = InitDatum(2009, 3, 2);
+    wiz.m_do1 = InitDatum(2009, 3, 20);
+    wiz.m_duvod1 = 3;
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    const auto overit = [](const CBoMzdaS* p) {
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->cislo_stred, 33753049);
+        EXPECT_EQ(p->hodnota, 335742937);
+        EXPECT_EQ(p->sazba, 3);
+    };
+    overit(dan(s, kStatPojistenec));
+    // The wage of the month stays as it was: gross 20 000.
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 20000);
+
+    s.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(s.SavePracovnik());
+    const qint32 id = s.GetPracovnikId();
+    s.ClosePracovnik();
+    ASSERT_EQ(s.OpenPracovnik(id), 0);
+    overit(dan(s, kStatPojistenec));
+
+    // Loaded again, the item gives back its interval and reason.
+    CBoKDanpojWiz znovu(nullptr, 0, {});
+    znovu.LoadItem(const_cast<CBoMzdaS*>(dan(s, kStatPojistenec)));
+    EXPECT_EQ(znovu.m_duvod1, 3);
+    EXPECT_EQ(znovu.m_od1.GetDay(), 2);
+    EXPECT_EQ(znovu.m_do1.GetDay(), 20);
+}
+
+TEST_F(CBoKDanpojWizTest, ImportedRecords)
+{
+    CBoMzdyStroj& s = mesic();
+    const auto importuj = [](const QStringList& v) {
+        CBoKDanpojWiz wiz(nullptr, 0, {});
+        wiz.ImportVeta(v);
+        int kod = wiz.Validate(0);
+        if (kod == 0)
+            kod = wiz.Save(0);
+        return kod;
+    };
+    // Field 3 = 0: refused, nothing added.
+    EXPECT_EQ(importuj({"@16", "", "1", "0", "", "", "150000", "", "", "", "", "", "", "1"}),
+              15484);
+    EXPECT_EQ(dan(s, kStatPojistenec), nullptr);
+    // The state-paid interval of the record: 2 to 20 March 2009, reason 3.
+    ASSERT_EQ(importuj({"@16", "", "1", "3014", "0", "", "", "20090302", "20090320", "3", "", "",
+                        "", "1"}),
+              0);
+    const CBoMzdaS* p = dan(s, kStatPojistenec);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->cislo_stred, 33753049);
+    EXPECT_EQ(p->hodnota, 335742937);
+    EXPECT_EQ(p->sazba, 3);
+    EXPECT_EQ(p->informace & 0x80, 0x80);
+}
+
+TEST_F(CBoKDanpojWizTest, CallbacksKeepIntervalsAndBonusOptionsConsistent)
+{
+    mesic();
+    CBoKDanpojWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kStatPojistenec);
+    wiz.m_od1 = InitDatum(2009, 3, 2);
+    wiz.m_do1 = InitDatum(2009, 3, 10);
+    // Without a reason a "from" date after the "to" date moves nothing.
+    CAoKontrolaPrvek od(3097);
+    od.m_datum = InitDatum(2009, 3, 15);
+    wiz.OnOd1(CAoKontrolaData::kSmerSave, od, 70, KontrolaPole(&wiz.m_od1));
+    EXPECT_EQ(wiz.m_od1.GetDay(), 15);
+    EXPECT_EQ(wiz.m_do1.GetDay(), 10);
+    // With a reason the "to" date follows to the same day.
+    wiz.m_duvod1 = 1;
+    od.m_datum = InitDatum(2009, 3, 18);
+    wiz.OnOd1(CAoKontrolaData::kSmerSave, od, 70, KontrolaPole(&wiz.m_od1));
+    EXPECT_EQ(wiz.m_do1.GetDay(), 18);
+    // A "to" date typed before the "from" date pulls the "from" date back.
+    CAoKontrolaPrvek doDne(3093);
+    doDne.m_datum = InitDatum(2009, 3, 5);
+    wiz.OnDo1(CAoKontrolaData::kSmerSave, doDne, 70, KontrolaPole(&wiz.m_do1));
+    EXPECT_EQ(wiz.m_od1.GetDay(), 5);
+
+    // Ticking one tax-bonus option clears the other.
+    wiz.NewItem(3008);
+    wiz.m_nevyplatitBonus = 1;
+    CAoKontrolaPrvek vyplatit(3015);
+    vyplatit.m_nIndex = 1;
+    wiz.OnVyplatit(CAoKontrolaData::kSmerSave, vyplatit, 80, KontrolaPole(&wiz.m_vyplatitBonus));
+    EXPECT_EQ(wiz.m_vyplatitBonus, 1);
+    EXPECT_EQ(wiz.m_nevyplatitBonus, 0);
+    CAoKontrolaPrvek nevyplatit(3016);
+    nevyplatit.m_nIndex = 1;
+    wiz.OnNevyplatit(CAoKontrolaData::kSmerSave, nevyplatit, 80,
+                     KontrolaPole(&wiz.m_nevyplatitBonus));
+    EXPECT_EQ(wiz.m_nevyplatitBonus, 1);
+    EXPECT_EQ(wiz.m_vyplatitBonus, 0);
+}
+
+} // namespace
