@@ -1,0 +1,293 @@
+// The deduction data object over a data set: stored items converted into the editing fields
+// and back by calculation method, the checks in their order, a deduction handed to the payroll
+// engine and computed in the month, and the import of deduction records.
+
+#include "forms/CAoKSrazkaSData.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "forms/CAoImportLog.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/ImportZaznamu.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+namespace {
+
+CBoMzdaS srazkaPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 0)
+{
+    return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, 0x2, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
+}
+
+// The engine's own steps with no insurance and an advance tax of 1 950, so the net is known.
+class PevnaDanKroky : public CBoMzdyStrojKroky
+{
+public:
+    using CBoMzdyStrojKroky::CBoMzdyStrojKroky;
+    void ComputePojisteniPomeru(CBoPracMes&) override {}
+    void ComputeDan(CBoPracMes& mesic, qint64) override
+    {
+        if (CBoMzdaS* dan = mesic.FindPolozka(0, 3008, 0))
+            dan->hodnota = 1950;
+        else
+            mesic.InsertPolozka(srazkaPolozka(3008, 1, 1950));
+    }
+};
+
+const char* const kFirma[] = {
+    "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+    "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [sestavy_id])"
+    " VALUES (1, 7, 'novak', 1)",
+    "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+    "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+    "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+    "(1, 1, 2008, 1, 2008, 3, 2009, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
+    "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, informace, "
+    "proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, NULL, NULL, NULL, 0, 0, 0, 0)",
+};
+
+class SrazkaSDataTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        for (const char* prikaz : kFirma)
+            sql(QString::fromUtf8(prikaz));
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        metoda(4010, Vypocet::ZALOHY_DATPLUS);
+        metoda(4011, Vypocet::ZALOHY_DATMINUS);
+        metoda(4012, Vypocet::ZALOHY_PLUS);
+        metoda(4013, Vypocet::POHLED_PENZPRAC);
+        metoda(5010, Vypocet::SRAZKY_KC);
+        metoda(5030, Vypocet::SRAZKY_SRAZKAOSR);
+        metoda(5040, Vypocet::SRAZKY_KCZBYVA);
+        metoda(4014, Vypocet::POHLED_PENZZAMT);
+        // The employee of March 2009, saved through the engine and opened again.
+        CBoMzdyStroj& s = stroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+        s.m_pracovnik.rodne_cislo = QStringLiteral("7855011234");
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        s.m_mesic.FindPomer(1)->AddPolozka(srazkaPolozka(1000, 1, 20000));
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+    }
+    void TearDown() override
+    {
+        if (CBoCasovyStav::GetCasovyStav())
+            stroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoPracMes& mesic() { return *stroj().GetPracMes(); }
+    static void metoda(quint16 kod, quint8 vypocet)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        katalog.FindPopis(kod, popis);
+        popis.vypocet = vypocet;
+        katalog.SetPopis(kod, popis);
+    }
+    // An item placed in the open month as a stored one.
+    static CBoSrazkaS* vloz(const CBoSrazkaS& srazka) { return mesic().AddSrazka(srazka); }
+};
+
+} // namespace
+
+TEST_F(SrazkaSDataTest, StoredItemsConvertToEditingFieldsAndBackByMethod)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+
+    // An advance returned: `hodnota` 500 shows as -500 and is stored back as 500.
+    CBoSrazkaS vracena(srazkaPolozka(4011, 1, 500));
+    data.LoadSrazka(&vracena, &mesic());
+    EXPECT_EQ(data.m_castka, -500);
+    data.StoreSrazka();
+    EXPECT_EQ(data.hodnota, 500);
+
+    // 15 March 2010 packs as 2010 | 3 << 16 | 15 << 24 = 2010 + 196 608 + 251 658 240.
+    CBoSrazkaS datova(srazkaPolozka(4010, 1, 800));
+    data.LoadSrazka(&datova, &mesic());
+    data.m_datum = InitDatum(2010, 3, 15);
+    data.StoreSrazka();
+    EXPECT_EQ(data.pocjed, 2010 + 196608 + 251658240);
+    EXPECT_EQ(data.hodnota, 800);
+    datova.pocjed = data.pocjed;
+    data.LoadSrazka(&datova, &mesic());
+    EXPECT_EQ(GetDatumInt(data.m_datum), 20100315);
+
+    // `sazba` 12 345 hundredths shows 123 crowns (the 45 hundredths are dropped): 12 300.
+    CBoSrazkaS plus(srazkaPolozka(4012, 1, 0, 12345));
+    data.LoadSrazka(&plus, &mesic());
+    EXPECT_EQ(data.m_srazka, 123);
+    data.StoreSrazka();
+    EXPECT_EQ(data.sazba, 12300);
+
+    // Pension insurance: 300 is 3 % with its box on, 250 is 2.5 % with neither box.
+    CBoSrazkaS penze(srazkaPolozka(4013, 1, 0, 50000));
+    penze.pocdal = 300;
+    data.LoadSrazka(&penze, &mesic());
+    EXPECT_DOUBLE_EQ(data.m_procento, 3.0);
+    EXPECT_EQ(data.m_bProcento3, 1);
+    EXPECT_EQ(data.m_bProcento2, 0);
+    penze.pocdal = 250;
+    data.LoadSrazka(&penze, &mesic());
+    EXPECT_DOUBLE_EQ(data.m_procento, 2.5);
+    EXPECT_EQ(data.m_bProcento3 + data.m_bProcento2, 0);
+
+    // The third line taken from the birth number: year flag 0x80, the line holds the number.
+    data.m_radek1 = QStringLiteral("Pojistka");
+    data.m_bRadek3RC = 1;
+    data.Refresh();
+    data.StoreSrazka();
+    EXPECT_EQ(data.m_posledni.rok, 0x80);
+    EXPECT_EQ(CAoKSrazkaSData::GetRadek(data.poznamka, 2), QStringLiteral("7855011234"));
+
+    // The pay-out item keeps bit 7 whatever the form said.
+    CBoSrazkaS vyplata(srazkaPolozka(5099, 0, 0));
+    data.LoadSrazka(&vyplata, &mesic());
+    data.m_bTrvale = 0;
+    data.StoreSrazka();
+    EXPECT_EQ(data.informace & 0x80, 0x80);
+}
+
+TEST_F(SrazkaSDataTest, CourtOrderCountsDependantsNotExcluded)
+{
+    CAoKSrazkaSData data;
+    CBoSrazkaS exekuce(srazkaPolozka(5030, 1, 0, 1000));
+    exekuce.posledni = CAoObdobi(3, 0x02); // 3 dependants, person 2 (bit 1) excluded
+    data.LoadSrazka(&exekuce, &mesic());
+    EXPECT_EQ(data.GetPocetVyzivovanych(), 2);
+    data.m_pocetVyzivovanych = 10;
+    data.m_vylouceni.fill(0);
+    EXPECT_EQ(data.GetPocetVyzivovanych(), 10);
+}
+
+TEST_F(SrazkaSDataTest, ChecksAnswerInTheirOrder)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    // A cancel with no item to cancel.
+    data.InitSrazka(5010, &mesic());
+    data.m_bZrusit = 1;
+    EXPECT_EQ(wiz.Validate(1), 15516);
+    // An unknown component.
+    data.InitSrazka(0, &mesic());
+    EXPECT_EQ(wiz.Validate(1), 15484);
+    // A payee organisation not chosen.
+    data.InitSrazka(5010, &mesic());
+    data.zpusob = 4;
+    EXPECT_EQ(wiz.Validate(1), 15271);
+    // An organisation with no bank connection for method 5.
+    sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES (1, 31, 8, "
+        "'Věřitel', 'Brno')");
+    data.zpusob = 5;
+    data.m_cilOrganizace = 31;
+    data.ApplyOrganizace();
+    EXPECT_EQ(wiz.Validate(1), 15425);
+    // A negative deduction is allowed only in cash.
+    data.zpusob = 1;
+    data.m_srazka = -100;
+    EXPECT_EQ(wiz.Validate(1), 15489);
+    data.zpusob = 0;
+    EXPECT_EQ(wiz.Validate(1), 0);
+    // A remaining-total deduction without its total is the engine's question.
+    data.InitSrazka(5040, &mesic());
+    data.m_srazka = 500;
+    EXPECT_EQ(wiz.Validate(1), 10092);
+    // A date on Saturday 21 March 2009 (1 March was a Sunday) is emptied and refused.
+    data.m_datum = InitDatum(2009, 3, 21);
+    EXPECT_EQ(data.CheckPracovniDen(), 15272);
+    EXPECT_EQ(data.m_datum.GetStatus(), COleDateTime::null);
+    data.m_datum = InitDatum(2009, 3, 20);
+    EXPECT_EQ(data.CheckPracovniDen(), 0);
+}
+
+TEST_F(SrazkaSDataTest, EngineWarningIsAQuestionAndTheAcceptedItemIsSaved)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    // A negative employer contribution in cash: the engine queues its warning 10205.
+    wiz.InitNew(4014, &mesic());
+    data.m_srazka = -50;
+    EXPECT_EQ(wiz.Validate(1), 1);
+    ASSERT_EQ(wiz.GetResults().size(), 1);
+    EXPECT_EQ(wiz.GetResults().front().kod, 10205);
+    EXPECT_TRUE(stroj().GetVarovani().empty());
+    // Saved once the question is answered: -50 crowns are stored as -5 000 hundredths.
+    ASSERT_EQ(wiz.Save(1), 0);
+    const CBoSrazkaS* prispevek = mesic().FindSrazkaPodleKodu(0, 4014, 1);
+    ASSERT_NE(prispevek, nullptr);
+    EXPECT_EQ(prispevek->sazba, -5000);
+}
+
+TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    wiz.InitNew(5010, &mesic());
+    data.m_srazka = 700;
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    PevnaDanKroky kroky(stroj());
+    ASSERT_EQ(mesic().ComputeMzda(kroky, 0), 0);
+    // Net 20 000 - 1 950 tax = 18 050; the deduction takes its 700 and 18 050 - 700 = 17 350
+    // is paid out.
+    const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->hodnota, 700);
+    EXPECT_EQ(srazka->informace & 0x2, 0x2); // partial deduction allowed
+    const CBoSrazkaS* vyplata = mesic().FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(vyplata, nullptr);
+    EXPECT_EQ(vyplata->hodnota, 17350);
+}
+
+TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
+{
+    // Record 21: field 3 the code, 6 the amount in hundredths, 7 the total, 15 the marker, 16
+    // the payment method; 30 fields at least.
+    CAoVeta dobra(34, QString());
+    dobra[0] = QStringLiteral("@21");
+    dobra[3] = QStringLiteral("5010");
+    dobra[6] = QStringLiteral("45099"); // 450.99 gives 450 crowns (integer division)
+    dobra[7] = QStringLiteral("0");
+    dobra[16] = QStringLiteral("0");
+    CAoVeta kratka = dobra.mid(0, 12);
+    CAoVeta zruseni = dobra;
+    zruseni[15] = QStringLiteral("X"); // matches no item by amount and total
+    zruseni[6] = QStringLiteral("99900");
+    CAoImportLog log;
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({kratka, dobra, zruseni}, log), 2);
+    const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->sazba, 450);
+    const QStringList radky = log.GetRadky();
+    EXPECT_TRUE(radky.join(u'|').contains(QStringLiteral("Chybný počet parametrů")));
+    EXPECT_TRUE(radky.join(u'|').contains(QStringLiteral("Položka nebyla zrušena!")));
+    EXPECT_TRUE(radky.contains(QStringLiteral(">>>Error:   \třádek 1")));
+    EXPECT_TRUE(radky.contains(QStringLiteral(">>>Error:   \třádek 3")));
+
+    // Marker "A" with an existing item: the empty total keeps the item's value.
+    CAoKSrazkaSData data;
+    CAoVeta zmena = dobra;
+    zmena[15] = QStringLiteral("A");
+    zmena[6] = QStringLiteral("30000");
+    zmena[7] = QString();
+    mesic().FindSrazkaPodleKodu(0, 5010, 1)->pocjed = 77;
+    ASSERT_TRUE(data.ImportSrazka(zmena, &mesic()));
+    EXPECT_EQ(data.m_srazka, 300);
+    EXPECT_EQ(data.m_celkem, 77);
+}
