@@ -6,14 +6,20 @@
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaData.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMesRozhodnutiPomeru.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "payroll/core/RedukovaneZaklady.h"
+#include "platform/StringTable.h"
 
 #include <vector>
 
@@ -103,6 +109,10 @@ void CAoKSrazkaSData::Reset()
     hodnota = m_castka = minhod = m_minula = exthod = m_jinde = sazba = m_srazka = 0;
     pocjed = m_celkem = m_prispevek = pocdal = m_pocdal = 0;
     m_naJednotku = m_jednotek = m_procento = 0;
+    ClearValuta();
+    m_menaText.clear();
+    m_popisVzor.clear();
+    m_popis.clear();
 }
 
 int CAoKSrazkaSData::Cancel()
@@ -228,6 +238,12 @@ void CAoKSrazkaSData::SetVychoziHodnoty(quint8 v, qint32 s, qint32 pj, qint32 pd
         m_srazka = s;
         m_celkem = pj;
         NormalizeTrida();
+        break;
+    case Vypocet::SRAZKY_VALUTA:
+        m_procento = pd / 100.0;
+        m_naJednotku = s / 100.0;
+        m_mena = quint16(pj);
+        LoadTextyMeny();
         break;
     default:
         m_srazka = s;
@@ -431,6 +447,8 @@ void CAoKSrazkaSData::LoadHodnoty(quint8 v, const CBoSrazkaS& p)
     case Vypocet::SRAZKY_VALUTA:
         m_procento = p.pocdal / 100.0;
         m_srazka = p.sazba;
+        m_mena = p.cislo_obj;
+        LoadTextyMeny();
         break;
     default:
         m_srazka = p.sazba;
@@ -442,9 +460,32 @@ void CAoKSrazkaSData::LoadHodnoty(quint8 v, const CBoSrazkaS& p)
 void CAoKSrazkaSData::Refresh()
 {
     const quint8 v = GetVypocet();
+    if (v == Vypocet::SRAZKY_VALUTA && CBoCasovyStav::GetCasovyStav()) {
+        const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+        if (!valuty.GetValutaText(m_mena, m_menaKod, m_menaNazev) || m_menaKod.isEmpty()) {
+            m_menaKod = platform::tr(3206);
+            m_menaNazev = m_menaKod;
+        }
+        const CAoObdobi obdobi = GetPracovniObdobi();
+        m_kurz = valuty.GetKurz(m_mena, obdobi);
+        m_srazka = RoundKoruny(valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_procento * 100)));
+    }
     if (v == Vypocet::SRAZKY_SRAZKAOSR) {
         for (int i = m_pocetVyzivovanych; i < 8; ++i)
             m_vylouceni[size_t(i)] = 0;
+        if (m_pracMes && CBoCasovyStav::GetCasovyStav()) {
+            // The net income counted for deductions: the month's net income less tax and
+            // premiums, in whole crowns.
+            qint64 zaklad = 0, cisty = 0, davky = 0, jine = 0;
+            m_pracMes->SumCistyPrijem(CBoCasovyStav::GetSlozkyStav(), zaklad, cisty, davky, jine);
+            m_posuzovanyPrijem = qint32(cisty);
+            const CAoObdobi obdobi = GetPracovniObdobi();
+            const COleDateTime pravidla = InitDatum(obdobi.rok, obdobi.mesic, 1);
+            m_nezabavitelna = ComputeNezabavitelnaCastka(pravidla, GetPocetVyzivovanych());
+            m_zabavitelna = qMax(0, m_posuzovanyPrijem - m_nezabavitelna);
+            m_tretina = GetTretinaSrazek(pravidla, m_zabavitelna);
+            m_plneZabavitelna = GetNadHraniciSrazek(pravidla, m_zabavitelna);
+        }
     }
     CBoMzdyStroj* s = stroj();
     if (s && (zpusob == 1 || zpusob == 6)) {
@@ -536,8 +577,12 @@ int CAoKSrazkaSData::ComputePrispevek()
         m_prispevek = 0;
         return 0;
     }
-    // The assessment base of the employer contribution is the payroll rules' and is not kept
-    // by the employee month yet: the contribution keeps its stored value.
+    if (m_procento != 0 && m_pracMes) {
+        CBoPomerMesRozhodnutiPomeru rozhodnuti;
+        const qint64 zaklad = m_pracMes->GetZakladPrispevku(1, rozhodnuti) +
+                              m_pracMes->GetZakladPrispevku09(1, rozhodnuti);
+        m_prispevek = RoundToInt(double(zaklad) * m_procento / 100.0);
+    }
     return 0;
 }
 
@@ -901,6 +946,10 @@ void CAoKSrazkaSData::ImportHodnoty(quint8 v, const CAoVeta& veta)
     case Vypocet::SRAZKY_VALUTA:
         desetinne(m_procento, 5);
         desetinne(m_naJednotku, 6);
+        if (cteni(30) && CBoCasovyStav::GetCasovyStav())
+            m_mena = veta.value(30).isEmpty()
+                         ? 0
+                         : CBoCasovyStav::GetValutyStav().FindValutaByZkod(veta.value(30));
         break;
     default:
         castka(m_srazka, 6);
@@ -946,7 +995,214 @@ void CAoKSrazkaSData::ImportPrijemce(quint8, const CAoVeta& veta, int a, int b, 
         else if (CAoAdresa* trvala = s ? s->FindAdresaTrvala() : nullptr)
             m_adresa.SetAdresa(*trvala, 1);
         break;
+    case 4:
+    case 5:
+        m_cilOrganizace = 0;
+        if (CDaoZulpasData* db = data())
+            m_cilOrganizace =
+                db->FindOrganizaceByNazev(CBoCasovyStav::GetFirmaId(), 0, veta.value(a),
+                                          veta.value(a + 1), veta.value(a + 4), veta.value(a + 6));
+        ApplyOrganizace();
+        break;
     default:
         break;
     }
+}
+
+CAoObdobi CAoKSrazkaSData::GetPracovniObdobi()
+{
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetObdobi() : CAoObdobi();
+}
+
+void CAoKSrazkaSData::LoadTextyMeny()
+{
+    m_menaKod.clear();
+    m_menaNazev.clear();
+    if (CBoCasovyStav::GetCasovyStav())
+        CBoCasovyStav::GetValutyStav().GetValutaText(m_mena, m_menaKod, m_menaNazev);
+    FormatTextMeny();
+}
+
+void CAoKSrazkaSData::ClearValuta()
+{
+    m_kurz = 0;
+    m_mena = 0;
+    m_zeme = 0;
+    m_menaNazev.clear();
+    m_menaKod.clear();
+}
+
+void CAoKSrazkaSData::FormatTextMeny()
+{
+    m_popis = m_popisVzor;
+    m_popis.replace(QStringLiteral("@@@"), m_menaKod);
+}
+
+void CAoKSrazkaSData::PrepocetValuty()
+{
+    m_kurz = 0;
+    LoadTextyMeny();
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CAoObdobi obdobi = GetPracovniObdobi();
+    m_kurz = valuty.GetKurz(m_mena, obdobi);
+    const qint32 koruny =
+        RoundKoruny(valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_procento * 100)));
+    m_srazka = koruny;
+    m_castka = koruny;
+}
+
+void CAoKSrazkaSData::LoadZpusobVyplaty()
+{
+    const CBoSrazkaS* p = FindPolozka(kKodVyplata);
+    if (!p)
+        return;
+    zpusob = p->zpusob;
+    m_cil = p->cil;
+    switch (zpusob) {
+    case 0:
+        m_adresa.LoadOrganizace(0);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        LoadCilPrijemce();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CAoKSrazkaSData::ImportZpusobVyplaty(quint16 k, const CAoVeta& veta, CBoPracMes* mesic)
+{
+    m_adresa.Reset();
+    m_organizace.Reset();
+    m_pracMes = mesic;
+    m_polozka = nullptr;
+    if (CBoSrazkaS* p = FindPolozka(k)) {
+        LoadSrazka(p, mesic);
+    } else {
+        kod = k;
+        Reset();
+        m_pracMes = mesic;
+    }
+    if (zadano(veta, 3))
+        zpusob = quint8(cisloPole(veta, 3));
+    if (!isKodZnamy(kod))
+        return false;
+    ImportPrijemce(GetVypocet(), veta, 4, 13, true);
+    if (zpusob == 1 || zpusob == 6)
+        m_cilAdresa = m_adresa.adresa_id;
+    else if (zpusob == 3)
+        m_cilBanka = m_adresa.bspoj_id;
+    return true;
+}
+
+bool CAoKSrazkaSData::ImportPoznamka(const CAoVeta& veta, CBoPracMes* mesic)
+{
+    m_pracMes = mesic;
+    m_polozka = nullptr;
+    const qint32 castka = RoundToInt(double(cisloPole(veta, 6)) / 100.0);
+    kod = quint16(cisloPole(veta, 3));
+    if (kod == 0 && CBoCasovyStav::GetCasovyStav())
+        kod = CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(veta.value(4).trimmed());
+    if (!isKodZnamy(kod) || !mesic)
+        return false;
+    for (CBoSrazkaS& p : kod < 5000 ? mesic->m_zalohy : mesic->m_srazky) {
+        if (p.odkud == 0 && p.kod == kod && p.zpusob == 0 && p.sazba == castka &&
+            p.poznamka.isEmpty()) {
+            LoadSrazka(&p, mesic);
+            poznamka = veta.value(25);
+            m_radek1 = poznamka;
+            return true;
+        }
+    }
+    return false;
+}
+
+int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& veta,
+                                     CAoImportLog& log)
+{
+    CBoMzdyStroj* s = stroj();
+    CBoPracMes* mesic = s ? s->GetPracMes() : nullptr;
+    if (!mesic)
+        return 0;
+    const QString predpona =
+        veta.value(2) + QStringLiteral(" -- ") +
+        QStringLiteral("%1 %2").arg(s->m_pracovnik.prijmeni, s->m_pracovnik.jmeno);
+    s->PrepocitatMesic(*mesic);
+    COleDateTime datum;
+    SetDatumFromText(datum, veta.value(3));
+    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    if (datum.GetStatus() != COleDateTime::valid || datum.GetYear() != aktualni.rok ||
+        datum.GetMonth() != aktualni.mesic)
+        return 0;
+    const quint16 kodDotovane = quint16(cisloPole(veta, 4));
+    const quint16 kodPlne = quint16(cisloPole(veta, 7));
+    if (!isKodZnamy(kodDotovane) || !isKodZnamy(kodPlne))
+        return 0;
+    // The month's voucher items are replaced; kept aside so that a refused new item leaves the
+    // month as it was.
+    const CBoPracMes::Srazky zalohy = mesic->m_zalohy;
+    const CBoPracMes::Srazky srazky = mesic->m_srazky;
+    const auto jeStravenka = [&](const CBoSrazkaS& p) {
+        return (p.informace & 0x2) == 0 && (p.kod == kodDotovane || p.kod == kodPlne);
+    };
+    for (CBoPracMes::Srazky* seznam : {&mesic->m_zalohy, &mesic->m_srazky}) {
+        for (auto it = seznam->begin(); it != seznam->end() && it->odkud == 0;) {
+            if (jeStravenka(*it))
+                it = seznam->erase(it);
+            else
+                ++it;
+        }
+    }
+    const qint64 cenaPlna = cisloPole(veta, 8);
+    const qint64 cenaDotovana = cisloPole(veta, 5);
+    const qint64 pocetPlne = cenaPlna < 1 ? 0 : cisloPole(veta, 9) / cenaPlna;
+    const qint64 pocetDotovane = cenaDotovana < 1 ? 0 : cisloPole(veta, 6) / cenaDotovana;
+    const CBoStavDefault& vychozi = CBoCasovyStav::GetStavDefault();
+    const quint16 rok = aktualni.rok;
+    const qint64 naroku =
+        mesic->GetStravenkyDny(vychozi.GetSmenaMinut(rok, 0), vychozi.GetSmenaProcent(rok, 0));
+    const qint64 navic = pocetDotovane - naroku >= 1 ? pocetDotovane - naroku : 0;
+    const qint64 dotovaneSrazit = pocetDotovane - navic;
+
+    const auto nesrazene = [&](quint16 k, int zprava) {
+        for (const CBoSrazkaS& p : k < 5000 ? mesic->m_zalohy : mesic->m_srazky)
+            if (p.odkud == 0 && p.kod == k && (p.informace & 0x2) == 0 && p.hodnota == 0)
+                kontroler.WriteLog(zprava, log, {});
+    };
+    const auto vytvor = [&](quint16 k, qint64 cena, qint64 pocet) {
+        InitSrazka(k, mesic);
+        m_bJenPlna = 1;
+        m_castka = m_srazka = m_celkem = 0;
+        sazba_mes = sazba_hod = sazba_ext = 0;
+        m_naJednotku = double(cena) / 100.0;
+        m_jednotek = double(pocet);
+        int vysledek = kontroler.WriteLog(Validate(kontroler, true), log, {});
+        if (vysledek == 0)
+            vysledek = kontroler.WriteLog(Save(kontroler, true), log, {});
+        kontroler.ClearResults();
+        return vysledek;
+    };
+    int chyba = 0;
+    if (pocetPlne > 0 && (chyba = vytvor(kodPlne, cenaPlna, pocetPlne)) == 0)
+        nesrazene(kodPlne, 10101);
+    if (chyba == 0 && dotovaneSrazit > 0 &&
+        (chyba = vytvor(kodDotovane, cenaDotovana, dotovaneSrazit)) == 0)
+        nesrazene(kodDotovane, 10102);
+    if (chyba == 0 && navic > 0 && (chyba = vytvor(kodPlne, cenaPlna, navic)) == 0) {
+        kontroler.WriteLog(10103, log, {});
+        nesrazene(kodPlne, 10101);
+    }
+    if (chyba != 0) {
+        mesic->m_zalohy = zalohy;
+        mesic->m_srazky = srazky;
+        s->PrepocitatMesic(*mesic);
+        log.WriteChyba(predpona);
+        Cancel();
+    }
+    return chyba;
 }

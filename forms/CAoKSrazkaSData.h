@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <array>
 
+class CAoImportLog;
 class CAoKontrolaData;
 class CBoPracMes;
 
@@ -45,6 +46,7 @@ public:
 
     void ApplyOrganizace();
     qint32 GetZpusobVyplaty(quint8& zpusob) const;
+    void LoadZpusobVyplaty();
     bool IsVyplataStejna() const;
     void ClearPrijemce();
 
@@ -52,6 +54,9 @@ public:
     int SetProcento2();
     int ComputePrispevek();
     int CheckPracovniDen();
+    void PrepocetValuty();
+    void FormatTextMeny();
+    void ClearValuta();
     void SetVychoziHodnoty(quint8 vypocet, qint32 sazba, qint32 pocjed, qint32 pocdal);
 
     void StoreSrazka();
@@ -64,6 +69,15 @@ public:
     bool ImportSrazka(const CAoVeta& veta, CBoPracMes* mesic);
     void ImportHodnoty(quint8 vypocet, const CAoVeta& veta);
     void ImportPrijemce(quint8 vypocet, const CAoVeta& veta, int adresa, int banka, bool sStatem);
+    // Exchange record 2: the payment method of the pay-out item `kod`. False for an unknown
+    // component.
+    bool ImportZpusobVyplaty(quint16 kod, const CAoVeta& veta, CBoPracMes* mesic);
+    // Exchange record 23: the note of an existing cash deduction; false when no item matches.
+    bool ImportPoznamka(const CAoVeta& veta, CBoPracMes* mesic);
+    // Exchange record 22: the meal-voucher deductions of the current month, checked and saved
+    // through the controller; the results go to the log under the record's prefix. The
+    // month's voucher items are replaced only when every new item passed its check.
+    int ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& veta, CAoImportLog& log);
 
     // The first item of the month's lists with origin 0 and the code, or null.
     CBoSrazkaS* FindPolozka(quint16 kod) const;
@@ -148,6 +162,14 @@ public:
     qint32 pocdal = 0;
     qint32 m_pocdal = 0;
     double m_procento = 0;
+    double m_kurz = 0;
+    quint16 m_mena = 0;
+    quint16 m_zeme = 0;
+    QString m_menaNazev;
+    QString m_menaKod;
+    QString m_menaText;
+    QString m_popisVzor;
+    QString m_popis;
 
 private:
     void PrepareNew(quint16 kod, CBoPracMes* mesic);
@@ -156,5 +178,8 @@ private:
     QString GetRodneCislo() const;
     void NormalizeTrida();
     void LoadCilPrijemce();
+    void LoadTextyMeny();
+    // The working period: the selected past period, else the current one.
+    static CAoObdobi GetPracovniObdobi();
     CBoSrazkaS GetHodnotyKUlozeni() const;
 };

@@ -7,9 +7,16 @@
 
 namespace {
 
-// Exchange record of a deduction item and its least number of fields.
+// Exchange records this controller reads and their numbers of fields: the payment method of
+// the pay-out (exactly), a deduction item and the note of a cash deduction (at least).
+constexpr int kVetaVyplata = 2;
+constexpr int kPoliVyplata = 18;
 constexpr int kVetaSrazka = 21;
 constexpr int kPoliSrazka = 30;
+constexpr int kVetaPoznamka = 23;
+constexpr int kPoliPoznamka = 10;
+constexpr int kVetaStravenky = 22;
+constexpr int kPoliStravenky = 10;
 
 } // namespace
 
@@ -37,20 +44,50 @@ void CBoKSrazkaWiz::InitNew(quint16 kod, CBoPracMes* mesic)
 void CBoKSrazkaWiz::LoadFromVeta(const CAoVeta& veta)
 {
     m_chybaVety = 0;
-    if (GetVetaCislo(veta) != kVetaSrazka || veta.size() < kPoliSrazka) {
+    m_bPreskocit = false;
+    m_oznaceniVety = veta.join(u';');
+    const int druh = GetVetaCislo(veta);
+    const qsizetype pocet = veta.size();
+    const bool spravne = (druh == kVetaVyplata && pocet == kPoliVyplata) ||
+                         (druh == kVetaSrazka && pocet >= kPoliSrazka) ||
+                         (druh == kVetaPoznamka && pocet >= kPoliPoznamka);
+    if (!spravne) {
         m_chybaVety = kChybnyPocetPoli;
-        AddResult(kChybnyPocetPoli, veta.value(0));
         return;
     }
     CBoPracMes* mesic =
         CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetMzdyStroj().GetPracMes() : nullptr;
-    m_data.ImportSrazka(veta, mesic);
+    if (druh == kVetaVyplata)
+        m_data.ImportZpusobVyplaty(CAoKSrazkaSData::kKodVyplata, veta, mesic);
+    else if (druh == kVetaSrazka)
+        m_data.ImportSrazka(veta, mesic);
+    else
+        // A note with no matching cash deduction is not an error; the record is passed over.
+        m_bPreskocit = !m_data.ImportPoznamka(veta, mesic);
+}
+
+int CBoKSrazkaWiz::ImportStravenky(const CAoVeta& veta, CAoImportLog& log)
+{
+    if (GetVetaCislo(veta) != kVetaStravenky || veta.size() < kPoliStravenky) {
+        WriteLog(kChybnyPocetPoli, log, veta.join(u';'));
+        return kChybnyPocetPoli;
+    }
+    return m_data.ImportStravenky(*this, veta, log);
+}
+
+void CBoKSrazkaWiz::GetMessageText(QString& text, int kod, const QString& argument) const
+{
+    // The refusal of a record names the record it refused.
+    CAoKontrolaData::GetMessageText(
+        text, kod, argument.isEmpty() && kod == m_chybaVety ? QString::number(kod) : argument);
 }
 
 int CBoKSrazkaWiz::Validate(int)
 {
     if (m_chybaVety != 0)
         return m_chybaVety;
+    if (m_bPreskocit)
+        return 0;
     return m_data.Validate(*this, true);
 }
 
@@ -58,6 +95,8 @@ int CBoKSrazkaWiz::Save(int)
 {
     if (m_chybaVety != 0)
         return m_chybaVety;
+    if (m_bPreskocit)
+        return 0;
     // Several pages of one deduction sheet save it once.
     if (!m_data.m_bUlozit)
         return 0;

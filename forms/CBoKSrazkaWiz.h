@@ -6,9 +6,11 @@
 #include "forms/CBoKAdrBankSWiz.h"
 #include "forms/CBoKOrgDataSWiz.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <memory>
 
+class CAoImportLog;
 class CAoKSrazkaSData;
 class CBoPracMes;
 
@@ -30,8 +32,12 @@ public:
     CAoKSrazkaSData& GetData() { return m_data; }
     // A new item of the component in the employee month.
     void InitNew(quint16 kod, CBoPracMes* mesic);
-    // A deduction record of the exchange format into the open employee's month.
+    // A record of the exchange format into the open employee's month: 2 the payment method of
+    // the pay-out, 21 a deduction item, 23 the note of a cash deduction.
     void LoadFromVeta(const CAoVeta& veta);
+    // Record 22, the month's meal vouchers, which checks and saves its items itself.
+    int ImportStravenky(const CAoVeta& veta, CAoImportLog& log);
+    void GetMessageText(QString& text, int kod, const QString& argument) const override;
 
     // The blocks check themselves as the payment method needs, inside Validate.
     int ValidateChildren(int) override { return 0; }
@@ -49,4 +55,6 @@ private:
     CBoKAdrBankSWiz m_adresaWiz;
     CBoKOrgDataSWiz m_organizaceWiz;
     int m_chybaVety = 0;
+    bool m_bPreskocit = false;
+    QString m_oznaceniVety;
 };

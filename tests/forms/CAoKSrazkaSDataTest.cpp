@@ -68,6 +68,7 @@ protected:
         metoda(5030, Vypocet::SRAZKY_SRAZKAOSR);
         metoda(5040, Vypocet::SRAZKY_KCZBYVA);
         metoda(4014, Vypocet::POHLED_PENZZAMT);
+        metoda(5099, Vypocet::SRAZKY_VYPLATA);
         // The employee of March 2009, saved through the engine and opened again.
         CBoMzdyStroj& s = stroj();
         s.NovyPracovnik();
@@ -290,4 +291,96 @@ TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
     ASSERT_TRUE(data.ImportSrazka(zmena, &mesic()));
     EXPECT_EQ(data.m_srazka, 300);
     EXPECT_EQ(data.m_celkem, 77);
+}
+
+TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
+{
+    // Record 2, exactly 18 fields: field 3 the payment method, 13 to 17 the account, bank
+    // code, constant, variable and specific symbol.
+    CAoVeta veta(18, QString());
+    veta[0] = QStringLiteral("@2");
+    veta[3] = QStringLiteral("3");
+    veta[13] = QStringLiteral("123456789");
+    veta[14] = QStringLiteral("0800");
+    veta[15] = QStringLiteral("0558");
+    CAoKSrazkaSData data;
+    ASSERT_TRUE(data.ImportZpusobVyplaty(5099, veta, &mesic()));
+    EXPECT_EQ(data.zpusob, 3);
+    EXPECT_EQ(data.m_adresa.ucet, QStringLiteral("123456789"));
+    EXPECT_EQ(data.m_adresa.ustav, QStringLiteral("0800"));
+    EXPECT_EQ(data.m_adresa.m_bAdresa, 0);
+    EXPECT_EQ(data.m_cilBanka, data.m_adresa.bspoj_id);
+
+    // A record of 17 fields is refused without touching the pay-out item.
+    CAoImportLog log;
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta.mid(0, 17)}, log), 1);
+    EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5099, 0), nullptr);
+}
+
+TEST_F(SrazkaSDataTest, NoteRecordFindsTheCashDeductionOfItsAmount)
+{
+    vloz(CBoSrazkaS(srazkaPolozka(5010, 1, 0, 250)));
+    // Record 23: field 6 the amount in hundredths (25 000 / 100 = 250), 25 the note.
+    CAoVeta veta(26, QString());
+    veta[0] = QStringLiteral("@23");
+    veta[3] = QStringLiteral("5010");
+    veta[6] = QStringLiteral("25000");
+    veta[25] = QStringLiteral("Nájem 3/2009");
+    CAoImportLog log;
+    CAoVeta jina = veta;
+    jina[6] = QStringLiteral("30000"); // no cash deduction of 300: passed over
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta, jina}, log), 0);
+    const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->poznamka, QStringLiteral("Nájem 3/2009"));
+    EXPECT_EQ(srazka->sazba, 250);
+}
+
+TEST_F(SrazkaSDataTest, MealVoucherRecordSplitsVouchersBeyondTheEntitledDays)
+{
+    // Both deducted per piece as the record's split gives them (the meal-voucher method would
+    // take the entitled days from the month instead).
+    metoda(5050, Vypocet::SRAZKY_KCSJED);
+    metoda(5051, Vypocet::SRAZKY_KCSJED);
+    // The relation's working time (480 minutes a day of 480): March 2009 has 31 days less 5
+    // Sundays and 4 Saturdays = 22 working days, each worked in full, so 22 entitled days.
+    CBoMzdaS uvazek = srazkaPolozka(6000, 1, 480, 480);
+    uvazek.informace = 0x0200;
+    mesic().FindPomer(1)->AddPolozka(uvazek);
+    // Field 4 the subsidised code, 5 its price 10.00, 6 the amount 240.00 (24 vouchers); 7 the
+    // full-price code, 8 its price 60.00, 9 the amount 300.00 (5 vouchers).
+    CAoVeta veta{QStringLiteral("@22"),   QString(),
+                 QStringLiteral("A1"),    QStringLiteral("20090331"),
+                 QStringLiteral("5050"),  QStringLiteral("1000"),
+                 QStringLiteral("24000"), QStringLiteral("5051"),
+                 QStringLiteral("6000"),  QStringLiteral("30000")};
+    CBoKSrazkaWiz wiz(nullptr, 0, CAoParamDDX());
+
+    // A record dated in another month changes nothing.
+    CAoImportLog log;
+    CAoVeta unor = veta;
+    unor[3] = QStringLiteral("20090227");
+    EXPECT_EQ(wiz.ImportStravenky(unor, log), 0);
+    EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5050, 1), nullptr);
+
+    EXPECT_EQ(wiz.ImportStravenky(veta, log), 0);
+    // Full price: 30 000 / 6 000 = 5 vouchers; subsidised: 24 000 / 1 000 = 24, of which
+    // 24 - 22 = 2 have no right and are deducted at the full price.
+    const CBoSrazkaS* dotovane = mesic().FindSrazkaPodleKodu(0, 5050, 1);
+    ASSERT_NE(dotovane, nullptr);
+    EXPECT_EQ(dotovane->pocjed, 2200); // 22 units x 100
+    EXPECT_EQ(dotovane->sazba, 1000);  // 10.00 crowns x 100
+    const CBoSrazkaS* plne = mesic().FindSrazkaPodleKodu(0, 5051, 1);
+    const CBoSrazkaS* navic = mesic().FindSrazkaPodleKodu(0, 5051, 2);
+    ASSERT_NE(plne, nullptr);
+    ASSERT_NE(navic, nullptr);
+    EXPECT_EQ(plne->pocjed, 500);
+    EXPECT_EQ(navic->pocjed, 200);
+    EXPECT_EQ(navic->informace & 0x2, 0); // deducted only in full
+    EXPECT_TRUE(log.GetRadky().join(u'|').contains(
+        QStringLiteral("Srážka za stravenky dotované byla doplněna o dny bez nároku!")));
+
+    // The record again replaces the month's voucher items instead of adding to them.
+    EXPECT_EQ(wiz.ImportStravenky(veta, log), 0);
+    EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5051, 3), nullptr);
 }
