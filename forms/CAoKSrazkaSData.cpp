@@ -779,10 +779,12 @@ int CAoKSrazkaSData::Save(CAoKontrolaData& kontroler, bool)
     StoreSrazka();
     switch (zpusob) {
     case 2:
-        m_cil = m_adresa.adresa_id;
-        break;
     case 3:
-        m_cil = m_adresa.bspoj_id;
+        // The employee's addresses and bank connections belong to the payroll engine's lists,
+        // which the employee's save writes; a new or changed one goes there, not to the table.
+        if (const int chyba = UlozitPrijemce())
+            return chyba;
+        m_cil = zpusob == 2 ? m_adresa.adresa_id : m_adresa.bspoj_id;
         break;
     case 4:
     case 5:
@@ -1205,4 +1207,29 @@ int CAoKSrazkaSData::ImportStravenky(CAoKontrolaData& kontroler, const CAoVeta& 
         Cancel();
     }
     return chyba;
+}
+
+int CAoKSrazkaSData::UlozitPrijemce()
+{
+    CBoMzdyStroj* s = stroj();
+    if (!s)
+        return 0;
+    CAoKSrazkaAData& a = m_adresa;
+    if (zpusob == 3) {
+        if (CAoBankSpojeni* b = a.bspoj_id != 0 ? s->GetBankSpojeni(a.bspoj_id) : nullptr)
+            return s->SetBankSpojeni(*b, a.ucet, a.ustav, a.varsymb, a.konsymb, a.specsymb,
+                                     a.banka_id, a.m_zkratkaBanky, a.m_nazevBanky, a.m_mistoBanky,
+                                     false);
+        return s->AddBankSpojeni(a.bspoj_id, a.ucet, a.ustav, a.varsymb, a.konsymb, a.specsymb,
+                                 a.banka_id, a.m_zkratkaBanky, a.m_nazevBanky, a.m_mistoBanky,
+                                 false);
+    }
+    a.OdvoditTypCislaDomu();
+    if (CAoAdresa* adresa = a.adresa_id != 0 ? s->GetAdresa(a.adresa_id) : nullptr)
+        return s->SetAdresa(*adresa, a.stat_kod, a.obec, a.cast_obce, a.cisdom_hod, a.cisdom_typ,
+                            a.ulice, a.cisor.m_wCislo, a.cisor.m_cPismeno, a.psc, a.nazev_posty,
+                            a.trv_adr_prac != 0, false);
+    return s->AddAdresa(a.adresa_id, a.stat_kod, a.obec, a.cast_obce, a.cisdom_hod, a.cisdom_typ,
+                        a.ulice, a.cisor.m_wCislo, a.cisor.m_cPismeno, a.psc, a.nazev_posty,
+                        a.trv_adr_prac != 0, false);
 }

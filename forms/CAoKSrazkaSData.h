@@ -182,4 +182,6 @@ private:
     // The working period: the selected past period, else the current one.
     static CAoObdobi GetPracovniObdobi();
     CBoSrazkaS GetHodnotyKUlozeni() const;
+    // The payee's address (method 2) or bank connection (method 3) into the engine's lists.
+    int UlozitPrijemce();
 };

@@ -79,7 +79,7 @@ void CBoKSrazkaWiz::GetMessageText(QString& text, int kod, const QString& argume
 {
     // The refusal of a record names the record it refused.
     CAoKontrolaData::GetMessageText(
-        text, kod, argument.isEmpty() && kod == m_chybaVety ? QString::number(kod) : argument);
+        text, kod, argument.isEmpty() && kod == m_chybaVety ? m_oznaceniVety : argument);
 }
 
 int CBoKSrazkaWiz::Validate(int)

@@ -5,6 +5,7 @@
 #include "forms/CAoKSrazkaSData.h"
 
 #include "../payroll/PayrollTestSupport.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "forms/CAoImportLog.h"
@@ -300,13 +301,13 @@ TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
     CAoVeta veta(18, QString());
     veta[0] = QStringLiteral("@2");
     veta[3] = QStringLiteral("3");
-    veta[13] = QStringLiteral("123456789");
+    veta[13] = QStringLiteral("2000145399");
     veta[14] = QStringLiteral("0800");
     veta[15] = QStringLiteral("0558");
     CAoKSrazkaSData data;
     ASSERT_TRUE(data.ImportZpusobVyplaty(5099, veta, &mesic()));
     EXPECT_EQ(data.zpusob, 3);
-    EXPECT_EQ(data.m_adresa.ucet, QStringLiteral("123456789"));
+    EXPECT_EQ(data.m_adresa.ucet, QStringLiteral("2000145399"));
     EXPECT_EQ(data.m_adresa.ustav, QStringLiteral("0800"));
     EXPECT_EQ(data.m_adresa.m_bAdresa, 0);
     EXPECT_EQ(data.m_cilBanka, data.m_adresa.bspoj_id);
@@ -314,7 +315,33 @@ TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
     // A record of 17 fields is refused without touching the pay-out item.
     CAoImportLog log;
     EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta.mid(0, 17)}, log), 1);
+    ASSERT_FALSE(log.GetRadky().isEmpty());
+    EXPECT_TRUE(log.GetRadky().front().startsWith(
+        QStringLiteral(">>>Error:   \tChybný počet parametrů v řádce (@2;;;3;")));
     EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5099, 0), nullptr);
+
+    // The accepted record makes the pay-out item, paid to the connection it brought, which
+    // joins the employee's bank connections.
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta}, log), 0);
+    const CBoSrazkaS* vyplata = mesic().FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(vyplata, nullptr);
+    EXPECT_EQ(vyplata->zpusob, 3);
+    const CAoBankSpojeni* spojeni = stroj().GetBankSpojeni(vyplata->cil);
+    ASSERT_NE(spojeni, nullptr);
+    EXPECT_EQ(spojeni->ucet, QStringLiteral("2000145399"));
+    EXPECT_EQ(spojeni->konsymb, QStringLiteral("0558"));
+
+    // Saved with the employee and read back, the item still points at that connection.
+    ASSERT_TRUE(stroj().SavePracovnik());
+    const qint32 id = stroj().GetPracovnikId();
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    const CBoSrazkaS* ulozena = mesic().FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(ulozena, nullptr);
+    const CAoBankSpojeni* ulozene = stroj().GetBankSpojeni(ulozena->cil);
+    ASSERT_NE(ulozene, nullptr);
+    EXPECT_GT(ulozena->cil, 0);
+    EXPECT_EQ(ulozene->ucet, QStringLiteral("2000145399"));
 }
 
 TEST_F(SrazkaSDataTest, NoteRecordFindsTheCashDeductionOfItsAmount)
