@@ -683,6 +683,7 @@ void CAoKSrazkaSData::StoreSrazka()
     }
     case Vypocet::SRAZKY_VALUTA:
         pocdal = RoundToInt(m_procento * 100);
+        cislo_obj = m_mena;
         break;
     default:
         break;
@@ -701,10 +702,8 @@ int CAoKSrazkaSData::Validate(CAoKontrolaData& kontroler, bool ptat)
         return 0;
     if (m_bZrusit)
         return m_polozka ? 0 : kNeniKZruseni;
-    if (!isKodZnamy(kod)) {
-        kontroler.AddResult(kNeznamyKod, QString::number(kod));
+    if (!isKodZnamy(kod))
         return kNeznamyKod;
-    }
     StoreSrazka();
     if ((zpusob == 4 || zpusob == 5) && m_cilOrganizace == 0)
         return kNeniOrganizace;

@@ -4,6 +4,8 @@
 #include "forms/CAoKSrazkaSData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -77,7 +79,12 @@ int CBoKSrazkaWiz::ImportStravenky(const CAoVeta& veta, CAoImportLog& log)
 
 void CBoKSrazkaWiz::GetMessageText(QString& text, int kod, const QString& argument) const
 {
-    // The refusal of a record names the record it refused.
+    // The refusal of a record names the record it refused, an unknown component its code.
+    if (argument.isEmpty() && kod == CAoKSrazkaSData::kNeznamyKod) {
+        // The message takes the code as a number.
+        text = platform::formatPrintf(platform::tr(kod), {qint64(m_data.kod)});
+        return;
+    }
     CAoKontrolaData::GetMessageText(
         text, kod, argument.isEmpty() && kod == m_chybaVety ? m_oznaceniVety : argument);
 }

@@ -187,8 +187,11 @@ TEST_F(SrazkaSDataTest, ChecksAnswerInTheirOrder)
     data.m_bZrusit = 1;
     EXPECT_EQ(wiz.Validate(1), 15516);
     // An unknown component.
-    data.InitSrazka(0, &mesic());
+    data.InitSrazka(4999, &mesic());
     EXPECT_EQ(wiz.Validate(1), 15484);
+    QString text;
+    wiz.GetMessageText(text, 15484, {});
+    EXPECT_EQ(text, QStringLiteral("Neznámý kód složky: (4999)"));
     // A payee organisation not chosen.
     data.InitSrazka(5010, &mesic());
     data.zpusob = 4;
@@ -410,4 +413,46 @@ TEST_F(SrazkaSDataTest, MealVoucherRecordSplitsVouchersBeyondTheEntitledDays)
     // The record again replaces the month's voucher items instead of adding to them.
     EXPECT_EQ(wiz.ImportStravenky(veta, log), 0);
     EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5051, 3), nullptr);
+}
+
+TEST_F(SrazkaSDataTest, EmployerContributionIsDueOnlyInItsMonth)
+{
+    CAoKSrazkaSData data;
+    // Stored contribution `pocjed` 50 000 hundredths = 500 crowns, no percentage.
+    CBoSrazkaS prispevek(srazkaPolozka(4014, 1, 0, 10000));
+    prispevek.pocjed = 50000;
+    prispevek.posledni = CAoObdobi(3, 0); // due in March, the month being edited
+    data.LoadSrazka(&prispevek, &mesic());
+    EXPECT_EQ(data.m_mesic, 3);
+    EXPECT_EQ(data.m_prispevek, 500);
+    // Due in May, or quarterly (code 41), it is nothing in March.
+    for (const quint8 kodMesice : {quint8(5), quint8(41)}) {
+        prispevek.posledni = CAoObdobi(kodMesice, 0);
+        data.LoadSrazka(&prispevek, &mesic());
+        EXPECT_EQ(data.m_prispevek, 0) << int(kodMesice);
+    }
+    // The month code goes back into the last period's month, the top-up into bit 3.
+    data.m_bDoplatek = 1;
+    data.StoreSrazka();
+    EXPECT_EQ(data.m_posledni.mesic, 41);
+    EXPECT_EQ(data.informace & 0x8, 0x8);
+}
+
+TEST_F(SrazkaSDataTest, UnknownCurrencyShowsCrownsAndTakesTheAmountAsItIs)
+{
+    metoda(5060, Vypocet::SRAZKY_VALUTA);
+    CAoKSrazkaSData data;
+    // Foreign amount `pocdal` 1 234 = 12.34 in currency 77, which the firm does not know: the
+    // amount is taken as crowns, 1 234 hundredths rounded to 12 crowns.
+    CBoSrazkaS valuta(srazkaPolozka(5060, 1, 0, 0));
+    valuta.cislo_obj = 77;
+    valuta.pocdal = 1234;
+    data.LoadSrazka(&valuta, &mesic());
+    EXPECT_DOUBLE_EQ(data.m_procento, 12.34);
+    data.Refresh();
+    EXPECT_EQ(data.m_menaKod, QStringLiteral("Kč/Hal"));
+    EXPECT_EQ(data.m_srazka, 12);
+    data.StoreSrazka();
+    EXPECT_EQ(data.pocdal, 1234);
+    EXPECT_EQ(data.cislo_obj, 77);
 }
