@@ -87,6 +87,36 @@ void CAoKSrazkaAData::SetAdresaIds(bool adresa, bool banka)
     m_bBanka = banka ? 1 : 0;
 }
 
+void CAoKSrazkaAData::SetAdresa(const CAoAdresa& adresa, bool trvala)
+{
+    adresa_id = adresa.adresa_id;
+    stat_kod = adresa.stat_kod;
+    obec = adresa.obec;
+    cast_obce = adresa.cast_obce;
+    cisdom_hod = adresa.cisdom_hod;
+    cisdom_typ = adresa.cisdom_typ;
+    ulice = adresa.ulice;
+    cisor = adresa.cisor;
+    psc = adresa.psc;
+    nazev_posty = adresa.nazev_posty;
+    trv_adr_prac = trvala ? 1 : 0;
+    m_bEvidencni = cisdom_typ != 1 ? 1 : 0;
+}
+
+void CAoKSrazkaAData::SetBankSpojeni(const CAoBankSpojeni& spojeni)
+{
+    bspoj_id = spojeni.bspoj_id;
+    ucet = spojeni.ucet;
+    ustav = spojeni.ustav;
+    varsymb = spojeni.varsymb;
+    konsymb = spojeni.konsymb;
+    specsymb = spojeni.specsymb;
+    banka_id = spojeni.banka_id;
+    m_zkratkaBanky = spojeni.zkratka_banky;
+    m_nazevBanky = spojeni.nazev_banky;
+    m_mistoBanky = spojeni.misto_banky;
+}
+
 void CAoKSrazkaAData::LoadOrganizace(qint32 org)
 {
     ResetAdresa();

@@ -40,6 +40,10 @@ public:
     // The organisation's stored address and first bank connection; empty blocks when it has
     // none (or for id 0).
     void LoadOrganizace(qint32 org);
+    // One of the employee's addresses or bank connections as the payroll engine holds it;
+    // the other half of the block is left as it is.
+    void SetAdresa(const CAoAdresa& adresa, bool trvala);
+    void SetBankSpojeni(const CAoBankSpojeni& spojeni);
     // The address from an exchange record, counted from `prvni`: municipality, part, house
     // number (0 becomes 1), its kind, street, postcode, post office, orientation number and,
     // when asked, the state as a text of the user code list of states. A field not given keeps

@@ -1,0 +1,458 @@
+// The deduction data object over a data set: stored items converted into the editing fields
+// and back by calculation method, the checks in their order, a deduction handed to the payroll
+// engine and computed in the month, and the import of deduction records.
+
+#include "forms/CAoKSrazkaSData.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "forms/CAoImportLog.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/ImportZaznamu.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoMzdyStrojKroky.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+namespace {
+
+CBoMzdaS srazkaPolozka(quint16 kod, quint8 cislo, qint32 hodnota, qint32 sazba = 0)
+{
+    return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, 0x2, 0, 0, 0, 0, 0, 0, 0, kod, cislo);
+}
+
+// The engine's own steps with no insurance and an advance tax of 1 950, so the net is known.
+class PevnaDanKroky : public CBoMzdyStrojKroky
+{
+public:
+    using CBoMzdyStrojKroky::CBoMzdyStrojKroky;
+    void ComputePojisteniPomeru(CBoPracMes&) override {}
+    void ComputeDan(CBoPracMes& mesic, qint64) override
+    {
+        if (CBoMzdaS* dan = mesic.FindPolozka(0, 3008, 0))
+            dan->hodnota = 1950;
+        else
+            mesic.InsertPolozka(srazkaPolozka(3008, 1, 1950));
+    }
+};
+
+const char* const kFirma[] = {
+    "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+    "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [sestavy_id])"
+    " VALUES (1, 7, 'novak', 1)",
+    "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+    "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+    "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+    "(1, 1, 2008, 1, 2008, 3, 2009, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
+    "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, informace, "
+    "proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, NULL, NULL, NULL, 0, 0, 0, 0)",
+};
+
+class SrazkaSDataTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        for (const char* prikaz : kFirma)
+            sql(QString::fromUtf8(prikaz));
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        metoda(4010, Vypocet::ZALOHY_DATPLUS);
+        metoda(4011, Vypocet::ZALOHY_DATMINUS);
+        metoda(4012, Vypocet::ZALOHY_PLUS);
+        metoda(4013, Vypocet::POHLED_PENZPRAC);
+        metoda(5010, Vypocet::SRAZKY_KC);
+        metoda(5030, Vypocet::SRAZKY_SRAZKAOSR);
+        metoda(5040, Vypocet::SRAZKY_KCZBYVA);
+        metoda(4014, Vypocet::POHLED_PENZZAMT);
+        metoda(5099, Vypocet::SRAZKY_VYPLATA);
+        // The employee of March 2009, saved through the engine and opened again.
+        CBoMzdyStroj& s = stroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+        s.m_pracovnik.rodne_cislo = QStringLiteral("7855011234");
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        s.m_mesic.FindPomer(1)->AddPolozka(srazkaPolozka(1000, 1, 20000));
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        ASSERT_EQ(s.OpenPracovnik(id), 0);
+    }
+    void TearDown() override
+    {
+        if (CBoCasovyStav::GetCasovyStav())
+            stroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+    static CBoMzdyStroj& stroj() { return CBoCasovyStav::GetMzdyStroj(); }
+    static CBoPracMes& mesic() { return *stroj().GetPracMes(); }
+    static void metoda(quint16 kod, quint8 vypocet)
+    {
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        katalog.FindPopis(kod, popis);
+        popis.vypocet = vypocet;
+        katalog.SetPopis(kod, popis);
+    }
+    // An item placed in the open month as a stored one.
+    static CBoSrazkaS* vloz(const CBoSrazkaS& srazka) { return mesic().AddSrazka(srazka); }
+};
+
+} // namespace
+
+TEST_F(SrazkaSDataTest, StoredItemsConvertToEditingFieldsAndBackByMethod)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+
+    // An advance returned: `hodnota` 500 shows as -500 and is stored back as 500.
+    CBoSrazkaS vracena(srazkaPolozka(4011, 1, 500));
+    data.LoadSrazka(&vracena, &mesic());
+    EXPECT_EQ(data.m_castka, -500);
+    data.StoreSrazka();
+    EXPECT_EQ(data.hodnota, 500);
+
+    // 15 March 2010 packs as 2010 | 3 << 16 | 15 << 24 = 2010 + 196 608 + 251 658 240.
+    CBoSrazkaS datova(srazkaPolozka(4010, 1, 800));
+    data.LoadSrazka(&datova, &mesic());
+    data.m_datum = InitDatum(2010, 3, 15);
+    data.StoreSrazka();
+    EXPECT_EQ(data.pocjed, 2010 + 196608 + 251658240);
+    EXPECT_EQ(data.hodnota, 800);
+    datova.pocjed = data.pocjed;
+    data.LoadSrazka(&datova, &mesic());
+    EXPECT_EQ(GetDatumInt(data.m_datum), 20100315);
+
+    // `sazba` 12 345 hundredths shows 123 crowns (the 45 hundredths are dropped): 12 300.
+    CBoSrazkaS plus(srazkaPolozka(4012, 1, 0, 12345));
+    data.LoadSrazka(&plus, &mesic());
+    EXPECT_EQ(data.m_srazka, 123);
+    data.StoreSrazka();
+    EXPECT_EQ(data.sazba, 12300);
+
+    // Pension insurance: 300 is 3 % with its box on, 250 is 2.5 % with neither box.
+    CBoSrazkaS penze(srazkaPolozka(4013, 1, 0, 50000));
+    penze.pocdal = 300;
+    data.LoadSrazka(&penze, &mesic());
+    EXPECT_DOUBLE_EQ(data.m_procento, 3.0);
+    EXPECT_EQ(data.m_bProcento3, 1);
+    EXPECT_EQ(data.m_bProcento2, 0);
+    penze.pocdal = 250;
+    data.LoadSrazka(&penze, &mesic());
+    EXPECT_DOUBLE_EQ(data.m_procento, 2.5);
+    EXPECT_EQ(data.m_bProcento3 + data.m_bProcento2, 0);
+
+    // The third line taken from the birth number: year flag 0x80, the line holds the number.
+    data.m_radek1 = QStringLiteral("Pojistka");
+    data.m_bRadek3RC = 1;
+    data.Refresh();
+    data.StoreSrazka();
+    EXPECT_EQ(data.m_posledni.rok, 0x80);
+    EXPECT_EQ(CAoKSrazkaSData::GetRadek(data.poznamka, 2), QStringLiteral("7855011234"));
+
+    // The pay-out item keeps bit 7 whatever the form said.
+    CBoSrazkaS vyplata(srazkaPolozka(5099, 0, 0));
+    data.LoadSrazka(&vyplata, &mesic());
+    data.m_bTrvale = 0;
+    data.StoreSrazka();
+    EXPECT_EQ(data.informace & 0x80, 0x80);
+}
+
+TEST_F(SrazkaSDataTest, CourtOrderCountsDependantsNotExcluded)
+{
+    CAoKSrazkaSData data;
+    CBoSrazkaS exekuce(srazkaPolozka(5030, 1, 0, 1000));
+    exekuce.posledni = CAoObdobi(3, 0x02); // 3 dependants, person 2 (bit 1) excluded
+    data.LoadSrazka(&exekuce, &mesic());
+    EXPECT_EQ(data.GetPocetVyzivovanych(), 2);
+    data.m_pocetVyzivovanych = 10;
+    data.m_vylouceni.fill(0);
+    EXPECT_EQ(data.GetPocetVyzivovanych(), 10);
+}
+
+TEST_F(SrazkaSDataTest, ChecksAnswerInTheirOrder)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    // A cancel with no item to cancel.
+    data.InitSrazka(5010, &mesic());
+    data.m_bZrusit = 1;
+    EXPECT_EQ(wiz.Validate(1), 15516);
+    // An unknown component.
+    data.InitSrazka(4999, &mesic());
+    EXPECT_EQ(wiz.Validate(1), 15484);
+    QString text;
+    wiz.GetMessageText(text, 15484, {});
+    EXPECT_EQ(text, QStringLiteral("Neznámý kód složky: (4999)"));
+    // A payee organisation not chosen.
+    data.InitSrazka(5010, &mesic());
+    data.zpusob = 4;
+    EXPECT_EQ(wiz.Validate(1), 15271);
+    // An organisation with no bank connection for method 5.
+    sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES (1, 31, 8, "
+        "'Věřitel', 'Brno')");
+    data.zpusob = 5;
+    data.m_cilOrganizace = 31;
+    data.ApplyOrganizace();
+    EXPECT_EQ(wiz.Validate(1), 15425);
+    // A negative deduction is allowed only in cash.
+    data.zpusob = 1;
+    data.m_srazka = -100;
+    EXPECT_EQ(wiz.Validate(1), 15489);
+    data.zpusob = 0;
+    EXPECT_EQ(wiz.Validate(1), 0);
+    // A remaining-total deduction without its total is the engine's question.
+    data.InitSrazka(5040, &mesic());
+    data.m_srazka = 500;
+    EXPECT_EQ(wiz.Validate(1), 10092);
+    // A date on Saturday 21 March 2009 (1 March was a Sunday) is emptied and refused.
+    data.m_datum = InitDatum(2009, 3, 21);
+    EXPECT_EQ(data.CheckPracovniDen(), 15272);
+    EXPECT_EQ(data.m_datum.GetStatus(), COleDateTime::null);
+    data.m_datum = InitDatum(2009, 3, 20);
+    EXPECT_EQ(data.CheckPracovniDen(), 0);
+}
+
+TEST_F(SrazkaSDataTest, EngineWarningIsAQuestionAndTheAcceptedItemIsSaved)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    // A negative employer contribution in cash: the engine queues its warning 10205.
+    wiz.InitNew(4014, &mesic());
+    data.m_srazka = -50;
+    EXPECT_EQ(wiz.Validate(1), 1);
+    ASSERT_EQ(wiz.GetResults().size(), 1);
+    EXPECT_EQ(wiz.GetResults().front().kod, 10205);
+    EXPECT_TRUE(stroj().GetVarovani().empty());
+    // Saved once the question is answered: -50 crowns are stored as -5 000 hundredths.
+    ASSERT_EQ(wiz.Save(1), 0);
+    const CBoSrazkaS* prispevek = mesic().FindSrazkaPodleKodu(0, 4014, 1);
+    ASSERT_NE(prispevek, nullptr);
+    EXPECT_EQ(prispevek->sazba, -5000);
+}
+
+TEST_F(SrazkaSDataTest, SavedDeductionIsTakenFromTheNetWage)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    wiz.InitNew(5010, &mesic());
+    data.m_srazka = 700;
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    PevnaDanKroky kroky(stroj());
+    ASSERT_EQ(mesic().ComputeMzda(kroky, 0), 0);
+    // Net 20 000 - 1 950 tax = 18 050; the deduction takes its 700 and 18 050 - 700 = 17 350
+    // is paid out.
+    const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->hodnota, 700);
+    EXPECT_EQ(srazka->informace & 0x2, 0x2); // partial deduction allowed
+    const CBoSrazkaS* vyplata = mesic().FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(vyplata, nullptr);
+    EXPECT_EQ(vyplata->hodnota, 17350);
+}
+
+TEST_F(SrazkaSDataTest, ImportTakesValidRecordsAndLogsRefusedOnes)
+{
+    // Record 21: field 3 the code, 6 the amount in hundredths, 7 the total, 15 the marker, 16
+    // the payment method; 30 fields at least.
+    CAoVeta dobra(34, QString());
+    dobra[0] = QStringLiteral("@21");
+    dobra[3] = QStringLiteral("5010");
+    dobra[6] = QStringLiteral("45099"); // 450.99 gives 450 crowns (integer division)
+    dobra[7] = QStringLiteral("0");
+    dobra[16] = QStringLiteral("0");
+    CAoVeta kratka = dobra.mid(0, 12);
+    CAoVeta zruseni = dobra;
+    zruseni[15] = QStringLiteral("X"); // matches no item by amount and total
+    zruseni[6] = QStringLiteral("99900");
+    CAoImportLog log;
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({kratka, dobra, zruseni}, log), 2);
+    const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->sazba, 450);
+    const QStringList radky = log.GetRadky();
+    EXPECT_TRUE(radky.join(u'|').contains(QStringLiteral("Chybný počet parametrů")));
+    EXPECT_TRUE(radky.join(u'|').contains(QStringLiteral("Položka nebyla zrušena!")));
+    EXPECT_TRUE(radky.contains(QStringLiteral(">>>Error:   \třádek 1")));
+    EXPECT_TRUE(radky.contains(QStringLiteral(">>>Error:   \třádek 3")));
+
+    // Marker "A" with an existing item: the empty total keeps the item's value.
+    CAoKSrazkaSData data;
+    CAoVeta zmena = dobra;
+    zmena[15] = QStringLiteral("A");
+    zmena[6] = QStringLiteral("30000");
+    zmena[7] = QString();
+    mesic().FindSrazkaPodleKodu(0, 5010, 1)->pocjed = 77;
+    ASSERT_TRUE(data.ImportSrazka(zmena, &mesic()));
+    EXPECT_EQ(data.m_srazka, 300);
+    EXPECT_EQ(data.m_celkem, 77);
+}
+
+TEST_F(SrazkaSDataTest, PayOutRecordStoresTheBankConnectionAsTheTarget)
+{
+    // Record 2, exactly 18 fields: field 3 the payment method, 13 to 17 the account, bank
+    // code, constant, variable and specific symbol.
+    CAoVeta veta(18, QString());
+    veta[0] = QStringLiteral("@2");
+    veta[3] = QStringLiteral("3");
+    veta[13] = QStringLiteral("2000145399");
+    veta[14] = QStringLiteral("0800");
+    veta[15] = QStringLiteral("0558");
+    CAoKSrazkaSData data;
+    ASSERT_TRUE(data.ImportZpusobVyplaty(5099, veta, &mesic()));
+    EXPECT_EQ(data.zpusob, 3);
+    EXPECT_EQ(data.m_adresa.ucet, QStringLiteral("2000145399"));
+    EXPECT_EQ(data.m_adresa.ustav, QStringLiteral("0800"));
+    EXPECT_EQ(data.m_adresa.m_bAdresa, 0);
+    EXPECT_EQ(data.m_cilBanka, data.m_adresa.bspoj_id);
+
+    // A record of 17 fields is refused without touching the pay-out item.
+    CAoImportLog log;
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta.mid(0, 17)}, log), 1);
+    ASSERT_FALSE(log.GetRadky().isEmpty());
+    EXPECT_TRUE(log.GetRadky().front().startsWith(
+        QStringLiteral(">>>Error:   \tChybný počet parametrů v řádce (@2;;;3;")));
+    EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5099, 0), nullptr);
+
+    // The accepted record makes the pay-out item, paid to the connection it brought, which
+    // joins the employee's bank connections.
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta}, log), 0);
+    const CBoSrazkaS* vyplata = mesic().FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(vyplata, nullptr);
+    EXPECT_EQ(vyplata->zpusob, 3);
+    const CAoBankSpojeni* spojeni = stroj().GetBankSpojeni(vyplata->cil);
+    ASSERT_NE(spojeni, nullptr);
+    EXPECT_EQ(spojeni->ucet, QStringLiteral("2000145399"));
+    EXPECT_EQ(spojeni->konsymb, QStringLiteral("0558"));
+
+    // Saved with the employee and read back, the item still points at that connection.
+    ASSERT_TRUE(stroj().SavePracovnik());
+    const qint32 id = stroj().GetPracovnikId();
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    const CBoSrazkaS* ulozena = mesic().FindSrazkaPodleKodu(0, 5099, 0);
+    ASSERT_NE(ulozena, nullptr);
+    const CAoBankSpojeni* ulozene = stroj().GetBankSpojeni(ulozena->cil);
+    ASSERT_NE(ulozene, nullptr);
+    EXPECT_GT(ulozena->cil, 0);
+    EXPECT_EQ(ulozene->ucet, QStringLiteral("2000145399"));
+}
+
+TEST_F(SrazkaSDataTest, NoteRecordFindsTheCashDeductionOfItsAmount)
+{
+    vloz(CBoSrazkaS(srazkaPolozka(5010, 1, 0, 250)));
+    // Record 23: field 6 the amount in hundredths (25 000 / 100 = 250), 25 the note.
+    CAoVeta veta(26, QString());
+    veta[0] = QStringLiteral("@23");
+    veta[3] = QStringLiteral("5010");
+    veta[6] = QStringLiteral("25000");
+    veta[25] = QStringLiteral("Nájem 3/2009");
+    CAoImportLog log;
+    CAoVeta jina = veta;
+    jina[6] = QStringLiteral("30000"); // no cash deduction of 300: passed over
+    EXPECT_EQ(ImportovatZaznamy<CBoKSrazkaWiz>({veta, jina}, log), 0);
+    const CBoSrazkaS* srazka = mesic().FindSrazkaPodleKodu(0, 5010, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->poznamka, QStringLiteral("Nájem 3/2009"));
+    EXPECT_EQ(srazka->sazba, 250);
+}
+
+TEST_F(SrazkaSDataTest, MealVoucherRecordSplitsVouchersBeyondTheEntitledDays)
+{
+    // Both deducted per piece as the record's split gives them (the meal-voucher method would
+    // take the entitled days from the month instead).
+    metoda(5050, Vypocet::SRAZKY_KCSJED);
+    metoda(5051, Vypocet::SRAZKY_KCSJED);
+    // The relation's working time (480 minutes a day of 480): March 2009 has 31 days less 5
+    // Sundays and 4 Saturdays = 22 working days, each worked in full, so 22 entitled days.
+    CBoMzdaS uvazek = srazkaPolozka(6000, 1, 480, 480);
+    uvazek.informace = 0x0200;
+    mesic().FindPomer(1)->AddPolozka(uvazek);
+    // Field 4 the subsidised code, 5 its price 10.00, 6 the amount 240.00 (24 vouchers); 7 the
+    // full-price code, 8 its price 60.00, 9 the amount 300.00 (5 vouchers).
+    CAoVeta veta{QStringLiteral("@22"),   QString(),
+                 QStringLiteral("A1"),    QStringLiteral("20090331"),
+                 QStringLiteral("5050"),  QStringLiteral("1000"),
+                 QStringLiteral("24000"), QStringLiteral("5051"),
+                 QStringLiteral("6000"),  QStringLiteral("30000")};
+    CBoKSrazkaWiz wiz(nullptr, 0, CAoParamDDX());
+
+    // A record dated in another month changes nothing.
+    CAoImportLog log;
+    CAoVeta unor = veta;
+    unor[3] = QStringLiteral("20090227");
+    EXPECT_EQ(wiz.ImportStravenky(unor, log), 0);
+    EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5050, 1), nullptr);
+
+    EXPECT_EQ(wiz.ImportStravenky(veta, log), 0);
+    // Full price: 30 000 / 6 000 = 5 vouchers; subsidised: 24 000 / 1 000 = 24, of which
+    // 24 - 22 = 2 have no right and are deducted at the full price.
+    const CBoSrazkaS* dotovane = mesic().FindSrazkaPodleKodu(0, 5050, 1);
+    ASSERT_NE(dotovane, nullptr);
+    EXPECT_EQ(dotovane->pocjed, 2200); // 22 units x 100
+    EXPECT_EQ(dotovane->sazba, 1000);  // 10.00 crowns x 100
+    const CBoSrazkaS* plne = mesic().FindSrazkaPodleKodu(0, 5051, 1);
+    const CBoSrazkaS* navic = mesic().FindSrazkaPodleKodu(0, 5051, 2);
+    ASSERT_NE(plne, nullptr);
+    ASSERT_NE(navic, nullptr);
+    EXPECT_EQ(plne->pocjed, 500);
+    EXPECT_EQ(navic->pocjed, 200);
+    EXPECT_EQ(navic->informace & 0x2, 0); // deducted only in full
+    EXPECT_TRUE(log.GetRadky().join(u'|').contains(
+        QStringLiteral("Srážka za stravenky dotované byla doplněna o dny bez nároku!")));
+
+    // The record again replaces the month's voucher items instead of adding to them.
+    EXPECT_EQ(wiz.ImportStravenky(veta, log), 0);
+    EXPECT_EQ(mesic().FindSrazkaPodleKodu(0, 5051, 3), nullptr);
+}
+
+TEST_F(SrazkaSDataTest, EmployerContributionIsDueOnlyInItsMonth)
+{
+    CAoKSrazkaSData data;
+    // Stored contribution `pocjed` 50 000 hundredths = 500 crowns, no percentage.
+    CBoSrazkaS prispevek(srazkaPolozka(4014, 1, 0, 10000));
+    prispevek.pocjed = 50000;
+    prispevek.posledni = CAoObdobi(3, 0); // due in March, the month being edited
+    data.LoadSrazka(&prispevek, &mesic());
+    EXPECT_EQ(data.m_mesic, 3);
+    EXPECT_EQ(data.m_prispevek, 500);
+    // Due in May, or quarterly (code 41), it is nothing in March.
+    for (const quint8 kodMesice : {quint8(5), quint8(41)}) {
+        prispevek.posledni = CAoObdobi(kodMesice, 0);
+        data.LoadSrazka(&prispevek, &mesic());
+        EXPECT_EQ(data.m_prispevek, 0) << int(kodMesice);
+    }
+    // The month code goes back into the last period's month, the top-up into bit 3.
+    data.m_bDoplatek = 1;
+    data.StoreSrazka();
+    EXPECT_EQ(data.m_posledni.mesic, 41);
+    EXPECT_EQ(data.informace & 0x8, 0x8);
+}
+
+TEST_F(SrazkaSDataTest, UnknownCurrencyShowsCrownsAndTakesTheAmountAsItIs)
+{
+    metoda(5060, Vypocet::SRAZKY_VALUTA);
+    CAoKSrazkaSData data;
+    // Foreign amount `pocdal` 1 234 = 12.34 in currency 77, which the firm does not know: the
+    // amount is taken as crowns, 1 234 hundredths rounded to 12 crowns.
+    CBoSrazkaS valuta(srazkaPolozka(5060, 1, 0, 0));
+    valuta.cislo_obj = 77;
+    valuta.pocdal = 1234;
+    data.LoadSrazka(&valuta, &mesic());
+    EXPECT_DOUBLE_EQ(data.m_procento, 12.34);
+    data.Refresh();
+    EXPECT_EQ(data.m_menaKod, QStringLiteral("Kč/Hal"));
+    EXPECT_EQ(data.m_srazka, 12);
+    data.StoreSrazka();
+    EXPECT_EQ(data.pocdal, 1234);
+    EXPECT_EQ(data.cislo_obj, 77);
+}
