@@ -4,6 +4,7 @@
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "common/VetaPole.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
@@ -13,10 +14,12 @@
 #include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
+#include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -353,6 +356,89 @@ int CBoKNeprNemoc09Wiz::ZmenRozhodnuti(const QString& text)
 {
     m_rozhodnuti = text;
     return m_interval ? m_interval->SetRozhodnuti(text) : kChybaBezIntervalu;
+}
+
+int CBoKNeprNemoc09Wiz::ImportInterval(const CAoVeta& veta)
+{
+    constexpr int kChyba = 15000;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
+    CAoHledaniPomeru hledani;
+    hledani.obdobi = CBoCasovyStav::GetObdobi();
+    hledani.stavStroje = stroj.GetStav();
+    hledani.sPolozkouUvazku = [&stroj](const CAoPracPomerS& p) {
+        return stroj.m_mesic.FindPomer(p.cislo_pp) != nullptr;
+    };
+    qsizetype pozice = 0;
+    QString text;
+    GetVetaPoleText(text, veta, 3, nullptr);
+    if (FindPomerPodleTextu(pomery, hledani, text, pozice) == 0 ||
+        pozice >= qsizetype(pomery.size()))
+        return 0;
+    const quint16 cisloPp = pomery[std::size_t(pozice)].cislo_pp;
+
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    quint16 kod = 0;
+    GetVetaPoleWord(kod, veta, 4, nullptr, 0);
+    if (kod == 0) {
+        QString mnemo;
+        GetVetaPoleText(mnemo, veta, 5, nullptr);
+        kod = slozky.FindKodByMnemo(mnemo);
+    }
+    if (kod == 0 || !slozky.ExistsSlozka(kod))
+        return 0;
+    CBoInterval09* interval = nullptr;
+    if (const int chyba = stroj.GetNeprInterval09(interval, kod, cisloPp, nullptr); chyba != 0)
+        return chyba;
+    SetInterval(interval);
+
+    GetVetaPoleDatum(m_datumOd, veta, 6, nullptr, InitDatumNull());
+    GetVetaPoleDatum(m_datumDo, veta, 7, nullptr, InitDatumNull());
+    if (isPlatne09(m_datumOd) && interval->SetZacatek(m_datumOd) == kChybaKolize) {
+        // The start alone may meet the absence the record replaces: the length first.
+        if (isPlatne09(m_datumDo))
+            interval->SetPocetDnu(quint16(GetRozdilDnu(m_datumDo, m_datumOd)));
+        interval->SetZacatek(m_datumOd);
+    }
+    if (isPlatne09(m_datumDo))
+        interval->SetKonec(m_datumDo);
+    GetVetaPoleShort(m_prvniDen, veta, 8, nullptr, -1);
+    GetVetaPoleShort(m_posledniDen, veta, 9, nullptr, -1);
+    interval->SetOdpracZac(m_prvniDen);
+    int vysledek = interval->SetOdpracKon(m_posledniDen);
+    if (vysledek >= kChyba)
+        return vysledek;
+
+    m_navazuje = 1;
+    if (vysledek = interval->SetNenavazuje(false); vysledek >= kChyba)
+        return vysledek;
+    m_novyPripad = 0;
+    if (vysledek = interval->SetNovyPripad(false); vysledek >= kChyba)
+        return vysledek;
+    GetVetaPoleLong(m_doklad, veta, 13, nullptr, -1);
+    m_dokladAuto = 0;
+    if (vysledek = interval->SetDokladCislo(quint32(m_doklad)); vysledek >= kChyba)
+        return vysledek;
+    quint8 neplatit = 0;
+    GetVetaPoleByte(neplatit, veta, 14, nullptr, 0);
+    m_neplatit = neplatit;
+    if (vysledek = interval->SetNeplatitNahradu(neplatit != 0); vysledek >= kChyba)
+        return vysledek;
+    qint32 vydelek = 0;
+    if (GetVetaPoleLong(vydelek, veta, 12, nullptr, -1)) {
+        // The field holds hundredths of a crown.
+        m_vydelekZadany = double(vydelek) / 100.0;
+        if (vysledek = interval->SetVydelek(vydelek >= 0, vydelek); vysledek >= kChyba)
+            return vysledek;
+    }
+    GetVetaPoleLong(m_stredisko, veta, 15, nullptr, 0);
+    GetVetaPoleLong(m_cinnost, veta, 16, nullptr, 0);
+    GetVetaPoleLong(m_zakazka, veta, 17, nullptr, 0);
+    if (vysledek = interval->SetStredisko(m_stredisko); vysledek >= kChyba)
+        return vysledek;
+    if (vysledek = interval->SetCinnost(m_cinnost); vysledek >= kChyba)
+        return vysledek;
+    return interval->SetZakazka(m_zakazka);
 }
 
 int CBoKNeprNemoc09Wiz::Validate(int mode)

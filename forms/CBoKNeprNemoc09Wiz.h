@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 #include "platform/COleDateTime.h"
 
@@ -39,6 +40,13 @@ public:
     // Attaches the engine's interval and works out the participation text.
     void SetInterval(CBoInterval09* interval);
     CBoInterval09* GetInterval() const { return m_interval; }
+
+    // Loads one absence-interval record of an exchange file (fields from 3: relation,
+    // component code or mnemonic, dates, worked times of the first and last day, earnings,
+    // certificate, do-not-pay flag, cost centre, activity, job order) into a new interval.
+    // A relation or component the record does not name leaves no interval (0; Validate then
+    // reports it); an error of the interval ends the import with it.
+    int ImportInterval(const CAoVeta& veta);
 
     int Validate(int mode) override;
     int Save(int mode) override;

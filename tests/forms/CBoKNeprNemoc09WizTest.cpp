@@ -145,3 +145,41 @@ TEST_F(CBoKNeprNemoc09WizTest, ASicknessIsEnteredAndTheMonthRecomputed)
     EXPECT_EQ(placeno->hodnota, 2074);
     EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
 }
+
+// An interval record that names no relation of the employee, or no component, leaves no
+// interval: the import ends with 0 and Validate reports the missing interval.
+TEST_F(CBoKNeprNemoc09WizTest, ARecordOfNoRelationOrComponentLeavesNoInterval)
+{
+    mesic(3, 2009);
+    const CAoVeta bezPomeru{"20", "", "", ":7", "2300", "", "20090323", "20090430"};
+    EXPECT_EQ(wiz.ImportInterval(bezPomeru), 0);
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+    const CAoVeta bezSlozky{"20", "", "", ":1", "", "NEZNAMA", "20090323", "20090430"};
+    EXPECT_EQ(wiz.ImportInterval(bezSlozky), 0);
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+}
+
+// The sickness of March 2009 above arrives as an interval record with the certificate
+// 1234567 and cost centre 3: imported, checked as the record dispatcher checks it and saved,
+// it pays the same 2 074 Kč for the 4 working days of 26 to 31 March. The imported interval
+// continues a preceding absence and is no newly reported case.
+TEST_F(CBoKNeprNemoc09WizTest, AnIntervalRecordIsImportedAndSaved)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    const CAoVeta veta{"20", "", "", ":1", "2300", "",        "20090323", "20090430",
+                       "",   "", "", "",   "",     "1234567", "",         "3"};
+    ASSERT_LT(wiz.ImportInterval(veta), 15000);
+    ASSERT_NE(wiz.GetInterval(), nullptr);
+    EXPECT_EQ(wiz.m_navazuje, 1);
+    EXPECT_EQ(wiz.GetInterval()->m_nenavazuje, 0);
+    EXPECT_EQ(wiz.GetInterval()->m_novyPripad, 0u);
+    EXPECT_EQ(wiz.GetInterval()->m_dokladCislo, 1234567u);
+    EXPECT_EQ(wiz.GetInterval()->m_stredisko, 3);
+    EXPECT_EQ(wiz.GetInterval()->m_kalDny, 39);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    const CBoNeprS* placeno = nepr(s.m_mesic, kNahradaPN, 2);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_EQ(placeno->prac_dny, 4);
+    EXPECT_EQ(placeno->hodnota, 2074);
+}
