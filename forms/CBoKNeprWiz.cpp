@@ -1,6 +1,7 @@
 #include "forms/CBoKNeprWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
@@ -9,11 +10,13 @@
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +33,13 @@ constexpr int kTextZMesice = 5906;
 constexpr int kTextZMesiceHodnota = 5907;
 constexpr int kTextTentoMesic = 5901;
 constexpr int kTextTentoMesicHodnota = 5902;
+constexpr int kTextPrumerZadany = 5554;
+constexpr int kTextPrumerPredchozi = 5552;
+constexpr int kTextPrumerPredchoziHodnota = 5553;
+constexpr int kTextPrumerZMesice = 5555;
+constexpr int kTextPrumerZMesiceHodnota = 5556;
+constexpr int kTextPrumerCtvrtleti = 5550;
+constexpr int kTextPrumerCtvrtletiHodnota = 5551;
 
 bool isPlatne(const COleDateTime& datum)
 {
@@ -127,8 +137,11 @@ void CBoKNeprWiz::AfterLoad()
     m_volbaZakladu = 1;
     m_denniZaklad = -1.0;
     m_denniZakladText.clear();
+    m_prumer = -1.0;
+    m_prumerText.clear();
     qint64 zaklad = 0;
     NactiDenniZaklad(zaklad);
+    NactiPrumer();
 
     m_doklad = i.m_doklad;
     m_kalendarniDny = i.m_kalendarniDny;
@@ -197,6 +210,39 @@ void CBoKNeprWiz::NactiDenniZaklad(qint64& zaklad)
     }
 }
 
+void CBoKNeprWiz::NactiPrumer()
+{
+    const CBoInterval& i = *m_interval;
+    const qint32 w = i.m_castka2210;
+    if (i.m_vydelek2210Zadan) {
+        m_prumerText = GetKodText(kTextPrumerZadany);
+        m_prumer = w == -1 ? -1.0 : double(w) / 100.0;
+        return;
+    }
+    if (i.m_vydelek2210Prevzat) {
+        m_prumerText = w == -1 ? GetKodText(kTextPrumerPredchozi)
+                               : text(kTextPrumerPredchoziHodnota, double(w) / 100.0);
+        return;
+    }
+    if (i.m_neprit && i.m_neprit->odkud != 0) {
+        const QString mesic = CBoCasovyStav::GetSlozkyStav().FormatMesicZpet(i.m_neprit->odkud);
+        m_prumerText = w == -1 ? GetKodText(kTextPrumerZMesice, mesic)
+                               : text(kTextPrumerZMesiceHodnota, mesic, double(w) / 100.0);
+        return;
+    }
+    // The relation month's average earnings of the quarter (item 6002).
+    const bool sPrumerem =
+        (i.m_kod >= 2000 && i.m_kod <= 2299) || (i.m_kod >= 2401 && i.m_kod <= 2404);
+    if (sPrumerem && i.m_pomerMes) {
+        qint32 prumer = -1;
+        const CBoMzdaS* polozka =
+            i.m_pomerMes->FindMzdaPlat(false, &prumer, CBoCasovyStav::GetObdobi(), false);
+        m_prumerText = polozka && prumer != -1
+                           ? text(kTextPrumerCtvrtletiHodnota, double(prumer) / 100.0)
+                           : GetKodText(kTextPrumerCtvrtleti);
+    }
+}
+
 void CBoKNeprWiz::NactiRedukovaneZaklady(qint64 zaklad)
 {
     const CAoObdobi obdobi =
@@ -207,9 +253,40 @@ void CBoKNeprWiz::NactiRedukovaneZaklady(qint64 zaklad)
     m_redukovanyZaklad90 = qint32(ComputeRedukovanyZaklad09(obdobi, zaklad));
 }
 
-int CBoKNeprWiz::SetupControl(IKontrolaOkno*, int, int)
+std::vector<qint32> CBoKNeprWiz::GetNabidkaSazeb() const
 {
-    // The combo boxes belong to the absence dialog, which fills them from these fields.
+    std::vector<qint32> sazby{-1, 0};
+    if (!m_interval)
+        return sazby;
+    const CBoInterval& i = *m_interval;
+    const CAoObdobi obdobi = i.m_pracMes ? i.m_pracMes->GetObdobi() : CBoCasovyStav::GetObdobi();
+    // From 2008 a benefit that continues no benefit of 2003 or 2007 has the rates of its
+    // code; the others keep the older 50 and 69 %.
+    if (obdobi.rok > 2007 && !i.IsNavazuje2003() && !i.IsNavazuje2007()) {
+        if (i.m_kod >= 2400 && i.m_kod <= 2405) {
+            if (!obdobi.IsBefore(CAoObdobi(9, 2008)))
+                sazby.push_back(2500);
+            sazby.insert(sazby.end(), {6000, 6600, 7200});
+        } else if (i.m_kod == 2406) {
+            sazby.push_back(6000);
+        } else if (i.m_kod == 2450) {
+            sazby.push_back(6900);
+        }
+        return sazby;
+    }
+    sazby.insert(sazby.end(), {5000, 6900});
+    return sazby;
+}
+
+int CBoKNeprWiz::SetupControl(IKontrolaOkno*, int controlId, int)
+{
+    // The absence dialog fills its combo boxes from these fields; the rate is refilled every
+    // time, and a stored rate it no longer offers is dropped.
+    if (controlId == kIdSazba && m_interval && m_sazba != -1 && m_sazba != 0) {
+        const std::vector<qint32> sazby = GetNabidkaSazeb();
+        if (std::find(sazby.begin(), sazby.end(), m_sazba) == sazby.end())
+            m_sazba = -1;
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 class CBoInterval;
 
@@ -70,6 +71,11 @@ public:
     int ZmenCinnost(qint32 cislo);
     int ZmenZakazka(qint32 cislo);
 
+    // The control of the rate, and the rates (hundredths of a percent) it offers for the
+    // interval: none (-1) and 0 first, then those of the interval's code and period.
+    static constexpr int kIdSazba = 4059;
+    std::vector<qint32> GetNabidkaSazeb() const;
+
     // Whether the component's form shows the first and last day as whole or half days.
     bool IsDovolenaMetoda() const;
 
@@ -94,6 +100,8 @@ public:
     qint32 m_volbaZakladu = 1;
     double m_denniZaklad = 0.0;
     QString m_denniZakladText;
+    double m_prumer = 0.0;
+    QString m_prumerText;
     double m_sazbaProcenta = 0.0;
     qint32 m_castka = 0;
     double m_dovolenaZbyva = 0.0;
@@ -108,6 +116,7 @@ public:
 
 private:
     void NactiDenniZaklad(qint64& zaklad);
+    void NactiPrumer();
     void NactiRedukovaneZaklady(qint64 zaklad);
 
     CBoInterval* m_interval = nullptr;

@@ -87,6 +87,10 @@ TEST_F(CBoKNeprWizTest, AHolidayIsEnteredSplitAndTheMonthRecomputed)
     otevri(s, kDovolena);
     EXPECT_TRUE(wiz.IsDovolenaMetoda());
     EXPECT_EQ(wiz.m_sazba, -1);
+    // A holiday is paid from the quarter's average (120 Kč an hour), shown but not entered.
+    EXPECT_EQ(wiz.m_prumerText, QStringLiteral("Platný pro toto čtvrtletí (120,00)"));
+    EXPECT_EQ(wiz.m_prumer, -1.0);
+    EXPECT_TRUE(wiz.m_denniZakladText.isEmpty());
     EXPECT_EQ(wiz.m_dovolenaZbyva, 10.0); // the entitlement of 20 is kept in half days
     EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2010, 3, 10)), 15000);
     EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2010, 3, 11)), 15000);
@@ -122,4 +126,39 @@ TEST_F(CBoKNeprWizTest, AHolidayIsEnteredSplitAndTheMonthRecomputed)
     // The refused end leaves the month as it was: one holiday item.
     EXPECT_NE(nepr(m, kDovolena, 1), nullptr);
     EXPECT_EQ(nepr(m, kDovolena, 2), nullptr);
+}
+
+// The rates a sickness of the older rules offers: from 2008 the rates of its code (25 % from
+// September 2008, then 60, 66 and 72 %); a benefit continuing one of 2007 keeps 50 and 69 %.
+// A stored rate that is not offered is dropped when the rate control is prepared.
+TEST_F(CBoKNeprWizTest, TheRatesOfASicknessFollowItsPeriod)
+{
+    struct Pripad
+    {
+        quint8 mesic;
+        bool navazuje2007;
+        std::vector<qint32> sazby;
+        qint32 sazbaPo; // the stored 5000 after the control is prepared
+    };
+    const Pripad pripady[] = {
+        {10, false, {-1, 0, 2500, 6000, 6600, 7200}, -1},
+        {8, false, {-1, 0, 6000, 6600, 7200}, -1},
+        {10, true, {-1, 0, 5000, 6900}, 5000},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(int(p.mesic));
+        CBoMzdyStroj& s = spocitej(p.mesic, 2008, {Pomer{}}, [&p](CBoMzdyStroj&) {
+            definuj(2400, 61, 0, CAoObdobi(p.mesic, 2008)); // INT_DAV_MINZ
+        });
+        otevri(s, 2400);
+        if (p.navazuje2007) {
+            ASSERT_EQ(wiz.GetInterval()->SetNavazuje2007(true), 0);
+        }
+        EXPECT_EQ(wiz.GetNabidkaSazeb(), p.sazby);
+        wiz.m_sazba = 5000;
+        wiz.SetupControl(nullptr, CBoKNeprWiz::kIdSazba, 0);
+        EXPECT_EQ(wiz.m_sazba, p.sazbaPo);
+        wiz.ClearResults();
+        s.ResetPracovnik();
+    }
 }
