@@ -473,9 +473,34 @@ int CBoKNeprNemoc09Wiz::Rozdel()
         return kChybaBezIntervalu;
     CBoPomerMes& mes = *i.m_pomerMes;
     CBoPracMes& pracMes = *i.m_pracMes;
+    // The item keeps the interval's choices in the marks the interval reads back when the
+    // absence is opened again.
     CBoMzdaS hodnoty;
-    hodnoty.informace = i.m_nenavazuje ? kNenavazuje : 0;
-    hodnoty.sazba = -1;
+    quint16 priznaky = i.m_nenavazuje ? kNenavazuje : 0;
+    const auto znacka = [&priznaky](bool zapnuto, quint16 bit) {
+        if (zapnuto)
+            priznaky |= bit;
+    };
+    znacka(i.m_priznak4 != 0, 0x0004);
+    znacka(i.m_sazbaZadana != 0, 0x0008);
+    znacka(i.m_neplatitNahradu != 0, 0x0010);
+    znacka(i.m_vydelekZadan != 0, 0x0020);
+    znacka(i.m_nevylouceno != 0, 0x0040);
+    znacka(i.m_osamely != 0, 0x0100);
+    znacka(i.m_nahradaCelkemZadana != 0, 0x0200);
+    znacka(i.m_nahradaHodZadana != 0, 0x0400);
+    znacka(i.m_hodinyZadany != 0, 0x1000);
+    znacka(i.m_hlaseniK != 0, 0x4000);
+    hodnoty.informace = priznaky;
+    hodnoty.sazba = i.m_sazbaZadana ? qint32(i.m_sazba) : -1;
+    hodnoty.sazba_mes = i.m_nahradaCelkemZadana ? i.m_nahradaCelkem : 0;
+    hodnoty.sazba_hod = i.m_nahradaHodZadana ? qint32(i.m_nahradaHod) : 0;
+    hodnoty.infoauto =
+        quint16((i.m_dokladAuto ? 0x0001 : 0) | (i.m_prvniDenNepocitan ? 0x0002 : 0));
+    hodnoty.cislo_zdroj = quint32(i.m_zdroj);
+    hodnoty.cislo_stred = i.m_stredisko;
+    hodnoty.cislo_cinnost = i.m_cinnost;
+    hodnoty.cislo_zakazka = quint32(i.m_zakazka);
     if (i.m_neprit) {
         hodnoty.cislo_obj = i.m_neprit->GetCisloObj();
         const CBoNeprS upravovana = *i.m_neprit;
@@ -484,10 +509,11 @@ int CBoKNeprNemoc09Wiz::Rozdel()
         hodnoty.cislo_obj = mes.GetNoveCisloObj(i.m_kod);
     }
     const qint64 vydelek = i.m_vydelekZadan && i.m_vydelek >= 0 ? qint64(i.m_vydelek) * 100 : -1;
-    CBoNeprS& n = mes.PridejNepr(i.m_zacatek, i.m_minZac, i.m_konec, i.m_minKon, vydelek,
-                                 qint32(i.m_dokladCislo), 0, 10000, hodnoty, i.m_pracDny,
-                                 qint16(i.m_predKalDny), qint16(i.m_predPracDny), 0, QString(), 0,
-                                 i.m_kod, 0);
+    const qint32 hodiny = i.m_hodinyZadany ? i.m_hodinyNahrady : 0;
+    CBoNeprS& n = mes.PridejNepr(
+        i.m_zacatek, i.m_minZac, i.m_konec, i.m_minKon, vydelek, qint32(i.m_dokladCislo), hodiny,
+        10000, hodnoty, i.m_pracDny, qint16(i.m_predKalDny), qint16(i.m_predPracDny),
+        quint16(i.m_novyPripad ? 0x0001 : 0), i.m_rozhodnuti, 0, i.m_kod, 0);
     CBoPracMesKroky* kroky = CBoCasovyStav::GetMzdyStroj().GetKrokyVypoctu();
     if (kroky) {
         kroky->RozdelNepritomnost(mes, n, true, pracMes);

@@ -182,4 +182,39 @@ TEST_F(CBoKNeprNemoc09WizTest, AnIntervalRecordIsImportedAndSaved)
     ASSERT_NE(placeno, nullptr);
     EXPECT_EQ(placeno->prac_dny, 4);
     EXPECT_EQ(placeno->hodnota, 2074);
+    // The cost centre goes with the absence.
+    const CBoNeprS* nemoc = nepr(s.m_mesic, kNemoc, 1);
+    ASSERT_NE(nemoc, nullptr);
+    EXPECT_EQ(nemoc->cislo_stred, 3);
+}
+
+// The same sickness with "Neplatit náhradu" ticked and the report flag set: no compensation is
+// paid for the employer's period, and the absence opened again shows both choices.
+TEST_F(CBoKNeprNemoc09WizTest, TheChoicesOfASicknessAreKeptWithIt)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    otevri(s);
+    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
+    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2009, 4, 30)), 15000);
+    EXPECT_EQ(wiz.ZmenDoklad(1234567), 0);
+    EXPECT_LT(wiz.ZmenNeplatit(true), 15000);
+    EXPECT_LT(wiz.ZmenHlaseni(true), 15000);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    const CBoNeprS* placeno = nepr(s.m_mesic, kNahradaPN, 2);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_EQ(placeno->prac_dny, 4);
+    EXPECT_EQ(placeno->hodnota, 0);
+
+    CBoNeprS* ulozena = s.m_mesic.FindPomer(1)->FindNepr(0, kNemoc, 1);
+    ASSERT_NE(ulozena, nullptr);
+    CBoInterval09* znovu = nullptr;
+    ASSERT_EQ(s.GetNeprInterval09(znovu, kNemoc, 1, ulozena), 0);
+    CBoKNeprNemoc09Wiz druhy(nullptr, 0, CAoParamDDX());
+    druhy.SetInterval(znovu);
+    druhy.AfterLoad();
+    EXPECT_EQ(druhy.m_neplatit, 1);
+    EXPECT_EQ(druhy.m_hlaseni, 1);
+    EXPECT_TRUE(IsDatumEqual(druhy.m_datumOd, InitDatum(2009, 3, 23)));
+    druhy.ClearResults();
 }
