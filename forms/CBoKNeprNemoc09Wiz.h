@@ -1,0 +1,120 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+#include "common/CAoVeta.h"
+#include "forms/CAoKontrolaData.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class CBoInterval09;
+
+// The daily or hourly assessment base that the sickness form shows for earnings V (crowns) in
+// the period, by the relation's pay kind: kinds 6 and 10 keep V (four decimals); kind 9 is
+// reduced by the daily bands to whole crowns; every other kind by the hourly bands of the
+// average earnings (two decimals). Before 2009 nothing is reduced under these rules: 0.
+double VymerovaciZaklad09(quint8 druhMzdy, const CAoObdobi& obdobi, double vydelek);
+
+// The controller of one sickness, quarantine or work-injury absence of the open employee's
+// month under the sickness-insurance rules valid from 2009. Like the controller of the older
+// rules it is a thin adaptor over the payroll engine's 2009 interval: every entered value goes
+// to the interval, which checks it and splits the absence into the employer's compensation
+// and the benefit period; the controller shows the earnings and the assessment base, and on
+// saving writes the absence into the relation month, lets the engine split it and recomputes
+// the month.
+class CBoKNeprNemoc09Wiz : public CAoKontrolaData
+{
+public:
+    static constexpr int kChybaBezIntervalu = 15490;
+    static constexpr int kChybaNeznamyKod = 15484;
+    static constexpr int kVarovaniNepracovniDen = 10074;
+    static constexpr int kZpravaVlozeno = 10075;
+    static constexpr int kVarovaniKolize = 10123;
+    static constexpr int kChybaKolize = 15204;
+    // The longest compensation time: 336 hours.
+    static constexpr qint32 kMaxHodinyNahrady = 20160;
+
+    CBoKNeprNemoc09Wiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
+
+    // Attaches the engine's interval and works out the participation text.
+    void SetInterval(CBoInterval09* interval);
+    CBoInterval09* GetInterval() const { return m_interval; }
+
+    // Loads one absence-interval record of an exchange file (fields from 3: relation,
+    // component code or mnemonic, dates, worked times of the first and last day, earnings,
+    // certificate, do-not-pay flag, cost centre, activity, job order) into a new interval.
+    // A relation or component the record does not name leaves no interval (0; Validate then
+    // reports it); an error of the interval ends the import with it.
+    int ImportInterval(const CAoVeta& veta);
+
+    int Validate(int mode) override;
+    int Save(int mode) override;
+    void GetMessageText(QString& text, int kod, const QString& argument) const override;
+    void SetDefaults() override;
+    int ClearResults() override;
+    void AfterLoad() override;
+    int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
+
+    // The field operations: each stores the entered value and hands it to the interval.
+    int ZmenDatumOd(const COleDateTime& datum);
+    int ZmenDatumDo(const COleDateTime& datum);
+    int ZmenPrvniDen(qint16 minuty);
+    int ZmenPosledniDen(qint16 minuty);
+    int ZmenDoklad(qint32 doklad);
+    int ZmenKalendarniDny(quint16 dny);
+    int ZmenKalendarniDnyPred(quint16 dny);
+    int ZmenPracovniDnyPred(quint16 dny);
+    int ZmenTypDavky(qint16 typ);
+    int ZmenVydelek(double vydelek);
+    int ZmenHodinyNahrady1(qint32 minuty);
+    int ZmenHodinyNahrady2(qint32 minuty);
+    int ZmenNahrada(double castka);
+    int ZmenNahradaJed(double castka);
+    int ZmenNeplatit(bool priznak);
+    int ZmenNevylouceno(bool priznak);
+    int ZmenNavazuje(bool priznak);
+    int ZmenHlaseni(bool priznak);
+    int ZmenNovyPripad(bool priznak);
+    int ZmenRozhodnuti(const QString& text);
+
+    COleDateTime m_datumOd;
+    COleDateTime m_datumDo;
+    qint16 m_posledniDen = -1;
+    qint16 m_prvniDen = -1;
+    qint32 m_dokladAuto = 0;
+    QString m_dokladText;
+    qint32 m_doklad = 0;
+    quint16 m_pracovniDny = 0;
+    quint16 m_kalendarniDny = 0;
+    quint16 m_kalendarniDnyPred = 0;
+    quint16 m_pracovniDnyPred = 0;
+    qint16 m_typDavky = -1;
+    double m_vymerovaciZaklad = 0.0;
+    double m_vydelekZadany = 0.0;
+    double m_vydelekMesice = 0.0;
+    QString m_vydelekText;
+    qint32 m_hodinyNahrady1 = -1;
+    qint32 m_hodinyNahrady2 = -1;
+    double m_nahrada = -1.0;
+    double m_nahradaJed = -1.0;
+    qint32 m_zdroj = 0;
+    qint32 m_stredisko = 0;
+    qint32 m_zakazka = 0;
+    qint32 m_cinnost = 0;
+    qint32 m_neplatit = 0;
+    qint32 m_nevylouceno = 0;
+    qint32 m_navazuje = 0;
+    qint32 m_hlaseni = 0;
+    qint32 m_novyPripad = 0;
+    QString m_rozhodnuti;
+    QString m_ucastText;
+    COleDateTime m_cekajiciDen;
+
+private:
+    int PredejHodinyNahrady();
+    void NactiVydelek(const CAoObdobi& obdobi);
+    int Rozdel();
+
+    CBoInterval09* m_interval = nullptr;
+};

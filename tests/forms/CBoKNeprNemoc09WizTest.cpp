@@ -1,0 +1,220 @@
+// The sickness controller of the 2009 rules on a data set made by the program: an employee
+// saved through the payroll engine and opened again, a sickness entered through the
+// controller, checked, saved and the month recomputed; the compensation worked out by hand
+// from the 2009 and 2010 rules.
+
+#include "forms/CBoKNeprNemoc09Wiz.h"
+
+#include "common/CAoPomerDovRok.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoInterval09.h"
+#include "payroll/engine/CelyMesicFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CBoKNeprNemoc09WizTest : public CelyMesicFixture
+{
+protected:
+    // The month of relation 1 with the quarter's average earnings of 120 Kč an hour.
+    CBoMzdyStroj& mesic(quint8 m, quint16 rok)
+    {
+        return spocitej(m, rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        });
+    }
+
+    // A controller over a new sickness of relation 1, loaded as the dialog loads it.
+    void otevri(CBoMzdyStroj& s)
+    {
+        CBoInterval09* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval09(interval, kNemoc, 1, nullptr), 0);
+        wiz.SetInterval(interval);
+        wiz.AfterLoad();
+    }
+
+    CBoKNeprNemoc09Wiz wiz{nullptr, 0, CAoParamDDX()};
+};
+
+struct ZakladPripad
+{
+    quint8 druhMzdy;
+    CAoObdobi obdobi;
+    double vydelek;
+    double zaklad;
+};
+
+} // namespace
+
+// The assessment base by pay kind and year.
+TEST(VymerovaciZaklad09Test, ReducesByTheBandsOfTheYear)
+{
+    const ZakladPripad pripady[] = {
+        // Kind 9, daily 1 000 Kč in 2009: 786 x 0.9 + (1 000 - 786) x 0.6 = 707.40 + 128.40 =
+        // 835.80, raised to whole crowns: 836.
+        {9, CAoObdobi(3, 2009), 1000.0, 836.0},
+        // Kind 6 keeps the daily earnings, four decimals.
+        {6, CAoObdobi(3, 2009), 1234.5678, 1234.5678},
+        // An average of 120 Kč an hour in 2009 lies below 137.55: 90 % = 108.00.
+        {0, CAoObdobi(3, 2009), 120.0, 108.0},
+        // 180 Kč in 2010: 138.43 x 0.9 + (180 - 138.43) x 0.6 = 124.587 + 24.942 = 149.53.
+        {0, CAoObdobi(3, 2010), 180.0, 149.53},
+        // Before 2009 these rules reduce nothing: 0, except for the daily wage kinds.
+        {0, CAoObdobi(11, 2008), 120.0, 0.0},
+        {9, CAoObdobi(11, 2008), 1000.0, 0.0},
+        {10, CAoObdobi(11, 2008), 1000.0, 1000.0},
+    };
+    for (const ZakladPripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << int(p.druhMzdy) << " " << p.obdobi.rok);
+        EXPECT_DOUBLE_EQ(VymerovaciZaklad09(p.druhMzdy, p.obdobi, p.vydelek), p.zaklad);
+    }
+}
+
+// Without an interval nothing is checked or saved, also after a cancel; the interval's own
+// check is passed on (no end date yet).
+TEST_F(CBoKNeprNemoc09WizTest, ChecksWithoutAndWithAnInterval)
+{
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+    EXPECT_EQ(wiz.Save(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+    CBoMzdyStroj& s = mesic(3, 2009);
+    otevri(s);
+    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
+    EXPECT_EQ(wiz.Validate(1), 15206); // the whole interval must be given
+    wiz.GetInterval()->m_kod = 0;
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprNemoc09Wiz::kChybaNeznamyKod);
+    wiz.ClearResults();
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+    EXPECT_EQ(wiz.Save(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+}
+
+// The compensation hours: 400:00 is cut to 336:00; clearing both fields switches the hours
+// off.
+TEST_F(CBoKNeprNemoc09WizTest, CompensationHoursAreLimited)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    otevri(s);
+    EXPECT_EQ(wiz.ZmenHodinyNahrady1(24000), 0);
+    EXPECT_EQ(wiz.m_hodinyNahrady1, 20160);
+    EXPECT_EQ(wiz.m_hodinyNahrady2, -1);
+    EXPECT_EQ(wiz.GetInterval()->m_hodinyZadany, 1u);
+    EXPECT_EQ(wiz.GetInterval()->m_hodinyNahrady, (20160 << 16) | 0xFFFF);
+    EXPECT_EQ(wiz.ZmenHodinyNahrady1(-1), 0);
+    EXPECT_EQ(wiz.m_hodinyNahrady1, -1);
+    EXPECT_EQ(wiz.m_hodinyNahrady2, -1);
+    EXPECT_EQ(wiz.GetInterval()->m_hodinyZadany, 0u);
+    // A compensation of 0.00 is a set amount; an empty field clears it.
+    EXPECT_LT(wiz.ZmenNahrada(0.0), 15000);
+    EXPECT_EQ(wiz.GetInterval()->m_nahradaCelkemZadana, 1);
+    EXPECT_LT(wiz.ZmenNahrada(-1.0), 15000);
+    EXPECT_EQ(wiz.GetInterval()->m_nahradaCelkemZadana, 0);
+}
+
+// Sickness from Monday 23 March to 30 April 2009 with the certificate 1234567, average 120 Kč
+// an hour. The form shows the quarter's average and its reduced base: 120 < 137.55, 90 % =
+// 108.00. The employer pays from the 4th to the 14th day (26 March to 5 April) 60 % of 108.00 =
+// 64.80 an hour; March: 26, 27, 30 and 31 March, 4 days x 8 h = 32 h, 2 073.60, 2 074 Kč; the
+// first three days (23 to 25 March) are waiting days without pay. The wage: fund 22 days = 10
+// 560 minutes, 7 working days sick: 20 000 x 7 200 / 10 560 = 13 636.36, 13 636.
+TEST_F(CBoKNeprNemoc09WizTest, ASicknessIsEnteredAndTheMonthRecomputed)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    otevri(s);
+    EXPECT_EQ(wiz.m_ucastText, QStringLiteral("ANO, účast na nemocenském pojištění"));
+    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
+    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2009, 4, 30)), 15000);
+    EXPECT_EQ(wiz.ZmenDoklad(1234567), 0);
+    wiz.AfterLoad();
+    EXPECT_EQ(wiz.m_kalendarniDny, 39); // 9 days of March, 30 of April
+    EXPECT_DOUBLE_EQ(wiz.m_vydelekMesice, 120.0);
+    EXPECT_EQ(wiz.m_vydelekText, QStringLiteral("Platný pro toto čtvrtletí (120,00)"));
+    EXPECT_DOUBLE_EQ(wiz.m_vymerovaciZaklad, 108.0);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    EXPECT_EQ(wiz.GetInterval()->m_kod, 0);
+
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* cekani = nepr(m, kNahradaPN, 1);
+    const CBoNeprS* placeno = nepr(m, kNahradaPN, 2);
+    ASSERT_NE(cekani, nullptr);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_EQ(cekani->prac_dny, 3);
+    EXPECT_EQ(cekani->hodnota, 0);
+    EXPECT_EQ(placeno->prac_dny, 4);
+    EXPECT_EQ(placeno->sazba, 6000);
+    EXPECT_EQ(placeno->hodnota, 2074);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
+}
+
+// An interval record that names no relation of the employee, or no component, leaves no
+// interval: the import ends with 0 and Validate reports the missing interval.
+TEST_F(CBoKNeprNemoc09WizTest, ARecordOfNoRelationOrComponentLeavesNoInterval)
+{
+    mesic(3, 2009);
+    const CAoVeta bezPomeru{"20", "", "", ":7", "2300", "", "20090323", "20090430"};
+    EXPECT_EQ(wiz.ImportInterval(bezPomeru), 0);
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+    const CAoVeta bezSlozky{"20", "", "", ":1", "", "NEZNAMA", "20090323", "20090430"};
+    EXPECT_EQ(wiz.ImportInterval(bezSlozky), 0);
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprNemoc09Wiz::kChybaBezIntervalu);
+}
+
+// The sickness of March 2009 above arrives as an interval record with the certificate
+// 1234567 and cost centre 3: imported, checked as the record dispatcher checks it and saved,
+// it pays the same 2 074 Kč for the 4 working days of 26 to 31 March. The imported interval
+// continues a preceding absence and is no newly reported case.
+TEST_F(CBoKNeprNemoc09WizTest, AnIntervalRecordIsImportedAndSaved)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    const CAoVeta veta{"20", "", "", ":1", "2300", "",        "20090323", "20090430",
+                       "",   "", "", "",   "",     "1234567", "",         "3"};
+    ASSERT_LT(wiz.ImportInterval(veta), 15000);
+    ASSERT_NE(wiz.GetInterval(), nullptr);
+    EXPECT_EQ(wiz.m_navazuje, 1);
+    EXPECT_EQ(wiz.GetInterval()->m_nenavazuje, 0);
+    EXPECT_EQ(wiz.GetInterval()->m_novyPripad, 0u);
+    EXPECT_EQ(wiz.GetInterval()->m_dokladCislo, 1234567u);
+    EXPECT_EQ(wiz.GetInterval()->m_stredisko, 3);
+    EXPECT_EQ(wiz.GetInterval()->m_kalDny, 39);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    const CBoNeprS* placeno = nepr(s.m_mesic, kNahradaPN, 2);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_EQ(placeno->prac_dny, 4);
+    EXPECT_EQ(placeno->hodnota, 2074);
+    // The cost centre goes with the absence.
+    const CBoNeprS* nemoc = nepr(s.m_mesic, kNemoc, 1);
+    ASSERT_NE(nemoc, nullptr);
+    EXPECT_EQ(nemoc->cislo_stred, 3);
+}
+
+// The same sickness with "Neplatit náhradu" ticked and the report flag set: no compensation is
+// paid for the employer's period, and the absence opened again shows both choices.
+TEST_F(CBoKNeprNemoc09WizTest, TheChoicesOfASicknessAreKeptWithIt)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    otevri(s);
+    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 23)), 15000);
+    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2009, 4, 30)), 15000);
+    EXPECT_EQ(wiz.ZmenDoklad(1234567), 0);
+    EXPECT_LT(wiz.ZmenNeplatit(true), 15000);
+    EXPECT_LT(wiz.ZmenHlaseni(true), 15000);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    const CBoNeprS* placeno = nepr(s.m_mesic, kNahradaPN, 2);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_EQ(placeno->prac_dny, 4);
+    EXPECT_EQ(placeno->hodnota, 0);
+
+    CBoNeprS* ulozena = s.m_mesic.FindPomer(1)->FindNepr(0, kNemoc, 1);
+    ASSERT_NE(ulozena, nullptr);
+    CBoInterval09* znovu = nullptr;
+    ASSERT_EQ(s.GetNeprInterval09(znovu, kNemoc, 1, ulozena), 0);
+    CBoKNeprNemoc09Wiz druhy(nullptr, 0, CAoParamDDX());
+    druhy.SetInterval(znovu);
+    druhy.AfterLoad();
+    EXPECT_EQ(druhy.m_neplatit, 1);
+    EXPECT_EQ(druhy.m_hlaseni, 1);
+    EXPECT_TRUE(IsDatumEqual(druhy.m_datumOd, InitDatum(2009, 3, 23)));
+    druhy.ClearResults();
+}

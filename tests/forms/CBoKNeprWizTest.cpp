@@ -1,0 +1,164 @@
+// The absence controller of the older rules on a data set made by the program: an employee
+// saved through the payroll engine, opened again, an absence entered through the controller's
+// field operations, checked, saved and the month recomputed; the pay worked out by hand.
+
+#include "forms/CBoKNeprWiz.h"
+
+#include "common/CAoPomerDovRok.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoInterval.h"
+#include "payroll/engine/CelyMesicFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CBoKNeprWizTest : public CelyMesicFixture
+{
+protected:
+    // March 2010 of relation 1 with the quarter's average of 120 Kč an hour and 20 days of
+    // holiday granted for the year, saved and opened again.
+    CBoMzdyStroj& brezen2010()
+    {
+        return spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+            CAoPomerDovRok narok(2010);
+            narok.letosni = narok.letuvaz = 20;
+            narok.dvanact = 12;
+            narok.flg_dovolena = 0x02;
+            stroj.m_pomery.front().dovRoky.try_emplace(2010, narok);
+        });
+    }
+
+    // A controller over a new absence of the code in relation 1, loaded as the dialog loads it.
+    void otevri(CBoMzdyStroj& s, quint16 kod)
+    {
+        CBoInterval* interval = nullptr;
+        ASSERT_EQ(s.GetNeprInterval(interval, kod, 1, nullptr), 0);
+        wiz.SetInterval(interval);
+        wiz.AfterLoad();
+    }
+
+    CBoKNeprWiz wiz{nullptr, 0, CAoParamDDX()};
+};
+
+} // namespace
+
+// Validate and Save need an interval of the engine; after a cancel the controller holds none.
+TEST_F(CBoKNeprWizTest, WithoutAnIntervalNothingIsCheckedOrSaved)
+{
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprWiz::kChybaBezIntervalu);
+    EXPECT_EQ(wiz.Save(1), CBoKNeprWiz::kChybaBezIntervalu);
+    CBoMzdyStroj& s = brezen2010();
+    otevri(s, kDovolena);
+    ASSERT_NE(wiz.GetInterval(), nullptr);
+    CBoInterval* interval = wiz.GetInterval();
+    wiz.ClearResults();
+    EXPECT_EQ(interval->m_kod, 0); // the engine's interval is free again
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprWiz::kChybaBezIntervalu);
+    EXPECT_EQ(wiz.Save(1), CBoKNeprWiz::kChybaBezIntervalu);
+    QString text;
+    wiz.GetMessageText(text, CBoKNeprWiz::kChybaBezIntervalu, {});
+    EXPECT_EQ(text,
+              QStringLiteral("Nejednoznačné označení pracovního poměru nebo poměr nenalezen!"));
+}
+
+// An interval whose component is gone from the catalogue is refused with the code named, and
+// an import that met an existing absence adds its warning first.
+TEST_F(CBoKNeprWizTest, AnIntervalOfNoComponentIsRefused)
+{
+    CBoMzdyStroj& s = brezen2010();
+    otevri(s, kDovolena);
+    wiz.m_existujici = 1;
+    wiz.GetInterval()->m_kod = 0;
+    EXPECT_EQ(wiz.Validate(1), CBoKNeprWiz::kChybaNeznamyKod);
+    EXPECT_EQ(wiz.Save(1), CBoKNeprWiz::kChybaNeznamyKod);
+    ASSERT_EQ(wiz.GetResults().size(), 1);
+    EXPECT_EQ(wiz.GetResults().front().kod, CBoKNeprWiz::kVarovaniExistuje);
+}
+
+// Two days of holiday, Wednesday 10 and Thursday 11 March 2010, typed in the holiday form (the
+// first and last day whole: choice 2). 2 days x 8 h = 16 h at 120 Kč = 1 920 Kč. The wage: fund
+// 23 working days x 480 = 11 040 minutes, 21 days worked = 10 080: 20 000 x 10 080 / 11 040 =
+// 18 260.87, 18 261. A second holiday over the 11th collides with the first.
+TEST_F(CBoKNeprWizTest, AHolidayIsEnteredSplitAndTheMonthRecomputed)
+{
+    CBoMzdyStroj& s = brezen2010();
+    otevri(s, kDovolena);
+    EXPECT_TRUE(wiz.IsDovolenaMetoda());
+    EXPECT_EQ(wiz.m_sazba, -1);
+    // A holiday is paid from the quarter's average (120 Kč an hour), shown but not entered.
+    EXPECT_EQ(wiz.m_prumerText, QStringLiteral("Platný pro toto čtvrtletí (120,00)"));
+    EXPECT_EQ(wiz.m_prumer, -1.0);
+    EXPECT_TRUE(wiz.m_denniZakladText.isEmpty());
+    EXPECT_EQ(wiz.m_dovolenaZbyva, 10.0); // the entitlement of 20 is kept in half days
+    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2010, 3, 10)), 15000);
+    EXPECT_LT(wiz.ZmenDatumDo(InitDatum(2010, 3, 11)), 15000);
+    EXPECT_EQ(wiz.ZmenPrvniDen(2), 0);
+    EXPECT_EQ(wiz.ZmenPosledniDen(2), 0);
+    wiz.AfterLoad();
+    EXPECT_EQ(wiz.m_kalendarniDny, 2);
+    EXPECT_EQ(wiz.m_prvniDen, 2);
+    EXPECT_EQ(wiz.m_posledniDen, 2);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    EXPECT_EQ(wiz.GetInterval()->m_kod, 0);
+
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* dovolena = nepr(m, kDovolena, 1);
+    ASSERT_NE(dovolena, nullptr);
+    EXPECT_TRUE(IsDatumEqual(dovolena->zacatek, InitDatum(2010, 3, 10)));
+    EXPECT_TRUE(IsDatumEqual(dovolena->konec, InitDatum(2010, 3, 11)));
+    EXPECT_EQ(dovolena->pocjed, (2 << 16) | 960); // 2 days, 960 minutes
+    EXPECT_EQ(dovolena->hodnota, 1920);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+
+    wiz.ClearResults();
+    otevri(s, kDovolena);
+    // The start alone collides with nothing yet; the end makes the interval overlap.
+    EXPECT_EQ(wiz.ZmenDatumOd(InitDatum(2010, 3, 11)), 0);
+    ASSERT_EQ(wiz.ZmenDatumDo(InitDatum(2010, 3, 12)), CBoKNeprWiz::kChybaKolize);
+    QString text;
+    wiz.GetMessageText(text, CBoKNeprWiz::kChybaKolize, {});
+    EXPECT_EQ(text, QStringLiteral("Zadaný interval nepřítomnosti koliduje s nepřítomností od ") +
+                        FormatDatum(InitDatum(2010, 3, 10)) + QStringLiteral(" do ") +
+                        FormatDatum(InitDatum(2010, 3, 11)) + u'!');
+    // The refused end leaves the month as it was: one holiday item.
+    EXPECT_NE(nepr(m, kDovolena, 1), nullptr);
+    EXPECT_EQ(nepr(m, kDovolena, 2), nullptr);
+}
+
+// The rates a sickness of the older rules offers: from 2008 the rates of its code (25 % from
+// September 2008, then 60, 66 and 72 %); a benefit continuing one of 2007 keeps 50 and 69 %.
+// A stored rate that is not offered is dropped when the rate control is prepared.
+TEST_F(CBoKNeprWizTest, TheRatesOfASicknessFollowItsPeriod)
+{
+    struct Pripad
+    {
+        quint8 mesic;
+        bool navazuje2007;
+        std::vector<qint32> sazby;
+        qint32 sazbaPo; // the stored 5000 after the control is prepared
+    };
+    const Pripad pripady[] = {
+        {10, false, {-1, 0, 2500, 6000, 6600, 7200}, -1},
+        {8, false, {-1, 0, 6000, 6600, 7200}, -1},
+        {10, true, {-1, 0, 5000, 6900}, 5000},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(int(p.mesic));
+        CBoMzdyStroj& s = spocitej(p.mesic, 2008, {Pomer{}}, [&p](CBoMzdyStroj&) {
+            definuj(2400, 61, 0, CAoObdobi(p.mesic, 2008)); // INT_DAV_MINZ
+        });
+        otevri(s, 2400);
+        if (p.navazuje2007) {
+            ASSERT_EQ(wiz.GetInterval()->SetNavazuje2007(true), 0);
+        }
+        EXPECT_EQ(wiz.GetNabidkaSazeb(), p.sazby);
+        wiz.m_sazba = 5000;
+        wiz.SetupControl(nullptr, CBoKNeprWiz::kIdSazba, 0);
+        EXPECT_EQ(wiz.m_sazba, p.sazbaPo);
+        wiz.ClearResults();
+        s.ResetPracovnik();
+    }
+}
