@@ -3,7 +3,6 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
-#include "common/Language.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
@@ -109,17 +108,9 @@ int CBoKDanpojWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!prvek || !prvek->m_polozky.isEmpty())
         return 0;
     KontrolaPrvekSink sink(*prvek);
-    const auto text = [&sink](int id, quint32 kod) {
-        QString t;
-        LoadStringJazyk(t, id, 1);
-        sink.AddItem(t, kod);
-    };
-    using Naplnit = int (CDaoZulpasData::*)(CItemSink*, qint32, qint32);
-    const auto kategorie = [&](Naplnit naplnit, qint32 vybrany) {
-        CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
-        text(kDanpojTextNezadano, 0);
-        if (sluzby)
-            (sluzby->*naplnit)(&sink, CBoCasovyStav::GetFirmaId(), vybrany);
+    const auto text = [&sink](int id, quint32 kod) { sink.AddText(id, kod); };
+    const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
+        sink.AddKategorie(kDanpojTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kDanpojIdDuvod1:

@@ -1,7 +1,6 @@
 #include "forms/CBoKOdpracWiz.h"
 
 #include "common/CBoMzdaS.h"
-#include "common/Language.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -137,8 +136,7 @@ int CBoKOdpracWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     CDaoZulpasData* sluzby = CBoCasovyStav::GetData();
     if (!prvek || !prvek->m_polozky.isEmpty() || !sluzby)
         return 0;
-    using Naplnit = int (CDaoZulpasData::*)(CItemSink*, qint32, qint32);
-    Naplnit naplnit = nullptr;
+    KontrolaPrvekSink::NaplnitKategorii naplnit = nullptr;
     qint32 vybrany = 0;
     switch (controlId) {
     case kOdpracIdZdroj:
@@ -160,11 +158,7 @@ int CBoKOdpracWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     default:
         return 0;
     }
-    KontrolaPrvekSink sink(*prvek);
-    QString nezadano;
-    LoadStringJazyk(nezadano, kOdpracTextNezadano, 1);
-    sink.AddItem(nezadano, 0);
-    (sluzby->*naplnit)(&sink, CBoCasovyStav::GetFirmaId(), vybrany);
+    KontrolaPrvekSink(*prvek).AddKategorie(kOdpracTextNezadano, naplnit, vybrany);
     return 1;
 }
 

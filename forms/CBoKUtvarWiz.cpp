@@ -1,7 +1,6 @@
 #include "forms/CBoKUtvarWiz.h"
 
 #include "common/Datum.h"
-#include "common/Language.h"
 #include "common/VetaPole.h"
 #include "db/CDaoUtvarHodnoty.h"
 #include "db/CDaoZulpasData.h"
@@ -37,13 +36,6 @@ bool utvarDatumPlatne(const COleDateTime& datum)
 CDaoZulpasData* utvarSluzby()
 {
     return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-}
-
-void utvarPridatText(CItemSink& sink, int textId, quint32 kod)
-{
-    QString text;
-    LoadStringJazyk(text, textId, 1);
-    sink.AddItem(text, kod);
 }
 
 } // namespace
@@ -294,13 +286,11 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     const qint32 firma = CBoCasovyStav::GetFirmaId();
     KontrolaPrvekSink sink(*prvek);
     const auto uzivatele = [&](quint8 funkce) {
-        utvarPridatText(sink, kUtvarTextNezadano, 0);
+        sink.AddText(kUtvarTextNezadano, 0);
         sluzby->FillComboUzivatelFunkce(&sink, firma, funkce, funkce);
     };
-    const auto kategorie = [&](int (CDaoZulpasData::*naplnit)(CItemSink*, qint32, qint32),
-                               qint32 vybrany) {
-        utvarPridatText(sink, kUtvarTextNezadano, 0);
-        (sluzby->*naplnit)(&sink, firma, vybrany);
+    const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
+        sink.AddKategorie(kUtvarTextNezadano, naplnit, vybrany);
     };
     switch (controlId) {
     case kIdDruhZar:
@@ -308,7 +298,7 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kIdUzivatel:
         if (IsOmezeniUtvaru())
-            utvarPridatText(sink, kUtvarTextNezadano, 0);
+            sink.AddText(kUtvarTextNezadano, 0);
         sluzby->FillComboUzivatelUtvaru(&sink, firma);
         if (prvek->m_data.size() == 1)
             m_uzivatel = prvek->m_data.front();
@@ -333,8 +323,8 @@ int CBoKUtvarWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         }
         return 1;
     case kIdVyuctGr:
-        utvarPridatText(sink, kUtvarTextNormalni, 0);
-        utvarPridatText(sink, kUtvarTextPredbezny, 1);
+        sink.AddText(kUtvarTextNormalni, 0);
+        sink.AddText(kUtvarTextPredbezny, 1);
         return 1;
     case kIdZdroj:
         kategorie(&CDaoZulpasData::FillComboZdroj, m_zdroj);

@@ -6,11 +6,16 @@
 #include <QString>
 #include <QtGlobal>
 
+class CDaoZulpasData;
+
 // The combo box of a form's control, as the data services fill one: the texts become the
 // control's items, the codes their item data.
 class KontrolaPrvekSink : public CItemSink
 {
 public:
+    // A data service that fills the firm's cost objects of one kind, the chosen one among them.
+    using NaplnitKategorii = int (CDaoZulpasData::*)(CItemSink*, qint32, qint32);
+
     explicit KontrolaPrvekSink(CAoKontrolaPrvek& prvek) : m_prvek(prvek) {}
 
     int AddItem(const QString& text, quint32 code) override
@@ -24,6 +29,12 @@ public:
         m_prvek.m_polozky.clear();
         m_prvek.m_data.clear();
     }
+
+    // The program's text `textId` with the item data `code`.
+    void AddText(int textId, quint32 code);
+    // The "not entered" text `nezadanoId` (data 0), then the open firm's cost objects of one
+    // kind; only the first when no firm is open.
+    void AddKategorie(int nezadanoId, NaplnitKategorii naplnit, qint32 vybrany);
 
 private:
     CAoKontrolaPrvek& m_prvek;

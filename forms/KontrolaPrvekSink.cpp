@@ -1,0 +1,20 @@
+#include "forms/KontrolaPrvekSink.h"
+
+#include "common/Language.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+void KontrolaPrvekSink::AddText(int textId, quint32 code)
+{
+    QString text;
+    LoadStringJazyk(text, textId, 1);
+    AddItem(text, code);
+}
+
+void KontrolaPrvekSink::AddKategorie(int nezadanoId, NaplnitKategorii naplnit, qint32 vybrany)
+{
+    AddText(nezadanoId, 0);
+    if (CBoCasovyStav::GetCasovyStav())
+        if (CDaoZulpasData* sluzby = CBoCasovyStav::GetData())
+            (sluzby->*naplnit)(this, CBoCasovyStav::GetFirmaId(), vybrany);
+}
