@@ -69,6 +69,9 @@ public:
     // may not be left or the id is unknown.
     bool SwitchView(int flag, int id);
     bool SwitchToView(int viewId) { return SwitchView(0, viewId); }
+    // Shows the view without asking the shown one to be saved (a guided sequence that was
+    // cancelled); 0 shows no view.
+    void ShowViewWithoutSaving(int viewId) { ShowView(viewId); }
     void SetGroupView(int groupId, int viewId);
     // Asks the document whether the shown view may be left (it validates and saves it).
     bool CanLeaveView();

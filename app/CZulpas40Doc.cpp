@@ -9,6 +9,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/AdresarProgramu.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -53,11 +54,14 @@ CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
         m_skupiny.insert(skupina);
     m_appStav.SetDokument(this);
     s_zulpas40Doc = this;
+    SetFirmaDokument(this);
 }
 
 CZulpas40Doc::~CZulpas40Doc()
 {
     m_appStav.SetDokument(nullptr);
+    if (GetFirmaDokument() == this)
+        SetFirmaDokument(nullptr);
     m_login.reset();
     // The period state closes the open employee while the data access still answers.
     m_stav.reset();
@@ -86,6 +90,8 @@ void CZulpas40Doc::OnOpenDocument(const QString& programDir, const QString& data
     m_dataSet = dataSet;
     m_user = user;
     m_registryWritable = registryWritable;
+    if (!m_programDir.isEmpty())
+        SetAdresarProgramu(m_programDir);
     m_filtr.Load(platform::SettingsStore(platform::SettingsScope::User), GetProfileKey());
     RegisterViewClasses();
     RegisterKonfigViewClasses();
@@ -165,6 +171,12 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
         return true;
     case 44285:
         NovaFirma();
+        return true;
+    case 44019:
+        PokracovatKrok();
+        return true;
+    case 44018:
+        UkoncitKroky();
         return true;
     case 44035:
         if (m_hromadne.m_bAktivni) {
@@ -273,6 +285,10 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44285:
     case 57665:
         return 1;
+    case 44019:
+    case 44018:
+        // The commands of a guided sequence are offered only while one runs.
+        return m_appStav.IsStepMode() ? 1 : -1;
     case 44441:
         // In a past period the command returns to the current one.
         if (firma && m_stav->GetMinuleObdobi().rok != 0)

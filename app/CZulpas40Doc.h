@@ -5,6 +5,7 @@
 #include "app/IAppStavDokument.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
+#include "forms/IFirmaDokument.h"
 #include "platform/COleDateTime.h"
 
 #include <QHash>
@@ -86,7 +87,7 @@ struct CZulpasMenu
 // state, the registered views, the command switches, the user's access, the guided
 // sequences, the recomputation runs, the bulk processing, the employee pre-selection and
 // the import's key helpers.
-class CZulpas40Doc : public CZulpasDoc, public IAppStavDokument
+class CZulpas40Doc : public CZulpasDoc, public IAppStavDokument, public IFirmaDokument
 {
 public:
     // Creates the window of a registered view class.
@@ -243,6 +244,20 @@ public:
     bool IsStepSequenceEnded() const override { return m_krok == 'd' || m_krok == 'e'; }
     // The new-firm command: no firm, step 'P', the first firm form in step mode.
     void NovaFirma();
+    // "Pokračovat" (44019): the shown step is saved (or the move refused with its message) and
+    // the next view of the sequence is shown in step mode. "Storno" (44018): the sequence ends
+    // without saving the shown step; the frame has let the step's form drop what it held.
+    bool PokracovatKrok();
+    bool UkoncitKroky();
+
+    // ---- the firm's forms (IFirmaDokument) ----
+    void NotifyFirmaChanged() override;
+    // Only the organisation records (100) of the file are imported yet.
+    void ImportDatFirmy(const QString& cesta) override;
+    // The report data have no cache of their own to attach yet.
+    void ResetReportData() override {}
+    // Runs the login command (44040) once the event loop is free.
+    void PrihlasitZnovu() override;
 
     // ---- recomputation and catalogue walks ----
     void ComputePracovnici(int flag);

@@ -1,5 +1,6 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirParaFrm.h"
 #include "forms/CUiKFirudajFrm.h"
 #include "platform/StringTable.h"
@@ -152,9 +153,18 @@ const std::pair<int, int> kPohledyKrokyFirma[] = {{44154, 44167}, {44167, 44466}
                                                   {44155, 44163}, {44163, 44172}, {44172, 44093},
                                                   {44093, 44094}, {44094, 44164}};
 
+// The windows of the views that are built: class name and the window's constructor.
+QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
+{
+    QHash<QString, CZulpas40Doc::ViewFactory> okna;
+    okna.insert(QStringLiteral("CUiKFirDataFrm"),
+                [](QWidget* parent) { return new CUiKFirDataFrm(parent); });
+    return okna;
+}
+
 QHash<QString, CZulpas40Doc::ViewFactory>& PohledyFactories()
 {
-    static QHash<QString, CZulpas40Doc::ViewFactory> factories;
+    static QHash<QString, CZulpas40Doc::ViewFactory> factories = PohledyOkna();
     return factories;
 }
 
@@ -205,8 +215,12 @@ void CZulpas40Doc::RegisterKonfigurace()
 {
     RegisterToolbar(44113, {44023, 44024, 0, 44022});
     RegisterToolbar(44114, {44023, 44024, 0, 44022});
-    for (const auto& [od, kam] : kPohledyKrokyFirma)
+    for (const auto& [od, kam] : kPohledyKrokyFirma) {
         m_dalsiKrok.insert(od, kam);
+        // The step views carry the sequence's own commands.
+        RegisterToolbar(od, {44019, 0, 44018});
+        RegisterToolbar(kam, {44019, 0, 44018});
+    }
     RegisterViewFactory(QStringLiteral("CUiKFirudajFrm"),
                         [](QWidget* parent) { return new CUiKFirudajFrm(parent); });
     RegisterViewFactory(QStringLiteral("CUiKFirParaFrm"),
@@ -263,7 +277,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     const CZulpasMenuPolozka oddelovac{};
     QList<CZulpasMenu> menu(6);
     menu[0].nazev = QStringLiteral("&Soubor");
-    menu[0].polozky = {prikaz(44285, "Nová firma"), oddelovac, prikaz(57665, "&Konec")};
+    menu[0].polozky = {prikaz(44285, "Nová firma"), prikaz(44019, "&Pokračovat"),
+                       prikaz(44018, "&Storno"), oddelovac, prikaz(57665, "&Konec")};
     menu[kMenuPracovnik].nazev = QStringLiteral("&Pracovník");
     menu[kMenuMesic].nazev = QStringLiteral("&Měsíc");
     menu[kMenuKonfigurace].nazev = QStringLiteral("&Konfigurace");

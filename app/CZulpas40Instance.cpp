@@ -120,6 +120,11 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     if (!umisteni.isEmpty())
         m_main->restoreGeometry(umisteni);
     m_main->SetCloseHook([this] { Exit(); });
+    // Logging in again (after a change of the firm's processed period, for one).
+    m_doc->SetCommandHandler(44040, [this] {
+        if (!Login())
+            m_main->CloseApplication();
+    });
     m_main->SetLoginHook([this] {
         if (!Login())
             m_main->CloseApplication();

@@ -2,6 +2,9 @@
 
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "forms/CAoKontrolaData.h"
+#include "forms/CAoKontrolaMapa.h"
+#include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 
@@ -26,6 +29,7 @@ constexpr int kMainAppTitle = 57344;
 constexpr int kMainKonec = 57665;
 constexpr int kMainNovaFirma = 44285;
 constexpr int kMainArchivRok = 5936;
+constexpr int kMainStorno = 44018;
 const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::kZpravaLogin);
 
 // The commands of the main toolbar: the main agendas and the way back.
@@ -62,6 +66,7 @@ CZulpas40Main::CZulpas40Main(QWidget* parent) : QMainWindow(parent), m_mdiArea(n
 CZulpas40Main::~CZulpas40Main()
 {
     if (m_doc) {
+        m_doc->SetSaveViewHook({});
         m_doc->GetAppStavRef().SetViewChangedHook({});
         m_doc->GetAppStavRef().SetCursorHook({});
         m_doc->SetUpdateHook({});
@@ -75,6 +80,11 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         return;
     CUiAppStav& appStav = m_doc->GetAppStavRef();
     appStav.SetViewChangedHook([this](int viewId) { ShowView(viewId); });
+    // A form view being left is read back, checked and saved; a refusal keeps it shown.
+    m_doc->SetSaveViewHook([this](int) {
+        auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+        return !formular || formular->ValidateAndSave();
+    });
     appStav.SetCursorHook([](bool wait) {
         if (wait)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -253,6 +263,9 @@ void CZulpas40Main::ShowView(int viewId)
     m_view = novy;
     if (stary)
         stary->deleteLater();
+    // A new form view loads its data when it is shown.
+    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(novy))
+        formular->OnInitialUpdate();
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();
@@ -282,6 +295,14 @@ bool CZulpas40Main::RunCommand(int prikaz)
                  .arg(m_doc->GetCasovyStav().GetFirmaNazev()),
              false))
         return false;
+    // Cancelling a guided step lets the step's form drop what it holds (a new firm's form
+    // leaves no firm open) before the sequence ends.
+    if (prikaz == kMainStorno && m_doc && m_doc->GetAppStavRef().IsStepMode()) {
+        if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data()))
+            if (CAoKontrolaMapa* mapa = formular->GetKontrolaMapa())
+                if (CAoKontrolaData* kontroler = mapa->GetKontroler())
+                    kontroler->ClearResults();
+    }
     const bool provedeno = m_doc && m_doc->OnCmdMsg(prikaz);
     UpdateCommandStates();
     UpdateStatus();
@@ -337,7 +358,8 @@ void CZulpas40Main::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (m_doc && !m_doc->GetAppStavRef().CanLeaveView()) {
+    // A guided step that is not finished is not saved on closing: the sequence is abandoned.
+    if (m_doc && !m_doc->GetAppStavRef().IsStepMode() && !m_doc->GetAppStavRef().CanLeaveView()) {
         event->ignore();
         return;
     }

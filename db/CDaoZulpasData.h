@@ -279,6 +279,10 @@ public:
     // the period code cannot hold (OverObdobiVKodu) is refused with std::runtime_error and
     // nothing is written.
     void InsertStavKonfig(qint32 firma, quint8 mesic, quint16 rok);
+    // The processed month and year of the firm's row, in the caller's transaction scope.
+    void SavePocitaneObdobi(qint32 firma, const CAoObdobi& obdobi);
+    // Every employee of the firm gets the period key as its processed period.
+    void SetPracPocitaneObdobi(qint32 firma, quint16 obdobiKod);
     // The month rows and the month tax rows of the firm (appended); 1, or 0 when the tax rows
     // cannot be opened.
     int LoadStavMes(qint32 firma, std::vector<CDaoStavMesRow>& mesice,

@@ -234,7 +234,12 @@ void CBoKOrgdataWiz::LoadOrganizace(qint32 org, qint32 stavZobrazeni)
         QString zkratka;
         QString kod;
         COleDateTime zruseno;
-        m_volba = quint16(ParseCiselnikPolozka(obdobi, *polozka, nazev, zkratka, kod, zruseno));
+        const int klic = ParseCiselnikPolozka(obdobi, *polozka, nazev, zkratka, kod, zruseno);
+        // A code the built-in list does not have finds no entry: the stored names stay rather
+        // than becoming those of the list's first insurer.
+        if (kod != m_organizace.ico_kod)
+            break;
+        m_volba = quint16(klic);
         if (IsReadOnly())
             break;
         if (m_organizace.nazev != nazev) {

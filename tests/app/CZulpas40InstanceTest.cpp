@@ -11,6 +11,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoPracPrepocet.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
@@ -21,25 +22,30 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CUiKFirDataFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -198,18 +204,18 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(doc->GetDataSet(), QStringLiteral("DATA_DEMO"));
     EXPECT_TRUE(QFile::exists(DataSetFolder::databasePath(QStringLiteral("DATA_DEMO"))));
-    // No firm yet: the guided new-firm sequence starts at the firm form, which is not built.
+    // No firm yet: the guided new-firm sequence starts at the firm form.
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
     EXPECT_EQ(GetAppStav().GetStepCode(), 'P');
     ASSERT_NE(okno->GetViewWidget(), nullptr);
-    EXPECT_TRUE(okno->GetViewWidget()->property("zulpasPlaceholder").toBool());
+    EXPECT_NE(dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget()), nullptr);
 
     // Menus of the registered views, greyed while their windows are not built.
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Pracovník")), nullptr);
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Konfigurace")), nullptr);
     okno->UpdateCommandStates();
-    for (int prikaz : {44082, 44139, 44140, 44133, 44135, 44154, 44170, 44041, 44042}) {
+    for (int prikaz : {44082, 44139, 44140, 44133, 44135, 44170, 44041, 44042}) {
         SCOPED_TRACE(prikaz);
         QAction* akce = okno->FindAction(prikaz);
         ASSERT_NE(akce, nullptr);
@@ -217,6 +223,10 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
         EXPECT_FALSE(akce->isEnabled());
     }
     EXPECT_TRUE(okno->FindAction(44285)->isEnabled());
+    EXPECT_TRUE(okno->FindAction(44154)->isEnabled());
+    // The sequence's own commands are offered while it runs.
+    EXPECT_TRUE(okno->FindAction(44019)->isVisible());
+    EXPECT_TRUE(okno->FindAction(44018)->isEnabled());
     // No firm: no archive years.
     EXPECT_FALSE(okno->FindAction(44054)->isVisible());
     snimek(QStringLiteral("zulpas-nova-firma.png"));
@@ -320,6 +330,133 @@ TEST_F(Zulpas40InstanceTest, TheLoginFormOfAnEmptyDataSetLeadsToTheNewFirm)
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
     EXPECT_TRUE(m_instance->GetMainWindow()->isVisible());
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
+}
+
+// The new-firm button of the login form leads through the firm form: the clerk types the
+// firm, goes on with "Pokračovat", the firm is created and the settings step follows.
+TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextStep)
+{
+    m_urednik = false;
+    instanceNaLoginu([](QWidget* okno) {
+        auto* nova = qobject_cast<QPushButton*>(GetDlgItem(okno, CUiKLoginDlg::kIdNovaFirma));
+        ASSERT_NE(nova, nullptr);
+        nova->click();
+    });
+    ASSERT_TRUE(spustit({}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    auto* formular = dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    EXPECT_EQ(GetAppStav().GetStepCode(), 'P');
+    // The clerk works in the main window, which has the focus.
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    const auto psat = [formular](int id, const QString& text) {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
+        ASSERT_NE(pole, nullptr) << id;
+        QTest::mouseClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClicks(pole, text);
+        QTest::keyClick(pole, Qt::Key_Tab);
+    };
+    psat(CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
+    auto* mesic = qobject_cast<QComboBox*>(GetDlgItem(formular, CUiKFirDataFrm::kIdZacatekMesic));
+    ASSERT_NE(mesic, nullptr);
+    QTest::mouseClick(mesic, Qt::LeftButton);
+    QTest::keyClick(mesic->view(), Qt::Key_Down);
+    QTest::keyClick(mesic->view(), Qt::Key_Return);
+    psat(CUiKFirDataFrm::kIdZacatekRok, QStringLiteral("2010"));
+    psat(CUiKFirDataFrm::kIdMisto, QStringLiteral("Praha"));
+    psat(CUiKFirDataFrm::kIdIco, QStringLiteral("12345678"));
+    psat(CUiKFirDataFrm::kIdCisDom, QStringLiteral("5"));
+    psat(CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
+    psat(CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+    snimek(QStringLiteral("zulpas-nova-firma-krok1.png"));
+
+    ASSERT_TRUE(okno->RunCommand(44019));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    ASSERT_NE(firma, 0);
+    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), "Pila");
+    // One step down from "Leden": February 2010, the processed period too.
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    // The settings step follows in step mode.
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44167);
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    EXPECT_EQ(GetAppStav().GetStepCode(), 'Q');
+    ASSERT_NE(okno->GetViewWidget(), nullptr);
+    EXPECT_EQ(dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget()), nullptr);
+    // The firm's row carries set-up stage 1; its own organisation has the account with the
+    // company number as variable symbol.
+    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    // Nothing of the step is left uncommitted.
+    EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+    EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
+    EXPECT_EQ(data.GetVerzeFirmy(firma) >> 16, 1);
+    const qint32 org = data.FindOrganizaceIdByDruh(firma, 1);
+    ASSERT_NE(org, 0);
+    CAoBankSpojeni spojeni;
+    EXPECT_NE(data.LoadBankSpojOrg(firma, org, &spojeni), 0);
+    EXPECT_EQ(spojeni.ucet, "19-2000145399");
+    EXPECT_EQ(spojeni.varsymb, "12345678");
+    snimek(QStringLiteral("zulpas-nova-firma-krok2.png"));
+
+    // "Storno" ends the sequence; the firm stays as saved.
+    ASSERT_TRUE(okno->RunCommand(44018));
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+}
+
+// Cancelling the first step of a new firm leaves no firm and ends the sequence.
+TEST_F(Zulpas40InstanceTest, CancellingTheFirstStepLeavesNoFirm)
+{
+    ASSERT_TRUE(spustit({}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    auto* formular = dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    // An empty short name keeps the step without a word: the field is marked as required.
+    okno->RunCommand(44019);
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
+    EXPECT_EQ(okno->GetViewWidget(), formular);
+    EXPECT_TRUE(formular->IsRequiredColoured(CUiKFirDataFrm::kIdZkratka));
+    // A firm without a house number: the question is answered No and the step stays.
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    const auto psat = [formular](int id, const QString& text) {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
+        ASSERT_NE(pole, nullptr) << id;
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClicks(pole, text);
+        QTest::keyClick(pole, Qt::Key_Tab);
+    };
+    psat(CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
+    auto* mesic = qobject_cast<QComboBox*>(GetDlgItem(formular, CUiKFirDataFrm::kIdZacatekMesic));
+    QTest::mouseClick(mesic, Qt::LeftButton);
+    QTest::keyClick(mesic->view(), Qt::Key_Return);
+    psat(CUiKFirDataFrm::kIdZacatekRok, QStringLiteral("2010"));
+    psat(CUiKFirDataFrm::kIdMisto, QStringLiteral("Praha"));
+    psat(CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
+    psat(CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+    QStringList zpravy;
+    QTimer odpovedi;
+    QObject::connect(&odpovedi, &QTimer::timeout, [&zpravy] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            zpravy.append(box->text());
+            box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
+        }
+    });
+    odpovedi.start(10);
+    okno->RunCommand(44019);
+    odpovedi.stop();
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy.first().startsWith(QStringLiteral("Není zadáno číslo domovní")));
+    EXPECT_EQ(okno->GetViewWidget(), formular);
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    ASSERT_TRUE(okno->RunCommand(44018));
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(GetAppStav().GetActiveView(), 0);
+    EXPECT_EQ(dynamic_cast<CUiKFirDataFrm*>(okno->GetViewWidget()), nullptr);
 }
 
 // Cancelling the login form at start ends the program without the closing question.

@@ -179,6 +179,16 @@ TEST_F(OrgdataTest, AStoredInsurerTakesTheListsNamesAndATaxOfficeItsNameFromTheF
     EXPECT_EQ(wiz.GetOrganizace().zkratka, "VZP");
     EXPECT_TRUE(wiz.IsModified());
 
+    // A code the list does not have keeps the stored names and chooses no insurer.
+    const qint32 jina = organizace(2, QStringLiteral("Zahraniční"), QString(),
+                                   QStringLiteral("999"), QString(), QStringLiteral("Z"));
+    CBoKOrgdataWiz nezname(nullptr, 0, {});
+    nezname.LoadOrganizace(jina, 0);
+    EXPECT_EQ(nezname.GetOrganizace().nazev, "Zahraniční");
+    EXPECT_EQ(nezname.GetOrganizace().zkratka, "Z");
+    EXPECT_EQ(nezname.m_volba, 0);
+    EXPECT_FALSE(nezname.IsModified());
+
     TempFolder slozka;
     QFile soubor(slozka.file(QStringLiteral("epoFUFR.xml")));
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));

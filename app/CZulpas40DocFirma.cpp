@@ -1,0 +1,93 @@
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "common/CAoOrganizace.h"
+#include "common/VetaPole.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CBoKOrgdataWiz.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/CodePage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaObject>
+
+// The guided new-firm sequence and what the firm's forms ask of the document.
+
+namespace {
+
+constexpr int kDocPrihlasit = 44040;
+// An organisation record of the exchange format needs this many fields.
+constexpr int kDocVetaOrganizacePole = 22;
+
+} // namespace
+
+bool CZulpas40Doc::PokracovatKrok()
+{
+    if (!m_appStav.IsStepMode())
+        return false;
+    const int aktivni = m_appStav.GetActiveView();
+    const int dalsi = GetNextStepView(aktivni);
+    if (!m_appStav.CanLeaveView())
+        return false;
+    m_appStav.ReadStepCode();
+    if (dalsi == 0)
+        return UkoncitKroky();
+    m_appStav.ShowViewWithoutSaving(dalsi);
+    return true;
+}
+
+bool CZulpas40Doc::UkoncitKroky()
+{
+    if (!m_appStav.IsStepMode())
+        return false;
+    m_krok = 'e';
+    m_appStav.ReadStepCode();
+    m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
+    m_appStav.ClearBackStack();
+    m_appStav.ShowViewWithoutSaving(0);
+    UpdateAllViews();
+    return true;
+}
+
+void CZulpas40Doc::NotifyFirmaChanged()
+{
+    UpdateAllViews();
+}
+
+void CZulpas40Doc::ImportDatFirmy(const QString& cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return;
+    const QString text = platform::decode(soubor.readAll(), platform::CodePage::Windows1250);
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    for (const QString& radek : text.split(u'\n')) {
+        CAoVeta veta;
+        for (const QString& pole : radek.split(u'|'))
+            veta.append(pole.trimmed());
+        if (GetVetaCislo(veta) != 100 || veta.size() < kDocVetaOrganizacePole)
+            continue;
+        const quint8 druh = ParseByte(veta[2], 0);
+        // The firm's own record and its offices come from the forms of the sequence.
+        if (druh == 1 || druh == 3 || druh == 4 || druh == 10)
+            continue;
+        if (m_data->FindOrganizaceByIco(firma, druh, veta.value(7), veta.value(4), veta.value(3),
+                                        veta.value(8)) != 0)
+            continue;
+        CBoKOrgdataWiz organizace(nullptr, 0, {});
+        organizace.LoadFromVeta(druh, veta, 7);
+        if (organizace.ValidateAll(1) < 15000)
+            organizace.SaveShown(1);
+    }
+}
+
+void CZulpas40Doc::PrihlasitZnovu()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (CZulpas40Doc* doc = CZulpas40Doc::GetDoc())
+                doc->OnCmdMsg(kDocPrihlasit);
+        },
+        Qt::QueuedConnection);
+}

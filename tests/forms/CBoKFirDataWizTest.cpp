@@ -1,0 +1,300 @@
+#include "forms/CBoKFirDataWiz.h"
+
+#include "FirDataFixture.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "payroll/PayrollTestSupport.h"
+#include "payroll/core/CBoStavMes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CBoKFirDataWizVerzeTest, TheDataVersionIsShownAsMajorAndTwoDigitMinor)
+{
+    const struct
+    {
+        qint32 verze;
+        const char* text;
+    } pripady[] = {
+        {1000, "10.00"},           // 1000 / 100 = 10, 1000 % 100 = 0
+        {704, " 7.04"},            // "%2i" pads 7 with a blank
+        {0x10000 | 1000, "10.00"}, // the set-up stage in the high word is not shown
+        {5, " 0.05"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(CBoKFirDataWiz::FormatVerze(p.verze), QString::fromLatin1(p.text)) << p.verze;
+}
+
+// A new firm typed into the controller: short name, start March 2010 and the firm's own
+// organisation with a seat and a valid account (19-2000145399: 2*6+0+0+0+1*10+4*5+5*8+3*4+9*2+
+// 9*1 = 121 = 11*11, prefix 19: 1*2+9*1 = 11).
+void vyplnit(CBoKFirDataWiz& wiz)
+{
+    wiz.m_zkratka = QStringLiteral("Pila");
+    wiz.m_rejstrik = QStringLiteral("C 12");
+    wiz.m_cisloPrac = 2;
+    wiz.m_zacatekMesic = 3;
+    wiz.m_zacatekRok = 2010;
+    wiz.m_mesic = 3;
+    wiz.m_rok = 2010;
+    CAoKSrazkaOData& org = wiz.GetOrganizace().GetOrganizace();
+    org.nazev = QStringLiteral("Pila Praskačka s.r.o.");
+    org.misto = QStringLiteral("Praskačka");
+    org.ico_kod = QStringLiteral("12345678");
+    CAoKSrazkaAData& adr = wiz.GetOrganizace().GetAdresa();
+    adr.obec = QStringLiteral("Praskačka");
+    adr.cisdom_hod = 12;
+    adr.ucet = QStringLiteral("19-2000145399");
+    adr.ustav = QStringLiteral("0710");
+}
+
+TEST_F(FirDataTest, ValidationStopsAtTheOrganisationThenTheStartThenTheShortName)
+{
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    wiz.LoadFromStav(casovyStav);
+    // A new firm starts in this year with no month chosen.
+    const quint16 letos = quint16(QDateTime::currentDateTimeUtc().date().year());
+    EXPECT_EQ(wiz.m_zacatekRok, letos);
+    EXPECT_EQ(wiz.m_rok, letos);
+    EXPECT_EQ(wiz.m_zacatekMesic, 0);
+    EXPECT_TRUE(wiz.m_verze.isEmpty());
+    vyplnit(wiz);
+
+    const struct
+    {
+        const char* popis;
+        std::function<void(CBoKFirDataWiz&)> zmena;
+        int kod;
+    } pripady[] = {
+        {"all given", [](CBoKFirDataWiz&) {}, 0},
+        {"no name", [](CBoKFirDataWiz& w) { w.GetOrganizace().GetOrganizace().nazev.clear(); },
+         15303},
+        {"no place", [](CBoKFirDataWiz& w) { w.GetOrganizace().GetOrganizace().misto.clear(); },
+         15308},
+        {"no place and no start month",
+         [](CBoKFirDataWiz& w) {
+             w.GetOrganizace().GetOrganizace().misto.clear();
+             w.m_zacatekMesic = 0;
+         },
+         15308},
+        {"start month 0", [](CBoKFirDataWiz& w) { w.m_zacatekMesic = 0; }, 15301},
+        {"start month 13", [](CBoKFirDataWiz& w) { w.m_zacatekMesic = 13; }, 15301},
+        {"start year 1990", [](CBoKFirDataWiz& w) { w.m_zacatekRok = 1990; }, 15301},
+        {"start 1/1991", [](CBoKFirDataWiz& w) { w.m_zacatekMesic = 1, w.m_zacatekRok = 1991; }, 0},
+        {"no short name", [](CBoKFirDataWiz& w) { w.m_zkratka.clear(); }, 15302},
+        {"no short name, start 0",
+         [](CBoKFirDataWiz& w) {
+             w.m_zkratka.clear();
+             w.m_zacatekMesic = 0;
+         },
+         15301},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        CBoKFirDataWiz pokus(nullptr, 0, {});
+        pokus.LoadFromStav(casovyStav);
+        vyplnit(pokus);
+        p.zmena(pokus);
+        EXPECT_EQ(pokus.Validate(1), p.kod);
+    }
+    // A read-only controller passes whatever it holds.
+    CBoKFirDataWiz prazdny(nullptr, 0, {});
+    prazdny.SetReadOnly(true);
+    EXPECT_EQ(prazdny.Validate(1), 0);
+}
+
+TEST_F(FirDataTest, TheShortNameFillsAnEmptyNameAndTheStartMovesTheProcessedPeriod)
+{
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    wiz.LoadFromStav(casovyStav);
+    CAoKontrolaPrvek zkratka(5024);
+    zkratka.m_text = QStringLiteral("Pila");
+    wiz.OnZkratka(CAoKontrolaData::kSmerSave, zkratka, 1, &wiz.m_zkratka);
+    EXPECT_EQ(wiz.GetOrganizace().GetOrganizace().nazev, "Pila");
+    // A name already typed stays.
+    zkratka.m_text = QStringLiteral("Pila 2");
+    wiz.OnZkratka(CAoKontrolaData::kSmerSave, zkratka, 1, &wiz.m_zkratka);
+    EXPECT_EQ(wiz.GetOrganizace().GetOrganizace().nazev, "Pila");
+
+    CAoKontrolaPrvek mesic(5022);
+    mesic.m_polozky = {QStringLiteral("Leden"), QStringLiteral("Únor"), QStringLiteral("Březen")};
+    mesic.m_data = {1, 2, 3};
+    mesic.m_nIndex = 2;
+    wiz.OnZacatek(CAoKontrolaData::kSmerSave, mesic, 55, &wiz.m_zacatekMesic);
+    CAoKontrolaPrvek rok(5028);
+    rok.m_text = QStringLiteral("2011");
+    wiz.OnZacatek(CAoKontrolaData::kSmerSave, rok, 7, &wiz.m_zacatekRok);
+    EXPECT_EQ(wiz.m_mesic, 3);
+    EXPECT_EQ(wiz.m_rok, 2011);
+
+    // The hidden preset decides the English flag.
+    CAoKontrolaPrvek nastaveni(5055);
+    nastaveni.m_polozky = {QStringLiteral("Standard"), QStringLiteral("Zahr.spol.(Varnik)")};
+    nastaveni.m_data = {0, 1};
+    nastaveni.m_nIndex = 1;
+    wiz.OnNastaveni(CAoKontrolaData::kSmerSave, nastaveni, 54, &wiz.m_nastaveni);
+    EXPECT_EQ(wiz.m_anglictina, 1);
+}
+
+TEST_F(FirDataTest, SavingANewFirmCreatesItWithItsOrganisationAndGoesOnToTheNextStep)
+{
+    novaFirmaVKroku();
+    demo(QStringLiteral("@900|x\n"));
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    wiz.LoadFromStav(casovyStav);
+    vyplnit(wiz);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+
+    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(casovyStav.GetFirmaNazev(), "Pila");
+    EXPECT_EQ(firma("firnazev || '|' || zap_obchrej || '|' || cislo_prac"), "Pila|C 12|2");
+    // Set-up stage 1 in the high word.
+    EXPECT_EQ(firma("verze >> 16"), "1");
+    EXPECT_EQ(konfig("pocitanymes || '/' || pocitanyrok"), "3/2010");
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2010));
+    EXPECT_EQ(organizace("ORGANIZACE", "nazev || '|' || misto || '|' || ico_kod"),
+              "Pila Praskačka s.r.o.|Praskačka|12345678");
+    EXPECT_EQ(organizace("ADRESA", "obec || ' ' || cisdom_hod"), "Praskačka 12");
+    EXPECT_EQ(organizace("BANK_SPOJ", "ucet || '/' || ustav"), "19-2000145399/0710");
+    EXPECT_EQ(dokument.krok, 'Q');
+    // The demo-firm file is imported into the new firm, and the reports follow the firm.
+    EXPECT_EQ(dokument.importy, QStringList{program.file(QStringLiteral("FIRMDEMO.TXT"))});
+    EXPECT_EQ(dokument.pripojeni, 1);
+    EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforLogin));
+}
+
+TEST_F(FirDataTest, WithoutTheDemoFileNothingIsImported)
+{
+    novaFirmaVKroku();
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    EXPECT_FALSE(wiz.NacistDemo(casovyStav));
+    wiz.LoadFromStav(casovyStav);
+    vyplnit(wiz);
+    ASSERT_EQ(wiz.Save(1), 0);
+    EXPECT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_TRUE(dokument.importy.isEmpty());
+}
+
+TEST_F(FirDataTest, TheDemoFilePreFillsTheFirmsOwnOrganisationOnly)
+{
+    // The first record of kind 1 counts; a bank record before it is skipped.
+    demo(QStringLiteral(
+        "@100|0|5|Banka|Praha|KB|||0100||\n"
+        "\n"
+        "@100 | 0 | 1 | Demo s.r.o. | Brno | | | 87654321 | CZ87654321 | Brno | Žabovřesky | 5 "
+        "| 1 | Minská | 61600 | Brno 16 | 3 | # | 19-2000145399 | 0710 | | | \n"));
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    ASSERT_TRUE(wiz.NacistDemo(casovyStav));
+    const CAoKSrazkaOData& org = wiz.GetOrganizace().GetOrganizace();
+    EXPECT_EQ(org.nazev, "Demo s.r.o.");
+    EXPECT_EQ(org.misto, "Brno");
+    EXPECT_EQ(org.dic, "CZ87654321");
+    const CAoKSrazkaAData& adr = wiz.GetOrganizace().GetAdresa();
+    EXPECT_EQ(adr.cast_obce, "Žabovřesky");
+    EXPECT_EQ(adr.ulice, "Minská");
+    EXPECT_EQ(adr.ucet, "19-2000145399");
+    // No variable symbol in the record: the firm's own record gives none yet either.
+    EXPECT_TRUE(adr.varsymb.isEmpty());
+
+    demo(QStringLiteral("@100|0|5|Banka|Praha|KB|||0100||\n@100|0|8|Jiná|Brno\n"));
+    CBoKFirDataWiz jine(nullptr, 0, {});
+    EXPECT_FALSE(jine.NacistDemo(casovyStav));
+    EXPECT_TRUE(jine.GetOrganizace().GetOrganizace().nazev.isEmpty());
+}
+
+TEST_F(FirDataTest, SavingAnOpenFirmWritesItsNamesButNeverItsPeriods)
+{
+    CBoKFirDataWiz nova(nullptr, 0, {});
+    nova.LoadFromStav(casovyStav);
+    vyplnit(nova);
+    ASSERT_EQ(nova.Save(1), 0);
+
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    wiz.LoadFromStav(casovyStav);
+    // The data set's version is 1000 (10.00).
+    EXPECT_EQ(wiz.m_verze, "10.00");
+    EXPECT_EQ(wiz.m_zkratka, "Pila");
+    EXPECT_EQ(wiz.m_zacatekMesic, 3);
+    EXPECT_EQ(wiz.m_rok, 2010);
+    EXPECT_EQ(wiz.GetOrganizace().GetOrganizace().nazev, "Pila Praskačka s.r.o.");
+    EXPECT_EQ(wiz.GetOrganizace().GetAdresa().ucet, "19-2000145399");
+    wiz.m_zkratka = QStringLiteral("Pila Nová");
+    wiz.m_rejstrik = QStringLiteral("C 13");
+    wiz.m_cisloPrac = 4;
+    wiz.m_zacatekMesic = 5;
+    wiz.m_mesic = 6;
+    wiz.GetOrganizace().GetAdresa().ulice = QStringLiteral("Lesní");
+    ASSERT_EQ(wiz.Save(1), 0);
+    EXPECT_EQ(firma("firnazev || '|' || zap_obchrej || '|' || cislo_prac"), "Pila Nová|C 13|4");
+    EXPECT_EQ(casovyStav.GetFirmaNazev(), "Pila Nová");
+    EXPECT_EQ(konfig("meszacatek || '/' || pocitanymes || '/' || pocitanyrok"), "3/3/2010");
+    EXPECT_EQ(organizace("ADRESA", "ulice"), "Lesní");
+    EXPECT_EQ(dokument.krok, 'e');
+}
+
+TEST_F(FirDataTest, CancellingTheFirstStepLeavesNoFirmOpen)
+{
+    CBoKFirDataWiz nova(nullptr, 0, {});
+    nova.LoadFromStav(casovyStav);
+    vyplnit(nova);
+    ASSERT_EQ(nova.Save(1), 0);
+    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    // Outside the sequence clearing the form keeps the firm.
+    nova.ClearResults();
+    EXPECT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_TRUE(nova.m_zkratka.isEmpty());
+    pristup.krok = true;
+    nova.ClearResults();
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(dokument.zmenyFirmy, 1);
+}
+
+TEST_F(FirDataTest, APeriodChangeOffersTheOldestElevenMonthsAndMovesFirmAndEmployees)
+{
+    CBoKFirDataWiz nova(nullptr, 0, {});
+    nova.LoadFromStav(casovyStav);
+    vyplnit(nova);
+    ASSERT_EQ(nova.Save(1), 0);
+    const qint32 firmaId = CBoCasovyStav::GetFirmaId();
+    // Twelve months 3/2010 to 2/2011 in the month state: the offer stops at 1/2011.
+    for (int i = 0; i < 12; ++i)
+        CBoCasovyStav::GetStavMes().EnsureMonth(false,
+                                                GetObdobiKod(CAoObdobi(3, 2010).GetPlusMesice(i)));
+    const QList<CAoObdobi> nabidka = CBoKFirDataWiz::GetNabidkaObdobi(casovyStav);
+    ASSERT_EQ(nabidka.size(), 11);
+    EXPECT_EQ(nabidka.first(), CAoObdobi(3, 2010));
+    EXPECT_EQ(nabidka.last(), CAoObdobi(1, 2011));
+
+    Exec(QStringLiteral("INSERT INTO PRAC (firma_id, prijmeni, pocitane_obdobi) VALUES "
+                        "(%1, 'Novák', 1003)")
+             .arg(firmaId));
+    // Another run logged in to the firm: nothing is written.
+    TestSettings jineNastaveni;
+    CDaoZulpasData jiny;
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(jiny, jineNastaveni, path));
+    {
+        CDaoTransScopeGuard scope(jiny.GetTransScope());
+        jiny.AcquireSemafor(firmaId, 2, 10, 0, CDaoZulpasData::kSerialNum, QStringLiteral("{B}"));
+        scope.Commit();
+    }
+    EXPECT_EQ(CBoKFirDataWiz::ZmenitPocitaneObdobi(casovyStav, CAoObdobi(5, 2010), true), 15501);
+    EXPECT_EQ(konfig("pocitanymes || '/' || pocitanyrok"), "3/2010");
+    {
+        CDaoTransScopeGuard scope(jiny.GetTransScope());
+        jiny.ReleaseSemafor(firmaId, 2, 10);
+        scope.Commit();
+    }
+    // Alone: the firm and, when asked, its employees (key (2010 % 100) * 100 + 5 = 1005).
+    EXPECT_EQ(CBoKFirDataWiz::ZmenitPocitaneObdobi(casovyStav, CAoObdobi(5, 2010), false), 0);
+    EXPECT_EQ(konfig("pocitanymes || '/' || pocitanyrok"), "5/2010");
+    EXPECT_EQ(Value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC")).toInt(), 1003);
+    EXPECT_EQ(CBoKFirDataWiz::ZmenitPocitaneObdobi(casovyStav, CAoObdobi(5, 2010), true), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC")).toInt(), 1005);
+    EXPECT_FALSE(casovyStav.HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+}
+
+} // namespace
