@@ -3,6 +3,7 @@
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirParaFrm.h"
 #include "forms/CUiKFirudajFrm.h"
+#include "forms/CUiKPracovFrm.h"
 #include "platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -209,6 +210,8 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
+    RegisterViewFactory(QStringLiteral("CUiKPracovFrm"),
+                        [](QWidget* parent) { return new CUiKPracovFrm(parent); });
 }
 
 void CZulpas40Doc::RegisterKonfigurace()
@@ -294,6 +297,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
         pridat(z);
     menu[kMenuPracovnik].polozky.insert(0, prikaz(44245, "Návrat"));
     menu[kMenuPracovnik].polozky.insert(1, oddelovac);
+    menu[kMenuPracovnik].polozky.insert(2, prikaz(kPrikazNovyPracovnik, "Nový pracovník"));
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

@@ -400,10 +400,11 @@ TEST_F(Zulpas40InstanceTest, TheNewFirmButtonLeadsThroughTheFirmFormToTheNextSte
     EXPECT_EQ(spojeni.varsymb, "12345678");
     snimek(QStringLiteral("zulpas-nova-firma-krok2.png"));
 
-    // "Storno" ends the sequence; the firm stays as saved.
+    // "Storno" on an office page of the set-up ends the sequence and drops the firm being set
+    // up.
     ASSERT_TRUE(okno->RunCommand(44018));
     EXPECT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), firma);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
 }
 
 // Cancelling the first step of a new firm leaves no firm and ends the sequence.
@@ -1112,3 +1113,4 @@ TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
 }
+

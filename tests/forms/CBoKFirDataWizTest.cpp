@@ -215,8 +215,8 @@ TEST_F(FirDataTest, SavingAnOpenFirmWritesItsNamesButNeverItsPeriods)
 
     CBoKFirDataWiz wiz(nullptr, 0, {});
     wiz.LoadFromStav(casovyStav);
-    // The data set's version is 1000 (10.00).
-    EXPECT_EQ(wiz.m_verze, "10.00");
+    // The full set-up stamps the program's version 4.0: 4 x 100 + 0 = 400 (" 4.00").
+    EXPECT_EQ(wiz.m_verze, " 4.00");
     EXPECT_EQ(wiz.m_zkratka, "Pila");
     EXPECT_EQ(wiz.m_zacatekMesic, 3);
     EXPECT_EQ(wiz.m_rok, 2010);

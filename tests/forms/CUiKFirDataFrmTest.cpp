@@ -172,7 +172,8 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    EXPECT_EQ(firDataText(&view, CUiKFirDataFrm::kIdVerze), "10.00");
+    // The program's version 4.0 stamped by the set-up: 400.
+    EXPECT_EQ(firDataText(&view, CUiKFirDataFrm::kIdVerze), " 4.00");
     EXPECT_FALSE(firDataPrvek(&view, CUiKFirDataFrm::kIdZacatekMesic)->isEnabled());
     EXPECT_TRUE(firDataPrvek(&view, CUiKFirDataFrm::kIdBanka)->isVisible());
     EXPECT_TRUE(firDataPrvek(&view, CUiKFirDataFrm::kCmdZmenaObdobi)->isVisible());
