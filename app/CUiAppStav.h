@@ -162,6 +162,7 @@ private:
     // ---- form windows ----
 public:
     bool IsGuidedStep() const override { return IsStepMode(); }
+    char GetGuidedStepCode() const override { return IsStepMode() ? GetStepCode() : 0; }
     bool IsGuidedSequenceEnded() const override;
     void AdvanceGuidedStep() override;
     // Called when a form view asks for its tool bar to be rebuilt (the frame sets it).

@@ -174,6 +174,9 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case 44285:
         NovaFirma();
         return true;
+    case kPrikazNovyPracovnik:
+        NovyPracovnik();
+        return true;
     case 44019:
         PokracovatKrok();
         return true;
@@ -279,6 +282,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
             return -1;
         return 1;
     }
+    // The employee's master record shows the employee open in the engine.
+    if (prikaz == kPohledPracovnik && !(firma && m_stav->GetMzdyStrojRef().IsOtevren()))
+        return 0;
     if (m_appStav.FindRegistrace(prikaz))
         return IsViewAvailable(prikaz) && IsPrikazPovolen(prikaz) ? 1 : 0;
     switch (prikaz) {
@@ -287,6 +293,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44285:
     case 57665:
         return 1;
+    case kPrikazNovyPracovnik:
+        return firma && !m_appStav.IsStepMode() ? 1 : 0;
     case 44019:
     case 44018:
         // The commands of a guided sequence are offered only while one runs.

@@ -96,6 +96,8 @@ public:
     // Steps of the guided sequences.
     static constexpr char kKrokNovaFirma = 'P';
     static constexpr char kKrokNovaFirmaKonec = 'X';
+    static constexpr int kPrikazNovyPracovnik = 44246;
+    static constexpr int kPohledPracovnik = 44082;
 
     explicit CZulpas40Doc(CUiAppStav& appStav);
     ~CZulpas40Doc() override;
@@ -244,6 +246,9 @@ public:
     bool IsStepSequenceEnded() const override { return m_krok == 'd' || m_krok == 'e'; }
     // The new-firm command: no firm, step 'P', the first firm form in step mode.
     void NovaFirma();
+    // The new-employee command (44246): a blank employee open in the payroll engine, step 'e',
+    // the master record form in step mode.
+    void NovyPracovnik();
     // "Pokračovat" (44019): the shown step is saved (or the move refused with its message) and
     // the next view of the sequence is shown in step mode. "Storno" (44018): the sequence ends
     // without saving the shown step; the frame has let the step's form drop what it held.

@@ -13,6 +13,7 @@
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
+#include "forms/CUiKPracovFrm.h"
 #include "platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -202,6 +203,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKFirisrpFrm(parent); });
     okna.insert(QStringLiteral("CUiKFirstatFrm"),
                 [](QWidget* parent) { return new CUiKFirstatFrm(parent); });
+    okna.insert(QStringLiteral("CUiKPracovFrm"),
+                [](QWidget* parent) { return new CUiKPracovFrm(parent); });
     return okna;
 }
 
@@ -333,6 +336,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
         pridat(z);
     menu[kMenuPracovnik].polozky.insert(0, prikaz(44245, "Návrat"));
     menu[kMenuPracovnik].polozky.insert(1, oddelovac);
+    menu[kMenuPracovnik].polozky.insert(2, prikaz(kPrikazNovyPracovnik, "Nový pracovník"));
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

@@ -18,6 +18,9 @@ public:
     // step after a page of the sequence was saved.
     virtual bool IsGuidedSequenceEnded() const { return true; }
     virtual void AdvanceGuidedStep() {}
+    // The step code of the running guided sequence ('d' and 'e' a new record, '4' an
+    // existing employee found for the one being entered); 0 when none runs.
+    virtual char GetGuidedStepCode() const { return 0; }
 };
 
 // The registered access source; none (full access) until the application registers one.

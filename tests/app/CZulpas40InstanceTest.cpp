@@ -1114,3 +1114,4 @@ TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
 }
+

@@ -215,7 +215,7 @@ TEST_F(FirDataTest, SavingAnOpenFirmWritesItsNamesButNeverItsPeriods)
 
     CBoKFirDataWiz wiz(nullptr, 0, {});
     wiz.LoadFromStav(casovyStav);
-    // The data set's version is 1000 (10.00).
+    // The set-up stamps the data version of the program's data sets, 1000 (10.00).
     EXPECT_EQ(wiz.m_verze, "10.00");
     EXPECT_EQ(wiz.m_zkratka, "Pila");
     EXPECT_EQ(wiz.m_zacatekMesic, 3);

@@ -172,6 +172,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
     view.show();
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // The data version of the program's data sets stamped by the set-up: 1000.
     EXPECT_EQ(firDataText(&view, CUiKFirDataFrm::kIdVerze), "10.00");
     EXPECT_FALSE(firDataPrvek(&view, CUiKFirDataFrm::kIdZacatekMesic)->isEnabled());
     EXPECT_TRUE(firDataPrvek(&view, CUiKFirDataFrm::kIdBanka)->isVisible());

@@ -1,0 +1,231 @@
+#include "forms/CUiKPracovFrm.h"
+
+#include "PracovFixture.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QLineEdit* pracovEdit(QWidget* view, int id)
+{
+    return qobject_cast<QLineEdit*>(GetDlgItem(view, id));
+}
+
+// Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
+void pracovPsat(QWidget* view, int id, const QString& text)
+{
+    QLineEdit* pole = pracovEdit(view, id);
+    ASSERT_NE(pole, nullptr) << id;
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    // Letters outside ASCII (Czech names) are typed as key events carrying their text.
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128)
+            QTest::keyClick(pole, znak.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+// Answers every message box shown while it lives with Yes (else its default button), keeping
+// the texts.
+class PracovOdpovedi
+{
+public:
+    PracovOdpovedi()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texty.append(box->text());
+            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+            if (!tlacitko)
+                tlacitko = box->defaultButton();
+            if (!tlacitko && !box->buttons().isEmpty())
+                tlacitko = box->buttons().first();
+            if (tlacitko)
+                tlacitko->click();
+        });
+        m_casovac.start();
+    }
+
+    QStringList texty;
+
+private:
+    QTimer m_casovac;
+};
+
+void pracovSnimek(QWidget* okno, const QString& nazev)
+{
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
+}
+
+using PracovFrmTest = PracovTest;
+
+// The first step of the guided sequence: a blank employee is typed in and written into the
+// engine when the clerk goes on; the engine then stores the new employee.
+TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
+{
+    pristup.krok = 'd';
+    stroj().NovyPracovnik();
+    CUiKPracovFrm view;
+    view.resize(900, 900);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text().isEmpty());
+    EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->text().isEmpty());
+    // With a birth number the birth date and the sex follow from it.
+    EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdNarozeni)->isReadOnly());
+    EXPECT_FALSE(GetDlgItem(&view, CUiKPracovFrm::kIdPohlavi)->isEnabled());
+    // One department only: the sequence offers it chosen.
+    auto* utvarCombo = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdUtvar));
+    ASSERT_NE(utvarCombo, nullptr);
+    EXPECT_EQ(utvarCombo->currentText(), "Útvar1");
+    // No second department: its box is hidden.
+    EXPECT_FALSE(GetDlgItem(&view, CUiKPracovFrm::kIdUtvar2)->isVisible());
+    // The entitlement date is computed with method 0, the age too.
+    EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdDuchodNarok)->isReadOnly());
+    EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdVekNaroku)->isReadOnly());
+    EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdOrient)->isReadOnly());
+
+    // Leaving the blank form is refused: the required birth number is marked, and nothing is
+    // written into the engine.
+    {
+        PracovOdpovedi odpovedi;
+        EXPECT_FALSE(view.ValidateAndSave());
+    }
+    EXPECT_TRUE(view.IsRequiredColoured(CUiKPracovFrm::kIdRodneCislo));
+    EXPECT_EQ(stroj().GetStav(), 1);
+    EXPECT_TRUE(stroj().m_pracovnik.prijmeni.isEmpty());
+
+    // 855512/0002: a woman born on 12 May 1985. Typing asks nothing.
+    PracovOdpovedi otazky;
+    pracovPsat(&view, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    CBoKPracovWiz& w = view.GetKontroler();
+    EXPECT_EQ(w.m_datumNarozeni, COleDateTime(1985, 5, 12, 0, 0, 0));
+    EXPECT_EQ(w.m_pohlavi, 2);
+    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdPohlavi))->currentText(),
+              "Žena");
+    // The pension entitlement is computed from the birth date: the entitlement date is set.
+    EXPECT_EQ(w.m_duchodNarok.GetStatus(), COleDateTime::valid);
+    pracovPsat(&view, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    pracovPsat(&view, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    // The surname fills the empty birth surname.
+    EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodnePrijmeni)->text(), "Nováková");
+    pracovPsat(&view, CUiKPracovFrm::kIdJmeno, QStringLiteral("jana"));
+    // Names start with a capital letter.
+    EXPECT_EQ(w.m_jmeno, "Jana");
+    pracovPsat(&view, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    pracovPsat(&view, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+    EXPECT_FALSE(pracovEdit(&view, CUiKPracovFrm::kIdOrient)->isReadOnly());
+    pracovPsat(&view, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+    pracovSnimek(&view, QStringLiteral("zulpas-pracov-novy.png"));
+    EXPECT_TRUE(otazky.texty.isEmpty()) << otazky.texty.join(u'\n').toStdString();
+
+    {
+        PracovOdpovedi odpovedi;
+        ASSERT_TRUE(view.ValidateAndSave());
+        EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
+    }
+    // Written into the engine with its permanent address: the sequence's state for storing.
+    EXPECT_EQ(stroj().GetStav(), 2);
+    // The later steps of the sequence bring the engine to the state that stores.
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj().SavePracovnik());
+    const qint32 id = stroj().GetPracovnikId();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(prac(QStringLiteral("prijmeni || '|' || jmeno || '|' || rodne_cislo || '|' || "
+                                  "pohlavi || '|' || osobni_cislo"),
+                   id),
+              "Nováková|Jana|8555120002|2|101");
+    EXPECT_EQ(Value(QStringLiteral("SELECT obec || '|' || ulice || '|' || cisdom_hod FROM ADRESA "
+                                   "WHERE pracovnik_id = %1 AND trv_adr_prac <> 0")
+                        .arg(id))
+                  .toString(),
+              "Brno|Lesní|12");
+}
+
+// "Nemá rodné číslo" turns the number into free text and asks for birth date and sex.
+TEST_F(PracovFrmTest, WithoutABirthNumberTheBirthDateAndSexAreTyped)
+{
+    pristup.krok = 'd';
+    stroj().NovyPracovnik();
+    CUiKPracovFrm view;
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* nema = qobject_cast<QCheckBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdNemaRodCis));
+    ASSERT_NE(nema, nullptr);
+    EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->maxLength(), 11);
+    QTest::mouseClick(nema, Qt::LeftButton);
+    EXPECT_EQ(view.GetKontroler().m_nemaRodCis, 1);
+    EXPECT_FALSE(pracovEdit(&view, CUiKPracovFrm::kIdNarozeni)->isReadOnly());
+    EXPECT_TRUE(GetDlgItem(&view, CUiKPracovFrm::kIdPohlavi)->isEnabled());
+    EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->maxLength(), 10);
+    // Clearing it restores the birth number's rule.
+    QTest::mouseClick(nema, Qt::LeftButton);
+    EXPECT_TRUE(pracovEdit(&view, CUiKPracovFrm::kIdNarozeni)->isReadOnly());
+    EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->maxLength(), 11);
+}
+
+// Outside the sequence the form shows the open employee; a changed name is written back.
+TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
+{
+    stroj().NovyPracovnik();
+    {
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.ClearForNew();
+        w.m_rodneCislo = QStringLiteral("8505120008"); // 850512000 = 11 x 77319272 + 8
+        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
+        w.m_pohlavi = 1;
+        w.m_osobniCislo = QStringLiteral("7");
+        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
+        w.m_jmeno = QStringLiteral("Petr");
+        w.m_utvar = utvar;
+        w.GetAdresa().obec = QStringLiteral("Brno");
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+    }
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj().SavePracovnik());
+    const qint32 id = stroj().GetPracovnikId();
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+
+    CUiKPracovFrm view;
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text(), "Novák");
+    EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->text(), "850512/0008");
+    EXPECT_FALSE(view.GetKontroler().IsModified());
+    pracovPsat(&view, CUiKPracovFrm::kIdJmeno, QStringLiteral("Pavel"));
+    {
+        PracovOdpovedi odpovedi;
+        ASSERT_TRUE(view.ValidateAndSave());
+    }
+    stroj().ClosePracovnik();
+    EXPECT_EQ(prac(QStringLiteral("jmeno"), id), "Pavel");
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "db/DataServicesFixture.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/defaults/InitNovaFirma.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+// The view manager as the employee form sees it: full access and the step code of a guided
+// sequence (0 when none runs).
+class PracovPristup : public IKontrolaPristup
+{
+public:
+    int GetActiveViewAccess() const override { return 0; }
+    bool IsGuidedStep() const override { return krok != 0; }
+    char GetGuidedStepCode() const override { return krok; }
+    char krok = 0;
+};
+
+// A firm "Pila" made by the new-firm set-up (January 2010, its one department "Útvar1") with
+// its first user logged in; employees are entered through the payroll engine.
+class PracovTest : public DataServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        DataServicesTest::SetUp();
+        casovyStav.ResetBezFirmy();
+        InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
+                      QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+        ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+        utvar = Value(QStringLiteral("SELECT uutvar_id FROM UTVAR WHERE firma_id = %1")
+                          .arg(CBoCasovyStav::GetFirmaId()))
+                    .toInt();
+        ASSERT_NE(utvar, 0);
+        SetKontrolaPristup(&pristup);
+    }
+    void TearDown() override
+    {
+        SetKontrolaPristup(nullptr);
+        stroj().ResetPracovnik();
+        DataServicesTest::TearDown();
+    }
+
+    CBoMzdyStroj& stroj() { return casovyStav.GetMzdyStrojRef(); }
+
+    QString prac(const QString& vyraz, qint32 id)
+    {
+        return Value(QStringLiteral("SELECT %1 FROM PRAC WHERE ppracovnik_id = %2")
+                         .arg(vyraz)
+                         .arg(id))
+            .toString();
+    }
+
+    CBoCasovyStav casovyStav{&data};
+    PracovPristup pristup;
+    qint32 utvar = 0;
+};
