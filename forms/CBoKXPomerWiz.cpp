@@ -1,6 +1,8 @@
 #include "forms/CBoKXPomerWiz.h"
 
+#include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
@@ -72,7 +74,7 @@ void CBoKXPomerWiz::SetDefaults()
     m_cinnostPoj = 0;
     m_cinnostPoj09 = 0;
     m_minMzda = 100.0;
-    m_ucast = CAoPracPomerS::PriznakyUcasti();
+    SetPriznaky(CAoPracPomerS::PriznakyUcasti());
     m_cisloPP = 0;
     m_pomer = CAoPracPomerS();
     m_novy = true;
@@ -100,7 +102,7 @@ int CBoKXPomerWiz::LoadPomer(CBoMzdyStroj&, const CAoPracPomerS* pomer)
     m_cinnostPoj = pomer->GetDruh();
     m_cinnostPoj09 = pomer->GetDruh07();
     m_minMzda = procentZProcMm(pomer->proc_mm);
-    m_ucast = priznakyZeSlova(pomer->zapoc_mesice);
+    SetPriznaky(priznakyZeSlova(pomer->zapoc_mesice));
     return 0;
 }
 
@@ -132,7 +134,7 @@ CAoPracPomerS CBoKXPomerWiz::GetHodnoty() const
     p.konec_kod = m_duvodKonce;
     p.pompopis = m_popis;
     p.SetDruhy(m_cinnostPoj, m_cinnostPoj09);
-    p.SetPriznakyUcastiMM(m_ucast, procMmZProcent(m_minMzda));
+    p.SetPriznakyUcastiMM(GetPriznaky(), procMmZProcent(m_minMzda));
     return p;
 }
 
@@ -182,4 +184,86 @@ int CBoKXPomerWiz::Save(int)
     if (vysledek != 0)
         return vysledek;
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
+}
+
+CAoPracPomerS::PriznakyUcasti CBoKXPomerWiz::GetPriznaky() const
+{
+    CAoPracPomerS::PriznakyUcasti p;
+    p.poplatnik = m_poplatnik != 0;
+    p.socialni = m_socialni != 0;
+    p.nemocenske = m_nemocenske != 0;
+    p.zahranicniSoc = m_zahrSocialni != 0;
+    p.zdravotni = m_zdravotni != 0;
+    p.minimalniZP = m_minimalniZP != 0;
+    p.zahranicniZdr = m_zahrZdravotni != 0;
+    p.slevaNeuplatnit = m_neuplatnitSlevu != 0;
+    p.slevaUplatnit = m_uplatnitSlevu != 0;
+    p.bezNarokuVypoved = m_bezNarokuVypoved != 0;
+    p.bezNarokuDelka = m_bezNarokuDelka != 0;
+    p.pracovniPomerBonus = m_bonus != 0;
+    return p;
+}
+
+void CBoKXPomerWiz::SetPriznaky(const CAoPracPomerS::PriznakyUcasti& p)
+{
+    m_poplatnik = p.poplatnik ? 1 : 0;
+    m_socialni = p.socialni ? 1 : 0;
+    m_nemocenske = p.nemocenske ? 1 : 0;
+    m_zahrSocialni = p.zahranicniSoc ? 1 : 0;
+    m_zdravotni = p.zdravotni ? 1 : 0;
+    m_minimalniZP = p.minimalniZP ? 1 : 0;
+    m_zahrZdravotni = p.zahranicniZdr ? 1 : 0;
+    m_neuplatnitSlevu = p.slevaNeuplatnit ? 1 : 0;
+    m_uplatnitSlevu = p.slevaUplatnit ? 1 : 0;
+    m_bezNarokuVypoved = p.bezNarokuVypoved ? 1 : 0;
+    m_bezNarokuDelka = p.bezNarokuDelka ? 1 : 0;
+    m_bonus = p.pracovniPomerBonus ? 1 : 0;
+}
+
+int CBoKXPomerWiz::OnMinMzda(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    const double puvodni = m_minMzda;
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (m_minMzda < 0.0 || m_minMzda > 100.0) {
+        m_minMzda = puvodni;
+        return kMinMzdaMimoRozsah;
+    }
+    return 0;
+}
+
+int CBoKXPomerWiz::OnZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    m_minimalniZP = m_zdravotni;
+    if (!m_zdravotni)
+        m_zahrZdravotni = 0;
+    return 0;
+}
+
+int CBoKXPomerWiz::OnSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                              const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    m_nemocenske = m_socialni;
+    if (!m_socialni)
+        m_zahrSocialni = 0;
+    return 0;
+}
+
+int CBoKXPomerWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || m_zacatek.GetStatus() != COleDateTime::valid)
+        return 0;
+    const CAoObdobi obdobi = stav->GetObdobiVUziti();
+    const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+    if (m_zpracovaniOd.GetStatus() != COleDateTime::valid || !(m_zpracovaniOd < prvni))
+        m_zpracovaniOd = m_zacatek < prvni ? prvni : m_zacatek;
+    return 0;
 }

@@ -45,6 +45,17 @@ public:
     void AfterLoad() override {}
     int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
 
+    // Field callbacks. A percentage outside 0 to 100 is refused and the previous one kept;
+    // health insurance brings the minimum assessment base with it, and without it neither
+    // that nor foreign health insurance applies; social insurance likewise carries sickness
+    // insurance and foreign social insurance.
+    // A processing start that is empty or not before the first day of the period in use
+    // becomes the later of the relation's start and that day.
+    int OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnMinMzda(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+
     // The relation as the engine takes it: the values of the controller over the loaded record.
     CAoPracPomerS GetHodnoty() const;
     quint16 GetCisloPP() const { return m_cisloPP; }
@@ -65,9 +76,24 @@ public:
     quint8 m_cinnostPoj09 = 0;
     // Percentage of the minimum wage.
     double m_minMzda = 100.0;
-    CAoPracPomerS::PriznakyUcasti m_ucast;
+    // Participation flags, 0 or 1 each as the check boxes hold them.
+    qint32 m_poplatnik = 1;
+    qint32 m_socialni = 1;
+    qint32 m_nemocenske = 1;
+    qint32 m_zahrSocialni = 0;
+    qint32 m_zdravotni = 1;
+    qint32 m_minimalniZP = 1;
+    qint32 m_zahrZdravotni = 0;
+    qint32 m_neuplatnitSlevu = 0;
+    qint32 m_uplatnitSlevu = 0;
+    qint32 m_bezNarokuVypoved = 0;
+    qint32 m_bezNarokuDelka = 0;
+    qint32 m_bonus = 1;
 
 private:
+    CAoPracPomerS::PriznakyUcasti GetPriznaky() const;
+    void SetPriznaky(const CAoPracPomerS::PriznakyUcasti& p);
+
     quint16 m_cisloPP = 0;
     // The record loaded last; the fields the form does not show keep its values.
     CAoPracPomerS m_pomer;

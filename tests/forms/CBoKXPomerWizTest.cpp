@@ -96,8 +96,8 @@ TEST_F(XPomerWizTest, SavedRelationLoadsBackFromTheStoredEmployee)
     vyplnit(w);
     w.m_konec = COleDateTime(2010, 6, 30, 0, 0, 0);
     w.m_minMzda = 75.0;
-    w.m_ucast.poplatnik = false;
-    w.m_ucast.zdravotni = false;
+    w.m_poplatnik = 0;
+    w.m_zdravotni = 0;
     w.m_duvodKonce = 6 * 256 + 2;
     ASSERT_EQ(w.Validate(0), 0);
     ASSERT_EQ(w.Save(0), 0);
@@ -120,9 +120,9 @@ TEST_F(XPomerWizTest, SavedRelationLoadsBackFromTheStoredEmployee)
     EXPECT_EQ(r.m_zacatek, COleDateTime(2010, 1, 1, 0, 0, 0));
     EXPECT_EQ(r.m_konec, COleDateTime(2010, 6, 30, 0, 0, 0));
     EXPECT_DOUBLE_EQ(r.m_minMzda, 75.0);
-    EXPECT_FALSE(r.m_ucast.poplatnik);
-    EXPECT_FALSE(r.m_ucast.zdravotni);
-    EXPECT_TRUE(r.m_ucast.socialni);
+    EXPECT_EQ(r.m_poplatnik, 0);
+    EXPECT_EQ(r.m_zdravotni, 0);
+    EXPECT_EQ(r.m_socialni, 1);
     EXPECT_EQ(r.m_duvodKonce, 6 * 256 + 2);
 
     // A change of the loaded relation goes back into the same relation.
