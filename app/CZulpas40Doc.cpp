@@ -282,8 +282,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
             return -1;
         return 1;
     }
-    // The employee's master record shows the employee open in the engine.
-    if (prikaz == kPohledPracovnik && !(firma && m_stav->GetMzdyStrojRef().IsOtevren()))
+    // The employee's master record and the relation form show the employee open in the engine.
+    if ((prikaz == kPohledPracovnik || prikaz == 44139) &&
+        !(firma && m_stav->GetMzdyStrojRef().IsOtevren()))
         return 0;
     if (m_appStav.FindRegistrace(prikaz))
         return IsViewAvailable(prikaz) && IsPrikazPovolen(prikaz) ? 1 : 0;

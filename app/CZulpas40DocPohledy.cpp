@@ -14,6 +14,7 @@
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKXPomerFrm.h"
 #include "platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -205,6 +206,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKFirstatFrm(parent); });
     okna.insert(QStringLiteral("CUiKPracovFrm"),
                 [](QWidget* parent) { return new CUiKPracovFrm(parent); });
+    okna.insert(QStringLiteral("CUiKXPomerFrm"),
+                [](QWidget* parent) { return new CUiKXPomerFrm(parent); });
     return okna;
 }
 
