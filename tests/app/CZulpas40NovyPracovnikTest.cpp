@@ -20,6 +20,7 @@
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -211,3 +212,38 @@ TEST_F(NovyPracovnikTest, TheNewEmployeeIsTypedIntoTheFirstStepAndThePaymentStep
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
 }
 
+// In a firm made without departments and code lists neither the required department nor the
+// family status can be chosen. Leaving the form used to be refused by the empty department box
+// without a word; now the engine's check of the employee says what is missing: the family
+// status first (a status of 0 is "Není zadán stav!", the department is checked after it). The
+// form stays with what was typed, and nothing reaches the engine.
+TEST_F(NovyPracovnikHolaFirmaTest, AFirmWithoutDepartmentsRefusesTheStepWithAMessage)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    auto* utvary = qobject_cast<QComboBox*>(GetDlgItem(formular, CUiKPracovFrm::kIdUtvar));
+    ASSERT_NE(utvary, nullptr);
+    EXPECT_EQ(utvary->count(), 0);
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    m_clerk->zpravy.clear();
+
+    ASSERT_TRUE(okno->RunCommand(44019));
+    snimek(QStringLiteral("zulpas-novy-pracovnik-bez-utvaru.png"));
+    EXPECT_EQ(m_clerk->zpravy, QStringList{QStringLiteral("Není zadán stav!")});
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44082);
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    EXPECT_EQ(dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget()), formular);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPracovFrm::kIdPrijmeni))->text(),
+              "Nováková");
+    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    EXPECT_EQ(stroj.GetStav(), 1);
+    EXPECT_TRUE(stroj.m_pracovnik.prijmeni.isEmpty());
+}
