@@ -212,6 +212,45 @@ TEST_F(NovyPracovnikTest, TheNewEmployeeIsTypedIntoTheFirstStepAndThePaymentStep
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
 }
 
+// A new employee whose birth number and birth surname belong to an employee already in the
+// firm is not entered twice: going on opens the stored employee (step code '4') and the
+// sequence goes on with it.
+TEST_F(NovyPracovnikTest, TheBirthNumberOfAStoredEmployeeOpensThatEmployee)
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    stroj.NovyPracovnik();
+    stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555120002");
+    stroj.m_pracovnik.rodne_prijmeni = QStringLiteral("Nováková");
+    stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+    stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    const qint32 ulozena = stroj.GetPracovnikId();
+    ASSERT_GT(ulozena, 0);
+    stroj.ClosePracovnik();
+
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("102"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+
+    ASSERT_TRUE(okno->RunCommand(44019));
+    EXPECT_EQ(GetAppStav().GetStepCode(), '4');
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44087);
+    EXPECT_EQ(stroj.GetPracovnikId(), ulozena);
+    EXPECT_EQ(m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+                  m_firma, ulozena, QStringLiteral("8555120002"), nullptr),
+              0)
+        << "no second employee with the birth number";
+}
+
 // In a firm made without departments and code lists neither the required department nor the
 // family status can be chosen. Leaving the form used to be refused by the empty department box
 // without a word; now the engine's check of the employee says what is missing: the family
