@@ -398,7 +398,9 @@ char CZulpas40Doc::GetStepCode() const
     switch (stavStroje) {
     case 2: {
         // A new person: the same birth surname and birth number in the firm opens that
-        // employee instead; otherwise the person is stored.
+        // employee instead. Otherwise the person stays in the engine: the engine stores a new
+        // employee only once the guided sequence has brought it to a storing state, so an
+        // employee broken off half entered leaves no row behind.
         const CAoPracovnik& pracovnik = stroj.m_pracovnik;
         const QString prijmeni = pracovnik.rodne_prijmeni;
         const qint32 nalezeny =
@@ -411,11 +413,9 @@ char CZulpas40Doc::GetStepCode() const
             stroj.OpenPracovnik(nalezeny);
             return '4';
         }
-        stroj.SavePracovnik();
         return 'd';
     }
     case 3:
-        stroj.SavePracovnik();
         return 'd';
     default:
         return m_krok;

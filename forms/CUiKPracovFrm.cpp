@@ -231,6 +231,11 @@ void CUiKPracovFrm::UpdateControls()
         utvarZamcen = (d.m_meziUzaverkami && g) || !stav->IsUtvarPristupny(utvar);
     }
     m_mapa.SetDisabled(kIdUtvar, utvarZamcen);
+    // A firm without departments leaves the box without a single item, and an empty box is
+    // not marked as an empty edit is: the required check would refuse the form without a
+    // word. The controller's check then says that the department is missing.
+    const auto* utvary = qobject_cast<const QComboBox*>(GetDlgItem(this, kIdUtvar));
+    m_mapa.SetRequired(kIdUtvar, !utvary || utvary->count() > 0);
     m_mapa.SetRequired(kIdNarozeni, nema);
     m_mapa.SetRequired(kIdPohlavi, nema);
     m_mapa.SetDisabled(kIdDuchodNarok, d.m_vypocetVeku != 2);

@@ -1,0 +1,288 @@
+#include "LoginFormTestSupport.h"
+#include "app/CAoZulRegData.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoZulSprava.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "app/CZulpas40Instance.h"
+#include "app/CZulpas40Main.h"
+#include "app/CZulpasCommandLineInfo.h"
+#include "app/CZulpasStringCipher.h"
+#include "app/DataSetFolder.h"
+#include "common/CAoPracovnik.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "forms/CUiKPracovFrm.h"
+#include "forms/defaults/InitNovaFirma.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/DlgItem.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program started on a data set whose one firm "Pila" (January 2010, one department
+// "Útvar1") was made by the new-firm set-up; its first user "Vedoucí" logs in with "tajne".
+class NovyPracovnikTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        m_clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
+        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+        m_instance->GetMainWindow()->SetQuestionHook([this](const QString& otazka) {
+            m_otazky.append(otazka);
+            return true;
+        });
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    }
+
+    void TearDown() override
+    {
+        m_instance.reset();
+        m_clerk.reset();
+        for (const CDaoErrorReport& chyba : m_handler.errors)
+            ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
+    }
+
+    void zalozitFirmu()
+    {
+        const QString dataSet = QStringLiteral("DATA_START");
+        ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(dataSet);
+        reg.SetDatabaseName(DataSetFolder::databasePath(dataSet));
+        reg.SetDatabaseExclusive(0);
+        platform::SettingsStore stroj(platform::SettingsScope::Machine);
+        const CZulpasStringCipher sifra(
+            CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey()));
+        reg.SetDatabasePsw(sifra.EncryptString(QStringLiteral("tajne")));
+        ASSERT_TRUE(reg.Save(true));
+
+        CAoZulRegData nactena(QStringLiteral("ZULPAS"));
+        nactena.SetDataNazev(dataSet);
+        ASSERT_TRUE(nactena.Load());
+        CDaoZulpasData data;
+        data.SetSettings(&nactena);
+        ASSERT_EQ(ReopenDatabase(&data, false), 1);
+        {
+            CBoCasovyStav stav(&data);
+            stav.ResetBezFirmy();
+            ASSERT_NO_FATAL_FAILURE(vytvoritFirmu(data, stav));
+            QString jmeno = QStringLiteral("Vedoucí");
+            const qint32 uzivatel = data.FindUzivatelIdByName(m_firma, jmeno);
+            ASSERT_GT(uzivatel, 0);
+            // The head has chosen a password at a first login.
+            data.SetUzivatelHeslo(m_firma, uzivatel,
+                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
+            stav.ResetFirma();
+        }
+        data.CloseDatabase();
+        data.Close();
+    }
+
+    virtual void vytvoritFirmu(CDaoZulpasData&, CBoCasovyStav&)
+    {
+        InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
+                      QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+        m_firma = CBoCasovyStav::GetFirmaId();
+        ASSERT_NE(m_firma, 0);
+    }
+
+    void snimek(const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        EXPECT_TRUE(m_instance->GetMainWindow()->grab().save(slozka + u'/' + nazev));
+    }
+
+    RecordingHandler m_handler;
+    TempFolder m_folder;
+    std::unique_ptr<LoginFormClerk> m_clerk;
+    std::unique_ptr<CZulpas40Instance> m_instance;
+    qint32 m_firma = 0;
+    QStringList m_zpravy;
+    QStringList m_otazky;
+};
+
+// A firm made by the firm administration alone: its row, its configuration for January 2010
+// and its head, without the departments and code lists the new-firm set-up writes.
+class NovyPracovnikHolaFirmaTest : public NovyPracovnikTest
+{
+protected:
+    void vytvoritFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        CBoZulSprava sprava(data, stav);
+        ASSERT_EQ(
+            sprava.NovaFirma(QStringLiteral("Pekárna"), QStringLiteral("C 1"), 1000, 1, m_firma),
+            0);
+        data.InsertStavKonfig(m_firma, 1, 2010);
+        CDaoZulpasData::NovyUzivatel vedouci;
+        vedouci.firma = m_firma;
+        vedouci.jmeno = QStringLiteral("Vedoucí");
+        vedouci.funkce = 6;
+        qint32 uzivatel = 0;
+        ASSERT_EQ(sprava.NovyUzivatel(vedouci, uzivatel), 0);
+    }
+};
+
+// Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
+void psat(QWidget* formular, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
+    ASSERT_NE(pole, nullptr) << id;
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    // Letters outside ASCII (Czech names) are typed as key events carrying their text.
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128)
+            QTest::keyClick(pole, znak.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+} // namespace
+
+// "Nový pracovník" opens the blank master record form as the first step; the clerk types the
+// employee and goes on with "Pokračovat": the employee is written into the payroll engine and
+// the payment-method step follows.
+TEST_F(NovyPracovnikTest, TheNewEmployeeIsTypedIntoTheFirstStepAndThePaymentStepFollows)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44082);
+    EXPECT_TRUE(GetAppStav().IsNewRecordStep());
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+
+    // 855512/0002: a woman born on 12 May 1985 (month 55 = 50 + 5); 855512000 is divisible
+    // by 11 with remainder 2, the check digit.
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    psat(formular, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+    psat(formular, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+    snimek(QStringLiteral("zulpas-novy-pracovnik-krok1.png"));
+
+    ASSERT_TRUE(okno->RunCommand(44019));
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    EXPECT_TRUE(m_otazky.isEmpty()) << m_otazky.join(u'\n').toStdString();
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44087);
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    EXPECT_EQ(dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget()), nullptr);
+    snimek(QStringLiteral("zulpas-novy-pracovnik-krok2.png"));
+
+    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    EXPECT_EQ(stroj.m_pracovnik.prijmeni, "Nováková");
+    EXPECT_EQ(stroj.m_pracovnik.jmeno, "Jana");
+    EXPECT_EQ(stroj.m_pracovnik.rodne_cislo, "8555120002");
+    EXPECT_EQ(stroj.m_pracovnik.osobni_cislo, "101");
+    // Written into the engine, not yet stored: the engine stores a new employee only when the
+    // sequence is completed, so nothing half entered reaches the firm's data.
+    EXPECT_EQ(stroj.GetStav(), 2);
+    EXPECT_EQ(stroj.GetPracovnikId(), -1);
+    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
+    EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
+}
+
+// A new employee whose birth number and birth surname belong to an employee already in the
+// firm is not entered twice: going on opens the stored employee (step code '4') and the
+// sequence goes on with it.
+TEST_F(NovyPracovnikTest, TheBirthNumberOfAStoredEmployeeOpensThatEmployee)
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    stroj.NovyPracovnik();
+    stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555120002");
+    stroj.m_pracovnik.rodne_prijmeni = QStringLiteral("Nováková");
+    stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+    stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    const qint32 ulozena = stroj.GetPracovnikId();
+    ASSERT_GT(ulozena, 0);
+    stroj.ClosePracovnik();
+
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("102"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+
+    ASSERT_TRUE(okno->RunCommand(44019));
+    EXPECT_EQ(GetAppStav().GetStepCode(), '4');
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44087);
+    EXPECT_EQ(stroj.GetPracovnikId(), ulozena);
+    EXPECT_EQ(m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+                  m_firma, ulozena, QStringLiteral("8555120002"), nullptr),
+              0)
+        << "no second employee with the birth number";
+}
+
+// In a firm made without departments and code lists neither the required department nor the
+// family status can be chosen. Leaving the form used to be refused by the empty department box
+// without a word; now the engine's check of the employee says what is missing: the family
+// status first (a status of 0 is "Není zadán stav!", the department is checked after it). The
+// form stays with what was typed, and nothing reaches the engine.
+TEST_F(NovyPracovnikHolaFirmaTest, AFirmWithoutDepartmentsRefusesTheStepWithAMessage)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    auto* utvary = qobject_cast<QComboBox*>(GetDlgItem(formular, CUiKPracovFrm::kIdUtvar));
+    ASSERT_NE(utvary, nullptr);
+    EXPECT_EQ(utvary->count(), 0);
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    m_clerk->zpravy.clear();
+
+    ASSERT_TRUE(okno->RunCommand(44019));
+    snimek(QStringLiteral("zulpas-novy-pracovnik-bez-utvaru.png"));
+    EXPECT_EQ(m_clerk->zpravy, QStringList{QStringLiteral("Není zadán stav!")});
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44082);
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    EXPECT_EQ(dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget()), formular);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPracovFrm::kIdPrijmeni))->text(),
+              "Nováková");
+    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    EXPECT_EQ(stroj.GetStav(), 1);
+    EXPECT_TRUE(stroj.m_pracovnik.prijmeni.isEmpty());
+}
