@@ -3,9 +3,9 @@
 #include "common/CAoObdobi.h"
 #include "forms/IFirmaDokument.h"
 #include "forms/IKontrolaPristup.h"
+#include "forms/MrizkaPoli.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,25 +72,13 @@ CUiKFirDataFrm::CUiKFirDataFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, firDataParametry())
 {
     auto* hlavni = new QVBoxLayout(this);
-    // Each label is made right before its control, so that it hides with it.
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
                              QWidget* prvek, int id, int sirka = 1) {
-        if (!popis.isEmpty()) {
-            auto* label = new QLabel(popis, this);
-            label->setBuddy(prvek);
-            mrizka->addWidget(label, radek, sloupec);
-        }
-        prvek->setParent(this);
-        SetDlgCtrlID(prvek, id);
-        mrizka->addWidget(prvek, radek, sloupec + 1, 1, sirka);
-        return prvek;
+        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
     };
-    const auto edit = [&](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
-                          int sirka = 1) {
-        auto* e = new QLineEdit;
-        if (delka > 0)
-            e->setMaxLength(delka);
-        return pole(m, r, s, popis, e, id, sirka);
+    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
+                             int sirka = 1) {
+        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
     };
     const auto skupina = [&](const QString& titulek) {
         auto* box = new QGroupBox(titulek, this);

@@ -2,9 +2,9 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/IKontrolaPristup.h"
+#include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
-#include "ui/DlgItem.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,22 +43,12 @@ CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent)
 {
     auto* hlavni = new QVBoxLayout(this);
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
-                             QWidget* prvek, int id) {
-        if (!popis.isEmpty()) {
-            auto* label = new QLabel(popis, this);
-            label->setBuddy(prvek);
-            mrizka->addWidget(label, radek, sloupec);
-        }
-        prvek->setParent(this);
-        SetDlgCtrlID(prvek, id);
-        mrizka->addWidget(prvek, radek, sloupec + 1);
-        return prvek;
+                             QWidget* prvek, int id, int sirka = 1) {
+        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
     };
-    const auto edit = [&](QGridLayout* m, int r, int s, const QString& popis, int id, int delka) {
-        auto* e = new QLineEdit;
-        if (delka > 0)
-            e->setMaxLength(delka);
-        return pole(m, r, s, popis, e, id);
+    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
+                             int sirka = 1) {
+        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
     };
     const auto check = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
         return pole(m, r, s, QString(), new QCheckBox(popis), id);
