@@ -134,7 +134,7 @@ endfunction()
 # and "payroll"); the list is read from the program when the tests run, so building runs
 # nothing. A folder without tests yet adds nothing.
 function(zulpas_tests folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*Test.cpp)
   if(NOT test_sources)
     return()
@@ -161,7 +161,8 @@ function(zulpas_tests folder)
   # A test that waits for a window nobody answers fails after ten minutes instead of holding
   # the whole run.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${folder} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                       PROPERTIES LABELS ${folder} TIMEOUT 600 RUN_SERIAL ${ARG_SERIAL}
+                                  ENVIRONMENT QT_QPA_PLATFORM=offscreen
                        ENVIRONMENT_MODIFICATION ZULPAS_TEST_DATA=set:${CMAKE_SOURCE_DIR}/tests/data)
   # The labels of the folders above: set after the discovered tests are read, as a list would
   # be split on the way through the discovery script.
