@@ -1,5 +1,8 @@
 #include "forms/defaults/TarifniVydani.h"
 
+#include <QFile>
+#include <QStringList>
+
 namespace {
 
 // The base of a derived edition: the index of an earlier edition and the factor (ten-
@@ -19,9 +22,9 @@ struct Definice
     std::map<quint8, TarifniCastky> castky;
 };
 
-// Only the first and the last class of the tabled editions are known to the program; the
-// statutory amounts of the classes between them are not part of these defaults, so those
-// classes are left to be entered (or imported) by the firm.
+// The built-in rows give the first and the last class of each tabled edition; the statutory
+// tables in the resource file give whole editions where they could be sourced. Classes that
+// neither holds are left to be entered (or imported) by the firm.
 std::vector<TarifniVydani> sestavit()
 {
     const std::vector<Definice> definice = {
@@ -144,8 +147,19 @@ std::vector<TarifniVydani> sestavit()
         // 19: 1.7.2009, type 2, increase 102, as edition 18
         {2009, 7, 1, 2, 102, 16, 0, {17, 10000}, {}},
     };
+    std::vector<Definice> doplnene = definice;
+    for (const StatutarniTarif& t : NacistStatutarniTarify(kSouborTarifu)) {
+        if (t.vydani < 1 || std::size_t(t.vydani) > doplnene.size())
+            continue;
+        Definice& d = doplnene[std::size_t(t.vydani - 1)];
+        // A row whose date or class does not fit its edition is not the edition's.
+        if (d.odvozeni.zaklad >= 0 || t.rok != d.rok || t.mesic != d.mesic || t.den != d.den ||
+            t.trida < 1 || t.trida > d.pocetTrid)
+            continue;
+        d.castky[t.trida] = t.castky;
+    }
     std::vector<TarifniVydani> vydani;
-    for (const Definice& d : definice) {
+    for (const Definice& d : doplnene) {
         TarifniVydani v{
             d.rok, d.mesic, d.den, d.typ, d.zvyseni, d.pocetTrid, d.posledniRokZacatku, d.castky};
         if (d.odvozeni.zaklad >= 0) {
@@ -162,6 +176,43 @@ std::vector<TarifniVydani> sestavit()
 }
 
 } // namespace
+
+std::vector<StatutarniTarif> NacistStatutarniTarify(const QString& cesta)
+{
+    std::vector<StatutarniTarif> radky;
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
+        return radky;
+    const QStringList text = QString::fromUtf8(soubor.readAll()).split(u'\n');
+    for (const QString& radek : text) {
+        if (radek.startsWith(u'#') || radek.trimmed().isEmpty())
+            continue;
+        const QStringList pole = radek.trimmed().split(u'\t');
+        if (pole.size() != 3 + int(std::tuple_size_v<TarifniCastky>))
+            continue;
+        const QStringList datum = pole[1].split(u'-');
+        bool ok = datum.size() == 3;
+        StatutarniTarif t{};
+        const auto cislo = [&ok](const QString& s) {
+            bool dobre = false;
+            const int n = s.toInt(&dobre);
+            ok = ok && dobre && n >= 0;
+            return n;
+        };
+        t.vydani = cislo(pole[0]);
+        if (ok) {
+            t.rok = quint16(cislo(datum[0]));
+            t.mesic = quint16(cislo(datum[1]));
+            t.den = quint16(cislo(datum[2]));
+        }
+        t.trida = quint8(cislo(pole[2]));
+        for (std::size_t i = 0; i < t.castky.size(); ++i)
+            t.castky[i] = cislo(pole[int(i) + 3]);
+        if (ok)
+            radky.push_back(t);
+    }
+    return radky;
+}
 
 qint32 NasobitTarif(qint32 castka, qint32 faktor)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <map>
@@ -21,6 +22,19 @@ struct TarifniVydani
     // The amounts by class: the classes whose statutory amounts the program knows.
     std::map<quint8, TarifniCastky> castky;
 };
+
+// One class of a statutory table as the resource file gives it: "edition<TAB>YYYY-MM-DD<TAB>
+// class<TAB>step 1 ... step 12"; lines starting with '#' are comments.
+struct StatutarniTarif
+{
+    int vydani;
+    quint16 rok, mesic, den;
+    quint8 trida;
+    TarifniCastky castky;
+};
+inline const QString kSouborTarifu = QStringLiteral(":/data/tarify.tsv");
+// The rows of the file; malformed rows are passed over, a missing file gives none.
+std::vector<StatutarniTarif> NacistStatutarniTarify(const QString& cesta);
 
 // The editions with their amounts; derived editions are computed from their base editions.
 const std::vector<TarifniVydani>& GetTarifniVydani();

@@ -14,10 +14,13 @@ struct CAoPevnySvatek
     quint16 odRoku;
 };
 
+// 28 September and 17 November became holidays in 2000; 28 October was one before.
 constexpr CAoPevnySvatek kPevneSvatky[] = {
-    {1, 1, 0},      {1, 5, 0},      {8, 5, 0},   {5, 7, 0},   {6, 7, 0},   {28, 9, 0},
-    {28, 10, 2000}, {17, 11, 2000}, {24, 12, 0}, {25, 12, 0}, {26, 12, 0},
+    {1, 1, 0},   {1, 5, 0},      {8, 5, 0},   {5, 7, 0},   {6, 7, 0},   {28, 9, 2000},
+    {28, 10, 0}, {17, 11, 2000}, {24, 12, 0}, {25, 12, 0}, {26, 12, 0},
 };
+// Good Friday is a holiday from 2016 on; it moves with Easter as Easter Monday does.
+constexpr int kVelkyPatekOdRoku = 2016;
 
 bool jePlatneDatum(const COleDateTime& datum)
 {
@@ -68,6 +71,8 @@ CBoSez1<CAoSvatek> GetStatniSvatkyRoku(int rok)
         AddSvatekDoSeznamu(svatky, datum, datum == velikonoce ? 2 : 0);
     }
     AddSvatekDoSeznamu(svatky, velikonoce, 1);
+    if (rok >= kVelkyPatekOdRoku)
+        AddSvatekDoSeznamu(svatky, PlusDny(velikonoce, -3), 1);
     return svatky;
 }
 
@@ -155,4 +160,7 @@ void PrevezmiSvatkyRokuVSeznamu(CBoSez1<CAoSvatek>& svatky, int rok)
     }
     if (!velikonoceVzaty)
         AddSvatekDoSeznamu(svatky, velikonoce, 1);
+    // Holidays that move with Easter are not copied from the earlier year.
+    if (rok >= kVelkyPatekOdRoku)
+        AddSvatekDoSeznamu(svatky, PlusDny(velikonoce, -3), 1);
 }

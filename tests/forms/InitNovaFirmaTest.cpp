@@ -237,7 +237,13 @@ TEST_F(NovaFirmaTest, TariffEditionsByStartYear)
 TEST_F(NovaFirmaTest, AFirmStartingIn2000GetsEveryEdition)
 {
     zalozit(QStringLiteral("12345678"), 1, 2000, 2000);
-    EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), 19 * 2);
+    // Two classes of each edition, and all twelve of the 2003 table (decree 583/2002).
+    EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), 19 * 2 + 10);
+    EXPECT_EQ(Pocet("TARIFNI_TRIDA_H", "platnost_od LIKE '2003-01-01%'"), 12);
+    // Class 5 of 2003: 6210 in step 1, 9500 in step 12, as the decree's table gives them.
+    EXPECT_EQ(text("SELECT tt_stupen01 || ' ' || tt_stupen12 FROM TARIFNI_TRIDA_H WHERE "
+                   "trida_id = 5 AND platnost_od LIKE '2003-01-01%'"),
+              "6210 9500");
     // Type 0: 1.1.2000 ends the day before 1.1.2001.
     EXPECT_EQ(text("SELECT substr(platnost_do, 1, 10) FROM TARIFNI_TRIDA_H WHERE trida_id = 1 "
                    "AND platnost_od LIKE '2000-01-01%'"),
@@ -245,6 +251,33 @@ TEST_F(NovaFirmaTest, AFirmStartingIn2000GetsEveryEdition)
     // Before 2007 the codes 1800 to 1899 do not count into the minimum wage and 1501 does.
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "(infsumace & 128) <> 0 AND psloz_kod IN (1800, 1501)"), 1);
     EXPECT_EQ(Pocet("POPIS_SLOZKA_H", "(infsumace & 128) <> 0 AND psloz_kod = 1501"), 1);
+}
+
+TEST(StatutarniTarifyTest, ReadsWholeRowsAndPassesOverTheRest)
+{
+    TempFolder slozka;
+    const QString cesta = slozka.path() + QStringLiteral("/tarify.tsv");
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write("# comment\n"
+                 "4\t2003-01-01\t2\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\n"
+                 "4\t2003-01-01\t3\t1\t2\t3\n"                                // short
+                 "4\t2003-01\t4\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\n"     // date
+                 "4\t2003-01-01\t5\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\tx\n"); // amount
+    soubor.close();
+    const std::vector<StatutarniTarif> radky = NacistStatutarniTarify(cesta);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].vydani, 4);
+    EXPECT_EQ(radky[0].trida, 2);
+    EXPECT_EQ(radky[0].castky[11], 12);
+    EXPECT_TRUE(NacistStatutarniTarify(slozka.path() + QStringLiteral("/none.tsv")).empty());
+    // The program's own file: edition 4 is whole, and its first and last classes agree with
+    // the rows built into the program.
+    const std::vector<TarifniVydani>& v = GetTarifniVydani();
+    EXPECT_EQ(v[3].castky.size(), 12u);
+    EXPECT_EQ(v[3].castky.at(1)[0], 4240);
+    EXPECT_EQ(v[3].castky.at(12)[11], 20070);
+    EXPECT_EQ(v[0].castky.size(), 2u); // the 2000 table could not be sourced
 }
 
 TEST_F(NovaFirmaTest, DefaultOrganisations)

@@ -90,11 +90,11 @@ TEST_F(KonfigSvatkyDbTest, GeneratingAYearWritesOnlyItsDifferences)
     EXPECT_EQ(zapisy(), "DELETE 1, INSERT 9, UPDATE 1");
     EXPECT_EQ(tabulka(2011, 2), "05-01:0");
 
-    // Before 2000 without 28 October and 17 November.
+    // Before 2000 without 28 September and 17 November.
     EXPECT_TRUE(konfig().GenerujSvatkyRoku(1999, true));
     commit();
     EXPECT_EQ(tabulka(1999),
-              "01-01:0,04-05:1,05-01:0,05-08:0,07-05:0,07-06:0,09-28:0,12-24:0,12-25:0,12-26:0");
+              "01-01:0,04-05:1,05-01:0,05-08:0,07-05:0,07-06:0,10-28:0,12-24:0,12-25:0,12-26:0");
     EXPECT_EQ(zapisy(), "INSERT 10");
 }
 

@@ -46,10 +46,30 @@ TEST(SvatkyTest, StatutoryHolidaysOfAYear)
         svObsah(GetStatniSvatkyRoku(2009)),
         (std::vector<qint64>{200901010, 200904131, 200905010, 200905080, 200907050, 200907060,
                              200909280, 200910280, 200911170, 200912240, 200912250, 200912260}));
-    // Before 2000 without 28 October and 17 November.
+    // Before 2000 without 28 September and 17 November, with 28 October.
     EXPECT_EQ(svObsah(GetStatniSvatkyRoku(1999)),
               (std::vector<qint64>{199901010, 199904051, 199905010, 199905080, 199907050, 199907060,
-                                   199909280, 199912240, 199912250, 199912260}));
+                                   199910280, 199912240, 199912250, 199912260}));
+    // From 2016 with Good Friday: Easter Sunday 2016 was 27 March, so Friday 25 March and
+    // Monday 28 March; 2015 had no Good Friday (Easter Monday 6 April).
+    EXPECT_EQ(svObsah(GetStatniSvatkyRoku(2016)),
+              (std::vector<qint64>{201601010, 201603251, 201603281, 201605010, 201605080, 201607050,
+                                   201607060, 201609280, 201610280, 201611170, 201612240, 201612250,
+                                   201612260}));
+    EXPECT_EQ(GetStatniSvatkyRoku(2015).GetCount(), 12u);
+}
+
+TEST(SvatkyTest, TakingOverAYearMovesTheEasterHolidays)
+{
+    // Easter Sunday 2017 is 16 April: Good Friday 14 April, Easter Monday 17 April; the
+    // dates of 2016 (25 and 28 March) are not copied.
+    CBoSez1<CAoSvatek> svatky = GetStatniSvatkyRoku(2016);
+    PrevezmiSvatkyRokuVSeznamu(svatky, 2017);
+    EXPECT_TRUE(IsSvatekVSeznamu(svatky, svDen(2017, 4, 14)));
+    EXPECT_TRUE(IsSvatekVSeznamu(svatky, svDen(2017, 4, 17)));
+    EXPECT_FALSE(IsSvatekVSeznamu(svatky, svDen(2017, 3, 25)));
+    EXPECT_FALSE(IsSvatekVSeznamu(svatky, svDen(2017, 3, 28)));
+    EXPECT_TRUE(IsSvatekVSeznamu(svatky, svDen(2017, 9, 28)));
 }
 
 TEST(SvatkyTest, WorkingDays)
@@ -88,7 +108,8 @@ TEST(SvatkyTest, GeneratingAYear)
     EXPECT_TRUE(GenerujSvatkyRokuVSeznamu(svatky, 1999, true));
     EXPECT_EQ(svatky.GetCount(), rok2010.size() + 10);
     EXPECT_TRUE(IsSvatekVSeznamu(svatky, svDen(1999, 4, 5)));
-    EXPECT_FALSE(IsSvatekVSeznamu(svatky, svDen(1999, 10, 28)));
+    EXPECT_TRUE(IsSvatekVSeznamu(svatky, svDen(1999, 10, 28)));
+    EXPECT_FALSE(IsSvatekVSeznamu(svatky, svDen(1999, 9, 28)));
     EXPECT_FALSE(IsSvatekVSeznamu(svatky, svDen(1999, 11, 17)));
 
     // A year held already is replaced: a firm's own holiday of that year goes.
