@@ -324,6 +324,8 @@ public:
     void DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo);
     // 1 when no record refers to the item, else 0.
     int IsUzivCiselnikVolny(qint32 firma, quint16 kod);
+    // The number of records that refer to the item (the budget labels count as none here).
+    qint32 CountUzivCiselnikOdkazy(qint32 firma, quint16 kod);
     // The put rule of the built-in lists: a new key is inserted in order; a listed key takes
     // the item's text and statistical code, keeps its text code and keeps its flag unless that
     // is pending (CAoUzivCiselnik::kCekajici).
@@ -436,6 +438,23 @@ public:
     void InitUzivCiselniky();
     void InitUzivCiselnikyIsropo();
     void InitUzivCiselnikyPamId();
+    // What an edition would write, found without writing: the items it would add, change and
+    // remove, and how many records refer to items whose text or statistical code it would
+    // change (the meaning those records keep).
+    enum class EdiceCiselniku
+    {
+        Ispv,
+        Isropo,
+        PamId
+    };
+    struct EdiceRozdil
+    {
+        int pridano = 0;
+        int zmeneno = 0;
+        int odstraneno = 0;
+        qint32 odkazy = 0;
+    };
+    EdiceRozdil PorovnatEdici(EdiceCiselniku edice);
 
     // -- month and yearly state (STAV_MES, STAV_STAT, STAV_DEFAULT, STAV_OZP) --
     void SaveStavMes(qint32 firma, const CDaoStavMesRow& mes);
@@ -603,6 +622,8 @@ private:
     // the cache when the write fails.
     CAoUzivCiselnikList beginEdice();
     void endEdice(CAoUzivCiselnikList stara);
+    // The edition's own items, put over the common built-in items of the list.
+    static void putEdice(EdiceCiselniku edice, CAoUzivCiselnikList& list);
     // The combo fill of the period-dependent lists of kind `druh` (11 or 12).
     int fillComboPravidla(CItemSink* combo, const NabidkaPravidel& pravidla,
                           const std::function<bool(quint8 cislo)>& tarifPouziva, quint8 druh);

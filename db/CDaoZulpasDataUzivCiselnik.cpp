@@ -130,25 +130,28 @@ void CDaoZulpasData::DeleteUzivCiselnik(qint32 firma, quint8 druh, quint8 cislo)
 
 int CDaoZulpasData::IsUzivCiselnikVolny(qint32 firma, quint16 kod)
 {
+    if (quint8(kod >> 8) == kDruhRozpoctoveHodnoty)
+        return 0;
+    return CountUzivCiselnikOdkazy(firma, kod) > 0 ? 0 : 1;
+}
+
+qint32 CDaoZulpasData::CountUzivCiselnikOdkazy(qint32 firma, quint16 kod)
+{
     const quint8 druh = quint8(kod >> 8);
     if (druh == kDruhRozpoctoveHodnoty)
         return 0;
     CDaoRowMapper mapper(*this);
-    if (druh == kDruhPravniForma) {
-        const qint32 pocet =
-            mapper.Count(QStringLiteral("[STAV_STAT]"),
-                         CDaoRowValues().Long("firma_id", firma).Word("stat_prfor", kod));
-        return pocet > 0 ? 0 : 1;
-    }
+    if (druh == kDruhPravniForma)
+        return mapper.Count(QStringLiteral("[STAV_STAT]"),
+                            CDaoRowValues().Long("firma_id", firma).Word("stat_prfor", kod));
     for (const Pouziti& p : kPouziti) {
         if (p.druh != druh)
             continue;
-        const qint32 pocet = mapper.Count(
+        return mapper.Count(
             QString::fromLatin1(p.tabulka),
             CDaoRowValues().Long("firma_id", firma).Word(QString::fromLatin1(p.sloupec), kod));
-        return pocet > 0 ? 0 : 1;
     }
-    return 1;
+    return 0;
 }
 
 // ---- item lists ----

@@ -4,6 +4,8 @@
 #include "db/CDaoZulpasData.h"
 #include "db/VestaveneCiselnikyTabulky.h"
 
+#include <algorithm>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -159,38 +161,98 @@ void CDaoZulpasData::endEdice(CAoUzivCiselnikList stara)
     }
 }
 
+void CDaoZulpasData::putEdice(EdiceCiselniku edice, CAoUzivCiselnikList& list)
+{
+    switch (edice) {
+    case EdiceCiselniku::Ispv:
+        Put(list, kKonecIspvDruh, kKonecIspv);
+        FillZdravotniStav(list);
+        Put(list, kDuchodStatIspvDruh, kDuchodStatIspv);
+        FillPravniVztah(list);
+        Put(list, kDobaTrvaniIspvDruh, kDobaTrvaniIspv);
+        Put(list, kDuvodNastupuIspvDruh, kDuvodNastupuIspv);
+        break;
+    case EdiceCiselniku::Isropo:
+        Put(list, kKonecIsropoDruh, kKonecIsropo);
+        FillZdravotniStav(list);
+        Put(list, kDuchodStatIsropoDruh, kDuchodStatIsropo);
+        FillPravniVztah(list);
+        Put(list, kDobaTrvaniIsropoDruh, kDobaTrvaniIsropo);
+        Put(list, kDuvodNastupuIsropoDruh, kDuvodNastupuIsropo);
+        break;
+    case EdiceCiselniku::PamId:
+        Put(list, kKonecPamIdDruh, kKonecPamId);
+        Put(list, kZdravotniStavPamIdDruh, kZdravotniStavPamId);
+        Put(list, kDuchodPamIdDruh, kDuchodPamId);
+        Put(list, kPravniVztahPamIdDruh, kPravniVztahPamId);
+        Put(list, kDobaTrvaniPamIdDruh, kDobaTrvaniPamId);
+        Put(list, kDuvodNastupuPamIdDruh, kDuvodNastupuPamId);
+        break;
+    }
+}
+
 void CDaoZulpasData::InitUzivCiselniky()
 {
     CAoUzivCiselnikList stara = beginEdice();
-    Put(m_uzivCiselniky, kKonecIspvDruh, kKonecIspv);
-    FillZdravotniStav(m_uzivCiselniky);
-    Put(m_uzivCiselniky, kDuchodStatIspvDruh, kDuchodStatIspv);
-    FillPravniVztah(m_uzivCiselniky);
-    Put(m_uzivCiselniky, kDobaTrvaniIspvDruh, kDobaTrvaniIspv);
-    Put(m_uzivCiselniky, kDuvodNastupuIspvDruh, kDuvodNastupuIspv);
+    putEdice(EdiceCiselniku::Ispv, m_uzivCiselniky);
     endEdice(std::move(stara));
 }
 
 void CDaoZulpasData::InitUzivCiselnikyIsropo()
 {
     CAoUzivCiselnikList stara = beginEdice();
-    Put(m_uzivCiselniky, kKonecIsropoDruh, kKonecIsropo);
-    FillZdravotniStav(m_uzivCiselniky);
-    Put(m_uzivCiselniky, kDuchodStatIsropoDruh, kDuchodStatIsropo);
-    FillPravniVztah(m_uzivCiselniky);
-    Put(m_uzivCiselniky, kDobaTrvaniIsropoDruh, kDobaTrvaniIsropo);
-    Put(m_uzivCiselniky, kDuvodNastupuIsropoDruh, kDuvodNastupuIsropo);
+    putEdice(EdiceCiselniku::Isropo, m_uzivCiselniky);
     endEdice(std::move(stara));
 }
 
 void CDaoZulpasData::InitUzivCiselnikyPamId()
 {
     CAoUzivCiselnikList stara = beginEdice();
-    Put(m_uzivCiselniky, kKonecPamIdDruh, kKonecPamId);
-    Put(m_uzivCiselniky, kZdravotniStavPamIdDruh, kZdravotniStavPamId);
-    Put(m_uzivCiselniky, kDuchodPamIdDruh, kDuchodPamId);
-    Put(m_uzivCiselniky, kPravniVztahPamIdDruh, kPravniVztahPamId);
-    Put(m_uzivCiselniky, kDobaTrvaniPamIdDruh, kDobaTrvaniPamId);
-    Put(m_uzivCiselniky, kDuvodNastupuPamIdDruh, kDuvodNastupuPamId);
+    putEdice(EdiceCiselniku::PamId, m_uzivCiselniky);
     endEdice(std::move(stara));
+}
+
+namespace {
+
+// Counts what the difference writing would do instead of doing it.
+class CAoEdiceSouhrn : public CAoUzivCiselnikZapis
+{
+public:
+    CAoEdiceSouhrn(const CAoUzivCiselnikList& stara, std::function<qint32(quint16)> odkazy)
+        : m_stara(stara), m_odkazy(std::move(odkazy))
+    {
+    }
+    void InsertUzivCiselnik(const CAoUzivCiselnik&) override { ++rozdil.pridano; }
+    void UpdateUzivCiselnik(const CAoUzivCiselnik& polozka) override
+    {
+        ++rozdil.zmeneno;
+        const auto stara = std::find_if(m_stara.begin(), m_stara.end(),
+                                        [&](const auto& p) { return p.IsSameKey(polozka); });
+        if (stara != m_stara.end() &&
+            (stara->GetNazev() != polozka.GetNazev() || stara->GetStat() != polozka.GetStat()))
+            rozdil.odkazy += m_odkazy(polozka.GetKod());
+    }
+    void DeleteUzivCiselnik(const CAoUzivCiselnik&) override { ++rozdil.odstraneno; }
+
+    CDaoZulpasData::EdiceRozdil rozdil;
+
+private:
+    const CAoUzivCiselnikList& m_stara;
+    std::function<qint32(quint16)> m_odkazy;
+};
+
+} // namespace
+
+CDaoZulpasData::EdiceRozdil CDaoZulpasData::PorovnatEdici(EdiceCiselniku edice)
+{
+    const qint32 firma = aktualniFirma();
+    LoadUzivCiselniky(firma);
+    CAoUzivCiselnikList nova;
+    FillVestaveneCiselniky(nova);
+    putEdice(edice, nova);
+    CAoEdiceSouhrn souhrn(m_uzivCiselniky, [this, firma](quint16 kod) {
+        return CountUzivCiselnikOdkazy(firma, kod);
+    });
+    SaveUzivCiselnikDiff(nova, m_uzivCiselniky, souhrn, 0);
+    return souhrn.rozdil;
 }

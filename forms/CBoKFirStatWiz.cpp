@@ -68,6 +68,17 @@ void CBoKFirStatWiz::NastavCiselniky(Edice edice)
     }
 }
 
+CBoKFirStatWiz::RozdilCiselniku CBoKFirStatWiz::PorovnatCiselniky(Edice edice)
+{
+    using E = CDaoZulpasData::EdiceCiselniku;
+    const E vydani = edice == Edice::PamId ? E::PamId : edice == Edice::Ispv ? E::Ispv : E::Isropo;
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    // Compared with the stored items, as the edition itself compares.
+    data.ReloadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    const CDaoZulpasData::EdiceRozdil r = data.PorovnatEdici(vydani);
+    return {r.pridano, r.zmeneno, r.odstraneno, r.odkazy};
+}
+
 bool CBoKFirStatWiz::NastavSkupiny(Sloupec sloupec, const CAoSlozPrepStat& zdroj,
                                    CDaoProgress& progress)
 {

@@ -40,6 +40,15 @@ public:
     // The firm's user code lists become item 0 of every kind and the edition's built-in items;
     // one transaction.
     static void NastavCiselniky(Edice edice);
+    // What the edition would write, found without writing.
+    struct RozdilCiselniku
+    {
+        int pridano = 0;
+        int zmeneno = 0;
+        int odstraneno = 0;
+        qint32 odkazy = 0; // records referring to items whose meaning would change
+    };
+    static RozdilCiselniku PorovnatCiselniky(Edice edice);
     // Every definition of the firm, in code order, gets the source's word in the column; one
     // transaction, then the catalogue is reloaded. False when a database error stopped the walk
     // (nothing is kept and the catalogue stays as it was).

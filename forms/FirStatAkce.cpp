@@ -20,6 +20,35 @@ std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<Na
 
 void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice)
 {
+    CBoKFirStatWiz::RozdilCiselniku rozdil;
+    try {
+        rozdil = CBoKFirStatWiz::PorovnatCiselniky(edice);
+    } catch (const std::exception& chyba) {
+        QMessageBox::critical(stranka, QString(), QString::fromUtf8(chyba.what()));
+        return;
+    }
+    // Records keep item ids: rewriting the text of an item they refer to would change what
+    // they say without a word.
+    if (rozdil.odkazy > 0) {
+        QMessageBox::warning(
+            stranka, QString(),
+            QStringLiteral("Nastavení nelze provést: %1 záznamů pracovníků a pracovních poměrů "
+                           "odkazuje na položky uživatelských číselníků, jejichž význam by se "
+                           "změnil.")
+                .arg(rozdil.odkazy));
+        return;
+    }
+    QMessageBox otazka(QMessageBox::Question, QString(),
+                       QStringLiteral("Nastavení přepíše uživatelské číselníky: %1 položek se "
+                                      "změní, %2 přibude a %3 bude odstraněno nebo zrušeno.\n"
+                                      "Přejete si nastavení provést?")
+                           .arg(rozdil.zmeneno)
+                           .arg(rozdil.pridano)
+                           .arg(rozdil.odstraneno),
+                       QMessageBox::Yes | QMessageBox::No, stranka);
+    otazka.setDefaultButton(QMessageBox::No);
+    if (otazka.exec() != QMessageBox::Yes)
+        return;
     try {
         NastavCekani cekani;
         CBoKFirStatWiz::NastavCiselniky(edice);

@@ -15,8 +15,10 @@ class QWidget;
 // hidden.
 std::array<NastavRadek, kPocetNastavRadku> FirStatRadky(std::initializer_list<NastavRadek> aktivni);
 
-// A code-list button: the edition written under the wait cursor, then the message that the
-// user code list was updated (also when nothing had to change).
+// A code-list button: refused while records refer to items whose meaning the edition would
+// change; otherwise the clerk is told what it would add, change and remove and asked; on Yes
+// the edition is written under the wait cursor, then the message that the user code list was
+// updated (also when nothing had to change).
 void FirStatCiselniky(QWidget* stranka, CBoKFirStatWiz::Edice edice);
 
 // A group button: the walk under its progress window; no closing message.

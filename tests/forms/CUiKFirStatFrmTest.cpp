@@ -71,19 +71,31 @@ TEST_F(FirStatFrmTest, TheSchoolButtonsRebuildTheListsAndSetTheP104Groups)
     // A user item of kind 3 (id 3 x 256 + 101 = 869) goes with the rebuild.
     Ulozit(
         [this] { data.InsertUzivCiselnik(firma, 3, 101, QStringLiteral("Vlastní"), {}, {}, 0); });
+    const QString otazka = QStringLiteral("Nastavení přepíše uživatelské číselníky: ");
     {
-        NastavOdpovedi odpovedi;
+        // The clerk is asked first; No writes nothing.
+        NastavOdpovedi odpovedi(QMessageBox::No);
         QTest::mouseClick(tlacitko(&view, 5055), Qt::LeftButton);
-        EXPECT_EQ(
-            odpovedi.texty,
-            QStringList({QStringLiteral("Aktualizace uživatelského\nčíselníku byla provedena")}));
+        ASSERT_EQ(odpovedi.texty.size(), 1);
+        EXPECT_TRUE(odpovedi.texty[0].startsWith(otazka));
+        EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 1);
+    }
+    {
+        NastavOdpovedi odpovedi(QMessageBox::Yes);
+        QTest::mouseClick(tlacitko(&view, 5055), Qt::LeftButton);
+        ASSERT_EQ(odpovedi.texty.size(), 2);
+        EXPECT_EQ(odpovedi.texty[1], QStringLiteral("Aktualizace uživatelského\nčíselníku byla "
+                                                    "provedena"));
         EXPECT_EQ(Pocet("UZIV_CISELNIK", "uzc_kod = 869"), 0);
-        // Again, with nothing left to change: the message once more, once.
+        // Again, with nothing left to change: the question says so, then the message.
         QTest::mouseClick(tlacitko(&view, 5055), Qt::LeftButton);
-        EXPECT_EQ(odpovedi.texty.size(), 2);
+        ASSERT_EQ(odpovedi.texty.size(), 4);
+        EXPECT_EQ(odpovedi.texty[2], otazka + QStringLiteral("0 položek se změní, 0 přibude a 0 "
+                                                             "bude odstraněno nebo zrušeno.\n"
+                                                             "Přejete si nastavení provést?"));
         // A hidden row's handler does nothing.
         view.Klik(5058);
-        EXPECT_EQ(odpovedi.texty.size(), 2);
+        EXPECT_EQ(odpovedi.texty.size(), 4);
     }
 
     // The P 1-04 button writes the P 1-04 words into infstat104 and leaves infstatist.

@@ -78,7 +78,7 @@ public:
                 return;
             texty << box->text();
             QAbstractButton* tlacitko = box->button(otazka);
-            if (!tlacitko || !box->button(QMessageBox::Cancel))
+            if (!tlacitko || (!box->button(QMessageBox::Cancel) && box->button(QMessageBox::Ok)))
                 tlacitko = box->button(QMessageBox::Ok);
             tlacitko->click();
         });
