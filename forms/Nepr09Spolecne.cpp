@@ -22,6 +22,7 @@
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace nepr09 {
@@ -35,6 +36,16 @@ constexpr int kTextDokladAuto09 = 5459;
 
 // The informace bit of an absence part that starts a new case (does not continue one).
 constexpr quint16 kNenavazuje = 0x0002;
+
+// The text of a message about both days: six values, one more than the result-code text
+// takes.
+QString textObaDny(int kod, const QString& prvni, const QString& posledni)
+{
+    const QStringList a = prvni.split(u'\n');
+    const QStringList b = posledni.split(u'\n');
+    return platform::formatPrintf(platform::tr(kod), {a.value(0), a.value(1), a.value(2),
+                                                      b.value(0), b.value(1), b.value(2)});
+}
 
 } // namespace
 
@@ -177,7 +188,7 @@ bool FormatZprava(QString& text, int kod, const CBoInterval09* interval, const C
         return true;
     case kVarovaniUvazekOba:
     case kChybaUvazekOba:
-        text = GetKodText(kod, prvni + n + posledni);
+        text = textObaDny(kod, prvni, posledni);
         return true;
     case kChybaNeznamyKod:
         text = GetKodText(kod, QString::number(i.m_kod));
