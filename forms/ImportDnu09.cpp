@@ -6,7 +6,7 @@
 #include "common/VetaPole.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaData.h"
-#include "forms/KontrolaKody.h"
+#include "forms/ImportVysledek09.h"
 #include "forms/Nepr09Spolecne.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
@@ -18,7 +18,6 @@
 #include <QChar>
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -61,7 +60,7 @@ public:
     bool Importuj(const CAoVeta& veta);
 
 private:
-    bool Nahlas(int kod, const QString& argument = {});
+    bool Nahlas(int kod);
     void ChybaZaznamu(int kod, const QString& argument = {});
     void Otevri(const COleDateTime& den, qint16 prvniDen);
     bool Zavri(const COleDateTime& konec);
@@ -85,33 +84,14 @@ private:
     bool m_problem = false;
 };
 
-// Writes a step's result: the questions the engine queued, each once, and a warning as
-// warning lines; an error as an error line with the record's line. False when it was an
-// error: the open interval is then dropped unsaved.
-bool ImportDnu::Nahlas(int kod, const QString& argument)
+// Writes a step's result; false when it was an error: the open interval is then dropped
+// unsaved.
+bool ImportDnu::Nahlas(int kod)
 {
-    std::vector<qint32>& dotazy = m_stroj.GetVarovani();
-    if (kod == 0 && dotazy.empty())
+    if (!ZapisVysledek09(m_wiz, kod, m_radek, m_log))
         return true;
-    std::vector<qint32> zapsane;
-    for (const qint32 dotaz : dotazy) {
-        if (std::find(zapsane.begin(), zapsane.end(), dotaz) != zapsane.end())
-            continue;
-        zapsane.push_back(dotaz);
-        QString text;
-        m_wiz.GetMessageText(text, dotaz, {});
-        m_log.WriteVarovani(text);
-    }
-    m_stroj.ClearVarovani();
-    if (IsKodVarovani(kod)) {
-        QString text;
-        m_wiz.GetMessageText(text, kod, argument);
-        m_log.WriteVarovani(text);
-    }
-    if (!IsKodChyba(kod))
-        return true;
-    ChybaZaznamu(kod, argument);
-    Zahod();
+    m_problem = true;
+    m_interval = nullptr;
     return false;
 }
 

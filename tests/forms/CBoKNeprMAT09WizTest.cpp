@@ -90,7 +90,8 @@ TEST_F(CBoKNeprMAT09WizTest, TheWeeksShownDependOnTheStart)
     EXPECT_EQ(wiz.m_tydny, 0);
 }
 
-// The weeks combo: "Počet dnů" with 0, then the five benefit periods with their weeks.
+// The weeks combo: "Počet dnů" with 0, then the five benefit periods with their weeks; the
+// cost-object combos as in every absence form.
 TEST_F(CBoKNeprMAT09WizTest, TheWeeksComboOffersTheBenefitPeriods)
 {
     CAoKontrolaOkno okno;
@@ -104,6 +105,12 @@ TEST_F(CBoKNeprMAT09WizTest, TheWeeksComboOffersTheBenefitPeriods)
     EXPECT_EQ(prvek.m_data, QList<qint32>({0, 14, 22, 28, 31, 37}));
     // A filled combo is left alone.
     EXPECT_EQ(wiz.SetupControl(&okno, 4083, 54), 0);
+    // The cost centres begin with "not entered".
+    okno.AddPrvek(4069);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4069, 53), 1);
+    ASSERT_FALSE(okno.FindPrvek(4069)->m_polozky.isEmpty());
+    EXPECT_EQ(okno.FindPrvek(4069)->m_polozky.front(), QStringLiteral("<nezadáno>"));
+    EXPECT_EQ(okno.FindPrvek(4069)->m_data.front(), 0);
 }
 
 // The date of birth: before the month worked in 15253, outside the interval 15255; inside it

@@ -1,12 +1,13 @@
-// The day-record import of the absences under the 2009 rules, through the care, maternity and
-// sickness controllers, on a data set made by the program: March 2009 (Sunday the 1st), a
-// five-day week of 8 hours, the employee "Jana Nováková" with one relation.
+// The record imports of the absences under the 2009 rules (days of a month, intervals) through
+// the care, maternity and sickness controllers, on a data set made by the program: March 2009
+// (Sunday the 1st), a five-day week of 8 hours, the employee "Jana Nováková" with one relation.
 
 #include "common/Datum.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKNeprMAT09Wiz.h"
 #include "forms/CBoKNeprNemoc09Wiz.h"
 #include "forms/CBoKNeprOCR09Wiz.h"
+#include "forms/ImportVysledek09.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
 
@@ -237,4 +238,36 @@ TEST_F(ImportDnu09Test, SicknessAndMaternityArriveByDays)
     ASSERT_EQ(casti.size(), 1u);
     EXPECT_TRUE(IsDatumEqual(casti[0].zacatek, InitDatum(2009, 3, 16)));
     EXPECT_TRUE(IsDatumEqual(casti[0].konec, InitDatum(2009, 3, 31)));
+}
+
+// Interval records through the record import: a maternity record with an empty certificate is
+// checked with the question 10120 and stored with it noted; a care record of a care type the
+// form does not offer is refused with its line and stores nothing.
+TEST_F(ImportDnu09Test, AnIntervalRecordThatPassesItsCheckIsStored)
+{
+    CBoMzdyStroj& s = mesic();
+    CAoImportLog log;
+    CBoKNeprMAT09Wiz materska(nullptr, 0, CAoParamDDX());
+    EXPECT_FALSE(ImportujInterval09(
+        materska,
+        CAoVeta{"@20", "", "", ":1", "2350", "", "20090316", "20090331", "", "", "", "", "", ""},
+        radek, log));
+    EXPECT_EQ(
+        log.GetRadky(),
+        QStringList({varovani(QStringLiteral("Není zadáno číslo dokladu! Úmyslně nezadáno?"))}));
+    ASSERT_EQ(ulozene(s, kMaterska).size(), 1u);
+
+    CAoImportLog odmitnuti;
+    CBoKNeprOCR09Wiz osetrovne(nullptr, 0, CAoParamDDX());
+    EXPECT_TRUE(ImportujInterval09(osetrovne,
+                                   CAoVeta{"@20", "", "", ":1", "2306", "", "20090302", "20090306",
+                                           "", "", "", "5000", "", "1111111"},
+                                   radek, odmitnuti));
+    EXPECT_EQ(odmitnuti.GetRadky(),
+              QStringList({chyba(QStringLiteral("Typ ošetřovného není v nabídce! Zadejte "
+                                                "<nespecifikováno>, pobírání dávek (6000) nebo "
+                                                "neplacenou dobu (0).")),
+                           chyba(radek)}));
+    EXPECT_TRUE(ulozene(s, kOsetrovne).empty());
+    EXPECT_EQ(osetrovne.GetInterval(), nullptr);
 }
