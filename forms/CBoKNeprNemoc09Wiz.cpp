@@ -3,33 +3,34 @@
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
-#include "common/Money.h"
 #include "common/VetaPole.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/ImportDnu09.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "forms/KontrolaText.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
-#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
-#include "payroll/core/CBoPracMes.h"
-#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/RedukovaneZaklady.h"
-#include "payroll/relation/PomerPodleTextu.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
-constexpr int kTextDokladCislo = 3025;
-constexpr int kTextDokladAuto = 5459;
 constexpr int kText09ZadanyPrimo = 5554;
 constexpr int kText09ZMesice = 5555;
 constexpr int kText09ZMesiceHodnota = 5556;
 constexpr int kTextCtvrtletiHodnota = 5551;
 constexpr int kTextCtvrtleti = 5550;
+constexpr int kTextNespecifikovano = 9530;
+constexpr int kTextNahrada14 = 9531;
+constexpr int kTextDavkyNemoc = 9532;
+constexpr int kTextDavkyKarantena = 9534;
+constexpr int kTextDavkyUraz = 9535;
 QString text09(int id, const platform::PrintfArg& a)
 {
     return platform::formatPrintf(platform::tr(id), {a});
@@ -39,9 +40,6 @@ QString text09(int id, const platform::PrintfArg& a, const platform::PrintfArg& 
 {
     return platform::formatPrintf(platform::tr(id), {a, b});
 }
-
-// The informace bit of an absence part that starts a new case (does not continue one).
-constexpr quint16 kNenavazuje = 0x0002;
 
 bool isPlatne09(const COleDateTime& datum)
 {
@@ -149,8 +147,7 @@ void CBoKNeprNemoc09Wiz::AfterLoad()
     m_dokladAuto = i.m_dokladAuto ? 1 : 0;
     m_doklad = qint32(i.m_dokladCislo);
     if (m_dokladAuto)
-        m_dokladText = m_doklad == -1 ? GetKodText(kTextDokladAuto)
-                                      : text09(kTextDokladCislo, qint64(m_doklad));
+        m_dokladText = nepr09::FormatDoklad(m_doklad);
     m_rozhodnuti = i.m_rozhodnuti;
     m_vymerovaciZaklad = 0.0;
     m_nahrada = i.m_nahradaCelkemZadana ? double(i.m_nahradaCelkem) / 100.0 : -1.0;
@@ -212,34 +209,70 @@ void CBoKNeprNemoc09Wiz::NactiVydelek(const CAoObdobi& obdobi)
     }
 }
 
-int CBoKNeprNemoc09Wiz::SetupControl(IKontrolaOkno*, int, int)
+int CBoKNeprNemoc09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
-    // The combo boxes belong to the sickness dialog, which fills them from these fields.
-    return 0;
+    if (nepr09::NaplnNaklady(okno, controlId, m_zdroj, m_stredisko, m_cinnost, m_zakazka))
+        return 1;
+    if (controlId != nepr09::kIdTyp || !IsWindowValid(okno) || !m_interval)
+        return 0;
+    // The benefit drawn after the employer's period, by the kind of incapacity.
+    int davky = 0;
+    switch (m_interval->GetMetoda()) {
+    case Vypocet::INT_DAV07_MINZK:
+        davky = kTextDavkyNemoc;
+        break;
+    case Vypocet::INT_KAR07_MINZK:
+        davky = kTextDavkyKarantena;
+        break;
+    case Vypocet::INT_NUR07_MINZK:
+        davky = kTextDavkyUraz;
+        break;
+    default:
+        return 0;
+    }
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    sink.AddText(kTextNespecifikovano, quint32(-1));
+    sink.AddText(kTextNahrada14, 1);
+    sink.AddText(davky, 2);
+    return 1;
 }
 
+// The dates, the length and the worked times are handed to the interval only when they
+// differ from its own: refilling the form must not repeat the collision check nor queue its
+// question again.
 int CBoKNeprNemoc09Wiz::ZmenDatumOd(const COleDateTime& datum)
 {
     m_datumOd = datum;
-    return m_interval && isPlatne09(datum) ? m_interval->SetZacatek(datum) : 0;
+    if (!m_interval || !isPlatne09(datum) || nepr09::IsStejneDatum(datum, m_interval->m_zacatek))
+        return 0;
+    return m_interval->SetZacatek(datum);
 }
 
 int CBoKNeprNemoc09Wiz::ZmenDatumDo(const COleDateTime& datum)
 {
     m_datumDo = datum;
-    return m_interval && isPlatne09(datum) ? m_interval->SetKonec(datum) : 0;
+    if (!m_interval || !isPlatne09(datum) || nepr09::IsStejneDatum(datum, m_interval->m_konec))
+        return 0;
+    return m_interval->SetKonec(datum);
 }
 
 int CBoKNeprNemoc09Wiz::ZmenPrvniDen(qint16 minuty)
 {
     m_prvniDen = minuty;
-    return m_interval ? m_interval->SetOdpracZac(minuty) : kChybaBezIntervalu;
+    if (!m_interval)
+        return kChybaBezIntervalu;
+    return minuty == m_interval->GetOdpracZac() ? 0 : m_interval->SetOdpracZac(minuty);
 }
 
 int CBoKNeprNemoc09Wiz::ZmenPosledniDen(qint16 minuty)
 {
     m_posledniDen = minuty;
-    return m_interval ? m_interval->SetOdpracKon(minuty) : kChybaBezIntervalu;
+    if (!m_interval)
+        return kChybaBezIntervalu;
+    return minuty == m_interval->GetOdpracKon() ? 0 : m_interval->SetOdpracKon(minuty);
 }
 
 int CBoKNeprNemoc09Wiz::ZmenDoklad(qint32 doklad)
@@ -251,7 +284,9 @@ int CBoKNeprNemoc09Wiz::ZmenDoklad(qint32 doklad)
 int CBoKNeprNemoc09Wiz::ZmenKalendarniDny(quint16 dny)
 {
     m_kalendarniDny = dny;
-    return m_interval ? m_interval->SetPocetDnu(dny) : kChybaBezIntervalu;
+    if (!m_interval)
+        return kChybaBezIntervalu;
+    return dny != 0 && dny == m_interval->m_kalDny ? 0 : m_interval->SetPocetDnu(dny);
 }
 
 int CBoKNeprNemoc09Wiz::ZmenKalendarniDnyPred(quint16 dny)
@@ -361,57 +396,17 @@ int CBoKNeprNemoc09Wiz::ZmenRozhodnuti(const QString& text)
 int CBoKNeprNemoc09Wiz::ImportInterval(const CAoVeta& veta)
 {
     constexpr int kChyba = 15000;
-    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
-    const std::vector<CAoPracPomerS> pomery(stroj.m_pomery.begin(), stroj.m_pomery.end());
-    CAoHledaniPomeru hledani;
-    hledani.obdobi = CBoCasovyStav::GetObdobi();
-    hledani.stavStroje = stroj.GetStav();
-    hledani.sPolozkouUvazku = [&stroj](const CAoPracPomerS& p) {
-        return stroj.m_mesic.FindPomer(p.cislo_pp) != nullptr;
-    };
-    qsizetype pozice = 0;
-    QString text;
-    GetVetaPoleText(text, veta, 3, nullptr);
-    if (FindPomerPodleTextu(pomery, hledani, text, pozice) == 0 ||
-        pozice >= qsizetype(pomery.size()))
-        return 0;
-    const quint16 cisloPp = pomery[std::size_t(pozice)].cislo_pp;
-
-    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
-    quint16 kod = 0;
-    GetVetaPoleWord(kod, veta, 4, nullptr, 0);
-    if (kod == 0) {
-        QString mnemo;
-        GetVetaPoleText(mnemo, veta, 5, nullptr);
-        kod = slozky.FindKodByMnemo(mnemo);
-    }
-    if (kod == 0 || !slozky.ExistsSlozka(kod))
-        return 0;
-    CBoInterval09* interval = nullptr;
-    if (const int chyba = stroj.GetNeprInterval09(interval, kod, cisloPp, nullptr); chyba != 0)
-        return chyba;
-    SetInterval(interval);
-
-    GetVetaPoleDatum(m_datumOd, veta, 6, nullptr, InitDatumNull());
-    GetVetaPoleDatum(m_datumDo, veta, 7, nullptr, InitDatumNull());
-    if (isPlatne09(m_datumOd) && interval->SetZacatek(m_datumOd) == kChybaKolize) {
-        // The start alone may meet the absence the record replaces: the length first.
-        if (isPlatne09(m_datumDo))
-            interval->SetPocetDnu(quint16(GetRozdilDnu(m_datumDo, m_datumOd)));
-        interval->SetZacatek(m_datumOd);
-    }
-    if (isPlatne09(m_datumDo))
-        interval->SetKonec(m_datumDo);
-    GetVetaPoleShort(m_prvniDen, veta, 8, nullptr, -1);
-    GetVetaPoleShort(m_posledniDen, veta, 9, nullptr, -1);
-    interval->SetOdpracZac(m_prvniDen);
-    int vysledek = interval->SetOdpracKon(m_posledniDen);
-    if (vysledek >= kChyba)
+    nepr09::ImportZacatek z;
+    int vysledek = nepr09::ImportIntervalZacatek(veta, z);
+    SetInterval(z.interval);
+    m_datumOd = z.od;
+    m_datumDo = z.do_;
+    m_prvniDen = z.prvniDen;
+    m_posledniDen = z.posledniDen;
+    if (!z.interval || vysledek >= kChyba)
         return vysledek;
-
+    CBoInterval09* interval = z.interval;
     m_navazuje = 1;
-    if (vysledek = interval->SetNenavazuje(false); vysledek >= kChyba)
-        return vysledek;
     m_novyPripad = 0;
     if (vysledek = interval->SetNovyPripad(false); vysledek >= kChyba)
         return vysledek;
@@ -443,111 +438,28 @@ int CBoKNeprNemoc09Wiz::ImportInterval(const CAoVeta& veta)
 
 int CBoKNeprNemoc09Wiz::Validate(int mode)
 {
-    if (IsReadOnly())
-        return 0;
-    if (!m_interval)
-        return kChybaBezIntervalu;
-    if (m_interval->m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_interval->m_kod))
-        return kChybaNeznamyKod;
-    return m_interval->Kontrola(mode != 0);
+    return IsReadOnly() ? 0 : nepr09::Validate(m_interval, mode);
 }
 
 int CBoKNeprNemoc09Wiz::Save(int)
 {
-    if (IsReadOnly())
-        return 0;
-    if (!m_interval)
-        return kChybaBezIntervalu;
-    if (m_interval->m_kod == 0)
-        return kChybaNeznamyKod;
-    return Rozdel();
+    return IsReadOnly() ? 0 : nepr09::Save(m_interval);
 }
 
-// Writes the interval as one absence item of the relation month (replacing the edited
-// absence's parts), lets the engine's split step divide it into the employer's compensation
-// and the benefit parts, recomputes the employee month and frees the interval.
-int CBoKNeprNemoc09Wiz::Rozdel()
+bool CBoKNeprNemoc09Wiz::ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log)
 {
-    CBoInterval09& i = *m_interval;
-    if (!i.m_pomerMes || !i.m_pracMes)
-        return kChybaBezIntervalu;
-    CBoPomerMes& mes = *i.m_pomerMes;
-    CBoPracMes& pracMes = *i.m_pracMes;
-    // The item keeps the interval's choices in the marks the interval reads back when the
-    // absence is opened again.
-    CBoMzdaS hodnoty;
-    quint16 priznaky = i.m_nenavazuje ? kNenavazuje : 0;
-    const auto znacka = [&priznaky](bool zapnuto, quint16 bit) {
-        if (zapnuto)
-            priznaky |= bit;
-    };
-    znacka(i.m_priznak4 != 0, 0x0004);
-    znacka(i.m_sazbaZadana != 0, 0x0008);
-    znacka(i.m_neplatitNahradu != 0, 0x0010);
-    znacka(i.m_vydelekZadan != 0, 0x0020);
-    znacka(i.m_nevylouceno != 0, 0x0040);
-    znacka(i.m_osamely != 0, 0x0100);
-    znacka(i.m_nahradaCelkemZadana != 0, 0x0200);
-    znacka(i.m_nahradaHodZadana != 0, 0x0400);
-    znacka(i.m_hodinyZadany != 0, 0x1000);
-    znacka(i.m_hlaseniK != 0, 0x4000);
-    hodnoty.informace = priznaky;
-    hodnoty.sazba = i.m_sazbaZadana ? qint32(i.m_sazba) : -1;
-    hodnoty.sazba_mes = i.m_nahradaCelkemZadana ? i.m_nahradaCelkem : 0;
-    hodnoty.sazba_hod = i.m_nahradaHodZadana ? qint32(i.m_nahradaHod) : 0;
-    hodnoty.infoauto =
-        quint16((i.m_dokladAuto ? 0x0001 : 0) | (i.m_prvniDenNepocitan ? 0x0002 : 0));
-    hodnoty.cislo_zdroj = quint32(i.m_zdroj);
-    hodnoty.cislo_stred = i.m_stredisko;
-    hodnoty.cislo_cinnost = i.m_cinnost;
-    hodnoty.cislo_zakazka = quint32(i.m_zakazka);
-    if (i.m_neprit) {
-        hodnoty.cislo_obj = i.m_neprit->GetCisloObj();
-        const CBoNeprS upravovana = *i.m_neprit;
-        mes.OdeberNeprInterval(pracMes, upravovana);
-    } else {
-        hodnoty.cislo_obj = mes.GetNoveCisloObj(i.m_kod);
-    }
-    const qint64 vydelek = i.m_vydelekZadan && i.m_vydelek >= 0 ? qint64(i.m_vydelek) * 100 : -1;
-    const qint32 hodiny = i.m_hodinyZadany ? i.m_hodinyNahrady : 0;
-    CBoNeprS& n = mes.PridejNepr(
-        i.m_zacatek, i.m_minZac, i.m_konec, i.m_minKon, vydelek, qint32(i.m_dokladCislo), hodiny,
-        10000, hodnoty, i.m_pracDny, qint16(i.m_predKalDny), qint16(i.m_predPracDny),
-        quint16(i.m_novyPripad ? 0x0001 : 0), i.m_rozhodnuti, 0, i.m_kod, 0);
-    CBoPracMesKroky* kroky = CBoCasovyStav::GetMzdyStroj().GetKrokyVypoctu();
-    if (kroky) {
-        kroky->RozdelNepritomnost(mes, n, true, pracMes);
-        pracMes.ComputeMzda(*kroky, 0);
-    }
-    i.m_kod = 0;
-    return 0;
+    return ImportujDny09(
+        *this, m_cekajiciDen, [this](CBoInterval09* interval) { SetInterval(interval); }, veta,
+        radek, log);
 }
 
 void CBoKNeprNemoc09Wiz::GetMessageText(QString& text, int kod, const QString& argument) const
 {
-    const QChar n(u'\n');
-    switch (kod) {
-    case kVarovaniNepracovniDen:
-        text = GetKodText(kod, FormatDenMesic(m_cekajiciDen));
+    if (kod == kChybaNeznamyKod && !argument.isEmpty()) {
+        text = GetKodText(kod, argument);
         return;
-    case kZpravaVlozeno:
-        text = GetKodText(kod, FormatDatum(m_datumOd) + n + FormatDatum(m_datumDo) + n +
-                                   CBoCasovyStav::GetMzdyStroj().m_pracovnik.FormatJmenoTituly());
-        return;
-    case kChybaNeznamyKod:
-        text = GetKodText(kod, argument.isEmpty() && m_interval ? QString::number(m_interval->m_kod)
-                                                                : argument);
-        return;
-    case kVarovaniKolize:
-    case kChybaKolize:
-        if (m_interval) {
-            text = GetKodText(kod, FormatDatum(m_interval->m_kolizeOd) + n +
-                                       FormatDatum(m_interval->m_kolizeDo));
-            return;
-        }
-        break;
-    default:
-        break;
     }
-    CAoKontrolaData::GetMessageText(text, kod, argument);
+    if (!nepr09::FormatZprava(text, kod, m_interval, m_datumOd, m_datumDo, m_cekajiciDen,
+                              GetParamDDX()))
+        CAoKontrolaData::GetMessageText(text, kod, argument);
 }

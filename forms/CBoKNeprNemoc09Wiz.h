@@ -3,11 +3,13 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
+#include "forms/Nepr09Spolecne.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QtGlobal>
 
+class CAoImportLog;
 class CBoInterval09;
 
 // The daily or hourly assessment base that the sickness form shows for earnings V (crowns) in
@@ -26,12 +28,12 @@ double VymerovaciZaklad09(quint8 druhMzdy, const CAoObdobi& obdobi, double vydel
 class CBoKNeprNemoc09Wiz : public CAoKontrolaData
 {
 public:
-    static constexpr int kChybaBezIntervalu = 15490;
-    static constexpr int kChybaNeznamyKod = 15484;
-    static constexpr int kVarovaniNepracovniDen = 10074;
-    static constexpr int kZpravaVlozeno = 10075;
-    static constexpr int kVarovaniKolize = 10123;
-    static constexpr int kChybaKolize = 15204;
+    static constexpr int kChybaBezIntervalu = nepr09::kChybaBezIntervalu;
+    static constexpr int kChybaNeznamyKod = nepr09::kChybaNeznamyKod;
+    static constexpr int kVarovaniNepracovniDen = nepr09::kVarovaniNepracovniDen;
+    static constexpr int kZpravaVlozeno = nepr09::kZpravaVlozeno;
+    static constexpr int kVarovaniKolize = nepr09::kVarovaniKolize;
+    static constexpr int kChybaKolize = nepr09::kChybaKolize;
     // The longest compensation time: 336 hours.
     static constexpr qint32 kMaxHodinyNahrady = 20160;
 
@@ -47,6 +49,9 @@ public:
     // A relation or component the record does not name leaves no interval (0; Validate then
     // reports it); an error of the interval ends the import with it.
     int ImportInterval(const CAoVeta& veta);
+    // Replaces the month's entered absences of the record's component and relation by those
+    // its days make, logged line by line; true when an error was logged.
+    bool ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log);
 
     int Validate(int mode) override;
     int Save(int mode) override;
@@ -114,7 +119,6 @@ public:
 private:
     int PredejHodinyNahrady();
     void NactiVydelek(const CAoObdobi& obdobi);
-    int Rozdel();
 
     CBoInterval09* m_interval = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "common/CAoPomerDovRok.h"
 #include "common/Datum.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
 
@@ -217,4 +218,42 @@ TEST_F(CBoKNeprNemoc09WizTest, TheChoicesOfASicknessAreKeptWithIt)
     EXPECT_EQ(druhy.m_hlaseni, 1);
     EXPECT_TRUE(IsDatumEqual(druhy.m_datumOd, InitDatum(2009, 3, 23)));
     druhy.ClearResults();
+}
+
+// The benefit-type combo of a sickness: unspecified, the employer's first 14 days, then the
+// sickness benefit.
+TEST_F(CBoKNeprNemoc09WizTest, TheTypeComboFollowsTheKindOfIncapacity)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    otevri(s);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(4230);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4230, 54), 1);
+    const CAoKontrolaPrvek& prvek = *okno.FindPrvek(4230);
+    EXPECT_EQ(prvek.m_polozky,
+              QStringList({QStringLiteral("<nespecifikováno>"),
+                           QStringLiteral("Náhrada prvních 14 dní prac.neschopnosti"),
+                           QStringLiteral("Pobírání dávek - nemocenské")}));
+    EXPECT_EQ(prvek.m_data, QList<qint32>({-1, 1, 2}));
+}
+
+// The relation ends on 10 March 2009: a sickness to the 20th runs into the protective period
+// after it and the interval asks about it once. Refilling the form with the same dates hands
+// nothing to the interval again, so the question is not queued a second time.
+TEST_F(CBoKNeprNemoc09WizTest, ARefillDoesNotAskAgain)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    s.m_pomery.begin()->prackon = InitDatum(2009, 3, 10);
+    otevri(s);
+    s.ClearVarovani();
+    EXPECT_LT(wiz.ZmenDatumOd(InitDatum(2009, 3, 9)), 15000);
+    EXPECT_EQ(wiz.ZmenDatumDo(InitDatum(2009, 3, 20)), 1);
+    ASSERT_EQ(s.GetVarovani(), std::vector<qint32>({10071}));
+    wiz.AfterLoad();
+    EXPECT_EQ(wiz.ZmenDatumOd(wiz.m_datumOd), 0);
+    EXPECT_EQ(wiz.ZmenDatumDo(wiz.m_datumDo), 0);
+    EXPECT_EQ(wiz.ZmenPrvniDen(wiz.m_prvniDen), 0);
+    EXPECT_EQ(wiz.ZmenKalendarniDny(wiz.m_kalendarniDny), 0);
+    EXPECT_EQ(s.GetVarovani().size(), 1u);
+    s.ClearVarovani();
 }
