@@ -110,6 +110,7 @@ void CBoKNeprWiz::SetDefaults()
     m_dovolenaVeSvatek = 0;
     m_existujici = 0;
     m_chybaImportu = 0;
+    m_kodVety = 0;
 }
 
 int CBoKNeprWiz::ClearResults()
@@ -613,8 +614,8 @@ void CBoKNeprWiz::GetMessageText(QString& text, int kod, const QString& argument
         return;
     case kChybaNeznamyKod: {
         // The text takes the code as a number.
-        const int kodSlozky =
-            argument.isEmpty() && m_interval ? int(m_interval->m_kod) : argument.toInt();
+        const int kodSlozky = !argument.isEmpty() ? argument.toInt()
+                                                  : int(m_interval ? m_interval->m_kod : m_kodVety);
         text = platform::formatPrintf(platform::tr(kod), {kodSlozky});
         return;
     }

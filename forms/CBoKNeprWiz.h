@@ -169,8 +169,9 @@ private:
     void NactiRedukovaneZaklady(qint64 zaklad);
     int NactiPoleMetody(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet);
 
-    // The error that LoadFromVeta met, for Validate.
+    // The error that LoadFromVeta met, for Validate, and the code the record named.
     int m_chybaImportu = 0;
+    quint16 m_kodVety = 0;
 
     CBoInterval* m_interval = nullptr;
 };

@@ -90,6 +90,7 @@ int CBoKNeprWiz::ImportInterval(const CAoVeta& vstup, const CAoImportParam* para
         return kChybaBezIntervalu;
     const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
     const quint16 kod = neprImportKod(veta);
+    m_kodVety = kod;
     if (kod == 0 || !slozky.ExistsSlozka(kod))
         return kChybaNeznamyKod;
     // 3. Holiday compensation comes only for relations that take it from imported data; the
