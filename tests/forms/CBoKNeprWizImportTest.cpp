@@ -460,3 +460,38 @@ TEST_F(CBoKNeprWizImportTest, HolidayCompensationNeedsTheRelationsSwitch)
                            chyba(QStringLiteral("řádek 1"))}));
     EXPECT_EQ(polozkyKodu(s.m_mesic, kDovolena).size(), 1u);
 }
+
+// A sickness of the older rules takes no part time on its last day. Days of November 2008:
+// Monday 3 with 240 of 480 minutes (the first day, 240 minutes worked), Tuesday 4 and
+// Wednesday 5 whole, Thursday 6 with 240 minutes: the interval ends on Wednesday 5 and the
+// partial Thursday starts a second one, closed by Friday 7 without minutes. The record carries
+// no certificate number, so each interval's check asks about it: a warning with the line.
+TEST_F(CBoKNeprWizImportTest, APartialDayEndsASicknessTheDayBefore)
+{
+    CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+        definuj(2400, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
+        CBoCasovyStav::GetStavDefault().SetVelkaOrg(false, 2008, 1);
+    });
+    const QString h = QStringLiteral("480");
+    const QString pul = QStringLiteral("240");
+    const QString radek = dny(2400, {{3, pul}, {4, h}, {5, h}, {6, pul}});
+    CBoKNeprWiz wiz(nullptr, 0, CAoParamDDX());
+    const QStringList log = logZeSouboru(
+        [&](CAoImportLog& l) { EXPECT_FALSE(wiz.ImportDny(zapisACti({radek})[0], radek, l)); });
+    const QString doklad = varovani(QStringLiteral(
+        "Není zadáno číslo dokladu! Úmyslně nezadáno, dávka nebude zatím proplácena?"));
+    EXPECT_EQ(
+        log, QStringList({doklad, varovani(radek),
+                          ok(vlozeno(InitDatum(2008, 11, 3), InitDatum(2008, 11, 5))), ok(radek),
+                          doklad, varovani(radek),
+                          ok(vlozeno(InitDatum(2008, 11, 6), InitDatum(2008, 11, 6))), ok(radek)}));
+    const std::vector<const CBoNeprS*> nemoc = polozkyKodu(s.m_mesic, 2400);
+    ASSERT_FALSE(nemoc.empty());
+    EXPECT_TRUE(IsDatumEqual(nemoc.front()->zacatek, InitDatum(2008, 11, 3)));
+    EXPECT_TRUE(IsDatumEqual(nemoc.back()->zacatek, InitDatum(2008, 11, 6)));
+    EXPECT_TRUE(IsDatumEqual(nemoc.back()->konec, InitDatum(2008, 11, 6)));
+    // Days and minutes of absence: 240 + 480 + 480 = 1 200 over 3 days, then 240 on one.
+    EXPECT_EQ(nemoc.front()->pocjed, (3 << 16) | 1200);
+    EXPECT_EQ(nemoc.back()->pocjed, (1 << 16) | 240);
+}
