@@ -9,6 +9,8 @@
 #include "forms/CAoImportLog.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaText.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -304,6 +306,44 @@ std::vector<qint32> CBoKNeprWiz::GetNabidkaSazeb() const
     }
     sazby.insert(sazby.end(), {5000, 6900});
     return sazby;
+}
+
+std::vector<CBoKNeprWiz::NabidkaSvatku> CBoKNeprWiz::GetNabidkaSvatku()
+{
+    std::vector<NabidkaSvatku> nabidka;
+    if (!CBoCasovyStav::GetCasovyStav())
+        return nabidka;
+    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const bool aktualni = CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok == 0;
+    const CAoObdobi dalsi = obdobi.GetNext();
+    const auto kodDne = [](const COleDateTime& datum) {
+        return datum.GetDay() + 100 * datum.GetMonth() + 10000 * datum.GetYear();
+    };
+    COleDateTime zacatek = InitDatumNull();
+    qint32 delka = 0;
+    const auto pridejBeh = [&]() {
+        if (delka < 2)
+            return;
+        const QString text = platform::formatPrintf(QStringLiteral("%i. - "), {zacatek.GetDay()}) +
+                             FormatDatum(PlusDny(zacatek, delka - 1));
+        nabidka.push_back({text, kodDne(zacatek) + delka * kSvatekDny});
+    };
+    for (const CAoSvatek& svatek : CBoCasovyStav::GetKonfig().GetSvatky()) {
+        const CAoObdobi mesic = CAoObdobi::InitFromDatum(svatek.datum);
+        if (!mesic.IsEqual(obdobi) && !(aktualni && mesic.IsEqual(dalsi)))
+            continue;
+        nabidka.push_back({FormatDatum(svatek.datum), kodDne(svatek.datum) + kSvatekDny});
+        if (delka > 0 && IsDatumEqual(PlusDny(zacatek, delka), svatek.datum)) {
+            ++delka;
+            continue;
+        }
+        // This holiday starts the next run; the run before it gets its line after it.
+        pridejBeh();
+        zacatek = svatek.datum;
+        delka = 1;
+    }
+    pridejBeh();
+    return nabidka;
 }
 
 int CBoKNeprWiz::SetupControl(IKontrolaOkno*, int controlId, int)

@@ -112,6 +112,19 @@ public:
     // Minutes as the time-span text of the messages ("7:30").
     static QString FormatMinuty(qint32 minuty);
 
+    // The control of the public holiday, and the lines it offers: each public holiday of the
+    // period in use (while the current period is in use, also of the month after it) with its
+    // date and holiday code for one day, and after each run of consecutive holidays a line for
+    // the whole run ("24. - 26.12.2009", its code with the run's days).
+    static constexpr int kIdSvatek = 4070;
+    struct NabidkaSvatku
+    {
+        QString text;
+        qint32 kod = 0;
+        bool operator==(const NabidkaSvatku&) const = default;
+    };
+    static std::vector<NabidkaSvatku> GetNabidkaSvatku();
+
     // Whether the component's form shows the first and last day as whole or half days.
     bool IsDovolenaMetoda() const;
 

@@ -225,3 +225,51 @@ TEST_F(CBoKNeprWizTest, ThePensionQuestionsQuoteTheEmployeesDates)
         EXPECT_TRUE(text.contains(cast)) << text.toStdString();
     }
 }
+
+// The public holidays the form offers: each holiday of the period in use (and, while the
+// current period is in use, of the month after it) for one day, its code day + 100 x month +
+// 10000 x year + 100000000; after a run of consecutive holidays a line for the whole run, its
+// code with the run's days. 24 and 25 March 2010: the two days, then "24. - 25. 3.2010" with
+// 24 + 300 + 20100000 + 200000000. December 2009 with 24 to 26 December and 1 January: the
+// four days, then the run 24 to 26 December, 24 + 1200 + 20090000 + 300000000.
+TEST_F(CBoKNeprWizTest, TheHolidayChoiceOffersDaysAndRuns)
+{
+    using Nabidka = CBoKNeprWiz::NabidkaSvatku;
+    struct Pripad
+    {
+        quint8 mesic;
+        quint16 rok;
+        std::vector<COleDateTime> svatky;
+        std::vector<Nabidka> nabidka;
+    };
+    const COleDateTime d24 = InitDatum(2010, 3, 24);
+    const COleDateTime d25 = InitDatum(2010, 3, 25);
+    const COleDateTime v24 = InitDatum(2009, 12, 24);
+    const COleDateTime v25 = InitDatum(2009, 12, 25);
+    const COleDateTime v26 = InitDatum(2009, 12, 26);
+    const COleDateTime n1 = InitDatum(2010, 1, 1);
+    const Pripad pripady[] = {
+        {3,
+         2010,
+         {d24, d25, InitDatum(2010, 5, 1)},
+         {{FormatDatum(d24), 120100324},
+          {FormatDatum(d25), 120100325},
+          {QStringLiteral("24. - ") + FormatDatum(d25), 220100324}}},
+        {12,
+         2009,
+         {v24, v25, v26, n1},
+         {{FormatDatum(v24), 120091224},
+          {FormatDatum(v25), 120091225},
+          {FormatDatum(v26), 120091226},
+          {FormatDatum(n1), 120100101},
+          {QStringLiteral("24. - ") + FormatDatum(v26), 320091224}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(int(p.mesic));
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, p.mesic, p.rok, 0, 0, 0, 0, 0, 0);
+        CBoCasovyStav::GetKonfig().ClearSvatky();
+        for (const COleDateTime& svatek : p.svatky)
+            CBoCasovyStav::GetKonfig().AddSvatek(svatek, 0);
+        EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(), p.nabidka);
+    }
+}
