@@ -1,11 +1,16 @@
 #include "forms/CBoKNeprWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoNeprS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "forms/CAoImportLog.h"
+#include "forms/KontrolaKody.h"
 #include "forms/KontrolaText.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CAoSvatek.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -25,6 +30,8 @@ namespace {
 constexpr quint8 kMetodaDovolena = 64;
 constexpr quint8 kMetodaKraceniDovolene = 139;
 constexpr qint64 kDesetitisiciny = 10000;
+// The holiday code: day + 100 x month + 10000 x year + this x days.
+constexpr qint32 kSvatekDny = 100000000;
 
 constexpr int kTextZadanyPrimo = 5905;
 constexpr int kTextPredchoziDavka = 5903;
@@ -98,7 +105,14 @@ void CBoKNeprWiz::SetDefaults()
     m_dovolenaZbyva = 0.0;
     m_zdroj = m_stredisko = m_zakazka = m_cinnost = 0;
     m_redukovanyZaklad = m_redukovanyZaklad90 = 0;
+    m_volbaDavek = 0;
+    m_volba = 0;
+    m_svatek = 0;
+    m_civilniSluzba = 0;
+    m_dovolenaVeSvatek = 0;
     m_existujici = 0;
+    m_chybaImportu = 0;
+    m_kodVety = 0;
 }
 
 int CBoKNeprWiz::ClearResults()
@@ -164,6 +178,22 @@ void CBoKNeprWiz::AfterLoad()
     m_sazbaProcenta = i.m_sazba == -1 ? -1.0 : double(i.m_sazba) / 100.0;
     m_castka = i.m_sazba / 100;
     m_dovolenaZbyva = double(i.m_dovolenaZustatek) / 2.0;
+    m_volbaDavek = i.m_splatnost ? 0 : 1;
+    m_volba = i.m_druh;
+    m_svatek = isPlatne(m_datumOd)
+                   ? m_datumOd.GetDay() + 100 * m_datumOd.GetMonth() + 10000 * m_datumOd.GetYear()
+                   : 0;
+    m_svatek += kSvatekDny * qint32(m_kalendarniDny);
+    // The pay pairs are the form's two-way choices over the do-not-pay flag, the option byte
+    // and the single-carer word.
+    const quint16 volbaNulova = i.m_druh == 0 ? 1 : 0;
+    m_platbaPar = quint16((i.m_splatnost ? 0 : 1) | (volbaNulova << 8));
+    m_vojenskyPar = quint16(volbaNulova | ((i.m_osamely ? 1 : 0) << 8));
+    m_civilniSluzba = i.m_neplatiOrganizace ? 1 : 0;
+    quint8 volby = 0;
+    quint8 rozvrh = 0;
+    if (i.m_pomerMes && i.m_pomerMes->GetUvazek(&rozvrh, nullptr, nullptr, nullptr, &volby))
+        m_dovolenaVeSvatek = volby & 0x01;
     m_zdroj = i.m_zdroj;
     m_stredisko = i.m_stredisko;
     m_zakazka = i.m_zakazka;
@@ -276,6 +306,44 @@ std::vector<qint32> CBoKNeprWiz::GetNabidkaSazeb() const
     }
     sazby.insert(sazby.end(), {5000, 6900});
     return sazby;
+}
+
+std::vector<CBoKNeprWiz::NabidkaSvatku> CBoKNeprWiz::GetNabidkaSvatku()
+{
+    std::vector<NabidkaSvatku> nabidka;
+    if (!CBoCasovyStav::GetCasovyStav())
+        return nabidka;
+    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const bool aktualni = CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok == 0;
+    const CAoObdobi dalsi = obdobi.GetNext();
+    const auto kodDne = [](const COleDateTime& datum) {
+        return datum.GetDay() + 100 * datum.GetMonth() + 10000 * datum.GetYear();
+    };
+    COleDateTime zacatek = InitDatumNull();
+    qint32 delka = 0;
+    const auto pridejBeh = [&]() {
+        if (delka < 2)
+            return;
+        const QString text = platform::formatPrintf(QStringLiteral("%i. - "), {zacatek.GetDay()}) +
+                             FormatDatum(PlusDny(zacatek, delka - 1));
+        nabidka.push_back({text, kodDne(zacatek) + delka * kSvatekDny});
+    };
+    for (const CAoSvatek& svatek : CBoCasovyStav::GetKonfig().GetSvatky()) {
+        const CAoObdobi mesic = CAoObdobi::InitFromDatum(svatek.datum);
+        if (!mesic.IsEqual(obdobi) && !(aktualni && mesic.IsEqual(dalsi)))
+            continue;
+        nabidka.push_back({FormatDatum(svatek.datum), kodDne(svatek.datum) + kSvatekDny});
+        if (delka > 0 && IsDatumEqual(PlusDny(zacatek, delka), svatek.datum)) {
+            ++delka;
+            continue;
+        }
+        // This holiday starts the next run; the run before it gets its line after it.
+        pridejBeh();
+        zacatek = svatek.datum;
+        delka = 1;
+    }
+    pridejBeh();
+    return nabidka;
 }
 
 int CBoKNeprWiz::SetupControl(IKontrolaOkno*, int controlId, int)
@@ -449,12 +517,80 @@ int CBoKNeprWiz::ZmenZakazka(qint32 cislo)
     return m_interval ? m_interval->SetZakazka(cislo) : kChybaBezIntervalu;
 }
 
+int CBoKNeprWiz::ZmenVolbaDavek(quint8 volba)
+{
+    m_volbaDavek = volba;
+    return m_interval ? m_interval->SetSplatnost(volba == 0) : kChybaBezIntervalu;
+}
+
+int CBoKNeprWiz::ZmenVolbaZakladu(qint32 index)
+{
+    // Index 0 is the base reduced by the 2009 rule.
+    m_volbaZakladu = index;
+    return m_interval ? m_interval->SetSnizenyZaklad(index == 0) : kChybaBezIntervalu;
+}
+
+int CBoKNeprWiz::ZmenVolba(quint8 volba)
+{
+    m_volba = volba;
+    return m_interval ? m_interval->SetDruh(volba) : kChybaBezIntervalu;
+}
+
+int CBoKNeprWiz::ZmenCastka(qint32 koruny)
+{
+    m_castka = koruny;
+    return m_interval ? m_interval->SetSazbaKraceni(koruny * 100) : kChybaBezIntervalu;
+}
+
+int CBoKNeprWiz::ZmenSvatek(qint32 kod)
+{
+    m_svatek = kod;
+    if (!m_interval)
+        return kChybaBezIntervalu;
+    const int den = kod % 100;
+    const int mesic = (kod / 100) % 100;
+    const int rok = (kod / 10000) % 10000;
+    const COleDateTime datum = InitDatum(rok, mesic, den);
+    if (!isPlatne(datum))
+        return 0;
+    // A run of holidays starts and ends on its first day and then gets its length.
+    m_interval->SetOd(datum);
+    m_interval->SetDo(datum);
+    return m_interval->SetPocetDnu(quint16(kod / kSvatekDny));
+}
+
+int CBoKNeprWiz::ZmenPlatbaPar(quint16 par)
+{
+    m_platbaPar = par;
+    if (!m_interval)
+        return kChybaBezIntervalu;
+    m_interval->SetSplatnost((par & 0xFF) == 0);
+    return m_interval->SetDruh((par >> 8) == 0 ? 1 : 0);
+}
+
+int CBoKNeprWiz::ZmenVojenskyPar(quint16 par)
+{
+    m_vojenskyPar = par;
+    if (!m_interval)
+        return kChybaBezIntervalu;
+    m_interval->SetDruh((par & 0xFF) == 0 ? 1 : 0);
+    return m_interval->SetOsamely((par >> 8) != 0);
+}
+
+int CBoKNeprWiz::ZmenCivilniSluzba(bool priznak)
+{
+    m_civilniSluzba = priznak ? 1 : 0;
+    return m_interval ? m_interval->SetNeplatiOrganizace(priznak) : kChybaBezIntervalu;
+}
+
 int CBoKNeprWiz::Validate(int mode)
 {
     if (IsReadOnly())
         return 0;
     if (m_existujici)
         AddResult(kVarovaniExistuje);
+    if (m_chybaImportu != 0)
+        return m_chybaImportu;
     if (!m_interval)
         return kChybaBezIntervalu;
     if (m_interval->m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_interval->m_kod))
@@ -475,24 +611,58 @@ int CBoKNeprWiz::Save(int)
     return m_interval->Rozdel(false, true, true);
 }
 
+int CBoKNeprWiz::WriteLog(int kod, CAoImportLog& log, const QString& argument)
+{
+    // A small result counts the questions queued in the engine: they are the lines.
+    const int chyba = CAoKontrolaData::WriteLog(IsKodPole(kod) ? 0 : kod, log, argument);
+    if (CBoCasovyStav::GetCasovyStav()) {
+        std::vector<qint32>& fronta = CBoCasovyStav::GetMzdyStroj().GetVarovani();
+        for (const qint32 zprava : fronta) {
+            QString text;
+            GetMessageText(text, zprava, {});
+            log.WriteVarovani(text);
+        }
+        fronta.clear();
+    }
+    return chyba;
+}
+
+QString CBoKNeprWiz::FormatMinuty(qint32 minuty)
+{
+    return QStringLiteral("%1:%2").arg(minuty / 60).arg(minuty % 60, 2, 10, QChar(u'0'));
+}
+
 void CBoKNeprWiz::GetMessageText(QString& text, int kod, const QString& argument) const
 {
-    const auto casText = [](qint16 minuty) {
-        return QStringLiteral("%1:%2").arg(minuty / 60).arg(minuty % 60, 2, 10, QChar(u'0'));
-    };
+    const auto casText = [](qint16 minuty) { return FormatMinuty(minuty); };
     const QChar n(u'\n');
+    const auto pracovnik = []() -> const CAoPracovnik& {
+        return CBoCasovyStav::GetMzdyStroj().m_pracovnik;
+    };
     switch (kod) {
+    case kVarovaniDuchodVek:
+        text = GetKodText(kod, FormatDatum(pracovnik().duchod_nar));
+        return;
+    case kVarovaniDuchodPodminky:
+        text = GetKodText(kod, FormatDatum(pracovnik().duchod_spl));
+        return;
+    case kVarovaniDuchodPobira:
+        text = GetKodText(kod, FormatDatum(pracovnik().duchod_pob));
+        return;
     case kVarovaniNepracovniDen:
         text = GetKodText(kod, FormatDenMesic(m_cekajiciDen));
         return;
-    case kChybaNeznamyKod:
-        text = GetKodText(kod, argument.isEmpty() && m_interval ? QString::number(m_interval->m_kod)
-                                                                : argument);
+    case kChybaNeznamyKod: {
+        // The text takes the code as a number.
+        const int kodSlozky = !argument.isEmpty() ? argument.toInt()
+                                                  : int(m_interval ? m_interval->m_kod : m_kodVety);
+        text = platform::formatPrintf(platform::tr(kod), {kodSlozky});
         return;
+    }
     case kZpravaVlozeno:
         text = GetKodText(kod, FormatDatum(m_interval ? m_interval->m_od : m_datumOd) + n +
                                    FormatDatum(m_interval ? m_interval->m_do : m_datumDo) + n +
-                                   CBoCasovyStav::GetMzdyStroj().m_pracovnik.FormatJmenoTituly());
+                                   pracovnik().FormatJmenoTituly());
         return;
     default:
         break;

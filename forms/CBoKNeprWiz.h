@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 #include "platform/COleDateTime.h"
 
@@ -7,6 +8,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class CAoImportLog;
+class CAoImportParam;
 class CBoInterval;
 
 // The controller of one absence of the open employee's month under the sickness-insurance
@@ -32,6 +35,10 @@ public:
     static constexpr int kChybaUvazekPosledni = 15209;
     static constexpr int kVarovaniUvazekOba = 10127;
     static constexpr int kChybaUvazekOba = 15210;
+    static constexpr int kChybaPrekroceniUvazku = 15245;
+    static constexpr int kVarovaniDuchodVek = 10013;
+    static constexpr int kVarovaniDuchodPodminky = 10014;
+    static constexpr int kVarovaniDuchodPobira = 10015;
 
     CBoKNeprWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
 
@@ -40,6 +47,9 @@ public:
 
     int Validate(int mode) override;
     int Save(int mode) override;
+    // Also writes the questions that the interval queued in the payroll engine as warnings
+    // (a result of 1 to 254 counts them) and empties the engine's list.
+    int WriteLog(int kod, CAoImportLog& log, const QString& argument) override;
     void GetMessageText(QString& text, int kod, const QString& argument) const override;
     void SetDefaults() override;
     int ClearResults() override;
@@ -70,11 +80,50 @@ public:
     int ZmenStredisko(qint32 cislo);
     int ZmenCinnost(qint32 cislo);
     int ZmenZakazka(qint32 cislo);
+    int ZmenVolbaDavek(quint8 volba);
+    int ZmenVolbaZakladu(qint32 index);
+    int ZmenVolba(quint8 volba);
+    int ZmenCastka(qint32 koruny);
+    int ZmenSvatek(qint32 kod);
+    int ZmenPlatbaPar(quint16 par);
+    int ZmenVojenskyPar(quint16 par);
+    int ZmenCivilniSluzba(bool priznak);
+
+    // One absence interval from an exchange record (record 20) into the interval that the
+    // payroll engine prepares: 0, or the first error id. Nothing is stored: Validate and Save
+    // follow as for a typed absence.
+    int ImportInterval(const CAoVeta& veta, const CAoImportParam* param = nullptr);
+    // The headless form of ImportInterval for the check-first record import (ImportZaznamu.h):
+    // an error of the reading is Validate's result.
+    void LoadFromVeta(const CAoVeta& veta);
+    // The absence days of the processed month from an exchange record (record 60): the
+    // component's entered absences of the relation month are replaced by the intervals the
+    // days make, each checked, stored and written to the log; `radek` is the record's line for
+    // the log. The record is checked as a whole first: a record that names no relation month or
+    // component, or whose minutes exceed a day's working time, changes nothing. True when the
+    // import met a problem (an error was logged).
+    bool ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log);
 
     // The control of the rate, and the rates (hundredths of a percent) it offers for the
     // interval: none (-1) and 0 first, then those of the interval's code and period.
     static constexpr int kIdSazba = 4059;
     std::vector<qint32> GetNabidkaSazeb() const;
+
+    // Minutes as the time-span text of the messages ("7:30").
+    static QString FormatMinuty(qint32 minuty);
+
+    // The control of the public holiday, and the lines it offers: each public holiday of the
+    // period in use (while the current period is in use, also of the month after it) with its
+    // date and holiday code for one day, and after each run of consecutive holidays a line for
+    // the whole run ("24. - 26.12.2009", its code with the run's days).
+    static constexpr int kIdSvatek = 4070;
+    struct NabidkaSvatku
+    {
+        QString text;
+        qint32 kod = 0;
+        bool operator==(const NabidkaSvatku&) const = default;
+    };
+    static std::vector<NabidkaSvatku> GetNabidkaSvatku();
 
     // Whether the component's form shows the first and last day as whole or half days.
     bool IsDovolenaMetoda() const;
@@ -111,6 +160,19 @@ public:
     qint32 m_cinnost = 0;
     qint32 m_redukovanyZaklad = 0;
     qint32 m_redukovanyZaklad90 = 0;
+    // 1 = pay the sickness benefits, 0 = do not.
+    quint8 m_volbaDavek = 0;
+    // The interval's option byte (health-insurance payment mode of some methods).
+    quint8 m_volba = 0;
+    // The chosen public holiday: day + 100 x month + 10000 x year + 100000000 x days.
+    qint32 m_svatek = 0;
+    // Low byte: pay the sickness benefits; high byte: pay the loss of earnings.
+    quint16 m_platbaPar = 0;
+    // Low byte: pay in the month before the start; high byte: already paid.
+    quint16 m_vojenskyPar = 0;
+    qint32 m_civilniSluzba = 0;
+    // Shown only: the relation's working time lets a holiday fall on a public holiday.
+    qint32 m_dovolenaVeSvatek = 0;
     // Set by the interval-record import when an inserted absence meets one of its component.
     qint32 m_existujici = 0;
 
@@ -118,6 +180,11 @@ private:
     void NactiDenniZaklad(qint64& zaklad);
     void NactiPrumer();
     void NactiRedukovaneZaklady(qint64 zaklad);
+    int NactiPoleMetody(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet);
+
+    // The error that LoadFromVeta met, for Validate, and the code the record named.
+    int m_chybaImportu = 0;
+    quint16 m_kodVety = 0;
 
     CBoInterval* m_interval = nullptr;
 };

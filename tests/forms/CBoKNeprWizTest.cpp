@@ -162,3 +162,114 @@ TEST_F(CBoKNeprWizTest, TheRatesOfASicknessFollowItsPeriod)
         s.ResetPracovnik();
     }
 }
+
+// The form's two-way choices go to the interval and come back from it by AfterLoad: the pay
+// pair (low byte pay the benefits, high byte pay the loss of earnings), the military pay pair
+// (low byte pay in the month before, high byte already paid), the benefit and base choices,
+// the civil-service flag and the public-holiday code (day + 100 x month + 10000 x year +
+// 100000000 x days: 3 and 4 November 2008 give 220081103).
+TEST_F(CBoKNeprWizTest, TheFormsChoicesGoToTheIntervalAndBack)
+{
+    CBoMzdyStroj& s = spocitej(11, 2008, {Pomer{}}, [](CBoMzdyStroj&) {
+        definuj(2402, 61, 0, CAoObdobi(11, 2008)); // INT_DAV_MINZ
+    });
+    otevri(s, 2402);
+    for (const quint16 par : {257, 0, 1, 256}) {
+        SCOPED_TRACE(par);
+        ASSERT_EQ(wiz.ZmenPlatbaPar(par), 0);
+        wiz.AfterLoad();
+        EXPECT_EQ(wiz.m_platbaPar, par);
+        EXPECT_EQ(wiz.m_volbaDavek, par & 0xFF);
+    }
+    for (const quint16 par : {1, 0, 256}) {
+        SCOPED_TRACE(par);
+        ASSERT_EQ(wiz.ZmenVojenskyPar(par), 0);
+        wiz.AfterLoad();
+        EXPECT_EQ(wiz.m_vojenskyPar, par);
+    }
+    ASSERT_EQ(wiz.ZmenVolbaDavek(1), 0);
+    ASSERT_EQ(wiz.ZmenVolbaZakladu(0), 0);
+    ASSERT_EQ(wiz.ZmenCivilniSluzba(true), 0);
+    wiz.AfterLoad();
+    EXPECT_EQ(wiz.m_volbaDavek, 1);
+    EXPECT_EQ(wiz.m_volbaZakladu, 0);
+    EXPECT_EQ(wiz.m_civilniSluzba, 1);
+    EXPECT_EQ(wiz.m_platiOrganizace, 0); // the same flag, the other way round
+    wiz.ClearResults();
+
+    otevri(s, kDovolena);
+    EXPECT_EQ(wiz.ZmenSvatek(220081103), 0);
+    wiz.AfterLoad();
+    EXPECT_TRUE(IsDatumEqual(wiz.m_datumOd, InitDatum(2008, 11, 3)));
+    EXPECT_TRUE(IsDatumEqual(wiz.m_datumDo, InitDatum(2008, 11, 4)));
+    EXPECT_EQ(wiz.m_svatek, 220081103);
+}
+
+// The pension-age questions quote the dates of the open employee's retirement data.
+TEST_F(CBoKNeprWizTest, ThePensionQuestionsQuoteTheEmployeesDates)
+{
+    CBoMzdyStroj& s = brezen2010();
+    s.m_pracovnik.duchod_nar = InitDatum(2009, 5, 14);
+    s.m_pracovnik.duchod_spl = InitDatum(2009, 6, 1);
+    s.m_pracovnik.duchod_pob = InitDatum(2009, 7, 1);
+    const std::pair<int, QString> pripady[] = {
+        {10013, QStringLiteral("Pracovník dosáhl dne ") + FormatDatum(InitDatum(2009, 5, 14)) +
+                    QStringLiteral(" věku pro nárok na důchod\n")},
+        {10014, QStringLiteral("a ode dne ") + FormatDatum(InitDatum(2009, 6, 1)) +
+                    QStringLiteral(" splňuje podmínky")},
+        {10015, QStringLiteral("a ode dne ") + FormatDatum(InitDatum(2009, 7, 1)) +
+                    QStringLiteral(" starobní důchod pobírá.\n")}};
+    for (const auto& [kod, cast] : pripady) {
+        QString text;
+        wiz.GetMessageText(text, kod, {});
+        EXPECT_TRUE(text.contains(cast)) << text.toStdString();
+    }
+}
+
+// The public holidays the form offers: each holiday of the period in use (and, while the
+// current period is in use, of the month after it) for one day, its code day + 100 x month +
+// 10000 x year + 100000000; after a run of consecutive holidays a line for the whole run, its
+// code with the run's days. 24 and 25 March 2010: the two days, then "24. - 25. 3.2010" with
+// 24 + 300 + 20100000 + 200000000. December 2009 with 24 to 26 December and 1 January: the
+// four days, then the run 24 to 26 December, 24 + 1200 + 20090000 + 300000000.
+TEST_F(CBoKNeprWizTest, TheHolidayChoiceOffersDaysAndRuns)
+{
+    using Nabidka = CBoKNeprWiz::NabidkaSvatku;
+    struct Pripad
+    {
+        quint8 mesic;
+        quint16 rok;
+        std::vector<COleDateTime> svatky;
+        std::vector<Nabidka> nabidka;
+    };
+    const COleDateTime d24 = InitDatum(2010, 3, 24);
+    const COleDateTime d25 = InitDatum(2010, 3, 25);
+    const COleDateTime v24 = InitDatum(2009, 12, 24);
+    const COleDateTime v25 = InitDatum(2009, 12, 25);
+    const COleDateTime v26 = InitDatum(2009, 12, 26);
+    const COleDateTime n1 = InitDatum(2010, 1, 1);
+    const Pripad pripady[] = {
+        {3,
+         2010,
+         {d24, d25, InitDatum(2010, 5, 1)},
+         {{FormatDatum(d24), 120100324},
+          {FormatDatum(d25), 120100325},
+          {QStringLiteral("24. - ") + FormatDatum(d25), 220100324}}},
+        {12,
+         2009,
+         {v24, v25, v26, n1},
+         {{FormatDatum(v24), 120091224},
+          {FormatDatum(v25), 120091225},
+          {FormatDatum(v26), 120091226},
+          {FormatDatum(n1), 120100101},
+          {QStringLiteral("24. - ") + FormatDatum(v26), 320091224}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(int(p.mesic));
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, p.mesic, p.rok, 0, 0, 0, 0, 0, 0);
+        CBoCasovyStav::GetKonfig().ClearSvatky();
+        for (const COleDateTime& svatek : p.svatky)
+            CBoCasovyStav::GetKonfig().AddSvatek(svatek, 0);
+        EXPECT_EQ(CBoKNeprWiz::GetNabidkaSvatku(), p.nabidka);
+    }
+}
