@@ -12,5 +12,6 @@ QString GetKodText(int kod, const QString& argument)
         return format;
     const QStringList casti = argument.split(u'\n');
     const auto cast = [&](int i) { return i < casti.size() ? casti[i] : QString(); };
-    return platform::formatPrintf(format, {cast(0), cast(1), cast(2), cast(3), cast(4)});
+    return platform::formatPrintf(
+        format, {cast(0), cast(1), cast(2), cast(3), cast(4), cast(5), cast(6), cast(7)});
 }
