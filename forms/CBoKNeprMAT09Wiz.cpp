@@ -40,60 +40,25 @@ quint16 tydnyZDnu(quint16 dny, const COleDateTime& zacatek)
 } // namespace
 
 CBoKNeprMAT09Wiz::CBoKNeprMAT09Wiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param)
-    : CAoKontrolaData(vlastnik, id, param), m_datumOd(InitDatumNull()), m_datumDo(InitDatumNull()),
-      m_datumPorodu(InitDatumNull()), m_cekajiciDen(InitDatumNull())
+    : CBoKNepr09Zaklad(vlastnik, id, param), m_datumPorodu(InitDatumNull())
 {
     CBoKNeprMAT09Wiz::SetDefaults();
 }
 
 void CBoKNeprMAT09Wiz::SetDefaults()
 {
-    m_interval = nullptr;
-    m_datumOd = InitDatumNull();
-    m_datumDo = InitDatumNull();
+    ResetSpolecne();
     m_datumPorodu = InitDatumNull();
-    m_prvniDen = m_posledniDen = -1;
-    m_dokladAuto = 0;
-    m_dokladText.clear();
-    m_doklad = 0;
-    m_kalendarniDny = m_tydny = 0;
-    m_zdroj = m_stredisko = m_zakazka = m_cinnost = 0;
-    m_navazuje = m_hlaseni = 0;
-    m_rozhodnuti.clear();
-}
-
-int CBoKNeprMAT09Wiz::ClearResults()
-{
-    const int vysledek = CAoKontrolaData::ClearResults();
-    if (m_interval)
-        m_interval->m_kod = 0;
-    SetDefaults();
-    return vysledek;
+    m_tydny = 0;
 }
 
 void CBoKNeprMAT09Wiz::AfterLoad()
 {
     if (!m_interval)
         return;
-    const CBoInterval09& i = *m_interval;
-    m_datumOd = i.m_zacatek;
-    m_datumDo = i.m_konec;
-    m_prvniDen = i.GetOdpracZac();
-    m_posledniDen = i.GetOdpracKon();
-    m_datumPorodu = i.GetDatumPorodu();
-    m_kalendarniDny = i.m_kalDny;
+    NactiSpolecne();
+    m_datumPorodu = m_interval->GetDatumPorodu();
     m_tydny = tydnyZDnu(m_kalendarniDny, m_datumOd);
-    m_dokladAuto = i.m_dokladAuto ? 1 : 0;
-    m_doklad = qint32(i.m_dokladCislo);
-    if (m_dokladAuto)
-        m_dokladText = nepr09::FormatDoklad(m_doklad);
-    m_rozhodnuti = i.m_rozhodnuti;
-    m_hlaseni = i.m_hlaseniK ? 1 : 0;
-    m_navazuje = i.m_nenavazuje ? 0 : 1;
-    m_zdroj = i.m_zdroj;
-    m_stredisko = i.m_stredisko;
-    m_zakazka = i.m_zakazka;
-    m_cinnost = i.m_cinnost;
 }
 
 int CBoKNeprMAT09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
@@ -112,64 +77,10 @@ int CBoKNeprMAT09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     return 1;
 }
 
-int CBoKNeprMAT09Wiz::ZmenDatumOd(const COleDateTime& datum)
-{
-    m_datumOd = datum;
-    if (!m_interval || !nepr09::IsPlatne(datum) ||
-        nepr09::IsStejneDatum(datum, m_interval->m_zacatek))
-        return 0;
-    return m_interval->SetZacatek(datum);
-}
-
-int CBoKNeprMAT09Wiz::ZmenDatumDo(const COleDateTime& datum)
-{
-    m_datumDo = datum;
-    if (!m_interval || !nepr09::IsPlatne(datum) ||
-        nepr09::IsStejneDatum(datum, m_interval->m_konec))
-        return 0;
-    return m_interval->SetKonec(datum);
-}
-
 int CBoKNeprMAT09Wiz::ZmenDatumPorodu(const COleDateTime& datum)
 {
     m_datumPorodu = datum;
     return m_interval ? m_interval->SetDatumPorodu(datum) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenPrvniDen(qint16 minuty)
-{
-    m_prvniDen = minuty;
-    if (!m_interval)
-        return nepr09::kChybaBezIntervalu;
-    return minuty == m_interval->GetOdpracZac() ? 0 : m_interval->SetOdpracZac(minuty);
-}
-
-int CBoKNeprMAT09Wiz::ZmenPosledniDen(qint16 minuty)
-{
-    m_posledniDen = minuty;
-    if (!m_interval)
-        return nepr09::kChybaBezIntervalu;
-    return minuty == m_interval->GetOdpracKon() ? 0 : m_interval->SetOdpracKon(minuty);
-}
-
-int CBoKNeprMAT09Wiz::ZmenDokladAuto(bool priznak)
-{
-    m_dokladAuto = priznak ? 1 : 0;
-    return m_interval ? m_interval->SetDokladAuto(priznak) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenDoklad(qint32 doklad)
-{
-    m_doklad = doklad;
-    return m_interval ? m_interval->SetDokladCislo(quint32(doklad)) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenKalendarniDny(quint16 dny)
-{
-    m_kalendarniDny = dny;
-    if (!m_interval)
-        return nepr09::kChybaBezIntervalu;
-    return dny != 0 && dny == m_interval->m_kalDny ? 0 : m_interval->SetPocetDnu(dny);
 }
 
 int CBoKNeprMAT09Wiz::ZmenTydny(quint16 tydny)
@@ -180,98 +91,12 @@ int CBoKNeprMAT09Wiz::ZmenTydny(quint16 tydny)
     return ZmenKalendarniDny(quint16(tydny * 7));
 }
 
-int CBoKNeprMAT09Wiz::ZmenNavazuje(bool priznak)
-{
-    m_navazuje = priznak ? 1 : 0;
-    return m_interval ? m_interval->SetNenavazuje(!priznak) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenHlaseni(bool priznak)
-{
-    m_hlaseni = priznak ? 1 : 0;
-    return m_interval ? m_interval->SetHlaseniK(priznak) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenRozhodnuti(const QString& text)
-{
-    m_rozhodnuti = text;
-    return m_interval ? m_interval->SetRozhodnuti(text) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenZdroj(qint32 cislo)
-{
-    m_zdroj = cislo;
-    return m_interval ? m_interval->SetZdroj(cislo) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenStredisko(qint32 cislo)
-{
-    m_stredisko = cislo;
-    return m_interval ? m_interval->SetStredisko(cislo) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenCinnost(qint32 cislo)
-{
-    m_cinnost = cislo;
-    return m_interval ? m_interval->SetCinnost(cislo) : nepr09::kChybaBezIntervalu;
-}
-
-int CBoKNeprMAT09Wiz::ZmenZakazka(qint32 cislo)
-{
-    m_zakazka = cislo;
-    return m_interval ? m_interval->SetZakazka(cislo) : nepr09::kChybaBezIntervalu;
-}
-
 int CBoKNeprMAT09Wiz::ImportInterval(const CAoVeta& veta)
 {
-    nepr09::ImportZacatek z;
-    int vysledek = nepr09::ImportIntervalZacatek(veta, z);
-    SetInterval(z.interval);
-    m_datumOd = z.od;
-    m_datumDo = z.do_;
-    m_prvniDen = z.prvniDen;
-    m_posledniDen = z.posledniDen;
-    if (!m_interval || IsKodChyba(vysledek))
+    int vysledek = 0;
+    if (!ImportZacatek(veta, vysledek))
         return vysledek;
-    m_navazuje = 1;
-    GetVetaPoleLong(m_doklad, veta, 13, nullptr, -1);
-    m_dokladAuto = 0;
-    if (vysledek = m_interval->SetDokladCislo(quint32(m_doklad)); IsKodChyba(vysledek))
+    if (vysledek = ImportDoklad(veta); IsKodChyba(vysledek))
         return vysledek;
-    GetVetaPoleLong(m_stredisko, veta, 15, nullptr, 0);
-    GetVetaPoleLong(m_cinnost, veta, 16, nullptr, 0);
-    GetVetaPoleLong(m_zakazka, veta, 17, nullptr, 0);
-    if (vysledek = m_interval->SetStredisko(m_stredisko); IsKodChyba(vysledek))
-        return vysledek;
-    if (vysledek = m_interval->SetCinnost(m_cinnost); IsKodChyba(vysledek))
-        return vysledek;
-    return m_interval->SetZakazka(m_zakazka);
-}
-
-bool CBoKNeprMAT09Wiz::ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log)
-{
-    return ImportujDny09(
-        *this, m_cekajiciDen, [this](CBoInterval09* interval) { SetInterval(interval); }, veta,
-        radek, log);
-}
-
-int CBoKNeprMAT09Wiz::Validate(int mode)
-{
-    return IsReadOnly() ? 0 : nepr09::Validate(m_interval, mode);
-}
-
-int CBoKNeprMAT09Wiz::Save(int)
-{
-    return IsReadOnly() ? 0 : nepr09::Save(m_interval);
-}
-
-void CBoKNeprMAT09Wiz::GetMessageText(QString& text, int kod, const QString& argument) const
-{
-    if (kod == nepr09::kChybaNeznamyKod && !argument.isEmpty()) {
-        text = GetKodText(kod, argument);
-        return;
-    }
-    if (!nepr09::FormatZprava(text, kod, m_interval, m_datumOd, m_datumDo, m_cekajiciDen,
-                              GetParamDDX()))
-        CAoKontrolaData::GetMessageText(text, kod, argument);
+    return ImportNaklady(veta);
 }

@@ -81,40 +81,22 @@ double VymerovaciZaklad09(quint8 druhMzdy, const CAoObdobi& obdobi, double vydel
 
 CBoKNeprNemoc09Wiz::CBoKNeprNemoc09Wiz(CAoKontrolaData* vlastnik, qint32 id,
                                        const CAoParamDDX& param)
-    : CAoKontrolaData(vlastnik, id, param), m_datumOd(InitDatumNull()), m_datumDo(InitDatumNull()),
-      m_cekajiciDen(InitDatumNull())
+    : CBoKNepr09Zaklad(vlastnik, id, param)
 {
     CBoKNeprNemoc09Wiz::SetDefaults();
 }
 
 void CBoKNeprNemoc09Wiz::SetDefaults()
 {
-    m_interval = nullptr;
-    m_datumOd = InitDatumNull();
-    m_datumDo = InitDatumNull();
-    m_prvniDen = m_posledniDen = -1;
-    m_dokladAuto = 0;
-    m_dokladText.clear();
-    m_doklad = 0;
-    m_pracovniDny = m_kalendarniDny = m_kalendarniDnyPred = m_pracovniDnyPred = 0;
+    ResetSpolecne();
+    m_pracovniDny = m_kalendarniDnyPred = m_pracovniDnyPred = 0;
     m_typDavky = -1;
     m_vymerovaciZaklad = m_vydelekZadany = m_vydelekMesice = 0.0;
     m_vydelekText.clear();
     m_hodinyNahrady1 = m_hodinyNahrady2 = -1;
     m_nahrada = m_nahradaJed = -1.0;
-    m_zdroj = m_stredisko = m_zakazka = m_cinnost = 0;
-    m_neplatit = m_nevylouceno = m_navazuje = m_hlaseni = m_novyPripad = 0;
-    m_rozhodnuti.clear();
+    m_neplatit = m_nevylouceno = m_novyPripad = 0;
     m_ucastText.clear();
-}
-
-int CBoKNeprNemoc09Wiz::ClearResults()
-{
-    const int vysledek = CAoKontrolaData::ClearResults();
-    if (m_interval)
-        m_interval->m_kod = 0;
-    SetDefaults();
-    return vysledek;
 }
 
 void CBoKNeprNemoc09Wiz::SetInterval(CBoInterval09* interval)
@@ -133,22 +115,13 @@ void CBoKNeprNemoc09Wiz::AfterLoad()
 {
     if (!m_interval)
         return;
+    NactiSpolecne();
     CBoInterval09& i = *m_interval;
-    m_datumOd = i.m_zacatek;
-    m_datumDo = i.m_konec;
-    m_prvniDen = i.GetOdpracZac();
-    m_posledniDen = i.GetOdpracKon();
     m_pracovniDny = quint16(std::max<qint16>(i.m_pracDny, 0));
-    m_kalendarniDny = i.m_kalDny;
     m_kalendarniDnyPred = i.m_predKalDny;
     m_pracovniDnyPred = i.m_predPracDny;
     if (i.m_druhZadan)
         m_typDavky = i.m_druh;
-    m_dokladAuto = i.m_dokladAuto ? 1 : 0;
-    m_doklad = qint32(i.m_dokladCislo);
-    if (m_dokladAuto)
-        m_dokladText = nepr09::FormatDoklad(m_doklad);
-    m_rozhodnuti = i.m_rozhodnuti;
     m_vymerovaciZaklad = 0.0;
     m_nahrada = i.m_nahradaCelkemZadana ? double(i.m_nahradaCelkem) / 100.0 : -1.0;
     m_nahradaJed = i.m_nahradaHodZadana ? double(i.m_nahradaHod) / 100.0 : -1.0;
@@ -161,17 +134,11 @@ void CBoKNeprNemoc09Wiz::AfterLoad()
         isPlatne09(m_datumOd) ? CAoObdobi::InitFromDatum(m_datumOd) : CBoCasovyStav::GetObdobi();
     NactiVydelek(obdobi);
 
-    m_hlaseni = i.m_hlaseniK ? 1 : 0;
-    m_navazuje = i.m_nenavazuje ? 0 : 1;
     if (!i.IsNavazujeMozne() && i.m_novyPripad)
         i.SetNovyPripad(false);
     m_novyPripad = i.m_novyPripad ? 1 : 0;
     m_neplatit = i.m_neplatitNahradu ? 1 : 0;
     m_nevylouceno = i.m_nevylouceno ? 1 : 0;
-    m_zdroj = i.m_zdroj;
-    m_stredisko = i.m_stredisko;
-    m_zakazka = i.m_zakazka;
-    m_cinnost = i.m_cinnost;
 
     const double v = m_vydelekZadany != -1.0   ? m_vydelekZadany
                      : m_vydelekMesice != -1.0 ? m_vydelekMesice
@@ -243,51 +210,6 @@ int CBoKNeprNemoc09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 // The dates, the length and the worked times are handed to the interval only when they
 // differ from its own: refilling the form must not repeat the collision check nor queue its
 // question again.
-int CBoKNeprNemoc09Wiz::ZmenDatumOd(const COleDateTime& datum)
-{
-    m_datumOd = datum;
-    if (!m_interval || !isPlatne09(datum) || nepr09::IsStejneDatum(datum, m_interval->m_zacatek))
-        return 0;
-    return m_interval->SetZacatek(datum);
-}
-
-int CBoKNeprNemoc09Wiz::ZmenDatumDo(const COleDateTime& datum)
-{
-    m_datumDo = datum;
-    if (!m_interval || !isPlatne09(datum) || nepr09::IsStejneDatum(datum, m_interval->m_konec))
-        return 0;
-    return m_interval->SetKonec(datum);
-}
-
-int CBoKNeprNemoc09Wiz::ZmenPrvniDen(qint16 minuty)
-{
-    m_prvniDen = minuty;
-    if (!m_interval)
-        return kChybaBezIntervalu;
-    return minuty == m_interval->GetOdpracZac() ? 0 : m_interval->SetOdpracZac(minuty);
-}
-
-int CBoKNeprNemoc09Wiz::ZmenPosledniDen(qint16 minuty)
-{
-    m_posledniDen = minuty;
-    if (!m_interval)
-        return kChybaBezIntervalu;
-    return minuty == m_interval->GetOdpracKon() ? 0 : m_interval->SetOdpracKon(minuty);
-}
-
-int CBoKNeprNemoc09Wiz::ZmenDoklad(qint32 doklad)
-{
-    m_doklad = doklad;
-    return m_interval ? m_interval->SetDokladCislo(quint32(doklad)) : kChybaBezIntervalu;
-}
-
-int CBoKNeprNemoc09Wiz::ZmenKalendarniDny(quint16 dny)
-{
-    m_kalendarniDny = dny;
-    if (!m_interval)
-        return kChybaBezIntervalu;
-    return dny != 0 && dny == m_interval->m_kalDny ? 0 : m_interval->SetPocetDnu(dny);
-}
 
 int CBoKNeprNemoc09Wiz::ZmenKalendarniDnyPred(quint16 dny)
 {
@@ -369,50 +291,23 @@ int CBoKNeprNemoc09Wiz::ZmenNevylouceno(bool priznak)
     return m_interval ? m_interval->SetNevylouceno(priznak) : kChybaBezIntervalu;
 }
 
-int CBoKNeprNemoc09Wiz::ZmenNavazuje(bool priznak)
-{
-    m_navazuje = priznak ? 1 : 0;
-    return m_interval ? m_interval->SetNenavazuje(!priznak) : kChybaBezIntervalu;
-}
-
-int CBoKNeprNemoc09Wiz::ZmenHlaseni(bool priznak)
-{
-    m_hlaseni = priznak ? 1 : 0;
-    return m_interval ? m_interval->SetHlaseniK(priznak) : kChybaBezIntervalu;
-}
-
 int CBoKNeprNemoc09Wiz::ZmenNovyPripad(bool priznak)
 {
     m_novyPripad = priznak ? 1 : 0;
     return m_interval ? m_interval->SetNovyPripad(priznak) : kChybaBezIntervalu;
 }
 
-int CBoKNeprNemoc09Wiz::ZmenRozhodnuti(const QString& text)
-{
-    m_rozhodnuti = text;
-    return m_interval ? m_interval->SetRozhodnuti(text) : kChybaBezIntervalu;
-}
-
 int CBoKNeprNemoc09Wiz::ImportInterval(const CAoVeta& veta)
 {
     constexpr int kChyba = 15000;
-    nepr09::ImportZacatek z;
-    int vysledek = nepr09::ImportIntervalZacatek(veta, z);
-    SetInterval(z.interval);
-    m_datumOd = z.od;
-    m_datumDo = z.do_;
-    m_prvniDen = z.prvniDen;
-    m_posledniDen = z.posledniDen;
-    if (!z.interval || vysledek >= kChyba)
+    int vysledek = 0;
+    if (!ImportZacatek(veta, vysledek))
         return vysledek;
-    CBoInterval09* interval = z.interval;
-    m_navazuje = 1;
+    CBoInterval09* interval = m_interval;
     m_novyPripad = 0;
     if (vysledek = interval->SetNovyPripad(false); vysledek >= kChyba)
         return vysledek;
-    GetVetaPoleLong(m_doklad, veta, 13, nullptr, -1);
-    m_dokladAuto = 0;
-    if (vysledek = interval->SetDokladCislo(quint32(m_doklad)); vysledek >= kChyba)
+    if (vysledek = ImportDoklad(veta); vysledek >= kChyba)
         return vysledek;
     quint8 neplatit = 0;
     GetVetaPoleByte(neplatit, veta, 14, nullptr, 0);
@@ -426,40 +321,5 @@ int CBoKNeprNemoc09Wiz::ImportInterval(const CAoVeta& veta)
         if (vysledek = interval->SetVydelek(vydelek >= 0, vydelek); vysledek >= kChyba)
             return vysledek;
     }
-    GetVetaPoleLong(m_stredisko, veta, 15, nullptr, 0);
-    GetVetaPoleLong(m_cinnost, veta, 16, nullptr, 0);
-    GetVetaPoleLong(m_zakazka, veta, 17, nullptr, 0);
-    if (vysledek = interval->SetStredisko(m_stredisko); vysledek >= kChyba)
-        return vysledek;
-    if (vysledek = interval->SetCinnost(m_cinnost); vysledek >= kChyba)
-        return vysledek;
-    return interval->SetZakazka(m_zakazka);
-}
-
-int CBoKNeprNemoc09Wiz::Validate(int mode)
-{
-    return IsReadOnly() ? 0 : nepr09::Validate(m_interval, mode);
-}
-
-int CBoKNeprNemoc09Wiz::Save(int)
-{
-    return IsReadOnly() ? 0 : nepr09::Save(m_interval);
-}
-
-bool CBoKNeprNemoc09Wiz::ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log)
-{
-    return ImportujDny09(
-        *this, m_cekajiciDen, [this](CBoInterval09* interval) { SetInterval(interval); }, veta,
-        radek, log);
-}
-
-void CBoKNeprNemoc09Wiz::GetMessageText(QString& text, int kod, const QString& argument) const
-{
-    if (kod == kChybaNeznamyKod && !argument.isEmpty()) {
-        text = GetKodText(kod, argument);
-        return;
-    }
-    if (!nepr09::FormatZprava(text, kod, m_interval, m_datumOd, m_datumDo, m_cekajiciDen,
-                              GetParamDDX()))
-        CAoKontrolaData::GetMessageText(text, kod, argument);
+    return ImportNaklady(veta);
 }

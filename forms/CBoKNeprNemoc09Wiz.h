@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoVeta.h"
-#include "forms/CAoKontrolaData.h"
+#include "forms/CBoKNepr09Zaklad.h"
 #include "forms/Nepr09Spolecne.h"
 #include "platform/COleDateTime.h"
 
@@ -25,7 +25,7 @@ double VymerovaciZaklad09(quint8 druhMzdy, const CAoObdobi& obdobi, double vydel
 // and the benefit period; the controller shows the earnings and the assessment base, and on
 // saving writes the absence into the relation month, lets the engine split it and recomputes
 // the month.
-class CBoKNeprNemoc09Wiz : public CAoKontrolaData
+class CBoKNeprNemoc09Wiz : public CBoKNepr09Zaklad
 {
 public:
     static constexpr int kChybaBezIntervalu = nepr09::kChybaBezIntervalu;
@@ -40,8 +40,7 @@ public:
     CBoKNeprNemoc09Wiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
 
     // Attaches the engine's interval and works out the participation text.
-    void SetInterval(CBoInterval09* interval);
-    CBoInterval09* GetInterval() const { return m_interval; }
+    void SetInterval(CBoInterval09* interval) override;
 
     // Loads one absence-interval record of an exchange file (fields from 3: relation,
     // component code or mnemonic, dates, worked times of the first and last day, earnings,
@@ -51,23 +50,12 @@ public:
     int ImportInterval(const CAoVeta& veta);
     // Replaces the month's entered absences of the record's component and relation by those
     // its days make, logged line by line; true when an error was logged.
-    bool ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log);
 
-    int Validate(int mode) override;
-    int Save(int mode) override;
-    void GetMessageText(QString& text, int kod, const QString& argument) const override;
     void SetDefaults() override;
-    int ClearResults() override;
     void AfterLoad() override;
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
     // The field operations: each stores the entered value and hands it to the interval.
-    int ZmenDatumOd(const COleDateTime& datum);
-    int ZmenDatumDo(const COleDateTime& datum);
-    int ZmenPrvniDen(qint16 minuty);
-    int ZmenPosledniDen(qint16 minuty);
-    int ZmenDoklad(qint32 doklad);
-    int ZmenKalendarniDny(quint16 dny);
     int ZmenKalendarniDnyPred(quint16 dny);
     int ZmenPracovniDnyPred(quint16 dny);
     int ZmenTypDavky(qint16 typ);
@@ -78,20 +66,9 @@ public:
     int ZmenNahradaJed(double castka);
     int ZmenNeplatit(bool priznak);
     int ZmenNevylouceno(bool priznak);
-    int ZmenNavazuje(bool priznak);
-    int ZmenHlaseni(bool priznak);
     int ZmenNovyPripad(bool priznak);
-    int ZmenRozhodnuti(const QString& text);
 
-    COleDateTime m_datumOd;
-    COleDateTime m_datumDo;
-    qint16 m_posledniDen = -1;
-    qint16 m_prvniDen = -1;
-    qint32 m_dokladAuto = 0;
-    QString m_dokladText;
-    qint32 m_doklad = 0;
     quint16 m_pracovniDny = 0;
-    quint16 m_kalendarniDny = 0;
     quint16 m_kalendarniDnyPred = 0;
     quint16 m_pracovniDnyPred = 0;
     qint16 m_typDavky = -1;
@@ -103,22 +80,12 @@ public:
     qint32 m_hodinyNahrady2 = -1;
     double m_nahrada = -1.0;
     double m_nahradaJed = -1.0;
-    qint32 m_zdroj = 0;
-    qint32 m_stredisko = 0;
-    qint32 m_zakazka = 0;
-    qint32 m_cinnost = 0;
     qint32 m_neplatit = 0;
     qint32 m_nevylouceno = 0;
-    qint32 m_navazuje = 0;
-    qint32 m_hlaseni = 0;
     qint32 m_novyPripad = 0;
-    QString m_rozhodnuti;
     QString m_ucastText;
-    COleDateTime m_cekajiciDen;
 
 private:
     int PredejHodinyNahrady();
     void NactiVydelek(const CAoObdobi& obdobi);
-
-    CBoInterval09* m_interval = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/CAoVeta.h"
-#include "forms/CAoKontrolaData.h"
+#include "forms/CBoKNepr09Zaklad.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ class CBoInterval09;
 // flag (care benefit for 16 days instead of 9), the days of care before the start and the care
 // type: unspecified (the engine splits the benefit days from the rest), drawing the benefit, or
 // an unpaid period. Saving writes the absence into the relation month and recomputes it.
-class CBoKNeprOCR09Wiz : public CAoKontrolaData
+class CBoKNeprOCR09Wiz : public CBoKNepr09Zaklad
 {
 public:
     // The care types the form offers.
@@ -28,9 +28,6 @@ public:
 
     CBoKNeprOCR09Wiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
 
-    void SetInterval(CBoInterval09* interval) { m_interval = interval; }
-    CBoInterval09* GetInterval() const { return m_interval; }
-
     // Loads one absence-interval record of an exchange file (relation, component, dates,
     // worked times of the first and last day, care type, document number, cost centre,
     // activity, job order) into a new interval. A relation or component the record does not
@@ -39,62 +36,25 @@ public:
     int ImportInterval(const CAoVeta& veta);
     // Replaces the month's entered care absences of the record's relation by those its days
     // make, logged line by line; true when an error was logged.
-    bool ImportDny(const CAoVeta& veta, const QString& radek, CAoImportLog& log);
 
-    int Validate(int mode) override;
-    int Save(int mode) override;
-    void GetMessageText(QString& text, int kod, const QString& argument) const override;
     void SetDefaults() override;
-    int ClearResults() override;
     void AfterLoad() override;
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
     // The field operations: each stores the entered value and hands it to the interval. A
     // date, length or time that did not change is not handed again, so that refilling the
     // form neither repeats the interval's checks nor queues their questions twice.
-    int ZmenDatumOd(const COleDateTime& datum);
-    int ZmenDatumDo(const COleDateTime& datum);
-    int ZmenPrvniDen(qint16 minuty);
-    int ZmenPosledniDen(qint16 minuty);
-    int ZmenDokladAuto(bool priznak);
-    int ZmenDoklad(qint32 doklad);
-    int ZmenKalendarniDny(quint16 dny);
     int ZmenDnyPred(quint16 dny);
     int ZmenOsamely(bool priznak);
     // A type other than the three offered is refused with 15256; the field keeps its value.
     int ZmenTypOcr(qint32 typ);
-    int ZmenNavazuje(bool priznak);
-    int ZmenHlaseni(bool priznak);
-    int ZmenRozhodnuti(const QString& text);
-    int ZmenZdroj(qint32 cislo);
-    int ZmenStredisko(qint32 cislo);
-    int ZmenCinnost(qint32 cislo);
-    int ZmenZakazka(qint32 cislo);
 
     static bool IsTypOcr(qint32 typ);
 
-    COleDateTime m_datumOd;
-    COleDateTime m_datumDo;
-    qint16 m_posledniDen = -1;
-    qint16 m_prvniDen = -1;
     qint32 m_osamely = 0;
-    qint32 m_dokladAuto = 0;
-    QString m_dokladText;
-    qint32 m_doklad = 0;
-    quint16 m_kalendarniDny = 0;
     quint16 m_dnyPred = 0;
     qint32 m_typOcr = kTypNespecifikovano;
-    qint32 m_zdroj = 0;
-    qint32 m_stredisko = 0;
-    qint32 m_zakazka = 0;
-    qint32 m_cinnost = 0;
-    qint32 m_navazuje = 0;
-    qint32 m_hlaseni = 0;
-    QString m_rozhodnuti;
-    COleDateTime m_cekajiciDen;
 
 private:
     int PredejTypOcr();
-
-    CBoInterval09* m_interval = nullptr;
 };
