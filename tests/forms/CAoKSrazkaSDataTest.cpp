@@ -9,7 +9,9 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "forms/CAoImportLog.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKSrazkaWiz.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/ImportZaznamu.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
@@ -455,4 +457,89 @@ TEST_F(SrazkaSDataTest, UnknownCurrencyShowsCrownsAndTakesTheAmountAsItIs)
     data.StoreSrazka();
     EXPECT_EQ(data.pocdal, 1234);
     EXPECT_EQ(data.cislo_obj, 77);
+}
+
+namespace {
+
+// The view manager with a guided sequence running or not.
+class KrokPristup : public IKontrolaPristup
+{
+public:
+    int GetActiveViewAccess() const override { return 0; }
+    bool IsGuidedStep() const override { return krok; }
+    bool krok = false;
+};
+
+} // namespace
+
+TEST_F(SrazkaSDataTest, NewPayOutTakesTheFirmsPaymentMethod)
+{
+    CBoCasovyStav::GetKonfig().zpusvyplaty = 3;
+    CAoKSrazkaSData data;
+    data.InitSrazka(5099, &mesic());
+    EXPECT_EQ(data.zpusob, 3);
+    // Other deductions are paid in cash until the clerk says otherwise.
+    data.InitSrazka(5010, &mesic());
+    EXPECT_EQ(data.zpusob, 0);
+}
+
+TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    wiz.InitNew(5099, &mesic());
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(4148);
+    okno.AddPrvek(4139);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4148, 55), 1);
+    // Cash, permanent, temporary, other address, account, recipient's address and account.
+    EXPECT_EQ(okno.FindPrvek(4148)->m_data, (QList<qint32>{0, 1, 6, 2, 3, 4, 5}));
+    EXPECT_EQ(okno.FindPrvek(4148)->m_polozky.at(2), QStringLiteral("Na přechodnou adresu"));
+    // Filled once.
+    EXPECT_EQ(wiz.SetupControl(&okno, 4148, 55), 0);
+    EXPECT_EQ(okno.FindPrvek(4148)->m_polozky.size(), 7);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4139, 53), 1);
+    EXPECT_EQ(okno.FindPrvek(4139)->m_polozky.front(), QStringLiteral("<nezadáno>"));
+    EXPECT_EQ(okno.FindPrvek(4139)->m_data.front(), 0);
+
+    // A recipient's address typed for method 4, then the method changed to the permanent
+    // address: the recipient's block is emptied.
+    data.zpusob = 4;
+    data.m_adresa.ulice = QStringLiteral("Lidická");
+    CAoKontrolaPrvek zpusob = *okno.FindPrvek(4148);
+    zpusob.m_nIndex = 5; // still 4: nothing changes
+    wiz.OnZpusobChanged(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
+    EXPECT_EQ(data.m_adresa.ulice, QStringLiteral("Lidická"));
+    zpusob.m_nIndex = 1;
+    wiz.OnZpusobChanged(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
+    EXPECT_EQ(data.zpusob, 1);
+    EXPECT_TRUE(data.m_adresa.ulice.isEmpty());
+
+    // The house-number kind is taken only for another address of the employee.
+    qint32 evidencni = 0;
+    CAoKontrolaPrvek druh(4130);
+    druh.m_nIndex = 1;
+    wiz.OnDruhCislaChanged(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
+    EXPECT_EQ(evidencni, 0);
+    data.zpusob = 2;
+    wiz.OnDruhCislaChanged(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
+    EXPECT_EQ(evidencni, 1);
+}
+
+TEST_F(SrazkaSDataTest, CancellingTheGuidedSequenceClosesTheEmployee)
+{
+    KrokPristup pristup;
+    SetKontrolaPristup(&pristup);
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    wiz.InitNew(5010, &mesic());
+    data.m_srazka = 500;
+    // Outside the sequence only the form's data go back to their defaults.
+    wiz.ClearResults();
+    EXPECT_EQ(data.m_srazka, 0);
+    EXPECT_NE(stroj().GetPracovnikId(), 0);
+    pristup.krok = true;
+    wiz.ClearResults();
+    EXPECT_EQ(stroj().GetPracovnikId(), 0);
+    SetKontrolaPristup(nullptr);
 }
