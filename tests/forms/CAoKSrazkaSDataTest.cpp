@@ -543,3 +543,45 @@ TEST_F(SrazkaSDataTest, CancellingTheGuidedSequenceClosesTheEmployee)
     EXPECT_EQ(stroj().GetPracovnikId(), 0);
     SetKontrolaPristup(nullptr);
 }
+
+namespace {
+
+// A firm whose current period is December 2007, paid out on the 12th of the month after.
+class SrazkaPravidlaTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')");
+        sql("INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [sestavy_id])"
+            " VALUES (1, 7, 'novak', 1)");
+        sql("INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+            "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+            "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+            "(1, 1, 2007, 1, 2007, 12, 2007, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)");
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        katalog.FindPopis(5030, popis);
+        popis.vypocet = Vypocet::SRAZKY_SRAZKAOSR;
+        katalog.SetPopis(5030, popis);
+    }
+};
+
+// December 2007 is paid out in January 2008, so the court order follows the rules of 2008:
+// the protected amount is two thirds of the living minimum 3 126 with the housing costs
+// 3 155 (6 281 Kč), 4 187.33 rounded up to 4 188 Kč; the rules of December 2007 (housing costs
+// 2 659) would give 3 857 Kč.
+TEST_F(SrazkaPravidlaTest, CourtOrderBefore2009FollowsTheRulesOfThePayOutMonth)
+{
+    CBoPracMes prosinec(CAoObdobi(12, 2007));
+    CBoSrazkaS exekuce(srazkaPolozka(5030, 1, 0, 1000));
+    CAoKSrazkaSData data;
+    data.LoadSrazka(&exekuce, &prosinec);
+    data.Refresh();
+    EXPECT_EQ(data.m_nezabavitelna, 4188);
+}
+
+} // namespace

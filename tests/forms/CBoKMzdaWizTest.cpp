@@ -448,8 +448,13 @@ TEST_F(CBoKMzdaWizTest, ChangingTheTariffRefreshesTheAmountAndTheBoxes)
     CBoKMzdaWiz wiz(nullptr, 0, {});
     wiz.NewItem(kTarif, 1, nullptr);
     CAoKontrolaOkno okno;
+    okno.AddPrvek(4237);
     okno.AddPrvek(4033);
     okno.AddPrvek(4032);
+    // The pay-scale tables offered in 2009, "no table" (7) first.
+    EXPECT_EQ(wiz.SetupControl(&okno, 4237, 55), 1);
+    ASSERT_FALSE(okno.FindPrvek(4237)->m_data.isEmpty());
+    EXPECT_EQ(okno.FindPrvek(4237)->m_data.front(), 7);
     // The classes of table 0 and the steps of class 5 with an amount, once each.
     EXPECT_EQ(wiz.SetupControl(&okno, 4033, 54), 1);
     EXPECT_EQ(okno.FindPrvek(4033)->m_polozky, QStringList{QStringLiteral("5. třída")});
@@ -581,6 +586,15 @@ TEST_F(CBoKMzdaWizTest, AdditionalSalaryPreFilled)
     EXPECT_EQ(wiz.m_sazba, 1000000);
     EXPECT_EQ(wiz.m_pocjed, (1200 << 16) | 2);
     EXPECT_EQ(wiz.Validate(0), 0);
+
+    // A record of the additional salary without an amount is filled the same way.
+    CBoKMzdaWiz zVety(nullptr, 0, {});
+    zVety.ImportVeta(veta(QString::number(kDalsiPlat), "", ""), nullptr);
+    EXPECT_DOUBLE_EQ(zVety.m_castka, 10000.0);
+    EXPECT_DOUBLE_EQ(zVety.m_procento, 12.0);
+    EXPECT_EQ(zVety.m_ctvrtleti, 2);
+    EXPECT_EQ(zVety.m_sazba, 1000000);
+    EXPECT_EQ(zVety.GetInformace(true) & 0x6, 0x6);
 }
 
 // The top-up to the minimum wage starts from the relation's share of the minimum wage: the
