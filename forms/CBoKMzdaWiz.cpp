@@ -239,13 +239,13 @@ bool mzdaJeValuta(quint8 v)
     return v == 40 || v == 41 || mzdaVRozsahu(v, 154, 157);
 }
 
-// The amount in a foreign currency is converted into crowns by these methods' amount...
+// The methods that show the amount in the foreign currency in crowns as their amount, and
+// those that show it as their rate.
 bool mzdaValutaDoCastky(quint8 v)
 {
     return v == 40 || v == 41 || v == 152 || v == 153;
 }
 
-// ... and by these methods' rate.
 bool mzdaValutaDoSazby(quint8 v)
 {
     return mzdaVRozsahu(v, 154, 157);
@@ -1366,8 +1366,8 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
     nactiTridu(veta, param);
     if (vypocet == kMzdaTarprMesint)
         m_stupen = 1;
-    // The monthly tariff items take their amount from the tariff, whatever the record's
-    // amount: the class is the one the amount belongs to.
+    // The monthly tariff items are committed as priced by the relation's class and step; the
+    // record's amount is not read for them.
     if (vypocet != kMzdaTarifOdhod && vypocet != kMzdaTarifCasodhod &&
         vypocet != kMzdaTarifDominmzdy)
         m_tridaZPomeru = true;
