@@ -183,6 +183,9 @@ void CAoKSrazkaSData::PrepareNew(quint16 k, CBoPracMes* mesic)
 void CAoKSrazkaSData::InitSrazka(quint16 k, CBoPracMes* mesic)
 {
     PrepareNew(k, mesic);
+    // A new pay-out deduction is paid as the firm pays out by default.
+    if (GetVypocet() == Vypocet::SRAZKY_VYPLATA && CBoCasovyStav::GetCasovyStav())
+        zpusob = CBoCasovyStav::GetKonfig().zpusvyplaty;
     m_cilVyplaty = GetZpusobVyplaty(m_zpusobVyplaty);
     CAoPopisSlozka popis;
     if (isKodZnamy(kod) && CBoCasovyStav::GetSlozkyStav().FindPopis(kod, popis)) {
@@ -479,7 +482,15 @@ void CAoKSrazkaSData::Refresh()
             qint64 zaklad = 0, cisty = 0, davky = 0, jine = 0;
             m_pracMes->SumCistyPrijem(CBoCasovyStav::GetSlozkyStav(), zaklad, cisty, davky, jine);
             m_posuzovanyPrijem = qint32(cisty);
-            const CAoObdobi obdobi = GetPracovniObdobi();
+            // Before 2009 the rules are those of the month in which the month is paid out,
+            // unless that month already falls under the rules from 2009.
+            CAoObdobi obdobi = GetPracovniObdobi();
+            if (obdobi.GetRok() < 2009) {
+                CAoObdobi vyplata;
+                m_pracMes->GetObdobiVyplaty(vyplata, *CBoCasovyStav::GetCasovyStav());
+                if (vyplata.GetRok() != 0 && vyplata.GetRok() < 2009)
+                    obdobi = vyplata;
+            }
             const COleDateTime pravidla = InitDatum(obdobi.rok, obdobi.mesic, 1);
             m_nezabavitelna = ComputeNezabavitelnaCastka(pravidla, GetPocetVyzivovanych());
             m_zabavitelna = qMax(0, m_posuzovanyPrijem - m_nezabavitelna);

@@ -13,6 +13,8 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ constexpr int kDanpojIdZdroj = 3007;
 constexpr int kDanpojIdStred = 3008;
 constexpr int kDanpojIdZakazka = 3009;
 constexpr int kDanpojIdCinnost = 3003;
+constexpr int kDanpojIdMena = 3248;
+constexpr int kDanpojTextKcHal = 3206;
 
 bool danpojSazbaDane(quint16 kod)
 {
@@ -86,6 +90,8 @@ void CBoKDanpojWiz::SetDefaults()
     m_cisloStred = m_cisloCinnost = 0;
     m_mena = 0;
     m_sazbaMes = m_sazbaHod = m_sazbaExt = 0;
+    m_menaKod.clear();
+    m_menaNazev.clear();
     m_zakladDrive = m_zakladMesic = m_zakladCelkem = m_zakladMax = 0;
     m_duvod1 = m_duvod2 = 0;
     m_sazbaDane = 0.0;
@@ -98,6 +104,25 @@ int CBoKDanpojWiz::ClearResults()
     CAoKontrolaData::ClearResults();
     SetDefaults();
     return 0;
+}
+
+void CBoKDanpojWiz::AfterLoad()
+{
+    const quint8 vypocet = GetVypocet();
+    if (vypocet != kDanpojPrijemPoj && vypocet != kDanpojDoplatDanpoj)
+        return;
+    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    if (!valuty.GetValutaText(m_mena, m_menaKod, m_menaNazev)) {
+        m_menaKod = platform::tr(kDanpojTextKcHal);
+        m_menaNazev = m_menaKod;
+    }
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    m_kurz = valuty.GetKurz(m_mena, obdobi);
+    // The correction (119) or the amount (158) in the currency, in crowns at the month's rate.
+    if (vypocet == kDanpojPrijemPoj)
+        m_pocdalD = valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_ciziOprava * 100.0)) / 100.0;
+    else
+        m_sazbaD = valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_pocdalD * 100.0)) / 100.0;
 }
 
 int CBoKDanpojWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
@@ -130,6 +155,11 @@ int CBoKDanpojWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         return 1;
     case kDanpojIdZakazka:
         kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_cisloZakazka));
+        return 1;
+    case kDanpojIdMena:
+        text(kDanpojTextNezadano, 0);
+        if (CBoCasovyStav::GetCasovyStav())
+            CBoCasovyStav::GetValutyStav().FillValutaCombo(&sink);
         return 1;
     default:
         return 0;

@@ -30,7 +30,8 @@ public:
     int Save(int mode) override;
     void SetDefaults() override;
     int ClearResults() override;
-    void AfterLoad() override {}
+    // Converts the foreign amount of the currency methods into crowns at the month's rate.
+    void AfterLoad() override;
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
     void NewItem(quint16 kod);
@@ -77,6 +78,9 @@ public:
     double m_sazbaD = 0.0;
     double m_ciziOprava = 0.0;
     double m_kurz = 0.0;
+    // Code and name of the item's currency ("Kč/Hal" for both when it is unknown).
+    QString m_menaKod;
+    QString m_menaNazev;
     qint32 m_trvale = 1;
     qint32 m_vyplatitBonus = 0;
     qint32 m_nevyplatitBonus = 0;

@@ -10,6 +10,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -18,6 +19,9 @@
 #include "payroll/core/CBoStavDefault.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/relation/PomerPodleTextu.h"
+#include "payroll/rules/KodyKlasifikace.h"
+#include "payroll/rules/SazbyPolozky.h"
+#include "platform/StringTable.h"
 
 #include <initializer_list>
 #include <vector>
@@ -53,6 +57,22 @@ constexpr quint8 kMzdaPrprocPrumv = 122;
 constexpr quint8 kMzdaPohotmiProcHod = 124;
 constexpr quint8 kMzdaKcsOddohoda = 138;
 constexpr quint8 kMzdaPohotmiProcPrumv = 149;
+constexpr quint8 kMzdaKcsDominmzdy = 57;
+constexpr quint8 kMzdaTarifDominmzdy = 150;
+constexpr quint8 kMzdaTarifMes = 32;
+constexpr quint8 kMzdaTarifOdhod = 33;
+constexpr quint8 kMzdaTarifzaMes = 120;
+constexpr quint8 kMzdaTarifzvMes = 121;
+constexpr quint8 kMzdaTarifMesint = 125;
+constexpr quint8 kMzdaTarifzaMesint = 126;
+constexpr quint8 kMzdaTarifzvMesint = 127;
+constexpr quint8 kMzdaTarprMesint = 136;
+constexpr quint8 kMzdaTarprzaMesint = 140;
+constexpr quint8 kMzdaTarifCasodhod = 151;
+// A table from 7 on has no classes.
+constexpr quint8 kMzdaTabulkaBezTrid = 7;
+// Summation bit of the components that make up the monthly salary.
+constexpr quint32 kMzdaSumaceMesicni = 0x40;
 
 constexpr int kMzdaTextNezadano = 6528;
 constexpr int kMzdaTextCtvrtleti = 6189; // 6189 to 6192: in this quarter ... up to four
@@ -65,6 +85,14 @@ constexpr int kMzdaIdZdroj = 4029;
 constexpr int kMzdaIdStred = 4030;
 constexpr int kMzdaIdCinnost = 4012;
 constexpr int kMzdaIdZakazka = 4034;
+constexpr int kMzdaIdTabulka = 4237;
+constexpr int kMzdaIdTrida = 4033;
+constexpr int kMzdaIdKategorie = 4238;
+constexpr int kMzdaIdStupen = 4032;
+constexpr int kMzdaIdMena = 4004;
+constexpr int kMzdaIdMena2 = 4015;
+constexpr int kMzdaIdZeme = 4003;
+constexpr int kMzdaTextKcHal = 3206;
 
 bool mzdaJeDouble(quint32 vstup)
 {
@@ -178,6 +206,60 @@ std::vector<quint32> mzdaVstupyImportu(quint8 v)
     return mzdaVstupyMetody(v);
 }
 
+// The methods whose amount (or rate) comes from the firm's tariff tables.
+bool mzdaJeTarifni(quint8 v)
+{
+    switch (v) {
+    case kMzdaTarifMes:
+    case kMzdaTarifOdhod:
+    case kMzdaTarifzaMes:
+    case kMzdaTarifzvMes:
+    case kMzdaTarifMesint:
+    case kMzdaTarifzaMesint:
+    case kMzdaTarifzvMesint:
+    case kMzdaTarprMesint:
+    case kMzdaTarprzaMesint:
+    case kMzdaTarifCasodhod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The monthly methods whose items make up the monthly salary.
+bool mzdaJeMesicniMzda(quint8 v)
+{
+    return v == 1 || mzdaVRozsahu(v, 32, 34) || v == 40 || v == 43 || v == 120 || v == 121 ||
+           mzdaVRozsahu(v, 125, 127) || v == 133 || v == 136 || v == 140 || v == 147;
+}
+
+// The methods whose item keeps its currency in the object number.
+bool mzdaJeValuta(quint8 v)
+{
+    return v == 40 || v == 41 || mzdaVRozsahu(v, 154, 157);
+}
+
+// The methods that show the amount in the foreign currency in crowns as their amount, and
+// those that show it as their rate.
+bool mzdaValutaDoCastky(quint8 v)
+{
+    return v == 40 || v == 41 || v == 152 || v == 153;
+}
+
+bool mzdaValutaDoSazby(quint8 v)
+{
+    return mzdaVRozsahu(v, 154, 157);
+}
+
+// Code and name of a currency; "Kč/Hal" for both when it is unknown.
+void mzdaTextyMeny(quint16 mena, QString& kod, QString& nazev)
+{
+    if (!CBoCasovyStav::GetValutyStav().GetValutaText(mena, kod, nazev) || kod.isEmpty()) {
+        kod = platform::tr(kMzdaTextKcHal);
+        nazev = kod;
+    }
+}
+
 bool mzdaJeAutomaticky(quint8 v)
 {
     return mzdaVRozsahu(v, 128, 131) || v == kMzdaDovprDnyHod || v == kMzdaLdovDnyHod ||
@@ -223,6 +305,14 @@ void CBoKMzdaWiz::SetDefaults()
     m_tridaZPomeru = m_automaticky = m_zaokrouhlit = m_kontrolaNaroku = false;
     m_platce = 0;
     m_dohoda = false;
+    m_uvazekDruh = m_uvazekOdmena = 0;
+    m_kategorie = 0;
+    m_kategorieKod = kKategorieKod;
+    m_narokDny = 0;
+    m_kurz = 0.0;
+    m_menaKod.clear();
+    m_menaNazev.clear();
+    m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = true;
     m_rokBez = m_rokPolozka = m_rokCelkem = m_rokLimit = 0;
     m_ctvrtleti = 0;
     m_dny = 0;
@@ -247,9 +337,44 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    if (!prvek || !prvek->m_polozky.isEmpty())
+    if (!prvek)
         return 0;
     KontrolaPrvekSink sink(*prvek);
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    // The boxes that depend on the table and the class are filled anew once they changed.
+    const auto obnovit = [&](bool& priznak, const auto& naplnit) {
+        if (!priznak)
+            return 0;
+        sink.ResetContent();
+        naplnit();
+        priznak = false;
+        return 1;
+    };
+    switch (controlId) {
+    case kMzdaIdTrida:
+        return obnovit(m_obnovitTridy, [&] { tarify.FillTabulkyCombo(&sink, m_tabulka, false); });
+    case kMzdaIdKategorie:
+        return obnovit(m_obnovitKategorie, [&] {
+            if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+                data->FillComboZvyseniPlatu(
+                    &sink,
+                    [&](quint8 kategorie) {
+                        return GetZvysenyTarifText(kategorie, m_tabulka, obdobi);
+                    },
+                    [&](quint8 kategorie) {
+                        return tarify.HasZvyseni(obdobi, m_tabulka, kategorie);
+                    });
+        });
+    case kMzdaIdStupen:
+        return obnovit(m_obnovitStupne, [&] {
+            tarify.FillStupneCombo(&sink, obdobi, qint16(m_trida), m_kategorie, false);
+        });
+    default:
+        break;
+    }
+    if (!prvek->m_polozky.isEmpty())
+        return 0;
     const auto text = [&sink](int id, quint32 kod) { sink.AddText(id, kod); };
     const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
         sink.AddKategorie(kMzdaTextNezadano, naplnit, vybrany);
@@ -281,6 +406,20 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     case kMzdaIdZakazka:
         kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_cisloZakazka));
         return 1;
+    case kMzdaIdTabulka:
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+            data->FillComboTarifTabulky(
+                &sink, [&](quint8 tabulka) { return GetTabulkyText(tabulka, obdobi); });
+        return 1;
+    case kMzdaIdMena:
+    case kMzdaIdMena2:
+        text(kMzdaTextNezadano, 0);
+        CBoCasovyStav::GetValutyStav().FillValutaCombo(&sink);
+        return 1;
+    case kMzdaIdZeme:
+        text(kMzdaTextNezadano, 0);
+        CBoCasovyStav::GetValutyStav().FillZemeCombo(&sink);
+        return 1;
     default:
         return 0;
     }
@@ -288,15 +427,138 @@ int CBoKMzdaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 
 void CBoKMzdaWiz::NormalizeTarif()
 {
-    if (m_tabulka >= 7) {
+    const quint16 trida = m_trida;
+    if (m_tabulka >= kMzdaTabulkaBezTrid) {
         m_trida = 0;
         m_stupen = 0;
-        return;
+    } else {
+        if ((m_trida & 0xFF) == 0)
+            m_trida = quint16(m_tabulka * 256 + 1);
+        if (m_stupen == 0)
+            m_stupen = 1;
     }
-    if ((m_trida & 0xFF) == 0)
-        m_trida = quint16(m_tabulka * 256 + 1);
-    if (m_stupen == 0)
-        m_stupen = 1;
+    if (m_trida != trida)
+        m_obnovitKategorie = m_obnovitStupne = true;
+}
+
+bool CBoKMzdaWiz::GetCastkaTarifu(quint8 vypocet, double& castka) const
+{
+    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const qint16 trida = qint16(m_trida);
+    switch (vypocet) {
+    case kMzdaTarifMes:
+    case kMzdaTarifOdhod:
+    case kMzdaTarifMesint:
+    case kMzdaTarifDominmzdy:
+        castka = tarify.GetTarif(obdobi, trida, m_kategorie, m_stupen);
+        return true;
+    case kMzdaTarifzaMes:
+    case kMzdaTarifzaMesint:
+        castka = tarify.GetTarif(obdobi, trida, 0, m_stupen);
+        return true;
+    case kMzdaTarprMesint:
+        castka = tarify.GetNejvyssi(obdobi, trida, m_kategorie);
+        return true;
+    case kMzdaTarprzaMesint:
+        castka = tarify.GetNejvyssi(obdobi, trida, 0);
+        return true;
+    case kMzdaTarifzvMes:
+    case kMzdaTarifzvMesint:
+        castka = tarify.GetZvyseni(obdobi, trida, m_kategorie);
+        return true;
+    default:
+        return false;
+    }
+}
+
+double CBoKMzdaWiz::sazbaCasoveho() const
+{
+    return CBoCasovyStav::GetTarifStav().GetTarif(CBoCasovyStav::GetObdobi(), qint16(m_trida),
+                                                  m_kategorie, m_stupen) /
+           100.0;
+}
+
+void CBoKMzdaWiz::RefreshTarif()
+{
+    NormalizeTarif();
+    const quint8 vypocet = GetVypocet();
+    if (vypocet == kMzdaTarifCasodhod)
+        m_sazbaKc = sazbaCasoveho();
+    double castka = 0.0;
+    // The minimum-wage top-up keeps the amount it was given.
+    if (vypocet != kMzdaTarifDominmzdy && GetCastkaTarifu(vypocet, castka))
+        m_castka = castka;
+    StoreInput(kTarif,
+               qint32(m_trida & 0xFF) | (qint32(m_stupen & 0xF) << 8) |
+                   (qint32(m_tabulka & 0xF) << 12),
+               0.0);
+    StoreInput(kCastka, 0, m_castka);
+    StoreInput(kSazba, 0, m_sazbaKc);
+}
+
+int CBoKMzdaWiz::OnTabulka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    const bool zmena = ExchangeValue(smer, hodnota, typ, pole) != 0;
+    m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = zmena;
+    if (zmena) {
+        m_trida = 0;
+        m_stupen = 0;
+    }
+    RefreshTarif();
+    return 0;
+}
+
+int CBoKMzdaWiz::OnTrida(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    const bool zmena = ExchangeValue(smer, hodnota, typ, pole) != 0;
+    m_obnovitKategorie = m_obnovitStupne = zmena;
+    RefreshTarif();
+    return 0;
+}
+
+int CBoKMzdaWiz::OnStupen(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    RefreshTarif();
+    return 0;
+}
+
+int CBoKMzdaWiz::OnTridaZPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const bool minule = stav && stav->GetMinuleObdobi().GetRok() != 0;
+    if (!minule && m_tridaZPomeru) {
+        const quint8 tabulka = m_tabulka;
+        const quint16 trida = m_trida;
+        tarifZPomeru();
+        if (m_tabulka != tabulka)
+            m_obnovitTridy = true;
+        if (m_trida != trida)
+            m_obnovitKategorie = m_obnovitStupne = true;
+    }
+    RefreshTarif();
+    return 0;
+}
+
+void CBoKMzdaWiz::AfterLoad()
+{
+    const quint8 vypocet = GetVypocet();
+    const bool doCastky = mzdaValutaDoCastky(vypocet);
+    if (!doCastky && !mzdaValutaDoSazby(vypocet))
+        return;
+    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    mzdaTextyMeny(m_mena, m_menaKod, m_menaNazev);
+    m_kurz = valuty.GetKurz(m_mena, obdobi);
+    const double vKc =
+        valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_valutaCastka * 100.0)) / 100.0;
+    if (doCastky)
+        m_castka = vKc;
+    else
+        m_sazbaKc = vKc;
 }
 
 qint32 CBoKMzdaWiz::GetProcDalsiPlat(const COleDateTime& datum)
@@ -407,8 +669,25 @@ int CBoKMzdaWiz::OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const Ko
 
 int CBoKMzdaWiz::OnDny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
-    ExchangeValue(smer, hodnota, typ, pole);
+    // The holiday paid out by days and hours: the hours of the days typed.
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == kMzdaDovprDnyHod) {
+        m_hodiny = hodinyDnu(m_dny);
+        StoreInput(kHodiny, m_hodiny, 0.0);
+    }
     StoreInput(kDny, m_dny, 0.0);
+    return 0;
+}
+
+int CBoKMzdaWiz::OnAutomaticky(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    const quint8 v = GetVypocet();
+    const bool dovolena = v == kMzdaDovprDnyHod || v == kMzdaLdovDnyHod || v == kMzdaPldovDnyHod;
+    if (dovolena && m_automaticky) {
+        m_hodiny = hodinyDnu(m_dny);
+        StoreInput(kHodiny, m_hodiny, 0.0);
+    }
     return 0;
 }
 
@@ -741,8 +1020,20 @@ quint8 CBoKMzdaWiz::LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesi
     if (vypocet == kMzdaDaneDoplPoj)
         m_platce =
             quint8(((polozka->informace & 0x10) ? 1 : 0) | ((polozka->informace & 0x400) ? 2 : 0));
-    LoadInputs(vypocet);
+    m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = true;
     nactiKontext();
+    if (mzdaJeValuta(vypocet)) {
+        m_mena = m_cisloObj;
+        mzdaTextyMeny(m_mena, m_menaKod, m_menaNazev);
+    }
+    // The stored values of the method; the object number keeps what the layout gives it.
+    LoadInputs(vypocet);
+    const quint32 vstupObjektu =
+        CBoCasovyStav::GetSlozkyStav().GetPoleDruhu(vypocet, kMzdaRoleObjekt);
+    if (vstupObjektu != 0)
+        SetInput(vstupObjektu, m_cisloObj);
+    if (vypocet == kMzdaKcsRdalsipl)
+        m_narokDny = narokDalsihoPlatu();
     SpoctiRocniSoucty(m_hodiny);
     return vypocet;
 }
@@ -753,11 +1044,14 @@ void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
     m_kod = kod;
     m_cisloPp = cisloPp;
     m_pMesic = mesic;
+    nactiKontext();
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     m_trvale = katalog.IsInformace80(kod);
     const quint8 vypocet = GetVypocet();
     if (mzdaVRozsahu(vypocet, 128, 131))
         m_automaticky = true;
+    predvyplnit(vypocet);
+    m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = true;
     ApplyInputs();
     CAoPopisSlozka popis;
     if (katalog.FindPopis(kod, popis)) {
@@ -767,7 +1061,6 @@ void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
             m_sazba = popis.default_sazba;
     }
     LoadInputs(vypocet);
-    nactiKontext();
     SpoctiRocniSoucty(0);
     MarkModified();
 }
@@ -777,6 +1070,147 @@ void CBoKMzdaWiz::nactiKontext()
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     const auto pos = stroj.FindPomer(quint16(m_cisloPp));
     m_dohoda = stroj.IsPomerPos(pos) && pos->IsDohodaProvedeni(CBoCasovyStav::GetObdobi());
+    m_uvazekDruh = m_uvazekOdmena = 0;
+    m_kategorie = 0;
+    if (const CBoPomerMes* mes = pomerMes()) {
+        mes->GetUvazek(&m_uvazekDruh, nullptr, nullptr, &m_uvazekOdmena);
+        // The month's own category (item 6000), else the relation's.
+        if (const CBoMzdaS* uvazek = mes->FindPolozka6000())
+            m_kategorie = quint8((quint32(uvazek->pocdal) >> 16) & 0xFF);
+        else if (mes->GetPomer())
+            m_kategorie = quint8(mes->GetPomer()->tarzv_kod & 0xFF);
+    } else if (stroj.IsPomerPos(pos)) {
+        m_kategorie = quint8(pos->tarzv_kod & 0xFF);
+    }
+    m_kategorieKod = quint16(kKategorieKod + m_kategorie);
+}
+
+CBoPomerMes* CBoKMzdaWiz::pomerMes() const
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return nullptr;
+    CBoPracMes* mesic = CBoCasovyStav::GetMzdyStroj().GetPracMes(false, m_pMesic);
+    return mesic ? mesic->FindPomer(quint16(m_cisloPp)) : nullptr;
+}
+
+bool CBoKMzdaWiz::isMinulyMesic() const
+{
+    CBoPracMes* mesic = CBoCasovyStav::GetMzdyStroj().GetPracMes(false, m_pMesic);
+    return mesic && IsMinulyMesic(*mesic);
+}
+
+qint32 CBoKMzdaWiz::hodinyDnu(qint32 dny) const
+{
+    const CBoPomerMes* mes = pomerMes();
+    return mes ? mes->GetMinutyPulDnu(dny) : 0;
+}
+
+qint32 CBoKMzdaWiz::narokDalsihoPlatu() const
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    if (!stroj.IsPomerPos(pos))
+        return 0;
+    // From January or July to the month in use.
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    const quint8 prvni = obdobi.GetMesic() >= 7 ? 7 : 1;
+    return pos->SumMesSouhrn(43, GetObdobiKod(CAoObdobi(prvni, obdobi.GetRok())),
+                             GetObdobiKod(obdobi));
+}
+
+qint32 CBoKMzdaWiz::dnyDovolene(quint8 vypocet, qint32 sazba) const
+{
+    // In a past period only the item's own days count.
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (stav && stav->GetMinuleObdobi().GetRok() != 0)
+        return sazba;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    if (!stroj.IsPomerPos(pos))
+        return sazba;
+    const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
+    qint32 dny = 0;
+    if (vypocet == kMzdaLdovDnyHod)
+        dny = pos->ComputeDovRok(obdobi) + sazba;
+    else
+        dny = pos->GetDovRokPole44(obdobi) + sazba - pos->GetDovRokPole43(obdobi);
+    return qMax(dny, 0);
+}
+
+qint32 CBoKMzdaWiz::GetSumaMesicnichMezd() const
+{
+    const CBoPomerMes* mes = pomerMes();
+    if (!mes)
+        return 0;
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    qint32 suma = 0;
+    for (const CBoMzdaS& p : mes->m_mzdy)
+        if (p.odkud == 0 && (katalog.GetInfSumace(p.kod) & kMzdaSumaceMesicni) != 0 &&
+            mzdaJeMesicniMzda(katalog.GetVypocet(p.kod)))
+            suma += GetSazbaKorun(p, katalog);
+    return suma;
+}
+
+void CBoKMzdaWiz::predvyplnitDalsiPlat()
+{
+    const CBoPomerMes* mes = pomerMes();
+    const double pomer = mes ? mes->GetPomerUvazku() : 1.0;
+    m_castka = RoundToInt(GetSumaMesicnichMezd() * pomer);
+    const COleDateTime den = GetMesicPolozky();
+    qint32 procento =
+        CBoCasovyStav::GetStavDefault().GetProcDalsiP(quint16(den.GetYear()), 0) / 100;
+    if (procento == 0)
+        procento = GetProcDalsiPlat(den) / 100;
+    m_procento = procento;
+    m_ctvrtleti = 2;
+    m_zaokrouhlit = true;
+    m_kontrolaNaroku = true;
+    m_narokDny = narokDalsihoPlatu();
+}
+
+void CBoKMzdaWiz::tarifZPomeru()
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const auto pos = stroj.FindPomer(quint16(m_cisloPp));
+    if (!stroj.IsPomerPos(pos))
+        return;
+    m_tabulka = quint8(pos->platova_trida >> 8);
+    m_trida = pos->platova_trida;
+    m_stupen = pos->platovy_stupen;
+}
+
+void CBoKMzdaWiz::predvyplnit(quint8 vypocet)
+{
+    switch (vypocet) {
+    case kMzdaKcsRdalsipl:
+        predvyplnitDalsiPlat();
+        return;
+    case kMzdaLdovDnyHod:
+    case kMzdaPldovDnyHod:
+        m_dny = qint16(dnyDovolene(vypocet, 0));
+        m_hodiny = hodinyDnu(m_dny);
+        return;
+    case kMzdaKcsDominmzdy:
+    case kMzdaTarifDominmzdy:
+        if (const CBoPomerMes* mes = pomerMes())
+            m_procento = mes->GetProcMM(isMinulyMesic()) / 100.0;
+        return;
+    default:
+        break;
+    }
+    if (!mzdaJeTarifni(vypocet))
+        return;
+    tarifZPomeru();
+    if (vypocet == kMzdaTarprMesint)
+        m_stupen = 1;
+    m_tridaZPomeru = false;
+    if (vypocet == kMzdaTarifCasodhod) {
+        m_sazbaKc = sazbaCasoveho();
+        return;
+    }
+    double castka = 0.0;
+    if (GetCastkaTarifu(vypocet, castka))
+        m_castka = castka;
 }
 
 quint16 CBoKMzdaWiz::GetInformace(bool ulozit) const
@@ -921,9 +1355,47 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
     if (vypocet == kMzdaKcsCtvrtl || vypocet == kMzdaKcsRdalsipl)
         if (m_procento <= 0.0)
             m_procento = 100.0;
+    // No amount of the additional salary: the same as a new item of the form gets.
+    if (vypocet == kMzdaKcsRdalsipl && m_castka == 0.0)
+        predvyplnitDalsiPlat();
     if (vypocet == kMzdaKcsRokint)
         // Kept to the hundredth: the record's amount divided over the twelve months.
         m_sazbaKc = RoundToInt(m_castka * 100.0 / 12.0) / 100.0;
+    if (!mzdaJeTarifni(vypocet) && vypocet != kMzdaTarifDominmzdy)
+        return;
+    nactiTridu(veta, param);
+    if (vypocet == kMzdaTarprMesint)
+        m_stupen = 1;
+    // The monthly tariff items are committed as priced by the relation's class and step; the
+    // record's amount is not read for them.
+    if (vypocet != kMzdaTarifOdhod && vypocet != kMzdaTarifCasodhod &&
+        vypocet != kMzdaTarifDominmzdy)
+        m_tridaZPomeru = true;
+    if (vypocet == kMzdaTarifCasodhod) {
+        m_sazbaKc = sazbaCasoveho();
+        return;
+    }
+    double castka = 0.0;
+    if (GetCastkaTarifu(vypocet, castka))
+        m_castka = castka;
+}
+
+void CBoKMzdaWiz::nactiTridu(const CAoVeta& veta, const CAoImportParam* param)
+{
+    // Field 15 names a class of table 0; a taken-over item keeps its class for an empty one.
+    QString text;
+    if (!GetVetaPoleText(text, veta, 15, param) || (!m_novy && text.trimmed().isEmpty()))
+        return;
+    m_tabulka = 0;
+    m_trida = CBoCasovyStav::GetTarifStav().FindCisloTabulky(text.trimmed(), 0);
+    qint32 stupen = 0;
+    GetVetaPoleLong(stupen, veta, 16, param, 0);
+    m_stupen = quint8(stupen);
+    NormalizeTarif();
+    qint32 zPomeru = 0;
+    GetVetaPoleLong(zPomeru, veta, 17, param, 0);
+    m_tridaZPomeru = zPomeru != 0;
+    m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = true;
 }
 
 void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoImportParam* param)
@@ -948,6 +1420,7 @@ void CBoKMzdaWiz::ImportVeta(const CAoVeta& veta, CBoPracMes* mesic, const CAoIm
     m_pPolozka = nullptr;
     m_pMesic = mesic;
     m_cisloPp = pomery[size_t(pozice)].cislo_pp;
+    nactiKontext();
     CBoPomerMes* pomerMes = pracMes ? pracMes->FindPomer(quint16(m_cisloPp)) : nullptr;
     // 3, 4. The code, or the component of the mnemonic.
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();

@@ -10,6 +10,7 @@
 
 class CAoImportParam;
 class CBoMzdaS;
+class CBoPomerMes;
 class CBoPracMes;
 
 // The controller of one wage item of the open employee's month, identified by its wage-
@@ -43,13 +44,17 @@ public:
     static constexpr quint32 kMena = 0x400000;
     static constexpr quint32 kValutaCastka = 0x20000000;
 
+    // The category box shows user code list 12: its identifier is 12 x 256 + category.
+    static constexpr quint16 kKategorieKod = 0x0C00;
+
     CBoKMzdaWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
 
     int Validate(int mode) override;
     int Save(int mode) override;
     void SetDefaults() override;
     int ClearResults() override;
-    void AfterLoad() override {}
+    // Converts the amount in a foreign currency into crowns at the month's rate.
+    void AfterLoad() override;
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
     // An existing item of the month for editing; the component's calculation method.
@@ -88,6 +93,15 @@ public:
     // The year's total of the time that has a yearly limit (this item counted with
     // `tatoPolozka` minutes) and the limit; all 0 for items without a limit.
     void SpoctiRocniSoucty(qint32 tatoPolozka);
+    // Normalises the class and step and takes the amount (or the rate of the hourly tariff)
+    // from the firm's tariff tables, then keeps the class, the amount and the rate.
+    void RefreshTarif();
+    // The tariff amount of a tariff method for the table, class, step and the relation's
+    // category in the period in use; false for a method that takes none.
+    bool GetCastkaTarifu(quint8 vypocet, double& castka) const;
+    // The relation month's monthly salaries in whole crowns: its items of origin 0 whose
+    // component sums into the monthly salary and is paid by a monthly method.
+    qint32 GetSumaMesicnichMezd() const;
 
     // Callbacks of the bound controls: the plain exchange, then each keeps its input.
     int OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
@@ -105,6 +119,14 @@ public:
     int OnValutaCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnMena(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnPlain(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // Computed automatically: for the holiday pay-outs the hours follow the days again.
+    int OnAutomaticky(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The pay-scale table, class and step, and the class and step of the relation: each
+    // refreshes the tariff; a changed table or class has its dependent boxes filled anew.
+    int OnTabulka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnTrida(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnStupen(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnTridaZPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     // Context.
     bool m_novy = true;
@@ -115,6 +137,22 @@ public:
     quint8 m_odkud = 0;
     // The relation is an agreement to perform a job in the period in use.
     bool m_dohoda = false;
+    // The working-time kind and the remuneration kind of the relation month's item 6000.
+    quint8 m_uvazekDruh = 0;
+    quint8 m_uvazekOdmena = 0;
+    // The relation's pay-scale category in the month and its code-list identifier.
+    quint8 m_kategorie = 0;
+    quint16 m_kategorieKod = kKategorieKod;
+    // The additional salary: days of entitlement from the half-year's first month.
+    qint32 m_narokDny = 0;
+    // The item's currency: rate of the month, code and name ("Kč/Hal" when unknown).
+    double m_kurz = 0.0;
+    QString m_menaKod;
+    QString m_menaNazev;
+    // The class, category and step boxes are filled anew at their next set-up.
+    bool m_obnovitTridy = true;
+    bool m_obnovitKategorie = true;
+    bool m_obnovitStupne = true;
     // Year sums in minutes: without this item, this item, with it, and the limit.
     qint32 m_rokBez = 0;
     qint32 m_rokPolozka = 0;
@@ -165,6 +203,22 @@ public:
 
 private:
     void nactiKontext();
+    CBoPomerMes* pomerMes() const;
+    // The employee month lies before the current period.
+    bool isMinulyMesic() const;
+    void predvyplnit(quint8 vypocet);
+    // The additional salary from the monthly salaries, the year's percentage and the
+    // half-year's days of entitlement.
+    void predvyplnitDalsiPlat();
+    // Table, class and step as the relation has them.
+    void tarifZPomeru();
+    // The holiday days paid out (half days) with the item's own days `sazba` added.
+    qint32 dnyDovolene(quint8 vypocet, qint32 sazba) const;
+    qint32 hodinyDnu(qint32 dny) const;
+    qint32 narokDalsihoPlatu() const;
+    // The hourly tariff: one hundredth of the tariff amount.
+    double sazbaCasoveho() const;
+    void nactiTridu(const CAoVeta& veta, const CAoImportParam* param);
     qint32* hodnotaRole(quint32 role, int& pulka);
     void nactiVeta(const CAoVeta& veta, const CAoImportParam* param, quint8 vypocet);
 };

@@ -1,11 +1,18 @@
 #include "forms/CBoKSrazkaWiz.h"
 
 #include "common/VetaPole.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/CAoKSrazkaSData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -20,6 +27,34 @@ constexpr int kPoliPoznamka = 10;
 constexpr int kVetaStravenky = 22;
 constexpr int kPoliStravenky = 10;
 
+// Controls of the payment-method form: the address-and-bank block's house-number-kind
+// button, country and bank, the payment method and the four cost objects.
+constexpr int kSrazkaIdDruhCisla = 4130;
+constexpr int kSrazkaIdStat = 4170;
+constexpr int kSrazkaIdBanka = 4117;
+constexpr int kSrazkaIdZpusob = 4148;
+constexpr int kSrazkaIdZdroj = 4139;
+constexpr int kSrazkaIdStred = 4140;
+constexpr int kSrazkaIdCinnost = 4121;
+constexpr int kSrazkaIdZakazka = 4146;
+constexpr int kSrazkaTextNezadano = 6528;
+// The payment methods in the order of the list: text id and method.
+constexpr int kSrazkaTextZpusob = 6970;
+constexpr std::array<std::pair<int, quint8>, 7> kSrazkaZpusoby = {{{kSrazkaTextZpusob, 0},
+                                                                   {kSrazkaTextZpusob + 1, 1},
+                                                                   {kSrazkaTextZpusob + 6, 6},
+                                                                   {kSrazkaTextZpusob + 2, 2},
+                                                                   {kSrazkaTextZpusob + 3, 3},
+                                                                   {kSrazkaTextZpusob + 4, 4},
+                                                                   {kSrazkaTextZpusob + 5, 5}}};
+constexpr quint8 kSrazkaZpusobJinaAdresa = 2;
+
+bool srazkaKrokovyRezim()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
 } // namespace
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
@@ -27,12 +62,14 @@ CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
       m_data(*m_vlastni), m_adresaWiz(m_data.m_adresa, this, param),
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
+    m_adresaWiz.SetControlIds(kSrazkaIdDruhCisla, kSrazkaIdStat, kSrazkaIdBanka);
 }
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(CAoKSrazkaSData& data, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, 0, param), m_data(data), m_adresaWiz(m_data.m_adresa, this, param),
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
+    m_adresaWiz.SetControlIds(kSrazkaIdDruhCisla, kSrazkaIdStat, kSrazkaIdBanka);
     CBoKSrazkaWiz::SetDefaults();
 }
 
@@ -118,7 +155,11 @@ void CBoKSrazkaWiz::SetDefaults()
 int CBoKSrazkaWiz::ClearResults()
 {
     CAoKontrolaData::ClearResults();
-    m_data.Reset();
+    // Cancelling the guided sequence of a new employee drops the employee it was entering.
+    if (srazkaKrokovyRezim() && CBoCasovyStav::GetCasovyStav())
+        CBoCasovyStav::GetMzdyStroj().ClosePracovnik(0);
+    else
+        m_data.Reset();
     return 0;
 }
 
@@ -130,5 +171,69 @@ void CBoKSrazkaWiz::AfterLoad()
 
 int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
 {
-    return m_adresaWiz.SetupControl(okno, controlId, typ);
+    if (m_adresaWiz.SetupControl(okno, controlId, typ))
+        return 1;
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
+        sink.AddKategorie(kSrazkaTextNezadano, naplnit, vybrany);
+    };
+    switch (controlId) {
+    case kSrazkaIdZpusob:
+        for (const auto& [text, zpusob] : kSrazkaZpusoby)
+            sink.AddText(text, zpusob);
+        return 1;
+    case kSrazkaIdZdroj:
+        kategorie(&CDaoZulpasData::FillComboZdroj, qint32(m_data.cislo_zdroj));
+        return 1;
+    case kSrazkaIdStred:
+        kategorie(&CDaoZulpasData::FillComboStred, m_data.cislo_stred);
+        return 1;
+    case kSrazkaIdCinnost:
+        kategorie(&CDaoZulpasData::FillComboCinnost, m_data.cislo_cinnost);
+        return 1;
+    case kSrazkaIdZakazka:
+        kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_data.cislo_zakazka));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int CBoKSrazkaWiz::OnZpusobChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole))
+        m_data.ApplyOrganizace();
+    return 0;
+}
+
+int CBoKSrazkaWiz::OnUstavChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    return m_adresaWiz.OnUstavChanged(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnBankaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    return m_adresaWiz.OnBankaChanged(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnUliceChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    return m_adresaWiz.OnUliceChanged(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnDruhCislaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                      const KontrolaPole& pole)
+{
+    if (m_data.zpusob == kSrazkaZpusobJinaAdresa)
+        ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
 }

@@ -47,7 +47,21 @@ public:
     void SetDefaults() override;
     int ClearResults() override;
     void AfterLoad() override;
+    // The address-and-bank block's controls first, then the payment methods and the cost
+    // objects, each only while its box is empty.
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
+
+    // Field callbacks of the payment-method form. A changed payment method loads the blocks
+    // from the remembered recipient organisation (methods 4 and 5) or empties them; the bank
+    // code, bank and street go to the address-and-bank block; the house-number kind is
+    // exchanged only while the payout goes to another address of the employee.
+    int OnZpusobChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnUstavChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnBankaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnUliceChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDruhCislaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+
+    CBoKAdrBankSWiz& GetAdresaWiz() { return m_adresaWiz; }
 
 private:
     std::unique_ptr<CAoKSrazkaSData> m_vlastni;

@@ -9,7 +9,9 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "forms/CAoImportLog.h"
+#include "forms/CAoKontrolaPrvek.h"
 #include "forms/CBoKSrazkaWiz.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/ImportZaznamu.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/Vypocet.h"
@@ -456,3 +458,130 @@ TEST_F(SrazkaSDataTest, UnknownCurrencyShowsCrownsAndTakesTheAmountAsItIs)
     EXPECT_EQ(data.pocdal, 1234);
     EXPECT_EQ(data.cislo_obj, 77);
 }
+
+namespace {
+
+// The view manager with a guided sequence running or not.
+class KrokPristup : public IKontrolaPristup
+{
+public:
+    int GetActiveViewAccess() const override { return 0; }
+    bool IsGuidedStep() const override { return krok; }
+    bool krok = false;
+};
+
+} // namespace
+
+TEST_F(SrazkaSDataTest, NewPayOutTakesTheFirmsPaymentMethod)
+{
+    CBoCasovyStav::GetKonfig().zpusvyplaty = 3;
+    CAoKSrazkaSData data;
+    data.InitSrazka(5099, &mesic());
+    EXPECT_EQ(data.zpusob, 3);
+    // Other deductions are paid in cash until the clerk says otherwise.
+    data.InitSrazka(5010, &mesic());
+    EXPECT_EQ(data.zpusob, 0);
+}
+
+TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
+{
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    wiz.InitNew(5099, &mesic());
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(4148);
+    okno.AddPrvek(4139);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4148, 55), 1);
+    // Cash, permanent, temporary, other address, account, recipient's address and account.
+    EXPECT_EQ(okno.FindPrvek(4148)->m_data, (QList<qint32>{0, 1, 6, 2, 3, 4, 5}));
+    EXPECT_EQ(okno.FindPrvek(4148)->m_polozky.at(2), QStringLiteral("Na přechodnou adresu"));
+    // Filled once.
+    EXPECT_EQ(wiz.SetupControl(&okno, 4148, 55), 0);
+    EXPECT_EQ(okno.FindPrvek(4148)->m_polozky.size(), 7);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4139, 53), 1);
+    EXPECT_EQ(okno.FindPrvek(4139)->m_polozky.front(), QStringLiteral("<nezadáno>"));
+    EXPECT_EQ(okno.FindPrvek(4139)->m_data.front(), 0);
+
+    // A recipient's address typed for method 4, then the method changed to the permanent
+    // address: the recipient's block is emptied.
+    data.zpusob = 4;
+    data.m_adresa.ulice = QStringLiteral("Lidická");
+    CAoKontrolaPrvek zpusob = *okno.FindPrvek(4148);
+    zpusob.m_nIndex = 5; // still 4: nothing changes
+    wiz.OnZpusobChanged(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
+    EXPECT_EQ(data.m_adresa.ulice, QStringLiteral("Lidická"));
+    zpusob.m_nIndex = 1;
+    wiz.OnZpusobChanged(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
+    EXPECT_EQ(data.zpusob, 1);
+    EXPECT_TRUE(data.m_adresa.ulice.isEmpty());
+
+    // The house-number kind is taken only for another address of the employee.
+    qint32 evidencni = 0;
+    CAoKontrolaPrvek druh(4130);
+    druh.m_nIndex = 1;
+    wiz.OnDruhCislaChanged(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
+    EXPECT_EQ(evidencni, 0);
+    data.zpusob = 2;
+    wiz.OnDruhCislaChanged(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
+    EXPECT_EQ(evidencni, 1);
+}
+
+TEST_F(SrazkaSDataTest, CancellingTheGuidedSequenceClosesTheEmployee)
+{
+    KrokPristup pristup;
+    SetKontrolaPristup(&pristup);
+    CAoKSrazkaSData data;
+    CBoKSrazkaWiz wiz(data, CAoParamDDX());
+    wiz.InitNew(5010, &mesic());
+    data.m_srazka = 500;
+    // Outside the sequence only the form's data go back to their defaults.
+    wiz.ClearResults();
+    EXPECT_EQ(data.m_srazka, 0);
+    EXPECT_NE(stroj().GetPracovnikId(), 0);
+    pristup.krok = true;
+    wiz.ClearResults();
+    EXPECT_EQ(stroj().GetPracovnikId(), 0);
+    SetKontrolaPristup(nullptr);
+}
+
+namespace {
+
+// A firm whose current period is December 2007, paid out on the 12th of the month after.
+class SrazkaPravidlaTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')");
+        sql("INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [sestavy_id])"
+            " VALUES (1, 7, 'novak', 1)");
+        sql("INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+            "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+            "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+            "(1, 1, 2007, 1, 2007, 12, 2007, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)");
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+        CAoPopisSlozka popis;
+        katalog.FindPopis(5030, popis);
+        popis.vypocet = Vypocet::SRAZKY_SRAZKAOSR;
+        katalog.SetPopis(5030, popis);
+    }
+};
+
+// December 2007 is paid out in January 2008, so the court order follows the rules of 2008:
+// the protected amount is two thirds of the living minimum 3 126 with the housing costs
+// 3 155 (6 281 Kč), 4 187.33 rounded up to 4 188 Kč; the rules of December 2007 (housing costs
+// 2 659) would give 3 857 Kč.
+TEST_F(SrazkaPravidlaTest, CourtOrderBefore2009FollowsTheRulesOfThePayOutMonth)
+{
+    CBoPracMes prosinec(CAoObdobi(12, 2007));
+    CBoSrazkaS exekuce(srazkaPolozka(5030, 1, 0, 1000));
+    CAoKSrazkaSData data;
+    data.LoadSrazka(&exekuce, &prosinec);
+    data.Refresh();
+    EXPECT_EQ(data.m_nezabavitelna, 4188);
+}
+
+} // namespace

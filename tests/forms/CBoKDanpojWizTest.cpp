@@ -6,6 +6,7 @@
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/Datum.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "payroll/core/CBoValutyStav.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr quint16 kStatPojistenec = 3014; // method 112, DANE_SNIZENI_POJ
 constexpr quint16 kZadanaDan = 3010;      // method 104, DANE_ZADANADAN
+constexpr quint16 kPrijemPoj = 3030;      // method 119, DANE_PRIJEM_POJ
+constexpr quint16 kDoplatek = 3033;       // method 158, DANE_DOPLAT_DANPOJ
+constexpr quint16 kEuro = 5;
 
 class CBoKDanpojWizTest : public CelyMesicFixture
 {
@@ -25,6 +29,8 @@ protected:
             definuj(kStatPojistenec, 112, 0, obdobi);
             definuj(kZadanaDan, 104, 0, obdobi);
             definuj(3008, 100, 0, obdobi);
+            definuj(kPrijemPoj, 119, 0, obdobi);
+            definuj(kDoplatek, 158, 0, obdobi);
         });
     }
 
@@ -212,6 +218,54 @@ TEST_F(CBoKDanpojWizTest, CallbacksKeepIntervalsAndBonusOptionsConsistent)
                      KontrolaPole(&wiz.m_nevyplatitBonus));
     EXPECT_EQ(wiz.m_nevyplatitBonus, 1);
     EXPECT_EQ(wiz.m_vyplatitBonus, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The euro at 26.50 Kč in March 2009: a correction of -12.34 EUR is -327.01 Kč, and 100 EUR
+// of tax or premium are 2 650 Kč.
+TEST_F(CBoKDanpojWizTest, ForeignAmountsConvertedAtTheMonthsRate)
+{
+    mesic();
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
+    valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
+
+    CBoKDanpojWiz oprava(nullptr, 0, {});
+    oprava.NewItem(kPrijemPoj);
+    oprava.m_mena = kEuro;
+    oprava.m_ciziOprava = -12.34;
+    oprava.AfterLoad();
+    EXPECT_EQ(oprava.m_menaKod, QStringLiteral("EUR"));
+    EXPECT_EQ(oprava.m_menaNazev, QStringLiteral("Euro"));
+    EXPECT_DOUBLE_EQ(oprava.m_kurz, 26.5);
+    EXPECT_DOUBLE_EQ(oprava.m_pocdalD, -327.01);
+    // The check keeps the converted correction in `pocdal`, the foreign one in `cislo_stred`
+    // and the currency in the object number.
+    EXPECT_EQ(oprava.Validate(0), 0);
+    EXPECT_EQ(oprava.m_pocdal, -32701);
+    EXPECT_EQ(oprava.m_cisloStred, -1234);
+    EXPECT_EQ(oprava.m_cisloObj, kEuro);
+
+    CBoKDanpojWiz doplatek(nullptr, 0, {});
+    doplatek.NewItem(kDoplatek);
+    doplatek.m_mena = kEuro;
+    doplatek.m_pocdalD = 100.0;
+    doplatek.AfterLoad();
+    EXPECT_DOUBLE_EQ(doplatek.m_sazbaD, 2650.0);
+
+    // Without a known currency the amounts are crowns.
+    doplatek.m_mena = 0;
+    doplatek.AfterLoad();
+    EXPECT_EQ(doplatek.m_menaKod, QStringLiteral("Kč/Hal"));
+    EXPECT_DOUBLE_EQ(doplatek.m_sazbaD, 100.0);
+
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(3248);
+    EXPECT_EQ(doplatek.SetupControl(&okno, 3248, 54), 1);
+    EXPECT_EQ(okno.FindPrvek(3248)->m_data, (QList<qint32>{0, kEuro}));
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/Datum.h"
+#include "db/CiselnikRows.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "payroll/base/CBoTTarifStav.h"
+#include "payroll/core/CBoStavDefault.h"
+#include "payroll/core/CBoValutyStav.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -21,13 +25,22 @@ constexpr quint16 kRocni = 1400;          // a yearly amount (method 147, KCS_RO
 constexpr quint16 kValuta = 1500;         // an amount in a foreign currency (method 41, VALUTA)
 constexpr quint16 kDohoda = 1810;         // agreement work paid by hours (method 138, KCS_ODDOHODA)
 constexpr quint16 kDovolenaHodiny = 2600; // holiday pay-out by days and hours (35)
+constexpr quint16 kTarif = 1600;          // the tariff salary (method 32, TARIF_MES)
+constexpr quint16 kTarifZaklad = 1610;    // the tariff without the category (120, TARIFZA_MES)
+constexpr quint16 kTarifZvyseni = 1620;   // the category's increase alone (121, TARIFZV_MES)
+constexpr quint16 kTarifNejvyssi = 1630;  // the class's highest step (136, TARPR_MESINT)
+constexpr quint16 kTarifHodinovy = 1640;  // the hourly tariff (151, TARIF_CASODHOD)
+constexpr quint16 kDalsiPlat = 1700;      // the additional salary (123, KCS_RDALSIPL)
+constexpr quint16 kDoMinimalni = 1710;    // the top-up to the minimum wage (57, KCS_DOMINMZDY)
+constexpr quint16 kValutaHodiny = 1520;   // hours paid in a foreign currency (154, VAL_PRHOD)
+constexpr quint16 kEuro = 5;
 
 class CBoKMzdaWizTest : public CelyMesicFixture
 {
 protected:
-    CBoMzdyStroj& mesic()
+    CBoMzdyStroj& mesic(const Pomer& pomer = Pomer{})
     {
-        return spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) {
+        return spocitej(3, 2009, {pomer}, [](CBoMzdyStroj&) {
             const CAoObdobi obdobi(3, 2009);
             // The built-in field layouts, which the catalogue registers as it loads.
             CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
@@ -38,7 +51,34 @@ protected:
             definuj(kDovolenaHodiny, 35, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kValuta, 41, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
             definuj(kDohoda, 138, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kTarif, 32, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kTarifZaklad, 120, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kTarifZvyseni, 121, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kTarifNejvyssi, 136, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kTarifHodinovy, 151, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kDalsiPlat, 123, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kDoMinimalni, 57, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
+            definuj(kValutaHodiny, 154, 0x01 | 0x08 | 0x10 | 0x40, obdobi);
         });
+    }
+
+    // Class 5 of pay-scale table 0 with four steps of 15 000, 16 000, 17 000 and 18 000 Kč
+    // (category 0) valid in the month; the relation is in its step 2 with the category 10
+    // (an increase of 10 %), which its month's item 6000 carries too.
+    void tarify(CBoMzdyStroj& s)
+    {
+        CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+        tarify.SetObdobi(CAoObdobi(3, 2009), CAoObdobi(1, 2008));
+        tarify.AddText(5, QStringLiteral("5. třída"), QStringLiteral("stupeň"));
+        CDaoTarifRadek radek;
+        radek.tridaId = 5;
+        radek.hodnoty.stupne = {15000, 16000, 17000, 18000};
+        tarify.SetCurrent(radek);
+        CAoPracPomerS& pomer = *s.FindPomer(1);
+        pomer.platova_trida = 5;
+        pomer.platovy_stupen = 2;
+        pomer.tarzv_kod = 12 * 256 + 10;
+        s.GetPracMes()->FindPomer(1)->FindPolozka6000()->pocdal = 10 << 16;
     }
 
     static CBoMzdaS* polozkaKodu(CBoMzdyStroj& s, quint16 kod)
@@ -331,6 +371,288 @@ TEST_F(CBoKMzdaWizTest, ImportedCurrencyItem)
     EXPECT_EQ(wiz.m_cisloObj, 5);
     EXPECT_DOUBLE_EQ(wiz.m_castka, 0.0);
     EXPECT_EQ(wiz.m_sazba, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A combo of the form with the item data given, the item at `index` chosen.
+CAoKontrolaPrvek vybrano(int id, const QList<qint32>& data, int index)
+{
+    CAoKontrolaPrvek prvek(id);
+    for (qint32 d : data) {
+        prvek.m_polozky.append(QString::number(d));
+        prvek.m_data.append(d);
+    }
+    prvek.m_nIndex = index;
+    return prvek;
+}
+
+// The tariff methods take their amounts from class 5 in step 2 with the category 10: step 2
+// pays 16 000 Kč, and the category adds 10 % of the highest step 18 000 = 1 800 Kč.
+TEST_F(CBoKMzdaWizTest, TariffItemsArePreFilledFromTheRelation)
+{
+    CBoMzdyStroj& s = mesic();
+    tarify(s);
+    struct Pripad
+    {
+        quint16 kod;
+        double castka;
+        quint8 stupen;
+    };
+    for (const Pripad& p : {Pripad{kTarif, 16000.0 + 1800.0, 2}, Pripad{kTarifZaklad, 16000.0, 2},
+                            Pripad{kTarifZvyseni, 1800.0, 2},
+                            // the highest step 18 000 with the increase, in step 1
+                            Pripad{kTarifNejvyssi, 18000.0 + 1800.0, 1}}) {
+        SCOPED_TRACE(p.kod);
+        CBoKMzdaWiz wiz(nullptr, 0, {});
+        wiz.NewItem(p.kod, 1, nullptr);
+        EXPECT_EQ(wiz.m_tabulka, 0);
+        EXPECT_EQ(wiz.m_trida, 5);
+        EXPECT_EQ(wiz.m_stupen, p.stupen);
+        EXPECT_EQ(wiz.m_kategorie, 10);
+        EXPECT_EQ(wiz.m_kategorieKod, 12 * 256 + 10);
+        EXPECT_FALSE(wiz.m_tridaZPomeru);
+        EXPECT_DOUBLE_EQ(wiz.m_castka, p.castka);
+        // The amount in hundredths in `sazba`, the class with its step in the high half of
+        // `pocjed`: class 5 in bits 0-7, the step in bits 8-11.
+        EXPECT_EQ(wiz.m_sazba, qint32(p.castka * 100));
+        EXPECT_EQ(wiz.m_pocjed >> 16, 5 | (p.stupen << 8));
+    }
+    // The hourly tariff: one hundredth of the tariff 17 800, 178.00 Kč an hour.
+    CBoKMzdaWiz hodinovy(nullptr, 0, {});
+    hodinovy.NewItem(kTarifHodinovy, 1, nullptr);
+    EXPECT_DOUBLE_EQ(hodinovy.m_sazbaKc, 178.0);
+    EXPECT_EQ(hodinovy.m_sazba, 17800);
+
+    // The new tariff item is added to the month: gross 20 000 + 17 800 = 37 800, social 6.5 %
+    // = 2 457, health 4.5 % = 1 701.
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kTarif, 1, nullptr);
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    const CBoMzdaS* p = polozkaKodu(s, kTarif);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sazba, 1780000);
+    CBoPracMes& m = *s.GetPracMes();
+    EXPECT_EQ(hodnota(m, 3004), 37800);
+    EXPECT_EQ(hodnota(m, 3016), 2457);
+    EXPECT_EQ(hodnota(m, 3025), 1701);
+}
+
+TEST_F(CBoKMzdaWizTest, ChangingTheTariffRefreshesTheAmountAndTheBoxes)
+{
+    CBoMzdyStroj& s = mesic();
+    tarify(s);
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kTarif, 1, nullptr);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(4237);
+    okno.AddPrvek(4033);
+    okno.AddPrvek(4032);
+    // The pay-scale tables offered in 2009, "no table" (7) first.
+    EXPECT_EQ(wiz.SetupControl(&okno, 4237, 55), 1);
+    ASSERT_FALSE(okno.FindPrvek(4237)->m_data.isEmpty());
+    EXPECT_EQ(okno.FindPrvek(4237)->m_data.front(), 7);
+    // The classes of table 0 and the steps of class 5 with an amount, once each.
+    EXPECT_EQ(wiz.SetupControl(&okno, 4033, 54), 1);
+    EXPECT_EQ(okno.FindPrvek(4033)->m_polozky, QStringList{QStringLiteral("5. třída")});
+    EXPECT_EQ(okno.FindPrvek(4033)->m_data, QList<qint32>{5});
+    EXPECT_EQ(wiz.SetupControl(&okno, 4033, 54), 0);
+    EXPECT_EQ(okno.FindPrvek(4033)->m_polozky.size(), 1);
+    wiz.SetupControl(&okno, 4032, 55);
+    EXPECT_EQ(okno.FindPrvek(4032)->m_data.mid(0, 4), (QList<qint32>{1, 2, 3, 4}));
+
+    // Step 3: 17 000 + 1 800 = 18 800 Kč.
+    CAoKontrolaPrvek stupen = vybrano(4032, {1, 2, 3, 4}, 2);
+    wiz.OnStupen(CAoKontrolaData::kSmerSave, stupen, 55, KontrolaPole(&wiz.m_stupen));
+    EXPECT_EQ(wiz.m_stupen, 3);
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 18800.0);
+    EXPECT_EQ(wiz.m_sazba, 1880000);
+    EXPECT_EQ(wiz.m_pocjed >> 16, 5 | (3 << 8));
+
+    // Table 7 has no classes: class and step go, the amount with them, and the class box is
+    // filled anew (empty).
+    CAoKontrolaPrvek tabulka = vybrano(4237, {0, 7}, 1);
+    wiz.OnTabulka(CAoKontrolaData::kSmerSave, tabulka, 55, KontrolaPole(&wiz.m_tabulka));
+    EXPECT_EQ(wiz.m_tabulka, 7);
+    EXPECT_EQ(wiz.m_trida, 0);
+    EXPECT_EQ(wiz.m_stupen, 0);
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 0.0);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4033, 54), 1);
+    EXPECT_TRUE(okno.FindPrvek(4033)->m_polozky.isEmpty());
+
+    // Back to the relation's class and step: class 5, step 2, 17 800 Kč.
+    CAoKontrolaPrvek zPomeru(4031);
+    zPomeru.m_nIndex = 1;
+    wiz.OnTridaZPomeru(CAoKontrolaData::kSmerSave, zPomeru, 80, KontrolaPole(&wiz.m_tridaZPomeru));
+    EXPECT_EQ(wiz.m_trida, 5);
+    EXPECT_EQ(wiz.m_stupen, 2);
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 17800.0);
+    EXPECT_EQ(wiz.GetInformace(true) & 0x2, 0x2);
+}
+
+// A tariff record names the class of table 0 by its text and the step: class 5, step 3 gives
+// 17 000 + 1 800 = 18 800 Kč, whatever amount the record carries. The monthly tariff item is
+// committed with the class of the relation, so the month prices it by the relation's step 2:
+// 16 000 + 1 800 = 17 800 Kč.
+TEST_F(CBoKMzdaWizTest, ImportedTariffRecord)
+{
+    CBoMzdyStroj& s = mesic();
+    tarify(s);
+    QStringList v = veta(QString::number(kTarif), "", "100000");
+    v[15] = QStringLiteral("5. třída");
+    v[16] = QStringLiteral("3");
+    v[17] = QStringLiteral("0");
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.ImportVeta(v, nullptr);
+    EXPECT_EQ(wiz.m_trida, 5);
+    EXPECT_EQ(wiz.m_stupen, 3);
+    EXPECT_EQ(wiz.m_sazba, 1880000);
+    EXPECT_EQ(wiz.m_pocjed >> 16, 5 | (3 << 8));
+    EXPECT_EQ(wiz.GetInformace(true) & 0x2, 0x2);
+    ASSERT_EQ(wiz.Validate(0), 0);
+    ASSERT_EQ(wiz.Save(0), 0);
+    const CBoMzdaS* p = polozkaKodu(s, kTarif);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->informace & 0x2, 0x2);
+    EXPECT_EQ(p->sazba, 1780000);
+    EXPECT_EQ(p->pocjed >> 16, 5 | (2 << 8));
+
+    // A class the tariff does not know becomes class 1 (step 3 of it has no amount).
+    v[15] = QStringLiteral("9. třída");
+    CBoKMzdaWiz neznama(nullptr, 0, {});
+    neznama.ImportVeta(v, nullptr);
+    EXPECT_EQ(neznama.m_trida, 1);
+    EXPECT_DOUBLE_EQ(neznama.m_castka, 0.0);
+}
+
+// Holiday paid out by days and hours: 2 days (4 half days) of the relation's 8 hours a day
+// are 16 hours, 960 minutes.
+TEST_F(CBoKMzdaWizTest, HolidayDaysGiveTheirHours)
+{
+    mesic();
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kDovolenaHodiny, 1, nullptr);
+    CAoKontrolaPrvek dny(4019);
+    dny.m_text = QStringLiteral("2");
+    wiz.OnDny(CAoKontrolaData::kSmerSave, dny, 27, KontrolaPole(&wiz.m_dny));
+    EXPECT_EQ(wiz.m_dny, 4);
+    EXPECT_EQ(wiz.m_hodiny, 960);
+    // The days in `sazba`, the hours in `pocjed`.
+    EXPECT_EQ(wiz.m_sazba, 4);
+    EXPECT_EQ(wiz.m_pocjed, 960);
+
+    // Hours typed by hand, then computed again: 1 day is 480 minutes.
+    CAoKontrolaPrvek hodiny(4021);
+    hodiny.m_text = QStringLiteral("5:00");
+    wiz.OnHodiny(CAoKontrolaData::kSmerSave, hodiny, 19, KontrolaPole(&wiz.m_hodiny));
+    EXPECT_EQ(wiz.m_pocjed, 300);
+    EXPECT_FALSE(wiz.m_automaticky);
+    dny.m_text = QStringLiteral("1");
+    wiz.OnDny(CAoKontrolaData::kSmerSave, dny, 27, KontrolaPole(&wiz.m_dny));
+    CAoKontrolaPrvek automaticky(4002);
+    automaticky.m_nIndex = 1;
+    wiz.OnAutomaticky(CAoKontrolaData::kSmerSave, automaticky, 80,
+                      KontrolaPole(&wiz.m_automaticky));
+    EXPECT_EQ(wiz.m_pocjed, 480);
+    EXPECT_EQ(wiz.GetInformace(true) & 0x2, 0x2);
+}
+
+// The additional salary of a half-time relation with a monthly wage of 20 000 Kč: 20 000 x
+// 240 / 480 = 10 000 Kč at the year's 12.50 %, cut to whole percent (12), counted for two
+// quarters, rounded up to 100 Kč and checked against the entitlement.
+TEST_F(CBoKMzdaWizTest, AdditionalSalaryPreFilled)
+{
+    Pomer polovicni;
+    polovicni.sjednany = 240;
+    polovicni.druh = 1;
+    mesic(polovicni);
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CAoPopisSlozka plat;
+    ASSERT_TRUE(katalog.FindPopis(kPlat, plat));
+    plat.infsumace |= 0x40; // the monthly wage makes up the monthly salary
+    katalog.SetPopis(kPlat, plat);
+    CBoCasovyStav::GetStavDefault().SetProcenta(false, 2009, 0, 0, 0, 0, 1250);
+
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kDalsiPlat, 1, nullptr);
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 10000.0);
+    EXPECT_DOUBLE_EQ(wiz.m_procento, 12.0);
+    EXPECT_EQ(wiz.m_ctvrtleti, 2);
+    EXPECT_EQ(wiz.GetInformace(true) & 0x6, 0x6);
+    // The amount in `sazba`; the quarters in the low half of `pocjed`, 12 % in its high half.
+    EXPECT_EQ(wiz.m_sazba, 1000000);
+    EXPECT_EQ(wiz.m_pocjed, (1200 << 16) | 2);
+    EXPECT_EQ(wiz.Validate(0), 0);
+
+    // A record of the additional salary without an amount is filled the same way.
+    CBoKMzdaWiz zVety(nullptr, 0, {});
+    zVety.ImportVeta(veta(QString::number(kDalsiPlat), "", ""), nullptr);
+    EXPECT_DOUBLE_EQ(zVety.m_castka, 10000.0);
+    EXPECT_DOUBLE_EQ(zVety.m_procento, 12.0);
+    EXPECT_EQ(zVety.m_ctvrtleti, 2);
+    EXPECT_EQ(zVety.m_sazba, 1000000);
+    EXPECT_EQ(zVety.GetInformace(true) & 0x6, 0x6);
+}
+
+// The top-up to the minimum wage starts from the relation's share of the minimum wage: the
+// month's item 6000 takes 25.00 % off, leaving 75 %.
+TEST_F(CBoKMzdaWizTest, MinimumWageShareFromTheMonth)
+{
+    CBoMzdyStroj& s = mesic();
+    s.GetPracMes()->FindPomer(1)->FindPolozka6000()->pocdal = 2500;
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.NewItem(kDoMinimalni, 1, nullptr);
+    EXPECT_DOUBLE_EQ(wiz.m_procento, 75.0);
+    EXPECT_EQ(wiz.m_sazba, 7500);
+}
+
+// The euro at 26.50 Kč in March 2009: 123.45 EUR are 3 271.425 Kč, 3 271.43 to the hundredth.
+TEST_F(CBoKMzdaWizTest, ForeignCurrencyConvertedAtTheMonthsRate)
+{
+    mesic();
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
+    valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
+
+    CBoMzdaS stara = celyPolozka(kValuta, 0);
+    stara.pocdal = 12345;
+    stara.cislo_obj = kEuro;
+    CBoKMzdaWiz wiz(nullptr, 0, {});
+    wiz.LoadItem(&stara, 1, nullptr);
+    EXPECT_EQ(wiz.m_mena, kEuro);
+    EXPECT_EQ(wiz.m_menaKod, QStringLiteral("EUR"));
+    EXPECT_EQ(wiz.m_menaNazev, QStringLiteral("Euro"));
+    wiz.AfterLoad();
+    EXPECT_DOUBLE_EQ(wiz.m_kurz, 26.5);
+    EXPECT_DOUBLE_EQ(wiz.m_castka, 3271.43);
+    wiz.ApplyInputs();
+    EXPECT_EQ(wiz.m_sazba, 327143);
+    EXPECT_EQ(wiz.m_pocdal, 12345);
+
+    // Hours paid in the currency: the rate 10 EUR an hour is 265 Kč.
+    CBoKMzdaWiz hodiny(nullptr, 0, {});
+    hodiny.NewItem(kValutaHodiny, 1, nullptr);
+    hodiny.m_mena = kEuro;
+    hodiny.m_valutaCastka = 10.0;
+    hodiny.AfterLoad();
+    EXPECT_DOUBLE_EQ(hodiny.m_sazbaKc, 265.0);
+
+    // An unknown currency shows crowns and leaves the amount as it is.
+    hodiny.m_mena = 9;
+    hodiny.AfterLoad();
+    EXPECT_EQ(hodiny.m_menaKod, QStringLiteral("Kč/Hal"));
+    EXPECT_EQ(hodiny.m_menaNazev, QStringLiteral("Kč/Hal"));
+    EXPECT_DOUBLE_EQ(hodiny.m_sazbaKc, 10.0);
+
+    // The currency box: nothing chosen, then the firm's currencies.
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(4004);
+    EXPECT_EQ(wiz.SetupControl(&okno, 4004, 54), 1);
+    EXPECT_EQ(okno.FindPrvek(4004)->m_data, (QList<qint32>{0, kEuro}));
+    EXPECT_EQ(okno.FindPrvek(4004)->m_polozky.front(), QStringLiteral("<nezadáno>"));
 }
 
 } // namespace
