@@ -22,7 +22,7 @@ constexpr quint16 kMatTydny[] = {14, 22, 28, 31, 37};
 
 // The weeks a benefit period of this many days shows: 14, 22 and 28 weeks always; 31 and 37
 // weeks only for a start before 2008 (or none), when these periods were still granted.
-quint16 tydnyZDnu(quint16 dny, const COleDateTime& zacatek)
+quint16 tydnyMaterskeZDnu(quint16 dny, const COleDateTime& zacatek)
 {
     switch (dny) {
     case 98:
@@ -58,7 +58,7 @@ void CBoKNeprMAT09Wiz::AfterLoad()
         return;
     NactiSpolecne();
     m_datumPorodu = m_interval->GetDatumPorodu();
-    m_tydny = tydnyZDnu(m_kalendarniDny, m_datumOd);
+    m_tydny = tydnyMaterskeZDnu(m_kalendarniDny, m_datumOd);
 }
 
 int CBoKNeprMAT09Wiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
