@@ -71,6 +71,9 @@ public:
     qint32 m_kraceniUzavreno = 0;
     qint32 m_kraceniDodUzavreno = 0;
     qint16 m_flagsPuv = 0;
+    // The row as it was loaded (never edited) and as corrected; the window binds both.
+    CAoPomerDovRok m_puvodni;
+    CAoPomerDovRok m_oprava;
 
 private:
     void Dekodovat();
@@ -80,6 +83,4 @@ private:
     quint16 m_cisloPP = 0;
     quint16 m_rok = 0;
     bool m_pomerNalezen = false;
-    CAoPomerDovRok m_puvodni;
-    CAoPomerDovRok m_oprava;
 };
