@@ -45,7 +45,12 @@ int CBoKPojistOZPWiz::Save(int)
     const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     const bool doMinulosti = m_platiOd.GetStatus() != COleDateTime::valid || m_platiOd < prvni;
     if (doMinulosti && AskResult(kOtazkaPrepocet) == 0) {
+        // The months from the decision on (an open one: the engine's whole window of past
+        // months), then the current one.
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+        const CAoObdobi od(quint8(m_platiOd.GetMonth()), quint16(m_platiOd.GetYear()));
+        stroj.PrepocetMinulost(nullptr, false,
+                               m_platiOd.GetStatus() == COleDateTime::valid ? &od : nullptr);
         if (CBoPracMes* mesic = stroj.GetPracMes())
             stroj.PrepocitatMesic(*mesic);
     }

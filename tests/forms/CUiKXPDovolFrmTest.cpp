@@ -124,6 +124,38 @@ TEST_F(XPDovolFrmTest, TheCorrectionDialogOpensFromTheForm)
     EXPECT_EQ(dovolEdit(&view, F::kIdStavLonska)->text(), lonska);
 }
 
+// In the guided sequence the form takes the relation just added and counts as changed; the
+// correction button and the relation button are not offered, last year's rest is typed.
+TEST_F(XPDovolFrmTest, TheGuidedSequenceGoesOnWithTheNewRelation)
+{
+    pristup.krok = 'd';
+    F view;
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.GetStepParam(), 1);
+    EXPECT_TRUE(view.GetKontroler().IsModified());
+    EXPECT_FALSE(GetDlgItem(&view, F::kIdLonskaTlacitko)->isVisible());
+    EXPECT_TRUE(GetDlgItem(&view, F::kIdLonskaPopis)->isVisible());
+    EXPECT_FALSE(GetDlgItem(&view, F::kIdZaklUdaje)->isEnabled());
+    EXPECT_TRUE(editovatelne(&view, F::kIdLonska));
+    pristup.krok = 0;
+}
+
+// Without entitlement last year there is nothing to correct: the label shows instead.
+TEST_F(XPDovolFrmTest, NoEntitlementLastYearHidesTheCorrection)
+{
+    pomer()->GetDovRok(2009).flg_dovolena = 0x01;
+    F view;
+    view.SetCisloPomeru(1);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_FALSE(GetDlgItem(&view, F::kIdLonskaTlacitko)->isVisible());
+    EXPECT_TRUE(GetDlgItem(&view, F::kIdLonskaPopis)->isVisible());
+    EXPECT_TRUE(GetDlgItem(&view, F::kIdZaklUdaje)->isEnabled());
+}
+
 // The group's display flags: without a stored parameter the form shows itself alone; the two
 // commands switch exclusively while the initial bit is set, else each toggles its own view.
 TEST_F(XPDovolFrmTest, TheGroupCommandsSetTheDisplayFlags)
