@@ -258,6 +258,10 @@ int CBoKXDovolWiz::Save(int)
         const qint16 preved = qint16(std::clamp<int>(m_lonsPreved, 0, uznana));
         stroj->UpdatePomerDovRok(*pomer, obdobi, uznana, preved);
     }
+    // The engine sets the reductions of the year's row aside when it takes the figures; the
+    // month's computation works them out again, so that the state shows them.
+    if (CBoPracMes* mesic = stroj->GetPracMes())
+        stroj->PrepocitatMesic(*mesic);
     return 0;
 }
 
