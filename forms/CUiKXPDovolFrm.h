@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <utility>
 
 class QGroupBox;
 class QWidget;
@@ -77,8 +78,8 @@ public:
     static constexpr int kIdZbyvaPlus = 5410;
     static constexpr int kIdPrecerpano = 5403;
 
-    // Switches to the relation's view group with the new display flags (the view manager's
-    // part: it keeps them as the group's parameter and shows the group).
+    // Switches to the relation's view group with the new display flags; the view manager keeps
+    // them as the group's parameter and shows the group.
     using Prepinac = std::function<void(quint8 priznaky, int prikaz)>;
 
     explicit CUiKXPDovolFrm(QWidget* parent = nullptr);

@@ -1,7 +1,6 @@
 #include "forms/CUiKalendarWnd.h"
 
 #include "common/CAoObdobi.h"
-#include "common/CAoPomerKalendarS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
