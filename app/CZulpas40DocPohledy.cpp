@@ -14,6 +14,7 @@
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "platform/StringTable.h"
 
@@ -208,6 +209,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKPracovFrm(parent); });
     okna.insert(QStringLiteral("CUiKXPomerFrm"),
                 [](QWidget* parent) { return new CUiKXPomerFrm(parent); });
+    okna.insert(QStringLiteral("CUiKXPDovolFrm"),
+                [](QWidget* parent) { return new CUiKXPDovolFrm(parent); });
     return okna;
 }
 

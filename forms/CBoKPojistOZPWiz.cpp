@@ -1,0 +1,67 @@
+#include "forms/CBoKPojistOZPWiz.h"
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPojistitelS.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+namespace {
+
+constexpr quint8 kOzpCiselnikZdravi = 1;
+constexpr quint8 kOzpCiselnikKategorii = 15;
+
+} // namespace
+
+CBoKPojistOZPWiz::CBoKPojistOZPWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CBoKPojistitelZaklad(id, param, kDruh)
+{
+    CBoKPojistOZPWiz::SetDefaults();
+}
+
+void CBoKPojistOZPWiz::SetDefaults()
+{
+    CBoKPojistitelZaklad::SetDefaults();
+    m_zdravStav = kZdravNezadan;
+    m_kategorie = kOzpNezadan;
+}
+
+void CBoKPojistOZPWiz::LoadPojistitel(const CAoPojistitelS& zaznam)
+{
+    LoadZaznam(zaznam);
+    m_zdravStav = quint16(zaznam.zdrav_kod);
+    m_kategorie = quint16(zaznam.zpsst_kod);
+}
+
+int CBoKPojistOZPWiz::Save(int)
+{
+    if (IsReadOnly())
+        return 0;
+    if (const int kod = UlozitZaznam(QString(), qint16(m_zdravStav), qint16(m_kategorie)); kod != 0)
+        return kod;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (stav == nullptr)
+        return 0;
+    const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+    const bool doMinulosti = m_platiOd.GetStatus() != COleDateTime::valid || m_platiOd < prvni;
+    if (doMinulosti && AskResult(kOtazkaPrepocet) == 0) {
+        // The months from the decision on (an open one: the engine's whole window of past
+        // months), then the current one.
+        CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+        const CAoObdobi od(quint8(m_platiOd.GetMonth()), quint16(m_platiOd.GetYear()));
+        stroj.PrepocetMinulost(nullptr, false,
+                               m_platiOd.GetStatus() == COleDateTime::valid ? &od : nullptr);
+        if (CBoPracMes* mesic = stroj.GetPracMes())
+            stroj.PrepocitatMesic(*mesic);
+    }
+    return 0;
+}
+
+int CBoKPojistOZPWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
+{
+    if (controlId == kIdZdravStav)
+        return NaplnitCiselnik(okno, controlId, kOzpCiselnikZdravi);
+    if (controlId == kIdKategorie)
+        return NaplnitCiselnik(okno, controlId, kOzpCiselnikKategorii);
+    return CBoKPojistitelZaklad::SetupControl(okno, controlId, typ);
+}
