@@ -427,6 +427,7 @@ TEST_F(Zulpas40InstanceTest, CancellingTheFirstStepLeavesNoFirm)
         auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
         ASSERT_NE(pole, nullptr) << id;
         QTest::mouseClick(pole, Qt::LeftButton);
+        pole->selectAll();
         QTest::keyClicks(pole, text);
         QTest::keyClick(pole, Qt::Key_Tab);
     };
@@ -438,6 +439,9 @@ TEST_F(Zulpas40InstanceTest, CancellingTheFirstStepLeavesNoFirm)
     psat(CUiKFirDataFrm::kIdMisto, QStringLiteral("Praha"));
     psat(CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
     psat(CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+    // The login is over: its clerk, which closes every message box it meets, must not answer
+    // the questions of this step before the test does.
+    m_clerk.reset();
     QStringList zpravy;
     QTimer odpovedi;
     QObject::connect(&odpovedi, &QTimer::timeout, [&zpravy] {
@@ -1114,4 +1118,3 @@ TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
 }
-
