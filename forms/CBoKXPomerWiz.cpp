@@ -238,6 +238,14 @@ void CBoKXPomerWiz::NovyPomer(CBoMzdyStroj& stroj)
         if (stroj.GetPomer(c) != nullptr)
             nejvyssi = c;
     const quint16 cislo = m_cisloPP != 0 ? m_cisloPP : quint16(nejvyssi + 1);
+    // A new relation starts without pay data: no salary table and item 0 of the law, increase,
+    // qualification, activity and duration code lists.
+    m_pomer.platova_trtyp = 7;
+    m_pomer.plzak_kod = 11 * 256;
+    m_pomer.tarzv_kod = 12 * 256;
+    m_pomer.kvalif_kod = 8 * 256;
+    m_pomer.prcin_kod = 17 * 256;
+    m_pomer.tdoba_kod = 5 * 256;
     m_popis = QStringLiteral("(%1) Pracovní poměr").arg(cislo);
 }
 
