@@ -5,6 +5,7 @@
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -441,7 +442,7 @@ int CBoKXPomerWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const
     const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     if (m_zpracovaniOd.GetStatus() != COleDateTime::valid || !(m_zpracovaniOd < prvni))
         m_zpracovaniOd = m_zacatek < prvni ? prvni : m_zacatek;
-    ResetDovolena();
+    ResetDovolenaKrok();
     return UlozitZmenu();
 }
 
@@ -449,8 +450,17 @@ int CBoKXPomerWiz::OnKonec(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
 {
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    ResetDovolena();
+    ResetDovolenaKrok();
     return UlozitZmenu();
+}
+
+void CBoKXPomerWiz::ResetDovolenaKrok()
+{
+    // Outside the guided sequence the year's figures belong to the holiday form: a new date
+    // leaves them to it.
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    if (pristup && pristup->IsGuidedStep())
+        ResetDovolena();
 }
 
 int CBoKXPomerWiz::UlozitZmenu()

@@ -72,6 +72,8 @@ public:
     // The relation's holiday figures of the year are set anew at the next save: none without
     // entitlement, else the relation's entitlements.
     void ResetDovolena() { m_resetDovolena = true; }
+    // The same for a new start or end: only in the guided sequence.
+    void ResetDovolenaKrok();
     // The agreed length is at least 15 days (an open end counts as long).
     bool IsDelkaMin15Dni() const;
 

@@ -259,6 +259,13 @@ TEST_F(XPomerUcastTest, TheYearsHolidayFiguresSurviveAChangeUnlessReset)
     EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].letosni, 40);
     EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].kraceno, 2);
 
+    // A new end outside the guided sequence leaves the figures to the holiday form.
+    CAoKontrolaPrvek konec;
+    konec.m_text = QStringLiteral("30.6.2010");
+    EXPECT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, konec, 11, KontrolaPole(&w.m_konec)), 0);
+    EXPECT_EQ(stroj().GetPomer(1)->prackon, COleDateTime(2010, 6, 30, 0, 0, 0));
+    EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].letosni, 40);
+
     CAoKontrolaPrvek zapnout = zaskrtnuti(true);
     EXPECT_EQ(w.OnBezNarokuDovolene(CAoKontrolaData::kSmerSave, zapnout, 80,
                                     KontrolaPole(&w.m_bezNarokuDovolene)),
