@@ -404,6 +404,7 @@ int CBoKXPomerWiz::OnMinMzda(int smer, CAoKontrolaPrvek& hodnota, int typ, const
         return 0;
     if (m_minMzda < 0.0 || m_minMzda > 100.0) {
         m_minMzda = puvodni;
+        m_odmitnuto = kMinMzdaMimoRozsah;
         return kMinMzdaMimoRozsah;
     }
     return 0;
@@ -475,6 +476,8 @@ int CBoKXPomerWiz::UlozitZmenu()
         if (kod == 0)
             SetModified(false);
     }
+    if (kod >= 14999)
+        m_odmitnuto = kod;
     return kod >= 14999 ? kod : 0;
 }
 

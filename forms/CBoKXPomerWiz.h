@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 class CBoMzdyStroj;
 
@@ -74,6 +75,9 @@ public:
     void ResetDovolena() { m_resetDovolena = true; }
     // The same for a new start or end: only in the guided sequence.
     void ResetDovolenaKrok();
+    // The code a change handler refused its value with last, taken once (0 for none): the
+    // window puts the focus on the field of its message.
+    int TakeOdmitnuto() { return std::exchange(m_odmitnuto, 0); }
     // The agreed length is at least 15 days (an open end counts as long).
     bool IsDelkaMin15Dni() const;
 
@@ -171,4 +175,5 @@ private:
     CAoPracPomerS m_pomer;
     bool m_novy = true;
     bool m_resetDovolena = false;
+    int m_odmitnuto = 0;
 };

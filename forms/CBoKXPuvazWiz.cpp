@@ -382,13 +382,13 @@ int CBoKXPuvazWiz::UlozitZmenu()
     // keeps the working time it had and the message stands on the field.
     int kod = Validate(1);
     if (kod >= 14999)
-        return kod;
+        return Odmitnout(kod);
     if (ReportResult(kod) != 0)
         return 0;
     kod = Save(1);
     if (kod == 0)
         SetModified(false);
-    return kod >= 14999 ? kod : 0;
+    return kod >= 14999 ? Odmitnout(kod) : 0;
 }
 
 int CBoKXPuvazWiz::SetDnyMesice(const std::array<quint16, 31>& dny)
@@ -437,7 +437,7 @@ int CBoKXPuvazWiz::OnPracovniDoba(int smer, CAoKontrolaPrvek& hodnota, int typ,
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (m_pracDobaPolozka == 0)
-        return kBezPracovniDoby;
+        return Odmitnout(kBezPracovniDoby);
     if (m_pracDobaPolozka > 0)
         m_pracDobaMinut = m_pracDobaPolozka;
     return 0;
@@ -449,7 +449,7 @@ int CBoKXPuvazWiz::OnPracovniDobaHodiny(int smer, CAoKontrolaPrvek& hodnota, int
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (m_pracDobaMinut <= 0 || m_pracDobaMinut % kDnuTydne != 0)
-        return kPracovniDobaNedelitelna;
+        return Odmitnout(kPracovniDobaNedelitelna);
     return 0;
 }
 
@@ -462,7 +462,7 @@ int CBoKXPuvazWiz::OnRezim(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
         m_uvazekMinut = 0;
         m_uvazekPolozka = 0;
         SpocitatProcenta();
-        return kBezRezimu;
+        return Odmitnout(kBezRezimu);
     }
     m_rezimMinut = m_rezimPolozka;
     if (m_odmenovani == kOdmenaBezUvazku || m_rozvrh == 0 || m_rozvrh == kRozvrhMesicPlny) {
@@ -480,7 +480,7 @@ int CBoKXPuvazWiz::OnRezimHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ,
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (!IsMesicni() && m_rezimMinut % kDnuTydne != 0)
-        return kRezimNedelitelny;
+        return Odmitnout(kRezimNedelitelny);
     if (m_rozvrh == 0 || m_rozvrh == kRozvrhMesicPlny)
         m_uvazekMinut = m_rezimMinut;
     SpocitatProcenta();
@@ -495,7 +495,7 @@ int CBoKXPuvazWiz::OnUvazek(int smer, CAoKontrolaPrvek& hodnota, int typ, const 
     if (m_uvazekPolozka == 0) {
         m_uvazekMinut = 0;
         SpocitatProcenta();
-        return kBezUvazku;
+        return Odmitnout(kBezUvazku);
     }
     m_uvazekMinut = m_uvazekPolozka;
     SpocitatProcenta();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <utility>
 
 class CAoPracPomerS;
 class CBoMzdyStroj;
@@ -62,6 +63,9 @@ public:
     // The planned minutes of the month's days taken back from the month work-load entry:
     // the controller is marked modified and saves at once.
     int SetDnyMesice(const std::array<quint16, 31>& dny);
+    // The code a change handler refused its value with last, taken once (0 for none): the
+    // window puts the focus on the field of its message.
+    int TakeOdmitnuto() { return std::exchange(m_odmitnuto, 0); }
 
     int ValidateChildren(int) override { return 0; }
     int SaveChildren(int) override { return 0; }
@@ -122,9 +126,15 @@ private:
     void SpocitatProcenta();
     void SpocitatDny();
     qint32 PolozkaMinut(qint32 minuty) const;
+    int Odmitnout(int kod)
+    {
+        m_odmitnuto = kod;
+        return kod;
+    }
     int ZmenaAUlozeni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     quint16 m_cisloPP = 0;
+    int m_odmitnuto = 0;
     // The shift cycle and cost objects of the loaded item, handed back unchanged.
     quint8 m_delkaTurnusu = 0;
     std::array<quint16, 28> m_cyklus{};

@@ -339,6 +339,11 @@ void CUiKXPomerFrm::UpdateControls()
             m_mapa.SetLocked(id, true);
     }
     Obarvit();
+    // A refused value: its message has been shown, the focus goes to the field it names.
+    if (const int kod = m_mapa.GetData().TakeOdmitnuto())
+        if (const int id = m_mapa.GetMessageControl(kod))
+            if (QWidget* pole = GetDlgItem(this, id))
+                pole->setFocus();
 }
 
 void CUiKXPomerFrm::Obarvit()

@@ -297,4 +297,9 @@ void CUiKXPuvazFrm::UpdateControls()
         m_mapa.SetDisabled(kIdUvazekHod, !uvazekZadany);
     m_mapa.SetDisabled(kIdPlat, uvazKrok());
     NaplnKalendar();
+    // A refused value: its message has been shown, the focus goes to the field it names.
+    if (const int kod = m_mapa.GetData().TakeOdmitnuto())
+        if (const int id = m_mapa.GetMessageControl(kod))
+            if (QWidget* pole = GetDlgItem(this, id))
+                pole->setFocus();
 }

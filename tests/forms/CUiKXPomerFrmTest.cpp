@@ -267,4 +267,21 @@ TEST_F(XPomerKategorieTest, WithoutSicknessInsuranceNoCategoryApplies)
     EXPECT_FALSE(pomer_okno::Povolene(&view, CUiKXPomerFrm::kIdUcastDuch));
 }
 
+// In the guided sequence an end typed before the start is not saved: the start's message is
+// shown with the focus on the start, and the employee has no relation.
+TEST_F(XPomerKategorieTest, AnEndBeforeAStartAsksForTheStart)
+{
+    novyPracovnik();
+    pristup.krok = 'd';
+    CUiKXPomerFrm view;
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    pomer_okno::Odpovedi odpovedi;
+    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdKonec, QStringLiteral("31.12.2010"));
+    EXPECT_EQ(odpovedi.texty, QStringList({"Není zadán začátek pracovního poměru!"}));
+    EXPECT_EQ(view.focusWidget(), GetDlgItem(&view, CUiKXPomerFrm::kIdZacatek));
+    EXPECT_EQ(stroj().GetPocetPomeru(), 0);
+}
+
 } // namespace

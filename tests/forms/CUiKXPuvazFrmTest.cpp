@@ -90,6 +90,7 @@ TEST_F(XPuvazFrmTest, AnIndividualWeekIsTypedAndAnUndividableRegimeRefused)
     Psat(&view, CUiKXPuvazFrm::kIdRezimHod, QStringLiteral("40:02"));
     EXPECT_EQ(odpovedi.texty.last(),
               "Zadaný režim musí být dělitelný 5! Týden je 5 pracovních dní!");
+    EXPECT_EQ(view.focusWidget(), GetDlgItem(&view, CUiKXPuvazFrm::kIdRezimHod));
     uvazek(rozvrh, rezim, denne);
     EXPECT_EQ(rezim, 480);
 
