@@ -639,6 +639,43 @@ int CBoKXPomerWiz::OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ, const 
     return UlozitZmenu();
 }
 
+int CBoKXPomerWiz::OnZahrSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnZahrZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnBezNarokuSlevy(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                    const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnDatumVypovedi(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnKategorie(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnZpracovaniOd(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
+}
+
 int CBoKXPomerWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 {
     if (!IsWindowValid(okno))

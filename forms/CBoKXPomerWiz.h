@@ -106,7 +106,13 @@ public:
     int OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     // The boxes that only save at once: foreign insurance, no discount, the notice date and the
     // employment category.
-    int OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZahrSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZahrZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnBezNarokuSlevy(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDatumVypovedi(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnKategorie(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The processing start is only stored.
+    int OnZpracovaniOd(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     // The relation as the engine takes it: the values of the controller over the loaded record.
     CAoPracPomerS GetHodnoty() const;
@@ -168,6 +174,7 @@ private:
     bool IsDohoda() const;
     bool IsSpolecnik() const;
     bool IsBezUcasti() const;
+    int OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     void SetPriznaky(const CAoPracPomerS::PriznakyUcasti& p);
 
     quint16 m_cisloPP = 0;

@@ -249,7 +249,8 @@ void CUiKXPomerFrm::RegisterControls()
     m_mapa.AddRule(kIdZacatek, 11, &d.m_zacatek, &W::OnZacatek, true, 0, 0, 10);
     m_mapa.AddRule(kIdNastupOrg, 11, &d.m_nastupOrg, nullptr, false, 0, 0, 10);
     m_mapa.AddRule(kIdKonec, 11, &d.m_konec, &W::OnKonec, false, 0, 0, 10);
-    m_mapa.AddRule(kIdZpracovaniOd, 11, &d.m_zpracovaniOd, nullptr, true, kStavDisabled, 0, 10);
+    m_mapa.AddRule(kIdZpracovaniOd, 11, &d.m_zpracovaniOd, &W::OnZpracovaniOd, true, kStavDisabled,
+                   0, 10);
     m_mapa.AddRule(kIdDruhPomeru, 54, &d.m_druhPomeru);
     m_mapa.AddRule(kIdPopis, 1, &d.m_popis, nullptr, true, 0, 0, 50);
     m_mapa.AddRule(kIdStatOrganOzp, 80, &d.m_statOrganOzp, nullptr, false,
@@ -265,13 +266,13 @@ void CUiKXPomerFrm::RegisterControls()
     m_mapa.AddRule(kIdUcastSoc, 11, &d.m_ucastSoc, nullptr, false, 0, 0, 10);
     m_mapa.AddRule(kIdUcastDuch, 11, &d.m_ucastDuch, nullptr, false, 0, 0, 10);
     m_mapa.AddRule(kIdUcastZdr, 11, &d.m_ucastZdr, nullptr, false, 0, 0, 10);
-    m_mapa.AddRule(kIdZahrSocialni, 80, &d.m_zahrSocialni, &W::OnUlozit);
-    m_mapa.AddRule(kIdZahrZdravotni, 80, &d.m_zahrZdravotni, &W::OnUlozit);
+    m_mapa.AddRule(kIdZahrSocialni, 80, &d.m_zahrSocialni, &W::OnZahrSocialni);
+    m_mapa.AddRule(kIdZahrZdravotni, 80, &d.m_zahrZdravotni, &W::OnZahrZdravotni);
     m_mapa.AddRule(kIdNeuplatnitSlevu, 80, &d.m_neuplatnitSlevu, &W::OnNeuplatnitSlevu);
     m_mapa.AddRule(kIdUplatnitSlevu, 80, &d.m_uplatnitSlevu, &W::OnUplatnitSlevu);
-    m_mapa.AddRule(kIdBezNarokuVypoved, 80, &d.m_bezNarokuVypoved, &W::OnUlozit);
-    m_mapa.AddRule(kIdBezNarokuDelka, 80, &d.m_bezNarokuDelka, &W::OnUlozit);
-    m_mapa.AddRule(kIdDatumVypovedi, 11, &d.m_datumVypovedi, &W::OnUlozit, false, 0, 0, 10);
+    m_mapa.AddRule(kIdBezNarokuVypoved, 80, &d.m_bezNarokuVypoved, &W::OnBezNarokuSlevy);
+    m_mapa.AddRule(kIdBezNarokuDelka, 80, &d.m_bezNarokuDelka, &W::OnBezNarokuSlevy);
+    m_mapa.AddRule(kIdDatumVypovedi, 11, &d.m_datumVypovedi, &W::OnDatumVypovedi, false, 0, 0, 10);
     m_mapa.AddRule(kIdCinnostPoj, 55, &d.m_cinnostPoj, &W::OnCinnostPoj, true, do2009);
     m_mapa.AddRule(kIdCinnostPoj09, 55, &d.m_cinnostPoj09, &W::OnCinnostPoj09, true, od2009);
     m_mapa.AddRule(kIdBezNarokuDovolene, 80, &d.m_bezNarokuDovolene, &W::OnBezNarokuDovolene);
@@ -281,9 +282,9 @@ void CUiKXPomerFrm::RegisterControls()
     m_mapa.AddRule(kIdDuvodKonce, 54, &d.m_duvodKonce);
     for (int i = 0; i < 4; ++i)
         m_mapa.AddRule(kIdVerdikt[i], 86, &d.m_verdikt[i]);
-    m_mapa.AddRule(kIdKategorie[0], 81, &d.m_kategorie, &W::OnUlozit);
+    m_mapa.AddRule(kIdKategorie[0], 81, &d.m_kategorie, &W::OnKategorie);
     for (int i = 1; i < 5; ++i)
-        m_mapa.AddRule(kIdKategorie[i], 81, {}, &W::OnUlozit, false, 0, kIdKategorie[0]);
+        m_mapa.AddRule(kIdKategorie[i], 81, {}, &W::OnKategorie, false, 0, kIdKategorie[0]);
     m_mapa.SetMessageControl(CBoKXPomerWiz::kBezZacatku, kIdZacatek);
 }
 
