@@ -130,4 +130,51 @@ TEST_F(XPPlatWizTest, AMissingRelationIsRefused)
     EXPECT_EQ(w.Save(1), 15490);
 }
 
+// A grade taken from the practice follows the salary grades of the public-sector tariff of
+// 2010: grade 4 from 4 to 6 years of practice, grade 7 from 12 to 15 years, grade 1 up to one
+// year.
+TEST_F(XPPlatWizTest, TheGradeFollowsThePracticeTheSwitchesChoose)
+{
+    novyPomer();
+    CBoKXPPlatWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(CBoKXPPlatWiz::kIdTrida);
+    w.m_tabulka = 1;
+    ASSERT_EQ(w.SetupControl(&okno, CBoKXPPlatWiz::kIdTrida, 54), 1);
+    // "<nezad.>" first, then the new firm's tables of type 1, "T 01" the first of them.
+    const CAoKontrolaPrvek* tridy = okno.FindPrvek(CBoKXPPlatWiz::kIdTrida);
+    ASSERT_GE(tridy->m_data.size(), 2);
+    EXPECT_EQ(tridy->m_data.first(), 0);
+    EXPECT_EQ(tridy->m_polozky.at(1), QStringLiteral("T 01"));
+    w.m_trida = quint16(tridy->m_data.at(1));
+    w.m_praxeZadana = 5 * 512 + 100;
+    w.m_stupen = 9;
+
+    // Without a switch the grade stays as typed.
+    w.PrepocitatStupen();
+    EXPECT_EQ(w.m_stupen, 9);
+
+    CAoKontrolaPrvek zapnuto;
+    zapnuto.m_nIndex = 1;
+    w.OnPouzitZadanou(CAoKontrolaData::kSmerSave, zapnuto, 80, KontrolaPole(&w.m_pouzitZadanou));
+    EXPECT_EQ(w.m_stupen, 4);
+
+    CAoKontrolaPrvek praxe;
+    praxe.m_text = QStringLiteral("12/0");
+    w.OnPraxeZadana(CAoKontrolaData::kSmerSave, praxe, 16, KontrolaPole(&w.m_praxeZadana));
+    EXPECT_EQ(w.m_praxeZadana, 12u * 512);
+    EXPECT_EQ(w.m_stupen, 7);
+
+    // The computed practice of a relation begun this month without earlier employment: none.
+    w.OnPouzitVypoctenou(CAoKontrolaData::kSmerSave, zapnuto, 80,
+                         KontrolaPole(&w.m_pouzitVypoctenou));
+    EXPECT_LT(w.m_praxeVypoctena, 512u);
+    EXPECT_EQ(w.m_stupen, 1);
+
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(stroj().GetPomer(1)->platova_trida, w.m_trida);
+    EXPECT_EQ(stroj().GetPomer(1)->platovy_stupen, 1);
+}
+
 } // namespace
