@@ -15,7 +15,9 @@
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKXPuvazFrm.h"
 #include "platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -207,10 +209,17 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKFirstatFrm(parent); });
     okna.insert(QStringLiteral("CUiKPracovFrm"),
                 [](QWidget* parent) { return new CUiKPracovFrm(parent); });
-    okna.insert(QStringLiteral("CUiKXPomerFrm"),
-                [](QWidget* parent) { return new CUiKXPomerFrm(parent); });
+    okna.insert(QStringLiteral("CUiKXPomerFrm"), [](QWidget* parent) {
+        return new CUiKXPomerFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
+    });
     okna.insert(QStringLiteral("CUiKXPDovolFrm"),
                 [](QWidget* parent) { return new CUiKXPDovolFrm(parent); });
+    okna.insert(QStringLiteral("CUiKXPPlatFrm"), [](QWidget* parent) {
+        return new CUiKXPPlatFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
+    });
+    okna.insert(QStringLiteral("CUiKXPuvazFrm"), [](QWidget* parent) {
+        return new CUiKXPuvazFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
+    });
     return okna;
 }
 

@@ -1,10 +1,17 @@
 #include "forms/CBoKXPomerWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CItemSink.h"
 #include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/rules/DruhPomeruKody.h"
+#include "platform/StringTable.h"
 
 #include <cmath>
 #include <vector>
@@ -13,6 +20,46 @@ namespace {
 
 // Engine results above this are errors, up to it the number of queued questions.
 constexpr qint32 kMaxVarovani = 255;
+
+// The relation's attribute word: outside the headcount, the appointed statutory body, the
+// statutory body of a company, the participation start entered by hand (clear: computed), left
+// out of bulk processing.
+constexpr quint16 kTrvaleMimoEvidenci = 0x0004;
+constexpr quint16 kTrvaleStatOrganOzp = 0x0008;
+constexpr quint16 kTrvaleStatOrganEldp = 0x0010;
+constexpr quint16 kTrvaleUcastRucne = 0x0040;
+constexpr quint16 kTrvaleMimoHromadne = 0x0400;
+// The relation's holiday word: no holiday entitlement.
+constexpr quint16 kDovolenaBezNaroku = 0x0001;
+// Before this year the insurance activity code 5 exists.
+constexpr quint16 kRokBezKodu5 = 2008;
+// An earlier relation counts for the participation when it ended at most this many months
+// before this one began.
+constexpr int kMesicuPredchoziUcasti = 6;
+
+quint16 pomerBit(quint16 slovo, quint16 bit, bool nastavit)
+{
+    return nastavit ? quint16(slovo | bit) : quint16(slovo & ~bit);
+}
+
+// The same day `mesicu` months earlier, the last day of that month when it is shorter.
+COleDateTime pomerMinusMesicu(const COleDateTime& datum, int mesicu)
+{
+    int rok = datum.GetYear();
+    int mesic = datum.GetMonth() - mesicu;
+    while (mesic < 1) {
+        mesic += 12;
+        --rok;
+    }
+    const int den = qMin(datum.GetDay(), GetPocetDnu(mesic, rok));
+    return InitDatum(quint16(rok), quint16(mesic), quint16(den));
+}
+
+CAoObdobi pomerObdobiVUziti()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav ? stav->GetObdobiVUziti() : CAoObdobi();
+}
 
 CBoMzdyStroj* pomerStroj()
 {
@@ -75,12 +122,23 @@ void CBoKXPomerWiz::SetDefaults()
     m_cinnostPoj09 = 0;
     m_minMzda = 100.0;
     SetPriznaky(CAoPracPomerS::PriznakyUcasti());
+    m_mimoEvidenci = 0;
+    m_mimoHromadne = 0;
+    m_statOrganOzp = 0;
+    m_statOrganEldp = 0;
+    m_vypocitatUcast = 1;
+    m_bezNarokuDovolene = 0;
+    m_zdroj = m_stredisko = m_cinnost = m_zakazka = 0;
+    m_kategorie = 0;
+    for (QString& text : m_verdikt)
+        text.clear();
     m_cisloPP = 0;
     m_pomer = CAoPracPomerS();
     m_novy = true;
+    m_resetDovolena = false;
 }
 
-int CBoKXPomerWiz::LoadPomer(CBoMzdyStroj&, const CAoPracPomerS* pomer)
+int CBoKXPomerWiz::LoadPomer(CBoMzdyStroj& stroj, const CAoPracPomerS* pomer)
 {
     if (pomer == nullptr)
         return 0;
@@ -103,7 +161,73 @@ int CBoKXPomerWiz::LoadPomer(CBoMzdyStroj&, const CAoPracPomerS* pomer)
     m_cinnostPoj09 = pomer->GetDruh07();
     m_minMzda = procentZProcMm(pomer->proc_mm);
     SetPriznaky(priznakyZeSlova(pomer->zapoc_mesice));
+    const quint16 trvale = pomer->zapoc_trvale;
+    m_mimoEvidenci = (trvale & kTrvaleMimoEvidenci) ? 1 : 0;
+    m_mimoHromadne = (trvale & kTrvaleMimoHromadne) ? 1 : 0;
+    m_statOrganOzp = (trvale & kTrvaleStatOrganOzp) ? 1 : 0;
+    m_statOrganEldp = (trvale & kTrvaleStatOrganEldp) ? 1 : 0;
+    m_vypocitatUcast = (trvale & kTrvaleUcastRucne) ? 0 : 1;
+    m_bezNarokuDovolene = (pomer->flg_dovolena & kDovolenaBezNaroku) ? 1 : 0;
+    const bool od2009 = pomerObdobiVUziti().rok >= 2009;
+    m_kategorie = m_nemocenske == 0 ? -1
+                  : od2009          ? MapTypUcastiKod(quint8(pomer->zapoc_mucast & 0x07))
+                                    : 0;
+    m_zdroj = m_stredisko = m_cinnost = m_zakazka = 0;
+    if (const CBoPracMes* mesic = stroj.GetPracMes()) {
+        quint32 zdroj = 0;
+        quint32 zakazka = 0;
+        mesic->GetPomerUvazekCislo(m_cisloPP, zdroj, m_stredisko, m_cinnost, zakazka);
+        m_zdroj = qint32(zdroj);
+        m_zakazka = qint32(zakazka);
+    }
+    m_resetDovolena = false;
+    AfterLoad();
     return 0;
+}
+
+bool CBoKXPomerWiz::IsDelkaMin15Dni() const
+{
+    return IsDobaDelsi14Dni(m_zacatek, m_konec);
+}
+
+void CBoKXPomerWiz::AfterLoad()
+{
+    // The earlier relation whose participation may carry over: it began no later than this one
+    // and has not ended, or ended at most six months before this one began.
+    bool nalezen = false;
+    bool ucastnil = false;
+    COleDateTime konec = InitDatumNull();
+    CBoMzdyStroj* stroj = pomerStroj();
+    if (stroj && m_zacatek.GetStatus() == COleDateTime::valid) {
+        const COleDateTime hranice = pomerMinusMesicu(m_zacatek, kMesicuPredchoziUcasti);
+        for (quint16 c = 1; c < 1000 && !nalezen; ++c) {
+            const CAoPracPomerS* jiny = stroj->GetPomer(c);
+            if (!jiny || c == m_cisloPP || jiny->praczac.GetStatus() != COleDateTime::valid ||
+                m_zacatek < jiny->praczac)
+                continue;
+            const bool otevreny = jiny->prackon.GetStatus() != COleDateTime::valid;
+            if (otevreny || !(jiny->prackon < hranice)) {
+                nalezen = true;
+                ucastnil = (jiny->zapoc_mesice & 0x0020) == 0;
+                konec = jiny->prackon;
+            }
+        }
+    }
+    QString stav;
+    FormatUcastTexty(m_kategorie, m_verdikt[0], m_verdikt[1], m_verdikt[3], stav, nalezen, ucastnil,
+                     konec);
+    m_verdikt[2] = m_kategorie < 0 ? QString() : stav;
+    bool prijem = true;
+    bool delka = true;
+    bool ucast = true;
+    bool predchozi = false;
+    GetUcastPriznaky(m_kategorie, prijem, delka, ucast, predchozi, ucastnil);
+    if (m_kategorie < 0)
+        prijem = delka = ucast = true;
+    m_verdiktSplnen[0] = prijem;
+    m_verdiktSplnen[1] = delka;
+    m_verdiktSplnen[2] = m_kategorie >= 0 && nalezen;
+    m_verdiktSplnen[3] = m_kategorie == 2 ? nalezen : ucast;
 }
 
 void CBoKXPomerWiz::NovyPomer(CBoMzdyStroj& stroj)
@@ -115,6 +239,14 @@ void CBoKXPomerWiz::NovyPomer(CBoMzdyStroj& stroj)
         if (stroj.GetPomer(c) != nullptr)
             nejvyssi = c;
     const quint16 cislo = m_cisloPP != 0 ? m_cisloPP : quint16(nejvyssi + 1);
+    // A new relation starts without pay data: no salary table and item 0 of the law, increase,
+    // qualification, activity and duration code lists.
+    m_pomer.platova_trtyp = 7;
+    m_pomer.plzak_kod = 11 * 256;
+    m_pomer.tarzv_kod = 12 * 256;
+    m_pomer.kvalif_kod = 8 * 256;
+    m_pomer.prcin_kod = 17 * 256;
+    m_pomer.tdoba_kod = 5 * 256;
     m_popis = QStringLiteral("(%1) Pracovní poměr").arg(cislo);
 }
 
@@ -135,6 +267,16 @@ CAoPracPomerS CBoKXPomerWiz::GetHodnoty() const
     p.pompopis = m_popis;
     p.SetDruhy(m_cinnostPoj, m_cinnostPoj09);
     p.SetPriznakyUcastiMM(GetPriznaky(), procMmZProcent(m_minMzda));
+    quint16 trvale = p.zapoc_trvale;
+    trvale = pomerBit(trvale, kTrvaleMimoEvidenci, m_mimoEvidenci != 0);
+    trvale = pomerBit(trvale, kTrvaleMimoHromadne, m_mimoHromadne != 0);
+    trvale = pomerBit(trvale, kTrvaleStatOrganOzp, m_statOrganOzp != 0);
+    trvale = pomerBit(trvale, kTrvaleStatOrganEldp, m_statOrganEldp != 0);
+    trvale = pomerBit(trvale, kTrvaleUcastRucne, m_vypocitatUcast == 0);
+    p.zapoc_trvale = trvale;
+    p.flg_dovolena = pomerBit(p.flg_dovolena, kDovolenaBezNaroku, m_bezNarokuDovolene != 0);
+    const quint8 typ = m_nemocenske != 0 && m_kategorie >= 0 ? MapKodTypUcasti(m_kategorie) : 0;
+    p.SetTypUcasti((typ & 0x1) != 0, (typ & 0x2) != 0, (typ & 0x4) != 0);
     return p;
 }
 
@@ -170,7 +312,15 @@ int CBoKXPomerWiz::Save(int)
     if (!stroj)
         return 0;
     const CAoPracPomerS hodnoty = GetHodnoty();
-    const CBoMzdyStroj::PomerDovolena dovolena;
+    CBoMzdyStroj::PomerDovolena dovolena;
+    const bool bezNaroku = m_bezNarokuDovolene != 0;
+    dovolena.volba01 = bezNaroku;
+    if (!bezNaroku) {
+        // Without entitlement the year's figures stay 0; else they start from the relation's.
+        dovolena.letosni = qint16(hodnoty.narokdovol);
+        dovolena.letzakl = qint16(hodnoty.narokzakld);
+        dovolena.dletuvaz = qint16(hodnoty.narokdodat);
+    }
     qint32 vysledek = 0;
     CAoPracPomerS* ulozeny = m_novy ? nullptr : stroj->GetPomer(m_cisloPP);
     if (ulozeny == nullptr) {
@@ -179,10 +329,37 @@ int CBoKXPomerWiz::Save(int)
         if (vysledek == 0)
             m_cisloPP = cislo;
     } else {
+        // The holiday figures of the year belong to the holiday form: a change of the relation
+        // keeps them unless they are to be set anew.
+        const CBoPracMes* mesic = stroj->GetPracMes();
+        const quint16 rok = mesic ? mesic->GetObdobi().rok : pomerObdobiVUziti().rok;
+        const auto radek = ulozeny->dovRoky.find(rok);
+        const bool zachovat = !m_resetDovolena && radek != ulozeny->dovRoky.end();
+        const CAoPomerDovRok puvodni = zachovat ? radek->second : CAoPomerDovRok();
         vysledek = stroj->UpdatePomer(*ulozeny, hodnoty, dovolena, false, false);
+        if (vysledek == 0 && zachovat)
+            ulozeny->dovRoky[rok] = puvodni;
     }
     if (vysledek != 0)
         return vysledek;
+    m_resetDovolena = false;
+    // The cost objects live on the relation's working-time item of the month.
+    const CBoPracMes* mesic = stroj->GetPracMes();
+    quint32 zdroj = 0;
+    qint32 stred = 0;
+    qint32 cinnost = 0;
+    quint32 zakazka = 0;
+    const CBoMzdaS* uvazek =
+        mesic ? mesic->GetPomerUvazekCislo(m_cisloPP, zdroj, stred, cinnost, zakazka) : nullptr;
+    const bool zmena = zdroj != quint32(m_zdroj) || stred != m_stredisko || cinnost != m_cinnost ||
+                       zakazka != quint32(m_zakazka);
+    if (zmena && (uvazek != nullptr || m_zdroj || m_stredisko || m_cinnost || m_zakazka)) {
+        vysledek =
+            stroj->SetUvazekNaklady(stroj->FindPomer(m_cisloPP), quint32(m_zdroj), m_stredisko,
+                                    m_cinnost, quint32(m_zakazka), nullptr, true, false);
+        if (vysledek != 0)
+            return vysledek;
+    }
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
 }
 
@@ -227,6 +404,7 @@ int CBoKXPomerWiz::OnMinMzda(int smer, CAoKontrolaPrvek& hodnota, int typ, const
         return 0;
     if (m_minMzda < 0.0 || m_minMzda > 100.0) {
         m_minMzda = puvodni;
+        m_odmitnuto = kMinMzdaMimoRozsah;
         return kMinMzdaMimoRozsah;
     }
     return 0;
@@ -240,7 +418,7 @@ int CBoKXPomerWiz::OnZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ,
     m_minimalniZP = m_zdravotni;
     if (!m_zdravotni)
         m_zahrZdravotni = 0;
-    return 0;
+    return UlozitZmenu();
 }
 
 int CBoKXPomerWiz::OnSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ,
@@ -251,7 +429,7 @@ int CBoKXPomerWiz::OnSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ,
     m_nemocenske = m_socialni;
     if (!m_socialni)
         m_zahrSocialni = 0;
-    return 0;
+    return UlozitZmenu();
 }
 
 int CBoKXPomerWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
@@ -265,5 +443,294 @@ int CBoKXPomerWiz::OnZacatek(int smer, CAoKontrolaPrvek& hodnota, int typ, const
     const COleDateTime prvni(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
     if (m_zpracovaniOd.GetStatus() != COleDateTime::valid || !(m_zpracovaniOd < prvni))
         m_zpracovaniOd = m_zacatek < prvni ? prvni : m_zacatek;
+    ResetDovolenaKrok();
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnKonec(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    ResetDovolenaKrok();
+    return UlozitZmenu();
+}
+
+void CBoKXPomerWiz::ResetDovolenaKrok()
+{
+    // Outside the guided sequence the year's figures belong to the holiday form: a new date
+    // leaves them to it.
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    if (pristup && pristup->IsGuidedStep())
+        ResetDovolena();
+}
+
+int CBoKXPomerWiz::UlozitZmenu()
+{
+    if (IsReadOnly() || !pomerStroj())
+        return 0;
+    int kod = Validate(1);
+    if (kod < 14999) {
+        if (ReportResult(kod) != 0)
+            return 0;
+        kod = Save(1);
+        if (kod == 0)
+            SetModified(false);
+    }
+    if (kod >= 14999)
+        m_odmitnuto = kod;
+    return kod >= 14999 ? kod : 0;
+}
+
+bool CBoKXPomerWiz::IsDohoda() const
+{
+    return IsDohodaObdobi(pomerObdobiVUziti(), m_cinnostPoj, m_cinnostPoj09);
+}
+
+bool CBoKXPomerWiz::IsSpolecnik() const
+{
+    return IsClenNeboSpolecnikObdobi(pomerObdobiVUziti(), m_cinnostPoj, m_cinnostPoj09);
+}
+
+bool CBoKXPomerWiz::IsBezUcasti() const
+{
+    return IsBezUcastiObdobi(pomerObdobiVUziti(), m_cinnostPoj, m_cinnostPoj09);
+}
+
+void CBoKXPomerWiz::PravidloKategorie(bool zapnuto)
+{
+    if (m_nemocenske == 0)
+        m_kategorie = -1;
+    else if (m_kategorie == -1 && zapnuto)
+        m_kategorie = IsDohoda() ? 1 : 0;
+}
+
+int CBoKXPomerWiz::OnDuchodove(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (pomerObdobiVUziti().rok < 2009)
+        return UlozitZmenu();
+    const bool bezUcasti = IsBezUcasti();
+    const bool spolecnik = IsSpolecnik();
+    if (!bezUcasti && !spolecnik && m_socialni == 0) {
+        if (AskResult(kOtazkaPotlacitNemocenske) != 0) {
+            m_socialni = 1;
+            return 0;
+        }
+    } else if (!bezUcasti && spolecnik && m_socialni == 0) {
+        if (AskResult(kOtazkaPotlacitDuchodove) != 0) {
+            m_socialni = 1;
+            return 0;
+        }
+    } else if (bezUcasti && m_socialni != 0) {
+        if (AskResult(kOtazkaDohodaPojisteni) != 0) {
+            m_socialni = 0;
+            m_zahrSocialni = 0;
+            return 0;
+        }
+    }
+    const bool predNemocenske = m_nemocenske != 0;
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const bool prvniObdobi = m_novy || (stav && stav->GetAktualni() == stav->GetObdobiDatZacatek());
+    if (m_socialni == 0) {
+        m_nemocenske = 0;
+        m_zahrSocialni = 0;
+    } else if (!spolecnik && !predNemocenske) {
+        if (prvniObdobi || AskResult(kOtazkaZapnoutNemocenske) == 0)
+            m_nemocenske = 1;
+    }
+    PravidloKategorie(!predNemocenske && m_nemocenske != 0);
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnNemocenske(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (pomerObdobiVUziti().rok < 2009)
+        return UlozitZmenu();
+    const bool spolecnik = IsSpolecnik();
+    if (!spolecnik && m_nemocenske == 0) {
+        if (AskResult(kOtazkaPotlacitNemocenskePomeru) != 0) {
+            m_nemocenske = 1;
+            return 0;
+        }
+    } else if (spolecnik && m_nemocenske != 0) {
+        if (AskResult(kOtazkaSpolecnikNemocenske) != 0) {
+            m_nemocenske = 0;
+            return 0;
+        }
+    }
+    PravidloKategorie(m_nemocenske != 0);
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnVypocitatUcast(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                    const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (m_vypocitatUcast != 0) {
+        // The engine computes the participation dates again.
+        m_ucastSoc = InitDatumNull();
+        m_ucastDuch = InitDatumNull();
+        m_ucastZdr = InitDatumNull();
+    }
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnUplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (m_uplatnitSlevu != 0 && m_neuplatnitSlevu != 0)
+        m_neuplatnitSlevu = 0;
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnNeuplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                     const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (m_uplatnitSlevu != 0 && m_neuplatnitSlevu != 0)
+        m_uplatnitSlevu = 0;
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (pomerObdobiVUziti().rok < 2009)
+        m_cinnostPoj09 = MapDruhNaDruh09(m_cinnostPoj);
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (pomerObdobiVUziti().rok >= 2009) {
+        m_cinnostPoj = MapDruh09NaDruh(m_cinnostPoj09);
+        PravidloKategorie(false);
+    }
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                       const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    ResetDovolena();
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnZahrSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnZahrZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnBezNarokuSlevy(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                    const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnDatumVypovedi(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnKategorie(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    return OnUlozit(smer, hodnota, typ, pole);
+}
+
+int CBoKXPomerWiz::OnZpracovaniOd(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
     return 0;
+}
+
+int CBoKXPomerWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+{
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return prvek ? 1 : 0;
+    KontrolaPrvekSink sink(*prvek);
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetFirmaId() : 0;
+    switch (controlId) {
+    case kIdCinnostPoj: {
+        // Code 5 was given up in 2008.
+        const bool kod5 =
+            pomerObdobiVUziti().rok < kRokBezKodu5 ||
+            (m_zacatek.GetStatus() == COleDateTime::valid && m_zacatek.GetYear() < kRokBezKodu5);
+        for (quint16 kod = 0; kod <= 9; ++kod)
+            if (kod != 5 || kod5)
+                AddComboItemIdWord(&sink, 11709 + kod, kod);
+        AddComboItemIdWord(&sink, 11749, 40);
+        for (quint16 kod = 10; kod <= 22; ++kod)
+            AddComboItemIdWord(&sink, 11719 + kod - 10, kod);
+        return 1;
+    }
+    case kIdCinnostPoj09:
+        for (quint16 kod = 1; kod <= 24; ++kod)
+            AddComboItemIdWord(&sink, 11823 + kod - 1, kod);
+        AddComboItemIdWord(&sink, 11863, 40);
+        return 1;
+    case kIdDruhPomeru:
+    case kIdDuvodNastupu:
+    case kIdDuvodKonce:
+        if (data)
+            data->FillComboUzivCiselnik(&sink, firma,
+                                        quint8(controlId == kIdDruhPomeru     ? 4
+                                               : controlId == kIdDuvodNastupu ? 7
+                                                                              : 6));
+        return 1;
+    case kIdZdroj:
+    case kIdStredisko:
+    case kIdCinnost:
+    case kIdZakazka:
+        AddComboItemTextLong(&sink, QStringLiteral("<nezadáno>"), 0);
+        if (!data)
+            return 1;
+        if (controlId == kIdZdroj)
+            data->FillComboZdroj(&sink, firma, m_zdroj);
+        else if (controlId == kIdStredisko)
+            data->FillComboStred(&sink, firma, m_stredisko);
+        else if (controlId == kIdCinnost)
+            data->FillComboCinnost(&sink, firma, m_cinnost);
+        else
+            data->FillComboZakazka(&sink, firma, m_zakazka);
+        return 1;
+    default:
+        return 0;
+    }
 }

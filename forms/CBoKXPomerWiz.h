@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 class CBoMzdyStroj;
 
@@ -22,6 +23,24 @@ public:
     static constexpr int kBezNazvu = 15051;
     static constexpr int kKonecPredZacatkem = 15052;
     static constexpr int kMinMzdaMimoRozsah = 15320;
+    // Questions of the participation handlers (Yes/No, No undoes the change).
+    static constexpr int kOtazkaPotlacitNemocenske = 10208;
+    static constexpr int kOtazkaPotlacitDuchodove = 10305;
+    static constexpr int kOtazkaDohodaPojisteni = 10209;
+    static constexpr int kOtazkaZapnoutNemocenske = 10068;
+    static constexpr int kOtazkaPotlacitNemocenskePomeru = 10117;
+    static constexpr int kOtazkaSpolecnikNemocenske = 10118;
+
+    // The controls whose lists the controller fills.
+    static constexpr int kIdZdroj = 5374;
+    static constexpr int kIdStredisko = 5352;
+    static constexpr int kIdCinnost = 5240;
+    static constexpr int kIdZakazka = 5371;
+    static constexpr int kIdDruhPomeru = 5339;
+    static constexpr int kIdCinnostPoj = 5286;
+    static constexpr int kIdCinnostPoj09 = 5287;
+    static constexpr int kIdDuvodNastupu = 5328;
+    static constexpr int kIdDuvodKonce = 5356;
 
     // Defaults of a new relation: the first items of the relation kind, end reason and entry
     // reason code lists (kinds 4, 6 and 7, item 0 each).
@@ -42,8 +61,25 @@ public:
     int Validate(int mode) override;
     int Save(int mode) override;
     void SetDefaults() override;
-    void AfterLoad() override {}
-    int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
+    // Refreshes the employment category and the four verdicts from the participation.
+    void AfterLoad() override;
+    // Fills each list that is still empty.
+    int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
+
+    // The immediate save after a change: validates, reports the result, saves into the open
+    // employee's relation when the report accepts and loads the relation again. Returns the
+    // result when it is an error (from 14999), else 0.
+    int UlozitZmenu();
+    // The relation's holiday figures of the year are set anew at the next save: none without
+    // entitlement, else the relation's entitlements.
+    void ResetDovolena() { m_resetDovolena = true; }
+    // The same for a new start or end: only in the guided sequence.
+    void ResetDovolenaKrok();
+    // The code a change handler refused its value with last, taken once (0 for none): the
+    // window puts the focus on the field of its message.
+    int TakeOdmitnuto() { return std::exchange(m_odmitnuto, 0); }
+    // The agreed length is at least 15 days (an open end counts as long).
+    bool IsDelkaMin15Dni() const;
 
     // Field callbacks. A percentage outside 0 to 100 is refused and the previous one kept;
     // health insurance brings the minimum assessment base with it, and without it neither
@@ -55,6 +91,28 @@ public:
     int OnMinMzda(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // From 2009 a change of pension or sickness insurance that does not suit the insurance
+    // activity is asked first (No undoes it); the category follows sickness insurance.
+    int OnDuchodove(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnNemocenske(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnKonec(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnVypocitatUcast(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // Claiming and not claiming the discount exclude each other.
+    int OnUplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnNeuplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The insurance activity of one code table also sets the other table's code.
+    int OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The boxes that only save at once: foreign insurance, no discount, the notice date and the
+    // employment category.
+    int OnZahrSocialni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZahrZdravotni(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnBezNarokuSlevy(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDatumVypovedi(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnKategorie(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // The processing start is only stored.
+    int OnZpracovaniOd(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     // The relation as the engine takes it: the values of the controller over the loaded record.
     CAoPracPomerS GetHodnoty() const;
@@ -89,13 +147,40 @@ public:
     qint32 m_bezNarokuVypoved = 0;
     qint32 m_bezNarokuDelka = 0;
     qint32 m_bonus = 1;
+    // The relation's attributes.
+    qint32 m_mimoEvidenci = 0;
+    qint32 m_mimoHromadne = 0;
+    qint32 m_statOrganOzp = 0;
+    qint32 m_statOrganEldp = 0;
+    qint32 m_vypocitatUcast = 1;
+    qint32 m_bezNarokuDovolene = 0;
+    // Cost objects of the relation, kept on its working-time item.
+    qint32 m_zdroj = 0;
+    qint32 m_stredisko = 0;
+    qint32 m_cinnost = 0;
+    qint32 m_zakazka = 0;
+    // Employment category for sickness insurance: -1 none, 0 to 4.
+    qint32 m_kategorie = 0;
+    // The four verdicts (decisive income, agreed length, previous participation,
+    // participation) with their flags: 1 met, 0 not.
+    QString m_verdikt[4];
+    bool m_verdiktSplnen[4] = {true, true, false, true};
 
 private:
     CAoPracPomerS::PriznakyUcasti GetPriznaky() const;
+    // The category after sickness insurance changed: none without it; a category is chosen
+    // when it was switched on (an agreement 1, another relation 0).
+    void PravidloKategorie(bool zapnuto);
+    bool IsDohoda() const;
+    bool IsSpolecnik() const;
+    bool IsBezUcasti() const;
+    int OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     void SetPriznaky(const CAoPracPomerS::PriznakyUcasti& p);
 
     quint16 m_cisloPP = 0;
     // The record loaded last; the fields the form does not show keep its values.
     CAoPracPomerS m_pomer;
     bool m_novy = true;
+    bool m_resetDovolena = false;
+    int m_odmitnuto = 0;
 };

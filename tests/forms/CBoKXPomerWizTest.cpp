@@ -1,6 +1,9 @@
 #include "forms/CBoKXPomerWiz.h"
 
+#include "PomerFixture.h"
 #include "PracovFixture.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/CAoKontrolaZpravyZaznam.h"
 #include "forms/CBoKPracovWiz.h"
 
 #include <functional>
@@ -140,6 +143,169 @@ TEST_F(XPomerWizTest, LoadingNoRelationKeepsTheDefaults)
     EXPECT_EQ(w.LoadPomer(stroj(), nullptr), 0);
     EXPECT_EQ(w.GetCisloPP(), 0);
     EXPECT_TRUE(w.m_popis.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class XPomerUcastTest : public PomerTest
+{
+protected:
+    CAoKontrolaPrvek zaskrtnuti(bool zapnuto)
+    {
+        CAoKontrolaPrvek prvek;
+        prvek.m_nIndex = zapnuto ? 1 : 0;
+        return prvek;
+    }
+};
+
+// The attributes, the holiday entitlement and the employment category are kept in the
+// relation's words; the verdicts follow the category.
+TEST_F(XPomerUcastTest, AttributesAndCategoryAreStoredAndTheVerdictsFollow)
+{
+    novyPomer();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    EXPECT_EQ(w.m_kategorie, 0);
+    EXPECT_EQ(w.m_vypocitatUcast, 1);
+    w.m_mimoEvidenci = 1;
+    w.m_statOrganEldp = 1;
+    w.m_vypocitatUcast = 0;
+    w.m_bezNarokuDovolene = 1;
+    w.m_kategorie = 2;
+    ASSERT_EQ(w.Validate(1), 0);
+    ASSERT_EQ(w.Save(1), 0);
+    const qint32 id = ulozitAOtevrit();
+    // Outside the headcount 0x04, statutory body of a company 0x10, participation start typed
+    // 0x40: 0x54 = 84; no holiday entitlement 0x01; category 2 is the type bits 0x2 and 0x4.
+    EXPECT_EQ(ppomer(QStringLiteral("(zapoc_trvale & 1116) || '|' || (flg_dovolena & 1) || '|' "
+                                    "|| (zapoc_mucast & 7)"),
+                     id),
+              "84|1|6");
+
+    CBoKXPomerWiz r(nullptr, 0, {});
+    ASSERT_EQ(r.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    EXPECT_EQ(r.m_kategorie, 2);
+    EXPECT_EQ(r.m_vypocitatUcast, 0);
+    EXPECT_EQ(r.m_bezNarokuDovolene, 1);
+    // A short employment of 2 000 Kč and more without an earlier relation.
+    EXPECT_EQ(r.m_verdikt[0], QStringLiteral(" ANO, 2 000 Kč a více"));
+    EXPECT_EQ(r.m_verdikt[1], QStringLiteral(" NE, KRÁTKÁ"));
+    EXPECT_EQ(r.m_verdikt[2], QStringLiteral(" NE, NEBYLA"));
+    EXPECT_EQ(r.m_verdikt[3], QStringLiteral(" NE, NENÍ"));
+    EXPECT_TRUE(r.m_verdiktSplnen[0]);
+    EXPECT_FALSE(r.m_verdiktSplnen[1]);
+    EXPECT_FALSE(r.m_verdiktSplnen[2]);
+    EXPECT_FALSE(r.m_verdiktSplnen[3]);
+}
+
+// Turning pension insurance off for an employment relation is asked first: No leaves the
+// relation as it was, Yes saves it at once without sickness insurance and category.
+TEST_F(XPomerUcastTest, PensionInsuranceOffIsAskedAndSavedAtOnce)
+{
+    novyPomer();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    CAoKontrolaZpravyZaznam zpravy;
+    w.SetZpravy(&zpravy);
+
+    CAoKontrolaPrvek vypnout = zaskrtnuti(false);
+    EXPECT_EQ(w.OnDuchodove(CAoKontrolaData::kSmerSave, vypnout, 80, KontrolaPole(&w.m_socialni)),
+              0);
+    // Asked (No then puts the focus on the box).
+    ASSERT_FALSE(zpravy.GetZpravy().isEmpty());
+    EXPECT_EQ(zpravy.GetZpravy().first().druh, CAoKontrolaZpravyZaznam::Druh::Otazka);
+    EXPECT_EQ(zpravy.GetZpravy().first().kod, 10208);
+    EXPECT_EQ(w.m_socialni, 1);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x21, 0);
+
+    zpravy.Clear();
+    zpravy.AddOdpovedi({true});
+    EXPECT_EQ(w.OnDuchodove(CAoKontrolaData::kSmerSave, vypnout, 80, KontrolaPole(&w.m_socialni)),
+              0);
+    EXPECT_EQ(zpravy.GetKody(), QList<int>({10208}));
+    EXPECT_EQ(w.m_socialni, 0);
+    EXPECT_EQ(w.m_nemocenske, 0);
+    EXPECT_EQ(w.m_kategorie, -1);
+    // Pension 0x01 and sickness 0x20 cleared in the engine's relation at once.
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x21, 0x21);
+    EXPECT_FALSE(w.IsModified());
+
+    // Back on in the firm's first month: sickness insurance follows without a question and the
+    // category of an employment relation is 0.
+    zpravy.Clear();
+    CAoKontrolaPrvek zapnout = zaskrtnuti(true);
+    EXPECT_EQ(w.OnDuchodove(CAoKontrolaData::kSmerSave, zapnout, 80, KontrolaPole(&w.m_socialni)),
+              0);
+    EXPECT_TRUE(zpravy.GetKody().isEmpty());
+    EXPECT_EQ(w.m_nemocenske, 1);
+    EXPECT_EQ(w.m_kategorie, 0);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x21, 0);
+}
+
+// A change of the relation keeps the year's holiday figures of the holiday form; a change of
+// the entitlement sets them anew.
+TEST_F(XPomerUcastTest, TheYearsHolidayFiguresSurviveAChangeUnlessReset)
+{
+    novyPomer();
+    stroj().GetPomer(1)->dovRoky[2010].letosni = 40;
+    stroj().GetPomer(1)->dovRoky[2010].kraceno = 2;
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    w.m_popis = QStringLiteral("Dělník");
+    ASSERT_EQ(w.UlozitZmenu(), 0);
+    EXPECT_EQ(stroj().GetPomer(1)->pompopis, QStringLiteral("Dělník"));
+    EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].letosni, 40);
+    EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].kraceno, 2);
+
+    // A new end outside the guided sequence leaves the figures to the holiday form.
+    CAoKontrolaPrvek konec;
+    konec.m_text = QStringLiteral("30.6.2010");
+    EXPECT_EQ(w.OnKonec(CAoKontrolaData::kSmerSave, konec, 11, KontrolaPole(&w.m_konec)), 0);
+    EXPECT_EQ(stroj().GetPomer(1)->prackon, COleDateTime(2010, 6, 30, 0, 0, 0));
+    EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].letosni, 40);
+
+    CAoKontrolaPrvek zapnout = zaskrtnuti(true);
+    EXPECT_EQ(w.OnBezNarokuDovolene(CAoKontrolaData::kSmerSave, zapnout, 80,
+                                    KontrolaPole(&w.m_bezNarokuDovolene)),
+              0);
+    EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].letosni, 0);
+    EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].kraceno, 0);
+    EXPECT_EQ(stroj().GetPomer(1)->dovRoky[2010].flg_dovolena & 0x01, 0x01);
+}
+
+// The activity lists of both code tables; code 5 of the older table only before 2008.
+TEST_F(XPomerUcastTest, TheActivityListsFollowTheirTables)
+{
+    novyPomer();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    CAoKontrolaOkno okno;
+    okno.AddPrvek(CBoKXPomerWiz::kIdCinnostPoj);
+    okno.AddPrvek(CBoKXPomerWiz::kIdCinnostPoj09);
+    ASSERT_EQ(w.SetupControl(&okno, CBoKXPomerWiz::kIdCinnostPoj, 55), 1);
+    ASSERT_EQ(w.SetupControl(&okno, CBoKXPomerWiz::kIdCinnostPoj09, 55), 1);
+    // 0 to 9 without 5, then 40, then 10 to 22: 9 + 1 + 13 items.
+    const CAoKontrolaPrvek* stary = okno.FindPrvek(CBoKXPomerWiz::kIdCinnostPoj);
+    EXPECT_EQ(stary->m_data.size(), 23);
+    EXPECT_FALSE(stary->m_data.contains(5));
+    EXPECT_EQ(stary->m_data.at(9), 40);
+    EXPECT_EQ(stary->m_polozky.first(),
+              QStringLiteral("0 - jeden (popř. první) pracovní poměr u organizace"));
+    // 1 to 24, then 40.
+    const CAoKontrolaPrvek* novy = okno.FindPrvek(CBoKXPomerWiz::kIdCinnostPoj09);
+    EXPECT_EQ(novy->m_data.size(), 25);
+    EXPECT_EQ(novy->m_data.last(), 40);
+    EXPECT_EQ(novy->m_polozky.at(23), QStringLiteral("S - společník"));
+
+    // The start in 2007 brings code 5 back.
+    CBoKXPomerWiz s(nullptr, 0, {});
+    s.m_zacatek = COleDateTime(2007, 3, 1, 0, 0, 0);
+    CAoKontrolaOkno okno2;
+    okno2.AddPrvek(CBoKXPomerWiz::kIdCinnostPoj);
+    ASSERT_EQ(s.SetupControl(&okno2, CBoKXPomerWiz::kIdCinnostPoj, 55), 1);
+    EXPECT_TRUE(okno2.FindPrvek(CBoKXPomerWiz::kIdCinnostPoj)->m_data.contains(5));
 }
 
 } // namespace

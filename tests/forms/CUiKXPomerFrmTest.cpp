@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -136,6 +137,12 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
         qobject_cast<QCheckBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdMinimalniZP))->isChecked());
     EXPECT_FALSE(GetDlgItem(&view, CUiKXPomerFrm::kIdMinimalniZP)->isEnabled());
     pomerPsat(&view, CUiKXPomerFrm::kIdPopis, QStringLiteral("Dělník"));
+    // The activity code of the 2009 table is required: "1 - jeden (první) pracovní poměr".
+    auto* cinnost = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdCinnostPoj09));
+    ASSERT_NE(cinnost, nullptr);
+    cinnost->setFocus();
+    QTest::keyClick(cinnost, Qt::Key_Home);
+    EXPECT_EQ(view.GetKontroler().m_cinnostPoj09, 1);
 
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     ASSERT_TRUE(QDir().mkpath(slozka));
@@ -159,6 +166,122 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
                         .arg(id))
                   .toString(),
               "Dělník|5000|10");
+}
+
+} // namespace
+
+#include "PomerOknoFixture.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+class XPomerKategorieTest : public PomerTest
+{
+};
+
+// A short relation of 2010 with sickness insurance: the short-term categories open, the chosen
+// one turns dark blue and is stored at once; the verdicts follow; the holiday button switches
+// the group's holiday part on.
+TEST_F(XPomerKategorieTest, AShortEmploymentChoosesItsCategory)
+{
+    novyPomer();
+    pomer_okno::Pohledy pohledy;
+    pohledy.pomer = 1;
+    CUiKXPomerFrm view(nullptr, pohledy.Get());
+    view.resize(1100, 900);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    // Open-ended: only the two long-term categories are open, category 0 is chosen.
+    const auto radio = [&](int i) {
+        return qobject_cast<QRadioButton*>(GetDlgItem(&view, CUiKXPomerFrm::kIdKategorie[i]));
+    };
+    EXPECT_TRUE(radio(0)->isChecked());
+    EXPECT_TRUE(radio(1)->isEnabled());
+    EXPECT_FALSE(radio(2)->isEnabled());
+    EXPECT_FALSE(pomer_okno::Povolene(&view, CUiKXPomerFrm::kIdDuvodKonce));
+    // The previous participation is shown only in category 2.
+    EXPECT_FALSE(pomer_okno::Viditelne(&view, CUiKXPomerFrm::kIdVerdikt[2]));
+    const auto verdikt = [&](int i) {
+        return qobject_cast<QLabel*>(GetDlgItem(&view, CUiKXPomerFrm::kIdVerdikt[i]));
+    };
+    EXPECT_EQ(verdikt(0)->text(), " ANO, 2 000 Kč a více");
+
+    pomer_okno::Odpovedi odpovedi;
+    // Ten days, 1 to 10 January 2010: a short employment; the end reason opens.
+    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdKonec, QStringLiteral("10.1.2010"));
+    EXPECT_EQ(stroj().GetPomer(1)->prackon, COleDateTime(2010, 1, 10, 0, 0, 0));
+    EXPECT_TRUE(pomer_okno::Povolene(&view, CUiKXPomerFrm::kIdDuvodKonce));
+    ASSERT_TRUE(radio(2)->isEnabled());
+
+    // "Zaměstnání (příjem min.2000 Kč)" of the short group is category 2.
+    QApplication::setActiveWindow(&view);
+    radio(2)->setFocus();
+    QTest::keyClick(radio(2), Qt::Key_Space);
+    EXPECT_EQ(view.GetKontroler().m_kategorie, 2);
+    // Stored at once: the type bits 0x2 and 0x4.
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mucast & 0x07, 0x06);
+    EXPECT_EQ(radio(2)->palette().color(QPalette::WindowText), QColor(0, 0, 120));
+    EXPECT_EQ(radio(0)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_TRUE(pomer_okno::Viditelne(&view, CUiKXPomerFrm::kIdVerdikt[2]));
+    EXPECT_EQ(verdikt(1)->text(), " NE, KRÁTKÁ");
+    EXPECT_EQ(verdikt(1)->palette().color(QPalette::WindowText), QColor(180, 50, 20));
+    EXPECT_EQ(verdikt(0)->palette().color(QPalette::WindowText), QColor(40, 90, 40));
+    EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
+    pomer_okno::Snimek(&view, QStringLiteral("zulpas-pomer-kategorie.png"));
+
+    // "Údaje o dovolené..." shows the holiday part: 0x22 from the initial 0x21.
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPomerFrm::kIdDovolena)),
+                      Qt::LeftButton);
+    EXPECT_EQ(pohledy.parametry.value(44139), 0x22);
+    EXPECT_EQ(pohledy.prikazy, QList<int>({44223}));
+    EXPECT_TRUE(view.OnUpdatePomerDovolena());
+}
+
+// Without sickness insurance no category applies: all buttons are read-only in brick red and
+// the verdicts are hidden.
+TEST_F(XPomerKategorieTest, WithoutSicknessInsuranceNoCategoryApplies)
+{
+    novyPomer();
+    stroj().GetPomer(1)->zapoc_mesice |= 0x20;
+    pomer_okno::Pohledy pohledy;
+    pohledy.pomer = 1;
+    CUiKXPomerFrm view(nullptr, pohledy.Get());
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.GetKontroler().m_kategorie, -1);
+    for (const int id : CUiKXPomerFrm::kIdKategorie) {
+        auto* button = qobject_cast<QRadioButton*>(GetDlgItem(&view, id));
+        EXPECT_FALSE(button->isEnabled()) << id;
+        EXPECT_EQ(button->palette().color(QPalette::WindowText), QColor(180, 50, 20)) << id;
+    }
+    for (const int id : CUiKXPomerFrm::kIdVerdikt)
+        EXPECT_FALSE(pomer_okno::Viditelne(&view, id)) << id;
+    // The pension start date shows instead of the social one, read-only while computed.
+    EXPECT_TRUE(pomer_okno::Viditelne(&view, CUiKXPomerFrm::kIdUcastDuch));
+    EXPECT_FALSE(pomer_okno::Viditelne(&view, CUiKXPomerFrm::kIdUcastSoc));
+    EXPECT_FALSE(pomer_okno::Povolene(&view, CUiKXPomerFrm::kIdUcastDuch));
+}
+
+// In the guided sequence an end typed before the start is not saved: the start's message is
+// shown with the focus on the start, and the employee has no relation.
+TEST_F(XPomerKategorieTest, AnEndBeforeAStartAsksForTheStart)
+{
+    novyPracovnik();
+    pristup.krok = 'd';
+    CUiKXPomerFrm view;
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    pomer_okno::Odpovedi odpovedi;
+    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdKonec, QStringLiteral("31.12.2010"));
+    EXPECT_EQ(odpovedi.texty, QStringList({"Není zadán začátek pracovního poměru!"}));
+    EXPECT_EQ(view.focusWidget(), GetDlgItem(&view, CUiKXPomerFrm::kIdZacatek));
+    EXPECT_EQ(stroj().GetPocetPomeru(), 0);
 }
 
 } // namespace

@@ -1,0 +1,255 @@
+#include "forms/CUiKXPPlatFrm.h"
+
+#include "common/CAoObdobi.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/KlasifikaceVyber.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoStavStat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace {
+
+CAoParamDDX platParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+bool platKrok()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
+} // namespace
+
+CUiKXPPlatFrm::CUiKXPPlatFrm(QWidget* parent, SkupinaPohledu pohledy)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, platParametry()),
+      m_priznaky(kSkupina, std::move(pohledy))
+{
+    auto* hlavni = new QVBoxLayout(this);
+    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
+                             QWidget* prvek, int id, int sirka = 1) {
+        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
+    };
+    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id,
+                             int delka) { return PridatEdit(this, m, r, s, popis, id, delka); };
+    const auto combo = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
+        auto* box = new QComboBox;
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return pole(m, r, s, popis, box, id);
+    };
+    const auto check = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
+        return pole(m, r, s, QString(), new QCheckBox(popis), id, 3);
+    };
+    const auto tlacitko = [&](QGridLayout* m, int r, int s, const QString& text, int id) {
+        auto* button = new QPushButton(text);
+        button->setAutoDefault(false);
+        pole(m, r, s, QString(), button, id);
+        return button;
+    };
+    const auto skupina = [&](const QString& titulek) {
+        auto* box = new QGroupBox(titulek, this);
+        auto* mrizka = new QGridLayout(box);
+        hlavni->addWidget(box);
+        return mrizka;
+    };
+
+    // Tab order follows the order the controls are made in.
+    QGridLayout* tlacitka = skupina(QString());
+    QPushButton* uvazek = tlacitko(tlacitka, 0, 0, QStringLiteral("Údaje o úvazku..."), kIdUvazek);
+    connect(uvazek, &QPushButton::clicked, this, [this] { OnUvazekZaklUdaje(); });
+    QPushButton* praxe = tlacitko(tlacitka, 0, 2, QStringLiteral("Údaje o praxi..."), kIdPraxe);
+    connect(praxe, &QPushButton::clicked, this, [this] { OnPraxe(); });
+
+    QGridLayout* plat = skupina(QStringLiteral("Platové / mzdové náležitosti"));
+    edit(plat, 0, 0, QStringLiteral("Funkce:"), kIdFunkce, 50);
+    combo(plat, 1, 0, QStringLiteral("Tabulka:"), kIdTabulka);
+    combo(plat, 2, 0, QStringLiteral("Tarifní třída"), kIdTrida);
+    combo(plat, 3, 0, QStringLiteral("Zvýšení:"), kIdZvyseni);
+    combo(plat, 4, 0, QStringLiteral("Stupeň:"), kIdStupen);
+    edit(plat, 5, 0, QStringLiteral("Praxe (zadaná):"), kIdPraxeZadana, 6);
+    // The two switches carry a down arrow: the grade comes from the practice above them.
+    pole(plat, 5, 2, QString(), new QCheckBox(QStringLiteral("↓")), kIdPouzitZadanou);
+    edit(plat, 6, 0, QStringLiteral("Praxe (vypočtená):"), kIdPraxeVypoctena, 6);
+    pole(plat, 6, 2, QString(), new QCheckBox(QStringLiteral("↓")), kIdPouzitVypoctenou);
+    combo(plat, 7, 0, QStringLiteral("Zákon:"), kIdZakon);
+    edit(plat, 8, 0, QStringLiteral("Rozsah [procent]:"), kIdRozsahPed, 0);
+    check(plat, 9, 0, QStringLiteral("za směnu ve svátek náleží náhrada mzdy [import dat]"),
+          kIdNahradaImport);
+    check(plat, 10, 0, QStringLiteral("automaticky na směnu ve svátek vložit náhradu mzdy"),
+          kIdNahradaAuto);
+
+    QGridLayout* funkce = skupina(QStringLiteral("Funkce, zaměstnání"));
+    combo(funkce, 0, 0, QStringLiteral("Kvalifikace:"), kIdKvalifikace);
+    QPushButton* kzam = tlacitko(funkce, 1, -1, QStringLiteral("KZAM..."), kIdKzamVyber);
+    connect(kzam, &QPushButton::clicked, this, [this] { OnKzamVyber(); });
+    edit(funkce, 1, 0, QString(), kIdKzam, 6);
+    pole(funkce, 1, 1, QString(), new QLabel(QStringLiteral("Zaměstnání KZAM slovy...")),
+         kIdKzamText, 2);
+    combo(funkce, 2, 0, QStringLiteral("Činnost:"), kIdCinnost);
+    QPushButton* icse = tlacitko(funkce, 3, -1, QStringLiteral("CZ-ICSE..."), kIdCzIcseVyber);
+    connect(icse, &QPushButton::clicked, this, [this] { OnCzIcseVyber(); });
+    QLineEdit* icseKod = edit(funkce, 3, 0, QString(), kIdCzIcse, 4);
+    // The status is kept as a number.
+    icseKod->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), icseKod));
+    pole(funkce, 3, 1, QString(), new QLabel(QStringLiteral("Postavení CZICSE slovy...")),
+         kIdCzIcseText, 2);
+    check(funkce, 4, 0, QStringLiteral("Vedení,řízení pracovníků"), kIdVedeni);
+    check(funkce, 5, 0, QStringLiteral("Prac.poměr (Zákonné poj.)"), kIdZakonnePoj);
+    check(funkce, 6, 0, QStringLiteral("Bez příspěvku na penzijní"), kIdBezPenzijni);
+    check(funkce, 7, 0, QStringLiteral("Bez příspěvků na odbory"), kIdBezOdbory);
+    combo(funkce, 8, 0, QStringLiteral("Doba trvání:"), kIdDoba);
+    combo(funkce, 9, 0, QStringLiteral("Cizozem.pojištění:"), kIdCiziPojistitel);
+    hlavni->addStretch();
+}
+
+void CUiKXPPlatFrm::OnInitialUpdate()
+{
+    CBoKXPPlatWiz& data = m_mapa.GetData();
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+        CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+        const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
+        if (m_cisloPomeru == 0 && pohledy.getViewParam)
+            m_cisloPomeru = quint16(pohledy.getViewParam());
+        const CAoPracPomerS* pomer = m_cisloPomeru ? stroj.GetPomer(m_cisloPomeru) : nullptr;
+        if (platKrok()) {
+            data.LoadPomer(stroj, pomer);
+            data.MarkModified();
+        } else if (!pohledy.isBrowseMode || pohledy.isBrowseMode()) {
+            data.LoadPomer(stroj, pomer);
+        }
+    }
+    CUiXKontrolaFrm::OnInitialUpdate();
+}
+
+void CUiKXPPlatFrm::ReloadData()
+{
+    CBoKXPPlatWiz& data = m_mapa.GetData();
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+        CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+        data.LoadPomer(stroj, stroj.GetPomer(data.GetCisloPP()));
+    }
+}
+
+void CUiKXPPlatFrm::OnUvazekZaklUdaje()
+{
+    m_priznaky.Prepnout(PriznakySkupiny::kPrvni, kCmdSkupina);
+}
+
+void CUiKXPPlatFrm::OnPlatoveNalezitosti()
+{
+    m_priznaky.Prepnout(PriznakySkupiny::kDruhy, kCmdSkupina);
+}
+
+void CUiKXPPlatFrm::OnPraxe()
+{
+    const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
+    if (pohledy.switchView)
+        pohledy.switchView(kCmdPraxe);
+}
+
+QString CUiKXPPlatFrm::ChybaKzam(const QString& cesta)
+{
+    return QStringLiteral("Chyba při načítání XML souboru") + u'\n' + cesta;
+}
+
+QString CUiKXPPlatFrm::ChybaCzIcse()
+{
+    return QStringLiteral("Chyba při načítání XML souboru ") + QStringLiteral("klasicse.xml");
+}
+
+void CUiKXPPlatFrm::OnKzamVyber()
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    const QString soubor =
+        CBoCasovyStav::GetStavStat().GetKlasifikaceFile(stav->GetObdobiVUziti().rok);
+    const QString cesta = GetCestaKlasifikace(soubor);
+    CBoKXPPlatWiz& data = m_mapa.GetData();
+    Vybrat(cesta, ChybaKzam(cesta), data.m_kzam, data.m_kzamText);
+}
+
+void CUiKXPPlatFrm::OnCzIcseVyber()
+{
+    CBoKXPPlatWiz& data = m_mapa.GetData();
+    Vybrat(GetCestaKlasifikace(QStringLiteral("klasicse.xml")), ChybaCzIcse(), data.m_czIcse,
+           data.m_czIcseText);
+}
+
+void CUiKXPPlatFrm::Vybrat(const QString& cesta, const QString& chyba, QString& kod, QString& text)
+{
+    KlasifikaceVyber vyber;
+    if (!VybratKlasifikaci(this, cesta, kod, chyba, vyber))
+        return;
+    kod = vyber.kod;
+    text = vyber.text;
+    m_mapa.GetData().SetModified(true);
+    LoadControls();
+}
+
+void CUiKXPPlatFrm::RegisterControls()
+{
+    CUiXKontrolaFrm::RegisterControls();
+    CBoKXPPlatWiz& d = m_mapa.GetData();
+    using W = CBoKXPPlatWiz;
+    m_mapa.AddRule(kIdUvazek, 85, {}, nullptr, false, kStavVlastni);
+    m_mapa.AddRule(kIdPraxe, 85, {}, nullptr, false, kStavVlastni);
+    m_mapa.AddRule(kIdFunkce, 1, &d.m_funkce, nullptr, false, 0, 0, 50);
+    m_mapa.AddRule(kIdTabulka, 55, &d.m_tabulka, &W::OnTabulka, false, 0, 1);
+    m_mapa.AddRule(kIdTrida, 54, &d.m_trida, &W::OnTarifniTrida, false, 0, 1);
+    m_mapa.AddRule(kIdZvyseni, 54, &d.m_zvyseni);
+    m_mapa.AddRule(kIdStupen, 55, &d.m_stupen, nullptr, false, 0, 1);
+    m_mapa.AddRule(kIdPraxeZadana, 16, &d.m_praxeZadana, &W::OnPraxeZadana, false, 0, 0, 6);
+    m_mapa.AddRule(kIdPouzitZadanou, 80, &d.m_pouzitZadanou, &W::OnPouzitZadanou, false, 0, 1);
+    m_mapa.AddRule(kIdPraxeVypoctena, 16, &d.m_praxeVypoctena, nullptr, false, kStavDisabled, 0, 6);
+    m_mapa.AddRule(kIdPouzitVypoctenou, 80, &d.m_pouzitVypoctenou, &W::OnPouzitVypoctenou, false, 0,
+                   1);
+    m_mapa.AddRule(kIdZakon, 54, &d.m_zakon);
+    m_mapa.AddRule(kIdRozsahPed, 10, &d.m_rozsahPed, &W::OnRozsahPed, false, kStavLocked, 1);
+    m_mapa.AddRule(kIdNahradaImport, 80, &d.m_nahradaImport);
+    m_mapa.AddRule(kIdNahradaAuto, 80, &d.m_nahradaAuto);
+    m_mapa.AddRule(kIdKvalifikace, 54, &d.m_kvalifikace);
+    m_mapa.AddRule(kIdKzamVyber, 85);
+    m_mapa.AddRule(kIdKzam, 1, &d.m_kzam, &W::OnKzamKod, false, 0, 0, 6);
+    m_mapa.AddRule(kIdKzamText, 86, &d.m_kzamText);
+    m_mapa.AddRule(kIdCinnost, 54, &d.m_cinnost);
+    m_mapa.AddRule(kIdCzIcseVyber, 85);
+    m_mapa.AddRule(kIdCzIcse, 1, &d.m_czIcse, &W::OnCzIcseKod, false, 0, 0, 4);
+    m_mapa.AddRule(kIdCzIcseText, 86, &d.m_czIcseText);
+    m_mapa.AddRule(kIdVedeni, 80, &d.m_vedeni);
+    m_mapa.AddRule(kIdZakonnePoj, 80, &d.m_zakonnePoj);
+    m_mapa.AddRule(kIdBezPenzijni, 80, &d.m_bezPenzijni);
+    m_mapa.AddRule(kIdBezOdbory, 80, &d.m_bezOdbory);
+    m_mapa.AddRule(kIdDoba, 54, &d.m_doba);
+    m_mapa.AddRule(kIdCiziPojistitel, 54, &d.m_ciziPojistitel);
+}
+
+void CUiKXPPlatFrm::UpdateControls()
+{
+    const CBoKXPPlatWiz& d = m_mapa.GetData();
+    const bool bezTabulky = d.m_tabulka == CBoKXPPlatWiz::kTabulkaNezadana;
+    m_mapa.SetDisabled(kIdTrida, bezTabulky);
+    m_mapa.SetDisabled(kIdStupen, bezTabulky || d.m_trida == 0 || d.m_pouzitZadanou != 0);
+    m_mapa.SetDisabled(kIdPouzitZadanou, bezTabulky || d.m_trida == 0);
+    m_mapa.SetDisabled(kIdPraxeZadana, d.m_pouzitVypoctenou != 0);
+    const bool krok = platKrok();
+    m_mapa.SetDisabled(kIdUvazek, krok);
+    m_mapa.SetDisabled(kIdPraxe, krok);
+}

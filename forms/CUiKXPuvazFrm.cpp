@@ -1,0 +1,305 @@
+#include "forms/CUiKXPuvazFrm.h"
+
+#include "common/CAoObdobi.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "ui/DlgItem.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace {
+
+CAoParamDDX uvazParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+bool uvazKrok()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
+bool uvazJeden(quint8 hodnota, std::initializer_list<quint8> hodnoty)
+{
+    for (const quint8 h : hodnoty)
+        if (h == hodnota)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, uvazParametry()),
+      m_priznaky(kSkupina, std::move(pohledy))
+{
+    auto* hlavni = new QHBoxLayout(this);
+    auto* levy = new QVBoxLayout;
+    auto* pravy = new QVBoxLayout;
+    hlavni->addLayout(levy, 1);
+    hlavni->addLayout(pravy, 1);
+    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
+                             QWidget* prvek, int id, int sirka = 1) {
+        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
+    };
+    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id) {
+        return PridatEdit(this, m, r, s, popis, id, 0);
+    };
+    const auto combo = [&](QGridLayout* m, int r, int s, const QString& popis, int id) {
+        auto* box = new QComboBox;
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return pole(m, r, s, popis, box, id);
+    };
+    const auto tlacitko = [&](QGridLayout* m, int r, int s, const QString& text, int id) {
+        auto* button = new QPushButton(text);
+        button->setAutoDefault(false);
+        pole(m, r, s, QString(), button, id);
+        return button;
+    };
+    const auto skupina = [&](QVBoxLayout* sloupec, const QString& titulek) {
+        auto* box = new QGroupBox(titulek, this);
+        auto* mrizka = new QGridLayout(box);
+        sloupec->addWidget(box);
+        return mrizka;
+    };
+
+    // Tab order follows the order the controls are made in.
+    QGridLayout* druh = skupina(levy, QString());
+    QPushButton* plat = tlacitko(druh, 0, 2, QStringLiteral("Platové náležitosti..."), kIdPlat);
+    connect(plat, &QPushButton::clicked, this, [this] { OnPlatoveNalezitosti(); });
+    combo(druh, 1, 0, QStringLiteral("Odměňování:"), kIdOdmenovani);
+    combo(druh, 2, 0, QStringLiteral("Prac. rozvrh:"), kIdRozvrh);
+    combo(druh, 3, 0, QStringLiteral("Pracovní doba:"), kIdPracovniDoba);
+    edit(druh, 3, 2, QStringLiteral("[hod]"), kIdPracovniDobaHod);
+    combo(druh, 4, 0, QStringLiteral("Režim:"), kIdRezim);
+    edit(druh, 4, 2, QStringLiteral("[hod]"), kIdRezimHod);
+    combo(druh, 5, 0, QStringLiteral("Úvazek:"), kIdUvazek);
+    edit(druh, 5, 2, QStringLiteral("[hod]"), kIdUvazekHod);
+    edit(druh, 6, 0, QStringLiteral("Úvazek [hod]:"), kIdUvazekDenne);
+    edit(druh, 7, 0, QStringLiteral("Úvazek [%]:"), kIdUvazekProcenta);
+
+    QGridLayout* dny = skupina(levy, QString());
+    const QString nazvy[7] = {
+        QStringLiteral("Pondělí - Pátek [hod]:"), QString(), QString(), QString(), QString(),
+        QStringLiteral("Sobota, Neděle:"),        QString()};
+    for (int i = 0; i < 7; ++i) {
+        const int radek = i < 5 ? 0 : 1;
+        const int sloupec = i < 5 ? i : i - 5;
+        edit(dny, radek, sloupec * 2, nazvy[i], kIdPondeli + i);
+    }
+
+    QGridLayout* turnus = skupina(levy, QString());
+    tlacitko(turnus, 0, 0, QStringLiteral("Turnus..."), kIdTurnus);
+    QPushButton* kalendar = tlacitko(turnus, 0, 2, QStringLiteral("Kalendář..."), kIdKalendar);
+    connect(kalendar, &QPushButton::clicked, this, [this] { OnKalendar(); });
+    edit(turnus, 1, 0, QString(), kIdNazevTurnusu);
+    edit(turnus, 2, 0, QStringLiteral("Standard.směna:"), kIdStandardSmena);
+    pole(turnus, 3, 0, QString(), new QCheckBox(QStringLiteral("Dovolená ve svátek")),
+         kIdDovolenaVeSvatek);
+    pole(turnus, 4, 0, QString(), new QCheckBox(QStringLiteral("Dovolená dle režimu")),
+         kIdDovolenaDleRezimu);
+    levy->addStretch();
+
+    // The calendar only shows the month: the planned hours change through the buttons.
+    m_kalendar = new QCalendarWidget(this);
+    m_kalendar->setEnabled(false);
+    m_kalendar->setNavigationBarVisible(false);
+    m_kalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    SetDlgCtrlID(m_kalendar, kIdMesicniKalendar);
+    pravy->addWidget(m_kalendar);
+
+    const QString skupiny[4] = {QStringLiteral("Pracovní režim"), QStringLiteral("Pracovní úvazek"),
+                                QStringLiteral("Pracovní režim (svátky)"),
+                                QStringLiteral("Pracovní úvazek (svátky)")};
+    for (int i = 0; i < 4; ++i) {
+        QGridLayout* cisla = skupina(pravy, skupiny[i]);
+        edit(cisla, 0, 0, QStringLiteral("Dny:"), kIdCisla[2 * i]);
+        edit(cisla, 0, 2, QStringLiteral("[hod]"), kIdCisla[2 * i + 1]);
+    }
+    pravy->addStretch();
+}
+
+void CUiKXPuvazFrm::OnInitialUpdate()
+{
+    CBoKXPuvazWiz& data = m_mapa.GetData();
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+        CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+        const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
+        if (m_cisloPomeru == 0 && pohledy.getViewParam)
+            m_cisloPomeru = quint16(pohledy.getViewParam());
+        const CAoPracPomerS* pomer = m_cisloPomeru ? stroj.GetPomer(m_cisloPomeru) : nullptr;
+        if (uvazKrok()) {
+            if (pomer) {
+                data.InitNovy(stroj);
+                data.SetPomer(stroj, *pomer);
+            }
+            data.MarkModified();
+        } else if (pomer && (!pohledy.isBrowseMode || pohledy.isBrowseMode())) {
+            data.LoadPomer(stroj, pomer);
+        }
+    }
+    CUiXKontrolaFrm::OnInitialUpdate();
+}
+
+void CUiKXPuvazFrm::ReloadData()
+{
+    CBoKXPuvazWiz& data = m_mapa.GetData();
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+        CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+        if (const CAoPracPomerS* pomer = stroj.GetPomer(data.GetCisloPP()))
+            data.LoadPomer(stroj, pomer);
+    }
+    NaplnKalendar();
+}
+
+void CUiKXPuvazFrm::OnUvazekZaklUdaje()
+{
+    m_priznaky.Prepnout(PriznakySkupiny::kPrvni, kCmdSkupina);
+}
+
+void CUiKXPuvazFrm::OnPlatoveNalezitosti()
+{
+    m_priznaky.Prepnout(PriznakySkupiny::kDruhy, kCmdSkupina);
+}
+
+void CUiKXPuvazFrm::OnKalendar()
+{
+    if (!m_mesicniUvazek)
+        return;
+    CBoKXPuvazWiz& data = m_mapa.GetData();
+    const std::optional<std::array<quint16, 31>> dny = m_mesicniUvazek(data.m_dnyMesice);
+    if (!dny)
+        return;
+    if (const int kod = data.SetDnyMesice(*dny))
+        data.ShowError(kod);
+    LoadControls();
+}
+
+void CUiKXPuvazFrm::NaplnKalendar()
+{
+    const CBoMzdyStroj* stroj =
+        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetMzdyStroj() : nullptr;
+    const CBoPracMes* mesic = stroj ? const_cast<CBoMzdyStroj*>(stroj)->GetPracMes() : nullptr;
+    if (!mesic)
+        return;
+    const CAoObdobi obdobi = mesic->GetObdobi();
+    const QDate prvni(obdobi.rok, obdobi.mesic, 1);
+    m_kalendar->setDateRange(prvni, prvni.addDays(prvni.daysInMonth() - 1));
+    m_kalendar->setCurrentPage(obdobi.rok, obdobi.mesic);
+    const CBoKXPuvazWiz& data = m_mapa.GetData();
+    for (int den = 0; den < prvni.daysInMonth(); ++den) {
+        const int minuty = data.m_dnyMesice[std::size_t(den)];
+        QTextCharFormat format;
+        format.setFontWeight(minuty > 0 ? QFont::Bold : QFont::Normal);
+        format.setToolTip(minuty > 0 ? QStringLiteral("%1:%2 hod")
+                                           .arg(minuty / 60)
+                                           .arg(minuty % 60, 2, 10, QLatin1Char('0'))
+                                     : QString());
+        m_kalendar->setDateTextFormat(prvni.addDays(den), format);
+    }
+}
+
+void CUiKXPuvazFrm::RegisterControls()
+{
+    CUiXKontrolaFrm::RegisterControls();
+    CBoKXPuvazWiz& d = m_mapa.GetData();
+    using W = CBoKXPuvazWiz;
+    m_mapa.AddRule(kIdPlat, 85, {}, nullptr, false, kStavVlastni);
+    m_mapa.AddRule(kIdOdmenovani, 55, &d.m_odmenovani, &W::OnOdmenovani);
+    m_mapa.AddRule(kIdRozvrh, 55, &d.m_rozvrh, &W::OnRozvrh);
+    m_mapa.AddRule(kIdPracovniDoba, 53, &d.m_pracDobaPolozka, &W::OnPracovniDoba);
+    m_mapa.AddRule(kIdPracovniDobaHod, 19, &d.m_pracDobaMinut, &W::OnPracovniDobaHodiny, false, 0,
+                   0, 5);
+    m_mapa.AddRule(kIdRezim, 53, &d.m_rezimPolozka, &W::OnRezim);
+    m_mapa.AddRule(kIdRezimHod, 19, &d.m_rezimMinut, &W::OnRezimHodiny, false, 0, 0, 5);
+    m_mapa.AddRule(kIdUvazek, 53, &d.m_uvazekPolozka, &W::OnUvazek);
+    m_mapa.AddRule(kIdUvazekHod, 19, &d.m_uvazekMinut, &W::OnUvazekHodiny, false, 0, 0, 5);
+    m_mapa.AddRule(kIdUvazekDenne, 19, &d.m_uvazekDenne, nullptr, false, 0, 0, 5);
+    m_mapa.AddRule(kIdUvazekProcenta, 10, &d.m_uvazekProcenta, &W::OnUvazekProcenta, false, 0, 0,
+                   5);
+    for (int i = 0; i < 7; ++i)
+        m_mapa.AddRule(kIdPondeli + i, 17, &d.m_dnyTydne[std::size_t(i)], &W::OnHodinyDne, false, 0,
+                       0, 5);
+    m_mapa.AddRule(kIdTurnus, 85);
+    m_mapa.AddRule(kIdKalendar, 85);
+    m_mapa.AddRule(kIdNazevTurnusu, 1, &d.m_nazevTurnusu, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdStandardSmena, 17, &d.m_standardSmena, nullptr, false, 0, 0, 5);
+    m_mapa.AddRule(kIdDovolenaVeSvatek, 80, &d.m_dovolenaVeSvatek, &W::OnDovolenaVeSvatek);
+    m_mapa.AddRule(kIdDovolenaDleRezimu, 80, &d.m_dovolenaDleRezimu, &W::OnDovolenaDleRezimu);
+    quint8* dny[4] = {&d.m_rezimDny, &d.m_uvazekDny, &d.m_rezimSvatkyDny, &d.m_uvazekSvatkyDny};
+    qint32* minuty[4] = {&d.m_rezimMinutMesic, &d.m_uvazekMinutMesic, &d.m_rezimSvatkyMinut,
+                         &d.m_uvazekSvatkyMinut};
+    for (int i = 0; i < 4; ++i) {
+        // The month's hours may need more than five characters: they are shown whole.
+        m_mapa.AddRule(kIdCisla[2 * i], 8, dny[i], nullptr, false, kStavDisabled, 1, 5);
+        m_mapa.AddRule(kIdCisla[2 * i + 1], 19, minuty[i], nullptr, false, kStavDisabled, 1);
+    }
+    m_mapa.SetMessageControl(CBoKXPuvazWiz::kPracovniDobaNedelitelna, kIdPracovniDobaHod);
+    m_mapa.SetMessageControl(CBoKXPuvazWiz::kBezPracovniDoby, kIdPracovniDobaHod);
+    m_mapa.SetMessageControl(CBoKXPuvazWiz::kRezimNedelitelny, kIdRezimHod);
+    m_mapa.SetMessageControl(CBoKXPuvazWiz::kBezRezimu, kIdRezimHod);
+    m_mapa.SetMessageControl(CBoKXPuvazWiz::kUvazekNedelitelny, kIdUvazekHod);
+    m_mapa.SetMessageControl(CBoKXPuvazWiz::kBezUvazku, kIdUvazekHod);
+}
+
+void CUiKXPuvazFrm::UpdateControls()
+{
+    const CBoKXPuvazWiz& d = m_mapa.GetData();
+    const quint8 rozvrh = d.m_rozvrh;
+    const bool turnus = rozvrh == 10 || rozvrh == 11;
+    const bool uvazekZadany = uvazJeden(rozvrh, {1, 41, 10, 11, 50});
+    m_mapa.SetDisabled(kIdUvazekDenne, true);
+    m_mapa.SetDisabled(kIdUvazekProcenta, !uvazJeden(rozvrh, {1, 41, 50}));
+    m_mapa.SetDisabled(kIdUvazek, !uvazekZadany);
+    m_mapa.SetDisabled(kIdUvazekHod, !uvazekZadany);
+    for (int i = 0; i < 7; ++i)
+        m_mapa.SetLocked(kIdPondeli + i, rozvrh != CBoKXPuvazWiz::kRozvrhIndividualni);
+    m_mapa.SetLocked(kIdKalendar, !turnus);
+    m_mapa.SetLocked(kIdStandardSmena, !turnus);
+    m_mapa.SetLocked(kIdTurnus, !turnus);
+    m_mapa.SetLockedOrDisabled(kIdNazevTurnusu, !turnus);
+    m_mapa.SetLocked(kIdDovolenaVeSvatek, !uvazJeden(rozvrh, {2, 10, 11}));
+    m_mapa.SetLocked(kIdDovolenaDleRezimu, !uvazJeden(rozvrh, {2, 10, 11}));
+    const bool bezCisel = d.m_odmenovani == CBoKXPuvazWiz::kOdmenaBezKalendare ||
+                          d.m_odmenovani == CBoKXPuvazWiz::kOdmenaBezUvazku;
+    const qint32 cisla[8] = {d.m_rezimDny,         d.m_rezimMinutMesic,  d.m_uvazekDny,
+                             d.m_uvazekMinutMesic, d.m_rezimSvatkyDny,   d.m_rezimSvatkyMinut,
+                             d.m_uvazekSvatkyDny,  d.m_uvazekSvatkyMinut};
+    for (int i = 0; i < 8; ++i)
+        m_mapa.SetLockedOrDisabled(kIdCisla[i], bezCisel || cisla[i] == 0);
+    m_mapa.SetDisabled(kIdRezim, false);
+    m_mapa.SetLocked(kIdRezimHod, d.m_rezimPolozka != 0);
+    m_mapa.SetDisabled(kIdUvazek, false);
+    m_mapa.SetLocked(kIdUvazekHod, d.m_uvazekPolozka != 0);
+    m_mapa.SetDisabled(kIdPracovniDoba, false);
+    m_mapa.SetLocked(kIdPracovniDobaHod, d.m_pracDobaPolozka != 0);
+    m_mapa.SetDisabled(kIdUvazek, !uvazekZadany);
+    if (d.m_uvazekPolozka == 0)
+        m_mapa.SetDisabled(kIdUvazekHod, !uvazekZadany);
+    m_mapa.SetDisabled(kIdPlat, uvazKrok());
+    NaplnKalendar();
+    // A refused value: its message has been shown, the focus goes to the field it names.
+    if (const int kod = m_mapa.GetData().TakeOdmitnuto())
+        if (const int id = m_mapa.GetMessageControl(kod))
+            if (QWidget* pole = GetDlgItem(this, id))
+                pole->setFocus();
+}

@@ -1,0 +1,124 @@
+#include "forms/CUiKXPPlatFrm.h"
+
+#include "PomerOknoFixture.h"
+#include "forms/AdresarProgramu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace pomer_okno;
+
+class XPPlatFrmTest : public PomerTest
+{
+protected:
+    void TearDown() override
+    {
+        SetAdresarProgramu(QString());
+        PomerTest::TearDown();
+    }
+};
+
+// The job data typed on the pay page reach the stored relation; without a salary table the
+// tariff fields are read-only and the share of teaching is never shown.
+TEST_F(XPPlatFrmTest, JobDataAreTypedAndStored)
+{
+    novyPomer();
+    Pohledy pohledy;
+    pohledy.pomer = 1;
+    CUiKXPPlatFrm view(nullptr, pohledy.Get());
+    view.resize(900, 900);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdTabulka))->currentText(),
+              "<Tabulka nezadána> ");
+    EXPECT_FALSE(Povolene(&view, CUiKXPPlatFrm::kIdTrida));
+    EXPECT_FALSE(Povolene(&view, CUiKXPPlatFrm::kIdStupen));
+    EXPECT_FALSE(Povolene(&view, CUiKXPPlatFrm::kIdPouzitZadanou));
+    EXPECT_FALSE(Viditelne(&view, CUiKXPPlatFrm::kIdRozsahPed));
+    EXPECT_TRUE(Povolene(&view, CUiKXPPlatFrm::kIdUvazek));
+    EXPECT_TRUE(Povolene(&view, CUiKXPPlatFrm::kIdPraxe));
+    EXPECT_TRUE(
+        qobject_cast<QCheckBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdZakonnePoj))->isChecked());
+
+    Psat(&view, CUiKXPPlatFrm::kIdFunkce, QStringLiteral("Účetní"));
+    Psat(&view, CUiKXPPlatFrm::kIdKzam, QStringLiteral("41211"));
+    // Only digits are taken for the CZ-ICSE status.
+    Psat(&view, CUiKXPPlatFrm::kIdCzIcse, QStringLiteral("1a21"));
+    EXPECT_EQ(Text(&view, CUiKXPPlatFrm::kIdCzIcse), "121");
+    // 2 years and 30 days.
+    Psat(&view, CUiKXPPlatFrm::kIdPraxeZadana, QStringLiteral("2/30"));
+    auto* odbory = qobject_cast<QCheckBox*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdBezOdbory));
+    QApplication::setActiveWindow(&view);
+    odbory->setFocus();
+    QTest::keyClick(odbory, Qt::Key_Space);
+    EXPECT_TRUE(odbory->isChecked());
+    Snimek(&view, QStringLiteral("zulpas-pomer-plat.png"));
+
+    {
+        Odpovedi odpovedi;
+        ASSERT_TRUE(view.ValidateAndSave());
+        EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
+    }
+    const qint32 id = ulozitAOtevrit();
+    // No union contributions: bit 0x0100 of the attribute word.
+    EXPECT_EQ(ppomer(QStringLiteral("funkce || '|' || kzam || '|' || icse || '|' || praxe_roku "
+                                    "|| '|' || praxe_dnu || '|' || (zapoc_trvale & 256)"),
+                     id),
+              "Účetní|41211|121|2|30|256");
+
+    // "Údaje o úvazku..." keeps the initial setting's first part: 0x21.
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdUvazek)),
+                      Qt::LeftButton);
+    EXPECT_EQ(pohledy.parametry.value(44136), 0x21);
+    EXPECT_EQ(pohledy.prikazy, QList<int>({44224}));
+    // "Údaje o praxi..." shows the practice records.
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdPraxe)),
+                      Qt::LeftButton);
+    EXPECT_EQ(pohledy.prikazy, QList<int>({44224, 44472}));
+}
+
+// A classification file that cannot be loaded is reported and nothing changes; in the guided
+// sequence the two buttons to other views are disabled.
+TEST_F(XPPlatFrmTest, MissingClassificationFilesAreReported)
+{
+    novyPomer();
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    SetAdresarProgramu(slozka.path());
+    pristup.krok = 'd';
+    Pohledy pohledy;
+    pohledy.pomer = 1;
+    CUiKXPPlatFrm view(nullptr, pohledy.Get());
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(view.GetKontroler().IsModified());
+    EXPECT_FALSE(GetDlgItem(&view, CUiKXPPlatFrm::kIdUvazek)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(&view, CUiKXPPlatFrm::kIdPraxe)->isEnabled());
+
+    Odpovedi odpovedi;
+    QTest::mouseClick(
+        qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdKzamVyber)),
+        Qt::LeftButton);
+    QTest::mouseClick(
+        qobject_cast<QAbstractButton*>(GetDlgItem(&view, CUiKXPPlatFrm::kIdCzIcseVyber)),
+        Qt::LeftButton);
+    ASSERT_EQ(odpovedi.texty.size(), 2);
+    // 2010 uses the job classification of edition 5 or the older file; either way the text
+    // ends with a line break and the full path in the program folder.
+    EXPECT_TRUE(odpovedi.texty.at(0).startsWith(QStringLiteral("Chyba při načítání XML souboru\n") +
+                                                QDir(slozka.path()).path() + u'/'));
+    EXPECT_TRUE(odpovedi.texty.at(0).endsWith(QStringLiteral(".xml")));
+    EXPECT_EQ(odpovedi.texty.at(1), "Chyba při načítání XML souboru klasicse.xml");
+    EXPECT_TRUE(view.GetKontroler().m_kzam.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "PracovFixture.h"
+#include "forms/CBoKPracovWiz.h"
+#include "forms/CBoKXPomerWiz.h"
+
+#include <gtest/gtest.h>
+
+// The firm of PracovTest with a new employee entered through the master record controller and
+// open in the engine; `novyPomer` adds a relation from 1 January 2010 (the firm's first month,
+// so that the engine queues no question) through the relation controller.
+class PomerTest : public PracovTest
+{
+protected:
+    void novyPracovnik()
+    {
+        stroj().NovyPracovnik();
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.ClearForNew();
+        w.m_rodneCislo = QStringLiteral("8555120002");
+        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
+        w.m_pohlavi = 2;
+        w.m_osobniCislo = QStringLiteral("101");
+        w.m_rodnePrijmeni = QStringLiteral("Nováková");
+        w.m_prijmeni = QStringLiteral("Nováková");
+        w.m_jmeno = QStringLiteral("Jana");
+        w.m_utvar = utvar;
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+    }
+
+    // The relation's insurance activity: code 1 of both tables (a first employment relation)
+    // unless another is given.
+    void novyPomer(quint8 cinnost09 = 1)
+    {
+        novyPracovnik();
+        CBoKXPomerWiz w(nullptr, 0, {});
+        w.NovyPomer(stroj());
+        w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
+        w.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+        w.m_cinnostPoj = 1;
+        w.m_cinnostPoj09 = cinnost09;
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+        ASSERT_EQ(w.GetCisloPP(), 1);
+    }
+
+    // Stores the open employee and opens it again, so that what follows reads the stored rows.
+    qint32 ulozitAOtevrit()
+    {
+        stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(stroj().SavePracovnik());
+        const qint32 id = stroj().GetPracovnikId();
+        stroj().ClosePracovnik();
+        EXPECT_EQ(stroj().OpenPracovnik(id), 0);
+        return id;
+    }
+
+    QString ppomer(const QString& vyraz, qint32 id)
+    {
+        return Value(QStringLiteral("SELECT %1 FROM PPOMER WHERE pracovnik_id = %2")
+                         .arg(vyraz)
+                         .arg(id))
+            .toString();
+    }
+};
