@@ -60,10 +60,20 @@ int CUiAppStav::GetPreviousView() const
     return m_zpet.isEmpty() ? 0 : m_zpet.last();
 }
 
+void CUiAppStav::RegisterGroupCommand(int prikaz, int groupId, int prvni, int druhy)
+{
+    m_groupCommands.insert(prikaz, {groupId, prvni, druhy});
+}
+
 int CUiAppStav::ResolveView(int flag, int id) const
 {
     if (id == 0)
         return 0;
+    if (const auto skupina = m_groupCommands.constFind(id); skupina != m_groupCommands.cend()) {
+        qint16 param = 0;
+        const quint8 priznaky = GetGroupParam(skupina->groupId, param) ? quint8(param & 0xFF) : 0;
+        return (priznaky & 0x02) != 0 && (priznaky & 0x01) == 0 ? skupina->druhy : skupina->prvni;
+    }
     if (flag == 0 && FindRegistrace(id))
         return id;
     // A group: the view last shown in it, else the view that carries the group's id, else the

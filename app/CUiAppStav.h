@@ -52,6 +52,10 @@ public:
 
     // Registration. A group id 0 makes the view its own group.
     void RegisterView(int viewId, int stringId, const QString& viewClass, int groupId = 0);
+    // A command that shows a group of two forms: the display flags kept as the group's
+    // parameter choose the form (0x02 without 0x01: the second, else the first).
+    void RegisterGroupCommand(int prikaz, int groupId, int prvni, int druhy);
+    bool IsGroupCommand(int prikaz) const { return m_groupCommands.contains(prikaz); }
     const Registrace* FindRegistrace(int viewId) const;
     // The registration of a view in a group; none when the view is not registered there.
     const Registrace* FindViewEntry(int groupId, int viewId) const;
@@ -155,6 +159,13 @@ private:
     QList<int> m_zpet;
     QHash<int, qint16> m_viewParams;
     QHash<int, qint16> m_groupParams;
+    struct SkupinaDvou
+    {
+        int groupId = 0;
+        int prvni = 0;
+        int druhy = 0;
+    };
+    QHash<int, SkupinaDvou> m_groupCommands;
     std::optional<qint32> m_pending;
     int m_nWait = 0;
     QHash<int, QList<int>> m_sirky;

@@ -218,6 +218,10 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
         UpdateAllViews();
         return true;
     }
+    if (m_appStav.IsGroupCommand(prikaz)) {
+        m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
+        return m_appStav.SwitchView(0, prikaz);
+    }
     if (m_appStav.FindRegistrace(prikaz) && GetDruhPohledu(prikaz) != DruhPohledu::Konfigurace) {
         if (!IsViewAvailable(prikaz))
             return false;

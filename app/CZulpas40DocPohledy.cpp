@@ -48,6 +48,8 @@ struct PohledyZaznam
 };
 
 constexpr int kPohledySkupinaPomer = 44139;
+// The relation's working time and its pay form one group, shown by 44224.
+constexpr int kPohledySkupinaUvazek = 44136;
 
 // Employee, relation, monthly, report and pay-slip views.
 const PohledyZaznam kPohledyPracovnik[] = {
@@ -59,8 +61,8 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44142, 0, 0, "CUiKProhlaseniFrm", "Prohlášení o nezdanitelných částkách", kMenuPracovnik},
     {44144, 0, 44144, "CUiKZuctrokFrm", "Zúčtování daně", kMenuPracovnik},
     {44139, 0, 0, "CUiKXPomerFrm", "Pracovní poměr", kMenuPracovnik},
-    {44485, kPohledySkupinaPomer, 0, "CUiKXPPlatFrm", "Platové náležitosti", kMenuPracovnik},
-    {44136, kPohledySkupinaPomer, 0, "CUiKXPuvazFrm", "Úvazky", kMenuPracovnik},
+    {44485, kPohledySkupinaUvazek, 0, "CUiKXPPlatFrm", "Platové náležitosti", kMenuPracovnik},
+    {44136, kPohledySkupinaUvazek, 0, "CUiKXPuvazFrm", "Úvazky", kMenuPracovnik},
     {44484, kPohledySkupinaPomer, 0, "CUiKXPDovolFrm", "Poměr - dovolená", kMenuPracovnik},
     {44088, kPohledySkupinaPomer, 4581, "CUiKPrumvydFrm", "Průměrné výdělky", kMenuPracovnik},
     {44089, kPohledySkupinaPomer, 0, "CUiKZapvydFrm", "Započitatelné výdělky", kMenuPracovnik},
@@ -212,8 +214,19 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiKXPomerFrm"), [](QWidget* parent) {
         return new CUiKXPomerFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
     });
-    okna.insert(QStringLiteral("CUiKXPDovolFrm"),
-                [](QWidget* parent) { return new CUiKXPDovolFrm(parent); });
+    okna.insert(QStringLiteral("CUiKXPDovolFrm"), [](QWidget* parent) {
+        auto* okno = new CUiKXPDovolFrm(parent);
+        CUiAppStav& stav = GetAppStav();
+        qint16 param = 0;
+        if (stav.GetGroupParam(CUiKXPDovolFrm::kSkupina, param))
+            okno->SetSkupinaParam(param);
+        okno->SetCisloPomeru(quint16(stav.GetViewParam()));
+        okno->SetPrepinac([&stav](quint8 priznaky, int prikaz) {
+            stav.SetViewParam(CUiKXPDovolFrm::kSkupina, priznaky);
+            stav.SwitchView(0, prikaz);
+        });
+        return okno;
+    });
     okna.insert(QStringLiteral("CUiKXPPlatFrm"), [](QWidget* parent) {
         return new CUiKXPPlatFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
     });
@@ -251,6 +264,9 @@ void CZulpas40Doc::RegisterViewClasses()
 {
     for (const PohledyZaznam& z : kPohledyPracovnik)
         m_appStav.RegisterView(z.viewId, z.stringId, QLatin1String(z.viewClass), z.groupId);
+    // The relation's basic data with its holiday, and its working time with its pay.
+    m_appStav.RegisterGroupCommand(44223, kPohledySkupinaPomer, 44139, 44484);
+    m_appStav.RegisterGroupCommand(44224, kPohledySkupinaUvazek, 44136, 44485);
 }
 
 void CZulpas40Doc::RegisterKonfigViewClasses()

@@ -303,6 +303,12 @@ bool CZulpas40Main::RunCommand(int prikaz)
                 if (CAoKontrolaData* kontroler = mapa->GetKontroler())
                     kontroler->ClearResults();
     }
+    // The commands a form serves itself (its group's display commands) go to it first.
+    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+        formular && formular->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
     const bool provedeno = m_doc && m_doc->OnCmdMsg(prikaz);
     UpdateCommandStates();
     UpdateStatus();

@@ -317,3 +317,16 @@ void CUiKXPDovolFrm::OnLonska()
     ReloadData();
     LoadControls();
 }
+
+bool CUiKXPDovolFrm::OnCommand(int prikaz)
+{
+    if (prikaz == kCmdZaklUdaje) {
+        OnPomerZaklUdaje();
+        return true;
+    }
+    if (prikaz == kCmdDovolena) {
+        OnPomerDovolena();
+        return true;
+    }
+    return false;
+}

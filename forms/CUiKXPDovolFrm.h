@@ -91,6 +91,7 @@ public:
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
     void UpdateControls() override;
+    bool OnCommand(int prikaz) override;
     void OnInitialUpdate() override;
     void ReloadData() override;
 

@@ -253,3 +253,16 @@ void CUiKXPPlatFrm::UpdateControls()
     m_mapa.SetDisabled(kIdUvazek, krok);
     m_mapa.SetDisabled(kIdPraxe, krok);
 }
+
+bool CUiKXPPlatFrm::OnCommand(int prikaz)
+{
+    if (prikaz == kCmdUvazek) {
+        OnUvazekZaklUdaje();
+        return true;
+    }
+    if (prikaz == kCmdPlat) {
+        OnPlatoveNalezitosti();
+        return true;
+    }
+    return false;
+}

@@ -64,6 +64,7 @@ public:
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
     void UpdateControls() override;
+    bool OnCommand(int prikaz) override;
     // The relation of the view's number is loaded when the open employee has it; in the guided
     // sequence the controller is marked changed.
     void OnInitialUpdate() override;

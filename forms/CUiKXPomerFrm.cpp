@@ -360,3 +360,16 @@ void CUiKXPomerFrm::Obarvit()
         pomerBarva(GetDlgItem(this, kIdVerdikt[i]),
                    d.m_verdiktSplnen[i] ? kPomerZelena : kPomerCervena);
 }
+
+bool CUiKXPomerFrm::OnCommand(int prikaz)
+{
+    if (prikaz == kCmdZaklUdaje) {
+        OnPomerZaklUdaje();
+        return true;
+    }
+    if (prikaz == kCmdDovolena) {
+        OnPomerDovolena();
+        return true;
+    }
+    return false;
+}

@@ -78,6 +78,7 @@ public:
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
     void UpdateControls() override;
+    bool OnCommand(int prikaz) override;
     // The guided sequence starts a new relation marked changed; otherwise the relation of the
     // view's number is loaded when the open employee has it.
     void OnInitialUpdate() override;

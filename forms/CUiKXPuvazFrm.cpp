@@ -303,3 +303,16 @@ void CUiKXPuvazFrm::UpdateControls()
             if (QWidget* pole = GetDlgItem(this, id))
                 pole->setFocus();
 }
+
+bool CUiKXPuvazFrm::OnCommand(int prikaz)
+{
+    if (prikaz == kCmdUvazek) {
+        OnUvazekZaklUdaje();
+        return true;
+    }
+    if (prikaz == kCmdPlat) {
+        OnPlatoveNalezitosti();
+        return true;
+    }
+    return false;
+}

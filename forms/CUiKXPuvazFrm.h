@@ -64,6 +64,7 @@ public:
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
     void UpdateControls() override;
+    bool OnCommand(int prikaz) override;
     // The guided sequence binds a new working time to the relation of the view's number;
     // otherwise that relation's working time is loaded when the open employee has it.
     void OnInitialUpdate() override;

@@ -37,6 +37,8 @@ public:
     virtual void UpdateControls() = 0;
     // Reloads the view's data after a change of the period.
     virtual void ReloadData() {}
+    // A command of the menu or bar that the view itself serves; false when it has none.
+    virtual bool OnCommand(int) { return false; }
     // The view's exchange: a derived exchange ends with LoadControls, which is all the base does.
     virtual void DoDataExchange(CDataExchange* pDX);
     void LoadControls(CDataExchange* pDX);

@@ -89,6 +89,28 @@ TEST_F(CUiAppStavTest, SwitchingResolvesViewsAndGroups)
     EXPECT_EQ(stav.FindViewEntry(44082, 44484), nullptr);
 }
 
+// A group of two forms is shown by its command; its display flags choose the form: the second
+// only when its bit is set without the first's.
+TEST_F(CUiAppStavTest, AGroupCommandShowsTheFormItsFlagsChoose)
+{
+    stav.RegisterGroupCommand(44223, 44139, 44139, 44484);
+    EXPECT_TRUE(stav.SwitchView(0, 44223));
+    EXPECT_EQ(stav.GetActiveView(), 44139); // no flags kept yet
+    const struct
+    {
+        qint16 priznaky;
+        int pohled;
+    } pripady[] = {{0x22, 44484}, {0x21, 44139}, {0x23, 44139}, {0x02, 44484}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.priznaky);
+        stav.SetViewParam(44139, p.priznaky);
+        EXPECT_TRUE(stav.SwitchView(0, 44223));
+        EXPECT_EQ(stav.GetActiveView(), p.pohled);
+    }
+    EXPECT_TRUE(stav.IsGroupCommand(44223));
+    EXPECT_FALSE(stav.IsGroupCommand(44139));
+}
+
 TEST_F(CUiAppStavTest, AViewThatMayNotBeLeftStaysShown)
 {
     stav.SwitchView(0, 44082);
