@@ -1,7 +1,12 @@
 #include "forms/CBoKSrazkaWiz.h"
 
+#include "common/CItemSink.h"
 #include "common/VetaPole.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/CAoKSrazkaSData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/PrintfFormat.h"
@@ -20,6 +25,26 @@ constexpr int kPoliPoznamka = 10;
 constexpr int kVetaStravenky = 22;
 constexpr int kPoliStravenky = 10;
 
+// The payment methods in the order the form lists them, with their texts.
+constexpr struct
+{
+    quint8 zpusob;
+    int text;
+} kSrazkaZpusobyVyplaty[] = {{0, 6970}, {1, 6971}, {6, 6976}, {2, 6972},
+                             {3, 6973}, {4, 6974}, {5, 6975}};
+constexpr int kSrazkaTextNezadano = 6528;
+
+bool srazkaIsPrijemce(quint8 zpusob)
+{
+    return zpusob == 4 || zpusob == 5;
+}
+
+bool srazkaIsKrok()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
 } // namespace
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
@@ -27,12 +52,14 @@ CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
       m_data(*m_vlastni), m_adresaWiz(m_data.m_adresa, this, param),
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
+    m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
 }
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(CAoKSrazkaSData& data, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, 0, param), m_data(data), m_adresaWiz(m_data.m_adresa, this, param),
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
+    m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
     CBoKSrazkaWiz::SetDefaults();
 }
 
@@ -118,6 +145,12 @@ void CBoKSrazkaWiz::SetDefaults()
 int CBoKSrazkaWiz::ClearResults()
 {
     CAoKontrolaData::ClearResults();
+    // Cancelling the guided new-employee sequence drops the employee being entered; the
+    // engine stores only an employee whose sequence was completed.
+    if (srazkaIsKrok() && CBoCasovyStav::GetCasovyStav()) {
+        CBoCasovyStav::GetMzdyStroj().ClosePracovnik(0);
+        return 0;
+    }
     m_data.Reset();
     return 0;
 }
@@ -130,5 +163,95 @@ void CBoKSrazkaWiz::AfterLoad()
 
 int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
 {
-    return m_adresaWiz.SetupControl(okno, controlId, typ);
+    if (m_adresaWiz.SetupControl(okno, controlId, typ))
+        return 1;
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek)
+        return 0;
+    const bool naklady = controlId == kIdZdroj || controlId == kIdStred ||
+                         controlId == kIdCinnost || controlId == kIdZakazka;
+    if (controlId != kIdZpusob && !naklady)
+        return 0;
+    if (!prvek->m_polozky.isEmpty())
+        return 1;
+    KontrolaPrvekSink sink(*prvek);
+    if (controlId == kIdZpusob) {
+        for (const auto& z : kSrazkaZpusobyVyplaty)
+            AddComboItemIdWord(&sink, z.text, z.zpusob);
+        return 1;
+    }
+    AddComboItemTextLong(&sink, platform::tr(kSrazkaTextNezadano), 0);
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || !CBoCasovyStav::GetCasovyStav())
+        return 1;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (controlId == kIdZdroj)
+        data->FillComboZdroj(&sink, firma, qint32(m_data.cislo_zdroj));
+    else if (controlId == kIdStred)
+        data->FillComboStred(&sink, firma, m_data.cislo_stred);
+    else if (controlId == kIdCinnost)
+        data->FillComboCinnost(&sink, firma, m_data.cislo_cinnost);
+    else
+        data->FillComboZakazka(&sink, firma, qint32(m_data.cislo_zakazka));
+    return 1;
+}
+
+int CBoKSrazkaWiz::OnZpusob(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole))
+        m_data.ApplyOrganizace();
+    return 0;
+}
+
+int CBoKSrazkaWiz::OnUstav(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    return m_adresaWiz.OnUstavChanged(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnBanka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    return m_adresaWiz.OnBankaChanged(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnUlice(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    return m_adresaWiz.OnUliceChanged(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnCisDomTyp(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    // The other methods show an address of the employee or of the recipient as stored.
+    if (smer == kSmerLoad || m_data.zpusob == 2)
+        ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
+}
+
+int CBoKSrazkaWiz::ZkusitPrijemce(qint32 org)
+{
+    const quint8 zpusob = m_data.zpusob;
+    if (!srazkaIsPrijemce(zpusob))
+        return 0;
+    m_data.m_adresa.LoadOrganizace(org);
+    if (zpusob == 4 && m_data.m_adresa.adresa_id == 0)
+        return kPrijemceBezAdresy;
+    if (zpusob == 5 && m_data.m_adresa.bspoj_id == 0)
+        return kPrijemceBezUctu;
+    return 0;
+}
+
+void CBoKSrazkaWiz::PrijmoutPrijemce(qint32 org, bool prijato)
+{
+    if (!prijato && srazkaIsPrijemce(m_data.zpusob)) {
+        m_data.ApplyOrganizace();
+    } else if (prijato) {
+        m_data.m_cilOrganizace = org;
+        m_data.m_organizace.LoadOrganizace(org);
+    }
+    if (srazkaIsPrijemce(m_data.zpusob) && m_data.m_organizace.org_id != 0) {
+        m_data.m_adresa.LoadOrganizace(m_data.m_organizace.org_id);
+        m_data.m_organizace.LoadOrganizace(m_data.m_organizace.org_id);
+    }
 }
