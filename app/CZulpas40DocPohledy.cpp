@@ -13,8 +13,10 @@
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
+#include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKZpvyplFrm.h"
 #include "platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -208,6 +210,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKPracovFrm(parent); });
     okna.insert(QStringLiteral("CUiKXPomerFrm"),
                 [](QWidget* parent) { return new CUiKXPomerFrm(parent); });
+    okna.insert(QStringLiteral("CUiKZpvyplFrm"),
+                [](QWidget* parent) { return new CUiKZpvyplFrm(parent); });
+    okna.insert(QStringLiteral("CUiKPersonFrm"),
+                [](QWidget* parent) { return new CUiKPersonFrm(parent); });
     return okna;
 }
 
