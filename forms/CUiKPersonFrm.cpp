@@ -131,6 +131,11 @@ CUiKPersonFrm::CUiKPersonFrm(QWidget* parent)
     m_otevreni = [](const QString& cesta) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(cesta));
     };
+    m_vyberKlasifikace = [this](const QString& cesta, const QString& kod, KlasifikaceVyber& vyber) {
+        const QString soubor = QString::fromLatin1(CBoKPersonWiz::kSouborKkov);
+        return VybratKlasifikaci(this, cesta, kod,
+                                 QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber);
+    };
 }
 
 void CUiKPersonFrm::OnInitialUpdate()
@@ -231,9 +236,8 @@ void CUiKPersonFrm::OnKodKkov()
 {
     CBoKPersonWiz& d = m_mapa.GetData();
     KlasifikaceVyber vyber;
-    const QString soubor = QString::fromLatin1(CBoKPersonWiz::kSouborKkov);
-    if (!VybratKlasifikaci(this, GetCestaKlasifikace(soubor), d.m_kkov,
-                           QStringLiteral("Chyba při načítání XML souboru ") + soubor, vyber))
+    const QString cesta = GetCestaKlasifikace(QString::fromLatin1(CBoKPersonWiz::kSouborKkov));
+    if (!m_vyberKlasifikace || !m_vyberKlasifikace(cesta, d.m_kkov, vyber))
         return;
     d.m_kkov = vyber.kod;
     d.m_kkovText = vyber.text;

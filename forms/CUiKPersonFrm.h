@@ -3,6 +3,7 @@
 #include "forms/CBoKPersonWiz.h"
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaFrm.h"
+#include "forms/KlasifikaceVyber.h"
 
 #include <QString>
 #include <functional>
@@ -59,6 +60,10 @@ public:
     using VyberSouboru = std::function<bool(QString& cesta)>;
     using Potvrzeni = std::function<bool(const QString& cesta)>;
     using Otevreni = std::function<bool(const QString& cesta)>;
+    // The classification picker over the file, starting at the code: true when an entry was
+    // confirmed, with its code and text.
+    using VyberKlasifikace =
+        std::function<bool(const QString& cesta, const QString& kod, KlasifikaceVyber& vyber)>;
 
     explicit CUiKPersonFrm(QWidget* parent = nullptr);
 
@@ -66,6 +71,7 @@ public:
     void SetVyberSouboru(VyberSouboru vyber) { m_vyberSouboru = std::move(vyber); }
     void SetPotvrzeni(Potvrzeni potvrzeni) { m_potvrzeni = std::move(potvrzeni); }
     void SetOtevreni(Otevreni otevreni) { m_otevreni = std::move(otevreni); }
+    void SetVyberKlasifikace(VyberKlasifikace vyber) { m_vyberKlasifikace = std::move(vyber); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
@@ -82,4 +88,5 @@ private:
     VyberSouboru m_vyberSouboru;
     Potvrzeni m_potvrzeni;
     Otevreni m_otevreni;
+    VyberKlasifikace m_vyberKlasifikace;
 };

@@ -16,6 +16,7 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/IKontrolaZpravy.h"
 #include "payroll/core/CBoPracMes.h"
+#include "support/TestData.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -330,4 +331,18 @@ TEST_F(OsobniWizTest, PersonalDataAndTheCreditOfServiceReachTheEmployee)
     EXPECT_EQ(w.m_zapocet, 0u);
     EXPECT_EQ(stroj().m_pracovnik.zap_puv_roku, 0);
     EXPECT_EQ(stroj().m_pracovnik.zap_puv_dnu, 0);
+}
+
+// The text of an education field code is the first entry of the classification with that code;
+// an unknown code, an empty code and a missing file give no text.
+TEST(PersonKkovTest, TheCodeTextComesFromTheClassificationFile)
+{
+    const QString soubor = testDataFolder() + QStringLiteral("/codelist_picker.xml");
+    EXPECT_EQ(CBoKPersonWiz::NajitTextKkov(soubor, QStringLiteral("111")), "Zákonodárci");
+    EXPECT_EQ(CBoKPersonWiz::NajitTextKkov(soubor, QStringLiteral("211")), "Fyzici");
+    EXPECT_EQ(CBoKPersonWiz::NajitTextKkov(soubor, QStringLiteral("999")), QString());
+    EXPECT_EQ(CBoKPersonWiz::NajitTextKkov(soubor, QString()), QString());
+    EXPECT_EQ(
+        CBoKPersonWiz::NajitTextKkov(soubor + QStringLiteral(".chybi"), QStringLiteral("111")),
+        QString());
 }

@@ -164,4 +164,20 @@ TEST_F(OsobniDlgTest, ThePracticeDialogCreditsThePeriodAndAddsIt)
     EXPECT_FALSE(GetDlgItem(&zamceny, CUiKPraxeDlg::kIdKraceni)->isEnabled());
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&zamceny, CUiKPraxeDlg::kIdRoky))->text(), "2");
     EXPECT_NE(GetDlgItem(&zamceny, CUiXKontrolaDlg::kIdDalsi), nullptr);
+
+    // A user with read-only access opens the stored period: it cannot be confirmed, but the
+    // record buttons step on.
+    CUiKPraxeDlg cteni(1, ulozeny->praxe.front(), true, nullptr);
+    cteni.GetKontroler().SetReadOnly(true);
+    cteni.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cteni));
+    EXPECT_FALSE(GetDlgItem(&cteni, CUiXKontrolaDlg::kIdOk)->isEnabled());
+    auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(&cteni, CUiXKontrolaDlg::kIdDalsi));
+    ASSERT_NE(dalsi, nullptr);
+    EXPECT_TRUE(dalsi->isEnabled());
+    QTest::mouseClick(dalsi, Qt::LeftButton);
+    EXPECT_EQ(cteni.result(), CUiXKontrolaDlg::kIdDalsi);
+    // Committing a read-only dialog saves nothing and says so with its read-only flag.
+    EXPECT_EQ(cteni.CommitData(), 1);
+    EXPECT_EQ(ulozeny->praxe.front().zamestnavatel, "Truhlárna");
 }

@@ -2,6 +2,7 @@
 
 #include "PracovFixture.h"
 #include "common/CAoAdresa.h"
+#include "common/Datum.h"
 #include "forms/CBoKPracovWiz.h"
 #include "forms/IKontrolaZpravy.h"
 #include "ui/DlgItem.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -180,4 +182,49 @@ TEST_F(PersonFrmTest, TheFileButtonsAndTheTemporaryAddressFollowWhatIsTyped)
     EXPECT_EQ(stroj().FindAdresaOsoby()->obec, "Jihlava");
     EXPECT_EQ(stroj().FindAdresaOsoby()->ulice, "Nová");
     EXPECT_EQ(stroj().FindAdresaOsoby()->cisdom_hod, 3);
+}
+
+// The classification picker's confirmed entry becomes the code and its text, and marks the
+// form changed even when the same code is chosen again. "Zápočet dle data narození >" at a
+// date before the 18th birthday credits 0 years and 0 days.
+TEST_F(PersonFrmTest, ThePickedCodeAndTheCreditFromTheBirthDate)
+{
+    stroj().m_person.osd_jkov = QStringLiteral("111");
+    CUiKPersonFrm form;
+    QStringList kody;
+    form.SetVyberKlasifikace([&](const QString& cesta, const QString& kod, KlasifikaceVyber& v) {
+        EXPECT_TRUE(cesta.endsWith(QStringLiteral("klasjkov.xml")));
+        kody.append(kod);
+        v.kod = QStringLiteral("111");
+        v.text = QStringLiteral("Zákonodárci");
+        return true;
+    });
+    form.resize(900, 1000);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    PersonZpravy zpravy;
+    form.GetKontroler().SetZpravy(&zpravy);
+    EXPECT_FALSE(form.GetKontroler().IsModified());
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKPersonFrm::kIdVyberKkov)),
+                      Qt::LeftButton);
+    EXPECT_EQ(kody, QStringList{QStringLiteral("111")});
+    EXPECT_TRUE(form.GetKontroler().IsModified());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&form, CUiKPersonFrm::kIdKkov))->text(), "111");
+    EXPECT_EQ(qobject_cast<QLabel*>(GetDlgItem(&form, CUiKPersonFrm::kIdKkovText))->text(),
+              "Zákonodárci");
+
+    // Born 12 May 1985, she is 17 on 30 June 2002.
+    personPsat(&form, CUiKPersonFrm::kIdZapocetDatum, QStringLiteral("30.6.2002"));
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKPersonFrm::kIdZapocetNarozeni)),
+        Qt::LeftButton);
+    EXPECT_EQ(form.GetKontroler().m_zapocet, 0u);
+    EXPECT_TRUE(
+        IsDatumEqual(stroj().m_pracovnik.zap_puv_datum, COleDateTime(2002, 6, 30, 0, 0, 0)));
+    EXPECT_EQ(stroj().m_pracovnik.zap_puv_roku, 0);
+    EXPECT_EQ(stroj().m_pracovnik.zap_puv_dnu, 0);
+    EXPECT_TRUE(zpravy.chyby.isEmpty());
+    EXPECT_TRUE(zpravy.otazky.isEmpty());
 }

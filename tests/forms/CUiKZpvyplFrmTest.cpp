@@ -11,12 +11,16 @@
 #include "payroll/core/CBoPracMes.h"
 #include "ui/DlgItem.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -206,7 +210,31 @@ TEST_F(ZpvyplFrmTest, ARecipientWithoutAccountIsRefusedAndThePreviousOneStays)
     ASSERT_TRUE(zpusob && nazev && ucet);
     zpvyplVybrat(zpusob, 6);
 
-    form.OnPrijemceDruh(CUiKZpvyplFrm::kCmdFirmy);
+    // "Příjemce..." opens the menu of recipient kinds under its bold, disabled title.
+    QStringList nabidka;
+    QTimer::singleShot(50, [&nabidka] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* firmy = nullptr;
+        for (QAction* akce : menu->actions()) {
+            if (akce->isSeparator())
+                continue;
+            nabidka.append(akce->text() + (akce->isEnabled() ? QString() : QStringLiteral("*")));
+            if (akce->text() == QStringLiteral("Firmy"))
+                firmy = akce;
+        }
+        if (!firmy) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(firmy);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKZpvyplFrm::kIdPrijemce)),
+                      Qt::LeftButton);
+    EXPECT_EQ(nabidka, (QStringList{"Příjemci*", "Pojisťovny", "Penzijní fondy",
+                                    "Životní pojišťovny", "Firmy", "Osoby"}));
     EXPECT_EQ(nazev->text(), "Spořitelna klientů");
     EXPECT_EQ(ucet->text(), "123456789");
     vybrana = osoba;
