@@ -13,11 +13,13 @@
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
 #include "forms/CUiKOrgFrm.h"
+#include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiKXPuvazFrm.h"
+#include "forms/CUiKZpvyplFrm.h"
 #include "platform/StringTable.h"
 
 #include <QCoreApplication>
@@ -233,6 +235,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiKXPuvazFrm"), [](QWidget* parent) {
         return new CUiKXPuvazFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
     });
+    okna.insert(QStringLiteral("CUiKZpvyplFrm"),
+                [](QWidget* parent) { return new CUiKZpvyplFrm(parent); });
+    okna.insert(QStringLiteral("CUiKPersonFrm"),
+                [](QWidget* parent) { return new CUiKPersonFrm(parent); });
     return okna;
 }
 

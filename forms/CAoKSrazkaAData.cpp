@@ -388,3 +388,15 @@ int CAoKSrazkaAData::Save(CAoKontrolaData& kontroler)
     stav->CommitTrans();
     return 0;
 }
+
+int CAoKSrazkaAData::SaveAdresaStroj(CBoMzdyStroj& stroj)
+{
+    OdvoditTypCislaDomu();
+    if (CAoAdresa* ulozena = adresa_id != 0 ? stroj.GetAdresa(adresa_id) : nullptr)
+        return stroj.SetAdresa(*ulozena, stat_kod, obec, cast_obce, cisdom_hod, cisdom_typ, ulice,
+                               cisor.m_wCislo, cisor.m_cPismeno, psc, nazev_posty,
+                               trv_adr_prac != 0, false);
+    return stroj.AddAdresa(adresa_id, stat_kod, obec, cast_obce, cisdom_hod, cisdom_typ, ulice,
+                           cisor.m_wCislo, cisor.m_cPismeno, psc, nazev_posty, trv_adr_prac != 0,
+                           false);
+}

@@ -9,6 +9,7 @@
 class CAoAdresa;
 class CAoBankSpojeni;
 class CAoKontrolaData;
+class CBoMzdyStroj;
 class CItemSink;
 
 // The address-and-bank block of a form: one postal address and one bank connection as
@@ -84,6 +85,12 @@ public:
     // The bank connection of the block (not the address, which its host stores): updated
     // when it has a row, else inserted. 0.
     int Save(CAoKontrolaData& kontroler);
+
+    // The address block into the open employee's addresses in the payroll engine: the
+    // address with the block's id is changed, else a new address is added and its id (negative
+    // until the employee is stored) kept. The engine's result code; the engine does not check
+    // again, its check ran when the block was validated.
+    int SaveAdresaStroj(CBoMzdyStroj& stroj);
 
     // The house-number kind follows the evidence flag that the form edits.
     void OdvoditTypCislaDomu() { cisdom_typ = m_bEvidencni ? 2 : 1; }

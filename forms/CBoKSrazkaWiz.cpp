@@ -1,5 +1,6 @@
 #include "forms/CBoKSrazkaWiz.h"
 
+#include "common/CItemSink.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKSrazkaSData.h"
@@ -27,29 +28,21 @@ constexpr int kPoliPoznamka = 10;
 constexpr int kVetaStravenky = 22;
 constexpr int kPoliStravenky = 10;
 
-// Controls of the payment-method form: the address-and-bank block's house-number-kind
-// button, country and bank, the payment method and the four cost objects.
-constexpr int kSrazkaIdDruhCisla = 4130;
-constexpr int kSrazkaIdStat = 4170;
-constexpr int kSrazkaIdBanka = 4117;
-constexpr int kSrazkaIdZpusob = 4148;
-constexpr int kSrazkaIdZdroj = 4139;
-constexpr int kSrazkaIdStred = 4140;
-constexpr int kSrazkaIdCinnost = 4121;
-constexpr int kSrazkaIdZakazka = 4146;
+// The payment methods in the order the form lists them, with their texts.
+constexpr struct
+{
+    quint8 zpusob;
+    int text;
+} kSrazkaZpusobyVyplaty[] = {{0, 6970}, {1, 6971}, {6, 6976}, {2, 6972},
+                             {3, 6973}, {4, 6974}, {5, 6975}};
 constexpr int kSrazkaTextNezadano = 6528;
-// The payment methods in the order of the list: text id and method.
-constexpr int kSrazkaTextZpusob = 6970;
-constexpr std::array<std::pair<int, quint8>, 7> kSrazkaZpusoby = {{{kSrazkaTextZpusob, 0},
-                                                                   {kSrazkaTextZpusob + 1, 1},
-                                                                   {kSrazkaTextZpusob + 6, 6},
-                                                                   {kSrazkaTextZpusob + 2, 2},
-                                                                   {kSrazkaTextZpusob + 3, 3},
-                                                                   {kSrazkaTextZpusob + 4, 4},
-                                                                   {kSrazkaTextZpusob + 5, 5}}};
-constexpr quint8 kSrazkaZpusobJinaAdresa = 2;
 
-bool srazkaKrokovyRezim()
+bool srazkaIsPrijemce(quint8 zpusob)
+{
+    return zpusob == 4 || zpusob == 5;
+}
+
+bool srazkaIsKrok()
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
     return pristup && pristup->IsGuidedStep();
@@ -62,14 +55,14 @@ CBoKSrazkaWiz::CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param)
       m_data(*m_vlastni), m_adresaWiz(m_data.m_adresa, this, param),
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
-    m_adresaWiz.SetControlIds(kSrazkaIdDruhCisla, kSrazkaIdStat, kSrazkaIdBanka);
+    m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
 }
 
 CBoKSrazkaWiz::CBoKSrazkaWiz(CAoKSrazkaSData& data, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, 0, param), m_data(data), m_adresaWiz(m_data.m_adresa, this, param),
       m_organizaceWiz(m_data.m_organizace, this, param)
 {
-    m_adresaWiz.SetControlIds(kSrazkaIdDruhCisla, kSrazkaIdStat, kSrazkaIdBanka);
+    m_adresaWiz.SetControlIds(kIdCisDomTyp, kIdStat, kIdBanka);
     CBoKSrazkaWiz::SetDefaults();
 }
 
@@ -155,11 +148,13 @@ void CBoKSrazkaWiz::SetDefaults()
 int CBoKSrazkaWiz::ClearResults()
 {
     CAoKontrolaData::ClearResults();
-    // Cancelling the guided sequence of a new employee drops the employee it was entering.
-    if (srazkaKrokovyRezim() && CBoCasovyStav::GetCasovyStav())
+    // Cancelling the guided new-employee sequence drops the employee being entered; the
+    // engine stores only an employee whose sequence was completed.
+    if (srazkaIsKrok() && CBoCasovyStav::GetCasovyStav()) {
         CBoCasovyStav::GetMzdyStroj().ClosePracovnik(0);
-    else
-        m_data.Reset();
+        return 0;
+    }
+    m_data.Reset();
     return 0;
 }
 
@@ -176,64 +171,90 @@ int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     if (!IsWindowValid(okno))
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
-    if (!prvek || !prvek->m_polozky.isEmpty())
+    if (!prvek)
         return 0;
+    const bool naklady = controlId == kIdZdroj || controlId == kIdStred ||
+                         controlId == kIdCinnost || controlId == kIdZakazka;
+    if (controlId != kIdZpusob && !naklady)
+        return 0;
+    if (!prvek->m_polozky.isEmpty())
+        return 1;
     KontrolaPrvekSink sink(*prvek);
-    const auto kategorie = [&](KontrolaPrvekSink::NaplnitKategorii naplnit, qint32 vybrany) {
-        sink.AddKategorie(kSrazkaTextNezadano, naplnit, vybrany);
-    };
-    switch (controlId) {
-    case kSrazkaIdZpusob:
-        for (const auto& [text, zpusob] : kSrazkaZpusoby)
-            sink.AddText(text, zpusob);
+    if (controlId == kIdZpusob) {
+        for (const auto& z : kSrazkaZpusobyVyplaty)
+            AddComboItemIdWord(&sink, z.text, z.zpusob);
         return 1;
-    case kSrazkaIdZdroj:
-        kategorie(&CDaoZulpasData::FillComboZdroj, qint32(m_data.cislo_zdroj));
-        return 1;
-    case kSrazkaIdStred:
-        kategorie(&CDaoZulpasData::FillComboStred, m_data.cislo_stred);
-        return 1;
-    case kSrazkaIdCinnost:
-        kategorie(&CDaoZulpasData::FillComboCinnost, m_data.cislo_cinnost);
-        return 1;
-    case kSrazkaIdZakazka:
-        kategorie(&CDaoZulpasData::FillComboZakazka, qint32(m_data.cislo_zakazka));
-        return 1;
-    default:
-        return 0;
     }
+    AddComboItemTextLong(&sink, platform::tr(kSrazkaTextNezadano), 0);
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || !CBoCasovyStav::GetCasovyStav())
+        return 1;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (controlId == kIdZdroj)
+        data->FillComboZdroj(&sink, firma, qint32(m_data.cislo_zdroj));
+    else if (controlId == kIdStred)
+        data->FillComboStred(&sink, firma, m_data.cislo_stred);
+    else if (controlId == kIdCinnost)
+        data->FillComboCinnost(&sink, firma, m_data.cislo_cinnost);
+    else
+        data->FillComboZakazka(&sink, firma, qint32(m_data.cislo_zakazka));
+    return 1;
 }
 
-int CBoKSrazkaWiz::OnZpusobChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                                   const KontrolaPole& pole)
+int CBoKSrazkaWiz::OnZpusob(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     if (ExchangeValue(smer, hodnota, typ, pole))
         m_data.ApplyOrganizace();
     return 0;
 }
 
-int CBoKSrazkaWiz::OnUstavChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                                  const KontrolaPole& pole)
+int CBoKSrazkaWiz::OnUstav(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     return m_adresaWiz.OnUstavChanged(smer, hodnota, typ, pole);
 }
 
-int CBoKSrazkaWiz::OnBankaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                                  const KontrolaPole& pole)
+int CBoKSrazkaWiz::OnBanka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     return m_adresaWiz.OnBankaChanged(smer, hodnota, typ, pole);
 }
 
-int CBoKSrazkaWiz::OnUliceChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                                  const KontrolaPole& pole)
+int CBoKSrazkaWiz::OnUlice(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     return m_adresaWiz.OnUliceChanged(smer, hodnota, typ, pole);
 }
 
-int CBoKSrazkaWiz::OnDruhCislaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                                      const KontrolaPole& pole)
+int CBoKSrazkaWiz::OnCisDomTyp(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
 {
-    if (m_data.zpusob == kSrazkaZpusobJinaAdresa)
+    // The other methods show an address of the employee or of the recipient as stored.
+    if (smer == kSmerLoad || m_data.zpusob == 2)
         ExchangeValue(smer, hodnota, typ, pole);
     return 0;
+}
+
+int CBoKSrazkaWiz::ZkusitPrijemce(qint32 org)
+{
+    const quint8 zpusob = m_data.zpusob;
+    if (!srazkaIsPrijemce(zpusob))
+        return 0;
+    m_data.m_adresa.LoadOrganizace(org);
+    if (zpusob == 4 && m_data.m_adresa.adresa_id == 0)
+        return kPrijemceBezAdresy;
+    if (zpusob == 5 && m_data.m_adresa.bspoj_id == 0)
+        return kPrijemceBezUctu;
+    return 0;
+}
+
+void CBoKSrazkaWiz::PrijmoutPrijemce(qint32 org, bool prijato)
+{
+    if (!prijato && srazkaIsPrijemce(m_data.zpusob)) {
+        m_data.ApplyOrganizace();
+    } else if (prijato) {
+        m_data.m_cilOrganizace = org;
+        m_data.m_organizace.LoadOrganizace(org);
+    }
+    if (srazkaIsPrijemce(m_data.zpusob) && m_data.m_organizace.org_id != 0) {
+        m_data.m_adresa.LoadOrganizace(m_data.m_organizace.org_id);
+        m_data.m_organizace.LoadOrganizace(m_data.m_organizace.org_id);
+    }
 }

@@ -22,6 +22,20 @@ class CBoKSrazkaWiz : public CAoKontrolaData
 public:
     // Refusal of a record with too few fields.
     static constexpr int kChybnyPocetPoli = 15474;
+    // A recipient whose address or account the payment method needs has none.
+    static constexpr int kPrijemceBezAdresy = 15299;
+    static constexpr int kPrijemceBezUctu = 15300;
+
+    // Controls the controller prepares: the payment method, the house-number-kind button,
+    // the state and bank lists, and the four cost-assignment lists.
+    static constexpr int kIdZpusob = 4148;
+    static constexpr int kIdCisDomTyp = 4130;
+    static constexpr int kIdStat = 4170;
+    static constexpr int kIdBanka = 4117;
+    static constexpr int kIdZdroj = 4139;
+    static constexpr int kIdStred = 4140;
+    static constexpr int kIdCinnost = 4121;
+    static constexpr int kIdZakazka = 4146;
 
     // On a data object of its own (the import).
     CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param);
@@ -51,17 +65,25 @@ public:
     // objects, each only while its box is empty.
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
-    // Field callbacks of the payment-method form. A changed payment method loads the blocks
-    // from the remembered recipient organisation (methods 4 and 5) or empties them; the bank
-    // code, bank and street go to the address-and-bank block; the house-number kind is
-    // exchanged only while the payout goes to another address of the employee.
-    int OnZpusobChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
-    int OnUstavChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
-    int OnBankaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
-    int OnUliceChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
-    int OnDruhCislaChanged(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // Field callbacks of the payment-method form. A changed payment method empties the
+    // payee blocks, or, for the recipient methods with a recipient chosen before, fills them
+    // from that recipient. The bank code, the bank and the street go to the address-and-bank
+    // block; the house-number kind is taken from the form only for another address of the
+    // employee (method 2).
+    int OnZpusob(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnUstav(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnBanka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnUlice(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnCisDomTyp(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
-    CBoKAdrBankSWiz& GetAdresaWiz() { return m_adresaWiz; }
+    // A recipient organisation the clerk picked: for method 4 or 5 the address-and-bank block
+    // takes its address and account; 15299 when method 4 finds no address, 15300 when
+    // method 5 finds no account, else 0. The form reports the code, then calls
+    // PrijmoutPrijemce with whether the report let it stand.
+    int ZkusitPrijemce(qint32 org);
+    // Accepted: the organisation becomes the recipient. Refused: the blocks return to the
+    // recipient chosen before. Either way a recipient method shows its recipient's data.
+    void PrijmoutPrijemce(qint32 org, bool prijato);
 
 private:
     std::unique_ptr<CAoKSrazkaSData> m_vlastni;

@@ -9,17 +9,23 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/CAoPracovnik.h"
+#include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKZpvyplFrm.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -285,4 +291,129 @@ TEST_F(NovyPracovnikHolaFirmaTest, AFirmWithoutDepartmentsRefusesTheStepWithAMes
     const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
     EXPECT_EQ(stroj.GetStav(), 1);
     EXPECT_TRUE(stroj.m_pracovnik.prijmeni.isEmpty());
+}
+
+// The payment step of the sequence: the clerk chooses a pay-out to the employee's account,
+// types it and goes on; the pay-out item of the new employee's month carries the account.
+// Before, a cash pay-out shows neither the account nor the address fields.
+TEST_F(NovyPracovnikTest, ThePaymentStepTakesTheAccountTyped)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    ASSERT_TRUE(okno->RunCommand(44019));
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44087);
+    auto* vyplata = dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget());
+    ASSERT_NE(vyplata, nullptr);
+
+    QWidget* ucet = GetDlgItem(vyplata, CUiKZpvyplFrm::kIdUcet);
+    QWidget* obec = GetDlgItem(vyplata, CUiKZpvyplFrm::kIdObec);
+    ASSERT_NE(ucet, nullptr);
+    ASSERT_NE(obec, nullptr);
+    EXPECT_FALSE(ucet->isVisible());
+    EXPECT_FALSE(obec->isVisible());
+    EXPECT_FALSE(GetDlgItem(vyplata, CUiKZpvyplFrm::kIdPrijemce)->isEnabled());
+
+    // The list reads cash, permanent address, temporary address, other address, account.
+    auto* zpusob = qobject_cast<QComboBox*>(GetDlgItem(vyplata, CUiKZpvyplFrm::kIdZpusob));
+    ASSERT_NE(zpusob, nullptr);
+    ASSERT_EQ(zpusob->count(), 7);
+    EXPECT_EQ(zpusob->itemText(2), "Na přechodnou adresu");
+    QTest::mouseClick(zpusob, Qt::LeftButton);
+    QApplication::processEvents();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    zpusob->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(zpusob, Qt::Key_Down);
+    QTest::keyClick(zpusob, Qt::Key_Tab);
+    EXPECT_EQ(zpusob->currentData().toInt(), 3);
+    EXPECT_TRUE(ucet->isVisible());
+    EXPECT_TRUE(ucet->isEnabled());
+    EXPECT_FALSE(obec->isVisible());
+    psat(vyplata, CUiKZpvyplFrm::kIdUcet, QStringLiteral("19-2000145399"));
+    psat(vyplata, CUiKZpvyplFrm::kIdUstav, QStringLiteral("0800"));
+    QCoreApplication::processEvents();
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(
+        vyplata->grab().save(slozka + QStringLiteral("/zulpas-novy-pracovnik-vyplata.png")));
+
+    m_clerk->zpravy.clear();
+    ASSERT_TRUE(okno->RunCommand(44019));
+    EXPECT_EQ(m_clerk->zpravy.join(u'|'), QString());
+    EXPECT_NE(GetAppStav().GetActiveView(), 44087);
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    ASSERT_TRUE(stroj.IsOtevren());
+    const CBoSrazkaS* polozka = nullptr;
+    for (const CBoSrazkaS& s : stroj.GetPracMes()->m_srazky)
+        if (s.kod == 5099)
+            polozka = &s;
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(polozka->zpusob, 3);
+    const CAoBankSpojeni* spojeni = stroj.GetBankSpojeni(polozka->cil);
+    ASSERT_NE(spojeni, nullptr);
+    EXPECT_EQ(spojeni->ucet, "19-2000145399");
+    EXPECT_EQ(spojeni->ustav, "0800");
+}
+
+// "Storno" at the payment step ends the sequence: the employee being entered is dropped from
+// the engine and nothing of it is stored.
+TEST_F(NovyPracovnikTest, CancellingAtThePaymentStepStoresNothing)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    ASSERT_TRUE(okno->RunCommand(44019));
+    ASSERT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
+    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    ASSERT_TRUE(stroj.IsOtevren());
+
+    ASSERT_TRUE(okno->RunCommand(44018));
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    EXPECT_FALSE(stroj.IsOtevren());
+    EXPECT_EQ(m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+                  m_firma, 0, QStringLiteral("8555120002"), nullptr),
+              0);
+}
+
+// "Person. údaje" shows the open employee's personnel data.
+TEST_F(NovyPracovnikTest, ThePersonalDataViewShowsTheOpenEmployee)
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    stroj.NovyPracovnik();
+    stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555120002");
+    stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+    stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+    stroj.m_person.predchozi = QStringLiteral("Malá");
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj.SavePracovnik());
+    const qint32 ulozena = stroj.GetPracovnikId();
+    stroj.ClosePracovnik();
+    ASSERT_EQ(stroj.OpenPracovnik(ulozena), 0);
+
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44138));
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44138);
+    auto* formular = dynamic_cast<CUiKPersonFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    auto* predchozi = qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPersonFrm::kIdPredchozi));
+    ASSERT_NE(predchozi, nullptr);
+    EXPECT_EQ(predchozi->text(), "Malá");
 }

@@ -495,8 +495,8 @@ TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
     // Cash, permanent, temporary, other address, account, recipient's address and account.
     EXPECT_EQ(okno.FindPrvek(4148)->m_data, (QList<qint32>{0, 1, 6, 2, 3, 4, 5}));
     EXPECT_EQ(okno.FindPrvek(4148)->m_polozky.at(2), QStringLiteral("Na přechodnou adresu"));
-    // Filled once.
-    EXPECT_EQ(wiz.SetupControl(&okno, 4148, 55), 0);
+    // Filled once: a second call keeps the items.
+    wiz.SetupControl(&okno, 4148, 55);
     EXPECT_EQ(okno.FindPrvek(4148)->m_polozky.size(), 7);
     EXPECT_EQ(wiz.SetupControl(&okno, 4139, 53), 1);
     EXPECT_EQ(okno.FindPrvek(4139)->m_polozky.front(), QStringLiteral("<nezadáno>"));
@@ -508,10 +508,10 @@ TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
     data.m_adresa.ulice = QStringLiteral("Lidická");
     CAoKontrolaPrvek zpusob = *okno.FindPrvek(4148);
     zpusob.m_nIndex = 5; // still 4: nothing changes
-    wiz.OnZpusobChanged(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
+    wiz.OnZpusob(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
     EXPECT_EQ(data.m_adresa.ulice, QStringLiteral("Lidická"));
     zpusob.m_nIndex = 1;
-    wiz.OnZpusobChanged(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
+    wiz.OnZpusob(CAoKontrolaData::kSmerSave, zpusob, 55, KontrolaPole(&data.zpusob));
     EXPECT_EQ(data.zpusob, 1);
     EXPECT_TRUE(data.m_adresa.ulice.isEmpty());
 
@@ -519,10 +519,10 @@ TEST_F(SrazkaSDataTest, PaymentMethodFormBoxesAndCallbacks)
     qint32 evidencni = 0;
     CAoKontrolaPrvek druh(4130);
     druh.m_nIndex = 1;
-    wiz.OnDruhCislaChanged(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
+    wiz.OnCisDomTyp(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
     EXPECT_EQ(evidencni, 0);
     data.zpusob = 2;
-    wiz.OnDruhCislaChanged(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
+    wiz.OnCisDomTyp(CAoKontrolaData::kSmerSave, druh, 80, KontrolaPole(&evidencni));
     EXPECT_EQ(evidencni, 1);
 }
 

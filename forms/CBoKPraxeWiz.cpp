@@ -1,0 +1,144 @@
+#include "forms/CBoKPraxeWiz.h"
+
+#include "common/CAoPerson.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CItemSink.h"
+#include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaPrvekSink.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+namespace {
+
+constexpr quint8 kPraxeDruhVzdelani = 14;
+constexpr quint8 kPraxeDruhKraceni = 22;
+constexpr int kPraxeDnuRoku = 365;
+
+CBoMzdyStroj* praxeStroj()
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav ? &stav->GetMzdyStrojRef() : nullptr;
+}
+
+CAoPracPomerS* praxePomer(quint16 cisloPp)
+{
+    CBoMzdyStroj* stroj = praxeStroj();
+    return stroj && cisloPp != 0 ? stroj->GetPomer(cisloPp) : nullptr;
+}
+
+} // namespace
+
+CBoKPraxeWiz::CBoKPraxeWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+    CBoKPraxeWiz::SetDefaults();
+}
+
+void CBoKPraxeWiz::SetDefaults()
+{
+    m_bEditovatelny = 1;
+    m_zamestnavatel.clear();
+    m_pozice.clear();
+    m_kzam.clear();
+    m_od = InitDatumNull();
+    m_do = InitDatumNull();
+    m_vzdelani = kVzdelaniVychozi;
+    m_kraceni = kKraceniVychozi;
+    m_dny = m_roky = m_zbytekDnu = 0;
+    m_cislo = 0;
+}
+
+void CBoKPraxeWiz::InitNew(quint16 cisloPp, bool predvyplnit)
+{
+    SetDefaults();
+    m_cisloPp = cisloPp;
+    CBoMzdyStroj* stroj = praxeStroj();
+    if (stroj && stroj->m_person.osd_vzdel_kod != CAoPerson::kVzdelaniNezadano)
+        m_vzdelani = stroj->m_person.osd_vzdel_kod;
+    if (predvyplnit) {
+        if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+            m_zamestnavatel = stav->GetFirmaNazev();
+        if (const CAoPracPomerS* pomer = praxePomer(cisloPp)) {
+            m_pozice = pomer->GetFunkce();
+            m_od = pomer->GetPraczac();
+        }
+    }
+    AfterLoad();
+}
+
+void CBoKPraxeWiz::InitFromRecord(quint16 cisloPp, const CAoPomerPraxS& zaznam, bool editovatelny)
+{
+    SetDefaults();
+    m_cisloPp = cisloPp;
+    m_cislo = zaznam.cislo;
+    m_bEditovatelny = editovatelny ? 1 : 0;
+    m_zamestnavatel = zaznam.zamestnavatel;
+    m_pozice = zaznam.pozice;
+    m_kzam = zaznam.kzam;
+    m_od = zaznam.praxe_zac;
+    m_do = zaznam.praxe_kon;
+    m_vzdelani = quint16(zaznam.vzdel_kod);
+    m_kraceni = quint16(zaznam.kraceni_kod);
+    AfterLoad();
+}
+
+void CBoKPraxeWiz::AfterLoad()
+{
+    m_dny = 0;
+    const bool obdobi =
+        m_od.GetStatus() == COleDateTime::valid && m_do.GetStatus() == COleDateTime::valid;
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav(); stav && obdobi) {
+        CAoPomerPraxS praxe;
+        m_dny =
+            praxe.ComputeDelkaDny(stav->GetAktualni(), nullptr, &m_od, &m_do, qint16(m_kraceni));
+    }
+    m_roky = quint16(m_dny / kPraxeDnuRoku);
+    m_zbytekDnu = quint16(m_dny % kPraxeDnuRoku);
+}
+
+int CBoKPraxeWiz::Validate(int)
+{
+    if (IsReadOnly())
+        return 0;
+    return praxePomer(m_cisloPp) ? 0 : kPomerNenalezen;
+}
+
+int CBoKPraxeWiz::Save(int)
+{
+    if (IsReadOnly() || IsDeleteMode())
+        return 0;
+    CAoPracPomerS* pomer = praxePomer(m_cisloPp);
+    if (!pomer)
+        return kPomerNenalezen;
+    AfterLoad();
+    if (CAoPomerPraxS* ulozena = m_cislo != 0 ? pomer->FindPraxe(m_cislo) : nullptr) {
+        ulozena->SetUdaje(m_zamestnavatel, m_pozice, m_kzam, m_od, m_do, qint16(m_vzdelani),
+                          qint16(m_kraceni), m_dny, ulozena->kratit_vzdel);
+        return 0;
+    }
+    const CAoPomerPraxS* nova =
+        pomer->AddPraxe(true, 0, m_zamestnavatel, m_pozice, m_kzam, m_od, m_do, qint16(m_vzdelani),
+                        qint16(m_kraceni), m_dny, 0);
+    if (nova)
+        m_cislo = nova->cislo;
+    return 0;
+}
+
+int CBoKPraxeWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+{
+    if (!IsWindowValid(okno) || (controlId != kIdVzdelani && controlId != kIdKraceni))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek)
+        return 0;
+    if (!prvek->m_polozky.isEmpty())
+        return 1;
+    KontrolaPrvekSink sink(*prvek);
+    if (CDaoZulpasData* data = CBoCasovyStav::GetData(); data && CBoCasovyStav::GetCasovyStav())
+        data->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
+                                    controlId == kIdVzdelani ? kPraxeDruhVzdelani
+                                                             : kPraxeDruhKraceni);
+    return 1;
+}

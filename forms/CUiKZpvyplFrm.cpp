@@ -1,0 +1,291 @@
+#include "forms/CUiKZpvyplFrm.h"
+
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoKSrazkaSData.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "platform/StringTable.h"
+#include "ui/CComboBoxItems.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+CAoParamDDX zpvyplParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+bool zpvyplKrok()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
+constexpr int kZpvyplTitulek = 6397;
+constexpr int kZpvyplIdYes = 6;
+
+// The organisations of the kind in a list to choose from; 0 when none was chosen.
+qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data || !CBoCasovyStav::GetCasovyStav())
+        return 0;
+    QDialog dialog(rodic);
+    dialog.setWindowTitle(QStringLiteral("Výběr organizace"));
+    auto* sloupec = new QVBoxLayout(&dialog);
+    auto* seznam = new QComboBox(&dialog);
+    CComboBoxItems polozky(seznam);
+    data->FillOrganizaceCombo(&polozky, CBoCasovyStav::GetFirmaId(), druh, QString(), false);
+    sloupec->addWidget(seznam);
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &dialog,
+                     [&dialog] { dialog.done(kZpvyplIdYes); });
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    sloupec->addWidget(tlacitka);
+    if (dialog.exec() != kZpvyplIdYes)
+        return 0;
+    return seznam->currentData().toInt();
+}
+
+} // namespace
+
+CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, zpvyplParametry())
+{
+    auto* hlavni = new QVBoxLayout(this);
+    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
+                             QWidget* prvek, int id, int sirka = 1) {
+        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
+    };
+    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
+                             int sirka = 1) {
+        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
+    };
+    const auto skupina = [&](const QString& titulek) {
+        auto* box = new QGroupBox(titulek, this);
+        auto* mrizka = new QGridLayout(box);
+        hlavni->addWidget(box);
+        return mrizka;
+    };
+
+    auto* nadpis = new QLabel(platform::tr(kIdNadpis), this);
+    nadpis->setWordWrap(true);
+    hlavni->addWidget(nadpis);
+
+    // Tab order follows the order the controls are made in, which is the rules' order.
+    QGridLayout* zpusob = skupina(QString());
+    auto* zpusoby = new QComboBox;
+    zpusoby->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pole(zpusob, 0, 0, QStringLiteral("Způsob výplaty:"), zpusoby, kIdZpusob);
+    m_prijemce = new QPushButton(QStringLiteral("Příjemce..."));
+    m_prijemce->setAutoDefault(false);
+    pole(zpusob, 1, 0, QString(), m_prijemce, kIdPrijemce);
+    connect(m_prijemce, &QPushButton::clicked, this, [this] { OnPrijemce(); });
+    edit(zpusob, 1, 2, QString(), kIdPrijemceNazev, 0);
+
+    QGridLayout* banka = skupina(QStringLiteral("Bankovní účet"));
+    edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
+    edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
+    pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, kIdBanka, 3);
+    pole(banka, 2, 0, QString(), new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA")),
+         kIdBankaInfo, 3);
+    edit(banka, 3, 0, QStringLiteral("Variab. symb.:"), kIdVarSymb, 10);
+    edit(banka, 3, 2, QStringLiteral("Konst. symb.:"), kIdKonSymb, 10);
+    edit(banka, 4, 0, QStringLiteral("Spec. symb.:"), kIdSpecSymb, 10);
+
+    QGridLayout* adresa = skupina(QStringLiteral("Adresa"));
+    edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
+    edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
+    edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
+    edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
+    pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), kIdCisDomTyp);
+    edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
+    edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
+    edit(adresa, 3, 2, QString(), kIdPosta, 40);
+    pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, kIdStat);
+
+    QGridLayout* ostatni = skupina(QString());
+    edit(ostatni, 0, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
+    pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, kIdZdroj);
+    pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, kIdStred);
+    pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, kIdCinnost);
+    pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, kIdZakazka);
+    hlavni->addStretch();
+    m_vyber = [this](quint8 druh, bool) { return zpvyplVybratOrganizaci(this, druh); };
+}
+
+void CUiKZpvyplFrm::OnInitialUpdate()
+{
+    CBoKSrazkaWiz& kontroler = m_mapa.GetData();
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+        // The pay-out is checked as an item of its component, which the period state's
+        // catalogue must know; a firm opened without its catalogue has it loaded here.
+        CDaoZulpasData* databaze = CBoCasovyStav::GetData();
+        if (databaze && !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(CAoKSrazkaSData::kKodVyplata))
+            CBoCasovyStav::GetSlozkyStav().Load(*databaze, CBoCasovyStav::GetFirmaId(),
+                                                CBoCasovyStav::GetUzivatel().GetJazyk());
+        CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+        CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
+        CAoKSrazkaSData& data = kontroler.GetData();
+        if (zpvyplKrok()) {
+            kontroler.MarkModified();
+            kontroler.InitNew(CAoKSrazkaSData::kKodVyplata, mesic);
+        } else if (mesic) {
+            // Outside the sequence the page shows the pay-out item the employee has.
+            data.m_pracMes = mesic;
+            if (CBoSrazkaS* vyplata = data.FindPolozka(CAoKSrazkaSData::kKodVyplata))
+                data.LoadSrazka(vyplata, mesic);
+            else
+                kontroler.InitNew(CAoKSrazkaSData::kKodVyplata, mesic);
+        }
+    }
+    CUiXKontrolaFrm::OnInitialUpdate();
+}
+
+void CUiKZpvyplFrm::RegisterControls()
+{
+    CUiXKontrolaFrm::RegisterControls();
+    CBoKSrazkaWiz& w = m_mapa.GetData();
+    CAoKSrazkaSData& d = w.GetData();
+    CAoKSrazkaAData& a = d.m_adresa;
+    using W = CBoKSrazkaWiz;
+    m_mapa.AddRule(kIdZpusob, 55, &d.zpusob, &W::OnZpusob, true);
+    m_mapa.AddRule(kIdPrijemce, 85, {}, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdPrijemceNazev, 1, &d.m_organizace.nazev, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdUcet, 1, &a.ucet, nullptr, true, kStavDisabled, 0, 18);
+    m_mapa.AddRule(kIdUstav, 30, &a.ustav, &W::OnUstav, true, kStavDisabled, 0, 4);
+    m_mapa.AddRule(kIdBanka, 53, &a.banka_id, &W::OnBanka, true, kStavDisabled, 0, 4);
+    m_mapa.AddRule(kIdBankaInfo, 86, &a.m_adresaBanky, nullptr, true, 0, 0, 4);
+    m_mapa.AddRule(kIdVarSymb, 1, &a.varsymb, nullptr, false, kStavDisabled, 0, 10);
+    m_mapa.AddRule(kIdKonSymb, 1, &a.konsymb, nullptr, false, kStavDisabled, 0, 10);
+    m_mapa.AddRule(kIdSpecSymb, 1, &a.specsymb, nullptr, false, kStavDisabled, 0, 10);
+    m_mapa.AddRule(kIdObec, 21, &a.obec, nullptr, true, kStavDisabled, 0, 48);
+    m_mapa.AddRule(kIdPsc, 13, &a.psc, nullptr, false, kStavDisabled, 0, 10);
+    m_mapa.AddRule(kIdCast, 21, &a.cast_obce, nullptr, false, kStavDisabled, 0, 48);
+    m_mapa.AddRule(kIdCisDom, 7, &a.cisdom_hod, nullptr, false, kStavDisabled, 1, 4);
+    m_mapa.AddRule(kIdCisDomTyp, 80, &a.m_bEvidencni, &W::OnCisDomTyp);
+    m_mapa.AddRule(kIdUlice, 21, &a.ulice, &W::OnUlice, false, kStavDisabled, 0, 48);
+    m_mapa.AddRule(kIdOrient, 23, &a.cisor, nullptr, false, kStavDisabled, 0, 5);
+    m_mapa.AddRule(kIdPosta, 21, &a.nazev_posty, nullptr, false, kStavDisabled, 0, 40);
+    m_mapa.AddRule(kIdStat, 54, &a.stat_kod, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdPoznamka, 1, &d.poznamka, nullptr, false, 0, 0, 35);
+    // The lists keep 32-bit signed item data; the item's source and job order ids are kept
+    // unsigned, and are bound through their signed counterpart, which may alias them.
+    m_mapa.AddRule(kIdZdroj, 53, reinterpret_cast<qint32*>(&d.cislo_zdroj));
+    m_mapa.AddRule(kIdStred, 53, &d.cislo_stred);
+    m_mapa.AddRule(kIdCinnost, 53, &d.cislo_cinnost);
+    m_mapa.AddRule(kIdZakazka, 53, reinterpret_cast<qint32*>(&d.cislo_zakazka));
+}
+
+void CUiKZpvyplFrm::UpdateControls()
+{
+    const CAoKSrazkaSData& d = m_mapa.GetData().GetData();
+    const quint8 m = d.zpusob;
+    const int banka[] = {kIdUcet, kIdUstav, kIdBanka, kIdVarSymb, kIdKonSymb, kIdSpecSymb};
+    const int adresa[] = {kIdObec,  kIdPsc,    kIdCast,  kIdCisDom,
+                          kIdUlice, kIdOrient, kIdPosta, kIdStat};
+    if (m == 0 || m == 1 || m == 4 || m == 5 || m == 6) {
+        // The payee's data are shown for what the method pays to, but not typed here.
+        for (const int id : banka)
+            m_mapa.SetLockedOrDisabled(id, m != 5);
+        m_mapa.SetLocked(kIdBankaInfo, m != 5);
+        for (const int id : adresa)
+            m_mapa.SetLockedOrDisabled(id, m == 0 || m == 5);
+    } else {
+        const bool naUcet = m == 3;
+        for (const int id : banka)
+            m_mapa.SetLocked(id, !naUcet);
+        m_mapa.SetLocked(kIdBankaInfo, !naUcet);
+        for (const int id : adresa)
+            m_mapa.SetLocked(id, naUcet);
+    }
+    m_mapa.SetDisabled(kIdPrijemce, m != 4 && m != 5);
+    m_mapa.SetLocked(kIdCisDomTyp, m != 1 && m != 2 && m != 4 && m != 6);
+    if (m == 2)
+        m_mapa.SetDisabled(kIdOrient, d.m_adresa.ulice.isEmpty());
+}
+
+void CUiKZpvyplFrm::OnPrijemce()
+{
+    QMenu menu(this);
+    QAction* titulek = menu.addAction(platform::tr(kZpvyplTitulek));
+    titulek->setEnabled(false);
+    QFont tucne = titulek->font();
+    tucne.setBold(true);
+    titulek->setFont(tucne);
+    const struct
+    {
+        int prikaz;
+        const char* text;
+    } polozky[] = {{kCmdPojistovny, "Pojisťovny"},
+                   {kCmdPenzijniFondy, "Penzijní fondy"},
+                   {kCmdZivotniPojistovny, "Životní pojišťovny"},
+                   {kCmdFirmy, "Firmy"},
+                   {0, nullptr},
+                   {kCmdOsoby, "Osoby"}};
+    for (const auto& p : polozky) {
+        if (p.prikaz == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* akce = menu.addAction(QString::fromUtf8(p.text));
+        akce->setData(p.prikaz);
+    }
+    const QWidget* tlacitko = m_prijemce;
+    QAction* vybrana = menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
+    if (vybrana && vybrana->data().toInt() != 0)
+        OnPrijemceDruh(vybrana->data().toInt());
+}
+
+void CUiKZpvyplFrm::OnPrijemceDruh(int prikaz)
+{
+    quint8 druh = 0;
+    switch (prikaz) {
+    case kCmdPojistovny:
+        druh = 6;
+        break;
+    case kCmdPenzijniFondy:
+        druh = 7;
+        break;
+    case kCmdFirmy:
+        druh = 8;
+        break;
+    case kCmdOsoby:
+        druh = 9;
+        break;
+    case kCmdZivotniPojistovny:
+        druh = 11;
+        break;
+    default:
+        return;
+    }
+    CBoKSrazkaWiz& kontroler = m_mapa.GetData();
+    const qint32 org = m_vyber ? m_vyber(druh, kontroler.GetData().zpusob == 5) : 0;
+    if (org != 0) {
+        const int kod = kontroler.ZkusitPrijemce(org);
+        const int stoji = m_mapa.ReportChange(kod, true);
+        kontroler.PrijmoutPrijemce(org, stoji == 0);
+        if (stoji == 0)
+            kontroler.MarkModified();
+    }
+    LoadControls();
+}

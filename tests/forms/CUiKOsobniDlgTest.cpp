@@ -1,0 +1,183 @@
+// The employee address dialog and the practice records dialog, typed into as the clerk does,
+// on an employee entered through the payroll engine.
+#include "PracovFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoPomerPraxS.h"
+#include "common/CAoPracPomerS.h"
+#include "forms/CBoKPracovWiz.h"
+#include "forms/CUiKPracAdresaDlg.h"
+#include "forms/CUiKPraxeDlg.h"
+#include "ui/DlgItem.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
+void dlgPsat(QWidget* okno, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+    ASSERT_NE(pole, nullptr) << id;
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128)
+            QTest::keyClick(pole, znak.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+void dlgOk(QWidget* okno)
+{
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk)),
+                      Qt::LeftButton);
+}
+
+void dlgSnimek(QWidget* okno, const QString& nazev)
+{
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
+}
+
+class OsobniDlgTest : public PracovTest
+{
+protected:
+    void SetUp() override
+    {
+        PracovTest::SetUp();
+        stroj().NovyPracovnik();
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.ClearForNew();
+        w.m_rodneCislo = QStringLiteral("8555120002");
+        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
+        w.m_pohlavi = 2;
+        w.m_osobniCislo = QStringLiteral("101");
+        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Nováková");
+        w.m_jmeno = QStringLiteral("Jana");
+        w.m_utvar = utvar;
+        w.m_rodinnyStav = 13 * 256 + 1;
+        w.GetAdresa().obec = QStringLiteral("Brno");
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+    }
+};
+
+} // namespace
+
+// An address id the employee does not have opens blank. A house number alone makes "Obec:"
+// required, and the dialog is not confirmed without it; the orientation number takes input
+// only with a street. Confirmed and committed, the address is the employee's.
+TEST_F(OsobniDlgTest, TheAddressDialogAddsTheTypedAddress)
+{
+    const std::size_t pred = stroj().m_adresy.size();
+    CUiKPracAdresaDlg dlg(stroj(), 987654, 1, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* obec = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdObec));
+    auto* orient = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPracAdresaDlg::kIdOrient));
+    ASSERT_TRUE(obec && orient);
+    EXPECT_TRUE(obec->text().isEmpty());
+    EXPECT_FALSE(dlg.IsRequiredColoured(CUiKPracAdresaDlg::kIdObec));
+    EXPECT_TRUE(orient->isReadOnly());
+
+    dlgPsat(&dlg, CUiKPracAdresaDlg::kIdCisDom, QStringLiteral("7"));
+    EXPECT_TRUE(dlg.IsRequiredColoured(CUiKPracAdresaDlg::kIdObec));
+    dlgPsat(&dlg, CUiKPracAdresaDlg::kIdUlice, QStringLiteral("Krátká"));
+    EXPECT_FALSE(orient->isReadOnly());
+    dlgPsat(&dlg, CUiKPracAdresaDlg::kIdOrient, QStringLiteral("12a"));
+    dlgPsat(&dlg, CUiKPracAdresaDlg::kIdUlice, QString());
+    EXPECT_TRUE(orient->isReadOnly());
+    EXPECT_TRUE(orient->text().isEmpty());
+    dlgPsat(&dlg, CUiKPracAdresaDlg::kIdUlice, QStringLiteral("Krátká"));
+    dlgPsat(&dlg, CUiKPracAdresaDlg::kIdObec, QStringLiteral("Olomouc"));
+    dlgSnimek(&dlg, QStringLiteral("zulpas-adresa-pracovnika.png"));
+    dlgOk(&dlg);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    // Nothing is written before the opener commits.
+    EXPECT_EQ(stroj().m_adresy.size(), pred);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    ASSERT_EQ(stroj().m_adresy.size(), pred + 1);
+    const CAoAdresa* nova = stroj().GetAdresa(dlg.GetKontroler().GetAdresa().adresa_id);
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->obec, "Olomouc");
+    EXPECT_EQ(nova->ulice, "Krátká");
+    EXPECT_EQ(nova->cisdom_hod, 7);
+}
+
+// A new practice period of a relation, prefilled from the relation: the dates typed give the
+// credited days, in years and days; committing adds the period to the relation. A stored
+// period that may not be changed shows its inputs disabled, its length still computed.
+TEST_F(OsobniDlgTest, ThePracticeDialogCreditsThePeriodAndAddsIt)
+{
+    CAoPracPomerS pomer(1);
+    pomer.praczac = COleDateTime(2010, 1, 1, 0, 0, 0);
+    pomer.funkce = QStringLiteral("Pilař");
+    stroj().InsertPomer(pomer);
+
+    CUiKPraxeDlg dlg(1, true, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPraxeDlg::kIdFirma))->text(), "Pila");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPraxeDlg::kIdPozice))->text(), "Pilař");
+    auto* roky = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPraxeDlg::kIdRoky));
+    auto* dny = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPraxeDlg::kIdDny));
+    auto* zbytek = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKPraxeDlg::kIdZbytekDnu));
+    ASSERT_TRUE(roky && dny && zbytek);
+    EXPECT_TRUE(dny->isReadOnly());
+    dlgPsat(&dlg, CUiKPraxeDlg::kIdFirma, QStringLiteral("Truhlárna"));
+    dlgPsat(&dlg, CUiKPraxeDlg::kIdOd, QStringLiteral("1.1.2006"));
+    dlgPsat(&dlg, CUiKPraxeDlg::kIdDo, QStringLiteral("31.12.2007"));
+    // 365 + 365 = 730 days, credited in full by the firm's own rule: 2 years, 0 days.
+    EXPECT_EQ(dny->text(), "730");
+    EXPECT_EQ(roky->text(), "2");
+    EXPECT_EQ(zbytek->text(), "0");
+    dlgSnimek(&dlg, QStringLiteral("zulpas-praxe.png"));
+    dlgOk(&dlg);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    const CAoPracPomerS* ulozeny = stroj().GetPomer(1);
+    ASSERT_NE(ulozeny, nullptr);
+    ASSERT_EQ(ulozeny->praxe.size(), 1u);
+    EXPECT_EQ(ulozeny->praxe.front().zamestnavatel, "Truhlárna");
+    EXPECT_EQ(ulozeny->praxe.front().delka_dny, 730);
+
+    CUiKPraxeDlg zamceny(1, ulozeny->praxe.front(), false, nullptr);
+    zamceny.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zamceny));
+    for (const int id : {CUiKPraxeDlg::kIdFirma, CUiKPraxeDlg::kIdPozice, CUiKPraxeDlg::kIdOd,
+                         CUiKPraxeDlg::kIdDo}) {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(&zamceny, id));
+        ASSERT_NE(pole, nullptr);
+        EXPECT_TRUE(pole->isReadOnly()) << id;
+    }
+    EXPECT_FALSE(GetDlgItem(&zamceny, CUiKPraxeDlg::kIdVzdelani)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(&zamceny, CUiKPraxeDlg::kIdKraceni)->isEnabled());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&zamceny, CUiKPraxeDlg::kIdRoky))->text(), "2");
+    EXPECT_NE(GetDlgItem(&zamceny, CUiXKontrolaDlg::kIdDalsi), nullptr);
+
+    // A user with read-only access opens the stored period: it cannot be confirmed, but the
+    // record buttons step on.
+    CUiKPraxeDlg cteni(1, ulozeny->praxe.front(), true, nullptr);
+    cteni.GetKontroler().SetReadOnly(true);
+    cteni.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cteni));
+    EXPECT_FALSE(GetDlgItem(&cteni, CUiXKontrolaDlg::kIdOk)->isEnabled());
+    auto* dalsi = qobject_cast<QPushButton*>(GetDlgItem(&cteni, CUiXKontrolaDlg::kIdDalsi));
+    ASSERT_NE(dalsi, nullptr);
+    EXPECT_TRUE(dalsi->isEnabled());
+    QTest::mouseClick(dalsi, Qt::LeftButton);
+    EXPECT_EQ(cteni.result(), CUiXKontrolaDlg::kIdDalsi);
+    // Committing a read-only dialog saves nothing and says so with its read-only flag.
+    EXPECT_EQ(cteni.CommitData(), 1);
+    EXPECT_EQ(ulozeny->praxe.front().zamestnavatel, "Truhlárna");
+}
