@@ -2,7 +2,9 @@
 
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/CBoTTarifStav.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/UzivatelNacteni.h"
 
@@ -23,7 +25,21 @@ int OpenFirmaStav(CDaoZulpasData& data, qint32 firma, CBoCasovyStav& stav)
     quint16 cisloPrac = 0;
     if (!data.ReadFirmaStav(firma, nazev, rejstrik, verze, cisloPrac))
         return 0;
-    return stav.OpenFirma(firma, nazev, rejstrik, verze, cisloPrac);
+    const int faze = stav.OpenFirma(firma, nazev, rejstrik, verze, cisloPrac);
+    if (faze >= 0)
+        NacistKatalogy(data, stav);
+    return faze;
+}
+
+void NacistKatalogy(CDaoZulpasData& data, CBoCasovyStav& stav)
+{
+    // Every item the clerk enters is checked against its component's definition, and the
+    // tariff methods price by the tariff tables: both are read once the firm is open.
+    stav.GetSlozkyStav().Load(data, stav.GetFirma(), stav.GetUzivatelRef().GetJazyk());
+    CBoTTarifStav& tarify = stav.GetTarifStav();
+    tarify.Reset();
+    data.LoadTarifniTridy(stav.GetFirma(), stav.GetAktualni(), stav.GetObdobiZacatekZpracovani(),
+                          tarify);
 }
 
 int ReloadCasovyStav(CDaoZulpasData& data, CBoCasovyStav& stav)
@@ -41,5 +57,8 @@ int ReloadCasovyStav(CDaoZulpasData& data, CBoCasovyStav& stav)
     quint16 cisloPrac = 0;
     if (!data.ReadFirmaStav(firma, nazev, rejstrik, verze, cisloPrac))
         return 0;
-    return stav.OpenFirmaZnovu(firma, nazev, rejstrik, verze, cisloPrac);
+    const int faze = stav.OpenFirmaZnovu(firma, nazev, rejstrik, verze, cisloPrac);
+    if (faze >= 0)
+        NacistKatalogy(data, stav);
+    return faze;
 }

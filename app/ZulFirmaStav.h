@@ -18,6 +18,8 @@ int LoadUzivatelId(CDaoZulpasData& data, qint32 firma, qint32 uzivatel, CBoCasov
 // pending pay run), 0 when the row is missing or unreadable, -1 when the month state could not
 // be read.
 int OpenFirmaStav(CDaoZulpasData& data, qint32 firma, CBoCasovyStav& stav);
+// Reads the open firm's wage-component catalogue and tariff tables into the period state.
+void NacistKatalogy(CDaoZulpasData& data, CBoCasovyStav& stav);
 // Reads the open firm and its user into the period state again (after an import or a restore
 // changed the data under it), keeping the firm's locks; the result as OpenFirmaStav, 0 also
 // when no firm is open.

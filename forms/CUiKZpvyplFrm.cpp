@@ -137,12 +137,6 @@ void CUiKZpvyplFrm::OnInitialUpdate()
 {
     CBoKSrazkaWiz& kontroler = m_mapa.GetData();
     if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
-        // The pay-out is checked as an item of its component, which the period state's
-        // catalogue must know; a firm opened without its catalogue has it loaded here.
-        CDaoZulpasData* databaze = CBoCasovyStav::GetData();
-        if (databaze && !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(CAoKSrazkaSData::kKodVyplata))
-            CBoCasovyStav::GetSlozkyStav().Load(*databaze, CBoCasovyStav::GetFirmaId(),
-                                                CBoCasovyStav::GetUzivatel().GetJazyk());
         CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
         CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
         CAoKSrazkaSData& data = kontroler.GetData();
