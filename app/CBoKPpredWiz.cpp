@@ -157,6 +157,11 @@ int CBoKPpredWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     default:
         return 0;
     }
+    // The target follows the receiving clerk: it is filled anew at every load.
+    if (controlId == kIdCilUtvar) {
+        prvek->m_polozky.clear();
+        prvek->m_data.clear();
+    }
     if (!prvek->m_polozky.isEmpty())
         return 1;
     KontrolaPrvekSink sink(*prvek);

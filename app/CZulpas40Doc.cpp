@@ -311,6 +311,11 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         if (m_hromadne.m_bAktivni)
             return 1;
         break;
+    case 44249:
+    case 44282:
+        return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;
+    case 44281:
+        return m_handlers.contains(prikaz) && IsPredaniPovoleno() ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&

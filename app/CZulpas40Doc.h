@@ -320,6 +320,22 @@ public:
     void UpdateAllViews();
     void SetUpdateHook(std::function<void()> hook) { m_update = std::move(hook); }
 
+    // ---- removal of an employee or a relation, hand-over to another clerk ----
+    // "Zrušení pracovníka" (44249) and "Zrušení prac. poměru" (44282) on the current entry of
+    // the employee selection: the employee opened, the removal dialog over `parent`, and on
+    // confirmation the removal; a removal the engine refuses is said and keeps the selection.
+    void ZrusitPracovnika(QWidget* parent) { ZrusitVybrane(false, parent); }
+    void ZrusitPomer(QWidget* parent) { ZrusitVybrane(true, parent); }
+    // The removal commands need a current entry with an employee (and a relation for 44282).
+    bool IsZruseniPovoleno(bool pomer) const;
+    // "Předání..." (44281): the open employee of the master record form handed over to another
+    // clerk, the rights checked again; afterwards the selection is rebuilt without him.
+    void PredatPracovnika(QWidget* parent);
+    // The master record form shows an employee of the user's own department, the user is a
+    // clerk of own departments and not an administrator, another clerk has a department, and
+    // no past period is shown.
+    bool IsPredaniPovoleno() const;
+
     // ---- the engine's lists ----
     qint32 GetZprava(qint32 index) const;
     void ClearZpravy();
@@ -376,6 +392,7 @@ private:
                       const std::function<void(quint16)>& krok);
     void ReloadKatalog(qint32 firma);
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
+    void ZrusitVybrane(bool pomer, QWidget* parent);
 
     CUiAppStav& m_appStav;
     std::unique_ptr<CAoZulRegData> m_regData;

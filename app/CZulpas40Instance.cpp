@@ -125,6 +125,10 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
         if (!Login())
             m_main->CloseApplication();
     });
+    // The removal and hand-over dialogs open over the main window.
+    m_doc->SetCommandHandler(44249, [this] { m_doc->ZrusitPracovnika(m_main.get()); });
+    m_doc->SetCommandHandler(44282, [this] { m_doc->ZrusitPomer(m_main.get()); });
+    m_doc->SetCommandHandler(44281, [this] { m_doc->PredatPracovnika(m_main.get()); });
     m_main->SetLoginHook([this] {
         if (!Login())
             m_main->CloseApplication();
