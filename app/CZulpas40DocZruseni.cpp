@@ -71,6 +71,11 @@ void CZulpas40Doc::ZrusitVybrane(bool pomer, QWidget* parent)
     }
     if (!IsZruseniPovoleno(pomer))
         return;
+    // A form of an employee's data does not stay over the employee while he is removed: the
+    // selection view takes its place first (leaving the form saves it, or keeps it on a refusal).
+    if (GetDruhPohledu(m_appStav.GetActiveView()) == DruhPohledu::Zamestnanec &&
+        !m_appStav.SwitchView(0, kPohledVyber))
+        return;
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (const int kod = stroj.OpenPracovnik(std::abs(klic->GetPracId()), false); kod != 0) {
         if (m_pLoginZpravy)

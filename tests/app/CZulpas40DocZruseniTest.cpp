@@ -359,6 +359,31 @@ TEST_F(DocZruseniTest, CancelKeepsEverything)
         QStringLiteral("2"));
 }
 
+// With the employee's master record form shown, the removal first leaves the form for the
+// selection view, so that no form stays over the removed employee.
+TEST_F(DocZruseniTest, TheEmployeeFormMakesWayForTheRemoval)
+{
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Eva"), QStringLiteral("eva")));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnik), 0);
+    ASSERT_TRUE(okno->RunCommand(CZulpas40Doc::kPohledPracovnik));
+    ASSERT_NO_FATAL_FAILURE(vybrat(1));
+    int pohledDialogu = 0;
+    ZruseniUrednik urednik([&pohledDialogu](QWidget*) {
+        pohledDialogu = GetAppStav().GetActiveView();
+        return CUiXKontrolaDlg::kIdOk;
+    });
+    ASSERT_TRUE(okno->RunCommand(44249));
+    EXPECT_EQ(urednik.dialogy.size(), 1);
+    EXPECT_EQ(pohledDialogu, 44132);
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44132);
+    EXPECT_FALSE(stroj().IsOtevren());
+    EXPECT_EQ(
+        dotaz(
+            QStringLiteral("SELECT count(*) FROM PRAC WHERE ppracovnik_id = %1").arg(m_pracovnik)),
+        QStringLiteral("0"));
+}
+
 // Eva hands the employee of her master record form to Marie: "Předání..." is offered, Marie and
 // her department are chosen and her password typed; the employee is stored in "Útvar2", leaves
 // the engine and Eva's selection, and the selection view follows.
