@@ -315,6 +315,11 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         if (m_hromadne.m_bAktivni)
             return 1;
         break;
+    case 44249:
+    case 44282:
+        return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;
+    case 44281:
+        return m_handlers.contains(prikaz) && IsPredaniPovoleno() ? 1 : 0;
     case 44041:
     case 44042:
         return m_vyplataDialog && firma && m_stav->GetMinuleObdobi().rok == 0 &&
@@ -401,6 +406,16 @@ char CZulpas40Doc::GetStepCode() const
         CBoMzdyStrojPrepocet(stroj).ComputeMzda();
     switch (stavStroje) {
     case 2: {
+        // The clerk has decided in the duplicate dialog.
+        if (m_duplicitaPracovnik > 0) {
+            const qint32 vybrany = m_duplicitaPracovnik;
+            m_duplicitaPracovnik = 0;
+            stroj.ResetPracovnik();
+            stroj.OpenPracovnik(vybrany);
+            return '4';
+        }
+        if (m_duplicitaNovy)
+            return 'd';
         // A new person: the same birth surname and birth number in the firm opens that
         // employee instead. Otherwise the person stays in the engine: the engine stores a new
         // employee only once the guided sequence has brought it to a storing state, so an

@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 
+class CAoAdresa;
 class CAoImportLog;
+class CAoPracovnik;
 class CAoZulRegData;
 class CBoKLoginWiz;
 class CBoLoginZpravy;
@@ -320,6 +322,33 @@ public:
     void UpdateAllViews();
     void SetUpdateHook(std::function<void()> hook) { m_update = std::move(hook); }
 
+    // ---- removal of an employee or a relation, hand-over to another clerk ----
+    // "Zrušení pracovníka" (44249) and "Zrušení prac. poměru" (44282) on the current entry of
+    // the employee selection: the employee opened, the removal dialog over `parent`, and on
+    // confirmation the removal; a removal the engine refuses is said and keeps the selection.
+    void ZrusitPracovnika(QWidget* parent) { ZrusitVybrane(false, parent); }
+    void ZrusitPomer(QWidget* parent) { ZrusitVybrane(true, parent); }
+    // The removal commands need a current entry with an employee (and a relation for 44282).
+    bool IsZruseniPovoleno(bool pomer) const;
+    // "Předání..." (44281): the open employee of the master record form handed over to another
+    // clerk, the rights checked again; afterwards the selection is rebuilt without him.
+    void PredatPracovnika(QWidget* parent);
+    // The master record form shows an employee of the user's own department, the user is a
+    // clerk of own departments and not an administrator, another clerk has a department, and
+    // no past period is shown.
+    bool IsPredaniPovoleno() const;
+
+    // ---- a new employee whose birth number the firm has already ----
+    // Shows the duplicate dialog over the typed person, its permanent address and the stored
+    // employees with the birth number; the dialog's end code (1 new, 7 attach, 2 skip) and, for
+    // 7, the stored employee chosen.
+    using DuplicitaDialog = std::function<int(const CAoPracovnik& novy, const CAoAdresa* adresa,
+                                              const QList<qint32>& ids, qint32& vybrany)>;
+    void SetDuplicitaDialog(DuplicitaDialog dialog) { m_duplicitaDialog = std::move(dialog); }
+    // Leaving the master record step of a new employee: when stored employees have the typed
+    // birth number, the clerk decides in the dialog. False (the step stays) for "Přeskočit".
+    bool OveritDuplicitu();
+
     // ---- the engine's lists ----
     qint32 GetZprava(qint32 index) const;
     void ClearZpravy();
@@ -376,6 +405,12 @@ private:
                       const std::function<void(quint16)>& krok);
     void ReloadKatalog(qint32 firma);
     void RegisterToolbar(int viewId, QList<int> tlacitka) { m_toolbary.insert(viewId, tlacitka); }
+    void ZrusitVybrane(bool pomer, QWidget* parent);
+    DuplicitaDialog m_duplicitaDialog;
+    // The clerk's decision on the duplicate birth number of the new employee in the engine:
+    // insert as new, or the stored employee to open instead (0 none).
+    mutable bool m_duplicitaNovy = false;
+    mutable qint32 m_duplicitaPracovnik = 0;
 
     CUiAppStav& m_appStav;
     std::unique_ptr<CAoZulRegData> m_regData;

@@ -27,7 +27,7 @@ bool CZulpas40Doc::PokracovatKrok()
         return false;
     const int aktivni = m_appStav.GetActiveView();
     const int dalsi = GetNextStepView(aktivni);
-    if (!m_appStav.CanLeaveView())
+    if (!m_appStav.CanLeaveView() || !OveritDuplicitu())
         return false;
     m_appStav.ReadStepCode();
     if (dalsi == 0)

@@ -374,6 +374,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(0, prikaz(44245, "Návrat"));
     menu[kMenuPracovnik].polozky.insert(1, oddelovac);
     menu[kMenuPracovnik].polozky.insert(2, prikaz(kPrikazNovyPracovnik, "Nový pracovník"));
+    menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
+                                 << prikaz(44282, "Zr&ušení prac. poměru");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

@@ -8,6 +8,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CUiKDuplprDlg.h"
 #include "forms/KontrolaText.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -124,6 +125,17 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_doc->SetCommandHandler(44040, [this] {
         if (!Login())
             m_main->CloseApplication();
+    });
+    // The removal and hand-over dialogs open over the main window.
+    m_doc->SetCommandHandler(44249, [this] { m_doc->ZrusitPracovnika(m_main.get()); });
+    m_doc->SetCommandHandler(44282, [this] { m_doc->ZrusitPomer(m_main.get()); });
+    m_doc->SetCommandHandler(44281, [this] { m_doc->PredatPracovnika(m_main.get()); });
+    m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
+                                     const QList<qint32>& ids, qint32& vybrany) {
+        CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());
+        const int konec = dialog.exec();
+        vybrany = dialog.GetKontroler().GetVybrany();
+        return konec;
     });
     m_main->SetLoginHook([this] {
         if (!Login())

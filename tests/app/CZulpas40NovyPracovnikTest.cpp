@@ -14,6 +14,7 @@
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CUiKDuplprDlg.h"
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
@@ -25,12 +26,14 @@
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,43 +221,121 @@ TEST_F(NovyPracovnikTest, TheNewEmployeeIsTypedIntoTheFirstStepAndThePaymentStep
     EXPECT_EQ(data.GetTransScope().GetDepth(), 0);
 }
 
-// A new employee whose birth number and birth surname belong to an employee already in the
-// firm is not entered twice: going on opens the stored employee (step code '4') and the
-// sequence goes on with it.
-TEST_F(NovyPracovnikTest, TheBirthNumberOfAStoredEmployeeOpensThatEmployee)
+// Presses a button of the duplicate birth number dialog when it is shown, keeping the stored
+// employee's surname it showed.
+class DuplicitaOdpoved
 {
+public:
+    explicit DuplicitaOdpoved(int tlacitko)
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, [this, tlacitko] {
+            auto* dialog = dynamic_cast<CUiKDuplprDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++zobrazeno;
+            prijmeni = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKDuplprDlg::kIdExistujici[1]))
+                           ->text();
+            qobject_cast<QAbstractButton*>(GetDlgItem(dialog, tlacitko))->click();
+        });
+        m_casovac.start();
+    }
+
+    int zobrazeno = 0;
+    QString prijmeni;
+
+private:
+    QTimer m_casovac;
+};
+
+// A new employee whose birth number belongs to an employee already in the firm: going on shows
+// the duplicate dialog with the stored employee beside the typed person. "Přidat k" opens the
+// stored employee (step code '4') and the sequence goes on with it; "Nový" goes on with the
+// typed person as a new employee; "Přeskočit" keeps the step with what was typed.
+class NovyPracovnikDuplicitaTest : public NovyPracovnikTest
+{
+protected:
+    void SetUp() override
+    {
+        NovyPracovnikTest::SetUp();
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+        stroj.NovyPracovnik();
+        stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555120002");
+        stroj.m_pracovnik.rodne_prijmeni = QStringLiteral("Nováková");
+        stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
+        stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
+        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj.SavePracovnik());
+        ulozena = stroj.GetPracovnikId();
+        ASSERT_GT(ulozena, 0);
+        stroj.ClosePracovnik();
+    }
+
+    // Types the person with the stored birth number into the first step and goes on, the
+    // dialog answered with `tlacitko`.
+    void pokracovat(int tlacitko, const QString& prijmeni)
+    {
+        CZulpas40Main* okno = m_instance->GetMainWindow();
+        ASSERT_TRUE(okno->RunCommand(44246));
+        auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+        ASSERT_NE(formular, nullptr);
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+        psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+        psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("102"));
+        psat(formular, CUiKPracovFrm::kIdPrijmeni, prijmeni);
+        psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+        psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+        psat(formular, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+        DuplicitaOdpoved odpoved(tlacitko);
+        okno->RunCommand(44019);
+        EXPECT_EQ(odpoved.zobrazeno, 1);
+        EXPECT_EQ(odpoved.prijmeni, QStringLiteral("Nováková"));
+    }
+
+    qint32 pocetSCislem()
+    {
+        return m_instance->GetDocument()->GetData().FindPracByRodneCislo(
+                   m_firma, ulozena, QStringLiteral("8555120002"), nullptr) == 0
+                   ? 1
+                   : 2;
+    }
+
+    qint32 ulozena = 0;
+};
+
+TEST_F(NovyPracovnikDuplicitaTest, AttachingOpensTheStoredEmployee)
+{
+    ASSERT_NO_FATAL_FAILURE(pokracovat(CUiKDuplprDlg::kIdSpojit, QStringLiteral("Nováková")));
     CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
-    stroj.NovyPracovnik();
-    stroj.m_pracovnik.rodne_cislo = QStringLiteral("8555120002");
-    stroj.m_pracovnik.rodne_prijmeni = QStringLiteral("Nováková");
-    stroj.m_pracovnik.prijmeni = QStringLiteral("Nováková");
-    stroj.m_pracovnik.jmeno = QStringLiteral("Jana");
-    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-    ASSERT_TRUE(stroj.SavePracovnik());
-    const qint32 ulozena = stroj.GetPracovnikId();
-    ASSERT_GT(ulozena, 0);
-    stroj.ClosePracovnik();
-
-    CZulpas40Main* okno = m_instance->GetMainWindow();
-    ASSERT_TRUE(okno->RunCommand(44246));
-    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
-    ASSERT_NE(formular, nullptr);
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
-    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
-    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("102"));
-    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
-    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
-    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
-
-    ASSERT_TRUE(okno->RunCommand(44019));
     EXPECT_EQ(GetAppStav().GetStepCode(), '4');
     EXPECT_EQ(GetAppStav().GetActiveView(), 44087);
     EXPECT_EQ(stroj.GetPracovnikId(), ulozena);
-    EXPECT_EQ(m_instance->GetDocument()->GetData().FindPracByRodneCislo(
-                  m_firma, ulozena, QStringLiteral("8555120002"), nullptr),
-              0)
-        << "no second employee with the birth number";
+    EXPECT_EQ(pocetSCislem(), 1) << "no second employee with the birth number";
+}
+
+// Birth numbers repeat, so even the same birth surname is not attached silently: "Nový" keeps
+// the typed person as a new employee.
+TEST_F(NovyPracovnikDuplicitaTest, NewKeepsTheTypedPersonAsANewEmployee)
+{
+    ASSERT_NO_FATAL_FAILURE(pokracovat(CUiXKontrolaDlg::kIdOk, QStringLiteral("Nováková")));
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    EXPECT_EQ(GetAppStav().GetStepCode(), 'd');
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44087);
+    EXPECT_EQ(stroj.GetPracovnikId(), -1);
+    EXPECT_EQ(stroj.m_pracovnik.osobni_cislo, QStringLiteral("102"));
+}
+
+TEST_F(NovyPracovnikDuplicitaTest, SkippingKeepsTheStep)
+{
+    ASSERT_NO_FATAL_FAILURE(pokracovat(CUiXKontrolaDlg::kIdCancel, QStringLiteral("Nováková")));
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44082);
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(m_instance->GetMainWindow()->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPracovFrm::kIdPrijmeni))->text(),
+              QStringLiteral("Nováková"));
+    EXPECT_EQ(pocetSCislem(), 1);
 }
 
 // In a firm made without departments and code lists neither the required department nor the

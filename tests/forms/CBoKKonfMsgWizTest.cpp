@@ -2,6 +2,7 @@
 
 #include "KonfMsgFixture.h"
 #include "common/Datum.h"
+#include "forms/CAoKontrolaPrvek.h"
 
 #include <gtest/gtest.h>
 

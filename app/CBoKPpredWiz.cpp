@@ -1,0 +1,250 @@
+#include "app/CBoKPpredWiz.h"
+
+#include "app/CBoHesloUzivatele.h"
+#include "common/CAoPracovnik.h"
+#include "common/CItemSink.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaPrvekSink.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoUzivatel.h"
+
+namespace {
+
+constexpr quint16 kPolozkaUcet = 6101;
+
+// Counts what a fill offers without keeping it.
+class PocitadloPolozek : public CItemSink
+{
+public:
+    int AddItem(const QString&, quint32) override
+    {
+        ++pocet;
+        return 1;
+    }
+    void ResetContent() override { pocet = 0; }
+    int pocet = 0;
+};
+
+// Passes every item on but the one with the left-out value.
+class BezPolozky : public CItemSink
+{
+public:
+    BezPolozky(CItemSink& cil, qint32 vynechat) : m_cil(cil), m_vynechat(vynechat) {}
+    int AddItem(const QString& text, quint32 code) override
+    {
+        return qint32(code) == m_vynechat ? 0 : m_cil.AddItem(text, code);
+    }
+    void ResetContent() override { m_cil.ResetContent(); }
+
+private:
+    CItemSink& m_cil;
+    qint32 m_vynechat;
+};
+
+} // namespace
+
+CBoKPpredWiz::CBoKPpredWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+    CBoKPpredWiz::SetDefaults();
+}
+
+CBoKPpredWiz::~CBoKPpredWiz()
+{
+    VymazatHeslo();
+}
+
+void CBoKPpredWiz::VymazatHeslo()
+{
+    m_heslo.fill(QChar(0));
+    m_heslo.clear();
+}
+
+void CBoKPpredWiz::SetDefaults()
+{
+    m_prebirajici = 0;
+    m_cilUtvar = 0;
+    m_pocetUtvaru = 0;
+    m_varianta = kVariantaOkamzite;
+    VymazatHeslo();
+}
+
+int CBoKPpredWiz::ClearResults()
+{
+    CAoKontrolaData::ClearResults();
+    VymazatHeslo();
+    return 0;
+}
+
+void CBoKPpredWiz::InitFromStroj(CBoMzdyStroj& stroj)
+{
+    m_pStroj = &stroj;
+    SetDefaults();
+    m_zadnyUtvar = QStringLiteral("<žádný útvar>");
+    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+        m_predavajici = stav->GetUzivatelRef().GetId();
+        m_jmenoPredavajiciho = stav->GetUzivatelRef().GetJmeno();
+        m_meziUzaverkami = stav->IsMeziUzaverkami() ? 1 : 0;
+    }
+    m_utvar = 0;
+    if (CBoPracMes* mesic = stroj.GetPracMes())
+        m_utvar = mesic->GetUtvar();
+    const CAoPracovnik& p = stroj.m_pracovnik;
+    m_titulPred = p.titul_pred;
+    m_prijmeni = p.prijmeni;
+    m_jmeno = p.jmeno;
+    m_titulZa = p.titul_za;
+    m_rodneCislo = p.rodne_cislo;
+    m_nemaRodCis = p.nema_rodcis ? 1 : 0;
+    m_pracovnikId = stroj.GetPracovnikId();
+}
+
+void CBoKPpredWiz::NaplnitUtvary(CItemSink* sink) const
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!data || !stav || m_prebirajici == 0)
+        return;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (m_meziUzaverkami)
+        data->FillComboUtvarUzivSkupina(sink, firma, m_prebirajici, stav->IsUtvarSkupina1(m_utvar));
+    else
+        data->FillComboUtvarUzivatel(sink, firma, m_prebirajici);
+}
+
+int CBoKPpredWiz::OnPrebirajici(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (IsWindowValid(m_pOkno))
+        if (CAoKontrolaPrvek* cil = m_pOkno->FindPrvek(kIdCilUtvar)) {
+            cil->m_polozky.clear();
+            cil->m_data.clear();
+            cil->m_nIndex = -1;
+        }
+    m_cilUtvar = 0;
+    PocitadloPolozek pocitadlo;
+    NaplnitUtvary(&pocitadlo);
+    m_pocetUtvaru = pocitadlo.pocet;
+    return 0;
+}
+
+int CBoKPpredWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+{
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek)
+        return 0;
+    qint32* hodnota = nullptr;
+    switch (controlId) {
+    case kIdPredavajici:
+        hodnota = &m_predavajici;
+        break;
+    case kIdUtvar:
+        hodnota = &m_utvar;
+        break;
+    case kIdPrebirajici:
+        hodnota = &m_prebirajici;
+        break;
+    case kIdCilUtvar:
+        hodnota = &m_cilUtvar;
+        break;
+    default:
+        return 0;
+    }
+    // The target follows the receiving clerk: it is filled anew at every load.
+    if (controlId == kIdCilUtvar) {
+        prvek->m_polozky.clear();
+        prvek->m_data.clear();
+    }
+    if (!prvek->m_polozky.isEmpty())
+        return 1;
+    KontrolaPrvekSink sink(*prvek);
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    switch (controlId) {
+    case kIdPredavajici:
+        AddComboItemTextLong(&sink, m_jmenoPredavajiciho, m_predavajici);
+        break;
+    case kIdUtvar:
+        if (data) {
+            data->FillComboUtvarUzivatel(&sink, firma, m_predavajici);
+            if (m_utvar != 0 && !prvek->m_data.contains(m_utvar))
+                AddComboItemTextLong(&sink, data->GetUtvarText(m_utvar), m_utvar);
+        }
+        break;
+    case kIdPrebirajici:
+        if (data) {
+            BezPolozky jini(sink, m_predavajici);
+            data->FillComboUzivatelFunkce(&jini, firma, kPravoUtvary, kPravoUtvary);
+        }
+        break;
+    case kIdCilUtvar:
+        NaplnitUtvary(&sink);
+        m_pocetUtvaru = qint32(prvek->m_data.size());
+        if (m_pocetUtvaru == 0) {
+            sink.ResetContent();
+            AddComboItemTextLong(&sink, m_zadnyUtvar, 0);
+        }
+        break;
+    default:
+        break;
+    }
+    // A list of one line has made its choice.
+    if (prvek->m_data.size() == 1 && *hodnota != prvek->m_data.first()) {
+        *hodnota = prvek->m_data.first();
+        if (controlId == kIdPrebirajici) {
+            PocitadloPolozek pocitadlo;
+            NaplnitUtvary(&pocitadlo);
+            m_pocetUtvaru = pocitadlo.pocet;
+        }
+    }
+    return 1;
+}
+
+int CBoKPpredWiz::Validate(int)
+{
+    if (IsReadOnly()) {
+        VymazatHeslo();
+        return 0;
+    }
+    if (m_cilUtvar == 0 || m_prebirajici == 0) {
+        VymazatHeslo();
+        return kChybaNeuplne;
+    }
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    QString ulozene;
+    if (data)
+        ulozene = data->GetUzivatelHeslo(CBoCasovyStav::GetFirmaId(), m_prebirajici);
+    // Only the salted hash is kept; a user without one matches nothing.
+    const bool shoda = !ulozene.isEmpty() && CBoHesloUzivatele::Overit(m_heslo, ulozene);
+    VymazatHeslo();
+    return shoda ? 0 : kChybaHeslo;
+}
+
+int CBoKPpredWiz::Save(int)
+{
+    if (IsReadOnly() || !m_pStroj || m_cilUtvar == 0)
+        return 0;
+    CBoMzdyStroj& stroj = *m_pStroj;
+    // The cost assignment of the month stays as it is; only the department changes.
+    quint32 zdroj = 0;
+    qint32 stred = 0;
+    qint32 cinnost = 0;
+    quint32 zakazka = 0;
+    for (const CBoMzdaS& polozka : stroj.m_mesic.m_zarazeni)
+        if (polozka.odkud == 0 && polozka.kod == kPolozkaUcet) {
+            zdroj = polozka.cislo_zdroj;
+            stred = polozka.cislo_stred;
+            cinnost = polozka.cislo_cinnost;
+            zakazka = polozka.cislo_zakazka;
+            break;
+        }
+    const CAoPracovnik p = stroj.m_pracovnik;
+    return stroj.UpdatePracovnik(false, p, p.rodst_kod, m_cilUtvar, zdroj, stred, cinnost, zakazka);
+}

@@ -1,0 +1,129 @@
+#include "app/CBoKPpredWiz.h"
+
+#include "PpredFixture.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoUzivatel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The form starts from the logged-in clerk and the open employee; only the other clerks are
+// offered, and without a receiving clerk the target shows "<žádný útvar>".
+TEST_F(PpredWizTest, TheFormStartsFromTheLoggedInClerkAndTheEmployee)
+{
+    vytvoritOkno();
+    CBoKPpredWiz w(nullptr, 0, {});
+    w.InitFromStroj(stroj());
+    const CBoUzivatel& prihlaseny = casovyStav.GetUzivatelRef();
+    EXPECT_EQ(w.m_predavajici, prihlaseny.GetId());
+    EXPECT_EQ(w.m_jmenoPredavajiciho, prihlaseny.GetJmeno());
+    EXPECT_EQ(w.m_utvar, utvar);
+    EXPECT_EQ(w.m_prijmeni, QStringLiteral("Nováková"));
+    EXPECT_EQ(w.m_jmeno, QStringLiteral("Jana"));
+    EXPECT_EQ(w.m_rodneCislo, QStringLiteral("8555120002"));
+    EXPECT_EQ(w.m_pracovnikId, pracovnik);
+    EXPECT_EQ(w.m_prebirajici, 0);
+    EXPECT_EQ(w.m_cilUtvar, 0);
+    EXPECT_TRUE(w.m_heslo.isEmpty());
+
+    pripravit(w);
+    EXPECT_EQ(okno.FindPrvek(CBoKPpredWiz::kIdPredavajici)->m_polozky,
+              QStringList{prihlaseny.GetJmeno()});
+    EXPECT_TRUE(okno.FindPrvek(CBoKPpredWiz::kIdUtvar)->m_data.contains(utvar));
+    EXPECT_EQ(okno.FindPrvek(CBoKPpredWiz::kIdPrebirajici)->m_data, (QList<qint32>{marie, petr}));
+    EXPECT_EQ(cil().m_polozky, QStringList{QStringLiteral("<žádný útvar>")});
+    EXPECT_EQ(cil().m_data, QList<qint32>{0});
+    EXPECT_FALSE(w.IsCilMozny());
+    EXPECT_EQ(w.Validate(1), CBoKPpredWiz::kChybaNeuplne);
+}
+
+// A clerk without a department keeps the target closed; a clerk with one department has it
+// chosen at once; changing the clerk again empties the chosen target.
+TEST_F(PpredWizTest, TheReceivingClerkDecidesTheTargetDepartments)
+{
+    vytvoritOkno();
+    CBoKPpredWiz w(nullptr, 0, {});
+    w.InitFromStroj(stroj());
+    pripravit(w);
+
+    vybrat(w, petr);
+    EXPECT_EQ(w.m_pocetUtvaru, 0);
+    EXPECT_FALSE(w.IsCilMozny());
+    EXPECT_EQ(cil().m_polozky, QStringList{QStringLiteral("<žádný útvar>")});
+    EXPECT_EQ(w.m_cilUtvar, 0);
+
+    vybrat(w, marie);
+    EXPECT_EQ(w.m_pocetUtvaru, 1);
+    EXPECT_TRUE(w.IsCilMozny());
+    EXPECT_EQ(cil().m_data, QList<qint32>{utvar2});
+    EXPECT_EQ(w.m_cilUtvar, utvar2) << "the only department is chosen";
+
+    CAoKontrolaPrvek& seznam = *okno.FindPrvek(CBoKPpredWiz::kIdPrebirajici);
+    seznam.m_nIndex = qint32(seznam.m_data.indexOf(petr));
+    w.OnPrebirajici(CAoKontrolaData::kSmerSave, seznam, 53, &w.m_prebirajici);
+    EXPECT_EQ(w.m_cilUtvar, 0);
+    EXPECT_TRUE(cil().m_polozky.isEmpty()) << "refilled on the next load";
+}
+
+// The receiving clerk's password is checked against the stored hash, exactly: a wrong or
+// differently cased password is refused; the typed text is wiped after every check.
+TEST_F(PpredWizTest, ThePasswordOfTheReceivingClerkIsChecked)
+{
+    vytvoritOkno();
+    CBoKPpredWiz w(nullptr, 0, {});
+    w.InitFromStroj(stroj());
+    pripravit(w);
+    vybrat(w, marie);
+    const struct
+    {
+        const char* heslo;
+        int kod;
+    } pripady[] = {
+        {"", CBoKPpredWiz::kChybaHeslo},
+        {"heslo-2", CBoKPpredWiz::kChybaHeslo},
+        {"Heslo-2 ", CBoKPpredWiz::kChybaHeslo},
+        {"petr", CBoKPpredWiz::kChybaHeslo}, // another clerk's password
+        {"Heslo-2", 0},
+    };
+    for (const auto& pripad : pripady) {
+        w.m_heslo = QString::fromUtf8(pripad.heslo);
+        EXPECT_EQ(w.Validate(1), pripad.kod) << pripad.heslo;
+        EXPECT_TRUE(w.m_heslo.isEmpty()) << pripad.heslo;
+    }
+}
+
+// Saving moves the employee into the receiving clerk's department; the saved employee keeps it.
+TEST_F(PpredWizTest, TheHandOverMovesTheEmployeeIntoTheTargetDepartment)
+{
+    vytvoritOkno();
+    CBoKPpredWiz w(nullptr, 0, {});
+    w.InitFromStroj(stroj());
+    pripravit(w);
+    vybrat(w, marie);
+    w.m_heslo = QStringLiteral("Heslo-2");
+    ASSERT_EQ(w.Validate(1), 0);
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(stroj().GetPracMes()->GetUtvar(), utvar2);
+    ASSERT_TRUE(stroj().SavePracovnik());
+    stroj().ClosePracovnik();
+
+    ASSERT_EQ(stroj().OpenPracovnik(pracovnik), 0);
+    EXPECT_EQ(stroj().GetPracMes()->GetUtvar(), utvar2);
+}
+
+// A read-only form accepts without a check and changes nothing.
+TEST_F(PpredWizTest, AReadOnlyFormHandsNothingOver)
+{
+    vytvoritOkno();
+    CBoKPpredWiz w(nullptr, 0, {});
+    w.InitFromStroj(stroj());
+    pripravit(w);
+    vybrat(w, marie);
+    w.SetReadOnly(true);
+    EXPECT_EQ(w.Validate(1), 0);
+    EXPECT_EQ(w.Save(1), 0);
+    EXPECT_EQ(stroj().GetPracMes()->GetUtvar(), utvar);
+}
+
+} // namespace
