@@ -77,8 +77,8 @@ bool prumvydMinuleObdobi()
 
 } // namespace
 
-CBoKPrumvydWiz::CBoKPrumvydWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param)
-    : CAoKontrolaData(vlastnik, id, param)
+CBoKPrumvydWiz::CBoKPrumvydWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
 {
     CBoKPrumvydWiz::SetDefaults();
 }

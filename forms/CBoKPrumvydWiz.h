@@ -29,7 +29,7 @@ public:
     static constexpr int kChybaImportZapvyd = 15967;
     static constexpr int kIdDelkaObdobi = 4254;
 
-    CBoKPrumvydWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
+    CBoKPrumvydWiz(void*, qint32 id, const CAoParamDDX& param);
 
     // Binds the relation at `pomer` of the engine's open employee and fills the fields from
     // its average item; `mesic`, when given, selects the engine's first history month.

@@ -34,8 +34,8 @@ double zapvydKoruny(qint64 desetitisiciny)
 
 } // namespace
 
-CBoKZapvydWiz::CBoKZapvydWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param)
-    : CAoKontrolaData(vlastnik, id, param)
+CBoKZapvydWiz::CBoKZapvydWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
 {
     CBoKZapvydWiz::SetDefaults();
 }

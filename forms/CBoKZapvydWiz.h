@@ -23,7 +23,7 @@ public:
     static constexpr int kChybaPomer = 15490;
     static constexpr int kOtazkaZrusitMinuly = 10097;
 
-    CBoKZapvydWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
+    CBoKZapvydWiz(void*, qint32 id, const CAoParamDDX& param);
 
     // Binds the relation at `pomer` of the engine's open employee and fills the fields from
     // its assessable item; `mesic`, when given, selects the engine's first history month.
