@@ -271,7 +271,7 @@ int CBoKPrumvydWiz::ClearResults()
         stroj->ClosePracovnik();
         break;
     case kKrokNovyPomer:
-        stroj->DeletePomer(&*pomer, true, false);
+        stroj->DeletePomer(&*pomer, false, true);
         break;
     default:
         break;

@@ -189,7 +189,7 @@ int CBoKZapvydWiz::ClearResults()
         stroj->ClosePracovnik();
         break;
     case kKrokNovyPomer:
-        stroj->DeletePomer(&*pomer, true, false);
+        stroj->DeletePomer(&*pomer, false, true);
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "common/CAoPomerMesS.h"
 #include "common/Datum.h"
 #include "forms/CAoImportLog.h"
+#include "forms/IKontrolaPristup.h"
 #include "forms/ImportZaznamu.h"
 #include "forms/StavVydelku.h"
 #include "payroll/engine/CelyMesicFixture.h"
@@ -342,4 +343,42 @@ TEST_F(CBoKPrumvydWizTest, ARecordCarriesTheAssessableEarningsInWholeCrowns)
     EXPECT_EQ(zaporna.ImportVeta({"@58", "", "", ":1", "", "-1"}),
               CBoKPrumvydWiz::kChybaImportZapvyd);
     EXPECT_EQ(s.GetPracMes()->FindPomer(1)->GetMzdaSazba()->GetHodnota4(), 2500000);
+}
+
+namespace {
+
+// The view manager in a guided step sequence with the given step code.
+class PrumvydKrok : public IKontrolaPristup
+{
+public:
+    int GetActiveViewAccess() const override { return 0; }
+    bool IsGuidedStep() const override { return krok != 0; }
+    char GetGuidedStepCode() const override { return krok; }
+    char krok = 0;
+};
+
+} // namespace
+
+// Cancelling the average step: of a new relation ('<') removes the relation bound; of a new
+// employee (';') keeps the employee and closes it.
+TEST_F(CBoKPrumvydWizTest, CancellingTheGuidedStep)
+{
+    Pomer druhy;
+    druhy.cislo = 2;
+    CBoMzdyStroj& s = spocitej(1, 2009, {Pomer{}, druhy});
+    PrumvydKrok krok;
+    SetKontrolaPristup(&krok);
+    krok.krok = '<';
+    CBoKPrumvydWiz pomer(nullptr, 0, {});
+    pomer.Init(&s, s.FindPomer(2), nullptr);
+    EXPECT_EQ(pomer.ClearResults(), 0);
+    EXPECT_FALSE(s.IsPomerPos(s.FindPomer(2)));
+    EXPECT_TRUE(s.IsPomerPos(s.FindPomer(1)));
+
+    krok.krok = ';';
+    CBoKPrumvydWiz pracovnik(nullptr, 0, {});
+    pracovnik.Init(&s, s.FindPomer(1), nullptr);
+    EXPECT_EQ(pracovnik.ClearResults(), 0);
+    SetKontrolaPristup(nullptr);
+    EXPECT_FALSE(s.IsOtevren());
 }

@@ -168,8 +168,9 @@ TEST_F(CBoKZapvydWizTest, ANewPeriodGoesBeforeAnEnteredValue)
     EXPECT_EQ(pomerMes(s).GetMzdaSazba(), nullptr);
 }
 
-// Cancelling the assessable-earnings step of a new employee ('=') keeps the employee and
-// closes it; outside a sequence cancelling only clears.
+// Cancelling the assessable-earnings step: of a new relation ('>') removes that relation
+// (never the employee's last one); of a new employee ('=') keeps the employee and closes it;
+// outside a sequence cancelling only clears.
 TEST_F(CBoKZapvydWizTest, CancellingTheGuidedStep)
 {
     Pomer druhy;
@@ -184,6 +185,18 @@ TEST_F(CBoKZapvydWizTest, CancellingTheGuidedStep)
     EXPECT_FALSE(mimo.IsPomerVazan());
     EXPECT_TRUE(s.IsPomerPos(s.FindPomer(2)));
 
+    // The last relation is never removed: 15059, and relation 1 stays.
+    krok.krok = '>';
+    CBoKZapvydWiz posledni(nullptr, 0, {});
+    nacti(posledni, s, 2);
+    ASSERT_EQ(posledni.ClearResults(), 0);
+    EXPECT_FALSE(s.IsPomerPos(s.FindPomer(2)));
+    EXPECT_TRUE(s.IsPomerPos(s.FindPomer(1)));
+    CBoKZapvydWiz jediny(nullptr, 0, {});
+    nacti(jediny, s, 1);
+    ASSERT_EQ(jediny.ClearResults(), 0);
+    EXPECT_TRUE(s.IsPomerPos(s.FindPomer(1)));
+
     krok.krok = '=';
     const qint32 id = s.GetPracovnikId();
     CBoKZapvydWiz pracovnik(nullptr, 0, {});
@@ -191,5 +204,5 @@ TEST_F(CBoKZapvydWizTest, CancellingTheGuidedStep)
     ASSERT_EQ(pracovnik.ClearResults(), 0);
     EXPECT_FALSE(s.IsOtevren());
     ASSERT_EQ(s.OpenPracovnik(id), 0);
-    EXPECT_EQ(s.GetPocetPomeru(), 2);
+    EXPECT_EQ(s.GetPocetPomeru(), 1);
 }

@@ -13,6 +13,7 @@
 #include "ui/DlgItem.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -117,6 +118,13 @@ TEST_F(CUiKPrumvydDlgTest, ShowsTheComputedAverageAndStoresATypedOne)
     EXPECT_TRUE(edit(&dlg, CUiKPrumvydDlg::kIdVypocteny)->isReadOnly());
     EXPECT_EQ(edit(&dlg, CUiKPrumvydDlg::kIdOdpracDny)->text(), QStringLiteral("63"));
     EXPECT_EQ(edit(&dlg, CUiKPrumvydDlg::kIdZadany)->text(), QString());
+    // The thirteen lengths of the decisive period, the quarter by the Labour Code shown.
+    auto* delka = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdDelka));
+    ASSERT_NE(delka, nullptr);
+    EXPECT_EQ(delka->count(), 13);
+    EXPECT_EQ(delka->currentText(), QStringLiteral("Čtvrtletí podle ZP"));
+    EXPECT_EQ(delka->itemText(6), QStringLiteral("(6)  Šest měsíců"));
+    EXPECT_FALSE(delka->isEnabled());
     // 30 240 minutes are 504 hours.
     EXPECT_TRUE(edit(&dlg, CUiKPrumvydDlg::kIdDelkaCas)->text().startsWith(u"504"));
     // Nothing entered: no return to the computed average; no kept earlier average.
