@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -188,8 +189,18 @@ TEST_F(CUiKPrumvydDlgTest, ANewPeriodIsAskedBeforeItIsRequested)
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.GetKontroler().m_noveObdobi, 0);
 
-    odpovedet(text, QMessageBox::Yes);
-    dlg.OnNoveObdobiDelka(6);
+    // The menu beside the button: "(6)  Šest měsíců", then Yes.
+    QTimer::singleShot(0, [&text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction*> akce = menu->actions();
+        ASSERT_EQ(akce.size(), 13);
+        EXPECT_EQ(akce[6]->text(), QStringLiteral("(6)  Šest měsíců"));
+        odpovedet(text, QMessageBox::Yes);
+        menu->setActiveAction(akce[6]);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    klik(&dlg, CUiKPrumvydDlg::kIdNoveObdobiMenu);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
     EXPECT_EQ(dlg.GetKontroler().m_noveObdobi, 1);
@@ -234,4 +245,29 @@ TEST_F(CUiKPrumvydDlgTest, TheGuidedStepCommitsATypedZero)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->hodnota, 0);
     EXPECT_EQ(p->informace & 0x0014, 0x0014);
+}
+
+// A kept earlier average in use: recomputing by version 4.40 is offered and the return to it
+// is not; after the recomputation sets it aside the next run offers only the return.
+TEST_F(CUiKPrumvydDlgTest, TheKeptEarlierAverageSwitchesTheTwoCommands)
+{
+    CBoMzdyStroj& s = leden2009();
+    s.GetPracMes()->FindPomer(1)->AddPolozka(celyPolozka(6002, 17000, 17000, 0x0002, 2));
+    {
+        CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, nullptr);
+        dlg.show();
+        EXPECT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdPrepocet440)->isEnabled());
+        EXPECT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdZpetPuvodni)->isVisible());
+        EXPECT_FALSE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdZpetPuvodni)->isEnabled());
+        klik(&dlg, CUiKPrumvydDlg::kIdPrepocet440);
+        EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+    }
+    const CBoMzdaS* druha = s.GetPracMes()->FindPomer(1)->GetMzdaPlat2();
+    ASSERT_NE(druha, nullptr);
+    EXPECT_EQ(druha->informace & 0x0200, 0x0200);
+    CUiKPrumvydDlg dlg(&s, s.FindPomer(1), nullptr, nullptr);
+    dlg.show();
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdPrepocet440)->isEnabled());
+    EXPECT_TRUE(GetDlgItem(&dlg, CUiKPrumvydDlg::kIdZpetPuvodni)->isEnabled());
 }
