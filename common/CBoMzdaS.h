@@ -138,6 +138,17 @@ public:
     // -1 and fraction 0. `informace` takes the flags.
     void SetHodnotaMeny(qint64 castka, quint16 priznaky);
     void SetSazbaMeny(qint64 castka, quint16 priznaky);
+    // The value in use and the computed value of an amount with four decimals (whole crowns in
+    // `hodnota` or `sazba`, ten-thousandths in the low or high half of `pocdal`); -1 when the
+    // whole part is negative.
+    qint64 GetHodnota4() const
+    {
+        return hodnota < 0 ? -1 : qint64(hodnota) * 10000 + (quint32(pocdal) & 0xFFFFu);
+    }
+    qint64 GetSazba4() const
+    {
+        return sazba < 0 ? -1 : qint64(sazba) * 10000 + (quint32(pocdal) >> 16);
+    }
 
     quint8 odkud = 0;
     quint16 kod = 0;

@@ -115,6 +115,19 @@ TEST_F(StavMesTest, TheControllerReadsTheBitsAndWritesThemBackRounded)
     EXPECT_EQ(radek(), "181/1213/0");
 }
 
+// 33.999 % is 3399.9 hundredths, rounded to 3400; 52.5 % is 5250. The loaded categories 1 and
+// 3 and bits 0 and 7 stay, bit 6 goes: 203 - 64 = 139.
+TEST_F(StavMesTest, PercentagesRoundToHundredthsOfAPercent)
+{
+    CBoKStavMesWiz wiz(nullptr, 0, {});
+    wiz.LoadStavMes(kStavMesBrezen, mesic());
+    wiz.m_procNorm = 33.999;
+    wiz.m_procSml = 52.5;
+    ASSERT_EQ(wiz.Validate(1), 0);
+    ASSERT_EQ(wiz.Save(1), 0);
+    EXPECT_EQ(radek(), "139/3400/5250");
+}
+
 TEST_F(StavMesTest, AMonthBeyondTheReadOnlyLimitIsNotSaved)
 {
     // March 2009 is twelve months before the current March 2010.

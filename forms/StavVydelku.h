@@ -1,0 +1,9 @@
+#pragma once
+
+class CBoMzdaS;
+
+// What the average and the assessable earnings forms show of an earnings item (6002 or 6003):
+// 0 nothing to show, 1 computed, 2 computed and probable, 3 computed, probable and entered,
+// 4 computed and entered, 5 entered only. `zadan` is the form's entered flag, which the clerk
+// sets by typing a value, so that a value typed over a missing item shows as entered.
+int GetStavVydelku(const CBoMzdaS* polozka, bool zadan);
