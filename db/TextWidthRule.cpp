@@ -4,6 +4,8 @@
 #include "db/CDaoException.h"
 #include "db/recordsets/Schema.h"
 
+#include <QHash>
+
 namespace {
 
 QStringView bare(QStringView name)
@@ -14,22 +16,37 @@ QStringView bare(QStringView name)
     return name;
 }
 
+// The key of a column in the width index: the names folded to one case, as the names compare.
+QString sirkaKlic(QStringView table, QStringView column)
+{
+    return table.toString().toCaseFolded() + u'\n' + column.toString().toCaseFolded();
+}
+
+// The widths of the schema's text columns by table and column. The rule runs for every text a
+// write stores; scanning the schema's tables for each cost a share of a pay run.
+const QHash<QString, int>& sirkyTextu()
+{
+    static const QHash<QString, int> sirky = [] {
+        QHash<QString, int> index;
+        for (const SchemaTable& info : CurrentSchema().tables) {
+            for (const CDaoColumnInfo& columnInfo : info.columns) {
+                // The first table and column of a name decide, as a scan would find them.
+                const QString klic = sirkaKlic(info.name, columnInfo.name);
+                if (!index.contains(klic))
+                    index.insert(klic,
+                                 columnInfo.type == CDaoColumnType::Text ? columnInfo.width : 0);
+            }
+        }
+        return index;
+    }();
+    return sirky;
+}
+
 } // namespace
 
 int TextColumnWidth(QStringView table, QStringView column)
 {
-    const QStringView tableName = bare(table);
-    const QStringView columnName = bare(column);
-    for (const SchemaTable& info : CurrentSchema().tables) {
-        if (info.name.compare(tableName, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const CDaoColumnInfo& columnInfo : info.columns) {
-            if (columnInfo.name.compare(columnName, Qt::CaseInsensitive) == 0)
-                return columnInfo.type == CDaoColumnType::Text ? columnInfo.width : 0;
-        }
-        return 0;
-    }
-    return 0;
+    return sirkyTextu().value(sirkaKlic(bare(table), bare(column)), 0);
 }
 
 QString CheckTextWidth(QStringView table, QStringView column, QStringView text, int width)
