@@ -24,7 +24,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -160,9 +159,11 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
 
 CDaoODBCRecordset::Description& CDaoODBCRecordset::classDescription() const
 {
-    // One per thread, as the column descriptions they point at.
-    thread_local std::unordered_map<std::type_index, Description> classes;
-    return classes[std::type_index(typeid(*this))];
+    // One per thread, as the column descriptions they point at. Kept by the address of the
+    // class's type information, which is quicker to find than its name: a class whose type
+    // information lies at two addresses only has two entries, each checked at every open.
+    thread_local std::unordered_map<const std::type_info*, Description> classes;
+    return classes[&typeid(*this)];
 }
 
 bool CDaoODBCRecordset::keptBindings(const CDaoFieldExchange& fx, const Description& kept)

@@ -65,6 +65,9 @@ QString CheckTextWidth(QStringView table, QStringView column, QStringView text, 
 
 QString CheckTextWidth(QStringView table, QStringView column, QStringView text)
 {
+    // An empty text fits every column; most texts a row writes are empty.
+    if (text.isEmpty())
+        return {};
     return CheckTextWidth(table, column, text, TextColumnWidth(table, column));
 }
 
