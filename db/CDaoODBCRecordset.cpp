@@ -469,15 +469,24 @@ void CDaoODBCRecordset::loadRow(const Row& row)
 {
     ensureFields();
     if (m_description.columns) {
-        const std::size_t count = std::min(m_description.members.size(), row.values.size());
+        const std::vector<CDaoFieldExchange::Member>& members = m_description.members;
+        const std::size_t count = std::min(members.size(), row.values.size());
         for (std::size_t i = 0; i < count; ++i)
-            CDaoFieldExchange::LoadValue(m_description.bindings[i], m_description.members[i],
-                                         row.values[i]);
-    } else {
-        CDaoFieldExchange fx(CDaoFieldExchange::Operation::Load);
-        fx.m_row = &row.values;
-        DoFieldExchange(fx);
+            CDaoFieldExchange::LoadValue(m_description.bindings[i], members[i], row.values[i]);
+        // Each member's loaded value is read straight into its state, once all are loaded.
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            FieldState& field = m_fields[i];
+            field.null = i < row.values.size() && row.values[i].isNull();
+            field.cached =
+                i < members.size() ? members[i].access->read(members[i].address) : QVariant();
+            field.nullValue = field.cached;
+            field.dirty = false;
+        }
+        return;
     }
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Load);
+    fx.m_row = &row.values;
+    DoFieldExchange(fx);
     const QVariantList members = readMembers();
     for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i) {
         FieldState& field = m_fields[i];
