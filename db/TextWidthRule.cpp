@@ -4,7 +4,11 @@
 #include "db/CDaoException.h"
 #include "db/recordsets/Schema.h"
 
-#include <QHash>
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <unordered_map>
 
 namespace {
 
@@ -16,25 +20,68 @@ QStringView bare(QStringView name)
     return name;
 }
 
-// The key of a column in the width index: the names folded to one case, as the names compare.
-QString sirkaKlic(QStringView table, QStringView column)
+// A column of the width index: its table's and its own name, folded to one case as the names
+// compare; looked up by the names as a caller gives them, without building a key text.
+struct SirkaKlic
 {
-    return table.toString().toCaseFolded() + u'\n' + column.toString().toCaseFolded();
-}
+    QString table;
+    QString column;
+};
+
+struct SirkaPohled
+{
+    QStringView table;
+    QStringView column;
+};
+
+struct SirkaHash
+{
+    using is_transparent = void;
+    static std::size_t pridat(std::size_t hash, QStringView name)
+    {
+        for (const QChar znak : name)
+            hash = (hash ^ znak.toCaseFolded().unicode()) * 1099511628211ULL;
+        return (hash ^ 0xffffu) * 1099511628211ULL;
+    }
+    std::size_t operator()(const SirkaPohled& k) const
+    {
+        return pridat(pridat(14695981039346656037ULL, k.table), k.column);
+    }
+    std::size_t operator()(const SirkaKlic& k) const
+    {
+        return (*this)(SirkaPohled{k.table, k.column});
+    }
+};
+
+struct SirkaStejna
+{
+    using is_transparent = void;
+    static bool stejne(const SirkaPohled& a, const SirkaPohled& b)
+    {
+        return a.table.compare(b.table, Qt::CaseInsensitive) == 0 &&
+               a.column.compare(b.column, Qt::CaseInsensitive) == 0;
+    }
+    static SirkaPohled pohled(const SirkaKlic& k) { return {k.table, k.column}; }
+    static SirkaPohled pohled(const SirkaPohled& k) { return k; }
+    template <class A, class B> bool operator()(const A& a, const B& b) const
+    {
+        return stejne(pohled(a), pohled(b));
+    }
+};
+
+using SirkyTextu = std::unordered_map<SirkaKlic, int, SirkaHash, SirkaStejna>;
 
 // The widths of the schema's text columns by table and column. The rule runs for every text a
 // write stores; scanning the schema's tables for each cost a share of a pay run.
-const QHash<QString, int>& sirkyTextu()
+const SirkyTextu& sirkyTextu()
 {
-    static const QHash<QString, int> sirky = [] {
-        QHash<QString, int> index;
+    static const SirkyTextu sirky = [] {
+        SirkyTextu index;
         for (const SchemaTable& info : CurrentSchema().tables) {
             for (const CDaoColumnInfo& columnInfo : info.columns) {
                 // The first table and column of a name decide, as a scan would find them.
-                const QString klic = sirkaKlic(info.name, columnInfo.name);
-                if (!index.contains(klic))
-                    index.insert(klic,
-                                 columnInfo.type == CDaoColumnType::Text ? columnInfo.width : 0);
+                index.emplace(SirkaKlic{info.name.toCaseFolded(), columnInfo.name.toCaseFolded()},
+                              columnInfo.type == CDaoColumnType::Text ? columnInfo.width : 0);
             }
         }
         return index;
@@ -46,7 +93,9 @@ const QHash<QString, int>& sirkyTextu()
 
 int TextColumnWidth(QStringView table, QStringView column)
 {
-    return sirkyTextu().value(sirkaKlic(bare(table), bare(column)), 0);
+    const SirkyTextu& sirky = sirkyTextu();
+    const auto nalezena = sirky.find(SirkaPohled{bare(table), bare(column)});
+    return nalezena != sirky.end() ? nalezena->second : 0;
 }
 
 QString CheckTextWidth(QStringView table, QStringView column, QStringView text, int width)
