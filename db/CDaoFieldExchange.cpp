@@ -152,17 +152,11 @@ void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int wi
     switch (m_operation) {
     case Operation::Describe:
         m_bindings.push_back({column, type, width});
+        m_members.push_back({member, &access});
         break;
     case Operation::Load:
-        if (m_row && index < int(m_row->size())) {
-            const QVariant& value = (*m_row)[index];
-            if (value.isNull()) {
-                access.clear(member);
-            } else {
-                requireFits(column, type, value);
-                access.write(member, value);
-            }
-        }
+        if (m_row && index < int(m_row->size()))
+            LoadValue({column, type, width}, {member, &access}, (*m_row)[index]);
         break;
     case Operation::Read:
         m_values.append(access.read(member));
@@ -182,5 +176,16 @@ void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int wi
                 access.write(member, m_assignValue);
         }
         break;
+    }
+}
+
+void CDaoFieldExchange::LoadValue(const Binding& binding, const Member& member,
+                                  const QVariant& value)
+{
+    if (value.isNull()) {
+        member.access->clear(member.address);
+    } else {
+        requireFits(binding.column, binding.type, value);
+        member.access->write(member.address, value);
     }
 }

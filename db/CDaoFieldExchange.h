@@ -67,6 +67,18 @@ public:
         int width;
     };
 
+    // Where a binding's member lies and how it is reached, collected while describing: a
+    // recordset keeps them from one open to the next.
+    struct Member
+    {
+        void* address;
+        const Access* access;
+    };
+
+    // Loads a row value into a member as a Load exchange does: NULL clears it; a number
+    // wider than a 32-bit member is refused.
+    static void LoadValue(const Binding& binding, const Member& member, const QVariant& value);
+
 private:
     friend class CDaoODBCRecordset;
 
@@ -87,6 +99,7 @@ private:
     Operation m_operation;
     int m_index = 0;
     std::vector<Binding> m_bindings;              // Describe
+    std::vector<Member> m_members;                // Describe
     const std::vector<QVariant>* m_row = nullptr; // Load: values in binding order
     QVariantList m_values;                        // Read
     const void* m_findAddress = nullptr;          // Find

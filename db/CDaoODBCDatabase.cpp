@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <atomic>
+#include <sqlite3.h>
 
 namespace {
 
@@ -76,8 +78,16 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
     database.setConnectOptions(options);
     openConnection(database, 1);
     try {
+        // A page cache of up to kCacheKiB: with SQLite's default of 2 MiB the pages a pay
+        // run's batch changes no longer fitted, and SQLite wrote them to the journal in the
+        // middle of the transaction, some of them several times, besides at its commit. The
+        // savepoint of each employee keeps the pages it changes as they were in memory too:
+        // in a temporary file they were a write to the disk for every page the employee's
+        // rows touched.
         QStringList pragmas{QStringLiteral("PRAGMA foreign_keys=ON"),
-                            QStringLiteral("PRAGMA synchronous=FULL")};
+                            QStringLiteral("PRAGMA synchronous=FULL"),
+                            QStringLiteral("PRAGMA cache_size=-") + QString::number(kCacheKiB),
+                            QStringLiteral("PRAGMA temp_store=MEMORY")};
         if (exclusive)
             pragmas.append(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
         if (!readOnly)
@@ -132,6 +142,10 @@ void CDaoODBCDatabase::openConnection(QSqlDatabase& database, int kind)
     }
     m_kind = kind;
     m_open = true;
+    // One counter for the program: a database object opened again, or another object at the
+    // same address, gets a serial never seen before.
+    static std::atomic<qint64> serials{0};
+    m_openSerial = ++serials;
     m_tables.clear();
     if (m_workspace)
         m_workspace->m_database = this;
@@ -290,6 +304,15 @@ void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& column
     bool prepared = false;
     sqlitePrikazy().Cti(statement.text(), statement.values(), prepared, columns, rows);
     m_prepareCount += prepared ? 1 : 0;
+}
+
+QVariant CDaoODBCDatabase::LastInsertId() const
+{
+    auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle());
+    if (!spojeni)
+        return {};
+    const qint64 id = sqlite3_last_insert_rowid(spojeni);
+    return id != 0 ? QVariant(qlonglong(id)) : QVariant();
 }
 
 CDaoSqlitePrikazy& CDaoODBCDatabase::sqlitePrikazy()

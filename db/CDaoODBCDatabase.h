@@ -32,6 +32,8 @@ public:
     // How long the open waits. In the WAL journal a reader waits for no writer, so only a
     // program that holds the data set exclusively keeps the open waiting: it is told at once.
     static constexpr int kOpenBusyTimeoutMs = 1000;
+    // The most memory the desktop kind's page cache takes, in KiB (it grows as pages are read).
+    static constexpr int kCacheKiB = 32768;
 
     explicit CDaoODBCDatabase(CDaoODBCWorkspace* workspace);
     ~CDaoODBCDatabase();
@@ -49,6 +51,9 @@ public:
     void OpenConnection(const QString& name, bool exclusive, bool readOnly, const QString& connect,
                         int kind);
     bool IsOpen() const { return m_open; }
+    // Tells one open of the database from every other open in this program (of this object or
+    // another), so that what was derived from an open can be known as its own.
+    qint64 GetOpenSerial() const { return m_openSerial; }
     void Close();
 
     // 1, 6 or 10 while open; 0 otherwise.
@@ -82,6 +87,9 @@ public:
     // value as Qt's driver would read it.
     void RunRead(const CDaoSqlText& statement, QStringList& columns,
                  std::vector<std::vector<QVariant>>& rows);
+    // The row id SQLite gave the last row inserted on the desktop kind's connection, as Qt's
+    // driver gives it (invalid when there is none).
+    QVariant LastInsertId() const;
     // Releases a query of RunPrepared (its read lock) once its rows have been read.
     static void Finish(QSqlQuery& query);
     // How many statements RunPrepared has prepared since the database was opened (a statement
@@ -126,6 +134,7 @@ private:
     CDaoZulpasSQL* m_owner = nullptr;
     QString m_connectionName;
     bool m_open = false;
+    qint64 m_openSerial = 0;
     int m_kind = 0;
     int m_recordsAffected = 0;
     QSet<CDaoODBCRecordset*> m_recordsets;

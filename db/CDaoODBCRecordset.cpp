@@ -22,7 +22,10 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace {
 
@@ -128,8 +131,55 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
 {
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
     fx.m_bindings.reserve(std::size_t(std::max(m_nFields, 0)));
+    fx.m_members.reserve(std::size_t(std::max(m_nFields, 0)));
     DoFieldExchange(fx);
-    return CDaoColumnCache::lookup(fx.m_bindings);
+    // The members are always those this open's bindings reach.
+    if (keptBindings(fx, m_description)) {
+        m_description.members = std::move(fx.m_members);
+        return *m_description.columns;
+    }
+    Description& ofClass = classDescription();
+    if (keptBindings(fx, ofClass)) {
+        m_description = ofClass;
+        m_description.members = std::move(fx.m_members);
+        return *m_description.columns;
+    }
+    m_description = Description{};
+    const CDaoColumnCache::Columns& columns = CDaoColumnCache::lookup(fx.m_bindings);
+    // The kept bindings point at the description's own column texts, which live as long as
+    // the description; a caller's text may not.
+    for (qsizetype i = 0; i < qsizetype(fx.m_bindings.size()); ++i)
+        fx.m_bindings[std::size_t(i)].column = columns.keyTexts[i].constData();
+    m_description.bindings = std::move(fx.m_bindings);
+    m_description.members = std::move(fx.m_members);
+    m_description.columns = &columns;
+    ofClass = m_description;
+    return columns;
+}
+
+CDaoODBCRecordset::Description& CDaoODBCRecordset::classDescription() const
+{
+    // One per thread, as the column descriptions they point at. Kept by the address of the
+    // class's type information, which is quicker to find than its name: a class whose type
+    // information lies at two addresses only has two entries, each checked at every open.
+    thread_local std::unordered_map<const std::type_info*, Description> classes;
+    return classes[&typeid(*this)];
+}
+
+bool CDaoODBCRecordset::keptBindings(const CDaoFieldExchange& fx, const Description& kept)
+{
+    if (!kept.columns || fx.m_bindings.size() != kept.bindings.size() ||
+        fx.m_members.size() != kept.members.size())
+        return false;
+    for (std::size_t i = 0; i < fx.m_bindings.size(); ++i) {
+        const CDaoFieldExchange::Binding& a = fx.m_bindings[i];
+        const CDaoFieldExchange::Binding& b = kept.bindings[i];
+        if (a.type != b.type || a.width != b.width ||
+            fx.m_members[i].access != kept.members[i].access ||
+            std::strcmp(a.column, b.column) != 0)
+            return false;
+    }
+    return true;
 }
 
 QString CDaoODBCRecordset::GetTableName() const
@@ -210,16 +260,31 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
     m_keepsRowId = false;
     m_tableName.clear();
     CDaoSqlText statement;
-    if (isCompleteStatement(source.text())) {
+    Description& kept = m_description;
+    const bool composed = !kept.select.isEmpty() && kept.odbc == odbc &&
+                          kept.openSerial == m_database->GetOpenSerial() &&
+                          kept.source == source.text();
+    if (!composed && isCompleteStatement(source.text())) {
         statement = source;
     } else {
-        const QString name = source.text().trimmed();
-        m_tableName = odbc ? withoutBrackets(name) : name;
-        m_keepsRowId = !odbc && m_bound && m_database->IsTable(withoutBrackets(name));
-        statement = CDaoSqlText(QStringLiteral("SELECT ") +
-                                (m_bound ? described.selectList : QStringLiteral("*")) +
-                                (m_keepsRowId ? QStringLiteral(",rowid") : QString()) +
-                                QStringLiteral(" FROM ") + name);
+        if (!composed) {
+            // The description was looked up above, so the kept columns are these.
+            const QString name = source.text().trimmed();
+            kept.tableName = odbc ? withoutBrackets(name) : name;
+            kept.keepsRowId = !odbc && m_bound && m_database->IsTable(withoutBrackets(name));
+            kept.select = QStringLiteral("SELECT ") +
+                          (m_bound ? described.selectList : QStringLiteral("*")) +
+                          (kept.keepsRowId ? QStringLiteral(",rowid") : QString()) +
+                          QStringLiteral(" FROM ") + name;
+            kept.source = source.text();
+            kept.openSerial = m_database->GetOpenSerial();
+            kept.odbc = odbc;
+            // The next object of the class opens the same source the same way, as a rule.
+            classDescription() = kept;
+        }
+        m_tableName = kept.tableName;
+        m_keepsRowId = kept.keepsRowId;
+        statement = CDaoSqlText(kept.select);
     }
     if (!m_strFilter.isEmpty()) {
         statement += QStringLiteral(" WHERE ");
@@ -243,6 +308,17 @@ void CDaoODBCRecordset::readRows(const CDaoSqlText& statement)
                 m_rows.push_back(Row{std::move(hodnoty), false});
             return;
         }
+    }
+    if (kind() == 1) {
+        // The desktop kind reads through SQLite's own interface, each value as Qt's driver
+        // would give it: Qt's record and per-value reading cost more than SQLite's select.
+        std::vector<std::vector<QVariant>> radky;
+        m_database->RunRead(statement, m_columnNames, radky);
+        m_rows.clear();
+        m_rows.reserve(radky.size());
+        for (std::vector<QVariant>& hodnoty : radky)
+            m_rows.push_back(Row{std::move(hodnoty), false});
+        return;
     }
     QSqlQuery& query = m_database->RunPrepared(statement);
     const RecordsetQueryFinish finish{query};
@@ -367,6 +443,14 @@ void CDaoODBCRecordset::ensureFields()
 
 QVariantList CDaoODBCRecordset::readMembers()
 {
+    // The members of the open's bindings are known from its description.
+    if (m_description.columns) {
+        QVariantList values;
+        values.reserve(qsizetype(m_description.members.size()));
+        for (const CDaoFieldExchange::Member& member : m_description.members)
+            values.append(member.access->read(member.address));
+        return values;
+    }
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Read);
     DoFieldExchange(fx);
     return fx.m_values;
@@ -384,6 +468,22 @@ void CDaoODBCRecordset::cacheFields()
 void CDaoODBCRecordset::loadRow(const Row& row)
 {
     ensureFields();
+    if (m_description.columns) {
+        const std::vector<CDaoFieldExchange::Member>& members = m_description.members;
+        const std::size_t count = std::min(members.size(), row.values.size());
+        for (std::size_t i = 0; i < count; ++i)
+            CDaoFieldExchange::LoadValue(m_description.bindings[i], members[i], row.values[i]);
+        // Each member's loaded value is read straight into its state, once all are loaded.
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            FieldState& field = m_fields[i];
+            field.null = i < row.values.size() && row.values[i].isNull();
+            field.cached =
+                i < members.size() ? members[i].access->read(members[i].address) : QVariant();
+            field.nullValue = field.cached;
+            field.dirty = false;
+        }
+        return;
+    }
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Load);
     fx.m_row = &row.values;
     DoFieldExchange(fx);
@@ -617,25 +717,25 @@ void CDaoODBCRecordset::insertRow(const QList<CDaoColumnInfo>& columns, const QV
         statement += QStringLiteral(")");
     }
     beginTransaction();
-    QSqlQuery& query = m_database->RunPrepared(statement);
-    const RecordsetQueryFinish finishInsert{query};
     Row row;
-    if (m_keepsRowId) {
-        // Reload the new row, so that values the database assigned become visible.
-        m_lastModified = query.lastInsertId();
-        QStringList selected;
-        for (const CDaoColumnInfo& column : columns)
-            selected.append(columnName(column.name));
-        CDaoSqlText reload(QStringLiteral("SELECT ") + selected.join(u',') +
-                           QStringLiteral(",rowid FROM ") + m_tableName +
-                           QStringLiteral(" WHERE rowid="));
-        reload.appendValue(m_lastModified);
-        QSqlQuery& added = m_database->RunPrepared(reload);
-        const RecordsetQueryFinish finishReload{added};
-        if (added.next()) {
-            for (int i = 0; i < added.record().count(); ++i)
-                row.values.push_back(added.value(i));
+    if (databaseKind == 1) {
+        m_database->RunWrite(statement.text(), statement.values());
+        if (m_keepsRowId) {
+            // Reload the new row, so that values the database assigned become visible.
+            m_lastModified = m_database->LastInsertId();
+            CDaoSqlText reload(QStringLiteral("SELECT ") + describe().selectList +
+                               QStringLiteral(",rowid FROM ") + m_tableName +
+                               QStringLiteral(" WHERE rowid="));
+            reload.appendValue(m_lastModified);
+            QStringList sloupce;
+            std::vector<std::vector<QVariant>> radky;
+            m_database->RunRead(reload, sloupce, radky);
+            if (!radky.empty())
+                row.values = std::move(radky.front());
         }
+    } else {
+        QSqlQuery& query = m_database->RunPrepared(statement);
+        const RecordsetQueryFinish finishInsert{query};
     }
     if (row.values.empty()) {
         row.values = written;
@@ -679,12 +779,21 @@ void CDaoODBCRecordset::updateRow(const QList<CDaoColumnInfo>& columns, const QV
         changed.insert(index);
     statement += rowCondition(row, &changed);
     beginTransaction();
-    QSqlQuery& query = m_database->RunPrepared(statement);
-    const RecordsetQueryFinish finish{query};
-    requireOneRow(query.numRowsAffected());
+    requireOneRow(runWrite(statement));
     for (const auto& [index, value] : written)
         row.values[index] = value;
     loadRow(row);
+}
+
+int CDaoODBCRecordset::runWrite(const CDaoSqlText& statement)
+{
+    // The desktop kind writes through SQLite's own interface, as the program's other row
+    // writes do; the server kinds through the prepared query.
+    if (kind() == 1)
+        return m_database->RunWrite(statement.text(), statement.values());
+    QSqlQuery& query = m_database->RunPrepared(statement);
+    const RecordsetQueryFinish finish{query};
+    return query.numRowsAffected();
 }
 
 void CDaoODBCRecordset::requireOneRow(int affected) const
@@ -747,9 +856,7 @@ void CDaoODBCRecordset::Delete()
     CDaoSqlText statement(QStringLiteral("DELETE FROM ") + m_tableName + QStringLiteral(" WHERE "));
     statement += rowCondition(row);
     beginTransaction();
-    QSqlQuery& query = m_database->RunPrepared(statement);
-    const RecordsetQueryFinish finish{query};
-    requireOneRow(query.numRowsAffected());
+    requireOneRow(runWrite(statement));
     row.deleted = true;
     m_editMode = dbEditNone;
 }

@@ -159,8 +159,15 @@ private:
 
     void openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc);
     CDaoSqlText composeSelect(const CDaoSqlText& source, bool odbc);
-    // The bound columns, described once per binding shape (see CDaoColumnCache).
+    // The bound columns, described once per binding shape (see CDaoColumnCache) and kept for
+    // the next open while the bindings stay the same.
     const CDaoColumnCache::Columns& describe();
+    // What the objects of this recordset's class described last in this thread.
+    struct Description;
+    Description& classDescription() const;
+    // Whether the bindings just collected are those of a kept description: the same columns
+    // of the same types, reached the same way.
+    static bool keptBindings(const CDaoFieldExchange& fx, const Description& kept);
     void readRows(const CDaoSqlText& statement);
     void loadCurrentRow();
     void loadRow(const Row& row);
@@ -187,6 +194,8 @@ private:
     bool isWritten(qsizetype index, const QVariantList& members) const;
     // Refuses a text the write stores that is wider than its column.
     void checkWidths(const QList<CDaoColumnInfo>& columns, const QVariantList& members) const;
+    // Runs an insert, update or delete of a row and gives the number of rows it changed.
+    int runWrite(const CDaoSqlText& statement);
     void requireOneRow(int affected) const;
     QString columnName(const QString& name) const;
     int kind() const;
@@ -209,6 +218,29 @@ private:
     // The number of bound members, described at each open (-1 before the first): the rows
     // of one open all have the same bindings.
     qsizetype m_pocetVazeb = -1;
+    // What the opens of this recordset describe, kept from one open to the next and for the
+    // next object of the class (most recordsets live for one read): looking the columns up by
+    // their bindings and composing the SELECT over them again cost a share of every open. Each
+    // open collects the bindings and compares them with the kept ones, so a recordset whose
+    // bindings changed is described afresh.
+    struct Description
+    {
+        // The bindings (their column texts those of the column description), the members
+        // they reach on the last open, and the columns they describe; none before the first
+        // description.
+        std::vector<CDaoFieldExchange::Binding> bindings;
+        std::vector<CDaoFieldExchange::Member> members;
+        const CDaoColumnCache::Columns* columns = nullptr;
+        // The SELECT over the bound columns composed for a source, on one open of the database
+        // by one road (desktop or server); empty until composed.
+        QString source;
+        qint64 openSerial = 0;
+        bool odbc = false;
+        QString select;
+        QString tableName;
+        bool keepsRowId = false;
+    };
+    Description m_description;
     QVariant m_lastModified;                   // row id of the last added row
     QList<QPair<QString, QVariant>> m_pending; // unbound columns set by SetFieldText
 };

@@ -118,26 +118,35 @@ CDaoSqlitePrikazy::~CDaoSqlitePrikazy()
 
 void CDaoSqlitePrikazy::zahodit()
 {
-    for (sqlite3_stmt* prikaz : std::as_const(m_prikazy))
-        sqlite3_finalize(prikaz);
+    for (const Prikaz& prikaz : m_prikazy)
+        sqlite3_finalize(prikaz.prikaz);
     m_prikazy.clear();
+    m_podleTextu.clear();
 }
 
 sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantList& hodnoty,
                                            bool& pripraven)
 {
-    sqlite3_stmt* prikaz = m_prikazy.value(text);
-    pripraven = !prikaz;
-    if (!prikaz) {
-        if (m_prikazy.size() >= kNejvic)
-            zahodit();
+    sqlite3_stmt* prikaz = nullptr;
+    const auto nalezeny = m_podleTextu.find(text);
+    pripraven = nalezeny == m_podleTextu.end();
+    if (!pripraven) {
+        m_prikazy.splice(m_prikazy.begin(), m_prikazy, nalezeny->second);
+        prikaz = nalezeny->second->prikaz;
+    } else {
         const int vysledek = sqlite3_prepare16_v2(
             m_spojeni, text.utf16(), int(text.size() * sizeof(QChar)), &prikaz, nullptr);
         if (vysledek != SQLITE_OK) {
             sqlite3_finalize(prikaz);
             sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
         }
-        m_prikazy.insert(text, prikaz);
+        if (m_prikazy.size() >= kNejvic) {
+            m_podleTextu.erase(m_prikazy.back().text);
+            sqlite3_finalize(m_prikazy.back().prikaz);
+            m_prikazy.pop_back();
+        }
+        m_prikazy.push_front({text, prikaz});
+        m_podleTextu.emplace(text, m_prikazy.begin());
     }
     sqlite3_reset(prikaz);
     sqlite3_clear_bindings(prikaz);

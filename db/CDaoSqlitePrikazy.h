@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <cstddef>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -34,13 +37,24 @@ public:
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky);
 
 private:
-    // The most statements kept; more are a sign of texts that vary, and start the cache anew.
-    static constexpr qsizetype kNejvic = 256;
+    // The most statements kept; when there are so many, the one used longest ago makes room
+    // for a new one. Both the writes and the recordsets' selects of the desktop kind are kept
+    // here, and an employee's walk uses a few hundred texts at most.
+    static constexpr std::size_t kNejvic = 512;
 
     void zahodit();
     // The statement prepared and bound, left to be stepped; null never.
     sqlite3_stmt* pripravit(const QString& text, const QVariantList& hodnoty, bool& pripraven);
 
+    struct Prikaz
+    {
+        QString text;
+        sqlite3_stmt* prikaz;
+    };
+    using Seznam = std::list<Prikaz>;
+
     sqlite3* m_spojeni;
-    QHash<QString, sqlite3_stmt*> m_prikazy;
+    // The statements, the most recently used first, and the same by their texts.
+    Seznam m_prikazy;
+    std::unordered_map<QString, Seznam::iterator> m_podleTextu;
 };

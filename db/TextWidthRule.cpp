@@ -4,6 +4,12 @@
 #include "db/CDaoException.h"
 #include "db/recordsets/Schema.h"
 
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <unordered_map>
+
 namespace {
 
 QStringView bare(QStringView name)
@@ -14,22 +20,82 @@ QStringView bare(QStringView name)
     return name;
 }
 
+// A column of the width index: its table's and its own name, folded to one case as the names
+// compare; looked up by the names as a caller gives them, without building a key text.
+struct SirkaKlic
+{
+    QString table;
+    QString column;
+};
+
+struct SirkaPohled
+{
+    QStringView table;
+    QStringView column;
+};
+
+struct SirkaHash
+{
+    using is_transparent = void;
+    static std::size_t pridat(std::size_t hash, QStringView name)
+    {
+        for (const QChar znak : name)
+            hash = (hash ^ znak.toCaseFolded().unicode()) * 1099511628211ULL;
+        return (hash ^ 0xffffu) * 1099511628211ULL;
+    }
+    std::size_t operator()(const SirkaPohled& k) const
+    {
+        return pridat(pridat(14695981039346656037ULL, k.table), k.column);
+    }
+    std::size_t operator()(const SirkaKlic& k) const
+    {
+        return (*this)(SirkaPohled{k.table, k.column});
+    }
+};
+
+struct SirkaStejna
+{
+    using is_transparent = void;
+    static bool stejne(const SirkaPohled& a, const SirkaPohled& b)
+    {
+        return a.table.compare(b.table, Qt::CaseInsensitive) == 0 &&
+               a.column.compare(b.column, Qt::CaseInsensitive) == 0;
+    }
+    static SirkaPohled pohled(const SirkaKlic& k) { return {k.table, k.column}; }
+    static SirkaPohled pohled(const SirkaPohled& k) { return k; }
+    template <class A, class B> bool operator()(const A& a, const B& b) const
+    {
+        return stejne(pohled(a), pohled(b));
+    }
+};
+
+using SirkyTextu = std::unordered_map<SirkaKlic, int, SirkaHash, SirkaStejna>;
+
+// The widths of the schema's text columns by table and column. The rule runs for every text a
+// write stores; scanning the schema's tables for each cost a share of a pay run.
+const SirkyTextu& sirkyTextu()
+{
+    static const SirkyTextu sirky = [] {
+        SirkyTextu index;
+        for (const SchemaTable& info : CurrentSchema().tables) {
+            for (const CDaoColumnInfo& columnInfo : info.columns) {
+                // The first table and column of a name decide, as a scan would find them.
+                index.emplace(SirkaKlic{info.name.toCaseFolded(), columnInfo.name.toCaseFolded()},
+                              columnInfo.type == CDaoColumnType::Text ? columnInfo.width : 0);
+            }
+        }
+        return index;
+    }();
+    return sirky;
+}
+
 } // namespace
 
 int TextColumnWidth(QStringView table, QStringView column)
 {
-    const QStringView tableName = bare(table);
-    const QStringView columnName = bare(column);
-    for (const SchemaTable& info : CurrentSchema().tables) {
-        if (info.name.compare(tableName, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const CDaoColumnInfo& columnInfo : info.columns) {
-            if (columnInfo.name.compare(columnName, Qt::CaseInsensitive) == 0)
-                return columnInfo.type == CDaoColumnType::Text ? columnInfo.width : 0;
-        }
-        return 0;
-    }
-    return 0;
+    const SirkyTextu& sirky = sirkyTextu();
+    const auto nalezena = sirky.find(SirkaPohled{bare(table), bare(column)});
+    return nalezena != sirky.end() ? nalezena->second : 0;
 }
 
 QString CheckTextWidth(QStringView table, QStringView column, QStringView text, int width)
@@ -48,6 +114,9 @@ QString CheckTextWidth(QStringView table, QStringView column, QStringView text, 
 
 QString CheckTextWidth(QStringView table, QStringView column, QStringView text)
 {
+    // An empty text fits every column; most texts a row writes are empty.
+    if (text.isEmpty())
+        return {};
     return CheckTextWidth(table, column, text, TextColumnWidth(table, column));
 }
 
