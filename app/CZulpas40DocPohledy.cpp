@@ -12,6 +12,7 @@
 #include "forms/CUiKFirstatFrm.h"
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
+#include "forms/CUiKNavestiUzivFrm.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKXPomerFrm.h"
@@ -208,6 +209,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKPracovFrm(parent); });
     okna.insert(QStringLiteral("CUiKXPomerFrm"),
                 [](QWidget* parent) { return new CUiKXPomerFrm(parent); });
+    okna.insert(QStringLiteral("CUiKNavestiUzivFrm"),
+                [](QWidget* parent) { return new CUiKNavestiUzivFrm(parent); });
     return okna;
 }
 
