@@ -2,7 +2,10 @@
 
 #include "common/CBoMzdaS.h"
 #include "common/TextUtils.h"
+#include "forms/CUiKSlozPopisPsh.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -66,6 +69,10 @@ CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
     SetDlgCtrlID(m_pocet, kIdPocet);
     vnitrek->addWidget(m_pocet);
     sloupec->addWidget(skupina, 1);
+    connect(m_seznam, &CUiListCtrlEx::OwnerMessage, this, [this](int zprava, CUiListCtrlEx*) {
+        if (zprava == CUiListCtrlEx::kMsgDoubleClick)
+            OnSeznamDblClk();
+    });
 }
 
 void CUiKNavestiUzivFrm::OnInitialUpdate()
@@ -92,6 +99,35 @@ void CUiKNavestiUzivFrm::RegisterControls()
     m_mapa.AddRule(kIdNazev, 1, &wiz.m_nazev, nullptr, true, 0, 0, CBoKNavestiUzivWiz::kMaxNazev);
     m_mapa.AddRule(kIdPoznamka, 1, &wiz.m_poznamka, nullptr, false, 0, 0,
                    CBoKNavestiUzivWiz::kMaxPoznamka);
+}
+
+void CUiKNavestiUzivFrm::OnSeznamDblClk()
+{
+    int radek = m_seznam->GetVyberIndex();
+    while (radek >= 0) {
+        const auto kod = quint16(m_seznam->GetItemData(radek));
+        CAoPopisSlozka definice;
+        definice.vypocet = 0;
+        definice.danzapocet = 0x40;
+        CBoCasovyStav::GetSlozkyStav().FindPopis(kod, definice);
+        CUiKSlozPopisPsh sheet(CBoCasovyStav::GetObdobi(), kod, definice,
+                               CUiKSlozPopisPsh::kIdTitulek, m_stranka, this);
+        sheet.SetReadOnly(true);
+        const int vysledek = sheet.exec();
+        if (vysledek != CUiXKontrolaDlg::kIdDalsi && vysledek != CUiXKontrolaDlg::kIdPredchozi)
+            return;
+        m_stranka = sheet.GetActiveIndex();
+        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi ? radek + 1 : radek - 1;
+        if (m_seznam->topLevelItemCount() < 2 || dalsi < 0 ||
+            dalsi >= m_seznam->topLevelItemCount()) {
+            m_stranka = 0;
+            return;
+        }
+        radek = dalsi;
+        m_seznam->clearSelection();
+        m_seznam->SelectAndCenter(radek);
+        m_seznam->setFocus();
+    }
 }
 
 int CUiKNavestiUzivFrm::NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry,

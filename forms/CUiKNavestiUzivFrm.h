@@ -38,6 +38,11 @@ public:
     void RegisterControls() override;
     void UpdateControls() override {}
 
+    // Double click on the list: the selected component's definition, read-only; the record
+    // buttons move to the next or previous row and show its definition on the same page.
+    void OnSeznamDblClk();
+    int GetStranka() const { return m_stranka; }
+
     // Fills the list with the defined components of classes 1 to 6 that the filters accept,
     // code and name, and writes their number into `pocet` when given. The number of rows; -1
     // when the list refused a row (the count is then left as it was).
@@ -49,4 +54,6 @@ private:
     CUiListCtrlEx* m_seznam = nullptr;
     QLabel* m_pocet = nullptr;
     qint16 m_kod = 0;
+    // The page of the component sheet shown last.
+    int m_stranka = 0;
 };

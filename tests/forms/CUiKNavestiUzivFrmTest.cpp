@@ -2,6 +2,8 @@
 
 #include "OrgdataFixture.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
+#include "forms/CUiKSlozPopisPsh.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -14,10 +16,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -188,6 +193,72 @@ TEST_F(NavestiUzivFrmTest, AStoredLabelListsOnlyWhatItsFiltersTake)
               "Mzdy bez prémií");
     EXPECT_EQ(radky(&view), QStringList({"1000 Mzda"}));
     EXPECT_EQ(pocet(&view), "1");
+}
+
+TEST_F(NavestiUzivFrmTest, ADoubleClickShowsTheDefinitionAndTheRecordButtonsBrowseTheList)
+{
+    CUiKNavestiUzivFrm view;
+    otevrit(view);
+    auto* list = qobject_cast<QTreeWidget*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdSeznam));
+    ASSERT_EQ(list->topLevelItemCount(), 4);
+    // Each sheet that opens: its code, whether it is read-only and the page it opens on; then
+    // the third tab is chosen and the button pressed.
+    std::vector<quint16> kody;
+    std::vector<bool> jenCteni;
+    std::vector<int> stranky;
+    std::vector<int> tlacitka;
+    const auto dvojklik = [list](int radek) {
+        const QPoint stred = list->visualItemRect(list->topLevelItem(radek)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, stred);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, stred);
+    };
+    std::function<void(int)> naListech = [&](int pokusu) {
+        QTimer::singleShot(10, [&, pokusu] {
+            auto* sheet = dynamic_cast<CUiKSlozPopisPsh*>(QApplication::activeModalWidget());
+            if (sheet == nullptr) {
+                if (pokusu > 0)
+                    naListech(pokusu - 1);
+                return;
+            }
+            kody.push_back(sheet->GetData().m_kod);
+            jenCteni.push_back(sheet->GetStranka1().GetKontroler().IsReadOnly());
+            stranky.push_back(sheet->GetActiveIndex());
+            if (auto* zalozky = sheet->findChild<QTabBar*>())
+                QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(2).center());
+            const int tlacitko = tlacitka[kody.size() - 1];
+            auto* button = qobject_cast<QPushButton*>(GetDlgItem(sheet, tlacitko));
+            if (button == nullptr || !button->isEnabled()) {
+                ADD_FAILURE() << "no button " << tlacitko;
+                sheet->reject();
+                return;
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (kody.size() < tlacitka.size())
+                naListech(200);
+        });
+    };
+
+    // From the first row "next" twice, then "Storno": 1000, 1100, 2100, and 2100 stays selected.
+    tlacitka = {CUiXKontrolaDlg::kIdDalsi, CUiXKontrolaDlg::kIdDalsi, CUiXKontrolaDlg::kIdCancel};
+    naListech(200);
+    dvojklik(0);
+    EXPECT_EQ(kody, std::vector<quint16>({1000, 1100, 2100}));
+    EXPECT_EQ(jenCteni, std::vector<bool>({true, true, true}));
+    // The next definition opens on the page the previous one was left on.
+    EXPECT_EQ(stranky, std::vector<int>({0, 2, 2}));
+    ASSERT_FALSE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->selectedItems().front()->text(0), "2100");
+
+    // "Next" on the last row ends the browsing and forgets the page.
+    kody.clear();
+    jenCteni.clear();
+    stranky.clear();
+    tlacitka = {CUiXKontrolaDlg::kIdDalsi};
+    naListech(200);
+    dvojklik(3);
+    EXPECT_EQ(kody, std::vector<quint16>({6100}));
+    EXPECT_EQ(stranky, std::vector<int>({2}));
+    EXPECT_EQ(view.GetStranka(), 0);
 }
 
 } // namespace
