@@ -12,6 +12,7 @@
 #include "forms/CUiKFirstatFrm.h"
 #include "forms/CUiKFirudajFrm.h"
 #include "forms/CUiKFiruzpsFrm.h"
+#include "forms/CUiKNavestiUzivFrm.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
@@ -239,6 +240,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKZpvyplFrm(parent); });
     okna.insert(QStringLiteral("CUiKPersonFrm"),
                 [](QWidget* parent) { return new CUiKPersonFrm(parent); });
+    okna.insert(QStringLiteral("CUiKNavestiUzivFrm"),
+                [](QWidget* parent) { return new CUiKNavestiUzivFrm(parent); });
     return okna;
 }
 

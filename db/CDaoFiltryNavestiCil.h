@@ -15,6 +15,6 @@ public:
 
     // Appends the item to the list of its filter type.
     virtual void AddPolozka(const CDaoFiltrNavestiPolozka& polozka) = 0;
-    // The nested set of the filter type, created empty on first use.
+    // A new, empty nested set for one reference of the filter type.
     virtual CDaoFiltryNavestiCil& GetVnorene(quint8 typFiltru) = 0;
 };

@@ -1,6 +1,7 @@
 #include "forms/CUiKOrgFrm.h"
 
 #include "forms/AdresarProgramu.h"
+#include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"
 #include "ui/DlgItem.h"
@@ -121,8 +122,9 @@ void CUiKOrgFrm::Vytvorit()
     if (m_druh == kDruhZdr)
         connect(tlacitko(kIdJina, QStringLiteral("Vytvořit jinou...")), &QPushButton::clicked, this,
                 [this] { OnJina(); });
-    tlacitko(kIdVyber, m_druh == kDruhZdr ? QStringLiteral("Vybrat ze seznamu...")
-                                          : QStringLiteral("Výběr..."));
+    connect(tlacitko(kIdVyber, m_druh == kDruhZdr ? QStringLiteral("Vybrat ze seznamu...")
+                                                  : QStringLiteral("Výběr...")),
+            &QPushButton::clicked, this, [this] { OnVyber(); });
     sloupec->addLayout(tlacitka);
     sloupec->addStretch();
     if (auto* ufo = qobject_cast<QAbstractButton*>(GetDlgItem(this, kIdUfo)))
@@ -165,9 +167,7 @@ void CUiKOrgFrm::RegisterControls()
     CBoKOrganizaceWiz& data = m_mapa.GetData();
     CAoKSrazkaOData& o = data.GetOrganizace();
     const quint32 stav = StavZobrazeni(data);
-    // Choosing another stored organisation needs the organisation picker, which the program
-    // does not have yet.
-    m_mapa.AddRule(kIdVyber, 85, {}, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdVyber, 85);
     m_mapa.AddRule(kIdUcetniKod, 1, &o.ucetni_kod, nullptr, false, stav, 0, 20);
     switch (m_druh) {
     case kDruhSoc:
@@ -226,6 +226,16 @@ void CUiKOrgFrm::OnUfo()
 {
     if (VybratFinancniUrad(this, m_mapa.GetData()))
         LoadControls();
+}
+
+void CUiKOrgFrm::OnVyber()
+{
+    CUiOrganVyberDlg vyber(m_druh, 0, this);
+    const qint32 org = vyber.exec() == CUiOrganVyberDlg::kVybrano ? vyber.GetOrganizace() : 0;
+    // Marked modified even without a choice, so that saving the page names the shown
+    // organisation.
+    m_mapa.GetData().VybratOrganizaci(org);
+    LoadControls();
 }
 
 void CUiKOrgFrm::OnJina()

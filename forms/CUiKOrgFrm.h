@@ -27,6 +27,8 @@ public:
 
     // "UFO...": the tax office picked from the authorities' list.
     void OnUfo();
+    // "Výběr...": another stored organisation of the page's kind, picked from the firm's.
+    void OnVyber();
     // "Vytvořit jinou...": a new health insurer in place of the firm's.
     void OnJina();
 

@@ -1,5 +1,6 @@
 #include "forms/CUiKSlozPopis6Ppg.h"
 
+#include "forms/CUiOrganVyberDlg.h"
 #include "forms/SlozPopisOvladace.h"
 #include "ui/DlgItem.h"
 
@@ -176,10 +177,15 @@ void CUiKSlozPopis6Ppg::ZmenitPrijemce(qint32 organizace)
 
 void CUiKSlozPopis6Ppg::OnVyber()
 {
-    if (!m_vyber)
-        return;
-    const qint32 organizace = m_vyber(this);
+    const qint32 organizace = m_vyber ? m_vyber(this) : VybratOrganizaci(this);
     ZmenitPrijemce(organizace != 0 ? organizace : m_mapa.GetData().m_prijemce);
+}
+
+qint32 CUiKSlozPopis6Ppg::VybratOrganizaci(QWidget* rodic)
+{
+    // A payee may be an organisation of any kind.
+    CUiOrganVyberDlg vyber(0, 0, rodic);
+    return vyber.exec() == CUiOrganVyberDlg::kVybrano ? vyber.GetOrganizace() : 0;
 }
 
 void CUiKSlozPopis6Ppg::OnNezadano()

@@ -31,8 +31,10 @@ public:
     void RegisterControls() override;
     void UpdateControls() override;
 
-    // The organisation picker of "Výběr..."; without one the button changes nothing.
+    // Another way of picking the payee of "Výběr..." in place of the organisation picker.
     void SetVyberOrganizace(VyberOrganizace vyber) { m_vyber = std::move(vyber); }
+    // The organisation picker over every kind; the chosen organisation or 0.
+    static qint32 VybratOrganizaci(QWidget* rodic);
     void OnVyber();
     void OnNezadano();
 

@@ -2,13 +2,29 @@
 
 #include "db/CDaoFiltrNavestiPolozka.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 kPrvniVylucujici = 100;
+constexpr quint8 kAlternativy = 3;
+
+bool JePolozkaSplnena(const CBoVector<CAoFiltrPolozka>& polozky, quint16 kod, bool soc, bool zdr,
+                      bool dan)
+{
+    return std::any_of(polozky.begin(), polozky.end(),
+                       [&](const CAoFiltrPolozka& p) { return p.IsSplnena(kod, soc, zdr, dan); });
+}
+
+} // namespace
+
 void CAoFiltryNavesti::Assign(const CAoFiltryNavesti& other)
 {
     // Copied before the own sets go, so that assigning a set its own nested set works.
     auto filtry = other.m_filtry;
-    std::map<quint8, std::unique_ptr<CAoFiltryNavesti>> vnorene;
+    Podskupiny vnorene;
     for (const auto& [typ, sada] : other.m_vnorene)
-        vnorene.emplace(typ, std::make_unique<CAoFiltryNavesti>(*sada));
+        vnorene.emplace_back(typ, std::make_unique<CAoFiltryNavesti>(*sada));
     m_filtry = std::move(filtry);
     m_vnorene = std::move(vnorene);
 }
@@ -29,14 +45,67 @@ void CAoFiltryNavesti::AddPolozka(const CDaoFiltrNavestiPolozka& p)
 
 CAoFiltryNavesti& CAoFiltryNavesti::GetVnorene(quint8 typFiltru)
 {
-    std::unique_ptr<CAoFiltryNavesti>& sada = m_vnorene[typFiltru];
-    if (!sada)
-        sada = std::make_unique<CAoFiltryNavesti>();
-    return *sada;
+    // Two labels referred to by the same type are two groups: merged into one, their items of
+    // one type would become alternatives of each other.
+    const auto za = std::upper_bound(m_vnorene.begin(), m_vnorene.end(), typFiltru,
+                                     [](quint8 typ, const auto& p) { return typ < p.first; });
+    return *m_vnorene.emplace(za, typFiltru, std::make_unique<CAoFiltryNavesti>())->second;
 }
 
 const CAoFiltryNavesti* CAoFiltryNavesti::FindVnorene(quint8 typFiltru) const
 {
-    const auto it = m_vnorene.find(typFiltru);
+    const auto it = std::find_if(m_vnorene.begin(), m_vnorene.end(),
+                                 [typFiltru](const auto& p) { return p.first == typFiltru; });
     return it == m_vnorene.end() ? nullptr : it->second.get();
+}
+
+bool CAoFiltryNavesti::Accepts(const CBoMzdaS* polozka, quint16 kod, bool soc, bool zdr,
+                               bool dan) const
+{
+    return TestFiltrSkupina(*this, polozka, kod, soc, zdr, dan) == 1;
+}
+
+int CAoFiltryNavesti::TestFiltrSkupina(const CAoFiltryNavesti& skupina, const CBoMzdaS* polozka,
+                                       quint16 kod, bool soc, bool zdr, bool dan)
+{
+    const int vlastni = skupina.m_filtry.empty()
+                            ? 1
+                            : TestFiltryPolozek(skupina.m_filtry, polozka, kod, soc, zdr, dan);
+    int alternativa = 1;
+    int vylouceni = 0;
+    quint8 predchozi = 0;
+    for (const auto& [typ, podskupina] : skupina.m_vnorene) {
+        // A run of one type starts afresh; among exclusions only the last run decides.
+        if (typ == kAlternativy) {
+            if (typ != predchozi)
+                alternativa = 0;
+            if (alternativa == 0)
+                alternativa = TestFiltrSkupina(*podskupina, polozka, kod, soc, zdr, dan);
+        } else {
+            if (typ != predchozi)
+                vylouceni = 0;
+            if (vylouceni == 0)
+                vylouceni = TestFiltrSkupina(*podskupina, polozka, kod, soc, zdr, dan);
+        }
+        predchozi = typ;
+    }
+    return vlastni == 1 && alternativa == 1 && vylouceni == 0 ? 1 : 0;
+}
+
+int CAoFiltryNavesti::TestFiltryPolozek(const Polozky& polozky, const CBoMzdaS*, quint16 kod,
+                                        bool soc, bool zdr, bool dan)
+{
+    // Items of one type are alternatives; every inclusion type must hold and no exclusion
+    // match. The walk ends at the first type that fails.
+    int zahrnuto = 1;
+    int vylouceno = 0;
+    for (const auto& [typ, sada] : polozky) {
+        if (zahrnuto != 1 || vylouceno != 0)
+            break;
+        if (typ >= kPrvniVylucujici)
+            vylouceno = JePolozkaSplnena(sada, kod, soc, zdr, dan) ? 1 : 0;
+        else
+            zahrnuto = JePolozkaSplnena(sada, kod, soc, zdr, dan) ? 1 : 0;
+    }
+    return zahrnuto == 1 && vylouceno == 0 ? 1 : 0;
 }

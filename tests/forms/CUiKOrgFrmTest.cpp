@@ -3,11 +3,13 @@
 #include "OrgdataFixture.h"
 #include "forms/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -210,7 +214,7 @@ TEST_F(UradyFrmTest, TheGuidedTaxOfficePageStartsFromTheDemoFirmAndNamesTheNewOf
     EXPECT_EQ(pole(&view, kIdNazev)->text(), "Finanční úřad pro Jihomoravský kraj");
     EXPECT_EQ(pole(&view, kIdUlice)->text(), "Příkop");
     EXPECT_EQ(pole(&view, kIdUcet)->text(), "77628621");
-    EXPECT_FALSE(GetDlgItem(&view, kIdVyber)->isEnabled());
+    EXPECT_TRUE(GetDlgItem(&view, kIdVyber)->isEnabled());
 
     psat(&view, kIdUcetniKod, QStringLiteral("FU-JMK"));
     snimek(&view, "zulpas-financni-urad.png");
@@ -280,6 +284,57 @@ TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)
     otevrit(view);
     EXPECT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
     EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, urad);
+}
+
+TEST_F(UradyFrmTest, VyberChoosesAnotherStoredOfficeThatSavingMakesTheFirmsReference)
+{
+    const auto ulozit = [this](const QString& nazev) {
+        CBoKOrgdataWiz wiz(nullptr, 0, {});
+        wiz.InitNew(CBoKOrgdataWiz::kDruhUradOzp, nazev);
+        wiz.GetOrganizace().misto = QStringLiteral("Brno");
+        adresaBanka(wiz);
+        EXPECT_EQ(wiz.Validate(1), 0);
+        EXPECT_EQ(wiz.Save(1), 0);
+        return wiz.GetOrganizace().org_id;
+    };
+    const qint32 prace = ulozit(QStringLiteral("Úřad práce"));
+    const qint32 celni = ulozit(QStringLiteral("Celní úřad"));
+    urady({0, 0, 0, 0, 0, prace});
+    CUiKOrgSpr1Frm view;
+    otevrit(view);
+    ASSERT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
+    auto* vyber = qobject_cast<QPushButton*>(GetDlgItem(&view, kIdVyber));
+    ASSERT_TRUE(vyber->isEnabled());
+
+    // Left with "Storno": the page keeps its office.
+    QTimer::singleShot(0, [] {
+        auto* picker = dynamic_cast<CUiOrganVyberDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(picker, CUiOrganVyberDlg::kStorno)),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(vyber, Qt::LeftButton);
+    EXPECT_EQ(pole(&view, kIdNazev)->text(), "Úřad práce");
+    EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, prace);
+
+    // The customs office is listed first (by name); chosen with "Vybrat".
+    QTimer::singleShot(0, [] {
+        auto* picker = dynamic_cast<CUiOrganVyberDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        auto* list = qobject_cast<QTreeWidget*>(GetDlgItem(picker, CUiOrganVyberDlg::kIdSeznam));
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QTest::mouseClick(
+            qobject_cast<QPushButton*>(GetDlgItem(picker, CUiOrganVyberDlg::kIdVybrat)),
+            Qt::LeftButton);
+    });
+    QTest::mouseClick(vyber, Qt::LeftButton);
+    EXPECT_EQ(pole(&view, kIdNazev)->text(), "Celní úřad");
+    EXPECT_EQ(konfig("zps_odvody"), QString::number(prace));
+    ASSERT_TRUE(view.ValidateAndSave());
+    EXPECT_EQ(konfig("zps_odvody"), QString::number(celni));
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 10")), 2);
 }
 
 } // namespace

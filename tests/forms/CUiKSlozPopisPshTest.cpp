@@ -8,8 +8,10 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
+#include "forms/CUiOrganVyberDlg.h"
 #include "ui/DlgItem.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +21,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -284,7 +288,6 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     ASSERT_GT(org, 0);
     const quint16 kod = novaSlozka(5, 0, QStringLiteral("Exekuce"), kMetodaCele);
     CUiKSlozPopisPsh sheet(obdobi, kod, definice(kod), CUiKSlozPopisPsh::kIdTitulek, 6, nullptr);
-    sheet.GetStranka6().SetVyberOrganizace([org](QWidget*) { return org; });
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     QWidget* vychozi = &sheet.GetStranka6();
@@ -300,6 +303,20 @@ TEST_F(SlozPopisPshTest, ADeductionChoosesAndDropsItsPayee)
     psatDoPole(vychozi, CBoKSlozPopis6Wiz::kIdMesicniSazba, QStringLiteral("12500,50"));
     psatDoPole(vychozi, CBoKSlozPopis6Wiz::kIdHodiny, QStringLiteral("7:30"));
 
+    // The payee is picked among the organisations of every kind.
+    QTimer::singleShot(0, [] {
+        auto* picker = dynamic_cast<CUiOrganVyberDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        auto* list = qobject_cast<QTreeWidget*>(GetDlgItem(picker, CUiOrganVyberDlg::kIdSeznam));
+        const QList<QTreeWidgetItem*> radky =
+            list->findItems(QStringLiteral("Exekutorský úřad"), Qt::MatchExactly, 0);
+        ASSERT_EQ(radky.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(radky.front()).center());
+        QTest::mouseClick(
+            qobject_cast<QPushButton*>(GetDlgItem(picker, CUiOrganVyberDlg::kIdVybrat)),
+            Qt::LeftButton);
+    });
     QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(vychozi, CBoKSlozPopis6Wiz::kIdVyber)),
                       Qt::LeftButton);
     // The name, the street line and the town line of a payee without an address.

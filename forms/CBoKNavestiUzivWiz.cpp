@@ -1,0 +1,77 @@
+#include "forms/CBoKNavestiUzivWiz.h"
+
+#include "db/CDaoZulpasData.h"
+#include "forms/KontrolaKody.h"
+#include "forms/ZapisVTransakci.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+CBoKNavestiUzivWiz::CBoKNavestiUzivWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+    CBoKNavestiUzivWiz::SetDefaults();
+}
+
+void CBoKNavestiUzivWiz::SetDefaults()
+{
+    m_kod = 0;
+    m_nazev.clear();
+    m_poznamka.clear();
+    m_filtry.Clear();
+}
+
+int CBoKNavestiUzivWiz::ClearResults()
+{
+    CAoKontrolaData::ClearResults();
+    CBoKNavestiUzivWiz::SetDefaults();
+    return 0;
+}
+
+void CBoKNavestiUzivWiz::LoadNavesti(qint16 kod)
+{
+    CBoKNavestiUzivWiz::SetDefaults();
+    m_kod = kod;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data)
+        return;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data->ReadNavestiUziv(firma, kod, &m_nazev, &m_poznamka);
+    data->LoadNavestiFiltr(kod, firma, m_filtry, false);
+}
+
+int CBoKNavestiUzivWiz::Validate(int)
+{
+    if (IsReadOnly() || IsDeleteMode())
+        return 0;
+    if (m_nazev.trimmed().isEmpty())
+        return kChybaNazev;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data)
+        return kKodBezZpravy;
+    const qint16 jina = data->FindNavestiUziv(CBoCasovyStav::GetFirmaId(), m_nazev);
+    if (jina != 0 && jina != m_kod)
+        return kChybaNazevExistuje;
+    return 0;
+}
+
+int CBoKNavestiUzivWiz::Save(int)
+{
+    if (IsReadOnly())
+        return 0;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!stav || !data)
+        return kKodBezZpravy;
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    const bool ulozeno = ZapisVTransakci(*stav, [&] {
+        if (m_kod != 0) {
+            data->UpdateNavestiUziv(firma, m_kod, m_nazev, m_poznamka);
+            return true;
+        }
+        m_kod = data->InsertNavestiUziv(firma, m_nazev, m_poznamka, false);
+        return m_kod != 0;
+    });
+    if (!ulozeno)
+        return kKodBezZpravy;
+    SetModified(false);
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "forms/CAoKontrolaData.h"
+#include "payroll/rules/CAoFiltryNavesti.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The controller of a user label: its name and note, and the item filters that decide which
+// wage components it groups (the filters are edited in their own list and only read here).
+// Saving writes the label row of the open firm; a new label takes the next free code.
+class CBoKNavestiUzivWiz : public CAoKontrolaData
+{
+public:
+    static constexpr int kMaxNazev = 70;
+    static constexpr int kMaxPoznamka = 255;
+    // Result codes; each is also the string-table id of its message.
+    static constexpr int kChybaNazev = 16025;
+    static constexpr int kChybaNazevExistuje = 16031;
+
+    CBoKNavestiUzivWiz(void*, qint32 id, const CAoParamDDX& param);
+
+    // A stored label: name, note and filters (the filters of the labels it refers to nested).
+    void LoadNavesti(qint16 kod);
+
+    int Validate(int mode) override;
+    int Save(int mode) override;
+    void SetDefaults() override;
+    int ClearResults() override;
+    void AfterLoad() override {}
+    int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
+
+    qint16 GetKod() const { return m_kod; }
+    const CAoFiltryNavesti& GetFiltry() const { return m_filtry; }
+
+    QString m_nazev;
+    QString m_poznamka;
+
+private:
+    qint16 m_kod = 0;
+    CAoFiltryNavesti m_filtry;
+};

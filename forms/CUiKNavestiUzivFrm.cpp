@@ -1,0 +1,160 @@
+#include "forms/CUiKNavestiUzivFrm.h"
+
+#include "common/CBoMzdaS.h"
+#include "common/TextUtils.h"
+#include "forms/CUiKSlozPopisPsh.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "forms/OrgdataOvladace.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/base/CAoPopisSlozkaText.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/rules/CAoFiltryNavesti.h"
+#include "ui/CTreeWidgetRows.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+#include "ui/ListView.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <iterator>
+#include <utility>
+
+CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, orgdata::ParametryStavu())
+{
+    auto* sloupec = new QVBoxLayout(this);
+    auto* horni = new QFormLayout;
+    auto* nazev = new QLineEdit(this);
+    SetDlgCtrlID(nazev, kIdNazev);
+    horni->addRow(QStringLiteral("Název uživatelského návěští:"), nazev);
+    sloupec->addLayout(horni);
+
+    auto* poznamka = new QGroupBox(QStringLiteral("Poznámka"), this);
+    auto* poznamkaRadky = new QVBoxLayout(poznamka);
+    auto* text = new QPlainTextEdit(poznamka);
+    text->setTabChangesFocus(true);
+    text->setMaximumHeight(80);
+    SetDlgCtrlID(text, kIdPoznamka);
+    poznamkaRadky->addWidget(text);
+    sloupec->addWidget(poznamka);
+
+    // The export and import format of a label's settings is not settled yet: the two
+    // buttons stay disabled.
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    for (const auto& [id, popis] : {std::pair{kIdExport, QStringLiteral("Export návěští >>")},
+                                    std::pair{kIdImport, QStringLiteral("<< Import návěští")}}) {
+        auto* button = new QPushButton(popis, this);
+        SetDlgCtrlID(button, id);
+        button->setEnabled(false);
+        tlacitka->addWidget(button);
+    }
+    sloupec->addLayout(tlacitka);
+
+    auto* skupina = new QGroupBox(QStringLiteral("Kontrolní seznam složek tohoto návěští"), this);
+    auto* vnitrek = new QVBoxLayout(skupina);
+    m_seznam = new CUiListCtrlEx(skupina);
+    SetDlgCtrlID(m_seznam, kIdSeznam);
+    m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
+    vnitrek->addWidget(m_seznam, 1);
+    m_pocet = new QLabel(skupina);
+    m_pocet->setAlignment(Qt::AlignRight);
+    SetDlgCtrlID(m_pocet, kIdPocet);
+    vnitrek->addWidget(m_pocet);
+    sloupec->addWidget(skupina, 1);
+    connect(m_seznam, &CUiListCtrlEx::OwnerMessage, this, [this](int zprava, CUiListCtrlEx*) {
+        if (zprava == CUiListCtrlEx::kMsgDoubleClick)
+            OnSeznamDblClk();
+    });
+}
+
+void CUiKNavestiUzivFrm::OnInitialUpdate()
+{
+    CBoKNavestiUzivWiz& wiz = m_mapa.GetData();
+    if (m_kod == 0) {
+        wiz.SetDefaults();
+        wiz.MarkModified();
+    } else {
+        wiz.LoadNavesti(m_kod);
+    }
+    CUiXKontrolaFrm::OnInitialUpdate();
+    m_seznam->clear();
+    m_seznam->setColumnCount(0);
+    InsertListColumnId(m_seznam, 0, 0, 5703, -1, kColFmtRight, 80);
+    InsertListColumnId(m_seznam, 1, 1, 5704, -1, kColFmtLeft, 400);
+    NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet);
+}
+
+void CUiKNavestiUzivFrm::RegisterControls()
+{
+    CUiXKontrolaFrm::RegisterControls();
+    CBoKNavestiUzivWiz& wiz = m_mapa.GetData();
+    m_mapa.AddRule(kIdNazev, 1, &wiz.m_nazev, nullptr, true, 0, 0, CBoKNavestiUzivWiz::kMaxNazev);
+    m_mapa.AddRule(kIdPoznamka, 1, &wiz.m_poznamka, nullptr, false, 0, 0,
+                   CBoKNavestiUzivWiz::kMaxPoznamka);
+}
+
+void CUiKNavestiUzivFrm::OnSeznamDblClk()
+{
+    int radek = m_seznam->GetVyberIndex();
+    while (radek >= 0) {
+        const auto kod = quint16(m_seznam->GetItemData(radek));
+        CAoPopisSlozka definice;
+        definice.vypocet = 0;
+        definice.danzapocet = 0x40;
+        CBoCasovyStav::GetSlozkyStav().FindPopis(kod, definice);
+        CUiKSlozPopisPsh sheet(CBoCasovyStav::GetObdobi(), kod, definice,
+                               CUiKSlozPopisPsh::kIdTitulek, m_stranka, this);
+        sheet.SetReadOnly(true);
+        const int vysledek = sheet.exec();
+        if (vysledek != CUiXKontrolaDlg::kIdDalsi && vysledek != CUiXKontrolaDlg::kIdPredchozi)
+            return;
+        m_stranka = sheet.GetActiveIndex();
+        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi ? radek + 1 : radek - 1;
+        if (m_seznam->topLevelItemCount() < 2 || dalsi < 0 ||
+            dalsi >= m_seznam->topLevelItemCount()) {
+            m_stranka = 0;
+            return;
+        }
+        radek = dalsi;
+        m_seznam->clearSelection();
+        m_seznam->SelectAndCenter(radek);
+        m_seznam->setFocus();
+    }
+}
+
+int CUiKNavestiUzivFrm::NaplnSeznamSlozek(QTreeWidget* seznam, const CAoFiltryNavesti& filtry,
+                                          QLabel* pocet)
+{
+    seznam->clear();
+    CTreeWidgetRows radky(seznam);
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    CBoMzdaS zkouska;
+    zkouska.SetKod(1000);
+    int radek = 0;
+    // Classes 7 and above hold no wage items a label could group.
+    for (quint16 od = 1000; od < 7000; od += 100) {
+        quint16 kod = 0;
+        for (auto pozice = slozky.FindPrvniPopis(od, od + 99, kod); pozice != slozky.EndPopis();
+             pozice = slozky.FindDalsiPopis(std::next(pozice), od, od + 99, kod)) {
+            if (!filtry.Accepts(&zkouska, kod, true, true, true))
+                continue;
+            if (SetListItem(&radky, radek, 0, QString::number(kod), kod) < 0)
+                return -1;
+            CAoPopisSlozkaText text;
+            slozky.FindText(kod, text);
+            SetListItem(&radky, radek, 1, text.nazev);
+            ++radek;
+        }
+    }
+    if (pocet)
+        pocet->setText(LongToString(radek));
+    return radek;
+}
