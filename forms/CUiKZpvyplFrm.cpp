@@ -2,6 +2,7 @@
 
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKSrazkaSData.h"
+#include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -9,13 +10,10 @@
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "platform/StringTable.h"
-#include "ui/CComboBoxItems.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,29 +39,12 @@ bool zpvyplKrok()
 }
 
 constexpr int kZpvyplTitulek = 6397;
-constexpr int kZpvyplIdYes = 6;
 
-// The organisations of the kind in a list to choose from; 0 when none was chosen.
-qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh)
+// The organisation picker for the kind; 0 when none was chosen.
+qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh, bool bankaPovinna)
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    if (!data || !CBoCasovyStav::GetCasovyStav())
-        return 0;
-    QDialog dialog(rodic);
-    dialog.setWindowTitle(QStringLiteral("Výběr organizace"));
-    auto* sloupec = new QVBoxLayout(&dialog);
-    auto* seznam = new QComboBox(&dialog);
-    CComboBoxItems polozky(seznam);
-    data->FillOrganizaceCombo(&polozky, CBoCasovyStav::GetFirmaId(), druh, QString(), false);
-    sloupec->addWidget(seznam);
-    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &dialog,
-                     [&dialog] { dialog.done(kZpvyplIdYes); });
-    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    sloupec->addWidget(tlacitka);
-    if (dialog.exec() != kZpvyplIdYes)
-        return 0;
-    return seznam->currentData().toInt();
+    CUiOrganVyberDlg dialog(druh, bankaPovinna ? 1 : 0, rodic);
+    return dialog.exec() == CUiOrganVyberDlg::kVybrano ? dialog.GetOrganizace() : 0;
 }
 
 } // namespace
@@ -130,7 +111,7 @@ CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
     pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, kIdCinnost);
     pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, kIdZakazka);
     hlavni->addStretch();
-    m_vyber = [this](quint8 druh, bool) { return zpvyplVybratOrganizaci(this, druh); };
+    m_vyber = [this](quint8 druh, bool banka) { return zpvyplVybratOrganizaci(this, druh, banka); };
 }
 
 void CUiKZpvyplFrm::OnInitialUpdate()

@@ -1,5 +1,7 @@
 #include "forms/VyberOrganizace.h"
 
+#include "forms/CUiOrganVyberDlg.h"
+
 #include <utility>
 
 namespace {
@@ -19,6 +21,8 @@ void SetVyberOrganizace(VyberOrganizaceFn vyber)
 
 qint32 VyberOrganizace(QWidget* parent, quint8 druh)
 {
-    const VyberOrganizaceFn& vyber = vyberOrganizace();
-    return vyber ? vyber(parent, druh) : 0;
+    if (const VyberOrganizaceFn& vyber = vyberOrganizace())
+        return vyber(parent, druh);
+    CUiOrganVyberDlg dialog(druh, 0, parent);
+    return dialog.exec() == CUiOrganVyberDlg::kVybrano ? dialog.GetOrganizace() : 0;
 }

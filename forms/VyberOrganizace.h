@@ -6,8 +6,8 @@
 class QWidget;
 
 // The organisation picker the employee's dialogs open for an organisation of a kind: the
-// chosen organisation's id, 0 when the clerk chose none. The application registers the picker
-// window; until it does, nothing can be chosen.
+// chosen organisation's id, 0 when the clerk chose none. The picker window unless another one
+// was registered (a test's).
 using VyberOrganizaceFn = std::function<qint32(QWidget* parent, quint8 druh)>;
 void SetVyberOrganizace(VyberOrganizaceFn vyber);
 qint32 VyberOrganizace(QWidget* parent, quint8 druh);
