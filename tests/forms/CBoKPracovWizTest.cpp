@@ -24,14 +24,7 @@ protected:
     // check digit 2.
     void vyplnit(CBoKPracovWiz& w)
     {
-        w.m_rodneCislo = QStringLiteral("8555120002");
-        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
-        w.m_pohlavi = 2;
-        w.m_osobniCislo = QStringLiteral("101");
-        w.m_rodnePrijmeni = QStringLiteral("Nováková");
-        w.m_prijmeni = QStringLiteral("Nováková");
-        w.m_jmeno = QStringLiteral("Jana");
-        w.m_utvar = utvar;
+        vyplnitPracovnici(w);
         w.GetAdresa().obec = QStringLiteral("Brno");
         w.GetAdresa().ulice = QStringLiteral("Lesní");
         w.GetAdresa().cisdom_hod = 12;

@@ -17,13 +17,7 @@ protected:
         stroj().NovyPracovnik();
         CBoKPracovWiz w(nullptr, 0, {});
         w.ClearForNew();
-        w.m_rodneCislo = QStringLiteral("8555120002");
-        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
-        w.m_pohlavi = 2;
-        w.m_osobniCislo = QStringLiteral("101");
-        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Nováková");
-        w.m_jmeno = QStringLiteral("Jana");
-        w.m_utvar = utvar;
+        vyplnitPracovnici(w);
         ASSERT_EQ(w.Validate(0), 0);
         ASSERT_EQ(w.Save(0), 0);
 

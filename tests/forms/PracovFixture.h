@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DataServicesFixture.h"
+#include "forms/CBoKPracovWiz.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -43,6 +44,20 @@ protected:
     }
 
     CBoMzdyStroj& stroj() { return casovyStav.GetMzdyStrojRef(); }
+
+    // The master record of a woman born on 12 May 1985, Jana Nováková, personal number 101, in
+    // the firm's department: 855512/0002, where 855512000 = 11 x 77773818 + 2 gives the check
+    // digit 2.
+    void vyplnitPracovnici(CBoKPracovWiz& w) const
+    {
+        w.m_rodneCislo = QStringLiteral("8555120002");
+        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
+        w.m_pohlavi = 2;
+        w.m_osobniCislo = QStringLiteral("101");
+        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Nováková");
+        w.m_jmeno = QStringLiteral("Jana");
+        w.m_utvar = utvar;
+    }
 
     QString prac(const QString& vyraz, qint32 id)
     {
