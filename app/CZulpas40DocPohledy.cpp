@@ -16,6 +16,7 @@
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKPrumvydFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
@@ -242,6 +243,11 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKPersonFrm(parent); });
     okna.insert(QStringLiteral("CUiKNavestiUzivFrm"),
                 [](QWidget* parent) { return new CUiKNavestiUzivFrm(parent); });
+    okna.insert(QStringLiteral("CUiKPrumvydFrm"), [](QWidget* parent) {
+        auto* okno = new CUiKPrumvydFrm(parent);
+        okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
+        return okno;
+    });
     return okna;
 }
 
