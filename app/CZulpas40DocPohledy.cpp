@@ -21,6 +21,7 @@
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiKXPuvazFrm.h"
+#include "forms/CUiKZapvydFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "platform/StringTable.h"
 
@@ -243,6 +244,11 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKPersonFrm(parent); });
     okna.insert(QStringLiteral("CUiKNavestiUzivFrm"),
                 [](QWidget* parent) { return new CUiKNavestiUzivFrm(parent); });
+    okna.insert(QStringLiteral("CUiKZapvydFrm"), [](QWidget* parent) {
+        auto* okno = new CUiKZapvydFrm(parent);
+        okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
+        return okno;
+    });
     okna.insert(QStringLiteral("CUiKPrumvydFrm"), [](QWidget* parent) {
         auto* okno = new CUiKPrumvydFrm(parent);
         okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
