@@ -183,6 +183,8 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     case 44018:
         UkoncitKroky();
         return true;
+    case kPrikazUlozZmeny:
+        return UlozitZmeny();
     case 44035:
         if (m_hromadne.m_bAktivni) {
             m_hromadne.m_bAktivni = 0;
@@ -304,6 +306,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44018:
         // The commands of a guided sequence are offered only while one runs.
         return m_appStav.IsStepMode() ? 1 : -1;
+    case kPrikazUlozZmeny:
+        return firma && m_stav->GetMzdyStrojRef().IsOtevren() ? 1 : 0;
     case 44441:
         // In a past period the command returns to the current one.
         if (firma && m_stav->GetMinuleObdobi().rok != 0)

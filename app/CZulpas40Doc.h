@@ -99,6 +99,7 @@ public:
     static constexpr char kKrokNovaFirma = 'P';
     static constexpr char kKrokNovaFirmaKonec = 'X';
     static constexpr int kPrikazNovyPracovnik = 44246;
+    static constexpr int kPrikazUlozZmeny = 44020;
     static constexpr int kPohledPracovnik = 44082;
 
     explicit CZulpas40Doc(CUiAppStav& appStav);
@@ -256,6 +257,9 @@ public:
     // without saving the shown step; the frame has let the step's form drop what it held.
     bool PokracovatKrok();
     bool UkoncitKroky();
+    // "Ulož změny" (44020): the shown form is saved and the open employee stored; in a guided
+    // new-employee sequence the employee is stored as entered so far and the sequence ends.
+    bool UlozitZmeny();
 
     // ---- the firm's forms (IFirmaDokument) ----
     void NotifyFirmaChanged() override;
@@ -383,6 +387,9 @@ public:
     int GetSlozkaHelpId(quint16 kod) const;
 
 private:
+    // Stores the employee a guided sequence has entered into the engine; true when there is
+    // none or it was stored.
+    bool UlozitNovehoPracovnika();
     enum class DruhPohledu
     {
         Jiny,

@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/CodePage.h"
 
 #include <QCoreApplication>
@@ -31,8 +32,32 @@ bool CZulpas40Doc::PokracovatKrok()
         return false;
     m_appStav.ReadStepCode();
     if (dalsi == 0)
-        return UkoncitKroky();
+        return UlozitNovehoPracovnika() && UkoncitKroky();
     m_appStav.ShowViewWithoutSaving(dalsi);
+    return true;
+}
+
+bool CZulpas40Doc::UlozitNovehoPracovnika()
+{
+    // A new employee is entered into the engine step by step and stored once the clerk has
+    // finished the steps (or saved them): the engine then takes him as complete.
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren() || stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
+        return true;
+    stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+    return stroj.SavePracovnik();
+}
+
+bool CZulpas40Doc::UlozitZmeny()
+{
+    if (!m_appStav.CanLeaveView())
+        return false;
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (m_appStav.IsStepMode())
+        return UlozitNovehoPracovnika() && UkoncitKroky();
+    if (stroj.IsOtevren() && !stroj.SavePracovnik())
+        return false;
+    UpdateAllViews();
     return true;
 }
 

@@ -474,6 +474,30 @@ TEST_F(NovyPracovnikTest, CancellingAtThePaymentStepStoresNothing)
               0);
 }
 
+// "Ulož změny" in the sequence stores the employee entered so far and ends the sequence.
+TEST_F(NovyPracovnikTest, SavingTheChangesStoresTheNewEmployeeAndEndsTheSequence)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    ASSERT_TRUE(okno->RunCommand(44019));
+    ASSERT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
+    CDaoZulpasData& data = m_instance->GetDocument()->GetData();
+    EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
+
+    ASSERT_TRUE(okno->RunCommand(44020));
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    EXPECT_NE(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
+}
+
 // "Person. údaje" shows the open employee's personnel data.
 TEST_F(NovyPracovnikTest, ThePersonalDataViewShowsTheOpenEmployee)
 {
