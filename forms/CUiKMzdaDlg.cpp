@@ -293,6 +293,32 @@ CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, 
     SetNavigace(true);
 }
 
+int CUiKMzdaDlg::OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic,
+                                  bool smazat, QWidget* parent, int* chyba)
+{
+    if (chyba)
+        *chyba = 0;
+    if (!polozka)
+        return kIdCancel;
+    CUiKMzdaDlg dlg(cisloPp, polozka, mesic, parent);
+    dlg.SetPriloha(CBoSlozkyStav::IsKod2800(polozka->kod));
+    dlg.GetKontroler().SetDeleteMode(smazat);
+    const int vysledek = dlg.exec();
+    const bool ulozit = vysledek == kIdOk || vysledek == kIdDalsi || vysledek == kIdPredchozi ||
+                        vysledek == kVysledekSmazat || (vysledek == kIdPriloha && dlg.IsPriloha());
+    if (!ulozit || dlg.GetKontroler().IsReadOnly())
+        return vysledek;
+    // In delete mode the controller's save removes the item and computes the month again.
+    if (const int kod = dlg.CommitData(); kod != 0) {
+        // A refused write was shown already.
+        if (kod != 14999)
+            dlg.GetKontroler().ShowError(kod);
+        if (chyba)
+            *chyba = kod;
+    }
+    return vysledek;
+}
+
 void CUiKMzdaDlg::vytvoritPrvky(int sablona)
 {
     setWindowTitle(sablona == kIddDoplatekZP ? QStringLiteral("Doplatek zdravotního pojištění")

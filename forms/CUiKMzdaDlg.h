@@ -66,6 +66,14 @@ public:
     // An existing item of the month; the record buttons are on.
     CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, QWidget* parent);
 
+    // What the employee's monthly list does with one of its wage items: opens the dialog with
+    // the record buttons (in delete mode when asked), offers the attachment for code 2800, and
+    // commits when the dialog ends with a confirmation, a record move, the attachment or the
+    // confirmed removal, which takes the item out of the month. Returns the dialog's result; a
+    // refused commit is shown and its code put into `chyba`.
+    static int OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, bool smazat,
+                                QWidget* parent, int* chyba = nullptr);
+
     // The template of the code's calculation method.
     static int GetDialogId(quint16 kod);
     static int GetDialogIdVypoctu(quint8 vypocet);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,6 +171,51 @@ TEST_F(MzdaDlgTest, StornoChangesNothingAndDeleteModeEndsWith101)
         EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kVysledekSmazat);
     }
     EXPECT_EQ(CUiKMzdaDlg::GetDialogId(kDoplatekZP), CUiKMzdaDlg::kIddDoplatekZP);
+}
+
+// The monthly list opens the dialog on its item: a record move commits what was typed, and a
+// confirmed removal takes the item out of the month.
+TEST_F(MzdaDlgTest, MonthlyListCommitsOnRecordMoveAndRemoves)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoMzdaS odmena;
+    odmena.kod = kOdmena;
+    odmena.cislo = 1;
+    odmena.sazba = 500000;
+    s.GetPracMes()->FindPomer(1)->AddPolozka(odmena);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+
+    // 2 000 Kč typed, then "next record": gross 22 000, social 6.5 % = 1 430.
+    QTimer::singleShot(0, [] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        dovolPsat(dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("2000"));
+        dovolKlik(dlg, CUiXKontrolaDlg::kIdDalsi);
+    });
+    int chyba = -1;
+    EXPECT_EQ(
+        CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, false, nullptr, &chyba),
+        CUiXKontrolaDlg::kIdDalsi);
+    EXPECT_EQ(chyba, 0);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 200000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 22000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1430);
+
+    // Storno keeps it; the confirmed removal brings the month back to 20 000: social 1 300.
+    QTimer::singleShot(
+        0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdCancel); });
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, nullptr),
+              CUiXKontrolaDlg::kIdCancel);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    DovolOdpovedi odpovedi({true});
+    QTimer::singleShot(
+        0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdSmazat); });
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, nullptr),
+              CUiXKontrolaDlg::kVysledekSmazat);
+    EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 20000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1300);
 }
 
 // Controls the method hides or fixes whatever the data.
