@@ -27,6 +27,8 @@ constexpr quint16 kNejvyssi = 1630;    // the class's highest step (method 136)
 constexpr quint16 kDoMinimalni = 1710; // the top-up to the minimum wage (method 57)
 constexpr quint16 kSluzba = 1720;      // service days (method 143)
 constexpr quint16 kDoplatekZP = 1730;  // the health-insurance top-up (method 58)
+constexpr quint16 kPrumer = 1740;      // a percentage of the average for hours (method 122)
+constexpr quint16 kJednorazova = 2800; // a one-off benefit with its attachment (method 29)
 constexpr quint16 kNeznamy = 1999;     // not in the catalogue
 constexpr quint16 kEuro = 5;
 
@@ -48,6 +50,8 @@ protected:
             definuj(kDoMinimalni, 57, dane, obdobi);
             definuj(kSluzba, 143, dane, obdobi);
             definuj(kDoplatekZP, 58, dane, obdobi);
+            definuj(kPrumer, 122, dane, obdobi);
+            definuj(kJednorazova, 29, dane, obdobi);
         });
     }
 
@@ -264,6 +268,32 @@ TEST_F(MzdaDlgTest, MethodsHideOrFixTheirControls)
         auto* platce = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdPlatce));
         ASSERT_NE(platce, nullptr);
         EXPECT_EQ(platce->count(), 4);
+    }
+}
+
+// Method 122 shows only the total of the year's row; the attachment of code 2800 is offered
+// in 2009 only where the opener allowed it.
+TEST_F(MzdaDlgTest, YearRowTotalAndAttachmentButton)
+{
+    mesic();
+    {
+        CUiKMzdaDlg dlg(1, kPrumer, nullptr, nullptr);
+        otevrit(dlg);
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdRokBez));
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdRokPolozka));
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdRokCelkem));
+        EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdRokCelkem));
+    }
+    for (const bool priloha : {false, true}) {
+        CUiKMzdaDlg dlg(1, kJednorazova, nullptr, nullptr);
+        dlg.SetPriloha(priloha);
+        otevrit(dlg);
+        EXPECT_EQ(viditelny(&dlg, CUiXKontrolaDlg::kIdPriloha), priloha);
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdDoklad));
+        if (priloha) {
+            dovolKlik(&dlg, CUiXKontrolaDlg::kIdPriloha);
+            EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdPriloha);
+        }
     }
 }
 
