@@ -641,6 +641,18 @@ int CBoKMzdaWiz::OnPlain(int smer, CAoKontrolaPrvek& hodnota, int typ, const Kon
     return 0;
 }
 
+int CBoKMzdaWiz::OnBezZnamenka(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    quint32* const* cil = std::get_if<quint32*>(&pole);
+    if (!cil || !*cil)
+        return 0;
+    qint32 cislo = qint32(**cil);
+    ExchangeValue(smer, hodnota, typ, KontrolaPole(&cislo));
+    **cil = quint32(cislo);
+    return 0;
+}
+
 int CBoKMzdaWiz::OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     ExchangeValue(smer, hodnota, typ, pole);

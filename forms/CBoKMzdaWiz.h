@@ -127,6 +127,9 @@ public:
     int OnTrida(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnStupen(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnTridaZPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // A list bound to an unsigned number (the source and the job order): the list carries its
+    // values as signed 32-bit item data.
+    int OnBezZnamenka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
     // Context.
     bool m_novy = true;

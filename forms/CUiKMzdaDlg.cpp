@@ -1,0 +1,791 @@
+#include "forms/CUiKMzdaDlg.h"
+
+#include "common/CBoMzdaS.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "ui/DlgItem.h"
+#include "ui/UiServices.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+using W = CUiKMzdaDlg;
+using K = CBoKMzdaWiz;
+
+CAoParamDDX mzdaParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+quint8 vypocetKodu(quint16 kod)
+{
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
+}
+
+bool jeMezi(quint8 v, std::initializer_list<int> metody)
+{
+    for (const int m : metody)
+        if (v == m)
+            return true;
+    return false;
+}
+
+// Overtime-like hours of group 1 with the hundreds digit 8 count against the yearly limit of
+// the agreements to perform a job.
+bool jeKodDohody(quint16 kod)
+{
+    return kod / 1000 == 1 && (kod / 100) % 10 == 8;
+}
+
+// What one place of a template holds.
+enum class Druh
+{
+    Edit,
+    Combo,
+    Check,
+    Popis,    // the component's description, never changed
+    Tarif,    // table with the list beside it, class, grade and "from the relation"
+    TarifBez, // the same without the grade
+    Platnost, // first day . month - last day . month
+    Rok,      // hours so far + this item = total
+    Priloha,  // the button that prints the attachment
+    Valuta,   // 4027 under the label 4172 that names the currency
+};
+
+struct Misto
+{
+    Druh druh;
+    int id = 0;
+    const char16_t* popis = u"";
+};
+
+constexpr const char16_t* kHodiny = u"Počet hodin [hod:min]:";
+constexpr const char16_t* kNormohodiny = u"Počet normohodin [hod:min]:";
+constexpr const char16_t* kCastka = u"Částka [Kč]:";
+constexpr const char16_t* kMesicni = u"Měsíční sazba [Kč]:";
+constexpr const char16_t* kHodinova = u"Hodinová sazba [Kč]:";
+constexpr const char16_t* kSazbaProc = u"Sazba [%]:";
+constexpr const char16_t* kDny = u"Počet dnů:";
+
+std::vector<Misto> mistaSablony(int sablona)
+{
+    const Misto hodiny{Druh::Edit, W::kIdHodiny, kHodiny};
+    const Misto normohodiny{Druh::Edit, W::kIdNormohodiny, kNormohodiny};
+    const Misto rok{Druh::Rok};
+    const Misto tarif{Druh::Tarif};
+    const Misto platnost{Druh::Platnost};
+    const Misto mena{Druh::Combo, W::kIdMena, u"Měna:"};
+    const Misto kurz{Druh::Edit, W::kIdKurz, u"Kurz:"};
+    const Misto procento{Druh::Edit, W::kIdProcento, kSazbaProc};
+    const Misto dny{Druh::Edit, W::kIdDny, kDny};
+    const auto edit = [](int id, const char16_t* popis) { return Misto{Druh::Edit, id, popis}; };
+    const auto valuta = [](const char16_t* popis) {
+        return Misto{Druh::Valuta, W::kIdHodnota, popis};
+    };
+    switch (sablona) {
+    case 14007:
+        return {dny, hodiny, {Druh::Check, W::kIdAutomaticky, u"Automaticky vypočteno"}};
+    case 14008:
+        return {dny, edit(W::kIdCastka, u"Proplatit [Kč]:")};
+    case 14009:
+        return {dny, edit(W::kIdCastka, u"Vrátit [Kč]:")};
+    case 14010:
+        return {edit(W::kIdCastka, kCastka)};
+    case 14011:
+        return {edit(W::kIdHodnota, u"Požadovaná čistá mzda [Kč]:")};
+    case 14012:
+        return {edit(W::kIdCastka, kCastka),
+                procento,
+                edit(W::kIdNarokDny, u"Dny nároku:"),
+                {Druh::Combo, W::kIdCtvrtleti, u"Započítat:"},
+                {Druh::Check, W::kIdZaokrouhlit, u"Zaokrouhlit na 100Kč nahoru"},
+                {Druh::Check, W::kIdKontrolaNaroku, u"Kontrola nároku na Další plat"}};
+    case 14014:
+        return {edit(W::kIdJednotky, u"Počet jednotek:"),
+                edit(W::kIdHodnota, u"Sazba za jednotku [Kč]:")};
+    case 14015:
+        return {edit(W::kIdHodnota, kMesicni)};
+    case 14016:
+        return {edit(W::kIdHodnota, kMesicni), platnost};
+    case 14017:
+        return {edit(W::kIdHodnota, kMesicni), hodiny};
+    case 14018:
+        return {edit(W::kIdCastka, kCastka), normohodiny};
+    case 14019:
+        return {edit(W::kIdHodnota, kHodinova), hodiny, rok};
+    case 14020:
+        return {normohodiny, hodiny, edit(W::kIdHodnota, kHodinova)};
+    case 14021:
+        return {hodiny, edit(W::kIdCastka, kCastka), normohodiny};
+    case 14023:
+        return {edit(W::kIdSmeny, u"Počet směn:"), edit(W::kIdHodnota, u"Sazba za směnu [Kč]:")};
+    case 14024:
+        return {hodiny, rok};
+    case 14025:
+        return {edit(W::kIdCastka, kCastka), procento};
+    case 14026:
+        return {hodiny, procento, rok};
+    case 14027:
+        return {procento};
+    case 14028:
+        return {edit(W::kIdHodnota, kHodinova)};
+    case 14029:
+        return {tarif, valuta(kMesicni)};
+    case 14030:
+        return {tarif, valuta(kMesicni), hodiny};
+    case 14031:
+        return {valuta(u"Částka [@@@]:"), mena, edit(W::kIdCastka, kCastka), kurz};
+    case 14032:
+        return {valuta(u"Měsíční sazba [@@@]:"), mena, edit(W::kIdCastka, kMesicni), kurz};
+    case 14042:
+        return {dny};
+    case 14043:
+        return {edit(W::kIdHodnota, u"Minimální mzda [Kč]:"),
+                edit(W::kIdProcento, u"Sazba [%] minimální mzdy:")};
+    case 14044:
+        return {edit(W::kIdHodnota, u"Roční sazba [Kč]:"), edit(W::kIdMesicniSazba, kMesicni),
+                platnost};
+    case 14045:
+        return {edit(W::kIdHodiny, u"− Počet hodin [hod:min]:"),
+                {Druh::Check, W::kIdAutomaticky, u"Vypočteno z PV"},
+                edit(W::kIdNormohodiny, u"− Počet normohodin [hod:min]:"),
+                edit(W::kIdCastka, u"− Částka [Kč]:")};
+    case 14046:
+        return {edit(W::kIdHodiny, u"+ Počet hodin [hod:min]:"),
+                {Druh::Check, W::kIdAutomaticky, u"Vypočteno z PV"},
+                edit(W::kIdNormohodiny, u"+ Počet normohodin [hod:min]:"),
+                edit(W::kIdCastka, u"+ Částka [Kč]:")};
+    case 14048:
+        return {tarif, valuta(kMesicni), platnost};
+    case 14049:
+        return {tarif, valuta(kMesicni), platnost, procento};
+    case 14050:
+        return {edit(W::kIdHodnota, kCastka), hodiny, rok};
+    case 14092:
+        return {edit(W::kIdSmeny, u"Počet směn:"), edit(W::kIdHodiny, u"směna [hod:min]:"),
+                procento};
+    case 14093:
+        return {edit(W::kIdHodnota, u"Oprava (+/-) [Kč]:"),
+                edit(W::kIdJednotky, u"Vypočtený základ [Kč]:"),
+                {Druh::Combo, W::kIdPlatce, u"Zdravotní pojištění:"}};
+    case 14104:
+        return {{Druh::TarifBez},
+                edit(W::kIdHodnota, u"Zaručená mzda [Kč]:"),
+                edit(W::kIdProcento, u"Sazba [%] zaručené mzdy:")};
+    case 14106:
+        return {tarif, edit(W::kIdHodnota, kHodinova), hodiny};
+    case 14107:
+        return {valuta(u"Požadovaná čistá mzda [@@@]:"), mena,
+                edit(W::kIdCastka, u"Požadovaná čistá mzda [Kč]:"), kurz};
+    case 14109:
+        return {valuta(u"Hodinová sazba [@@@]:"), mena, hodiny, rok,
+                edit(W::kIdCastka, kHodinova),    kurz};
+    case 14114:
+        return {edit(W::kIdDoklad, u"Doklad:"), {Druh::Priloha}, edit(W::kIdCastka, kCastka)};
+    default:
+        return {{Druh::Popis}};
+    }
+}
+
+QComboBox* novyCombo()
+{
+    auto* combo = new QComboBox;
+    combo->setMinimumContentsLength(18);
+    return combo;
+}
+
+} // namespace
+
+int CUiKMzdaDlg::GetDialogIdVypoctu(quint8 v)
+{
+    struct Radek
+    {
+        int sablona;
+        std::initializer_list<int> metody;
+    };
+    static const Radek kTabulka[] = {
+        {14007, {35, 137, 143, 144}},
+        {14008, {36}},
+        {14009, {37}},
+        {14010, {4, 28}},
+        {14011, {30, 31}},
+        {14012, {42, 123}},
+        {14014, {19}},
+        {14015, {1, 133}},
+        {14016, {34}},
+        {14017, {43}},
+        {14018, {16}},
+        {14019, {5, 6, 7, 8, 46, 47}},
+        {14020, {52, 53, 54, 55, 56}},
+        {14021, {9, 10, 11, 48, 49}},
+        {14023, {18}},
+        {14024, {2, 3, 44, 45, 132}},
+        {14025, {27}},
+        {14026, {14, 15, 17, 70, 71, 72, 122, 124, 145, 146, 149, 170, 171}},
+        {14027, {20, 21, 22, 23, 24, 25, 26, 50, 51, 250}},
+        {14028, {12, 13}},
+        {14029, {32, 120, 121}},
+        {14030, {33}},
+        {14031, {41}},
+        {14032, {40}},
+        {14042, {59}},
+        {14043, {57}},
+        {14044, {147}},
+        {14045, {129, 131}},
+        {14046, {128, 130}},
+        {14048, {125, 126, 127}},
+        {14049, {136, 140}},
+        {14050, {138}},
+        {14092, {148}},
+        {kIddDoplatekZP, {58}},
+        {14104, {150}},
+        {14106, {151}},
+        {14107, {152, 153}},
+        {14109, {154, 155, 156, 157}},
+        {14114, {29}},
+    };
+    for (const Radek& r : kTabulka)
+        if (jeMezi(v, r.metody))
+            return r.sablona;
+    return kIddVychozi;
+}
+
+int CUiKMzdaDlg::GetDialogId(quint16 kod)
+{
+    return GetDialogIdVypoctu(vypocetKodu(kod));
+}
+
+CUiKMzdaDlg::CUiKMzdaDlg(int sablona, QWidget* parent)
+    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, mzdaParametry())
+{
+    vytvoritPrvky(sablona);
+}
+
+CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, quint16 kod, CBoPracMes* mesic, QWidget* parent)
+    : CUiKMzdaDlg(GetDialogId(kod), parent)
+{
+    m_mapa.GetData().NewItem(kod, cisloPp, mesic);
+    m_mesicPlatnosti = m_mapa.GetData().GetMesicPolozky();
+    SetNavigace(false);
+}
+
+CUiKMzdaDlg::CUiKMzdaDlg(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic, QWidget* parent)
+    : CUiKMzdaDlg(GetDialogId(polozka ? polozka->kod : 0), parent)
+{
+    m_mapa.GetData().LoadItem(polozka, cisloPp, mesic);
+    m_mesicPlatnosti = m_mapa.GetData().GetMesicPolozky();
+    SetNavigace(true);
+}
+
+int CUiKMzdaDlg::OtevritZeSeznamu(quint16 cisloPp, CBoMzdaS* polozka, CBoPracMes* mesic,
+                                  bool smazat, QWidget* parent, int* chyba)
+{
+    if (chyba)
+        *chyba = 0;
+    if (!polozka)
+        return kIdCancel;
+    CUiKMzdaDlg dlg(cisloPp, polozka, mesic, parent);
+    dlg.SetPriloha(CBoSlozkyStav::IsKod2800(polozka->kod));
+    dlg.GetKontroler().SetDeleteMode(smazat);
+    const int vysledek = dlg.exec();
+    const bool ulozit = vysledek == kIdOk || vysledek == kIdDalsi || vysledek == kIdPredchozi ||
+                        vysledek == kVysledekSmazat || (vysledek == kIdPriloha && dlg.IsPriloha());
+    if (!ulozit || dlg.GetKontroler().IsReadOnly())
+        return vysledek;
+    // In delete mode the controller's save removes the item and computes the month again.
+    if (const int kod = dlg.CommitData(); kod != 0) {
+        // A refused write was shown already.
+        if (kod != 14999)
+            dlg.GetKontroler().ShowError(kod);
+        if (chyba)
+            *chyba = kod;
+    }
+    return vysledek;
+}
+
+void CUiKMzdaDlg::vytvoritPrvky(int sablona)
+{
+    setWindowTitle(sablona == kIddDoplatekZP ? QStringLiteral("Doplatek zdravotního pojištění")
+                                             : QStringLiteral("Zadání složky mzdy"));
+    auto* hlavni = new QVBoxLayout(this);
+    auto* hodnoty = new QGridLayout;
+    hlavni->addLayout(hodnoty);
+    int radek = 0;
+    const auto pole = [&](const QString& popis, QWidget* prvek, int id) {
+        PridatPole(this, hodnoty, radek++, 0, popis, prvek, id, 3);
+    };
+    const auto radekPrvku = [&](std::initializer_list<std::pair<QString, int>> prvky) {
+        // Each sign stands right before the value it joins, so that it hides with it.
+        auto* r = new QHBoxLayout;
+        for (const auto& [znak, id] : prvky) {
+            if (!znak.isEmpty())
+                r->addWidget(new QLabel(znak, this));
+            auto* edit = new QLineEdit(this);
+            SetDlgCtrlID(edit, id);
+            r->addWidget(edit);
+        }
+        return r;
+    };
+    for (const Misto& m : mistaSablony(sablona)) {
+        switch (m.druh) {
+        case Druh::Edit:
+            PridatEdit(this, hodnoty, radek++, 0, QString::fromUtf16(m.popis), m.id, 0, 3);
+            break;
+        case Druh::Combo:
+            pole(QString::fromUtf16(m.popis), novyCombo(), m.id);
+            break;
+        case Druh::Check: {
+            auto* box = new QCheckBox(QString::fromUtf16(m.popis), this);
+            SetDlgCtrlID(box, m.id);
+            hodnoty->addWidget(box, radek++, 1, 1, 3);
+            break;
+        }
+        case Druh::Popis: {
+            auto* popis = new QLabel(
+                QStringLiteral("Zde je popis složky mzdy, dále některé upozornění na výjimky v "
+                               "použití nebo způsobu zadání, týkající se konkrétní složky mzdy."),
+                this);
+            popis->setWordWrap(true);
+            SetDlgCtrlID(popis, kIdPopis);
+            hodnoty->addWidget(popis, radek++, 0, 1, 4);
+            break;
+        }
+        case Druh::Tarif:
+        case Druh::TarifBez: {
+            const bool sStupnem = m.druh == Druh::Tarif;
+            PridatPole(this, hodnoty, radek, 0, QStringLiteral("Tabulka (Tabulka tříd):"),
+                       novyCombo(), kIdTabulka, 2);
+            PridatPole(this, hodnoty, radek++, 3, QString(), novyCombo(), kIdKategorie);
+            pole(QStringLiteral("Třída (Platový tarif):"), novyCombo(), kIdTrida);
+            if (sStupnem)
+                pole(QStringLiteral("Stupeň:"), novyCombo(), kIdStupen);
+            auto* zPomeru =
+                new QCheckBox(sStupnem ? QStringLiteral("Třída - Stupeň z údajů o "
+                                                        "pracovním poměru")
+                                       : QStringLiteral("Třída z údajů o pracovním poměru"),
+                              this);
+            SetDlgCtrlID(zPomeru, kIdTridaZPomeru);
+            hodnoty->addWidget(zPomeru, radek++, 1, 1, 3);
+            break;
+        }
+        case Druh::Platnost: {
+            hodnoty->addWidget(new QLabel(QStringLiteral("Platnost v měsíci od, do:"), this), radek,
+                               0);
+            hodnoty->addLayout(radekPrvku({{QString(), kIdPlatnostOd},
+                                           {QStringLiteral("."), kIdMesicOd},
+                                           {QStringLiteral("–"), kIdPlatnostDo},
+                                           {QStringLiteral("."), kIdMesicDo}}),
+                               radek++, 1, 1, 3);
+            break;
+        }
+        case Druh::Rok: {
+            hodnoty->addLayout(radekPrvku({{QString(), kIdRokBez},
+                                           {QStringLiteral("+"), kIdRokPolozka},
+                                           {QStringLiteral("="), kIdRokCelkem}}),
+                               radek++, 1, 1, 3);
+            break;
+        }
+        case Druh::Priloha: {
+            auto* tlacitko = new QPushButton(QStringLiteral("Tisk přílohy..."), this);
+            tlacitko->setAutoDefault(false);
+            SetDlgCtrlID(tlacitko, kIdPriloha);
+            hodnoty->addWidget(tlacitko, radek++, 3);
+            break;
+        }
+        case Druh::Valuta: {
+            auto* popis = new QLabel(QString::fromUtf16(m.popis), this);
+            SetDlgCtrlID(popis, kIdPopisMeny);
+            hodnoty->addWidget(popis, radek++, 0, 1, 4);
+            PridatEdit(this, hodnoty, radek++, 0, QString(), kIdHodnota, 0, 3);
+            break;
+        }
+        }
+    }
+
+    const auto oddelovac = [&] {
+        auto* cara = new QFrame(this);
+        cara->setFrameShape(QFrame::HLine);
+        cara->setFrameShadow(QFrame::Sunken);
+        hlavni->addWidget(cara);
+    };
+    oddelovac();
+    auto* naklady = new QGridLayout;
+    hlavni->addLayout(naklady);
+    PridatPole(this, naklady, 0, 0, QStringLiteral("Středisko:"), novyCombo(), kIdStred);
+    PridatPole(this, naklady, 0, 2, QStringLiteral("Činnost:"), novyCombo(), kIdCinnost);
+    PridatPole(this, naklady, 1, 0, QStringLiteral("Zdroj:"), novyCombo(), kIdZdroj);
+    PridatPole(this, naklady, 1, 2, QStringLiteral("Zakázka:"), novyCombo(), kIdZakazka);
+    oddelovac();
+
+    auto* spodni = new QHBoxLayout;
+    hlavni->addLayout(spodni);
+    auto* trvale = new QCheckBox(QStringLiteral("Trvale"), this);
+    SetDlgCtrlID(trvale, kIdTrvale);
+    spodni->addWidget(trvale);
+    spodni->addStretch();
+    if (sablona != kIddDoplatekZP) {
+        auto* smazat = new QPushButton(QStringLiteral("Smazat"), this);
+        smazat->setAutoDefault(false);
+        SetDlgCtrlID(smazat, kIdSmazat);
+        smazat->hide();
+        spodni->addWidget(smazat);
+    }
+    spodni->addLayout(RadekOkStorno(this));
+}
+
+bool CUiKMzdaDlg::OnInitDialog()
+{
+    CBoKMzdaWiz& d = m_mapa.GetData();
+    if (CBoCasovyStav::GetCasovyStav())
+        m_nazev = CBoCasovyStav::GetSlozkyStav().GetNazev(d.m_kod);
+    setWindowTitle(windowTitle() + QStringLiteral(" / ") + m_nazev);
+    CreateDialogFonts(this, &m_tucne, &m_obycejne, 10);
+    if (auto* popis = qobject_cast<QLabel*>(GetDlgItem(this, kIdPopisMeny)))
+        m_popisMeny = popis->text();
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    // Filling the tariff lists settles the class and grade, on which the states depend: the
+    // states are set again from the settled values.
+    LoadControls();
+    obnovitPopisMeny();
+    return vysledek;
+}
+
+void CUiKMzdaDlg::obnovitPopisMeny()
+{
+    auto* popis = qobject_cast<QLabel*>(GetDlgItem(this, kIdPopisMeny));
+    if (!popis || m_popisMeny.isEmpty())
+        return;
+    QString text = m_popisMeny;
+    popis->setText(text.replace(QStringLiteral("@@@"), m_mapa.GetData().m_menaKod));
+}
+
+void CUiKMzdaDlg::obnovitBarvy()
+{
+    const CBoKMzdaWiz& d = m_mapa.GetData();
+    // The year's hours in red once they pass a limit there is.
+    const auto barva = [this](int id, bool pres) {
+        QWidget* prvek = GetDlgItem(this, id);
+        if (!prvek)
+            return;
+        QPalette paleta = prvek->palette();
+        const QPalette vychozi = palette();
+        paleta.setColor(QPalette::Text, pres ? QColor(255, 0, 0) : vychozi.color(QPalette::Text));
+        paleta.setColor(QPalette::Base,
+                        pres ? vychozi.color(QPalette::Button) : vychozi.color(QPalette::Base));
+        prvek->setPalette(paleta);
+    };
+    barva(kIdRokBez, d.m_rokLimit != 0 && d.m_rokBez > d.m_rokLimit);
+    barva(kIdRokCelkem, d.m_rokLimit != 0 && d.m_rokCelkem > d.m_rokLimit);
+}
+
+void CUiKMzdaDlg::obnovitPismoTrvale()
+{
+    SetControlFont(GetDlgItem(this, kIdTrvale), &m_tucne, &m_obycejne,
+                   m_mapa.GetData().m_trvale != 0);
+}
+
+void CUiKMzdaDlg::registrovatTarif(bool sStupnem)
+{
+    CBoKMzdaWiz& d = m_mapa.GetData();
+    m_mapa.AddRule(kIdTabulka, 55, &d.m_tabulka, &K::OnTabulka, false, 0, 1);
+    m_mapa.AddRule(kIdKategorie, 54, &d.m_kategorieKod, nullptr, false, kStavDisabled, 1);
+    m_mapa.AddRule(kIdTrida, 54, &d.m_trida, &K::OnTrida, false, 0, 1);
+    if (sStupnem)
+        m_mapa.AddRule(kIdStupen, 55, &d.m_stupen, &K::OnStupen, false, 0, 1);
+    m_mapa.AddRule(kIdTridaZPomeru, 80, &d.m_tridaZPomeru, &K::OnTridaZPomeru, false, 0, 1);
+}
+
+void CUiKMzdaDlg::registrovatPlatnost()
+{
+    CBoKMzdaWiz& d = m_mapa.GetData();
+    m_mapa.AddRule(kIdPlatnostOd, 8, &d.m_platnostOd, &K::OnPlatnost, false, 0, 1);
+    m_mapa.AddRule(kIdPlatnostDo, 8, &d.m_platnostDo, &K::OnPlatnost, false, 0, 1);
+    m_mapa.AddRule(kIdMesicOd, 24, &m_mesicPlatnosti, nullptr, false, kStavDisabled, 1);
+    m_mapa.AddRule(kIdMesicDo, 24, &m_mesicPlatnosti, nullptr, false, kStavDisabled, 1);
+}
+
+void CUiKMzdaDlg::registrovatMenu()
+{
+    CBoKMzdaWiz& d = m_mapa.GetData();
+    m_mapa.AddRule(kIdHodnota, 10, &d.m_valutaCastka, &K::OnValutaCastka, false, 0, 1);
+    m_mapa.AddRule(kIdMena, 54, &d.m_mena, &K::OnMena, false, 0, 1);
+    m_mapa.AddRule(kIdKurz, 10, &d.m_kurz, nullptr, false, kStavDisabled, 1);
+}
+
+void CUiKMzdaDlg::RegisterControls()
+{
+    CUiXKontrolaDlg::RegisterControls();
+    CBoKMzdaWiz& d = m_mapa.GetData();
+    const int sablona = GetTemplateId();
+    if (sablona == 14019 || sablona == 14024 || sablona == 14026 || sablona == 14050 ||
+        sablona == 14109) {
+        m_mapa.AddRule(kIdRokBez, 19, &d.m_rokBez, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdRokPolozka, 19, &d.m_rokPolozka, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdRokCelkem, 19, &d.m_rokCelkem, nullptr, false, kStavDisabled);
+    }
+    registrovatVypocet(d.GetVypocet());
+    m_mapa.AddRule(kIdTrvale, 80, &d.m_trvale, &K::OnPlain);
+    m_mapa.AddRule(kIdZdroj, 53, &d.m_cisloZdroj, &K::OnBezZnamenka);
+    m_mapa.AddRule(kIdStred, 53, &d.m_cisloStred);
+    m_mapa.AddRule(kIdCinnost, 53, &d.m_cisloCinnost);
+    m_mapa.AddRule(kIdZakazka, 53, &d.m_cisloZakazka, &K::OnBezZnamenka);
+}
+
+void CUiKMzdaDlg::registrovatVypocet(quint8 v)
+{
+    CBoKMzdaWiz& d = m_mapa.GetData();
+    auto& m = m_mapa;
+    const auto castka = [&](int id, quint32 stav = 0) {
+        m.AddRule(id, 10, &d.m_castka, &K::OnCastka, false, stav, 1);
+    };
+    const auto sazba = [&](int id, quint32 stav = 0) {
+        m.AddRule(id, 10, &d.m_sazbaKc, &K::OnSazba, false, stav, 1);
+    };
+    // Hours that count in the year's row have no length of their own; the others take six
+    // characters. Both show zero as a time.
+    const auto hodinyRok = [&] {
+        m.AddRule(kIdHodiny, 19, &d.m_hodiny, &K::OnHodiny, false, 0, 3);
+    };
+    const auto hodiny = [&](quint32 stav = 0) {
+        m.AddRule(kIdHodiny, 19, &d.m_hodiny, &K::OnHodiny, false, stav, 3, 6);
+    };
+    const auto normohodiny = [&] {
+        m.AddRule(kIdNormohodiny, 19, &d.m_normohodiny, &K::OnNormohodiny);
+    };
+    const auto procento = [&] {
+        m.AddRule(kIdProcento, 10, &d.m_procento, &K::OnProcento, false, 0, 1);
+    };
+    const auto dny = [&] { m.AddRule(kIdDny, 27, &d.m_dny, &K::OnDny, false, 0, 1); };
+    const auto automaticky = [&](CBoKontrolaMapa<K, CAoKontrolaData>::Callback callback,
+                                 quint32 stav = 0) {
+        m.AddRule(kIdAutomaticky, 80, &d.m_automaticky, callback, false, stav, 1);
+    };
+    const auto jednotky = [&] {
+        m.AddRule(kIdJednotky, 10, &d.m_jednotky, &K::OnJednotky, false, 0, 1);
+    };
+    const auto smeny = [&] { m.AddRule(kIdSmeny, 10, &d.m_smeny, &K::OnSmeny, false, 0, 1); };
+    const auto je = [v](std::initializer_list<int> metody) { return jeMezi(v, metody); };
+
+    if (je({1, 133, 30, 31}))
+        castka(kIdHodnota);
+    else if (je({2, 44}))
+        hodinyRok();
+    else if (je({3, 45, 132}))
+        hodiny();
+    else if (je({4, 28}))
+        castka(kIdCastka);
+    else if (je({5, 7, 47})) {
+        sazba(kIdHodnota);
+        hodiny();
+    } else if (je({6, 46})) {
+        sazba(kIdHodnota);
+        hodinyRok();
+    } else if (v == 8) {
+        sazba(kIdHodnota);
+        if (jeKodDohody(d.m_kod))
+            hodinyRok();
+        else
+            hodiny();
+    } else if (je({9, 11, 49})) {
+        castka(kIdCastka);
+        normohodiny();
+        hodiny();
+    } else if (je({10, 48})) {
+        castka(kIdCastka);
+        normohodiny();
+        hodinyRok();
+    } else if (je({12, 13}))
+        sazba(kIdHodnota);
+    else if (je({14, 15, 17, 71, 72, 122, 145, 146, 149, 170, 171})) {
+        procento();
+        hodiny();
+    } else if (v == 16) {
+        castka(kIdCastka);
+        normohodiny();
+    } else if (v == 18) {
+        sazba(kIdHodnota);
+        smeny();
+    } else if (v == 19) {
+        sazba(kIdHodnota);
+        jednotky();
+    } else if (je({20, 21, 22, 23, 24, 25, 26, 50, 51, 250}))
+        procento();
+    else if (v == 27) {
+        procento();
+        castka(kIdCastka);
+    } else if (v == 29) {
+        castka(kIdCastka);
+        m.AddRule(kIdDoklad, 5, &d.m_doklad, &K::OnDoklad, false, 0, 1);
+        if (GetTemplateId() == 14114)
+            m.AddRule(kIdPriloha, 85, {}, nullptr, false, 0, 1);
+    } else if (je({32, 120, 121})) {
+        registrovatTarif(true);
+        castka(kIdHodnota, kStavDisabled);
+    } else if (v == 33) {
+        registrovatTarif(true);
+        castka(kIdHodnota, kStavDisabled);
+        hodiny();
+    } else if (v == 34) {
+        castka(kIdHodnota);
+        registrovatPlatnost();
+    } else if (je({35, 137, 144})) {
+        dny();
+        hodiny();
+        automaticky(&K::OnAutomaticky);
+    } else if (je({36, 37})) {
+        dny();
+        castka(kIdCastka);
+    } else if (je({40, 41, 152, 153})) {
+        registrovatMenu();
+        castka(kIdCastka, kStavDisabled);
+    } else if (je({42, 123})) {
+        castka(kIdCastka);
+        procento();
+        m.AddRule(kIdCtvrtleti, 55, &d.m_ctvrtleti, &K::OnCtvrtleti);
+        m.AddRule(kIdZaokrouhlit, 80, &d.m_zaokrouhlit, nullptr, false, 0, 1);
+        m.AddRule(kIdKontrolaNaroku, 80, &d.m_kontrolaNaroku, nullptr, false, 0, 1);
+        m.AddRule(kIdNarokDny, 5, &d.m_narokDny, nullptr, false, kStavDisabled, 1);
+    } else if (v == 43) {
+        castka(kIdHodnota);
+        hodiny();
+    } else if (je({52, 54, 56})) {
+        sazba(kIdHodnota);
+        normohodiny();
+        hodiny();
+    } else if (je({53, 55})) {
+        sazba(kIdHodnota);
+        normohodiny();
+        hodinyRok();
+    } else if (v == 57) {
+        castka(kIdHodnota, kStavDisabled);
+        procento();
+    } else if (v == 58) {
+        castka(kIdHodnota);
+        m.AddRule(kIdJednotky, 10, &d.m_zaklad, &K::OnZaklad, false, kStavLocked, 1);
+        // Who pays is settled once the item exists in a past month.
+        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+        const bool minule = stav && stav->GetMinuleObdobi().GetRok() != 0;
+        m.AddRule(kIdPlatce, 55, &d.m_platce, nullptr, false,
+                  minule && !d.m_novy ? kStavDisabled : 0);
+    } else if (v == 59)
+        dny();
+    else if (je({70, 124})) {
+        procento();
+        hodinyRok();
+    } else if (je({125, 126, 127})) {
+        registrovatTarif(true);
+        castka(kIdHodnota, kStavDisabled);
+        registrovatPlatnost();
+    } else if (je({128, 129, 130, 131})) {
+        castka(kIdCastka);
+        normohodiny();
+        hodiny();
+        automaticky(&K::OnPlain);
+    } else if (je({136, 140})) {
+        registrovatTarif(true);
+        m.SetLocked(kIdStupen, true);
+        castka(kIdHodnota, kStavDisabled);
+        procento();
+        registrovatPlatnost();
+    } else if (v == 138) {
+        castka(kIdHodnota);
+        hodinyRok();
+    } else if (v == 143) {
+        dny();
+        hodiny(kStavLocked);
+        automaticky(nullptr, kStavLocked);
+    } else if (v == 147) {
+        castka(kIdHodnota);
+        sazba(kIdMesicniSazba, kStavDisabled);
+        registrovatPlatnost();
+    } else if (v == 148) {
+        procento();
+        hodiny(kStavLocked);
+        smeny();
+    } else if (v == 150) {
+        registrovatTarif(false);
+        castka(kIdHodnota, kStavDisabled);
+        procento();
+    } else if (v == 151) {
+        registrovatTarif(true);
+        sazba(kIdHodnota, kStavDisabled);
+        hodiny();
+    } else if (je({154, 155, 156, 157})) {
+        m.AddRule(kIdHodnota, 10, &d.m_valutaCastka, &K::OnValutaCastka, false, 0, 1);
+        sazba(kIdCastka, kStavDisabled);
+        m.AddRule(kIdMena, 54, &d.m_mena, &K::OnMena, false, 0, 1);
+        m.AddRule(kIdKurz, 10, &d.m_kurz, nullptr, false, kStavDisabled, 1);
+        if (je({154, 156}))
+            hodinyRok();
+        else
+            hodiny();
+    }
+}
+
+void CUiKMzdaDlg::UpdateControls()
+{
+    obnovitPopisMeny();
+    CBoKMzdaWiz& d = m_mapa.GetData();
+    auto& m = m_mapa;
+    const quint8 v = d.GetVypocet();
+    const int sablona = GetTemplateId();
+    const auto je = [v](std::initializer_list<int> metody) { return jeMezi(v, metody); };
+
+    if (v == 29 && sablona == 14114) {
+        // The attachment is printed from 2009 on, and only where the opener allows it.
+        const bool tisk = CBoCasovyStav::GetObdobi().GetRok() >= 2009 && IsPriloha();
+        m.SetLocked(kIdPriloha, !tisk);
+    }
+    if (je({57, 150}))
+        m.SetLockedOrDisabled(kIdHodnota, d.m_novy);
+    if (je({137, 144})) {
+        m.SetLockedOrDisabled(kIdAutomaticky, true);
+        m.SetLockedOrDisabled(kIdTrvale, true);
+        m.SetDisabled(kIdDny, true);
+        m.SetDisabled(kIdHodiny, true);
+    }
+    if (sablona == 14019 || sablona == 14024 || sablona == 14026 || sablona == 14050 ||
+        sablona == 14109) {
+        const bool dohoda = (d.m_uvazekDruh == 50 || d.m_uvazekDruh == 3) && d.m_dohoda;
+        const bool chce = je({2, 6, 44, 46, 154, 156}) ||
+                          (dohoda && (v == 138 || (v == 8 && jeKodDohody(d.m_kod)))) ||
+                          je({70, 124, 149});
+        m.SetLockedOrDisabled(kIdRokBez, !chce);
+        m.SetLockedOrDisabled(kIdRokPolozka, !chce);
+        m.SetLockedOrDisabled(kIdRokCelkem, !(chce || v == 122));
+    }
+    if (sablona == 14012) {
+        m.SetLocked(kIdZaokrouhlit, v == 42);
+        m.SetLockedOrDisabled(kIdNarokDny, v == 42);
+        m.SetLocked(kIdKontrolaNaroku, v == 42);
+    }
+    constexpr quint8 kBezTabulky = 7;
+    const bool zPomeru = d.m_tridaZPomeru != 0;
+    m.SetDisabled(kIdTabulka, zPomeru);
+    m.SetDisabled(kIdKategorie, true);
+    m.SetDisabled(kIdTrida, d.m_tabulka == kBezTabulky || zPomeru);
+    if (!je({136, 140}))
+        m.SetDisabled(kIdStupen, d.m_tabulka == kBezTabulky || d.m_trida == 0 || zPomeru);
+    if (je({32, 33, 120, 121, 125, 126, 127, 136, 140, 151}))
+        m.SetDisabled(kIdHodnota, zPomeru);
+    if (je({128, 129, 130, 131}))
+        m.SetDisabled(kIdCastka, d.m_automaticky != 0);
+    obnovitBarvy();
+    obnovitPismoTrvale();
+}

@@ -1,0 +1,390 @@
+// The wage item window on an employee saved through the payroll engine (March 2009, one
+// relation with a monthly wage of 20 000 Kč): the template chosen by the calculation method,
+// typing through to the item the engine keeps, and the control states the data decide.
+
+#include "forms/CUiKMzdaDlg.h"
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "DovolOkna.h"
+#include "payroll/core/CBoValutyStav.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint16 kOdmena = 1100;      // a bonus of a fixed amount (method 4)
+constexpr quint16 kHodinovka = 1150;   // overtime paid by hours (method 6)
+constexpr quint16 kNadcas = 1160;      // extra hours paid by hours (method 5)
+constexpr quint16 kValuta = 1500;      // an amount in a foreign currency (method 41)
+constexpr quint16 kTarif = 1600;       // the tariff salary (method 32)
+constexpr quint16 kNejvyssi = 1630;    // the class's highest step (method 136)
+constexpr quint16 kDoMinimalni = 1710; // the top-up to the minimum wage (method 57)
+constexpr quint16 kSluzba = 1720;      // service days (method 143)
+constexpr quint16 kDoplatekZP = 1730;  // the health-insurance top-up (method 58)
+constexpr quint16 kPrumer = 1740;      // a percentage of the average for hours (method 122)
+constexpr quint16 kJednorazova = 2800; // a one-off benefit with its attachment (method 29)
+constexpr quint16 kNeznamy = 1999;     // not in the catalogue
+constexpr quint16 kEuro = 5;
+
+class MzdaDlgTest : public CelyMesicFixture
+{
+protected:
+    CBoMzdyStroj& mesic()
+    {
+        return spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj&) {
+            const CAoObdobi obdobi(3, 2009);
+            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            const quint8 dane = 0x01 | 0x08 | 0x10 | 0x40;
+            definuj(kOdmena, 4, dane, obdobi);
+            definuj(kHodinovka, 6, dane, obdobi);
+            definuj(kNadcas, 5, dane, obdobi);
+            definuj(kValuta, 41, dane, obdobi);
+            definuj(kTarif, 32, dane, obdobi);
+            definuj(kNejvyssi, 136, dane, obdobi);
+            definuj(kDoMinimalni, 57, dane, obdobi);
+            definuj(kSluzba, 143, dane, obdobi);
+            definuj(kDoplatekZP, 58, dane, obdobi);
+            definuj(kPrumer, 122, dane, obdobi);
+            definuj(kJednorazova, 29, dane, obdobi);
+        });
+    }
+
+    static CBoMzdaS* polozkaKodu(CBoMzdyStroj& s, quint16 kod)
+    {
+        return s.GetPracMes()->FindPomer(1)->FindPolozka(0, kod, 1);
+    }
+
+    static bool viditelny(const QWidget* okno, int id)
+    {
+        const QWidget* prvek = GetDlgItem(okno, id);
+        return prvek && prvek->isVisible();
+    }
+
+    static bool jenCteni(const QWidget* okno, int id)
+    {
+        if (const QLineEdit* edit = dovolEdit(okno, id))
+            return edit->isReadOnly() || !edit->isEnabled();
+        const QWidget* prvek = GetDlgItem(okno, id);
+        return prvek && !prvek->isEnabled();
+    }
+
+    static void otevrit(QDialog& dlg)
+    {
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+};
+
+TEST_F(MzdaDlgTest, TemplateFollowsTheCalculationMethod)
+{
+    mesic();
+    struct Pripad
+    {
+        quint16 kod;
+        int sablona;
+    };
+    for (const Pripad p :
+         {Pripad{kPlat, 14015}, Pripad{kOdmena, 14010}, Pripad{kHodinovka, 14019},
+          Pripad{kValuta, 14031}, Pripad{kTarif, 14029}, Pripad{kNejvyssi, 14049},
+          Pripad{kSluzba, 14007}, Pripad{kDoplatekZP, 14093}, Pripad{kNeznamy, 14006}})
+        EXPECT_EQ(CUiKMzdaDlg::GetDialogId(p.kod), p.sablona) << p.kod;
+    // Methods without a template of their own share the plain one.
+    for (const quint8 v : {0, 38, 39, 60, 119, 139, 158, 200, 251})
+        EXPECT_EQ(CUiKMzdaDlg::GetDialogIdVypoctu(v), 14006) << int(v);
+    EXPECT_EQ(CUiKMzdaDlg::GetDialogIdVypoctu(250), 14027);
+}
+
+// A bonus of 5 000 Kč typed into a new item raises the gross wage to 25 000 Kč: social
+// 6.5 % = 1 625, health 4.5 % = 1 125. Opened again on the stored item and changed to
+// 1 000 Kč: gross 21 000, social 6.5 % = 1 365, health 4.5 % = 945.
+TEST_F(MzdaDlgTest, TypedAmountIsStoredByTheOpenersCommit)
+{
+    CBoMzdyStroj& s = mesic();
+    {
+        CUiKMzdaDlg dlg(1, kOdmena, nullptr, nullptr);
+        otevrit(dlg);
+        EXPECT_EQ(dlg.windowTitle(),
+                  "Zadání složky mzdy / " + CBoCasovyStav::GetSlozkyStav().GetNazev(kOdmena));
+        EXPECT_FALSE(viditelny(&dlg, CUiXKontrolaDlg::kIdDalsi));
+        EXPECT_FALSE(viditelny(&dlg, CUiXKontrolaDlg::kIdSmazat));
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdStred));
+        dovolPsat(&dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("5000"));
+        dovolSnimek(&dlg, QStringLiteral("zulpas-mzda-odmena.png"));
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_FALSE(dlg.isVisible());
+        ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(dlg.CommitData(), 0);
+    }
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 500000);
+    CBoPracMes& m = *s.GetPracMes();
+    EXPECT_EQ(hodnota(m, 3004), 25000);
+    EXPECT_EQ(hodnota(m, 3016), 1625);
+    EXPECT_EQ(hodnota(m, 3025), 1125);
+
+    CUiKMzdaDlg zmena(1, polozkaKodu(s, kOdmena), nullptr, nullptr);
+    otevrit(zmena);
+    // Opened on an existing item, the record buttons are offered.
+    EXPECT_TRUE(viditelny(&zmena, CUiXKontrolaDlg::kIdDalsi));
+    EXPECT_TRUE(viditelny(&zmena, CUiXKontrolaDlg::kIdPredchozi));
+    dovolPsat(&zmena, CUiKMzdaDlg::kIdCastka, QStringLiteral("1000"));
+    dovolKlik(&zmena, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(zmena.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(zmena.CommitData(), 0);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 100000);
+    EXPECT_EQ(hodnota(m, 3004), 21000);
+    EXPECT_EQ(hodnota(m, 3016), 1365);
+    EXPECT_EQ(hodnota(m, 3025), 945);
+}
+
+// Storno leaves the month as it was; in delete mode the confirmed question ends with 101.
+TEST_F(MzdaDlgTest, StornoChangesNothingAndDeleteModeEndsWith101)
+{
+    CBoMzdyStroj& s = mesic();
+    {
+        CUiKMzdaDlg dlg(1, kOdmena, nullptr, nullptr);
+        otevrit(dlg);
+        dovolPsat(&dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("5000"));
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdCancel);
+        EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
+    }
+    EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 20000);
+
+    CBoMzdaS doplatek;
+    doplatek.kod = kDoplatekZP;
+    doplatek.cislo = 1;
+    for (const quint16 kod : {kOdmena, kDoplatekZP}) {
+        CBoMzdaS polozka = doplatek;
+        polozka.kod = kod;
+        CUiKMzdaDlg dlg(1, &polozka, nullptr, nullptr);
+        dlg.GetKontroler().SetDeleteMode(true);
+        otevrit(dlg);
+        // The health-insurance top-up has no delete button at all.
+        EXPECT_EQ(viditelny(&dlg, CUiXKontrolaDlg::kIdSmazat), kod == kOdmena) << kod;
+        DovolOdpovedi odpovedi({true});
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        ASSERT_EQ(odpovedi.texty.size(), 1);
+        EXPECT_EQ(odpovedi.texty.first(), "Přejete si opravdu zrušit tuto položku?");
+        EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kVysledekSmazat);
+    }
+    EXPECT_EQ(CUiKMzdaDlg::GetDialogId(kDoplatekZP), CUiKMzdaDlg::kIddDoplatekZP);
+}
+
+// The monthly list opens the dialog on its item: a record move commits what was typed, and a
+// confirmed removal takes the item out of the month.
+TEST_F(MzdaDlgTest, MonthlyListCommitsOnRecordMoveAndRemoves)
+{
+    CBoMzdyStroj& s = mesic();
+    CBoMzdaS odmena;
+    odmena.kod = kOdmena;
+    odmena.cislo = 1;
+    odmena.sazba = 500000;
+    s.GetPracMes()->FindPomer(1)->AddPolozka(odmena);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+
+    // 2 000 Kč typed, then "next record": gross 22 000, social 6.5 % = 1 430.
+    QTimer::singleShot(0, [] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        dovolPsat(dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("2000"));
+        dovolKlik(dlg, CUiXKontrolaDlg::kIdDalsi);
+    });
+    int chyba = -1;
+    EXPECT_EQ(
+        CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, false, nullptr, &chyba),
+        CUiXKontrolaDlg::kIdDalsi);
+    EXPECT_EQ(chyba, 0);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 200000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 22000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1430);
+
+    // Storno keeps it; the confirmed removal brings the month back to 20 000: social 1 300.
+    QTimer::singleShot(
+        0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdCancel); });
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, nullptr),
+              CUiXKontrolaDlg::kIdCancel);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    DovolOdpovedi odpovedi({true});
+    QTimer::singleShot(
+        0, [] { dovolKlik(QApplication::activeModalWidget(), CUiXKontrolaDlg::kIdSmazat); });
+    EXPECT_EQ(CUiKMzdaDlg::OtevritZeSeznamu(1, polozkaKodu(s, kOdmena), nullptr, true, nullptr),
+              CUiXKontrolaDlg::kVysledekSmazat);
+    EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3004), 20000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1300);
+}
+
+// Controls the method hides or fixes whatever the data.
+TEST_F(MzdaDlgTest, MethodsHideOrFixTheirControls)
+{
+    mesic();
+    {
+        // Method 57: hidden with its label for a new item, read-only for an existing one.
+        CUiKMzdaDlg novy(1, kDoMinimalni, nullptr, nullptr);
+        otevrit(novy);
+        EXPECT_FALSE(viditelny(&novy, CUiKMzdaDlg::kIdHodnota));
+        EXPECT_TRUE(viditelny(&novy, CUiKMzdaDlg::kIdProcento));
+        for (const QLabel* popis : novy.findChildren<QLabel*>())
+            EXPECT_FALSE(popis->text() == "Minimální mzda [Kč]:" && popis->isVisible());
+        CBoMzdaS polozka;
+        polozka.kod = kDoMinimalni;
+        polozka.cislo = 1;
+        CUiKMzdaDlg stary(1, &polozka, nullptr, nullptr);
+        otevrit(stary);
+        EXPECT_TRUE(viditelny(&stary, CUiKMzdaDlg::kIdHodnota));
+        EXPECT_TRUE(jenCteni(&stary, CUiKMzdaDlg::kIdHodnota));
+    }
+    {
+        // Method 143: only the days; hours and the automatic flag are hidden.
+        CUiKMzdaDlg dlg(1, kSluzba, nullptr, nullptr);
+        otevrit(dlg);
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdDny));
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdHodiny));
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdAutomaticky));
+    }
+    {
+        // Method 136: the grade is hidden.
+        CUiKMzdaDlg dlg(1, kNejvyssi, nullptr, nullptr);
+        otevrit(dlg);
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdTabulka));
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdStupen));
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdProcento));
+    }
+    {
+        // Method 58: the computed base is hidden; on a new item who pays may be chosen.
+        CUiKMzdaDlg dlg(1, kDoplatekZP, nullptr, nullptr);
+        otevrit(dlg);
+        EXPECT_EQ(dlg.windowTitle().section(" / ", 0, 0), "Doplatek zdravotního pojištění");
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdJednotky));
+        EXPECT_FALSE(jenCteni(&dlg, CUiKMzdaDlg::kIdPlatce));
+        auto* platce = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdPlatce));
+        ASSERT_NE(platce, nullptr);
+        EXPECT_EQ(platce->count(), 4);
+    }
+}
+
+// Method 122 shows only the total of the year's row; the attachment of code 2800 is offered
+// in 2009 only where the opener allowed it.
+TEST_F(MzdaDlgTest, YearRowTotalAndAttachmentButton)
+{
+    mesic();
+    {
+        CUiKMzdaDlg dlg(1, kPrumer, nullptr, nullptr);
+        otevrit(dlg);
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdRokBez));
+        EXPECT_FALSE(viditelny(&dlg, CUiKMzdaDlg::kIdRokPolozka));
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdRokCelkem));
+        EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdRokCelkem));
+    }
+    for (const bool priloha : {false, true}) {
+        CUiKMzdaDlg dlg(1, kJednorazova, nullptr, nullptr);
+        dlg.SetPriloha(priloha);
+        otevrit(dlg);
+        EXPECT_EQ(viditelny(&dlg, CUiXKontrolaDlg::kIdPriloha), priloha);
+        EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdDoklad));
+        if (priloha) {
+            dovolKlik(&dlg, CUiXKontrolaDlg::kIdPriloha);
+            EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdPriloha);
+        }
+    }
+}
+
+// The tariff salary: with class and grade taken from the relation the table, class, grade and
+// amount are fixed; unchecked again, the table and the amount are released, the class only
+// while a table is chosen, the grade only while a class is.
+TEST_F(MzdaDlgTest, ClassFromTheRelationFixesTheTariffControls)
+{
+    mesic();
+    CUiKMzdaDlg dlg(1, kTarif, nullptr, nullptr);
+    otevrit(dlg);
+    auto* zPomeru = qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdTridaZPomeru));
+    ASSERT_NE(zPomeru, nullptr);
+    if (zPomeru->isChecked())
+        QTest::mouseClick(zPomeru, Qt::LeftButton, {}, QPoint(5, zPomeru->height() / 2));
+    ASSERT_FALSE(zPomeru->isChecked());
+    const CBoKMzdaWiz& d = dlg.GetKontroler();
+    EXPECT_FALSE(jenCteni(&dlg, CUiKMzdaDlg::kIdTabulka));
+    EXPECT_FALSE(jenCteni(&dlg, CUiKMzdaDlg::kIdHodnota));
+    EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdKategorie));
+    EXPECT_EQ(jenCteni(&dlg, CUiKMzdaDlg::kIdTrida), d.m_tabulka == 7);
+    EXPECT_EQ(jenCteni(&dlg, CUiKMzdaDlg::kIdStupen), d.m_tabulka == 7 || d.m_trida == 0)
+        << int(d.m_tabulka) << " " << d.m_trida << " "
+        << dlg.GetKontrolaMapa()->GetRuleState(CUiKMzdaDlg::kIdStupen);
+
+    QTest::mouseClick(zPomeru, Qt::LeftButton, {}, QPoint(5, zPomeru->height() / 2));
+    ASSERT_TRUE(zPomeru->isChecked());
+    EXPECT_EQ(d.m_tridaZPomeru, 1);
+    for (const int id : {CUiKMzdaDlg::kIdTabulka, CUiKMzdaDlg::kIdKategorie, CUiKMzdaDlg::kIdTrida,
+                         CUiKMzdaDlg::kIdStupen, CUiKMzdaDlg::kIdHodnota})
+        EXPECT_TRUE(jenCteni(&dlg, id)) << id;
+    dovolSnimek(&dlg, QStringLiteral("zulpas-mzda-tarif.png"));
+}
+
+// Hours of overtime (method 6) count in the year's row at once, shown in red past the yearly
+// limit; the same template for hours of method 5 hides the row.
+TEST_F(MzdaDlgTest, OvertimeHoursFillTheYearRow)
+{
+    mesic();
+    // A limit of 10 hours (600 minutes) of overtime in 2009.
+    CBoCasovyStav::GetStavDefault().SetLimity(false, 2009, 0, 600, 0, 0);
+    CUiKMzdaDlg dlg(1, kHodinovka, nullptr, nullptr);
+    otevrit(dlg);
+    EXPECT_TRUE(viditelny(&dlg, CUiKMzdaDlg::kIdRokPolozka));
+    EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdRokCelkem));
+    const auto cervena = [&](int id) {
+        return GetDlgItem(&dlg, id)->palette().color(QPalette::Text) == QColor(255, 0, 0);
+    };
+    dovolPsat(&dlg, CUiKMzdaDlg::kIdHodiny, QStringLiteral("9:30"));
+    // 9 hours 30 minutes are 570 minutes; no overtime earlier in the year: 0 + 570 = 570.
+    EXPECT_EQ(dlg.GetKontroler().m_hodiny, 570);
+    EXPECT_EQ(dovolEdit(&dlg, CUiKMzdaDlg::kIdRokPolozka)->text(), "9:30");
+    EXPECT_EQ(dovolEdit(&dlg, CUiKMzdaDlg::kIdRokCelkem)->text(), "9:30");
+    EXPECT_FALSE(cervena(CUiKMzdaDlg::kIdRokCelkem));
+    // 630 minutes pass the limit of 600: the total turns red, the hours so far (0) do not.
+    dovolPsat(&dlg, CUiKMzdaDlg::kIdHodiny, QStringLiteral("10:30"));
+    EXPECT_EQ(dovolEdit(&dlg, CUiKMzdaDlg::kIdRokCelkem)->text(), "10:30");
+    EXPECT_TRUE(cervena(CUiKMzdaDlg::kIdRokCelkem));
+    EXPECT_FALSE(cervena(CUiKMzdaDlg::kIdRokBez));
+    dovolSnimek(&dlg, QStringLiteral("zulpas-mzda-prescas.png"));
+
+    CUiKMzdaDlg bez(1, kNadcas, nullptr, nullptr);
+    otevrit(bez);
+    EXPECT_EQ(CUiKMzdaDlg::GetDialogId(kNadcas), CUiKMzdaDlg::GetDialogId(kHodinovka));
+    EXPECT_TRUE(viditelny(&bez, CUiKMzdaDlg::kIdHodiny));
+    for (const int id :
+         {CUiKMzdaDlg::kIdRokBez, CUiKMzdaDlg::kIdRokPolozka, CUiKMzdaDlg::kIdRokCelkem})
+        EXPECT_FALSE(viditelny(&bez, id)) << id;
+}
+
+// The label of the amount in a foreign currency names the chosen currency.
+TEST_F(MzdaDlgTest, CurrencyLabelFollowsTheChosenCurrency)
+{
+    mesic();
+    CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    valuty.AddValuta(kEuro, QStringLiteral("EUR"), QStringLiteral("Euro"), false);
+    valuty.SetValutaMes(kEuro, GetObdobiKod(CAoObdobi(3, 2009)), 0, 26500000, false);
+    CUiKMzdaDlg dlg(1, kValuta, nullptr, nullptr);
+    otevrit(dlg);
+    auto* popis = qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdPopisMeny));
+    ASSERT_NE(popis, nullptr);
+    EXPECT_FALSE(popis->text().contains("@@@"));
+    auto* mena = qobject_cast<QComboBox*>(GetDlgItem(&dlg, CUiKMzdaDlg::kIdMena));
+    ASSERT_NE(mena, nullptr);
+    ASSERT_EQ(mena->count(), 2);
+    mena->setFocus();
+    QTest::keyClick(mena, Qt::Key_Down);
+    EXPECT_EQ(dlg.GetKontroler().m_mena, kEuro);
+    EXPECT_EQ(popis->text(), "Částka [EUR]:");
+    EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdCastka));
+    EXPECT_TRUE(jenCteni(&dlg, CUiKMzdaDlg::kIdKurz));
+}
+
+} // namespace
