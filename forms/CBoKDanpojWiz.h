@@ -70,7 +70,7 @@ public:
     qint32 m_pocdal = 0;
     qint32 m_sazba = 0;
     // Copies of `cislo_zdroj` and `cislo_stred` as loaded; method 119 keeps amounts in them.
-    quint32 m_kopieZdroj = 0;
+    qint32 m_kopieZdroj = 0;
     qint32 m_kopieStred = 0;
     double m_hodnotaD = 0.0;
     double m_pocjedD = 0.0;
@@ -84,9 +84,9 @@ public:
     qint32 m_trvale = 1;
     qint32 m_vyplatitBonus = 0;
     qint32 m_nevyplatitBonus = 0;
-    quint32 m_cisloZdroj = 0;
+    qint32 m_cisloZdroj = 0;
     qint32 m_cisloStred = 0;
-    quint32 m_cisloZakazka = 0;
+    qint32 m_cisloZakazka = 0;
     qint32 m_cisloCinnost = 0;
     quint16 m_mena = 0;
     qint32 m_sazbaMes = 0;
@@ -107,5 +107,6 @@ public:
     qint32 m_duvod2 = 0;
     double m_sazbaDane = 0.0;
     qint32 m_danMinula = 1;
-    quint8 m_druhDane = 0;
+    // 0 tax after the relief, 1 tax bonus, 2 supplement to the tax bonus.
+    qint32 m_druhDane = 0;
 };

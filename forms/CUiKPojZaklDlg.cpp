@@ -1,0 +1,71 @@
+#include "forms/CUiKPojZaklDlg.h"
+
+#include "forms/KontrolaTlacitka.h"
+#include "forms/ParametryMapy.h"
+#include "forms/PojPolozkaOkno.h"
+
+#include <QGridLayout>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPojZaklVypocet = 106;
+
+} // namespace
+
+CUiKPojZaklDlg::CUiKPojZaklDlg(int templateId, QWidget* parent)
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+{
+}
+
+CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
+                               quint16 kod, QWidget* parent)
+    : CUiKPojZaklDlg(PojPolozkaSablona(kod, kPojZaklVypocet, kIdd), parent)
+{
+    m_mapa.GetData().InitNew(pomery, pomer, kod);
+    Sestavit();
+}
+
+CUiKPojZaklDlg::CUiKPojZaklDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer,
+                               CBoMzdaS* polozka, QWidget* parent)
+    : CUiKPojZaklDlg(PojPolozkaSablona(polozka ? polozka->kod : 0, kPojZaklVypocet, kIdd), parent)
+{
+    m_mapa.GetData().InitEdit(pomery, pomer, polozka);
+    SetNavigace(true);
+    Sestavit();
+}
+
+void CUiKPojZaklDlg::Sestavit()
+{
+    auto* sloupec = new QVBoxLayout(this);
+    if (GetTemplateId() == kIdd) {
+        auto* mrizka = new QGridLayout;
+        sloupec->addLayout(mrizka);
+        PojPolozkaRadek(this, mrizka, QStringLiteral("Oprava (+/-) [Kč]:"), kIdOprava, false);
+        PojPolozkaRadek(this, mrizka, QStringLiteral("Vypočtený základ [Kč]:"), kIdZaklad, true);
+        PojPolozkaRadek(this, mrizka, QStringLiteral("Opravy z minulosti [Kč]:"), kIdMinule, true);
+    }
+    sloupec->addStretch();
+    sloupec->addLayout(RadekOkStorno(this));
+}
+
+void CUiKPojZaklDlg::RegisterControls()
+{
+    CUiXKontrolaDlg::RegisterControls();
+    if (GetTemplateId() != kIdd)
+        return;
+    CBoKPojZaklWiz& d = m_mapa.GetData();
+    m_mapa.AddRule(kIdOprava, 5, &d.m_opravaCelkem);
+    m_mapa.AddRule(kIdZaklad, 5, &d.m_zakladCelkem, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdMinule, 5, &d.m_minuleCelkem, nullptr, false, kStavDisabled);
+}
+
+bool CUiKPojZaklDlg::OnInitDialog()
+{
+    PojPolozkaTitulek(this,
+                      GetTemplateId() == kIdd ? QStringLiteral("Oprava vyměřovacího základu")
+                                              : QStringLiteral("Zadání daně"),
+                      m_mapa.GetData().m_kod);
+    return CUiXKontrolaDlg::OnInitDialog();
+}

@@ -1,0 +1,61 @@
+#include "forms/CUiKPracPojZaklDlg.h"
+
+#include "forms/KontrolaTlacitka.h"
+#include "forms/ParametryMapy.h"
+#include "forms/PojPolozkaOkno.h"
+
+#include <QGridLayout>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPracPojZaklVypocet = 134;
+
+} // namespace
+
+CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(int templateId, QWidget* parent)
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+{
+}
+
+CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(CBoMzdaS* polozka, QWidget* parent)
+    : CUiKPracPojZaklDlg(PojPolozkaSablona(polozka ? polozka->kod : 0, kPracPojZaklVypocet, kIdd),
+                         parent)
+{
+    m_mapa.GetData().InitEdit(polozka);
+    SetNavigace(true);
+    Sestavit();
+}
+
+void CUiKPracPojZaklDlg::Sestavit()
+{
+    auto* sloupec = new QVBoxLayout(this);
+    if (GetTemplateId() == kIdd) {
+        auto* mrizka = new QGridLayout;
+        sloupec->addLayout(mrizka);
+        PojPolozkaRadek(this, mrizka, QStringLiteral("Vypočtený základ [Kč]:"), kIdZaklad, true);
+        PojPolozkaRadek(this, mrizka, QStringLiteral("Opravy z minulosti [Kč]:"), kIdMinule, true);
+    }
+    sloupec->addStretch();
+    sloupec->addLayout(RadekOkStorno(this));
+}
+
+void CUiKPracPojZaklDlg::RegisterControls()
+{
+    CUiXKontrolaDlg::RegisterControls();
+    if (GetTemplateId() != kIdd)
+        return;
+    CBoKPracPojZaklWiz& d = m_mapa.GetData();
+    m_mapa.AddRule(kIdZaklad, 5, &d.m_zakladCelkem, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdMinule, 5, &d.m_minuleCelkem, nullptr, false, kStavDisabled);
+}
+
+bool CUiKPracPojZaklDlg::OnInitDialog()
+{
+    PojPolozkaTitulek(this,
+                      GetTemplateId() == kIdd ? QStringLiteral("Oprava vyměřovacího základu")
+                                              : QStringLiteral("Zadání daně"),
+                      m_mapa.GetData().m_kod);
+    return CUiXKontrolaDlg::OnInitDialog();
+}

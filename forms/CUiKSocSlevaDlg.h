@@ -1,0 +1,38 @@
+#pragma once
+
+#include "forms/CBoKSocSlevaWiz.h"
+#include "forms/CBoKontrolaMapa.h"
+#include "forms/CUiXKontrolaDlg.h"
+
+#include <QtGlobal>
+
+class QWidget;
+
+// The premium relief of the month and how it follows from its base, shown only.
+class CUiKSocSlevaDlg : public CUiXKontrolaDlg
+{
+public:
+    static constexpr int kIdd = 13027;
+    static constexpr int kIdVymerovaciZaklad = 3010;
+    static constexpr int kIdMaxZaklad = 3011;
+    static constexpr int kIdZakladSlevy = 3234;
+    static constexpr int kIdMaxSleva = 3235;
+    static constexpr int kIdVypoctena = 3245;
+    static constexpr int kIdUplatnena = 3250;
+
+    CUiKSocSlevaDlg(CBoMzdyStroj::Pomery* pomery, CBoMzdyStroj::PomerPos pomer, CBoMzdaS* polozka,
+                    QWidget* parent);
+    CUiKSocSlevaDlg(CBoMzdaS* polozka, QWidget* parent);
+
+    CBoKSocSlevaWiz& GetKontroler() { return m_mapa.GetData(); }
+
+    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    void RegisterControls() override;
+    bool OnInitDialog() override;
+
+private:
+    CUiKSocSlevaDlg(int templateId, QWidget* parent);
+    void Sestavit();
+
+    CBoKontrolaMapa<CBoKSocSlevaWiz, CAoKontrolaData> m_mapa;
+};
