@@ -90,6 +90,16 @@ TEST_F(MesKalendDlgTest, AMonthFromSaturdayUsesTheSixthRowAndTypedDaysComeBack)
     Psat(&dlg, CUiKMesKalendDlg::kIdPrvniBunka + 7, "7:30");
     Psat(&dlg, CUiKMesKalendDlg::kIdPrvniBunka + 8, "");
     Psat(&dlg, CUiKMesKalendDlg::kIdPrvniBunka + 12, "4:00");
+    // A text that is not a time is refused and the day keeps its value.
+    {
+        Odpovedi odpovedi;
+        Psat(&dlg, CUiKMesKalendDlg::kIdPrvniBunka + 9, "8h");
+        QTest::qWait(50);
+        ASSERT_EQ(odpovedi.texty.size(), 1);
+        EXPECT_EQ(odpovedi.texty[0], "Políčko je určeno pro zadání časového údaje (hod:min)!");
+    }
+    EXPECT_EQ(dlg.GetKontroler().m_bunky[9], 480);
+    Psat(&dlg, CUiKMesKalendDlg::kIdPrvniBunka + 9, "8:00");
     Snimek(&dlg, "zulpas-mes-kalend.png");
     kalendKlik(&dlg, CUiXKontrolaDlg::kIdOk);
     ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
