@@ -1,6 +1,7 @@
 #include "forms/CUiKXPuvazFrm.h"
 
 #include "common/CAoObdobi.h"
+#include "forms/CUiKMesKalendDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -183,10 +184,18 @@ void CUiKXPuvazFrm::OnPlatoveNalezitosti()
 
 void CUiKXPuvazFrm::OnKalendar()
 {
-    if (!m_mesicniUvazek)
-        return;
     CBoKXPuvazWiz& data = m_mapa.GetData();
-    const std::optional<std::array<quint16, 31>> dny = m_mesicniUvazek(data.m_dnyMesice);
+    std::optional<std::array<quint16, 31>> dny;
+    if (m_mesicniUvazek) {
+        dny = m_mesicniUvazek(data.m_dnyMesice);
+    } else {
+        // The month calendar of the open employee's month.
+        const CBoPracMes* mesic =
+            CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetMzdyStroj().GetPracMes() : nullptr;
+        if (!mesic)
+            return;
+        dny = UpravitMesicniKalendar(data.GetCisloPP(), mesic->GetObdobi(), data.m_dnyMesice, this);
+    }
     if (!dny)
         return;
     if (const int kod = data.SetDnyMesice(*dny))

@@ -70,7 +70,8 @@ public:
     void OnInitialUpdate() override;
     void ReloadData() override;
     void SetCisloPomeru(quint16 cislo) { m_cisloPomeru = cislo; }
-    // Where "Kalendář..." takes the month's planned minutes to be edited.
+    // Where "Kalendář..." takes the month's planned minutes to be edited; without one the
+    // month work-load calendar dialog edits them.
     void SetMesicniUvazek(MesicniUvazek uvazek) { m_mesicniUvazek = std::move(uvazek); }
 
     // The group's commands: the working time (44304) and the pay data (44483, also the button
