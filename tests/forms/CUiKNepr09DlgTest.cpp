@@ -1,6 +1,6 @@
 // The absence dialogs of the 2009 rules over the payroll engine's 2009 interval engine: a
 // sickness typed into its window and committed into the open employee's month, the controls
-// that wait for the dates, the swapped document number, and the projection list's labels.
+// that wait for the dates, the projection list's labels, and the opener that picks the dialog.
 
 #include "DovolOkna.h"
 #include "common/CBoNeprS.h"
@@ -8,11 +8,14 @@
 #include "forms/CUiKNeprMAT09Dlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKNeprOCR09Dlg.h"
+#include "forms/NeprOtevreni.h"
 #include "payroll/core/CAoIntervalCast.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/engine/CelyMesicFixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -165,6 +168,31 @@ TEST_F(CUiKNepr09DlgTest, PartLabelsFollowTheMethodAndThePart)
         cast.sazba = p.sazba;
         EXPECT_EQ(list.GetPopisCasti(cast), QString::fromUtf8(p.popis));
     }
+}
+
+// The opener routes a 2009 sickness to its dialog and the holiday to the older one; Storno
+// commits nothing, and a relation the employee does not have opens no dialog.
+TEST_F(CUiKNepr09DlgTest, TheOpenerChoosesTheDialogByTheMethod)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    const std::pair<quint16, const char*> pripady[] = {{kNemoc, "CUiKNeprNemoc09Dlg"},
+                                                       {kDovolena, "CUiKNeprDlg"}};
+    for (const auto& [kod, trida] : pripady) {
+        SCOPED_TRACE(trida);
+        int sablona = 0;
+        QTimer::singleShot(50, [&sablona] {
+            auto* dlg = dynamic_cast<CUiXKontrolaDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            sablona = dlg->GetTemplateId();
+            dlg->reject();
+        });
+        EXPECT_EQ(OtevriNepritomnost(s, kod, 1, nullptr, false, nullptr),
+                  CUiXKontrolaDlg::kIdCancel);
+        EXPECT_EQ(sablona, kod == kNemoc ? 14096 : 14054);
+        EXPECT_EQ(nepr(s.m_mesic, kod, 1), nullptr);
+    }
+    EXPECT_NE(OtevriNepritomnost(s, kDovolena, 9, nullptr, false, nullptr), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
