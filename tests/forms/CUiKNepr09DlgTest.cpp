@@ -1,0 +1,198 @@
+// The absence dialogs of the 2009 rules over the payroll engine's 2009 interval engine: a
+// sickness typed into its window and committed into the open employee's month, the controls
+// that wait for the dates, the projection list's labels, and the opener that picks the dialog.
+
+#include "DovolOkna.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "forms/CUiKNeprMAT09Dlg.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
+#include "forms/CUiKNeprOCR09Dlg.h"
+#include "forms/NeprOtevreni.h"
+#include "payroll/core/CAoIntervalCast.h"
+#include "payroll/core/CBoInterval09.h"
+#include "payroll/engine/CelyMesicFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CUiKNepr09DlgTest : public CelyMesicFixture
+{
+protected:
+    // The month of relation 1 with the quarter's average earnings of 120 Kč an hour.
+    CBoMzdyStroj& mesic(quint8 m, quint16 rok)
+    {
+        return spocitej(m, rok, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+        });
+    }
+
+    CBoInterval09& interval(CBoMzdyStroj& s, quint16 kod)
+    {
+        CBoInterval09* i = nullptr;
+        EXPECT_EQ(s.GetNeprInterval09(i, kod, 1, nullptr), 0);
+        return *i;
+    }
+};
+
+// Sickness from Monday 23 March to 30 April 2009 with the certificate 1234567, average 120 Kč
+// an hour: the reduced base 120 < 137.55, 90 % = 108.00; the employer pays from the 4th to the
+// 14th day 60 % of 108.00 = 64.80 an hour; in March 26, 27, 30 and 31 March, 4 days x 8 h =
+// 32 h x 64.80 = 2 073.60, 2 074 Kč; 23 to 25 March are the three waiting days. The wage: a fund
+// of 22 days = 10 560 minutes, 7 working days sick: 20 000 x 7 200 / 10 560 = 13 636.36, 13 636.
+TEST_F(CUiKNepr09DlgTest, ASicknessTypedInTheWindowIsCommittedIntoTheMonth)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    CUiKNeprNemoc09Dlg dlg(interval(s, kNemoc), nullptr);
+    EXPECT_EQ(dlg.GetTemplateId(), 14096);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Zadání intervalu nepřítomnosti / ")));
+    // Without dates the hours are hidden and the days before the start greyed.
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny1)->isVisible());
+    EXPECT_TRUE(dovolEdit(&dlg, CUiKNeprNemoc09Dlg::kIdKalendarniPred)->isReadOnly());
+    // The print button waits for the opener's flag; the automatic-number box stays hidden.
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdPriloha)->isVisible());
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDokladAuto)->isVisible());
+    EXPECT_TRUE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDoklad)->isVisible());
+    EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDokladText)->isVisible());
+    auto* ucast = qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdUcast));
+    ASSERT_NE(ucast, nullptr);
+    EXPECT_EQ(ucast->text(), QStringLiteral("ANO, účast na nemocenském pojištění"));
+    EXPECT_EQ(ucast->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 23)));
+    dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdDo, FormatDatum(InitDatum(2009, 4, 30)));
+    dovolPsat(&dlg, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
+    EXPECT_EQ(dovolEdit(&dlg, CUiKNeprNemoc09Dlg::kIdDny)->text(), "39"); // 9 + 30 days
+    EXPECT_FALSE(dovolEdit(&dlg, CUiKNeprNemoc09Dlg::kIdKalendarniPred)->isReadOnly());
+    EXPECT_EQ(dovolEdit(&dlg, 4082)->text(), "108");
+
+    // The window row runs to the end of March, the parts of March below it.
+    QTreeWidget* list = dlg.GetPrumet();
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->columnCount(), 5);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), FormatDatum(InitDatum(2009, 3, 23)));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), FormatDatum(InitDatum(2009, 3, 31)));
+    EXPECT_EQ(list->topLevelItem(0)->text(2), "   9");
+    EXPECT_EQ(list->topLevelItem(1)->text(4),
+              QStringLiteral("Náhrada prvních 14 dní prac.neschopnosti"));
+    dovolSnimek(&dlg, QStringLiteral("zulpas-nemoc-2009.png"));
+    // No compensation hours entered: the fields are empty, not a time of -1 minute.
+    EXPECT_EQ(dovolEdit(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny1)->text(), "");
+
+    {
+        DovolOdpovedi odpovedi({true, true, true});
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    }
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* placeno = nepr(m, kNahradaPN, 2);
+    ASSERT_NE(placeno, nullptr);
+    EXPECT_EQ(placeno->prac_dny, 4);
+    EXPECT_EQ(placeno->hodnota, 2074);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 13636);
+}
+
+// The care and maternity dialogs: their templates, the days before the start and the birth date
+// waiting for both dates, the report box of the care dialog hidden, and the print button shown
+// when the opener asks for it.
+TEST_F(CUiKNepr09DlgTest, CareAndMaternityWaitForTheDates)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    definuj(2310, 192, 0, CAoObdobi(3, 2009));
+    definuj(2320, 194, 0, CAoObdobi(3, 2009));
+    // The engine's questions about the dates are answered Yes.
+    DovolOdpovedi odpovedi({true, true, true, true, true, true});
+    {
+        CUiKNeprOCR09Dlg dlg(interval(s, 2310), nullptr);
+        dlg.SetPriloha(true);
+        EXPECT_EQ(dlg.GetTemplateId(), 14100);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_TRUE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdPriloha)->isVisible());
+        EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprOCR09Dlg::kIdHlaseni)->isVisible());
+        EXPECT_TRUE(dovolEdit(&dlg, CUiKNeprOCR09Dlg::kIdDnyPred)->isReadOnly());
+        dovolPsat(&dlg, CUiKNeprOCR09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 9)));
+        dovolPsat(&dlg, CUiKNeprOCR09Dlg::kIdDo, FormatDatum(InitDatum(2009, 3, 13)));
+        EXPECT_FALSE(dovolEdit(&dlg, CUiKNeprOCR09Dlg::kIdDnyPred)->isReadOnly());
+        dlg.reject();
+    }
+    {
+        CUiKNeprMAT09Dlg dlg(interval(s, 2320), nullptr);
+        EXPECT_EQ(dlg.GetTemplateId(), 14102);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_FALSE(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdPriloha)->isVisible());
+        EXPECT_TRUE(dovolEdit(&dlg, CUiKNeprMAT09Dlg::kIdDatumPorodu)->isReadOnly());
+        dovolPsat(&dlg, CUiKNeprMAT09Dlg::kIdOd, FormatDatum(InitDatum(2009, 3, 2)));
+        dovolPsat(&dlg, CUiKNeprMAT09Dlg::kIdDo, FormatDatum(InitDatum(2009, 3, 31)));
+        EXPECT_FALSE(dovolEdit(&dlg, CUiKNeprMAT09Dlg::kIdDatumPorodu)->isReadOnly());
+        dlg.reject();
+    }
+}
+
+// The labels of the 2009 parts: sickness by the part's kind, care by the part's rate.
+TEST_F(CUiKNepr09DlgTest, PartLabelsFollowTheMethodAndThePart)
+{
+    mesic(3, 2009);
+    definuj(2310, 192, 0, CAoObdobi(3, 2009));
+    definuj(2320, 194, 0, CAoObdobi(3, 2009));
+    struct Pripad
+    {
+        quint16 kod;
+        qint16 druh;
+        quint32 sazba;
+        const char* popis;
+    };
+    const Pripad pripady[] = {
+        {kNemoc, 1, 6000, "Náhrada prvních 14 dní prac.neschopnosti"},
+        {kNemoc, 2, 6000, "Pobírání dávek - nemocenské"},
+        {2310, 1, 6000, "Ošetřovné - Pobírání dávek"},
+        {2310, 1, 0, "Ošetřovné - Neplacená doba"},
+        {2310, 2, 5000, ""},
+        {2320, 1, 7000, "Pobírání dávek - peněžitá pomoc v mateřství"},
+        {kNahradaPN, 2, 6000, "Pracovní neschopnost"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        CUiNepr09PrumetList list(p.kod);
+        CAoIntervalCast cast;
+        cast.druh = p.druh;
+        cast.sazba = p.sazba;
+        EXPECT_EQ(list.GetPopisCasti(cast), QString::fromUtf8(p.popis));
+    }
+}
+
+// The opener routes a 2009 sickness to its dialog and the holiday to the older one; Storno
+// commits nothing, and a relation the employee does not have opens no dialog.
+TEST_F(CUiKNepr09DlgTest, TheOpenerChoosesTheDialogByTheMethod)
+{
+    CBoMzdyStroj& s = mesic(3, 2009);
+    const std::pair<quint16, const char*> pripady[] = {{kNemoc, "CUiKNeprNemoc09Dlg"},
+                                                       {kDovolena, "CUiKNeprDlg"}};
+    for (const auto& [kod, trida] : pripady) {
+        SCOPED_TRACE(trida);
+        int sablona = 0;
+        QTimer::singleShot(50, [&sablona] {
+            auto* dlg = dynamic_cast<CUiXKontrolaDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            sablona = dlg->GetTemplateId();
+            dlg->reject();
+        });
+        EXPECT_EQ(OtevriNepritomnost(s, kod, 1, nullptr, false, nullptr),
+                  CUiXKontrolaDlg::kIdCancel);
+        EXPECT_EQ(sablona, kod == kNemoc ? 14096 : 14054);
+        EXPECT_EQ(nepr(s.m_mesic, kod, 1), nullptr);
+    }
+    EXPECT_NE(OtevriNepritomnost(s, kDovolena, 9, nullptr, false, nullptr), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The absence dialog of the older rules over the payroll engine's interval engine: the template
+// chosen by the component's calculation method, a holiday typed into the window and committed
+// into the open employee's month, and the projection list of the absence.
+
+#include "forms/CUiKNeprDlg.h"
+
+#include "DovolOkna.h"
+#include "common/CAoPomerDovRok.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "forms/CUiNeprPrumetList.h"
+#include "payroll/core/CBoInterval.h"
+#include "payroll/engine/CelyMesicFixture.h"
+
+#include <QComboBox>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CUiKNeprDlgTest : public CelyMesicFixture
+{
+protected:
+    // March 2010 of relation 1 with the quarter's average of 120 Kč an hour and 20 days of
+    // holiday granted for the year, saved and opened again.
+    CBoMzdyStroj& brezen2010()
+    {
+        return spocitej(3, 2010, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+            stroj.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(6002, 12000, 0, 0x0002));
+            CAoPomerDovRok narok(2010);
+            narok.letosni = narok.letuvaz = 20;
+            narok.dvanact = 12;
+            narok.flg_dovolena = 0x02;
+            stroj.m_pomery.front().dovRoky.try_emplace(2010, narok);
+        });
+    }
+
+    CBoInterval& interval(CBoMzdyStroj& s, quint16 kod)
+    {
+        CBoInterval* i = nullptr;
+        EXPECT_EQ(s.GetNeprInterval(i, kod, 1, nullptr), 0);
+        return *i;
+    }
+
+    // Chooses the combo's entry with the item data by the keyboard.
+    static void vyber(QWidget* okno, int id, int data)
+    {
+        auto* combo = qobject_cast<QComboBox*>(GetDlgItem(okno, id));
+        ASSERT_NE(combo, nullptr) << id;
+        const int cil = combo->findData(data);
+        ASSERT_GE(cil, 0);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < cil; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Tab);
+    }
+};
+
+// Two days of holiday, Wednesday 10 and Thursday 11 March 2010, both whole days. The holiday is
+// paid from the quarter's average: 2 days x 8 h = 16 h x 120 Kč = 1 920 Kč. The wage: a fund of
+// 23 working days x 480 = 11 040 minutes, 21 days worked = 10 080 minutes, 20 000 x 10 080 /
+// 11 040 = 18 260.87, rounded 18 261.
+TEST_F(CUiKNeprDlgTest, AHolidayTypedInTheWindowIsCommittedIntoTheMonth)
+{
+    CBoMzdyStroj& s = brezen2010();
+    CBoInterval& i = interval(s, kDovolena);
+    CUiKNeprDlg dlg(i, nullptr);
+    EXPECT_EQ(dlg.GetTemplateId(), 14054);
+    EXPECT_FALSE(dlg.IsNavigace()); // a new absence: no record buttons
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Zadání intervalu nepřítomnosti / ")));
+
+    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    EXPECT_EQ(dovolEdit(&dlg, CUiKNeprDlg::kIdDny)->text(), "2");
+    EXPECT_EQ(dovolEdit(&dlg, CUiKNeprDlg::kIdPracovni)->text(), "2");
+    EXPECT_TRUE(dovolEdit(&dlg, CUiKNeprDlg::kIdPracovni)->isReadOnly());
+    if (GetDlgItem(&dlg, CUiKNeprDlg::kIdPrvniDen)->isVisible())
+        vyber(&dlg, CUiKNeprDlg::kIdPrvniDen, 2);
+    if (GetDlgItem(&dlg, CUiKNeprDlg::kIdPosledniDen)->isVisible())
+        vyber(&dlg, CUiKNeprDlg::kIdPosledniDen, 2);
+
+    // The list shows the absence's span in March as its first row.
+    CUiNeprPrumetList* list = dlg.GetPrumet();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->columnCount(), 5); // no reduction column for a holiday
+    ASSERT_GE(list->topLevelItemCount(), 1);
+    const QTreeWidgetItem* okno = list->topLevelItem(0);
+    EXPECT_EQ(okno->text(0), FormatDatum(InitDatum(2010, 3, 10)));
+    EXPECT_EQ(okno->text(1), FormatDatum(InitDatum(2010, 3, 11)));
+    EXPECT_EQ(okno->text(2), "   2");
+    EXPECT_EQ(okno->text(3), "   2");
+    EXPECT_EQ(list->currentItem(), okno);
+    dovolSnimek(&dlg, QStringLiteral("zulpas-nepritomnost-dovolena.png"));
+
+    {
+        DovolOdpovedi odpovedi({true, true, true});
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    }
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+
+    CBoPracMes& m = s.m_mesic;
+    const CBoNeprS* dovolena = nepr(m, kDovolena, 1);
+    ASSERT_NE(dovolena, nullptr);
+    EXPECT_TRUE(IsDatumEqual(dovolena->zacatek, InitDatum(2010, 3, 10)));
+    EXPECT_TRUE(IsDatumEqual(dovolena->konec, InitDatum(2010, 3, 11)));
+    EXPECT_EQ(dovolena->pocjed, (2 << 16) | 960); // 2 days, 2 x 480 minutes
+    EXPECT_EQ(dovolena->hodnota, 1920);
+    EXPECT_EQ(polozka(m, 1, kPlat)->hodnota, 18261);
+}
+
+// Storno gives the interval engine back to the payroll engine and writes nothing.
+TEST_F(CUiKNeprDlgTest, CancelledAbsenceLeavesTheMonthAsItWas)
+{
+    CBoMzdyStroj& s = brezen2010();
+    CBoInterval& i = interval(s, kDovolena);
+    CUiKNeprDlg dlg(i, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdOd, FormatDatum(InitDatum(2010, 3, 10)));
+    dovolPsat(&dlg, CUiKNeprDlg::kIdDo, FormatDatum(InitDatum(2010, 3, 11)));
+    dovolKlik(&dlg, CUiXKontrolaDlg::kIdCancel);
+    EXPECT_EQ(dlg.result(), CUiXKontrolaDlg::kIdCancel);
+    EXPECT_EQ(nepr(s.m_mesic, kDovolena, 1), nullptr);
+    EXPECT_FALSE(i.IsPripraven());
+}
+
+// The template follows the calculation method, and for sickness and maternity also the code;
+// a method without a form of its own shows only the cost objects and no projection list.
+TEST_F(CUiKNeprDlgTest, TheTemplateFollowsTheComponentsMethod)
+{
+    struct Pripad
+    {
+        quint16 kod;
+        quint8 metoda;
+        int sablona;
+        bool seznam;
+    };
+    const Pripad pripady[] = {
+        {2400, 61, 14053, true},  {2402, 61, 14067, true},   {2404, 61, 14067, true},
+        {2406, 61, 14053, true},  {2450, 62, 14057, true},   {2451, 62, 14052, false},
+        {2460, 63, 14063, false}, {2461, 199, 14063, false}, {2470, 65, 14064, true},
+        {2471, 73, 14058, true},  {2472, 163, 14056, true},  {2473, 198, 14060, true},
+        {2474, 79, 14059, true},  {2475, 67, 14067, true},   {2476, 70, 14051, false},
+    };
+    brezen2010();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kod);
+        definuj(p.kod, p.metoda, 0, CAoObdobi(3, 2010));
+        EXPECT_EQ(CUiKNeprDlg::GetDialogId(p.kod), p.sablona);
+    }
+    EXPECT_EQ(CUiKNeprDlg::GetDialogId(kDovolena), 14054);
+    EXPECT_EQ(CUiKNeprDlg::GetDialogId(kNeplacene), 14059);
+
+    CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+    CBoInterval& i = interval(s, 2476);
+    CUiKNeprDlg dlg(i, nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.GetPrumet(), nullptr);
+    const QList<int> poradi = dlg.GetKontrolaMapa()->GetRuleOrder();
+    EXPECT_EQ(poradi, (QList<int>{CUiKNeprDlg::kIdZdroj, CUiKNeprDlg::kIdStredisko,
+                                  CUiKNeprDlg::kIdCinnost, CUiKNeprDlg::kIdZakazka}));
+    dlg.reject();
+}
+
+} // namespace
