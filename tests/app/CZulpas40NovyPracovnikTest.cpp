@@ -171,6 +171,23 @@ void psat(QWidget* formular, int id, const QString& text)
     QTest::keyClick(pole, Qt::Key_Tab);
 }
 
+// "Nový pracovník" with Jana Nováková typed into the master record, then "Pokračovat" to the
+// payment step.
+void kPlatbe(CZulpas40Main* okno)
+{
+    ASSERT_TRUE(okno->RunCommand(44246));
+    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
+    ASSERT_NE(formular, nullptr);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    ASSERT_TRUE(okno->RunCommand(44019));
+}
+
 } // namespace
 
 // "Nový pracovník" opens the blank master record form as the first step; the clerk types the
@@ -380,17 +397,7 @@ TEST_F(NovyPracovnikHolaFirmaTest, AFirmWithoutDepartmentsRefusesTheStepWithAMes
 TEST_F(NovyPracovnikTest, ThePaymentStepTakesTheAccountTyped)
 {
     CZulpas40Main* okno = m_instance->GetMainWindow();
-    ASSERT_TRUE(okno->RunCommand(44246));
-    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
-    ASSERT_NE(formular, nullptr);
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
-    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
-    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
-    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
-    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
-    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
-    ASSERT_TRUE(okno->RunCommand(44019));
+    ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
     ASSERT_EQ(GetAppStav().GetActiveView(), 44087);
     auto* vyplata = dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget());
     ASSERT_NE(vyplata, nullptr);
@@ -451,17 +458,7 @@ TEST_F(NovyPracovnikTest, ThePaymentStepTakesTheAccountTyped)
 TEST_F(NovyPracovnikTest, CancellingAtThePaymentStepStoresNothing)
 {
     CZulpas40Main* okno = m_instance->GetMainWindow();
-    ASSERT_TRUE(okno->RunCommand(44246));
-    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
-    ASSERT_NE(formular, nullptr);
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
-    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
-    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
-    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
-    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
-    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
-    ASSERT_TRUE(okno->RunCommand(44019));
+    ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
     ASSERT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
     const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
     ASSERT_TRUE(stroj.IsOtevren());
@@ -478,17 +475,7 @@ TEST_F(NovyPracovnikTest, CancellingAtThePaymentStepStoresNothing)
 TEST_F(NovyPracovnikTest, SavingTheChangesStoresTheNewEmployeeAndEndsTheSequence)
 {
     CZulpas40Main* okno = m_instance->GetMainWindow();
-    ASSERT_TRUE(okno->RunCommand(44246));
-    auto* formular = dynamic_cast<CUiKPracovFrm*>(okno->GetViewWidget());
-    ASSERT_NE(formular, nullptr);
-    okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
-    psat(formular, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
-    psat(formular, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
-    psat(formular, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
-    psat(formular, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
-    psat(formular, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
-    ASSERT_TRUE(okno->RunCommand(44019));
+    ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
     ASSERT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
     CDaoZulpasData& data = m_instance->GetDocument()->GetData();
     EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
