@@ -1,56 +1,27 @@
 #include "forms/CUiKPrumvydFrm.h"
 
 #include "forms/IKontrolaPristup.h"
-#include "payroll/core/CAoStavKonfig.h"
+#include "forms/ParametryMapy.h"
+#include "forms/VydelekFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
-#include "ui/DlgItem.h"
-
-#include <QFormLayout>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
-#include <utility>
 
 namespace {
 
 constexpr quint16 kPrumvydFrmKod = 6002;
 
-CAoParamDDX prumvydFrmParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 } // namespace
 
 CUiKPrumvydFrm::CUiKPrumvydFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, prumvydFrmParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
 {
-    auto* sloupec = new QVBoxLayout(this);
-    auto* uvod = new QLabel(QStringLiteral("Zadává se hodnota průměrného hodinového výdělku. "
-                                           "průměrný hodinový výdělek je potřeba pro výpočet "
-                                           "NÁHRADY VÝDĚLKU."),
-                            this);
-    uvod->setWordWrap(true);
-    sloupec->addWidget(uvod);
-    auto* cara = new QFrame(this);
-    cara->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    sloupec->addWidget(cara);
-    auto* hodnoty = new QFormLayout;
-    for (const auto& [text, id] : {std::pair{"Používaný průměrný výdělek:", kIdPouzivany},
-                                   std::pair{"Zadaný průměrný výdělek [Kč]:", kIdZadany}}) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
-        auto* edit = new QLineEdit(this);
-        SetDlgCtrlID(edit, id);
-        label->setBuddy(edit);
-        hodnoty->addRow(label, edit);
-    }
-    sloupec->addLayout(hodnoty);
-    sloupec->addStretch();
+    SestavitVydelekFrm(this,
+                       QStringLiteral("Zadává se hodnota průměrného hodinového výdělku. "
+                                      "průměrný hodinový výdělek je potřeba pro výpočet "
+                                      "NÁHRADY VÝDĚLKU."),
+                       QStringLiteral("Používaný průměrný výdělek:"), kIdPouzivany,
+                       QStringLiteral("Zadaný průměrný výdělek [Kč]:"), kIdZadany);
 }
 
 void CUiKPrumvydFrm::OnInitialUpdate()
