@@ -220,16 +220,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         return new CUiKXPomerFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
     });
     okna.insert(QStringLiteral("CUiKXPDovolFrm"), [](QWidget* parent) {
-        auto* okno = new CUiKXPDovolFrm(parent);
-        CUiAppStav& stav = GetAppStav();
-        qint16 param = 0;
-        if (stav.GetGroupParam(CUiKXPDovolFrm::kSkupina, param))
-            okno->SetSkupinaParam(param);
-        okno->SetCisloPomeru(quint16(stav.GetViewParam()));
-        okno->SetPrepinac([&stav](quint8 priznaky, int prikaz) {
-            stav.SetViewParam(CUiKXPDovolFrm::kSkupina, priznaky);
-            stav.SwitchView(0, prikaz);
-        });
+        auto* okno = new CUiKXPDovolFrm(parent, SkupinaPohleduZeStavu(GetAppStav()));
+        okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
         return okno;
     });
     okna.insert(QStringLiteral("CUiKXPPlatFrm"), [](QWidget* parent) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -41,8 +42,9 @@ CAoObdobi dovolFrmObdobi()
 
 } // namespace
 
-CUiKXPDovolFrm::CUiKXPDovolFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, dovolParametry())
+CUiKXPDovolFrm::CUiKXPDovolFrm(QWidget* parent, SkupinaPohledu pohledy)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, dovolParametry()),
+      m_priznaky(kSkupina, std::move(pohledy), kPocatecni | kZobrazitDruhy)
 {
     auto* hlavni = new QVBoxLayout(this);
     const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id) {
@@ -153,12 +155,6 @@ CUiKXPDovolFrm::CUiKXPDovolFrm(QWidget* parent)
     levy->addStretch();
     pravy->addStretch();
     hlavni->addStretch();
-}
-
-void CUiKXPDovolFrm::SetSkupinaParam(qint16 param)
-{
-    const quint8 priznaky = quint8(param & 0xFF);
-    m_priznaky = priznaky != 0 ? priznaky : quint8(kPocatecni | kZobrazitDruhy);
 }
 
 void CUiKXPDovolFrm::OnInitialUpdate()
@@ -285,23 +281,14 @@ void CUiKXPDovolFrm::UpdateControls()
     m_mapa.SetDisabled(kIdZaklUdaje, krok);
 }
 
-void CUiKXPDovolFrm::Prepnout(quint8 priznaky)
-{
-    m_priznaky = priznaky;
-    if (m_prepinac)
-        m_prepinac(priznaky, kCmdSkupina);
-}
-
 void CUiKXPDovolFrm::OnPomerZaklUdaje()
 {
-    Prepnout((m_priznaky & kPocatecni) != 0 ? quint8(kPocatecni | kZobrazitPrvni)
-                                            : quint8(m_priznaky ^ kZobrazitPrvni));
+    m_priznaky.Prepnout(kZobrazitPrvni, kCmdSkupina);
 }
 
 void CUiKXPDovolFrm::OnPomerDovolena()
 {
-    Prepnout((m_priznaky & kPocatecni) != 0 ? quint8(kPocatecni | kZobrazitDruhy)
-                                            : quint8(m_priznaky ^ kZobrazitDruhy));
+    m_priznaky.Prepnout(kZobrazitDruhy, kCmdSkupina);
 }
 
 void CUiKXPDovolFrm::OnLonska()

@@ -3,10 +3,9 @@
 #include "forms/CBoKXDovolWiz.h"
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaFrm.h"
+#include "forms/PriznakySkupiny.h"
 
 #include <QtGlobal>
-#include <functional>
-#include <utility>
 
 class QGroupBox;
 class QWidget;
@@ -78,11 +77,8 @@ public:
     static constexpr int kIdZbyvaPlus = 5410;
     static constexpr int kIdPrecerpano = 5403;
 
-    // Switches to the relation's view group with the new display flags; the view manager keeps
-    // them as the group's parameter and shows the group.
-    using Prepinac = std::function<void(quint8 priznaky, int prikaz)>;
-
-    explicit CUiKXPDovolFrm(QWidget* parent = nullptr);
+    // The view manager keeps the group's display flags and switches the group.
+    explicit CUiKXPDovolFrm(QWidget* parent = nullptr, SkupinaPohledu pohledy = {});
 
     CBoKXDovolWiz& GetKontroler() { return m_mapa.GetData(); }
     // The relation number handed to the next view of the guided sequence.
@@ -97,28 +93,21 @@ public:
 
     // The relation whose number the view manager stored with this view.
     void SetCisloPomeru(quint16 cislo) { m_cisloPomeru = cislo; }
-    // The group parameter the view manager keeps for the relation's view group (its low byte;
-    // 0 for none).
-    void SetSkupinaParam(qint16 param);
-    void SetPrepinac(Prepinac prepinac) { m_prepinac = std::move(prepinac); }
-    quint8 GetPriznaky() const { return m_priznaky; }
+    quint8 GetPriznaky() const { return m_priznaky.Get(); }
 
     // The group's two commands; the first also serves the button "Údaje pracovního poměru...".
     void OnPomerZaklUdaje();
     void OnPomerDovolena();
     // Radio marks of the two commands.
-    bool IsPomerZaklUdaje() const { return (m_priznaky & kZobrazitPrvni) != 0; }
-    bool IsPomerDovolena() const { return (m_priznaky & kZobrazitDruhy) != 0; }
+    bool IsPomerZaklUdaje() const { return m_priznaky.IsPrvni(); }
+    bool IsPomerDovolena() const { return m_priznaky.IsDruhy(); }
     // "L o ň s k á ...": the correction of last year's holiday account.
     void OnLonska();
 
 private:
-    void Prepnout(quint8 priznaky);
-
     CBoKontrolaMapa<CBoKXDovolWiz> m_mapa;
     quint16 m_cisloPomeru = 0;
-    quint8 m_priznaky = kPocatecni | kZobrazitDruhy;
-    Prepinac m_prepinac;
+    PriznakySkupiny m_priznaky;
     QGroupBox* m_pTitulDovolena = nullptr;
     QGroupBox* m_pTitulDodatkova = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-PriznakySkupiny::PriznakySkupiny(int skupina, SkupinaPohledu pohledy)
-    : m_skupina(skupina), m_pohledy(std::move(pohledy))
+PriznakySkupiny::PriznakySkupiny(int skupina, SkupinaPohledu pohledy, quint8 vychozi)
+    : m_skupina(skupina), m_pohledy(std::move(pohledy)), m_priznaky(vychozi)
 {
     qint16 param = 0;
     if (m_pohledy.getGroupParam && m_pohledy.getGroupParam(m_skupina, param) && (param & 0xFF) != 0)

@@ -39,8 +39,9 @@ public:
     static constexpr quint8 kDruhy = 0x02;
     static constexpr quint8 kVychozi = 0x20;
 
-    // The low byte of the group's stored parameter, 0x21 when none is stored or it is 0.
-    PriznakySkupiny(int skupina, SkupinaPohledu pohledy);
+    // The low byte of the group's stored parameter; `vychozi` (the first form shown) when none
+    // is stored or it is 0.
+    PriznakySkupiny(int skupina, SkupinaPohledu pohledy, quint8 vychozi = kVychozi | kPrvni);
 
     quint8 Get() const { return m_priznaky; }
     bool IsPrvni() const { return (m_priznaky & kPrvni) != 0; }

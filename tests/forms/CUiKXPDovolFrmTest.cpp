@@ -160,15 +160,29 @@ TEST_F(XPDovolFrmTest, NoEntitlementLastYearHidesTheCorrection)
 // commands switch exclusively while the initial bit is set, else each toggles its own view.
 TEST_F(XPDovolFrmTest, TheGroupCommandsSetTheDisplayFlags)
 {
+    // The view manager as the group sees it: the kept parameter and the switches.
+    qint16 param = 0;
     std::vector<std::pair<int, int>> prepnuto;
-    F view;
-    view.SetPrepinac([&](quint8 priznaky, int prikaz) { prepnuto.emplace_back(priznaky, prikaz); });
-    view.SetSkupinaParam(0);
-    EXPECT_EQ(view.GetPriznaky(), 0x22);
-    EXPECT_TRUE(view.IsPomerDovolena());
-    view.OnPomerZaklUdaje();
-    view.OnPomerDovolena();
-    view.SetSkupinaParam(0x03);
+    SkupinaPohledu pohledy;
+    pohledy.getGroupParam = [&param](int skupina, qint16& p) {
+        EXPECT_EQ(skupina, 44139);
+        p = param;
+        return true;
+    };
+    pohledy.setGroupParam = [&param](int, qint16 p) { param = p; };
+    pohledy.switchView = [&](int prikaz) {
+        prepnuto.emplace_back(param, prikaz);
+        return true;
+    };
+    {
+        F view(nullptr, pohledy);
+        EXPECT_EQ(view.GetPriznaky(), 0x22);
+        EXPECT_TRUE(view.IsPomerDovolena());
+        view.OnPomerZaklUdaje();
+        view.OnPomerDovolena();
+    }
+    param = 0x03;
+    F view(nullptr, pohledy);
     view.OnPomerDovolena();
     view.OnPomerDovolena();
     EXPECT_EQ(prepnuto, (std::vector<std::pair<int, int>>{
