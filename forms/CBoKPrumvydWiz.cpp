@@ -14,7 +14,6 @@
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/relation/PomerPodleTextu.h"
-#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <limits>
@@ -28,10 +27,8 @@ constexpr quint16 kPrumerZadan = 0x0004;
 constexpr quint16 kPrumerTentoMesic = 0x0010;
 constexpr quint16 kPrumerNovaMetoda = 0x0100;
 
-constexpr int kTextNeexistuje = 5898;
 constexpr int kTextVypocteny = 5896;
 constexpr int kTextPravdepodobny = 5897;
-constexpr int kTextZadany = 5899;
 constexpr int kTextDelkaPrvni = 9680;
 constexpr int kPocetDelek = 13;
 
@@ -141,20 +138,7 @@ int CBoKPrumvydWiz::GetStav(const CBoMzdaS* prumer) const
 
 void CBoKPrumvydWiz::obnovText(int stav)
 {
-    switch (stav) {
-    case 0:
-        m_textPrumeru = platform::tr(kTextNeexistuje);
-        break;
-    case 1:
-        m_textPrumeru = platform::formatPrintf(platform::tr(kTextVypocteny), {m_vypocteny});
-        break;
-    case 2:
-        m_textPrumeru = platform::formatPrintf(platform::tr(kTextPravdepodobny), {m_vypocteny});
-        break;
-    default:
-        m_textPrumeru = platform::tr(kTextZadany);
-        break;
-    }
+    m_textPrumeru = GetTextStavuVydelku(stav, m_vypocteny, kTextVypocteny, kTextPravdepodobny);
 }
 
 void CBoKPrumvydWiz::Init(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic)
@@ -171,7 +155,7 @@ void CBoKPrumvydWiz::Init(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBo
     m_pPrumer = mes ? mes->GetMzdaPlat() : nullptr;
     m_pPuvodni = mes ? mes->GetMzdaPlat2() : nullptr;
     if (!m_pPrumer) {
-        m_textPrumeru = platform::tr(kTextNeexistuje);
+        obnovText(0);
         return;
     }
     const CBoMzdaS& p = *m_pPrumer;

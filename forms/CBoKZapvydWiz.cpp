@@ -8,8 +8,6 @@
 #include "forms/StavVydelku.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
-#include "platform/PrintfFormat.h"
-#include "platform/StringTable.h"
 
 namespace {
 
@@ -17,10 +15,8 @@ constexpr quint16 kZapvydVypocten = 0x0002;
 constexpr quint16 kZapvydZadan = 0x0004;
 constexpr quint16 kZapvydTentoMesic = 0x0010;
 
-constexpr int kTextNeexistuje = 5898;
 constexpr int kTextVypocteny = 5894;
 constexpr int kTextPravdepodobny = 5895;
-constexpr int kTextZadany = 5899;
 
 // Guided-sequence steps at the assessable earnings: of a new employee and of a new relation.
 constexpr char kKrokNovyPracovnik = '=';
@@ -84,20 +80,7 @@ int CBoKZapvydWiz::GetStav(const CBoMzdaS* zapvyd) const
 
 void CBoKZapvydWiz::obnovText(int stav)
 {
-    switch (stav) {
-    case 0:
-        m_textZapvyd = platform::tr(kTextNeexistuje);
-        break;
-    case 1:
-        m_textZapvyd = platform::formatPrintf(platform::tr(kTextVypocteny), {m_vypocteny});
-        break;
-    case 2:
-        m_textZapvyd = platform::formatPrintf(platform::tr(kTextPravdepodobny), {m_vypocteny});
-        break;
-    default:
-        m_textZapvyd = platform::tr(kTextZadany);
-        break;
-    }
+    m_textZapvyd = GetTextStavuVydelku(stav, m_vypocteny, kTextVypocteny, kTextPravdepodobny);
 }
 
 void CBoKZapvydWiz::Init(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic)
@@ -110,7 +93,7 @@ void CBoKZapvydWiz::Init(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoP
     m_pZapvyd = mes ? mes->GetMzdaSazba() : nullptr;
     m_pPuvodni = mes ? mes->GetMzdaSazba2() : nullptr;
     if (!m_pZapvyd) {
-        m_textZapvyd = platform::tr(kTextNeexistuje);
+        obnovText(0);
         return;
     }
     const CBoMzdaS& p = *m_pZapvyd;

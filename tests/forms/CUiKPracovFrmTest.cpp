@@ -1,6 +1,6 @@
 #include "forms/CUiKPracovFrm.h"
 
-#include "PracovFixture.h"
+#include "PomerOknoFixture.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -22,61 +22,6 @@ namespace {
 QLineEdit* pracovEdit(QWidget* view, int id)
 {
     return qobject_cast<QLineEdit*>(GetDlgItem(view, id));
-}
-
-// Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
-void pracovPsat(QWidget* view, int id, const QString& text)
-{
-    QLineEdit* pole = pracovEdit(view, id);
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    // Letters outside ASCII (Czech names) are typed as key events carrying their text.
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
-}
-
-// Answers every message box shown while it lives with Yes (else its default button), keeping
-// the texts.
-class PracovOdpovedi
-{
-public:
-    PracovOdpovedi()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texty.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            if (tlacitko)
-                tlacitko->click();
-        });
-        m_casovac.start();
-    }
-
-    QStringList texty;
-
-private:
-    QTimer m_casovac;
-};
-
-void pracovSnimek(QWidget* okno, const QString& nazev)
-{
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
 }
 
 using PracovFrmTest = PracovTest;
@@ -112,7 +57,7 @@ TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
     // Leaving the blank form is refused: the required birth number is marked, and nothing is
     // written into the engine.
     {
-        PracovOdpovedi odpovedi;
+        pomer_okno::Odpovedi odpovedi;
         EXPECT_FALSE(view.ValidateAndSave());
     }
     EXPECT_TRUE(view.IsRequiredColoured(CUiKPracovFrm::kIdRodneCislo));
@@ -120,8 +65,8 @@ TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
     EXPECT_TRUE(stroj().m_pracovnik.prijmeni.isEmpty());
 
     // 855512/0002: a woman born on 12 May 1985. Typing asks nothing.
-    PracovOdpovedi otazky;
-    pracovPsat(&view, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    pomer_okno::Odpovedi otazky;
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
     CBoKPracovWiz& w = view.GetKontroler();
     EXPECT_EQ(w.m_datumNarozeni, COleDateTime(1985, 5, 12, 0, 0, 0));
     EXPECT_EQ(w.m_pohlavi, 2);
@@ -129,22 +74,22 @@ TEST_F(PracovFrmTest, ANewEmployeeIsTypedIntoTheFirstStep)
               "Žena");
     // The pension entitlement is computed from the birth date: the entitlement date is set.
     EXPECT_EQ(w.m_duchodNarok.GetStatus(), COleDateTime::valid);
-    pracovPsat(&view, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
-    pracovPsat(&view, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
     // The surname fills the empty birth surname.
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodnePrijmeni)->text(), "Nováková");
-    pracovPsat(&view, CUiKPracovFrm::kIdJmeno, QStringLiteral("jana"));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdJmeno, QStringLiteral("jana"));
     // Names start with a capital letter.
     EXPECT_EQ(w.m_jmeno, "Jana");
-    pracovPsat(&view, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
-    pracovPsat(&view, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
     EXPECT_FALSE(pracovEdit(&view, CUiKPracovFrm::kIdOrient)->isReadOnly());
-    pracovPsat(&view, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
-    pracovSnimek(&view, QStringLiteral("zulpas-pracov-novy.png"));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+    pomer_okno::Snimek(&view, QStringLiteral("zulpas-pracov-novy.png"));
     EXPECT_TRUE(otazky.texty.isEmpty()) << otazky.texty.join(u'\n').toStdString();
 
     {
-        PracovOdpovedi odpovedi;
+        pomer_okno::Odpovedi odpovedi;
         ASSERT_TRUE(view.ValidateAndSave());
         EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
     }
@@ -220,9 +165,9 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni)->text(), "Novák");
     EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdRodneCislo)->text(), "850512/0008");
     EXPECT_FALSE(view.GetKontroler().IsModified());
-    pracovPsat(&view, CUiKPracovFrm::kIdJmeno, QStringLiteral("Pavel"));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdJmeno, QStringLiteral("Pavel"));
     {
-        PracovOdpovedi odpovedi;
+        pomer_okno::Odpovedi odpovedi;
         ASSERT_TRUE(view.ValidateAndSave());
     }
     stroj().ClosePracovnik();

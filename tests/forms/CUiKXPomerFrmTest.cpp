@@ -1,6 +1,6 @@
 #include "forms/CUiKXPomerFrm.h"
 
-#include "PracovFixture.h"
+#include "PomerOknoFixture.h"
 #include "forms/CBoKPracovWiz.h"
 #include "ui/DlgItem.h"
 
@@ -10,66 +10,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-QLineEdit* pomerEdit(QWidget* view, int id)
-{
-    return qobject_cast<QLineEdit*>(GetDlgItem(view, id));
-}
-
-// Clicks into the edit, types the text and leaves it with Tab, as the clerk does.
-void pomerPsat(QWidget* view, int id, const QString& text)
-{
-    QLineEdit* pole = pomerEdit(view, id);
-    ASSERT_NE(pole, nullptr) << id;
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
-}
-
-// Answers every message box with its default button (OK), keeping the texts.
-class PomerOdpovedi
-{
-public:
-    PomerOdpovedi()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texty.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            if (tlacitko)
-                tlacitko->click();
-        });
-        m_casovac.start();
-    }
-
-    QStringList texty;
-
-private:
-    QTimer m_casovac;
-};
 
 class XPomerFrmTest : public PracovTest
 {
@@ -96,7 +47,7 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
     view.OnInitialUpdate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
-    EXPECT_EQ(pomerEdit(&view, CUiKXPomerFrm::kIdPopis)->text(), "(1) Pracovní poměr");
+    EXPECT_EQ(pomer_okno::Text(&view, CUiKXPomerFrm::kIdPopis), "(1) Pracovní poměr");
     EXPECT_TRUE(view.GetKontroler().IsModified());
     // 2010: pension and sickness insurance instead of social insurance; no tax bonus box
     // (only 2006) and the 2009 premium discount is over.
@@ -111,16 +62,16 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
 
     // Leaving without a start is refused with its message; nothing reaches the engine.
     {
-        PomerOdpovedi odpovedi;
+        pomer_okno::Odpovedi odpovedi;
         EXPECT_FALSE(view.ValidateAndSave());
     }
     EXPECT_EQ(stroj().GetPocetPomeru(), 0);
 
-    PomerOdpovedi otazky;
-    pomerPsat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    pomer_okno::Odpovedi otazky;
+    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
     // The processing start follows the start within the period in use.
-    EXPECT_EQ(pomerEdit(&view, CUiKXPomerFrm::kIdZpracovaniOd)->text(), "1. 1.2010");
-    pomerPsat(&view, CUiKXPomerFrm::kIdMinMzda, QStringLiteral("50"));
+    EXPECT_EQ(pomer_okno::Text(&view, CUiKXPomerFrm::kIdZpracovaniOd), "1. 1.2010");
+    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdMinMzda, QStringLiteral("50"));
     EXPECT_DOUBLE_EQ(view.GetKontroler().m_minMzda, 50.0);
     // Health insurance cleared: the minimum base goes with it and its box is read-only.
     auto* zdravotni = qobject_cast<QCheckBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdZdravotni));
@@ -131,7 +82,7 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
     EXPECT_FALSE(
         qobject_cast<QCheckBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdMinimalniZP))->isChecked());
     EXPECT_FALSE(GetDlgItem(&view, CUiKXPomerFrm::kIdMinimalniZP)->isEnabled());
-    pomerPsat(&view, CUiKXPomerFrm::kIdPopis, QStringLiteral("Dělník"));
+    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdPopis, QStringLiteral("Dělník"));
     // The activity code of the 2009 table is required: "1 - jeden (první) pracovní poměr".
     auto* cinnost = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdCinnostPoj09));
     ASSERT_NE(cinnost, nullptr);
@@ -144,7 +95,7 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
     EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-pomer-novy.png")));
 
     {
-        PomerOdpovedi odpovedi;
+        pomer_okno::Odpovedi odpovedi;
         ASSERT_TRUE(view.ValidateAndSave());
         EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
     }
@@ -164,11 +115,6 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
 }
 
 } // namespace
-
-#include "PomerOknoFixture.h"
-
-#include <QLabel>
-#include <QRadioButton>
 
 namespace {
 
