@@ -1,13 +1,19 @@
 #include "forms/CBoKFiruzpsWiz.h"
 
+#include "db/CDaoProgress.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavZpsSPD.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavZps.h"
 #include "payroll/core/OdvodOZP.h"
+#include "payroll/core/StavTabulky.h"
+#include "platform/StringTable.h"
 
 #include <cmath>
 
@@ -171,6 +177,49 @@ int CBoKFiruzpsWiz::Save(int)
         PrevzitVysledky(*m_pRok);
     SetModified(false);
     return 0;
+}
+
+void CBoKFiruzpsWiz::PrepocetRoku(CDaoProgress& progress)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || !stav->GetData())
+        return;
+    Save(1);
+    CDaoZulpasData& data = *stav->GetData();
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    progress.Create(kTitulPrepoctu, stav->GetFirmaNazev());
+    const quint16 rok = m_obdobi.rok;
+    try {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        // The year starts again without its groups; each employee brings its own.
+        if (CAoStavZpsSum* zaznam = CBoCasovyStav::GetStavZps().ResetRok(true, rok, true)) {
+            progress.SetMessage(platform::tr(kZpravaPrepoctu));
+            QList<qint32> pracovnici;
+            data.LoadPracovnikIdList(stav->GetAktualni(), pracovnici, false, false, false);
+            progress.SetRange(0, int(pracovnici.size()));
+            for (const qint32 id : pracovnici) {
+                // An employee another user holds is passed over, as in the other walks.
+                if (stroj.OpenPracovnik(id) == 0) {
+                    progress.SetMessage(stroj.FormatPracovnik(kPracovnikPrepoctu));
+                    stroj.AddOzpRokZRadku(CAoObdobi(1, rok), *zaznam, true);
+                    stroj.ClosePracovnik();
+                }
+                progress.StepIt();
+            }
+            zaznam->Recompute(true);
+        }
+        scope.Commit();
+    } catch (...) {
+        if (stroj.IsOtevren())
+            stroj.ResetPracovnik();
+        // The stored year was rolled back; the one in memory is read again from it.
+        CBoCasovyStav::GetStavZps().Vyprazdnit();
+        StavTabulky::LoadStavOzp(CBoCasovyStav::GetStavZps());
+        throw;
+    }
+    LoadYear(0, m_obdobi, false);
 }
 
 int CBoKFiruzpsWiz::OnVstup(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)

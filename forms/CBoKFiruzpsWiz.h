@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class CAoStavZpsSum;
+class CDaoProgress;
 
 // The controller of the disabled-persons quota form: the yearly statement of one year of the
 // open firm as the period state keeps it (one year record with a group per daily set working
@@ -38,6 +39,10 @@ public:
     // The 12 time sums of the year: worked, holiday, obstacles, sickness of all employees,
     // then of the disabled, then of the severely disabled.
     static constexpr int kPocetSouctu = 12;
+    // Texts of the year's recomputation: caption, first line, one line per employee.
+    static constexpr int kTitulPrepoctu = 6560;
+    static constexpr int kZpravaPrepoctu = 5146;
+    static constexpr int kPracovnikPrepoctu = 5171;
 
     CBoKFiruzpsWiz(void*, qint32 id, const CAoParamDDX& param);
 
@@ -52,6 +57,11 @@ public:
     void LoadYear(qint32 skupina, const CAoObdobi& obdobi, bool zachovat);
     // The 14 values of the group of the index; zeros past the end.
     void SelectGroup(qint32 skupina);
+    // Recomputes the shown year from the employees: the year's groups, sums and month range
+    // start empty, every employee of the current period adds its months of the year through
+    // the payroll engine, then the year is recomputed and shown again. One transaction: a
+    // failure leaves the stored year as it was (the exception passes on).
+    void PrepocetRoku(CDaoProgress& progress);
 
     int Validate(int) override { return 0; }
     // Stores the three inputs in the year record, recomputes it and reads the results back.

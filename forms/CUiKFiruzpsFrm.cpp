@@ -1,18 +1,23 @@
 #include "forms/CUiKFiruzpsFrm.h"
 
+#include "db/CDaoException.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QString>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
 
@@ -121,9 +126,7 @@ CUiKFiruzpsFrm::CUiKFiruzpsFrm(QWidget* parent)
     auto* prepocet =
         new QPushButton(QStringLiteral("Přepočet hodnot za uzavřené období >>>"), this);
     SetDlgCtrlID(prepocet, kIdPrepocet);
-    // Recomputing a closed year walks every employee through the payroll engine, which this
-    // page does not run yet.
-    prepocet->setEnabled(false);
+    connect(prepocet, &QPushButton::clicked, this, &CUiKFiruzpsFrm::OnPrepocet);
     plneniMrizka->addWidget(prepocet, r, 0, 1, 2);
     plneniMrizka->setColumnStretch(2, 1);
 
@@ -200,6 +203,30 @@ void CUiKFiruzpsFrm::OnInitialUpdate()
     data.LoadYear(0, data.m_obdobi, false);
     CUiXKontrolaFrm::OnInitialUpdate();
     NastavitRozsah();
+}
+
+void CUiKFiruzpsFrm::OnPrepocet()
+{
+    if (m_mapa.GetData().IsReadOnly())
+        return;
+    QString chyba;
+    {
+        CZulpasProgDlg okno;
+        okno.Create(this);
+        try {
+            m_mapa.GetData().PrepocetRoku(okno);
+        } catch (const CDaoProgramEnd&) {
+            throw;
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+    }
+    ReloadData();
+    // A failed run has changed nothing stored: the clerk is told why.
+    if (!chyba.isEmpty())
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("Přepočet se nezdařil, data zůstala beze změny.\n") +
+                                 chyba);
 }
 
 void CUiKFiruzpsFrm::ReloadData()

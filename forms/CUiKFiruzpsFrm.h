@@ -57,6 +57,8 @@ public:
 
 private:
     void NastavitRozsah();
+    // "Přepočet hodnot za uzavřené období >>>": the shown year again from every employee.
+    void OnPrepocet();
 
     CBoKontrolaMapa<CBoKFiruzpsWiz> m_mapa;
     QSpinBox* m_pSkupina = nullptr;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,6 +115,17 @@ TEST_F(FiruzpsFrmTest, PurchasesTypedInReduceTheLevyAtOnce)
     view.SetObdobi(CAoObdobi(1, 2005));
     EXPECT_FALSE(spin->isVisible());
     EXPECT_FALSE(pole(&view, CUiKFiruzpsFrm::kIdNakupyKc)->isVisible());
+
+    // The firm has no employee: recomputing 2005 from its employees leaves the year without
+    // the group typed in before, and the page shows the empty year at once.
+    auto* prepocet = qobject_cast<QPushButton*>(GetDlgItem(&view, CUiKFiruzpsFrm::kIdPrepocet));
+    ASSERT_NE(prepocet, nullptr);
+    ASSERT_TRUE(prepocet->isEnabled());
+    EXPECT_FALSE(pole(&view, CUiKFiruzpsFrm::kIdSoucetVse[0])->text().isEmpty());
+    QTest::mouseClick(prepocet, Qt::LeftButton);
+    EXPECT_EQ(Value("SELECT count(*) FROM STAV_OZP WHERE rok = 2005").toInt(), 1);
+    // A sum of no minutes shows as an empty field.
+    EXPECT_TRUE(pole(&view, CUiKFiruzpsFrm::kIdSoucetVse[0])->text().isEmpty());
 }
 
 } // namespace
