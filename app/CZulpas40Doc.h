@@ -100,6 +100,9 @@ public:
     static constexpr char kKrokNovaFirmaKonec = 'X';
     static constexpr int kPrikazNovyPracovnik = 44246;
     static constexpr int kPrikazUlozZmeny = 44020;
+    // The history commands of the pages kept per year: the current year, then 1 to 24 back.
+    static constexpr int kPrikazHistorie = 44308;
+    static constexpr int kPrikazHistorieLet = 24;
     static constexpr int kPohledPracovnik = 44082;
 
     explicit CZulpas40Doc(CUiAppStav& appStav);

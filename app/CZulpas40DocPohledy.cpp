@@ -394,6 +394,11 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     // The archive years: string 5936 + i with the year, for the years the data reach.
     for (int i = 1; i <= 10; ++i)
         obdobi.polozky.append({44053 + i, QString(), false});
+    // The years of the pages kept per year (statistics, quota, annual parameters): shown while
+    // such a page is, with the year each entry stands for.
+    obdobi.polozky << oddelovac << prikaz(kPrikazHistorie, "Návrat do přítomnosti");
+    for (int i = 1; i <= kPrikazHistorieLet; ++i)
+        obdobi.polozky.append({kPrikazHistorie + i, QString(), false});
     menu.insert(3, obdobi);
     return menu;
 }

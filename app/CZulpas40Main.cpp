@@ -193,12 +193,36 @@ void CZulpas40Main::UpdateCommandStates()
                          QStringLiteral("%1").arg(rok, 4, 10, QLatin1Char('0')));
             it.value()->setText(text);
         }
+        if (it.key() >= CZulpas40Doc::kPrikazHistorie &&
+            it.key() <= CZulpas40Doc::kPrikazHistorie + CZulpas40Doc::kPrikazHistorieLet) {
+            updateHistorie(it.key(), *it.value());
+            continue;
+        }
         const int stav = m_doc->GetCommandState(it.key());
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (it.value()->isCheckable())
             it.value()->setChecked(m_doc->IsCommandChecked(it.key()));
     }
+}
+
+void CZulpas40Main::updateHistorie(int prikaz, QAction& akce)
+{
+    // Offered only by a page that takes the years, and not before the data's first year.
+    const auto* formular = dynamic_cast<const CUiXKontrolaFrm*>(m_view.data());
+    const int zpet = prikaz - CZulpas40Doc::kPrikazHistorie;
+    const int rok = int(m_doc->GetCasovyStav().GetAktualni().rok) - zpet;
+    bool povolen = false;
+    bool zaskrtnut = false;
+    const bool nabidka =
+        formular && formular->OnUpdateCommand(prikaz, povolen, zaskrtnut) &&
+        (zpet == 0 || rok >= int(m_doc->GetCasovyStav().GetObdobiDatZacatek().rok));
+    if (zpet > 0)
+        akce.setText(QStringLiteral("Rok %1").arg(rok));
+    akce.setVisible(nabidka);
+    akce.setCheckable(true);
+    akce.setEnabled(nabidka && povolen);
+    akce.setChecked(nabidka && zaskrtnut);
 }
 
 void CZulpas40Main::UpdateStatus()

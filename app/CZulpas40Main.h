@@ -68,6 +68,8 @@ private:
     void buildToolBars();
     void buildViewToolBar(int viewId);
     QAction* addCommand(QMenu* menu, int prikaz, const QString& text);
+    // A history command of the pages kept per year: shown, enabled and checked as the page says.
+    void updateHistorie(int prikaz, QAction& akce);
     QWidget* createPlaceholder(int viewId);
     // Asks a Yes/No question; while it is open no second one is asked (false).
     bool ask(const QString& otazka, bool anoVychozi);

@@ -149,6 +149,14 @@ bool CUiKFirParaFrm::OnHistorie(int prikaz)
     return true;
 }
 
+bool CUiKFirParaFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    if (prikaz < kCmdHistorie || prikaz > kCmdHistorieMax)
+        return false;
+    OnUpdateHistorie(prikaz, povolen, zaskrtnut);
+    return true;
+}
+
 void CUiKFirParaFrm::OnUpdateHistorie(int prikaz, bool& povolen, bool& zaskrtnut) const
 {
     zaskrtnut = rokPrikazu(prikaz) == m_obdobi.rok;

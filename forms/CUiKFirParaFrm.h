@@ -56,6 +56,8 @@ public:
     bool OnHistorie(int prikaz);
     // The update of a history command: enabled unless its year is shown, checked when it is.
     void OnUpdateHistorie(int prikaz, bool& povolen, bool& zaskrtnut) const;
+    bool OnCommand(int prikaz) override { return OnHistorie(prikaz); }
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
 
 private:
     static int rokPrikazu(int prikaz);

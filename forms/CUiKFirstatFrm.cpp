@@ -208,6 +208,22 @@ void CUiKFirstatFrm::OnRok(int cmd)
     ReloadData();
 }
 
+bool CUiKFirstatFrm::OnCommand(int prikaz)
+{
+    if (prikaz < kCmdRokAktualni || prikaz > kCmdRokPosledni)
+        return false;
+    OnRok(prikaz);
+    return true;
+}
+
+bool CUiKFirstatFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    if (prikaz < kCmdRokAktualni || prikaz > kCmdRokPosledni)
+        return false;
+    OnUpdateRok(prikaz, povolen, zaskrtnut);
+    return true;
+}
+
 void CUiKFirstatFrm::OnUpdateRok(int cmd, bool& enabled, bool& checked) const
 {
     checked = RokPrikazu(cmd) == m_obdobi.rok;

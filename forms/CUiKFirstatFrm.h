@@ -44,6 +44,8 @@ public:
     void OnRok(int cmd);
     // The command of the year shown is disabled and checked, the others enabled.
     void OnUpdateRok(int cmd, bool& enabled, bool& checked) const;
+    bool OnCommand(int prikaz) override;
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
 
 private:
     // The year a history command stands for.

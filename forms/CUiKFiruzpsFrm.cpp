@@ -229,6 +229,33 @@ void CUiKFiruzpsFrm::OnPrepocet()
                                  chyba);
 }
 
+namespace {
+
+quint16 firuzpsRokPrikazu(int prikaz)
+{
+    const int letos = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    return quint16(letos - (prikaz - CUiKFiruzpsFrm::kCmdRokAktualni));
+}
+
+} // namespace
+
+bool CUiKFiruzpsFrm::OnCommand(int prikaz)
+{
+    if (prikaz < kCmdRokAktualni || prikaz > kCmdRokPosledni)
+        return false;
+    SetObdobi(CAoObdobi(1, firuzpsRokPrikazu(prikaz)));
+    return true;
+}
+
+bool CUiKFiruzpsFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    if (prikaz < kCmdRokAktualni || prikaz > kCmdRokPosledni)
+        return false;
+    zaskrtnut = firuzpsRokPrikazu(prikaz) == m_mapa.GetData().m_obdobi.rok;
+    povolen = !zaskrtnut;
+    return true;
+}
+
 void CUiKFiruzpsFrm::ReloadData()
 {
     CBoKFiruzpsWiz& data = m_mapa.GetData();

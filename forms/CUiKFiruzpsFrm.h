@@ -46,6 +46,12 @@ public:
     CBoKFiruzpsWiz& GetKontroler() { return m_mapa.GetData(); }
     // Shows another year (the history commands of the main window choose it).
     void SetObdobi(const CAoObdobi& obdobi);
+    // The history commands of the main window: the current year (44308), then 1 to 24 years
+    // back; the command of the year shown is disabled and checked.
+    static constexpr int kCmdRokAktualni = 44308;
+    static constexpr int kCmdRokPosledni = 44332;
+    bool OnCommand(int prikaz) override;
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;

@@ -39,6 +39,11 @@ public:
     virtual void ReloadData() {}
     // A command of the menu or bar that the view itself serves; false when it has none.
     virtual bool OnCommand(int) { return false; }
+    // The state of such a command in the menu; false when the view does not serve it.
+    virtual bool OnUpdateCommand(int, bool& /*povolen*/, bool& /*zaskrtnut*/) const
+    {
+        return false;
+    }
     // The view's exchange: a derived exchange ends with LoadControls, which is all the base does.
     virtual void DoDataExchange(CDataExchange* pDX);
     void LoadControls(CDataExchange* pDX);

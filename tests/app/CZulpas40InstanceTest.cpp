@@ -23,6 +23,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
 #include "forms/CUiKFirDataFrm.h"
+#include "forms/CUiKFirstatFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/SettingsStore.h"
@@ -737,6 +738,41 @@ TEST_F(Zulpas40InstanceTest, PeriodCommandsShowAPastMonthAndTheArchiveYearsTheDa
     EXPECT_EQ(CBoCasovyStav::GetObdobi(), CAoObdobi(12, 2008));
     EXPECT_TRUE(CBoCasovyStav::GetCasovyStav()->IsJenProCteni());
     EXPECT_EQ(m_instance->GetDocument()->GetViewAccess(44082), 1);
+}
+
+TEST_F(Zulpas40InstanceTest, ThePagesKeptPerYearTakeTheYearsOfTheHistoryMenu)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    // The firm's data start in January 2008; the current period is March 2009.
+    dataOdRoku2008(firma);
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    okno->UpdateCommandStates();
+    // Another view takes no years: the history entries are not offered.
+    EXPECT_FALSE(okno->FindAction(44308)->isVisible());
+    EXPECT_FALSE(okno->FindAction(44309)->isVisible());
+
+    ASSERT_TRUE(okno->RunCommand(CUiKFirstatFrm::kCmd));
+    auto* stranka = dynamic_cast<CUiKFirstatFrm*>(okno->GetViewWidget());
+    ASSERT_NE(stranka, nullptr);
+    okno->UpdateCommandStates();
+    // The current year is shown: its entry is checked and disabled; 2008 is offered, 2007 lies
+    // before the data.
+    EXPECT_TRUE(okno->FindAction(44308)->isVisible());
+    EXPECT_TRUE(okno->FindAction(44308)->isChecked());
+    EXPECT_FALSE(okno->FindAction(44308)->isEnabled());
+    EXPECT_TRUE(okno->FindAction(44309)->isVisible());
+    EXPECT_EQ(okno->FindAction(44309)->text(), QStringLiteral("Rok 2008"));
+    EXPECT_TRUE(okno->FindAction(44309)->isEnabled());
+    EXPECT_FALSE(okno->FindAction(44310)->isVisible());
+
+    okno->FindAction(44309)->trigger();
+    EXPECT_EQ(stranka->GetObdobi(), CAoObdobi(1, 2008));
+    EXPECT_TRUE(okno->FindAction(44309)->isChecked());
+    EXPECT_TRUE(okno->FindAction(44308)->isEnabled());
+    okno->FindAction(44308)->trigger();
+    EXPECT_EQ(stranka->GetObdobi(), CAoObdobi(1, 2009));
 }
 
 TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExclusiveLock)
