@@ -19,6 +19,29 @@ public:
     // The report-list entry's file text: file line 1, a line feed and file line 2.
     QString GetSouborText() const { return soubor1 + u'\n' + soubor2; }
 
+    // The format of the bank file (bits 0-3 of `info_medium`) and the separator's code
+    // (bits 4-7).
+    int GetFormatMedia() const { return info_medium & 0x0F; }
+    int GetOddelovacKod() const { return (info_medium >> 4) & 0x0F; }
+    // The text written between fields; empty for a code that names none.
+    QString GetOddelovac() const;
+    void SetInfoMedium(quint16 format, quint16 oddelovac)
+    {
+        info_medium = format | (oddelovac << 4);
+    }
+
+    // The text of one part of a file name or item designation: a day, month or year of the
+    // hand-over date or of `obdobi`, the next file number or `cislo`. While the hand-over date
+    // is not valid every date part is zeros of its width.
+    QString FormatCast(quint8 kod, qint32 cislo, const COleDateTime& obdobi) const;
+    // Texts and parts 1 to 3, the stem, a point and the extension.
+    QString GetNazevSouboru(qint32 cislo, const COleDateTime& obdobi) const;
+    // The same with the stem's last run of digits (at most 5) counted on by `poradi` - 1, or
+    // "-" and `poradi` behind a stem without digits; `poradi` 0 leaves the stem as it is.
+    QString GetNazevSouboruCislovany(qint32 cislo, const COleDateTime& obdobi, int poradi) const;
+    // The payment item designation: item texts and parts 1 to 3.
+    QString GetOznaceniPolozky(qint32 cislo, const COleDateTime& obdobi) const;
+
     qint32 pmedium_id = 0;
     qint32 banka_id = 0;
     QString nazev;          // name of the report-list entry

@@ -28,6 +28,18 @@ public:
     const_iterator begin() const { return m_items.begin(); }
     const_iterator end() const { return m_items.end(); }
 
+    // Inserts a copy before the first item whose order number (`poradi`) is not below the new
+    // item's, and numbers every item behind it one up: a gap-free numbering stays gap-free.
+    void InsertByPoradi(const T& item)
+    {
+        auto misto = std::find_if(m_items.begin(), m_items.end(),
+                                  [&](const T& x) { return x.poradi >= item.poradi; });
+        misto = m_items.insert(misto, item);
+        for (++misto; misto != m_items.end(); ++misto)
+            misto->poradi = decltype(misto->poradi)(misto->poradi + 1);
+    }
+    void RemoveAt(std::size_t index) { m_items.erase(m_items.begin() + std::ptrdiff_t(index)); }
+
     // Same number of items, and the items at equal positions equal by their own test.
     bool IsEqual(const CBoVector& other) const
     {

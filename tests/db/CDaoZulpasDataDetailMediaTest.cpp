@@ -1,5 +1,6 @@
 #include "MediaTestSupport.h"
 #include "common/CAoVetnaPolozka.h"
+#include "common/CBoVector.h"
 #include "db/CDaoMediaStore.h"
 
 namespace {
@@ -91,6 +92,61 @@ TEST_F(DetailMediaTest, FieldsWriteThemselvesIntoTheColumnOfTheirKind)
     EXPECT_EQ(count("DETAIL_MEDIA"), 2);
     EXPECT_TRUE(handler.errors.isEmpty());
     EXPECT_FALSE(data.GetTransScope().IsTransactionOpen());
+}
+
+TEST_F(DetailMediaTest, SavingAGroupWritesOnlyWhatDiffersFromTheGroupAsLoaded)
+{
+    CDaoMediaStore store(data);
+    // A payment medium's body of three fields, labels 11, 12 and 13.
+    const auto ulozene = [&] {
+        CBoVector<CAoVetnaPolozka> h, d, p;
+        data.LoadDetailMedia(1, 4, h, d, p, 3);
+        return d;
+    };
+    const auto ulozit = [&](const CBoVector<CAoVetnaPolozka>& upravene,
+                            const CBoVector<CAoVetnaPolozka>& nactene) {
+        data.GetTransScope().AddTransRef();
+        SaveChanges(upravene, nactene, store);
+        data.GetTransScope().CommitTrans();
+    };
+    CBoVector<CAoVetnaPolozka> nove;
+    for (quint8 i = 1; i <= 3; ++i)
+        nove.Add(
+            CAoVetnaPolozka(0, 4, 2, i, 10 + i, 0, 5, 20, 0, {}, QStringLiteral("Sloupec"), 3));
+    ulozit(nove, {});
+    CBoVector<CAoVetnaPolozka> nactene = ulozene();
+    ASSERT_EQ(nactene.GetSize(), 3u);
+    const QString id2 = QString::number(nactene[1].m_lDetailId);
+    const auto tabulka = [&] {
+        return rows("SELECT detail_id, poradi, navesti, nadpis FROM DETAIL_MEDIA WHERE "
+                    "pmedium_id = 4 ORDER BY poradi");
+    };
+    const QStringList pred = tabulka();
+
+    // Nothing changed: nothing is written.
+    ulozit(nactene, nactene);
+    EXPECT_EQ(tabulka(), pred);
+
+    // The second field removed: its row takes the former third field (numbered 2 now), and
+    // the third row goes.
+    CBoVector<CAoVetnaPolozka> upravene = nactene;
+    upravene.RemoveAt(1);
+    upravene[1].poradi = 2;
+    ulozit(upravene, nactene);
+    EXPECT_EQ(tabulka(), (QStringList{pred[0], id2 + QStringLiteral("|2|13|Sloupec")}));
+
+    // A heading that differs only in case is a change; a field appended is one insert.
+    nactene = ulozene();
+    upravene = nactene;
+    upravene[0].m_sNadpis = QStringLiteral("sloupec");
+    upravene.Add(CAoVetnaPolozka(0, 4, 2, 3, 93, 0, 0, 0, 0, {}, {}, 3));
+    ulozit(upravene, nactene);
+    const QStringList po = tabulka();
+    ASSERT_EQ(po.size(), 3);
+    EXPECT_TRUE(po[0].endsWith(QStringLiteral("|1|11|sloupec")));
+    EXPECT_EQ(po[1], id2 + QStringLiteral("|2|13|Sloupec"));
+    EXPECT_TRUE(po[2].endsWith(QStringLiteral("|3|93|-")));
+    EXPECT_TRUE(handler.errors.isEmpty());
 }
 
 } // namespace
