@@ -29,6 +29,29 @@ public:
     // The report-list entry's file text: file line 1, a line feed and file line 2.
     QString GetSouborText() const { return soubor1 + u'\n' + soubor2; }
 
+    // The kind (1 Česká spořitelna, 2 Česká pošta, 3 pension fund, 4 in-house bank) and the
+    // flags of `info_medium`, each 1 or 0.
+    int GetDruh() const { return info_medium & 0xF; }
+    int IsPoplatky() const { return priznak(0x10); }
+    int IsJinyUcetPoplatku() const { return priznak(0x20); }
+    int IsPriVyuctovani() const { return priznak(0x40); }
+    int IsPri1Vyuctovani() const { return priznak(0x80); }
+    int IsPriZalohach() const { return priznak(0x100); }
+    int IsBezRodnehoCisla() const { return priznak(0x200); }
+    int IsJinyUcetUhrady() const { return priznak(0x400); }
+    int IsJinyUcetUhradyPoplatku() const { return priznak(0x800); }
+    // The kind with the flags given in the order of the medium form.
+    void SetInfo(quint16 druh, bool poplatky, bool jinyUcetUhrady, bool jinyUcetPoplatku,
+                 bool jinyUcetUhradyPoplatku, bool priVyuctovani, bool pri1Vyuctovani,
+                 bool priZalohach, bool bezRodnehoCisla);
+
+    // The file's name without folder: fixed texts and variable parts 1 to 3, the fourth text,
+    // a point and the extension.
+    QString GetNazevSouboru(qint32 cislo, const COleDateTime& datum) const;
+    // One variable part: the next file number (5), `cislo` (6) or a part of `datum` (11 to 15;
+    // zeros of the part's width while `datum` is not valid).
+    QString FormatCastNazvu(quint8 kod, qint32 cislo, const COleDateTime& datum) const;
+
     qint32 smedium_id = 0;
     QString nazev;     // name of the report-list entry
     QString exp_cesta; // export folder of the user's report-list row
@@ -76,5 +99,7 @@ public:
     QString debet_ucet;
 
 private:
+    int priznak(qint32 maska) const { return (info_medium & maska) ? 1 : 0; }
+
     CBoPoplatky m_poplatky;
 };

@@ -596,11 +596,11 @@ public:
     // Merges the firm's accounts into the debit-side (kind 1) and credit-side maps.
     void LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal);
     int FillUcetniMediaList(CListRowSink* list, int image);
-    int LoadUcetniMedium(CDaoUcetniMediumRow& medium);
+    int LoadUcetniMedium(CAoUcetniMedium& medium);
     // The medium's row, then its report-list entry (`nazev` is the medium's display name).
-    void UpdateUcetniMedium(const CDaoUcetniMediumRow& medium, const QString& nazev);
+    void UpdateUcetniMedium(const CAoUcetniMedium& medium, const QString& nazev);
     // Returns the new umedium_id.
-    qint32 InsertUcetniMedium(const CDaoUcetniMediumRow& medium, const QString& nazev);
+    qint32 InsertUcetniMedium(const CAoUcetniMedium& medium, const QString& nazev);
     // The report-list entries, the record layout, then the medium.
     void DeleteUcetniMedium(qint32 umediumId);
 

@@ -1,6 +1,7 @@
 // The chart of accounts (UCETNI_OSNOVA) and the accounting media (UCETNI_MEDIUM, read through
 // VYBERUCMEDIA).
 
+#include "common/CAoUcetniMedium.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoZulpasData.h"
 #include "db/recordsets/MediaRecordsets.h"
@@ -101,7 +102,7 @@ void CDaoZulpasData::LoadUcetniOsnova(qint32 firma, CDaoUcty& md, CDaoUcty& dal)
     }
 }
 
-int CDaoZulpasData::LoadUcetniMedium(CDaoUcetniMediumRow& medium)
+int CDaoZulpasData::LoadUcetniMedium(CAoUcetniMedium& medium)
 {
     CDaoVyberUCMedia rs(&GetDatabase());
     OpenVyberUCMedia(rs, aktualniFirma(), aktualniUzivatel(), medium.umedium_id);
@@ -152,7 +153,7 @@ CDaoRowValues mediumKlic(qint32 firma, qint32 umediumId)
 
 } // namespace
 
-void CDaoZulpasData::UpdateUcetniMedium(const CDaoUcetniMediumRow& m, const QString& nazev)
+void CDaoZulpasData::UpdateUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
 {
     CDaoUcetniMedium table(nullptr);
     CDaoRowMapper(*this).Update(table, mediumKlic(aktualniFirma(), m.umedium_id),
@@ -187,7 +188,7 @@ void CDaoZulpasData::UpdateUcetniMedium(const CDaoUcetniMediumRow& m, const QStr
     RenameMediumLst(m.umedium_id, nazev, m.soubor, m.exp_cesta, kDruhUcetniMedium);
 }
 
-qint32 CDaoZulpasData::InsertUcetniMedium(const CDaoUcetniMediumRow& m, const QString& nazev)
+qint32 CDaoZulpasData::InsertUcetniMedium(const CAoUcetniMedium& m, const QString& nazev)
 {
     GetTransScope().BeginTrans();
     const qint32 firma = aktualniFirma();

@@ -11,6 +11,7 @@ class CAoFiltrPMedia;
 class CAoPlatebniMedium;
 class CAoPoplatek;
 class CAoSberneMedium;
+class CAoUcetniMedium;
 class CAoVetnaPolozka;
 class CBoPlatbyKonfig;
 class CListRowSink;

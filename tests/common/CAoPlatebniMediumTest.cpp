@@ -1,5 +1,7 @@
 #include "common/CAoPlatebniMedium.h"
 
+#include "common/CAoSberneMedium.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,4 +119,50 @@ TEST(CAoPlatebniMediumTest, TheItemDesignationJoinsItsTextsAndParts)
     m.pol_cis3 = 6;
     m.den_predani = datum(2010, 4, 9);
     EXPECT_EQ(m.GetOznaceniPolozky(12, datum(2010, 3, 1)), QStringLiteral("MZDA 03/2010 c.0012"));
+}
+
+TEST(CAoSberneMediumTest, KindFlagsAndFileName)
+{
+    CAoSberneMedium prazdne;
+    EXPECT_EQ(prazdne.GetDruh(), 0);
+    EXPECT_EQ(prazdne.IsPoplatky() + prazdne.IsJinyUcetPoplatku() + prazdne.IsPriVyuctovani() +
+                  prazdne.IsPri1Vyuctovani() + prazdne.IsPriZalohach() +
+                  prazdne.IsBezRodnehoCisla() + prazdne.IsJinyUcetUhrady() +
+                  prazdne.IsJinyUcetUhradyPoplatku(),
+              0);
+    EXPECT_EQ(prazdne.GetNazevSouboru(0, datum(2010, 3, 5)), QStringLiteral("."));
+    EXPECT_EQ(prazdne.GetPoplatek(datum(2010, 3, 5), 5000), 0);
+
+    // Kind 4 with fees 0x10, own fee account 0x20, at settlement 0x40 and no birth number
+    // 0x200: 0x274.
+    CAoSberneMedium m;
+    m.SetInfo(4, true, false, true, false, true, false, false, true);
+    EXPECT_EQ(m.info_medium, 0x274);
+    EXPECT_EQ(m.GetDruh(), 4);
+    EXPECT_EQ(m.IsPoplatky(), 1);
+    EXPECT_EQ(m.IsJinyUcetPoplatku(), 1);
+    EXPECT_EQ(m.IsPriVyuctovani(), 1);
+    EXPECT_EQ(m.IsBezRodnehoCisla(), 1);
+    EXPECT_EQ(m.IsJinyUcetUhrady(), 0);
+    EXPECT_EQ(m.IsPriZalohach(), 0);
+    // Own payment account 0x400, own fee payment account 0x800, first settlement 0x80 and
+    // advances 0x100 with kind 1: 0xD81.
+    m.SetInfo(1, false, true, false, true, false, true, true, false);
+    EXPECT_EQ(m.info_medium, 0xD81);
+
+    m.soub_txt1 = QStringLiteral("PLAT");
+    m.soub_cis1 = 11;
+    m.soub_cis2 = 12;
+    m.soub_cis3 = 5;
+    m.soubor_next = 7;
+    m.soubor1 = QStringLiteral("TXT");
+    EXPECT_EQ(m.GetNazevSouboru(0, datum(2010, 3, 5)), QStringLiteral("PLAT0503007.TXT"));
+    COleDateTime prazdneDatum;
+    prazdneDatum.SetStatus(COleDateTime::null);
+    EXPECT_EQ(m.GetNazevSouboru(0, prazdneDatum), QStringLiteral("PLAT0000007.TXT"));
+    EXPECT_EQ(m.FormatCastNazvu(13, 0, datum(2009, 6, 1)), QStringLiteral("09"));
+    EXPECT_EQ(m.FormatCastNazvu(15, 0, datum(2009, 6, 1)), QStringLiteral("9"));
+    EXPECT_EQ(m.FormatCastNazvu(14, 0, datum(2009, 6, 1)), QStringLiteral("2009"));
+    EXPECT_EQ(m.FormatCastNazvu(6, 3, datum(2009, 6, 1)), QStringLiteral("0003"));
+    EXPECT_EQ(m.FormatCastNazvu(1, 3, datum(2009, 6, 1)), QString());
 }

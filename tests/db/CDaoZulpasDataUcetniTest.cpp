@@ -1,4 +1,5 @@
 #include "KonfiguraceTestSupport.h"
+#include "common/CAoUcetniMedium.h"
 #include "common/CListRows.h"
 #include "db/UcetniRows.h"
 
@@ -66,7 +67,7 @@ TEST_F(UcetniTest, MediaOfTheCurrentUserAreListedAndLoaded)
     EXPECT_EQ(list.Text(0, 1), QStringLiteral("DAT"));
     EXPECT_EQ(list.Text(1, 1), QStringLiteral("/exp/TXT"));
 
-    CDaoUcetniMediumRow medium;
+    CAoUcetniMedium medium;
     medium.umedium_id = 4;
     medium.korekce_zdr = -1;
     ASSERT_EQ(data.LoadUcetniMedium(medium), 1);
@@ -87,7 +88,7 @@ TEST_F(UcetniTest, MediaOfTheCurrentUserAreListedAndLoaded)
 TEST_F(UcetniTest, AMediumIsWrittenWithItsReportListEntry)
 {
     exec("INSERT INTO UZIVATEL (firma_id, uuzivatel_id, uzivjmeno) VALUES (1, 7, 'ADAM')");
-    CDaoUcetniMediumRow medium;
+    CAoUcetniMedium medium;
     medium.korekce_str = 5;
     medium.info_medium = 3;
     medium.soub_txt1 = QStringLiteral("TWIST");
@@ -102,7 +103,7 @@ TEST_F(UcetniTest, AMediumIsWrittenWithItsReportListEntry)
     medium.domaci_mena = QStringLiteral("CZK");
     data.UpdateUcetniMedium(medium, QStringLiteral("Výstup (TWIST) nový"));
     EXPECT_TRUE(value("SELECT korekce_str FROM UCETNI_MEDIUM").isNull());
-    CDaoUcetniMediumRow nactene;
+    CAoUcetniMedium nactene;
     nactene.umedium_id = medium.umedium_id;
     ASSERT_EQ(data.LoadUcetniMedium(nactene), 1);
     EXPECT_EQ(nactene, medium);
