@@ -21,6 +21,14 @@ public:
     CAoPoplatek& operator=(const CAoPoplatek&) = default;
     virtual ~CAoPoplatek() = default;
 
+    // The fee-row dialog's change of an existing row: its amounts and fee.
+    void SetCastky(qint32 castkaDo, qint32 castkaDalsi, qint32 sazbaPoplatku)
+    {
+        castka_do = castkaDo;
+        castka_dalsi = castkaDalsi;
+        sazba = sazbaPoplatku;
+    }
+
     // Stores the row as new; a row without a medium takes `smedium`, a row without a valid
     // start becomes valid from 1 January 1910. The end date is not written.
     void DbInsert(CAoMediaStore& store, qint32 smedium);
