@@ -118,8 +118,8 @@ void CBoPreplatkyDanePrepocet::cast(CDaoProgress& progress, const CAoObdobi& mes
             sr(zdravotni, kDruhPojistovna, s.zdravotni);
         }
         if (s.IsDan() || s.srazkova != 0) {
-            const qint32 urad = platby.GetOrganizace(kKodDane, utvar, finUrad);
-            const qint32 uradSrazkove = platby.GetOrganizace(kKodDaneSrazkove, utvar, finUrad);
+            const qint32 urad = platby.GetOrgZalohoveDane(utvar, finUrad);
+            const qint32 uradSrazkove = platby.GetOrgSrazkoveDane(utvar, finUrad);
             if (predem)
                 mesice.AddPreplatky(true, kod, urad, kDruhDanovyUrad, s.dan);
             else

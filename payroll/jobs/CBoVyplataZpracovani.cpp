@@ -566,7 +566,7 @@ void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdo
 
 qint32 CBoVyplataZpracovani::urad(quint16 kod, qint32 utvar) const
 {
-    return m_platby.GetOrganizace(kod, utvar, m_stav.GetKonfigRef().fin_urad);
+    return m_platby.GetOrgUtvaru(kod, utvar, m_stav.GetKonfigRef().fin_urad);
 }
 
 qint32 CBoVyplataZpracovani::GetUradDane(qint32 utvar) const
