@@ -99,21 +99,15 @@ int CBoKPojistitelZaklad::UlozitZaznam(const QString& cisloPoj, qint16 zdravKod,
     if (stav == nullptr)
         return kKodBezZpravy;
     CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
-    CAoPojistitelS* zaznam = nullptr;
-    if (!m_novy)
-        for (CAoPojistitelS& r : stroj.m_pojistitele)
-            if (r.cislo == m_cislo)
-                zaznam = &r;
-    if (zaznam == nullptr) {
-        CAoPojistitelS novy;
-        novy.AssignCislo(stroj.m_pojistitele.empty() ? nullptr : &stroj.m_pojistitele.back());
-        stroj.m_pojistitele.push_back(novy);
-        zaznam = &stroj.m_pojistitele.back();
-        m_cislo = zaznam->cislo;
+    const auto zaznam = m_novy ? stroj.m_pojistitele.end() : stroj.FindPojistitel(m_cislo);
+    if (zaznam == stroj.m_pojistitele.end()) {
+        stroj.AddPojistitel(m_cislo, m_stat, m_adresaId, m_orgId, cisloPoj, m_druh, 0, 0, 0, 0, 0,
+                            zdravKod, zpsstKod, m_platiOd, m_platiDo, false);
         m_novy = false;
+    } else {
+        stroj.UpdatePojistitel(*zaznam, m_stat, m_adresaId, m_orgId, cisloPoj, m_druh, 0, 0, 0, 0,
+                               0, zdravKod, zpsstKod, m_platiOd, m_platiDo);
     }
-    zaznam->Set(m_stat, m_adresaId, m_orgId, cisloPoj, m_druh, 0, 0, 0, 0, 0, zdravKod, zpsstKod,
-                m_platiOd, m_platiDo);
     return 0;
 }
 

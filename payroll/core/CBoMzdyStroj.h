@@ -1238,6 +1238,31 @@ public:
     // month in `zdroj` holds no absences; corrections of earlier months are dropped.
     void PrevodNepritomnosti(CBoPracMes& zdroj, const CBoPracMes& vysledek, PomerPos pomer);
 
+    // ---- insurer registrations of the open employee (ordered by number, 0 after all) ----
+    static constexpr qint32 kPojistitelPouzit = 16050;
+    // A new registration with the next free number (1 for the first, else the last + 1); its
+    // number comes back in `cislo`. With `prepocet` the month in use is computed again.
+    void AddPojistitel(quint16& cislo, quint16 stat_kod, qint32 adresa_id, qint32 org_id,
+                       const QString& cislo_poj, qint16 druh_cssz, qint16 info_cssz,
+                       qint16 nepritkod, qint32 pocjed, qint32 sazba, qint32 hodnota,
+                       qint16 zdrav_kod, qint16 zpsst_kod, const COleDateTime& plati_od,
+                       const COleDateTime& plati_do, bool prepocet);
+    // Puts the registration at the place of its number (number 0 takes the next free one);
+    // a number already listed inserts nothing and gives the listed registration.
+    Pojistitele::iterator InsertPojistitel(const CAoPojistitelS& pojistitel);
+    // Every value but the number.
+    int UpdatePojistitel(CAoPojistitelS& pojistitel, quint16 stat_kod, qint32 adresa_id,
+                         qint32 org_id, const QString& cislo_poj, qint16 druh_cssz,
+                         qint16 info_cssz, qint16 nepritkod, qint32 pocjed, qint32 sazba,
+                         qint32 hodnota, qint16 zdrav_kod, qint16 zpsst_kod,
+                         const COleDateTime& plati_od, const COleDateTime& plati_do);
+    // 16050 while a relation uses the registration (it stays); else it leaves the list (the
+    // employee's save removes its row).
+    int DeletePojistitel(Pojistitele::iterator pozice);
+    int IsPojistitelPouzit(Pojistitele::const_iterator pozice) const;
+    // The registration with the number; the list's end when none.
+    Pojistitele::iterator FindPojistitel(quint16 cislo);
+
 private:
     static CBoMzdyStroj* s_mzdyStroj;
 
