@@ -443,6 +443,11 @@ public:
     void PrenesPraxi(const COleDateTime& od, int roky, int dny, const COleDateTime& do_,
                      int& rokyDo, int& dnyDo) const;
     bool GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const;
+    // Practice counted to `datum` carried forward to the end of the employment in `rok`: its
+    // last relation's end in that year (or before it), else 31 December. Without relations, or
+    // when that end is not after `datum`, the outputs are the inputs.
+    void GetPraxeKonecRoku(quint16 rok, const COleDateTime& datum, quint8 roky, qint16 dny,
+                           COleDateTime& datumDo, quint8& rokyDo, qint16& dnyDo) const;
     // ---- relation record and master record ----
     // The birth-number text of the open employee.
     QString FormatRodneCislo() const { return m_pracovnik.GetRodneCisloText(); }

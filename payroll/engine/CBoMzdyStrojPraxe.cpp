@@ -148,3 +148,25 @@ bool CBoMzdyStroj::GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const
                 pos->prackon, roky, dny);
     return true;
 }
+
+void CBoMzdyStroj::GetPraxeKonecRoku(quint16 rok, const COleDateTime& datum, quint8 roky,
+                                     qint16 dny, COleDateTime& datumDo, quint8& rokyDo,
+                                     qint16& dnyDo) const
+{
+    datumDo = datum;
+    rokyDo = roky;
+    dnyDo = dny;
+    if (m_pomery.empty())
+        return;
+    const COleDateTime konec = GetKonecPomeru();
+    const COleDateTime koncovy =
+        praxePlatny(konec) && konec.GetYear() <= rok ? konec : InitDatum(rok, 12, 31);
+    if (praxePlatny(datum) && !(koncovy > datum))
+        return;
+    int r = 0;
+    int d = 0;
+    PrenesPraxi(datum, roky, dny, koncovy, r, d);
+    datumDo = koncovy;
+    rokyDo = quint8(r);
+    dnyDo = qint16(d);
+}

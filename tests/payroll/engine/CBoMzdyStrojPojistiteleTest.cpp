@@ -74,3 +74,34 @@ TEST(MzdyStrojPojistiteleTest, ARegistrationARelationUsesCannotBeDeleted)
     EXPECT_EQ(zaznam->cislo, 2);
     EXPECT_EQ(zaznam->org_id, 77);
 }
+
+TEST(MzdyStrojPraxeTest, PracticeIsCarriedToTheEndOfTheYearsEmployment)
+{
+    CBoMzdyStroj stroj;
+    COleDateTime datum;
+    quint8 roky = 0;
+    qint16 dny = 0;
+    // No relation: what came in goes out.
+    stroj.GetPraxeKonecRoku(2009, InitDatum(2009, 2, 28), 2, 100, datum, roky, dny);
+    EXPECT_EQ(datum, InitDatum(2009, 2, 28));
+    EXPECT_EQ(roky, 2);
+    EXPECT_EQ(dny, 100);
+
+    // A relation from 1 March 2009 that runs on: to 31 December 2009 it adds 1 March to
+    // 31 December, 31+30+31+30+31+31+30+31+30+31 = 306 days; 100 + 306 = 406 days, of which
+    // the 365 days of 2009 make a year: 3 years and 41 days.
+    CAoPracPomerS pomer(1);
+    pomer.praczac = InitDatum(2009, 3, 1);
+    stroj.m_pomery.push_back(pomer);
+    stroj.GetPraxeKonecRoku(2009, InitDatum(2009, 2, 28), 2, 100, datum, roky, dny);
+    EXPECT_EQ(datum, InitDatum(2009, 12, 31));
+    EXPECT_EQ(roky, 3);
+    EXPECT_EQ(dny, 41);
+
+    // Ended on 15 June 2008, before the year: its end is not after the date counted to.
+    stroj.m_pomery.front().prackon = InitDatum(2008, 6, 15);
+    stroj.GetPraxeKonecRoku(2009, InitDatum(2009, 2, 28), 2, 100, datum, roky, dny);
+    EXPECT_EQ(datum, InitDatum(2009, 2, 28));
+    EXPECT_EQ(roky, 2);
+    EXPECT_EQ(dny, 100);
+}
