@@ -443,6 +443,11 @@ public:
     void PrenesPraxi(const COleDateTime& od, int roky, int dny, const COleDateTime& do_,
                      int& rokyDo, int& dnyDo) const;
     bool GetPraxeKKonciPomeru(PomerPos pos, int& roky, int& dny) const;
+    // Rebuilds the relations' disabled-persons statistics rows month by month from the first
+    // available past month of `od`..`do_` through the period in use, then returns to `navrat`
+    // (also the stand-in for an invalid `od` or `do_`). The progress window, when given, gets
+    // the number of months and one line and step per month.
+    void PrepocetOzp(CDaoProgress* progress, CAoObdobi od, CAoObdobi do_, const CAoObdobi& navrat);
     // Practice counted to `datum` carried forward to the end of the employment in `rok`: its
     // last relation's end in that year (or before it), else 31 December. Without relations, or
     // when that end is not after `datum`, the outputs are the inputs.

@@ -1,8 +1,11 @@
 #include "common/Datum.h"
+#include "db/CDaoProgress.h"
 #include "payroll/core/CAoStavZpsSum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoPracMesKroky.h"
 #include "payroll/core/OdvodOZP.h"
 
 quint8 GetKategorieOzp(qint32 zdravKod)
@@ -141,4 +144,49 @@ void CBoMzdyStroj::AddOzpRokZRadku(const CAoObdobi& obdobi, CAoStavZpsSum& rok, 
     // The clerk's selected past period ends here; a job has none to end.
     if (const CBoMesicKontext* kontext = FindKontext(); kontext && kontext->IsMinuleObdobi())
         kontext->GetCasovyStav().ResetObdobi();
+}
+
+void CBoMzdyStroj::PrepocetOzp(CDaoProgress* progress, CAoObdobi od, CAoObdobi do_,
+                               const CAoObdobi& navrat)
+{
+    const auto platne = [](const CAoObdobi& o) {
+        return o.mesic >= 1 && o.mesic <= 12 && o.rok > 1990;
+    };
+    if (!platne(od))
+        od = navrat;
+    if (!platne(do_))
+        do_ = navrat;
+    const CBoMesicKontext* kontext = FindKontext();
+    if (!kontext)
+        return;
+    CBoCasovyStav& stav = kontext->GetCasovyStav();
+    while (!do_.IsBefore(od) && !stav.IsObdobiDostupne(od))
+        od.Next();
+    if (do_.IsBefore(od))
+        return;
+    // The relation-month pass of the month in use rebuilds each relation's statistics row.
+    const auto pruchod = [this] {
+        CBoPracMes* mesic = GetPracMes();
+        if (mesic && GetKrokyVypoctu())
+            mesic->ComputePomeryKrok2(*GetKrokyVypoctu());
+    };
+    const auto krok = [progress](const CAoObdobi& mesic) {
+        if (!progress)
+            return;
+        progress->SetMessage(mesic.FormatNazevMesice());
+        progress->StepIt();
+    };
+    if (progress)
+        progress->SetRange(0, do_.GetRozdilMesicu(od) + 1);
+    for (CAoObdobi mesic = od; !do_.IsBefore(mesic); mesic.Next()) {
+        krok(mesic);
+        stav.SetObdobi(mesic);
+        pruchod();
+    }
+    CAoObdobi dalsi = do_;
+    dalsi.Next();
+    krok(dalsi);
+    stav.ResetObdobi();
+    pruchod();
+    stav.SetObdobi(navrat);
 }

@@ -246,3 +246,59 @@ TEST_F(MinulostH4Test, WalksWithoutAWindowRestoreThePeriod)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the relation-month passes that rebuild the statistics rows, with their months.
+class OzpKroky : public H4PocitadloKroku
+{
+public:
+    void CompleteKrok2(CBoPomerMes&, const CAoObdobi& obdobi, bool, CBoPracMes&) override
+    {
+        mesice << QStringLiteral("%1/%2").arg(obdobi.mesic).arg(obdobi.rok);
+    }
+    QStringList mesice;
+};
+
+} // namespace
+
+TEST_F(MinulostH4Test, TheStatisticsRowsAreRebuiltOverARangeAndThePeriodReturns)
+{
+    // The period state's own engine, opened on the fixture's employee, so that choosing a
+    // past month shows that month in it.
+    OzpKroky ozp;
+    ozp.aktualni = CAoObdobi(6, 2009);
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    stroj.SetKrokyVypoctu(&ozp);
+    stroj.m_otevren = true;
+    // Read-only: leaving a past month carries nothing into the employee's later months,
+    // whose rows this fixture does not have.
+    stroj.m_jenProCteni = true;
+    stroj.m_pracovnikId = 7;
+    CAoPracPomerS& pomer = stroj.m_pomery.emplace_back(1);
+    pomer.praczac = InitDatum(2008, 1, 1);
+    stroj.m_mesic.SetObdobi(CAoObdobi(6, 2009));
+    stroj.m_mesic.AddPomerMes(&pomer);
+    MinulostH4Progress progress;
+    // March to May 2009: three past months, then the current month (June).
+    stroj.PrepocetOzp(&progress, CAoObdobi(3, 2009), CAoObdobi(5, 2009), CAoObdobi(6, 2009));
+    EXPECT_EQ(ozp.mesice, (QStringList{"3/2009", "4/2009", "5/2009", "6/2009"}));
+    EXPECT_EQ(progress.rozsah, 3);
+    EXPECT_EQ(progress.kroky, 4);
+    ASSERT_EQ(progress.zpravy.size(), 4);
+    EXPECT_EQ(progress.zpravy.last(), CAoObdobi(6, 2009).FormatNazevMesice());
+    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi());
+
+    // Months before the data (the data start in January 2008) are not available: nothing is
+    // recomputed and no period changes.
+    ozp.mesice.clear();
+    stroj.PrepocetOzp(nullptr, CAoObdobi(1, 2007), CAoObdobi(12, 2007), CAoObdobi(6, 2009));
+    EXPECT_TRUE(ozp.mesice.isEmpty());
+    // An invalid first period stands for the return period: May 2009 alone, then June.
+    stroj.PrepocetOzp(nullptr, CAoObdobi(0, 2009), CAoObdobi(5, 2009), CAoObdobi(5, 2009));
+    EXPECT_EQ(ozp.mesice, (QStringList{"5/2009", "6/2009"}));
+    EXPECT_EQ(m_stav->GetMinuleObdobi(), CAoObdobi(5, 2009));
+    m_stav->ResetObdobi();
+    stroj.SetKrokyVypoctu(nullptr);
+    stroj.m_otevren = false;
+}
