@@ -10,6 +10,7 @@
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/Lau1Kod.h"
+#include "forms/NaplnitUcty.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -18,19 +19,6 @@ namespace {
 bool jePlatne(const COleDateTime& datum)
 {
     return datum.GetStatus() == COleDateTime::valid;
-}
-
-// The accounts of one side after the item that posts nothing.
-void naplnitUcty(CAoKontrolaPrvek& prvek, int nezadanyTextId, const CDaoUcty& ucty)
-{
-    QString nezadany;
-    LoadStringJazyk(nezadany, nezadanyTextId, 1);
-    prvek.m_polozky.append(nezadany);
-    prvek.m_data.append(0);
-    for (const auto& [id, ucet] : ucty) {
-        prvek.m_polozky.append(ucet.FormatUcet());
-        prvek.m_data.append(id);
-    }
 }
 
 } // namespace
@@ -258,9 +246,9 @@ int CBoKStrcinzakWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         CDaoUcty dal;
         data->LoadUcetniOsnova(firma, md, dal);
         if (controlId == kIdUcetMd)
-            naplnitUcty(*prvek, 5318, md);
+            NaplnitUcty(*prvek, 5318, md);
         else
-            naplnitUcty(*prvek, 5319, dal);
+            NaplnitUcty(*prvek, 5319, dal);
         return 1;
     }
     default:

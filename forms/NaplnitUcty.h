@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/CAoUcet.h"
+
+#include <QtGlobal>
+#include <map>
+
+class CAoKontrolaPrvek;
+
+// The accounts of one side as combo items after the item that posts nothing (data 0), each
+// with its account code as data.
+void NaplnitUcty(CAoKontrolaPrvek& prvek, int nezadanyTextId,
+                 const std::map<qint32, CAoUcet>& ucty);
