@@ -166,7 +166,7 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44174, 0, 5220, "CUiPValutyView", "Valuty", kMenuCiselniky},
     {44175, 0, 5202, "CUiPValutyView", "Země", kMenuCiselniky},
     {44129, 0, 5221, "CUiSRozpocetView", "Rozpočty", kMenuCiselniky},
-    {44102, 0, 0, "CUiVetnePolozkyView", "Větné položky - list", kMenuCiselniky},
+    {44102, 0, 5225, "CUiVetnePolozkyView", "Větné položky - list", kMenuCiselniky},
 };
 
 // The guided sequences: each view followed by the next one.
@@ -250,6 +250,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiPTarifyView"), VytvoritTarifyView);
     okna.insert(QStringLiteral("CUiPValutyView"), VytvoritValutyView);
     okna.insert(QStringLiteral("CUiSRozpocetView"), VytvoritRozpocetView);
+    okna.insert(QStringLiteral("CUiVetnePolozkyView"), VytvoritVetnePolozkyView);
     return okna;
 }
 

@@ -12,6 +12,7 @@
 #include "views/CUiPTarifyView.h"
 #include "views/CUiPValutyView.h"
 #include "views/CUiSRozpocetView.h"
+#include "views/CUiVetnePolozkyView.h"
 #include "views/IParamSeznamDokument.h"
 
 #include <QDir>
@@ -152,4 +153,9 @@ QWidget* VytvoritRozpocetView(QWidget* parent)
     qint16 mode = 0;
     appStav().GetGroupParam(CUiSRozpocetView::kViewRozpocty, mode);
     return vytvorit<CUiSRozpocetView>(parent, quint8(mode & 0xFF));
+}
+
+QWidget* VytvoritVetnePolozkyView(QWidget* parent)
+{
+    return vytvorit<CUiVetnePolozkyView>(parent, appStav().TakePendingObject().value_or(0));
 }

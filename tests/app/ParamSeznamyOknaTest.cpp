@@ -4,6 +4,7 @@
 #include "views/CUiPTarifyView.h"
 #include "views/CUiPValutyView.h"
 #include "views/CUiSRozpocetView.h"
+#include "views/CUiVetnePolozkyView.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -37,6 +38,13 @@ TEST(ParamSeznamyOknaTest, TheParameterListsOpenUnderTheirViewIds)
     // The mode the UI state kept for the view group.
     EXPECT_EQ(seznam->GetMode(), CUiSRozpocetView::kModeSouhrn);
     EXPECT_EQ(doc.GetViewTitle(CUiPValutyView::kViewZeme), "Země");
+    // The layout view takes the medium handed to it.
+    appStav.SetPendingObject(7);
+    std::unique_ptr<QWidget> vety(doc.CreateView(CUiVetnePolozkyView::kViewVetnePolozky, nullptr));
+    auto* polozky = dynamic_cast<CUiVetnePolozkyView*>(vety.get());
+    ASSERT_NE(polozky, nullptr);
+    EXPECT_EQ(polozky->GetPolozky().GetMedium(), 0); // no firm is open: nothing is read
+    EXPECT_FALSE(appStav.TakePendingObject().has_value());
 }
 
 } // namespace
