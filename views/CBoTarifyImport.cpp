@@ -64,6 +64,13 @@ CBoTarifyImport::Vysledek CBoTarifyImport::Import(QIODevice& vstup, CAoImportLog
     Vysledek vysledek;
     QStringDecoder dekoder("windows-1250");
     const QString text = dekoder.decode(vstup.readAll());
+    // The tables are read again however the reading ends, a failed write included, so that
+    // the period state shows what was stored.
+    struct Obnova
+    {
+        CBoTarifyImport& import;
+        ~Obnova() { import.znovuNacist(); }
+    } obnova{*this};
     for (QString radek : text.split(u'\n')) {
         if (radek.endsWith(u'\r'))
             radek.chop(1);
@@ -82,7 +89,6 @@ CBoTarifyImport::Vysledek CBoTarifyImport::Import(QIODevice& vstup, CAoImportLog
             break;
         }
     }
-    znovuNacist();
     return vysledek;
 }
 

@@ -14,7 +14,7 @@ class QIODevice;
 // becomes a tariff class of the open firm (its texts and one row of grade amounts valid from the
 // record's date), written as it is read. Reading stops at the first faulty line; the classes
 // stored before it stay. Afterwards the period state's tariff tables are read again, also after
-// a faulty line.
+// a faulty line or a failed write.
 class CBoTarifyImport
 {
 public:

@@ -127,11 +127,10 @@ void CUiPTarifyView::ImportTarify()
     try {
         vysledek = CBoTarifyImport(*CBoCasovyStav::GetData()).Import(vstup, log);
     } catch (const CDaoException& chyba) {
-        // A write that failed: what was stored before it stays, and the tables are read again
-        // so that the list shows it.
+        // A write that failed: what was stored before it stays, and the import has read the
+        // tables again, so the list shows it.
         logSoubor.close();
         QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
-        Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
         return;
     }

@@ -137,6 +137,61 @@ TEST_F(ValutyOknoTest, ADoubleClickOpensTheFormWhoseRateIsStored)
     EXPECT_EQ(seznam.topLevelItem(1)->text(2), "8,250000");
 }
 
+TEST_F(ValutyOknoTest, TheNextRecordButtonWalksDownTheList)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    QStringList kody;
+    // The form of each row in turn: the euro's ends with the next-record button, the forint's
+    // with OK; each confirmed form asks the recomputation question.
+    const auto formular = [&kody](int tlacitko) {
+        return [&kody, tlacitko](QWidget* okno) {
+            auto* dlg = dynamic_cast<CUiKValutaDlg*>(okno);
+            if (!dlg)
+                return false;
+            kody << qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKValutaDlg::kIdKod))->text();
+            auto* cil = qobject_cast<QPushButton*>(GetDlgItem(dlg, tlacitko));
+            if (!cil)
+                return false;
+            QTest::mouseClick(cil, Qt::LeftButton);
+            return true;
+        };
+    };
+    Obslouzit(formular(CUiXKontrolaDlg::kIdDalsi));
+    Odpovedet(QMessageBox::Ok);
+    Odpovedet(QMessageBox::Ok); // "Konverze dat ukončena!"
+    Obslouzit(formular(CUiXKontrolaDlg::kIdOk));
+    Odpovedet(QMessageBox::Cancel);
+    Kliknout(seznam, 0, true);
+    QTRY_COMPARE(kody.size(), 2);
+    QTRY_COMPARE(zpravy.size(), 3);
+    EXPECT_EQ(zpravy[1], "Konverze dat ukončena!");
+    EXPECT_EQ(kody, QStringList({"EUR", "HUF"}));
+    // The recomputation from the shown month ran once, for the confirmed question.
+    ASSERT_EQ(host.prepoctyZmeny.size(), 1u);
+    EXPECT_TRUE(host.prepoctyZmeny[0] == kOknoBrezen);
+    EXPECT_EQ(seznam.GetSelectedRow(), 1);
+    EXPECT_FALSE(seznam.IsDalsiZaznam());
+}
+
+TEST_F(ValutyOknoTest, WithAnArchiveYearBothMonthGroupsReferToIt)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    // 44054: December of the year before the current one.
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdArchivPrvni));
+    EXPECT_EQ(seznam.GetArchivRok(), 2008);
+    EXPECT_TRUE(seznam.GetZobrazeneObdobi() == CAoObdobi(12, 2008));
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiPValutyView::kCmdArchivPrvni));
+    // December of both groups is December 2008.
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiPValutyView::kCmdMesicPrvni + 11));
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiPValutyView::kCmdMesicPosledni));
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdMesicMinulyPrvni + 5));
+    EXPECT_TRUE(seznam.GetZobrazeneObdobi() == CAoObdobi(6, 2008));
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdPritomnost));
+    EXPECT_EQ(seznam.GetArchivRok(), 0);
+}
+
 TEST_F(ValutyOknoTest, APastMonthAllowsOnlyTheFilesExportAndImport)
 {
     CUiPValutyView seznam(&host, host);

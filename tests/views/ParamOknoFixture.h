@@ -153,8 +153,14 @@ private:
                 return;
             auto obsluha = std::move(odpovedi.front());
             odpovedi.pop_front();
-            if (!obsluha(okno))
-                ADD_FAILURE() << "unexpected modal window " << okno->metaObject()->className();
+            if (!obsluha(okno)) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ADD_FAILURE() << "unexpected modal window " << okno->metaObject()->className()
+                              << " " << (box ? box->text().toStdString() : std::string());
+                // Closed, so that the test goes on to report.
+                if (box)
+                    box->reject();
+            }
         });
         casovac.start();
     }

@@ -168,6 +168,21 @@ TEST_F(TarifyTest, AFaultyLineEndsTheReadingAndWhatCameBeforeStays)
     EXPECT_EQ(log.GetRadky().value(0), ">>>Error:   \tNeznámý typ sekce!");
 }
 
+TEST_F(TarifyTest, AFailedWriteKeepsWhatCameBeforeAndTheTablesAreReadAgain)
+{
+    Exec("CREATE TRIGGER odmitnout_tridu_2 BEFORE INSERT ON TARIFNI_TRIDA_H "
+         "WHEN NEW.trida_id = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_ANY_THROW(Importovat({veta260("0", "Třída 1", "St.", "20090101", kDesetStupnu),
+                                 veta260("0", "Třída 2", "St.", "20090101", kDesetStupnu),
+                                 veta260("0", "Třída 3", "St.", "20090101", kDesetStupnu)}));
+    EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), 1);
+    // The period state holds what the tables hold: class 1 only.
+    const CBoTTarifStav& tarify = CBoCasovyStav::GetTarifStav();
+    EXPECT_NE(tarify.GetInfo(CAoObdobi(3, 2009), 1, 0), nullptr);
+    EXPECT_EQ(tarify.GetInfo(CAoObdobi(3, 2009), 2, 0), nullptr);
+    EXPECT_EQ(tarify.GetInfo(CAoObdobi(3, 2009), 3, 0), nullptr);
+}
+
 TEST_F(TarifyTest, ClassesOutsideOneToTwentyAreSkippedWithoutTrace)
 {
     const auto vysledek = Importovat({veta260("0", "Třída 25", "St.", "20090101", kDesetStupnu),
