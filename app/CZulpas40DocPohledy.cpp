@@ -1,5 +1,6 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/ParamSeznamyOkna.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -148,24 +149,24 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44173, 0, 0, "CUiSeznKonfView", "Divize", kMenuCiselniky},
     {44176, 0, 0, "CUiSeznKonfView", "Uživatelské číselníky", kMenuCiselniky},
     {44184, 0, 0, "CUiSeznKonfView", "Sběrné účty", kMenuCiselniky},
-    {44112, 0, 0, "CUiPTarifyView", "Tarify", kMenuCiselniky},
-    {44117, 0, 0, "CUiPTarifyView", "Tarify - tabulka 1", kMenuCiselniky},
-    {44118, 0, 0, "CUiPTarifyView", "Tarify - tabulka 2", kMenuCiselniky},
-    {44119, 0, 0, "CUiPTarifyView", "Tarify - tabulka 3", kMenuCiselniky},
-    {44120, 0, 0, "CUiPTarifyView", "Tarify - tabulka 4", kMenuCiselniky},
-    {44121, 0, 0, "CUiPTarifyView", "Tarify - tabulka 5", kMenuCiselniky},
-    {44122, 0, 0, "CUiPTarifyView", "Tarify - tabulka 6", kMenuCiselniky},
-    {44123, 0, 0, "CUiPTarifyView", "Tarify - tabulka 7", kMenuCiselniky},
-    {44124, 0, 0, "CUiPTarifyView", "Tarify - tabulka 8", kMenuCiselniky},
-    {44125, 0, 0, "CUiPTarifyView", "Tarify - tabulka 9", kMenuCiselniky},
-    {44126, 0, 0, "CUiPTarifyView", "Tarify - tabulka 10", kMenuCiselniky},
-    {44127, 0, 0, "CUiPTarifyView", "Tarify - tabulka 11", kMenuCiselniky},
-    {44503, 0, 0, "CUiPTarifyView", "Tarify - tabulka 12", kMenuCiselniky},
-    {44504, 0, 0, "CUiPTarifyView", "Tarify - tabulka 13", kMenuCiselniky},
-    {44174, 0, 0, "CUiPValutyView", "Valuty", kMenuCiselniky},
-    {44175, 0, 0, "CUiPValutyView", "Kurzy valut", kMenuCiselniky},
-    {44129, 0, 0, "CUiSRozpocetView", "Rozpočtová skladba", kMenuCiselniky},
-    {44102, 0, 0, "CUiVetnePolozkyView", "Větné položky - list", kMenuCiselniky},
+    {44112, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.1)", kMenuCiselniky},
+    {44117, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.3; +25%)", kMenuCiselniky},
+    {44118, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.2;  +8%)", kMenuCiselniky},
+    {44119, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.2; +10%)", kMenuCiselniky},
+    {44120, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.2; +14%)", kMenuCiselniky},
+    {44121, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.3; +17%)", kMenuCiselniky},
+    {44122, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.4; +40%)", kMenuCiselniky},
+    {44123, 0, 5229, "CUiPTarifyView", "NV 564/2006 (§5 odst.1)", kMenuCiselniky},
+    {44124, 0, 5229, "CUiPTarifyView", "NV 564/2006 (§5 odst.2)", kMenuCiselniky},
+    {44125, 0, 5229, "CUiPTarifyView", "NV 564/2006 (§5 odst.3)", kMenuCiselniky},
+    {44504, 0, 5229, "CUiPTarifyView", "NV 564/2006 (§5 odst.3)", kMenuCiselniky},
+    {44126, 0, 5229, "CUiPTarifyView", "NV 565/2006 (§5 odst.1)", kMenuCiselniky},
+    {44503, 0, 5229, "CUiPTarifyView", "NV 565/2006 (§5 odst.2)", kMenuCiselniky},
+    {44127, 0, 5229, "CUiPTarifyView", "NV 566/2006 (§2)", kMenuCiselniky},
+    {44174, 0, 5220, "CUiPValutyView", "Valuty", kMenuCiselniky},
+    {44175, 0, 5202, "CUiPValutyView", "Země", kMenuCiselniky},
+    {44129, 0, 5221, "CUiSRozpocetView", "Rozpočty", kMenuCiselniky},
+    {44102, 0, 5225, "CUiVetnePolozkyView", "Větné položky - list", kMenuCiselniky},
 };
 
 // The guided sequences: each view followed by the next one.
@@ -246,6 +247,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
         return okno;
     });
+    okna.insert(QStringLiteral("CUiPTarifyView"), VytvoritTarifyView);
+    okna.insert(QStringLiteral("CUiPValutyView"), VytvoritValutyView);
+    okna.insert(QStringLiteral("CUiSRozpocetView"), VytvoritRozpocetView);
+    okna.insert(QStringLiteral("CUiVetnePolozkyView"), VytvoritVetnePolozkyView);
     return okna;
 }
 

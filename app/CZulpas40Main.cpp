@@ -7,6 +7,7 @@
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "ui/CZulpasList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,8 +81,11 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         return;
     CUiAppStav& appStav = m_doc->GetAppStavRef();
     appStav.SetViewChangedHook([this](int viewId) { ShowView(viewId); });
-    // A form view being left is read back, checked and saved; a refusal keeps it shown.
+    // A form view being left is read back, checked and saved, and a list that edits working
+    // copies writes them; a refusal keeps the view shown.
     m_doc->SetSaveViewHook([this](int) {
+        if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
+            return seznam->SaveChanges();
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         return !formular || formular->ValidateAndSave();
     });

@@ -1,0 +1,161 @@
+#include "app/ParamSeznamyOkna.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "app/CZulpasItem.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPrepocet.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "ui/CZulpasListHost.h"
+#include "views/CUiPTarifyView.h"
+#include "views/CUiPValutyView.h"
+#include "views/CUiSRozpocetView.h"
+#include "views/CUiVetnePolozkyView.h"
+#include "views/IParamSeznamDokument.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QObject>
+#include <QPointer>
+
+namespace {
+
+// The UI state of the open document.
+CUiAppStav& appStav()
+{
+    CZulpas40Doc* doc = GetZulpasDoc();
+    return doc ? doc->GetAppStavRef() : GetAppStav();
+}
+
+class ParamSeznamLocator : public CZulpasListLocator
+{
+public:
+    qint32 GetLookForId() const override { return id; }
+    qint32 id = 0;
+};
+
+// The document's side of one parameter list; it lives as long as the list (its child object).
+class ParamSeznamHost : public QObject, public CZulpasListHost, public IParamSeznamDokument
+{
+public:
+    void SetSeznam(CUiParamSeznam* seznam)
+    {
+        m_seznam = seznam;
+        setParent(seznam);
+    }
+
+    int GetActiveView() const override { return appStav().GetActiveView(); }
+    const CZulpasListLocator* GetLookForItem(int viewId) const override
+    {
+        m_locator.id = GetZulpasItem().GetLookForItem(viewId).m_nId;
+        return &m_locator;
+    }
+    int GetColumnWidth(int viewId, int column) const override
+    {
+        return appStav().GetColumnWidths(viewId).value(column, -1);
+    }
+    void ExecuteCommand(int commandId) override
+    {
+        if (m_seznam && m_seznam->OnCommand(commandId))
+            return;
+        if (CZulpas40Doc* doc = GetZulpasDoc())
+            doc->OnCmdMsg(commandId);
+    }
+
+    void UpdateAllViews() override
+    {
+        if (CZulpas40Doc* doc = GetZulpasDoc())
+            doc->UpdateAllViews();
+        if (m_seznam)
+            m_seznam->OnUpdate();
+    }
+    void SetLookForId(int viewId, qint32 id) override { GetZulpasItem().SetLookForId(viewId, id); }
+    void SetLookForText(int viewId, const QString& text, qint32 id) override
+    {
+        GetZulpasItem().SetLookForText(viewId, text, id);
+    }
+    int GetInsertAccess() const override { return appStav().GetInsertAccess(0, false); }
+    int GetEditAccess() const override { return appStav().GetViewAccess(); }
+    int GetDeleteAccess() const override { return appStav().GetViewAccess(); }
+    void SetGroupParam(int groupId, qint16 param) override
+    {
+        appStav().SetViewParam(groupId, param);
+    }
+    std::optional<ImportVolba> VybratImport(QWidget* parent, const QString& filtr) override
+    {
+        const QString cesta =
+            QFileDialog::getOpenFileName(parent, QString(), GetArchivSlozka(), filtr);
+        if (cesta.isEmpty())
+            return std::nullopt;
+        return ImportVolba{cesta, InitDatumNull(), InitDatumNull()};
+    }
+    QString GetArchivSlozka() const override
+    {
+        const CZulpas40Doc* doc = GetZulpasDoc();
+        const QString slozka =
+            doc && doc->GetRegData() ? doc->GetRegData()->GetDatabaseArchiv() : QString();
+        if (slozka.isEmpty())
+            return {};
+        return QDir::fromNativeSeparators(slozka).endsWith(u'/')
+                   ? QDir::fromNativeSeparators(slozka)
+                   : QDir::fromNativeSeparators(slozka) + u'/';
+    }
+    void ComputePracovnici(int flag) override
+    {
+        if (CZulpas40Doc* doc = GetZulpasDoc())
+            doc->ComputePracovnici(flag);
+    }
+    void ComputePracovniciZmena(const CAoObdobi& od) override
+    {
+        CZulpas40Doc* doc = GetZulpasDoc();
+        if (!doc)
+            return;
+        CAoPracPrepObdobi pozadavek(od, 1);
+        doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), pozadavek);
+    }
+    void ReloadFirma() override
+    {
+        if (CZulpas40Doc* doc = GetZulpasDoc())
+            doc->ReloadFirma();
+    }
+
+private:
+    QPointer<CUiParamSeznam> m_seznam;
+    mutable ParamSeznamLocator m_locator;
+};
+
+template <class Seznam, class... Args> QWidget* vytvorit(QWidget* parent, Args... args)
+{
+    auto* host = new ParamSeznamHost;
+    auto* seznam = new Seznam(host, *host, args..., parent);
+    host->SetSeznam(seznam);
+    seznam->OnInitialUpdate();
+    return seznam;
+}
+
+} // namespace
+
+QWidget* VytvoritTarifyView(QWidget* parent)
+{
+    return vytvorit<CUiPTarifyView>(parent);
+}
+
+QWidget* VytvoritValutyView(QWidget* parent)
+{
+    return vytvorit<CUiPValutyView>(parent);
+}
+
+QWidget* VytvoritRozpocetView(QWidget* parent)
+{
+    // The display mode the UI state kept for the view group; none (or 0) is the detail.
+    qint16 mode = 0;
+    appStav().GetGroupParam(CUiSRozpocetView::kViewRozpocty, mode);
+    return vytvorit<CUiSRozpocetView>(parent, quint8(mode & 0xFF));
+}
+
+QWidget* VytvoritVetnePolozkyView(QWidget* parent)
+{
+    return vytvorit<CUiVetnePolozkyView>(parent, appStav().TakePendingObject().value_or(0));
+}

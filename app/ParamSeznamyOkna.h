@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// The windows of the parameter lists (salary tariffs; currencies and countries; budgets) and of
+// the record layout of a collecting medium over the open document, the UI state and the record
+// locator.
+QWidget* VytvoritTarifyView(QWidget* parent);
+QWidget* VytvoritValutyView(QWidget* parent);
+QWidget* VytvoritRozpocetView(QWidget* parent);
+// The medium is the UI state's pending object, set by the view that switches to this one.
+QWidget* VytvoritVetnePolozkyView(QWidget* parent);

@@ -1,0 +1,94 @@
+#include "views/CUiPTarifyView.h"
+
+#include "ParamOknoFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A record 260 of ten grades from `prvni` by 1 000.
+QString tarifVeta(const QString& typ, const QString& nazev, int prvni)
+{
+    QString radek =
+        QStringLiteral("@260||") + typ + u'|' + nazev + QStringLiteral("|St.|20090101|");
+    for (int i = 0; i < 12; ++i)
+        radek += (i < 10 ? QString::number(prvni + i * 1000) : QString()) + u'|';
+    return radek;
+}
+
+using TarifyOknoTest = ParamOknoTest;
+
+TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
+{
+    CUiPTarifyView seznam(&host, host);
+    Zobrazit(seznam, 44117);
+    EXPECT_EQ(seznam.topLevelItemCount(), 0);
+    EXPECT_EQ(seznam.columnCount(), 16);
+    EXPECT_EQ(seznam.headerItem()->text(0), "Tarifní třída");
+    EXPECT_EQ(seznam.headerItem()->text(15), "St. 12");
+    EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdImport), 1);
+
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("tarify.txt", {tarifVeta("0", "Třída 1", 10000), tarifVeta("0", "Třída 2", 12000),
+                              tarifVeta("0", "Třída 3", 14000).chopped(1)}),
+        InitDatumNull(), InitDatumNull()};
+    // The faulty third line is reported; the two before it stay and ask for recomputation.
+    Odpovedet(QMessageBox::Ok);
+    Odpovedet(QMessageBox::Yes);
+    ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
+    ASSERT_EQ(zpravy.size(), 2);
+    EXPECT_EQ(zpravy[0],
+              "Během importu došlo k problémům!\n(viz " + slozka.file("tarify.log") + ")");
+    EXPECT_EQ(host.prepocty, std::vector<int>{1});
+    EXPECT_EQ(LogRadky(slozka.file("tarify.log")).value(0),
+              ">>>Error:   \tChybný počet parametrů v řádce (-1)!");
+
+    // View 44117 is the base table with 25 % of the highest grade added to every grade:
+    // class 1 19 000 x 0,25 = 4 750, so 10 000 shows 14 750; class 2 21 000 x 0,25 = 5 250.
+    ASSERT_EQ(seznam.topLevelItemCount(), 2);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Třída 1(+25%)");
+    EXPECT_EQ(seznam.topLevelItem(0)->text(4), "14 750");
+    EXPECT_EQ(seznam.topLevelItem(1)->text(4), "17 250");
+    EXPECT_EQ(seznam.topLevelItem(1)->text(13), "26 250");
+    Snimek(&seznam, "CUiPTarifyView.png");
+
+    // A row cannot be deleted here: the key asks nothing and the class stays.
+    Kliknout(seznam, 1);
+    EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdDelete), 0);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(seznam.topLevelItemCount(), 2);
+}
+
+TEST_F(TarifyOknoTest, AFileOfSkippedClassesSaysThatNothingWasTaken)
+{
+    CUiPTarifyView seznam(&host, host);
+    Zobrazit(seznam, 44112);
+    host.volba =
+        IParamSeznamDokument::ImportVolba{Soubor("tarify.txt", {tarifVeta("0", "Třída 25", 10000)}),
+                                          InitDatumNull(), InitDatumNull()};
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
+    EXPECT_EQ(zpravy, QStringList({"Ze souboru nebyl převzat žádný záznam."}));
+    EXPECT_TRUE(host.prepocty.empty());
+    EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), 0);
+}
+
+TEST_F(TarifyOknoTest, ThePeriodAndTheRightsDecideTheImport)
+{
+    CUiPTarifyView seznam(&host, host);
+    Zobrazit(seznam, 44124);
+    // March 2009: kind 1, variant 102.
+    EXPECT_EQ(seznam.GetVyber(), (CAoTarifVyber{1, 102}));
+    ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdMesicPrvni)); // January
+    EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdImport), 0);
+    ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdPritomnost));
+    EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdImport), 1);
+    CBoCasovyStav::GetUzivatel().SetUzivFunkce(0x01);
+    EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdImport), 0);
+    // Run anyway (a stale menu): nothing opens, nothing is read.
+    host.volba = IParamSeznamDokument::ImportVolba{Soubor("t.txt", {}), {}, {}};
+    EXPECT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
+    EXPECT_FALSE(QFile::exists(slozka.file("t.log")));
+}
+
+} // namespace

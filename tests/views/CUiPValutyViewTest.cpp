@@ -1,0 +1,258 @@
+#include "views/CUiPValutyView.h"
+
+#include "ParamOknoFixture.h"
+#include "forms/CUiKValutaDlg.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "ui/DlgItem.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const CAoObdobi kOknoUnor(2, 2009);
+const CAoObdobi kOknoBrezen(3, 2009);
+
+// Currencies and countries of February and March 2009: the euro's rate is the same in both
+// months up to the sixth decimal, the forint's changed; Germany's coefficient and relation did
+// not change but the euro's rate ... did not either; Hungary's currency changed.
+class ValutyOknoTest : public ParamOknoTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamOknoTest::SetUp();
+        euro = Valuta("EUR", "Euro", 26.5, 0, kOknoUnor);
+        Valuta("EUR", "Euro", 26.5000004, 0, kOknoBrezen, euro);
+        forint = Valuta("HUF", "forint", 7.0, 2, kOknoUnor);
+        Valuta("HUF", "forint", 7.5, 2, kOknoBrezen, forint);
+        nemecko = Zeme("Německo", "Berlín", euro, 1.25, 0.05, kOknoUnor);
+        Zeme("Německo", "Berlín", euro, 1.25, 0.05, kOknoBrezen, nemecko);
+        madarsko = Zeme("Maďarsko", "Budapešť", forint, 1.1, 15.0, kOknoUnor);
+        Zeme("Maďarsko", "Budapešť", forint, 1.1, 15.0, kOknoBrezen, madarsko);
+        host.archiv = slozka.path() + u'/';
+    }
+
+    int Radek(const CUiPValutyView& seznam, const QString& text)
+    {
+        for (int i = 0; i < seznam.topLevelItemCount(); ++i)
+            if (seznam.topLevelItem(i)->text(0) == text)
+                return i;
+        return -1;
+    }
+
+    quint16 euro = 0, forint = 0, nemecko = 0, madarsko = 0;
+};
+
+TEST_F(ValutyOknoTest, RowsOfTheMonthAreRedWhereAValueChanged)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    ASSERT_EQ(seznam.topLevelItemCount(), 2);
+    EXPECT_EQ(seznam.headerItem()->text(2), "Aktuální kurz");
+    // By name: Euro before forint.
+    EXPECT_EQ(seznam.topLevelItem(0)->text(0), "EUR");
+    EXPECT_EQ(seznam.topLevelItem(0)->text(2), "26,500000");
+    // The forint's rate for 100 pieces.
+    EXPECT_EQ(seznam.topLevelItem(1)->text(2), "7,500000");
+    EXPECT_EQ(seznam.topLevelItem(1)->text(3), "100");
+    // A change in the seventh decimal is none.
+    EXPECT_FALSE(seznam.IsZmeneno(euro));
+    EXPECT_TRUE(seznam.IsZmeneno(forint));
+    Snimek(&seznam, "CUiPValutyView-valuty.png");
+
+    host.viewId = CUiPValutyView::kViewZeme;
+    seznam.DeleteAllColumns();
+    seznam.OnUpdate();
+    ASSERT_EQ(seznam.topLevelItemCount(), 2);
+    EXPECT_EQ(seznam.headerItem()->text(5), "Relace");
+    const int madarskoRadek = Radek(seznam, "Maďarsko");
+    // The country lists the forint's price of one piece: 7,5 / 100.
+    EXPECT_EQ(seznam.topLevelItem(madarskoRadek)->text(4), "0,075000");
+    // Hungary's coefficient and relation stayed; its currency's rate did not.
+    EXPECT_TRUE(seznam.IsZmeneno(madarsko));
+    EXPECT_FALSE(seznam.IsZmeneno(nemecko));
+    Snimek(&seznam, "CUiPValutyView-zeme.png");
+}
+
+TEST_F(ValutyOknoTest, DeleteAsksAndRemovesAFreeCurrencyAndRefusesOneInUse)
+{
+    Valuta("GBP", "libra", 30.0, 0, kOknoBrezen);
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    const int libra = Radek(seznam, "GBP");
+    ASSERT_GE(libra, 0);
+
+    // Cancelled: nothing happens.
+    Kliknout(seznam, libra);
+    Odpovedet(QMessageBox::Cancel);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.value(0), "Opravdu si přejete záznam/položku smazat?");
+    EXPECT_EQ(Pocet("VALUTA_KURZ", "valuta_zkod = 'GBP'"), 1);
+
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(Pocet("VALUTA_KURZ", "valuta_zkod = 'GBP'"), 0);
+    EXPECT_EQ(Pocet("VALUTA_KURZ_MES", "valuta_cislo = 3"), 0);
+    EXPECT_EQ(seznam.topLevelItemCount(), 2);
+
+    // The euro is Germany's currency.
+    Kliknout(seznam, Radek(seznam, "EUR"));
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.value(2), "Valutu nelze smazat!");
+    EXPECT_EQ(Pocet("VALUTA_KURZ", "valuta_zkod = 'EUR'"), 1);
+}
+
+TEST_F(ValutyOknoTest, ADoubleClickOpensTheFormWhoseRateIsStored)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    Obslouzit([](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKValutaDlg*>(okno);
+        if (!dlg)
+            return false;
+        auto* kurz = qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKValutaDlg::kIdKurz));
+        QTest::mouseClick(kurz, Qt::LeftButton);
+        kurz->selectAll();
+        QTest::keyClick(kurz, Qt::Key_Delete);
+        QTest::keyClicks(kurz, "8,25");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    // The recomputation question, refused.
+    Odpovedet(QMessageBox::Cancel);
+    Kliknout(seznam, 1, true);
+    EXPECT_TRUE(zpravy.value(0).startsWith("Změny v konfiguraci se promítnou"));
+    EXPECT_TRUE(host.prepoctyZmeny.empty());
+    EXPECT_EQ(Pocet("VALUTA_KURZ_MES", QStringLiteral("valuta_cislo = %1 AND mesic = %2 AND "
+                                                      "valuta_kurz = 8250000")
+                                           .arg(forint)
+                                           .arg(GetObdobiKod(kOknoBrezen))),
+              1);
+    // The refreshed list selects the edited row again.
+    EXPECT_EQ(seznam.GetSelectedRow(), 1);
+    EXPECT_EQ(seznam.topLevelItem(1)->text(2), "8,250000");
+}
+
+TEST_F(ValutyOknoTest, TheNextRecordButtonWalksDownTheList)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    QStringList kody;
+    // The form of each row in turn: the euro's ends with the next-record button, the forint's
+    // with OK; each confirmed form asks the recomputation question.
+    const auto formular = [&kody](int tlacitko) {
+        return [&kody, tlacitko](QWidget* okno) {
+            auto* dlg = dynamic_cast<CUiKValutaDlg*>(okno);
+            if (!dlg)
+                return false;
+            kody << qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKValutaDlg::kIdKod))->text();
+            auto* cil = qobject_cast<QPushButton*>(GetDlgItem(dlg, tlacitko));
+            if (!cil)
+                return false;
+            QTest::mouseClick(cil, Qt::LeftButton);
+            return true;
+        };
+    };
+    Obslouzit(formular(CUiXKontrolaDlg::kIdDalsi));
+    Odpovedet(QMessageBox::Ok);
+    Odpovedet(QMessageBox::Ok); // "Konverze dat ukončena!"
+    Obslouzit(formular(CUiXKontrolaDlg::kIdOk));
+    Odpovedet(QMessageBox::Cancel);
+    Kliknout(seznam, 0, true);
+    QTRY_COMPARE(kody.size(), 2);
+    QTRY_COMPARE(zpravy.size(), 3);
+    EXPECT_EQ(zpravy[1], "Konverze dat ukončena!");
+    EXPECT_EQ(kody, QStringList({"EUR", "HUF"}));
+    // The recomputation from the shown month ran once, for the confirmed question.
+    ASSERT_EQ(host.prepoctyZmeny.size(), 1u);
+    EXPECT_TRUE(host.prepoctyZmeny[0] == kOknoBrezen);
+    EXPECT_EQ(seznam.GetSelectedRow(), 1);
+    EXPECT_FALSE(seznam.IsDalsiZaznam());
+}
+
+TEST_F(ValutyOknoTest, WithAnArchiveYearBothMonthGroupsReferToIt)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    // 44054: December of the year before the current one.
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdArchivPrvni));
+    EXPECT_EQ(seznam.GetArchivRok(), 2008);
+    EXPECT_TRUE(seznam.GetZobrazeneObdobi() == CAoObdobi(12, 2008));
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiPValutyView::kCmdArchivPrvni));
+    // December of both groups is December 2008.
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiPValutyView::kCmdMesicPrvni + 11));
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiPValutyView::kCmdMesicPosledni));
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdMesicMinulyPrvni + 5));
+    EXPECT_TRUE(seznam.GetZobrazeneObdobi() == CAoObdobi(6, 2008));
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdPritomnost));
+    EXPECT_EQ(seznam.GetArchivRok(), 0);
+}
+
+TEST_F(ValutyOknoTest, APastMonthAllowsOnlyTheFilesExportAndImport)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    Kliknout(seznam, 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiPValutyView::kCmdDelete), 1);
+    EXPECT_EQ(seznam.GetCommandState(CUiPValutyView::kCmdPritomnost), 0);
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiPValutyView::kCmdPritomnost));
+    // February of this year: command 44309 + 1.
+    EXPECT_EQ(seznam.GetCommandState(CUiPValutyView::kCmdMesicPrvni + 1), 1);
+    // April is after the current month.
+    EXPECT_EQ(seznam.GetCommandState(CUiPValutyView::kCmdMesicPrvni + 3), 0);
+
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdMesicPrvni + 1));
+    EXPECT_TRUE(seznam.GetZobrazeneObdobi() == kOknoUnor);
+    EXPECT_EQ(seznam.topLevelItem(1)->text(2), "7,000000");
+    Kliknout(seznam, 0);
+    for (int prikaz : {CUiPValutyView::kCmdInsert, CUiPValutyView::kCmdEdit,
+                       CUiPValutyView::kCmdDelete, CUiPValutyView::kCmdImportDbf}) {
+        SCOPED_TRACE(prikaz);
+        EXPECT_EQ(seznam.GetCommandState(prikaz), 0);
+    }
+    EXPECT_EQ(seznam.GetCommandState(CUiPValutyView::kCmdExportKurzu), 1);
+    EXPECT_EQ(seznam.GetCommandState(CUiPValutyView::kCmdImportKurzu), 1);
+    // The key runs nothing while the command is disabled.
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(Pocet("VALUTA_KURZ"), 2);
+
+    // The export writes the shown month.
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdExportKurzu));
+    const QString cesta = slozka.file("KV022009.TXT");
+    EXPECT_EQ(zpravy.value(0), "Valutové kurzy byly exportovány do souboru:\n" + cesta);
+    EXPECT_EQ(Radky(cesta), QStringList({"@231|20090228||Euro|1|EUR|26500000|",
+                                         "@231|20090228||forint|100|HUF|7000000|"}));
+
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdPritomnost));
+    EXPECT_TRUE(seznam.GetZobrazeneObdobi() == kOknoBrezen);
+}
+
+TEST_F(ValutyOknoTest, AnImportThatTakesNothingSaysSoAndAsksNoRecomputation)
+{
+    CUiPValutyView seznam(&host, host);
+    Zobrazit(seznam, CUiPValutyView::kViewValuty);
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("KV022009.TXT", {"@231|20090228||Euro|1|EUR|26500000|"}), InitDatumNull(),
+        InitDatumNull()};
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdImportKurzu));
+    EXPECT_EQ(zpravy, QStringList({"Ze souboru nebyl převzat žádný záznam."}));
+    EXPECT_TRUE(host.prepocty.empty());
+    EXPECT_EQ(LogRadky(slozka.file("KV022009.log")).value(0),
+              ">>>Error:   \tDatum valutových kurzů není shodné s počítaným obdobím!");
+
+    // A file of the month: stored, and the recomputation asked and run.
+    host.volba->cesta = Soubor("KV032009.TXT", {"@231|20090331||Euro|1|EUR|27000000|"});
+    Odpovedet(QMessageBox::Yes);
+    ASSERT_TRUE(seznam.OnCommand(CUiPValutyView::kCmdImportKurzu));
+    EXPECT_TRUE(zpravy.value(1).startsWith("Pro uplatnění importem provedených změn"));
+    EXPECT_EQ(host.prepocty, std::vector<int>{0});
+    EXPECT_EQ(seznam.topLevelItem(0)->text(2), "27,000000");
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "views/CUiSRozpocetView.h"
+
+#include "ParamOknoFixture.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
+#include "payroll/core/CBoStavRozp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Budgets of two cost centres in 2009 and one row of 2008, with the amount captions of user
+// code list 19: items 1 and 4 active, item 2 withdrawn, item 16 beyond the fifteen amounts.
+class RozpocetOknoTest : public ParamOknoTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamOknoTest::SetUp();
+        Ulozit([&] {
+            data.InsertUzivCiselnik(kFirma, 19, 1, "Limit", {}, {}, 0);
+            data.InsertUzivCiselnik(kFirma, 19, 2, "Zrušená", {}, {}, 1);
+            data.InsertUzivCiselnik(kFirma, 19, 4, "Počet", {}, {}, 0);
+            data.InsertUzivCiselnik(kFirma, 19, 16, "Navíc", {}, {}, 0);
+            data.InsertUzivCiselnik(kFirma, 20, 1, "Úprava", {}, {}, 0);
+        });
+        data.LoadUzivCiselniky(kFirma);
+        dilna = Stredisko("Dílna");
+        sklad = Stredisko("Sklad");
+        zaklad = Radek(dilna, 2009, 0, 1500, 7);
+        zmena = Radek(dilna, 2009, 1, 250, 3, 20 * 256 + 1);
+        Radek(sklad, 2009, 0, 4000, 2);
+        Radek(dilna, 2008, 0, 999, 1);
+    }
+
+    qint32 Stredisko(const QString& nazev)
+    {
+        CDaoStredCinnZakHodnoty h;
+        h.druh = 100;
+        h.nazev = nazev;
+        h.platnost_od = InitDatum(2008, 1, 1);
+        qint32 id = 0;
+        Ulozit([&] { id = data.InsertStredCinnZak(false, kFirma, h); });
+        return id;
+    }
+
+    // A budget row stored through the period state's budget table; its key. Amount 1 is kept
+    // in thousandths, amount 4 as a count.
+    qint32 Radek(qint32 stredisko, quint16 rok, quint8 druh, qint32 limit, qint32 pocet,
+                 quint16 zmenaKod = 5120)
+    {
+        CAoStavRozp::Hodnoty h;
+        h.strcinzak_id = stredisko;
+        h.rok = rok;
+        h.datum = InitDatum(rok, 2, 1);
+        h.druh = druh;
+        h.zmena_kod = zmenaKod;
+        h.rozp_data[0] = limit * 1000;
+        h.rozp_data[3] = pocet;
+        h.poznamka = QStringLiteral("řádek 1\r\nřádek 2");
+        qint32 klic = 0;
+        Ulozit([&] { klic = CBoCasovyStav::GetStavRozp().SetRozp(true, 0, h)->key; });
+        return klic;
+    }
+
+    QStringList Hlavicka(const QTreeWidget& seznam)
+    {
+        QStringList texty;
+        for (int i = 0; i < seznam.columnCount(); ++i)
+            texty << seznam.headerItem()->text(i);
+        return texty;
+    }
+
+    qint32 dilna = 0, sklad = 0, zaklad = 0, zmena = 0;
+};
+
+TEST_F(RozpocetOknoTest, HeadersAndAmountsLineUpAndTheSummarySumsTheYear)
+{
+    CUiSRozpocetView seznam(&host, host, 0);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    // Only the active items 1 to 15 make columns, before the note.
+    EXPECT_EQ(Hlavicka(seznam), QStringList({"Název", "Datum", "Platí od", "Platí do", "Limit",
+                                             "Počet", "Poznámka"}));
+    ASSERT_EQ(seznam.topLevelItemCount(), 3);
+    const QTreeWidgetItem* prvni = seznam.topLevelItem(0);
+    EXPECT_EQ(prvni->text(0), "Dílna");
+    EXPECT_EQ(prvni->text(4), "1500,000");
+    EXPECT_EQ(prvni->text(5), "7");
+    EXPECT_EQ(prvni->text(6), "řádek 1; řádek 2");
+    // The change row of the same centre shows its change code's text.
+    EXPECT_EQ(seznam.topLevelItem(1)->text(0), "Úprava");
+    EXPECT_EQ(seznam.topLevelItem(1)->text(4), "250,000");
+    Snimek(&seznam, "CUiSRozpocetView-detail.png");
+
+    // Summary: one row per centre; Dílna 1 500 + 250 = 1 750 and 7 + 3 = 10; 2008 not counted.
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdSouhrn));
+    EXPECT_EQ(host.skupiny.value(CUiSRozpocetView::kViewRozpocty), 2);
+    ASSERT_EQ(seznam.topLevelItemCount(), 2);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(4), "1750,000");
+    EXPECT_EQ(seznam.topLevelItem(0)->text(5), "10");
+    EXPECT_EQ(seznam.topLevelItem(1)->text(4), "4000,000");
+    Kliknout(seznam, 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdDelete), 0);
+    Snimek(&seznam, "CUiSRozpocetView-souhrn.png");
+}
+
+TEST_F(RozpocetOknoTest, TheYearCommandsChooseTheYearShown)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdPritomnost), 0);
+    EXPECT_TRUE(seznam.IsCommandChecked(CUiSRozpocetView::kCmdPritomnost));
+    // 44309 is the year before.
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdMesicPrvni));
+    EXPECT_EQ(seznam.GetRok(), 2008);
+    ASSERT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(4), "999,000");
+    EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdMesicPrvni), 0);
+    // A year without rows lists nothing.
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdMesicPrvni + 1));
+    EXPECT_EQ(seznam.topLevelItemCount(), 0);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdPritomnost));
+    EXPECT_EQ(seznam.GetRok(), 2009);
+}
+
+TEST_F(RozpocetOknoTest, ABaseRowGoesOnlyAfterItsChangeRows)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    Kliknout(seznam, 0);
+    Odpovedet(QMessageBox::Ok);
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    ASSERT_EQ(zpravy.size(), 2);
+    EXPECT_EQ(zpravy[1], "K rušené položce existují ještě změnové položky, nelze ji zrušit!");
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rozpocet_id = %1").arg(zaklad)), 1);
+
+    Kliknout(seznam, 1);
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rozpocet_id = %1").arg(zmena)), 0);
+    ASSERT_EQ(seznam.topLevelItemCount(), 2);
+
+    Kliknout(seznam, 0);
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rozpocet_id = %1").arg(zaklad)), 0);
+    EXPECT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Sklad");
+}
+
+} // namespace

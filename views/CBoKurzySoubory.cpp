@@ -1,0 +1,153 @@
+#include "views/CBoKurzySoubory.h"
+
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "common/VetaPole.h"
+#include "forms/CAoKontrolaData.h"
+#include "forms/CBoKValutaWiz.h"
+#include "forms/CBoKZemeWiz.h"
+#include "payroll/base/CAoMesValutyInfo.h"
+#include "payroll/base/CAoValutyInfo.h"
+#include "payroll/base/CAoZemePKInfo.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "platform/PrintfFormat.h"
+#include "views/ParamImportLog.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+qint32 datumSouboru(const CAoObdobi& obdobi)
+{
+    return obdobi.rok * 10000 + obdobi.mesic * 100 + GetPocetDnu(obdobi.mesic, obdobi.rok);
+}
+
+QString radek(const QStringList& pole)
+{
+    QString text;
+    for (const QString& p : pole)
+        text += p + u'|';
+    return text;
+}
+
+// Runs the controller of a record: filled, validated, stored when valid; the validation result.
+template <class Kontroler> int zpracovat(const QStringList& pole)
+{
+    Kontroler kontroler(nullptr, 0, CAoParamDDX());
+    kontroler.LoadFromVeta(pole);
+    const int kod = kontroler.Validate(0);
+    if (kod != 0)
+        return kod;
+    return kontroler.Save(0);
+}
+
+} // namespace
+
+QString CBoKurzySoubory::CestaSouboru(Druh druh, const QString& slozka, const CAoObdobi& obdobi)
+{
+    return slozka + platform::formatPrintf(druh == kKurzy ? u"KV%2.2d%d.TXT" : u"PK%2.2d%d.TXT",
+                                           {qint64(obdobi.mesic), qint64(obdobi.rok)});
+}
+
+QStringList CBoKurzySoubory::RadkyKurzu(const CBoValutyStav& valuty, const CAoObdobi& obdobi)
+{
+    const quint16 mesic = GetObdobiKod(obdobi);
+    const QString datum = QString::number(datumSouboru(obdobi));
+    QStringList radky;
+    for (quint32 cislo = 1; cislo <= valuty.GetMaxValutaCislo(); ++cislo) {
+        QString zkratka;
+        QString nazev;
+        if (!valuty.GetValutaText(quint16(cislo), zkratka, nazev))
+            continue;
+        CAoValutyInfo info;
+        const bool maKurzy = valuty.GetValutaInfo(quint16(cislo), info);
+        const quint8 jednotky = maKurzy ? info.GetJedn(mesic) : 0;
+        const qint32 kurz = maKurzy ? info.GetKurzCislo(mesic) : 0;
+        radky.append(radek({QStringLiteral("@231"), datum, QString(), EscapovatPole(nazev),
+                            QString::number(CAoMesValutyInfo(jednotky, 0).GetPocetJednotek()),
+                            EscapovatPole(zkratka), QString::number(kurz)}));
+    }
+    return radky;
+}
+
+QStringList CBoKurzySoubory::RadkyKoeficientu(const CBoValutyStav& valuty, const CAoObdobi& obdobi)
+{
+    const quint16 mesic = GetObdobiKod(obdobi);
+    const QString datum = QString::number(datumSouboru(obdobi));
+    QStringList radky;
+    for (quint32 cislo = 1; cislo <= valuty.GetMaxZemeCislo(); ++cislo) {
+        CAoZemePKInfo zeme;
+        if (!valuty.FindZeme(quint16(cislo), zeme))
+            continue;
+        QString zkratka;
+        QString nazevValuty;
+        valuty.GetValutaText(zeme.valuta, zkratka, nazevValuty);
+        radky.append(radek({QStringLiteral("@241"), datum, EscapovatPole(zeme.nazev),
+                            EscapovatPole(zeme.mesto), EscapovatPole(zkratka),
+                            platform::formatPrintf(u"%.8f", {zeme.GetKoef(mesic)}),
+                            platform::formatPrintf(u"%.8f", {zeme.GetRelace(mesic)})}));
+    }
+    return radky;
+}
+
+bool CBoKurzySoubory::Zapsat(const QString& cesta, const QStringList& radky)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    QStringEncoder koder("windows-1250");
+    for (const QString& r : radky)
+        soubor.write(koder.encode(r + QStringLiteral("\r\n")));
+    return !koder.hasError() && soubor.commit();
+}
+
+CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, CAoImportLog& log,
+                                                  const COleDateTime& od,
+                                                  const COleDateTime& doDatum)
+{
+    const int veta = druh == kKurzy ? kVetaKurzu : kVetaKoeficientu;
+    const int pocetPoli = druh == kKurzy ? 7 : 6;
+    Vysledek vysledek;
+    QStringDecoder dekoder("windows-1250");
+    const QString text = dekoder.decode(vstup.readAll());
+    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    for (QString r : text.split(u'\n')) {
+        if (r.endsWith(u'\r'))
+            r.chop(1);
+        QStringList pole = RozdelitVetu(r);
+        if (pole.isEmpty())
+            continue;
+        for (QString& p : pole)
+            p = p.trimmed();
+        // A foreign record and a record of another month are logged; they are not problems
+        // of the file that the end of the import reports.
+        if (GetVetaCislo(pole) != veta) {
+            ZapsatVysledekImportu(log, kChybaTypVety, r);
+            continue;
+        }
+        const bool pocetOk = druh == kKurzy ? pole.size() == pocetPoli : pole.size() >= pocetPoli;
+        if (!pocetOk) {
+            vysledek.problem = true;
+            ZapsatVysledekImportu(log, kChybaPocetPoli, r,
+                                  QString::number(pole.size() - pocetPoli));
+            continue;
+        }
+        const COleDateTime datum = InitDatumFromInt(ParseLong(pole.value(1), 0));
+        if (!JeDatumImportu(datum, aktualni, od, doDatum)) {
+            ZapsatVysledekImportu(log, kChybaDatum, r);
+            continue;
+        }
+        ++vysledek.zpracovano;
+        const int kod =
+            druh == kKurzy ? zpracovat<CBoKValutaWiz>(pole) : zpracovat<CBoKZemeWiz>(pole);
+        if (ZapsatVysledekImportu(log, kod, r) != 0)
+            vysledek.problem = true;
+        else
+            ++vysledek.prevzato;
+    }
+    return vysledek;
+}

@@ -1,0 +1,90 @@
+#include "views/CBoValutyDbfImport.h"
+
+#include "common/CAoObdobi.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoKontrolaData.h"
+#include "forms/CBoKValutaWiz.h"
+#include "forms/CBoKZemeWiz.h"
+#include "payroll/base/CAoValutyXDbfStru.h"
+#include "payroll/base/CAoZemePKInfo.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "payroll/rules/ValutyXDbf.h"
+#include "views/ParamImportLog.h"
+
+#include <QList>
+
+CBoValutyDbfImport::Vysledek CBoValutyDbfImport::Import(const ValutyXDbfSeznamy& seznamy,
+                                                        CAoImportLog& log, const COleDateTime& od,
+                                                        const COleDateTime& doDatum)
+{
+    Vysledek vysledek;
+    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
+    const auto zapsat = [&](int kod) {
+        if (kod == 0) {
+            ++vysledek.prevzato;
+            return;
+        }
+        // The log line of a refused element has no input line: a table row has no text.
+        ZapsatVysledekImportu(log, kod, QString());
+        if (kod != kChybaDatum)
+            vysledek.problem = true;
+    };
+
+    for (const CAoValutyXDbfStru& kurz : seznamy.kurzy) {
+        ++vysledek.zpracovano;
+        if (!JeDatumImportu(kurz.datVyh, aktualni, od, doDatum)) {
+            zapsat(kChybaDatum);
+            continue;
+        }
+        CBoKValutaWiz kontroler(nullptr, 0, CAoParamDDX());
+        kontroler.LoadFromDbf(kurz);
+        int kod = kontroler.Validate(0);
+        if (kod == 0)
+            kod = kontroler.Save(0);
+        zapsat(kod);
+    }
+    const auto zeme = [&](const QList<CAoValutyXDbfStru>& seznam, Hodnota co) {
+        for (const CAoValutyXDbfStru& prvek : seznam) {
+            if (!JeDatumImportu(prvek.datVyh, aktualni, od, doDatum)) {
+                ++vysledek.zpracovano;
+                zapsat(kChybaDatum);
+                continue;
+            }
+            // A reference that names no unit of the firm is not this firm's record.
+            if (m_data.FindUtvarId(prvek.refCislo.trimmed()) == 0)
+                continue;
+            ++vysledek.zpracovano;
+            zapsat(ulozitZemi(prvek.refCislo.trimmed(), prvek.newk, co));
+        }
+    };
+    zeme(seznamy.koeficienty, Hodnota::kKoeficient);
+    zeme(seznamy.relace, Hodnota::kRelace);
+    return vysledek;
+}
+
+int CBoValutyDbfImport::ulozitZemi(const QString& reference, double hodnota, Hodnota co)
+{
+    const qint32 utvar = m_data.FindUtvarId(reference);
+    const CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    CAoZemePKInfo zemeUtvaru;
+    if (!valuty.FindZeme(quint16(stav.GetUtvarZeme(utvar)), zemeUtvaru))
+        return CBoKZemeWiz::kChybaNazev;
+    int vysledek = CBoKZemeWiz::kChybaNazev;
+    for (quint32 cislo = 1; cislo <= valuty.GetMaxZemeCislo(); ++cislo) {
+        CAoZemePKInfo zeme;
+        if (!valuty.FindZeme(quint16(cislo), zeme) || zeme.nazev != zemeUtvaru.nazev)
+            continue;
+        CBoKZemeWiz kontroler(nullptr, 0, CAoParamDDX());
+        kontroler.LoadZeme(quint16(cislo), stav.GetAktualni());
+        if (co == Hodnota::kKoeficient)
+            kontroler.m_koef = hodnota;
+        else
+            kontroler.m_relace = hodnota;
+        vysledek = kontroler.Validate(0);
+        if (vysledek == 0)
+            vysledek = kontroler.Save(0);
+    }
+    return vysledek;
+}

@@ -1,0 +1,153 @@
+#include "views/CUiPTarifyView.h"
+
+#include "db/CDaoException.h"
+#include "forms/CAoImportLog.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/PrintfFormat.h"
+#include "platform/StringTable.h"
+#include "ui/CTreeWidgetRows.h"
+#include "ui/ListView.h"
+#include "views/CBoTarifyImport.h"
+#include "views/IParamSeznamDokument.h"
+#include "views/ParamImportLog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kTarifyPrvniText = 5776;
+constexpr int kTarifyStupenText = 5780;
+constexpr int kTarifyFont = 10;
+constexpr int kTarifyProblemy = 15476;
+constexpr int kTarifyPrepocet = 10104;
+
+constexpr int kTarifySirky[] = {120, 80, 80, 65};
+constexpr int kTarifyFormaty[] = {kColFmtLeft, kColFmtRight, kColFmtRight, kColFmtLeft};
+
+} // namespace
+
+CUiPTarifyView::CUiPTarifyView(CZulpasListHost* host, IParamSeznamDokument& dokument,
+                               QWidget* parent)
+    : CUiParamSeznam(host, dokument, parent)
+{
+}
+
+bool CUiPTarifyView::HasColumnFont(int /*column*/) const
+{
+    return true;
+}
+
+int CUiPTarifyView::GetColumnFont(int /*column*/) const
+{
+    return kTarifyFont;
+}
+
+void CUiPTarifyView::BuildColumns(int viewId)
+{
+    DeleteAllColumns();
+    InsertColumns(viewId, 4, kTarifyPrvniText, kTarifySirky, kTarifyFormaty);
+    for (int stupen = 1; stupen <= kGradeColumns; ++stupen)
+        AddColumn(platform::formatPrintf(platform::tr(kTarifyStupenText), {qint64(stupen)}), 65,
+                  kColFmtRight);
+}
+
+void CUiPTarifyView::FillRows(int viewId)
+{
+    m_vyber = VyberTarifniTabulky(viewId, GetZobrazeneObdobi(), m_vyber.varianta);
+    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    CTreeWidgetRows radky(this);
+    FillTarifyRows(CBoCasovyStav::GetTarifStav(), GetZobrazeneObdobi(), m_vyber, radky);
+}
+
+QList<std::pair<int, QString>> CUiPTarifyView::GetPrikazy() const
+{
+    return {{kCmdImport, QStringLiteral("&Import dat ze souboru")}};
+}
+
+std::optional<int> CUiPTarifyView::GetListCommandState(int commandId) const
+{
+    switch (commandId) {
+    case kCmdInsert:
+        return MaPravoZmen() ? 1 : 0;
+    case kCmdEdit:
+        return GetSelectedRow() >= 0 ? 1 : 0;
+    case kCmdDelete:
+        // The tariff tables are those of the decrees: they change by import, never by deleting
+        // a row of the list.
+        return 0;
+    case kCmdImport:
+        return IsTarifView(GetActiveView()) && MaPravoZmen() && IsBezMinulehoObdobi() &&
+                       IsAktualniZobrazeno()
+                   ? 1
+                   : 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CUiPTarifyView::OnListCommand(int commandId)
+{
+    switch (commandId) {
+    case kCmdInsert:
+    case kCmdEdit:
+        // Nothing to open: a tariff class has no form of its own.
+        return true;
+    case kCmdImport:
+        ImportTarify();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CUiPTarifyView::ImportTarify()
+{
+    const std::optional<IParamSeznamDokument::ImportVolba> volba =
+        Dokument().VybratImport(this, QStringLiteral("*.txt *.TXT"));
+    if (!volba)
+        return;
+    QFile vstup(volba->cesta);
+    if (!vstup.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeOtevrit, volba->cesta));
+        return;
+    }
+    const QString logCesta = CestaImportLogu(volba->cesta);
+    QFile logSoubor(logCesta);
+    if (!logSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeVytvorit, logCesta));
+        return;
+    }
+    CAoImportLog log(&logSoubor);
+    CBoTarifyImport::Vysledek vysledek;
+    try {
+        vysledek = CBoTarifyImport(*CBoCasovyStav::GetData()).Import(vstup, log);
+    } catch (const CDaoException& chyba) {
+        // A write that failed: what was stored before it stays, and the import has read the
+        // tables again, so the list shows it.
+        logSoubor.close();
+        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        Dokument().UpdateAllViews();
+        return;
+    }
+    logSoubor.close();
+    Dokument().UpdateAllViews();
+    if (vysledek.chyba != 0) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kTarifyProblemy, logCesta));
+    }
+    if (vysledek.ulozeno == 0) {
+        if (vysledek.chyba == 0)
+            QMessageBox::information(this, QApplication::applicationName(),
+                                     platform::tr(kParamNicImportovano));
+        return;
+    }
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kTarifyPrepocet), QMessageBox::Yes | QMessageBox::No, this);
+    if (otazka.exec() == QMessageBox::Yes)
+        Dokument().ComputePracovnici(1);
+}

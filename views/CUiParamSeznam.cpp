@@ -1,0 +1,180 @@
+#include "views/CUiParamSeznam.h"
+
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+#include "views/IParamSeznamDokument.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace {
+
+constexpr int kParamArchivRokText = 5936;
+const char* const kParamMesice[] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
+                                    "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
+
+} // namespace
+
+CUiParamSeznam::CUiParamSeznam(CZulpasListHost* host, IParamSeznamDokument& dokument,
+                               QWidget* parent)
+    : CZulpasList(host, parent), m_dokument(dokument)
+{
+}
+
+bool CUiParamSeznam::IsAktualniZobrazeno() const
+{
+    return GetZobrazeneObdobi() == CBoCasovyStav::GetAktualniObdobi();
+}
+
+bool CUiParamSeznam::MaPravoZmen()
+{
+    return (CBoCasovyStav::GetUzivatel().GetPrava() & 0x04) != 0;
+}
+
+bool CUiParamSeznam::IsBezMinulehoObdobi()
+{
+    return CBoCasovyStav::GetObdobi() == CBoCasovyStav::GetAktualniObdobi();
+}
+
+bool CUiParamSeznam::OnCommand(int commandId)
+{
+    const std::optional<int> stav = GetCommandState(commandId);
+    if (!stav)
+        return false;
+    if (*stav <= 0)
+        return true;
+    if (OnListCommand(commandId))
+        return true;
+    if (commandId == kCmdPritomnost) {
+        const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+        SetObdobi(aktualni.mesic, aktualni.rok);
+        SetArchivRok(0);
+        m_dokument.UpdateAllViews();
+    } else if (commandId >= kCmdMesicPrvni && commandId <= kCmdMesicPosledni) {
+        onObdobi(commandId);
+    } else if (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni) {
+        onArchivRok(commandId);
+    }
+    return true;
+}
+
+std::optional<int> CUiParamSeznam::GetCommandState(int commandId) const
+{
+    if (const std::optional<int> stav = GetListCommandState(commandId))
+        return stav;
+    if (commandId == kCmdHistorie)
+        return 1;
+    if (commandId == kCmdZpet)
+        return 0;
+    if (commandId == kCmdPritomnost)
+        return IsAktualniZobrazeno() ? 0 : 1;
+    if (commandId >= kCmdMesicPrvni && commandId <= kCmdMesicPosledni) {
+        const CAoObdobi obdobi = obdobiPrikazu(commandId);
+        return isObdobiPovolene(obdobi) && !(obdobi == GetZobrazeneObdobi()) ? 1 : 0;
+    }
+    if (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni)
+        return 1;
+    return std::nullopt;
+}
+
+bool CUiParamSeznam::IsCommandChecked(int commandId) const
+{
+    if (commandId == kCmdPritomnost)
+        return IsAktualniZobrazeno();
+    if (commandId >= kCmdMesicPrvni && commandId <= kCmdMesicPosledni)
+        return obdobiPrikazu(commandId) == GetZobrazeneObdobi();
+    if (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni)
+        return GetArchivRok() != 0 &&
+               commandId ==
+                   kCmdArchivPrvni + (CBoCasovyStav::GetAktualniObdobi().rok - 1 - GetArchivRok());
+    return false;
+}
+
+CAoObdobi CUiParamSeznam::obdobiPrikazu(int commandId) const
+{
+    const quint16 rok = CBoCasovyStav::GetAktualniObdobi().rok;
+    if (commandId < kCmdMesicMinulyPrvni) {
+        const quint16 zakladni = GetArchivRok() != 0 ? GetArchivRok() : rok;
+        return CAoObdobi(quint8(commandId - kCmdMesicPrvni + 1), zakladni);
+    }
+    // With an archive year both groups of months refer to it.
+    const quint16 minuly = GetArchivRok() != 0 ? GetArchivRok() : quint16(rok - 1);
+    return CAoObdobi(quint8(commandId - kCmdMesicMinulyPrvni + 1), minuly);
+}
+
+bool CUiParamSeznam::isObdobiPovolene(const CAoObdobi& obdobi) const
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav && !obdobi.IsBefore(stav->GetObdobiZacatek()) &&
+           !obdobi.IsAfter(stav->GetAktualni());
+}
+
+void CUiParamSeznam::onObdobi(int commandId)
+{
+    const CAoObdobi obdobi = obdobiPrikazu(commandId);
+    if (!isObdobiPovolene(obdobi))
+        return;
+    SetObdobi(obdobi.mesic, obdobi.rok);
+    m_dokument.UpdateAllViews();
+}
+
+void CUiParamSeznam::onArchivRok(int commandId)
+{
+    const quint16 rok =
+        quint16(CBoCasovyStav::GetAktualniObdobi().rok - (commandId - (kCmdArchivPrvni - 1)));
+    if (rok == GetArchivRok())
+        return;
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const CAoObdobi prosinec(12, rok);
+    if (!stav || !stav->IsMinuleObdobiDostupne(prosinec))
+        return;
+    SetArchivRok(rok);
+    SetObdobi(prosinec.mesic, prosinec.rok);
+    m_dokument.UpdateAllViews();
+}
+
+void CUiParamSeznam::PridatPrikaz(QMenu& menu, int commandId, const QString& text)
+{
+    QAction* akce = menu.addAction(text);
+    akce->setData(commandId);
+    akce->setEnabled(GetCommandState(commandId).value_or(0) > 0);
+    if (IsCommandChecked(commandId)) {
+        akce->setCheckable(true);
+        akce->setChecked(true);
+    }
+}
+
+void CUiParamSeznam::PridatObdobiMenu(QMenu& menu)
+{
+    PridatPrikaz(menu, kCmdPritomnost, QStringLiteral("Návrat do přítomnosti"));
+    QMenu* mesice = menu.addMenu(QStringLiteral("Měsíc"));
+    for (int m = 0; m < 12; ++m)
+        PridatPrikaz(*mesice, kCmdMesicPrvni + m, QString::fromUtf8(kParamMesice[m]));
+    mesice->addSeparator();
+    for (int m = 0; m < 12; ++m)
+        PridatPrikaz(*mesice, kCmdMesicMinulyPrvni + m,
+                     QString::fromUtf8(kParamMesice[m]) + QStringLiteral(" min."));
+    QMenu* archiv = menu.addMenu(QStringLiteral("Archiv"));
+    const int rok = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    for (int i = 1; i <= 10; ++i) {
+        QString text = platform::tr(kParamArchivRokText + i);
+        text.replace(QStringLiteral("%04.4i"),
+                     QStringLiteral("%1").arg(rok - i, 4, 10, QLatin1Char('0')));
+        PridatPrikaz(*archiv, kCmdArchivPrvni + i - 1, text);
+    }
+}
+
+void CUiParamSeznam::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    for (const auto& [id, text] : GetPrikazy()) {
+        if (id == 0)
+            menu.addSeparator();
+        else
+            PridatPrikaz(menu, id, text);
+    }
+    menu.addSeparator();
+    PridatObdobiMenu(menu);
+    if (QAction* vybrana = menu.exec(event->globalPos()))
+        OnCommand(vybrana->data().toInt());
+}

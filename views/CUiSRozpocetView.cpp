@@ -1,0 +1,179 @@
+#include "views/CUiSRozpocetView.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoZulpasData.h"
+#include "db/StavRows.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavRozp.h"
+#include "platform/StringTable.h"
+#include "ui/CTreeWidgetRows.h"
+#include "ui/ListView.h"
+#include "views/IParamSeznamDokument.h"
+#include "views/ParamImportLog.h"
+#include "views/RozpocetSeznam.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kRozpocetPrvniText = 5809;
+constexpr int kRozpocetSirky[] = {200, 70, 70, 70, 150};
+constexpr int kRozpocetFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColFmtLeft,
+                                    kColFmtLeft};
+constexpr int kRozpocetPoznamka = 4;
+constexpr int kRozpocetSmazat = 10111;
+constexpr int kRozpocetLetZpet = 24;
+
+} // namespace
+
+CUiSRozpocetView::CUiSRozpocetView(CZulpasListHost* host, IParamSeznamDokument& dokument,
+                                   quint8 mode, QWidget* parent)
+    : CUiParamSeznam(host, dokument, parent),
+      m_mode(mode == kModeSouhrn ? kModeSouhrn : kModeDetail)
+{
+}
+
+quint16 CUiSRozpocetView::rokPrikazu(int commandId)
+{
+    return quint16(CBoCasovyStav::GetAktualniObdobi().rok - (commandId - kCmdPritomnost));
+}
+
+void CUiSRozpocetView::BuildColumns(int viewId)
+{
+    DeleteAllColumns();
+    InsertColumns(viewId, 5, kRozpocetPrvniText, kRozpocetSirky, kRozpocetFormaty);
+    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    int pozice = kRozpocetPoznamka;
+    for (const CAoRozpocetSloupec& sloupec : RozpocetSloupce(*CBoCasovyStav::GetData())) {
+        const int novy = AddColumn(sloupec.nazev, 80, kColFmtRight);
+        if (novy < 0)
+            break;
+        // "Poznámka" stays last.
+        MoveColumnFirst(viewId, novy, pozice++);
+    }
+}
+
+void CUiSRozpocetView::FillRows(int /*viewId*/)
+{
+    // Without an open firm there is no budget to read.
+    if (CBoCasovyStav::GetCasovyStav() == nullptr || CBoCasovyStav::GetFirmaId() == 0)
+        return;
+    CTreeWidgetRows radky(this);
+    CBoCasovyStav::GetData()->FillRozpocetList(&radky, CBoCasovyStav::GetFirmaId(),
+                                               RozpocetRadky(CBoCasovyStav::GetStavRozp()),
+                                               GetZobrazeneObdobi(), m_mode, -1, -1, -1, -1, -1);
+}
+
+QList<std::pair<int, QString>> CUiSRozpocetView::GetPrikazy() const
+{
+    return {{kCmdDetail, QStringLiteral("Zobrazí detailní stav rozpočtu")},
+            {kCmdSouhrn, QStringLiteral("Zobrazí sumární stav rozpočtu")},
+            {0, QString()},
+            {kCmdDelete, QStringLiteral("Zrušení")}};
+}
+
+void CUiSRozpocetView::PridatObdobiMenu(QMenu& menu)
+{
+    PridatPrikaz(menu, kCmdPritomnost, QStringLiteral("Návrat do přítomnosti"));
+    QMenu* roky = menu.addMenu(QStringLiteral("Rok"));
+    for (int id = kCmdMesicPrvni; id <= kCmdMesicPosledni; ++id)
+        PridatPrikaz(*roky, id, QString::number(rokPrikazu(id)));
+}
+
+bool CUiSRozpocetView::IsCommandChecked(int commandId) const
+{
+    if (commandId == kCmdDetail)
+        return m_mode == kModeDetail;
+    if (commandId == kCmdSouhrn)
+        return m_mode == kModeSouhrn;
+    if (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni)
+        return rokPrikazu(commandId) == GetRok();
+    return false;
+}
+
+std::optional<int> CUiSRozpocetView::GetListCommandState(int commandId) const
+{
+    const bool detail = m_mode == kModeDetail;
+    switch (commandId) {
+    case kCmdDetail:
+    case kCmdSouhrn:
+        return 1;
+    case kCmdDelete:
+        return detail && GetSelectedRow() >= 0 && Dokument().GetDeleteAccess() == 0 && MaPravoZmen()
+                   ? 1
+                   : 0;
+    // A budget row is entered, changed, imported and exported through the budget form, which
+    // this list does not open yet.
+    case kCmdInsert:
+    case kCmdEdit:
+        return 0;
+    default:
+        break;
+    }
+    if (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni)
+        return rokPrikazu(commandId) != GetRok() ? 1 : 0;
+    // The month and archive commands of the other parameter lists are not this list's.
+    if (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni)
+        return 0;
+    return std::nullopt;
+}
+
+bool CUiSRozpocetView::OnListCommand(int commandId)
+{
+    if (commandId == kCmdDetail || commandId == kCmdSouhrn) {
+        nastavitMode(commandId == kCmdDetail ? kModeDetail : kModeSouhrn);
+        return true;
+    }
+    if (commandId == kCmdDelete) {
+        onDelete();
+        return true;
+    }
+    if (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) {
+        SetObdobi(1, rokPrikazu(commandId));
+        Dokument().UpdateAllViews();
+        return true;
+    }
+    return false;
+}
+
+void CUiSRozpocetView::nastavitMode(quint8 mode)
+{
+    m_mode = mode;
+    Dokument().SetGroupParam(kViewRozpocty, mode);
+    Dokument().UpdateAllViews();
+}
+
+void CUiSRozpocetView::onDelete()
+{
+    const int radek = GetSelectedRow();
+    if (radek < 0)
+        return;
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kRozpocetSmazat), QMessageBox::Ok | QMessageBox::Cancel, this);
+    otazka.setDefaultButton(QMessageBox::Cancel);
+    if (otazka.exec() != QMessageBox::Ok)
+        return;
+    const qint32 klic = qint32(GetRowData(radek));
+    CBoStavRozp& rozpocet = CBoCasovyStav::GetStavRozp();
+    if (rozpocet.Find(klic) == nullptr)
+        return;
+    int kod = 0;
+    try {
+        kod = rozpocet.RemoveRozp(klic);
+    } catch (const CDaoException& chyba) {
+        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        Dokument().UpdateAllViews();
+        return;
+    }
+    if (kod != 0) {
+        QMessageBox::warning(this, QApplication::applicationName(), GetRozpZpravaText(kod));
+        return;
+    }
+    // The row after the deleted one takes its place in the selection.
+    Dokument().SetLookForId(kViewRozpocty,
+                            radek + 1 < topLevelItemCount() ? qint32(GetRowData(radek + 1)) : 0);
+    Dokument().UpdateAllViews();
+}

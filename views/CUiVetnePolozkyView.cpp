@@ -1,0 +1,192 @@
+#include "views/CUiVetnePolozkyView.h"
+
+#include "common/CZuFormat.h"
+#include "db/CDaoException.h"
+#include "db/CDaoMediaStore.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+#include "ui/CTreeWidgetRows.h"
+#include "ui/ListView.h"
+#include "views/IParamSeznamDokument.h"
+#include "views/ParamImportLog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kVetnePrvniText = 5665;
+constexpr int kVetneSirky[] = {80, 50, 120, 170, 100, 55, 55, 55};
+constexpr int kVetneFormaty[] = {kColFmtRight, kColFmtRight, kColFmtLeft,  kColFmtLeft,
+                                 kColFmtLeft,  kColFmtRight, kColFmtRight, kColFmtCenter};
+constexpr int kVetnePlna = 16104;
+
+// The label's text of the string table; the code itself where the table has none.
+QString vetneNavesti(qint32 kod)
+{
+    const QString text = platform::tr(kod >= 100 ? 4100 + kod : 4000 + kod);
+    return text.isEmpty() ? QString::number(kod) : text;
+}
+
+} // namespace
+
+CUiVetnePolozkyView::CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDokument& dokument,
+                                         qint32 medium, QWidget* parent)
+    : CUiParamSeznam(host, dokument, parent)
+{
+    if (CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetFirmaId() != 0 &&
+        medium != 0)
+        m_polozky.Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), medium);
+}
+
+void CUiVetnePolozkyView::BuildColumns(int viewId)
+{
+    DeleteAllColumns();
+    InsertColumns(viewId, 8, kVetnePrvniText, kVetneSirky, kVetneFormaty);
+}
+
+void CUiVetnePolozkyView::FillRows(int /*viewId*/)
+{
+    static const CZuFormat formaty;
+    CTreeWidgetRows radky(this);
+    int radek = 0;
+    for (quint8 skupina = 1; skupina <= CBoVetnePolozky::kSkupin; ++skupina) {
+        for (const CAoVetnaPolozka& p : m_polozky.Polozky(skupina)) {
+            const QString bunky[] = {QString::number(skupina),
+                                     QString::number(p.poradi),
+                                     p.m_sNadpis,
+                                     vetneNavesti(p.m_lNavesti),
+                                     formaty.GetNazevFormatu(p.m_bFormat),
+                                     QString::number(p.m_wSirka),
+                                     QString::number(p.m_wSirkaOp),
+                                     (p.m_wPriznaky & 1) ? QStringLiteral("CRLF") : QString()};
+            if (radky.SetItem(radek, 0, bunky[0], qint64(p.poradi) * 65536 + skupina) < 0)
+                return;
+            for (int sloupec = 1; sloupec < 8; ++sloupec)
+                radky.SetItem(radek, sloupec, bunky[sloupec]);
+            ++radek;
+        }
+    }
+}
+
+QList<std::pair<int, QString>> CUiVetnePolozkyView::GetPrikazy() const
+{
+    return {{kCmdDelete, QStringLiteral("Zrušení")},
+            {0, QString()},
+            {kCmdKopirovat, QStringLiteral("&Kopírovat\tCtrl+C")},
+            {kCmdVyjmout, QStringLiteral("&Vyjmout\tCtrl+X")},
+            {kCmdVlozitSchranku, QStringLiteral("V&ložit\tCtrl+V")}};
+}
+
+void CUiVetnePolozkyView::PridatObdobiMenu(QMenu& /*menu*/)
+{
+    // The layout has no month.
+}
+
+std::optional<std::pair<quint8, quint8>> CUiVetnePolozkyView::vybrana() const
+{
+    const int radek = GetSelectedRow();
+    if (radek < 0)
+        return std::nullopt;
+    const qint64 data = GetRowData(radek);
+    return std::make_pair(quint8(data & 0xFFFF), quint8(data >> 16));
+}
+
+std::optional<int> CUiVetnePolozkyView::GetListCommandState(int commandId) const
+{
+    const bool plny = Dokument().GetEditAccess() == 0;
+    const bool radek = GetSelectedRow() >= 0;
+    switch (commandId) {
+    case kCmdDelete:
+        return radek && plny ? 1 : 0;
+    case kCmdKopirovat:
+        return radek ? 1 : 0;
+    case kCmdVyjmout:
+        return radek && plny ? 1 : 0;
+    case kCmdVlozitSchranku:
+        return plny && m_polozky.MaSchranku() ? 1 : 0;
+    // An item is entered and changed in the layout item form, and the preset layout comes
+    // from the medium's format; this list offers neither yet.
+    case kCmdInsert:
+    case kCmdEdit:
+    case kCmdPrednastaveni:
+        return 0;
+    default:
+        break;
+    }
+    if ((commandId >= kCmdVlozitPrvni && commandId <= kCmdVlozitPosledni) ||
+        (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) ||
+        (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni))
+        return 0;
+    return std::nullopt;
+}
+
+bool CUiVetnePolozkyView::OnListCommand(int commandId)
+{
+    const auto polozka = vybrana();
+    switch (commandId) {
+    case kCmdDelete:
+        odebrat();
+        return true;
+    case kCmdKopirovat:
+        if (polozka)
+            m_polozky.Kopirovat(polozka->first, polozka->second);
+        return true;
+    case kCmdVyjmout:
+        if (polozka && m_polozky.Kopirovat(polozka->first, polozka->second))
+            odebrat();
+        return true;
+    case kCmdVlozitSchranku:
+        if (!m_polozky.Vlozit()) {
+            QMessageBox::warning(this, QApplication::applicationName(), platform::tr(kVetnePlna));
+            return true;
+        }
+        Dokument().UpdateAllViews();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CUiVetnePolozkyView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int prikaz = event->key() == Qt::Key_C   ? kCmdKopirovat
+                           : event->key() == Qt::Key_X ? kCmdVyjmout
+                           : event->key() == Qt::Key_V ? kCmdVlozitSchranku
+                                                       : 0;
+        if (prikaz != 0) {
+            OnCommand(prikaz);
+            return;
+        }
+    }
+    CUiParamSeznam::keyPressEvent(event);
+}
+
+void CUiVetnePolozkyView::odebrat()
+{
+    const auto polozka = vybrana();
+    if (!polozka || !m_polozky.Odebrat(polozka->first, polozka->second))
+        return;
+    Dokument().UpdateAllViews();
+}
+
+bool CUiVetnePolozkyView::SaveChanges()
+{
+    if (!m_polozky.IsZmeneno() || CBoCasovyStav::GetCasovyStav() == nullptr)
+        return true;
+    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    CDaoMediaStore store(*CBoCasovyStav::GetData());
+    try {
+        stav.AddTransRef();
+        stav.BeginTrans();
+        m_polozky.Ulozit(store);
+        stav.CommitTrans();
+    } catch (const CDaoException& chyba) {
+        stav.RollbackTrans();
+        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        return false;
+    }
+    return true;
+}

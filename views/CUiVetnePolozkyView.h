@@ -1,0 +1,53 @@
+#pragma once
+
+#include "views/CBoVetnePolozky.h"
+#include "views/CUiParamSeznam.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <utility>
+
+// The record layout of one collecting medium (view 44102): the items of its header, body and
+// closing records. Items are deleted, copied, cut and pasted on working copies; the changes are
+// written in one transaction when the view is left (SaveChanges).
+class CUiVetnePolozkyView : public CUiParamSeznam
+{
+    Q_OBJECT
+public:
+    static constexpr int kViewVetnePolozky = 44102;
+    static constexpr int kCmdVlozitPrvni = 44421;
+    static constexpr int kCmdVlozitPosledni = 44423;
+    static constexpr int kCmdPrednastaveni = 44439;
+    static constexpr int kCmdKopirovat = 57634;
+    static constexpr int kCmdVyjmout = 57635;
+    static constexpr int kCmdVlozitSchranku = 57637;
+
+    // The layout of the medium is read at once (an id of 0 shows an empty layout).
+    CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDokument& dokument, qint32 medium,
+                        QWidget* parent = nullptr);
+
+    const CBoVetnePolozky& GetPolozky() const { return m_polozky; }
+    // Writes the changes; false (and the view kept) when the database refused them.
+    bool SaveChanges() override;
+
+    QList<std::pair<int, QString>> GetPrikazy() const override;
+
+protected:
+    bool OnListCommand(int commandId) override;
+    std::optional<int> GetListCommandState(int commandId) const override;
+    void PridatObdobiMenu(QMenu& menu) override;
+
+    void BuildColumns(int viewId) override;
+    void FillRows(int viewId) override;
+    // Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The section and order of the selected row; none without a selection.
+    std::optional<std::pair<quint8, quint8>> vybrana() const;
+    void odebrat();
+
+    CBoVetnePolozky m_polozky;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class CAoObdobi;
+class QWidget;
+
+// What the parameter lists (tariffs, currencies and countries) ask of the open document and
+// the UI state: the refresh of every view, the record locator of a view, the user's access,
+// the import dialog, the recomputation of all employees and the folder of the exchange files.
+// The document implements it; the window tests hand a small one of their own.
+class IParamSeznamDokument
+{
+public:
+    // The import file and the validity range the clerk chose; either end may be empty.
+    struct ImportVolba
+    {
+        QString cesta;
+        COleDateTime od;
+        COleDateTime doDatum;
+    };
+
+    virtual ~IParamSeznamDokument() = default;
+
+    virtual void UpdateAllViews() = 0;
+    virtual void SetLookForId(int viewId, qint32 id) = 0;
+    virtual void SetLookForText(int viewId, const QString& text, qint32 id) = 0;
+    // 0 full, 1 read-only, 3 denied.
+    virtual int GetInsertAccess() const = 0;
+    virtual int GetEditAccess() const = 0;
+    virtual int GetDeleteAccess() const = 0;
+    // The parameter the UI state keeps for a view group (a list's display mode).
+    virtual void SetGroupParam(int groupId, qint16 param) = 0;
+    // The import file of an exchange file kind (by its file filter); none when cancelled.
+    virtual std::optional<ImportVolba> VybratImport(QWidget* parent, const QString& filtr) = 0;
+    // The folder of the exchange files, ending with a separator; empty when not set.
+    virtual QString GetArchivSlozka() const = 0;
+    // Every employee of the firm computed again (flag as the document's recomputation takes).
+    virtual void ComputePracovnici(int flag) = 0;
+    // Every employee computed again from the month on after a change of the configuration.
+    virtual void ComputePracovniciZmena(const CAoObdobi& od) = 0;
+    // The firm's tables read again after data changed under them.
+    virtual void ReloadFirma() = 0;
+};
