@@ -2,8 +2,12 @@
 
 #include "DovolFixture.h"
 #include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/CBoKXPuvazWiz.h"
 #include "forms/IKontrolaZpravy.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -140,6 +144,51 @@ TEST_F(DanPPomWizTest, ShortEmploymentIsUpToFourteenDays)
     EXPECT_FALSE(w.JeDelkaMin15Dni());
     w.m_konec = COleDateTime(2010, 1, 15, 0, 0, 0);
     EXPECT_TRUE(w.JeDelkaMin15Dni());
+}
+
+} // namespace
+
+namespace {
+
+// While a past period is displayed the values go into the relation's working-regime item of
+// the displayed month (here the month handed to the controller), and the relation record
+// stays as it was.
+TEST_F(DanPPomWizTest, APastPeriodWritesTheMonthsItemOnly)
+{
+    // The relation's working regime, entered as the clerk does: 40 hours a week in full.
+    CBoKXPuvazWiz uvazek(nullptr, 0, {});
+    ASSERT_EQ(uvazek.LoadPomer(stroj(), pomer()), 0);
+    uvazek.m_rozvrh = 1;
+    uvazek.m_rezimMinut = 2400;
+    uvazek.m_uvazekMinut = 2400;
+    ASSERT_EQ(uvazek.Validate(0), 0);
+    ASSERT_EQ(uvazek.Save(0), 0);
+    CBoPracMes* mesic = stroj().GetPracMes();
+    ASSERT_NE(mesic, nullptr);
+    CBoPomerMes* pomerMes = mesic->FindPomer(1);
+    ASSERT_NE(pomerMes, nullptr);
+    ASSERT_NE(pomerMes->FindPolozka6000(), nullptr);
+    const quint16 zaznam = pomer()->zapoc_mesice;
+    const quint16 redukce = pomer()->GetProcMm();
+
+    casovyStav.SelectMinuleObdobi(CAoObdobi(12, 2009));
+    CBoKDanPPomWiz minuly(nullptr, 0, {});
+    minuly.SetPracMes(mesic);
+    minuly.LoadPomer(stroj(), 1);
+    minuly.m_zdravotni = 0;
+    minuly.m_minMzda = 50.5;
+    ASSERT_EQ(minuly.Save(1), 0);
+    casovyStav.SelectMinuleObdobi(CAoObdobi());
+
+    EXPECT_EQ(pomer()->zapoc_mesice, zaznam);
+    EXPECT_EQ(pomer()->GetProcMm(), redukce);
+    const CBoMzdaS* polozka = mesic->FindPomer(1)->FindPolozka6000();
+    ASSERT_NE(polozka, nullptr);
+    // The item's own flags count (0x0002); health insurance on would be 0x0008.
+    EXPECT_NE(polozka->informace & 0x0002, 0);
+    EXPECT_EQ(polozka->informace & 0x0008, 0);
+    // The reduction (100 - 50.5) x 100 = 4950 in the low word of `pocdal`.
+    EXPECT_EQ(quint32(polozka->pocdal) & 0xFFFF, 4950u);
 }
 
 } // namespace

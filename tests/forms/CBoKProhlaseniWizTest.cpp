@@ -196,4 +196,32 @@ TEST_F(ProhlaseniTest, MonthRowsShowTheStartAndTheMonthInUse)
     EXPECT_EQ(CBoKProhlaseniWiz::GetPrvniMesic(true, CAoObdobi(4, 2009), CAoObdobi(4, 2010)), 0);
 }
 
+// The mortgage row of the current period: the lender's name and the amounts of the record,
+// the yearly interest in crowns and, with participants, the monthly reduction.
+TEST_F(ProhlaseniTest, TheMortgageRowShowsTheRecordsAmounts)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 12, 3);
+    CAoRodinaS veritel;
+    veritel.pomer = CAoRodinaS::kVeritel;
+    veritel.prijmeni_nazev = QStringLiteral("Stavební spořitelna");
+    const quint16 cislo = stroj().AddRodina(veritel)->cislo_prisl;
+    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 7, 0, qint16(cislo),
+                                        SetMesicniPriznaky(0, 4, 12, 1), false, true),
+              0);
+    // 40 000.00 crowns a year: the monthly allowance of housing-loan interest ended with
+    // 2005 (its monthly limit is 0 from 2006), so in 2010 the monthly reduction is 0.
+    rok2010()->SetHypoteka(4000000, 12, 1);
+    w.AfterLoad();
+    ASSERT_NE(w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky], nullptr);
+    EXPECT_TRUE(w.m_astrRadek[7].contains(QStringLiteral("Stavební spořitelna")));
+    EXPECT_EQ(w.m_astrRadek[9], QStringLiteral("Roční částka:40000 ;měsíční částka:0"));
+    EXPECT_EQ(w.m_ahBitmapa[CBoKProhlaseniWiz::kRadekHypoteky], CBoKProhlaseniWiz::kBmpOprava);
+
+    rok2010()->SetHypoteka(4000000, 12, 0);
+    w.AfterLoad();
+    EXPECT_EQ(w.m_astrRadek[9], QStringLiteral("Měsíční částka:40000"));
+}
+
 } // namespace
