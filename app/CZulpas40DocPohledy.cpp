@@ -17,6 +17,7 @@
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
@@ -233,6 +234,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     });
     okna.insert(QStringLiteral("CUiKZpvyplFrm"),
                 [](QWidget* parent) { return new CUiKZpvyplFrm(parent); });
+    okna.insert(QStringLiteral("CUiKProhlaseniFrm"),
+                [](QWidget* parent) { return new CUiKProhlaseniFrm(parent); });
     okna.insert(QStringLiteral("CUiKPersonFrm"),
                 [](QWidget* parent) { return new CUiKPersonFrm(parent); });
     okna.insert(QStringLiteral("CUiKNavestiUzivFrm"),

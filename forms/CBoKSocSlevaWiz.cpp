@@ -1,5 +1,6 @@
 #include "forms/CBoKSocSlevaWiz.h"
 
+#include "common/CAoObdobi.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <algorithm>
@@ -14,6 +15,12 @@ qint32 slevaPodil(qint32 castka, qint32 desetitisiciny)
 {
     const qint64 soucin = qint64(std::max(castka, 0)) * desetitisiciny;
     return qint32((soucin + kSlevaDesetitisiciny - 1) / kSlevaDesetitisiciny);
+}
+
+// The relief months run from January to December 2009, told apart at August.
+quint16 slevaRok(const CAoObdobi& obdobi)
+{
+    return JeRok2009PredSrpnem(obdobi) || JeRok2009OdSrpna(obdobi) ? kSlevaRok : 0;
 }
 
 } // namespace
@@ -31,6 +38,21 @@ qint32 CBoKSocSlevaWiz::GetSlevaMaxPodil(quint16 rok)
 qint32 CBoKSocSlevaWiz::GetSlevaMaxZaklad(quint16 rok)
 {
     return rok == kSlevaRok ? 27100 : 0;
+}
+
+qint32 CBoKSocSlevaWiz::GetSlevaSazba(const CAoObdobi& obdobi)
+{
+    return GetSlevaSazba(slevaRok(obdobi));
+}
+
+qint32 CBoKSocSlevaWiz::GetSlevaMaxPodil(const CAoObdobi& obdobi)
+{
+    return GetSlevaMaxPodil(slevaRok(obdobi));
+}
+
+qint32 CBoKSocSlevaWiz::GetSlevaMaxZaklad(const CAoObdobi& obdobi)
+{
+    return GetSlevaMaxZaklad(slevaRok(obdobi));
 }
 
 void CBoKSocSlevaWiz::SetDefaults()

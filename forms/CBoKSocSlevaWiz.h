@@ -2,6 +2,8 @@
 
 #include "forms/CBoKPojPolozkaZaklad.h"
 
+class CAoObdobi;
+
 // The premium relief of the month and how it follows from its base; shown only, nothing is
 // stored.
 class CBoKSocSlevaWiz : public CBoKPojPolozkaZaklad
@@ -22,6 +24,10 @@ public:
     static qint32 GetSlevaSazba(quint16 rok);
     static qint32 GetSlevaMaxPodil(quint16 rok);
     static qint32 GetSlevaMaxZaklad(quint16 rok);
+    // The same for a period: its value in any month of 2009, else 0.
+    static qint32 GetSlevaSazba(const CAoObdobi& obdobi);
+    static qint32 GetSlevaMaxPodil(const CAoObdobi& obdobi);
+    static qint32 GetSlevaMaxZaklad(const CAoObdobi& obdobi);
 
     qint32 m_vymerovaciZaklad = 0;
     qint32 m_zakladSlevy = 0;

@@ -634,7 +634,8 @@ public:
     int RemoveDanRok(DanRokPos pos, bool prepocitat, bool kontrola);
     int CheckZuctovani(bool povinne, const CBoZuctovaniUdaje& udaje);
     int SetZuctovani(const CBoZuctovaniUdaje& udaje, bool kontrola, bool prepocitat);
-    int CheckProhlaseni() { return 0; }
+    // The header of a declaration needs its record (15985).
+    int CheckProhlaseni(DanRokPos pos) const;
     int SetProhlaseni(DanRokPos pos, const QString& dic_drezid, qint16 stat_rezident,
                       qint32 rezidadr_id, bool kontrola, bool prepocitat);
     int CheckHypoteka(bool povinne, const CBoHypotekaUdaje& udaje);
@@ -663,6 +664,11 @@ public:
                                  CBoPracMes* mesic = nullptr);
 
     // Declaration items of the yearly records (and of the settlement record of a year).
+    // The check of an item of a yearly record refuses a record that is not there (15985), a
+    // month value its code does not know or bits above the past-month mark (15986), an item
+    // of a child, a study or a mortgage without the family member of that kind (15987), and
+    // a second declaration or a second item of the same member (15988). Removing the
+    // declaration itself is refused (15989).
     int CheckRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka* polozka, int priznak,
                           quint16 kod, qint16& cislo_prisl, qint32& obdobi);
     int CheckDeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka);

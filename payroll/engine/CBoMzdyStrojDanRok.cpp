@@ -15,6 +15,7 @@ namespace {
 
 // Messages of the checks.
 constexpr int kDanRokZuctovaniNelzeOpravit = 15080;
+constexpr int kDanRokChybiZaznam = 15985;
 constexpr int kDanRokDoBudoucna = 15083;
 constexpr int kDanRokPozadavekZuctovat = 15084;
 constexpr int kDanRokDuchodZadat = 15085;
@@ -403,11 +404,16 @@ int CBoMzdyStroj::SetZuctovani(const CBoZuctovaniUdaje& udaje, bool kontrola, bo
     return 0;
 }
 
+int CBoMzdyStroj::CheckProhlaseni(DanRokPos pos) const
+{
+    return pos == m_danRoky.end() ? kDanRokChybiZaznam : 0;
+}
+
 int CBoMzdyStroj::SetProhlaseni(DanRokPos pos, const QString& dic_drezid, qint16 stat_rezident,
                                 qint32 rezidadr_id, bool kontrola, bool prepocitat)
 {
     if (kontrola) {
-        const int vysledek = CheckProhlaseni();
+        const int vysledek = CheckProhlaseni(pos);
         if (vysledek != 0)
             return vysledek;
     }

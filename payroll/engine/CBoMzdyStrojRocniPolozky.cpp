@@ -1,6 +1,8 @@
 // The payroll engine's declaration items of the yearly tax records and of the annual
 // settlement's record of a year.
 
+#include "common/CAoDanRok.h"
+#include "common/CAoRodinaS.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -10,6 +12,64 @@
 namespace {
 
 constexpr int kRocniPolozkyZuctovaniNelze = 15082;
+constexpr int kRocniPolozkyChybiZaznam = 15985;
+constexpr int kRocniPolozkyHodnota = 15986;
+constexpr int kRocniPolozkyClen = 15987;
+constexpr int kRocniPolozkyDvakrat = 15988;
+constexpr int kRocniPolozkyProhlaseniNelzeRusit = 15989;
+
+// Item codes that name a family member: a child, studies, a mortgage.
+constexpr quint16 kKodDite = 2;
+constexpr quint16 kKodStudium = 6;
+constexpr quint16 kKodHypoteka = 7;
+
+// The highest month value of an item code: the declaration's four states, a child's relief
+// (2 with a ZTP/P card), the yes/no reliefs; the spouse's item is not cut or limited here.
+int rocniPolozkyMaxHodnota(quint16 kod)
+{
+    switch (kod) {
+    case CAoDanRok::kKodProhlaseni:
+    case CAoDanRok::kKodNeupravovany:
+        return 3;
+    case kKodDite:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+// Every month within its code's values, and no bit above the past-month mark.
+bool rocniPolozkyHodnotyPlati(quint16 kod, qint32 maska)
+{
+    if ((quint32(maska) & ~quint32(0x00FFFFFF | CAoDanRok::kMinulyMesic)) != 0)
+        return false;
+    const int max = rocniPolozkyMaxHodnota(kod);
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        if (GetMesicniPriznak(maska, mesic) > max)
+            return false;
+    return true;
+}
+
+// The family member kind an item code needs (0: none): a child, a school, a lender.
+quint8 rocniPolozkyDruhClena(quint16 kod)
+{
+    switch (kod) {
+    case kKodDite:
+        return CAoRodinaS::kDite;
+    case kKodStudium:
+        return CAoRodinaS::kSkola;
+    case kKodHypoteka:
+        return CAoRodinaS::kVeritel;
+    default:
+        return 0;
+    }
+}
+
+// A child holding a ZTP/P card is a child.
+quint8 rocniPolozkyDruhRodiny(quint8 pomer)
+{
+    return pomer == CAoRodinaS::kDiteZtpp ? CAoRodinaS::kDite : pomer;
+}
 
 CAoObdobi rocniPolozkyAktualni(const CBoMesicKontext* kontext)
 {
@@ -41,15 +101,35 @@ bool rocniPolozkyOdeber(CAoDanRok& danRok, const CAoProhlaseniPolozka& polozka)
 
 } // namespace
 
-int CBoMzdyStroj::CheckRocniPolozka(DanRokPos, const CAoProhlaseniPolozka*, int, quint16, qint16&,
-                                    qint32&)
+int CBoMzdyStroj::CheckRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka* polozka, int,
+                                    quint16 kod, qint16& cislo_prisl, qint32& obdobi)
 {
+    if (pos == m_danRoky.end())
+        return kRocniPolozkyChybiZaznam;
+    if (!rocniPolozkyHodnotyPlati(kod, obdobi))
+        return kRocniPolozkyHodnota;
+    const quint8 druhClena = rocniPolozkyDruhClena(kod);
+    if (druhClena != 0) {
+        const auto clen = FindPolozkaId(quint16(cislo_prisl));
+        if (cislo_prisl <= 0 || clen == m_rodina.end() ||
+            rocniPolozkyDruhRodiny(clen->pomer) != druhClena)
+            return kRocniPolozkyClen;
+    }
+    // One declaration per record, and one item per family member and code.
+    for (const CAoProhlaseniPolozka& jina : pos->polozky) {
+        if (&jina == polozka || jina.kod != kod)
+            continue;
+        if (kod == CAoDanRok::kKodProhlaseni || (druhClena != 0 && jina.cislo_prisl == cislo_prisl))
+            return kRocniPolozkyDvakrat;
+    }
     return 0;
 }
 
-int CBoMzdyStroj::CheckDeleteRocniPolozka(DanRokPos, const CAoProhlaseniPolozka&)
+int CBoMzdyStroj::CheckDeleteRocniPolozka(DanRokPos pos, const CAoProhlaseniPolozka& polozka)
 {
-    return 0;
+    if (pos == m_danRoky.end())
+        return kRocniPolozkyChybiZaznam;
+    return polozka.kod == CAoDanRok::kKodProhlaseni ? kRocniPolozkyProhlaseniNelzeRusit : 0;
 }
 
 int CBoMzdyStroj::StoreRocniPolozka(DanRokPos pos, quint16 kod, quint8 cislo, qint16 cislo_prisl,

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+#include "forms/CAoKontrolaData.h"
+#include "forms/KontrolaTypy.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+class CAoKontrolaPrvek;
+class CAoProhlaseniPolozka;
+class CUiCalendarList;
+
+// The taxpayer's declaration of one year for the open employee: whether the declaration is
+// signed (and, if not, whether tax is withheld or taken as an advance), the monthly reliefs on
+// the taxpayer, on invalidity and on the ZTP/P card, and the rows of children, studies and
+// the mortgage, each a month mask in the employee's yearly tax record. A change of a month
+// goes into the payroll engine at once, through the engine's check and with the employee's
+// month recomputed; confirming writes only the record's header (tax number and residency).
+class CBoKProhlaseniWiz : public CAoKontrolaData
+{
+public:
+    static constexpr int kRadku = 17;
+    static constexpr int kPrvniDite = 7;
+    static constexpr int kOknoDeti = 4;
+    static constexpr int kPrvniStudium = 11;
+    static constexpr int kOknoStudii = 3;
+    static constexpr int kRadekHypoteky = 14;
+    static constexpr int kRadkuTextu = 10;
+
+    // Entry kinds of the declaration.
+    static constexpr quint16 kKodProhlaseni = 1;
+    static constexpr quint16 kKodDite = 2;
+    static constexpr quint16 kKodInvalidita12 = 3;
+    static constexpr quint16 kKodInvalidita3 = 4;
+    static constexpr quint16 kKodZtpp = 5;
+    static constexpr quint16 kKodStudium = 6;
+    static constexpr quint16 kKodHypoteka = 7;
+
+    // Pictures of the rows' check boxes and buttons (bitmap ids); 0 none.
+    static constexpr int kBmpNezaskrtnuto = 307;
+    static constexpr int kBmpZaskrtnuto = 308;
+    static constexpr int kBmpNova = 313;
+    static constexpr int kBmpOprava = 314;
+
+    static constexpr qint16 kStatNezadan = 512;
+    // The residency state's list, filled from the user code list of the states.
+    static constexpr int kIdRezident = 3032;
+
+    CBoKProhlaseniWiz(void*, qint32 id, const CAoParamDDX& param);
+
+    // An existing yearly record of the open employee; it gets its declaration entry (every
+    // month not signed, withheld) when it has none.
+    void LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos);
+    // A new employee in the guided sequence: the current year's own record with a declaration
+    // signed with the relief on the taxpayer from the month in use to December.
+    void LoadNovy(CBoMzdyStroj& stroj);
+
+    int Validate(int mode) override;
+    int Save(int mode) override;
+    void SetDefaults() override;
+    int ClearResults() override;
+    void AfterLoad() override;
+    int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
+
+    // Check boxes of rows 0 to 6; each acts only when the user changed it.
+    int OnPodepsal(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSrazkova(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZalohova(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnPoplatnik(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnInvalidita12(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnInvalidita3(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnZtpp(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+
+    // Writes the value of ticked (on) or unticked (off) into the months from..to of the entry
+    // (to 0: to December; with `doplnit` the months after `to` get off when ticked), through
+    // the engine's check. An entry other than the declaration left without a month is
+    // removed; without an entry one is made only with `vytvorit` and a month set. The code
+    // that stands after the questions, 0 when none.
+    int SetMesiceRozsah(CAoProhlaseniPolozka* polozka, quint16 kod, qint16 cislo, bool zaskrtnuto,
+                        int od, int doMesice, int on, int off, bool vytvorit, bool doplnit);
+    // The same for one month (a past period).
+    int SetMesic(CAoProhlaseniPolozka* polozka, quint16 kod, qint16 cislo, bool zaskrtnuto,
+                 int mesic, int on, int off, bool vytvorit);
+    // Moves the children's or the studies' window after an entry was added or removed.
+    void UpravPosun(quint16 kod, bool pridano);
+
+    // The first month of a month row: 12 (none in force) without the flag, else the month
+    // before the employee's start in the year in use, else 0.
+    static int GetPrvniMesic(bool priznak, const CAoObdobi& nastup, const CAoObdobi& vUziti);
+    // A child entry whose family member was born by the end of the period's month.
+    bool JeDiteNarozene(const CAoProhlaseniPolozka* polozka, const CAoObdobi& obdobi) const;
+    // Fills the month row of a row (0 to 14) from its entry's mask.
+    void FillMesice(int radek, CUiCalendarList& list) const;
+
+    bool IsMinule() const;
+    CAoDanRok* GetDanRok() const;
+    CBoMzdyStroj::DanRokPos GetDanRokPos() const { return m_itRok; }
+
+    qint32 m_bAdresaPrac = 0;
+    quint16 m_nRok = 0;
+    CAoObdobi m_pObdobi;
+    CAoObdobi m_pObdobiAkt;
+    qint16 m_nRezident = kStatNezadan;
+    QString m_strDic;
+    qint32 m_nAdresaId = 0;
+    QString m_strObdobi;
+    quint32 m_nPocetDeti = 0;
+    quint32 m_nPocetStudii = 0;
+    qint32 m_nPosunDeti = 0;
+    qint32 m_nPosunStudii = 0;
+    std::array<CAoProhlaseniPolozka*, kRadku> m_apPolozka{};
+    std::array<qint32, kRadku> m_anMaska{};
+    std::array<qint32, kRadku> m_anHodnota{};
+    std::array<int, kRadku> m_ahBitmapa{};
+    std::array<QString, kRadkuTextu> m_astrRadek;
+    QString m_strSrazkova;
+    QString m_strZalohova;
+    QString m_strInvalidita12;
+    QString m_strInvalidita3;
+
+private:
+    void LoadPopisky();
+    void LoadHlavicka();
+    void ZajistitProhlaseni();
+    void NactiRadky();
+    void NactiHypoteku(const CAoProhlaseniPolozka& polozka);
+    const CAoRodinaS* FindRodina(qint16 cislo) const;
+    // Stores the entry's new mask (or a new entry) through the engine's check; a code that
+    // the user accepts repeats the store without it.
+    int UlozMasku(CAoProhlaseniPolozka* polozka, quint16 kod, qint16 cislo, qint32 maska,
+                  bool vytvorit);
+    // The check-box action of a row 0 to 6 once its value changed.
+    int ZmenaRadku(int radek);
+
+    CBoMzdyStroj* m_pStroj = nullptr;
+    CBoMzdyStroj::DanRokPos m_itRok{};
+    bool m_bRok = false;
+};

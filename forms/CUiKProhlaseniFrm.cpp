@@ -1,0 +1,288 @@
+#include "forms/CUiKProhlaseniFrm.h"
+
+#include "forms/CUiCalendarList.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
+#include "ui/DlgItem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+// The panels' titles.
+constexpr int kTextProhlaseni = 5840;
+constexpr int kTextUlevy = 5836;
+constexpr int kTextDeti = 5837;
+constexpr int kTextStudia = 5838;
+constexpr int kTextHypoteka = 5839;
+
+// The labels beside the two withholding choices and the two invalidity reliefs.
+constexpr int kIdTextSrazkova = 3090;
+constexpr int kIdTextZalohova = 3091;
+constexpr int kIdTextInvalidita12 = 3252;
+constexpr int kIdTextInvalidita3 = 3253;
+
+// The guided sequence's progress codes at the declaration: a new employee, and the second
+// variant that opens the year's record.
+constexpr quint8 kKrokProhlaseni = 5;
+constexpr quint8 kKrokProhlaseni2 = 64;
+
+CAoParamDDX prohlaseniParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+bool prohlaseniKrok()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
+} // namespace
+
+CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, prohlaseniParametry())
+{
+    auto* hlavni = new QVBoxLayout(this);
+    const auto panel = [&](int text) {
+        auto* box = new QGroupBox(platform::tr(text), this);
+        auto* mrizka = new QGridLayout(box);
+        hlavni->addWidget(box);
+        return mrizka;
+    };
+    const auto radek = [this](int radek) {
+        auto* mesice = new CUiCalendarList(CUiCalendarList::kObrazkyProhlaseni, 24, this);
+        SetDlgCtrlID(mesice, kIdMesice[radek]);
+        m_radky[radek] = mesice;
+        return mesice;
+    };
+    // A check box and its label, with the row's months in the last column.
+    const auto volba = [&](QGridLayout* m, int r, int id, const QString& text, int idTextu,
+                           int radekMesicu) {
+        auto* box = new QCheckBox(text, this);
+        SetDlgCtrlID(box, id);
+        m->addWidget(box, r, 0);
+        if (idTextu != 0) {
+            auto* popis = new QLabel(this);
+            SetDlgCtrlID(popis, idTextu);
+            m->addWidget(popis, r, 1);
+        }
+        m->addWidget(radek(radekMesicu), r, 2);
+    };
+
+    QGridLayout* prohlaseni = panel(kTextProhlaseni);
+    PridatPole(this, prohlaseni, 0, 0, QStringLiteral("Daňový rezident:"), new QComboBox,
+               kIdRezident);
+    PridatEdit(this, prohlaseni, 1, 0, QStringLiteral("DIČ:"), kIdDic, 0);
+    auto* obdobi = new QLabel(this);
+    SetDlgCtrlID(obdobi, kIdObdobi);
+    QFont tucne = obdobi->font();
+    tucne.setBold(true);
+    obdobi->setFont(tucne);
+    prohlaseni->addWidget(obdobi, 2, 0, 1, 2);
+    m_hlavicka = new CUiCalendarList(0, 24, this);
+    SetDlgCtrlID(m_hlavicka, kIdHlavicka);
+    prohlaseni->addWidget(m_hlavicka, 2, 2);
+    volba(prohlaseni, 3, kIdPodepsal, QStringLiteral("Podepsal prohlášení"), 0, 0);
+    volba(prohlaseni, 4, kIdSrazkova, QString(), kIdTextSrazkova, 1);
+    volba(prohlaseni, 5, kIdZalohova, QString(), kIdTextZalohova, 2);
+
+    QGridLayout* ulevy = panel(kTextUlevy);
+    volba(ulevy, 0, kIdPoplatnik, QStringLiteral("na poplatníka"), 0, 3);
+    volba(ulevy, 1, kIdInvalidita12, QString(), kIdTextInvalidita12, 4);
+    volba(ulevy, 2, kIdInvalidita3, QString(), kIdTextInvalidita3, 5);
+    volba(ulevy, 3, kIdZtpp, QStringLiteral("na průkaz ZTP/P"), 0, 6);
+
+    // Rows of family members: the row's button, its text and its months.
+    const auto clenove = [&](QGridLayout* m, int prvniRadek, int pocet, int prvniTlacitko,
+                             int prvniText) {
+        for (int i = 0; i < pocet; ++i) {
+            auto* tlacitko = new QPushButton(QStringLiteral("&Oprava"), this);
+            tlacitko->setAutoDefault(false);
+            SetDlgCtrlID(tlacitko, kIdTlacitka[prvniTlacitko + i]);
+            m->addWidget(tlacitko, i, 0);
+            auto* text = new QLineEdit(this);
+            text->setReadOnly(true);
+            SetDlgCtrlID(text, kIdPrvniText + prvniText + i);
+            m->addWidget(text, i, 1);
+            m->addWidget(radek(prvniRadek + i), i, 2);
+        }
+    };
+    QGridLayout* deti = panel(kTextDeti);
+    clenove(deti, CBoKProhlaseniWiz::kPrvniDite, CBoKProhlaseniWiz::kOknoDeti, 0, 0);
+    m_posuvnikDeti = new QScrollBar(Qt::Vertical, this);
+    SetDlgCtrlID(m_posuvnikDeti, kIdPosuvnikDeti);
+    deti->addWidget(m_posuvnikDeti, 0, 3, CBoKProhlaseniWiz::kOknoDeti, 1);
+    QGridLayout* studia = panel(kTextStudia);
+    clenove(studia, CBoKProhlaseniWiz::kPrvniStudium, CBoKProhlaseniWiz::kOknoStudii, 4, 4);
+    m_posuvnikStudii = new QScrollBar(Qt::Vertical, this);
+    SetDlgCtrlID(m_posuvnikStudii, kIdPosuvnikStudii);
+    studia->addWidget(m_posuvnikStudii, 0, 3, CBoKProhlaseniWiz::kOknoStudii, 1);
+
+    QGridLayout* hypoteka = panel(kTextHypoteka);
+    auto* oprava = new QPushButton(QStringLiteral("&Oprava"), this);
+    oprava->setAutoDefault(false);
+    SetDlgCtrlID(oprava, kIdTlacitka[7]);
+    hypoteka->addWidget(oprava, 0, 0);
+    auto* nova = new QPushButton(QStringLiteral("&Nová"), this);
+    nova->setAutoDefault(false);
+    SetDlgCtrlID(nova, kIdNovaHypoteka);
+    hypoteka->addWidget(nova, 1, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* text = new QLineEdit(this);
+        text->setReadOnly(true);
+        SetDlgCtrlID(text, kIdPrvniText + 7 + i);
+        hypoteka->addWidget(text, i, 1);
+    }
+    hypoteka->addWidget(radek(CBoKProhlaseniWiz::kRadekHypoteky), 0, 2);
+    hlavni->addStretch();
+
+    connect(m_posuvnikDeti, &QScrollBar::valueChanged, this,
+            [this] { Posunout(m_posuvnikDeti, GetKontroler().m_nPosunDeti); });
+    connect(m_posuvnikStudii, &QScrollBar::valueChanged, this,
+            [this] { Posunout(m_posuvnikStudii, GetKontroler().m_nPosunStudii); });
+}
+
+void CUiKProhlaseniFrm::NacistRok()
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return;
+    CBoKProhlaseniWiz& w = GetKontroler();
+    const quint16 rok = CBoCasovyStav::GetObdobi().rok;
+    if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni) {
+        w.LoadNovy(stroj);
+        w.MarkModified();
+    } else {
+        w.LoadRok(stroj, stroj.FindDanRokPos(rok));
+        if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni2)
+            w.MarkModified();
+    }
+}
+
+void CUiKProhlaseniFrm::OnInitialUpdate()
+{
+    NacistRok();
+    m_hlavicka->SetupColumns();
+    for (CUiCalendarList* mesice : m_radky)
+        mesice->SetupColumns();
+    CUiXKontrolaFrm::OnInitialUpdate();
+}
+
+void CUiKProhlaseniFrm::ReloadData()
+{
+    NacistRok();
+    LoadControls();
+}
+
+void CUiKProhlaseniFrm::Posunout(QScrollBar* posuvnik, qint32& posun)
+{
+    if (posuvnik->value() == posun)
+        return;
+    posun = posuvnik->value();
+    LoadControls();
+}
+
+void CUiKProhlaseniFrm::RegisterControls()
+{
+    CUiXKontrolaFrm::RegisterControls();
+    CBoKProhlaseniWiz& w = m_mapa.GetData();
+    using W = CBoKProhlaseniWiz;
+    m_mapa.AddRule(kIdObdobi, 86, &w.m_strObdobi);
+    m_mapa.AddRule(kIdRezident, 54, &w.m_nRezident);
+    m_mapa.AddRule(kIdDic, 1, &w.m_strDic);
+    m_mapa.AddRule(kIdPodepsal, 80, &w.m_anHodnota[0], &W::OnPodepsal);
+    m_mapa.AddRule(kIdSrazkova, 80, &w.m_anHodnota[1], &W::OnSrazkova);
+    m_mapa.AddRule(kIdZalohova, 80, &w.m_anHodnota[2], &W::OnZalohova);
+    m_mapa.AddRule(kIdPoplatnik, 80, &w.m_anHodnota[3], &W::OnPoplatnik);
+    m_mapa.AddRule(kIdInvalidita12, 80, &w.m_anHodnota[4], &W::OnInvalidita12);
+    m_mapa.AddRule(kIdInvalidita3, 80, &w.m_anHodnota[5], &W::OnInvalidita3);
+    m_mapa.AddRule(kIdZtpp, 80, &w.m_anHodnota[6], &W::OnZtpp);
+    for (const int id : kIdTlacitka)
+        m_mapa.AddRule(id, 85, {});
+    m_mapa.AddRule(kIdNovaHypoteka, 85, {});
+    m_mapa.AddRule(kIdPosuvnikDeti, 85, {});
+    m_mapa.AddRule(kIdPosuvnikStudii, 85, {});
+    for (int i = 0; i < CBoKProhlaseniWiz::kRadkuTextu; ++i)
+        m_mapa.AddRule(kIdPrvniText + i, 1, &w.m_astrRadek[i], nullptr, false, kStavDisabled);
+    for (const int id : kIdMesice)
+        m_mapa.AddRule(id, 85, {}, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdTextSrazkova, 86, &w.m_strSrazkova);
+    m_mapa.AddRule(kIdTextZalohova, 86, &w.m_strZalohova);
+    m_mapa.AddRule(kIdTextInvalidita12, 86, &w.m_strInvalidita12);
+    m_mapa.AddRule(kIdTextInvalidita3, 86, &w.m_strInvalidita3);
+}
+
+void CUiKProhlaseniFrm::UpdateControls()
+{
+    CBoKProhlaseniWiz& w = m_mapa.GetData();
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    const quint16 aktualniRok = stav ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+    const quint16 rokVUziti = stav ? CBoCasovyStav::GetRok() : 0;
+    const bool jinyRok = aktualniRok != w.m_nRok || aktualniRok != rokVUziti;
+    const bool r = jinyRok || w.IsReadOnly();
+    const bool podepsano = w.m_anHodnota[0] != 0;
+    const int ulevy[] = {kIdPoplatnik, kIdInvalidita12, kIdInvalidita3, kIdZtpp};
+
+    for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova})
+        m_mapa.SetLocked(id, false);
+    if (podepsano)
+        for (const int id : ulevy)
+            m_mapa.SetLocked(id, false);
+    // The rows' texts and months show only with an entry. The rows are opened by the
+    // relief-subject dialogs, which this page does not offer yet: their buttons stay locked.
+    for (int radek = CBoKProhlaseniWiz::kPrvniDite; radek <= CBoKProhlaseniWiz::kRadekHypoteky;
+         ++radek) {
+        const bool bezPolozky = w.m_apPolozka[radek] == nullptr;
+        m_mapa.SetLockedOrDisabled(kIdMesice[radek], bezPolozky);
+        m_mapa.SetLockedOrDisabled(kIdPrvniText + radek - CBoKProhlaseniWiz::kPrvniDite,
+                                   bezPolozky);
+    }
+    for (const int id : kIdTlacitka)
+        m_mapa.SetLocked(id, true);
+    m_mapa.SetLocked(kIdNovaHypoteka, true);
+    m_mapa.SetLocked(kIdPosuvnikDeti, w.m_nPocetDeti < 4);
+    m_mapa.SetLocked(kIdPosuvnikStudii, w.m_nPocetStudii < 3);
+    if (!podepsano)
+        for (const int id : ulevy)
+            m_mapa.SetLockedOrDisabled(id, true);
+    if (r)
+        for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova, kIdPoplatnik, kIdInvalidita12,
+                             kIdInvalidita3, kIdZtpp})
+            m_mapa.SetLockedOrDisabled(id, true);
+
+    // The scroll bars move over the entries: a window of four children (the last position
+    // shows the new-child row) and of three studies.
+    const QSignalBlocker blokDeti(m_posuvnikDeti);
+    m_posuvnikDeti->setRange(0, qMax(0, int(w.m_nPocetDeti) - 3));
+    m_posuvnikDeti->setPageStep(CBoKProhlaseniWiz::kOknoDeti);
+    m_posuvnikDeti->setValue(w.m_nPosunDeti);
+    const QSignalBlocker blokStudii(m_posuvnikStudii);
+    m_posuvnikStudii->setRange(0, qMax(0, int(w.m_nPocetStudii) - 2));
+    m_posuvnikStudii->setPageStep(CBoKProhlaseniWiz::kOknoStudii);
+    m_posuvnikStudii->setValue(w.m_nPosunStudii);
+
+    for (int radek = 0; radek < int(m_radky.size()); ++radek)
+        w.FillMesice(radek, *m_radky[radek]);
+    m_hlavicka->Refresh();
+}

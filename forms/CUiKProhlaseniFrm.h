@@ -1,0 +1,67 @@
+#pragma once
+
+#include "forms/CBoKProhlaseniWiz.h"
+#include "forms/CBoKontrolaMapa.h"
+#include "forms/CUiXKontrolaFrm.h"
+
+#include <QtGlobal>
+#include <array>
+
+class CUiCalendarList;
+class QScrollBar;
+class QWidget;
+
+// The taxpayer's declaration page of the main window: the tax number and residency state,
+// the declaration choice and the monthly reliefs with their month rows, and the rows of the
+// children, studies and mortgage. Ticking a choice or a relief changes the months of the
+// declaration at once through the controller; the page is the declaration step of the guided
+// new-employee sequence, where a new declaration is started.
+class CUiKProhlaseniFrm : public CUiXKontrolaFrm
+{
+public:
+    static constexpr int kIdd = 13004;
+    static constexpr int kCmd = 44142;
+
+    static constexpr int kIdObdobi = 3037;
+    static constexpr int kIdRezident = CBoKProhlaseniWiz::kIdRezident;
+    static constexpr int kIdDic = 3036;
+    static constexpr int kIdHlavicka = 3075;
+    static constexpr int kIdPodepsal = 3038;
+    static constexpr int kIdSrazkova = 3046;
+    static constexpr int kIdZalohova = 3049;
+    static constexpr int kIdPoplatnik = 3039;
+    static constexpr int kIdInvalidita12 = 3050;
+    static constexpr int kIdInvalidita3 = 3051;
+    static constexpr int kIdZtpp = 3052;
+    static constexpr int kIdPosuvnikDeti = 3043;
+    static constexpr int kIdPosuvnikStudii = 3047;
+    static constexpr int kIdNovaHypoteka = 3022;
+    // The month rows of rows 0 to 14 and the text fields of rows 7 to 14.
+    static constexpr std::array<int, 15> kIdMesice{3060, 3061, 3062, 3063, 3064, 3065, 3066, 3067,
+                                                   3068, 3069, 3070, 3071, 3072, 3073, 3074};
+    static constexpr std::array<int, 8> kIdTlacitka{3042, 3053, 3054, 3055, 3056, 3057, 3058, 3059};
+    static constexpr int kIdPrvniText = 3076;
+
+    explicit CUiKProhlaseniFrm(QWidget* parent = nullptr);
+
+    CBoKProhlaseniWiz& GetKontroler() { return m_mapa.GetData(); }
+    CUiCalendarList* GetMesice(int radek) const { return m_radky.at(radek); }
+
+    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    void RegisterControls() override;
+    void UpdateControls() override;
+    // In the guided sequence a new declaration is started (or, in its second variant, the
+    // year's record opened) and marked changed; otherwise the year in use is shown.
+    void OnInitialUpdate() override;
+    void ReloadData() override;
+
+private:
+    void NacistRok();
+    void Posunout(QScrollBar* posuvnik, qint32& posun);
+
+    CBoKontrolaMapa<CBoKProhlaseniWiz> m_mapa;
+    CUiCalendarList* m_hlavicka = nullptr;
+    std::array<CUiCalendarList*, 15> m_radky{};
+    QScrollBar* m_posuvnikDeti = nullptr;
+    QScrollBar* m_posuvnikStudii = nullptr;
+};

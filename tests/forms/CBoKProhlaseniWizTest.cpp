@@ -1,0 +1,227 @@
+#include "forms/CBoKProhlaseniWiz.h"
+
+#include "ProhlaseniFixture.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoRodinaS.h"
+#include "common/MesicniPriznaky.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/CBoKXPomerWiz.h"
+#include "forms/CUiCalendarList.h"
+
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A record without a declaration gets one with every month not signed and withheld, so the
+// withholding choice shows ticked; the labels follow the year.
+TEST_F(ProhlaseniTest, LoadingARecordWithoutDeclarationAddsAnUnsignedOne)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    ASSERT_NE(prohlaseni(), nullptr);
+    EXPECT_EQ(prohlaseni()->obdobi, 0);
+    EXPECT_EQ(w.m_anHodnota[0], 0);
+    EXPECT_EQ(w.m_anHodnota[1], 1);
+    EXPECT_EQ(w.m_anHodnota[2], 0);
+    EXPECT_EQ(w.m_ahBitmapa[1], CBoKProhlaseniWiz::kBmpZaskrtnuto);
+    EXPECT_EQ(w.m_ahBitmapa[0], CBoKProhlaseniWiz::kBmpNezaskrtnuto);
+    EXPECT_EQ(w.m_strSrazkova, QStringLiteral("Nepodepsal, danit do 5000 Kč srážkově"));
+    EXPECT_EQ(w.m_strZalohova, QStringLiteral("Nepodepsal, danit vždy zálohově 15%"));
+    EXPECT_EQ(w.m_strInvalidita12, QStringLiteral("na invaliditu 1. a 2. stupně"));
+    EXPECT_EQ(w.m_strInvalidita3, QStringLiteral("na invaliditu 3. stupně"));
+}
+
+// A new employee in April: signed with the relief on the taxpayer from April to December.
+TEST_F(ProhlaseniTest, NewEmployeeIsSignedFromTheMonthInUse)
+{
+    stroj().SetStav(5);
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    w.LoadNovy(stroj());
+    w.AfterLoad();
+    ASSERT_NE(prohlaseni(), nullptr);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(w.m_anHodnota[0], 1);
+    EXPECT_EQ(w.m_anHodnota[3], 1);
+    w.m_strDic = QStringLiteral("CZ8555120002");
+    ASSERT_EQ(w.Validate(0), 0);
+    ASSERT_EQ(w.Save(0), 0);
+    EXPECT_EQ(rok2010()->dic_drezid, QStringLiteral("CZ8555120002"));
+    EXPECT_EQ(stroj().GetStav(), 6) << "the guided sequence goes on past the declaration";
+}
+
+// The three declaration choices rewrite the year from the month in use; unticking does
+// nothing. The relief on the taxpayer follows the run of signed months.
+TEST_F(ProhlaseniTest, DeclarationChoicesRewriteTheRestOfTheYear)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    // January to March signed without the relief (2), as a clerk entered them.
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 3, 2);
+    w.AfterLoad();
+
+    zaskrtnout(w, 0, true, &CBoKProhlaseniWiz::OnPodepsal);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(w.m_anHodnota[0], 1);
+    EXPECT_EQ(w.m_anHodnota[3], 1);
+    zaskrtnout(w, 0, false, &CBoKProhlaseniWiz::OnPodepsal);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+
+    // Signed April to August only: the taxpayer's relief changes April to August.
+    prohlaseni()->obdobi = SetMesicniPriznaky(SetMesicniPriznaky(0, 4, 8, 3), 9, 12, 1);
+    w.AfterLoad();
+    zaskrtnout(w, 3, false, &CBoKProhlaseniWiz::OnPoplatnik);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 2, 2, 2, 2, 2, 1, 1, 1, 1}));
+    zaskrtnout(w, 3, true, &CBoKProhlaseniWiz::OnPoplatnik);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 3, 3, 3, 3, 3, 1, 1, 1, 1}));
+
+    // Advance tax (1) and withholding (0) from April on.
+    zaskrtnout(w, 2, true, &CBoKProhlaseniWiz::OnZalohova);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(w.m_anHodnota[2], 1);
+    zaskrtnout(w, 1, true, &CBoKProhlaseniWiz::OnSrazkova);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), Mesice{});
+    // Not signed in April: the taxpayer's relief has no run to change.
+    zaskrtnout(w, 3, true, &CBoKProhlaseniWiz::OnPoplatnik);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), Mesice{});
+}
+
+// The invalidity relief follows the run of months signed with the taxpayer's relief and
+// clears the months after it; an entry left without a month goes.
+TEST_F(ProhlaseniTest, InvalidityReliefFollowsTheTaxpayersRun)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    // Signed with the relief April to September, without it October to December.
+    prohlaseni()->obdobi = SetMesicniPriznaky(SetMesicniPriznaky(0, 4, 9, 3), 10, 12, 2);
+    w.AfterLoad();
+    zaskrtnout(w, 4, true, &CBoKProhlaseniWiz::OnInvalidita12);
+    const CAoProhlaseniPolozka* inv = rok2010()->FindPolozkaKod2(3, 0);
+    ASSERT_NE(inv, nullptr);
+    EXPECT_EQ(mesice(inv->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(w.m_anHodnota[4], 1);
+    zaskrtnout(w, 4, false, &CBoKProhlaseniWiz::OnInvalidita12);
+    EXPECT_EQ(rok2010()->FindPolozkaKod2(3, 0), nullptr);
+    EXPECT_EQ(w.m_apPolozka[4], nullptr);
+}
+
+// Children fill a window of four rows; the first free row adds a child.
+TEST_F(ProhlaseniTest, ChildRowsAreAWindowOverTheChildEntries)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 12, 3);
+    for (const char* jmeno : {"Adam", "Bára", "Cyril", "Dana", "Eva"}) {
+        const quint16 cislo = dite(QString::fromUtf8(jmeno));
+        ASSERT_EQ(w.SetMesiceRozsah(nullptr, 2, qint16(cislo), true, 4, 12, 1, 0, true, true), 0);
+    }
+    EXPECT_EQ(w.m_nPocetDeti, 5u);
+    w.m_nPosunDeti = 2;
+    w.AfterLoad();
+    // Entries 2 to 4 (Cyril, Dana, Eva) in rows 7 to 9; row 10 adds.
+    EXPECT_TRUE(w.m_astrRadek[0].contains(QStringLiteral("Cyril")));
+    EXPECT_TRUE(w.m_astrRadek[2].contains(QStringLiteral("Eva")));
+    EXPECT_EQ(w.m_apPolozka[10], nullptr);
+    EXPECT_EQ(w.m_ahBitmapa[9], CBoKProhlaseniWiz::kBmpOprava);
+    EXPECT_EQ(w.m_ahBitmapa[10], CBoKProhlaseniWiz::kBmpNova);
+    EXPECT_EQ(w.m_ahBitmapa[11], CBoKProhlaseniWiz::kBmpNova);
+    EXPECT_EQ(w.m_ahBitmapa[12], 0);
+    EXPECT_TRUE(w.JeDiteNarozene(w.m_apPolozka[7], CAoObdobi(4, 2010)));
+    EXPECT_FALSE(w.JeDiteNarozene(w.m_apPolozka[7], CAoObdobi(5, 2005)));
+
+    // Removing a child's last months removes the entry and moves the window back.
+    CAoProhlaseniPolozka* eva = w.m_apPolozka[9];
+    ASSERT_EQ(w.SetMesiceRozsah(eva, 2, 0, false, 1, 12, 1, 0, false, true), 0);
+    EXPECT_EQ(w.m_nPosunDeti, 1);
+    w.AfterLoad();
+    EXPECT_EQ(w.m_nPocetDeti, 4u);
+}
+
+// The engine's check refuses what the declaration cannot hold, and the store then changes
+// nothing.
+TEST_F(ProhlaseniTest, TheEngineRefusesEntriesTheDeclarationCannotHold)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    const auto pos = stroj().FindDanRokPos(2010);
+    const quint16 cislo = dite(QStringLiteral("Adam"));
+    struct Pripad
+    {
+        const char* popis;
+        quint16 kod;
+        qint16 clen;
+        qint32 maska;
+        int chyba;
+    };
+    const Pripad pripady[] = {
+        {"a second declaration", 1, 0, 3, 15988},
+        {"a child's value 3", 2, qint16(cislo), SetMesicniPriznaky(0, 4, 4, 3), 15986},
+        {"an invalidity value 2", 3, 0, SetMesicniPriznaky(0, 4, 4, 2), 15986},
+        {"a bit above the past-month mark", 3, 0, 1 << 25, 15986},
+        {"a child without its family member", 2, 99, 1, 15987},
+        {"studies of a child, not a school", 6, qint16(cislo), 1, 15987},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        const size_t pred = rok2010()->polozky.size();
+        EXPECT_EQ(stroj().StoreRocniPolozka(pos, p.kod, 0, p.clen, p.maska, false, true), p.chyba);
+        EXPECT_EQ(rok2010()->polozky.size(), pred);
+    }
+    EXPECT_EQ(stroj().StoreRocniPolozka(pos, 2, 0, qint16(cislo), 1, false, true), 0);
+    EXPECT_EQ(stroj().StoreRocniPolozka(pos, 2, 0, qint16(cislo), 1, false, true), 15988)
+        << "a second entry of the same child";
+    EXPECT_EQ(stroj().DeleteRocniPolozka(pos, *prohlaseni(), false, true), 15989);
+    EXPECT_NE(prohlaseni(), nullptr);
+    EXPECT_EQ(stroj().CheckProhlaseni(stroj().m_danRoky.end()), 15985);
+}
+
+// The month rows: the current month marked, months before the employee's start not
+// applicable, a child row without an entry wholly not applicable.
+TEST_F(ProhlaseniTest, MonthRowsShowTheStartAndTheMonthInUse)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 4, 12, 3);
+    w.AfterLoad();
+    CUiCalendarList radek(CUiCalendarList::kObrazkyProhlaseni, 24);
+    radek.SetupColumns();
+    w.FillMesice(0, radek);
+    // Start in April: January to March 12; April current (1 + 4); the later months signed
+    // (1) and after the last month in force, which is the current one (1 + 8).
+    const std::array<quint8, 12> podepsano{12, 12, 12, 5, 9, 9, 9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(radek.GetShown(), podepsano);
+    w.FillMesice(7, radek);
+    EXPECT_EQ(radek.GetShown()[0], CUiCalendarList::kPredPrvnim);
+    EXPECT_EQ(radek.GetShown()[11], CUiCalendarList::kPredPrvnim);
+    EXPECT_EQ(CBoKProhlaseniWiz::GetPrvniMesic(true, CAoObdobi(4, 2009), CAoObdobi(4, 2010)), 0);
+}
+
+// The mortgage row of the current period: the lender's name and the amounts of the record,
+// the yearly interest in crowns and, with participants, the monthly reduction.
+TEST_F(ProhlaseniTest, TheMortgageRowShowsTheRecordsAmounts)
+{
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    nacist(w);
+    prohlaseni()->obdobi = SetMesicniPriznaky(0, 1, 12, 3);
+    CAoRodinaS veritel;
+    veritel.pomer = CAoRodinaS::kVeritel;
+    veritel.prijmeni_nazev = QStringLiteral("Stavební spořitelna");
+    const quint16 cislo = stroj().AddRodina(veritel)->cislo_prisl;
+    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 7, 0, qint16(cislo),
+                                        SetMesicniPriznaky(0, 4, 12, 1), false, true),
+              0);
+    // 40 000.00 crowns a year: the monthly allowance of housing-loan interest ended with
+    // 2005 (its monthly limit is 0 from 2006), so in 2010 the monthly reduction is 0.
+    rok2010()->SetHypoteka(4000000, 12, 1);
+    w.AfterLoad();
+    ASSERT_NE(w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky], nullptr);
+    EXPECT_TRUE(w.m_astrRadek[7].contains(QStringLiteral("Stavební spořitelna")));
+    EXPECT_EQ(w.m_astrRadek[9], QStringLiteral("Roční částka:40000 ;měsíční částka:0"));
+    EXPECT_EQ(w.m_ahBitmapa[CBoKProhlaseniWiz::kRadekHypoteky], CBoKProhlaseniWiz::kBmpOprava);
+
+    rok2010()->SetHypoteka(4000000, 12, 0);
+    w.AfterLoad();
+    EXPECT_EQ(w.m_astrRadek[9], QStringLiteral("Měsíční částka:40000"));
+}
+
+} // namespace

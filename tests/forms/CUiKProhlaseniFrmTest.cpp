@@ -1,0 +1,129 @@
+#include "forms/CUiKProhlaseniFrm.h"
+
+#include "ProhlaseniFixture.h"
+#include "forms/CUiCalendarList.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProhlaseniFrmTest : public ProhlaseniTest
+{
+protected:
+    QCheckBox* box(QWidget* form, int id) { return qobject_cast<QCheckBox*>(GetDlgItem(form, id)); }
+    // Clicks the check box on its box (the choices' texts are labels beside them).
+    static void kliknout(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    static void snimek(QWidget* okno, const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
+    }
+};
+
+// The clerk of a new employee's declaration step: the page opens signed with the relief on
+// the taxpayer from April; clicking "Podepsal prohlášení" off and the advance-tax choice on
+// rewrites April to December; the reliefs lock while the month is not signed; ticking the
+// declaration again and then the invalidity relief writes its months; leaving the page with
+// a typed tax number stores the header.
+TEST_F(ProhlaseniFrmTest, TheClerkSignsTheDeclarationAndClaimsAReliefByClicking)
+{
+    stroj().SetStav(5);
+    pristup.krok = 'e';
+    CUiKProhlaseniFrm form;
+    form.resize(1000, 900);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    QApplication::setActiveWindow(&form);
+
+    ASSERT_NE(prohlaseni(), nullptr);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+    QCheckBox* podepsal = box(&form, CUiKProhlaseniFrm::kIdPodepsal);
+    QCheckBox* zalohova = box(&form, CUiKProhlaseniFrm::kIdZalohova);
+    QCheckBox* invalidita = box(&form, CUiKProhlaseniFrm::kIdInvalidita12);
+    ASSERT_TRUE(podepsal && zalohova && invalidita);
+    EXPECT_TRUE(podepsal->isChecked());
+    EXPECT_TRUE(invalidita->isEnabled());
+    auto* rok = qobject_cast<QLabel*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdObdobi));
+    ASSERT_NE(rok, nullptr);
+    EXPECT_FALSE(rok->text().isEmpty());
+    auto* zalohovaText = qobject_cast<QLabel*>(GetDlgItem(&form, 3091));
+    ASSERT_NE(zalohovaText, nullptr);
+    EXPECT_EQ(zalohovaText->text(), QStringLiteral("Nepodepsal, danit vždy zálohově 15%"));
+
+    // Advance tax from April on: value 1 in April to December; the reliefs lock.
+    kliknout(zalohova);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_FALSE(podepsal->isChecked());
+    EXPECT_FALSE(invalidita->isEnabled());
+    // April's month row: not signed, the current month (0 + 4).
+    EXPECT_EQ(form.GetMesice(0)->GetShown()[3], 0 + CUiCalendarList::kAktualni);
+    EXPECT_EQ(form.GetMesice(2)->GetShown()[3], 1 + CUiCalendarList::kAktualni);
+
+    // Signed again: 3 from April; the invalidity relief follows the signed run to December.
+    kliknout(podepsal);
+    EXPECT_EQ(mesice(prohlaseni()->obdobi), (Mesice{0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3}));
+    ASSERT_TRUE(invalidita->isEnabled());
+    kliknout(invalidita);
+    const CAoProhlaseniPolozka* inv = rok2010()->FindPolozkaKod2(3, 0);
+    ASSERT_NE(inv, nullptr);
+    EXPECT_EQ(mesice(inv->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_TRUE(invalidita->isChecked());
+    EXPECT_EQ(form.GetMesice(4)->GetShown()[3], 1 + CUiCalendarList::kAktualni);
+
+    // The tax number typed and the page left: the header is written, the step goes on.
+    auto* dic = qobject_cast<QLineEdit*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdDic));
+    ASSERT_NE(dic, nullptr);
+    QTest::mouseClick(dic, Qt::LeftButton);
+    QTest::keyClicks(dic, QStringLiteral("CZ8555120002"));
+    QTest::keyClick(dic, Qt::Key_Tab);
+    snimek(&form, QStringLiteral("zulpas-prohlaseni.png"));
+    ASSERT_TRUE(form.ValidateAndSave());
+    EXPECT_EQ(rok2010()->dic_drezid, QStringLiteral("CZ8555120002"));
+    EXPECT_EQ(stroj().GetStav(), 6);
+
+    // Stored with the employee and read back.
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj().SavePracovnik());
+    const qint32 id = stroj().GetPracovnikId();
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    ASSERT_NE(rok2010(), nullptr);
+    EXPECT_EQ(rok2010()->dic_drezid, QStringLiteral("CZ8555120002"));
+    ASSERT_NE(rok2010()->FindPolozkaKod2(3, 0), nullptr);
+    EXPECT_EQ(mesice(rok2010()->FindPolozkaKod2(3, 0)->obdobi),
+              (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+}
+
+// Another year's declaration shows "Rok" with the year and changes nothing.
+TEST_F(ProhlaseniFrmTest, AnotherYearIsShownLocked)
+{
+    stroj().AddDanRokVlastni(2009, true);
+    CUiKProhlaseniFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    form.GetKontroler().LoadRok(stroj(), stroj().FindDanRokPos(2009));
+    form.OnUpdate();
+    auto* rok = qobject_cast<QLabel*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdObdobi));
+    ASSERT_NE(rok, nullptr);
+    EXPECT_EQ(rok->text(), QStringLiteral("Rok 2009"));
+    for (const int id : {CUiKProhlaseniFrm::kIdPodepsal, CUiKProhlaseniFrm::kIdSrazkova,
+                         CUiKProhlaseniFrm::kIdPoplatnik})
+        EXPECT_FALSE(box(&form, id)->isEnabled()) << id;
+}
+
+} // namespace
