@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Datum.h"
 #include "common/CAoObdobi.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/KontrolaTypy.h"
