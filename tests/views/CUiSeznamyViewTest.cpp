@@ -1,0 +1,308 @@
+// The employee monthly list window on a month computed through the payroll engine (March 2009,
+// one relation paid 20 000 Kč a month and a bonus of 5 000 Kč): clicks, keys and the double
+// click through to the items the engine keeps.
+
+#include "views/CUiSeznamyView.h"
+
+#include "../forms/DovolOkna.h"
+#include "SeznamyFixture.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "views/CUiSlozInsDlg.h"
+#include "views/ISeznamyStav.h"
+
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+constexpr quint16 kOdmena = 1100; // a bonus of a fixed amount (method 4)
+
+// The UI state and document as the list sees them.
+class TestStav : public CZulpasListHost, public ISeznamyStav
+{
+public:
+    int GetActiveView() const override { return view; }
+    const CZulpasListLocator* GetLookForItem(int viewId) const override
+    {
+        return &lokatory[viewId];
+    }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int prikaz) override
+    {
+        if (prikaz == CZulpasList::kCmdEdit)
+            pohled->OnEdit();
+        else if (prikaz == CZulpasList::kCmdDelete)
+            pohled->OnDelete();
+        else if (prikaz == CZulpasList::kCmdInsert)
+            pohled->OnInsert();
+    }
+
+    qint16 GetViewParam() const override { return 1; }
+    CSeznamyLokator GetLokator(int viewId) const override { return lokatory[viewId]; }
+    void SetLokator(int viewId, const CSeznamyLokator& l) override { lokatory[viewId] = l; }
+    quint16 GetVolbySloupcu(int) const override { return volby; }
+    int GetRezimVkladani(int) const override { return rezim; }
+    bool IsMazaniSDotazem(int viewId) const override { return viewId == dotazVPohledu; }
+    bool IsHromadne() const override { return false; }
+    quint8 GetPrava() const override { return 0; }
+    int GetInsertAccess(quint16, bool) const override { return 0; }
+    int GetPomerInsertAccess(qint16, quint16, bool) const override { return 0; }
+    int GetEditAccess(const CAoSeznamyRadek&, bool) const override { return 0; }
+    int GetDeleteAccess(const CAoSeznamyRadek&, bool) const override { return mazani; }
+    void NabidniSlozky(int) override { ++nabidek; }
+    void PrikazDokumentu(int prikaz) override { prikazy.push_back(prikaz); }
+    int KontrolaZruseni(int, const CAoSeznamyRadek&) override { return 0; }
+    void ResetAcceptedWarnings() override {}
+    void UpdateAllViews() override
+    {
+        ++obnoveni;
+        pohled->OnUpdate();
+    }
+    int GetImageIndex(int) const override { return -1; }
+
+    CUiSeznamyView* pohled = nullptr;
+    int view = CUiSeznamyView::kMzdy;
+    mutable std::map<int, CSeznamyLokator> lokatory;
+    quint16 volby = 0;
+    int rezim = 1;
+    int dotazVPohledu = CUiSeznamyView::kMzdy;
+    int mazani = 0;
+    int nabidek = 0;
+    int obnoveni = 0;
+    std::vector<int> prikazy;
+};
+
+class SeznamyViewTest : public SeznamyFixture
+{
+protected:
+    CBoMzdyStroj& mesicSOdmenou()
+    {
+        return mesic(3, 2009, [](CBoMzdyStroj& s) {
+            definuj(kOdmena, 4, 0x01 | 0x08 | 0x10 | 0x40, CAoObdobi(3, 2009));
+            pojmenuj(kOdmena, "Odměna");
+            s.m_mesic.FindPomer(1)->AddPolozka(celyPolozka(kOdmena, 0, 500000));
+        });
+    }
+
+    void otevrit(int viewId)
+    {
+        m_stav.view = viewId;
+        m_pohled = std::make_unique<CUiSeznamyView>(&m_stav, m_stav);
+        m_stav.pohled = m_pohled.get();
+        m_pohled->resize(900, 300);
+        m_pohled->show();
+        m_pohled->OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pohled.get()));
+    }
+
+    int radekKodu(quint16 kod, qint16 pomer = -1) const
+    {
+        for (int i = 0; i < m_pohled->topLevelItemCount(); ++i) {
+            const CAoSeznamyRadek r = m_pohled->GetRadek(i);
+            if (r.kod == kod && (pomer < 0 || r.pomer == pomer))
+                return i;
+        }
+        return -1;
+    }
+
+    void klikNaRadek(int row)
+    {
+        QTreeWidgetItem* item = m_pohled->topLevelItem(row);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(m_pohled->viewport(), Qt::LeftButton, {},
+                          m_pohled->visualItemRect(item).center());
+    }
+
+    void dvojklikNaRadek(int row)
+    {
+        QTreeWidgetItem* item = m_pohled->topLevelItem(row);
+        ASSERT_NE(item, nullptr);
+        const QPoint bod = m_pohled->visualItemRect(item).center();
+        QTest::mouseClick(m_pohled->viewport(), Qt::LeftButton, {}, bod);
+        QTest::mouseDClick(m_pohled->viewport(), Qt::LeftButton, {}, bod);
+    }
+
+    // Runs `krok` on the modal window that the next action opens.
+    static void vOkne(std::function<void(QWidget*)> krok)
+    {
+        QTimer::singleShot(0, [krok] {
+            QWidget* okno = QApplication::activeModalWidget();
+            ASSERT_NE(okno, nullptr);
+            krok(okno);
+        });
+    }
+
+    // Answers the question that the next action asks with OK or Storno, keeping its text.
+    void odpovedet(bool ok)
+    {
+        vOkne([this, ok](QWidget* okno) {
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            ASSERT_NE(box, nullptr);
+            m_otazka = box->text();
+            box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+    }
+
+    // Types the code into the quick entry box that the Insert key opens.
+    void vlozitKod(const QString& kod)
+    {
+        vOkne([kod](QWidget* okno) {
+            dovolPsat(okno, CUiSlozInsDlg::kIdText, kod);
+            dovolKlik(okno, 1);
+        });
+        QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
+    }
+
+    TestStav m_stav;
+    std::unique_ptr<CUiSeznamyView> m_pohled;
+    QString m_otazka;
+};
+
+TEST_F(SeznamyViewTest, WageListShowsColumnsAndRows)
+{
+    mesicSOdmenou();
+    m_stav.volby = 7;
+    otevrit(CUiSeznamyView::kMzdy);
+    QStringList hlavicky;
+    for (int i = 0; i < m_pohled->columnCount(); ++i)
+        hlavicky << m_pohled->headerItem()->text(i);
+    EXPECT_EQ(hlavicky,
+              QStringList({"Název složky mzdy", "Jednotky", "Za jednotku", "Počet jednotek",
+                           "Hodnota [Kč]", "Oprava", "Středisko", "Činnost", "Zakázka"}));
+    const int odmena = radekKodu(kOdmena);
+    ASSERT_GE(odmena, 0);
+    EXPECT_EQ(m_pohled->topLevelItem(odmena)->text(0), "Odměna");
+    // The empty locator selects the first row.
+    EXPECT_EQ(m_pohled->GetSelectedRow(), 0);
+    dovolSnimek(m_pohled.get(), QStringLiteral("zulpas-seznamy-mzdy.png"));
+}
+
+// The double click opens the wage item's form; the amount typed is stored by the engine and
+// the rebuilt list selects the item again. 5 000 Kč changed to 1 000 Kč: social insurance
+// 6.5 % of 21 000 = 1 365 Kč.
+TEST_F(SeznamyViewTest, DoubleClickEditsTheItemThroughItsForm)
+{
+    CBoMzdyStroj& s = mesicSOdmenou();
+    otevrit(CUiSeznamyView::kMzdy);
+    const int odmena = radekKodu(kOdmena);
+    ASSERT_GE(odmena, 0);
+    vOkne([](QWidget* okno) {
+        dovolPsat(okno, CUiKMzdaDlg::kIdCastka, QStringLiteral("1000"));
+        dovolKlik(okno, CUiXKontrolaDlg::kIdOk);
+    });
+    dvojklikNaRadek(odmena);
+    const CBoMzdaS* p = polozka(*s.GetPracMes(), 1, kOdmena);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sazba, 100000);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1365);
+    EXPECT_EQ(m_stav.obnoveni, 1);
+    EXPECT_EQ(m_pohled->GetSelectedRow(), radekKodu(kOdmena));
+}
+
+// With the question on, Storno keeps the item (the list is still refreshed) and OK deletes it
+// through the engine: the gross wage falls back to 20 000 Kč, social insurance 1 300 Kč.
+TEST_F(SeznamyViewTest, DeleteAsksAndDeletesThroughTheEngine)
+{
+    CBoMzdyStroj& s = mesicSOdmenou();
+    otevrit(CUiSeznamyView::kMzdy);
+    klikNaRadek(radekKodu(kOdmena));
+    odpovedet(false);
+    QTest::keyClick(m_pohled.get(), Qt::Key_Delete);
+    EXPECT_EQ(m_otazka, "Opravdu si přejete záznam/položku smazat?");
+    EXPECT_NE(polozka(*s.GetPracMes(), 1, kOdmena), nullptr);
+    EXPECT_EQ(m_stav.obnoveni, 1);
+
+    klikNaRadek(radekKodu(kOdmena));
+    odpovedet(true);
+    QTest::keyClick(m_pohled.get(), Qt::Key_Delete);
+    EXPECT_EQ(polozka(*s.GetPracMes(), 1, kOdmena), nullptr);
+    EXPECT_EQ(radekKodu(kOdmena), -1);
+    EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1300);
+}
+
+// The rights are read again when the command runs: a denied delete does nothing.
+TEST_F(SeznamyViewTest, DeniedDeleteLeavesTheItem)
+{
+    CBoMzdyStroj& s = mesicSOdmenou();
+    m_stav.dotazVPohledu = 0;
+    otevrit(CUiSeznamyView::kMzdy);
+    klikNaRadek(radekKodu(kOdmena));
+    EXPECT_TRUE(m_pohled->IsDeleteEnabled());
+    m_stav.mazani = 3;
+    QTest::keyClick(m_pohled.get(), Qt::Key_Delete);
+    EXPECT_NE(polozka(*s.GetPracMes(), 1, kOdmena), nullptr);
+    EXPECT_EQ(m_stav.obnoveni, 0);
+}
+
+// The code typed into the quick entry box: an insurance head of a relation row becomes that
+// relation's insert command, without a relation the command 60000 + code that inserts
+// nothing; group 7 gives no command.
+TEST_F(SeznamyViewTest, QuickCodeEntryTurnsIntoTheInsertCommand)
+{
+    mesicSOdmenou();
+    otevrit(CUiSeznamyView::kDane);
+    ASSERT_GE(m_pohled->topLevelItemCount(), 2);
+    EXPECT_EQ(m_pohled->GetRadek(0).kod, 10003);
+    EXPECT_EQ(m_pohled->GetRadek(1).kod, 10002);
+    dovolSnimek(m_pohled.get(), QStringLiteral("zulpas-seznamy-dane.png"));
+
+    klikNaRadek(radekKodu(CAoSeznamyRadek::kKodPomer));
+    vlozitKod(QStringLiteral("3016"));
+    klikNaRadek(0);
+    vlozitKod(QStringLiteral("3016"));
+    vlozitKod(QStringLiteral("7000"));
+    vlozitKod(QString());
+    EXPECT_EQ(m_stav.prikazy, std::vector<int>({53016, 63016}));
+
+    m_stav.rezim = 0;
+    QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
+    EXPECT_EQ(m_stav.nabidek, 1);
+}
+
+TEST_F(SeznamyViewTest, InsertCommandOfACode)
+{
+    const auto vzdy = [](qint16, quint16) { return 0; };
+    const auto nikdy = [](qint16, quint16) { return 3; };
+    struct Pripad
+    {
+        quint16 kod;
+        qint16 pomer;
+        int prikaz;
+    };
+    for (const Pripad p : {Pripad{1000, 1, 51000}, Pripad{3016, 1, 53016}, Pripad{3016, 0, 63016},
+                           Pripad{3014, 1, 63014}, Pripad{3004, 0, 53004}, Pripad{3015, 0, 0},
+                           Pripad{5010, 0, 55010}, Pripad{7000, 1, 0}, Pripad{0, 0, 50000}})
+        EXPECT_EQ(CUiSeznamyView::PrikazVlozeni(p.kod, p.pomer, vzdy), p.prikaz) << p.kod;
+    EXPECT_EQ(CUiSeznamyView::PrikazVlozeni(1000, 1, nikdy), 0);
+}
+
+// A locator with only the code selects the first row of that code without a relation; one
+// whose item is gone selects the last row that sorts before it.
+TEST_F(SeznamyViewTest, RebuildSelectsTheLocatorsRow)
+{
+    mesicSOdmenou();
+    otevrit(CUiSeznamyView::kDane);
+    CSeznamyLokator& l = m_stav.lokatory[CUiSeznamyView::kDane];
+    l.kod = 3016;
+    m_pohled->OnUpdate();
+    EXPECT_EQ(m_pohled->GetSelectedRow(), radekKodu(3016, 0));
+    l.kod = 3025;
+    l.klic2 = 1;
+    m_pohled->OnUpdate();
+    EXPECT_EQ(m_pohled->GetSelectedRow(), radekKodu(3025, 1));
+
+    m_stav.view = CUiSeznamyView::kMzdy;
+    m_pohled->DeleteAllColumns();
+    CSeznamyLokator& m = m_stav.lokatory[CUiSeznamyView::kMzdy];
+    m.kod = 1050;
+    m.odkud = 0;
+    m.cislo = 1;
+    m_pohled->OnUpdate();
+    // Rows 1000 and 1100: 1050 would stand between them.
+    EXPECT_EQ(m_pohled->GetSelectedRow(), radekKodu(kPlat));
+}
+
+} // namespace
