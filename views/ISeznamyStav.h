@@ -41,6 +41,10 @@ public:
 
     // The relation number the one-relation lists show.
     virtual qint16 GetViewParam() const = 0;
+    // The settings a list keeps for the program run (the average earnings list: its groups
+    // and span); false when none are kept.
+    virtual bool GetNastaveniSeznamu(int viewId, qint16& hodnota) const = 0;
+    virtual void SetNastaveniSeznamu(int viewId, qint16 hodnota) = 0;
     virtual CSeznamyLokator GetLokator(int viewId) const = 0;
     virtual void SetLokator(int viewId, const CSeznamyLokator& lokator) = 0;
     // The list's option word: bits 1, 2 and 4 the cost-centre, activity and job-order columns.

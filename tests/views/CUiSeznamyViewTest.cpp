@@ -6,9 +6,9 @@
 
 #include "../forms/DovolOkna.h"
 #include "SeznamyFixture.h"
+#include "SeznamyTestStav.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "views/CUiSlozInsDlg.h"
-#include "views/ISeznamyStav.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -19,61 +19,6 @@
 namespace {
 
 constexpr quint16 kOdmena = 1100; // a bonus of a fixed amount (method 4)
-
-// The UI state and document as the list sees them.
-class TestStav : public CZulpasListHost, public ISeznamyStav
-{
-public:
-    int GetActiveView() const override { return view; }
-    const CZulpasListLocator* GetLookForItem(int viewId) const override
-    {
-        return &lokatory[viewId];
-    }
-    int GetColumnWidth(int, int) const override { return -1; }
-    void ExecuteCommand(int prikaz) override
-    {
-        if (prikaz == CZulpasList::kCmdEdit)
-            pohled->OnEdit();
-        else if (prikaz == CZulpasList::kCmdDelete)
-            pohled->OnDelete();
-        else if (prikaz == CZulpasList::kCmdInsert)
-            pohled->OnInsert();
-    }
-
-    qint16 GetViewParam() const override { return 1; }
-    CSeznamyLokator GetLokator(int viewId) const override { return lokatory[viewId]; }
-    void SetLokator(int viewId, const CSeznamyLokator& l) override { lokatory[viewId] = l; }
-    quint16 GetVolbySloupcu(int) const override { return volby; }
-    int GetRezimVkladani(int) const override { return rezim; }
-    bool IsMazaniSDotazem(int viewId) const override { return viewId == dotazVPohledu; }
-    bool IsHromadne() const override { return false; }
-    quint8 GetPrava() const override { return 0; }
-    int GetInsertAccess(quint16, bool) const override { return 0; }
-    int GetPomerInsertAccess(qint16, quint16, bool) const override { return 0; }
-    int GetEditAccess(const CAoSeznamyRadek&, bool) const override { return 0; }
-    int GetDeleteAccess(const CAoSeznamyRadek&, bool) const override { return mazani; }
-    void NabidniSlozky(int) override { ++nabidek; }
-    void PrikazDokumentu(int prikaz) override { prikazy.push_back(prikaz); }
-    int KontrolaZruseni(int, const CAoSeznamyRadek&) override { return 0; }
-    void ResetAcceptedWarnings() override {}
-    void UpdateAllViews() override
-    {
-        ++obnoveni;
-        pohled->OnUpdate();
-    }
-    int GetImageIndex(int) const override { return -1; }
-
-    CUiSeznamyView* pohled = nullptr;
-    int view = CUiSeznamyView::kMzdy;
-    mutable std::map<int, CSeznamyLokator> lokatory;
-    quint16 volby = 0;
-    int rezim = 1;
-    int dotazVPohledu = CUiSeznamyView::kMzdy;
-    int mazani = 0;
-    int nabidek = 0;
-    int obnoveni = 0;
-    std::vector<int> prikazy;
-};
 
 class SeznamyViewTest : public SeznamyFixture
 {
