@@ -334,7 +334,7 @@ void CBoSeznamyRadky::uradRadek(quint16 kod)
     CDaoZulpasData* data = CBoCasovyStav::GetData();
     CAoOrganizace organizace;
     if (org != 0 && data &&
-        data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace) == 0) {
+        data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace) != 0) {
         nazev = organizace.GetNazev();
         spojeni = organizace.zkratka;
         adresa = data->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), org).FormatRadek();
@@ -797,7 +797,7 @@ QString CBoSeznamyRadky::adresat(const CBoSrazkaS& p) const
         CDaoZulpasData* data = CBoCasovyStav::GetData();
         CAoOrganizace org;
         if (!data || p.cil == 0 ||
-            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), p.cil, &org) != 0)
+            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), p.cil, &org) == 0)
             return {};
         if (p.zpusob == 4)
             return org.GetNazev() + QStringLiteral("; ") +

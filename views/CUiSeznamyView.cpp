@@ -22,6 +22,7 @@
 #include "platform/StringTable.h"
 #include "ui/ListView.h"
 #include "views/CUiSlozInsDlg.h"
+#include "views/CUiSocPojDlg.h"
 #include "views/ISeznamySestava.h"
 #include "views/ISeznamyStav.h"
 
@@ -568,7 +569,11 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
                           : mesic->FindPolozka(r.odkud, r.kod, r.cislo);
         nastavLokator(viewId, r);
         const quint16 k = r.kod;
-        if (!sPomerem && (k == 3016 || k == 3019 || k == 3025)) {
+        if (!sPomerem && k == CBoSeznamyRadky::kKodSpravaSoc) {
+            CUiSocPojDlg dlg(*s, okno);
+            dlg.SetReadOnly(pristup(0) != 0);
+            vysledek = dlg.exec() == QDialog::Accepted ? CUiXKontrolaDlg::kIdOk : 0;
+        } else if (!sPomerem && (k == 3016 || k == 3019 || k == 3025)) {
             std::optional<CUiKSoczdrDlg> dlg;
             if (p)
                 dlg.emplace(p, okno);
@@ -601,7 +606,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             vysledek = spustitFormular(dlg, pristup(0));
         }
     }
-    // Forms of items not built yet (the authorities, the tax settlement, the child reliefs,
+    // Forms of items not built yet (the health insurer, the tax settlement, the child reliefs,
     // the premium reliefs, the relation's tax form and the advances and deductions) open
     // nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||

@@ -5,7 +5,11 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "SeznamyFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CBoSrazkaS.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoValutyStav.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +112,23 @@ TEST_F(SeznamyRadkyTest, TaxListBeginsWithTheAuthoritiesAndGroupsTheRelation)
             EXPECT_EQ(*it, hlava);
         }
     }
+}
+
+// The social security row names the office of the month's item 6101.
+TEST_F(SeznamyRadkyTest, AuthorityRowNamesTheOffice)
+{
+    CAoOrganizace urad;
+    urad.druh = 3;
+    urad.nazev = QStringLiteral("OSSZ Brno-venkov");
+    const qint32 org = CBoCasovyStav::GetData()->InsertOrganizace(
+        CBoCasovyStav::GetFirmaId(), true, false, urad, 0, CAoAdresa(), CAoBankSpojeni());
+    ASSERT_NE(org, 0);
+    mesic(3, 2009, [org](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6101, org)); });
+    const std::vector<SeznamyRadek> r = radky(CBoSeznamyRadky::kDane);
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[0].texty.value(1), "OSSZ Brno-venkov");
+    // No health insurer is assigned.
+    EXPECT_EQ(r[1].texty.value(1), "");
 }
 
 // 2008 shows no participation texts. In 2009 a relation outside sickness insurance does not

@@ -8,7 +8,9 @@
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "payroll/core/CBoUzivatel.h"
 #include "views/CUiSlozInsDlg.h"
+#include "views/CUiSocPojDlg.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -205,6 +207,28 @@ TEST_F(SeznamyViewTest, QuickCodeEntryTurnsIntoTheInsertCommand)
     m_stav.rezim = 0;
     QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
     EXPECT_EQ(m_stav.nabidek, 1);
+}
+
+// The social security row opens the office dialog; the number typed is kept in item 6101.
+TEST_F(SeznamyViewTest, SocialSecurityRowOpensTheOfficeDialog)
+{
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uzivfunkce = 0x02;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoMzdyStroj& s =
+        mesic(3, 2009, [](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6101, 0)); });
+    otevrit(CUiSeznamyView::kDane);
+    vOkne([](QWidget* okno) {
+        ASSERT_NE(dynamic_cast<CUiSocPojDlg*>(okno), nullptr);
+        dovolPsat(okno, CUiSocPojDlg::kIdCislo, QStringLiteral("7001011234"));
+        dovolKlik(okno, 1);
+    });
+    dvojklikNaRadek(0);
+    QString cislo;
+    s.GetPracMes()->GetCisloPojistenceSoc(cislo);
+    EXPECT_EQ(cislo, "7001011234");
+    EXPECT_EQ(m_stav.obnoveni, 1);
+    EXPECT_EQ(m_pohled->GetSelectedRow(), 0);
 }
 
 TEST_F(SeznamyViewTest, InsertCommandOfACode)
