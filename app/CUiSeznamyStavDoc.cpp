@@ -66,6 +66,11 @@ qint16 CUiSeznamyStavDoc::GetViewParam() const
     return GetAppStav().GetViewParam();
 }
 
+void CUiSeznamyStavDoc::SetViewParamOf(int viewId, qint16 pomer)
+{
+    GetAppStav().SetViewParamOf(viewId, pomer);
+}
+
 CSeznamyLokator CUiSeznamyStavDoc::GetLokator(int viewId) const
 {
     const CZulpasLookForItem& item = GetZulpasItem().GetLookForItem(viewId);

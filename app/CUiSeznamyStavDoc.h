@@ -28,6 +28,7 @@ public:
 
     // ISeznamyStav
     qint16 GetViewParam() const override;
+    void SetViewParamOf(int viewId, qint16 pomer) override;
     bool GetNastaveniSeznamu(int viewId, qint16& hodnota) const override;
     void SetNastaveniSeznamu(int viewId, qint16 hodnota) override;
     CSeznamyLokator GetLokator(int viewId) const override;

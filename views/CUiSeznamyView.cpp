@@ -327,8 +327,10 @@ void CUiSeznamyView::FillRows(int viewId)
     // its number as the view's parameter.
     qint16 pomer = m_stav.GetViewParam();
     if ((viewId == kMzdy || viewId == kNahrady) && !s->IsPomerPos(s->FindPomer(quint16(pomer))) &&
-        !s->m_pomery.empty())
+        !s->m_pomery.empty()) {
         pomer = qint16(s->m_pomery.front().cislo_pp);
+        m_stav.SetViewParamOf(viewId, pomer);
+    }
     CBoSeznamyRadky::Vstup vstup;
     vstup.viewId = viewId;
     vstup.pomer = pomer;
@@ -691,12 +693,16 @@ void CUiSeznamyView::smazat(int viewId, const CAoSeznamyRadek& r)
     const bool pomerExistuje = pomer != 0 && s->IsPomerPos(s->FindPomer(pomer));
     switch (viewId) {
     case kMzdy:
-        if (!pomerExistuje || m_stav.KontrolaZruseni(viewId, r) != 0)
+        if (!pomerExistuje)
+            break;
+        if (m_stav.KontrolaZruseni(viewId, r) != 0)
             return;
         operace = [=](bool k) { return s->DeleteMzdaKlic(pomer, r.odkud, r.kod, r.cislo, k); };
         break;
     case kNahrady:
-        if (!pomerExistuje || r.kod >= 6000 || m_stav.KontrolaZruseni(viewId, r) != 0)
+        if (!pomerExistuje || r.kod >= 6000)
+            break;
+        if (m_stav.KontrolaZruseni(viewId, r) != 0)
             return;
         nastavLokator(viewId, r);
         if (JeKodSIntervaly(r.kod)) {
@@ -714,10 +720,12 @@ void CUiSeznamyView::smazat(int viewId, const CAoSeznamyRadek& r)
         if (r.kod == 3017 || r.kod == 3020 || r.kod == 3026) {
             if (dotaz(kOtazkaArchivovat) != QMessageBox::Ok)
                 return;
-            if (!pomerExistuje || m_stav.KontrolaZruseni(viewId, r) != 0)
+            if (!pomerExistuje)
+                break;
+            if (m_stav.KontrolaZruseni(viewId, r) != 0)
                 return;
             operace = [=](bool k) { return s->DeleteMzdaKlic(pomer, r.odkud, r.kod, r.cislo, k); };
-        } else if (r.pomer == 0) {
+        } else if (r.pomer == 0 && r.kod < CAoSeznamyRadek::kKodPomer) {
             if (r.kod >= 3008 && r.kod <= 3012 && m_stav.KontrolaZruseni(viewId, r) != 0)
                 return;
             operace = [=](bool k) { return s->RemoveMzdaKlic(r.odkud, r.kod, r.cislo, k); };
@@ -736,8 +744,12 @@ void CUiSeznamyView::smazat(int viewId, const CAoSeznamyRadek& r)
     default:
         break;
     }
-    if (!operace)
+    if (!operace) {
+        // The clerk asked for the deletion: say that this list does not delete the item.
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 QStringLiteral("Tuto položku nelze v tomto seznamu zrušit."));
         return;
+    }
     // With checking first; a refusal is shown, and when the user accepts the warnings the
     // deletion runs again without checking.
     const qint32 vysledek = operace(true);

@@ -41,6 +41,8 @@ public:
 
     // The relation number the one-relation lists show.
     virtual qint16 GetViewParam() const = 0;
+    // Keeps the relation a one-relation list shows when the stored one no longer exists.
+    virtual void SetViewParamOf(int viewId, qint16 pomer) = 0;
     // The settings a list keeps for the program run (the average earnings list: its groups
     // and span); false when none are kept.
     virtual bool GetNastaveniSeznamu(int viewId, qint16& hodnota) const = 0;

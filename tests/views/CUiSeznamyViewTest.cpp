@@ -170,6 +170,30 @@ TEST_F(SeznamyViewTest, DeleteAsksAndDeletesThroughTheEngine)
     EXPECT_EQ(hodnota(*s.GetPracMes(), 3016), 1300);
 }
 
+// A relation's insurance item is not deleted from the tax list, and the clerk is told so.
+TEST_F(SeznamyViewTest, TaxItemOfARelationIsNotDeletedAndTheClerkIsTold)
+{
+    CBoMzdyStroj& s = mesicSOdmenou();
+    m_stav.dotazVPohledu = 0;
+    otevrit(CUiSeznamyView::kDane);
+    klikNaRadek(radekKodu(3016, 1));
+    DovolOdpovedi odpovedi;
+    QTest::keyClick(m_pohled.get(), Qt::Key_Delete);
+    EXPECT_EQ(odpovedi.texty, QStringList({"Tuto položku nelze v tomto seznamu zrušit."}));
+    EXPECT_NE(s.GetPracMes()->FindPomer(1)->FindPolozka(0, 3016, 0), nullptr);
+    EXPECT_EQ(m_stav.obnoveni, 1);
+}
+
+// A one-relation list whose relation is gone shows the first relation and keeps its number.
+TEST_F(SeznamyViewTest, GoneRelationFallsBackToTheFirst)
+{
+    mesicSOdmenou();
+    m_stav.pomer = 7;
+    otevrit(CUiSeznamyView::kMzdy);
+    EXPECT_EQ(m_stav.pomer, 1);
+    EXPECT_GE(radekKodu(kOdmena), 0);
+}
+
 // The rights are read again when the command runs: a denied delete does nothing.
 TEST_F(SeznamyViewTest, DeniedDeleteLeavesTheItem)
 {

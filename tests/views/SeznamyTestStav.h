@@ -27,6 +27,7 @@ public:
     }
 
     qint16 GetViewParam() const override { return pomer; }
+    void SetViewParamOf(int, qint16 p) override { pomer = p; }
     bool GetNastaveniSeznamu(int viewId, qint16& hodnota) const override
     {
         const auto it = nastaveni.find(viewId);
