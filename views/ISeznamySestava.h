@@ -12,7 +12,7 @@ class ISeznamySestava
 public:
     virtual ~ISeznamySestava() = default;
     // The report of the item the locator names, for the relation; false when none can be
-    // made (other lists, or a piece of it missing).
+    // made (other lists, or something it needs missing).
     virtual bool NahledPolozky(int viewId, const CSeznamyLokator& lokator, qint16 pomer) = 0;
     virtual bool TiskPolozky(int viewId, const CSeznamyLokator& lokator, qint16 pomer) = 0;
 };

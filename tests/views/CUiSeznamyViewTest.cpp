@@ -149,6 +149,35 @@ TEST_F(SeznamyViewTest, DoubleClickEditsTheItemThroughItsForm)
     EXPECT_EQ(m_pohled->GetSelectedRow(), radekKodu(kOdmena));
 }
 
+// "Další" in the form commits it and opens the form of the next row; on the last row the
+// walk ends. Plat (1000) stands before the bonus (1100).
+TEST_F(SeznamyViewTest, NextInTheFormWalksToTheNextRow)
+{
+    mesicSOdmenou();
+    otevrit(CUiSeznamyView::kMzdy);
+    const int plat = radekKodu(kPlat);
+    ASSERT_EQ(radekKodu(kOdmena), plat + 1);
+    ASSERT_EQ(m_pohled->topLevelItemCount(), plat + 2);
+    QStringList tituly;
+    QTimer kroky;
+    QWidget* posledni = nullptr;
+    QObject::connect(&kroky, &QTimer::timeout, [&] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno || okno == posledni || !okno->isVisible())
+            return;
+        posledni = okno;
+        tituly << okno->windowTitle();
+        dovolKlik(okno, CUiXKontrolaDlg::kIdDalsi);
+    });
+    kroky.start(10);
+    dvojklikNaRadek(plat);
+    QTest::qWait(300);
+    ASSERT_EQ(tituly.size(), 2);
+    EXPECT_TRUE(tituly[0].endsWith("Plat"));
+    EXPECT_TRUE(tituly[1].endsWith("Odměna"));
+    EXPECT_EQ(m_pohled->GetSelectedRow(), radekKodu(kOdmena));
+}
+
 // With the question on, Storno keeps the item (the list is still refreshed) and OK deletes it
 // through the engine: the gross wage falls back to 20 000 Kč, social insurance 1 300 Kč.
 TEST_F(SeznamyViewTest, DeleteAsksAndDeletesThroughTheEngine)
