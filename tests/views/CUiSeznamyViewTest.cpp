@@ -284,6 +284,22 @@ TEST_F(SeznamyViewTest, SocialSecurityRowOpensTheOfficeDialog)
     EXPECT_EQ(m_pohled->GetSelectedRow(), 0);
 }
 
+// A component with a shortcut letter is inserted with Ctrl and the letter.
+TEST_F(SeznamyViewTest, ShortcutLetterInsertsTheComponent)
+{
+    mesic(3, 2009, [](CBoMzdyStroj&) {
+        definuj(kOdmena, 4, 0x01, CAoObdobi(3, 2009));
+        CBoCasovyStav::GetSlozkyStav().SetText(kOdmena, QString(), QStringLiteral("Odměna"),
+                                               QString(), QChar(u'o'));
+    });
+    otevrit(CUiSeznamyView::kMzdy);
+    EXPECT_EQ(m_pohled->GetShortcutCount(),
+              int(CBoCasovyStav::GetSlozkyStav().GetPismena().size()));
+    m_pohled->setFocus();
+    QTest::keyClick(m_pohled.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(m_stav.prikazy, std::vector<int>({51100}));
+}
+
 TEST_F(SeznamyViewTest, InsertCommandOfACode)
 {
     const auto vzdy = [](qint16, quint16) { return 0; };
