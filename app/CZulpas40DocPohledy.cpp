@@ -1,4 +1,5 @@
 #include "app/CUiAppStav.h"
+#include "app/CUiSeznamyStavDoc.h"
 #include "app/CZulpas40Doc.h"
 #include "app/ParamSeznamyOkna.h"
 #include "forms/CUiKFirDataFrm.h"
@@ -254,6 +255,14 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiPValutyView"), VytvoritValutyView);
     okna.insert(QStringLiteral("CUiSRozpocetView"), VytvoritRozpocetView);
     okna.insert(QStringLiteral("CUiVetnePolozkyView"), VytvoritVetnePolozkyView);
+    okna.insert(QStringLiteral("CUiSeznamyView"), [](QWidget* parent) -> QWidget* {
+        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+        return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
+    });
+    okna.insert(QStringLiteral("CUiPrumVydView"), [](QWidget* parent) -> QWidget* {
+        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+        return doc ? new CUiPrumVydViewDoc(*doc, parent) : nullptr;
+    });
     return okna;
 }
 
@@ -303,6 +312,9 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44476, {44477, 0, 44478, 44479, 0, 44480});
     RegisterToolbar(44187, {57609, 57607, 0, 44369});
     RegisterToolbar(44489, {57609, 57607, 0, 44369});
+    // The employee's monthly lists: insert, edit and delete of their items.
+    for (const int seznam : {44140, 44141, 44133, 44134, 44510})
+        RegisterToolbar(seznam, {44023, 44024, 0, 44022});
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)

@@ -8,6 +8,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "views/CUiPrumVydView.h"
+#include "views/CUiSeznamyView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,6 +102,11 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         UpdateStatus();
         if (m_view && m_view->property("zulpasPlaceholder").toBool())
             ShowView(m_view->property("zulpasView").toInt());
+        // The monthly lists rebuild their rows after every change of the document's data.
+        if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data()))
+            seznam->OnUpdate();
+        else if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data()))
+            prumery->OnUpdate();
     });
     buildMenus();
     buildToolBars();
@@ -202,7 +209,11 @@ void CZulpas40Main::UpdateCommandStates()
             updateHistorie(it.key(), *it.value());
             continue;
         }
-        const int stav = m_doc->GetCommandState(it.key());
+        int stav = m_doc->GetCommandState(it.key());
+        // The item commands of a monthly list follow its selected row.
+        if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data());
+            seznam && it.key() >= CZulpasList::kCmdDelete && it.key() <= CZulpasList::kCmdEdit)
+            stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (it.value()->isCheckable())
@@ -294,6 +305,10 @@ void CZulpas40Main::ShowView(int viewId)
     // A new form view loads its data when it is shown.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(novy))
         formular->OnInitialUpdate();
+    else if (auto* seznam = dynamic_cast<CUiSeznamyView*>(novy))
+        seznam->OnInitialUpdate();
+    else if (auto* prumery = dynamic_cast<CUiPrumVydView*>(novy))
+        prumery->OnInitialUpdate();
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();
@@ -334,6 +349,17 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The commands a form serves itself (its group's display commands) go to it first.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         formular && formular->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The monthly list carries out its item commands itself.
+    if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data());
+        seznam && seznam->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
+        prumery && prumery->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

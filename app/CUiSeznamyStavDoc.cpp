@@ -1,0 +1,165 @@
+#include "app/CUiSeznamyStavDoc.h"
+
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "app/CZulpasItem.h"
+#include "common/Datum.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+namespace {
+
+CBoMzdyStroj* seznamyStroj()
+{
+    return CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetMzdyStroj() : nullptr;
+}
+
+// The list settings live for the program run, as the UI state keeps its view parameters.
+QHash<int, qint16>& seznamyNastaveni()
+{
+    static QHash<int, qint16> nastaveni;
+    return nastaveni;
+}
+
+} // namespace
+
+bool CUiSeznamyStavDoc::GetNastaveniSeznamu(int viewId, qint16& hodnota) const
+{
+    const auto it = seznamyNastaveni().constFind(viewId);
+    if (it == seznamyNastaveni().constEnd())
+        return false;
+    hodnota = *it;
+    return true;
+}
+
+void CUiSeznamyStavDoc::SetNastaveniSeznamu(int viewId, qint16 hodnota)
+{
+    seznamyNastaveni().insert(viewId, hodnota);
+}
+
+int CUiSeznamyStavDoc::GetActiveView() const
+{
+    return GetAppStav().GetActiveView();
+}
+
+const CZulpasListLocator* CUiSeznamyStavDoc::GetLookForItem(int viewId) const
+{
+    m_lokator = GetLokator(viewId);
+    return &m_lokator;
+}
+
+int CUiSeznamyStavDoc::GetColumnWidth(int viewId, int column) const
+{
+    const QList<int> sirky = GetAppStav().GetColumnWidths(viewId);
+    return column < sirky.size() ? sirky[column] : -1;
+}
+
+void CUiSeznamyStavDoc::ExecuteCommand(int prikaz)
+{
+    if (m_pPohled && m_pPohled->OnCommand(prikaz))
+        return;
+    m_doc.OnCmdMsg(prikaz);
+}
+
+qint16 CUiSeznamyStavDoc::GetViewParam() const
+{
+    return GetAppStav().GetViewParam();
+}
+
+void CUiSeznamyStavDoc::SetViewParamOf(int viewId, qint16 pomer)
+{
+    GetAppStav().SetViewParamOf(viewId, pomer);
+}
+
+CSeznamyLokator CUiSeznamyStavDoc::GetLokator(int viewId) const
+{
+    const CZulpasLookForItem& item = GetZulpasItem().GetLookForItem(viewId);
+    CSeznamyLokator l;
+    l.kod = item.m_nKod;
+    l.odkud = item.m_nPuvod;
+    l.cislo = item.m_nPoradi;
+    l.klic2 = item.m_nKlic2;
+    l.datumOd = item.m_datumOd.GetStatus() == COleDateTime::valid ? GetDatumInt(item.m_datumOd) : 0;
+    return l;
+}
+
+void CUiSeznamyStavDoc::SetLokator(int viewId, const CSeznamyLokator& l)
+{
+    COleDateTime od = InitDatumNull();
+    if (l.datumOd != 0)
+        od = InitDatum(quint16(l.datumOd / 10000), quint16(l.datumOd / 100 % 100),
+                       quint16(l.datumOd % 100));
+    GetZulpasItem().SetLookForKey2(viewId, l.klic2, l.kod, l.odkud, l.cislo,
+                                   l.datumOd != 0 ? &od : nullptr);
+}
+
+bool CUiSeznamyStavDoc::IsHromadne() const
+{
+    return m_doc.IsHromadneAktivni();
+}
+
+quint8 CUiSeznamyStavDoc::GetPrava() const
+{
+    return m_doc.GetPrava();
+}
+
+int CUiSeznamyStavDoc::GetInsertAccess(quint16 kod, bool pane) const
+{
+    return m_doc.GetInsertAccess(kod, pane);
+}
+
+int CUiSeznamyStavDoc::GetPomerInsertAccess(qint16 pomer, quint16 kod, bool pane) const
+{
+    return m_doc.GetInsertSlozkaAccess(pomer, seznamyStroj(), kod, pane);
+}
+
+int CUiSeznamyStavDoc::GetEditAccess(const CAoSeznamyRadek& r, bool pane) const
+{
+    return m_doc.GetEditAccess(r.pomer, seznamyStroj(), r.odkud, r.kod, r.cislo,
+                               quint16(r.priznaky), pane);
+}
+
+int CUiSeznamyStavDoc::GetDeleteAccess(const CAoSeznamyRadek& r, bool pane) const
+{
+    return m_doc.GetDeleteAccess(r.pomer, seznamyStroj(), r.odkud, r.kod, r.cislo,
+                                 quint16(r.priznaky), pane);
+}
+
+void CUiSeznamyStavDoc::PrikazDokumentu(int prikaz)
+{
+    m_doc.OnCmdMsg(prikaz);
+}
+
+int CUiSeznamyStavDoc::KontrolaZruseni(int viewId, const CAoSeznamyRadek& r)
+{
+    if (viewId == CUiSeznamyView::kNahrady && JeKodSIntervaly(r.kod))
+        return m_doc.CheckDeleteNeprit(r.kod, quint16(r.priznaky));
+    return m_doc.CheckDeleteMzda(r.kod, quint16(r.priznaky));
+}
+
+void CUiSeznamyStavDoc::ResetAcceptedWarnings()
+{
+    m_doc.ResetAcceptedWarnings();
+    m_doc.ResetAcceptedWarnings2();
+}
+
+void CUiSeznamyStavDoc::UpdateAllViews()
+{
+    m_doc.UpdateAllViews();
+}
+
+int CUiSeznamyStavDoc::GetImageIndex(int resourceId) const
+{
+    return m_doc.GetImageIndex(resourceId);
+}
+
+CUiSeznamyViewDoc::CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent)
+    : CUiSeznamyStavDoc(doc), CUiSeznamyView(this, *this, parent)
+{
+    SetPohled(this);
+}
+
+CUiPrumVydViewDoc::CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent)
+    : CUiSeznamyStavDoc(doc), CUiPrumVydView(this, *this, parent)
+{
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "views/CUiPrumVydView.h"
+#include "views/CUiSeznamyView.h"
+#include "views/ISeznamyStav.h"
+
+#include <QHash>
+#include <QtGlobal>
+
+class CZulpas40Doc;
+class QWidget;
+
+// The employee monthly lists as the document serves them: the UI state's active view, view
+// parameter, column widths and record locators, the document's access answers, delete checks,
+// commands and refresh. The list options of the View menu are kept per list for the run.
+class CUiSeznamyStavDoc : public CZulpasListHost, public ISeznamyStav
+{
+public:
+    explicit CUiSeznamyStavDoc(CZulpas40Doc& doc) : m_doc(doc) {}
+
+    void SetPohled(CUiSeznamyView* pohled) { m_pPohled = pohled; }
+
+    // CZulpasListHost
+    int GetActiveView() const override;
+    const CZulpasListLocator* GetLookForItem(int viewId) const override;
+    int GetColumnWidth(int viewId, int column) const override;
+    void ExecuteCommand(int prikaz) override;
+
+    // ISeznamyStav
+    qint16 GetViewParam() const override;
+    void SetViewParamOf(int viewId, qint16 pomer) override;
+    bool GetNastaveniSeznamu(int viewId, qint16& hodnota) const override;
+    void SetNastaveniSeznamu(int viewId, qint16 hodnota) override;
+    CSeznamyLokator GetLokator(int viewId) const override;
+    void SetLokator(int viewId, const CSeznamyLokator& lokator) override;
+    quint16 GetVolbySloupcu(int viewId) const override { return m_volby.value(viewId, 0); }
+    int GetRezimVkladani(int viewId) const override { return m_rezimy.value(viewId, 1); }
+    bool IsMazaniSDotazem(int viewId) const override { return m_dotazy.value(viewId, true); }
+    bool IsHromadne() const override;
+    quint8 GetPrava() const override;
+    int GetInsertAccess(quint16 kod, bool pane) const override;
+    int GetPomerInsertAccess(qint16 pomer, quint16 kod, bool pane) const override;
+    int GetEditAccess(const CAoSeznamyRadek& radek, bool pane) const override;
+    int GetDeleteAccess(const CAoSeznamyRadek& radek, bool pane) const override;
+    // The component menu of insert mode 0 is the UI state's, which offers none yet.
+    void NabidniSlozky(int) override {}
+    void PrikazDokumentu(int prikaz) override;
+    int KontrolaZruseni(int viewId, const CAoSeznamyRadek& radek) override;
+    void ResetAcceptedWarnings() override;
+    void UpdateAllViews() override;
+    int GetImageIndex(int resourceId) const override;
+
+    void SetVolbySloupcu(int viewId, quint16 volby) { m_volby.insert(viewId, volby); }
+    void SetRezimVkladani(int viewId, int rezim) { m_rezimy.insert(viewId, rezim); }
+    void SetMazaniSDotazem(int viewId, bool dotaz) { m_dotazy.insert(viewId, dotaz); }
+
+private:
+    CZulpas40Doc& m_doc;
+    CUiSeznamyView* m_pPohled = nullptr;
+    mutable CSeznamyLokator m_lokator;
+    QHash<int, quint16> m_volby;
+    QHash<int, int> m_rezimy;
+    QHash<int, bool> m_dotazy;
+};
+
+// The monthly list window of the main frame with the document's services.
+class CUiSeznamyViewDoc : private CUiSeznamyStavDoc, public CUiSeznamyView
+{
+public:
+    CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent);
+};
+
+// The average earnings list of the main frame with the document's services.
+class CUiPrumVydViewDoc : private CUiSeznamyStavDoc, public CUiPrumVydView
+{
+public:
+    CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent);
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "common/CAoObdobi.h"
+#include "ui/CZulpasList.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <vector>
+
+class CAoPracPomerS;
+class ISeznamyStav;
+class QWidget;
+
+// The working records of one employment relation from which average earnings, insurance
+// bases, observed periods, holiday and the disability-share data are derived: one row per
+// record item with its unit, the sum over a chosen span and the values of the last thirteen
+// months. It writes nothing.
+class CUiPrumVydView : public CZulpasList
+{
+public:
+    static constexpr int kView = 44085;
+    // Group flags.
+    static constexpr quint8 kPrumer = 0x01;
+    static constexpr quint8 kZapocitatelny = 0x02;
+    static constexpr quint8 kSledovane = 0x04;
+    static constexpr quint8 kDovolena = 0x08;
+    static constexpr quint8 kOzp = 0x10;
+    static constexpr quint8 kPrepinace = 0x20;
+    static constexpr quint8 kVse = 0x1F;
+    // Spans of column 2.
+    enum Rozpeti : quint8
+    {
+        kRok = 0,
+        kCtvrtleti = 1,
+        kPololeti = 2,
+        kDvanactMesicu = 3
+    };
+    // The commands of the view.
+    static constexpr int kCmdSkupina = 44290; // to 44294
+    static constexpr int kCmdPrepinace = 44396;
+    static constexpr int kCmdVse = 44397;
+    static constexpr int kCmdRok = 44392;
+    static constexpr int kCmdPololeti = 44393;
+    static constexpr int kCmdCtvrtleti = 44394;
+    static constexpr int kCmdDvanact = 44395;
+
+    struct Radek
+    {
+        int polozka = 0;
+        quint8 skupina = 0;
+        QStringList texty;
+    };
+
+    CUiPrumVydView(CZulpasListHost* host, ISeznamyStav& stav, QWidget* parent = nullptr);
+
+    // The rows of the relation for the flags and span in month `obdobi`.
+    static std::vector<Radek> Radky(const CAoPracPomerS& pomer, quint8 skupiny, quint8 rozpeti,
+                                    const CAoObdobi& obdobi);
+    // The first and the last month of the span ending with `obdobi`.
+    static void GetRozpeti(quint8 rozpeti, const CAoObdobi& obdobi, CAoObdobi& od, CAoObdobi& do_);
+    // The column titles: value, unit, the span, thirteen months back from `obdobi`.
+    static QStringList GetTitulky(quint8 rozpeti, const CAoObdobi& obdobi);
+
+    quint8 GetSkupiny() const { return m_skupiny; }
+    quint8 GetRozpeti() const { return m_rozpeti; }
+    // The flags and span kept as the view's 16-bit parameter (flags low, span high).
+    void SetParam(qint16 param);
+    qint16 GetParam() const { return qint16(m_skupiny | (m_rozpeti << 8)); }
+
+    // Runs a command of the view; false for any other command.
+    bool OnCommand(int prikaz);
+    bool IsCommandChecked(int prikaz) const;
+
+    void OnInitialUpdate();
+
+protected:
+    bool IsRowShaded(int row, qint64 data) const override;
+    QColor GetShadeColor(int row, qint64 data) const override;
+    bool HasColumnFont(int column) const override;
+    int GetColumnFont(int column) const override;
+    void BuildColumns(int viewId) override;
+    void FillRows(int viewId) override;
+
+private:
+    void zmena();
+
+    ISeznamyStav& m_stav;
+    quint8 m_skupiny = kVse;
+    quint8 m_rozpeti = kRok;
+};
