@@ -17,7 +17,7 @@
 namespace {
 
 using W = CBoKSrazkaWiz;
-using Mapa = CBoKontrolaMapa<CBoKSrazkaSrWiz, CAoKSrazkaSData>;
+using SrazkaMapa = CBoKontrolaMapa<CBoKSrazkaSrWiz, CAoKSrazkaSData>;
 
 // The controls of the maintenance page held in memory, bound as the amount page binds them.
 struct OsrFormular
@@ -51,7 +51,7 @@ struct OsrFormular
     QList<qint32> polozky(int id) { return okno.FindPrvek(id)->m_data; }
 
     CAoKontrolaOkno okno;
-    Mapa mapa;
+    SrazkaMapa mapa;
 };
 
 class SrazkaStrankaTest : public SrazkaTest
@@ -144,7 +144,7 @@ TEST_F(SrazkaStrankaTest, AmountPageListsCarryTheirCodes)
 {
     CAoKSrazkaSData data;
     CAoKontrolaOkno okno;
-    Mapa mapa(&okno, &data, 0, {});
+    SrazkaMapa mapa(&okno, &data, 0, {});
     for (const int id : {W::kIdTypPujcky, W::kIdMesic, W::kIdMena})
         okno.AddPrvek(id);
     mapa.AddRule(W::kIdTypPujcky, 55, &data.m_typPujcky);
@@ -170,7 +170,7 @@ TEST_F(SrazkaStrankaTest, ThreeAndTwoPerCentBoxesExcludeEachOther)
 {
     CAoKSrazkaSData data;
     CAoKontrolaOkno okno;
-    Mapa mapa(&okno, &data, 0, {});
+    SrazkaMapa mapa(&okno, &data, 0, {});
     mapa.GetData().InitNew(kKodPenzZam, &mesic());
     okno.AddPrvek(4115);
     okno.AddPrvek(4153);
@@ -202,7 +202,7 @@ TEST_F(SrazkaStrankaTest, PayoutDateOnADayOffIsRefusedAndEmptied)
 {
     CAoKSrazkaSData data;
     CAoKontrolaOkno okno;
-    Mapa mapa(&okno, &data, 0, {});
+    SrazkaMapa mapa(&okno, &data, 0, {});
     mapa.GetData().InitNew(kKodDatPlus, &mesic());
     okno.AddPrvek(4176);
     mapa.AddRule(4176, 11, &data.m_datum, &W::OnDatumVyplaty, false, 0, 0, 10);
