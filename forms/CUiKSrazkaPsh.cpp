@@ -1,12 +1,15 @@
 #include "forms/CUiKSrazkaPsh.h"
 
 #include "common/CBoSrazkaS.h"
+#include "forms/CUiXKontrolaPpg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
+
+#include <QList>
 
 namespace {
 
@@ -46,6 +49,13 @@ CUiKSrazkaPsh::CUiKSrazkaPsh(CBoSrazkaS* polozka, CBoPracMes* mesic, QWidget* pa
     m_data.LoadSrazka(polozka, mesic);
     PridatStranky();
     SetNavigace(true);
+}
+
+CUiKSrazkaPsh::~CUiKSrazkaPsh()
+{
+    const QList<CUiXKontrolaPpg*> stranky = *GetPageList();
+    for (CUiXKontrolaPpg* stranka : stranky)
+        RemovePage(stranka);
 }
 
 void CUiKSrazkaPsh::PridatStranky()

@@ -31,6 +31,9 @@ public:
     CUiKSrazkaPsh(quint16 kod, CBoPracMes* mesic, QWidget* parent, int stranka = 0);
     // An existing item of the month; the record buttons are on.
     CUiKSrazkaPsh(CBoSrazkaS* polozka, CBoPracMes* mesic, QWidget* parent, int stranka = 0);
+    // Takes the pages out while they are whole: a field losing the focus as its tab goes
+    // still reaches its page's map.
+    ~CUiKSrazkaPsh() override;
 
     // What the document does for a new item of a 4xxx or 5xxx code: opens the sheet and
     // commits it when confirmed. Returns the sheet's result; a refused commit is shown and

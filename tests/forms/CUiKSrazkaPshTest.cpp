@@ -73,7 +73,10 @@ void srazkaKliknout(QWidget* okno, int id)
 {
     auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
     ASSERT_NE(tlacitko, nullptr) << id;
-    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    // A check box stretched over its grid cell takes clicks on its box and text only.
+    const QPoint bod = qobject_cast<QCheckBox*>(tlacitko) ? QPoint(6, tlacitko->height() / 2)
+                                                          : tlacitko->rect().center();
+    QTest::mouseClick(tlacitko, Qt::LeftButton, Qt::NoModifier, bod);
 }
 
 bool srazkaUpravitelne(QWidget* okno, int id)
@@ -180,6 +183,8 @@ TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
     CUiXKontrolaPpg* castka = &sheet.GetCastka();
     srazkaPsat(castka, Sr::kIdSrazka, QStringLiteral("-300"));
     srazkaVybrat(castka, W::kIdZpusob, 0);
+    // "Trvale" starts as the catalogue's default for the code and is turned over.
+    const bool trvale = qobject_cast<QCheckBox*>(GetDlgItem(castka, W::kIdTrvale))->isChecked();
     srazkaKliknout(castka, W::kIdTrvale);
     srazkaKliknout(&sheet, 1);
     ASSERT_EQ(sheet.result(), 1);
@@ -190,7 +195,7 @@ TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->sazba, -300);
     EXPECT_EQ(p->zpusob, 0);
-    EXPECT_TRUE(p->informace & 0x80);
+    EXPECT_EQ((p->informace & 0x80) != 0, !trvale);
 }
 
 // The maintenance page: "Běžné výživné" hides "Celkem zbývá splatit" and fixes the amount
@@ -358,4 +363,78 @@ TEST_F(SrazkaPshTest, RemovalFromTheListNeedsFullAccess)
     EXPECT_EQ(smazat(&chyba), CUiKSrazkaPsh::kVysledekSmazat);
     EXPECT_EQ(chyba, 0);
     EXPECT_EQ(pocet(kKodKc), 0);
+}
+
+// What the templates fix: a returned advance keeps its payment method and, for an advance
+// deducted without a date, hides the pay-out date; meal vouchers take the number of units
+// from elsewhere and hide the computed deduction; "RČ" makes the identification the birth
+// number, not typed.
+TEST_F(SrazkaPshTest, TemplatesFixWhatTheMethodComputes)
+{
+    const quint16 kKodMinus = 4015;
+    const quint16 kKodPenzPrac = 4013;
+    metoda(kKodMinus, Vypocet::ZALOHY_MINUS);
+    metoda(kKodPenzPrac, Vypocet::POHLED_PENZPRAC);
+    const struct
+    {
+        quint16 kod;
+        int id;
+        bool viditelny;
+        bool upravitelny;
+    } pripady[] = {
+        {kKodDatMinus, W::kIdZpusob, true, false}, {kKodDatMinus, Sr::kIdDatumVyplaty, true, true},
+        {kKodMinus, W::kIdZpusob, true, false},    {kKodMinus, Sr::kIdDatumVyplaty, false, false},
+        {kKodStrav, Sr::kIdJednotek, true, false}, {kKodStrav, Sr::kIdMinula, false, false},
+        {kKodKc, W::kIdZpusob, true, true},        {kKodHotovost, W::kIdZpusob, true, false},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.kod).arg(c.id).toStdString());
+        CUiKSrazkaPsh sheet(c.kod, &mesic(), nullptr);
+        otevrit(sheet);
+        QWidget* prvek = GetDlgItem(&sheet.GetCastka(), c.id);
+        ASSERT_NE(prvek, nullptr);
+        EXPECT_EQ(prvek->isVisible(), c.viditelny);
+        if (auto* edit = qobject_cast<QLineEdit*>(prvek))
+            EXPECT_EQ(c.viditelny && !edit->isReadOnly(), c.upravitelny);
+        else
+            EXPECT_EQ(prvek->isEnabled(), c.upravitelny);
+    }
+
+    CUiKSrazkaPsh sheet(kKodPenzPrac, &mesic(), nullptr);
+    otevrit(sheet);
+    CUiXKontrolaPpg* s = &sheet.GetCastka();
+    EXPECT_TRUE(srazkaUpravitelne(s, Sr::kIdIdentifikace));
+    srazkaKliknout(s, Sr::kIdRc);
+    EXPECT_EQ(sheet.GetData().m_bRadek3RC, 1);
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(GetDlgItem(s, Sr::kIdRc))->isChecked());
+    EXPECT_FALSE(srazkaUpravitelne(s, Sr::kIdIdentifikace));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(s, Sr::kIdIdentifikace))->text(), "8555120002");
+}
+
+// A deduction in a foreign currency: the chosen currency names the amount's label and its
+// rate for January 2010 converts the amount into crowns, shown but not typed. 100 francs at
+// 21.50 Kč are 2 150 Kč.
+TEST_F(SrazkaPshTest, AForeignAmountIsConvertedAtTheMonthsRate)
+{
+    const quint16 kKodValuta = 5080;
+    metoda(kKodValuta, Vypocet::SRAZKY_VALUTA);
+    casovyStav.AddTransRef();
+    CBoCasovyStav::GetValutyStav().AddValuta(300, "CHF", "frank", true);
+    CBoCasovyStav::GetValutyStav().SetValutaMes(300, 1001, 0, 21500000, true);
+    casovyStav.CommitTrans();
+
+    CUiKSrazkaPsh sheet(kKodValuta, &mesic(), nullptr);
+    otevrit(sheet);
+    CUiXKontrolaPpg* s = &sheet.GetCastka();
+    auto* popis = qobject_cast<QLabel*>(GetDlgItem(s, Sr::kIdPopisMeny));
+    ASSERT_NE(popis, nullptr);
+    srazkaVybrat(s, W::kIdMena, 300);
+    EXPECT_EQ(popis->text(), "Srážka [CHF]:");
+    srazkaPsat(s, W::kIdTrida, QStringLiteral("100"));
+    auto* koruny = qobject_cast<QLineEdit*>(GetDlgItem(s, Sr::kIdSrazka));
+    ASSERT_NE(koruny, nullptr);
+    EXPECT_TRUE(koruny->isReadOnly());
+    EXPECT_EQ(koruny->text(), "2150");
+    EXPECT_EQ(sheet.GetData().m_srazka, 2150);
+    srazkaSnimek(&sheet, QStringLiteral("zulpas-srazka-valuta.png"));
 }
