@@ -350,6 +350,10 @@ TEST_F(SrazkaPshTest, RemovalFromTheListNeedsFullAccess)
             ASSERT_NE(tlacitko, nullptr);
             EXPECT_TRUE(tlacitko->isVisible());
             QTest::mouseClick(tlacitko, Qt::LeftButton);
+            if (sheet.isVisible()) {
+                ADD_FAILURE() << "the delete button left the sheet open";
+                sheet.done(2);
+            }
         });
         return CUiKSrazkaPsh::OtevritZeSeznamu(mesic().FindSrazkaPodleKodu(0, kKodKc, 1), &mesic(),
                                                true, false, false, nullptr, chyba);
@@ -437,4 +441,48 @@ TEST_F(SrazkaPshTest, AForeignAmountIsConvertedAtTheMonthsRate)
     EXPECT_EQ(koruny->text(), "2150");
     EXPECT_EQ(sheet.GetData().m_srazka, 2150);
     srazkaSnimek(&sheet, QStringLiteral("zulpas-srazka-valuta.png"));
+}
+
+// An item opened from the month's list with the record buttons: a new monthly amount without
+// a total is asked about with 10092; Yes makes it a one-off and the commit stores 800 to be
+// deducted and 800 to repay in the same item.
+TEST_F(SrazkaPshTest, AnEditedItemWithoutTotalBecomesAOneOffOnYes)
+{
+    CBoSrazkaS stara;
+    stara.kod = kKodZbyva;
+    stara.sazba = 500;
+    stara.pocjed = 2000;
+    stara.informace = 0x2;
+    ASSERT_EQ(stroj().AddSrazka(stara, &mesic(), true, false), 0);
+    ASSERT_EQ(pocet(kKodZbyva), 1);
+    poOtevreni([this](CUiKSrazkaPsh& sheet) {
+        for (CUiXKontrolaPpg* stranka : *sheet.GetPageList())
+            stranka->GetKontroler()->SetZpravy(&zpravy);
+        EXPECT_NE(GetDlgItem(&sheet, 900), nullptr);
+        EXPECT_NE(GetDlgItem(&sheet, 901), nullptr);
+        CUiXKontrolaPpg* s = &sheet.GetCastka();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(s, Sr::kIdCelkem))->text(), "2000");
+        srazkaPsat(s, Sr::kIdSrazka, QStringLiteral("800"));
+        // The total is required: nothing left to repay is typed as 0.
+        srazkaPsat(s, Sr::kIdCelkem, QStringLiteral("0"));
+        srazkaPsat(s, Sr::kIdMinula, QStringLiteral("0"));
+        srazkaKliknout(&sheet, 1);
+        // A sheet that stayed open would hold the test: what stopped it is recorded.
+        if (sheet.isVisible()) {
+            ADD_FAILURE() << zpravy.kody.size() << " " << zpravy.fokus.size();
+            sheet.done(2);
+        }
+    });
+    int chyba = -1;
+    const int vysledek =
+        CUiKSrazkaPsh::OtevritZeSeznamu(mesic().FindSrazkaPodleKodu(0, kKodZbyva, 1), &mesic(),
+                                        false, true, false, nullptr, &chyba);
+    EXPECT_EQ(vysledek, 1);
+    EXPECT_EQ(chyba, 0);
+    EXPECT_TRUE(zpravy.kody.contains(W::kOtazkaJednorazova));
+    ASSERT_EQ(pocet(kKodZbyva), 1);
+    const CBoSrazkaS* p = mesic().FindSrazkaPodleKodu(0, kKodZbyva, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sazba, 800);
+    EXPECT_EQ(p->pocjed, 800);
 }
