@@ -724,19 +724,7 @@ int CAoKSrazkaSData::Validate(CAoKontrolaData& kontroler, bool ptat)
         return kNeniBankaOrganizace;
     if (zpusob != 0 && (sazba < 0 || m_naJednotku < 0))
         return kZapornaJenHotove;
-    // The engine queues the warnings of its check; they become the form's questions, or the
-    // import's log lines.
-    int vysledek = 0;
-    if (CBoMzdyStroj* s = stroj()) {
-        std::vector<qint32>& fronta = s->GetVarovani();
-        const std::size_t pred = fronta.size();
-        vysledek = CheckSrazka(ptat);
-        const std::size_t od = qMin(pred, fronta.size());
-        const std::vector<qint32> nove(fronta.begin() + qsizetype(od), fronta.end());
-        fronta.resize(od);
-        for (const qint32 varovani : nove)
-            kontroler.AddResult(varovani);
-    }
+    const int vysledek = CheckSrazkaVarovani(kontroler, ptat);
     if (vysledek > 254)
         return vysledek;
     if (zpusob == 2) {
@@ -747,6 +735,24 @@ int CAoKSrazkaSData::Validate(CAoKontrolaData& kontroler, bool ptat)
         m_adresa.SetAdresaIds(false, true);
         return m_adresa.Validate(kontroler);
     }
+    return vysledek;
+}
+
+int CAoKSrazkaSData::CheckSrazkaVarovani(CAoKontrolaData& kontroler, bool ptat)
+{
+    // The engine queues the warnings of its check; they become the form's questions, or the
+    // import's log lines.
+    CBoMzdyStroj* s = stroj();
+    if (!s)
+        return 0;
+    std::vector<qint32>& fronta = s->GetVarovani();
+    const std::size_t pred = fronta.size();
+    const int vysledek = CheckSrazka(ptat);
+    const std::size_t od = qMin(pred, fronta.size());
+    const std::vector<qint32> nove(fronta.begin() + qsizetype(od), fronta.end());
+    fronta.resize(od);
+    for (const qint32 varovani : nove)
+        kontroler.AddResult(varovani);
     return vysledek;
 }
 

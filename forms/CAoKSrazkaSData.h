@@ -61,6 +61,10 @@ public:
 
     void StoreSrazka();
     int CheckSrazka(bool ptat);
+    // The engine's check of the prepared item: the questions it queued are collected as the
+    // controller's results; returns the engine's result (a question it returned itself, or
+    // the number of questions it queued).
+    int CheckSrazkaVarovani(CAoKontrolaData& kontroler, bool ptat);
     int Validate(CAoKontrolaData& kontroler, bool ptat);
     int Save(CAoKontrolaData& kontroler, bool ptat);
 

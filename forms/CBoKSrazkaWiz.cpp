@@ -7,12 +7,15 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoValutyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -36,6 +39,8 @@ constexpr struct
 } kSrazkaZpusobyVyplaty[] = {{0, 6970}, {1, 6971}, {6, 6976}, {2, 6972},
                              {3, 6973}, {4, 6974}, {5, 6975}};
 constexpr int kSrazkaTextNezadano = 6528;
+constexpr int kSrazkaTextNezadanoMesic = 6392;
+constexpr int kSrazkaTextLeden = 5246;
 
 bool srazkaIsPrijemce(quint8 zpusob)
 {
@@ -166,6 +171,7 @@ void CBoKSrazkaWiz::AfterLoad()
 
 int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
 {
+    m_data.FormatTextMeny();
     if (m_adresaWiz.SetupControl(okno, controlId, typ))
         return 1;
     if (!IsWindowValid(okno))
@@ -173,6 +179,8 @@ int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
     if (!prvek)
         return 0;
+    if (SetupSeznam(*prvek, controlId))
+        return 1;
     const bool naklady = controlId == kIdZdroj || controlId == kIdStred ||
                          controlId == kIdCinnost || controlId == kIdZakazka;
     if (controlId != kIdZpusob && !naklady)
@@ -199,6 +207,208 @@ int CBoKSrazkaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     else
         data->FillComboZakazka(&sink, firma, qint32(m_data.cislo_zakazka));
     return 1;
+}
+
+bool CBoKSrazkaWiz::SetupSeznam(CAoKontrolaPrvek& prvek, int controlId)
+{
+    const quint8 vypocet = m_data.GetVypocet();
+    const bool trida = controlId == kIdTrida && vypocet == Vypocet::SRAZKY_SRAZKAOSR;
+    if (controlId != kIdDruh && controlId != kIdTypPujcky && controlId != kIdMesic &&
+        controlId != kIdMena && !trida)
+        return false;
+    KontrolaPrvekSink sink(prvek);
+    if (trida) {
+        // The amount modes a kind allows change with the kind, so the list is rebuilt.
+        sink.ResetContent();
+        const quint8 druh = m_data.m_druhSrazky;
+        if (druh == 4) {
+            AddComboItemTextWord(&sink, QStringLiteral("Měsíční výše pravidelné splátky"), 32);
+            return true;
+        }
+        AddComboItemTextWord(&sink, QStringLiteral("Výše maximální částky v měsíci"), 16);
+        if (druh != 2)
+            AddComboItemTextWord(&sink, QStringLiteral("Srážet zákonnou výši"), 48);
+        return true;
+    }
+    if (!prvek.m_polozky.isEmpty())
+        return true;
+    const auto pridat = [&sink](std::initializer_list<std::pair<const char*, quint16>> polozky) {
+        for (const auto& [text, data] : polozky)
+            AddComboItemTextWord(&sink, QString::fromUtf8(text), data);
+    };
+    switch (controlId) {
+    case kIdDruh:
+        pridat({{"Běžné výživné", 2},
+                {"Dlužné výživné (doplatky)", 4},
+                {"Srážka přednostní", 8},
+                {"Srážka ostatní", 6}});
+        break;
+    case kIdTypPujcky:
+        pridat({{"Jiná půjčka bez osvobození z daně", 0},
+                {"Na bytové potřeby  - osvob. do 100 000 Kč", 4},
+                {"Překonání tíživé situace     - do   20 000 Kč", 8},
+                {"Na bytové potřeby  - osvob. do 1 000 000 Kč", 32},
+                {"Překonání tíživé situace     - do   200 000 Kč", 16}});
+        break;
+    case kIdMesic:
+        AddComboItemIdWord(&sink, kSrazkaTextNezadanoMesic, 0);
+        for (quint16 m = 1; m <= 12; ++m)
+            AddComboItemIdWord(&sink, kSrazkaTextLeden + m - 1, m);
+        pridat({{"Pololetně - Leden, Červenec", 21},
+                {"Pololetně - Únor, Srpen", 22},
+                {"Pololetně - Březen, Září", 23},
+                {"Pololetně - Duben, Říjen", 24},
+                {"Pololetně - Květen, Listopad", 25},
+                {"Pololetně - Červen, Prosinec", 26},
+                {"Čtvrtletně - Leden, Duben, Červenec, Říjen", 41},
+                {"Čtvrtletně - Únor, Květen, Srpen, Listopad", 42},
+                {"Čtvrtletně - Březen, Červen, Září, Prosinec", 43}});
+        break;
+    default:
+        AddComboItemIdWord(&sink, kSrazkaTextNezadano, 0);
+        if (CBoCasovyStav::GetCasovyStav())
+            CBoCasovyStav::GetValutyStav().FillValutaCombo(&sink);
+        break;
+    }
+    return true;
+}
+
+int CBoKSrazkaWiz::OnTrvale(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    return 0;
+}
+
+int CBoKSrazkaWiz::OnDatumVyplaty(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    ExchangeValue(smer, hodnota, typ, pole);
+    if (smer == kSmerLoad)
+        return 0;
+    return m_data.CheckPracovniDen();
+}
+
+int CBoKSrazkaWiz::OnValuta(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole))
+        m_data.PrepocetValuty();
+    return 0;
+}
+
+int CBoKSrazkaWiz::OnSazba(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole))
+        m_data.ComputePrispevek();
+    return 0;
+}
+
+int CBoKSrazkaWiz::OnProcento(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                              const KontrolaPole& pole, bool tri)
+{
+    if (!ExchangeValue(smer, hodnota, typ, pole))
+        return 0;
+    // Clearing a box leaves the other box and the rate as they are.
+    if (tri) {
+        if (m_data.m_bProcento3)
+            m_data.m_bProcento2 = 0;
+        return m_data.SetProcento3();
+    }
+    if (m_data.m_bProcento2)
+        m_data.m_bProcento3 = 0;
+    return m_data.SetProcento2();
+}
+
+int CBoKSrazkaWiz::OnSazbaZam(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                              const KontrolaPole& pole)
+{
+    return OnSazba(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnProcento3Zam(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    return OnProcento(smer, hodnota, typ, pole, true);
+}
+
+int CBoKSrazkaWiz::OnProcento2Zam(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                  const KontrolaPole& pole)
+{
+    return OnProcento(smer, hodnota, typ, pole, false);
+}
+
+int CBoKSrazkaWiz::OnSazbaPrac(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    return OnSazba(smer, hodnota, typ, pole);
+}
+
+int CBoKSrazkaWiz::OnProcento3Prac(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    return OnProcento(smer, hodnota, typ, pole, true);
+}
+
+int CBoKSrazkaWiz::OnProcento2Prac(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                   const KontrolaPole& pole)
+{
+    return OnProcento(smer, hodnota, typ, pole, false);
+}
+
+int CBoKSrazkaWiz::OnDruh(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    const quint8 stary = m_data.m_druhSrazky;
+    if (!ExchangeValue(smer, hodnota, typ, pole))
+        return 0;
+    if (stary != 2 && stary != 4 && stary != 6 && stary != 8)
+        return 0;
+    switch (m_data.m_druhSrazky) {
+    case 2:
+        // Current maintenance is capped each month and has no total.
+        m_data.m_tridaSrazky = 0x10;
+        m_data.m_celkem = 0;
+        break;
+    case 4:
+        m_data.m_tridaSrazky = 0x20;
+        break;
+    case 6:
+    case 8:
+        // Leaving maintenance, the statutory amount; between the other two kinds the mode
+        // the clerk chose stays.
+        if (stary == 2 || stary == 4)
+            m_data.m_tridaSrazky = 0x30;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int CBoKSrazkaWiz::OnTrida(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) && m_data.m_tridaSrazky == 0x30)
+        // The statutory amount is computed, not entered.
+        m_data.m_srazka = 0;
+    return 0;
+}
+
+int CBoKSrazkaWiz::AskResult(int kod, const QString& argument)
+{
+    const int vysledek = CAoKontrolaData::AskResult(kod, argument);
+    if (kod == kOtazkaJednorazova && vysledek == 0) {
+        m_data.m_celkem = m_data.m_srazka;
+        MarkModified();
+    }
+    return vysledek;
+}
+
+int CBoKSrazkaWiz::ReportResult(int kod)
+{
+    if (kod == kOtazkaJednorazova) {
+        if (const int stoji = AskResult(kod))
+            return stoji;
+        return ReportCollected();
+    }
+    return CAoKontrolaData::ReportResult(kod);
 }
 
 int CBoKSrazkaWiz::OnZpusob(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)

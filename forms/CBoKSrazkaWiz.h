@@ -36,6 +36,17 @@ public:
     static constexpr int kIdStred = 4140;
     static constexpr int kIdCinnost = 4121;
     static constexpr int kIdZakazka = 4146;
+    // Controls of the deduction sheet's pages: the maintenance kind and amount mode (4166 is
+    // the foreign amount on the foreign-currency page), the loan type, the month of payment,
+    // the currency and "Trvale".
+    static constexpr int kIdDruh = 4164;
+    static constexpr int kIdTrida = 4166;
+    static constexpr int kIdTypPujcky = 4112;
+    static constexpr int kIdMesic = 4151;
+    static constexpr int kIdMena = 4174;
+    static constexpr int kIdTrvale = 4138;
+    // The question whether a deduction without a total is a one-off.
+    static constexpr int kOtazkaJednorazova = 10092;
 
     // On a data object of its own (the import).
     CBoKSrazkaWiz(void*, qint32 id, const CAoParamDDX& param);
@@ -76,6 +87,29 @@ public:
     int OnUlice(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnCisDomTyp(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
 
+    // Field callbacks of the amount page. "Trvale" is exchanged only; a pay-out date that is
+    // not a working day is emptied with 15272; a changed currency or foreign amount is
+    // converted into crowns; a changed rate or month of payment recomputes the contribution;
+    // the "3%" and "2%" boxes exclude each other and set the rate (the employer's and the
+    // employee's contribution bind separate but equal sets); a changed maintenance kind sets
+    // the amount mode it implies; choosing the statutory amount empties the monthly amount.
+    int OnTrvale(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDatumVyplaty(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnValuta(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSazbaZam(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnProcento3Zam(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnProcento2Zam(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnSazbaPrac(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnProcento3Prac(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnProcento2Prac(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDruh(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnTrida(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+
+    // Yes to 10092 makes the deduction a one-off: the total to repay becomes the monthly
+    // amount. A code that Validate returned is asked the same way.
+    int AskResult(int kod, const QString& argument = {}) override;
+    int ReportResult(int kod) override;
+
     // A recipient organisation the clerk picked: for method 4 or 5 the address-and-bank block
     // takes its address and account; 15299 when method 4 finds no address, 15300 when
     // method 5 finds no account, else 0. The form reports the code, then calls
@@ -86,6 +120,12 @@ public:
     void PrijmoutPrijemce(qint32 org, bool prijato);
 
 private:
+    // The amount page's lists, each filled once (the amount mode every time, by the kind).
+    bool SetupSeznam(CAoKontrolaPrvek& prvek, int controlId);
+    int OnSazba(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnProcento(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole,
+                   bool tri);
+
     std::unique_ptr<CAoKSrazkaSData> m_vlastni;
     CAoKSrazkaSData& m_data;
     CBoKAdrBankSWiz m_adresaWiz;

@@ -1,0 +1,250 @@
+#include "forms/CUiKSrazkaCilPpg.h"
+
+#include "forms/CAoKSrazkaSData.h"
+#include "forms/CAoKontrolaMapa.h"
+#include "forms/CUiOrganVyberDlg.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/base/Vypocet.h"
+#include "platform/StringTable.h"
+#include "ui/DlgItem.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCilTitulekMenu = 6397;
+
+using W = CBoKSrazkaWiz;
+using P = CUiKSrazkaCilPpg;
+
+constexpr int kSkupinaBanka[] = {P::kIdUcet,    P::kIdUstav,   W::kIdBanka,   P::kIdBankaInfo,
+                                 P::kIdVarSymb, P::kIdKonSymb, P::kIdSpecSymb};
+constexpr int kSkupinaAdresa[] = {P::kIdObec,  P::kIdPsc,    P::kIdCast,  P::kIdCisDom,
+                                  P::kIdUlice, P::kIdOrient, P::kIdPosta, W::kIdStat};
+
+} // namespace
+
+CUiKSrazkaCilPpg::CUiKSrazkaCilPpg(int sablona, CAoKSrazkaSData* data,
+                                   QList<CUiXKontrolaPpg*>* stranky)
+    : CUiXKontrolaPpg(sablona, stranky), m_data(*data)
+{
+    m_vyber = [this](quint8 druh, bool sUctem) {
+        CUiOrganVyberDlg dialog(druh, sUctem ? 1 : 0, this);
+        return dialog.exec() == CUiOrganVyberDlg::kVybrano ? dialog.GetOrganizace() : 0;
+    };
+}
+
+void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
+{
+    auto* hlavni = new QVBoxLayout(this);
+    const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
+                             QWidget* prvek, int id, int sirka = 1) {
+        return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
+    };
+    const auto edit = [this](QGridLayout* m, int r, int s, const QString& popis, int id, int delka,
+                             int sirka = 1) {
+        return PridatEdit(this, m, r, s, popis, id, delka, sirka);
+    };
+    const auto tlacitko = [this](const QString& text) {
+        auto* t = new QPushButton(text);
+        t->setAutoDefault(false);
+        return t;
+    };
+    const auto skupina = [&](const QString& titulek) {
+        auto* box = new QGroupBox(titulek, this);
+        auto* mrizka = new QGridLayout(box);
+        hlavni->addWidget(box);
+        return mrizka;
+    };
+
+    // Tab order follows the order the controls are made in, which is the rules' order.
+    QGridLayout* zpusob = skupina(QString());
+    auto* zpusoby = new QComboBox;
+    zpusoby->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pole(zpusob, 0, 0, QStringLiteral("Způsob:"), zpusoby, W::kIdZpusob);
+    auto* vyplata = tlacitko(QStringLiteral("Výplata..."));
+    pole(zpusob, 0, 2, QString(), vyplata, kIdVyplata);
+    connect(vyplata, &QPushButton::clicked, this, [this] { OnVyplata(); });
+    edit(zpusob, 1, 0, QStringLiteral("Poznámka:"), kIdPoznamka, 35, 3);
+    m_prijemce = tlacitko(QStringLiteral("Příjemce..."));
+    pole(zpusob, 2, 0, QString(), m_prijemce, kIdPrijemce);
+    connect(m_prijemce, &QPushButton::clicked, this, [this] { OnPrijemce(); });
+    auto* novy = tlacitko(QStringLiteral("Založit nový ..."));
+    pole(zpusob, 2, 2, QString(), novy, kIdNovy);
+    connect(novy, &QPushButton::clicked, this, [this] { OnNovy(); });
+    edit(zpusob, 3, 0, QString(), kIdPrijemceNazev, 0, 3);
+
+    QGridLayout* banka = skupina(QStringLiteral("Bankovní účet"));
+    edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
+    edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
+    pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, W::kIdBanka, 3);
+    pole(banka, 2, 0, QString(), new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA")),
+         kIdBankaInfo, 3);
+    edit(banka, 3, 0, QStringLiteral("Variab. symb.:"), kIdVarSymb, 10);
+    edit(banka, 3, 2, QStringLiteral("Konst. symb.:"), kIdKonSymb, 10);
+    edit(banka, 4, 0, QStringLiteral("Spec. symb.:"), kIdSpecSymb, 10);
+
+    QGridLayout* adresa = skupina(QStringLiteral("Adresa"));
+    edit(adresa, 0, 0, QStringLiteral("Obec:"), kIdObec, 48);
+    edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
+    edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
+    edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
+    pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), W::kIdCisDomTyp);
+    edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
+    edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
+    edit(adresa, 3, 2, QString(), kIdPosta, 40);
+    pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, W::kIdStat);
+
+    if (sNaklady) {
+        QGridLayout* ostatni = skupina(QString());
+        pole(ostatni, 0, 0, QString(), new QCheckBox(QStringLiteral("Trvale")), W::kIdTrvale);
+        pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, W::kIdZdroj);
+        pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, W::kIdStred);
+        pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, W::kIdCinnost);
+        pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, W::kIdZakazka);
+    }
+    hlavni->addStretch();
+    auto* smazat = tlacitko(QStringLiteral("Smazat"));
+    SetDlgCtrlID(smazat, 3);
+    hlavni->addWidget(smazat, 0, Qt::AlignRight);
+}
+
+void CUiKSrazkaCilPpg::UpdateControls()
+{
+    CAoKontrolaMapa& mapa = *GetKontrolaMapa();
+    const quint8 p = m_data.zpusob;
+    // A group hidden, shown but not typed (its data come from the employee's or the payee's
+    // records), or open for typing.
+    enum class Stav
+    {
+        Skryta,
+        Zobrazena,
+        Upravitelna
+    };
+    const auto nastavit = [&mapa](const auto& skupina, Stav stav) {
+        for (const int id : skupina) {
+            if (stav == Stav::Zobrazena)
+                mapa.SetLockedOrDisabled(id, false);
+            else
+                mapa.SetLocked(id, stav == Stav::Skryta);
+        }
+    };
+    bool upravitelny = false;
+    if (p == 0) {
+        nastavit(kSkupinaBanka, Stav::Skryta);
+        nastavit(kSkupinaAdresa, Stav::Skryta);
+    } else if (p == 1 || p == 4 || p == 6) {
+        nastavit(kSkupinaBanka, Stav::Skryta);
+        nastavit(kSkupinaAdresa, Stav::Zobrazena);
+    } else if (p == 5) {
+        nastavit(kSkupinaBanka, Stav::Zobrazena);
+        mapa.SetLocked(kIdBankaInfo, false);
+        nastavit(kSkupinaAdresa, Stav::Skryta);
+    } else {
+        // A target of its own may be typed; the one the pay-out uses is the pay-out's.
+        upravitelny = m_data.GetVypocet() == Vypocet::SRAZKY_VYPLATA || !m_data.IsVyplataStejna();
+        const Stav cil = upravitelny ? Stav::Upravitelna : Stav::Zobrazena;
+        nastavit(kSkupinaBanka, p == 3 ? cil : Stav::Skryta);
+        nastavit(kSkupinaAdresa, p == 3 ? Stav::Skryta : cil);
+    }
+    mapa.SetDisabled(kIdPrijemce, p != 4 && p != 5);
+    mapa.SetDisabled(kIdNovy, p != 2 && p != 3);
+    mapa.SetLocked(W::kIdCisDomTyp, p != 1 && p != 2 && p != 4 && p != 6);
+    if (p == 2)
+        mapa.SetDisabled(kIdOrient, m_data.m_adresa.ulice.isEmpty() && upravitelny);
+}
+
+void CUiKSrazkaCilPpg::OnPrijemce()
+{
+    QMenu menu(this);
+    QAction* titulek = menu.addAction(platform::tr(kCilTitulekMenu));
+    titulek->setEnabled(false);
+    QFont tucne = titulek->font();
+    tucne.setBold(true);
+    titulek->setFont(tucne);
+    const struct
+    {
+        int prikaz;
+        const char* text;
+    } polozky[] = {{kCmdPojistovny, "Pojisťovny"},
+                   {kCmdPenzijniFondy, "Penzijní fondy"},
+                   {kCmdZivotniPojistovny, "Životní pojišťovny"},
+                   {kCmdFirmy, "Firmy"},
+                   {0, nullptr},
+                   {kCmdOsoby, "Osoby"}};
+    for (const auto& p : polozky) {
+        if (p.prikaz == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        menu.addAction(QString::fromUtf8(p.text))->setData(p.prikaz);
+    }
+    const QWidget* tlacitko = m_prijemce;
+    QAction* vybrana = menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
+    if (vybrana && vybrana->data().toInt() != 0)
+        OnPrijemceDruh(vybrana->data().toInt());
+}
+
+void CUiKSrazkaCilPpg::OnPrijemceDruh(int prikaz)
+{
+    quint8 druh = 0;
+    switch (prikaz) {
+    case kCmdPojistovny:
+        druh = 6;
+        break;
+    case kCmdPenzijniFondy:
+        druh = 7;
+        break;
+    case kCmdFirmy:
+        druh = 8;
+        break;
+    case kCmdOsoby:
+        druh = 9;
+        break;
+    case kCmdZivotniPojistovny:
+        druh = 11;
+        break;
+    default:
+        break;
+    }
+    CBoKSrazkaWiz& kontroler = GetSrazkaWiz();
+    const qint32 org = m_vyber ? m_vyber(druh, m_data.zpusob == 5) : 0;
+    if (org != 0) {
+        // A payee without the address or account the method needs is refused at once, and
+        // the payee chosen before stays.
+        const int kod = kontroler.ZkusitPrijemce(org);
+        const int stoji = GetKontrolaMapa()->ReportChange(kod, true);
+        kontroler.PrijmoutPrijemce(org, stoji == 0);
+        if (stoji == 0)
+            kontroler.MarkModified();
+    } else if ((m_data.zpusob == 4 || m_data.zpusob == 5) && m_data.m_organizace.org_id != 0) {
+        kontroler.PrijmoutPrijemce(m_data.m_organizace.org_id, false);
+    }
+    LoadControls();
+}
+
+void CUiKSrazkaCilPpg::OnNovy()
+{
+    if (GetKontrolaMapa()->ReportChange(kOtazkaNovy, true) != 0)
+        return;
+    m_data.ClearPrijemce();
+    GetSrazkaWiz().MarkModified();
+    LoadControls();
+}
+
+void CUiKSrazkaCilPpg::OnVyplata()
+{
+    m_data.LoadZpusobVyplaty();
+    GetSrazkaWiz().MarkModified();
+    LoadControls();
+}

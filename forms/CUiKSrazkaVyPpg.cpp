@@ -1,0 +1,45 @@
+#include "forms/CUiKSrazkaVyPpg.h"
+
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+namespace {
+
+CAoParamDDX vyParametry()
+{
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().GetParamDDX()
+                                          : CAoParamDDX();
+}
+
+} // namespace
+
+CUiKSrazkaVyPpg::CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data,
+                                 QList<CUiXKontrolaPpg*>* stranky)
+    : CUiKSrazkaCilPpg(GetDialogId(kod), data, stranky), m_mapa(GetOkno(), data, 0, vyParametry())
+{
+    setWindowTitle(QStringLiteral("Zadání srážky"));
+    if (GetTemplateId() == kIdd)
+        VytvoritPrvky(true);
+}
+
+int CUiKSrazkaVyPpg::GetDialogId(quint16 kod)
+{
+    const bool vyplata = CBoCasovyStav::GetCasovyStav() &&
+                         CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) == Vypocet::SRAZKY_VYPLATA;
+    return vyplata ? kIdd : kIddVychozi;
+}
+
+void CUiKSrazkaVyPpg::RegisterControls()
+{
+    CUiKSrazkaCilPpg::RegisterControls();
+    if (GetTemplateId() == kIdd)
+        RegistrovatCil(m_mapa, true, false);
+}
+
+void CUiKSrazkaVyPpg::UpdateControls()
+{
+    if (GetTemplateId() == kIdd)
+        CUiKSrazkaCilPpg::UpdateControls();
+}

@@ -1,0 +1,50 @@
+#include "forms/CUiKSrazkaZpPpg.h"
+
+#include "forms/CAoKSrazkaSData.h"
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+namespace {
+
+CAoParamDDX zpParametry()
+{
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().GetParamDDX()
+                                          : CAoParamDDX();
+}
+
+} // namespace
+
+CUiKSrazkaZpPpg::CUiKSrazkaZpPpg(CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky)
+    : CUiKSrazkaCilPpg(kIdd, data, stranky), m_mapa(GetOkno(), data, 0, zpParametry())
+{
+    setWindowTitle(QStringLiteral("Způsob platby"));
+    VytvoritPrvky(false);
+}
+
+bool CUiKSrazkaZpPpg::JsouAlternativniSymboly() const
+{
+    const quint8 vypocet = m_data.GetVypocet();
+    const quint8 druh = m_data.m_organizace.druh;
+    return m_data.zpusob == 5 &&
+           (vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) &&
+           (druh == 7 || druh == 11);
+}
+
+void CUiKSrazkaZpPpg::RegisterControls()
+{
+    CUiKSrazkaCilPpg::RegisterControls();
+    m_bAlternativni = JsouAlternativniSymboly();
+    RegistrovatCil(m_mapa, false, m_bAlternativni);
+}
+
+void CUiKSrazkaZpPpg::UpdateControls()
+{
+    if (const bool alternativni = JsouAlternativniSymboly(); alternativni != m_bAlternativni) {
+        for (const int id : {kIdVarSymb, kIdKonSymb, kIdSpecSymb})
+            m_mapa.RemoveRule(id);
+        RegistrovatSymboly(m_mapa, alternativni);
+        m_bAlternativni = alternativni;
+    }
+    CUiKSrazkaCilPpg::UpdateControls();
+}
