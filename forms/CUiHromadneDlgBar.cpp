@@ -79,6 +79,8 @@ bool CUiHromadneDlgBar::CreateBar(QWidget* host, const QString& info, CAoHromadn
     // A line under the bar separates it from the host's own controls.
     setFrameShape(QFrame::StyledPanel);
     rozlozeni->insertWidget(0, this);
+    // A host already shown shows its new child only when told.
+    show();
     InitControls();
     return true;
 }
