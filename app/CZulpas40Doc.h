@@ -5,6 +5,7 @@
 #include "app/IAppStavDokument.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
+#include "forms/CAoHromadneParam.h"
 #include "forms/IFirmaDokument.h"
 #include "platform/COleDateTime.h"
 
@@ -31,20 +32,6 @@ class CDaoProgress;
 class CDaoZulpasData;
 class CUiAppStav;
 class QWidget;
-
-// The bulk-processing parameters of the document: while the active flag is set the monthly
-// lists refuse insert, edit and delete, and the bulk run walks the employee selection.
-struct CAoHromadneParam
-{
-    qint32 m_bAktivni = 0;   // active flag
-    quint8 m_nOperace = 1;   // 1 new item, 2 new when missing, 3 change, 4 change or new,
-                             // 5 delete, 6 view
-    qint32 m_nPrikaz = 0;    // list-view command of the item group
-    quint16 m_nKod = 0;      // component code
-    quint16 m_nPomer = 0;    // relation-level flag
-    quint8 m_nZpusob = 1;    // 1 from the first employee, 2 from the current one, 3 not run
-    qint32 m_bPreskocit = 0; // skip ended relations
-};
 
 // A wage-component change that gives the new value of one of the definition's columns.
 class CAoSlozHodnota

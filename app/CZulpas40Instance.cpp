@@ -8,6 +8,7 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CAoHromadneParam.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/KontrolaText.h"
 #include "platform/SettingsStore.h"
@@ -66,6 +67,7 @@ CZulpas40Instance::~CZulpas40Instance()
     Exit();
     // The window first: it follows the document's hooks.
     m_main.reset();
+    SetHromadneParamDokumentu(nullptr);
     m_doc.reset();
 }
 
@@ -116,6 +118,8 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
 
     m_main = std::make_unique<CZulpas40Main>();
     m_main->SetDocument(m_doc.get());
+    // The monthly forms' bar shows and stops the document's bulk run.
+    SetHromadneParamDokumentu(&m_doc->GetHromadneParam());
     const QByteArray umisteni =
         profil.readBinary(InstanceSettingsKey(), QStringLiteral("AppWindPos"), {});
     if (!umisteni.isEmpty())

@@ -128,6 +128,10 @@ public:
     // empty when the string table has no such entry.
     static QString GetSkupinaText(quint16 kod);
     static QString GetPodskupinaText(quint16 kod);
+    // The long description of a calculation method, shown in the monthly forms' bar: the text
+    // 500 after the method's name text (2000 + method, 2200 + method for 100 to 119); empty
+    // for method 0 and a method without one.
+    static void GetVypocetPopis(quint8 vypocet, QString& text);
     // The shortcut letters with the code of the first component that brought each, in letter
     // order (the lists build their Ctrl+letter shortcuts from them).
     const std::map<QChar, quint16>& GetPismena() const { return m_pismena; }
@@ -203,6 +207,8 @@ public:
     bool IsKodPouzeCteni(quint16 kod) const;
     bool IsSlozkaPouzeCteni(quint16 kod) const;
     bool IsSlozkaNepritomnosti(quint16 kod) const;
+    // Whether the component may be chosen for an employee's absence interval.
+    bool IsPracNepritKod(quint16 kod) const;
     bool IsNemocSlozka(quint16 kod) const { return IsNemocenskaDavka23(kod); }
     bool IsNemocDavka(quint16 kod) const;
     bool IsOcrDavka(quint16 kod) const;

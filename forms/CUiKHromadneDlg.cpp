@@ -1,0 +1,402 @@
+#include "forms/CUiKHromadneDlg.h"
+
+#include "forms/ParametryMapy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+#include "ui/DlgItem.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr int kHromadneTextSkupiny = 5295; // "Mzda" to "Srážky"
+constexpr int kHromadneTipSkupiny = 44196; // the commands' texts
+constexpr int kHromadneTextPomer = 7045;
+constexpr quint16 kHromadneKodOdmena = 6030;
+
+// The walk of the catalogue's defined codes of a range, in ascending order.
+std::vector<quint16> hromadneKody(quint16 od, quint16 do_)
+{
+    std::vector<quint16> kody;
+    if (!CBoCasovyStav::GetCasovyStav())
+        return kody;
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    quint16 kod = 0;
+    for (auto pozice = katalog.FindPrvniPopis(od, do_, kod); pozice != katalog.EndPopis();
+         pozice = katalog.FindDalsiPopis(std::next(pozice), od, do_, kod))
+        kody.push_back(kod);
+    return kody;
+}
+
+bool hromadneMezi(quint16 kod, std::initializer_list<std::pair<quint16, quint16>> rozsahy)
+{
+    return std::any_of(rozsahy.begin(), rozsahy.end(),
+                       [kod](const auto& r) { return kod >= r.first && kod <= r.second; });
+}
+
+// A popup that draws a requested separator before the next item added to it, never as its
+// first entry and never twice in a row.
+class HromadnePopup
+{
+public:
+    explicit HromadnePopup(QMenu* menu) : m_menu(menu) {}
+
+    void PozadatOddelovac() { m_oddelovac = true; }
+    void Pridat(quint16 kod, int prikaz)
+    {
+        if (m_oddelovac && !m_menu->isEmpty() && !m_menu->actions().back()->isSeparator())
+            m_menu->addSeparator();
+        m_oddelovac = false;
+        QAction* akce = m_menu->addAction(CBoCasovyStav::GetSlozkyStav().GetNazev(kod));
+        akce->setData(prikaz);
+    }
+    QMenu* GetMenu() const { return m_menu; }
+
+private:
+    QMenu* m_menu;
+    bool m_oddelovac = false;
+};
+
+// The tax group's three category popups.
+void hromadneDane(QMenu* cil)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    HromadnePopup celkem(cil->addMenu(platform::tr(11819)));
+    HromadnePopup nezdanitelne(cil->addMenu(platform::tr(11820)));
+    QMenu* pomer = cil->addMenu(platform::tr(11821));
+    const std::vector<quint16> kody = hromadneKody(3000, 3110);
+    for (const quint16 kod : kody) {
+        if (!CUiKHromadneDlg::IsSlozkaNabizena(kod) || !CBoSlozkyStav::IsSamostatnaSlozka(kod))
+            continue;
+        HromadnePopup* popup = nullptr;
+        if (hromadneMezi(kod, {{3000, 3002},
+                               {3004, 3014},
+                               {3016, 3016},
+                               {3019, 3019},
+                               {3024, 3025},
+                               {3027, 3027},
+                               {3030, 3033},
+                               {3100, 3101},
+                               {3105, 3106}}))
+            popup = &celkem;
+        else if (hromadneMezi(kod, {{3003, 3003},
+                                    {3035, 3039},
+                                    {3045, 3056},
+                                    {3060, 3060},
+                                    {3062, 3063},
+                                    {3065, 3065},
+                                    {3070, 3070},
+                                    {3075, 3076},
+                                    {3080, 3083},
+                                    {3085, 3085},
+                                    {3090, 3090},
+                                    {3095, 3096}}))
+            popup = &nezdanitelne;
+        if (!popup)
+            continue;
+        static constexpr quint16 kOddelit[] = {3003, 3009, 3014, 3016, 3035, 3045,
+                                               3060, 3080, 3100, 3101, 3105, 3106};
+        if (std::find(std::begin(kOddelit), std::end(kOddelit), kod) != std::end(kOddelit))
+            popup->PozadatOddelovac();
+        popup->Pridat(kod, kod + 50000);
+    }
+    // The relation's items: its tax and insurance as a whole, then the tax groups' codes.
+    pomer->addAction(platform::tr(kHromadneTextPomer))->setData(CUiKHromadneDlg::kPrikazPomer);
+    pomer->addSeparator();
+    for (const quint16 kod : kody) {
+        if (!CBoSlozkyStav::IsDanovaSkupina(kod, 0) || !CUiKHromadneDlg::IsSlozkaNabizena(kod))
+            continue;
+        static constexpr quint16 kOddelit[] = {3015, 3018, 3021, 3025, 3027,
+                                               3100, 3101, 3105, 3106};
+        if (std::find(std::begin(kOddelit), std::end(kOddelit), kod) != std::end(kOddelit) &&
+            !pomer->actions().back()->isSeparator())
+            pomer->addSeparator();
+        pomer->addAction(katalog.GetNazev(kod))->setData(kod + 60000);
+    }
+}
+
+// The items of one thousand-group into `cil`; whether any was added.
+bool hromadneSkupina(QMenu* cil, int skupina)
+{
+    if (skupina == 3) {
+        hromadneDane(cil);
+        return true;
+    }
+    bool pridano = false;
+    if (skupina == 1 || skupina == 2) {
+        const int prvniTitulek = skupina == 1 ? 4501 : 4511;
+        for (int blok = 0; blok < 10; ++blok) {
+            const quint16 od = quint16(skupina * 1000 + blok * 100);
+            auto* popup = new QMenu(platform::tr(prvniTitulek + blok), cil);
+            HromadnePopup p(popup);
+            for (const quint16 kod : hromadneKody(od, quint16(od + 99)))
+                if (kod != kHromadneKodOdmena && CUiKHromadneDlg::IsSlozkaNabizena(kod))
+                    p.Pridat(kod, kod + 50000);
+            if (popup->isEmpty()) {
+                delete popup;
+                continue;
+            }
+            cil->addMenu(popup);
+            pridano = true;
+        }
+    } else {
+        const quint16 od = quint16(skupina * 1000);
+        HromadnePopup p(cil);
+        for (const quint16 kod : hromadneKody(od, quint16(od + 99)))
+            if (CUiKHromadneDlg::IsSlozkaNabizena(kod)) {
+                p.Pridat(kod, kod + 50000);
+                pridano = true;
+            }
+    }
+    if (skupina == 1 && CBoCasovyStav::GetSlozkyStav().ExistsSlozka(kHromadneKodOdmena) &&
+        CUiKHromadneDlg::IsSlozkaNabizena(kHromadneKodOdmena)) {
+        cil->addSeparator();
+        HromadnePopup(cil).Pridat(kHromadneKodOdmena, kHromadneKodOdmena + 50000);
+        pridano = true;
+    }
+    return pridano;
+}
+
+} // namespace
+
+CUiKHromadneDlg::CUiKHromadneDlg(CAoHromadneParam* param, int aktivniPohled, QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+{
+    setWindowTitle(QStringLiteral("Hromadné zpracování pracovníků"));
+    auto* sloupec = new QVBoxLayout(this);
+
+    m_pToolBar = new QToolBar(this);
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    SetDlgCtrlID(m_pToolBar, kIdToolBar);
+    static constexpr QStyle::StandardPixmap kObrazky[] = {
+        QStyle::SP_FileIcon, QStyle::SP_DialogApplyButton, QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_ArrowDown};
+    for (int i = 0; i < 4; ++i) {
+        QAction* akce = m_pToolBar->addAction(style()->standardIcon(kObrazky[i]),
+                                              platform::tr(kHromadneTextSkupiny + i));
+        // The caption as it stands, "Náhrady..." included.
+        akce->setIconText(akce->text());
+        akce->setCheckable(true);
+        akce->setToolTip(platform::tr(kHromadneTipSkupiny + i));
+        akce->setData(kPrvniPrikazSkupiny + i);
+        connect(akce, &QAction::triggered, this, [this, i] { OnSkupina(kPrvniPrikazSkupiny + i); });
+        m_skupiny[i] = akce;
+    }
+    sloupec->addWidget(m_pToolBar);
+    auto* cara = new QFrame(this);
+    cara->setFrameShape(QFrame::HLine);
+    cara->setFrameShadow(QFrame::Sunken);
+    sloupec->addWidget(cara);
+
+    auto* polozka = new QHBoxLayout;
+    auto* vyber = new QPushButton(QStringLiteral("Výběr položky"), this);
+    vyber->setAutoDefault(false);
+    SetDlgCtrlID(vyber, kIdVyber);
+    connect(vyber, &QPushButton::clicked, this, [this] { OnVyberPolozky(); });
+    auto* text = new QLineEdit(this);
+    text->setFocusPolicy(Qt::NoFocus);
+    SetDlgCtrlID(text, kIdText);
+    polozka->addWidget(vyber);
+    polozka->addWidget(text, 1);
+    sloupec->addLayout(polozka);
+
+    auto* operace = new QGroupBox(QStringLiteral("Operace s položkou"), this);
+    auto* volby = new QVBoxLayout(operace);
+    static const char16_t* const kOperace[] = {u"Vložení",
+                                               u"Vložení (jen pokud neexistuje)",
+                                               u"Změna (jen pokud existuje)",
+                                               u"Změna (pokud neexistuje, tak vložení)",
+                                               u"Zrušení",
+                                               u"Prohlížení"};
+    for (int i = 0; i < 6; ++i) {
+        auto* volba = new QRadioButton(QString::fromUtf16(kOperace[i]), operace);
+        SetDlgCtrlID(volba, kIdPrvniOperace + i);
+        volby->addWidget(volba);
+    }
+    sloupec->addWidget(operace);
+    auto* preskocit = new QCheckBox(QStringLiteral("Přeskakovat ukončené pracovní poměry"), this);
+    SetDlgCtrlID(preskocit, kIdPreskocit);
+    sloupec->addWidget(preskocit);
+
+    const auto tlacitko = [this, sloupec](const QString& popis, int id, qint32 zpusob) {
+        auto* b = new QPushButton(popis, this);
+        b->setAutoDefault(false);
+        SetDlgCtrlID(b, id);
+        connect(b, &QPushButton::clicked, this, [this, zpusob] { OnZpusob(zpusob); });
+        sloupec->addWidget(b);
+        return b;
+    };
+    tlacitko(QStringLiteral("Postupné zpracování vybraných pracovníků"), kIdVybrani, 1)
+        ->setDefault(true);
+    tlacitko(QStringLiteral("Postupné zpracování od vybraného pracovníka dále"), kIdOdVybraneho, 2);
+    tlacitko(QStringLiteral("Přímý výběr pracovníka"), kIdPrimo, 3);
+    auto* storno = new QHBoxLayout;
+    storno->addStretch();
+    auto* zrusit = new QPushButton(QStringLiteral("Storno"), this);
+    zrusit->setAutoDefault(false);
+    SetDlgCtrlID(zrusit, kIdCancel);
+    storno->addWidget(zrusit);
+    sloupec->addLayout(storno);
+
+    m_mapa.GetData().SetHromadneParam(param, aktivniPohled);
+    ObnovitToolBar();
+}
+
+void CUiKHromadneDlg::RegisterControls()
+{
+    CUiXKontrolaDlg::RegisterControls();
+    CBoKHromadneWiz& d = m_mapa.GetData();
+    m_mapa.AddRule(kIdVyber, 85);
+    m_mapa.AddRule(kIdText, 1, &d.m_text, nullptr, false, kStavDisabled);
+    // Each button is a group of its own, so that one disabled by the rights leaves the others
+    // readable; the buttons stay exclusive in the window.
+    for (int i = 0; i < 6; ++i)
+        m_mapa.AddRule(kIdPrvniOperace + i, 81, &d.m_volby[std::size_t(i)],
+                       &CBoKHromadneWiz::OnOperace);
+    m_mapa.AddRule(kIdPreskocit, 80, &d.m_preskocit);
+    // Going on from the selected employee needs one open; choosing directly needs none.
+    const bool otevren =
+        CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetMzdyStroj().IsOtevren();
+    m_mapa.AddRule(kIdVybrani, 85);
+    m_mapa.AddRule(kIdOdVybraneho, 85, {}, nullptr, false, otevren ? 0 : kStavDisabled);
+    m_mapa.AddRule(kIdPrimo, 85, {}, nullptr, false, otevren ? kStavDisabled : 0);
+}
+
+void CUiKHromadneDlg::UpdateControls()
+{
+    const CBoKHromadneWiz& d = m_mapa.GetData();
+    m_mapa.SetDisabled(kIdVyber, d.m_skupina == 0);
+    const bool polozka = d.IsPolozka();
+    m_mapa.SetDisabledRange(GetOkno(), kIdPrvniOperace, 6, !polozka);
+    if (!polozka)
+        return;
+    const bool vlozit = d.CanInsert();
+    const bool zmenit = d.CanEdit();
+    m_mapa.SetDisabled(kIdPrvniOperace + CBoKHromadneWiz::kVlozeni, !vlozit);
+    m_mapa.SetDisabled(kIdPrvniOperace + CBoKHromadneWiz::kVlozeniNeexistuje, !vlozit);
+    m_mapa.SetDisabled(kIdPrvniOperace + CBoKHromadneWiz::kZmenaExistuje, !zmenit);
+    m_mapa.SetDisabled(kIdPrvniOperace + CBoKHromadneWiz::kZmenaNeboVlozeni, !(zmenit && vlozit));
+    m_mapa.SetDisabled(kIdPrvniOperace + CBoKHromadneWiz::kZruseni, !d.CanDelete());
+}
+
+void CUiKHromadneDlg::ObnovitToolBar()
+{
+    const qint32 skupina = m_mapa.GetData().m_skupina;
+    for (int i = 0; i < 4; ++i)
+        m_skupiny[i]->setChecked(skupina == i + 1);
+}
+
+void CUiKHromadneDlg::OnSkupina(int prikaz)
+{
+    CBoKHromadneWiz& d = m_mapa.GetData();
+    const qint32 skupina = prikaz - kPrvniPrikazSkupiny + 1;
+    if (skupina != d.m_skupina) {
+        d.m_skupina = skupina;
+        d.ResetPolozka();
+    }
+    ObnovitToolBar();
+    LoadControls();
+}
+
+void CUiKHromadneDlg::OnVyberPolozky()
+{
+    const qint32 skupina = m_mapa.GetData().m_skupina;
+    if (skupina < 1 || skupina > 4)
+        return;
+    QMenu menu(this);
+    if (!BuildMenuPolozek(&menu, skupina, skupina == 4 ? 5 : skupina))
+        return;
+    QWidget* tlacitko = GetDlgItem(this, kIdVyber);
+    const QAction* vybrana = menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
+    if (vybrana && vybrana->data().isValid())
+        OnPolozkaVybrana(vybrana->data().toInt());
+}
+
+void CUiKHromadneDlg::OnPolozkaVybrana(int prikaz)
+{
+    m_mapa.GetData().SetPolozka(prikaz);
+    LoadControls();
+}
+
+void CUiKHromadneDlg::OnZpusob(qint32 zpusob)
+{
+    m_mapa.GetData().m_zpusob = zpusob;
+    OnOK();
+}
+
+bool CUiKHromadneDlg::BuildMenuPolozek(QMenu* root, int prvni, int posledni)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return false;
+    bool pridano = false;
+    for (int skupina = prvni; skupina <= posledni; ++skupina) {
+        if (prvni == posledni) {
+            pridano = hromadneSkupina(root, skupina) || pridano;
+            continue;
+        }
+        static const int kTitulky[] = {4562, 4563, 4564, 4523, 4524};
+        auto* popup = new QMenu(platform::tr(kTitulky[skupina - 1]), root);
+        if (hromadneSkupina(popup, skupina)) {
+            root->addMenu(popup);
+            pridano = true;
+        } else {
+            delete popup;
+        }
+    }
+    return pridano;
+}
+
+bool CUiKHromadneDlg::IsSlozkaNabizena(quint16 kod)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return false;
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const quint8 vypocet = katalog.GetVypocet(kod);
+    switch (vypocet) {
+    case 0:
+    case 38:
+    case 39:
+    case 60:
+    case 67:
+    case 84:
+    case 196:
+        return false;
+    case 102:
+    case 103:
+    case 107:
+    case 110:
+    case 111:
+        return kod == 3003 || kod == 3004 || (kod >= 3035 && kod <= 3039);
+    case 116:
+    case 117:
+        return kod == 3060 || kod == 3062 || kod == 3063 || kod == 3065;
+    case 119:
+    case 158:
+        return true;
+    case 108:
+        if (kod != 3013)
+            return false;
+        break;
+    default:
+        break;
+    }
+    return (katalog.GetInformace(kod) & 0x5) != 0;
+}

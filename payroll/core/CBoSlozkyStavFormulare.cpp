@@ -1,0 +1,34 @@
+// What the monthly entry forms ask of the catalogue: which components an absence interval may
+// take, and the long description of a calculation method.
+
+#include "payroll/base/Vypocet.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+
+bool CBoSlozkyStav::IsPracNepritKod(quint16 kod) const
+{
+    if (kod == 2500 || kod == 2501 || kod == 2504 || kod == 2800)
+        return true;
+    const quint8 vypocet = GetVypocet(kod);
+    switch (vypocet) {
+    case Vypocet::INT_DAV_MINZ:
+    case Vypocet::INT_DAV_MINNE:
+    case Vypocet::INT_VOJCV_MINZK:
+        return true;
+    case Vypocet::INT_NEPL_MINZK:
+    case Vypocet::INT_NEPL_MINNE:
+        // Unpaid leave of these two codes has its own entry.
+        return kod != 2011 && kod != 2107;
+    default:
+        return vypocet >= 191 && vypocet <= 195;
+    }
+}
+
+void CBoSlozkyStav::GetVypocetPopis(quint8 vypocet, QString& text)
+{
+    text.clear();
+    if (vypocet == 0)
+        return;
+    const int nazev = (vypocet >= 100 && vypocet <= 119 ? 2200 : 2000) + vypocet;
+    text = platform::tr(nazev + 500);
+}
