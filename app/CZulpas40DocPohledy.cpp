@@ -1,5 +1,8 @@
+#include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
+#include "app/CUiAppStavListHost.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpas40DocKonfigSl.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -24,6 +27,8 @@
 #include "forms/CUiKZapvydFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "platform/StringTable.h"
+#include "views/CUiPopisSlView.h"
+#include "views/CUiSeznKonfView.h"
 
 #include <QCoreApplication>
 
@@ -176,6 +181,17 @@ const std::pair<int, int> kPohledyKrokyFirma[] = {{44154, 44167}, {44167, 44466}
                                                   {44155, 44163}, {44163, 44172}, {44172, 44093},
                                                   {44093, 44094}, {44094, 44164}};
 
+// The host of the wage-component list, holding the document's expanded groups it reads.
+class PopisSlHost : public CUiAppStavListHost
+{
+public:
+    explicit PopisSlHost(CZulpas40Doc& doc) : m_rozbaleni(doc) {}
+    const IKonfigSlVyber& GetRozbaleni() const { return m_rozbaleni; }
+
+private:
+    CZulpas40DocKonfigSl m_rozbaleni;
+};
+
 // The windows of the views that are built: class name and the window's constructor.
 QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
 {
@@ -245,6 +261,29 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* okno = new CUiKPrumvydFrm(parent);
         okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
         return okno;
+    });
+    okna.insert(QStringLiteral("CUiSeznKonfView"), [](QWidget* parent) {
+        auto* host = new CUiAppStavListHost;
+        auto* seznam = new CUiSeznKonfView(host, parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            seznam->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiPopisSlView"), [](QWidget* parent) -> QWidget* {
+        CZulpas40Doc* doc = GetZulpasDoc();
+        if (!doc)
+            return nullptr;
+        auto* host = new PopisSlHost(*doc);
+        auto* seznam = new CUiPopisSlView(host->GetRozbaleni(), host, parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        seznam->SetPristup([](int prikaz, quint16 kod) {
+            return prikaz == CZulpasList::kCmdDelete ? GetAppStav().GetKodDeleteAccess(kod, false)
+                                                     : GetAppStav().GetKodEditAccess(kod, false);
+        });
+        return seznam;
     });
     return okna;
 }

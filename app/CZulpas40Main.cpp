@@ -7,6 +7,9 @@
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "ui/CZulpasList.h"
+#include "views/CUiPopisSlView.h"
+#include "views/CUiSeznKonfView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +99,8 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         UpdateStatus();
         if (m_view && m_view->property("zulpasPlaceholder").toBool())
             ShowView(m_view->property("zulpasView").toInt());
+        else if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
+            seznam->OnUpdate();
     });
     buildMenus();
     buildToolBars();
@@ -266,6 +271,9 @@ void CZulpas40Main::ShowView(int viewId)
     // A new form view loads its data when it is shown.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(novy))
         formular->OnInitialUpdate();
+    // A list fills itself for the view it is shown for.
+    if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
+        seznam->OnInitialUpdate();
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();
@@ -306,6 +314,17 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The commands a form serves itself (its group's display commands) go to it first.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         formular && formular->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The configuration lists run their own record and file commands, checking their rules.
+    if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
+        seznam && seznam->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* slozky = dynamic_cast<CUiPopisSlView*>(m_view.data());
+        slozky && slozky->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

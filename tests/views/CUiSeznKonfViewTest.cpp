@@ -1,0 +1,179 @@
+#include "views/CUiSeznKonfView.h"
+
+#include "KonfFixture.h"
+#include "ui/CZulpasListHost.h"
+#include "views/UzivCiselnikSoubor.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The UI state as the list sees it: one active view, commands handed back to the list.
+class KonfHost : public CZulpasListHost
+{
+public:
+    int GetActiveView() const override { return view; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int commandId) override
+    {
+        if (list)
+            list->OnCommand(commandId);
+    }
+
+    int view = 0;
+    CUiSeznKonfView* list = nullptr;
+};
+
+class KonfViewTest : public KonfTest
+{
+protected:
+    // Answers the next message box with `tlacitko` and keeps its text.
+    void odpovedet(QMessageBox::StandardButton tlacitko)
+    {
+        QTimer::singleShot(0, [this, tlacitko] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            zpravy << box->text();
+            box->button(tlacitko)->click();
+        });
+    }
+
+    void otevrit(int viewId)
+    {
+        host.view = viewId;
+        host.list = &view;
+        view.resize(800, 300);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    void klikRadek(int radek)
+    {
+        QTreeWidgetItem* polozka = view.topLevelItem(radek);
+        ASSERT_NE(polozka, nullptr);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualItemRect(polozka).center());
+        ASSERT_EQ(view.GetSelectedRow(), radek);
+    }
+
+    void snimek(const QString& nazev)
+    {
+        const QString cesta = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(cesta));
+        EXPECT_TRUE(view.grab().save(cesta + u'/' + nazev));
+    }
+
+    int polozekSeznamu(int ciselnik)
+    {
+        return Pocet(
+            "UZIV_CISELNIK",
+            QStringLiteral("firma_id = %1 AND uzc_kod / 256 = %2").arg(kFirma).arg(ciselnik));
+    }
+
+    KonfHost host;
+    CUiSeznKonfView view{&host};
+    QStringList zpravy;
+};
+
+TEST_F(KonfViewTest, DeleteKeyRemovesAUserAfterTheQuestionButNeverTheOwnRow)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    const qint32 personalni = uzivatel(QStringLiteral("PER"), 0x01);
+    prihlasit(vedouci, 0x04);
+    otevrit(CUiSeznKonfView::kViewUzivatele);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(view.headerItem()->text(0), "Jméno (zkr.)");
+    // Ordered by the rights byte: the personnel clerk (0x01) before the manager (0x04).
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "PER");
+    EXPECT_EQ(view.topLevelItem(0)->text(4), "Personální");
+    EXPECT_EQ(view.topLevelItem(1)->text(4), "Vedoucí");
+    snimek(QStringLiteral("zulpas-konf-uzivatele.png"));
+
+    // The own row: the command is not offered and the key does nothing.
+    klikRadek(1);
+    EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+
+    klikRadek(0);
+    EXPECT_TRUE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    odpovedet(QMessageBox::Cancel);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy, QStringList{"Požadujete skutečně zrušit uživatele?"});
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "VED");
+    EXPECT_EQ(Pocet("UZIVATEL", QStringLiteral("uuzivatel_id = %1").arg(personalni)), 0);
+    // The only personnel clerk's right went to the manager: 0x04 | 0x01.
+    EXPECT_EQ(prava(vedouci), 5);
+}
+
+TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewCiselniky);
+    const int radek = view.FindRowByData(13);
+    ASSERT_GE(radek, 0);
+    EXPECT_EQ(view.topLevelItem(radek)->text(0), "Rodinný stav");
+    EXPECT_EQ(view.topLevelItem(radek)->text(1), "6");
+    // Code lists are never deleted from this list.
+    klikRadek(radek);
+    EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    snimek(QStringLiteral("zulpas-konf-ciselniky.png"));
+
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdExport);
+    const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const QString cesta = KcSouborCesta(slozka.path(), obdobi.mesic, obdobi.rok);
+    ASSERT_TRUE(QFile::exists(cesta));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].endsWith(cesta));
+
+    // A faulty line: reported with the log, nothing taken.
+    view.SetVyberSouboru([this](const QString&) {
+        return soubor(QStringLiteral("chyba.txt"), "@270||13|\r\n@270||13|x|\r\n");
+    });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během importu došlo k problémům!")));
+    EXPECT_EQ(polozekSeznamu(13), 6);
+
+    // A file without records says so and takes nothing.
+    view.SetVyberSouboru(
+        [this](const QString&) { return soubor(QStringLiteral("prazdny.txt"), "\r\n\r\n"); });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_TRUE(zpravy.last().contains(QStringLiteral("neobsahuje žádný záznam")));
+    EXPECT_EQ(polozekSeznamu(13), 6);
+
+    // The list replaced by one item.
+    view.SetVyberSouboru([this](const QString&) {
+        return soubor(QStringLiteral("jeden.txt"), "@270||13|\r\n@271||13|0|nic|0|0||\r\n");
+    });
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_EQ(polozekSeznamu(13), 1);
+    EXPECT_EQ(view.topLevelItem(view.FindRowByData(13))->text(1), "1");
+
+    // The exported file read back restores the list.
+    view.SetVyberSouboru([cesta](const QString&) { return cesta; });
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_EQ(polozekSeznamu(13), 6);
+}
+
+} // namespace
