@@ -3,6 +3,7 @@
 #include "app/CUiAppStavListHost.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40DocKonfigSl.h"
+#include "common/CAoPracPrepocet.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -26,9 +27,11 @@
 #include "forms/CUiKXPuvazFrm.h"
 #include "forms/CUiKZapvydFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiSeznKonfView.h"
+#include "views/CUiSeznStavView.h"
 
 #include <QCoreApplication>
 
@@ -282,6 +285,20 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         seznam->SetPristup([](int prikaz, quint16 kod) {
             return prikaz == CZulpasList::kCmdDelete ? GetAppStav().GetKodDeleteAccess(kod, false)
                                                      : GetAppStav().GetKodEditAccess(kod, false);
+        });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiSeznStavView"), [](QWidget* parent) {
+        auto* host = new CUiAppStavListHost;
+        auto* seznam = new CUiSeznStavView(host, parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        // A changed month recomputes every employee from that month on.
+        seznam->SetPrepocet([](const CAoObdobi& obdobi) {
+            if (CZulpas40Doc* doc = GetZulpasDoc()) {
+                CAoPracPrepObdobi zmena(obdobi, 1);
+                doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), zmena);
+            }
         });
         return seznam;
     });

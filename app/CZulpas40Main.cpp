@@ -10,6 +10,7 @@
 #include "ui/CZulpasList.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiSeznKonfView.h"
+#include "views/CUiSeznStavView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -325,6 +326,11 @@ bool CZulpas40Main::RunCommand(int prikaz)
     }
     if (auto* slozky = dynamic_cast<CUiPopisSlView*>(m_view.data());
         slozky && slozky->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* mesice = dynamic_cast<CUiSeznStavView*>(m_view.data());
+        mesice && mesice->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }
