@@ -1,8 +1,10 @@
 #include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiAppStavListHost.h"
+#include "app/CUiKUzivatelDlg.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40DocKonfigSl.h"
+#include "app/CZulpasItem.h"
 #include "common/CAoPracPrepocet.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
@@ -34,6 +36,8 @@
 #include "views/CUiSeznStavView.h"
 
 #include <QCoreApplication>
+#include <memory>
+#include <optional>
 
 // The views of the program: each id is the command that shows it; the group is the view
 // group it belongs to (0: its own), the title's string id where the texts have one, the
@@ -272,6 +276,37 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
             seznam->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        seznam->SetOtevritFormular([](int formular, std::optional<qint32> pending, qint32 id) {
+            if (pending)
+                GetAppStav().SetPendingObject(*pending);
+            if (id != 0)
+                GetAppStav().OpenEditForm(formular, id);
+            else
+                GetAppStav().OpenNewForm(formular);
+        });
+        seznam->SetOtevritSeznam([](int viewId, qint32 id) {
+            GetAppStav().SetPendingObject(id);
+            GetAppStav().OpenReturnList(viewId, id);
+        });
+        // Opened in return mode, the per-unit payments show the payment code of the locator.
+        if (GetAppStav().IsReturnMode())
+            seznam->SetZapamatovaneId(
+                GetZulpasItem().GetLookForItem(GetAppStav().GetActiveView()).m_nId);
+        seznam->SetDialogUzivatele([seznam](qint32 id, quint8 prava) {
+            CDaoZulpasData* data = CBoCasovyStav::GetData();
+            CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+            if (!data || !stav)
+                return 0;
+            std::unique_ptr<CUiKUzivatelDlg> dlg =
+                id != 0 ? std::make_unique<CUiKUzivatelDlg>(*data, *stav, id, seznam->window())
+                        : std::make_unique<CUiKUzivatelDlg>(*data, *stav, prava, seznam->window());
+            dlg->SetNavigace(id != 0);
+            const int vysledek = dlg->exec();
+            if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
+                vysledek == CUiXKontrolaDlg::kIdPredchozi)
+                dlg->CommitData();
+            return vysledek;
+        });
         return seznam;
     });
     okna.insert(QStringLiteral("CUiPopisSlView"), [](QWidget* parent) -> QWidget* {
@@ -439,6 +474,10 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(2, prikaz(kPrikazNovyPracovnik, "Nový pracovník"));
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
+    menu[kMenuCiselniky].polozky << oddelovac << prikaz(44242, "Platby - útvary")
+                                 << prikaz(44250, "&Import dat ze souboru")
+                                 << prikaz(44252, "Export údajů do souboru")
+                                 << prikaz(44399, "Export všech číselníků");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

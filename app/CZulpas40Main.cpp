@@ -199,7 +199,11 @@ void CZulpas40Main::UpdateCommandStates()
                          QStringLiteral("%1").arg(rok, 4, 10, QLatin1Char('0')));
             it.value()->setText(text);
         }
-        const int stav = m_doc->GetCommandState(it.key());
+        int stav = m_doc->GetCommandState(it.key());
+        // The configuration list decides on its file and payment commands.
+        if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
+            seznam && CUiSeznKonfView::IsPrikazSeznamu(it.key()))
+            stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (it.value()->isCheckable())

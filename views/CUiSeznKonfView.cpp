@@ -1,10 +1,17 @@
 #include "views/CUiSeznKonfView.h"
 
+#include "common/CAoOrganizace.h"
+#include "common/CAoUcet.h"
 #include "common/CListRowSink.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
+#include "forms/CUiKDivizeStredDlg.h"
+#include "forms/CUiKStrcinzakDlg.h"
+#include "forms/CUiKUtvarDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/UzivatelNacteni.h"
@@ -13,10 +20,13 @@
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
 #include "views/KonfUzivatelZruseni.h"
+#include "views/NavestiUzivSoubor.h"
 #include "views/SeznamImport.h"
 #include "views/UzivCiselnikSoubor.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTreeWidgetItem>
@@ -95,14 +105,13 @@ constexpr int kObrazekUtvar = 421;
 constexpr int kObrazekUzivatel = 431;
 constexpr int kObrazekDivize = 353;
 constexpr int kObrazekCiselnik = 416;
+constexpr int kObrazekUcet = 412;
 // Organisation images by kind 0 to 12.
 constexpr int kObrazkyOrganizaci[] = {384, 391, 390, 389, 382, 386, 388,
                                       387, 383, 385, 392, 386, 421};
 
 // Messages of the deletions.
 constexpr int kOtazkaSmazat = 10111;
-constexpr int kNavestiVSestave = 16028;
-constexpr int kNavestiVeFiltru = 16029;
 constexpr int kOrganizaceNelze = 15445;
 constexpr int kStredNelze = 15438;
 constexpr int kUtvarNelze = 15437;
@@ -112,6 +121,11 @@ constexpr int kImportProblem = 15476;
 constexpr int kImportNic = 16993;
 constexpr int kExportHotovo = 5378;
 constexpr int kSouborNelze = 61697;
+constexpr int kExportNavestiHotovo = 5857;
+constexpr int kTextImportNavesti = 5852;
+constexpr int kTextPrepsatFiltry = 5853;
+constexpr int kOtazkaAutomaticky = 5854;
+constexpr int kOtazkaPrepsat = 10203;
 
 // The views whose rows are looked up by their text before their key.
 constexpr int kPodleTextu[] = {44153, 44156, 44158, 44159, 44166,
@@ -163,6 +177,46 @@ std::map<quint8, int> ObrazkyOrganizaci()
 bool IsPlatnaKonfigurace()
 {
     return CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetData() != nullptr;
+}
+
+// The form views of the records and the "new" sub-commands.
+constexpr int kFormOrganizace = 44095;
+constexpr int kFormBanka = 44096;
+constexpr int kFormSberneMedium = 44097;
+constexpr int kFormPlatebniMedium = 44098;
+constexpr int kFormUcetniMedium = 44099;
+constexpr int kFormNavesti = 44100;
+constexpr int kFormCiselnik = 44101;
+constexpr qint32 kDruhBanky = 5;
+constexpr int kCmdNovaJednotka = 44364;
+constexpr int kCmdNovaOrganizace = 44412;
+constexpr int kCmdNoveUcetni = 44424;
+constexpr int kCmdNovePlatebni = 44428;
+constexpr int kCmdNoveSberne = 44435;
+
+// A modal record form of the list: shown, and committed when it ends with OK or a record
+// button; the record's id, 0 when nothing was stored.
+template <class Dlg> qint32 PotvrditDialog(Dlg& dlg, int& vysledek, bool navigace)
+{
+    dlg.SetNavigace(navigace);
+    vysledek = dlg.exec();
+    if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
+        vysledek != CUiXKontrolaDlg::kIdPredchozi)
+        return 0;
+    if (dlg.CommitData() != 0)
+        return 0;
+    return dlg.GetKontroler().m_id;
+}
+
+// The list refilled with the new record selected.
+void VybratPoObnoveni(CZulpasList* seznam, qint32 id)
+{
+    seznam->OnUpdate();
+    const int radek = seznam->FindRowByData(id);
+    if (radek >= 0) {
+        seznam->setCurrentItem(seznam->topLevelItem(radek));
+        seznam->scrollToItem(seznam->topLevelItem(radek));
+    }
 }
 
 } // namespace
@@ -226,6 +280,9 @@ void CUiSeznKonfView::FillRows(int viewId)
     case kViewUzivatele:
         FillUzivatele();
         break;
+    case kViewUcty:
+        FillUcty();
+        break;
     case kViewDivize:
         data.FillListDivize(&radky, kObrazekDivize);
         break;
@@ -239,6 +296,34 @@ void CUiSeznKonfView::FillRows(int viewId)
     default:
         break;
     }
+}
+
+void CUiSeznKonfView::FillUcty()
+{
+    // Credit accounts first, then debit accounts, each in key order; an account in both lists
+    // shows twice.
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CTreeWidgetRows radky(this);
+    int radek = 0;
+    const auto pridat = [&](const std::map<qint32, CAoUcet>& ucty, const QString& strana) {
+        for (const auto& [klic, ucet] : ucty) {
+            if (SetListItem(&radky, radek, 0, ucet.FormatUcet() + strana, klic, kObrazekUcet) < 0)
+                return false;
+            SetListItem(&radky, radek, 1, ucet.text0);
+            // Columns 2 to 10: the flag bits of the account.
+            const bool znacky[] = {(ucet.ucet_infow & 0x80) != 0, (ucet.ucet_infow & 0x01) != 0,
+                                   (ucet.ucet_infow & 0x02) != 0, (ucet.ucet_infor & 0x80) != 0,
+                                   (ucet.ucet_infow & 0x04) != 0, (ucet.ucet_infow & 0x08) != 0,
+                                   (ucet.ucet_infow & 0x10) != 0, (ucet.ucet_infow & 0x20) != 0,
+                                   (ucet.ucet_infow & 0x40) != 0};
+            for (int i = 0; i < int(std::size(znacky)); ++i)
+                SetListItem(&radky, radek, 2 + i, znacky[i] ? QStringLiteral("u") : QString());
+            ++radek;
+        }
+        return true;
+    };
+    if (pridat(katalog.GetUctyDal(), QStringLiteral("   [D]")))
+        pridat(katalog.GetUctyMd(), QStringLiteral("   [MD]"));
 }
 
 void CUiSeznKonfView::FillUzivatele()
@@ -352,19 +437,207 @@ bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
         }
         return true;
     case kCmdImport:
-        return (view == kViewCiselniky) && IsSpravaSouboru();
+        return (view == kViewCiselniky || view == kViewNavesti) && IsSpravaSouboru();
     case kCmdExport:
-        return view == kViewCiselniky && radek >= 0 && IsSpravaSouboru();
+        return (view == kViewCiselniky || view == kViewNavesti) && radek >= 0 && IsSpravaSouboru();
     case kCmdExportVse:
         return view == kViewCiselniky && IsSpravaSouboru();
+    case kCmdEdit:
+        return radek >= 0 && IsPlatnaKonfigurace();
+    case kCmdPlatbyUtvary:
+        return view == kViewZavazky && radek >= 0;
+    case kCmdInsert:
+        // Only managers add users.
+        if (view == kViewUzivatele)
+            return IsPlatnaKonfigurace() &&
+                   (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+        return IsPlatnaKonfigurace();
+    default:
+        if (commandId >= kCmdNovyUzivatel && commandId < kCmdNovyUzivatel + 6)
+            return IsPlatnaKonfigurace() &&
+                   (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+        return false;
+    }
+}
+
+void CUiSeznKonfView::Formular(int formView, std::optional<qint32> pending, qint32 id)
+{
+    if (m_otevritFormular)
+        m_otevritFormular(formView, pending, id);
+}
+
+void CUiSeznKonfView::VybratZaznam(qint64 id)
+{
+    const int radek = FindRowByData(id);
+    if (radek < 0)
+        return;
+    QTreeWidgetItem* polozka = topLevelItem(radek);
+    setCurrentItem(polozka);
+    scrollToItem(polozka);
+    setFocus();
+}
+
+bool CUiSeznKonfView::OnInsert44023()
+{
+    if (!IsCommandEnabled(kCmdInsert))
+        return GetActiveView() == kViewUzivatele;
+    switch (GetActiveView()) {
+    case kViewNavesti:
+        Formular(kFormNavesti, std::nullopt, 0);
+        return true;
+    case kViewBanky:
+        Formular(kFormBanka, kDruhBanky, 0);
+        return true;
+    case kViewUtvary: {
+        CUiKUtvarDlg dlg(window());
+        int vysledek = 0;
+        if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
+            VybratPoObnoveni(this, id);
+        return true;
+    }
+    case kViewDivize: {
+        CUiKDivizeStredDlg dlg(window());
+        int vysledek = 0;
+        if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
+            VybratPoObnoveni(this, id);
+        return true;
+    }
     default:
         return false;
     }
 }
 
+bool CUiSeznKonfView::OnNovy(int commandId)
+{
+    if (commandId >= kCmdNovaJednotka && commandId < kCmdNovaJednotka + 4) {
+        static constexpr quint8 kDruhy[] = {110, 100, 101, 102};
+        CUiKStrcinzakDlg dlg(kDruhy[commandId - kCmdNovaJednotka], window());
+        int vysledek = 0;
+        if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
+            VybratPoObnoveni(this, id);
+        return true;
+    }
+    if (commandId >= kCmdNovyUzivatel && commandId < kCmdNovyUzivatel + 6) {
+        // The rights are checked here too: a menu built earlier must not let a clerk add a
+        // manager.
+        static constexpr quint8 kPrava[] = {0x01, 0x08, 0x02, 0x10, 0x20, 0x04};
+        if (IsCommandEnabled(commandId) && m_dialogUzivatele) {
+            m_dialogUzivatele(0, kPrava[commandId - kCmdNovyUzivatel]);
+            OnUpdate();
+        }
+        return true;
+    }
+    if (commandId >= kCmdNovaOrganizace && commandId < kCmdNovaOrganizace + 9) {
+        static constexpr qint32 kDruhy[] = {2, 8, 4, 6, 7, 3, 12, 9, 11};
+        Formular(kFormOrganizace, kDruhy[commandId - kCmdNovaOrganizace], 0);
+        return true;
+    }
+    if (commandId >= kCmdNoveUcetni && commandId < kCmdNoveUcetni + 4) {
+        Formular(kFormUcetniMedium, commandId - kCmdNoveUcetni + 1, 0);
+        return true;
+    }
+    if (commandId >= kCmdNovePlatebni && commandId < kCmdNovePlatebni + 7) {
+        Formular(kFormPlatebniMedium, commandId - kCmdNovePlatebni + 1, 0);
+        return true;
+    }
+    if (commandId >= kCmdNoveSberne && commandId < kCmdNoveSberne + 4) {
+        static constexpr qint32 kDruhy[] = {1, 3, 2, 4};
+        Formular(kFormSberneMedium, kDruhy[commandId - kCmdNoveSberne], 0);
+        return true;
+    }
+    return false;
+}
+
+void CUiSeznKonfView::OnPlatbyUtvary()
+{
+    const int radek = GetSelectedRow();
+    if (GetActiveView() != kViewZavazky || radek < 0 || !m_otevritSeznam)
+        return;
+    m_otevritSeznam(kViewPlatbyUtvary, qint32(GetRowData(radek)));
+}
+
+void CUiSeznKonfView::OnEdit()
+{
+    for (;;) {
+        if (!IsCommandEnabled(kCmdEdit))
+            return;
+        const int radek = GetSelectedRow();
+        const auto id = qint32(GetRowData(radek));
+        int vysledek = 0;
+        switch (GetActiveView()) {
+        case kViewNavesti:
+            Formular(kFormNavesti, id, id);
+            return;
+        case kViewBanky:
+            Formular(kFormBanka, kDruhBanky, id);
+            return;
+        case kViewPrijemci: {
+            CAoOrganizace organizace;
+            CBoCasovyStav::GetData()->LoadOrganizace(CBoCasovyStav::GetFirmaId(), id, &organizace);
+            Formular(kFormOrganizace, organizace.druh, id);
+            return;
+        }
+        case kViewSberna:
+            Formular(kFormSberneMedium, std::nullopt, id);
+            return;
+        case kViewPlatebni:
+            Formular(kFormPlatebniMedium, std::nullopt, id);
+            return;
+        case kViewCiselniky:
+            Formular(kFormCiselnik, std::nullopt, id);
+            return;
+        case kViewUcetniMedia:
+            Formular(kFormUcetniMedium, std::nullopt, id);
+            return;
+        case kViewUcetniJednotky: {
+            CUiKStrcinzakDlg dlg(id, window());
+            PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
+        case kViewUtvary: {
+            CUiKUtvarDlg dlg(id, window());
+            PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
+        case kViewDivize: {
+            CUiKDivizeStredDlg dlg(id, window());
+            PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
+        case kViewUzivatele:
+            if (!m_dialogUzivatele)
+                return;
+            vysledek = m_dialogUzivatele(id, 0);
+            break;
+        default:
+            return;
+        }
+        OnUpdate();
+        VybratZaznam(id);
+        // The record buttons open the neighbouring row's form; the walk ends at the list's end.
+        const int znovu = FindRowByData(id);
+        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi       ? znovu + 1
+                          : vysledek == CUiXKontrolaDlg::kIdPredchozi ? znovu - 1
+                                                                      : -1;
+        if (znovu < 0 || dalsi < 0 || dalsi >= topLevelItemCount())
+            return;
+        VybratZaznam(GetRowData(dalsi));
+    }
+}
+
 bool CUiSeznKonfView::OnCommand(int commandId)
 {
+    if (commandId == kCmdInsert)
+        return OnInsert44023();
+    if (OnNovy(commandId))
+        return true;
     switch (commandId) {
+    case kCmdEdit:
+        OnEdit();
+        return true;
+    case kCmdPlatbyUtvary:
+        OnPlatbyUtvary();
+        return true;
     case kCmdDelete:
         OnDelete();
         return true;
@@ -420,11 +693,10 @@ void CUiSeznKonfView::OnDelete()
     // The refusals first: a record that others refer to stays.
     int odmitnuti = 0;
     switch (view) {
-    case kViewNavesti: {
-        const int pouziti = data.CheckNavestiPouziti(firma, qint16(id));
-        odmitnuti = pouziti == 1 ? kNavestiVSestave : pouziti != 0 ? kNavestiVeFiltru : 0;
+    case kViewNavesti:
+        // 16028 (a user report uses it) or 16029 (another label's filter names it).
+        odmitnuti = data.CheckNavestiPouziti(firma, qint16(id));
         break;
-    }
     case kViewBanky:
     case kViewPrijemci:
         odmitnuti = data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
@@ -506,7 +778,82 @@ void CUiSeznKonfView::OnImport()
                                                              QStringLiteral("*.TXT *.txt"));
     if (cesta.isEmpty())
         return;
-    ImportUzivCiselniky(cesta);
+    if (GetActiveView() == kViewCiselniky) {
+        ImportUzivCiselniky(cesta);
+        return;
+    }
+    const std::optional<bool> prepsat = m_volbaPrepsat ? m_volbaPrepsat() : VolbaPrepsat();
+    if (prepsat)
+        ImportUzivNavesti(cesta, *prepsat);
+}
+
+std::optional<bool> CUiSeznKonfView::VolbaPrepsat()
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kTextImportNavesti), QMessageBox::Ok | QMessageBox::Cancel,
+                       window());
+    auto* volba = new QCheckBox(platform::tr(kTextPrepsatFiltry), &otazka);
+    otazka.setCheckBox(volba);
+    if (otazka.exec() != QMessageBox::Ok)
+        return std::nullopt;
+    return volba->isChecked();
+}
+
+bool CUiSeznKonfView::ZeptatAnoNe(const QString& text)
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(), text,
+                       QMessageBox::Yes | QMessageBox::No, window());
+    return otazka.exec() == QMessageBox::Yes;
+}
+
+int CUiSeznKonfView::ImportUzivNavesti(const QString& cesta, bool prepsat)
+{
+    CBoNavestiUzivImport import([this] { return ZeptatAnoNe(platform::tr(kOtazkaAutomaticky)); });
+    const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, true);
+    if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
+        Oznamit(kSouborNelze, vysledek.chybaCesta);
+        return 0;
+    }
+    if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
+        Oznamit(kImportProblem, vysledek.logCesta);
+    if (import.GetNavesti().empty()) {
+        if (vysledek.stav == SeznamImportVysledek::kHotovo)
+            Oznamit(kImportNic, cesta);
+        return 0;
+    }
+    // The labels read before a faulty line are stored as well.
+    int pridane = 0;
+    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        pridane = import.Ulozit(
+            *CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), prepsat,
+            [this](const QString& nazev) {
+                return ZeptatAnoNe(
+                    platform::tr(kOtazkaPrepsat).replace(QStringLiteral("%s"), nazev));
+            });
+        return true;
+    });
+    OnUpdate();
+    return pridane;
+}
+
+QString CUiSeznKonfView::ExportUzivNavesti()
+{
+    const int radek = GetSelectedRow();
+    if (radek < 0)
+        return {};
+    const QString cesta = NavestiSouborCesta(m_archiv, QDateTime::currentDateTime());
+    const QString text = FormatNavestiExport(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
+                                             {qint16(GetRowData(radek))});
+    if (m_archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+        Oznamit(kSouborNelze, cesta);
+        return {};
+    }
+    QString zprava = platform::tr(kExportNavestiHotovo);
+    zprava.replace(QStringLiteral("%s"), cesta);
+    QMessageBox hotovo(QMessageBox::Information, QApplication::applicationName(), zprava,
+                       QMessageBox::Ok, window());
+    hotovo.exec();
+    return cesta;
 }
 
 bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
@@ -543,6 +890,10 @@ void CUiSeznKonfView::OnExport()
 {
     if (!IsCommandEnabled(kCmdExport))
         return;
+    if (GetActiveView() == kViewNavesti) {
+        ExportUzivNavesti();
+        return;
+    }
     const int ciselnik = int(quint8(GetRowData(GetSelectedRow())));
     if (ciselnik != 0)
         ExportCiselniky(ciselnik);

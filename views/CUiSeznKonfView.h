@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class CZulpasListHost;
 class QWidget;
@@ -38,6 +39,9 @@ public:
     static constexpr int kCmdExport = 44252;
     static constexpr int kCmdExportVse = 44399;
     static constexpr int kCmdNavrat = 44245;
+    static constexpr int kCmdPlatbyUtvary = 44242;
+    // "Nový uživatel": 44401 "Personální" to 44406 "Vedoucí".
+    static constexpr int kCmdNovyUzivatel = 44401;
     // Rights bit of a manager: only managers add users and move lists between data sets.
     static constexpr quint8 kPravoVedouci = 0x04;
     // The access code that denies a command.
@@ -53,15 +57,47 @@ public:
     {
         m_vyberSouboru = std::move(vyber);
     }
+    // Whether an import of labels replaces the filters of labels the firm has (the option
+    // 5853); none cancels the import. The default asks with a check box.
+    void SetVolbaPrepsat(std::function<std::optional<bool>()> volba)
+    {
+        m_volbaPrepsat = std::move(volba);
+    }
+    // Opens a form view of the workspace: the view, the value handed to it (an organisation or
+    // medium kind, a label code) and the record's id (0 for a new record).
+    using OtevritFormular =
+        std::function<void(int formView, std::optional<qint32> pending, qint32 id)>;
+    void SetOtevritFormular(OtevritFormular otevrit) { m_otevritFormular = std::move(otevrit); }
+    // Opens the user form for the user (id) or for a new user of the rights (id 0), commits it
+    // when confirmed; the form's result.
+    using DialogUzivatele = std::function<int(qint32 id, quint8 prava)>;
+    void SetDialogUzivatele(DialogUzivatele dialog) { m_dialogUzivatele = std::move(dialog); }
+    // Shows a list in return mode with the record selected (the per-unit payments of a code).
+    using OtevritSeznam = std::function<void(int viewId, qint32 id)>;
+    void SetOtevritSeznam(OtevritSeznam otevrit) { m_otevritSeznam = std::move(otevrit); }
     // The remembered record: the payment code whose per-unit rows view 44108 shows.
     void SetZapamatovaneId(qint32 id) { m_zapamatovane = id; }
     qint32 GetZapamatovaneId() const { return m_zapamatovane; }
 
+    // The commands of the lists' menus whose state the list decides (files, per-unit payments).
+    static bool IsPrikazSeznamu(int commandId)
+    {
+        return commandId == kCmdImport || commandId == kCmdExport || commandId == kCmdExportVse ||
+               commandId == kCmdPlatbyUtvary;
+    }
     // Runs a command of the list; false when the list does not handle it.
     bool OnCommand(int commandId);
     // Whether a command is enabled; the handlers check the same again when they run.
     bool IsCommandEnabled(int commandId) const;
 
+    // 44023: a new record of the list (false: the list has no insert of its own).
+    bool OnInsert44023();
+    // 44024: the selected record's form; the record buttons walk the list.
+    void OnEdit();
+    // The "new" sub-commands of the insert menus (44364-44438).
+    bool OnNovy(int commandId);
+    // 44242 in the liabilities: the per-unit settings of the selected payment.
+    void OnPlatbyUtvary();
     // 44022: the selected record after the list's question, or the reason why not.
     void OnDelete();
     // 44250 in view 44176: the code lists of a KC file chosen by the user.
@@ -74,6 +110,11 @@ public:
     QString ExportCiselniky(int ciselnik);
     // The KC import of the file; true when the file was read to its end and applied.
     bool ImportUzivCiselniky(const QString& cesta);
+    // The UZIV_NAV export of the selected label with the labels it refers to; the path.
+    QString ExportUzivNavesti();
+    // The UZIV_NAV import of the file; the labels read before a faulty line are stored too.
+    // The number of labels added.
+    int ImportUzivNavesti(const QString& cesta, bool prepsat);
 
 protected:
     void BuildColumns(int viewId) override;
@@ -92,9 +133,19 @@ private:
     bool Zeptat(int textId) const;
     void Oznamit(int textId, const QString& argument = {}) const;
     void ZrusitUzivatele(qint32 uzivatel);
+    std::optional<bool> VolbaPrepsat();
+    bool ZeptatAnoNe(const QString& text);
+    void Formular(int formView, std::optional<qint32> pending, qint32 id);
+    // The record of the row selected again after the list was refilled.
+    void VybratZaznam(qint64 id);
     void FillUzivatele();
+    void FillUcty();
 
     QString m_archiv;
     std::function<QString(const QString&)> m_vyberSouboru;
+    std::function<std::optional<bool>()> m_volbaPrepsat;
+    OtevritFormular m_otevritFormular;
+    OtevritSeznam m_otevritSeznam;
+    DialogUzivatele m_dialogUzivatele;
     qint32 m_zapamatovane = 0;
 };

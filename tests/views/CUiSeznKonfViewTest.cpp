@@ -1,6 +1,9 @@
 #include "views/CUiSeznKonfView.h"
 
 #include "KonfFixture.h"
+#include "common/CAoUcet.h"
+#include "db/CDaoFiltrNavestiPolozka.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "ui/CZulpasListHost.h"
 #include "views/UzivCiselnikSoubor.h"
 
@@ -14,6 +17,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -174,6 +178,121 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
     view.SetVyberSouboru([cesta](const QString&) { return cesta; });
     view.OnCommand(CUiSeznKonfView::kCmdImport);
     EXPECT_EQ(polozekSeznamu(13), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    qint16 kod = 0;
+    Ulozit([&] { kod = data.InsertNavestiUziv(kFirma, QStringLiteral("Prémie"), {}, false); });
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewNavesti);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Prémie");
+    klikRadek(0);
+
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdExport);
+    ASSERT_EQ(zpravy.size(), 1);
+    const QString cesta = zpravy[0].section(u'\n', 1);
+    EXPECT_TRUE(cesta.contains(QStringLiteral("UZIV_NAV_")));
+    ASSERT_TRUE(QFile::exists(cesta));
+
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.last(), "Opravdu si přejete záznam/položku smazat?");
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+    EXPECT_EQ(Pocet("NAVESTI_UZIV", QStringLiteral("kod_navesti = %1").arg(kod)), 0);
+
+    view.SetVyberSouboru([cesta](const QString&) { return cesta; });
+    view.SetVolbaPrepsat([] { return std::optional<bool>(false); });
+    odpovedet(QMessageBox::Yes);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Přejete si provést import")));
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Prémie");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, AnAccountInBothListsShowsOnceForEachSide)
+{
+    CAoUcet ucet;
+    ucet.ucet_synt = QStringLiteral("221");
+    ucet.ucet_anal = QStringLiteral("10");
+    ucet.text0 = QStringLiteral("Banka");
+    ucet.ucet_infow = 0x81;
+    CBoCasovyStav::GetSlozkyStav().SetUcet(7, 2, ucet);
+    CBoCasovyStav::GetSlozkyStav().SetUcet(7, 1, ucet);
+    otevrit(CUiSeznKonfView::kViewUcty);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    // Credit side first; 0x80 marks column 2, 0x01 column 3.
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "221 / 10   [D]");
+    EXPECT_EQ(view.topLevelItem(1)->text(0), "221 / 10   [MD]");
+    EXPECT_EQ(view.topLevelItem(0)->text(1), "Banka");
+    EXPECT_EQ(view.topLevelItem(0)->text(2), "u");
+    EXPECT_EQ(view.topLevelItem(0)->text(3), "u");
+    EXPECT_EQ(view.topLevelItem(0)->text(4), "");
+    EXPECT_EQ(view.GetRowData(1), 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, ALabelThatAnotherLabelNamesIsNotDeleted)
+{
+    qint16 spolecne = 0, odkaz = 0;
+    Ulozit([&] {
+        spolecne = data.InsertNavestiUziv(kFirma, QStringLiteral("Společné"), {}, false);
+        odkaz = data.InsertNavestiUziv(kFirma, QStringLiteral("Odkaz"), {}, false);
+        CDaoFiltrNavestiPolozka p;
+        p.kod_navesti = odkaz;
+        p.poradi = 1;
+        p.typ_filtru = CDaoFiltrNavestiPolozka::kOdkaz;
+        p.kod_polozky = spolecne;
+        data.InsertNavestiFiltr(kFirma, p);
+    });
+    otevrit(CUiSeznKonfView::kViewNavesti);
+    // By name: "Odkaz" first, then "Společné".
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    klikRadek(view.FindRowByData(spolecne));
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy, QStringList{"Uživatelské návěští nelze smazat, neboť je použito ve filtru "
+                                  "jiného uživatelského návěští!"});
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(Pocet("NAVESTI_UZIV", QStringLiteral("kod_navesti = %1").arg(spolecne)), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, ALiabilityOpensItsPerUnitSettingsAndIsNeverDeleted)
+{
+    // Advance tax (3000) not paid: due day and priority show "Neplatit".
+    Ulozit([&] { data.InsertPlatbaKonfig(kFirma, 3000, 3, -3, 5, 0, 0, 0, 0, 0, 0); });
+    std::vector<std::pair<int, qint32>> otevrene;
+    view.SetOtevritSeznam(
+        [&otevrene](int viewId, qint32 id) { otevrene.emplace_back(viewId, id); });
+    otevrit(CUiSeznKonfView::kViewZavazky);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Zálohová daň");
+    klikRadek(0);
+    EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(view.topLevelItemCount(), 1);
+    ASSERT_TRUE(view.IsCommandEnabled(CUiSeznKonfView::kCmdPlatbyUtvary));
+    view.OnCommand(CUiSeznKonfView::kCmdPlatbyUtvary);
+    EXPECT_EQ(otevrene, (std::vector<std::pair<int, qint32>>{{44108, 3000}}));
 }
 
 } // namespace
