@@ -10,6 +10,7 @@
 #include "forms/CUiKUtvarDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/ZapisVTransakci.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -698,9 +699,16 @@ void CUiSeznKonfView::OnDelete()
         odmitnuti = data.CheckNavestiPouziti(firma, qint16(id));
         break;
     case kViewBanky:
-    case kViewPrijemci:
         odmitnuti = data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
         break;
+    case kViewPrijemci: {
+        // The firm's tax office, social security office and health insurer stay as well.
+        const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+        const bool vKonfiguraci =
+            id == konfig.fin_urad || id == konfig.soc_sprava || id == konfig.zdr_pojist;
+        odmitnuti = vKonfiguraci || data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
+        break;
+    }
     case kViewUcetniJednotky:
         odmitnuti = data.CanDeleteStredCinnZak(firma, id) ? 0 : kStredNelze;
         break;

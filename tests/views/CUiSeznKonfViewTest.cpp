@@ -1,8 +1,12 @@
 #include "views/CUiSeznKonfView.h"
 
 #include "KonfFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/CZulpasListHost.h"
 #include "views/UzivCiselnikSoubor.h"
@@ -293,6 +297,41 @@ TEST_F(KonfViewTest, ALiabilityOpensItsPerUnitSettingsAndIsNeverDeleted)
     ASSERT_TRUE(view.IsCommandEnabled(CUiSeznKonfView::kCmdPlatbyUtvary));
     view.OnCommand(CUiSeznKonfView::kCmdPlatbyUtvary);
     EXPECT_EQ(otevrene, (std::vector<std::pair<int, qint32>>{{44108, 3000}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, TheFirmsHealthInsurerStaysAndAnotherPayeeIsDeleted)
+{
+    qint32 pojistovna = 0, osoba = 0;
+    Ulozit([&] {
+        pojistovna = data.InsertOrganizace(
+            kFirma, false, false,
+            CAoOrganizace(2, 0, {}, {}, QStringLiteral("VZP"), QStringLiteral("Praha"), {}, {}, 0),
+            0, CAoAdresa(), CAoBankSpojeni());
+        osoba = data.InsertOrganizace(
+            kFirma, false, false,
+            CAoOrganizace(9, 0, {}, {}, QStringLiteral("Novák"), QStringLiteral("Brno"), {}, {}, 0),
+            0, CAoAdresa(), CAoBankSpojeni());
+    });
+    CBoCasovyStav::GetKonfig().zdr_pojist = pojistovna;
+    otevrit(CUiSeznKonfView::kViewPrijemci);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+
+    klikRadek(view.FindRowByData(pojistovna));
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy, QStringList{"Organizaci nelze zrušit!"});
+    EXPECT_EQ(Pocet("ORGANIZACE", QStringLiteral("org_id = %1").arg(pojistovna)), 1);
+
+    klikRadek(view.FindRowByData(osoba));
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.last(), "Opravdu si přejete záznam/položku smazat?");
+    EXPECT_EQ(Pocet("ORGANIZACE", QStringLiteral("org_id = %1").arg(osoba)), 0);
+    EXPECT_EQ(view.topLevelItemCount(), 1);
 }
 
 } // namespace
