@@ -1,7 +1,13 @@
+#include "app/CAoZulRegData.h"
 #include "app/CUiAppStav.h"
+#include "app/CUiAppStavListHost.h"
+#include "app/CUiKUzivatelDlg.h"
 #include "app/CUiSeznamyStavDoc.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpas40DocKonfigSl.h"
+#include "app/CZulpasItem.h"
 #include "app/ParamSeznamyOkna.h"
+#include "common/CAoPracPrepocet.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -26,9 +32,15 @@
 #include "forms/CUiKXPuvazFrm.h"
 #include "forms/CUiKZapvydFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "views/CUiPopisSlView.h"
+#include "views/CUiSeznKonfView.h"
+#include "views/CUiSeznStavView.h"
 
 #include <QCoreApplication>
+#include <memory>
+#include <optional>
 
 // The views of the program: each id is the command that shows it; the group is the view
 // group it belongs to (0: its own), the title's string id where the texts have one, the
@@ -179,6 +191,17 @@ const std::pair<int, int> kPohledyKrokyFirma[] = {{44154, 44167}, {44167, 44466}
                                                   {44155, 44163}, {44163, 44172}, {44172, 44093},
                                                   {44093, 44094}, {44094, 44164}};
 
+// The host of the wage-component list, holding the document's expanded groups it reads.
+class PopisSlHost : public CUiAppStavListHost
+{
+public:
+    explicit PopisSlHost(CZulpas40Doc& doc) : m_rozbaleni(doc) {}
+    const IKonfigSlVyber& GetRozbaleni() const { return m_rozbaleni; }
+
+private:
+    CZulpas40DocKonfigSl m_rozbaleni;
+};
+
 // The windows of the views that are built: class name and the window's constructor.
 QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
 {
@@ -262,6 +285,74 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiPrumVydView"), [](QWidget* parent) -> QWidget* {
         CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
         return doc ? new CUiPrumVydViewDoc(*doc, parent) : nullptr;
+    });
+    okna.insert(QStringLiteral("CUiSeznKonfView"), [](QWidget* parent) {
+        auto* host = new CUiAppStavListHost;
+        auto* seznam = new CUiSeznKonfView(host, parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            seznam->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        seznam->SetOtevritFormular([](int formular, std::optional<qint32> pending, qint32 id) {
+            if (pending)
+                GetAppStav().SetPendingObject(*pending);
+            if (id != 0)
+                GetAppStav().OpenEditForm(formular, id);
+            else
+                GetAppStav().OpenNewForm(formular);
+        });
+        seznam->SetOtevritSeznam([](int viewId, qint32 id) {
+            GetAppStav().SetPendingObject(id);
+            GetAppStav().OpenReturnList(viewId, id);
+        });
+        // Opened in return mode, the per-unit payments show the payment code of the locator.
+        if (GetAppStav().IsReturnMode())
+            seznam->SetZapamatovaneId(
+                GetZulpasItem().GetLookForItem(GetAppStav().GetActiveView()).m_nId);
+        seznam->SetDialogUzivatele([seznam](qint32 id, quint8 prava) {
+            CDaoZulpasData* data = CBoCasovyStav::GetData();
+            CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+            if (!data || !stav)
+                return 0;
+            std::unique_ptr<CUiKUzivatelDlg> dlg =
+                id != 0 ? std::make_unique<CUiKUzivatelDlg>(*data, *stav, id, seznam->window())
+                        : std::make_unique<CUiKUzivatelDlg>(*data, *stav, prava, seznam->window());
+            dlg->SetNavigace(id != 0);
+            const int vysledek = dlg->exec();
+            if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
+                vysledek == CUiXKontrolaDlg::kIdPredchozi)
+                dlg->CommitData();
+            return vysledek;
+        });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiPopisSlView"), [](QWidget* parent) -> QWidget* {
+        CZulpas40Doc* doc = GetZulpasDoc();
+        if (!doc)
+            return nullptr;
+        auto* host = new PopisSlHost(*doc);
+        auto* seznam = new CUiPopisSlView(host->GetRozbaleni(), host, parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        seznam->SetPristup([](int prikaz, quint16 kod) {
+            return prikaz == CZulpasList::kCmdDelete ? GetAppStav().GetKodDeleteAccess(kod, false)
+                                                     : GetAppStav().GetKodEditAccess(kod, false);
+        });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiSeznStavView"), [](QWidget* parent) {
+        auto* host = new CUiAppStavListHost;
+        auto* seznam = new CUiSeznStavView(host, parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        // A changed month recomputes every employee from that month on.
+        seznam->SetPrepocet([](const CAoObdobi& obdobi) {
+            if (CZulpas40Doc* doc = GetZulpasDoc()) {
+                CAoPracPrepObdobi zmena(obdobi, 1);
+                doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), zmena);
+            }
+        });
+        return seznam;
     });
     return okna;
 }
@@ -403,6 +494,10 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(2, prikaz(kPrikazNovyPracovnik, "Nový pracovník"));
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
+    menu[kMenuCiselniky].polozky << oddelovac << prikaz(44242, "Platby - útvary")
+                                 << prikaz(44250, "&Import dat ze souboru")
+                                 << prikaz(44252, "Export údajů do souboru")
+                                 << prikaz(44399, "Export všech číselníků");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

@@ -8,7 +8,10 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "views/CUiPopisSlView.h"
 #include "views/CUiPrumVydView.h"
+#include "views/CUiSeznKonfView.h"
+#include "views/CUiSeznStavView.h"
 #include "views/CUiSeznamyView.h"
 
 #include <QAction>
@@ -102,11 +105,9 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         UpdateStatus();
         if (m_view && m_view->property("zulpasPlaceholder").toBool())
             ShowView(m_view->property("zulpasView").toInt());
-        // The monthly lists rebuild their rows after every change of the document's data.
-        if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data()))
+        // The lists rebuild their rows after every change of the document's data.
+        else if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
             seznam->OnUpdate();
-        else if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data()))
-            prumery->OnUpdate();
     });
     buildMenus();
     buildToolBars();
@@ -210,9 +211,13 @@ void CZulpas40Main::UpdateCommandStates()
             continue;
         }
         int stav = m_doc->GetCommandState(it.key());
-        // The item commands of a monthly list follow its selected row.
+        // The item commands of a monthly list follow its selected row; the configuration list
+        // decides on its file and payment commands.
         if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data());
             seznam && it.key() >= CZulpasList::kCmdDelete && it.key() <= CZulpasList::kCmdEdit)
+            stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
+        if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
+            seznam && CUiSeznKonfView::IsPrikazSeznamu(it.key()))
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
@@ -223,15 +228,21 @@ void CZulpas40Main::UpdateCommandStates()
 
 void CZulpas40Main::updateHistorie(int prikaz, QAction& akce)
 {
-    // Offered only by a page that takes the years, and not before the data's first year.
+    // Offered only by a page or the month list, which take the years, and not before the data's
+    // first year.
     const auto* formular = dynamic_cast<const CUiXKontrolaFrm*>(m_view.data());
     const int zpet = prikaz - CZulpas40Doc::kPrikazHistorie;
     const int rok = int(m_doc->GetCasovyStav().GetAktualni().rok) - zpet;
     bool povolen = false;
     bool zaskrtnut = false;
+    bool nabizi = formular && formular->OnUpdateCommand(prikaz, povolen, zaskrtnut);
+    if (const auto* mesice = dynamic_cast<const CUiSeznStavView*>(m_view.data())) {
+        nabizi = true;
+        povolen = mesice->IsCommandEnabled(prikaz);
+        zaskrtnut = mesice->IsCommandChecked(prikaz);
+    }
     const bool nabidka =
-        formular && formular->OnUpdateCommand(prikaz, povolen, zaskrtnut) &&
-        (zpet == 0 || rok >= int(m_doc->GetCasovyStav().GetObdobiDatZacatek().rok));
+        nabizi && (zpet == 0 || rok >= int(m_doc->GetCasovyStav().GetObdobiDatZacatek().rok));
     if (zpet > 0)
         akce.setText(QStringLiteral("Rok %1").arg(rok));
     akce.setVisible(nabidka);
@@ -305,10 +316,9 @@ void CZulpas40Main::ShowView(int viewId)
     // A new form view loads its data when it is shown.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(novy))
         formular->OnInitialUpdate();
-    else if (auto* seznam = dynamic_cast<CUiSeznamyView*>(novy))
+    // A list fills itself for the view it is shown for.
+    else if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
         seznam->OnInitialUpdate();
-    else if (auto* prumery = dynamic_cast<CUiPrumVydView*>(novy))
-        prumery->OnInitialUpdate();
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();
@@ -358,8 +368,24 @@ bool CZulpas40Main::RunCommand(int prikaz)
         UpdateCommandStates();
         return true;
     }
+    // The configuration lists run their own record and file commands, checking their rules.
+    if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
+        seznam && seznam->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
     if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
         prumery && prumery->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* slozky = dynamic_cast<CUiPopisSlView*>(m_view.data());
+        slozky && slozky->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* mesice = dynamic_cast<CUiSeznStavView*>(m_view.data());
+        mesice && mesice->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

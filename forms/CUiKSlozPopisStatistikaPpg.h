@@ -5,6 +5,7 @@
 #include "forms/CUiXKontrolaPpg.h"
 #include "forms/SlozPopisOvladace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QList>

@@ -22,8 +22,8 @@
 
 namespace {
 
-using W = CBoKUcetmadatdalWiz;
-using D = CUiKUcetmadatdalDlg;
+using UcetW = CBoKUcetmadatdalWiz;
+using UcetD = CUiKUcetmadatdalDlg;
 
 class UcetmadatdalTest : public PracovTest
 {
@@ -77,14 +77,14 @@ bool ucetPovoleno(QWidget* dlg, int id)
 
 TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
 {
-    W w(nullptr, 0, {});
+    UcetW w(nullptr, 0, {});
     w.InitNew(1);
     // Name, synthetic and analytic part are required, in this order.
-    EXPECT_EQ(w.Validate(0), W::kChybaNazev);
+    EXPECT_EQ(w.Validate(0), UcetW::kChybaNazev);
     w.m_nazev = QStringLiteral("Mzdy");
-    EXPECT_EQ(w.Validate(0), W::kChybaSynteticka);
+    EXPECT_EQ(w.Validate(0), UcetW::kChybaSynteticka);
     w.m_synteticka = QStringLiteral("521");
-    EXPECT_EQ(w.Validate(0), W::kChybaAnalyticka);
+    EXPECT_EQ(w.Validate(0), UcetW::kChybaAnalyticka);
     w.m_analyticka = QStringLiteral("100");
     ASSERT_EQ(w.Validate(0), 0);
     ASSERT_EQ(w.Save(0), 0);
@@ -101,7 +101,7 @@ TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
     EXPECT_EQ(CBoCasovyStav::GetSlozkyStav().FindUcetDal(id), nullptr);
 
     // Opened again from the catalogue, changed and saved: the same row.
-    W z(nullptr, 0, {});
+    UcetW z(nullptr, 0, {});
     z.InitFromUcet(1, id, ucet);
     EXPECT_EQ(z.m_synteticka, QStringLiteral("521"));
     z.m_kapitola = QStringLiteral("123");
@@ -112,7 +112,7 @@ TEST_F(UcetmadatdalTest, ANewAccountStoresItsTextLinesAndJoinsItsSide)
 
 TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
 {
-    W w(nullptr, 0, {});
+    UcetW w(nullptr, 0, {});
     w.InitNew(2);
     w.m_nazev = QStringLiteral("Srážky");
     w.m_synteticka = QStringLiteral("331");
@@ -129,14 +129,14 @@ TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
               QStringLiteral("3|148|0|49|AB|77"));
 
     // Read back, the rows come out as they went in; mode 1 then drops every deduction row.
-    W z(nullptr, 0, {});
+    UcetW z(nullptr, 0, {});
     z.InitFromUcet(2, w.m_id, CBoCasovyStav::GetSlozkyStav().FindUcetDal(w.m_id));
     EXPECT_EQ(z.m_neuctovat[0], 1);
     EXPECT_EQ(z.m_srazka[0].synteticka.text, QStringLiteral("AB"));
     EXPECT_EQ(z.m_srazka[2].synteticka.polozka, 3);
     z.m_rozsireni = 1;
     z.m_ssz = {{5, {}}, {0, {}}};
-    for (W::Radek& r : z.m_srazka)
+    for (UcetW::Radek& r : z.m_srazka)
         r = {};
     ASSERT_EQ(z.Save(0), 0);
     // Mode 1 with "Konst. Symbol" (5) for the synthetic part: 5 x 16 = 0x50, no other row.
@@ -148,50 +148,50 @@ TEST_F(UcetmadatdalTest, TheDeductionRowsAreCodedIntoTheirRuleBytes)
 TEST_F(UcetmadatdalTest, AnAccountIsTypedIntoTheDialog)
 {
     // A credit account already there, to be offered as the expenditure account.
-    W prvni(nullptr, 0, {});
+    UcetW prvni(nullptr, 0, {});
     prvni.InitNew(2);
     prvni.m_nazev = QStringLiteral("Výdaje");
     prvni.m_synteticka = QStringLiteral("501");
     prvni.m_analyticka = QStringLiteral("9");
     ASSERT_EQ(prvni.Save(0), 0);
 
-    D dlg(2, nullptr);
+    UcetD dlg(2, nullptr);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    auto* druh = qobject_cast<QComboBox*>(GetDlgItem(&dlg, D::kIdDruh));
+    auto* druh = qobject_cast<QComboBox*>(GetDlgItem(&dlg, UcetD::kIdDruh));
     ASSERT_NE(druh, nullptr);
     EXPECT_EQ(druh->currentText(), QStringLiteral("Účet Dal"));
     EXPECT_FALSE(druh->isEnabled());
-    auto* vydajovy = qobject_cast<QComboBox*>(GetDlgItem(&dlg, D::kIdVydajovy));
+    auto* vydajovy = qobject_cast<QComboBox*>(GetDlgItem(&dlg, UcetD::kIdVydajovy));
     ASSERT_NE(vydajovy, nullptr);
     ASSERT_EQ(vydajovy->count(), 2);
     EXPECT_EQ(vydajovy->itemText(0), QStringLiteral("<Nezadaný účet       Dal - neúčtuje se>"));
 
-    ucetPsat(&dlg, D::kIdNazev, QStringLiteral("Odvody SP"));
-    ucetPsat(&dlg, D::kIdSynteticka, QStringLiteral("336"));
-    ucetPsat(&dlg, D::kIdAnalyticka, QStringLiteral("100"));
-    ucetVybrat(&dlg, D::kIdVydajovy, prvni.m_synteticka + QStringLiteral(" / 9"));
+    ucetPsat(&dlg, UcetD::kIdNazev, QStringLiteral("Odvody SP"));
+    ucetPsat(&dlg, UcetD::kIdSynteticka, QStringLiteral("336"));
+    ucetPsat(&dlg, UcetD::kIdAnalyticka, QStringLiteral("100"));
+    ucetVybrat(&dlg, UcetD::kIdVydajovy, prvni.m_synteticka + QStringLiteral(" / 9"));
 
     // Name and personal number only for an itemised account; clearing it clears them.
-    EXPECT_FALSE(ucetPovoleno(&dlg, D::kIdJmeno));
-    ucetKlik(&dlg, D::kIdPolozkovy);
-    ASSERT_TRUE(ucetPovoleno(&dlg, D::kIdJmeno));
-    ucetKlik(&dlg, D::kIdJmeno);
-    ucetKlik(&dlg, D::kIdStredisko);
-    ucetKlik(&dlg, D::kIdPolozkovy);
-    EXPECT_FALSE(qobject_cast<QCheckBox*>(GetDlgItem(&dlg, D::kIdJmeno))->isChecked());
-    EXPECT_FALSE(ucetPovoleno(&dlg, D::kIdJmeno));
+    EXPECT_FALSE(ucetPovoleno(&dlg, UcetD::kIdJmeno));
+    ucetKlik(&dlg, UcetD::kIdPolozkovy);
+    ASSERT_TRUE(ucetPovoleno(&dlg, UcetD::kIdJmeno));
+    ucetKlik(&dlg, UcetD::kIdJmeno);
+    ucetKlik(&dlg, UcetD::kIdStredisko);
+    ucetKlik(&dlg, UcetD::kIdPolozkovy);
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(GetDlgItem(&dlg, UcetD::kIdJmeno))->isChecked());
+    EXPECT_FALSE(ucetPovoleno(&dlg, UcetD::kIdJmeno));
 
     // The social security office's data: the row of mode 1 opens, its text only for "Text".
-    EXPECT_FALSE(ucetPovoleno(&dlg, D::kIdSskPolozky[0]));
-    ucetKlik(&dlg, D::kIdRozsireni[1]);
-    ASSERT_TRUE(ucetPovoleno(&dlg, D::kIdSskPolozky[0]));
-    EXPECT_FALSE(ucetPovoleno(&dlg, D::kIdSskTexty[0]));
-    ucetVybrat(&dlg, D::kIdSskPolozky[0], QStringLiteral("Text"));
-    ASSERT_TRUE(ucetPovoleno(&dlg, D::kIdSskTexty[0]));
-    ucetPsat(&dlg, D::kIdSskTexty[0], QStringLiteral("SSZ"));
-    ucetVybrat(&dlg, D::kIdSskPolozky[1], QStringLiteral("Var. Symbol"));
-    EXPECT_FALSE(ucetPovoleno(&dlg, D::kIdSrazkaPolozky[0][0]));
+    EXPECT_FALSE(ucetPovoleno(&dlg, UcetD::kIdSskPolozky[0]));
+    ucetKlik(&dlg, UcetD::kIdRozsireni[1]);
+    ASSERT_TRUE(ucetPovoleno(&dlg, UcetD::kIdSskPolozky[0]));
+    EXPECT_FALSE(ucetPovoleno(&dlg, UcetD::kIdSskTexty[0]));
+    ucetVybrat(&dlg, UcetD::kIdSskPolozky[0], QStringLiteral("Text"));
+    ASSERT_TRUE(ucetPovoleno(&dlg, UcetD::kIdSskTexty[0]));
+    ucetPsat(&dlg, UcetD::kIdSskTexty[0], QStringLiteral("SSZ"));
+    ucetVybrat(&dlg, UcetD::kIdSskPolozky[1], QStringLiteral("Var. Symbol"));
+    EXPECT_FALSE(ucetPovoleno(&dlg, UcetD::kIdSrazkaPolozky[0][0]));
 
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     ASSERT_TRUE(QDir().mkpath(slozka));

@@ -1,0 +1,142 @@
+#include "forms/CUiKDivizeStredDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "forms/StrcinzakFixture.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "ui/CZulpasListHost.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznKonfView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormHost : public CZulpasListHost
+{
+public:
+    int GetActiveView() const override { return view; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int commandId) override
+    {
+        if (list)
+            list->OnCommand(commandId);
+    }
+    int view = CUiSeznKonfView::kViewDivize;
+    CUiSeznKonfView* list = nullptr;
+};
+
+class KonfFormTest : public StrcinzakTest
+{
+protected:
+    void otevrit()
+    {
+        host.list = &view;
+        view.resize(700, 300);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    // Runs `krok` on the next modal form, then `dalsi` on the one after it, if any.
+    void vOkne(std::function<void(QWidget*)> krok)
+    {
+        QTimer::singleShot(0, [this, krok] {
+            QWidget* okno = QApplication::activeModalWidget();
+            ASSERT_NE(okno, nullptr);
+            krok(okno);
+        });
+    }
+
+    static void psat(QWidget* okno, int id, const QString& text)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+        ASSERT_NE(pole, nullptr);
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, text);
+    }
+
+    static void klik(QWidget* okno, int id)
+    {
+        auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(tlacitko, nullptr) << id;
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    }
+
+    QString nazvy()
+    {
+        return Value(QStringLiteral("SELECT group_concat(diviznazev, ',') FROM (SELECT diviznazev "
+                                    "FROM DIVIZE_STRED ORDER BY diviznazev)"))
+            .toString();
+    }
+
+    FormHost host;
+    CUiSeznKonfView view{&host};
+};
+
+TEST_F(KonfFormTest, TheRecordButtonsWalkTheListAndInsertAddsADivision)
+{
+    divize(QStringLiteral("Alfa"));
+    divize(QStringLiteral("Beta"));
+    otevrit();
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+
+    // A double click opens Alfa; "next" stores it and opens Beta, which is cancelled.
+    int formulare = 0;
+    vOkne([&](QWidget* okno) {
+        ++formulare;
+        psat(okno, CUiKDivizeStredDlg::kIdNazev, QStringLiteral("Alfa2"));
+        vOkne([&](QWidget* druhe) {
+            ++formulare;
+            EXPECT_EQ(
+                qobject_cast<QLineEdit*>(GetDlgItem(druhe, CUiKDivizeStredDlg::kIdNazev))->text(),
+                "Beta");
+            klik(druhe, 2);
+        });
+        klik(okno, CUiXKontrolaDlg::kIdDalsi);
+    });
+    QTreeWidgetItem* prvni = view.topLevelItem(0);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(prvni).center());
+    EXPECT_EQ(formulare, 2);
+    EXPECT_EQ(nazvy(), "Alfa2,Beta");
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Alfa2");
+
+    // Insert opens a new division; the stored one is selected in the list.
+    vOkne([&](QWidget* okno) {
+        psat(okno, CUiKDivizeStredDlg::kIdNazev, QStringLiteral("Gama"));
+        klik(okno, CUiXKontrolaDlg::kIdOk);
+    });
+    QTest::keyClick(&view, Qt::Key_Insert);
+    EXPECT_EQ(nazvy(), "Alfa2,Beta,Gama");
+    ASSERT_EQ(view.topLevelItemCount(), 3);
+    EXPECT_EQ(view.topLevelItem(view.GetSelectedRow())->text(0), "Gama");
+}
+
+TEST_F(KonfFormTest, OnlyAManagerAddsUsersWhateverTheMenuOffered)
+{
+    host.view = CUiSeznKonfView::kViewUzivatele;
+    int dialogy = 0;
+    view.SetDialogUzivatele([&dialogy](qint32, quint8) { return ++dialogy, 2; });
+    CBoUzivatelHodnoty referent;
+    referent.uzivfunkce = 0x20;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(referent);
+    otevrit();
+    EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdInsert));
+    // "Nový uživatel - Vedoucí" from a menu built earlier opens nothing.
+    EXPECT_TRUE(view.OnCommand(CUiSeznKonfView::kCmdNovyUzivatel + 5));
+    EXPECT_EQ(dialogy, 0);
+    CBoUzivatelHodnoty vedouci;
+    vedouci.uzivfunkce = 0x04;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(vedouci);
+    EXPECT_TRUE(view.OnCommand(CUiSeznKonfView::kCmdNovyUzivatel + 5));
+    EXPECT_EQ(dialogy, 1);
+}
+
+} // namespace

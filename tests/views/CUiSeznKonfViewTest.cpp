@@ -1,0 +1,337 @@
+#include "views/CUiSeznKonfView.h"
+
+#include "KonfFixture.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoUcet.h"
+#include "db/CDaoFiltrNavestiPolozka.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "ui/CZulpasListHost.h"
+#include "views/UzivCiselnikSoubor.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// The UI state as the list sees it: one active view, commands handed back to the list.
+class KonfHost : public CZulpasListHost
+{
+public:
+    int GetActiveView() const override { return view; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int commandId) override
+    {
+        if (list)
+            list->OnCommand(commandId);
+    }
+
+    int view = 0;
+    CUiSeznKonfView* list = nullptr;
+};
+
+class KonfViewTest : public KonfTest
+{
+protected:
+    // Answers the next message box with `tlacitko` and keeps its text.
+    void odpovedet(QMessageBox::StandardButton tlacitko)
+    {
+        QTimer::singleShot(0, [this, tlacitko] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            zpravy << box->text();
+            box->button(tlacitko)->click();
+        });
+    }
+
+    void otevrit(int viewId)
+    {
+        host.view = viewId;
+        host.list = &view;
+        view.resize(800, 300);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    void klikRadek(int radek)
+    {
+        QTreeWidgetItem* polozka = view.topLevelItem(radek);
+        ASSERT_NE(polozka, nullptr);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualItemRect(polozka).center());
+        ASSERT_EQ(view.GetSelectedRow(), radek);
+    }
+
+    void snimek(const QString& nazev)
+    {
+        const QString cesta = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(cesta));
+        EXPECT_TRUE(view.grab().save(cesta + u'/' + nazev));
+    }
+
+    int polozekSeznamu(int ciselnik)
+    {
+        return Pocet(
+            "UZIV_CISELNIK",
+            QStringLiteral("firma_id = %1 AND uzc_kod / 256 = %2").arg(kFirma).arg(ciselnik));
+    }
+
+    KonfHost host;
+    CUiSeznKonfView view{&host};
+    QStringList zpravy;
+};
+
+TEST_F(KonfViewTest, DeleteKeyRemovesAUserAfterTheQuestionButNeverTheOwnRow)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    const qint32 personalni = uzivatel(QStringLiteral("PER"), 0x01);
+    prihlasit(vedouci, 0x04);
+    otevrit(CUiSeznKonfView::kViewUzivatele);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(view.headerItem()->text(0), "Jméno (zkr.)");
+    // Ordered by the rights byte: the personnel clerk (0x01) before the manager (0x04).
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "PER");
+    EXPECT_EQ(view.topLevelItem(0)->text(4), "Personální");
+    EXPECT_EQ(view.topLevelItem(1)->text(4), "Vedoucí");
+    snimek(QStringLiteral("zulpas-konf-uzivatele.png"));
+
+    // The own row: the command is not offered and the key does nothing.
+    klikRadek(1);
+    EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+
+    klikRadek(0);
+    EXPECT_TRUE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    odpovedet(QMessageBox::Cancel);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy, QStringList{"Požadujete skutečně zrušit uživatele?"});
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "VED");
+    EXPECT_EQ(Pocet("UZIVATEL", QStringLiteral("uuzivatel_id = %1").arg(personalni)), 0);
+    // The only personnel clerk's right went to the manager: 0x04 | 0x01.
+    EXPECT_EQ(prava(vedouci), 5);
+}
+
+TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewCiselniky);
+    const int radek = view.FindRowByData(13);
+    ASSERT_GE(radek, 0);
+    EXPECT_EQ(view.topLevelItem(radek)->text(0), "Rodinný stav");
+    EXPECT_EQ(view.topLevelItem(radek)->text(1), "6");
+    // Code lists are never deleted from this list.
+    klikRadek(radek);
+    EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    snimek(QStringLiteral("zulpas-konf-ciselniky.png"));
+
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdExport);
+    const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const QString cesta = KcSouborCesta(slozka.path(), obdobi.mesic, obdobi.rok);
+    ASSERT_TRUE(QFile::exists(cesta));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].endsWith(cesta));
+
+    // A faulty line: reported with the log, nothing taken.
+    view.SetVyberSouboru([this](const QString&) {
+        return soubor(QStringLiteral("chyba.txt"), "@270||13|\r\n@270||13|x|\r\n");
+    });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během importu došlo k problémům!")));
+    EXPECT_EQ(polozekSeznamu(13), 6);
+
+    // A file without records says so and takes nothing.
+    view.SetVyberSouboru(
+        [this](const QString&) { return soubor(QStringLiteral("prazdny.txt"), "\r\n\r\n"); });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_TRUE(zpravy.last().contains(QStringLiteral("neobsahuje žádný záznam")));
+    EXPECT_EQ(polozekSeznamu(13), 6);
+
+    // The list replaced by one item.
+    view.SetVyberSouboru([this](const QString&) {
+        return soubor(QStringLiteral("jeden.txt"), "@270||13|\r\n@271||13|0|nic|0|0||\r\n");
+    });
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_EQ(polozekSeznamu(13), 1);
+    EXPECT_EQ(view.topLevelItem(view.FindRowByData(13))->text(1), "1");
+
+    // The exported file read back restores the list.
+    view.SetVyberSouboru([cesta](const QString&) { return cesta; });
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_EQ(polozekSeznamu(13), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    qint16 kod = 0;
+    Ulozit([&] { kod = data.InsertNavestiUziv(kFirma, QStringLiteral("Prémie"), {}, false); });
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewNavesti);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Prémie");
+    klikRadek(0);
+
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdExport);
+    ASSERT_EQ(zpravy.size(), 1);
+    const QString cesta = zpravy[0].section(u'\n', 1);
+    EXPECT_TRUE(cesta.contains(QStringLiteral("UZIV_NAV_")));
+    ASSERT_TRUE(QFile::exists(cesta));
+
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.last(), "Opravdu si přejete záznam/položku smazat?");
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+    EXPECT_EQ(Pocet("NAVESTI_UZIV", QStringLiteral("kod_navesti = %1").arg(kod)), 0);
+
+    view.SetVyberSouboru([cesta](const QString&) { return cesta; });
+    view.SetVolbaPrepsat([] { return std::optional<bool>(false); });
+    odpovedet(QMessageBox::Yes);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Přejete si provést import")));
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Prémie");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, AnAccountInBothListsShowsOnceForEachSide)
+{
+    CAoUcet ucet;
+    ucet.ucet_synt = QStringLiteral("221");
+    ucet.ucet_anal = QStringLiteral("10");
+    ucet.text0 = QStringLiteral("Banka");
+    ucet.ucet_infow = 0x81;
+    CBoCasovyStav::GetSlozkyStav().SetUcet(7, 2, ucet);
+    CBoCasovyStav::GetSlozkyStav().SetUcet(7, 1, ucet);
+    otevrit(CUiSeznKonfView::kViewUcty);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    // Credit side first; 0x80 marks column 2, 0x01 column 3.
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "221 / 10   [D]");
+    EXPECT_EQ(view.topLevelItem(1)->text(0), "221 / 10   [MD]");
+    EXPECT_EQ(view.topLevelItem(0)->text(1), "Banka");
+    EXPECT_EQ(view.topLevelItem(0)->text(2), "u");
+    EXPECT_EQ(view.topLevelItem(0)->text(3), "u");
+    EXPECT_EQ(view.topLevelItem(0)->text(4), "");
+    EXPECT_EQ(view.GetRowData(1), 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, ALabelThatAnotherLabelNamesIsNotDeleted)
+{
+    qint16 spolecne = 0, odkaz = 0;
+    Ulozit([&] {
+        spolecne = data.InsertNavestiUziv(kFirma, QStringLiteral("Společné"), {}, false);
+        odkaz = data.InsertNavestiUziv(kFirma, QStringLiteral("Odkaz"), {}, false);
+        CDaoFiltrNavestiPolozka p;
+        p.kod_navesti = odkaz;
+        p.poradi = 1;
+        p.typ_filtru = CDaoFiltrNavestiPolozka::kOdkaz;
+        p.kod_polozky = spolecne;
+        data.InsertNavestiFiltr(kFirma, p);
+    });
+    otevrit(CUiSeznKonfView::kViewNavesti);
+    // By name: "Odkaz" first, then "Společné".
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+    klikRadek(view.FindRowByData(spolecne));
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy, QStringList{"Uživatelské návěští nelze smazat, neboť je použito ve filtru "
+                                  "jiného uživatelského návěští!"});
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(Pocet("NAVESTI_UZIV", QStringLiteral("kod_navesti = %1").arg(spolecne)), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, ALiabilityOpensItsPerUnitSettingsAndIsNeverDeleted)
+{
+    // Advance tax (3000) not paid: due day and priority show "Neplatit".
+    Ulozit([&] { data.InsertPlatbaKonfig(kFirma, 3000, 3, -3, 5, 0, 0, 0, 0, 0, 0); });
+    std::vector<std::pair<int, qint32>> otevrene;
+    view.SetOtevritSeznam(
+        [&otevrene](int viewId, qint32 id) { otevrene.emplace_back(viewId, id); });
+    otevrit(CUiSeznKonfView::kViewZavazky);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "Zálohová daň");
+    klikRadek(0);
+    EXPECT_FALSE(view.IsCommandEnabled(CZulpasList::kCmdDelete));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(view.topLevelItemCount(), 1);
+    ASSERT_TRUE(view.IsCommandEnabled(CUiSeznKonfView::kCmdPlatbyUtvary));
+    view.OnCommand(CUiSeznKonfView::kCmdPlatbyUtvary);
+    EXPECT_EQ(otevrene, (std::vector<std::pair<int, qint32>>{{44108, 3000}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, TheFirmsHealthInsurerStaysAndAnotherPayeeIsDeleted)
+{
+    qint32 pojistovna = 0, osoba = 0;
+    Ulozit([&] {
+        pojistovna = data.InsertOrganizace(
+            kFirma, false, false,
+            CAoOrganizace(2, 0, {}, {}, QStringLiteral("VZP"), QStringLiteral("Praha"), {}, {}, 0),
+            0, CAoAdresa(), CAoBankSpojeni());
+        osoba = data.InsertOrganizace(
+            kFirma, false, false,
+            CAoOrganizace(9, 0, {}, {}, QStringLiteral("Novák"), QStringLiteral("Brno"), {}, {}, 0),
+            0, CAoAdresa(), CAoBankSpojeni());
+    });
+    CBoCasovyStav::GetKonfig().zdr_pojist = pojistovna;
+    otevrit(CUiSeznKonfView::kViewPrijemci);
+    ASSERT_EQ(view.topLevelItemCount(), 2);
+
+    klikRadek(view.FindRowByData(pojistovna));
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy, QStringList{"Organizaci nelze zrušit!"});
+    EXPECT_EQ(Pocet("ORGANIZACE", QStringLiteral("org_id = %1").arg(pojistovna)), 1);
+
+    klikRadek(view.FindRowByData(osoba));
+    odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.last(), "Opravdu si přejete záznam/položku smazat?");
+    EXPECT_EQ(Pocet("ORGANIZACE", QStringLiteral("org_id = %1").arg(osoba)), 0);
+    EXPECT_EQ(view.topLevelItemCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "db/DataServicesFixture.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
+
+#include <QTemporaryDir>
+
+// An open firm with the built-in user code lists written by the data layer, its users made by
+// the data layer and a folder for exchange files.
+class KonfTest : public DataServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        DataServicesTest::SetUp();
+        casovyStav.SetFirma(kFirma, 0);
+        data.LoadUzivCiselniky(kFirma);
+        data.InitUzivCiselniky();
+        data.ReloadUzivCiselniky(kFirma);
+        ASSERT_TRUE(slozka.isValid());
+    }
+
+    qint32 uzivatel(const QString& jmeno, quint8 funkce)
+    {
+        CDaoZulpasData::NovyUzivatel novy;
+        novy.bezSestav = true;
+        novy.firma = kFirma;
+        novy.jmeno = jmeno;
+        novy.funkce = funkce;
+        const qint32 id = data.InsertUzivatel(novy);
+        EXPECT_NE(id, 0);
+        return id;
+    }
+
+    // The logged-in user of the period state.
+    void prihlasit(qint32 id, quint8 funkce)
+    {
+        CBoUzivatelHodnoty hodnoty;
+        hodnoty.uuzivatel_id = id;
+        hodnoty.uzivfunkce = funkce;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(hodnoty);
+    }
+
+    int prava(qint32 id)
+    {
+        return Value(QStringLiteral("SELECT uzivfunkce FROM UZIVATEL WHERE uuzivatel_id = %1")
+                         .arg(id))
+            .toInt();
+    }
+
+    QString soubor(const QString& nazev, const QByteArray& obsah)
+    {
+        const QString cesta = slozka.filePath(nazev);
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    }
+
+    CBoCasovyStav casovyStav{&data};
+    QTemporaryDir slozka;
+};

@@ -1,0 +1,165 @@
+#include "views/NavestiUzivSoubor.h"
+
+#include "KonfFixture.h"
+#include "db/CDaoFiltryNavestiCil.h"
+#include "platform/CodePage.h"
+#include "views/SeznamImport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NavestiSouborTest : public KonfTest
+{
+protected:
+    qint16 navesti(const QString& nazev, const QString& poznamka = {}, bool dolni = false)
+    {
+        qint16 kod = 0;
+        Ulozit([&] { kod = data.InsertNavestiUziv(kFirma, nazev, poznamka, dolni); });
+        EXPECT_NE(kod, 0);
+        return kod;
+    }
+
+    // A filter item of the label: a component range, or with `odkaz` a reference.
+    void filtr(qint16 kod, quint8 poradi, qint16 polozka, quint8 typ = 1)
+    {
+        CDaoFiltrNavestiPolozka p;
+        p.kod_navesti = kod;
+        p.poradi = poradi;
+        p.typ_filtru = typ;
+        p.kod_polozky = polozka;
+        p.kod_begin = 1000;
+        p.kod_end = 1099;
+        p.sazba_pr = 150;
+        Ulozit([&] { data.InsertNavestiFiltr(kFirma, p); });
+    }
+
+    // The stored labels as "name(filter type:item,...)" ordered by name, references by name.
+    QString ulozene()
+    {
+        return Value(QStringLiteral(
+                         "SELECT group_concat(t, ';') FROM (SELECT n.nazev || '(' || "
+                         "coalesce((SELECT group_concat(f.typ_filtru || ':' || CASE WHEN "
+                         "f.typ_filtru IN (3, 103) THEN (SELECT r.nazev FROM NAVESTI_UZIV r "
+                         "WHERE r.firma_id = f.firma_id AND r.kod_navesti = f.kod_polozky) ELSE "
+                         "f.kod_polozky || '/' || f.kod_begin || '-' || f.kod_end || '/' || "
+                         "f.sazba_pr END, ',') FROM NAVESTI_FILTR f WHERE f.firma_id = "
+                         "n.firma_id AND f.kod_navesti = n.kod_navesti), '') || ')' AS t FROM "
+                         "NAVESTI_UZIV n WHERE n.firma_id = %1 ORDER BY n.nazev)")
+                         .arg(kFirma))
+            .toString();
+    }
+
+    SeznamImportVysledek nacist(const QString& text, CBoNavestiUzivImport& import)
+    {
+        return ImportovatSeznam(soubor(QStringLiteral("UZIV_NAV_1.TXT"),
+                                       platform::encode(text, platform::CodePage::Windows1250)),
+                                import, true);
+    }
+};
+
+TEST_F(NavestiSouborTest, LabelsAreWrittenOnceWithTheLabelsTheyReferTo)
+{
+    const qint16 spolecne = navesti(QStringLiteral("Společné"), QStringLiteral("první\r\ndruhý"));
+    const qint16 dolni = navesti(QStringLiteral("Dolní"), {}, true);
+    ASSERT_LT(dolni, 2000);
+    const qint16 a = navesti(QStringLiteral("A|B"));
+    const qint16 b = navesti(QStringLiteral("B"));
+    filtr(a, 1, spolecne, 3);
+    filtr(a, 2, 1100);
+    filtr(b, 1, spolecne, 103);
+    filtr(spolecne, 1, dolni, 3);
+
+    const QString text = FormatNavestiExport(data, kFirma, {a, b});
+    const QStringList radky = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // A, then the label it names and the one that names, then B; each label once. The
+    // separator in a name is escaped; the note's line break is dropped.
+    const QStringList ocekavane = {"@280||A\\|B||",
+                                   "@282||2|1|0|0|0|150|0|1100|1000|1099|",
+                                   "@282||1|3|0|0|0|150|0|Společné|1000|1099|",
+                                   "@280||Společné|prvnídruhý|",
+                                   "@282||1|3|0|0|0|150|0|Dolní|1000|1099|",
+                                   "@290||Dolní||",
+                                   "@280||B||",
+                                   "@282||1|103|0|0|0|150|0|Společné|1000|1099|"};
+    EXPECT_EQ(radky, ocekavane);
+    EXPECT_TRUE(
+        NavestiSouborCesta(QStringLiteral("/a"), QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)))
+            .endsWith(QStringLiteral("/a/UZIV_NAV_20261217090507.TXT")));
+}
+
+TEST_F(NavestiSouborTest, AnExportedFileRecreatesTheLabelsWithTheirReferences)
+{
+    const qint16 spolecne = navesti(QStringLiteral("Společné"));
+    const qint16 a = navesti(QStringLiteral("A"));
+    filtr(a, 1, spolecne, 3);
+    filtr(spolecne, 1, 1200);
+    const QString pred = ulozene();
+    const QString text = FormatNavestiExport(data, kFirma, {a});
+    Ulozit([&] {
+        data.DeleteNavestiUziv(kFirma, a);
+        data.DeleteNavestiUziv(kFirma, spolecne);
+    });
+    ASSERT_EQ(ulozene(), "");
+
+    int otazky = 0;
+    CBoNavestiUzivImport import([&otazky] { return ++otazky, true; });
+    ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
+    EXPECT_EQ(otazky, 1);
+    int pridane = 0;
+    Ulozit([&] { pridane = import.Ulozit(data, kFirma, false, {}); });
+    EXPECT_EQ(pridane, 2);
+    EXPECT_EQ(ulozene(), pred);
+}
+
+TEST_F(NavestiSouborTest, ExistingLabelsAreReplacedOnlyWithTheOptionAndConsent)
+{
+    const qint16 a = navesti(QStringLiteral("A"));
+    filtr(a, 1, 1100);
+    const QString text = QStringLiteral("@280|| A |nová|\r\n@282||1|1|0|0|0|5|0|1300|1|2|\r\n");
+    {
+        // Without the option an existing label keeps its filter.
+        CBoNavestiUzivImport import([] { return true; });
+        ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
+        ASSERT_EQ(import.GetNavesti().size(), 1u);
+        EXPECT_EQ(import.GetNavesti()[0].nazev, "A");
+        Ulozit([&] { EXPECT_EQ(import.Ulozit(data, kFirma, false, {}), 0); });
+        EXPECT_EQ(ulozene(), "A(1:1100/1000-1099/150)");
+    }
+    {
+        // With the option and automatic matching the question decides.
+        CBoNavestiUzivImport import([] { return true; });
+        ASSERT_EQ(nacist(text, import).stav, SeznamImportVysledek::kHotovo);
+        QStringList otazky;
+        Ulozit([&] {
+            import.Ulozit(data, kFirma, true, [&otazky](const QString& nazev) {
+                otazky << nazev;
+            return false;
+        });
+    });
+    EXPECT_EQ(otazky, QStringList{"A"});
+    EXPECT_EQ(ulozene(), "A(1:1100/1000-1099/150)");
+    Ulozit([&] { import.Ulozit(data, kFirma, true, [](const QString&) { return true;
+    });
+});
+EXPECT_EQ(ulozene(), "A(1:1300/1-2/5)");
+}
+}
+
+TEST_F(NavestiSouborTest, AFaultyLineEndsTheReadingAndKeepsTheLabelsBeforeIt)
+{
+    CBoNavestiUzivImport import([] { return false; });
+    const SeznamImportVysledek v =
+        nacist(QStringLiteral("@280||P||\r\n@282||1|1|0|0|0|0|0|1000|1|\r\n@280||Q||\r\n"), import);
+    EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku);
+    QFile log(v.logCesta);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    // 11 fields of the 12 a record 282 has: -1.
+    EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains(QStringLiteral("(-1)!")));
+    ASSERT_EQ(import.GetNavesti().size(), 1u);
+    Ulozit([&] { EXPECT_EQ(import.Ulozit(data, kFirma, false, {}), 1); });
+    EXPECT_EQ(ulozene(), "P()");
+}
+
+} // namespace

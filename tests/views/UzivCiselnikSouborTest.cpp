@@ -1,0 +1,193 @@
+#include "views/UzivCiselnikSoubor.h"
+
+#include "KonfFixture.h"
+#include "platform/CodePage.h"
+#include "views/SeznamImport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the writes of an import instead of making them.
+class PocitadloZapisu : public CAoUzivCiselnikZapis
+{
+public:
+    void InsertUzivCiselnik(const CAoUzivCiselnik& p) override { vlozene.push_back(p.GetKod()); }
+    void UpdateUzivCiselnik(const CAoUzivCiselnik& p) override { zmenene.push_back(p.GetKod()); }
+    void DeleteUzivCiselnik(const CAoUzivCiselnik& p) override { smazane.push_back(p.GetKod()); }
+    std::vector<int> vlozene, zmenene, smazane;
+};
+
+class KcSouborTest : public KonfTest
+{
+protected:
+    // Reads the file text into a working copy of the cache.
+    SeznamImportVysledek nacist(const QByteArray& obsah, CBoUzivCiselnikImport& import)
+    {
+        return ImportovatSeznam(soubor(QStringLiteral("KC122026.TXT"), obsah), import, false);
+    }
+
+    const CAoUzivCiselnik* najit(const CAoUzivCiselnikList& list, int kod)
+    {
+        for (const CAoUzivCiselnik& p : list)
+            if (p.GetKod() == kod)
+                return &p;
+        return nullptr;
+    }
+
+    QByteArray log(const SeznamImportVysledek& v)
+    {
+        QFile f(v.logCesta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+TEST(SeznamImportRadekTest, FieldsAreSplitAtSeparatorsWithEscapesKept)
+{
+    // A key, two separators, the digit 3 and a closing separator: three fields.
+    EXPECT_EQ(RozdelitVetu(u"@270||3|", false), (QStringList{"@270", "", "3"}));
+    EXPECT_EQ(RozdelitVetu(u"|@270|3|", false), (QStringList{"@270", "3"}));
+    EXPECT_EQ(RozdelitVetu(u"", false), QStringList());
+    // White space only: no record when fields are trimmed, a key of blanks when not.
+    EXPECT_EQ(RozdelitVetu(u"   ", true), QStringList());
+    EXPECT_EQ(RozdelitVetu(u"   ", false), QStringList{"   "});
+    EXPECT_EQ(RozdelitVetu(u"@280|| a b |x|", true), (QStringList{"@280", "", "a b", "x"}));
+    const QString text = QStringLiteral("a|b\\c\r\nd");
+    EXPECT_EQ(RozdelitVetu(QStringLiteral("@1||%1|").arg(EscapeVetaPole(text)), false),
+              (QStringList{"@1", "", text}));
+    EXPECT_EQ(CisloVety({"@271"}), 271);
+    EXPECT_EQ(CisloVety({"271"}), 0);
+    EXPECT_EQ(LogCesta(QStringLiteral("/tmp/a/KC122026.TXT")), "/tmp/a/KC122026.log");
+}
+
+TEST_F(KcSouborTest, AnExportedFileReadBackUnchangedWritesNothing)
+{
+    const CAoUzivCiselnikList cache = NacistUzivCiselniky(data);
+    ASSERT_FALSE(cache.empty());
+    const QString text = FormatKcSoubor(cache, -1);
+    // One header per list with items, one item record per item.
+    EXPECT_EQ(text.count(QStringLiteral("@271||")), int(cache.size()));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("@270||%1|\r\n").arg(cache.front().GetDruh())));
+    const QString cesta = KcSouborCesta(slozka.path(), 3, 2026);
+    EXPECT_TRUE(cesta.endsWith(QStringLiteral("/KC032026.TXT")));
+    ASSERT_TRUE(ZapsatKcSoubor(cesta, text));
+
+    CBoUzivCiselnikImport import(cache);
+    const SeznamImportVysledek v = ImportovatSeznam(cesta, import, false);
+    EXPECT_EQ(v.stav, SeznamImportVysledek::kHotovo);
+    EXPECT_TRUE(log(v).isEmpty());
+    PocitadloZapisu zapis;
+    import.Ulozit(zapis);
+    EXPECT_TRUE(zapis.vlozene.empty());
+    EXPECT_TRUE(zapis.zmenene.empty());
+    EXPECT_TRUE(zapis.smazane.empty());
+}
+
+TEST_F(KcSouborTest, OneListIsExportedWithItsHeaderAndItemZero)
+{
+    // List 13 (family status) holds the built-in items 0 to 5.
+    const QString text = FormatKcSoubor(NacistUzivCiselniky(data), 13);
+    const QStringList radky = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 7);
+    EXPECT_EQ(radky[0], "@270||13|");
+    EXPECT_TRUE(radky[1].startsWith(QStringLiteral("@271||13|0|")));
+    EXPECT_TRUE(radky[6].startsWith(QStringLiteral("@271||13|5|")));
+    // A list without items gives no records.
+    EXPECT_TRUE(FormatKcSoubor(NacistUzivCiselniky(data), 200).isEmpty());
+}
+
+TEST_F(KcSouborTest, FaultyRecordsAreLoggedAndEndTheReading)
+{
+    struct Pripad
+    {
+        QByteArray radek;
+        QByteArray logText;
+    };
+    // 270 expects 3 fields: 4 give +1; 271 expects at least 7: 6 give 0 (fields - 6).
+    const Pripad pripady[] = {
+        {"@270||13|x|", ">>>Error:   \tChybný počet parametrů v řádce (1)!\r\n"
+                        ">>>Error:   \t@270||13|x|\r\n"},
+        {"@271||13|1|a|b|", ">>>Error:   \tChybný počet parametrů v řádce (0)!\r\n"
+                            ">>>Error:   \t@271||13|1|a|b|\r\n"},
+        {"@999||1|", ">>>Error:   \tNeznámý typ sekce!\r\n>>>Error:   \t@999||1|\r\n"},
+        // Fields are not trimmed here: a line of blanks is a record without a key.
+        {"   ", ">>>Error:   \tNeznámý typ sekce!\r\n>>>Error:   \t   \r\n"},
+    };
+    for (const Pripad& p : pripady) {
+        CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+        const SeznamImportVysledek v =
+            nacist("@270||13|\r\n" + p.radek + "\r\n@270||2|\r\n", import);
+        EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku) << p.radek.constData();
+        EXPECT_EQ(log(v),
+                  platform::encode(QString::fromUtf8(p.logText), platform::CodePage::Windows1250))
+            << p.radek.constData();
+        // The reading ended at the faulty line: list 2 (read after it) was not emptied.
+        EXPECT_NE(najit(import.GetPracovni(), 2 * 256 + 1), nullptr);
+    }
+}
+
+TEST_F(KcSouborTest, ItemsMatchByNumberOrTextAndNeverReplaceAnotherId)
+{
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    const QByteArray obsah =
+        // "#" in field 4: numbered after the highest item (5), so item 6 = 13 x 256 + 6 = 3334.
+        "@271||13|#|nový stav|77||N|\r\n"
+        // The same text again updates that item instead of adding one.
+        "@271||13|#|nový stav|78||M|\r\n"
+        // Item number 300 never matches; 300 modulo 256 = 44, 13 x 256 + 44 = 3372.
+        "@271||13|300|čtyřicátý čtvrtý|1|0||\r\n"
+        "@271||13|300|jiný|2|0||\r\n"
+        // Blanks around a text are kept.
+        "@271||13|2| mezery |3|1|V|\r\n";
+    const SeznamImportVysledek v =
+        nacist(platform::encode(QString::fromUtf8(obsah), platform::CodePage::Windows1250), import);
+    ASSERT_EQ(v.stav, SeznamImportVysledek::kHotovo);
+    const CAoUzivCiselnik* sesta = najit(import.GetPracovni(), 3334);
+    ASSERT_NE(sesta, nullptr);
+    EXPECT_EQ(sesta->GetStat(), "78");
+    EXPECT_EQ(sesta->GetVkod(), "M");
+    EXPECT_EQ(najit(import.GetPracovni(), 3335), nullptr);
+    const CAoUzivCiselnik* ctyricata = najit(import.GetPracovni(), 3372);
+    ASSERT_NE(ctyricata, nullptr);
+    EXPECT_EQ(ctyricata->GetNazev(), QStringLiteral("čtyřicátý čtvrtý"));
+    const CAoUzivCiselnik* druha = najit(import.GetPracovni(), 13 * 256 + 2);
+    ASSERT_NE(druha, nullptr);
+    EXPECT_EQ(druha->GetNazev(), " mezery ");
+    EXPECT_EQ(druha->GetZruseno(), 1);
+
+    PocitadloZapisu zapis;
+    import.Ulozit(zapis);
+    EXPECT_EQ(zapis.vlozene, (std::vector<int>{3334, 3372}));
+    EXPECT_EQ(zapis.zmenene, (std::vector<int>{13 * 256 + 2}));
+    EXPECT_TRUE(zapis.smazane.empty());
+}
+
+TEST_F(KcSouborTest, AHeaderWithoutItemsRemovesTheWholeList)
+{
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    ASSERT_EQ(nacist("\r\n@270||13|\r\n\r\n", import).stav, SeznamImportVysledek::kHotovo);
+    PocitadloZapisu zapis;
+    import.Ulozit(zapis);
+    // Items 0 to 5 of list 13: 3328 to 3333.
+    EXPECT_EQ(zapis.smazane, (std::vector<int>{3328, 3329, 3330, 3331, 3332, 3333}));
+    EXPECT_TRUE(zapis.vlozene.empty());
+}
+
+TEST_F(KcSouborTest, TextsWithSeparatorsAndLineBreaksComeBackEqual)
+{
+    CAoUzivCiselnikList list;
+    list.push_back(CAoUzivCiselnik(14, 14 * 256 + 1, QStringLiteral("a|b"),
+                                   QStringLiteral("první\r\ndruhý \\ řádek"), QStringLiteral("|"),
+                                   0));
+    CBoUzivCiselnikImport import{CAoUzivCiselnikList()};
+    ASSERT_EQ(
+        nacist(platform::encode(FormatKcSoubor(list, -1), platform::CodePage::Windows1250), import)
+            .stav,
+        SeznamImportVysledek::kHotovo);
+    ASSERT_EQ(import.GetPracovni().size(), 1u);
+    EXPECT_TRUE(import.GetPracovni().front() == list.front());
+}
+
+} // namespace

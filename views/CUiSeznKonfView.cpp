@@ -1,0 +1,933 @@
+#include "views/CUiSeznKonfView.h"
+
+#include "common/CAoOrganizace.h"
+#include "common/CAoUcet.h"
+#include "common/CListRowSink.h"
+#include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataUzivCiselnikZapis.h"
+#include "forms/CUiKDivizeStredDlg.h"
+#include "forms/CUiKStrcinzakDlg.h"
+#include "forms/CUiKUtvarDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "forms/ZapisVTransakci.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "payroll/core/UzivatelNacteni.h"
+#include "platform/StringTable.h"
+#include "ui/CTreeWidgetRows.h"
+#include "ui/CZulpasListHost.h"
+#include "ui/ListView.h"
+#include "views/KonfUzivatelZruseni.h"
+#include "views/NavestiUzivSoubor.h"
+#include "views/SeznamImport.h"
+#include "views/UzivCiselnikSoubor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace {
+
+// The columns of one list: the first header string, the default widths and the alignments.
+struct KonfSloupce
+{
+    int viewId;
+    int prvniText;
+    std::span<const int> sirky;
+    std::span<const int> formaty;
+};
+
+constexpr int kL = kColFmtLeft;
+constexpr int kR = kColFmtRight;
+constexpr int kC = kColFmtCenter;
+
+constexpr int kSirky44108[] = {230, 120, 150, 220, 150, 100, 220};
+constexpr int kFormaty44108[] = {kL, kL, kL, kL, kR, kL, kL};
+constexpr int kSirky44115[] = {300, 500};
+constexpr int kFormaty44115[] = {kL, kL};
+constexpr int kSirky44153[] = {70, 70, 300, 100};
+constexpr int kFormaty44153[] = {kL, kL, kL, kL};
+constexpr int kSirky44156[] = {200, 250, 75, 75, 75, 75, 75, 75, 75, 75, 100};
+constexpr int kFormaty44156[] = {kL, kL, kL, kL, kC, kC, kC, kC, kC, kC, kC};
+constexpr int kSirky44157[] = {230, 120, 220, 100, 75};
+constexpr int kFormaty44157[] = {kL, kL, kL, kR, kL};
+constexpr int kSirky44158[] = {300, 250, 50};
+constexpr int kFormaty44158[] = {kL, kL, kL};
+constexpr int kSirky44159[] = {200, 150, 150, 140};
+constexpr int kFormaty44159[] = {kL, kL, kL, kR};
+constexpr int kSirky44166[] = {300, 200};
+constexpr int kFormaty44166[] = {kL, kR};
+constexpr int kSirky44169[] = {200, 75, 400};
+constexpr int kFormaty44169[] = {kL, kL, kL};
+constexpr int kSirky44170[] = {150, 75, 140, 120, 200};
+constexpr int kFormaty44170[] = {kL, kL, kL, kR, kL};
+constexpr int kSirky44171[] = {80, 200, 80, 90, 100};
+constexpr int kFormaty44171[] = {kL, kL, kR, kL, kL};
+constexpr int kSirky44173[] = {200, 75, 400};
+constexpr int kFormaty44173[] = {kL, kL, kL};
+constexpr int kSirky44176[] = {300, 150};
+constexpr int kFormaty44176[] = {kL, kR};
+constexpr int kSirky44184[] = {300, 300};
+constexpr int kFormaty44184[] = {kL, kL};
+
+const KonfSloupce kSloupce[] = {
+    {CUiSeznKonfView::kViewPlatbyUtvary, 5769, kSirky44108, kFormaty44108},
+    {CUiSeznKonfView::kViewNavesti, 5759, kSirky44115, kFormaty44115},
+    {CUiSeznKonfView::kViewBanky, 5655, kSirky44153, kFormaty44153},
+    {CUiSeznKonfView::kViewUcty, 5742, kSirky44156, kFormaty44156},
+    {CUiSeznKonfView::kViewZavazky, 5723, kSirky44157, kFormaty44157},
+    {CUiSeznKonfView::kViewPrijemci, 5652, kSirky44158, kFormaty44158},
+    {CUiSeznKonfView::kViewSberna, 5659, kSirky44159, kFormaty44159},
+    {CUiSeznKonfView::kViewPlatebni, 5663, kSirky44166, kFormaty44166},
+    {CUiSeznKonfView::kViewUcetniJednotky, 5688, kSirky44169, kFormaty44169},
+    {CUiSeznKonfView::kViewUtvary, 5642, kSirky44170, kFormaty44170},
+    {CUiSeznKonfView::kViewUzivatele, 5647, kSirky44171, kFormaty44171},
+    {CUiSeznKonfView::kViewDivize, 5697, kSirky44173, kFormaty44173},
+    {CUiSeznKonfView::kViewCiselniky, 5740, kSirky44176, kFormaty44176},
+    {CUiSeznKonfView::kViewUcetniMedia, 5728, kSirky44184, kFormaty44184},
+};
+
+// Row images by bitmap id.
+constexpr int kObrazekPlatba = 384;
+constexpr int kObrazekNavesti = 416;
+constexpr int kObrazekNavestiDolni = 353;
+constexpr int kObrazekMedium = 386;
+constexpr int kObrazekUtvar = 421;
+constexpr int kObrazekUzivatel = 431;
+constexpr int kObrazekDivize = 353;
+constexpr int kObrazekCiselnik = 416;
+constexpr int kObrazekUcet = 412;
+// Organisation images by kind 0 to 12.
+constexpr int kObrazkyOrganizaci[] = {384, 391, 390, 389, 382, 386, 388,
+                                      387, 383, 385, 392, 386, 421};
+
+// Messages of the deletions.
+constexpr int kOtazkaSmazat = 10111;
+constexpr int kOrganizaceNelze = 15445;
+constexpr int kStredNelze = 15438;
+constexpr int kUtvarNelze = 15437;
+constexpr int kDivizeNelze = 15446;
+// Messages of the files.
+constexpr int kImportProblem = 15476;
+constexpr int kImportNic = 16993;
+constexpr int kExportHotovo = 5378;
+constexpr int kSouborNelze = 61697;
+constexpr int kExportNavestiHotovo = 5857;
+constexpr int kTextImportNavesti = 5852;
+constexpr int kTextPrepsatFiltry = 5853;
+constexpr int kOtazkaAutomaticky = 5854;
+constexpr int kOtazkaPrepsat = 10203;
+
+// The views whose rows are looked up by their text before their key.
+constexpr int kPodleTextu[] = {44153, 44156, 44158, 44159, 44166,
+                               44169, 44170, 44171, 44173, 44184};
+
+// A user's function by the rights byte, with the marks of restricted and all-unit viewing.
+QString TextFunkce(quint8 prava)
+{
+    QString text;
+    if (prava & 0x04)
+        text = platform::tr(6194);
+    else if (prava & 0x02)
+        text = platform::tr(6195);
+    else if (prava & 0x01)
+        text = platform::tr(6196);
+    else if (prava & 0x10)
+        text = platform::tr(6197) + QStringLiteral("[X]");
+    else if (prava & 0x08)
+        text = platform::tr(6197);
+    else if (prava & 0x20)
+        text = platform::tr(6198);
+    if ((prava & (0x01 | 0x08 | 0x10 | 0x20)) != 0 && (prava & 0x40) != 0)
+        text += QStringLiteral("[A]");
+    return text;
+}
+
+QString TextJazyka(quint8 jazyk)
+{
+    switch (jazyk) {
+    case 1:
+        return platform::tr(5168);
+    case 2:
+        return platform::tr(5169);
+    case 3:
+        return platform::tr(5170);
+    default:
+        return {};
+    }
+}
+
+std::map<quint8, int> ObrazkyOrganizaci()
+{
+    std::map<quint8, int> obrazky;
+    for (int i = 0; i < int(std::size(kObrazkyOrganizaci)); ++i)
+        obrazky[quint8(i)] = kObrazkyOrganizaci[i];
+    return obrazky;
+}
+
+bool IsPlatnaKonfigurace()
+{
+    return CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetData() != nullptr;
+}
+
+// The form views of the records and the "new" sub-commands.
+constexpr int kFormOrganizace = 44095;
+constexpr int kFormBanka = 44096;
+constexpr int kFormSberneMedium = 44097;
+constexpr int kFormPlatebniMedium = 44098;
+constexpr int kFormUcetniMedium = 44099;
+constexpr int kFormNavesti = 44100;
+constexpr int kFormCiselnik = 44101;
+constexpr qint32 kDruhBanky = 5;
+constexpr int kCmdNovaJednotka = 44364;
+constexpr int kCmdNovaOrganizace = 44412;
+constexpr int kCmdNoveUcetni = 44424;
+constexpr int kCmdNovePlatebni = 44428;
+constexpr int kCmdNoveSberne = 44435;
+
+// A modal record form of the list: shown, and committed when it ends with OK or a record
+// button; the record's id, 0 when nothing was stored.
+template <class Dlg> qint32 PotvrditDialog(Dlg& dlg, int& vysledek, bool navigace)
+{
+    dlg.SetNavigace(navigace);
+    vysledek = dlg.exec();
+    if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
+        vysledek != CUiXKontrolaDlg::kIdPredchozi)
+        return 0;
+    if (dlg.CommitData() != 0)
+        return 0;
+    return dlg.GetKontroler().m_id;
+}
+
+// The list refilled with the new record selected.
+void VybratPoObnoveni(CZulpasList* seznam, qint32 id)
+{
+    seznam->OnUpdate();
+    const int radek = seznam->FindRowByData(id);
+    if (radek >= 0) {
+        seznam->setCurrentItem(seznam->topLevelItem(radek));
+        seznam->scrollToItem(seznam->topLevelItem(radek));
+    }
+}
+
+} // namespace
+
+CUiSeznKonfView::CUiSeznKonfView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
+{
+    if (CBoCasovyStav::GetCasovyStav()) {
+        const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+        SetObdobi(obdobi.mesic, obdobi.rok);
+    }
+}
+
+void CUiSeznKonfView::BuildColumns(int viewId)
+{
+    DeleteAllColumns();
+    for (const KonfSloupce& s : kSloupce) {
+        if (s.viewId == viewId) {
+            InsertColumns(viewId, int(s.sirky.size()), s.prvniText, s.sirky, s.formaty);
+            return;
+        }
+    }
+}
+
+void CUiSeznKonfView::FillRows(int viewId)
+{
+    if (!IsPlatnaKonfigurace())
+        return;
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    CTreeWidgetRows radky(this);
+    switch (viewId) {
+    case kViewPlatbyUtvary:
+        data.FillListPlatbyUtvary(&radky, kObrazekPlatba, quint16(m_zapamatovane));
+        break;
+    case kViewNavesti:
+        data.FillNavestiList(&radky, kObrazekNavesti, kObrazekNavestiDolni);
+        break;
+    case kViewBanky:
+        data.FillOrganizaceList(&radky, ObrazkyOrganizaci(), firma, 5);
+        break;
+    case kViewZavazky:
+        data.FillListPlatbyKonfig(&radky, kObrazekPlatba);
+        break;
+    case kViewPrijemci:
+        data.FillOstatniOrganizaceList(&radky, ObrazkyOrganizaci(), firma);
+        break;
+    case kViewSberna: {
+        const int obrazky[4] = {kObrazekMedium, kObrazekMedium, kObrazekMedium, kObrazekMedium};
+        data.FillListSbernaMedia(&radky, obrazky);
+        break;
+    }
+    case kViewPlatebni:
+        data.FillListPlatebniMedia(&radky, kObrazekMedium);
+        break;
+    case kViewUcetniJednotky:
+        data.FillListStredCinnZak(&radky, 465, 420, 351, 435);
+        break;
+    case kViewUtvary:
+        data.FillListUtvary(&radky, kObrazekUtvar, &CBoCasovyStav::GetValutyStav());
+        break;
+    case kViewUzivatele:
+        FillUzivatele();
+        break;
+    case kViewUcty:
+        FillUcty();
+        break;
+    case kViewDivize:
+        data.FillListDivize(&radky, kObrazekDivize);
+        break;
+    case kViewCiselniky:
+        data.LoadUzivCiselniky(firma);
+        data.FillListUzivCiselniky(&radky, kObrazekCiselnik);
+        break;
+    case kViewUcetniMedia:
+        data.FillUcetniMediaList(&radky, kObrazekMedium);
+        break;
+    default:
+        break;
+    }
+}
+
+void CUiSeznKonfView::FillUcty()
+{
+    // Credit accounts first, then debit accounts, each in key order; an account in both lists
+    // shows twice.
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    CTreeWidgetRows radky(this);
+    int radek = 0;
+    const auto pridat = [&](const std::map<qint32, CAoUcet>& ucty, const QString& strana) {
+        for (const auto& [klic, ucet] : ucty) {
+            if (SetListItem(&radky, radek, 0, ucet.FormatUcet() + strana, klic, kObrazekUcet) < 0)
+                return false;
+            SetListItem(&radky, radek, 1, ucet.text0);
+            // Columns 2 to 10: the flag bits of the account.
+            const bool znacky[] = {(ucet.ucet_infow & 0x80) != 0, (ucet.ucet_infow & 0x01) != 0,
+                                   (ucet.ucet_infow & 0x02) != 0, (ucet.ucet_infor & 0x80) != 0,
+                                   (ucet.ucet_infow & 0x04) != 0, (ucet.ucet_infow & 0x08) != 0,
+                                   (ucet.ucet_infow & 0x10) != 0, (ucet.ucet_infow & 0x20) != 0,
+                                   (ucet.ucet_infow & 0x40) != 0};
+            for (int i = 0; i < int(std::size(znacky)); ++i)
+                SetListItem(&radky, radek, 2 + i, znacky[i] ? QStringLiteral("u") : QString());
+            ++radek;
+        }
+        return true;
+    };
+    if (pridat(katalog.GetUctyDal(), QStringLiteral("   [D]")))
+        pridat(katalog.GetUctyMd(), QStringLiteral("   [MD]"));
+}
+
+void CUiSeznKonfView::FillUzivatele()
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    std::vector<qint32> ids;
+    data.LoadUzivatelIds(firma, ids);
+    std::vector<CBoUzivatelHodnoty> uzivatele;
+    for (qint32 id : ids) {
+        CBoUzivatelHodnoty hodnoty;
+        if (NacistUzivatele(data, firma, id, hodnoty) != 0)
+            uzivatele.push_back(hodnoty);
+    }
+    // Reading the users set the unit filter from each one's rights: the logged-in user's again.
+    const CBoUzivatel& prihlaseny = CBoCasovyStav::GetUzivatel();
+    data.SetOmezeniUtvar(prihlaseny.GetPrava(), prihlaseny.GetId());
+    std::sort(uzivatele.begin(), uzivatele.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.uzivfunkce, a.uzivjmeno, a.uplne_jmeno) <
+               std::tie(b.uzivfunkce, b.uzivjmeno, b.uplne_jmeno);
+    });
+    CTreeWidgetRows radky(this);
+    int radek = 0;
+    for (const CBoUzivatelHodnoty& u : uzivatele) {
+        if (SetListItem(&radky, radek, 0, u.uzivjmeno, u.uuzivatel_id, kObrazekUzivatel) < 0)
+            return;
+        SetListItem(&radky, radek, 1, u.uplne_jmeno);
+        SetListItem(&radky, radek, 2, u.telefon);
+        SetListItem(&radky, radek, 3, TextJazyka(u.jazyk));
+        SetListItem(&radky, radek, 4, TextFunkce(u.uzivfunkce));
+        ++radek;
+    }
+}
+
+bool CUiSeznKonfView::IsLocatorEmpty(const CZulpasListLocator& locator) const
+{
+    return locator.GetLookForId() == 0;
+}
+
+bool CUiSeznKonfView::IsLocatorRow(const CZulpasListLocator& locator, int, qint64 data) const
+{
+    return data == locator.GetLookForId();
+}
+
+bool CUiSeznKonfView::IsRowBeforeLocator(const CZulpasListLocator& locator, int row,
+                                         qint64 data) const
+{
+    // The lists ordered by name find the neighbour by the row's text; the locator knows only
+    // the record's id here, so the row of a smaller id stands before it in every list.
+    Q_UNUSED(row);
+    return data < locator.GetLookForId();
+}
+
+bool CUiSeznKonfView::IsRowShaded(int row, qint64) const
+{
+    return row % 2 == 1;
+}
+
+QColor CUiSeznKonfView::GetShadeColor(int, qint64) const
+{
+    return QColor(222, 235, 214);
+}
+
+bool CUiSeznKonfView::HasColumnFont(int column) const
+{
+    switch (GetActiveView()) {
+    case kViewUcty:
+        return column == 0 || (column >= 2 && column <= 10);
+    case kViewUtvary:
+        return column == 0 || column == 1;
+    default:
+        return false;
+    }
+}
+
+int CUiSeznKonfView::GetColumnFont(int column) const
+{
+    const int view = GetActiveView();
+    if (view == kViewUcty && column >= 2 && column <= 10)
+        return 210;
+    if (view == kViewUtvary && (column == 0 || column == 1))
+        return 8;
+    return 10;
+}
+
+bool CUiSeznKonfView::IsSpravaSouboru() const
+{
+    if (!IsPlatnaKonfigurace())
+        return false;
+    return (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
+           CBoCasovyStav::GetObdobi().IsEqual(CBoCasovyStav::GetAktualniObdobi());
+}
+
+bool CUiSeznKonfView::IsCommandEnabled(int commandId) const
+{
+    const int view = GetActiveView();
+    const int radek = GetSelectedRow();
+    switch (commandId) {
+    case kCmdDelete:
+        if (radek < 0 || !IsPlatnaKonfigurace())
+            return false;
+        // Liabilities and code lists are not deleted from these lists.
+        if (view == kViewPlatbyUtvary || view == kViewZavazky || view == kViewCiselniky)
+            return false;
+        if (view == kViewUzivatele) {
+            KonfUzivatelZruseni zruseni(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav(),
+                                        CBoCasovyStav::GetFirmaId(),
+                                        CBoCasovyStav::GetUzivatel().GetId());
+            return (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0 &&
+                   zruseni.LzeZrusit(qint32(GetRowData(radek)));
+        }
+        return true;
+    case kCmdImport:
+        return (view == kViewCiselniky || view == kViewNavesti) && IsSpravaSouboru();
+    case kCmdExport:
+        return (view == kViewCiselniky || view == kViewNavesti) && radek >= 0 && IsSpravaSouboru();
+    case kCmdExportVse:
+        return view == kViewCiselniky && IsSpravaSouboru();
+    case kCmdEdit:
+        return radek >= 0 && IsPlatnaKonfigurace();
+    case kCmdPlatbyUtvary:
+        return view == kViewZavazky && radek >= 0;
+    case kCmdInsert:
+        // Only managers add users.
+        if (view == kViewUzivatele)
+            return IsPlatnaKonfigurace() &&
+                   (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+        return IsPlatnaKonfigurace();
+    default:
+        if (commandId >= kCmdNovyUzivatel && commandId < kCmdNovyUzivatel + 6)
+            return IsPlatnaKonfigurace() &&
+                   (CBoCasovyStav::GetUzivatel().GetPrava() & kPravoVedouci) != 0;
+        return false;
+    }
+}
+
+void CUiSeznKonfView::Formular(int formView, std::optional<qint32> pending, qint32 id)
+{
+    if (m_otevritFormular)
+        m_otevritFormular(formView, pending, id);
+}
+
+void CUiSeznKonfView::VybratZaznam(qint64 id)
+{
+    const int radek = FindRowByData(id);
+    if (radek < 0)
+        return;
+    QTreeWidgetItem* polozka = topLevelItem(radek);
+    setCurrentItem(polozka);
+    scrollToItem(polozka);
+    setFocus();
+}
+
+bool CUiSeznKonfView::OnInsert44023()
+{
+    if (!IsCommandEnabled(kCmdInsert))
+        return GetActiveView() == kViewUzivatele;
+    switch (GetActiveView()) {
+    case kViewNavesti:
+        Formular(kFormNavesti, std::nullopt, 0);
+        return true;
+    case kViewBanky:
+        Formular(kFormBanka, kDruhBanky, 0);
+        return true;
+    case kViewUtvary: {
+        CUiKUtvarDlg dlg(window());
+        int vysledek = 0;
+        if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
+            VybratPoObnoveni(this, id);
+        return true;
+    }
+    case kViewDivize: {
+        CUiKDivizeStredDlg dlg(window());
+        int vysledek = 0;
+        if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
+            VybratPoObnoveni(this, id);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CUiSeznKonfView::OnNovy(int commandId)
+{
+    if (commandId >= kCmdNovaJednotka && commandId < kCmdNovaJednotka + 4) {
+        static constexpr quint8 kDruhy[] = {110, 100, 101, 102};
+        CUiKStrcinzakDlg dlg(kDruhy[commandId - kCmdNovaJednotka], window());
+        int vysledek = 0;
+        if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
+            VybratPoObnoveni(this, id);
+        return true;
+    }
+    if (commandId >= kCmdNovyUzivatel && commandId < kCmdNovyUzivatel + 6) {
+        // The rights are checked here too: a menu built earlier must not let a clerk add a
+        // manager.
+        static constexpr quint8 kPrava[] = {0x01, 0x08, 0x02, 0x10, 0x20, 0x04};
+        if (IsCommandEnabled(commandId) && m_dialogUzivatele) {
+            m_dialogUzivatele(0, kPrava[commandId - kCmdNovyUzivatel]);
+            OnUpdate();
+        }
+        return true;
+    }
+    if (commandId >= kCmdNovaOrganizace && commandId < kCmdNovaOrganizace + 9) {
+        static constexpr qint32 kDruhy[] = {2, 8, 4, 6, 7, 3, 12, 9, 11};
+        Formular(kFormOrganizace, kDruhy[commandId - kCmdNovaOrganizace], 0);
+        return true;
+    }
+    if (commandId >= kCmdNoveUcetni && commandId < kCmdNoveUcetni + 4) {
+        Formular(kFormUcetniMedium, commandId - kCmdNoveUcetni + 1, 0);
+        return true;
+    }
+    if (commandId >= kCmdNovePlatebni && commandId < kCmdNovePlatebni + 7) {
+        Formular(kFormPlatebniMedium, commandId - kCmdNovePlatebni + 1, 0);
+        return true;
+    }
+    if (commandId >= kCmdNoveSberne && commandId < kCmdNoveSberne + 4) {
+        static constexpr qint32 kDruhy[] = {1, 3, 2, 4};
+        Formular(kFormSberneMedium, kDruhy[commandId - kCmdNoveSberne], 0);
+        return true;
+    }
+    return false;
+}
+
+void CUiSeznKonfView::OnPlatbyUtvary()
+{
+    const int radek = GetSelectedRow();
+    if (GetActiveView() != kViewZavazky || radek < 0 || !m_otevritSeznam)
+        return;
+    m_otevritSeznam(kViewPlatbyUtvary, qint32(GetRowData(radek)));
+}
+
+void CUiSeznKonfView::OnEdit()
+{
+    for (;;) {
+        if (!IsCommandEnabled(kCmdEdit))
+            return;
+        const int radek = GetSelectedRow();
+        const auto id = qint32(GetRowData(radek));
+        int vysledek = 0;
+        switch (GetActiveView()) {
+        case kViewNavesti:
+            Formular(kFormNavesti, id, id);
+            return;
+        case kViewBanky:
+            Formular(kFormBanka, kDruhBanky, id);
+            return;
+        case kViewPrijemci: {
+            CAoOrganizace organizace;
+            CBoCasovyStav::GetData()->LoadOrganizace(CBoCasovyStav::GetFirmaId(), id, &organizace);
+            Formular(kFormOrganizace, organizace.druh, id);
+            return;
+        }
+        case kViewSberna:
+            Formular(kFormSberneMedium, std::nullopt, id);
+            return;
+        case kViewPlatebni:
+            Formular(kFormPlatebniMedium, std::nullopt, id);
+            return;
+        case kViewCiselniky:
+            Formular(kFormCiselnik, std::nullopt, id);
+            return;
+        case kViewUcetniMedia:
+            Formular(kFormUcetniMedium, std::nullopt, id);
+            return;
+        case kViewUcetniJednotky: {
+            CUiKStrcinzakDlg dlg(id, window());
+            PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
+        case kViewUtvary: {
+            CUiKUtvarDlg dlg(id, window());
+            PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
+        case kViewDivize: {
+            CUiKDivizeStredDlg dlg(id, window());
+            PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
+        case kViewUzivatele:
+            if (!m_dialogUzivatele)
+                return;
+            vysledek = m_dialogUzivatele(id, 0);
+            break;
+        default:
+            return;
+        }
+        OnUpdate();
+        VybratZaznam(id);
+        // The record buttons open the neighbouring row's form; the walk ends at the list's end.
+        const int znovu = FindRowByData(id);
+        const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi       ? znovu + 1
+                          : vysledek == CUiXKontrolaDlg::kIdPredchozi ? znovu - 1
+                                                                      : -1;
+        if (znovu < 0 || dalsi < 0 || dalsi >= topLevelItemCount())
+            return;
+        VybratZaznam(GetRowData(dalsi));
+    }
+}
+
+bool CUiSeznKonfView::OnCommand(int commandId)
+{
+    if (commandId == kCmdInsert)
+        return OnInsert44023();
+    if (OnNovy(commandId))
+        return true;
+    switch (commandId) {
+    case kCmdEdit:
+        OnEdit();
+        return true;
+    case kCmdPlatbyUtvary:
+        OnPlatbyUtvary();
+        return true;
+    case kCmdDelete:
+        OnDelete();
+        return true;
+    case kCmdImport:
+        OnImport();
+        return true;
+    case kCmdExport:
+        OnExport();
+        return true;
+    case kCmdExportVse:
+        OnExportCiselniky();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CUiSeznKonfView::Zeptat(int textId) const
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(), platform::tr(textId),
+                       QMessageBox::Ok | QMessageBox::Cancel,
+                       const_cast<CUiSeznKonfView*>(this)->window());
+    otazka.setDefaultButton(QMessageBox::Cancel);
+    return otazka.exec() == QMessageBox::Ok;
+}
+
+void CUiSeznKonfView::Oznamit(int textId, const QString& argument) const
+{
+    QString text = platform::tr(textId);
+    text.replace(QStringLiteral("%s"), argument);
+    text.replace(QStringLiteral("%d"), argument);
+    QMessageBox zprava(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok,
+                       const_cast<CUiSeznKonfView*>(this)->window());
+    zprava.exec();
+}
+
+void CUiSeznKonfView::OnDelete()
+{
+    // The enable rule is checked again: a shortcut or a stale menu must not reach a record the
+    // rule keeps.
+    if (!IsCommandEnabled(kCmdDelete))
+        return;
+    const int view = GetActiveView();
+    const qint32 id = qint32(GetRowData(GetSelectedRow()));
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    if (view == kViewUzivatele) {
+        ZrusitUzivatele(id);
+        OnUpdate();
+        return;
+    }
+    // The refusals first: a record that others refer to stays.
+    int odmitnuti = 0;
+    switch (view) {
+    case kViewNavesti:
+        // 16028 (a user report uses it) or 16029 (another label's filter names it).
+        odmitnuti = data.CheckNavestiPouziti(firma, qint16(id));
+        break;
+    case kViewBanky:
+        odmitnuti = data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
+        break;
+    case kViewPrijemci: {
+        // The firm's tax office, social security office and health insurer stay as well.
+        const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+        const bool vKonfiguraci =
+            id == konfig.fin_urad || id == konfig.soc_sprava || id == konfig.zdr_pojist;
+        odmitnuti = vKonfiguraci || data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
+        break;
+    }
+    case kViewUcetniJednotky:
+        odmitnuti = data.CanDeleteStredCinnZak(firma, id) ? 0 : kStredNelze;
+        break;
+    case kViewUtvary:
+        odmitnuti = data.CanDeleteUtvar(firma, id) ? 0 : kUtvarNelze;
+        break;
+    case kViewDivize:
+        odmitnuti = data.CountStredDivize(firma, id) > 0 ? kDivizeNelze : 0;
+        break;
+    default:
+        break;
+    }
+    if (odmitnuti != 0) {
+        Oznamit(odmitnuti);
+        return;
+    }
+    if (!Zeptat(kOtazkaSmazat))
+        return;
+    ZapisVTransakci(stav, [&] {
+        switch (view) {
+        case kViewNavesti:
+            data.DeleteNavestiUziv(firma, qint16(id));
+            break;
+        case kViewBanky:
+        case kViewPrijemci:
+            data.DeleteOrganizace(firma, id);
+            break;
+        case kViewUcty:
+            data.DeleteUcet(firma, id);
+            CBoCasovyStav::GetSlozkyStav().RemoveUcet(id);
+            break;
+        case kViewSberna:
+            data.DeleteSberneMedium(id);
+            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+            break;
+        case kViewPlatebni:
+            data.DeletePlatebniMedium(id);
+            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+            break;
+        case kViewUcetniJednotky:
+            data.DeleteStredCinnZak(true, firma, id);
+            break;
+        case kViewUtvary:
+            data.DeleteUtvar(true, firma, id);
+            break;
+        case kViewDivize:
+            data.DeleteDivizeStred(true, firma, id);
+            break;
+        case kViewUcetniMedia:
+            data.DeleteUcetniMedium(id);
+            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+    OnUpdate();
+}
+
+void CUiSeznKonfView::ZrusitUzivatele(qint32 uzivatel)
+{
+    KonfUzivatelZruseni zruseni(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav(),
+                                CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetId());
+    zruseni.Zrusit(uzivatel, [this] { return Zeptat(KonfUzivatelZruseni::kOtazka); });
+}
+
+void CUiSeznKonfView::OnImport()
+{
+    if (!IsCommandEnabled(kCmdImport))
+        return;
+    const QString cesta = m_vyberSouboru
+                              ? m_vyberSouboru(m_archiv)
+                              : QFileDialog::getOpenFileName(window(), QString(), m_archiv,
+                                                             QStringLiteral("*.TXT *.txt"));
+    if (cesta.isEmpty())
+        return;
+    if (GetActiveView() == kViewCiselniky) {
+        ImportUzivCiselniky(cesta);
+        return;
+    }
+    const std::optional<bool> prepsat = m_volbaPrepsat ? m_volbaPrepsat() : VolbaPrepsat();
+    if (prepsat)
+        ImportUzivNavesti(cesta, *prepsat);
+}
+
+std::optional<bool> CUiSeznKonfView::VolbaPrepsat()
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kTextImportNavesti), QMessageBox::Ok | QMessageBox::Cancel,
+                       window());
+    auto* volba = new QCheckBox(platform::tr(kTextPrepsatFiltry), &otazka);
+    otazka.setCheckBox(volba);
+    if (otazka.exec() != QMessageBox::Ok)
+        return std::nullopt;
+    return volba->isChecked();
+}
+
+bool CUiSeznKonfView::ZeptatAnoNe(const QString& text)
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(), text,
+                       QMessageBox::Yes | QMessageBox::No, window());
+    return otazka.exec() == QMessageBox::Yes;
+}
+
+int CUiSeznKonfView::ImportUzivNavesti(const QString& cesta, bool prepsat)
+{
+    CBoNavestiUzivImport import([this] { return ZeptatAnoNe(platform::tr(kOtazkaAutomaticky)); });
+    const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, true);
+    if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
+        Oznamit(kSouborNelze, vysledek.chybaCesta);
+        return 0;
+    }
+    if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
+        Oznamit(kImportProblem, vysledek.logCesta);
+    if (import.GetNavesti().empty()) {
+        if (vysledek.stav == SeznamImportVysledek::kHotovo)
+            Oznamit(kImportNic, cesta);
+        return 0;
+    }
+    // The labels read before a faulty line are stored as well.
+    int pridane = 0;
+    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        pridane = import.Ulozit(
+            *CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), prepsat,
+            [this](const QString& nazev) {
+                return ZeptatAnoNe(
+                    platform::tr(kOtazkaPrepsat).replace(QStringLiteral("%s"), nazev));
+            });
+        return true;
+    });
+    OnUpdate();
+    return pridane;
+}
+
+QString CUiSeznKonfView::ExportUzivNavesti()
+{
+    const int radek = GetSelectedRow();
+    if (radek < 0)
+        return {};
+    const QString cesta = NavestiSouborCesta(m_archiv, QDateTime::currentDateTime());
+    const QString text = FormatNavestiExport(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
+                                             {qint16(GetRowData(radek))});
+    if (m_archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+        Oznamit(kSouborNelze, cesta);
+        return {};
+    }
+    QString zprava = platform::tr(kExportNavestiHotovo);
+    zprava.replace(QStringLiteral("%s"), cesta);
+    QMessageBox hotovo(QMessageBox::Information, QApplication::applicationName(), zprava,
+                       QMessageBox::Ok, window());
+    hotovo.exec();
+    return cesta;
+}
+
+bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.LoadUzivCiselniky(firma);
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, false);
+    if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
+        Oznamit(kSouborNelze, vysledek.chybaCesta);
+        return false;
+    }
+    if (vysledek.stav == SeznamImportVysledek::kChybaRadku) {
+        // Nothing of a file with a faulty line is taken.
+        Oznamit(kImportProblem, vysledek.logCesta);
+        return false;
+    }
+    if (vysledek.vety == 0) {
+        Oznamit(kImportNic, cesta);
+        return false;
+    }
+    CDaoUzivCiselnikZapis zapis(data, firma);
+    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        import.Ulozit(zapis);
+        return true;
+    });
+    data.ReloadUzivCiselniky(firma);
+    OnUpdate();
+    return true;
+}
+
+void CUiSeznKonfView::OnExport()
+{
+    if (!IsCommandEnabled(kCmdExport))
+        return;
+    if (GetActiveView() == kViewNavesti) {
+        ExportUzivNavesti();
+        return;
+    }
+    const int ciselnik = int(quint8(GetRowData(GetSelectedRow())));
+    if (ciselnik != 0)
+        ExportCiselniky(ciselnik);
+}
+
+void CUiSeznKonfView::OnExportCiselniky()
+{
+    if (IsCommandEnabled(kCmdExportVse))
+        ExportCiselniky(-1);
+}
+
+QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    data.LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
+    const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
+    const QString text = FormatKcSoubor(NacistUzivCiselniky(data), ciselnik);
+    if (m_archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+        Oznamit(kSouborNelze, cesta);
+        return {};
+    }
+    QString zprava = platform::tr(kExportHotovo);
+    zprava.replace(QStringLiteral("%s"), cesta);
+    QMessageBox hotovo(QMessageBox::Information, QApplication::applicationName(), zprava,
+                       QMessageBox::Ok, window());
+    hotovo.exec();
+    return cesta;
+}

@@ -1,0 +1,197 @@
+#include "views/NavestiUzivSoubor.h"
+
+#include "common/VetaPole.h"
+#include "db/CDaoFiltryNavestiCil.h"
+#include "db/CDaoZulpasData.h"
+#include "platform/StringTable.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr int kNavPoleNavesti = 4;
+constexpr int kNavPoleFiltru = 12;
+constexpr int kNavChybaPocet = 15474;
+constexpr int kNavChybaTyp = 15475;
+constexpr int kTextImportuje = 5859;
+
+// The label's own filter items, references as items.
+class FiltrSber : public CDaoFiltryNavestiCil
+{
+public:
+    void AddPolozka(const CDaoFiltrNavestiPolozka& polozka) override { polozky.push_back(polozka); }
+    CDaoFiltryNavestiCil& GetVnorene(quint8) override { return *this; }
+    std::vector<CDaoFiltrNavestiPolozka> polozky;
+};
+
+QString BezKoncuRadku(QString text)
+{
+    return text.remove(u'\r').remove(u'\n');
+}
+
+QString NazevNavesti(CDaoZulpasData& data, qint32 firma, qint16 kod)
+{
+    QString nazev;
+    data.ReadNavestiUziv(firma, kod, &nazev, nullptr);
+    return nazev;
+}
+
+} // namespace
+
+QString NavestiSouborCesta(const QString& archiv, const QDateTime& cas)
+{
+    QString slozka = archiv;
+    if (!slozka.endsWith(u'/') && !slozka.endsWith(u'\\'))
+        slozka += u'/';
+    return slozka +
+           QStringLiteral("UZIV_NAV_%1.TXT").arg(cas.toString(QStringLiteral("yyyyMMddHHmmss")));
+}
+
+QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody)
+{
+    QString text;
+    std::set<qint16> zapsane;
+    std::vector<qint16> fronta(kody.rbegin(), kody.rend());
+    // Each label is followed by the labels it refers to, depth first.
+    while (!fronta.empty()) {
+        const qint16 kod = fronta.back();
+        fronta.pop_back();
+        if (!zapsane.insert(kod).second)
+            continue;
+        QString nazev, poznamka;
+        if (data.ReadNavestiUziv(firma, kod, &nazev, &poznamka) == 0)
+            continue;
+        text += QStringLiteral("@%1||%2|%3|\r\n")
+                    .arg(kod >= CDaoZulpasData::kPrvniNavesti ? kVetaNavesti : kVetaNavestiDolni)
+                    .arg(EscapeVetaPole(nazev), EscapeVetaPole(BezKoncuRadku(poznamka)));
+        FiltrSber filtr;
+        data.LoadNavestiFiltr(kod, firma, filtr, true);
+        std::vector<qint16> odkazy;
+        for (const CDaoFiltrNavestiPolozka& p : filtr.polozky) {
+            const QString polozka = p.IsOdkaz()
+                                        ? EscapeVetaPole(NazevNavesti(data, firma, p.kod_polozky))
+                                        : QString::number(p.kod_polozky);
+            text += QStringLiteral("@%1||%2|%3|%4|%5|%6|%7|%8|%9|")
+                        .arg(kVetaNavestiFiltr)
+                        .arg(p.poradi)
+                        .arg(p.typ_filtru)
+                        .arg(p.druh)
+                        .arg(p.kategorie)
+                        .arg(p.typ_vyberu)
+                        .arg(p.sazba_pr)
+                        .arg(p.zapocty)
+                        .arg(polozka) +
+                    QStringLiteral("%1|%2|\r\n").arg(p.kod_begin).arg(p.kod_end);
+            if (p.IsOdkaz())
+                odkazy.push_back(p.kod_polozky);
+        }
+        fronta.insert(fronta.end(), odkazy.rbegin(), odkazy.rend());
+    }
+    return text;
+}
+
+void CBoNavestiUzivImport::Zkontrolovat(int cislo, const QStringList& pole,
+                                        SeznamImportRadek& radek)
+{
+    int ocekavano = 0;
+    if (cislo == kVetaNavesti || cislo == kVetaNavestiDolni)
+        ocekavano = kNavPoleNavesti;
+    else if (cislo == kVetaNavestiFiltr)
+        ocekavano = kNavPoleFiltru;
+    if (ocekavano == 0) {
+        radek.kod = kNavChybaTyp;
+        return;
+    }
+    if (pole.size() != ocekavano) {
+        radek.kod = kNavChybaPocet;
+        radek.argument = int(pole.size()) - ocekavano;
+        return;
+    }
+    radek.text = platform::tr(kTextImportuje).replace(QStringLiteral("%s"), pole.at(2));
+}
+
+void CBoNavestiUzivImport::Pouzit(int cislo, const QStringList& pole)
+{
+    if (!m_zeptano) {
+        m_zeptano = true;
+        m_automaticky = m_otazka && m_otazka();
+    }
+    if (cislo != kVetaNavestiFiltr) {
+        NavestiImport navesti;
+        navesti.nazev = pole.at(2);
+        navesti.poznamka = pole.at(3);
+        navesti.dolni = cislo == kVetaNavestiDolni;
+        m_navesti.push_back(navesti);
+        return;
+    }
+    // A filter item before any label has no label to join.
+    if (m_navesti.empty())
+        return;
+    NavestiImport::Filtr filtr;
+    CDaoFiltrNavestiPolozka& p = filtr.polozka;
+    p.poradi = ParseByte(pole.at(2), 0);
+    p.typ_filtru = ParseByte(pole.at(3), 0);
+    p.druh = ParseByte(pole.at(4), 0);
+    p.kategorie = ParseByte(pole.at(5), 0);
+    p.typ_vyberu = qint16(ParseWord(pole.at(6), 0));
+    p.sazba_pr = ParseLong(pole.at(7), 0);
+    p.zapocty = ParseLong(pole.at(8), 0);
+    if (p.IsOdkaz())
+        filtr.odkaz = pole.at(9);
+    else
+        p.kod_polozky = qint16(ParseWord(pole.at(9), 0));
+    p.kod_begin = qint16(ParseWord(pole.at(10), 0));
+    p.kod_end = qint16(ParseWord(pole.at(11), 0));
+    m_navesti.back().filtry.push_back(filtr);
+}
+
+int CBoNavestiUzivImport::Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsat,
+                                 const std::function<bool(const QString&)>& potvrditPrepsani)
+{
+    int pridane = 0;
+    // The code each name took in this run, for the references by name.
+    std::map<QString, qint16> kody;
+    std::vector<std::pair<qint16, const NavestiImport*>> zapsat;
+    for (const NavestiImport& n : m_navesti) {
+        if (n.nazev.isEmpty() || kody.contains(n.nazev))
+            continue;
+        const qint16 existujici = data.FindNavestiUziv(firma, n.nazev);
+        if (existujici != 0) {
+            kody[n.nazev] = existujici;
+            const bool prepsatTento =
+                prepsat && (!m_automaticky || !potvrditPrepsani || potvrditPrepsani(n.nazev));
+            if (!prepsatTento)
+                continue;
+            data.UpdateNavestiUziv(firma, existujici, n.nazev, n.poznamka);
+            FiltrSber stary;
+            data.LoadNavestiFiltr(existujici, firma, stary, true);
+            for (const CDaoFiltrNavestiPolozka& p : stary.polozky)
+                data.DeleteNavestiFiltr(firma, p);
+            zapsat.emplace_back(existujici, &n);
+            continue;
+        }
+        const qint16 novy = data.InsertNavestiUziv(firma, n.nazev, n.poznamka, n.dolni);
+        if (novy == 0)
+            continue;
+        kody[n.nazev] = novy;
+        zapsat.emplace_back(novy, &n);
+        ++pridane;
+    }
+    for (const auto& [kod, navesti] : zapsat) {
+        for (const NavestiImport::Filtr& f : navesti->filtry) {
+            CDaoFiltrNavestiPolozka p = f.polozka;
+            p.kod_navesti = kod;
+            if (p.IsOdkaz()) {
+                const auto it = kody.find(f.odkaz);
+                p.kod_polozky =
+                    it != kody.end() ? it->second : data.FindNavestiUziv(firma, f.odkaz);
+                // A reference to a label the firm does not have is dropped.
+                if (p.kod_polozky == 0)
+                    continue;
+            }
+            data.InsertNavestiFiltr(firma, p);
+        }
+    }
+    return pridane;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "db/CDaoFiltrNavestiPolozka.h"
+#include "views/SeznamImport.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+class CDaoZulpasData;
+
+// The exchange file of the firm's user labels (a UZIV_NAV file): per label a record 280 (codes
+// from 2000) or 290 (lower codes) with its name and note, then a record 282 per filter item;
+// the labels its items refer to (filter types 3 and 103, by name in the file) follow, each
+// label written once.
+
+constexpr int kVetaNavesti = 280;
+constexpr int kVetaNavestiDolni = 290;
+constexpr int kVetaNavestiFiltr = 282;
+
+// "UZIV_NAV_" + the time as YYYYMMDDhhmmss + ".TXT" in the archive folder.
+QString NavestiSouborCesta(const QString& archiv, const QDateTime& cas);
+// The records of the labels and of those they refer to, each label once; texts escaped.
+QString FormatNavestiExport(CDaoZulpasData& data, qint32 firma, const std::vector<qint16>& kody);
+
+// One label read from the file: name, note, whether it came from a record 290, and its filter
+// items, whose references name the label they refer to.
+struct NavestiImport
+{
+    QString nazev;
+    QString poznamka;
+    bool dolni = false;
+    struct Filtr
+    {
+        CDaoFiltrNavestiPolozka polozka;
+        QString odkaz; // the name of the referred label (filter types 3 and 103)
+    };
+    std::vector<Filtr> filtry;
+};
+
+// The record handler of a UZIV_NAV file: collects the labels; fields are read trimmed.
+class CBoNavestiUzivImport : public ISeznamImportVeta
+{
+public:
+    // The one question of a run, before the first record without fault: automatic matching of
+    // labels by name (Yes) or a choice for each label (No).
+    using Otazka = std::function<bool()>;
+    explicit CBoNavestiUzivImport(Otazka automaticky) : m_otazka(std::move(automaticky)) {}
+
+    void Zkontrolovat(int cislo, const QStringList& pole, SeznamImportRadek& radek) override;
+    void Pouzit(int cislo, const QStringList& pole) override;
+
+    const std::vector<NavestiImport>& GetNavesti() const { return m_navesti; }
+    bool IsAutomaticky() const { return m_automaticky; }
+
+    // Stores the labels read, in one transaction: a label whose name the firm has not got is
+    // added; one whose name exists is matched to that label, and with `prepsat` its note and
+    // filter are replaced (with automatic matching only after `potvrditPrepsani` for its name).
+    // References by name become the codes of the labels they name. The labels added.
+    int Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsat,
+               const std::function<bool(const QString& nazev)>& potvrditPrepsani);
+
+private:
+    Otazka m_otazka;
+    bool m_zeptano = false;
+    bool m_automaticky = false;
+    std::vector<NavestiImport> m_navesti;
+};

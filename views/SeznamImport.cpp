@@ -1,0 +1,143 @@
+#include "views/SeznamImport.h"
+
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr QChar kOddelovac = u'|';
+constexpr QChar kEscape = u'\\';
+
+QString TextZpravy(int kod, const QString& argument)
+{
+    QString text = platform::tr(kod);
+    text.replace(QStringLiteral("%s"), argument);
+    return text;
+}
+
+} // namespace
+
+QString EscapeVetaPole(const QString& text)
+{
+    QString vysledek;
+    vysledek.reserve(text.size());
+    for (QChar c : text) {
+        if (c == kEscape || c == kOddelovac)
+            vysledek += kEscape;
+        if (c == u'\n')
+            vysledek += QStringLiteral("\\n");
+        else if (c == u'\r')
+            vysledek += QStringLiteral("\\r");
+        else
+            vysledek += c;
+    }
+    return vysledek;
+}
+
+QStringList RozdelitVetu(QStringView radek, bool orezat)
+{
+    QStringList pole;
+    QString aktualni;
+    bool otevrene = false;
+    for (qsizetype i = 0; i < radek.size(); ++i) {
+        const QChar c = radek[i];
+        if (c == kEscape && i + 1 < radek.size()) {
+            const QChar dalsi = radek[++i];
+            aktualni += dalsi == u'n' ? QChar(u'\n') : dalsi == u'r' ? QChar(u'\r') : dalsi;
+            otevrene = true;
+        } else if (c == kOddelovac || c == u'\n') {
+            // A separator at the very start opens no field.
+            if (otevrene || !pole.isEmpty())
+                pole.append(aktualni);
+            aktualni.clear();
+            otevrene = false;
+        } else {
+            aktualni += c;
+            otevrene = true;
+        }
+    }
+    if (otevrene)
+        pole.append(aktualni);
+    if (orezat) {
+        for (QString& p : pole)
+            p = p.trimmed();
+        if (pole.size() == 1 && pole.front().isEmpty())
+            pole.clear();
+    }
+    return pole;
+}
+
+int CisloVety(const QStringList& pole)
+{
+    if (pole.isEmpty() || !pole.front().startsWith(u'@'))
+        return 0;
+    int cislo = 0;
+    for (QChar c : QStringView(pole.front()).mid(1)) {
+        if (!c.isDigit() || cislo > 9999999)
+            break;
+        cislo = cislo * 10 + c.digitValue();
+    }
+    return cislo;
+}
+
+QString LogCesta(const QString& vstup)
+{
+    const QFileInfo info(vstup);
+    return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".log");
+}
+
+QString FormatLogZaznam(int kod, const QString& radek, const QString& argument)
+{
+    const QString predpona =
+        kod >= 15000 ? QStringLiteral(">>>Error:   \t") : QStringLiteral(">>>Warning: \t");
+    QString zaznam = predpona + TextZpravy(kod, argument) + QStringLiteral("\r\n");
+    if (!radek.isEmpty())
+        zaznam += predpona + radek + QStringLiteral("\r\n");
+    return zaznam;
+}
+
+SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& handler, bool orezat,
+                                      const std::function<void(const QString&)>& prubeh)
+{
+    SeznamImportVysledek vysledek;
+    QFile soubor(vstup);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        vysledek.stav = SeznamImportVysledek::kNelzeOtevrit;
+        vysledek.chybaCesta = vstup;
+        return vysledek;
+    }
+    vysledek.logCesta = LogCesta(vstup);
+    QFile log(vysledek.logCesta);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        vysledek.stav = SeznamImportVysledek::kNelzeOtevrit;
+        vysledek.chybaCesta = vysledek.logCesta;
+        return vysledek;
+    }
+    while (!soubor.atEnd()) {
+        QByteArray bajty = soubor.readLine();
+        while (bajty.endsWith('\n') || bajty.endsWith('\r'))
+            bajty.chop(1);
+        const QString radek = platform::decode(bajty, platform::CodePage::Windows1250);
+        const QStringList pole = RozdelitVetu(radek, orezat);
+        if (pole.isEmpty())
+            continue;
+        const int cislo = CisloVety(pole);
+        SeznamImportRadek stav;
+        handler.Zkontrolovat(cislo, pole, stav);
+        if (prubeh)
+            prubeh(stav.text);
+        if (stav.kod == 0) {
+            handler.Pouzit(cislo, pole);
+            ++vysledek.vety;
+            continue;
+        }
+        log.write(platform::encode(FormatLogZaznam(stav.kod, radek, QString::number(stav.argument)),
+                                   platform::CodePage::Windows1250));
+        vysledek.stav = SeznamImportVysledek::kChybaRadku;
+        break;
+    }
+    return vysledek;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <functional>
+
+// The import of list rows from an exchange text file (Windows-1250, one record per line): every
+// line is split into fields, handed to the list's record handler, and the first faulty line is
+// written with its message to a log beside the input, which ends the reading. The list applies
+// what it collected once the reading is over.
+
+// The state of one line as the record handler leaves it.
+struct SeznamImportRadek
+{
+    int kod = 0;      // 0, 15474 (wrong field count) or 15475 (record not handled)
+    int argument = 0; // for 15474: the fields of the line minus the fields expected
+    QString text;     // the progress text after the line
+};
+
+// The record handler of one list.
+class ISeznamImportVeta
+{
+public:
+    virtual ~ISeznamImportVeta() = default;
+    // Checks the field count of a record (its number from field 1) and sets the line state.
+    virtual void Zkontrolovat(int cislo, const QStringList& pole, SeznamImportRadek& radek) = 0;
+    // Applies a record without fault to the list's working data.
+    virtual void Pouzit(int cislo, const QStringList& pole) = 0;
+};
+
+struct SeznamImportVysledek
+{
+    enum Stav
+    {
+        kHotovo,      // every line was read
+        kChybaRadku,  // a faulty line ended the reading; the log names it
+        kNelzeOtevrit // the input or the log could not be opened
+    };
+    Stav stav = kHotovo;
+    QString logCesta;   // the log of the run (also when it stayed empty)
+    QString chybaCesta; // the file that could not be opened
+    int vety = 0;       // records handed to the handler without fault
+};
+
+// Escapes a text for a field: the separator, line breaks and the escape character itself get a
+// backslash, so that the text is read back equal.
+QString EscapeVetaPole(const QString& text);
+// Splits a line into its fields (numbered from 1 in the text, from 0 in the list): a separator
+// at the very start opens no field and the separator that ends the line closes none; a
+// backslash takes the next character as text ("n" and "r" are the line breaks). `orezat`
+// removes white space around each field; a line without fields gives an empty list.
+QStringList RozdelitVetu(QStringView radek, bool orezat);
+// The record number of field 1: the digits after "@"; 0 for a key without "@".
+int CisloVety(const QStringList& pole);
+// The log path of an input: its folder and base name with ".log".
+QString LogCesta(const QString& vstup);
+// One log entry as the program writes it: for a code from 15000 ">>>Error:   \t", for 10000 to
+// 14998 ">>>Warning: \t", the message text with the argument, then the same prefix and the
+// line; every line ended by CR LF.
+QString FormatLogZaznam(int kod, const QString& radek, const QString& argument);
+
+// Reads the file through the handler; `prubeh` gets the progress text of each line.
+SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& handler, bool orezat,
+                                      const std::function<void(const QString&)>& prubeh = {});

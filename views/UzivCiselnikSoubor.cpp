@@ -1,0 +1,180 @@
+#include "views/UzivCiselnikSoubor.h"
+
+#include "common/VetaPole.h"
+#include "db/CDaoZulpasData.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+constexpr int kPoleHlavicky = 3;
+constexpr int kMinPolePolozky = 7;
+constexpr int kTextPrubeh = 5165;
+constexpr int kChybaPocet = 15474;
+constexpr int kChybaTyp = 15475;
+
+QString NazevCiselniku(quint8 ciselnik)
+{
+    return platform::tr(kTextCiselnik + ciselnik);
+}
+
+QString TextPrubehu(const QString& nazev)
+{
+    QString text = platform::tr(kTextPrubeh);
+    return text.replace(QStringLiteral("%s"), nazev);
+}
+
+// A field of a record 271 taken when given: present and not "#".
+bool Zadano(const QStringList& pole, int index)
+{
+    return index < pole.size() && pole.at(index) != QStringLiteral("#");
+}
+
+QString TextPole(const QStringList& pole, int index)
+{
+    return Zadano(pole, index) ? pole.at(index) : QString();
+}
+
+} // namespace
+
+QString KcSouborCesta(const QString& archiv, int mesic, int rok)
+{
+    QString slozka = archiv;
+    if (!slozka.endsWith(u'/') && !slozka.endsWith(u'\\'))
+        slozka += u'/';
+    return slozka + QStringLiteral("KC%1%2.TXT").arg(mesic, 2, 10, QChar(u'0')).arg(rok);
+}
+
+CAoUzivCiselnikList NacistUzivCiselniky(const CDaoZulpasData& data)
+{
+    CAoUzivCiselnikList polozky;
+    for (int druh = 1; druh <= 255; ++druh)
+        data.GetUzivCiselnikDruh(quint8(druh), polozky);
+    return polozky;
+}
+
+int PocetExportu(const CAoUzivCiselnikList& polozky, int ciselnik)
+{
+    return int(std::count_if(polozky.begin(), polozky.end(), [ciselnik](const CAoUzivCiselnik& p) {
+        return ciselnik < 0 || p.GetDruh() == ciselnik;
+    }));
+}
+
+QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik)
+{
+    QString text;
+    int aktualni = -1;
+    for (const CAoUzivCiselnik& p : polozky) {
+        if (ciselnik >= 0 && p.GetDruh() != ciselnik)
+            continue;
+        if (p.GetDruh() != aktualni) {
+            aktualni = p.GetDruh();
+            text += QStringLiteral("@%1||%2|\r\n").arg(kVetaCiselnik).arg(aktualni);
+        }
+        text += QStringLiteral("@%1||%2|%3|%4|%5|%6|%7|\r\n")
+                    .arg(kVetaCiselnikPolozka)
+                    .arg(p.GetDruh())
+                    .arg(p.GetCislo())
+                    .arg(EscapeVetaPole(p.GetNazev()), EscapeVetaPole(p.GetStat()))
+                    .arg(p.GetZruseno())
+                    .arg(EscapeVetaPole(p.GetVkod()));
+    }
+    return text;
+}
+
+bool ZapsatKcSoubor(const QString& cesta, const QString& text)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    soubor.write(platform::encode(text, platform::CodePage::Windows1250));
+    return soubor.commit();
+}
+
+CBoUzivCiselnikImport::CBoUzivCiselnikImport(CAoUzivCiselnikList polozky)
+    : m_puvodni(std::move(polozky)), m_pracovni(m_puvodni)
+{
+}
+
+void CBoUzivCiselnikImport::Zkontrolovat(int cislo, const QStringList& pole,
+                                         SeznamImportRadek& radek)
+{
+    if (cislo == kVetaCiselnik || cislo == kVetaCiselnikPolozka) {
+        if (pole.size() >= kPoleHlavicky)
+            m_nazev = NazevCiselniku(ParseByte(pole.at(2), 0));
+        if (cislo == kVetaCiselnik && pole.size() != kPoleHlavicky) {
+            radek.kod = kChybaPocet;
+            radek.argument = int(pole.size()) - kPoleHlavicky;
+        } else if (cislo == kVetaCiselnikPolozka && pole.size() < kMinPolePolozky) {
+            radek.kod = kChybaPocet;
+            radek.argument = int(pole.size()) - (kMinPolePolozky - 1);
+        }
+    } else {
+        radek.kod = kChybaTyp;
+    }
+    radek.text = TextPrubehu(m_nazev);
+}
+
+void CBoUzivCiselnikImport::Pouzit(int cislo, const QStringList& pole)
+{
+    if (cislo == kVetaCiselnik) {
+        // The items that follow rebuild the list.
+        const quint8 ciselnik = ParseByte(pole.at(2), 0);
+        m_pracovni.remove_if(
+            [ciselnik](const CAoUzivCiselnik& p) { return p.GetDruh() == ciselnik; });
+        return;
+    }
+    PouzitPolozku(pole);
+}
+
+void CBoUzivCiselnikImport::PouzitPolozku(const QStringList& pole)
+{
+    const quint8 ciselnik = ParseByte(pole.at(2), 0);
+    const bool automaticky = !Zadano(pole, 3);
+    const quint16 cisloPolozky = automaticky ? 0 : ParseWord(pole.at(3), 0);
+    const QString text = TextPole(pole, 4);
+    const QString stat = TextPole(pole, 5);
+    const quint8 zruseno = Zadano(pole, 6) ? ParseByte(pole.at(6), 0) : 0;
+    const QString vkod = TextPole(pole, 7);
+
+    int nejvyssi = -1;
+    CAoUzivCiselnik* shoda = nullptr;
+    for (CAoUzivCiselnik& p : m_pracovni) {
+        if (p.GetDruh() != ciselnik)
+            continue;
+        if (automaticky) {
+            nejvyssi = std::max<int>(nejvyssi, p.GetCislo());
+            if (!shoda && p.GetNazev() == text)
+                shoda = &p;
+        } else if (p.GetCislo() == cisloPolozky) {
+            shoda = &p;
+        }
+    }
+    if (shoda) {
+        shoda->Set(stat, text, vkod, zruseno);
+        return;
+    }
+    int nove = automaticky ? nejvyssi + 1 : cisloPolozky % 256;
+    // Item numbers are eight bits: a list already holding number 255 takes no automatic item.
+    if (automaticky && nove > 255)
+        return;
+    if (automaticky && nove == 0)
+        nove = 1;
+    const CAoUzivCiselnik polozka(ciselnik, CAoUzivCiselnik::MakeKod(ciselnik, quint8(nove)), stat,
+                                  text, vkod, zruseno);
+    // An item never replaces one with the same id.
+    const bool existuje = std::any_of(m_pracovni.begin(), m_pracovni.end(), [&](const auto& p) {
+        return p.GetKod() == polozka.GetKod();
+    });
+    if (!existuje)
+        AddUzivCiselnik(m_pracovni, polozka);
+}
+
+void CBoUzivCiselnikImport::Ulozit(CAoUzivCiselnikZapis& zapis) const
+{
+    SaveUzivCiselnikDiff(m_pracovni, m_puvodni, zapis, 0);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/CAoUzivCiselnik.h"
+#include "views/SeznamImport.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class CDaoZulpasData;
+
+// The exchange file of the firm's user code lists (a KC file): per list a header record 270
+// with the list number, then a record 271 per item (list, item number, text, statistical code,
+// cancelled flag, text code) in ascending item number, item 0 included.
+
+// The record numbers of the file.
+constexpr int kVetaCiselnik = 270;
+constexpr int kVetaCiselnikPolozka = 271;
+// The name of list k is string 11772 + k.
+constexpr int kTextCiselnik = 11772;
+
+// "KC" + month as two digits + year + ".TXT" in the archive folder.
+QString KcSouborCesta(const QString& archiv, int mesic, int rok);
+// The firm's cached items, in item-id order (every list).
+CAoUzivCiselnikList NacistUzivCiselniky(const CDaoZulpasData& data);
+// The items counted for an export of one list, or of all lists with -1.
+int PocetExportu(const CAoUzivCiselnikList& polozky, int ciselnik);
+// The text of the file: the list's records, or every list's with -1. Texts are escaped so that
+// a separator or a line break inside them is read back equal.
+QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik);
+// Writes the text in Windows-1250; false when the file cannot be written.
+bool ZapsatKcSoubor(const QString& cesta, const QString& text);
+
+// The record handler of a KC file: the records change a working copy of the cached items; a
+// header empties its list, items update the item they match or are added.
+class CBoUzivCiselnikImport : public ISeznamImportVeta
+{
+public:
+    explicit CBoUzivCiselnikImport(CAoUzivCiselnikList polozky);
+
+    void Zkontrolovat(int cislo, const QStringList& pole, SeznamImportRadek& radek) override;
+    void Pouzit(int cislo, const QStringList& pole) override;
+
+    const CAoUzivCiselnikList& GetPracovni() const { return m_pracovni; }
+    const CAoUzivCiselnikList& GetPuvodni() const { return m_puvodni; }
+    // Writes the differences of the working copy against the items it was taken from.
+    void Ulozit(CAoUzivCiselnikZapis& zapis) const;
+
+private:
+    void PouzitPolozku(const QStringList& pole);
+
+    CAoUzivCiselnikList m_puvodni;
+    CAoUzivCiselnikList m_pracovni;
+    QString m_nazev; // the list of the last header or item, for the progress text
+};
