@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <atomic>
+#include <cctype>
 #include <sqlite3.h>
 
 namespace {
@@ -62,6 +63,27 @@ void CDaoODBCDatabase::Create(const QString& path)
     QSqlDatabase::removeDatabase(name);
 }
 
+struct CDaoODBCDatabaseZapisy
+{
+    static std::string klic(const char* tabulka)
+    {
+        std::string klic(tabulka ? tabulka : "");
+        for (char& znak : klic)
+            znak = char(std::toupper(static_cast<unsigned char>(znak)));
+        return klic;
+    }
+    static void radek(void* databaze, int, const char*, const char* tabulka, sqlite3_int64)
+    {
+        ++static_cast<CDaoODBCDatabase*>(databaze)->m_rowWrites[klic(tabulka)];
+    }
+};
+
+qint64 CDaoODBCDatabase::GetRowWrites(const QString& table) const
+{
+    const auto zapisy = m_rowWrites.find(CDaoODBCDatabaseZapisy::klic(table.toUtf8().constData()));
+    return zapisy == m_rowWrites.end() ? 0 : zapisy->second;
+}
+
 void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, const QString&)
 {
     if (m_open)
@@ -77,6 +99,11 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     database.setConnectOptions(options);
     openConnection(database, 1);
+    // The connection's update hook is the row write count's; nothing else sets one (and the
+    // schema has no table without a row id, whose writes the hook would not tell).
+    m_rowWrites.clear();
+    if (auto* spojeni = static_cast<sqlite3*>(GetSqliteHandle()))
+        sqlite3_update_hook(spojeni, &CDaoODBCDatabaseZapisy::radek, this);
     try {
         // A page cache of up to kCacheKiB: with SQLite's default of 2 MiB the pages a pay
         // run's batch changes no longer fitted, and SQLite wrote them to the journal in the

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <list>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -125,6 +126,10 @@ public:
     qint64 GetServedCount() const { return m_servedCount; }
     // The SQLite connection (sqlite3*) of the desktop kind; null otherwise.
     void* GetSqliteHandle() const;
+    // Desktop kind: how many rows of the table (its name in any letter case) SQLite has told
+    // of writing since the database was opened: inserted, updated or deleted, also by triggers
+    // and cascades. While the number stays, no row of the table was written.
+    qint64 GetRowWrites(const QString& table) const;
 
 private:
     void openConnection(QSqlDatabase& database, int kind);
@@ -157,4 +162,8 @@ private:
     // The writes of RunWrite on the desktop kind; they go before the connection closes.
     std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
     CDaoZdrojRadku* m_zdrojRadku = nullptr;
+    // The row writes by table name in capitals (see GetRowWrites), counted by SQLite's update
+    // hook.
+    std::unordered_map<std::string, qint64> m_rowWrites;
+    friend struct CDaoODBCDatabaseZapisy;
 };

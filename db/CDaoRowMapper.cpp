@@ -252,6 +252,14 @@ void CDaoRowValues::ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
     }
 }
 
+bool CDaoRowValues::HasExpression() const
+{
+    for (const Column& c : m_columns)
+        if (c.type == Type::Expression)
+            return true;
+    return false;
+}
+
 void CDaoRowValues::ComposeInsert(const CDaoZulpasSQL& sql, CDaoSqlText& columns,
                                   CDaoSqlText& values, bool more) const
 {
@@ -533,6 +541,33 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
         m_sql.ExecuteSQL(statement);
         RequireOneRowWritten(m_sql.GetDatabase().GetRecordsAffected(), rs.GetDefaultSQL());
     });
+}
+
+void CDaoRowMapper::UpdateChanged(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
+                                  const CDaoRowValues& values)
+{
+    if (values.IsEmpty())
+        return;
+    CDaoSqlText statement = composeUpdate(rs, key, values);
+    CDaoODBCDatabase& databaze = m_sql.GetDatabase();
+    if (m_sql.GetDatabaseKind() != 1 || key.HasExpression() || values.HasExpression()) {
+        write([&] { m_sql.ExecuteSQL(statement); });
+        return;
+    }
+    const QString tabulka = rs.GetTableName();
+    CDaoZulpasSQL::ZapsanyRadek& zapsany = m_sql.PosledniZapis(tabulka);
+    if (m_sql.GetTransactionFlag() != 0 && zapsany.epocha == m_sql.GetTransactionEpoch() &&
+        zapsany.otevreni == databaze.GetOpenSerial() &&
+        zapsany.zapisy == databaze.GetRowWrites(tabulka) && zapsany.prikaz == statement)
+        return;
+    zapsany = {};
+    // The runner completes the text it is given; the statement as composed is remembered.
+    CDaoSqlText zapis = statement;
+    write([&] { m_sql.ExecuteSQL(zapis); });
+    // Remembered only inside a transaction that goes on: its end changes the epoch.
+    if (m_sql.GetTransactionFlag() != 0)
+        zapsany = {std::move(statement), m_sql.GetTransactionEpoch(), databaze.GetOpenSerial(),
+                   databaze.GetRowWrites(tabulka)};
 }
 
 void CDaoRowMapper::Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter, Runner runner)

@@ -59,6 +59,8 @@ public:
     void ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
     // "column=literal" per value, separated by commas.
     void ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
+    // Whether a value is an SQL expression (which may read the row it writes).
+    bool HasExpression() const;
     // Appends the columns and the values of an INSERT; `more` keeps the value list open.
     void ComposeInsert(const CDaoZulpasSQL& sql, CDaoSqlText& columns, CDaoSqlText& values,
                        bool more = false) const;
@@ -198,6 +200,15 @@ public:
     // the plain update above.
     void Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& where,
                 const CDaoRowValues& values, const std::optional<CDaoRowValues>& read);
+    // UPDATE of the values where the key matches, except on the desktop kind when it is the
+    // statement (text and values) the last such update of the table ran, and nothing can
+    // have changed the table's rows since: no row of the table written (SQLite tells of each,
+    // also of those triggers and cascades write), no other program (the transaction open
+    // since holds the write lock) and no rollback (the transaction epoch). The rows then
+    // hold the values already, and it is not run again: a save repeated for every employee
+    // of a pay run costs one write per transaction. Values with an expression always run.
+    void UpdateChanged(const CDaoODBCRecordset& rs, const CDaoRowValues& key,
+                       const CDaoRowValues& values);
     // DELETE of the rows the filter selects.
     void Delete(const CDaoODBCRecordset& rs, const CDaoRowFilter& filter,
                 Runner runner = Runner::Direct);

@@ -1611,6 +1611,11 @@ private:
     // cannot), frees the rows of runs that have ended, and takes the run's login row.
     void zahajitRelaci(const QString& guid);
     void uvolnitOpusteneSemafory();
+    // Desktop kind, the employee lock of a user with one lock row: names the holder and counts
+    // the hold in one write and gives the holds on the employee in `drzeni`; a refused hold
+    // leaves the row as it was. False, with nothing done, when the user has no row or more.
+    bool drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 pracovnik, qint32 serial,
+                         const QString& guid, qint64& drzeni);
     qint32 prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial, const QString& guid);
 
 protected:
@@ -1791,6 +1796,9 @@ private:
     QString m_initProcedure;
     // The session of this run on a desktop data set, held while the data set is open.
     CDaoRelaceBehu m_relace;
+    // The transaction epoch (GetTransactionEpoch) in which an open transaction last freed the
+    // rows of ended runs; -1 for none.
+    qint64 m_uklidSemaforu = -1;
 };
 
 // Reopens the data set of the data-access object (archive, restore, upgrade); with `asOwner`

@@ -7,6 +7,7 @@
 #include "common/Datum.h"
 #include "db/CDaoCasovyStav.h"
 #include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoRelaceBehu.h"
 #include "db/CDaoRowMapper.h"
 #include "db/CDaoSemaforDialekt.h"
@@ -18,6 +19,8 @@
 #include "db/recordsets/StavRecordsets.h"
 #include "platform/StringTable.h"
 
+#include <QStringList>
+#include <QVariant>
 #include <set>
 #include <vector>
 
@@ -90,6 +93,13 @@ void CDaoZulpasData::zahajitRelaci(const QString& guid)
 
 void CDaoZulpasData::uvolnitOpusteneSemafory()
 {
+    // An open transaction of the desktop kind holds the database's write lock: no other run
+    // writes a lock row while it lasts, and this run's own writes name this run. So the rows
+    // freed by the first pass in the transaction stay freed, and a second pass finds nothing
+    // new, until the transaction ends or goes back to its savepoint (the epoch changes then).
+    // A pay run takes an employee's lock for each employee inside one transaction.
+    if (GetTransactionFlag() != 0 && m_uklidSemaforu == GetTransactionEpoch())
+        return;
     // The runs that hold rows; an empty GUID is a held row that names no run at all.
     std::set<QString> behy;
     CDaoStavSemafor rs(&GetDatabase());
@@ -105,6 +115,7 @@ void CDaoZulpasData::uvolnitOpusteneSemafory()
         uvolnitSemafory(podminka, true);
     }
     scope.Commit();
+    m_uklidSemaforu = GetTransactionFlag() != 0 ? GetTransactionEpoch() : -1;
 }
 
 qint32 CDaoZulpasData::prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial,
@@ -167,6 +178,11 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
             return prihlasitBeh(firma, uzivatel, serial, guid);
     }
     const bool jePracovnik = druh == kDruhPracovnik;
+    if (jePracovnik && !jeServerovyDruh()) {
+        qint64 drzeni = 0;
+        if (drzetPracovnika(firma, uzivatel, pracovnik, serial, guid, drzeni))
+            return qint32(drzeni);
+    }
     CDaoStavSemafor rs(nullptr);
     CDaoRowMapper mapper(*this);
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
@@ -227,6 +243,59 @@ qint32 CDaoZulpasData::AcquireSemafor(qint32 firma, qint32 uzivatel, qint16 druh
     return drzeni;
 }
 
+bool CDaoZulpasData::drzetPracovnika(qint32 firma, qint32 uzivatel, qint32 pracovnik, qint32 serial,
+                                     const QString& guid, qint64& drzeni)
+{
+    const CDaoRowValues radek = radekUzivatele(firma, uzivatel, kDruhPracovnik);
+    CDaoSqlText dotaz(
+        QStringLiteral("SELECT [pracov_id],[serial_num],[semaf_guid] FROM [STAV_SEMAFOR]"));
+    BeginWhere(dotaz);
+    radek.ComposeConditions(*this, dotaz);
+    QStringList sloupce;
+    std::vector<std::vector<QVariant>> radky;
+    try {
+        GetDatabase().RunRead(dotaz, sloupce, radky);
+    } catch (const CDaoException& exception) {
+        FailFatally(exception, dotaz.text());
+    }
+    if (radky.size() != 1)
+        return false;
+    const std::vector<QVariant>& byl = radky.front();
+    // Counted and named at once; the sum over every row naming the employee decides.
+    CDaoStavSemafor rs(nullptr);
+    CDaoRowMapper mapper(*this);
+    mapper.Update(rs, radek,
+                  CDaoRowValues()
+                      .Long(kPracovnik, pracovnik)
+                      .Expression(kFlag, QStringLiteral("[semaf_flag]+1"))
+                      .Long(QStringLiteral("serial_num"), serial)
+                      .Text(QStringLiteral("semaf_guid"), guid));
+    drzeni = soucetDrzeni(*this, CDaoRowValues()
+                                     .Long(kFirma, firma)
+                                     .Long(kPracovnik, pracovnik)
+                                     .Short(kDruh, kDruhPracovnik));
+    if (drzeni == 1)
+        return true;
+    // Not held by this user alone: the run's name goes as it came; a refused hold also gives
+    // back the count and the employee the row named.
+    CDaoRowValues vratit;
+    if (drzeni > 1)
+        vratit.Long(kPracovnik, byl[0].isNull() ? 0 : byl[0].toInt())
+            .Expression(kFlag, QStringLiteral("[semaf_flag]-1"));
+    if (byl[1].isNull())
+        vratit.Expression(QStringLiteral("serial_num"), QStringLiteral("NULL"));
+    else
+        vratit.Long(QStringLiteral("serial_num"), byl[1].toInt());
+    if (byl[2].isNull())
+        vratit.Expression(QStringLiteral("semaf_guid"), QStringLiteral("NULL"));
+    else if (byl[2].toString().isEmpty())
+        vratit.Expression(QStringLiteral("semaf_guid"), QStringLiteral("''"));
+    else
+        vratit.Text(QStringLiteral("semaf_guid"), byl[2].toString());
+    mapper.Update(rs, radek, vratit);
+    return true;
+}
+
 qint32 CDaoZulpasData::ReassertSemafor(qint32 firma, qint32 uzivatel, qint16 druh, qint32 pracovnik,
                                        qint32 serial, const QString& guid)
 {
@@ -274,6 +343,20 @@ void CDaoZulpasData::ReleaseSemafor(qint32 firma, qint32 uzivatel, qint16 druh)
     const CDaoRowValues radek = radekUzivatele(firma, uzivatel, druh);
     CDaoRowMapper(*this).Update(
         rs, radek, CDaoRowValues().Expression(kFlag, QStringLiteral("[semaf_flag]-1")));
+    if (!jeServerovyDruh()) {
+        // The desktop kind frees the rows in the same write that finds no hold left on them
+        // (as the sum below would: no sum is none). Its login rows are not this kind's.
+        CDaoSqlText statement;
+        BeginUpdate(rs, statement);
+        volnyRadek(kSerialNum).ComposeSet(*this, statement);
+        BeginWhere(statement);
+        radek.ComposeConditions(*this, statement, true);
+        statement += QStringLiteral("IFNULL((SELECT SUM([semaf_flag]) FROM [STAV_SEMAFOR] WHERE ");
+        radek.ComposeConditions(*this, statement);
+        statement += QStringLiteral("),0)=0");
+        ExecuteSQL(statement);
+        return;
+    }
     if (soucetDrzeni(*this, radek) == 0) {
         CDaoSqlText podminka;
         radek.ComposeConditions(*this, podminka);

@@ -358,8 +358,10 @@ void CDaoZulpasData::InsertStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn
 void CDaoZulpasData::UpdateStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)
 {
     CDaoStavOzp table(nullptr);
+    // A pay run saves the year's totals for every employee, mostly as they are.
     CDaoRowMapper(*this, CDaoRowMapper::Scope::Own)
-        .Update(table, ozpKlic(firma, souhrn.rok, 0), ozpHodnoty(souhrn, OzpSloupce::Souhrn));
+        .UpdateChanged(table, ozpKlic(firma, souhrn.rok, 0),
+                       ozpHodnoty(souhrn, OzpSloupce::Souhrn));
 }
 
 void CDaoZulpasData::DeleteStavOzpSum(qint32 firma, const CDaoStavOzpRow& souhrn)

@@ -123,6 +123,7 @@ void CDaoZulpasSQL::CreateConnection()
 
 void CDaoZulpasSQL::DeleteConnection()
 {
+    ++m_epocha;
     m_connection.reset();
 }
 
@@ -135,6 +136,7 @@ int CDaoZulpasSQL::WatchStoredStatement()
 
 void CDaoZulpasSQL::BeginTransaction()
 {
+    ++m_epocha;
     const qint32 kind = GetDatabaseKind();
     // The server kinds run with autocommit off: their connection is always in a transaction.
     if (kind == 1 && m_connection && GetDatabase().IsOpen())
@@ -144,6 +146,7 @@ void CDaoZulpasSQL::BeginTransaction()
 
 void CDaoZulpasSQL::CommitTransaction()
 {
+    ++m_epocha;
     const qint32 kind = GetDatabaseKind();
     const bool open = m_connection && GetDatabase().IsOpen();
     if ((kind == 6 || kind == 10) && open) {
@@ -161,6 +164,7 @@ void CDaoZulpasSQL::CommitTransaction()
 
 void CDaoZulpasSQL::RollbackTransaction()
 {
+    ++m_epocha;
     const qint32 kind = GetDatabaseKind();
     const bool open = m_connection && GetDatabase().IsOpen();
     if ((kind == 6 || kind == 10) && open) {
@@ -208,6 +212,7 @@ void CDaoZulpasSQL::SetSavepoint()
 
 void CDaoZulpasSQL::RollbackToSavepoint()
 {
+    ++m_epocha;
     savepointPrikaz(GetSavepointDialekt().rollback);
 }
 

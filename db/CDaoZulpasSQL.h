@@ -1,8 +1,10 @@
 #pragma once
 
 #include "db/CDaoSqlRunner.h"
+#include "db/CDaoSqlText.h"
 #include "db/CDaoTransactionScope.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -45,6 +47,20 @@ public:
     const QString& GetWatchedStatement() const { return m_watchedStatement; }
     void SetWatchedStatement(const QString& statement) { m_watchedStatement = statement; }
     qint32 GetTransactionFlag() const { return m_transakce; }
+    // Changes with every begin, commit and rollback of the transaction (also to the savepoint)
+    // and with the connection: while it stays the same, an open transaction has kept all that
+    // this run read and wrote in it.
+    qint64 GetTransactionEpoch() const { return m_epocha; }
+    // The last update of a table that CDaoRowMapper::UpdateChanged ran, with the transaction
+    // epoch, the database's open and the table's row writes right after it.
+    struct ZapsanyRadek
+    {
+        CDaoSqlText prikaz;
+        qint64 epocha = -1;
+        qint64 otevreni = -1;
+        qint64 zapisy = -1;
+    };
+    ZapsanyRadek& PosledniZapis(const QString& tabulka) { return m_posledniZapisy[tabulka]; }
 
     int WatchStoredStatement();
 
@@ -87,6 +103,8 @@ private:
     bool m_initialised = false;
     QString m_watchedStatement;
     qint32 m_transakce = 0;
+    qint64 m_epocha = 0;
+    QHash<QString, ZapsanyRadek> m_posledniZapisy;
     bool m_rollbackQuietly = false;
     CDaoTransactionScope m_scope{*this};
     std::function<QString(const QString&)> m_decryptor;

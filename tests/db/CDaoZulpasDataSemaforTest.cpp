@@ -3,8 +3,10 @@
 // SQLite3 ODBC driver, two runs on one database.
 
 #include "DaoSluzbyTestSupport.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSemaforDialekt.h"
 #include "db/CDaoSemaforInfo.h"
+#include "db/CDaoTransactionScope.h"
 
 #include <memory>
 
@@ -342,5 +344,119 @@ TEST_F(ServerSemaforTest, UnlockAsksAndFreesAllOfTheUsersRows)
                   .toInt(),
               0);
     EXPECT_EQ(row(2, kPrihlaseni).left(1), QStringLiteral("1")) << "other users keep theirs";
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// ---- the employee lock inside a pay run's transaction (desktop kind) ----
+
+namespace {
+
+class SemaforDavkaTest : public SemaforTest
+{
+protected:
+    // Every column of the user's employee lock row, as another program reads it.
+    QString radek(qint32 uzivatel)
+    {
+        return value(QStringLiteral("SELECT quote(semaf_flag) || '/' || quote(pracov_id) || '/' "
+                                    "|| quote(serial_num) || '/' || quote(semaf_guid) || '/' || "
+                                    "quote(server_sid) || '/' || quote(semaf_time) || '/' || "
+                                    "quote(wwks_name) || '/' || quote(wwks_user) FROM "
+                                    "STAV_SEMAFOR WHERE firma_id = 1 AND uzivatel_id = %1 AND "
+                                    "semaf_type = 1000")
+                         .arg(uzivatel))
+            .toString();
+    }
+    qint64 prikazu() { return data.GetDatabase().GetStatementCount(); }
+};
+
+} // namespace
+
+// A refused hold gives the user's row back as it was in every column: the count, the employee
+// it named, the serial number and the run's GUID (NULL and a text alike).
+TEST_F(SemaforDavkaTest, RefusedHoldLeavesTheUsersRowAsItWas)
+{
+    rowsOf(data, 1);
+    rowsOf(data, 2);
+    TestSettings otherSettings;
+    CDaoZulpasData other;
+    open(other, otherSettings);
+    ASSERT_EQ(
+        scoped(other, [&] { return other.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidB); }),
+        1);
+    for (const char* predtim : {"pracov_id = 9, serial_num = 123, semaf_guid = NULL",
+                                "pracov_id = 4, serial_num = NULL, semaf_guid = 'x'"}) {
+        exec(QStringLiteral("UPDATE STAV_SEMAFOR SET %1 WHERE uzivatel_id = 2 AND semaf_type = "
+                            "1000")
+                 .arg(QLatin1String(predtim)));
+        const QString byl = radek(2);
+        EXPECT_EQ(
+            scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA); }),
+            2)
+            << predtim;
+        EXPECT_EQ(radek(2), byl) << predtim;
+    }
+    // Held, the row names the employee and the run with one hold.
+    EXPECT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 2, kPracovnik, 6, kSerial, kGuidA); }), 1);
+    EXPECT_EQ(radek(2), QStringLiteral("1/6/40100/'%1'/0/NULL/NULL/NULL").arg(kGuidA));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// A release frees the row (holder details cleared) only when it leaves no hold on it.
+TEST_F(SemaforDavkaTest, ReleaseFreesTheRowOnlyWithTheLastHold)
+{
+    rowsOf(data, 1);
+    ASSERT_EQ(
+        scoped(data, [&] { return data.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidA); }), 1);
+    exec("UPDATE STAV_SEMAFOR SET semaf_flag = 2 WHERE uzivatel_id = 1 AND semaf_type = 1000");
+    const auto uvolnit = [&] {
+        scoped(data, [&] {
+            data.ReleaseSemafor(1, 1, kPracovnik);
+            return 0;
+        });
+    };
+    uvolnit();
+    EXPECT_EQ(radek(1), QStringLiteral("1/5/40100/'%1'/0/NULL/NULL/NULL").arg(kGuidA));
+    uvolnit();
+    EXPECT_EQ(radek(1), QStringLiteral("0/0/40100/NULL/0/NULL/NULL/NULL"));
+    EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// Inside one transaction the rows of ended runs are freed once, not for every employee; a
+// rollback to the savepoint brings them back, and the next lock frees them again.
+TEST_F(SemaforDavkaTest, EndedRunsAreFreedOncePerTransactionAndAgainAfterARollback)
+{
+    rowsOf(data, 1);
+    rowsOf(data, 2);
+    {
+        TestSettings endedSettings;
+        CDaoZulpasData ended;
+        open(ended, endedSettings);
+        ASSERT_EQ(
+            scoped(ended,
+                   [&] { return ended.AcquireSemafor(1, 1, kPracovnik, 5, kSerial, kGuidB); }),
+            1);
+    }
+    CDaoTransactionScope& scope = data.GetTransScope();
+    {
+        CDaoTransScopeGuard davka(scope);
+        scope.BeginSavepoint();
+        EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 7, kSerial, kGuidA), 1);
+        data.ReleaseSemafor(1, 2, kPracovnik);
+        scope.RollbackSavepoint();
+        // The ended run holds employee 5 again in this transaction.
+        EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 5, kSerial, kGuidA), 1);
+        data.ReleaseSemafor(1, 2, kPracovnik);
+        // Another employee's lock, taken and given back: the user's row is read, counted and
+        // named in one write, the holds summed, the count given back and the row freed in one
+        // write each; nothing is freed again.
+        const qint64 pred = prikazu();
+        EXPECT_EQ(data.AcquireSemafor(1, 2, kPracovnik, 8, kSerial, kGuidA), 1);
+        data.ReleaseSemafor(1, 2, kPracovnik);
+        EXPECT_EQ(prikazu() - pred, 5);
+        davka.Commit();
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM STAV_SEMAFOR WHERE semaf_flag <> 0").toInt(), 0);
+    EXPECT_EQ(radek(1), QStringLiteral("0/0/40100/NULL/0/NULL/NULL/NULL")) << "the ended run's";
     EXPECT_TRUE(handler.errors.isEmpty());
 }

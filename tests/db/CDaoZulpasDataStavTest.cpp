@@ -1,6 +1,11 @@
 #include "KonfiguraceTestSupport.h"
 #include "common/Datum.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransactionScope.h"
 #include "db/StavRows.h"
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -165,6 +170,70 @@ TEST_F(StavTest, QuotaSummaryReplacesItsYearsRowsPerWorkingTime)
     data.DeleteStavOzpDoba(1, zmena, ocekavana);
     data.DeleteStavOzpSum(1, zmena);
     EXPECT_EQ(count("STAV_OZP", "rok=2009"), 0);
+}
+
+// A pay run saves the year's totals for every employee inside one transaction: the save that
+// repeats the last one runs no statement while nothing can have changed the row since, and
+// runs whenever something may have.
+TEST_F(StavTest, RepeatedQuotaSummarySaveRunsOnlyAfterAChange)
+{
+    const CDaoStavOzpRow souhrn = ozp(2009, 0, 1000);
+    data.SaveStavOzpSum(1, souhrn);
+    CDaoODBCDatabase& databaze = data.GetDatabase();
+    const auto prikazu = [&](const CDaoStavOzpRow& r) {
+        const qint64 pred = databaze.GetStatementCount();
+        data.UpdateStavOzpSum(1, r);
+        return databaze.GetStatementCount() - pred;
+    };
+    const auto ulozeno = [&] {
+        std::map<qint16, CDaoStavOzpRok> roky;
+        data.LoadStavOzp(1, roky);
+        return roky[2009].souhrn;
+    };
+    // Each on its own commits: every save runs.
+    EXPECT_EQ(prikazu(souhrn), 1);
+    EXPECT_EQ(prikazu(souhrn), 1);
+
+    struct Pripad
+    {
+        const char* nazev;
+        std::function<void()> mezitim; // what happens between the two saves
+        qint64 prikazu;                // statements the second save runs
+    };
+    const Pripad pripady[] = {
+        {"nothing", [] {}, 0},
+        {"another statement writes the row",
+         [&] {
+             databaze.Execute(
+                 CDaoSqlText("UPDATE STAV_OZP SET pocetkcsb_bod = 7 WHERE rok = 2009"));
+         },
+         1},
+        {"another year's row is inserted", [&] { data.SaveStavOzpSum(1, ozp(2010, 0, 5)); }, 1},
+        {"the savepoint is rolled back",
+         [&] {
+             data.GetTransScope().RollbackSavepoint();
+             data.GetTransScope().BeginSavepoint();
+         },
+         1},
+    };
+    CDaoTransactionScope& scope = data.GetTransScope();
+    for (const Pripad& p : pripady) {
+        CDaoTransScopeGuard davka(scope);
+        scope.BeginSavepoint();
+        CDaoStavOzpRow zmena = souhrn;
+        ++zmena.pocetbodc_bod; // a change, so that a rollback has something to undo
+        EXPECT_EQ(prikazu(zmena), 1) << p.nazev;
+        p.mezitim();
+        EXPECT_EQ(prikazu(zmena), p.prikazu) << p.nazev;
+        EXPECT_EQ(ulozeno(), zmena) << p.nazev;
+        ++zmena.pocetbodc_bod;
+        EXPECT_EQ(prikazu(zmena), 1) << p.nazev << ", other values";
+        scope.ReleaseSavepoint();
+        davka.Commit();
+        EXPECT_EQ(ulozeno(), zmena) << p.nazev;
+        EXPECT_EQ(prikazu(souhrn), 1) << p.nazev << ", after the commit";
+    }
+    EXPECT_TRUE(handler.errors.isEmpty());
 }
 
 TEST_F(StavTest, ARowPerWorkingTimeBeforeItsSummaryStillFindsIt)
