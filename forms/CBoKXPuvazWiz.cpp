@@ -398,6 +398,15 @@ int CBoKXPuvazWiz::SetDnyMesice(const std::array<quint16, 31>& dny)
     return UlozitZmenu();
 }
 
+int CBoKXPuvazWiz::SetTurnus(const std::array<quint16, 28>& cyklus, quint8 delka, quint8 zacatek,
+                             const std::array<quint16, 31>& dny)
+{
+    m_cyklus = cyklus;
+    m_delkaTurnusu = delka;
+    m_zacatekTurnusu = zacatek;
+    return SetDnyMesice(dny);
+}
+
 int CBoKXPuvazWiz::ZmenaAUlozeni(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                  const KontrolaPole& pole)
 {

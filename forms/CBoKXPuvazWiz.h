@@ -63,6 +63,13 @@ public:
     // The planned minutes of the month's days taken back from the month work-load entry:
     // the controller is marked modified and saves at once.
     int SetDnyMesice(const std::array<quint16, 31>& dny);
+    // The rota confirmed in its dialog: its days, length and start day, and the month's days it
+    // was laid over; saved at once.
+    int SetTurnus(const std::array<quint16, 28>& cyklus, quint8 delka, quint8 zacatek,
+                  const std::array<quint16, 31>& dny);
+    const std::array<quint16, 28>& GetCyklus() const { return m_cyklus; }
+    quint8 GetDelkaTurnusu() const { return m_delkaTurnusu; }
+    quint8 GetZacatekTurnusu() const { return m_zacatekTurnusu; }
     // The code a change handler refused its value with last, taken once (0 for none): the
     // window puts the focus on the field of its message.
     int TakeOdmitnuto() { return std::exchange(m_odmitnuto, 0); }

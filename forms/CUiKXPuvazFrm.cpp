@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/CUiKMesKalendDlg.h"
+#include "forms/CUiKTurnusDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -109,7 +110,8 @@ CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
     }
 
     QGridLayout* turnus = skupina(levy, QString());
-    tlacitko(turnus, 0, 0, QStringLiteral("Turnus..."), kIdTurnus);
+    QPushButton* rota = tlacitko(turnus, 0, 0, QStringLiteral("Turnus..."), kIdTurnus);
+    connect(rota, &QPushButton::clicked, this, [this] { OnTurnus(); });
     QPushButton* kalendar = tlacitko(turnus, 0, 2, QStringLiteral("Kalendář..."), kIdKalendar);
     connect(kalendar, &QPushButton::clicked, this, [this] { OnKalendar(); });
     edit(turnus, 1, 0, QString(), kIdNazevTurnusu);
@@ -199,6 +201,22 @@ void CUiKXPuvazFrm::OnKalendar()
     if (!dny)
         return;
     if (const int kod = data.SetDnyMesice(*dny))
+        data.ShowError(kod);
+    LoadControls();
+}
+
+void CUiKXPuvazFrm::OnTurnus()
+{
+    CBoKXPuvazWiz& data = m_mapa.GetData();
+    if (data.IsReadOnly())
+        return;
+    CBoKTurnusWiz::Kalendar kalendar = data.m_dnyMesice;
+    const CAoTurnusVysledek vysledek =
+        UpravitTurnus(data.GetCisloPP(), data.GetCyklus(), data.GetZacatekTurnusu(), 0,
+                      data.GetDelkaTurnusu(), kalendar, this);
+    if (vysledek.vysledek == CUiXKontrolaDlg::kIdCancel)
+        return;
+    if (const int kod = data.SetTurnus(vysledek.dny, vysledek.delka, vysledek.zacatek, kalendar))
         data.ShowError(kod);
     LoadControls();
 }

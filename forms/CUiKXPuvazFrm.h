@@ -83,6 +83,9 @@ public:
     quint8 GetPriznaky() const { return m_priznaky.Get(); }
     QCalendarWidget* GetKalendar() const { return m_kalendar; }
 
+    // "Turnus...": the rota dialog; a confirmed rota is laid over the month's days and saved.
+    void OnTurnus();
+
 private:
     void OnKalendar();
     // The calendar shows the processed month with the planned hours of each day.

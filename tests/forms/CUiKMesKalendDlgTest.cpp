@@ -7,6 +7,7 @@
 #include "PomerOknoFixture.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPomerKalendarS.h"
+#include "forms/CUiKTurnusDlg.h"
 #include "forms/CUiKXPuvazFrm.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoPracMes.h"
@@ -197,6 +198,48 @@ TEST_F(MesKalendDlgTest, TheWorkingTimeFormTakesTheTypedDaysIntoTheRelation)
     const CAoPomerKalendarS* ulozeny = stroj().GetPracMes()->FindPomer(1)->GetKalendar();
     ASSERT_NE(ulozeny, nullptr);
     EXPECT_EQ(ulozeny->minden, cekane);
+}
+
+TEST_F(MesKalendDlgTest, TheRotaIsLaidOverTheMonthFromItsStartDayAndKept)
+{
+    novyPomer();
+    {
+        CBoKXPuvazWiz w(nullptr, 0, {});
+        ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+        w.m_rozvrh = 10;
+        ASSERT_EQ(w.UlozitZmenu(), 0);
+    }
+    Pohledy pohledy;
+    pohledy.pomer = 1;
+    CUiKXPuvazFrm view(nullptr, pohledy.Get());
+    view.resize(1000, 800);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(Viditelne(&view, CUiKXPuvazFrm::kIdTurnus));
+    CBoKMesKalendWiz::Dny cekane = stroj().GetPracMes()->FindPomer(1)->GetKalendar()->minden;
+
+    // A rota of two days, 8 hours and free, from the 3rd of January 2010, confirmed with
+    // "Od dne začátku": the 1st and 2nd keep their hours, then 480, 0, 480, ...
+    QTimer::singleShot(0, [] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        Psat(dlg, CUiKTurnusDlg::kIdDelka, "2");
+        Psat(dlg, CUiKTurnusDlg::kIdZacatek, "3");
+        Psat(dlg, CUiKTurnusDlg::kIdPrvniDen, "8:00");
+        Psat(dlg, CUiKTurnusDlg::kIdPrvniDen + 1, "");
+        kalendKlik(dlg, CUiXKontrolaDlg::kIdOk);
+    });
+    kalendKlik(&view, CUiKXPuvazFrm::kIdTurnus);
+    for (int den = 3; den <= 31; ++den)
+        cekane[size_t(den - 1)] = den % 2 == 1 ? 480 : 0;
+    const CAoPomerKalendarS* po = stroj().GetPracMes()->FindPomer(1)->GetKalendar();
+    ASSERT_NE(po, nullptr);
+    EXPECT_EQ(po->minden, cekane);
+    EXPECT_EQ(po->delkatur, 2);
+    EXPECT_EQ(po->zactur, 3);
+    EXPECT_EQ(po->minsmena[0], 480);
+    EXPECT_EQ(po->minsmena[1], 0);
 }
 
 } // namespace
