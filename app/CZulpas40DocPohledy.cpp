@@ -1,5 +1,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasPracovViewHost.h"
+#include "app/CZulpasSeznamHost.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -24,6 +26,8 @@
 #include "forms/CUiKZapvydFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "platform/StringTable.h"
+#include "views/CUiVAnalyzView.h"
+#include "views/CUiVPracovView.h"
 
 #include <QCoreApplication>
 
@@ -246,6 +250,20 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));
         return okno;
     });
+    // The employee selection: its host lives as long as the list.
+    okna.insert(QStringLiteral("CUiVPracovView"), [](QWidget* parent) {
+        auto* host = new CZulpasPracovViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiVPracovView(host, parent);
+        host->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
+        auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
+        auto* seznam = new CUiVAnalyzView(host, parent);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
     return okna;
 }
 
@@ -383,6 +401,9 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuPracovnik].polozky.insert(2, prikaz(kPrikazNovyPracovnik, "Nový pracovník"));
     menu[kMenuPracovnik].polozky << oddelovac << prikaz(44249, "Z&rušení pracovníka")
                                  << prikaz(44282, "Zr&ušení prac. poměru");
+    menu[kMenuPracovnik].polozky << oddelovac << prikaz(44248, "&Načtení pracovníka")
+                                 << prikaz(44481, "Změna počítaného období")
+                                 << prikaz(44487, "Nastavení - Nárok na &dovolenou");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

@@ -7,6 +7,7 @@
 #include "forms/CUiXKontrolaFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "ui/CZulpasList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,8 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         UpdateStatus();
         if (m_view && m_view->property("zulpasPlaceholder").toBool())
             ShowView(m_view->property("zulpasView").toInt());
+        else if (auto* seznam = qobject_cast<CZulpasList*>(m_view.data()))
+            seznam->OnUpdate();
     });
     buildMenus();
     buildToolBars();
@@ -266,6 +269,8 @@ void CZulpas40Main::ShowView(int viewId)
     // A new form view loads its data when it is shown.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(novy))
         formular->OnInitialUpdate();
+    else if (auto* seznam = qobject_cast<CZulpasList*>(novy))
+        seznam->OnInitialUpdate();
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();
