@@ -1,6 +1,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasPracovViewHost.h"
+#include "app/CZulpasPraxeViewHost.h"
 #include "app/CZulpasSeznamHost.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
@@ -28,6 +29,7 @@
 #include "platform/StringTable.h"
 #include "views/CUiVAnalyzView.h"
 #include "views/CUiVPracovView.h"
+#include "views/CUiVPraxeView.h"
 
 #include <QCoreApplication>
 
@@ -254,6 +256,14 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiVPracovView"), [](QWidget* parent) {
         auto* host = new CZulpasPracovViewHost(*GetZulpasDoc());
         auto* seznam = new CUiVPracovView(host, parent);
+        host->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    // The practice of the relation the view group holds.
+    okna.insert(QStringLiteral("CUiVPraxeView"), [](QWidget* parent) {
+        auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiVPraxeView(host, quint16(GetAppStav().GetViewParam()), parent);
         host->SetView(seznam);
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;

@@ -2,19 +2,19 @@
 
 #include "common/Datum.h"
 
-const std::array<QPair<int, quint32>, 12> CBoPracPredvyber::kNegaceBoxy = {{
-    {5114, kNegJmeno},
-    {5115, kNegUtvar},
-    {5117, kNegStredisko},
-    {5118, kNegCinnost},
-    {5119, kNegZakazka},
-    {5120, kNegOsCisla},
-    {5121, kNegUkoncene},
-    {5122, kNegDruh},
-    {5123, kNegRCislo},
-    {5686, kNegZacatekKonec},
-    {5116, kNegZdroj},
-    {5698, kNegPomery},
+const std::array<CBoPracPredvyber::NegaceBox, 12> CBoPracPredvyber::kNegaceBoxy = {{
+    {5114, kNegJmeno, "Příjmení pracovníka"},
+    {5115, kNegUtvar, "Útvar"},
+    {5117, kNegStredisko, "Středisko"},
+    {5118, kNegCinnost, "Činnost"},
+    {5119, kNegZakazka, "Zakázka"},
+    {5120, kNegOsCisla, "Osobní čísla"},
+    {5121, kNegUkoncene, "Ukončené pracovní poměry"},
+    {5122, kNegDruh, "Druh činnosti (OSSZ)"},
+    {5123, kNegRCislo, "Rodné číslo"},
+    {5686, kNegZacatekKonec, "Nástup - Ukončení"},
+    {5116, kNegZdroj, "Zdroj"},
+    {5698, kNegPomery, "Pracovní poměry"},
 }};
 
 QString CBoPracPredvyber::FormatJednaRadka(const QString& seznam)

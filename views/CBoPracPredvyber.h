@@ -32,8 +32,14 @@ public:
         kNegZdroj = 0x400,
         kNegPomery = 0x800,
     };
-    // The check boxes of the negation word in bit order: control id and bit.
-    static const std::array<QPair<int, quint32>, 12> kNegaceBoxy;
+    // The check boxes of the negation word in bit order: control id, bit and label.
+    struct NegaceBox
+    {
+        int id;
+        quint32 bit;
+        const char* text;
+    };
+    static const std::array<NegaceBox, 12> kNegaceBoxy;
 
     // A default-made set of values has dates of day 0: Vymazat makes them empty.
     struct Hodnoty

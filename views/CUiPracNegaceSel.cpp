@@ -1,6 +1,5 @@
 #include "views/CUiPracNegaceSel.h"
 
-#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 #include "views/CBoPracPredvyber.h"
 
@@ -11,9 +10,9 @@ CUiPracNegaceSel::CUiPracNegaceSel(CBoPracPredvyber& model, QWidget* parent)
     : QWidget(parent), m_model(model)
 {
     auto* layout = new QVBoxLayout(this);
-    for (const auto& [id, bit] : CBoPracPredvyber::kNegaceBoxy) {
-        auto* box = new QCheckBox(platform::tr(id), this);
-        SetDlgCtrlID(box, id);
+    for (const CBoPracPredvyber::NegaceBox& popis : CBoPracPredvyber::kNegaceBoxy) {
+        auto* box = new QCheckBox(QString::fromUtf8(popis.text), this);
+        SetDlgCtrlID(box, popis.id);
         layout->addWidget(box);
     }
     layout->addStretch();
@@ -22,16 +21,16 @@ CUiPracNegaceSel::CUiPracNegaceSel(CBoPracPredvyber& model, QWidget* parent)
 void CUiPracNegaceSel::Nacist()
 {
     const quint32 negace = m_model.GetHodnoty().negVyber;
-    for (const auto& [id, bit] : CBoPracPredvyber::kNegaceBoxy)
-        qobject_cast<QCheckBox*>(GetDlgItem(this, id))->setChecked(negace & bit);
+    for (const CBoPracPredvyber::NegaceBox& popis : CBoPracPredvyber::kNegaceBoxy)
+        qobject_cast<QCheckBox*>(GetDlgItem(this, popis.id))->setChecked(negace & popis.bit);
 }
 
 quint32 CUiPracNegaceSel::GetNegace() const
 {
     quint32 negace = 0;
-    for (const auto& [id, bit] : CBoPracPredvyber::kNegaceBoxy)
-        if (qobject_cast<QCheckBox*>(GetDlgItem(this, id))->isChecked())
-            negace |= bit;
+    for (const CBoPracPredvyber::NegaceBox& popis : CBoPracPredvyber::kNegaceBoxy)
+        if (qobject_cast<QCheckBox*>(GetDlgItem(this, popis.id))->isChecked())
+            negace |= popis.bit;
     return negace;
 }
 

@@ -461,3 +461,26 @@ TEST_F(PracovViewTest, AtMostElevenPeriodsAreOffered)
     EXPECT_EQ(obdobi.front(), CAoObdobi(1, 2010));
     EXPECT_EQ(obdobi.back(), CAoObdobi(11, 2010));
 }
+
+// The holiday entitlement of the firm's configuration (50 half days, second value 40) goes to
+// every relation of the listed employees after the one question.
+TEST_F(PracovViewTest, TheHolidayEntitlementOfTheConfigurationGoesToTheListedEmployees)
+{
+    const qint32 id = ulozitPracovnika(2);
+    nacist();
+    auto seznam = otevrit();
+    CBoCasovyStav::GetKonfig().narokdovol = 50;
+    CBoCasovyStav::GetKonfig().zaklddovol = 40;
+    EXPECT_EQ(seznam->GetCommandState(CUiVPracovView::kCmdNarokDovolene), 1);
+    {
+        VyberOdpovedi ano(QMessageBox::Yes);
+        seznam->OnCommand(CUiVPracovView::kCmdNarokDovolene);
+        EXPECT_EQ(ano.texty.size(), 1);
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(narokdovol || '/' || narokzakld, ' ') "
+                                   "FROM (SELECT * FROM PPOMER WHERE pracovnik_id = %1 "
+                                   "ORDER BY cislo_pp)")
+                        .arg(id))
+                  .toString(),
+              QStringLiteral("50/40 50/40"));
+}
