@@ -1,5 +1,6 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "app/CZulpasHlaseniZPViewHost.h"
 #include "app/CZulpasPracovViewHost.h"
 #include "app/CZulpasPraxeViewHost.h"
 #include "app/CZulpasSeznamHost.h"
@@ -28,6 +29,7 @@
 #include "forms/CUiKZpvyplFrm.h"
 #include "platform/StringTable.h"
 #include "views/CUiVAnalyzView.h"
+#include "views/CUiVHlaseniZPView.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVPraxeView.h"
 
@@ -264,6 +266,13 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiVPraxeView"), [](QWidget* parent) {
         auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
         auto* seznam = new CUiVPraxeView(host, quint16(GetAppStav().GetViewParam()), parent);
+        host->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiVHlaseniZPView"), [](QWidget* parent) {
+        auto* host = new CZulpasHlaseniZPViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiVHlaseniZPView(host, parent);
         host->SetView(seznam);
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;
