@@ -28,6 +28,7 @@
 #include "forms/CUiKZapvydFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "platform/StringTable.h"
+#include "views/CUiPreplatView.h"
 #include "views/CUiVAnalyzView.h"
 #include "views/CUiVHlaseniZPView.h"
 #include "views/CUiVPracovView.h"
@@ -274,6 +275,12 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         auto* host = new CZulpasHlaseniZPViewHost(*GetZulpasDoc());
         auto* seznam = new CUiVHlaseniZPView(host, parent);
         host->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiPreplatView"), [](QWidget* parent) {
+        auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
+        auto* seznam = new CUiPreplatView(host, parent);
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;
     });
