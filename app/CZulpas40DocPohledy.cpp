@@ -281,12 +281,14 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiPreplatView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiPreplatView(host, parent);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;
     });
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;
     });

@@ -15,5 +15,7 @@ int CZulpasSeznamHost::GetColumnWidth(int viewId, int column) const
 
 void CZulpasSeznamHost::ExecuteCommand(int commandId)
 {
+    if (m_prikazy && m_prikazy(commandId))
+        return;
     m_doc.OnCmdMsg(commandId);
 }
