@@ -15,21 +15,23 @@ class SettingsStore;
 class CAoPracVyberFiltr
 {
 public:
-    // Bits of the negation word, one per criterion.
+    // Bits of the negation word, one per check box of the pre-selection's reversed selection;
+    // the record-id list is reversed with the personal-number list.
     enum Negace : quint32
     {
         kNegJmeno = 0x0001,
-        kNegRCislo = 0x0002,
-        kNegDruh = 0x0004,
-        kNegUtvar = 0x0008,
-        kNegZdroj = 0x0010,
-        kNegStredisko = 0x0020,
-        kNegCinnost = 0x0040,
-        kNegZakazka = 0x0080,
-        kNegZacatekKonec = 0x0100,
-        kNegZamestnan = 0x0200,
-        kNegOsCisla = 0x0400,
-        kNegPkCisla = 0x0800,
+        kNegUtvar = 0x0002,
+        kNegStredisko = 0x0004,
+        kNegCinnost = 0x0008,
+        kNegZakazka = 0x0010,
+        kNegOsCisla = 0x0020,
+        kNegPkCisla = kNegOsCisla,
+        kNegUkonceno = 0x0040,
+        kNegDruh = 0x0080,
+        kNegRCislo = 0x0100,
+        kNegZacatekKonec = 0x0200,
+        kNegZdroj = 0x0400,
+        kNegZamestnan = 0x0800,
     };
 
     // The sort kinds of "Tridit".

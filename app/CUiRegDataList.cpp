@@ -2,12 +2,16 @@
 
 #include "app/CAoZulRegData.h"
 #include "app/CUiKRegdataDlg.h"
+#include "app/NastaveniSoubor.h"
 #include "common/CAoRegKey.h"
 #include "common/Language.h"
+#include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -44,6 +48,10 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QW
     m_pPridatDesktop = tlacitko(QStringLiteral("Přidat MS Access"), kIdPridatDesktop);
     m_pOpravit = tlacitko(QStringLiteral("Opravit"), kIdOpravit);
     m_pZrusit = tlacitko(QStringLiteral("Zrušit"), kIdZrusit);
+    QPushButton* exportTlacitko = tlacitko(QStringLiteral("Export"), kIdExport);
+    exportTlacitko->setToolTip(platform::tr(6741));
+    QPushButton* importTlacitko = tlacitko(QStringLiteral("Import"), kIdImport);
+    importTlacitko->setToolTip(platform::tr(6742));
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     SetDlgCtrlID(zavrit, kIdZavrit);
     radek->addStretch();
@@ -58,6 +66,8 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QW
     connect(m_pPridatDesktop, &QPushButton::clicked, this, [this] { OnPridat(1); });
     connect(m_pOpravit, &QPushButton::clicked, this, [this] { OnOpravit(); });
     connect(m_pZrusit, &QPushButton::clicked, this, [this] { OnZrusit(); });
+    connect(exportTlacitko, &QPushButton::clicked, this, [this] { OnExport(); });
+    connect(importTlacitko, &QPushButton::clicked, this, [this] { OnImport(); });
     connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pSeznam, &QTreeWidget::itemSelectionChanged, this, [this] { OnVyber(); });
     NaplnitSeznam();
@@ -142,4 +152,49 @@ void CUiRegDataList::OnZrusit()
     delete radek;
     --m_pocet;
     OnVyber();
+}
+
+void CUiRegDataList::OnExport()
+{
+    const CAoAppRegData regData(m_skupina);
+    const std::optional<CAoRegKey> klic = regData.OpenAppKey(false);
+    if (!klic)
+        return;
+    QString slozka = klic->readString(QStringLiteral("Tiskovy Folder"));
+    if (!slozka.endsWith(u'/') && !slozka.endsWith(u'\\'))
+        slozka += u'/';
+    const QString soubor = QFileDialog::getSaveFileName(this, QStringLiteral("Export"),
+                                                        slozka + QStringLiteral("zulpas.reg"),
+                                                        QStringLiteral("Soubory Registru (*.reg)"));
+    if (soubor.isEmpty())
+        return;
+    const platform::SettingsStore store(platform::SettingsScope::Machine);
+    QString chyba;
+    if (!ExportNastaveni(store, klic->path(), soubor, &chyba))
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 platform::formatPrintf(platform::tr(6175), {soubor, chyba}));
+}
+
+void CUiRegDataList::OnImport()
+{
+    if (QMessageBox::question(this, QApplication::applicationName(), platform::tr(6860),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const CAoAppRegData regData(m_skupina);
+    const std::optional<CAoRegKey> klic = regData.OpenAppKey(false);
+    if (!klic)
+        return;
+    const QString soubor = QFileDialog::getOpenFileName(this, QStringLiteral("Import"), QString(),
+                                                        QStringLiteral("Soubory Registru (*.reg)"));
+    if (soubor.isEmpty())
+        return;
+    platform::SettingsStore store(platform::SettingsScope::Machine);
+    QString chyba;
+    // A file that is not taken leaves the settings and the list as they were.
+    if (!ImportNastaveni(store, klic->path(), soubor, &chyba)) {
+        QMessageBox::information(this, QApplication::applicationName(), chyba);
+        return;
+    }
+    NaplnitSeznam();
 }

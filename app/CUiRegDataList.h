@@ -21,6 +21,8 @@ public:
     static constexpr int kIdOpravit = 1008;
     static constexpr int kIdZrusit = 1009;
     static constexpr int kIdZavrit = 1;
+    static constexpr int kIdExport = 1007;
+    static constexpr int kIdImport = 1011;
 
     // `skupina` is the application key whose data sets are listed.
     CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QWidget* parent);
@@ -34,6 +36,9 @@ private:
     void OnOpravit();
     void OnZrusit();
     void OnVyber();
+    // The program's whole settings key to a file and back (our own settings file format).
+    void OnExport();
+    void OnImport();
 
     const CZulpasDoc* m_pDoc = nullptr;
     QString m_skupina;

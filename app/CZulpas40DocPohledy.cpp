@@ -5,7 +5,11 @@
 #include "app/CUiSeznamyStavDoc.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40DocKonfigSl.h"
+#include "app/CZulpasHlaseniZPViewHost.h"
 #include "app/CZulpasItem.h"
+#include "app/CZulpasPracovViewHost.h"
+#include "app/CZulpasPraxeViewHost.h"
+#include "app/CZulpasSeznamHost.h"
 #include "app/ParamSeznamyOkna.h"
 #include "common/CAoPracPrepocet.h"
 #include "forms/CUiKFirDataFrm.h"
@@ -35,8 +39,13 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "views/CUiPopisSlView.h"
+#include "views/CUiPreplatView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
+#include "views/CUiVAnalyzView.h"
+#include "views/CUiVHlaseniZPView.h"
+#include "views/CUiVPracovView.h"
+#include "views/CUiVPraxeView.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -354,6 +363,43 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return seznam;
     });
+    // The employee selection: its host lives as long as the list.
+    okna.insert(QStringLiteral("CUiVPracovView"), [](QWidget* parent) {
+        auto* host = new CZulpasPracovViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiVPracovView(host, parent);
+        host->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    // The practice of the relation the view group holds.
+    okna.insert(QStringLiteral("CUiVPraxeView"), [](QWidget* parent) {
+        auto* host = new CZulpasPraxeViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiVPraxeView(host, quint16(GetAppStav().GetViewParam()), parent);
+        host->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiVHlaseniZPView"), [](QWidget* parent) {
+        auto* host = new CZulpasHlaseniZPViewHost(*GetZulpasDoc());
+        auto* seznam = new CUiVHlaseniZPView(host, parent);
+        host->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiPreplatView"), [](QWidget* parent) {
+        auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
+        auto* seznam = new CUiPreplatView(host, parent);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
+    okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
+        auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
+        auto* seznam = new CUiVAnalyzView(host, parent);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
+        return seznam;
+    });
     return okna;
 }
 
@@ -498,6 +544,9 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                                  << prikaz(44250, "&Import dat ze souboru")
                                  << prikaz(44252, "Export údajů do souboru")
                                  << prikaz(44399, "Export všech číselníků");
+    menu[kMenuPracovnik].polozky << oddelovac << prikaz(44248, "&Načtení pracovníka")
+                                 << prikaz(44481, "Změna počítaného období")
+                                 << prikaz(44487, "Nastavení - Nárok na &dovolenou");
     menu[kMenuMesic].polozky << oddelovac << prikaz(44035, "Hromadně")
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")

@@ -1,3 +1,4 @@
+#include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "common/CAoPracPrepocet.h"

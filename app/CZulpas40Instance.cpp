@@ -1,5 +1,6 @@
 #include "app/CZulpas40Instance.h"
 
+#include "app/CAoPracVyberFiltr.h"
 #include "app/CAoZulRegData.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
@@ -7,12 +8,17 @@
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
+#include "app/PracPredvyberFiltr.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/KontrolaText.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
+#include "views/CUiPracPredvyber.h"
+#include "views/CUiVAnalyzView.h"
+#include "views/CUiVPracovView.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -131,9 +137,45 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             m_main->CloseApplication();
     });
     // The removal and hand-over dialogs open over the main window.
-    m_doc->SetCommandHandler(44249, [this] { m_doc->ZrusitPracovnika(m_main.get()); });
-    m_doc->SetCommandHandler(44282, [this] { m_doc->ZrusitPomer(m_main.get()); });
+    // The employee selection list serves its own commands while it is shown.
+    const auto seznamPracovniku = [this] {
+        return qobject_cast<CUiVPracovView*>(m_main->GetViewWidget());
+    };
+    m_doc->SetCommandHandler(44249, [this, seznamPracovniku] {
+        if (CUiVPracovView* seznam = seznamPracovniku())
+            seznam->OnCommand(44249);
+        else
+            m_doc->ZrusitPracovnika(m_main.get());
+    });
+    m_doc->SetCommandHandler(44282, [this, seznamPracovniku] {
+        if (CUiVPracovView* seznam = seznamPracovniku())
+            seznam->OnCommand(44282);
+        else
+            m_doc->ZrusitPomer(m_main.get());
+    });
+    for (const int prikaz : {CUiVPracovView::kCmdNacist, CUiVPracovView::kCmdZmenaObdobi,
+                             CUiVPracovView::kCmdNarokDovolene})
+        m_doc->SetCommandHandler(prikaz, [seznamPracovniku, prikaz] {
+            if (CUiVPracovView* seznam = seznamPracovniku())
+                seznam->OnCommand(prikaz);
+        });
     m_doc->SetCommandHandler(44281, [this] { m_doc->PredatPracovnika(m_main.get()); });
+    // The employee pre-selection sheet over the main window, for the kinds of the year in use.
+    m_doc->SetPredvyberDialog([this](CAoPracVyberFiltr& filtr) {
+        const bool po2008 = CBoCasovyStav::GetObdobi().rok > 2008;
+        CUiPracPredvyber sheet(PredvyberZFiltru(filtr, po2008), po2008, m_main.get());
+        if (sheet.exec() != QDialog::Accepted)
+            return false;
+        PredvyberDoFiltru(sheet.GetHodnoty(), po2008, filtr);
+        return true;
+    });
+    // The analysis of inactive employees serves its commands while it is shown.
+    for (const int prikaz : {CUiVAnalyzView::kCmdAnalyza, CUiVAnalyzView::kCmdOznacitVse,
+                             CUiVAnalyzView::kCmdZrusitOznaceni, CUiVAnalyzView::kCmdOdstranit})
+        m_doc->SetCommandHandler(prikaz, [this, prikaz] {
+            if (auto* analyza = qobject_cast<CUiVAnalyzView*>(m_main->GetViewWidget()))
+                analyza->OnCommand(prikaz);
+        });
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {
         CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());

@@ -298,3 +298,42 @@ TEST(PracVyberSqlSortTest, PersonalNumbersSortAsNumbersWithFurtherRowsKeptBehind
     SortPracVyberCisla(vyber, true);
     EXPECT_EQ(poradi(), (QList<qint32>{3, -3, 1, 4, 2, 5}));
 }
+
+// Typed text is a value, never SQL; and the condition, put after a user's restriction as the
+// selection does ("restriction AND condition"), never widens it: an "or" between the start and
+// end ranges stays inside its parentheses, also when reversed.
+TEST_F(PracVyberSqlTest, TypedTextStaysAValueAndARestrictionAlwaysHolds)
+{
+    CAoPracVyberFiltr filtr;
+    filtr.m_jmeno = QStringLiteral("x' OR '1'='1");
+    EXPECT_TRUE(vyber(filtr).isEmpty());
+    filtr.m_negVyber = CAoPracVyberFiltr::kNegJmeno;
+    EXPECT_EQ(vyber(filtr).size(), 5);
+    filtr.Reset();
+
+    // Started in February 2009: 4; ended from 2008 to January 2009: 3 and 5. Restricted to unit
+    // 5 (employees 1, 2 and 5), "either" gives 5 alone, not 3 and 4 of unit 6; reversed, 1 and 2.
+    filtr.m_prZacat1 = PracVyberDen(2009, 2, 1);
+    filtr.m_prZacat2 = PracVyberDen(2009, 2, 28);
+    filtr.m_prKonec1 = PracVyberDen(2008, 1, 1);
+    filtr.m_prKonec2 = PracVyberDen(2009, 1, 31);
+    filtr.m_prZKAndOr = 1;
+    const auto omezene = [this](const CAoPracVyberFiltr& f) {
+        CDaoSqlText podminka;
+        EXPECT_TRUE(BuildPracVyberWhere(m_komposer, f, true, podminka));
+        QSqlQuery dotaz(m_db);
+        EXPECT_TRUE(dotaz.prepare(QStringLiteral("SELECT ppracovnik_id FROM VYBER WHERE "
+                                                 "uutvar_id = 5 AND ") +
+                                  podminka.text() + QStringLiteral(" ORDER BY 1")));
+        for (const QVariant& hodnota : podminka.values())
+            dotaz.addBindValue(hodnota);
+        EXPECT_TRUE(dotaz.exec()) << dotaz.lastError().text().toStdString();
+        QList<int> ids;
+        while (dotaz.next())
+            ids.append(dotaz.value(0).toInt());
+        return ids;
+    };
+    EXPECT_EQ(omezene(filtr), QList<int>{5});
+    filtr.m_negVyber = CAoPracVyberFiltr::kNegZacatekKonec;
+    EXPECT_EQ(omezene(filtr), (QList<int>{1, 2}));
+}

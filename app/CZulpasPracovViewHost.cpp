@@ -1,0 +1,102 @@
+#include "app/CZulpasPracovViewHost.h"
+
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "views/CUiVPracovView.h"
+
+namespace {
+
+// The views of one employment relation belong to this group; they show the relation chosen.
+constexpr int kPracovHostSkupinaPomer = 44139;
+constexpr int kPracovHostRezimPomer = 5;
+
+} // namespace
+
+int CZulpasPracovViewHost::GetActiveView() const
+{
+    return m_doc.GetAppStavRef().GetActiveView();
+}
+
+int CZulpasPracovViewHost::GetColumnWidth(int viewId, int column) const
+{
+    return m_doc.GetAppStavRef().GetColumnWidths(viewId).value(column, -1);
+}
+
+void CZulpasPracovViewHost::ExecuteCommand(int commandId)
+{
+    if (m_pView && m_pView->OnCommand(commandId))
+        return;
+    m_doc.OnCmdMsg(commandId);
+}
+
+CBoDatabaseCache& CZulpasPracovViewHost::GetVyber()
+{
+    return m_doc.GetVyber();
+}
+
+int CZulpasPracovViewHost::GetTridit() const
+{
+    return m_doc.GetVyberFiltr().m_tridit;
+}
+
+quint8 CZulpasPracovViewHost::GetPrava() const
+{
+    return m_doc.GetPrava();
+}
+
+void CZulpasPracovViewHost::ResetAcceptedWarnings()
+{
+    m_doc.ResetAcceptedWarnings();
+    m_doc.ResetAcceptedWarnings2();
+}
+
+bool CZulpasPracovViewHost::IsHromadneZVyberu() const
+{
+    CZulpas40Doc& doc = m_doc;
+    return doc.IsHromadneAktivni() && doc.GetHromadneParam().m_nZpusob == 3;
+}
+
+int CZulpasPracovViewHost::RunHromadneZpracovani()
+{
+    return m_doc.RunHromadne();
+}
+
+int CZulpasPracovViewHost::GetViewEntryMode(int command, int viewId) const
+{
+    const CUiAppStav::Registrace* registrace = m_doc.GetAppStavRef().FindViewEntry(command, viewId);
+    if (!registrace)
+        registrace = m_doc.GetAppStavRef().FindRegistrace(viewId);
+    if (!registrace)
+        return -1;
+    return registrace->groupId == kPracovHostSkupinaPomer ? kPracovHostRezimPomer : 0;
+}
+
+void CZulpasPracovViewHost::SetViewPomer(int viewId, qint16 pomer)
+{
+    m_doc.GetAppStavRef().SetViewPomer(viewId, pomer);
+}
+
+void CZulpasPracovViewHost::ShowView(int viewId)
+{
+    m_doc.OnCmdMsg(viewId);
+}
+
+void CZulpasPracovViewHost::SaveColumnWidths(int viewId, const QList<int>& widths)
+{
+    m_doc.GetAppStavRef().SaveColumnWidths(viewId, int(widths.size()), widths.constData());
+}
+
+void CZulpasPracovViewHost::UpdateAllViews()
+{
+    m_doc.UpdateAllViews();
+}
+
+void CZulpasPracovViewHost::BeginWaitCursor()
+{
+    m_doc.GetAppStavRef().BeginWaitCursor();
+}
+
+void CZulpasPracovViewHost::EndWaitCursor()
+{
+    m_doc.GetAppStavRef().EndWaitCursor();
+}

@@ -1,0 +1,45 @@
+#include "app/CZulpasPraxeViewHost.h"
+
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "views/CUiVPraxeView.h"
+
+int CZulpasPraxeViewHost::GetActiveView() const
+{
+    return m_doc.GetAppStavRef().GetActiveView();
+}
+
+int CZulpasPraxeViewHost::GetColumnWidth(int viewId, int column) const
+{
+    return m_doc.GetAppStavRef().GetColumnWidths(viewId).value(column, -1);
+}
+
+void CZulpasPraxeViewHost::ExecuteCommand(int commandId)
+{
+    if (m_pView && m_pView->OnCommand(commandId))
+        return;
+    m_doc.OnCmdMsg(commandId);
+}
+
+int CZulpasPraxeViewHost::GetInsertAccess() const
+{
+    return m_doc.GetAppStavRef().GetInsertAccess(0, false);
+}
+
+int CZulpasPraxeViewHost::GetEditAccess() const
+{
+    return m_doc.GetAppStavRef().GetEditAccess(0, &CBoCasovyStav::GetMzdyStroj(), 0, 0, 0, 0,
+                                               false);
+}
+
+int CZulpasPraxeViewHost::GetDeleteAccess() const
+{
+    return m_doc.GetAppStavRef().GetDeleteAccess(0, &CBoCasovyStav::GetMzdyStroj(), 0, 0, 0, 0,
+                                                 false);
+}
+
+void CZulpasPraxeViewHost::UpdateAllViews()
+{
+    m_doc.UpdateAllViews();
+}

@@ -1,0 +1,156 @@
+#include "views/CUiVHlaseniZPView.h"
+
+#include "common/CAoHlaseniZPS.h"
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "forms/ZruseniFixture.h"
+#include "platform/StringTable.h"
+#include "ui/ListView.h"
+#include "views/IHlaseniZPViewDokument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HlaseniHost : public IHlaseniZPViewDokument
+{
+public:
+    int GetActiveView() const override { return CUiVHlaseniZPView::kView; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int prikaz) override
+    {
+        if (seznam)
+            seznam->OnCommand(prikaz);
+    }
+    int GetViewAccess() const override { return 0; }
+    bool IsHromadneAktivni() const override { return hromadne; }
+    void SetLookForId(qint32 id) override { lokator = id; }
+    void UpdateAllViews() override
+    {
+        if (seznam)
+            seznam->OnUpdate();
+    }
+
+    bool hromadne = false;
+    qint32 lokator = 0;
+    CUiVHlaseniZPView* seznam = nullptr;
+};
+
+CAoHlaseniZPS hlaseniZP(quint16 mesic, quint8 cislo, quint16 kod, quint16 informace,
+                        quint16 mesicZad)
+{
+    CAoHlaseniZPS h;
+    h.mesic = mesic;
+    h.cislo = cislo;
+    h.datum = InitDatum(2010, 1, 1);
+    h.kod = kod;
+    h.informace = informace;
+    h.mesic_zad = mesicZad;
+    return h;
+}
+
+// Jana Nováková open in the payroll engine, the period in use January 2010.
+class HlaseniZPViewTest : public ZruseniTest
+{
+protected:
+    void SetUp() override
+    {
+        ZruseniTest::SetUp();
+        ASSERT_EQ(stroj().OpenPracovnik(ulozitPracovnika(1)), 0);
+    }
+    void TearDown() override
+    {
+        if (stroj().IsOtevren())
+            stroj().ResetPracovnik();
+        ZruseniTest::TearDown();
+    }
+
+    int radek(const CUiVHlaseniZPView& seznam, const CAoHlaseniZPS& h) const
+    {
+        return seznam.FindRowByData(CUiVHlaseniZPView::GetKlicRadku(h));
+    }
+
+    HlaseniHost host;
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2010));
+    const quint16 prosinec = GetObdobiKod(CAoObdobi(12, 2009));
+    const quint16 unor = GetObdobiKod(CAoObdobi(2, 2010));
+};
+
+} // namespace
+
+// Icons: cancelled 356 before anything; an earlier month 435 + its month (December: 447); a
+// later month 462; the month in use 355.
+TEST(HlaseniZPIkonaTest, TheIconFollowsTheMonthAndTheCancelMark)
+{
+    const quint16 leden = GetObdobiKod(CAoObdobi(1, 2010));
+    CAoHlaseniZPS h = hlaseniZP(GetObdobiKod(CAoObdobi(12, 2009)), 1, 0x101, 0, 0);
+    EXPECT_EQ(CUiVHlaseniZPView::GetIkona(h, leden), 447);
+    h.zruseno = 1;
+    EXPECT_EQ(CUiVHlaseniZPView::GetIkona(h, leden), 356);
+    EXPECT_EQ(CUiVHlaseniZPView::GetIkona(hlaseniZP(leden, 1, 0x101, 0, 0), leden), 355);
+    EXPECT_EQ(CUiVHlaseniZPView::GetIkona(
+                  hlaseniZP(GetObdobiKod(CAoObdobi(2, 2010)), 1, 0x101, 0, 0), leden),
+              462);
+    EXPECT_EQ(CUiVHlaseniZPView::GetKodTextId(0), 6528);
+    EXPECT_EQ(CUiVHlaseniZPView::GetKodTextId(10), 6528);
+    EXPECT_EQ(CUiVHlaseniZPView::GetKodTextId(8), 6977);
+}
+
+// The texts of a row; delete removes a notice entered by hand and one made in the period in
+// use for another period, and only cancels a computed notice of an earlier period.
+TEST_F(HlaseniZPViewTest, DeleteRemovesHandEnteredNoticesAndCancelsComputedOnes)
+{
+    const CAoHlaseniZPS rucni = hlaseniZP(leden, 7, 0x103, 0x1, leden);
+    const CAoHlaseniZPS starsi = hlaseniZP(prosinec, 8, 0x201, 0, prosinec);
+    const CAoHlaseniZPS predem = hlaseniZP(unor, 9, 0x300, 0, leden);
+    for (const CAoHlaseniZPS& h : {rucni, starsi, predem})
+        stroj().m_hlaseni.push_back(h);
+    CUiVHlaseniZPView seznam(&host);
+    host.seznam = &seznam;
+    seznam.resize(800, 240);
+    seznam.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seznam));
+    seznam.OnInitialUpdate();
+    const int r = radek(seznam, rucni);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(seznam.topLevelItem(r)->text(2), platform::tr(6956));
+    EXPECT_EQ(seznam.topLevelItem(r)->text(3), platform::tr(6004));
+    EXPECT_EQ(seznam.topLevelItem(r)->text(4), platform::tr(6183));
+    const int rp = radek(seznam, predem);
+    ASSERT_GE(rp, 0);
+    EXPECT_EQ(seznam.topLevelItem(rp)->text(2), platform::tr(6528));
+    // Kind 0 with phase 3: neither start nor end.
+    EXPECT_EQ(seznam.topLevelItem(rp)->text(3), QString());
+    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdVlozeni), 0);
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(seznam.grab().save(slozka + QStringLiteral("/zulpas-hlaseni-zp.png")));
+
+    const auto zrusit = [&](const CAoHlaseniZPS& h) {
+        const int row = radek(seznam, h);
+        ASSERT_GE(row, 0);
+        seznam.setCurrentItem(seznam.topLevelItem(row));
+        seznam.topLevelItem(row)->setSelected(true);
+        QTest::keyClick(&seznam, Qt::Key_Delete);
+    };
+    // (The month's computation drops the computed notices of the month in use that it does not
+    // make again, so the one made for February goes first.)
+    zrusit(predem);
+    EXPECT_EQ(stroj().FindReport(unor, 9), nullptr);
+    zrusit(rucni);
+    EXPECT_EQ(stroj().FindReport(leden, 7), nullptr);
+    zrusit(starsi);
+    const CAoHlaseniZPS* zruseny = stroj().FindReport(prosinec, 8);
+    ASSERT_NE(zruseny, nullptr);
+    EXPECT_EQ(zruseny->zruseno, 1);
+    EXPECT_EQ(GetListItemData(&seznam, radek(seznam, starsi)),
+              CUiVHlaseniZPView::GetKlicRadku(starsi));
+
+    // In bulk mode nothing is deleted.
+    host.hromadne = true;
+    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdZruseni), 0);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <QtGlobal>
+
+class CBoPracPredvyber;
+
+// "Obrácený výběr": which criteria select the employees that do not meet them.
+class CUiPracNegaceSel : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kIdd = 15030;
+
+    CUiPracNegaceSel(CBoPracPredvyber& model, QWidget* parent = nullptr);
+
+    void Nacist();
+    void Ulozit();
+    // The negation word of the check boxes.
+    quint32 GetNegace() const;
+
+private:
+    CBoPracPredvyber& m_model;
+};

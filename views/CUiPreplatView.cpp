@@ -1,0 +1,219 @@
+#include "views/CUiPreplatView.h"
+
+#include "common/Money.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavDan.h"
+#include "payroll/core/CAoStavMes.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavMes.h"
+#include "ui/ListView.h"
+
+#include <QPalette>
+
+namespace {
+
+constexpr int kPreplatPrvniNadpis = 5796;
+constexpr int kPreplatSirky[] = {140, 100, 100, 100, 100, 100, 100};
+constexpr int kPreplatFormaty[] = {kColFmtLeft,  kColFmtRight, kColFmtRight, kColFmtRight,
+                                   kColFmtRight, kColFmtRight, kColFmtRight};
+
+struct PreplatSumy
+{
+    qint64 s[6] = {0, 0, 0, 0, 0, 0};
+
+    void pricist(const CAoStavDan& d)
+    {
+        s[0] += qint64(d.vraceno_slv) + d.vraceno_dan + d.vraceno_rok + d.vraceno_mes;
+        s[1] += qint64(d.preplslv) + d.prepldan + d.preplrok + d.preplmes;
+        s[2] += qint64(d.preplslvpo1) + d.prepldanpo1 + d.preplrokpo1 + d.preplmespo1;
+        s[3] += d.vraceno_dansr;
+        s[4] += d.prepldansr;
+        s[5] += d.prepldansrpo1;
+    }
+
+    // Whole crowns of the hundredths, with a blank between thousands.
+    QStringList texty(const QString& prvni) const
+    {
+        QStringList vysledek{prvni};
+        for (const qint64 castka : s)
+            vysledek.append(FormatCastka(castka / 100));
+        return vysledek;
+    }
+};
+
+} // namespace
+
+CUiPreplatView::CUiPreplatView(CZulpasListHost* host, QWidget* parent) : CZulpasList(host, parent)
+{
+    if (CBoCasovyStav::GetCasovyStav())
+        m_okno = m_otevreny = CBoCasovyStav::GetAktualniObdobi();
+}
+
+QColor CUiPreplatView::GetTextColor(qint64) const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+bool CUiPreplatView::HasColumnFont(int column) const
+{
+    return column == 0 || column == 1 || column == 4;
+}
+
+int CUiPreplatView::GetColumnFont(int column) const
+{
+    return HasColumnFont(column) ? 10 : 8;
+}
+
+void CUiPreplatView::BuildColumns(int viewId)
+{
+    DeleteAllColumns();
+    InsertColumns(viewId, 7, kPreplatPrvniNadpis, kPreplatSirky, kPreplatFormaty);
+}
+
+QStringList CUiPreplatView::GetSloupce(const CAoStavMes& mesic)
+{
+    PreplatSumy sumy;
+    for (const CAoStavDan& urad : mesic.items)
+        if (urad.druh_org == kDruhFinancniUrad)
+            sumy.pricist(urad);
+    return sumy.texty(ObdobiFromKod(mesic.key).FormatNazevMesice(1));
+}
+
+QStringList CUiPreplatView::GetSloupce(const CAoStavDan& urad)
+{
+    PreplatSumy sumy;
+    sumy.pricist(urad);
+    QString nazev;
+    if (CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr)
+        nazev = data->GetOrganAdresa(urad.key).FormatNazevMisto();
+    return sumy.texty(nazev);
+}
+
+void CUiPreplatView::FillRows(int /*viewId*/)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    const CAoObdobi zpracovavane = CBoCasovyStav::GetAktualniObdobi();
+    const CAoObdobi konec =
+        m_okno.GetRok() == zpracovavane.GetRok() ? zpracovavane : CAoObdobi(12, m_okno.GetRok());
+    for (const CAoStavMes& mesic : CBoCasovyStav::GetStavMes().GetList()) {
+        const CAoObdobi obdobi = ObdobiFromKod(mesic.key);
+        const int d =
+            (int(konec.GetRok()) - obdobi.GetRok()) * 12 + konec.GetMesic() - obdobi.GetMesic();
+        if (d < 0)
+            break;
+        if (d > 12)
+            continue;
+        const QStringList texty = GetSloupce(mesic);
+        // The latest month comes first: each month goes on top.
+        if (SetListItem(this, 0, 0, texty.at(0), mesic.key, 0) < 0)
+            continue;
+        for (int s = 1; s < 7; ++s)
+            SetListItem(this, 0, s, texty.at(s));
+        if (!(obdobi == m_otevreny))
+            continue;
+        int row = 1;
+        for (const CAoStavDan& urad : mesic.items) {
+            if (urad.druh_org != kDruhFinancniUrad)
+                continue;
+            const QStringList radek = GetSloupce(urad);
+            if (SetListItem(this, row, 0, radek.at(0), -qint64(urad.key), kIkonaUrad) < 0)
+                break;
+            for (int s = 1; s < 7; ++s)
+                SetListItem(this, row, s, radek.at(s));
+            ++row;
+        }
+    }
+}
+
+CAoObdobi CUiPreplatView::GetObdobiPrikazu(int prikaz) const
+{
+    const quint16 rok = m_uzavrenyRok != 0 ? m_uzavrenyRok
+                        : CBoCasovyStav::GetCasovyStav()
+                            ? CBoCasovyStav::GetAktualniObdobi().GetRok()
+                            : 0;
+    if (prikaz >= kCmdPrvniMesic && prikaz < kCmdPrvniMesicMin)
+        return CAoObdobi(quint8(prikaz - kCmdPritomnost), rok);
+    if (prikaz >= kCmdPrvniMesicMin && prikaz <= kCmdPosledniMesicMin)
+        return CAoObdobi(quint8(prikaz - (kCmdPrvniMesicMin - 1)),
+                         m_uzavrenyRok != 0 ? rok : quint16(rok - 1));
+    return CAoObdobi();
+}
+
+bool CUiPreplatView::IsObdobiDostupne(const CAoObdobi& obdobi) const
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return false;
+    const CAoObdobi prvni = CBoCasovyStav::GetCasovyStav()->GetObdobiDatZacatek();
+    const CAoObdobi zpracovavane = CBoCasovyStav::GetAktualniObdobi();
+    const auto poradi = [](const CAoObdobi& o) { return int(o.GetRok()) * 12 + o.GetMesic(); };
+    return poradi(obdobi) >= poradi(prvni) && poradi(obdobi) <= poradi(zpracovavane);
+}
+
+int CUiPreplatView::GetCommandState(int prikaz) const
+{
+    if (prikaz == kCmdOprava)
+        return GetSelectedRow() >= 0 && GetRowData(GetSelectedRow()) > 0 ? 1 : 0;
+    if (prikaz == kCmdPritomnost)
+        return CBoCasovyStav::GetCasovyStav() && !(m_okno == CBoCasovyStav::GetAktualniObdobi())
+                   ? 1
+                   : 0;
+    if (prikaz >= kCmdPrvniMesic && prikaz <= kCmdPosledniMesicMin) {
+        const CAoObdobi obdobi = GetObdobiPrikazu(prikaz);
+        return IsObdobiDostupne(obdobi) && !(obdobi == m_okno) ? 1 : 0;
+    }
+    if (prikaz >= kCmdPrvniArchiv && prikaz <= kCmdPosledniArchiv)
+        return 1;
+    return -1;
+}
+
+bool CUiPreplatView::IsCommandChecked(int prikaz) const
+{
+    if (prikaz == kCmdPritomnost)
+        return CBoCasovyStav::GetCasovyStav() && m_okno == CBoCasovyStav::GetAktualniObdobi();
+    if (prikaz >= kCmdPrvniMesic && prikaz <= kCmdPosledniMesicMin)
+        return GetObdobiPrikazu(prikaz) == m_okno;
+    if (prikaz >= kCmdPrvniArchiv && prikaz <= kCmdPosledniArchiv)
+        return CBoCasovyStav::GetCasovyStav() &&
+               m_uzavrenyRok ==
+                   CBoCasovyStav::GetAktualniObdobi().GetRok() - (prikaz - (kCmdPrvniArchiv - 1));
+    return false;
+}
+
+void CUiPreplatView::Obnovit()
+{
+    OnUpdate();
+}
+
+bool CUiPreplatView::OnCommand(int prikaz)
+{
+    const int stav = GetCommandState(prikaz);
+    if (stav < 0)
+        return false;
+    if (stav == 0)
+        return true;
+    CBoCasovyStav& casovyStav = *CBoCasovyStav::GetCasovyStav();
+    if (prikaz == kCmdOprava) {
+        // A month row opens its month; a tax office is edited in the monthly tax state
+        // dialog, which is not part of the program yet.
+        m_otevreny = ObdobiFromKod(quint16(GetRowData(GetSelectedRow())));
+        Obnovit();
+    } else if (prikaz == kCmdPritomnost) {
+        m_okno = CBoCasovyStav::GetAktualniObdobi();
+        m_uzavrenyRok = 0;
+        Obnovit();
+    } else if (prikaz >= kCmdPrvniArchiv && prikaz <= kCmdPosledniArchiv) {
+        const quint16 rok =
+            quint16(CBoCasovyStav::GetAktualniObdobi().GetRok() - (prikaz - (kCmdPrvniArchiv - 1)));
+        const CAoObdobi prosinec(12, rok);
+        if (rok == m_uzavrenyRok || !casovyStav.IsMinuleObdobiDostupne(prosinec))
+            return true;
+        m_uzavrenyRok = rok;
+        m_okno = prosinec;
+        Obnovit();
+    } else {
+        m_okno = GetObdobiPrikazu(prikaz);
+        Obnovit();
+    }
+    return true;
+}

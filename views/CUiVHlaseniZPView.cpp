@@ -1,0 +1,158 @@
+#include "views/CUiVHlaseniZPView.h"
+
+#include "common/CAoHlaseniZPS.h"
+#include "common/CAoOrganAdresa.h"
+#include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/StringTable.h"
+#include "ui/ListView.h"
+#include "views/IHlaseniZPViewDokument.h"
+
+namespace {
+
+constexpr int kHlaseniPrvniNadpis = 5785;
+constexpr int kHlaseniSirky[] = {300, 100, 100, 100, 120};
+constexpr int kHlaseniFormaty[] = {kColFmtLeft, kColFmtCenter, kColFmtLeft, kColFmtLeft,
+                                   kColFmtCenter};
+constexpr int kHlaseniKody[] = {6953, 6954, 6956, 6958, 6960, 6978, 6979, 6977, 6957};
+constexpr int kHlaseniNezadano = 6528;
+
+// The open employee's month computed again after a change of his notices.
+void hlaseniPrepocet(CBoMzdyStroj& stroj)
+{
+    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
+        if (CBoPracMes* mesic = stroj.GetPracMes())
+            mesic->ComputeMzda(*kroky, 0);
+}
+
+} // namespace
+
+CUiVHlaseniZPView::CUiVHlaseniZPView(IHlaseniZPViewDokument* dokument, QWidget* parent)
+    : CZulpasList(dokument, parent), m_pDokument(dokument)
+{
+}
+
+qint64 CUiVHlaseniZPView::GetKlicRadku(const CAoHlaseniZPS& hlaseni)
+{
+    return qint64(hlaseni.mesic) * 65536 + hlaseni.cislo;
+}
+
+int CUiVHlaseniZPView::GetKodTextId(quint8 druh)
+{
+    return druh >= 1 && druh <= 9 ? kHlaseniKody[druh - 1] : kHlaseniNezadano;
+}
+
+int CUiVHlaseniZPView::GetIkona(const CAoHlaseniZPS& hlaseni, quint16 klicObdobi)
+{
+    if (hlaseni.zruseno == 1)
+        return kIkonaZruseno;
+    if (hlaseni.mesic < klicObdobi)
+        return kIkonaMesic + hlaseni.mesic % 100;
+    if (hlaseni.mesic > klicObdobi)
+        return kIkonaPozdejsi;
+    return kIkona;
+}
+
+void CUiVHlaseniZPView::BuildColumns(int viewId)
+{
+    InsertColumns(viewId, 5, kHlaseniPrvniNadpis, kHlaseniSirky, kHlaseniFormaty);
+}
+
+void CUiVHlaseniZPView::FillRows(int /*viewId*/)
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    if (!stroj.IsOtevren())
+        return;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const quint16 klic = GetObdobiKod(CBoCasovyStav::GetObdobi());
+    const bool minule = CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0;
+    int row = 0;
+    for (const CAoHlaseniZPS& hlaseni : stroj.m_hlaseni) {
+        // A past period shows nothing that came after it.
+        if (minule && hlaseni.mesic > klic)
+            break;
+        QString pojistovna;
+        if (data && hlaseni.zdravpoj_id != 0) {
+            const CAoOrganizace& org = data->GetOrganAdresa(hlaseni.zdravpoj_id).organizace;
+            pojistovna = u'(' + org.ico_kod + QStringLiteral(") ") + org.zkratka +
+                         QStringLiteral(" - ") + org.GetNazev();
+        }
+        const int r =
+            SetListItem(this, row, 0, pojistovna, GetKlicRadku(hlaseni), GetIkona(hlaseni, klic));
+        if (r < 0)
+            return;
+        const quint8 faze = hlaseni.GetFaze();
+        const QString texty[] = {
+            FormatDatum(hlaseni.datum), platform::tr(GetKodTextId(hlaseni.GetDruh())),
+            faze == 1 ? platform::tr(6004) : (faze == 2 ? platform::tr(6005) : QString()),
+            platform::tr((hlaseni.informace & 0x1) ? 6183 : 6184)};
+        for (int sloupec = 1; sloupec < 5; ++sloupec)
+            SetListItem(this, r, sloupec, texty[sloupec - 1]);
+        ++row;
+    }
+}
+
+CAoHlaseniZPS* CUiVHlaseniZPView::GetVybrane() const
+{
+    const int row = GetSelectedRow();
+    if (row < 0 || !CBoCasovyStav::GetCasovyStav())
+        return nullptr;
+    const qint64 klic = GetRowData(row);
+    return CBoCasovyStav::GetMzdyStroj().FindReport(quint16(klic / 65536), quint8(klic % 65536));
+}
+
+int CUiVHlaseniZPView::GetCommandState(int prikaz) const
+{
+    switch (prikaz) {
+    // The notice dialog that enters and edits a notice is not part of the program yet.
+    case kCmdVlozeni:
+    case kCmdOprava:
+        return 0;
+    case kCmdZruseni:
+        return !m_pDokument->IsHromadneAktivni() && GetVybrane() &&
+                       m_pDokument->GetViewAccess() == 0
+                   ? 1
+                   : 0;
+    default:
+        return -1;
+    }
+}
+
+bool CUiVHlaseniZPView::OnCommand(int prikaz)
+{
+    const int stav = GetCommandState(prikaz);
+    if (stav < 0)
+        return false;
+    if (stav == 1 && prikaz == kCmdZruseni)
+        OnZrusit();
+    return true;
+}
+
+void CUiVHlaseniZPView::OnZrusit()
+{
+    CAoHlaseniZPS* hlaseni = GetVybrane();
+    if (!hlaseni)
+        return;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const qint64 klicRadku = GetKlicRadku(*hlaseni);
+    const quint16 klic = GetObdobiKod(CBoCasovyStav::GetObdobi());
+    const bool odstranit =
+        (hlaseni->informace & 0x1) || (hlaseni->mesic_zad == klic && hlaseni->mesic != klic);
+    if (odstranit) {
+        for (auto it = stroj.m_hlaseni.begin(); it != stroj.m_hlaseni.end(); ++it)
+            if (&*it == hlaseni) {
+                stroj.m_hlaseni.erase(it);
+                break;
+            }
+    } else {
+        hlaseni->zruseno = 1;
+    }
+    hlaseniPrepocet(stroj);
+    m_pDokument->SetLookForId(qint32(klicRadku));
+    m_pDokument->UpdateAllViews();
+}

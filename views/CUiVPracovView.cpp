@@ -1,0 +1,411 @@
+#include "views/CUiVPracovView.h"
+
+#include "common/CAoDatabaseCache.h"
+#include "common/CAoIdPracPomer.h"
+#include "common/CBoDatabaseCache.h"
+#include "db/CDaoException.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CUiKZppomDlg.h"
+#include "forms/CUiKZpracDlg.h"
+#include "forms/KontrolaKody.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/engine/CBoMzdyStrojDao.h"
+#include "platform/StringTable.h"
+#include "ui/CZulpasProgDlg.h"
+#include "ui/ListView.h"
+#include "views/CUiVPracovObdobiDlg.h"
+#include "views/IPracovViewDokument.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// The ten data columns: header strings 5587 to 5596 with their default widths.
+constexpr int kPracovPrvniNadpis = 5587;
+constexpr int kPracovSirky[CUiVPracovView::kDatovychSloupcu] = {80, 180, 80,  100, 80,
+                                                                70, 50,  100, 100, 100};
+constexpr int kPracovFormaty[CUiVPracovView::kDatovychSloupcu] = {};
+constexpr int kPracovSloupecUcetni = 8;
+// The texts of the commands' messages.
+constexpr int kPracovZadnaSlozka = 6208;
+constexpr int kPracovOtazkaObdobi = 10302;
+constexpr int kPracovViceUzivatelu = 15501;
+constexpr int kPracovNeprovedeno = 15559;
+// The personal data form and the wage list, with the commands that show them.
+constexpr int kPracovPohledOsobni = 44082;
+constexpr int kPracovPrikazOsobni = 44221;
+constexpr int kPracovPohledMzdy = 44140;
+constexpr int kPracovPrikazMzdy = 44225;
+// The registration mode of a view that shows one relation.
+constexpr int kPracovRezimPomer = 5;
+
+int PracovZarovnani(quint8 kod)
+{
+    switch (kod) {
+    case 2:
+        return kColFmtCenter;
+    case 3:
+        return kColFmtRight;
+    default:
+        return kColFmtLeft;
+    }
+}
+
+} // namespace
+
+CUiVPracovView::CUiVPracovView(IPracovViewDokument* dokument, QWidget* parent)
+    : CZulpasList(dokument, parent), m_pDokument(dokument)
+{
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &CUiVPracovView::onSelectionChanged);
+    connect(header(), &QHeaderView::sectionResized, this, &CUiVPracovView::onSectionResized);
+}
+
+bool CUiVPracovView::IsJmenoPrvni() const
+{
+    return m_pDokument && m_pDokument->GetTridit() != kTriditOsCisloText;
+}
+
+int CUiVPracovView::MapColumn(int column) const
+{
+    if (IsJmenoPrvni() && (column == 0 || column == 1))
+        return 1 - column;
+    return column;
+}
+
+int CUiVPracovView::GetTextIndex(int column) const
+{
+    return MapColumn(column);
+}
+
+int CUiVPracovView::GetIkona(const CAoDatabaseCache& radek)
+{
+    if (radek.m_lPriznaky & 0x2)
+        return kIkonaPriznak2;
+    if (radek.m_lPriznaky & 0x1)
+        return kIkonaPriznak1;
+    if (radek.m_lStavPomeru < 0)
+        return kIkonaNeplatny;
+    return kIkonaPracovnik;
+}
+
+void CUiVPracovView::BuildColumns(int viewId)
+{
+    m_bStavim = true;
+    int sirky[kDatovychSloupcu];
+    std::copy(std::begin(kPracovSirky), std::end(kPracovSirky), sirky);
+    // A clerk of own departments does not see the accountant unless he widened the column.
+    if (m_pDokument && (m_pDokument->GetPrava() & kPravoUtvary))
+        sirky[kPracovSloupecUcetni] = 0;
+    InsertColumns(viewId, kDatovychSloupcu, kPracovPrvniNadpis, sirky, kPracovFormaty);
+    if (IsJmenoPrvni())
+        MoveColumnFirst(viewId, 1, 0);
+    for (int i = 0; i < kUzivatelskychSloupcu; ++i) {
+        const CAoColViewPrac sloupec = m_pDokument ? m_pDokument->GetSloupec(i) : CAoColViewPrac();
+        if (sloupec.GetHodnota() != 0)
+            AddColumn(sloupec.GetNadpis(), 100, PracovZarovnani(sloupec.GetZarovnani()));
+        else
+            AddColumnById(viewId, 0, 0, kColFmtLeft);
+    }
+    m_bStavim = false;
+}
+
+void CUiVPracovView::FillRows(int /*viewId*/)
+{
+    SetVyberIndex(-1);
+    if (!m_pDokument)
+        return;
+    m_bStavim = true;
+    const CBoDatabaseCache& vyber = m_pDokument->GetVyber();
+    const std::vector<CAoIdPracPomerSort>& poradi = vyber.GetPoradi();
+    int citac = 0;
+    for (qsizetype misto = 0; misto < qsizetype(poradi.size()); ++misto) {
+        const CAoDatabaseCache* radek = vyber.GetRow(misto);
+        // An entry whose row is gone takes no row of the list.
+        if (!radek)
+            continue;
+        if (misto == vyber.GetCurrent())
+            SetVyberIndex(citac);
+        const int ikona = GetIkona(*radek);
+        const int row = SetListItem(this, citac, 0, radek->GetCell(GetTextIndex(0)),
+                                    poradi[size_t(misto)].GetPracId(), ikona);
+        if (row < 0)
+            continue;
+        for (int sloupec = 1; sloupec < columnCount(); ++sloupec)
+            SetListItem(this, row, sloupec, radek->GetCell(GetTextIndex(sloupec)), 0,
+                        kIkonaPracovnik);
+        ++citac;
+    }
+    m_bStavim = false;
+}
+
+void CUiVPracovView::onSelectionChanged()
+{
+    if (m_bStavim || !m_pDokument)
+        return;
+    const int row = GetSelectedRow();
+    if (row >= 0)
+        m_pDokument->GetVyber().SetCurrent(row);
+}
+
+void CUiVPracovView::onSectionResized(int column, int /*oldSize*/, int newSize)
+{
+    if (m_bStavim || !m_pDokument)
+        return;
+    QList<int> sirky;
+    for (int i = 0; i < columnCount(); ++i)
+        sirky.append(i == column ? newSize : header()->sectionSize(i));
+    // Stored in data-column order, whichever of the two first columns is shown first.
+    if (IsJmenoPrvni() && sirky.size() > 1)
+        sirky.swapItemsAt(0, 1);
+    m_pDokument->SaveColumnWidths(GetActiveView(), sirky);
+}
+
+bool CUiVPracovView::VybratAktualni()
+{
+    const int row = GetSelectedRow();
+    if (row < 0 || !m_pDokument)
+        return false;
+    m_pDokument->GetVyber().SetCurrent(row);
+    return true;
+}
+
+bool CUiVPracovView::MaAktualniPracovnika() const
+{
+    if (!m_pDokument || GetSelectedRow() < 0)
+        return false;
+    const std::optional<CAoIdPracPomer> klic = m_pDokument->GetVyber().GetCurrentKey();
+    return klic && klic->GetPracId() != 0;
+}
+
+int CUiVPracovView::GetCommandState(int prikaz) const
+{
+    const bool firma = CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetFirmaId() != 0;
+    switch (prikaz) {
+    case kCmdNacist:
+    case kCmdOprava:
+        return GetSelectedRow() >= 0 ? 1 : 0;
+    case kCmdZrusitPracovnika:
+    case kCmdZrusitPomer:
+    case kCmdZmenaObdobi:
+        return MaAktualniPracovnika() ? 1 : 0;
+    case kCmdNarokDovolene:
+        return firma ? 1 : 0;
+    // The column definitions and the employees' export wait for the report-variable evaluator
+    // and the export of employees; the average-earnings setting is never offered.
+    case kCmdSloupce:
+    case kCmdAktualizaceSloupcu:
+    case kCmdExport:
+    case kCmdPrumernyVydelek:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+bool CUiVPracovView::OnCommand(int prikaz)
+{
+    // Each command asks its enable rule again: the menu may have been drawn before a change.
+    if (GetCommandState(prikaz) < 0)
+        return false;
+    if (GetCommandState(prikaz) == 0) {
+        // Without a selected row the removals and the period change only refresh.
+        if (prikaz == kCmdZrusitPracovnika || prikaz == kCmdZrusitPomer ||
+            prikaz == kCmdZmenaObdobi)
+            Obnovit();
+        return true;
+    }
+    switch (prikaz) {
+    case kCmdNacist:
+    case kCmdOprava:
+        OnNacistPracovnika();
+        break;
+    case kCmdZrusitPracovnika:
+        OnZrusit(false);
+        break;
+    case kCmdZrusitPomer:
+        OnZrusit(true);
+        break;
+    case kCmdZmenaObdobi:
+        OnZmenaObdobi();
+        break;
+    case kCmdNarokDovolene:
+        OnNarokDovolene();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CUiVPracovView::Obnovit()
+{
+    m_pDokument->UpdateAllViews();
+    m_pDokument->ResetAcceptedWarnings();
+}
+
+bool CUiVPracovView::Zeptat(const QString& otazka, bool anoVychozi)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), otazka,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(anoVychozi ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CUiVPracovView::OnNacistPracovnika()
+{
+    m_pDokument->ResetAcceptedWarnings();
+    if (!VybratAktualni())
+        return;
+    const std::optional<CAoIdPracPomer> klic = m_pDokument->GetVyber().GetCurrentKey();
+    if (!klic)
+        return;
+    if (m_pDokument->IsHromadneZVyberu()) {
+        if (m_pDokument->RunHromadneZpracovani() == 0)
+            QMessageBox::information(this, QApplication::applicationName(),
+                                     platform::tr(kPracovZadnaSlozka));
+        return;
+    }
+    const quint8 prava = m_pDokument->GetPrava();
+    const bool jenProCteni =
+        CBoCasovyStav::GetCasovyStav()->IsJenProCteni() || !(prava & (kPravoUtvary | kPravoZapis));
+    const qint32 pracovnik = std::abs(klic->GetPracId());
+    if (pracovnik == 0)
+        return;
+    const bool osobni = prava & kPravoOsobni;
+    const int pohled = osobni ? kPracovPohledOsobni : kPracovPohledMzdy;
+    const int prikaz = osobni ? kPracovPrikazOsobni : kPracovPrikazMzdy;
+    if (m_pDokument->GetViewEntryMode(prikaz, pohled) == kPracovRezimPomer)
+        m_pDokument->SetViewPomer(pohled, qint16(klic->GetPomer()));
+    const int kod = CBoCasovyStav::GetMzdyStroj().OpenPracovnik(pracovnik, jenProCteni);
+    if (ReportResult(kod) != 0)
+        return;
+    m_pDokument->ShowView(pohled);
+    m_pDokument->ResetAcceptedWarnings();
+}
+
+void CUiVPracovView::OnZrusit(bool pomer)
+{
+    m_pDokument->ResetAcceptedWarnings();
+    if (!VybratAktualni()) {
+        Obnovit();
+        return;
+    }
+    const std::optional<CAoIdPracPomer> klic = m_pDokument->GetVyber().GetCurrentKey();
+    if (!klic)
+        return;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    if (ReportResult(stroj.OpenPracovnik(std::abs(klic->GetPracId()), false)) != 0) {
+        stroj.ClosePracovnik();
+        Obnovit();
+        return;
+    }
+    // The dialog's controller removes through the engine when the opener commits it; a
+    // read-only dialog removes nothing.
+    const auto spustit = [](auto& dialog) {
+        if (dialog.exec() != CUiXKontrolaDlg::kIdOk || dialog.GetKontroler().IsReadOnly())
+            return kKodBezZpravy;
+        return dialog.CommitData();
+    };
+    int vysledek = kKodBezZpravy;
+    if (pomer) {
+        CUiKZppomDlg dialog(stroj, klic->GetPomer(), window());
+        vysledek = spustit(dialog);
+    } else {
+        CUiKZpracDlg dialog(stroj, window());
+        vysledek = spustit(dialog);
+    }
+    if (vysledek == 0)
+        m_pDokument->GetVyber().RemoveRows(
+            *klic, CAoIdPracPomer(klic->GetPracId(), pomer ? klic->GetPomer() : 0));
+    else if (vysledek != kKodBezZpravy)
+        ReportResult(vysledek);
+    // A removed relation is written with the employee; a removed employee is closed already.
+    if (stroj.IsOtevren())
+        stroj.ClosePracovnik();
+    Obnovit();
+}
+
+QList<CAoObdobi> CUiVPracovView::GetNabizenaObdobi()
+{
+    QList<CAoObdobi> obdobi;
+    for (const CAoStavMes& mesic : CBoCasovyStav::GetStavMes().GetList()) {
+        if (obdobi.size() >= kMaxObdobi)
+            break;
+        obdobi.append(ObdobiFromKod(mesic.key));
+    }
+    return obdobi;
+}
+
+void CUiVPracovView::OnZmenaObdobi()
+{
+    m_pDokument->ResetAcceptedWarnings();
+    if (!VybratAktualni()) {
+        Obnovit();
+        return;
+    }
+    const std::optional<CAoIdPracPomer> klic = m_pDokument->GetVyber().GetCurrentKey();
+    if (!klic || klic->GetPracId() == 0)
+        return;
+    const qint32 pracovnik = std::abs(klic->GetPracId());
+    if (ReportResult(kPracovOtazkaObdobi) != 0) {
+        Obnovit();
+        return;
+    }
+    CUiVPracovObdobiDlg dialog(GetNabizenaObdobi(), CBoCasovyStav::GetObdobi(), window());
+    if (dialog.exec() != QDialog::Accepted || dialog.GetVybrane().GetMesic() == 0) {
+        ReportResult(kPracovNeprovedeno);
+        Obnovit();
+        return;
+    }
+    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
+    // Nobody else may work with the firm while an employee's computed period changes.
+    if (stav.LockFirmaExclusive() == 0) {
+        ReportResult(kPracovViceUzivatelu);
+        Obnovit();
+        return;
+    }
+    if (Zeptat(platform::tr(kPracovOtazkaObdobi), false)) {
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        m_pDokument->BeginWaitCursor();
+        try {
+            CDaoTransScopeGuard scope(data.GetTransScope());
+            data.SetPocitaneObdobiPrac(CBoCasovyStav::GetFirmaId(), pracovnik, dialog.GetVybrane());
+            scope.Commit();
+        } catch (const CDaoException& chyba) {
+            m_pDokument->EndWaitCursor();
+            QMessageBox::warning(this, QApplication::applicationName(),
+                                 platform::tr(kPracovNeprovedeno) + u'\n' +
+                                     QString::fromUtf8(chyba.what()));
+            stav.UnlockFirmaExclusive();
+            Obnovit();
+            return;
+        }
+        m_pDokument->EndWaitCursor();
+    }
+    stav.UnlockFirmaExclusive();
+    Obnovit();
+}
+
+void CUiVPracovView::OnNarokDovolene()
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    if (!data)
+        return;
+    std::set<qint32> pracovnici;
+    m_pDokument->GetVyber().CollectPracIds(pracovnici);
+    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    CBoMzdyStrojDao stroj(CBoCasovyStav::GetMzdyStroj());
+    CZulpasProgDlg progress;
+    m_pDokument->BeginWaitCursor();
+    data->SetNarokDovolene(stroj, progress, &pracovnici, konfig.narokdovol, konfig.zaklddovol,
+                           [this](const QString& otazka) { return Zeptat(otazka, true); });
+    m_pDokument->EndWaitCursor();
+    m_pDokument->UpdateAllViews();
+}

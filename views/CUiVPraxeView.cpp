@@ -1,0 +1,176 @@
+#include "views/CUiVPraxeView.h"
+
+#include "common/CAoPomerPraxS.h"
+#include "common/CAoPracPomerS.h"
+#include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CUiKPraxeDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/StringTable.h"
+#include "ui/ListView.h"
+#include "views/IPraxeViewDokument.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kPraxePrvniNadpis = 7751;
+constexpr int kPraxeSirky[] = {90, 70, 120, 120, 220, 220, 50};
+constexpr int kPraxeFormaty[7] = {};
+
+} // namespace
+
+CUiVPraxeView::CUiVPraxeView(IPraxeViewDokument* dokument, quint16 cisloPomeru, QWidget* parent)
+    : CZulpasList(dokument, parent), m_pDokument(dokument), m_cisloPomeru(cisloPomeru)
+{
+}
+
+CAoPracPomerS* CUiVPraxeView::GetPomer() const
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return nullptr;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    return stroj.IsOtevren() ? stroj.GetPomer(m_cisloPomeru) : nullptr;
+}
+
+void CUiVPraxeView::BuildColumns(int viewId)
+{
+    DeleteAllColumns();
+    if (viewId != kView)
+        return;
+    InsertColumns(viewId, 7, kPraxePrvniNadpis, kPraxeSirky, kPraxeFormaty);
+}
+
+void CUiVPraxeView::FillRows(int viewId)
+{
+    const CAoPracPomerS* pomer = GetPomer();
+    if (!pomer || viewId != kView)
+        return;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    int row = 0;
+    for (const CAoPomerPraxS& praxe : pomer->praxe) {
+        const int ikona = praxe.znacka != 0 ? kIkonaZnacka : kIkonaPraxe;
+        if (SetListItem(this, row, 0, FormatDatum(praxe.praxe_zac), praxe.cislo, ikona) < 0)
+            return;
+        const QString texty[] = {
+            FormatDatum(praxe.praxe_kon),
+            praxe.zamestnavatel,
+            praxe.pozice,
+            data ? data->GetUzivCiselnikText(firma, quint16(praxe.vzdel_kod)) : QString(),
+            data ? data->GetUzivCiselnikText(firma, quint16(praxe.kraceni_kod)) : QString(),
+            QString::number(praxe.delka_dny)};
+        for (int sloupec = 1; sloupec <= 6; ++sloupec)
+            if (SetListItem(this, row, sloupec, texty[sloupec - 1]) < 0)
+                return;
+        ++row;
+    }
+}
+
+int CUiVPraxeView::GetCommandState(int prikaz) const
+{
+    switch (prikaz) {
+    case kCmdVlozeni:
+        return GetPomer() && m_pDokument->GetInsertAccess() == 0 ? 1 : 0;
+    case kCmdOprava:
+        return GetSelectedRow() >= 0 && GetPomer() &&
+                       m_pDokument->GetEditAccess() != kPristupOdepren
+                   ? 1
+                   : 0;
+    case kCmdZruseni:
+        return GetSelectedRow() >= 0 && GetPomer() && m_pDokument->GetDeleteAccess() == 0 ? 1 : 0;
+    default:
+        return -1;
+    }
+}
+
+bool CUiVPraxeView::OnCommand(int prikaz)
+{
+    const int stav = GetCommandState(prikaz);
+    if (stav < 0)
+        return false;
+    // The access is asked again when the command runs, not only when the bar is drawn.
+    if (stav == 0)
+        return true;
+    if (prikaz == kCmdVlozeni)
+        OnNova();
+    else if (prikaz == kCmdOprava)
+        OnOprava();
+    else
+        OnZrusit();
+    return true;
+}
+
+void CUiVPraxeView::OnNova()
+{
+    CAoPracPomerS* pomer = GetPomer();
+    if (!pomer)
+        return;
+    CUiKPraxeDlg dialog(m_cisloPomeru, pomer->praxe.empty(), window());
+    if (dialog.exec() != CUiXKontrolaDlg::kIdOk)
+        return;
+    dialog.CommitData();
+    m_pDokument->SetLookForId(dialog.GetKontroler().GetCislo());
+    m_pDokument->UpdateAllViews();
+}
+
+void CUiVPraxeView::OnOprava()
+{
+    // Each pass edits the selected item; a record button moves the selection and goes on.
+    for (;;) {
+        const int row = GetSelectedRow();
+        CAoPracPomerS* pomer = GetPomer();
+        if (row < 0 || !pomer)
+            return;
+        const quint16 cislo = quint16(GetRowData(row));
+        m_pDokument->SetLookForId(cislo);
+        const CAoPomerPraxS* praxe = pomer->FindPraxe(cislo);
+        if (!praxe)
+            return;
+        const int pristup = m_pDokument->GetEditAccess();
+        CUiKPraxeDlg dialog(m_cisloPomeru, *praxe, pristup == 0, window());
+        dialog.GetKontroler().SetReadOnly(pristup != 0);
+        const int konec = dialog.exec();
+        const bool posun =
+            konec == CUiXKontrolaDlg::kIdDalsi || konec == CUiXKontrolaDlg::kIdPredchozi;
+        if (konec == CUiXKontrolaDlg::kIdOk || posun) {
+            dialog.CommitData();
+            m_pDokument->UpdateAllViews();
+        }
+        if (!posun)
+            return;
+        const int dalsi = konec == CUiXKontrolaDlg::kIdDalsi ? row + 1 : row - 1;
+        if (dalsi < 0 || dalsi >= topLevelItemCount())
+            return;
+        QTreeWidgetItem* item = topLevelItem(dalsi);
+        setCurrentItem(item);
+        item->setSelected(true);
+        scrollToItem(item);
+    }
+}
+
+void CUiVPraxeView::OnZrusit()
+{
+    const int row = GetSelectedRow();
+    CAoPracPomerS* pomer = GetPomer();
+    if (row < 0 || !pomer)
+        return;
+    const quint16 cislo = quint16(GetRowData(row));
+    m_pDokument->SetLookForId(cislo);
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kOtazkaSmazat), QMessageBox::Ok | QMessageBox::Cancel, this);
+    otazka.setDefaultButton(QMessageBox::Cancel);
+    if (otazka.exec() != QMessageBox::Ok)
+        return;
+    pomer->RemovePraxe(cislo);
+    // The month counts the practice: it is computed again without the item.
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    if (CBoPracMesKroky* kroky = stroj.GetKrokyVypoctu())
+        if (CBoPracMes* mesic = stroj.GetPracMes())
+            mesic->ComputeMzda(*kroky, 0);
+    m_pDokument->UpdateAllViews();
+}
