@@ -7,6 +7,7 @@
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "forms/CUiKDivizeStredDlg.h"
 #include "forms/CUiKStrcinzakDlg.h"
+#include "forms/CUiKUcetmadatdalDlg.h"
 #include "forms/CUiKUtvarDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/ZapisVTransakci.h"
@@ -189,6 +190,8 @@ constexpr int kFormUcetniMedium = 44099;
 constexpr int kFormNavesti = 44100;
 constexpr int kFormCiselnik = 44101;
 constexpr qint32 kDruhBanky = 5;
+constexpr int kCmdNovyUcetDal = 44362;
+constexpr int kCmdNovyUcetMd = 44363;
 constexpr int kCmdNovaJednotka = 44364;
 constexpr int kCmdNovaOrganizace = 44412;
 constexpr int kCmdNoveUcetni = 44424;
@@ -510,6 +513,13 @@ bool CUiSeznKonfView::OnInsert44023()
 
 bool CUiSeznKonfView::OnNovy(int commandId)
 {
+    if (commandId == kCmdNovyUcetDal || commandId == kCmdNovyUcetMd) {
+        CUiKUcetmadatdalDlg dlg(commandId == kCmdNovyUcetDal ? 2 : 1, this);
+        int vysledek = 0;
+        if (const qint32 id = PotvrditDialog(dlg, vysledek, false))
+            VybratPoObnoveni(this, id);
+        return true;
+    }
     if (commandId >= kCmdNovaJednotka && commandId < kCmdNovaJednotka + 4) {
         static constexpr quint8 kDruhy[] = {110, 100, 101, 102};
         CUiKStrcinzakDlg dlg(kDruhy[commandId - kCmdNovaJednotka], window());
@@ -590,6 +600,18 @@ void CUiSeznKonfView::OnEdit()
         case kViewUcetniMedia:
             Formular(kFormUcetniMedium, std::nullopt, id);
             return;
+        case kViewUcty: {
+            // The account of the credit side, else of the debit side; one the catalogue holds
+            // on neither side opens with side 0, and saving inserts it anew.
+            const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+            const CAoUcet* ucet = slozky.FindUcetDal(id);
+            quint8 druh = ucet ? 2 : 0;
+            if (!ucet && (ucet = slozky.FindUcetMd(id)))
+                druh = 1;
+            CUiKUcetmadatdalDlg dlg(druh, id, ucet, this);
+            PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
         case kViewUcetniJednotky: {
             CUiKStrcinzakDlg dlg(id, window());
             PotvrditDialog(dlg, vysledek, true);

@@ -1,12 +1,15 @@
 #include "forms/CUiKDivizeStredDlg.h"
+#include "forms/CUiKUcetmadatdalDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/StrcinzakFixture.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
 #include "views/CUiSeznKonfView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +140,42 @@ TEST_F(KonfFormTest, OnlyAManagerAddsUsersWhateverTheMenuOffered)
     CBoCasovyStav::GetUzivatel().SetUzivatel(vedouci);
     EXPECT_TRUE(view.OnCommand(CUiSeznKonfView::kCmdNovyUzivatel + 5));
     EXPECT_EQ(dialogy, 1);
+}
+
+TEST_F(KonfFormTest, TheChartOfAccountsAddsAndCorrectsAccountsInTheirDialog)
+{
+    host.view = CUiSeznKonfView::kViewUcty;
+    otevrit();
+    ASSERT_EQ(view.topLevelItemCount(), 0);
+
+    // "Nový účet - Účet Má - dáti": a debit account typed into its dialog.
+    vOkne([&](QWidget* okno) {
+        EXPECT_EQ(
+            qobject_cast<QComboBox*>(GetDlgItem(okno, CUiKUcetmadatdalDlg::kIdDruh))->currentText(),
+            "Účet Má-dáti");
+        psat(okno, CUiKUcetmadatdalDlg::kIdNazev, QStringLiteral("Mzdy"));
+        psat(okno, CUiKUcetmadatdalDlg::kIdSynteticka, QStringLiteral("521"));
+        psat(okno, CUiKUcetmadatdalDlg::kIdAnalyticka, QStringLiteral("100"));
+        klik(okno, CUiXKontrolaDlg::kIdOk);
+    });
+    EXPECT_TRUE(view.OnCommand(44363));
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    const qint32 id = Value("SELECT ucet_kod FROM UCETNI_OSNOVA").toInt();
+    ASSERT_NE(CBoCasovyStav::GetSlozkyStav().FindUcetMd(id), nullptr);
+
+    // Edit opens it with its values; a changed analytic part is stored in the same row.
+    view.setCurrentItem(view.topLevelItem(0));
+    vOkne([&](QWidget* okno) {
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKUcetmadatdalDlg::kIdNazev))->text(),
+                  "Mzdy");
+        psat(okno, CUiKUcetmadatdalDlg::kIdAnalyticka, QStringLiteral("200"));
+        klik(okno, CUiXKontrolaDlg::kIdOk);
+    });
+    EXPECT_TRUE(view.OnCommand(CZulpasList::kCmdEdit));
+    EXPECT_EQ(Value("SELECT count(*) || '|' || max(ucet_anal) || '|' || max(druh_uctu) FROM "
+                    "UCETNI_OSNOVA")
+                  .toString(),
+              "1|200|1");
 }
 
 } // namespace
