@@ -4,6 +4,8 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
 #include "common/Datum.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "forms/NovaPolozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
@@ -127,6 +129,19 @@ int CUiSeznamyStavDoc::GetDeleteAccess(const CAoSeznamyRadek& r, bool pane) cons
 
 void CUiSeznamyStavDoc::PrikazDokumentu(int prikaz)
 {
+    // A new item of a component: the form its code calls for, for the list's relation.
+    if (prikaz > CUiSeznamyView::kPrikazSlozka && prikaz < 60000 && m_pPohled) {
+        const int vysledek =
+            OtevritNovouPolozku(quint16(prikaz - CUiSeznamyView::kPrikazSlozka),
+                                quint16(m_pPohled->GetPomerVlozeni()), m_pPohled->window());
+        // An absence the engine could not prepare comes back as its message.
+        if (vysledek >= 10000)
+            m_pPohled->ReportResult(vysledek);
+        else if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
+                 vysledek == CUiXKontrolaDlg::kIdPredchozi)
+            UpdateAllViews();
+        return;
+    }
     m_doc.OnCmdMsg(prikaz);
 }
 

@@ -14,6 +14,7 @@
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKZapvydDlg.h"
 #include "forms/NeprOtevreni.h"
+#include "forms/SpustitFormular.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -107,19 +108,6 @@ bool klicPred(quint8 o1, quint16 k1, quint8 c1, quint8 o2, quint16 k2, quint8 c2
 
 // The form's controller takes the edit access as its read-only state; the form runs and is
 // committed when it ends with a confirmation or a record move.
-template <class Dlg> int spustitFormular(Dlg& dlg, int pristup)
-{
-    dlg.GetKontroler().SetReadOnly(pristup != 0);
-    const int vysledek = dlg.exec();
-    if (pristup == 0 &&
-        (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
-         vysledek == CUiXKontrolaDlg::kIdPredchozi)) {
-        if (const int kod = dlg.CommitData(); kod != 0 && kod != 14999)
-            dlg.GetKontroler().ShowError(kod);
-    }
-    return vysledek;
-}
-
 } // namespace
 
 CUiSeznamyView::CUiSeznamyView(CZulpasListHost* host, ISeznamyStav& stav, QWidget* parent)
@@ -536,7 +524,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         nastavLokator(viewId, r);
         CBoMzdaS* souhrn = const_cast<CBoMzdaS*>(pomerMes->FindOdpracovano());
         CUiKOdpracDlg dlg(quint16(vybranyPomer), uvazek, souhrn, mesic, okno);
-        vysledek = spustitFormular(dlg, pristup(qint16((uvazek->pocjed >> 8) & 0xFF)));
+        vysledek = SpustitFormular(dlg, pristup(qint16((uvazek->pocjed >> 8) & 0xFF)));
     } else if (viewId == kNahrady && (r.kod == 6002 || r.kod == 6003)) {
         if (!pomerExistuje)
             return 0;
@@ -545,10 +533,10 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         const int p = GetEditAccessOf(pristupRadek);
         if (r.kod == 6002) {
             CUiKPrumvydDlg dlg(s, pomerPos, mesic, okno);
-            vysledek = spustitFormular(dlg, p);
+            vysledek = SpustitFormular(dlg, p);
         } else {
             CUiKZapvydDlg dlg(s, pomerPos, mesic, okno);
-            vysledek = spustitFormular(dlg, p);
+            vysledek = SpustitFormular(dlg, p);
         }
     } else if (viewId == kNahrady) {
         if (!pomerMes)
@@ -581,31 +569,31 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
                 dlg.emplace(p, okno);
             else
                 dlg.emplace(k, okno);
-            vysledek = spustitFormular(*dlg, pristup(0));
+            vysledek = SpustitFormular(*dlg, pristup(0));
         } else if (sPomerem && (k == 3015 || k == 3018 || (k >= 3021 && k <= 3023))) {
             std::optional<CUiKPojZaklDlg> dlg;
             if (p)
                 dlg.emplace(&s->m_pomery, pomerPos, p, okno);
             else
                 dlg.emplace(&s->m_pomery, pomerPos, k, okno);
-            vysledek = spustitFormular(*dlg, pristup(r.pomer));
+            vysledek = SpustitFormular(*dlg, pristup(r.pomer));
         } else if (sPomerem && (k == 3016 || k == 3019 || k == 3025)) {
             std::optional<CUiKSoczdrDlg> dlg;
             if (p)
                 dlg.emplace(&s->m_pomery, pomerPos, p, okno);
             else
                 dlg.emplace(&s->m_pomery, pomerPos, k, okno);
-            vysledek = spustitFormular(*dlg, pristup(r.pomer));
+            vysledek = SpustitFormular(*dlg, pristup(r.pomer));
         } else if (!sPomerem && p && k == 3027) {
             CUiKPracPojZaklDlg dlg(p, okno);
-            vysledek = spustitFormular(dlg, pristup(0));
+            vysledek = SpustitFormular(dlg, pristup(0));
         } else if (!sPomerem && p &&
                    (k == 3002 || (k >= 3004 && k <= 3012) || (k >= 3030 && k <= 3033) ||
                     (k >= 3046 && k <= 3056) || k == 3075 || k == 3076 ||
                     (k >= 3080 && k <= 3083) || k == 3085 || k == 3090 || k == 3095 || k == 3096 ||
                     k == 3014)) {
             CUiKDanpojDlg dlg(p, okno);
-            vysledek = spustitFormular(dlg, pristup(0));
+            vysledek = SpustitFormular(dlg, pristup(0));
         }
     }
     // Forms of items not built yet (the health insurer, the tax settlement, the child reliefs,

@@ -41,6 +41,8 @@ public:
     static constexpr int kCmdItemReport = 44519;
     // The component-insert commands: 50000 + code.
     static constexpr int kPrikazSlozka = 50000;
+    // The relation a new item of the active list goes to (0: the employee's own items).
+    qint16 GetPomerVlozeni() const { return pomerVlozeni(GetActiveView()); }
     // The questions before a deletion.
     static constexpr int kOtazkaSmazat = 10111;
     static constexpr int kOtazkaArchivovat = 10223;

@@ -6,8 +6,10 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "DovolOkna.h"
+#include "forms/NovaPolozka.h"
 #include "payroll/core/CBoValutyStav.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -141,6 +143,26 @@ TEST_F(MzdaDlgTest, TypedAmountIsStoredByTheOpenersCommit)
     EXPECT_EQ(hodnota(m, 3004), 21000);
     EXPECT_EQ(hodnota(m, 3016), 1365);
     EXPECT_EQ(hodnota(m, 3025), 945);
+}
+
+// The document's command for a new item of a wage code opens this dialog for the list's
+// relation and commits it; a relation the engine does not hold opens nothing.
+TEST_F(MzdaDlgTest, TheNewItemCommandOfAWageCodeOpensAndCommitsThisDialog)
+{
+    CBoMzdyStroj& s = mesic();
+    QString titulek;
+    QTimer::singleShot(0, [&titulek] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        titulek = dlg->windowTitle();
+        dovolPsat(dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("5000"));
+        dovolKlik(dlg, CUiXKontrolaDlg::kIdOk);
+    });
+    EXPECT_EQ(OtevritNovouPolozku(kOdmena, 1, nullptr), CUiXKontrolaDlg::kIdOk);
+    EXPECT_EQ(titulek, "Zadání složky mzdy / " + CBoCasovyStav::GetSlozkyStav().GetNazev(kOdmena));
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 500000);
+    EXPECT_EQ(OtevritNovouPolozku(kOdmena, 7, nullptr), 0);
 }
 
 // Storno leaves the month as it was; in delete mode the confirmed question ends with 101.
