@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKOdpracDlg.h"
@@ -12,6 +13,7 @@
 #include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
+#include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZapvydDlg.h"
 #include "forms/NeprOtevreni.h"
 #include "forms/SpustitFormular.h"
@@ -559,7 +561,11 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
                           : mesic->FindPolozka(r.odkud, r.kod, r.cislo);
         nastavLokator(viewId, r);
         const quint16 k = r.kod;
-        if (!sPomerem && k == CBoSeznamyRadky::kKodSpravaSoc) {
+        if (sPomerem && k == CAoSeznamyRadek::kKodPomer) {
+            // The relation's header row: its tax and insurance options.
+            CUiKDanPPomDlg dlg(*s, quint16(r.pomer), mesic, okno);
+            vysledek = SpustitFormular(dlg, pristup(r.pomer));
+        } else if (!sPomerem && k == CBoSeznamyRadky::kKodSpravaSoc) {
             CUiSocPojDlg dlg(*s, okno);
             dlg.SetReadOnly(pristup(0) != 0);
             vysledek = dlg.exec() == QDialog::Accepted ? CUiXKontrolaDlg::kIdOk : 0;
@@ -595,10 +601,15 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             CUiKDanpojDlg dlg(p, okno);
             vysledek = SpustitFormular(dlg, pristup(0));
         }
+    } else if (viewId == kSrazky) {
+        CBoSrazkaS* p = mesic->FindSrazkaPodleKodu(r.odkud, r.kod, r.cislo);
+        if (!p)
+            return 0;
+        nastavLokator(viewId, r);
+        vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno);
     }
-    // Forms of items not built yet (the health insurer, the tax settlement, the child reliefs,
-    // the premium reliefs, the relation's tax form and the advances and deductions) open
-    // nothing.
+    // Forms of items not built yet (the health insurer, the tax settlement, the child reliefs
+    // and the premium reliefs) open nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)
         m_stav.UpdateAllViews();

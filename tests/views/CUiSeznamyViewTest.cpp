@@ -7,6 +7,7 @@
 #include "../forms/DovolOkna.h"
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
+#include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "views/CUiSlozInsDlg.h"
@@ -260,6 +261,24 @@ TEST_F(SeznamyViewTest, QuickCodeEntryTurnsIntoTheInsertCommand)
     m_stav.rezim = 0;
     QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
     EXPECT_EQ(m_stav.nabidek, 1);
+}
+
+// The relation's header row of the tax list opens the relation's tax and insurance options;
+// cancelled, nothing is refreshed.
+TEST_F(SeznamyViewTest, TheRelationRowOpensItsTaxAndInsuranceOptions)
+{
+    mesicSOdmenou();
+    otevrit(CUiSeznamyView::kDane);
+    const int pomer = radekKodu(CAoSeznamyRadek::kKodPomer);
+    ASSERT_GE(pomer, 0);
+    bool otevreno = false;
+    vOkne([&otevreno](QWidget* okno) {
+        otevreno = GetDlgItem(okno, CUiKDanPPomDlg::kIdDan) != nullptr;
+        dovolKlik(okno, CUiXKontrolaDlg::kIdCancel);
+    });
+    dvojklikNaRadek(pomer);
+    EXPECT_TRUE(otevreno);
+    EXPECT_EQ(m_stav.obnoveni, 0);
 }
 
 // The social security row opens the office dialog; the number typed is kept in item 6101.
