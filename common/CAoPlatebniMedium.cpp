@@ -1,15 +1,9 @@
 #include "common/CAoPlatebniMedium.h"
 
-#include <cstdlib>
+#include "common/CisloNuly.h"
+#include "common/OddelovacMedia.h"
 
 namespace {
-
-// A number as printf's "%N.Nd" writes it: at least `sirka` digits, the sign in front.
-QString platCislo(qint64 hodnota, int sirka)
-{
-    const QString cislice = QString::number(std::llabs(hodnota)).rightJustified(sirka, u'0');
-    return hodnota < 0 ? u'-' + cislice : cislice;
-}
 
 QString platSouborZe(const CAoPlatebniMedium& m, const QString& kmen, qint32 cislo,
                      const COleDateTime& obdobi)
@@ -23,22 +17,7 @@ QString platSouborZe(const CAoPlatebniMedium& m, const QString& kmen, qint32 cis
 
 QString CAoPlatebniMedium::GetOddelovac() const
 {
-    switch (GetOddelovacKod()) {
-    case 2:
-        return QStringLiteral(";");
-    case 3:
-        return QStringLiteral(",");
-    case 4:
-        return QStringLiteral("\t");
-    case 5:
-        return QStringLiteral("|");
-    case 6:
-        return QStringLiteral(" ");
-    case 8:
-        return QStringLiteral("~");
-    default:
-        return {};
-    }
+    return OddelovacMedia(GetOddelovacKod());
 }
 
 QString CAoPlatebniMedium::FormatCast(quint8 kod, qint32 cislo, const COleDateTime& obdobi) const
@@ -51,7 +30,7 @@ QString CAoPlatebniMedium::FormatCast(quint8 kod, qint32 cislo, const COleDateTi
         int hodnota = cast == 0 ? d.GetDay() : cast == 1 ? d.GetMonth() : d.GetYear();
         if (modul)
             hodnota %= modul;
-        return platCislo(hodnota, sirka);
+        return CisloNuly(hodnota, sirka);
     };
     switch (kod) {
     case 1:
@@ -63,9 +42,9 @@ QString CAoPlatebniMedium::FormatCast(quint8 kod, qint32 cislo, const COleDateTi
     case 4:
         return datum(den_predani, 2, 4, 0);
     case 5:
-        return platCislo(soubor_next, 3);
+        return CisloNuly(soubor_next, 3);
     case 6:
-        return platCislo(cislo, 4);
+        return CisloNuly(cislo, 4);
     case 11:
         return datum(obdobi, 0, 2, 0);
     case 12:
@@ -98,14 +77,14 @@ QString CAoPlatebniMedium::GetNazevSouboruCislovany(qint32 cislo, const COleDate
     while (konec >= 0 && !(kmen[konec] >= u'0' && kmen[konec] <= u'9'))
         --konec;
     if (konec < 0)
-        return platSouborZe(*this, kmen + u'-' + platCislo(poradi, 3), cislo, obdobi);
+        return platSouborZe(*this, kmen + u'-' + CisloNuly(poradi, 3), cislo, obdobi);
     qsizetype zacatek = konec;
     while (zacatek > 0 && konec - zacatek + 1 < 5 && kmen[zacatek - 1] >= u'0' &&
            kmen[zacatek - 1] <= u'9')
         --zacatek;
     const qsizetype sirka = konec - zacatek + 1;
     const qint64 hodnota = kmen.mid(zacatek, sirka).toLongLong() + poradi - 1;
-    const QString cislice = platCislo(hodnota, 5).right(sirka);
+    const QString cislice = CisloNuly(hodnota, 5).right(sirka);
     return platSouborZe(*this, kmen.left(zacatek) + cislice + kmen.mid(konec + 1), cislo, obdobi);
 }
 

@@ -1,17 +1,6 @@
 #include "common/CAoSberneMedium.h"
 
-#include <cstdlib>
-
-namespace {
-
-// A number as printf's "%N.Nd" writes it.
-QString sberCislo(qint64 hodnota, int sirka)
-{
-    const QString cislice = QString::number(std::llabs(hodnota)).rightJustified(sirka, u'0');
-    return hodnota < 0 ? u'-' + cislice : cislice;
-}
-
-} // namespace
+#include "common/CisloNuly.h"
 
 void CAoSberneMedium::SetInfo(quint16 druh, bool poplatky, bool jinyUcetUhrady,
                               bool jinyUcetPoplatku, bool jinyUcetUhradyPoplatku,
@@ -42,13 +31,13 @@ QString CAoSberneMedium::FormatCastNazvu(quint8 kod, qint32 cislo, const COleDat
 {
     const bool platne = datum.GetStatus() == COleDateTime::valid;
     const auto cast = [&](int hodnota, int sirka) {
-        return platne ? sberCislo(hodnota, sirka) : QString(sirka, u'0');
+        return platne ? CisloNuly(hodnota, sirka) : QString(sirka, u'0');
     };
     switch (kod) {
     case 5:
-        return sberCislo(soubor_next, 3);
+        return CisloNuly(soubor_next, 3);
     case 6:
-        return sberCislo(cislo, 4);
+        return CisloNuly(cislo, 4);
     case 11:
         return cast(datum.GetDay(), 2);
     case 12:

@@ -1,17 +1,11 @@
 #include "common/CAoUcetniMedium.h"
 
-#include <cstdlib>
+#include "common/CisloNuly.h"
+#include "common/OddelovacMedia.h"
 
 namespace {
 
 constexpr qint32 kOddelovac8 = 0x8000;
-
-// A number as printf's "%N.Nd" writes it ("%d" with width 1).
-QString ucetCislo(qint64 hodnota, int sirka)
-{
-    const QString cislice = QString::number(std::llabs(hodnota)).rightJustified(sirka, u'0');
-    return hodnota < 0 ? u'-' + cislice : cislice;
-}
 
 } // namespace
 
@@ -42,22 +36,7 @@ quint16 CAoUcetniMedium::GetOddelovacKod() const
 
 QString CAoUcetniMedium::GetOddelovac() const
 {
-    switch (GetOddelovacKod()) {
-    case 2:
-        return QStringLiteral(";");
-    case 3:
-        return QStringLiteral(",");
-    case 4:
-        return QStringLiteral("\t");
-    case 5:
-        return QStringLiteral("|");
-    case 6:
-        return QStringLiteral(" ");
-    case 8:
-        return QStringLiteral("~");
-    default:
-        return {};
-    }
+    return OddelovacMedia(GetOddelovacKod());
 }
 
 void CAoUcetniMedium::SetInfo(quint16 system, quint16 formatVety, bool zaporneObracene,
@@ -107,19 +86,19 @@ QString CAoUcetniMedium::FormatCastDokladu(quint8 kod, qint32 poradi, qint32 por
 {
     switch (kod) {
     case 1:
-        return ucetCislo(obdobi.rok, 4);
+        return CisloNuly(obdobi.rok, 4);
     case 2:
-        return ucetCislo(obdobi.mesic, 2);
+        return CisloNuly(obdobi.mesic, 2);
     case 3:
-        return ucetCislo(poradi, 4);
+        return CisloNuly(poradi, 4);
     case 4:
-        return ucetCislo(obdobi.rok % 100, 2);
+        return CisloNuly(obdobi.rok % 100, 2);
     case 5:
-        return ucetCislo(poradiStrany, 4);
+        return CisloNuly(poradiStrany, 4);
     case 6:
-        return ucetCislo(poradi, 1);
+        return CisloNuly(poradi, 1);
     case 7:
-        return ucetCislo(poradiStrany, 1);
+        return CisloNuly(poradiStrany, 1);
     default:
         return {};
     }
@@ -162,13 +141,13 @@ QString CAoUcetniMedium::FormatCastNazvu(quint8 kod, qint32 cislo, const CAoObdo
 {
     switch (kod) {
     case 2:
-        return ucetCislo(obdobi.mesic, 2);
+        return CisloNuly(obdobi.mesic, 2);
     case 3:
-        return ucetCislo(obdobi.rok % 100, 2);
+        return CisloNuly(obdobi.rok % 100, 2);
     case 4:
-        return ucetCislo(obdobi.rok, 4);
+        return CisloNuly(obdobi.rok, 4);
     case 6:
-        return ucetCislo(cislo, 4);
+        return CisloNuly(cislo, 4);
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include "forms/CBoKSRozpocetWiz.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "VychoziOdpovedi.h"
 #include "common/CAoObdobi.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/CDaoZulpasData.h"
@@ -57,33 +58,6 @@ QLineEdit* rozpocetHodnota(QWidget* dlg, int n)
 {
     return qobject_cast<QLineEdit*>(GetDlgItem(dlg, RDlg::kIdPrvniHodnota + 2 * (n - 1)));
 }
-
-// Answers every message box with its default button and keeps the texts.
-class RozpocetOdpovedi
-{
-public:
-    RozpocetOdpovedi()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texty.append(box->text());
-            QAbstractButton* tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            if (tlacitko)
-                tlacitko->click();
-        });
-        m_casovac.start();
-    }
-
-    QStringList texty;
-
-private:
-    QTimer m_casovac;
-};
 
 class RozpocetTest : public CelyMesicFixture
 {
@@ -193,7 +167,7 @@ TEST_F(RozpocetTest, TheDialogCaptionsTheValuesAndStoresTheBudget)
               "1. 1.2008");
     rozpocetPsat(&dlg, RDlg::kIdPrvniHodnota, "12,5");
     {
-        RozpocetOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         rozpocetPsat(&dlg, RDlg::kIdPrvniHodnota + 6, "sto");
         QTest::qWait(50);
         EXPECT_EQ(odpovedi.texty, QStringList{"Políčko je určeno pro zadání čísla!"});

@@ -1,6 +1,7 @@
 #include "forms/CUiKFirDataFrm.h"
 
 #include "FirDataFixture.h"
+#include "VychoziOdpovedi.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractItemView>
@@ -41,33 +42,6 @@ QString firDataText(QWidget* view, int id)
     return pole ? pole->text() : QStringLiteral("<none>");
 }
 
-// Answers every message box shown while it lives with its default button, keeping the texts.
-class FirDataOdpovedi
-{
-public:
-    FirDataOdpovedi()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texty.append(box->text());
-            QAbstractButton* tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            if (tlacitko)
-                tlacitko->click();
-        });
-        m_casovac.start();
-    }
-
-    QStringList texty;
-
-private:
-    QTimer m_casovac;
-};
-
 void firDataSnimek(QWidget* okno, const QString& nazev)
 {
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
@@ -106,7 +80,7 @@ TEST_F(FirDataFrmTest, ANewFirmIsTypedIntoTheFirstStepAndCreatedOnLeaving)
 
     // Leaving the empty form is refused: it stays, nothing is created.
     {
-        FirDataOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         EXPECT_FALSE(view.ValidateAndSave());
     }
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
@@ -182,7 +156,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
     // An emptied short name is refused and the row keeps its name.
     firDataPsat(&view, CUiKFirDataFrm::kIdZkratka, QString());
     {
-        FirDataOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         EXPECT_FALSE(view.ValidateAndSave());
     }
     EXPECT_EQ(firma("firnazev"), "Pila");
@@ -190,7 +164,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
     firDataPsat(&view, CUiKFirDataFrm::kIdRejstrik, QStringLiteral("C 99"));
     firDataSnimek(&view, QStringLiteral("zulpas-firdata.png"));
     {
-        FirDataOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         const bool ulozeno = view.ValidateAndSave();
         EXPECT_TRUE(ulozeno) << odpovedi.texty.join(u'|').toStdString();
     }
@@ -208,7 +182,7 @@ TEST_F(FirDataFrmTest, AnEstablishedFirmShowsItsVersionAndKeepsItsStart)
         return otazky.size() == 1 ? false : true;
     });
     {
-        FirDataOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         QTest::mouseClick(
             qobject_cast<QPushButton*>(firDataPrvek(&view, CUiKFirDataFrm::kCmdZmenaObdobi)),
             Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "forms/CUiKHromadneDlg.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "VychoziOdpovedi.h"
 #include "forms/CAoHromadneParam.h"
 #include "forms/CUiHromadneDlgBar.h"
 #include "ui/DlgItem.h"
@@ -79,33 +80,6 @@ void hromadneMenu(Dlg& dlg, const QList<int>& dolu)
     });
     hromadneKlik(&dlg, Dlg::kIdVyber);
 }
-
-// Answers every message box with its default button and keeps the texts.
-class HromadneOdpovedi
-{
-public:
-    HromadneOdpovedi()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texty.append(box->text());
-            QAbstractButton* tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            if (tlacitko)
-                tlacitko->click();
-        });
-        m_casovac.start();
-    }
-
-    QStringList texty;
-
-private:
-    QTimer m_casovac;
-};
 
 class HromadneDlgTest : public CelyMesicFixture
 {
@@ -210,7 +184,7 @@ TEST_F(HromadneDlgTest, TheChoiceIsCheckedAndAnotherGroupClearsTheItem)
     otevrit(dlg);
     EXPECT_TRUE(hromadneStisknuta(dlg, 1));
     {
-        HromadneOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         hromadneKlik(&dlg, Dlg::kIdVybrani);
         QTest::qWait(50);
         EXPECT_EQ(odpovedi.texty, QStringList{"Není vybraná položka!"});
@@ -225,7 +199,7 @@ TEST_F(HromadneDlgTest, TheChoiceIsCheckedAndAnotherGroupClearsTheItem)
     EXPECT_EQ(hromadneText(&dlg, Dlg::kIdText), "Měsíční plat");
     EXPECT_TRUE(hromadnePovolene(&dlg, Dlg::kIdPrvniOperace));
     {
-        HromadneOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         hromadneKlik(&dlg, Dlg::kIdVybrani);
         QTest::qWait(50);
         EXPECT_EQ(odpovedi.texty, QStringList{"Není vybraná operace s položkou!"});

@@ -6,6 +6,7 @@
 #include "forms/CUiKPracNepritDlg.h"
 
 #include "../payroll/engine/CelyMesicFixture.h"
+#include "VychoziOdpovedi.h"
 #include "common/CAoPracNepritS.h"
 #include "ui/DlgItem.h"
 
@@ -79,33 +80,6 @@ QWidget* pracNepritPopisek(QWidget* dlg, int id)
     return nullptr;
 }
 
-// Answers every message box with its default button and keeps the texts.
-class PracNepritOdpovedi
-{
-public:
-    PracNepritOdpovedi()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texty.append(box->text());
-            QAbstractButton* tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            if (tlacitko)
-                tlacitko->click();
-        });
-        m_casovac.start();
-    }
-
-    QStringList texty;
-
-private:
-    QTimer m_casovac;
-};
-
 class PracNepritDlgTest : public CelyMesicFixture
 {
 protected:
@@ -167,7 +141,7 @@ TEST_F(PracNepritDlgTest, ATypedIntervalIsCheckedAndStored)
     pracNepritPsat(&dlg, Dlg::kIdZacatek, "20.1.2009");
     pracNepritPsat(&dlg, Dlg::kIdKonec, "19.1.2009");
     {
-        PracNepritOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         potvrdit(dlg);
         QTest::qWait(50);
         ASSERT_EQ(odpovedi.texty.size(), 1);

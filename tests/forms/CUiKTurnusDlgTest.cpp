@@ -5,6 +5,7 @@
 
 #include "forms/CUiKTurnusDlg.h"
 
+#include "VychoziOdpovedi.h"
 #include "common/CAoObdobi.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
@@ -62,33 +63,6 @@ void turnusKlik(QWidget* dlg, int id)
     QTest::mouseClick(tlacitko, Qt::LeftButton);
 }
 
-// Answers every message box with its default button and keeps the texts.
-class TurnusOdpovedi
-{
-public:
-    TurnusOdpovedi()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texty.append(box->text());
-            QAbstractButton* tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            if (tlacitko)
-                tlacitko->click();
-        });
-        m_casovac.start();
-    }
-
-    QStringList texty;
-
-private:
-    QTimer m_casovac;
-};
-
 class TurnusDlgTest : public ::testing::Test
 {
 protected:
@@ -137,7 +111,7 @@ TEST_F(TurnusDlgTest, TheDaysFollowTheLengthAndTheChecksCutBack)
     turnusPsat(&dlg, CUiKTurnusDlg::kIdPrvniDen + 3, "4:30");
     EXPECT_EQ(turnusText(&dlg, CUiKTurnusDlg::kIdSouhrn), "44:30/7");
     {
-        TurnusOdpovedi odpovedi;
+        VychoziOdpovedi odpovedi;
         turnusPsat(&dlg, CUiKTurnusDlg::kIdDelka, "29");
         QTest::qWait(50);
         turnusPsat(&dlg, CUiKTurnusDlg::kIdZacatek, "31");
