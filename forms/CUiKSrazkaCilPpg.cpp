@@ -4,6 +4,7 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/PrijemceMenu.h"
 #include "payroll/base/Vypocet.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
@@ -166,57 +167,13 @@ void CUiKSrazkaCilPpg::UpdateControls()
 
 void CUiKSrazkaCilPpg::OnPrijemce()
 {
-    QMenu menu(this);
-    QAction* titulek = menu.addAction(platform::tr(kCilTitulekMenu));
-    titulek->setEnabled(false);
-    QFont tucne = titulek->font();
-    tucne.setBold(true);
-    titulek->setFont(tucne);
-    const struct
-    {
-        int prikaz;
-        const char* text;
-    } polozky[] = {{kCmdPojistovny, "Pojisťovny"},
-                   {kCmdPenzijniFondy, "Penzijní fondy"},
-                   {kCmdZivotniPojistovny, "Životní pojišťovny"},
-                   {kCmdFirmy, "Firmy"},
-                   {0, nullptr},
-                   {kCmdOsoby, "Osoby"}};
-    for (const auto& p : polozky) {
-        if (p.prikaz == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        menu.addAction(QString::fromUtf8(p.text))->setData(p.prikaz);
-    }
-    const QWidget* tlacitko = m_prijemce;
-    QAction* vybrana = menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
-    if (vybrana && vybrana->data().toInt() != 0)
-        OnPrijemceDruh(vybrana->data().toInt());
+    if (const int prikaz = VybratPrijemceZMenu(m_prijemce, platform::tr(kCilTitulekMenu)))
+        OnPrijemceDruh(prikaz);
 }
 
 void CUiKSrazkaCilPpg::OnPrijemceDruh(int prikaz)
 {
-    quint8 druh = 0;
-    switch (prikaz) {
-    case kCmdPojistovny:
-        druh = 6;
-        break;
-    case kCmdPenzijniFondy:
-        druh = 7;
-        break;
-    case kCmdFirmy:
-        druh = 8;
-        break;
-    case kCmdOsoby:
-        druh = 9;
-        break;
-    case kCmdZivotniPojistovny:
-        druh = 11;
-        break;
-    default:
-        break;
-    }
+    const quint8 druh = DruhPrijemce(prikaz);
     CBoKSrazkaWiz& kontroler = GetSrazkaWiz();
     const qint32 org = m_vyber ? m_vyber(druh, m_data.zpusob == 5) : 0;
     if (org != 0) {

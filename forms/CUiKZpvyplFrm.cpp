@@ -5,6 +5,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/PrijemceMenu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -201,58 +202,15 @@ void CUiKZpvyplFrm::UpdateControls()
 
 void CUiKZpvyplFrm::OnPrijemce()
 {
-    QMenu menu(this);
-    QAction* titulek = menu.addAction(platform::tr(kZpvyplTitulek));
-    titulek->setEnabled(false);
-    QFont tucne = titulek->font();
-    tucne.setBold(true);
-    titulek->setFont(tucne);
-    const struct
-    {
-        int prikaz;
-        const char* text;
-    } polozky[] = {{kCmdPojistovny, "Pojisťovny"},
-                   {kCmdPenzijniFondy, "Penzijní fondy"},
-                   {kCmdZivotniPojistovny, "Životní pojišťovny"},
-                   {kCmdFirmy, "Firmy"},
-                   {0, nullptr},
-                   {kCmdOsoby, "Osoby"}};
-    for (const auto& p : polozky) {
-        if (p.prikaz == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* akce = menu.addAction(QString::fromUtf8(p.text));
-        akce->setData(p.prikaz);
-    }
-    const QWidget* tlacitko = m_prijemce;
-    QAction* vybrana = menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
-    if (vybrana && vybrana->data().toInt() != 0)
-        OnPrijemceDruh(vybrana->data().toInt());
+    if (const int prikaz = VybratPrijemceZMenu(m_prijemce, platform::tr(kZpvyplTitulek)))
+        OnPrijemceDruh(prikaz);
 }
 
 void CUiKZpvyplFrm::OnPrijemceDruh(int prikaz)
 {
-    quint8 druh = 0;
-    switch (prikaz) {
-    case kCmdPojistovny:
-        druh = 6;
-        break;
-    case kCmdPenzijniFondy:
-        druh = 7;
-        break;
-    case kCmdFirmy:
-        druh = 8;
-        break;
-    case kCmdOsoby:
-        druh = 9;
-        break;
-    case kCmdZivotniPojistovny:
-        druh = 11;
-        break;
-    default:
+    const quint8 druh = DruhPrijemce(prikaz);
+    if (druh == 0)
         return;
-    }
     CBoKSrazkaWiz& kontroler = m_mapa.GetData();
     const qint32 org = m_vyber ? m_vyber(druh, kontroler.GetData().zpusob == 5) : 0;
     if (org != 0) {
