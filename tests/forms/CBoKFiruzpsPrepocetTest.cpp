@@ -1,4 +1,5 @@
 #include "PomerFixture.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/TestProgress.h"
 #include "forms/CBoKFiruzpsWiz.h"
 #include "payroll/base/CBoZpracovaniStroj.h"
