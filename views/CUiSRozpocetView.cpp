@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
+#include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/StringTable.h"
@@ -72,6 +73,8 @@ QList<std::pair<int, QString>> CUiSRozpocetView::GetPrikazy() const
     return {{kCmdDetail, QStringLiteral("Zobrazí detailní stav rozpočtu")},
             {kCmdSouhrn, QStringLiteral("Zobrazí sumární stav rozpočtu")},
             {0, QString()},
+            {kCmdInsert, QStringLiteral("Nový")},
+            {kCmdEdit, QStringLiteral("Oprava")},
             {kCmdDelete, QStringLiteral("Zrušení")}};
 }
 
@@ -105,11 +108,11 @@ std::optional<int> CUiSRozpocetView::GetListCommandState(int commandId) const
         return detail && GetSelectedRow() >= 0 && Dokument().GetDeleteAccess() == 0 && MaPravoZmen()
                    ? 1
                    : 0;
-    // A budget row is entered, changed, imported and exported through the budget form, which
-    // this list does not open yet.
     case kCmdInsert:
+        return detail && Dokument().GetInsertAccess() == 0 && MaPravoZmen() ? 1 : 0;
+    // Without the right to change, the form shows the row only.
     case kCmdEdit:
-        return 0;
+        return GetSelectedRow() >= 0 ? 1 : 0;
     default:
         break;
     }
@@ -129,6 +132,14 @@ bool CUiSRozpocetView::OnListCommand(int commandId)
     }
     if (commandId == kCmdDelete) {
         onDelete();
+        return true;
+    }
+    if (commandId == kCmdInsert) {
+        onInsert();
+        return true;
+    }
+    if (commandId == kCmdEdit) {
+        onEdit();
         return true;
     }
     if (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) {
@@ -175,5 +186,50 @@ void CUiSRozpocetView::onDelete()
     // The row after the deleted one takes its place in the selection.
     Dokument().SetLookForId(kViewRozpocty,
                             radek + 1 < topLevelItemCount() ? qint32(GetRowData(radek + 1)) : 0);
+    Dokument().UpdateAllViews();
+}
+
+void CUiSRozpocetView::onInsert()
+{
+    // The rights are asked again: the command may have been enabled under other rights.
+    if (m_mode != kModeDetail || Dokument().GetInsertAccess() != 0 || !MaPravoZmen() ||
+        CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    qint32 strcinzak = 0;
+    const int radek = GetSelectedRow();
+    if (radek >= 0)
+        if (const CAoStavRozp* vybrany =
+                CBoCasovyStav::GetStavRozp().Find(qint32(GetRowData(radek))))
+            strcinzak = vybrany->strcinzak_id;
+    CUiKSRozpocetDlg dlg(GetZobrazeneObdobi(), strcinzak, this);
+    otevritFormular(dlg);
+}
+
+void CUiSRozpocetView::onEdit()
+{
+    const int radek = GetSelectedRow();
+    if (radek < 0 || CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    CUiKSRozpocetDlg dlg(
+        qint32(GetRowData(radek)),
+        m_mode == kModeSouhrn ? CBoKSRozpocetWiz::kModeSouhrn : CBoKSRozpocetWiz::kModeRadek, this);
+    if (Dokument().GetEditAccess() != 0 || !MaPravoZmen())
+        dlg.GetKontroler().SetReadOnly(true);
+    otevritFormular(dlg);
+}
+
+void CUiSRozpocetView::otevritFormular(CUiKSRozpocetDlg& dlg)
+{
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
+        return;
+    try {
+        if (dlg.CommitData() != 0)
+            return;
+    } catch (const CDaoException& chyba) {
+        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        Dokument().UpdateAllViews();
+        return;
+    }
+    Dokument().SetLookForId(kViewRozpocty, dlg.GetKontroler().m_id);
     Dokument().UpdateAllViews();
 }

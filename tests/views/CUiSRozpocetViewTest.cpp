@@ -2,8 +2,13 @@
 
 #include "ParamOknoFixture.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "ui/DlgItem.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +151,100 @@ TEST_F(RozpocetOknoTest, ABaseRowGoesOnlyAfterItsChangeRows)
     EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rozpocet_id = %1").arg(zaklad)), 0);
     EXPECT_EQ(seznam.topLevelItemCount(), 1);
     EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Sklad");
+}
+
+void rozpocetPsat(QWidget* dlg, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
+    ASSERT_NE(pole, nullptr);
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    QTest::keyClicks(pole, text);
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+TEST_F(RozpocetOknoTest, ANewRowIsTypedIntoTheBudgetFormAndBecomesAChange)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    // The selected row's cost centre "Sklad" is offered; it has its approved row, so the new
+    // row is a change.
+    Kliknout(seznam, 2);
+    ASSERT_EQ(seznam.topLevelItem(2)->text(0), "Sklad");
+    EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdInsert), 1);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        auto* druh = qobject_cast<QComboBox*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdDruhRozpoctu));
+        EXPECT_EQ(druh->currentText(), "změna");
+        EXPECT_FALSE(druh->isEnabled());
+        EXPECT_EQ(
+            qobject_cast<QComboBox*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdDruh))->currentText(),
+            "Středisko");
+        // The columns carry the user's titles; a withdrawn one is closed.
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka + 2))
+                        ->isReadOnly());
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdDatum, "15.03.2009");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka, "12,3456");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka + 6, "5");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPoznamka, "navyseni");
+        Snimek(dlg, "CUiKSRozpocetDlg.png");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    seznam.OnCommand(CUiSRozpocetView::kCmdInsert);
+    // 12.3456 crowns are stored as 12346 thousandths.
+    EXPECT_EQ(Value(QStringLiteral("SELECT druh || '/' || rozp_data1 || '/' || rozp_data4 || '/' "
+                                   "|| poznamka || '/' || rok FROM STRED_ROZPOCET WHERE "
+                                   "strcinzak_id = %1 AND druh = 1")
+                        .arg(sklad))
+                  .toString(),
+              "1/12346/5/navyseni/2009");
+    EXPECT_EQ(seznam.topLevelItemCount(), 4);
+}
+
+TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    Kliknout(seznam, 1);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        EXPECT_EQ(
+            qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka))->text(),
+            "250");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka, "300");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 FROM STRED_ROZPOCET WHERE rozpocet_id = %1")
+                        .arg(zmena))
+                  .toInt(),
+              300000);
+
+    // Summary of Dílna: 1 500 + 300 = 1 800, shown without the confirming button.
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdSouhrn));
+    Kliknout(seznam, 0);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        EXPECT_EQ(
+            qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka))->text(),
+            "1800");
+        EXPECT_FALSE(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)->isEnabled());
+        dlg->reject();
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET"), 4);
 }
 
 } // namespace

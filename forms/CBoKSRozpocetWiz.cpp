@@ -1,0 +1,232 @@
+#include "forms/CBoKSRozpocetWiz.h"
+
+#include "common/CAoObdobi.h"
+#include "common/Datum.h"
+#include "common/Money.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/KontrolaPrvekSink.h"
+#include "payroll/core/CAoStavRozp.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoStavRozp.h"
+#include "platform/StringTable.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr int kTextNezadano = 6528;
+constexpr double kTisic = 1000.0;
+constexpr quint8 kCiselnikZmen = 20;
+
+// The cost-object kinds with their texts.
+struct DruhText
+{
+    quint16 druh;
+    int text;
+};
+constexpr DruhText kDruhy[] = {{110, 7060}, {100, 6719}, {101, 5962}, {102, 6876}};
+
+quint16 zpracovavanyRok()
+{
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+}
+
+} // namespace
+
+CBoKSRozpocetWiz::CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+    m_rok = zpracovavanyRok();
+    CBoKSRozpocetWiz::SetDefaults();
+}
+
+void CBoKSRozpocetWiz::SetDefaults()
+{
+    m_radek = nullptr;
+    m_id = 0;
+    m_strcinzak = 0;
+    m_strcinzakNacteny = 0;
+    m_druh = 0;
+    m_druhText.clear();
+    m_platnostOd = InitDatumNull();
+    m_platnostDo = InitDatumNull();
+    m_datum = COleDateTime::GetCurrentTime();
+    m_druhRozpoctu = kSchvaleny;
+    m_druhRozpoctuNacteny = kSchvaleny;
+    m_zmenaKod = kZmenaNezadano;
+    m_castkyDesetinne.fill(0.0);
+    m_castky.fill(0);
+    m_poznamka.clear();
+}
+
+int CBoKSRozpocetWiz::ClearResults()
+{
+    const int vysledek = CAoKontrolaData::ClearResults();
+    SetDefaults();
+    return vysledek;
+}
+
+void CBoKSRozpocetWiz::InitNew(const CAoObdobi* obdobi, qint32 strcinzak)
+{
+    SetDefaults();
+    m_strcinzak = strcinzak;
+    m_rok = obdobi ? obdobi->rok : zpracovavanyRok();
+    RefreshStredCinnZak(nullptr);
+}
+
+void CBoKSRozpocetWiz::InitFromRow(qint32 id, int mode)
+{
+    const CBoStavRozp* rozpocet =
+        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetStavRozp() : nullptr;
+    const CAoStavRozp* radek = rozpocet ? rozpocet->Find(id) : nullptr;
+    if (!radek) {
+        InitNew(nullptr, 0);
+        LoadTypText();
+        return;
+    }
+    CAoStavRozp kopie = *radek;
+    if (mode == kModeSouhrn) {
+        kopie.rozp_data.fill(0);
+        for (const CAoStavRozp& r : rozpocet->GetList()) {
+            if (r.rok != kopie.rok || r.strcinzak_id != kopie.strcinzak_id ||
+                r.strcinzak_druh != kopie.strcinzak_druh)
+                continue;
+            for (int i = 0; i < kCastek; ++i)
+                kopie.rozp_data[std::size_t(i)] += r.rozp_data[std::size_t(i)];
+        }
+    }
+    m_radek = radek;
+    m_id = kopie.key;
+    m_strcinzak = kopie.strcinzak_id;
+    m_druh = kopie.strcinzak_druh;
+    m_platnostOd = kopie.platnost_od;
+    m_platnostDo = kopie.platnost_do;
+    m_rok = kopie.rok;
+    m_datum = kopie.datum;
+    m_druhRozpoctu = kopie.druh;
+    m_zmenaKod = kopie.zmena_kod;
+    for (int i = 0; i < kDesetinnychCastek; ++i)
+        m_castkyDesetinne[std::size_t(i)] = kopie.rozp_data[std::size_t(i)] / kTisic;
+    for (int i = kDesetinnychCastek; i < kCastek; ++i)
+        m_castky[std::size_t(i - kDesetinnychCastek)] = kopie.rozp_data[std::size_t(i)];
+    m_poznamka = kopie.poznamka;
+    m_strcinzakNacteny = m_strcinzak;
+    m_druhRozpoctuNacteny = m_druhRozpoctu;
+    LoadTypText();
+}
+
+void CBoKSRozpocetWiz::RefreshStredCinnZak(const CBoStavRozp* rozpocet)
+{
+    CAoStavRozp::Hodnoty hodnoty;
+    hodnoty.strcinzak_id = m_strcinzak;
+    hodnoty.rok = m_rok;
+    hodnoty.datum = m_datum;
+    hodnoty.druh = quint8(m_druhRozpoctu);
+    hodnoty.zmena_kod = m_zmenaKod;
+    hodnoty.extra_datum = InitDatumNull();
+    hodnoty.extra_text = QStringLiteral("\n\n");
+    const CAoStavRozp docasny(m_id, hodnoty);
+    m_druh = docasny.strcinzak_druh;
+    m_platnostOd = docasny.platnost_od;
+    m_platnostDo = docasny.platnost_do;
+    LoadTypText();
+    if (!rozpocet && CBoCasovyStav::GetCasovyStav())
+        rozpocet = &CBoCasovyStav::GetStavRozp();
+    if (!rozpocet)
+        return;
+    if (m_id != 0) {
+        if (m_strcinzak == m_strcinzakNacteny)
+            m_druhRozpoctu = m_druhRozpoctuNacteny;
+        else if (m_druhRozpoctu == kZmena && !rozpocet->HasRozp(m_rok, m_strcinzak))
+            m_druhRozpoctu = kSchvaleny;
+        else if (m_druhRozpoctu == kSchvaleny && rozpocet->HasRozp(m_rok, m_strcinzak))
+            m_druhRozpoctu = kZmena;
+    } else {
+        m_druhRozpoctu = rozpocet->NoOtherRozp(m_rok, m_strcinzak, m_id) ? kSchvaleny : kZmena;
+    }
+}
+
+void CBoKSRozpocetWiz::LoadTypText()
+{
+    m_druhText = platform::tr(kTextNezadano);
+    for (const DruhText& d : kDruhy) {
+        if (d.druh == m_druh)
+            m_druhText = platform::tr(d.text);
+    }
+}
+
+int CBoKSRozpocetWiz::OnStredCinnZakChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                            const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0)
+        RefreshStredCinnZak(nullptr);
+    return 0;
+}
+
+int CBoKSRozpocetWiz::Validate(int)
+{
+    if (IsReadOnly())
+        return 0;
+    if (m_strcinzak == 0)
+        return kChybaStredisko;
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (stav && m_rok < stav->GetObdobiZacatekZpracovani().rok)
+        return kChybaRok;
+    return 0;
+}
+
+int CBoKSRozpocetWiz::Save(int)
+{
+    if (IsReadOnly() || !CBoCasovyStav::GetCasovyStav())
+        return 0;
+    CAoStavRozp::Hodnoty hodnoty;
+    hodnoty.strcinzak_id = m_strcinzak;
+    hodnoty.rok = m_rok;
+    hodnoty.datum = m_datum;
+    hodnoty.druh = quint8(m_druhRozpoctu);
+    hodnoty.zmena_kod = m_zmenaKod;
+    for (int i = 0; i < kDesetinnychCastek; ++i)
+        hodnoty.rozp_data[std::size_t(i)] = RoundToInt(m_castkyDesetinne[std::size_t(i)] * kTisic);
+    for (int i = kDesetinnychCastek; i < kCastek; ++i)
+        hodnoty.rozp_data[std::size_t(i)] = m_castky[std::size_t(i - kDesetinnychCastek)];
+    hodnoty.poznamka = m_poznamka;
+    hodnoty.extra_datum = InitDatumNull();
+    hodnoty.extra_text = QStringLiteral("\n\n");
+    const CAoStavRozp* radek = CBoCasovyStav::GetStavRozp().SetRozp(true, m_id, hodnoty);
+    if (m_id == 0 && radek)
+        m_id = radek->key;
+    SetModified(false);
+    return 0;
+}
+
+int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+{
+    if (!IsWindowValid(okno))
+        return 0;
+    CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
+    if (!prvek || !prvek->m_polozky.isEmpty())
+        return 0;
+    KontrolaPrvekSink sink(*prvek);
+    switch (controlId) {
+    case kIdStredisko:
+        sink.AddKategorie(kTextNezadano, &CDaoZulpasData::FillComboStredCinnZak, m_strcinzak);
+        return 1;
+    case kIdDruh:
+        sink.AddText(kTextNezadano, 0);
+        for (const DruhText& d : kDruhy)
+            sink.AddText(d.text, d.druh);
+        return 1;
+    case kIdDruhRozpoctu:
+        sink.AddText(6622, kSchvaleny);
+        sink.AddText(6623, kZmena);
+        return 1;
+    case kIdZmena:
+        if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData())
+            CBoCasovyStav::GetData()->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
+                                                            kCiselnikZmen);
+        return 1;
+    default:
+        return 0;
+    }
+}

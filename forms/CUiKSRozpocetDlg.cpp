@@ -1,0 +1,119 @@
+#include "forms/CUiKSRozpocetDlg.h"
+
+#include "common/CAoUzivCiselnik.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/KontrolaTlacitka.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "ui/DlgItem.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+using W = CBoKSRozpocetWiz;
+
+constexpr quint8 kCiselnikSloupcu = 19;
+
+int idCastky(int cislo)
+{
+    return W::kIdPrvniCastka + 2 * (cislo - 1);
+}
+
+} // namespace
+
+CUiKSRozpocetDlg::CUiKSRozpocetDlg(QWidget* parent)
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
+{
+    setWindowTitle(QStringLiteral("Rozpočet"));
+    // The column titles: the user's names of items 1 to 15 of list 19, else "Rozpočet N".
+    QString nazvy[W::kCastek];
+    for (int i = 0; i < W::kCastek; ++i)
+        nazvy[i] = QStringLiteral("Rozpočet %1").arg(i + 1);
+    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData()) {
+        CAoUzivCiselnikList polozky;
+        CBoCasovyStav::GetData()->GetUzivCiselnikDruh(kCiselnikSloupcu, polozky);
+        for (const CAoUzivCiselnik& p : polozky) {
+            const int cislo = p.GetCislo();
+            if (p.GetDruh() != kCiselnikSloupcu || cislo < 1 || cislo > W::kCastek)
+                continue;
+            nazvy[cislo - 1] = p.GetNazev();
+            if (p.GetZruseno() != 0)
+                m_zrusene |= quint16(1u << (cislo - 1));
+        }
+    }
+
+    auto* sloupec = new QVBoxLayout(this);
+    auto* mrizka = new QGridLayout;
+    int radek = 0;
+    PridatPole(this, mrizka, radek++, 0, QStringLiteral("Účetní jednotka:"), new QComboBox,
+               W::kIdStredisko, 3);
+    PridatPole(this, mrizka, radek++, 0, QStringLiteral("Druh:"), new QComboBox, W::kIdDruh);
+    PridatEdit(this, mrizka, radek, 0, QStringLiteral("Platí od:"), W::kIdPlatnostOd, 10);
+    PridatEdit(this, mrizka, radek++, 2, QStringLiteral("do:"), W::kIdPlatnostDo, 10);
+    PridatPole(this, mrizka, radek, 0, QStringLiteral("Rozpočet:"), new QComboBox,
+               W::kIdDruhRozpoctu);
+    PridatEdit(this, mrizka, radek++, 2, QStringLiteral("Datum:"), W::kIdDatum, 10);
+    PridatPole(this, mrizka, radek++, 0, QStringLiteral("Druh změny:"), new QComboBox, W::kIdZmena,
+               3);
+    for (int i = 0; i < W::kCastek; ++i) {
+        // Two amounts in a row.
+        PridatEdit(this, mrizka, radek + i / 2, (i % 2) * 2, nazvy[i] + u':', idCastky(i + 1), 14);
+    }
+    radek += (W::kCastek + 1) / 2;
+    PridatEdit(this, mrizka, radek++, 0, QStringLiteral("Poznámka:"), W::kIdPoznamka, 255, 3);
+    sloupec->addLayout(mrizka);
+    sloupec->addLayout(RadekOkStorno(this));
+}
+
+CUiKSRozpocetDlg::CUiKSRozpocetDlg(const CAoObdobi& obdobi, qint32 strcinzak, QWidget* parent)
+    : CUiKSRozpocetDlg(parent)
+{
+    m_mapa.GetData().InitNew(&obdobi, strcinzak);
+}
+
+CUiKSRozpocetDlg::CUiKSRozpocetDlg(qint32 id, int mode, QWidget* parent) : CUiKSRozpocetDlg(parent)
+{
+    m_mapa.GetData().InitFromRow(id, mode);
+    m_souhrn = mode == W::kModeSouhrn;
+    if (m_souhrn)
+        m_mapa.GetData().SetReadOnly(true);
+}
+
+void CUiKSRozpocetDlg::RegisterControls()
+{
+    CUiXKontrolaDlg::RegisterControls();
+    W& d = m_mapa.GetData();
+    m_mapa.AddRule(W::kIdStredisko, 53, &d.m_strcinzak, &W::OnStredCinnZakChanged, true);
+    m_mapa.AddRule(W::kIdDruh, 54, &d.m_druh, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(W::kIdPlatnostOd, 11, &d.m_platnostOd, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(W::kIdPlatnostDo, 11, &d.m_platnostDo, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(W::kIdDatum, 11, &d.m_datum);
+    m_mapa.AddRule(W::kIdDruhRozpoctu, 54, &d.m_druhRozpoctu, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(W::kIdZmena, 54, &d.m_zmenaKod);
+    for (int i = 0; i < W::kCastek; ++i) {
+        const quint32 stav = (m_zrusene & (1u << i)) ? kStavDisabled : 0;
+        if (i < W::kDesetinnychCastek)
+            m_mapa.AddRule(idCastky(i + 1), 10, &d.m_castkyDesetinne[std::size_t(i)], nullptr,
+                           false, stav);
+        else
+            m_mapa.AddRule(idCastky(i + 1), 5, &d.m_castky[std::size_t(i - W::kDesetinnychCastek)],
+                           nullptr, false, stav);
+    }
+    m_mapa.AddRule(W::kIdPoznamka, 1, &d.m_poznamka, nullptr, false, 0, 0, 255);
+    m_mapa.SetMessageControl(W::kChybaStredisko, W::kIdStredisko);
+    m_mapa.SetMessageControl(W::kChybaRok, W::kIdDatum);
+}
+
+bool CUiKSRozpocetDlg::OnInitDialog()
+{
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    // The summed rows are shown only.
+    if (m_souhrn)
+        if (QWidget* ok = GetDlgItem(this, kIdOk))
+            ok->setEnabled(false);
+    return vysledek;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/CBoKSRozpocetWiz.h"
+#include "forms/CBoKontrolaMapa.h"
+#include "forms/CUiXKontrolaDlg.h"
+
+#include <QtGlobal>
+
+class CAoObdobi;
+class QWidget;
+
+// The dialog of one budget row: the cost object, the date, the approved budget or a change of
+// it, the fifteen amounts titled by the user's budget columns, and the note. The budget list
+// opens it for a new row, for a stored row, or for the summed rows of a cost object's year,
+// which are only shown.
+class CUiKSRozpocetDlg : public CUiXKontrolaDlg
+{
+public:
+    static constexpr int kIdd = 12018;
+
+    // A new row of the cost object (0 none) in the year of the period.
+    CUiKSRozpocetDlg(const CAoObdobi& obdobi, qint32 strcinzak, QWidget* parent);
+    // The stored row, or with mode 2 the sum of its cost object's year (read-only).
+    CUiKSRozpocetDlg(qint32 id, int mode, QWidget* parent);
+
+    CBoKSRozpocetWiz& GetKontroler() { return m_mapa.GetData(); }
+
+    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    void RegisterControls() override;
+    bool OnInitDialog() override;
+
+private:
+    explicit CUiKSRozpocetDlg(QWidget* parent);
+
+    CBoKontrolaMapa<CBoKSRozpocetWiz> m_mapa;
+    // Amounts whose column the user withdrew, by number 1 to 15.
+    quint16 m_zrusene = 0;
+    bool m_souhrn = false;
+};

@@ -1,0 +1,184 @@
+// The budget-row controller without a window, on a data set whose rows and cost objects the
+// program's own operations stored: the approved-or-change rule, the thousandths of amounts 1
+// to 3, the summary of a year and the checks.
+
+#include "forms/CBoKSRozpocetWiz.h"
+
+#include "common/Datum.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "payroll/core/CBoStavRozp.h"
+#include "views/ParamFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using W = CBoKSRozpocetWiz;
+
+// Cost centres "Dílna" and "Sklad" and the activity "Výroba"; the firm works in March 2009 and
+// started to use the system in January 2008. "Dílna" has in 2009 an approved row and two
+// changes.
+class SRozpocetWizTest : public ParamTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamTest::SetUp();
+        casovyStav.SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
+        NastavitMesic(CAoObdobi(3, 2009));
+        dilna = Stredisko(100, "Dílna");
+        sklad = Stredisko(100, "Sklad");
+        vyroba = Stredisko(101, "Výroba");
+        zaklad = Radek(dilna, 0, 1500, 7);
+        zmena1 = Radek(dilna, 1, 250, 3);
+        zmena2 = Radek(dilna, 1, -100, 1);
+    }
+
+    qint32 Stredisko(quint8 druh, const QString& nazev)
+    {
+        CDaoStredCinnZakHodnoty h;
+        h.druh = druh;
+        h.nazev = nazev;
+        h.platnost_od = InitDatum(2008, 1, 1);
+        qint32 id = 0;
+        Ulozit([&] { id = data.InsertStredCinnZak(false, kFirma, h); });
+        return id;
+    }
+
+    // A 2009 row through the controller; its key. Amount 1 in crowns, amount 4 a count.
+    qint32 Radek(qint32 stredisko, quint16 druh, double limit, qint32 pocet)
+    {
+        W w(nullptr, 0, {});
+        w.InitNew(nullptr, stredisko);
+        EXPECT_EQ(w.m_druhRozpoctu, druh);
+        w.m_castkyDesetinne[0] = limit;
+        w.m_castky[0] = pocet;
+        EXPECT_EQ(w.Validate(0), 0);
+        EXPECT_EQ(w.Save(0), 0);
+        return w.m_id;
+    }
+
+    qint32 dilna = 0, sklad = 0, vyroba = 0, zaklad = 0, zmena1 = 0, zmena2 = 0;
+};
+
+TEST_F(SRozpocetWizTest, TheFirstRowOfACostObjectIsTheApprovedBudgetAndTheNextAChange)
+{
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT druh FROM STRED_ROZPOCET WHERE rozpocet_id = %1").arg(zaklad))
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT druh FROM STRED_ROZPOCET WHERE rozpocet_id = %1").arg(zmena2))
+            .toInt(),
+        1);
+
+    W w(nullptr, 0, {});
+    w.InitNew(nullptr, vyroba);
+    EXPECT_EQ(w.m_rok, 2009);
+    EXPECT_EQ(w.m_druh, 101);
+    EXPECT_EQ(w.m_druhText, "Činnost");
+    EXPECT_EQ(w.m_druhRozpoctu, W::kSchvaleny);
+    EXPECT_EQ(w.m_platnostOd, InitDatum(2008, 1, 1));
+    w.InitNew(nullptr, dilna);
+    EXPECT_EQ(w.m_druhRozpoctu, W::kZmena);
+    // The year 2008 has no row of the cost centre.
+    const CAoObdobi loni(5, 2008);
+    w.InitNew(&loni, dilna);
+    EXPECT_EQ(w.m_rok, 2008);
+    EXPECT_EQ(w.m_druhRozpoctu, W::kSchvaleny);
+    // No cost object: no kind.
+    w.InitNew(nullptr, 0);
+    EXPECT_EQ(w.m_druhText, "<nezadáno>");
+    EXPECT_EQ(w.Validate(0), W::kChybaStredisko);
+}
+
+TEST_F(SRozpocetWizTest, MovingARowToAnotherCostObjectDecidesItsKindAgain)
+{
+    // The change row moved to "Sklad", which has no row in 2009, becomes approved.
+    W w(nullptr, 0, {});
+    w.InitFromRow(zmena1, W::kModeRadek);
+    ASSERT_EQ(w.m_druhRozpoctu, W::kZmena);
+    CAoKontrolaPrvek prvek;
+    prvek.m_polozky << QStringLiteral("Sklad");
+    prvek.m_data << sklad;
+    prvek.m_nIndex = 0;
+    w.OnStredCinnZakChanged(W::kSmerSave, prvek, 53, &w.m_strcinzak);
+    EXPECT_EQ(w.m_strcinzak, sklad);
+    EXPECT_EQ(w.m_druhRozpoctu, W::kSchvaleny);
+    // Back to its own cost object: the kind as loaded.
+    w.m_strcinzak = dilna;
+    w.RefreshStredCinnZak(nullptr);
+    EXPECT_EQ(w.m_druhRozpoctu, W::kZmena);
+    ASSERT_EQ(w.Save(0), 0);
+
+    // The approved row of "Sklad" made now; the approved row of "Dílna" moved to "Sklad"
+    // becomes a change.
+    Radek(sklad, 0, 10, 1);
+    W schvaleny(nullptr, 0, {});
+    schvaleny.InitFromRow(zaklad, W::kModeRadek);
+    schvaleny.m_strcinzak = sklad;
+    schvaleny.RefreshStredCinnZak(nullptr);
+    EXPECT_EQ(schvaleny.m_druhRozpoctu, W::kZmena);
+    ASSERT_EQ(schvaleny.Save(0), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT strcinzak_id || '/' || druh FROM STRED_ROZPOCET "
+                                   "WHERE rozpocet_id = %1")
+                        .arg(zaklad))
+                  .toString(),
+              QStringLiteral("%1/1").arg(sklad));
+}
+
+TEST_F(SRozpocetWizTest, AmountsOneToThreeAreStoredInThousandths)
+{
+    W w(nullptr, 0, {});
+    w.InitNew(nullptr, sklad);
+    w.m_castkyDesetinne = {12.3456, -0.0005, 2.0};
+    w.m_castky[0] = 42;
+    ASSERT_EQ(w.Save(0), 0);
+    ASSERT_NE(w.m_id, 0);
+    // 12.3456 x 1000 = 12345.6 → 12346; -0.0005 x 1000 = -0.5 → -1 (half away from zero).
+    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 || '/' || rozp_data2 || '/' || rozp_data3 "
+                                   "|| '/' || rozp_data4 || '/' || zmena_kod FROM STRED_ROZPOCET "
+                                   "WHERE rozpocet_id = %1")
+                        .arg(w.m_id))
+                  .toString(),
+              "12346/-1/2000/42/5120");
+
+    W znovu(nullptr, 0, {});
+    znovu.InitFromRow(w.m_id, W::kModeRadek);
+    EXPECT_DOUBLE_EQ(znovu.m_castkyDesetinne[0], 12.346);
+    EXPECT_EQ(znovu.m_castky[0], 42);
+    EXPECT_EQ(znovu.m_zmenaKod, W::kZmenaNezadano);
+    EXPECT_EQ(znovu.m_druhText, "Středisko");
+}
+
+TEST_F(SRozpocetWizTest, TheSummarySumsTheYearsRowsOfTheCostObject)
+{
+    // 1500 + 250 - 100 = 1650 crowns; 7 + 3 + 1 = 11.
+    W w(nullptr, 0, {});
+    w.InitFromRow(zmena1, W::kModeSouhrn);
+    EXPECT_DOUBLE_EQ(w.m_castkyDesetinne[0], 1650.0);
+    EXPECT_EQ(w.m_castky[0], 11);
+    // The row itself keeps its own amounts.
+    w.InitFromRow(zmena1, W::kModeRadek);
+    EXPECT_DOUBLE_EQ(w.m_castkyDesetinne[0], 250.0);
+    // An identifier without a row gives a new, empty row.
+    w.InitFromRow(9999, W::kModeRadek);
+    EXPECT_EQ(w.m_id, 0);
+    EXPECT_EQ(w.m_strcinzak, 0);
+}
+
+TEST_F(SRozpocetWizTest, AYearBeforeTheStartOfUseIsRefused)
+{
+    W w(nullptr, 0, {});
+    const CAoObdobi predtim(12, 2007);
+    w.InitNew(&predtim, sklad);
+    EXPECT_EQ(w.Validate(0), W::kChybaRok);
+    w.m_rok = 2008;
+    EXPECT_EQ(w.Validate(0), 0);
+    w.SetReadOnly(true);
+    w.m_strcinzak = 0;
+    EXPECT_EQ(w.Validate(0), 0);
+}
+
+} // namespace
