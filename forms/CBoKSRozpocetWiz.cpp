@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
@@ -154,6 +155,48 @@ void CBoKSRozpocetWiz::LoadTypText()
         if (d.druh == m_druh)
             m_druhText = platform::tr(d.text);
     }
+}
+
+void CBoKSRozpocetWiz::ReadVeta(const QStringList& pole)
+{
+    m_id = 0;
+    m_strcinzak = 0;
+    m_druh = ParseByte(pole.value(2), 0);
+    const QString nazev = pole.value(3);
+    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData()) {
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        // The names are looked up among the cached cost objects of the kind.
+        data.LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), quint8(m_druh));
+        switch (m_druh) {
+        case 110:
+            m_strcinzak = data.FindZdrojId(nazev);
+            break;
+        case 100:
+            m_strcinzak = data.FindStredId(nazev);
+            break;
+        case 101:
+            m_strcinzak = data.FindCinnostId(nazev);
+            break;
+        case 102:
+            m_strcinzak = data.FindZakazkaId(nazev);
+            break;
+        default:
+            break;
+        }
+    }
+    const QString datum = pole.value(4).trimmed();
+    m_datum = datum.isEmpty() ? InitDatumNull() : ParseDatumVeta(datum, InitDatumNull());
+    m_druhRozpoctu = ParseByte(pole.value(5), 0);
+    m_zmenaKod = quint16(kZmenaNezadano + ParseByte(pole.value(6), 0));
+    m_poznamka = pole.value(7);
+    for (int i = 0; i < kCastek; ++i) {
+        const QString hodnota = pole.value(8 + i);
+        if (i < kDesetinnychCastek)
+            m_castkyDesetinne[std::size_t(i)] = ParseDouble(hodnota, 0.0);
+        else
+            m_castky[std::size_t(i - kDesetinnychCastek)] = ParseLong(hodnota, 0);
+    }
+    LoadTypText();
 }
 
 int CBoKSRozpocetWiz::OnStredCinnZakChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,

@@ -5,6 +5,7 @@
 #include "platform/COleDateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 
@@ -55,6 +56,10 @@ public:
     // collection (none: the period state's).
     void RefreshStredCinnZak(const CBoStavRozp* rozpocet);
     void LoadTypText();
+    // The fields of a budget file's row record (field 0 "@301"): the cost object by its kind
+    // and name, the date, the budget kind as written, the change kind, the note and the
+    // fifteen amounts. Missing trailing fields read as empty.
+    void ReadVeta(const QStringList& pole);
 
     int OnStredCinnZakChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
                               const KontrolaPole& pole);

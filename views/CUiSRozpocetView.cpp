@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
+#include "forms/CAoImportLog.h"
 #include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
@@ -14,6 +15,7 @@
 #include "views/RozpocetSeznam.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -26,6 +28,8 @@ constexpr int kRozpocetFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColF
 constexpr int kRozpocetPoznamka = 4;
 constexpr int kRozpocetSmazat = 10111;
 constexpr int kRozpocetLetZpet = 24;
+constexpr int kRozpocetExportovan = 5381;
+constexpr int kRozpocetProblemy = 15476;
 
 } // namespace
 
@@ -75,7 +79,10 @@ QList<std::pair<int, QString>> CUiSRozpocetView::GetPrikazy() const
             {0, QString()},
             {kCmdInsert, QStringLiteral("Nový")},
             {kCmdEdit, QStringLiteral("Oprava")},
-            {kCmdDelete, QStringLiteral("Zrušení")}};
+            {kCmdDelete, QStringLiteral("Zrušení")},
+            {0, QString()},
+            {kCmdExportSouboru, QStringLiteral("Export údajů do souboru")},
+            {kCmdImportSouboru, QStringLiteral("Import dat ze souboru")}};
 }
 
 void CUiSRozpocetView::PridatObdobiMenu(QMenu& menu)
@@ -110,6 +117,10 @@ std::optional<int> CUiSRozpocetView::GetListCommandState(int commandId) const
                    : 0;
     case kCmdInsert:
         return detail && Dokument().GetInsertAccess() == 0 && MaPravoZmen() ? 1 : 0;
+    case kCmdExportSouboru:
+        return 1;
+    case kCmdImportSouboru:
+        return Dokument().GetInsertAccess() == 0 && MaPravoZmen() ? 1 : 0;
     // Without the right to change, the form shows the row only.
     case kCmdEdit:
         return GetSelectedRow() >= 0 ? 1 : 0;
@@ -140,6 +151,14 @@ bool CUiSRozpocetView::OnListCommand(int commandId)
     }
     if (commandId == kCmdEdit) {
         onEdit();
+        return true;
+    }
+    if (commandId == kCmdExportSouboru) {
+        onExport();
+        return true;
+    }
+    if (commandId == kCmdImportSouboru) {
+        onImport();
         return true;
     }
     if (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) {
@@ -231,5 +250,69 @@ void CUiSRozpocetView::otevritFormular(CUiKSRozpocetDlg& dlg)
         return;
     }
     Dokument().SetLookForId(kViewRozpocty, dlg.GetKontroler().m_id);
+    Dokument().UpdateAllViews();
+}
+
+void CUiSRozpocetView::onExport()
+{
+    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    const QString slozka = Dokument().GetArchivSlozka();
+    const quint16 rok = GetRok();
+    const QString cesta = RozpocetSouborCesta(slozka, rok);
+    // Without an archive folder there is no place for the file.
+    if (slozka.isEmpty() ||
+        !RozpocetSouborZapsat(cesta, RozpocetSouborRadky(CBoCasovyStav::GetStavRozp(), rok))) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeVytvorit, cesta));
+        return;
+    }
+    QMessageBox::information(this, QApplication::applicationName(),
+                             TextVysledku(kRozpocetExportovan, cesta));
+}
+
+void CUiSRozpocetView::onImport()
+{
+    // The rights are asked again: the command may have been enabled under other rights.
+    if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() ||
+        CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    const std::optional<IParamSeznamDokument::ImportVolba> volba =
+        Dokument().VybratImport(this, QStringLiteral("*.txt *.TXT"));
+    if (!volba)
+        return;
+    QFile vstup(volba->cesta);
+    if (!vstup.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeOtevrit, volba->cesta));
+        return;
+    }
+    const QString logCesta = CestaImportLogu(volba->cesta);
+    QFile logSoubor(logCesta);
+    if (!logSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeVytvorit, logCesta));
+        return;
+    }
+    CAoImportLog log(&logSoubor);
+    RozpocetImportVysledek vysledek;
+    try {
+        vysledek = RozpocetSouborImport(vstup, log, GetZobrazeneObdobi());
+    } catch (const CDaoException& chyba) {
+        logSoubor.close();
+        Dokument().ReloadFirma();
+        Dokument().UpdateAllViews();
+        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        return;
+    }
+    logSoubor.close();
+    if (vysledek.problem) {
+        Dokument().UpdateAllViews();
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kRozpocetProblemy, logCesta));
+        return;
+    }
+    CBoCasovyStav::GetStavRozp().Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+    SetObdobi(1, vysledek.rok);
     Dokument().UpdateAllViews();
 }

@@ -20,6 +20,8 @@ public:
     static constexpr int kViewRozpocty = 44129;
     static constexpr int kCmdDetail = 44301;
     static constexpr int kCmdSouhrn = 44300;
+    static constexpr int kCmdImportSouboru = 44250;
+    static constexpr int kCmdExportSouboru = 44252;
     static constexpr quint8 kModeDetail = 1;
     static constexpr quint8 kModeSouhrn = 2;
 
@@ -52,6 +54,10 @@ private:
     void onEdit();
     // Runs the form; when it was confirmed, its row is written and selected.
     void otevritFormular(class CUiKSRozpocetDlg& dlg);
+    // The shown year's rows to the budget file in the archive folder, and rows of a chosen
+    // budget file into the firm (the list then shows the file's year).
+    void onExport();
+    void onImport();
 
     quint8 m_mode = kModeDetail;
 };

@@ -247,4 +247,84 @@ TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
     EXPECT_EQ(Pocet("STRED_ROZPOCET"), 4);
 }
 
+TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.archiv = slozka.path() + u'/';
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
+    const QString cesta = slozka.file("RZ122009.TXT");
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], "Rozpočet byl exportován do souboru:\n" + cesta);
+    // The rows of 2009 in key order: the base row and the change of "Dílna", then "Sklad".
+    // Amount 1 of 1 500 000 thousandths is 1500,000; amount 4 a count; the note's line break
+    // escaped; the change code 20 x 256 + 1 written as its item number 1.
+    const QString nuly = QStringLiteral("|0").repeated(11);
+    EXPECT_EQ(Radky(cesta),
+              QStringList({"@300||2009|",
+                           "@301||100|Dílna|01.02.2009|0|0|řádek 1\\r\\nřádek 2|1500,000|0,000|"
+                           "0,000|7" +
+                               nuly + "|",
+                           "@301||100|Dílna|01.02.2009|1|1|řádek 1\\r\\nřádek 2|250,000|0,000|"
+                           "0,000|3" +
+                               nuly + "|",
+                           "@301||100|Sklad|01.02.2009|0|0|řádek 1\\r\\nřádek 2|4000,000|0,000|"
+                           "0,000|2" +
+                               nuly + "|"}));
+}
+
+TEST_F(RozpocetOknoTest, AnImportedFileStoresItsValidRowsAndLogsTheFaultyRecords)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122010.TXT",
+               {"@300||2010|", "@301||100|Sklad|20100315|0|3|nový|12,346|0|0|5|",
+                "@301||100|Sklad|15.3.2010|1|0||12.346|", "@301||100|Neznámé|15.3.2010|0|0||1|",
+                "@302||x|", "bez zavináče", "@300||2010|navíc|", "@301||100|Sklad|20100315|"}),
+        {},
+        {}};
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    const QString log = slozka.file("RZ122010.log");
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], "Během importu došlo k problémům!\n(viz " + log + ")");
+    // Both valid rows: 12,346 and 12.346 are 12 346 thousandths; the eight-digit date and the
+    // day.month.year date the same day; change item 3 is 20 x 256 + 3 = 5123.
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 2);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rok = 2010 AND strcinzak_id = %1 AND "
+                                                     "rozp_data1 = 12346")
+                                          .arg(sklad)),
+              2);
+    EXPECT_EQ(Value("SELECT zmena_kod || '/' || rozp_data4 || '/' || poznamka || '/' || druh "
+                    "FROM STRED_ROZPOCET WHERE rok = 2010 AND druh = 0")
+                  .toString(),
+              "5123/5/nový/0");
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT datum) FROM STRED_ROZPOCET WHERE rok = 2010").toInt(),
+              1);
+    const QString text = LogRadky(log).join(u'\n');
+    EXPECT_TRUE(text.contains("Není vybrána účetní jednotka!")) << text.toStdString();
+    EXPECT_EQ(text.count("Neznámý typ sekce!"), 2) << text.toStdString();
+    // An extra field after the year: one too many; a row of five fields: three too few.
+    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (1)!")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (-3)!")) << text.toStdString();
+}
+
+TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122011.TXT", {"@300||2011|", "@301||100|Dílna|01.01.2011|0|0|plán|1|2|3|4|"}),
+        {},
+        {}};
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    EXPECT_TRUE(zpravy.isEmpty());
+    EXPECT_EQ(seznam.GetRok(), 2011);
+    ASSERT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Dílna");
+    EXPECT_EQ(seznam.topLevelItem(0)->text(4), "1,000");
+}
+
 } // namespace
