@@ -1,98 +1,209 @@
 #include "forms/CBoKSRozpocetWiz.h"
 
 #include "common/CAoObdobi.h"
-#include "db/CDaoStredCinnZakHodnoty.h"
+#include "common/Datum.h"
+#include "common/Money.h"
+#include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CAoStavRozp.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "platform/StringTable.h"
 
-#include <cmath>
+#include <cstddef>
 
 namespace {
 
-constexpr int kRozpocetTextNezadano = 6528;
+constexpr int kTextNezadano = 6528;
+constexpr double kTisic = 1000.0;
+constexpr quint8 kCiselnikZmen = 20;
+
+// The cost-object kinds with their texts.
+struct DruhText
+{
+    quint16 druh;
+    int text;
+};
+constexpr DruhText kDruhy[] = {{110, 7060}, {100, 6719}, {101, 5962}, {102, 6876}};
+
+quint16 zpracovavanyRok()
+{
+    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
+}
 
 } // namespace
 
-CBoKSRozpocetWiz::CBoKSRozpocetWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param)
-    : CAoKontrolaData(vlastnik, id, param)
+CBoKSRozpocetWiz::CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
 {
+    m_rok = zpracovavanyRok();
     CBoKSRozpocetWiz::SetDefaults();
 }
 
 void CBoKSRozpocetWiz::SetDefaults()
 {
+    m_radek = nullptr;
     m_id = 0;
-    m_jednotka = 0;
-    m_typ = 0;
-    m_platiOd = m_platiDo = m_datum = InitDatumNull();
-    m_rok = 0;
+    m_strcinzak = 0;
+    m_strcinzakNacteny = 0;
     m_druh = 0;
-    m_druhZmeny = 0;
-    m_desetinne.fill(0.0);
-    m_cele.fill(0);
+    m_druhText.clear();
+    m_platnostOd = InitDatumNull();
+    m_platnostDo = InitDatumNull();
+    m_datum = COleDateTime::GetCurrentTime();
+    m_druhRozpoctu = kSchvaleny;
+    m_druhRozpoctuNacteny = kSchvaleny;
+    m_zmenaKod = kZmenaNezadano;
+    m_castkyDesetinne.fill(0.0);
+    m_castky.fill(0);
     m_poznamka.clear();
 }
 
 int CBoKSRozpocetWiz::ClearResults()
 {
-    CAoKontrolaData::ClearResults();
+    const int vysledek = CAoKontrolaData::ClearResults();
     SetDefaults();
-    return 0;
+    return vysledek;
 }
 
-void CBoKSRozpocetWiz::Odvodit()
-{
-    m_typ = 0;
-    m_platiOd = m_platiDo = InitDatumNull();
-    CDaoStredCinnZakHodnoty jednotka;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    if (data && m_jednotka != 0 &&
-        data->LoadStredCinnZak(CBoCasovyStav::GetFirmaId(), m_jednotka, &jednotka) > 0) {
-        m_typ = jednotka.druh;
-        m_platiOd = jednotka.platnost_od;
-        m_platiDo = jednotka.platnost_do;
-    }
-    m_druh = CBoCasovyStav::GetStavRozp().NoOtherRozp(m_rok, m_jednotka, m_id) ? 0 : 1;
-}
-
-void CBoKSRozpocetWiz::SetNovy(const CAoObdobi* obdobi, qint32 jednotka)
+void CBoKSRozpocetWiz::InitNew(const CAoObdobi* obdobi, qint32 strcinzak)
 {
     SetDefaults();
-    m_jednotka = jednotka;
-    m_rok = obdobi ? obdobi->GetRok() : CBoCasovyStav::GetAktualniObdobi().GetRok();
-    Odvodit();
+    m_strcinzak = strcinzak;
+    m_rok = obdobi ? obdobi->rok : zpracovavanyRok();
+    RefreshStredCinnZak(nullptr);
 }
 
-void CBoKSRozpocetWiz::SetRozpocet(qint32 id, int)
+void CBoKSRozpocetWiz::InitFromRow(qint32 id, int mode)
 {
-    const CAoStavRozp* radek = CBoCasovyStav::GetStavRozp().Find(id);
-    if (!radek)
+    const CBoStavRozp* rozpocet =
+        CBoCasovyStav::GetCasovyStav() ? &CBoCasovyStav::GetStavRozp() : nullptr;
+    const CAoStavRozp* radek = rozpocet ? rozpocet->Find(id) : nullptr;
+    if (!radek) {
+        InitNew(nullptr, 0);
+        LoadTypText();
         return;
-    m_id = id;
-    m_jednotka = radek->strcinzak_id;
-    m_typ = radek->strcinzak_druh;
-    m_platiOd = radek->platnost_od;
-    m_platiDo = radek->platnost_do;
-    m_rok = radek->rok;
-    m_datum = radek->datum;
-    m_druh = radek->druh;
-    m_druhZmeny = radek->zmena_kod;
-    for (int i = 0; i < kDesetinnych; ++i)
-        m_desetinne[std::size_t(i)] = radek->rozp_data[std::size_t(i)] / 1000.0;
-    for (int i = 0; i < kCelych; ++i)
-        m_cele[std::size_t(i)] = radek->rozp_data[std::size_t(kDesetinnych + i)];
-    m_poznamka = radek->poznamka;
+    }
+    CAoStavRozp kopie = *radek;
+    if (mode == kModeSouhrn) {
+        kopie.rozp_data.fill(0);
+        for (const CAoStavRozp& r : rozpocet->GetList()) {
+            if (r.rok != kopie.rok || r.strcinzak_id != kopie.strcinzak_id ||
+                r.strcinzak_druh != kopie.strcinzak_druh)
+                continue;
+            for (int i = 0; i < kCastek; ++i)
+                kopie.rozp_data[std::size_t(i)] += r.rozp_data[std::size_t(i)];
+        }
+    }
+    m_radek = radek;
+    m_id = kopie.key;
+    m_strcinzak = kopie.strcinzak_id;
+    m_druh = kopie.strcinzak_druh;
+    m_platnostOd = kopie.platnost_od;
+    m_platnostDo = kopie.platnost_do;
+    m_rok = kopie.rok;
+    m_datum = kopie.datum;
+    m_druhRozpoctu = kopie.druh;
+    m_zmenaKod = kopie.zmena_kod;
+    for (int i = 0; i < kDesetinnychCastek; ++i)
+        m_castkyDesetinne[std::size_t(i)] = kopie.rozp_data[std::size_t(i)] / kTisic;
+    for (int i = kDesetinnychCastek; i < kCastek; ++i)
+        m_castky[std::size_t(i - kDesetinnychCastek)] = kopie.rozp_data[std::size_t(i)];
+    m_poznamka = kopie.poznamka;
+    m_strcinzakNacteny = m_strcinzak;
+    m_druhRozpoctuNacteny = m_druhRozpoctu;
+    LoadTypText();
 }
 
-int CBoKSRozpocetWiz::OnJednotka(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                                 const KontrolaPole& pole)
+void CBoKSRozpocetWiz::RefreshStredCinnZak(const CBoStavRozp* rozpocet)
 {
-    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && smer != kSmerLoad)
-        Odvodit();
+    CAoStavRozp::Hodnoty hodnoty;
+    hodnoty.strcinzak_id = m_strcinzak;
+    hodnoty.rok = m_rok;
+    hodnoty.datum = m_datum;
+    hodnoty.druh = quint8(m_druhRozpoctu);
+    hodnoty.zmena_kod = m_zmenaKod;
+    hodnoty.extra_datum = InitDatumNull();
+    hodnoty.extra_text = QStringLiteral("\n\n");
+    const CAoStavRozp docasny(m_id, hodnoty);
+    m_druh = docasny.strcinzak_druh;
+    m_platnostOd = docasny.platnost_od;
+    m_platnostDo = docasny.platnost_do;
+    LoadTypText();
+    if (!rozpocet && CBoCasovyStav::GetCasovyStav())
+        rozpocet = &CBoCasovyStav::GetStavRozp();
+    if (!rozpocet)
+        return;
+    if (m_id != 0) {
+        if (m_strcinzak == m_strcinzakNacteny)
+            m_druhRozpoctu = m_druhRozpoctuNacteny;
+        else if (m_druhRozpoctu == kZmena && !rozpocet->HasRozp(m_rok, m_strcinzak))
+            m_druhRozpoctu = kSchvaleny;
+        else if (m_druhRozpoctu == kSchvaleny && rozpocet->HasRozp(m_rok, m_strcinzak))
+            m_druhRozpoctu = kZmena;
+    } else {
+        m_druhRozpoctu = rozpocet->NoOtherRozp(m_rok, m_strcinzak, m_id) ? kSchvaleny : kZmena;
+    }
+}
+
+void CBoKSRozpocetWiz::LoadTypText()
+{
+    m_druhText = platform::tr(kTextNezadano);
+    for (const DruhText& d : kDruhy) {
+        if (d.druh == m_druh)
+            m_druhText = platform::tr(d.text);
+    }
+}
+
+void CBoKSRozpocetWiz::ReadVeta(const QStringList& pole)
+{
+    m_id = 0;
+    m_strcinzak = 0;
+    m_druh = ParseByte(pole.value(2), 0);
+    const QString nazev = pole.value(3);
+    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData()) {
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        // The names are looked up among the cached cost objects of the kind.
+        data.LoadStredCinnZakCache(CBoCasovyStav::GetFirmaId(), quint8(m_druh));
+        switch (m_druh) {
+        case 110:
+            m_strcinzak = data.FindZdrojId(nazev);
+            break;
+        case 100:
+            m_strcinzak = data.FindStredId(nazev);
+            break;
+        case 101:
+            m_strcinzak = data.FindCinnostId(nazev);
+            break;
+        case 102:
+            m_strcinzak = data.FindZakazkaId(nazev);
+            break;
+        default:
+            break;
+        }
+    }
+    const QString datum = pole.value(4).trimmed();
+    m_datum = datum.isEmpty() ? InitDatumNull() : ParseDatumVeta(datum, InitDatumNull());
+    m_druhRozpoctu = ParseByte(pole.value(5), 0);
+    m_zmenaKod = quint16(kZmenaNezadano + ParseByte(pole.value(6), 0));
+    m_poznamka = pole.value(7);
+    for (int i = 0; i < kCastek; ++i) {
+        const QString hodnota = pole.value(8 + i);
+        if (i < kDesetinnychCastek)
+            m_castkyDesetinne[std::size_t(i)] = ParseDouble(hodnota, 0.0);
+        else
+            m_castky[std::size_t(i - kDesetinnychCastek)] = ParseLong(hodnota, 0);
+    }
+    LoadTypText();
+}
+
+int CBoKSRozpocetWiz::OnStredCinnZakChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                            const KontrolaPole& pole)
+{
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0)
+        RefreshStredCinnZak(nullptr);
     return 0;
 }
 
@@ -100,32 +211,35 @@ int CBoKSRozpocetWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
-    if (m_jednotka == 0)
-        return kChybaJednotka;
+    if (m_strcinzak == 0)
+        return kChybaStredisko;
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (stav && m_rok < stav->GetObdobiDatZacatek().GetRok())
+    if (stav && m_rok < stav->GetObdobiZacatekZpracovani().rok)
         return kChybaRok;
     return 0;
 }
 
 int CBoKSRozpocetWiz::Save(int)
 {
-    if (IsReadOnly())
+    if (IsReadOnly() || !CBoCasovyStav::GetCasovyStav())
         return 0;
-    CAoStavRozp::Hodnoty h;
-    h.strcinzak_id = m_jednotka;
-    h.rok = m_rok;
-    h.datum = m_datum;
-    h.druh = m_druh;
-    h.zmena_kod = m_druhZmeny;
-    // Thousandths, half away from zero.
-    for (int i = 0; i < kDesetinnych; ++i)
-        h.rozp_data[std::size_t(i)] = qint32(std::llround(m_desetinne[std::size_t(i)] * 1000.0));
-    for (int i = 0; i < kCelych; ++i)
-        h.rozp_data[std::size_t(kDesetinnych + i)] = m_cele[std::size_t(i)];
-    h.poznamka = m_poznamka;
-    if (const CAoStavRozp* radek = CBoCasovyStav::GetStavRozp().SetRozp(true, m_id, h))
+    CAoStavRozp::Hodnoty hodnoty;
+    hodnoty.strcinzak_id = m_strcinzak;
+    hodnoty.rok = m_rok;
+    hodnoty.datum = m_datum;
+    hodnoty.druh = quint8(m_druhRozpoctu);
+    hodnoty.zmena_kod = m_zmenaKod;
+    for (int i = 0; i < kDesetinnychCastek; ++i)
+        hodnoty.rozp_data[std::size_t(i)] = RoundToInt(m_castkyDesetinne[std::size_t(i)] * kTisic);
+    for (int i = kDesetinnychCastek; i < kCastek; ++i)
+        hodnoty.rozp_data[std::size_t(i)] = m_castky[std::size_t(i - kDesetinnychCastek)];
+    hodnoty.poznamka = m_poznamka;
+    hodnoty.extra_datum = InitDatumNull();
+    hodnoty.extra_text = QStringLiteral("\n\n");
+    const CAoStavRozp* radek = CBoCasovyStav::GetStavRozp().SetRozp(true, m_id, hodnoty);
+    if (m_id == 0 && radek)
         m_id = radek->key;
+    SetModified(false);
     return 0;
 }
 
@@ -136,29 +250,24 @@ int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
     if (!prvek || !prvek->m_polozky.isEmpty())
         return 0;
-    KontrolaPrvekSink seznam(*prvek);
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetFirmaId() : 0;
+    KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
-    case kIdJednotka:
-        seznam.AddText(kRozpocetTextNezadano, 0);
-        if (data)
-            data->FillComboStredCinnZak(&seznam, firma, m_jednotka);
-        return 1;
-    case kIdTyp:
-        seznam.AddText(kRozpocetTextNezadano, 0);
-        seznam.AddItem(QStringLiteral("Zdroj"), 110);
-        seznam.AddItem(QStringLiteral("Středisko"), 100);
-        seznam.AddItem(QStringLiteral("Činnost"), 101);
-        seznam.AddItem(QStringLiteral("Zakázka"), 102);
+    case kIdStredisko:
+        sink.AddKategorie(kTextNezadano, &CDaoZulpasData::FillComboStredCinnZak, m_strcinzak);
         return 1;
     case kIdDruh:
-        seznam.AddItem(QStringLiteral("schválený"), 0);
-        seznam.AddItem(QStringLiteral("změna"), 1);
+        sink.AddText(kTextNezadano, 0);
+        for (const DruhText& d : kDruhy)
+            sink.AddText(d.text, d.druh);
         return 1;
-    case kIdDruhZmeny:
-        if (data)
-            data->FillComboUzivCiselnik(&seznam, firma, kCiselnikZmen);
+    case kIdDruhRozpoctu:
+        sink.AddText(6622, kSchvaleny);
+        sink.AddText(6623, kZmena);
+        return 1;
+    case kIdZmena:
+        if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData())
+            CBoCasovyStav::GetData()->FillComboUzivCiselnik(&sink, CBoCasovyStav::GetFirmaId(),
+                                                            kCiselnikZmen);
         return 1;
     default:
         return 0;

@@ -1,34 +1,68 @@
 #pragma once
 
-#include "common/Datum.h"
 #include "forms/CAoKontrolaData.h"
+#include "forms/KontrolaTypy.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 
 class CAoObdobi;
+class CAoStavRozp;
+class CBoStavRozp;
 
-// One budget of an accounting unit of the firm (a source, cost centre, activity or job order)
-// for a year: the approved budget or a change of it, with its date, the kind of change, a note
-// and fifteen values whose captions the firm names in a user code list. It is kept in the
-// period state's budget rows (table STRED_ROZPOCET).
+// The controller of one budget row of a cost object: the cost object, the year, the date, the
+// approved budget or a change of it with its change kind, the fifteen amounts and the note.
+// The first row of a cost object in a year is its approved budget, every further row a change.
+// Amounts 1 to 3 are kept in thousandths in the table and shown as decimal numbers. Saved
+// through the period state's budget collection, which writes the row.
 class CBoKSRozpocetWiz : public CAoKontrolaData
 {
 public:
-    static constexpr int kChybaJednotka = 16056;
-    static constexpr int kChybaRok = 16057;
-    static constexpr int kIdJednotka = 2338;
-    static constexpr int kIdTyp = 2339;
-    static constexpr int kIdDruh = 2342;
-    static constexpr int kIdDruhZmeny = 2343;
-    // The user code list of the kinds of change.
-    static constexpr quint8 kCiselnikZmen = 20;
-    static constexpr int kDesetinnych = 3;
-    static constexpr int kCelych = 12;
+    static constexpr int kIdStredisko = 2338;
+    static constexpr int kIdDruh = 2339;
+    static constexpr int kIdPlatnostOd = 2340;
+    static constexpr int kIdPlatnostDo = 2341;
+    static constexpr int kIdDruhRozpoctu = 2342;
+    static constexpr int kIdZmena = 2343;
+    static constexpr int kIdDatum = 2344;
+    // Amounts 1 to 3 at 2346, 2348, 2350; amounts 4 to 15 at 2352 to 2374, in steps of 2.
+    static constexpr int kIdPrvniCastka = 2346;
+    static constexpr int kIdPoznamka = 2375;
+    static constexpr int kCastek = 15;
+    static constexpr int kDesetinnychCastek = 3;
 
-    CBoKSRozpocetWiz(CAoKontrolaData* vlastnik, qint32 id, const CAoParamDDX& param);
+    // Budget kinds.
+    static constexpr quint16 kSchvaleny = 0;
+    static constexpr quint16 kZmena = 1;
+    // Item 0 ("<nezadáno>") of user code list 20, the change kinds.
+    static constexpr quint16 kZmenaNezadano = 20 * 256;
+    // InitFromRow: the row itself, or the sum of its cost object's rows of the year.
+    static constexpr int kModeRadek = 1;
+    static constexpr int kModeSouhrn = 2;
+
+    // Result codes; each is also the string-table id of its message.
+    static constexpr int kChybaStredisko = 16056;
+    static constexpr int kChybaRok = 16057;
+
+    CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param);
+
+    // A new row of the cost object (0 none) in the year of the period (none: the processed one).
+    void InitNew(const CAoObdobi* obdobi, qint32 strcinzak);
+    void InitFromRow(qint32 id, int mode);
+    // Reads the cost object's kind and validity and decides the budget kind against the
+    // collection (none: the period state's).
+    void RefreshStredCinnZak(const CBoStavRozp* rozpocet);
+    void LoadTypText();
+    // The fields of a budget file's row record (field 0 "@301"): the cost object by its kind
+    // and name, the date, the budget kind as written, the change kind, the note and the
+    // fifteen amounts. Missing trailing fields read as empty.
+    void ReadVeta(const QStringList& pole);
+
+    int OnStredCinnZakChanged(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                              const KontrolaPole& pole);
 
     int Validate(int mode) override;
     int Save(int mode) override;
@@ -37,28 +71,20 @@ public:
     void AfterLoad() override {}
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
-    // A new budget of the unit (0 none) for the year of the period (none: the current one).
-    void SetNovy(const CAoObdobi* obdobi, qint32 jednotka);
-    // The stored budget of the id; nothing changes when there is none.
-    void SetRozpocet(qint32 id, int rezim);
-    // The unit's exchange: another unit gives its type, validity and the budget's kind anew.
-    int OnJednotka(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
-
+    const CAoStavRozp* m_radek = nullptr;
     qint32 m_id = 0;
-    qint32 m_jednotka = 0;
-    quint8 m_typ = 0;
-    COleDateTime m_platiOd = InitDatumNull();
-    COleDateTime m_platiDo = InitDatumNull();
+    qint32 m_strcinzak = 0;
+    qint32 m_strcinzakNacteny = 0;
+    quint16 m_druh = 0;
+    QString m_druhText;
+    COleDateTime m_platnostOd;
+    COleDateTime m_platnostDo;
     quint16 m_rok = 0;
-    COleDateTime m_datum = InitDatumNull();
-    quint8 m_druh = 0;
-    quint16 m_druhZmeny = 0;
-    std::array<double, kDesetinnych> m_desetinne{};
-    std::array<qint32, kCelych> m_cele{};
+    COleDateTime m_datum;
+    quint16 m_druhRozpoctu = kSchvaleny;
+    quint16 m_druhRozpoctuNacteny = kSchvaleny;
+    quint16 m_zmenaKod = kZmenaNezadano;
+    std::array<double, kDesetinnychCastek> m_castkyDesetinne{};
+    std::array<qint32, kCastek - kDesetinnychCastek> m_castky{};
     QString m_poznamka;
-
-private:
-    // The unit's type and validity, and the kind: approved when the year has no other budget
-    // of the unit, else a change.
-    void Odvodit();
 };

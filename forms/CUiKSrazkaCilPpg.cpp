@@ -25,13 +25,13 @@ namespace {
 
 constexpr int kCilTitulekMenu = 6397;
 
-using W = CBoKSrazkaWiz;
+using CilW = CBoKSrazkaWiz;
 using P = CUiKSrazkaCilPpg;
 
-constexpr int kSkupinaBanka[] = {P::kIdUcet,    P::kIdUstav,   W::kIdBanka,   P::kIdBankaInfo,
+constexpr int kSkupinaBanka[] = {P::kIdUcet,    P::kIdUstav,   CilW::kIdBanka, P::kIdBankaInfo,
                                  P::kIdVarSymb, P::kIdKonSymb, P::kIdSpecSymb};
 constexpr int kSkupinaAdresa[] = {P::kIdObec,  P::kIdPsc,    P::kIdCast,  P::kIdCisDom,
-                                  P::kIdUlice, P::kIdOrient, P::kIdPosta, W::kIdStat};
+                                  P::kIdUlice, P::kIdOrient, P::kIdPosta, CilW::kIdStat};
 
 } // namespace
 
@@ -72,7 +72,7 @@ void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
     QGridLayout* zpusob = skupina(QString());
     auto* zpusoby = new QComboBox;
     zpusoby->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pole(zpusob, 0, 0, QStringLiteral("Způsob:"), zpusoby, W::kIdZpusob);
+    pole(zpusob, 0, 0, QStringLiteral("Způsob:"), zpusoby, CilW::kIdZpusob);
     auto* vyplata = tlacitko(QStringLiteral("Výplata..."));
     pole(zpusob, 0, 2, QString(), vyplata, kIdVyplata);
     connect(vyplata, &QPushButton::clicked, this, [this] { OnVyplata(); });
@@ -88,7 +88,7 @@ void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
     QGridLayout* banka = skupina(QStringLiteral("Bankovní účet"));
     edit(banka, 0, 0, QStringLiteral("Číslo účtu:"), kIdUcet, 18);
     edit(banka, 0, 2, QStringLiteral("/"), kIdUstav, 4);
-    pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, W::kIdBanka, 3);
+    pole(banka, 1, 0, QStringLiteral("Banka:"), new QComboBox, CilW::kIdBanka, 3);
     pole(banka, 2, 0, QString(), new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA")),
          kIdBankaInfo, 3);
     edit(banka, 3, 0, QStringLiteral("Variab. symb.:"), kIdVarSymb, 10);
@@ -100,19 +100,19 @@ void CUiKSrazkaCilPpg::VytvoritPrvky(bool sNaklady)
     edit(adresa, 0, 2, QStringLiteral("PSČ, Pošta:"), kIdPsc, 10);
     edit(adresa, 1, 0, QStringLiteral("Část:"), kIdCast, 48);
     edit(adresa, 1, 2, QStringLiteral("Dom.čís.:"), kIdCisDom, 4);
-    pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), W::kIdCisDomTyp);
+    pole(adresa, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")), CilW::kIdCisDomTyp);
     edit(adresa, 2, 0, QStringLiteral("Ulice:"), kIdUlice, 48);
     edit(adresa, 2, 2, QStringLiteral("Orient.čís:"), kIdOrient, 5);
     edit(adresa, 3, 2, QString(), kIdPosta, 40);
-    pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, W::kIdStat);
+    pole(adresa, 3, 4, QStringLiteral("Stát:"), new QComboBox, CilW::kIdStat);
 
     if (sNaklady) {
         QGridLayout* ostatni = skupina(QString());
-        pole(ostatni, 0, 0, QString(), new QCheckBox(QStringLiteral("Trvale")), W::kIdTrvale);
-        pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, W::kIdZdroj);
-        pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, W::kIdStred);
-        pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, W::kIdCinnost);
-        pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, W::kIdZakazka);
+        pole(ostatni, 0, 0, QString(), new QCheckBox(QStringLiteral("Trvale")), CilW::kIdTrvale);
+        pole(ostatni, 1, 0, QStringLiteral("Zdroj:"), new QComboBox, CilW::kIdZdroj);
+        pole(ostatni, 1, 2, QStringLiteral("Středisko:"), new QComboBox, CilW::kIdStred);
+        pole(ostatni, 2, 0, QStringLiteral("Činnost:"), new QComboBox, CilW::kIdCinnost);
+        pole(ostatni, 2, 2, QStringLiteral("Zakázka:"), new QComboBox, CilW::kIdZakazka);
     }
     hlavni->addStretch();
     auto* smazat = tlacitko(QStringLiteral("Smazat"));
@@ -160,7 +160,7 @@ void CUiKSrazkaCilPpg::UpdateControls()
     }
     mapa.SetDisabled(kIdPrijemce, p != 4 && p != 5);
     mapa.SetDisabled(kIdNovy, p != 2 && p != 3);
-    mapa.SetLocked(W::kIdCisDomTyp, p != 1 && p != 2 && p != 4 && p != 6);
+    mapa.SetLocked(CilW::kIdCisDomTyp, p != 1 && p != 2 && p != 4 && p != 6);
     if (p == 2)
         mapa.SetDisabled(kIdOrient, m_data.m_adresa.ulice.isEmpty() && upravitelny);
 }

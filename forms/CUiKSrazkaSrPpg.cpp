@@ -19,7 +19,7 @@
 
 namespace {
 
-using W = CBoKSrazkaWiz;
+using SrW = CBoKSrazkaWiz;
 using Callback = CBoKontrolaMapa<CBoKSrazkaSrWiz, CAoKSrazkaSData>::Callback;
 
 CAoParamDDX srParametry()
@@ -136,7 +136,7 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
     // cash deduction), the note, "Srážet jen v plné výši", "Trvale" and the cost objects.
     const bool zpusobPevny = s == kIddZalohaMinus || v == Vypocet::SRAZKY_HOTOVOST;
     const auto a = [&] {
-        pridat({W::kIdZpusob, 55, &d.zpusob, &W::OnZpusob, true, zpusobPevny ? 1u : 0u, 0, 0,
+        pridat({SrW::kIdZpusob, 55, &d.zpusob, &SrW::OnZpusob, true, zpusobPevny ? 1u : 0u, 0, 0,
                 QStringLiteral("Způsob:")});
     };
     const auto b = [&] {
@@ -146,17 +146,17 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
     const auto e = [&] {
         // The lists keep 32-bit signed item data; the source and job order ids are unsigned
         // and are bound through their signed counterpart.
-        pridat({W::kIdZdroj, 53, reinterpret_cast<qint32*>(&d.cislo_zdroj), nullptr, false, 0, 0, 0,
-                QStringLiteral("Zdroj:")});
-        pridat({W::kIdStred, 53, &d.cislo_stred, nullptr, false, 0, 0, 0,
+        pridat({SrW::kIdZdroj, 53, reinterpret_cast<qint32*>(&d.cislo_zdroj), nullptr, false, 0, 0,
+                0, QStringLiteral("Zdroj:")});
+        pridat({SrW::kIdStred, 53, &d.cislo_stred, nullptr, false, 0, 0, 0,
                 QStringLiteral("Středisko:")});
-        pridat({W::kIdCinnost, 53, &d.cislo_cinnost, nullptr, false, 0, 0, 0,
+        pridat({SrW::kIdCinnost, 53, &d.cislo_cinnost, nullptr, false, 0, 0, 0,
                 QStringLiteral("Činnost:")});
-        pridat({W::kIdZakazka, 53, reinterpret_cast<qint32*>(&d.cislo_zakazka), nullptr, false, 0,
+        pridat({SrW::kIdZakazka, 53, reinterpret_cast<qint32*>(&d.cislo_zakazka), nullptr, false, 0,
                 0, 0, QStringLiteral("Zakázka:")});
     };
     const auto de = [&] {
-        zaskrtnout(W::kIdTrvale, &d.m_bTrvale, "Trvale", false, &W::OnTrvale);
+        zaskrtnout(SrW::kIdTrvale, &d.m_bTrvale, "Trvale", false, &SrW::OnTrvale);
         e();
     };
     const auto identifikace = [&](bool required) {
@@ -165,7 +165,7 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
                 QStringLiteral("Identifikace:")});
     };
     const auto mesic = [&](Callback callback) {
-        pridat({W::kIdMesic, 55, &d.m_mesic, callback, true, 0, 0, 0, QStringLiteral("Měsíc:")});
+        pridat({SrW::kIdMesic, 55, &d.m_mesic, callback, true, 0, 0, 0, QStringLiteral("Měsíc:")});
     };
     a();
     b();
@@ -193,7 +193,7 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
         castka(kIdMinula, &d.m_minula, "Minulá srážka:");
         if (s == kIddUrok) {
             desetinne(4143, &d.m_urok, "Úrok v [%]:", true, 0, 8);
-            pridat({W::kIdTypPujcky, 55, &d.m_typPujcky, nullptr, true, 0, 0, 0,
+            pridat({SrW::kIdTypPujcky, 55, &d.m_typPujcky, nullptr, true, 0, 0, 0,
                     QStringLiteral("Typ půjčky:")});
         }
         break;
@@ -204,16 +204,16 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
                zam ? "Příspěvek zaměstnavatele [Kč]:" : "Příspěvek Srážka [Kč]:");
         castka(4224, &d.m_prispevek, "Příspěvek [Kč]:", true, 1);
         desetinne(4118, &d.m_procento, "Sazba [%]:", false, 0, 5,
-                  zam ? &W::OnSazbaZam : &W::OnSazbaPrac);
+                  zam ? &SrW::OnSazbaZam : &SrW::OnSazbaPrac);
         zaskrtnout(4115, &d.m_bProcento3, "3%", false,
-                   zam ? &W::OnProcento3Zam : &W::OnProcento3Prac);
+                   zam ? &SrW::OnProcento3Zam : &SrW::OnProcento3Prac);
         zaskrtnout(4153, &d.m_bProcento2, "2%", false,
-                   zam ? &W::OnProcento2Zam : &W::OnProcento2Prac);
+                   zam ? &SrW::OnProcento2Zam : &SrW::OnProcento2Prac);
         if (zam)
             zaskrtnout(4152, &d.m_bDoplatek, "Doplatek (neposuzovat výši příspěv.)");
         identifikace(false);
         if (zam)
-            mesic(&W::OnSazbaZam);
+            mesic(&SrW::OnSazbaZam);
         break;
     }
     case kIddProcenta:
@@ -234,9 +234,9 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
         castka(4224, &d.m_jinde, "Uhrazeno z jiných zdrojů:", true, 3);
         pridat({kIdPocetVyzivovanych, 8, &d.m_pocetVyzivovanych, nullptr, true, 0, 0, 2,
                 QStringLiteral("Počet vyživovaných osob:")});
-        pridat(
-            {W::kIdDruh, 55, &d.m_druhSrazky, &W::OnDruh, true, 0, 0, 0, QStringLiteral("Druh:")});
-        pridat({W::kIdTrida, 55, &d.m_tridaSrazky, &W::OnTrida, true, 0, 0, 0, QString()});
+        pridat({SrW::kIdDruh, 55, &d.m_druhSrazky, &SrW::OnDruh, true, 0, 0, 0,
+                QStringLiteral("Druh:")});
+        pridat({SrW::kIdTrida, 55, &d.m_tridaSrazky, &SrW::OnTrida, true, 0, 0, 0, QString()});
         pridat({4163, 11, &d.m_datum, nullptr, true, 0, 0, 10, QStringLiteral("Datum pořadí:")});
         for (int i = 0; i < 8; ++i)
             pridat({kIdVyzivovana1 + i, 80, &d.m_vylouceni[size_t(i)], nullptr, true, 0, 0, 0,
@@ -255,12 +255,12 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
         break;
     case kIddZalohaDatum:
         castka(4175, &d.m_castka, "Záloha [Kč]:");
-        pridat({kIdDatumVyplaty, 11, &d.m_datum, &W::OnDatumVyplaty, false, 0, 0, 10,
+        pridat({kIdDatumVyplaty, 11, &d.m_datum, &SrW::OnDatumVyplaty, false, 0, 0, 10,
                 QStringLiteral("Datum výplaty:")});
         break;
     case kIddZalohaMinus:
         castka(4175, &d.m_castka, "Částka [Kč]:");
-        pridat({kIdDatumVyplaty, 11, &d.m_datum, &W::OnDatumVyplaty, true,
+        pridat({kIdDatumVyplaty, 11, &d.m_datum, &SrW::OnDatumVyplaty, true,
                 v == Vypocet::ZALOHY_MINUS ? 3u : 0u, 0, 10, QStringLiteral("Datum výplaty:")});
         // A returned advance carries no "Trvale".
         e();
@@ -272,10 +272,11 @@ std::vector<CUiKSrazkaSrPpg::Radek> CUiKSrazkaSrPpg::GetRadky()
         break;
     case kIddValuta:
         c();
-        desetinne(W::kIdTrida, &d.m_procento, "Srážka [@@@]:", true, 0, 8, &W::OnValuta);
+        desetinne(SrW::kIdTrida, &d.m_procento, "Srážka [@@@]:", true, 0, 8, &SrW::OnValuta);
         castka(kIdSrazka, &d.m_srazka, "Srážka [Kč]:", true, 1);
         // The currency code is 16 bits wide, so its list is bound by 16-bit item data.
-        pridat({W::kIdMena, 54, &d.m_mena, &W::OnValuta, false, 0, 1, 0, QStringLiteral("Měna:")});
+        pridat(
+            {SrW::kIdMena, 54, &d.m_mena, &SrW::OnValuta, false, 0, 1, 0, QStringLiteral("Měna:")});
         desetinne(4143, &d.m_kurz, "Kurz:", false, 1, 0);
         break;
     default:
@@ -307,7 +308,7 @@ void CUiKSrazkaSrPpg::VytvoritPrvky()
                 edit->setMaxLength(r.delka);
             prvek = edit;
         }
-        if (GetTemplateId() == kIddValuta && r.id == W::kIdTrida) {
+        if (GetTemplateId() == kIddValuta && r.id == SrW::kIdTrida) {
             // The foreign amount's label names the chosen currency.
             auto* label = new QLabel(popis, this);
             SetDlgCtrlID(label, kIdPopisMeny);
@@ -328,7 +329,7 @@ void CUiKSrazkaSrPpg::RegisterControls()
     CUiXKontrolaPpg::RegisterControls();
     for (const Radek& r : GetRadky())
         m_mapa.AddRule(r.id, r.typ, r.pole, r.callback, r.required, r.stav, r.linked, r.delka);
-    m_mapa.SetMessageControl(W::kOtazkaJednorazova, kIdCelkem);
+    m_mapa.SetMessageControl(SrW::kOtazkaJednorazova, kIdCelkem);
 }
 
 void CUiKSrazkaSrPpg::UpdateControls()
@@ -338,13 +339,13 @@ void CUiKSrazkaSrPpg::UpdateControls()
     if (m_vypocet == Vypocet::SRAZKY_SRAZKAOSR) {
         const quint8 druh = m_data.m_druhSrazky;
         m_mapa.SetLocked(kIdCelkem, druh == 2);
-        m_mapa.SetDisabled(W::kIdTrida, druh == 2 || druh == 4);
+        m_mapa.SetDisabled(SrW::kIdTrida, druh == 2 || druh == 4);
         m_mapa.SetDisabled(kIdSrazka, m_data.m_tridaSrazky == 0x30);
         for (int i = 1; i <= 8; ++i)
             m_mapa.SetDisabled(kIdVyzivovana1 + i - 1, m_data.m_pocetVyzivovanych < i &&
                                                            !m_data.m_vylouceni[size_t(i - 1)]);
     }
-    SetControlFont(GetDlgItem(this, W::kIdTrvale), &m_tucne, &m_obycejne, m_data.m_bTrvale != 0);
+    SetControlFont(GetDlgItem(this, SrW::kIdTrvale), &m_tucne, &m_obycejne, m_data.m_bTrvale != 0);
     // The label of the foreign amount follows the chosen currency.
     obnovitPopisMeny();
 }

@@ -1,8 +1,11 @@
 #include "views/CBoVetnePolozky.h"
 
 #include "common/CAoMediaStore.h"
+#include "common/CAoSBMediaNavesti.h"
 #include "db/CDaoZulpasData.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -110,6 +113,27 @@ bool CBoVetnePolozky::Presunout(quint8 skupina, quint8 od, quint8 na)
         polozky.insert(polozky.begin() + cil, polozka);
     });
     return true;
+}
+
+bool CBoVetnePolozky::Zmenit(quint8 skupina, quint8 poradi, const CAoVetnaPolozka& upravena)
+{
+    if (!Najit(skupina, poradi) || upravena.poradi < 1)
+        return false;
+    upravit(pracovni(skupina), [&](std::vector<CAoVetnaPolozka>& polozky) {
+        polozky.erase(polozky.begin() + (poradi - 1));
+        const std::size_t cil = std::min<std::size_t>(upravena.poradi - 1, polozky.size());
+        polozky.insert(polozky.begin() + std::ptrdiff_t(cil), upravena);
+    });
+    return true;
+}
+
+void CBoVetnePolozky::Prednastavit(int druh)
+{
+    for (CBoVector<CAoVetnaPolozka>& v : m_pracovni)
+        v.Clear();
+    NaplnVychoziPolozkySM(druh, m_medium, m_pracovni[0], m_pracovni[1], m_pracovni[2]);
+    for (CBoVector<CAoVetnaPolozka>& v : m_pracovni)
+        upravit(v, [](std::vector<CAoVetnaPolozka>&) {});
 }
 
 bool CBoVetnePolozky::Kopirovat(quint8 skupina, quint8 poradi)

@@ -36,6 +36,12 @@ public:
     bool Odebrat(quint8 skupina, quint8 poradi);
     // The item takes the order `na`; the items between move.
     bool Presunout(quint8 skupina, quint8 od, quint8 na);
+    // The item at `poradi` takes the values of `upravena` and moves to its order number.
+    bool Zmenit(quint8 skupina, quint8 poradi, const CAoVetnaPolozka& upravena);
+    // The group's count of items + 1: the number a new item at its end gets.
+    int GetDalsiCislo(quint8 skupina) const { return int(Polozky(skupina).GetSize()) + 1; }
+    // Every group replaced by the default layout of a collecting medium of kind `druh`.
+    void Prednastavit(int druh);
 
     // The item kept for pasting (all its fields).
     bool Kopirovat(quint8 skupina, quint8 poradi);

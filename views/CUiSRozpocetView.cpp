@@ -3,6 +3,8 @@
 #include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "db/StavRows.h"
+#include "forms/CAoImportLog.h"
+#include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/StringTable.h"
@@ -13,6 +15,7 @@
 #include "views/RozpocetSeznam.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -25,6 +28,8 @@ constexpr int kRozpocetFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColF
 constexpr int kRozpocetPoznamka = 4;
 constexpr int kRozpocetSmazat = 10111;
 constexpr int kRozpocetLetZpet = 24;
+constexpr int kRozpocetExportovan = 5381;
+constexpr int kRozpocetProblemy = 15476;
 
 } // namespace
 
@@ -72,7 +77,12 @@ QList<std::pair<int, QString>> CUiSRozpocetView::GetPrikazy() const
     return {{kCmdDetail, QStringLiteral("Zobrazí detailní stav rozpočtu")},
             {kCmdSouhrn, QStringLiteral("Zobrazí sumární stav rozpočtu")},
             {0, QString()},
-            {kCmdDelete, QStringLiteral("Zrušení")}};
+            {kCmdInsert, QStringLiteral("Nový")},
+            {kCmdEdit, QStringLiteral("Oprava")},
+            {kCmdDelete, QStringLiteral("Zrušení")},
+            {0, QString()},
+            {kCmdExportSouboru, QStringLiteral("Export údajů do souboru")},
+            {kCmdImportSouboru, QStringLiteral("Import dat ze souboru")}};
 }
 
 void CUiSRozpocetView::PridatObdobiMenu(QMenu& menu)
@@ -105,11 +115,15 @@ std::optional<int> CUiSRozpocetView::GetListCommandState(int commandId) const
         return detail && GetSelectedRow() >= 0 && Dokument().GetDeleteAccess() == 0 && MaPravoZmen()
                    ? 1
                    : 0;
-    // A budget row is entered, changed, imported and exported through the budget form, which
-    // this list does not open yet.
     case kCmdInsert:
+        return detail && Dokument().GetInsertAccess() == 0 && MaPravoZmen() ? 1 : 0;
+    case kCmdExportSouboru:
+        return 1;
+    case kCmdImportSouboru:
+        return Dokument().GetInsertAccess() == 0 && MaPravoZmen() ? 1 : 0;
+    // Without the right to change, the form shows the row only.
     case kCmdEdit:
-        return 0;
+        return GetSelectedRow() >= 0 ? 1 : 0;
     default:
         break;
     }
@@ -129,6 +143,22 @@ bool CUiSRozpocetView::OnListCommand(int commandId)
     }
     if (commandId == kCmdDelete) {
         onDelete();
+        return true;
+    }
+    if (commandId == kCmdInsert) {
+        onInsert();
+        return true;
+    }
+    if (commandId == kCmdEdit) {
+        onEdit();
+        return true;
+    }
+    if (commandId == kCmdExportSouboru) {
+        onExport();
+        return true;
+    }
+    if (commandId == kCmdImportSouboru) {
+        onImport();
         return true;
     }
     if (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) {
@@ -175,5 +205,114 @@ void CUiSRozpocetView::onDelete()
     // The row after the deleted one takes its place in the selection.
     Dokument().SetLookForId(kViewRozpocty,
                             radek + 1 < topLevelItemCount() ? qint32(GetRowData(radek + 1)) : 0);
+    Dokument().UpdateAllViews();
+}
+
+void CUiSRozpocetView::onInsert()
+{
+    // The rights are asked again: the command may have been enabled under other rights.
+    if (m_mode != kModeDetail || Dokument().GetInsertAccess() != 0 || !MaPravoZmen() ||
+        CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    qint32 strcinzak = 0;
+    const int radek = GetSelectedRow();
+    if (radek >= 0)
+        if (const CAoStavRozp* vybrany =
+                CBoCasovyStav::GetStavRozp().Find(qint32(GetRowData(radek))))
+            strcinzak = vybrany->strcinzak_id;
+    CUiKSRozpocetDlg dlg(GetZobrazeneObdobi(), strcinzak, this);
+    otevritFormular(dlg);
+}
+
+void CUiSRozpocetView::onEdit()
+{
+    const int radek = GetSelectedRow();
+    if (radek < 0 || CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    CUiKSRozpocetDlg dlg(
+        qint32(GetRowData(radek)),
+        m_mode == kModeSouhrn ? CBoKSRozpocetWiz::kModeSouhrn : CBoKSRozpocetWiz::kModeRadek, this);
+    if (Dokument().GetEditAccess() != 0 || !MaPravoZmen())
+        dlg.GetKontroler().SetReadOnly(true);
+    otevritFormular(dlg);
+}
+
+void CUiSRozpocetView::otevritFormular(CUiKSRozpocetDlg& dlg)
+{
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
+        return;
+    try {
+        if (dlg.CommitData() != 0)
+            return;
+    } catch (const CDaoException& chyba) {
+        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        Dokument().UpdateAllViews();
+        return;
+    }
+    Dokument().SetLookForId(kViewRozpocty, dlg.GetKontroler().m_id);
+    Dokument().UpdateAllViews();
+}
+
+void CUiSRozpocetView::onExport()
+{
+    if (CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    const QString slozka = Dokument().GetArchivSlozka();
+    const quint16 rok = GetRok();
+    const QString cesta = RozpocetSouborCesta(slozka, rok);
+    // Without an archive folder there is no place for the file.
+    if (slozka.isEmpty() ||
+        !RozpocetSouborZapsat(cesta, RozpocetSouborRadky(CBoCasovyStav::GetStavRozp(), rok))) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeVytvorit, cesta));
+        return;
+    }
+    QMessageBox::information(this, QApplication::applicationName(),
+                             TextVysledku(kRozpocetExportovan, cesta));
+}
+
+void CUiSRozpocetView::onImport()
+{
+    // The rights are asked again: the command may have been enabled under other rights.
+    if (Dokument().GetInsertAccess() != 0 || !MaPravoZmen() ||
+        CBoCasovyStav::GetCasovyStav() == nullptr)
+        return;
+    const std::optional<IParamSeznamDokument::ImportVolba> volba =
+        Dokument().VybratImport(this, QStringLiteral("*.txt *.TXT"));
+    if (!volba)
+        return;
+    QFile vstup(volba->cesta);
+    if (!vstup.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeOtevrit, volba->cesta));
+        return;
+    }
+    const QString logCesta = CestaImportLogu(volba->cesta);
+    QFile logSoubor(logCesta);
+    if (!logSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kParamNelzeVytvorit, logCesta));
+        return;
+    }
+    CAoImportLog log(&logSoubor);
+    RozpocetImportVysledek vysledek;
+    try {
+        vysledek = RozpocetSouborImport(vstup, log, GetZobrazeneObdobi());
+    } catch (const CDaoException& chyba) {
+        logSoubor.close();
+        Dokument().ReloadFirma();
+        Dokument().UpdateAllViews();
+        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        return;
+    }
+    logSoubor.close();
+    if (vysledek.problem) {
+        Dokument().UpdateAllViews();
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             TextVysledku(kRozpocetProblemy, logCesta));
+        return;
+    }
+    CBoCasovyStav::GetStavRozp().Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+    SetObdobi(1, vysledek.rok);
     Dokument().UpdateAllViews();
 }

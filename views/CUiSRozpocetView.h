@@ -10,8 +10,9 @@
 
 // The firm's budgets for cost objects in one calendar year (view 44129): every budget row
 // (detail mode) or one row per cost object with the amounts summed over the year (summary
-// mode). The clerk chooses the year and deletes rows; a base row goes only after its change
-// rows. The view keeps the year in its shown period (January of the year chosen).
+// mode). The clerk chooses the year, enters and changes rows in the budget form and deletes
+// rows; a base row goes only after its change rows. The view keeps the year in its shown period
+// (January of the year chosen).
 class CUiSRozpocetView : public CUiParamSeznam
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     static constexpr int kViewRozpocty = 44129;
     static constexpr int kCmdDetail = 44301;
     static constexpr int kCmdSouhrn = 44300;
+    static constexpr int kCmdImportSouboru = 44250;
+    static constexpr int kCmdExportSouboru = 44252;
     static constexpr quint8 kModeDetail = 1;
     static constexpr quint8 kModeSouhrn = 2;
 
@@ -45,6 +48,16 @@ private:
     static quint16 rokPrikazu(int commandId);
     void nastavitMode(quint8 mode);
     void onDelete();
+    // The budget form for a new row (of the selected row's cost object) or the selected row
+    // (in summary mode the sum of its cost object's year, shown only).
+    void onInsert();
+    void onEdit();
+    // Runs the form; when it was confirmed, its row is written and selected.
+    void otevritFormular(class CUiKSRozpocetDlg& dlg);
+    // The shown year's rows to the budget file in the archive folder, and rows of a chosen
+    // budget file into the firm (the list then shows the file's year).
+    void onExport();
+    void onImport();
 
     quint8 m_mode = kModeDetail;
 };

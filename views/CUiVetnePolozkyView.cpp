@@ -1,8 +1,12 @@
 #include "views/CUiVetnePolozkyView.h"
 
+#include "common/CAoSBMediaNavesti.h"
+#include "common/CAoSberneMedium.h"
 #include "common/CZuFormat.h"
 #include "db/CDaoException.h"
 #include "db/CDaoMediaStore.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CUiKVetnapolozkaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
@@ -13,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <map>
 
 namespace {
 
@@ -22,10 +27,10 @@ constexpr int kVetneFormaty[] = {kColFmtRight, kColFmtRight, kColFmtLeft,  kColF
                                  kColFmtLeft,  kColFmtRight, kColFmtRight, kColFmtCenter};
 constexpr int kVetnePlna = 16104;
 
-// The label's text of the string table; the code itself where the table has none.
+// The label's text of the catalogue; the code itself for a code the catalogue does not know.
 QString vetneNavesti(qint32 kod)
 {
-    const QString text = platform::tr(kod >= 100 ? 4100 + kod : 4000 + kod);
+    const QString text = CAoSBMediaNavesti::GetNazevNavesti(kod);
     return text.isEmpty() ? QString::number(kod) : text;
 }
 
@@ -36,8 +41,14 @@ CUiVetnePolozkyView::CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDoku
     : CUiParamSeznam(host, dokument, parent)
 {
     if (CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetFirmaId() != 0 &&
-        medium != 0)
-        m_polozky.Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), medium);
+        medium != 0) {
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        m_polozky.Load(data, CBoCasovyStav::GetFirmaId(), medium);
+        std::map<qint32, CAoSberneMedium> media;
+        data.LoadSbernaMedia(media);
+        if (const auto it = media.find(medium); it != media.end())
+            m_druhMedia = it->second.GetDruh();
+    }
 }
 
 void CUiVetnePolozkyView::BuildColumns(int viewId)
@@ -72,7 +83,13 @@ void CUiVetnePolozkyView::FillRows(int /*viewId*/)
 
 QList<std::pair<int, QString>> CUiVetnePolozkyView::GetPrikazy() const
 {
-    return {{kCmdDelete, QStringLiteral("Zrušení")},
+    return {{kCmdVlozitPrvni, QStringLiteral("Nová položka úvodní věty")},
+            {kCmdVlozitPrvni + 1, QStringLiteral("Nová položka běžné věty")},
+            {kCmdVlozitPosledni, QStringLiteral("Nová položka závěrečné věty")},
+            {kCmdEdit, QStringLiteral("Oprava")},
+            {kCmdDelete, QStringLiteral("Zrušení")},
+            {0, QString()},
+            {kCmdPrednastaveni, QStringLiteral("Přednastavená struktura")},
             {0, QString()},
             {kCmdKopirovat, QStringLiteral("&Kopírovat\tCtrl+C")},
             {kCmdVyjmout, QStringLiteral("&Vyjmout\tCtrl+X")},
@@ -106,17 +123,20 @@ std::optional<int> CUiVetnePolozkyView::GetListCommandState(int commandId) const
         return radek && plny ? 1 : 0;
     case kCmdVlozitSchranku:
         return plny && m_polozky.MaSchranku() ? 1 : 0;
-    // An item is entered and changed in the layout item form, and the preset layout comes
-    // from the medium's format; this list offers neither yet.
-    case kCmdInsert:
     case kCmdEdit:
-    case kCmdPrednastaveni:
+        return radek && plny ? 1 : 0;
+    // New items are added to a chosen group (44421 to 44423).
+    case kCmdInsert:
         return 0;
+    // Only the kinds that have a default layout offer it.
+    case kCmdPrednastaveni:
+        return plny && (m_druhMedia == 1 || m_druhMedia == 2) ? 1 : 0;
     default:
         break;
     }
-    if ((commandId >= kCmdVlozitPrvni && commandId <= kCmdVlozitPosledni) ||
-        (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) ||
+    if (commandId >= kCmdVlozitPrvni && commandId <= kCmdVlozitPosledni)
+        return plny ? 1 : 0;
+    if ((commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) ||
         (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni))
         return 0;
     return std::nullopt;
@@ -137,6 +157,12 @@ bool CUiVetnePolozkyView::OnListCommand(int commandId)
         if (polozka && m_polozky.Kopirovat(polozka->first, polozka->second))
             odebrat();
         return true;
+    case kCmdEdit:
+        upravit();
+        return true;
+    case kCmdPrednastaveni:
+        prednastavit();
+        return true;
     case kCmdVlozitSchranku:
         if (!m_polozky.Vlozit()) {
             QMessageBox::warning(this, QApplication::applicationName(), platform::tr(kVetnePlna));
@@ -145,8 +171,55 @@ bool CUiVetnePolozkyView::OnListCommand(int commandId)
         Dokument().UpdateAllViews();
         return true;
     default:
-        return false;
+        break;
     }
+    if (commandId >= kCmdVlozitPrvni && commandId <= kCmdVlozitPosledni) {
+        vlozit(quint8(commandId - kCmdVlozitPrvni + 1));
+        return true;
+    }
+    return false;
+}
+
+void CUiVetnePolozkyView::vlozit(quint8 skupina)
+{
+    // The rights are asked again: the command may have been enabled under other rights.
+    if (Dokument().GetEditAccess() != 0)
+        return;
+    if (m_polozky.GetDalsiCislo(skupina) > CBoVetnePolozky::kMaxPolozek) {
+        QMessageBox::warning(this, QApplication::applicationName(), platform::tr(kVetnePlna));
+        return;
+    }
+    CUiKVetnapolozkaDlg dlg(skupina, m_polozky.GetDalsiCislo(skupina), m_polozky.GetMedium(),
+                            CAoVetnaPolozka::kSberneMedium, this);
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
+        return;
+    m_polozky.Vlozit(dlg.GetKontroler().GetNovaPolozka());
+    Dokument().UpdateAllViews();
+}
+
+void CUiVetnePolozkyView::upravit()
+{
+    const auto polozka = vybrana();
+    if (!polozka || Dokument().GetEditAccess() != 0)
+        return;
+    const CAoVetnaPolozka* puvodni = m_polozky.Najit(polozka->first, polozka->second);
+    if (!puvodni)
+        return;
+    // The form changes a copy, which then takes the item's place (and its new order number).
+    CAoVetnaPolozka kopie = *puvodni;
+    CUiKVetnapolozkaDlg dlg(kopie, m_polozky.GetDalsiCislo(polozka->first), this);
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
+        return;
+    m_polozky.Zmenit(polozka->first, polozka->second, kopie);
+    Dokument().UpdateAllViews();
+}
+
+void CUiVetnePolozkyView::prednastavit()
+{
+    if (Dokument().GetEditAccess() != 0 || (m_druhMedia != 1 && m_druhMedia != 2))
+        return;
+    m_polozky.Prednastavit(m_druhMedia);
+    Dokument().UpdateAllViews();
 }
 
 void CUiVetnePolozkyView::keyPressEvent(QKeyEvent* event)

@@ -48,6 +48,12 @@ private:
     // The section and order of the selected row; none without a selection.
     std::optional<std::pair<quint8, quint8>> vybrana() const;
     void odebrat();
+    // The item form for a new item at the end of the group, or for the selected item.
+    void vlozit(quint8 skupina);
+    void upravit();
+    void prednastavit();
 
     CBoVetnePolozky m_polozky;
+    // The kind of the collecting medium (1 Česká spořitelna, 2 Česká pošta ...); 0 unknown.
+    int m_druhMedia = 0;
 };

@@ -1,12 +1,24 @@
 #include "views/RozpocetSeznam.h"
 
+#include "common/CAoObdobi.h"
 #include "common/CAoUzivCiselnik.h"
+#include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/StavRows.h"
+#include "forms/CAoImportLog.h"
+#include "forms/CBoKSRozpocetWiz.h"
+#include "payroll/core/CAoStavRozp.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "views/ParamImportLog.h"
 
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
+#include <cstddef>
 
 std::vector<CDaoStredRozpocetRow> RozpocetRadky(const CBoStavRozp& rozpocet)
 {
@@ -46,4 +58,116 @@ QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasData& data)
         sloupce.begin(), sloupce.end(),
         [](const CAoRozpocetSloupec& a, const CAoRozpocetSloupec& b) { return a.cislo < b.cislo; });
     return sloupce;
+}
+
+namespace {
+
+constexpr int kRozpocetPoliHlavicky = 3;
+constexpr int kRozpocetMinPoliRadku = 8;
+constexpr int kRozpocetCisloSouboru = 12;
+constexpr int kRozpocetChybaPoli = 15474;
+constexpr int kRozpocetChybaVety = 15475;
+
+// Amounts 1 to 3 are kept in thousandths and written with three decimals and the comma.
+QString rozpocetDesetinna(qint32 tisiciny)
+{
+    return QString::number(tisiciny / 1000.0, 'f', 3).replace(u'.', u',');
+}
+
+} // namespace
+
+QString RozpocetSouborCesta(const QString& slozka, quint16 rok)
+{
+    return slozka +
+           QStringLiteral("RZ%1%2.TXT").arg(kRozpocetCisloSouboru, 2, 10, QChar(u'0')).arg(rok);
+}
+
+QStringList RozpocetSouborRadky(const CBoStavRozp& rozpocet, quint16 rok)
+{
+    QStringList radky;
+    for (const CAoStavRozp& r : rozpocet.GetList()) {
+        if (r.rok != rok)
+            continue;
+        if (radky.isEmpty())
+            radky << QStringLiteral("@%1||%2|").arg(kRozpocetVetaHlavicka).arg(rok);
+        const QString datum =
+            r.datum.GetStatus() == COleDateTime::valid ? r.datum.Format(u"%d.%m.%Y") : QString();
+        QString radek = QStringLiteral("@%1||%2|").arg(kRozpocetVetaRadek).arg(r.strcinzak_druh);
+        radek += EscapovatPole(r.strcinzak_nazev) + u'|' + datum + u'|' + QString::number(r.druh) +
+                 u'|' + QString::number(r.zmena_kod & 0xFF) + u'|' + EscapovatPole(r.poznamka);
+        for (int i = 0; i < CAoStavRozp::kHodnoty; ++i) {
+            const qint32 hodnota = r.rozp_data[std::size_t(i)];
+            radek += u'|' + (i < CBoKSRozpocetWiz::kDesetinnychCastek ? rozpocetDesetinna(hodnota)
+                                                                      : QString::number(hodnota));
+        }
+        radky << radek + u'|';
+    }
+    return radky;
+}
+
+bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    QStringEncoder koder("windows-1250");
+    for (const QString& r : radky)
+        soubor.write(koder.encode(r + QStringLiteral("\r\n")));
+    return !koder.hasError() && soubor.commit();
+}
+
+RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
+                                            const CAoObdobi& obdobi)
+{
+    RozpocetImportVysledek vysledek;
+    CAoObdobi obdobiRoku = obdobi;
+    vysledek.rok = obdobi.rok;
+    QStringDecoder dekoder("windows-1250");
+    const QString text = dekoder.decode(vstup.readAll());
+    CBoKSRozpocetWiz wiz(nullptr, 0, {});
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    for (QString radek : text.split(u'\n')) {
+        if (radek.endsWith(u'\r'))
+            radek.chop(1);
+        if (radek.isEmpty())
+            continue;
+        const QStringList pole = RozdelitVetu(radek);
+        const QString prvni = pole.value(0);
+        const int druh = prvni.startsWith(u'@') ? ParseInt(QStringView(prvni).mid(1), 0) : 0;
+        int kod = 0;
+        QString argument;
+        if (druh == kRozpocetVetaHlavicka) {
+            if (pole.size() != kRozpocetPoliHlavicky) {
+                kod = kRozpocetChybaPoli;
+                argument = QString::number(pole.size() - kRozpocetPoliHlavicky);
+            }
+            // The year is taken also from a header with a wrong field count.
+            if (pole.size() >= kRozpocetPoliHlavicky) {
+                obdobiRoku.rok = ParseWord(pole[2], 0);
+                vysledek.rok = obdobiRoku.rok;
+                if (kod == 0 && stav && obdobiRoku.rok < stav->GetObdobiZacatekZpracovani().rok)
+                    kod = CBoKSRozpocetWiz::kChybaRok;
+            }
+        } else if (druh == kRozpocetVetaRadek) {
+            if (pole.size() < kRozpocetMinPoliRadku) {
+                kod = kRozpocetChybaPoli;
+                argument = QString::number(pole.size() - kRozpocetMinPoliRadku);
+            } else {
+                wiz.InitNew(&obdobiRoku, 0);
+                wiz.ReadVeta(pole);
+                kod = wiz.Validate(0);
+                if (kod == 0) {
+                    wiz.Save(0);
+                    ++vysledek.ulozeno;
+                }
+            }
+        } else {
+            kod = kRozpocetChybaVety;
+        }
+        if (kod != 0) {
+            ZapsatVysledekImportu(log, kod, radek, argument);
+            vysledek.problem = true;
+        }
+    }
+    return vysledek;
 }

@@ -2,10 +2,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
+class CAoImportLog;
+class CAoObdobi;
 class CBoStavRozp;
+class QIODevice;
 class CDaoZulpasData;
 struct CDaoStredRozpocetRow;
 
@@ -23,3 +27,33 @@ struct CAoRozpocetSloupec
     QString nazev;
 };
 QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasData& data);
+
+// The budget file: the rows of one year as text in the exchange record syntax, in the
+// Windows-1250 code page with CR LF. A header record 300 with the year, then one record 301 per
+// row: the cost object's kind and name, the date, the budget kind, the change kind (its item
+// number), the note and the fifteen amounts, amounts 1 to 3 with three decimals and the
+// decimal comma. Texts are escaped as in the other exchange files, so that a "|" or a line
+// break in a name or a note comes back as it was.
+inline constexpr int kRozpocetVetaHlavicka = 300;
+inline constexpr int kRozpocetVetaRadek = 301;
+
+// "RZ12<year>.TXT" in the folder (which ends with a separator).
+QString RozpocetSouborCesta(const QString& slozka, quint16 rok);
+// The lines of the year's rows in key order, without line ends; none without rows.
+QStringList RozpocetSouborRadky(const CBoStavRozp& rozpocet, quint16 rok);
+// Writes the lines as the file; false when it cannot be written (nothing is left then).
+bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky);
+
+struct RozpocetImportVysledek
+{
+    // The year of the last header, or of the period when the file had none.
+    quint16 rok = 0;
+    int ulozeno = 0;
+    // A record was logged.
+    bool problem = false;
+};
+// Reads every line: each valid row is stored at once as a new row of the open firm, each
+// faulty record is logged with its line and the import goes on. Rows before the first header
+// take the period's year. The caller reads the budget collection again after a clean import.
+RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
+                                            const CAoObdobi& obdobi);

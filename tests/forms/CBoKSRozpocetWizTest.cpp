@@ -1,201 +1,184 @@
-// The budget controller and its dialog on a data set made by the program: an accounting unit
-// and the user code lists stored through the data layer, budgets entered through the
-// controller and the dialog and read back from STRED_ROZPOCET.
+// The budget-row controller without a window, on a data set whose rows and cost objects the
+// program's own operations stored: the approved-or-change rule, the thousandths of amounts 1
+// to 3, the summary of a year and the checks.
 
 #include "forms/CBoKSRozpocetWiz.h"
 
-#include "../payroll/engine/CelyMesicFixture.h"
-#include "VychoziOdpovedi.h"
-#include "common/CAoObdobi.h"
+#include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/CDaoZulpasData.h"
-#include "forms/CUiKSRozpocetDlg.h"
-#include "ui/DlgItem.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "payroll/core/CBoStavRozp.h"
+#include "views/ParamFixture.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QStringList>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-using RDlg = CUiKSRozpocetDlg;
+using SRozpocetWizW = CBoKSRozpocetWiz;
 
-void rozpocetPsat(QWidget* dlg, int id, const QString& text)
-{
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
-    ASSERT_NE(pole, nullptr) << id;
-    QApplication::setActiveWindow(dlg);
-    pole->setFocus();
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
-}
-
-QString rozpocetPopisek(QWidget* dlg, int n)
-{
-    auto* popisek = qobject_cast<QLabel*>(GetDlgItem(dlg, RDlg::kIdPrvniPopisek + 2 * (n - 1)));
-    return popisek ? popisek->text() : QStringLiteral("<none>");
-}
-
-QLineEdit* rozpocetHodnota(QWidget* dlg, int n)
-{
-    return qobject_cast<QLineEdit*>(GetDlgItem(dlg, RDlg::kIdPrvniHodnota + 2 * (n - 1)));
-}
-
-class RozpocetTest : public CelyMesicFixture
+// Cost centres "Dílna" and "Sklad" and the activity "Výroba"; the firm works in March 2009 and
+// started to use the system in January 2008. "Dílna" has in 2009 an approved row and two
+// changes.
+class SRozpocetWizTest : public ParamTest
 {
 protected:
-    // The firm's data begin in January 2008 and it works in 2009; one cost centre "Dílna"
-    // valid from 1 January 2008.
     void SetUp() override
     {
-        CelyMesicFixture::SetUp();
-        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 1, 2009, 0, 0, 0, 0, 0, 0);
-        CDaoStredCinnZakHodnoty dilna;
-        dilna.druh = CDaoZulpasData::kDruhStred;
-        dilna.nazev = QStringLiteral("Dílna");
-        dilna.platnost_od = InitDatum(2008, 1, 1);
-        m_stav->AddTransRef();
-        m_dilna = m_data.InsertStredCinnZak(true, 1, dilna);
-        m_stav->CommitTrans();
-        ASSERT_GT(m_dilna, 0);
+        ParamTest::SetUp();
+        casovyStav.SetKonfigObdobi(1, 2008, 1, 2008, 3, 2009, 0, 0, 0, 0, 0, 0);
+        NastavitMesic(CAoObdobi(3, 2009));
+        dilna = Stredisko(100, "Dílna");
+        sklad = Stredisko(100, "Sklad");
+        vyroba = Stredisko(101, "Výroba");
+        zaklad = Radek(dilna, 0, 1500, 7);
+        zmena1 = Radek(dilna, 1, 250, 3);
+        zmena2 = Radek(dilna, 1, -100, 1);
     }
 
-    QString ulozene()
+    qint32 Stredisko(quint8 druh, const QString& nazev)
     {
-        return value(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT strcinzak_id || '/' "
-                                    "|| rok || '/' || druh || '/' || rozp_data1 || '/' || "
-                                    "rozp_data4 AS r FROM STRED_ROZPOCET ORDER BY rozpocet_id)"))
-            .toString();
+        CDaoStredCinnZakHodnoty h;
+        h.druh = druh;
+        h.nazev = nazev;
+        h.platnost_od = InitDatum(2008, 1, 1);
+        qint32 id = 0;
+        Ulozit([&] { id = data.InsertStredCinnZak(false, kFirma, h); });
+        return id;
     }
 
-    qint32 m_dilna = 0;
+    // A 2009 row through the controller; its key. Amount 1 in crowns, amount 4 a count.
+    qint32 Radek(qint32 stredisko, quint16 druh, double limit, qint32 pocet)
+    {
+        SRozpocetWizW w(nullptr, 0, {});
+        w.InitNew(nullptr, stredisko);
+        EXPECT_EQ(w.m_druhRozpoctu, druh);
+        w.m_castkyDesetinne[0] = limit;
+        w.m_castky[0] = pocet;
+        EXPECT_EQ(w.Validate(0), 0);
+        EXPECT_EQ(w.Save(0), 0);
+        return w.m_id;
+    }
+
+    qint32 dilna = 0, sklad = 0, vyroba = 0, zaklad = 0, zmena1 = 0, zmena2 = 0;
 };
 
+TEST_F(SRozpocetWizTest, TheFirstRowOfACostObjectIsTheApprovedBudgetAndTheNextAChange)
+{
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT druh FROM STRED_ROZPOCET WHERE rozpocet_id = %1").arg(zaklad))
+            .toInt(),
+        0);
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT druh FROM STRED_ROZPOCET WHERE rozpocet_id = %1").arg(zmena2))
+            .toInt(),
+        1);
+
+    SRozpocetWizW w(nullptr, 0, {});
+    w.InitNew(nullptr, vyroba);
+    EXPECT_EQ(w.m_rok, 2009);
+    EXPECT_EQ(w.m_druh, 101);
+    EXPECT_EQ(w.m_druhText, "Činnost");
+    EXPECT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kSchvaleny);
+    EXPECT_EQ(w.m_platnostOd, InitDatum(2008, 1, 1));
+    w.InitNew(nullptr, dilna);
+    EXPECT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kZmena);
+    // The year 2008 has no row of the cost centre.
+    const CAoObdobi loni(5, 2008);
+    w.InitNew(&loni, dilna);
+    EXPECT_EQ(w.m_rok, 2008);
+    EXPECT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kSchvaleny);
+    // No cost object: no kind.
+    w.InitNew(nullptr, 0);
+    EXPECT_EQ(w.m_druhText, "<nezadáno>");
+    EXPECT_EQ(w.Validate(0), SRozpocetWizW::kChybaStredisko);
+}
+
+TEST_F(SRozpocetWizTest, MovingARowToAnotherCostObjectDecidesItsKindAgain)
+{
+    // The change row moved to "Sklad", which has no row in 2009, becomes approved.
+    SRozpocetWizW w(nullptr, 0, {});
+    w.InitFromRow(zmena1, SRozpocetWizW::kModeRadek);
+    ASSERT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kZmena);
+    CAoKontrolaPrvek prvek;
+    prvek.m_polozky << QStringLiteral("Sklad");
+    prvek.m_data << sklad;
+    prvek.m_nIndex = 0;
+    w.OnStredCinnZakChanged(SRozpocetWizW::kSmerSave, prvek, 53, &w.m_strcinzak);
+    EXPECT_EQ(w.m_strcinzak, sklad);
+    EXPECT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kSchvaleny);
+    // Back to its own cost object: the kind as loaded.
+    w.m_strcinzak = dilna;
+    w.RefreshStredCinnZak(nullptr);
+    EXPECT_EQ(w.m_druhRozpoctu, SRozpocetWizW::kZmena);
+    ASSERT_EQ(w.Save(0), 0);
+
+    // The approved row of "Sklad" made now; the approved row of "Dílna" moved to "Sklad"
+    // becomes a change.
+    Radek(sklad, 0, 10, 1);
+    SRozpocetWizW schvaleny(nullptr, 0, {});
+    schvaleny.InitFromRow(zaklad, SRozpocetWizW::kModeRadek);
+    schvaleny.m_strcinzak = sklad;
+    schvaleny.RefreshStredCinnZak(nullptr);
+    EXPECT_EQ(schvaleny.m_druhRozpoctu, SRozpocetWizW::kZmena);
+    ASSERT_EQ(schvaleny.Save(0), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT strcinzak_id || '/' || druh FROM STRED_ROZPOCET "
+                                   "WHERE rozpocet_id = %1")
+                        .arg(zaklad))
+                  .toString(),
+              QStringLiteral("%1/1").arg(sklad));
+}
+
+TEST_F(SRozpocetWizTest, AmountsOneToThreeAreStoredInThousandths)
+{
+    SRozpocetWizW w(nullptr, 0, {});
+    w.InitNew(nullptr, sklad);
+    w.m_castkyDesetinne = {12.3456, -0.0005, 2.0};
+    w.m_castky[0] = 42;
+    ASSERT_EQ(w.Save(0), 0);
+    ASSERT_NE(w.m_id, 0);
+    // 12.3456 x 1000 = 12345.6 → 12346; -0.0005 x 1000 = -0.5 → -1 (half away from zero).
+    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 || '/' || rozp_data2 || '/' || rozp_data3 "
+                                   "|| '/' || rozp_data4 || '/' || zmena_kod FROM STRED_ROZPOCET "
+                                   "WHERE rozpocet_id = %1")
+                        .arg(w.m_id))
+                  .toString(),
+              "12346/-1/2000/42/5120");
+
+    SRozpocetWizW znovu(nullptr, 0, {});
+    znovu.InitFromRow(w.m_id, SRozpocetWizW::kModeRadek);
+    EXPECT_DOUBLE_EQ(znovu.m_castkyDesetinne[0], 12.346);
+    EXPECT_EQ(znovu.m_castky[0], 42);
+    EXPECT_EQ(znovu.m_zmenaKod, SRozpocetWizW::kZmenaNezadano);
+    EXPECT_EQ(znovu.m_druhText, "Středisko");
+}
+
+TEST_F(SRozpocetWizTest, TheSummarySumsTheYearsRowsOfTheCostObject)
+{
+    // 1500 + 250 - 100 = 1650 crowns; 7 + 3 + 1 = 11.
+    SRozpocetWizW w(nullptr, 0, {});
+    w.InitFromRow(zmena1, SRozpocetWizW::kModeSouhrn);
+    EXPECT_DOUBLE_EQ(w.m_castkyDesetinne[0], 1650.0);
+    EXPECT_EQ(w.m_castky[0], 11);
+    // The row itself keeps its own amounts.
+    w.InitFromRow(zmena1, SRozpocetWizW::kModeRadek);
+    EXPECT_DOUBLE_EQ(w.m_castkyDesetinne[0], 250.0);
+    // An identifier without a row gives a new, empty row.
+    w.InitFromRow(9999, SRozpocetWizW::kModeRadek);
+    EXPECT_EQ(w.m_id, 0);
+    EXPECT_EQ(w.m_strcinzak, 0);
+}
+
+TEST_F(SRozpocetWizTest, AYearBeforeTheStartOfUseIsRefused)
+{
+    SRozpocetWizW w(nullptr, 0, {});
+    const CAoObdobi predtim(12, 2007);
+    w.InitNew(&predtim, sklad);
+    EXPECT_EQ(w.Validate(0), SRozpocetWizW::kChybaRok);
+    w.m_rok = 2008;
+    EXPECT_EQ(w.Validate(0), 0);
+    w.SetReadOnly(true);
+    w.m_strcinzak = 0;
+    EXPECT_EQ(w.Validate(0), 0);
+}
+
 } // namespace
-
-// A new budget of the unit takes its type and validity and is the approved one; a second one
-// of the same unit and year is a change. 12.3456 is stored as 12 346 thousandths (half away
-// from zero). No unit and a year before the data's first year are refused.
-TEST_F(RozpocetTest, BudgetsAreDerivedCheckedAndStored)
-{
-    CBoKSRozpocetWiz wiz(nullptr, 0, CAoParamDDX());
-    const CAoObdobi rok2009(1, 2009);
-    wiz.SetNovy(&rok2009, m_dilna);
-    EXPECT_EQ(wiz.m_typ, 100);
-    EXPECT_EQ(GetDatumInt(wiz.m_platiOd), 20080101);
-    EXPECT_EQ(wiz.m_rok, 2009);
-    EXPECT_EQ(wiz.m_druh, 0);
-    wiz.m_desetinne[0] = 12.3456;
-    wiz.m_cele[0] = 100;
-    ASSERT_EQ(wiz.Validate(0), 0);
-    ASSERT_EQ(wiz.Save(0), 0);
-    EXPECT_GT(wiz.m_id, 0);
-    EXPECT_EQ(ulozene(), QStringLiteral("%1/2009/0/12346/100").arg(m_dilna));
-
-    CBoKSRozpocetWiz zmena(nullptr, 0, CAoParamDDX());
-    zmena.SetNovy(&rok2009, m_dilna);
-    EXPECT_EQ(zmena.m_druh, 1);
-    zmena.m_desetinne[0] = -0.0005; // half a thousandth below zero: -1
-    ASSERT_EQ(zmena.Save(0), 0);
-    EXPECT_EQ(ulozene(), QStringLiteral("%1/2009/0/12346/100;%1/2009/1/-1/0").arg(m_dilna));
-
-    CBoKSRozpocetWiz chyby(nullptr, 0, CAoParamDDX());
-    chyby.SetNovy(&rok2009, 0);
-    EXPECT_EQ(chyby.Validate(0), CBoKSRozpocetWiz::kChybaJednotka);
-    const CAoObdobi rok2007(12, 2007);
-    chyby.SetNovy(&rok2007, m_dilna);
-    EXPECT_EQ(chyby.Validate(0), CBoKSRozpocetWiz::kChybaRok);
-    QString text;
-    chyby.GetMessageText(text, CBoKSRozpocetWiz::kChybaRok, {});
-    EXPECT_EQ(text, "Období rozpočtu nemůže být před počátkem používání systému!");
-    chyby.SetReadOnly(true);
-    EXPECT_EQ(chyby.Validate(0), 0);
-}
-
-// The values are captioned by the items of user code list 19 by their numbers: item 1 "Mzdy",
-// item 2 "Odvody" cancelled (its field read-only), item 5 "Ostatní"; values 3, 4 and 6 to 15
-// keep "TextN:". The unit is chosen with the keyboard, the values typed (a text that is not a
-// number refused), and the confirmed budget stored; opened again it keeps its unit, and
-// read-only it cannot be confirmed.
-TEST_F(RozpocetTest, TheDialogCaptionsTheValuesAndStoresTheBudget)
-{
-    m_data.InsertUzivCiselnik(1, 19, 1, QStringLiteral("Mzdy"), QString(), QString(), 0);
-    m_data.InsertUzivCiselnik(1, 19, 2, QStringLiteral("Odvody"), QString(), QString(), 1);
-    m_data.InsertUzivCiselnik(1, 19, 5, QStringLiteral("Ostatní"), QString(), QString(), 0);
-    m_data.ReloadUzivCiselniky(1);
-    const CAoObdobi rok2009(1, 2009);
-    RDlg dlg(&rok2009, 0, nullptr);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    EXPECT_EQ(dlg.windowTitle(), "Rozpočet");
-    EXPECT_EQ(rozpocetPopisek(&dlg, 1), "Mzdy:");
-    EXPECT_EQ(rozpocetPopisek(&dlg, 2), "Odvody:");
-    EXPECT_EQ(rozpocetPopisek(&dlg, 3), "Text3:");
-    EXPECT_EQ(rozpocetPopisek(&dlg, 5), "Ostatní:");
-    EXPECT_EQ(rozpocetPopisek(&dlg, 15), "Text15:");
-    EXPECT_TRUE(rozpocetHodnota(&dlg, 2)->isReadOnly());
-    EXPECT_FALSE(rozpocetHodnota(&dlg, 3)->isReadOnly());
-    EXPECT_FALSE(rozpocetHodnota(&dlg, 5)->isReadOnly());
-
-    auto* jednotka = qobject_cast<QComboBox*>(GetDlgItem(&dlg, RDlg::kIdJednotka));
-    ASSERT_NE(jednotka, nullptr);
-    ASSERT_TRUE(jednotka->isEnabled());
-    QApplication::setActiveWindow(&dlg);
-    jednotka->setFocus();
-    QTest::keyClick(jednotka, Qt::Key_Down);
-    EXPECT_EQ(jednotka->currentText(), "Dílna");
-    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(&dlg, RDlg::kIdTyp))->currentText(), "Středisko");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&dlg, RDlg::kIdPlatiOd))->text().trimmed(),
-              "1. 1.2008");
-    rozpocetPsat(&dlg, RDlg::kIdPrvniHodnota, "12,5");
-    {
-        VychoziOdpovedi odpovedi;
-        rozpocetPsat(&dlg, RDlg::kIdPrvniHodnota + 6, "sto");
-        QTest::qWait(50);
-        EXPECT_EQ(odpovedi.texty, QStringList{"Políčko je určeno pro zadání čísla!"});
-    }
-    rozpocetPsat(&dlg, RDlg::kIdPrvniHodnota + 6, "100");
-    rozpocetPsat(&dlg, RDlg::kIdPoznamka, "plán");
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    EXPECT_TRUE(dlg.grab().save(slozka + QStringLiteral("/zulpas-rozpocet.png")));
-    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdOk)),
-                      Qt::LeftButton);
-    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
-    ASSERT_EQ(dlg.CommitData(), 0);
-    // 12.5 x 1000 = 12 500 thousandths; value 4 is field 2352.
-    EXPECT_EQ(ulozene(), QStringLiteral("%1/2009/0/12500/100").arg(m_dilna));
-    const qint32 id = dlg.GetKontroler().m_id;
-
-    RDlg znovu(id, 0, nullptr);
-    znovu.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&znovu));
-    EXPECT_FALSE(GetDlgItem(&znovu, RDlg::kIdJednotka)->isEnabled()); // approved: kept
-    EXPECT_EQ(rozpocetHodnota(&znovu, 1)->text().trimmed(), "12,5");
-    EXPECT_TRUE(GetDlgItem(&znovu, CUiXKontrolaDlg::kIdOk)->isEnabled());
-
-    RDlg cteni(id, RDlg::kRezimCteni, nullptr);
-    cteni.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cteni));
-    EXPECT_FALSE(GetDlgItem(&cteni, CUiXKontrolaDlg::kIdOk)->isEnabled());
-    EXPECT_TRUE(cteni.GetKontroler().IsReadOnly());
-    EXPECT_EQ(rozpocetHodnota(&cteni, 4)->text().trimmed(), "100");
-}

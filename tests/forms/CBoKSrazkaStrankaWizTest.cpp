@@ -16,7 +16,7 @@
 
 namespace {
 
-using W = CBoKSrazkaWiz;
+using SrazkaWizW = CBoKSrazkaWiz;
 using SrazkaMapa = CBoKontrolaMapa<CBoKSrazkaSrWiz, CAoKSrazkaSData>;
 
 // The controls of the maintenance page held in memory, bound as the amount page binds them.
@@ -25,12 +25,12 @@ struct OsrFormular
     explicit OsrFormular(CAoKSrazkaSData& data) : mapa(&okno, &data, 0, {})
     {
         CAoKSrazkaSData& d = data;
-        okno.AddPrvek(W::kIdDruh);
-        okno.AddPrvek(W::kIdTrida);
+        okno.AddPrvek(SrazkaWizW::kIdDruh);
+        okno.AddPrvek(SrazkaWizW::kIdTrida);
         okno.AddPrvek(4120);
         okno.AddPrvek(4147);
-        mapa.AddRule(W::kIdDruh, 55, &d.m_druhSrazky, &W::OnDruh, true);
-        mapa.AddRule(W::kIdTrida, 55, &d.m_tridaSrazky, &W::OnTrida, true);
+        mapa.AddRule(SrazkaWizW::kIdDruh, 55, &d.m_druhSrazky, &SrazkaWizW::OnDruh, true);
+        mapa.AddRule(SrazkaWizW::kIdTrida, 55, &d.m_tridaSrazky, &SrazkaWizW::OnTrida, true);
         mapa.AddRule(4120, 5, &d.m_srazka, nullptr, true, 0, 1, 8);
         mapa.AddRule(4147, 5, &d.m_celkem, nullptr, true, 0, 0, 8);
     }
@@ -92,11 +92,11 @@ TEST_F(SrazkaStrankaTest, MaintenanceKindSetsTheAmountModeItImplies)
         f.nacist();
         if (c.stary == 0) {
             // A kind outside the list cannot be chosen; the list's value is set directly.
-            CAoKontrolaPrvek* prvek = f.okno.FindPrvek(W::kIdDruh);
+            CAoKontrolaPrvek* prvek = f.okno.FindPrvek(SrazkaWizW::kIdDruh);
             prvek->m_nIndex = 0;
-            EXPECT_EQ(f.mapa.ExchangeRule(W::kIdDruh, true), 0);
+            EXPECT_EQ(f.mapa.ExchangeRule(SrazkaWizW::kIdDruh, true), 0);
         } else {
-            EXPECT_EQ(f.vybrat(W::kIdDruh, c.novy), 0);
+            EXPECT_EQ(f.vybrat(SrazkaWizW::kIdDruh, c.novy), 0);
         }
         EXPECT_EQ(data.m_druhSrazky, c.novy);
         EXPECT_EQ(data.m_tridaSrazky, c.trida);
@@ -117,24 +117,24 @@ TEST_F(SrazkaStrankaTest, AmountModeListFollowsTheKindAndTheStatutoryAmountIsNot
     EXPECT_EQ(data.m_druhSrazky, 2);
     EXPECT_EQ(data.m_tridaSrazky, 0x10);
     f.nacist();
-    EXPECT_EQ(f.polozky(W::kIdDruh), (QList<qint32>{2, 4, 8, 6}));
-    EXPECT_EQ(f.polozky(W::kIdTrida), QList<qint32>{0x10});
-    f.vybrat(W::kIdDruh, 4);
+    EXPECT_EQ(f.polozky(SrazkaWizW::kIdDruh), (QList<qint32>{2, 4, 8, 6}));
+    EXPECT_EQ(f.polozky(SrazkaWizW::kIdTrida), QList<qint32>{0x10});
+    f.vybrat(SrazkaWizW::kIdDruh, 4);
     f.nacist();
-    EXPECT_EQ(f.polozky(W::kIdTrida), QList<qint32>{0x20});
-    f.vybrat(W::kIdDruh, 6);
+    EXPECT_EQ(f.polozky(SrazkaWizW::kIdTrida), QList<qint32>{0x20});
+    f.vybrat(SrazkaWizW::kIdDruh, 6);
     f.nacist();
-    EXPECT_EQ(f.polozky(W::kIdTrida), (QList<qint32>{0x10, 0x30}));
-    EXPECT_EQ(f.polozky(W::kIdDruh), (QList<qint32>{2, 4, 8, 6}));
+    EXPECT_EQ(f.polozky(SrazkaWizW::kIdTrida), (QList<qint32>{0x10, 0x30}));
+    EXPECT_EQ(f.polozky(SrazkaWizW::kIdDruh), (QList<qint32>{2, 4, 8, 6}));
 
     data.m_tridaSrazky = 0x10;
     data.m_srazka = 700;
     f.nacist();
-    EXPECT_EQ(f.vybrat(W::kIdTrida, 0x30), 0);
+    EXPECT_EQ(f.vybrat(SrazkaWizW::kIdTrida, 0x30), 0);
     EXPECT_EQ(data.m_srazka, 0);
     data.m_srazka = 700;
     f.nacist();
-    EXPECT_EQ(f.vybrat(W::kIdTrida, 0x30), 0);
+    EXPECT_EQ(f.vybrat(SrazkaWizW::kIdTrida, 0x30), 0);
     EXPECT_EQ(data.m_srazka, 700);
 }
 
@@ -145,20 +145,20 @@ TEST_F(SrazkaStrankaTest, AmountPageListsCarryTheirCodes)
     CAoKSrazkaSData data;
     CAoKontrolaOkno okno;
     SrazkaMapa mapa(&okno, &data, 0, {});
-    for (const int id : {W::kIdTypPujcky, W::kIdMesic, W::kIdMena})
+    for (const int id : {SrazkaWizW::kIdTypPujcky, SrazkaWizW::kIdMesic, SrazkaWizW::kIdMena})
         okno.AddPrvek(id);
-    mapa.AddRule(W::kIdTypPujcky, 55, &data.m_typPujcky);
-    mapa.AddRule(W::kIdMesic, 55, &data.m_mesic);
-    mapa.AddRule(W::kIdMena, 54, &data.m_mena);
+    mapa.AddRule(SrazkaWizW::kIdTypPujcky, 55, &data.m_typPujcky);
+    mapa.AddRule(SrazkaWizW::kIdMesic, 55, &data.m_mesic);
+    mapa.AddRule(SrazkaWizW::kIdMena, 54, &data.m_mena);
     mapa.PrepareControls();
-    EXPECT_EQ(okno.FindPrvek(W::kIdTypPujcky)->m_data, (QList<qint32>{0, 4, 8, 32, 16}));
-    const CAoKontrolaPrvek& mesice = *okno.FindPrvek(W::kIdMesic);
+    EXPECT_EQ(okno.FindPrvek(SrazkaWizW::kIdTypPujcky)->m_data, (QList<qint32>{0, 4, 8, 32, 16}));
+    const CAoKontrolaPrvek& mesice = *okno.FindPrvek(SrazkaWizW::kIdMesic);
     EXPECT_EQ(mesice.m_data, (QList<qint32>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                             11, 12, 21, 22, 23, 24, 25, 26, 41, 42, 43}));
     EXPECT_EQ(mesice.m_polozky.value(0), "<Nezadáno>");
     EXPECT_EQ(mesice.m_polozky.value(12), "Prosinec");
     EXPECT_EQ(mesice.m_polozky.value(21), "Čtvrtletně - Březen, Červen, Září, Prosinec");
-    const CAoKontrolaPrvek& meny = *okno.FindPrvek(W::kIdMena);
+    const CAoKontrolaPrvek& meny = *okno.FindPrvek(SrazkaWizW::kIdMena);
     ASSERT_FALSE(meny.m_data.isEmpty());
     EXPECT_EQ(meny.m_polozky.front(), "<nezadáno>");
     EXPECT_EQ(meny.m_data.front(), 0);
@@ -174,8 +174,8 @@ TEST_F(SrazkaStrankaTest, ThreeAndTwoPerCentBoxesExcludeEachOther)
     mapa.GetData().InitNew(kKodPenzZam, &mesic());
     okno.AddPrvek(4115);
     okno.AddPrvek(4153);
-    mapa.AddRule(4115, 80, &data.m_bProcento3, &W::OnProcento3Zam);
-    mapa.AddRule(4153, 80, &data.m_bProcento2, &W::OnProcento2Zam);
+    mapa.AddRule(4115, 80, &data.m_bProcento3, &SrazkaWizW::OnProcento3Zam);
+    mapa.AddRule(4153, 80, &data.m_bProcento2, &SrazkaWizW::OnProcento2Zam);
     mapa.ExchangeAll(false);
     const auto zaskrtnout = [&](int id, bool ano) {
         okno.FindPrvek(id)->m_nIndex = ano ? 1 : 0;
@@ -205,7 +205,7 @@ TEST_F(SrazkaStrankaTest, PayoutDateOnADayOffIsRefusedAndEmptied)
     SrazkaMapa mapa(&okno, &data, 0, {});
     mapa.GetData().InitNew(kKodDatPlus, &mesic());
     okno.AddPrvek(4176);
-    mapa.AddRule(4176, 11, &data.m_datum, &W::OnDatumVyplaty, false, 0, 0, 10);
+    mapa.AddRule(4176, 11, &data.m_datum, &SrazkaWizW::OnDatumVyplaty, false, 0, 0, 10);
     okno.SetText(4176, QStringLiteral("9.1.2010"));
     EXPECT_EQ(mapa.ExchangeRule(4176, true), CAoKSrazkaSData::kNeniPracovniDen);
     EXPECT_NE(data.m_datum.GetStatus(), COleDateTime::valid);
@@ -225,12 +225,12 @@ TEST_F(SrazkaStrankaTest, DeductionWithoutTotalBecomesAOneOffOnYes)
     wiz.SetZpravy(&zpravy);
     wiz.InitNew(kKodZbyva, &mesic());
     data.m_srazka = 1500;
-    ASSERT_EQ(wiz.Validate(1), W::kOtazkaJednorazova);
+    ASSERT_EQ(wiz.Validate(1), SrazkaWizW::kOtazkaJednorazova);
     zpravy.ano = false;
-    EXPECT_EQ(wiz.ReportResult(W::kOtazkaJednorazova), W::kOtazkaJednorazova);
+    EXPECT_EQ(wiz.ReportResult(SrazkaWizW::kOtazkaJednorazova), SrazkaWizW::kOtazkaJednorazova);
     EXPECT_EQ(data.m_celkem, 0);
     zpravy.ano = true;
-    EXPECT_EQ(wiz.ReportResult(W::kOtazkaJednorazova), 0);
+    EXPECT_EQ(wiz.ReportResult(SrazkaWizW::kOtazkaJednorazova), 0);
     EXPECT_EQ(data.m_celkem, 1500);
     EXPECT_TRUE(wiz.IsModified());
     EXPECT_EQ(wiz.Validate(1), 0);

@@ -26,7 +26,7 @@
 
 namespace {
 
-using W = CBoKSrazkaWiz;
+using SrazkaWizW = CBoKSrazkaWiz;
 using Sr = CUiKSrazkaSrPpg;
 using Cil = CUiKSrazkaCilPpg;
 
@@ -169,7 +169,7 @@ TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
         otevrit(sheet);
         CUiXKontrolaPpg* castka = &sheet.GetCastka();
         srazkaPsat(castka, Sr::kIdSrazka, QStringLiteral("-300"));
-        srazkaVybrat(castka, W::kIdZpusob, 3);
+        srazkaVybrat(castka, SrazkaWizW::kIdZpusob, 3);
         srazkaKliknout(&sheet, 1);
         EXPECT_TRUE(sheet.isVisible());
         EXPECT_EQ(zpravy.kody, QList<int>{CAoKSrazkaSData::kZapornaJenHotove});
@@ -182,10 +182,11 @@ TEST_F(SrazkaPshTest, ATypedDeductionIsStoredOnceAndANegativeOneOnlyInCash)
     otevrit(sheet);
     CUiXKontrolaPpg* castka = &sheet.GetCastka();
     srazkaPsat(castka, Sr::kIdSrazka, QStringLiteral("-300"));
-    srazkaVybrat(castka, W::kIdZpusob, 0);
+    srazkaVybrat(castka, SrazkaWizW::kIdZpusob, 0);
     // "Trvale" starts as the catalogue's default for the code and is turned over.
-    const bool trvale = qobject_cast<QCheckBox*>(GetDlgItem(castka, W::kIdTrvale))->isChecked();
-    srazkaKliknout(castka, W::kIdTrvale);
+    const bool trvale =
+        qobject_cast<QCheckBox*>(GetDlgItem(castka, SrazkaWizW::kIdTrvale))->isChecked();
+    srazkaKliknout(castka, SrazkaWizW::kIdTrvale);
     srazkaKliknout(&sheet, 1);
     ASSERT_EQ(sheet.result(), 1);
     EXPECT_TRUE(zpravy.kody.isEmpty());
@@ -207,20 +208,20 @@ TEST_F(SrazkaPshTest, MaintenanceKindAndDependantsDecideWhatMayBeTyped)
     otevrit(sheet);
     CUiXKontrolaPpg* s = &sheet.GetCastka();
     auto* celkem = GetDlgItem(s, Sr::kIdCelkem);
-    auto* trida = qobject_cast<QComboBox*>(GetDlgItem(s, W::kIdTrida));
+    auto* trida = qobject_cast<QComboBox*>(GetDlgItem(s, SrazkaWizW::kIdTrida));
     ASSERT_TRUE(celkem && trida);
     // A new maintenance deduction is current maintenance.
     EXPECT_FALSE(celkem->isVisible());
     EXPECT_FALSE(trida->isEnabled());
-    srazkaVybrat(s, W::kIdDruh, 6);
+    srazkaVybrat(s, SrazkaWizW::kIdDruh, 6);
     EXPECT_TRUE(celkem->isVisible());
     EXPECT_TRUE(trida->isEnabled());
     EXPECT_EQ(trida->count(), 2);
     EXPECT_EQ(trida->currentData().toInt(), 0x30);
     EXPECT_FALSE(srazkaUpravitelne(s, Sr::kIdSrazka));
-    srazkaVybrat(s, W::kIdTrida, 0x10);
+    srazkaVybrat(s, SrazkaWizW::kIdTrida, 0x10);
     EXPECT_TRUE(srazkaUpravitelne(s, Sr::kIdSrazka));
-    srazkaVybrat(s, W::kIdDruh, 2);
+    srazkaVybrat(s, SrazkaWizW::kIdDruh, 2);
     EXPECT_FALSE(celkem->isVisible());
     EXPECT_EQ(trida->count(), 1);
 
@@ -237,7 +238,7 @@ TEST_F(SrazkaPshTest, ANewAccountReplacesThePayoutsAccountOnTheMethodPage)
 {
     {
         CAoKSrazkaSData data;
-        W vyplata(data, {});
+        SrazkaWizW vyplata(data, {});
         vyplata.InitNew(CAoKSrazkaSData::kKodVyplata, &mesic());
         data.zpusob = 3;
         data.m_adresa.ucet = QStringLiteral("19");
@@ -256,7 +257,8 @@ TEST_F(SrazkaPshTest, ANewAccountReplacesThePayoutsAccountOnTheMethodPage)
     CUiXKontrolaPpg* z = &sheet.GetZpusob();
     ASSERT_EQ(sheet.GetActivePage(), z);
     srazkaKliknout(z, Cil::kIdVyplata);
-    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(z, W::kIdZpusob))->currentData().toInt(), 3);
+    EXPECT_EQ(qobject_cast<QComboBox*>(GetDlgItem(z, SrazkaWizW::kIdZpusob))->currentData().toInt(),
+              3);
     auto* ucet = qobject_cast<QLineEdit*>(GetDlgItem(z, Cil::kIdUcet));
     ASSERT_NE(ucet, nullptr);
     EXPECT_EQ(ucet->text(), "19");
@@ -307,7 +309,7 @@ TEST_F(SrazkaPshTest, APensionFundsAccountShowsTheFundsNumbersAsSymbols)
     sheet.GetTabs()->setCurrentIndex(1);
     CUiKSrazkaZpPpg* z = &sheet.GetZpusob();
     ASSERT_EQ(sheet.GetActivePage(), z);
-    srazkaVybrat(z, W::kIdZpusob, 5);
+    srazkaVybrat(z, SrazkaWizW::kIdZpusob, 5);
     EXPECT_TRUE(GetDlgItem(z, Cil::kIdPrijemce)->isEnabled());
     z->OnPrijemceDruh(Cil::kCmdPenzijniFondy);
     const auto text = [z](int id) { return qobject_cast<QLineEdit*>(GetDlgItem(z, id))->text(); };
@@ -321,11 +323,11 @@ TEST_F(SrazkaPshTest, APensionFundsAccountShowsTheFundsNumbersAsSymbols)
 
     vybrany = bezUctu;
     z->OnPrijemceDruh(Cil::kCmdPenzijniFondy);
-    EXPECT_EQ(zpravy.kody, QList<int>{W::kPrijemceBezUctu});
+    EXPECT_EQ(zpravy.kody, QList<int>{SrazkaWizW::kPrijemceBezUctu});
     EXPECT_EQ(text(Cil::kIdPrijemceNazev), "Penzijní fond Jistota");
     EXPECT_EQ(sheet.GetData().m_cilOrganizace, fond);
 
-    srazkaVybrat(z, W::kIdZpusob, 0);
+    srazkaVybrat(z, SrazkaWizW::kIdZpusob, 0);
     EXPECT_FALSE(z->IsAlternativniSymboly());
     EXPECT_FALSE(GetDlgItem(z, Cil::kIdVarSymb)->isVisible());
     EXPECT_FALSE(GetDlgItem(z, Cil::kIdUcet)->isVisible());
@@ -386,10 +388,14 @@ TEST_F(SrazkaPshTest, TemplatesFixWhatTheMethodComputes)
         bool viditelny;
         bool upravitelny;
     } pripady[] = {
-        {kKodDatMinus, W::kIdZpusob, true, false}, {kKodDatMinus, Sr::kIdDatumVyplaty, true, true},
-        {kKodMinus, W::kIdZpusob, true, false},    {kKodMinus, Sr::kIdDatumVyplaty, false, false},
-        {kKodStrav, Sr::kIdJednotek, true, false}, {kKodStrav, Sr::kIdMinula, false, false},
-        {kKodKc, W::kIdZpusob, true, true},        {kKodHotovost, W::kIdZpusob, true, false},
+        {kKodDatMinus, SrazkaWizW::kIdZpusob, true, false},
+        {kKodDatMinus, Sr::kIdDatumVyplaty, true, true},
+        {kKodMinus, SrazkaWizW::kIdZpusob, true, false},
+        {kKodMinus, Sr::kIdDatumVyplaty, false, false},
+        {kKodStrav, Sr::kIdJednotek, true, false},
+        {kKodStrav, Sr::kIdMinula, false, false},
+        {kKodKc, SrazkaWizW::kIdZpusob, true, true},
+        {kKodHotovost, SrazkaWizW::kIdZpusob, true, false},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.kod).arg(c.id).toStdString());
@@ -432,9 +438,9 @@ TEST_F(SrazkaPshTest, AForeignAmountIsConvertedAtTheMonthsRate)
     CUiXKontrolaPpg* s = &sheet.GetCastka();
     auto* popis = qobject_cast<QLabel*>(GetDlgItem(s, Sr::kIdPopisMeny));
     ASSERT_NE(popis, nullptr);
-    srazkaVybrat(s, W::kIdMena, 300);
+    srazkaVybrat(s, SrazkaWizW::kIdMena, 300);
     EXPECT_EQ(popis->text(), "Srážka [CHF]:");
-    srazkaPsat(s, W::kIdTrida, QStringLiteral("100"));
+    srazkaPsat(s, SrazkaWizW::kIdTrida, QStringLiteral("100"));
     auto* koruny = qobject_cast<QLineEdit*>(GetDlgItem(s, Sr::kIdSrazka));
     ASSERT_NE(koruny, nullptr);
     EXPECT_TRUE(koruny->isReadOnly());
@@ -479,7 +485,7 @@ TEST_F(SrazkaPshTest, AnEditedItemWithoutTotalBecomesAOneOffOnYes)
                                         false, true, false, nullptr, &chyba);
     EXPECT_EQ(vysledek, 1);
     EXPECT_EQ(chyba, 0);
-    EXPECT_TRUE(zpravy.kody.contains(W::kOtazkaJednorazova));
+    EXPECT_TRUE(zpravy.kody.contains(SrazkaWizW::kOtazkaJednorazova));
     ASSERT_EQ(pocet(kKodZbyva), 1);
     const CBoSrazkaS* p = mesic().FindSrazkaPodleKodu(0, kKodZbyva, 1);
     ASSERT_NE(p, nullptr);

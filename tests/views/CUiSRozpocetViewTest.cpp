@@ -2,8 +2,13 @@
 
 #include "ParamOknoFixture.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
+#include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "ui/DlgItem.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +151,180 @@ TEST_F(RozpocetOknoTest, ABaseRowGoesOnlyAfterItsChangeRows)
     EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rozpocet_id = %1").arg(zaklad)), 0);
     EXPECT_EQ(seznam.topLevelItemCount(), 1);
     EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Sklad");
+}
+
+void rozpocetPsat(QWidget* dlg, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
+    ASSERT_NE(pole, nullptr);
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    QTest::keyClicks(pole, text);
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+TEST_F(RozpocetOknoTest, ANewRowIsTypedIntoTheBudgetFormAndBecomesAChange)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    // The selected row's cost centre "Sklad" is offered; it has its approved row, so the new
+    // row is a change.
+    Kliknout(seznam, 2);
+    ASSERT_EQ(seznam.topLevelItem(2)->text(0), "Sklad");
+    EXPECT_EQ(seznam.GetCommandState(CUiSRozpocetView::kCmdInsert), 1);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        auto* druh = qobject_cast<QComboBox*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdDruhRozpoctu));
+        EXPECT_EQ(druh->currentText(), "změna");
+        EXPECT_FALSE(druh->isEnabled());
+        EXPECT_EQ(
+            qobject_cast<QComboBox*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdDruh))->currentText(),
+            "Středisko");
+        // The columns carry the user's titles; a withdrawn one is closed.
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka + 2))
+                        ->isReadOnly());
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdDatum, "15.03.2009");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka, "12,3456");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka + 6, "5");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPoznamka, "navyseni");
+        Snimek(dlg, "CUiKSRozpocetDlg.png");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    seznam.OnCommand(CUiSRozpocetView::kCmdInsert);
+    // 12.3456 crowns are stored as 12346 thousandths.
+    EXPECT_EQ(Value(QStringLiteral("SELECT druh || '/' || rozp_data1 || '/' || rozp_data4 || '/' "
+                                   "|| poznamka || '/' || rok FROM STRED_ROZPOCET WHERE "
+                                   "strcinzak_id = %1 AND druh = 1")
+                        .arg(sklad))
+                  .toString(),
+              "1/12346/5/navyseni/2009");
+    EXPECT_EQ(seznam.topLevelItemCount(), 4);
+}
+
+TEST_F(RozpocetOknoTest, ARowIsChangedInTheFormAndTheSummaryIsShownOnly)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    Kliknout(seznam, 1);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        EXPECT_EQ(
+            qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka))->text(),
+            "250");
+        rozpocetPsat(dlg, CBoKSRozpocetWiz::kIdPrvniCastka, "300");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 FROM STRED_ROZPOCET WHERE rozpocet_id = %1")
+                        .arg(zmena))
+                  .toInt(),
+              300000);
+
+    // Summary of Dílna: 1 500 + 300 = 1 800, shown without the confirming button.
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdSouhrn));
+    Kliknout(seznam, 0);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSRozpocetDlg*>(okno);
+        if (!dlg)
+            return false;
+        EXPECT_EQ(
+            qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKSRozpocetWiz::kIdPrvniCastka))->text(),
+            "1800");
+        EXPECT_FALSE(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)->isEnabled());
+        dlg->reject();
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET"), 4);
+}
+
+TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.archiv = slozka.path() + u'/';
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdExportSouboru));
+    const QString cesta = slozka.file("RZ122009.TXT");
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], "Rozpočet byl exportován do souboru:\n" + cesta);
+    // The rows of 2009 in key order: the base row and the change of "Dílna", then "Sklad".
+    // Amount 1 of 1 500 000 thousandths is 1500,000; amount 4 a count; the note's line break
+    // escaped; the change code 20 x 256 + 1 written as its item number 1.
+    const QString nuly = QStringLiteral("|0").repeated(11);
+    EXPECT_EQ(Radky(cesta),
+              QStringList({"@300||2009|",
+                           "@301||100|Dílna|01.02.2009|0|0|řádek 1\\r\\nřádek 2|1500,000|0,000|"
+                           "0,000|7" +
+                               nuly + "|",
+                           "@301||100|Dílna|01.02.2009|1|1|řádek 1\\r\\nřádek 2|250,000|0,000|"
+                           "0,000|3" +
+                               nuly + "|",
+                           "@301||100|Sklad|01.02.2009|0|0|řádek 1\\r\\nřádek 2|4000,000|0,000|"
+                           "0,000|2" +
+                               nuly + "|"}));
+}
+
+TEST_F(RozpocetOknoTest, AnImportedFileStoresItsValidRowsAndLogsTheFaultyRecords)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122010.TXT",
+               {"@300||2010|", "@301||100|Sklad|20100315|0|3|nový|12,346|0|0|5|",
+                "@301||100|Sklad|15.3.2010|1|0||12.346|", "@301||100|Neznámé|15.3.2010|0|0||1|",
+                "@302||x|", "bez zavináče", "@300||2010|navíc|", "@301||100|Sklad|20100315|"}),
+        {},
+        {}};
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    const QString log = slozka.file("RZ122010.log");
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], "Během importu došlo k problémům!\n(viz " + log + ")");
+    // Both valid rows: 12,346 and 12.346 are 12 346 thousandths; the eight-digit date and the
+    // day.month.year date the same day; change item 3 is 20 x 256 + 3 = 5123.
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 2);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rok = 2010 AND strcinzak_id = %1 AND "
+                                                     "rozp_data1 = 12346")
+                                          .arg(sklad)),
+              2);
+    EXPECT_EQ(Value("SELECT zmena_kod || '/' || rozp_data4 || '/' || poznamka || '/' || druh "
+                    "FROM STRED_ROZPOCET WHERE rok = 2010 AND druh = 0")
+                  .toString(),
+              "5123/5/nový/0");
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT datum) FROM STRED_ROZPOCET WHERE rok = 2010").toInt(),
+              1);
+    const QString text = LogRadky(log).join(u'\n');
+    EXPECT_TRUE(text.contains("Není vybrána účetní jednotka!")) << text.toStdString();
+    EXPECT_EQ(text.count("Neznámý typ sekce!"), 2) << text.toStdString();
+    // An extra field after the year: one too many; a row of five fields: three too few.
+    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (1)!")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (-3)!")) << text.toStdString();
+}
+
+TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122011.TXT", {"@300||2011|", "@301||100|Dílna|01.01.2011|0|0|plán|1|2|3|4|"}),
+        {},
+        {}};
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    EXPECT_TRUE(zpravy.isEmpty());
+    EXPECT_EQ(seznam.GetRok(), 2011);
+    ASSERT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(0), "Dílna");
+    EXPECT_EQ(seznam.topLevelItem(0)->text(4), "1,000");
 }
 
 } // namespace

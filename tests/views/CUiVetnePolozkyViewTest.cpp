@@ -2,7 +2,12 @@
 
 #include "ParamOknoFixture.h"
 #include "db/CDaoMediaStore.h"
+#include "forms/CUiKVetnapolozkaDlg.h"
+#include "ui/DlgItem.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +142,90 @@ TEST_F(VetnePolozkyTest, APastedItemGoesToTheEndOfItsOwnSection)
     EXPECT_TRUE(seznam.SaveChanges());
     EXPECT_EQ(Ulozene(), QStringList({"1.1:11", "1.2:12", "1.3:11", "2.1:22", "2.2:23", "2.3:24",
                                       "2.4:21", "3.1:31"}));
+}
+
+// Types the text into the dialog's edit control and leaves it with Tab.
+void vetnePsat(QWidget* dlg, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
+    ASSERT_NE(pole, nullptr);
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    QTest::keyClicks(pole, text);
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+void vetneOk(QWidget* dlg)
+{
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                      Qt::LeftButton);
+}
+
+TEST_F(VetnePolozkyTest, ANewBodyItemTypedInTheFormIsInsertedAtItsNumber)
+{
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium);
+    Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
+    // The label column shows the label's text.
+    EXPECT_EQ(seznam.topLevelItem(0)->text(3), "Počet položek v médiu");
+    EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdVlozitPrvni + 1), 1);
+
+    // A constant "ABC" as body item 2 of the four: the items from 2 on move one down.
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKVetnapolozkaDlg*>(okno);
+        if (!dlg)
+            return false;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(dlg, CBoKVetnapolozkaWiz::kIdPoradi))->text(),
+                  "5");
+        auto* navesti = qobject_cast<QComboBox*>(GetDlgItem(dlg, CBoKVetnapolozkaWiz::kIdNavesti));
+        navesti->setFocus();
+        QTest::keyClick(navesti, Qt::Key_Home);
+        vetnePsat(dlg, CBoKVetnapolozkaWiz::kIdKonstanta, "ABC");
+        vetnePsat(dlg, CBoKVetnapolozkaWiz::kIdPoradi, "2");
+        vetneOk(dlg);
+        return true;
+    });
+    seznam.OnCommand(CUiVetnePolozkyView::kCmdVlozitPrvni + 1);
+    ASSERT_EQ(seznam.topLevelItemCount(), 8);
+    EXPECT_EQ(Poradi(seznam.GetPolozky(), 2), QStringList({"1:21", "2:1", "3:22", "4:23", "5:24"}));
+    EXPECT_EQ(Pocet("DETAIL_MEDIA"), 7);
+    EXPECT_TRUE(seznam.SaveChanges());
+    EXPECT_EQ(Ulozene(), QStringList({"1.1:11", "1.2:12", "2.1:21", "2.2:1", "2.3:22", "2.4:23",
+                                      "2.5:24", "3.1:31"}));
+    EXPECT_EQ(Value("SELECT format_str || '/' || sirka_exp FROM DETAIL_MEDIA WHERE navesti = 1")
+                  .toString(),
+              "ABC/3");
+}
+
+TEST_F(VetnePolozkyTest, AnEditedItemMovesToItsNewNumber)
+{
+    CUiVetnePolozkyView seznam(&host, host, kVetneMedium);
+    Zobrazit(seznam, CUiVetnePolozkyView::kViewVetnePolozky);
+    // Body item 1 (label 21) gets the heading "Novy" and becomes item 3.
+    Kliknout(seznam, 2);
+    EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdEdit), 1);
+    Obslouzit([&](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKVetnapolozkaDlg*>(okno);
+        if (!dlg)
+            return false;
+        vetnePsat(dlg, CBoKVetnapolozkaWiz::kIdNadpis, "Novy");
+        vetnePsat(dlg, CBoKVetnapolozkaWiz::kIdPoradi, "3");
+        Snimek(dlg, "CUiVetnePolozkyView-polozka.png");
+        vetneOk(dlg);
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(Poradi(seznam.GetPolozky(), 2), QStringList({"1:22", "2:23", "3:21", "4:24"}));
+    EXPECT_TRUE(seznam.SaveChanges());
+    EXPECT_EQ(Ulozene(),
+              QStringList({"1.1:11", "1.2:12", "2.1:22", "2.2:23", "2.3:21", "2.4:24", "3.1:31"}));
+    EXPECT_EQ(Value("SELECT nadpis FROM DETAIL_MEDIA WHERE skupina = 2 AND poradi = 3").toString(),
+              "Novy");
+
+    // Without the right to change, neither command is offered.
+    host.pristup = 1;
+    EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdEdit), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiVetnePolozkyView::kCmdVlozitPrvni), 0);
 }
 
 } // namespace
