@@ -46,8 +46,10 @@
 #include "views/CUiVHlaseniZPView.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVPraxeView.h"
+#include "views/NavestiUzivSoubor.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <memory>
 #include <optional>
 
@@ -271,8 +273,24 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKProhlaseniFrm(parent); });
     okna.insert(QStringLiteral("CUiKPersonFrm"),
                 [](QWidget* parent) { return new CUiKPersonFrm(parent); });
-    okna.insert(QStringLiteral("CUiKNavestiUzivFrm"),
-                [](QWidget* parent) { return new CUiKNavestiUzivFrm(parent); });
+    okna.insert(QStringLiteral("CUiKNavestiUzivFrm"), [](QWidget* parent) {
+        auto* okno = new CUiKNavestiUzivFrm(parent);
+        // The label's file goes to and comes from the data set's archive folder.
+        QString archiv;
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            archiv = doc->GetRegData()->GetDatabaseArchiv();
+        okno->SetSoubory(
+            [okno, archiv](qint16 kod) { ExportovatNavestiUziv(okno->window(), archiv, kod); },
+            [okno, archiv](qint16) {
+                const QString cesta = QFileDialog::getOpenFileName(
+                    okno->window(), QString(), archiv, QStringLiteral("*.TXT *.txt"));
+                if (cesta.isEmpty())
+                    return;
+                if (const std::optional<bool> prepsat = VolbaPrepsatNavesti(okno->window()))
+                    ImportovatNavestiUziv(okno->window(), cesta, *prepsat);
+            });
+        return okno;
+    });
     okna.insert(QStringLiteral("CUiKZapvydFrm"), [](QWidget* parent) {
         auto* okno = new CUiKZapvydFrm(parent);
         okno->SetCisloPomeru(quint16(GetAppStav().GetViewParam()));

@@ -45,8 +45,7 @@ CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
     poznamkaRadky->addWidget(text);
     sloupec->addWidget(poznamka);
 
-    // The export and import format of a label's settings is not settled yet: the two
-    // buttons stay disabled.
+    // Greyed until the application supplies the label's file operations.
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
     for (const auto& [id, popis] : {std::pair{kIdExport, QStringLiteral("Export návěští >>")},
@@ -54,6 +53,8 @@ CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
         auto* button = new QPushButton(popis, this);
         SetDlgCtrlID(button, id);
         button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { id == kIdExport ? OnExport() : OnImport(); });
         tlacitka->addWidget(button);
     }
     sloupec->addLayout(tlacitka);
@@ -89,6 +90,36 @@ void CUiKNavestiUzivFrm::OnInitialUpdate()
     m_seznam->setColumnCount(0);
     InsertListColumnId(m_seznam, 0, 0, 5703, -1, kColFmtRight, 80);
     InsertListColumnId(m_seznam, 1, 1, 5704, -1, kColFmtLeft, 400);
+    NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet);
+}
+
+void CUiKNavestiUzivFrm::SetSoubory(SouborNavesti exportovat, SouborNavesti importovat)
+{
+    m_export = std::move(exportovat);
+    m_import = std::move(importovat);
+    if (QWidget* tlacitko = GetDlgItem(this, kIdExport))
+        tlacitko->setEnabled(bool(m_export));
+    if (QWidget* tlacitko = GetDlgItem(this, kIdImport))
+        tlacitko->setEnabled(bool(m_import));
+}
+
+void CUiKNavestiUzivFrm::OnExport()
+{
+    if (!m_export || !ValidateAndSave())
+        return;
+    m_export(m_mapa.GetData().GetKod());
+}
+
+void CUiKNavestiUzivFrm::OnImport()
+{
+    if (!m_import)
+        return;
+    CBoKNavestiUzivWiz& wiz = m_mapa.GetData();
+    m_import(wiz.GetKod());
+    // The label's filters as the import left them.
+    if (wiz.GetKod() != 0)
+        wiz.LoadNavesti(wiz.GetKod());
+    LoadControls();
     NaplnSeznamSlozek(m_seznam, wiz.GetFiltry(), m_pocet);
 }
 

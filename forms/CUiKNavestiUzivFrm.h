@@ -5,6 +5,7 @@
 #include "forms/CUiXKontrolaFrm.h"
 
 #include <QtGlobal>
+#include <functional>
 
 class CAoFiltryNavesti;
 class CUiListCtrlEx;
@@ -31,6 +32,15 @@ public:
 
     // The stored label to show; 0 (the default) for a new one.
     void SetNavesti(qint16 kod) { m_kod = kod; }
+    // The label's file operations, which the application supplies (the files are the label
+    // list's): export of the label's code, import into the firm's labels. Without them the
+    // buttons stay greyed.
+    using SouborNavesti = std::function<void(qint16 kod)>;
+    void SetSoubory(SouborNavesti exportovat, SouborNavesti importovat);
+    // "Export návěští >>": the form is validated and saved first; only then is the label
+    // exported. "<< Import návěští": the import, then the label's filters read again.
+    void OnExport();
+    void OnImport();
     CBoKNavestiUzivWiz& GetKontroler() { return m_mapa.GetData(); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
@@ -54,6 +64,8 @@ private:
     CUiListCtrlEx* m_seznam = nullptr;
     QLabel* m_pocet = nullptr;
     qint16 m_kod = 0;
+    SouborNavesti m_export;
+    SouborNavesti m_import;
     // The page of the component sheet shown last.
     int m_stranka = 0;
 };

@@ -819,14 +819,7 @@ void CUiSeznKonfView::OnImport()
 
 std::optional<bool> CUiSeznKonfView::VolbaPrepsat()
 {
-    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
-                       platform::tr(kTextImportNavesti), QMessageBox::Ok | QMessageBox::Cancel,
-                       window());
-    auto* volba = new QCheckBox(platform::tr(kTextPrepsatFiltry), &otazka);
-    otazka.setCheckBox(volba);
-    if (otazka.exec() != QMessageBox::Ok)
-        return std::nullopt;
-    return volba->isChecked();
+    return VolbaPrepsatNavesti(window());
 }
 
 bool CUiSeznKonfView::ZeptatAnoNe(const QString& text)
@@ -838,30 +831,7 @@ bool CUiSeznKonfView::ZeptatAnoNe(const QString& text)
 
 int CUiSeznKonfView::ImportUzivNavesti(const QString& cesta, bool prepsat)
 {
-    CBoNavestiUzivImport import([this] { return ZeptatAnoNe(platform::tr(kOtazkaAutomaticky)); });
-    const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, true);
-    if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
-        Oznamit(kSouborNelze, vysledek.chybaCesta);
-        return 0;
-    }
-    if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
-        Oznamit(kImportProblem, vysledek.logCesta);
-    if (import.GetNavesti().empty()) {
-        if (vysledek.stav == SeznamImportVysledek::kHotovo)
-            Oznamit(kImportNic, cesta);
-        return 0;
-    }
-    // The labels read before a faulty line are stored as well.
-    int pridane = 0;
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        pridane = import.Ulozit(
-            *CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), prepsat,
-            [this](const QString& nazev) {
-                return ZeptatAnoNe(
-                    platform::tr(kOtazkaPrepsat).replace(QStringLiteral("%s"), nazev));
-            });
-        return true;
-    });
+    const int pridane = ImportovatNavestiUziv(window(), cesta, prepsat);
     OnUpdate();
     return pridane;
 }
@@ -871,19 +841,7 @@ QString CUiSeznKonfView::ExportUzivNavesti()
     const int radek = GetSelectedRow();
     if (radek < 0)
         return {};
-    const QString cesta = NavestiSouborCesta(m_archiv, QDateTime::currentDateTime());
-    const QString text = FormatNavestiExport(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(),
-                                             {qint16(GetRowData(radek))});
-    if (m_archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
-        Oznamit(kSouborNelze, cesta);
-        return {};
-    }
-    QString zprava = platform::tr(kExportNavestiHotovo);
-    zprava.replace(QStringLiteral("%s"), cesta);
-    QMessageBox hotovo(QMessageBox::Information, QApplication::applicationName(), zprava,
-                       QMessageBox::Ok, window());
-    hotovo.exec();
-    return cesta;
+    return ExportovatNavestiUziv(window(), m_archiv, qint16(GetRowData(radek)));
 }
 
 bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)

@@ -3,8 +3,15 @@
 #include "common/VetaPole.h"
 #include "db/CDaoFiltryNavestiCil.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/ZapisVTransakci.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "views/UzivCiselnikSoubor.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QMessageBox>
 #include <map>
 #include <set>
 
@@ -194,4 +201,87 @@ int CBoNavestiUzivImport::Ulozit(CDaoZulpasData& data, qint32 firma, bool prepsa
         }
     }
     return pridane;
+}
+
+namespace {
+
+constexpr int kNavSouborNelze = 61697;
+constexpr int kNavImportProblem = 15476;
+constexpr int kNavImportNic = 16993;
+constexpr int kNavExportHotovo = 5857;
+constexpr int kNavTextImport = 5852;
+constexpr int kNavTextPrepsatFiltry = 5853;
+constexpr int kNavOtazkaAutomaticky = 5854;
+constexpr int kNavOtazkaPrepsat = 10203;
+
+void navOznamit(QWidget* okno, int textId, const QString& argument, QMessageBox::Icon ikona)
+{
+    QString text = platform::tr(textId);
+    text.replace(QStringLiteral("%s"), argument);
+    text.replace(QStringLiteral("%d"), argument);
+    QMessageBox zprava(ikona, QApplication::applicationName(), text, QMessageBox::Ok, okno);
+    zprava.exec();
+}
+
+bool navAnoNe(QWidget* okno, const QString& text)
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(), text,
+                       QMessageBox::Yes | QMessageBox::No, okno);
+    return otazka.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod)
+{
+    const QString cesta = NavestiSouborCesta(archiv, QDateTime::currentDateTime());
+    const QString text =
+        FormatNavestiExport(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), {kod});
+    if (archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+        navOznamit(okno, kNavSouborNelze, cesta, QMessageBox::Warning);
+        return {};
+    }
+    navOznamit(okno, kNavExportHotovo, cesta, QMessageBox::Information);
+    return cesta;
+}
+
+int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat)
+{
+    CBoNavestiUzivImport import(
+        [okno] { return navAnoNe(okno, platform::tr(kNavOtazkaAutomaticky)); });
+    const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, true);
+    if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
+        navOznamit(okno, kNavSouborNelze, vysledek.chybaCesta, QMessageBox::Warning);
+        return 0;
+    }
+    if (vysledek.stav == SeznamImportVysledek::kChybaRadku)
+        navOznamit(okno, kNavImportProblem, vysledek.logCesta, QMessageBox::Warning);
+    if (import.GetNavesti().empty()) {
+        if (vysledek.stav == SeznamImportVysledek::kHotovo)
+            navOznamit(okno, kNavImportNic, cesta, QMessageBox::Warning);
+        return 0;
+    }
+    // The labels read before a faulty line are stored as well.
+    int pridane = 0;
+    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        pridane = import.Ulozit(
+            *CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), prepsat,
+            [okno](const QString& nazev) {
+                return navAnoNe(
+                    okno, platform::tr(kNavOtazkaPrepsat).replace(QStringLiteral("%s"), nazev));
+            });
+        return true;
+    });
+    return pridane;
+}
+
+std::optional<bool> VolbaPrepsatNavesti(QWidget* okno)
+{
+    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                       platform::tr(kNavTextImport), QMessageBox::Ok | QMessageBox::Cancel, okno);
+    auto* volba = new QCheckBox(platform::tr(kNavTextPrepsatFiltry), &otazka);
+    otazka.setCheckBox(volba);
+    if (otazka.exec() != QMessageBox::Ok)
+        return std::nullopt;
+    return volba->isChecked();
 }

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CDaoZulpasData;
+class QWidget;
 
 // The exchange file of the firm's user labels (a UZIV_NAV file): per label a record 280 (codes
 // from 2000) or 290 (lower codes) with its name and note, then a record 282 per filter item;
@@ -68,3 +70,14 @@ private:
     bool m_automaticky = false;
     std::vector<NavestiImport> m_navesti;
 };
+
+// The label's file as the clerk makes it, from the label list or the label form: label `kod`
+// of the open firm written to a new UZIV_NAV file in `archiv`, and the clerk told where (or
+// that it could not be written). The file's path; empty when none was written.
+QString ExportovatNavestiUziv(QWidget* okno, const QString& archiv, qint16 kod);
+// The labels of the UZIV_NAV file `cesta` taken into the open firm in one transaction, the
+// questions and messages shown over `okno`; with `prepsat` a matched label's note and filter
+// are replaced. The number of labels added.
+int ImportovatNavestiUziv(QWidget* okno, const QString& cesta, bool prepsat);
+// The question before an import: Ok with the "overwrite filters" box, or none when cancelled.
+std::optional<bool> VolbaPrepsatNavesti(QWidget* okno);

@@ -164,6 +164,46 @@ TEST_F(NavestiUzivFrmTest, ALabelWithoutANameOrWithAnotherLabelsNameIsRefused)
     EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV")), 1);
 }
 
+TEST_F(NavestiUzivFrmTest, ExportSavesTheLabelFirstAndImportReadsItsFiltersAgain)
+{
+    CUiKNavestiUzivFrm view;
+    otevrit(view);
+    QList<qint16> vyvezene;
+    QList<qint16> dovezene;
+    qint16 prevzato = 0;
+    view.SetSoubory([&](qint16 kod) { vyvezene << kod; },
+                    [&](qint16 kod) {
+                        dovezene << kod;
+                        // The file names the label as the firm has it; the import adds a filter.
+                        Ulozit([&] {
+                            prevzato = data.InsertNavestiUziv(kFirma, QStringLiteral("Jine"),
+                                                              QString(), false);
+                        });
+                    });
+    auto* exportovat = qobject_cast<QPushButton*>(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdExport));
+    ASSERT_NE(exportovat, nullptr);
+    ASSERT_TRUE(exportovat->isEnabled());
+
+    // Without a name the label cannot be saved, so nothing is exported.
+    QTest::mouseClick(exportovat, Qt::LeftButton);
+    EXPECT_TRUE(vyvezene.isEmpty());
+    EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV")), 0);
+
+    psat(&view, CUiKNavestiUzivFrm::kIdNazev, QStringLiteral("Mzdy celkem"));
+    QTest::mouseClick(exportovat, Qt::LeftButton);
+    const qint16 kod = view.GetKontroler().GetKod();
+    ASSERT_GE(kod, 2000);
+    EXPECT_EQ(vyvezene, QList<qint16>{kod});
+    EXPECT_EQ(radekNavesti(kod), "Mzdy celkem|");
+
+    QTest::mouseClick(GetDlgItem(&view, CUiKNavestiUzivFrm::kIdImport), Qt::LeftButton);
+    EXPECT_EQ(dovezene, QList<qint16>{kod});
+    EXPECT_NE(prevzato, 0);
+    // The label stays the one shown, read again.
+    EXPECT_EQ(view.GetKontroler().GetKod(), kod);
+    EXPECT_EQ(view.GetKontroler().m_nazev, QStringLiteral("Mzdy celkem"));
+}
+
 TEST_F(NavestiUzivFrmTest, AStoredLabelListsOnlyWhatItsFiltersTake)
 {
     // Class 1 without 1100: an inclusion by class and an exclusion by code.
