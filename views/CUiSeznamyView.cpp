@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKOdpracDlg.h"
@@ -13,6 +14,7 @@
 #include "forms/CUiKPrumvydDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKZapvydDlg.h"
+#include "forms/CUiKZuctRokPsh.h"
 #include "forms/NeprOtevreni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -596,6 +598,8 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             else
                 dlg.emplace(&s->m_pomery, pomerPos, k, okno);
             vysledek = spustitFormular(*dlg, pristup(r.pomer));
+        } else if (!sPomerem && p && k == CAoKZuctRokData::kKodZuctovani) {
+            vysledek = CUiKZuctRokPsh::OtevritZeSeznamu(p, false, true, pristup(0) != 0, okno);
         } else if (!sPomerem && p && k == 3027) {
             CUiKPracPojZaklDlg dlg(p, okno);
             vysledek = spustitFormular(dlg, pristup(0));
@@ -608,7 +612,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             vysledek = spustitFormular(dlg, pristup(0));
         }
     }
-    // Forms of items not built yet (the health insurer, the tax settlement, the child reliefs,
+    // Forms of items not built yet (the health insurer, the child reliefs,
     // the premium reliefs, the relation's tax form and the advances and deductions) open
     // nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
