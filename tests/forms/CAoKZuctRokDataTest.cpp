@@ -6,6 +6,8 @@
 #include "ZuctRokFixture.h"
 #include "forms/CBoKZuctRok1Wiz.h"
 #include "forms/CBoKZuctRok2Wiz.h"
+#include "forms/CUiKZuctRok1Ppg.h"
+#include "forms/CUiKZuctRok2Ppg.h"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +187,23 @@ TEST_F(ZuctRokDataTest, AnotherComponentIsNotWritten)
     EXPECT_EQ(d.m_neulozeno, 0);
     EXPECT_TRUE(zuctovani().empty());
     EXPECT_EQ(pocet(kKodKc), 0);
+}
+
+// The pages' templates follow the settlement year: up to 2004, 2005, and from 2006.
+TEST(ZuctRokSablonyTest, TheSettlementYearChoosesThePagesTemplates)
+{
+    const struct
+    {
+        int rok;
+        int zaklad;
+        int vypocet;
+    } pripady[] = {{1999, 13015, 13018},
+                   {2004, 13015, 13018},
+                   {2005, 13016, 13019},
+                   {2006, 13014, 13017},
+                   {2009, 13014, 13017}};
+    for (const auto& c : pripady) {
+        EXPECT_EQ(CUiKZuctRok1Ppg::GetDialogId(c.rok), c.zaklad) << c.rok;
+        EXPECT_EQ(CUiKZuctRok2Ppg::GetDialogId(c.rok), c.vypocet) << c.rok;
+    }
 }
