@@ -9,7 +9,7 @@
 
 namespace {
 
-bool platne(const COleDateTime& datum)
+bool duplppPlatne(const COleDateTime& datum)
 {
     return datum.GetStatus() == COleDateTime::valid;
 }
@@ -17,10 +17,10 @@ bool platne(const COleDateTime& datum)
 // Whether the two relations overlap in time; a relation without an end goes on.
 bool prekryvaji(const CBoKDuplppWiz::Pomer& a, const CBoKDuplppWiz::Pomer& b)
 {
-    if (!platne(a.zacatek) || !platne(b.zacatek))
+    if (!duplppPlatne(a.zacatek) || !duplppPlatne(b.zacatek))
         return false;
-    const bool aDrive = platne(a.konec) && a.konec < b.zacatek;
-    const bool bDrive = platne(b.konec) && b.konec < a.zacatek;
+    const bool aDrive = duplppPlatne(a.konec) && a.konec < b.zacatek;
+    const bool bDrive = duplppPlatne(b.konec) && b.konec < a.zacatek;
     return !aDrive && !bDrive;
 }
 
@@ -153,13 +153,14 @@ void CBoKDuplppWiz::Sloucit()
     }
     // Both combined: the earlier start and the later end (no end goes on and stays empty);
     // the description and kind of the relation that began later, whose data are the newer.
-    const bool novyPozdeji = !platne(m_existujici.zacatek) ||
-                             (platne(m_novy.zacatek) && !(m_novy.zacatek < m_existujici.zacatek));
+    const bool novyPozdeji =
+        !duplppPlatne(m_existujici.zacatek) ||
+        (duplppPlatne(m_novy.zacatek) && !(m_novy.zacatek < m_existujici.zacatek));
     m_slouceny = novyPozdeji ? m_novy : m_existujici;
-    if (platne(m_novy.zacatek) && platne(m_existujici.zacatek))
+    if (duplppPlatne(m_novy.zacatek) && duplppPlatne(m_existujici.zacatek))
         m_slouceny.zacatek =
             m_novy.zacatek < m_existujici.zacatek ? m_novy.zacatek : m_existujici.zacatek;
-    if (!platne(m_novy.konec) || !platne(m_existujici.konec))
+    if (!duplppPlatne(m_novy.konec) || !duplppPlatne(m_existujici.konec))
         m_slouceny.konec = InitDatumNull();
     else
         m_slouceny.konec = m_novy.konec < m_existujici.konec ? m_existujici.konec : m_novy.konec;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kTextNezadano = 6528;
+constexpr int kRozpocetNezadano = 6528;
 constexpr double kTisic = 1000.0;
 constexpr quint8 kCiselnikZmen = 20;
 
@@ -150,7 +150,7 @@ void CBoKSRozpocetWiz::RefreshStredCinnZak(const CBoStavRozp* rozpocet)
 
 void CBoKSRozpocetWiz::LoadTypText()
 {
-    m_druhText = platform::tr(kTextNezadano);
+    m_druhText = platform::tr(kRozpocetNezadano);
     for (const DruhText& d : kDruhy) {
         if (d.druh == m_druh)
             m_druhText = platform::tr(d.text);
@@ -253,10 +253,10 @@ int CBoKSRozpocetWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     KontrolaPrvekSink sink(*prvek);
     switch (controlId) {
     case kIdStredisko:
-        sink.AddKategorie(kTextNezadano, &CDaoZulpasData::FillComboStredCinnZak, m_strcinzak);
+        sink.AddKategorie(kRozpocetNezadano, &CDaoZulpasData::FillComboStredCinnZak, m_strcinzak);
         return 1;
     case kIdDruh:
-        sink.AddText(kTextNezadano, 0);
+        sink.AddText(kRozpocetNezadano, 0);
         for (const DruhText& d : kDruhy)
             sink.AddText(d.text, d.druh);
         return 1;

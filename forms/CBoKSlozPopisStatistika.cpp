@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kTextNezadano = 6392;
+constexpr int kStatistikaNezadano = 6392;
 constexpr int kPrvniTextUkazatele = 4530;
 
 } // namespace
@@ -67,7 +67,7 @@ int CBoKSlozPopisStatistika::SetupControl(IKontrolaOkno* okno, int controlId, in
     if (!prvek || !prvek->m_polozky.isEmpty())
         return 0;
     QString text;
-    LoadStringJazyk(text, kTextNezadano, 1);
+    LoadStringJazyk(text, kStatistikaNezadano, 1);
     prvek->m_polozky.append(text);
     prvek->m_data.append(0);
     for (int pozice = 0; pozice < kPocetUkazatelu; ++pozice) {

@@ -5,6 +5,7 @@
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/Datum.h"
+#include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKDanpojDlg.h"
 #include "forms/CUiKMzdaDlg.h"
@@ -15,6 +16,7 @@
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZapvydDlg.h"
+#include "forms/CUiKZuctRokPsh.h"
 #include "forms/NeprOtevreni.h"
 #include "forms/SpustitFormular.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -590,6 +592,8 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             else
                 dlg.emplace(&s->m_pomery, pomerPos, k, okno);
             vysledek = SpustitFormular(*dlg, pristup(r.pomer));
+        } else if (!sPomerem && p && k == CAoKZuctRokData::kKodZuctovani) {
+            vysledek = CUiKZuctRokPsh::OtevritZeSeznamu(p, false, true, pristup(0) != 0, okno);
         } else if (!sPomerem && p && k == 3027) {
             CUiKPracPojZaklDlg dlg(p, okno);
             vysledek = SpustitFormular(dlg, pristup(0));
@@ -608,8 +612,8 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         nastavLokator(viewId, r);
         vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno);
     }
-    // Forms of items not built yet (the health insurer, the tax settlement, the child reliefs
-    // and the premium reliefs) open nothing.
+    // Forms of items not built yet (the health insurer, the child reliefs and the premium
+    // reliefs) open nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)
         m_stav.UpdateAllViews();

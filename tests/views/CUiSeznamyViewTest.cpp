@@ -7,8 +7,10 @@
 #include "../forms/DovolOkna.h"
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
+#include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKZuctRokPsh.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiSocPojDlg.h"
@@ -301,6 +303,32 @@ TEST_F(SeznamyViewTest, SocialSecurityRowOpensTheOfficeDialog)
     EXPECT_EQ(cislo, "7001011234");
     EXPECT_EQ(m_stav.obnoveni, 1);
     EXPECT_EQ(m_pohled->GetSelectedRow(), 0);
+}
+
+// The settlement row of the tax list (item 3013 of the employee's month, the settlement of
+// 2008 requested) opens the settlement sheet; the correction 300 typed there is kept negated
+// in the item's rate, and the list is refreshed.
+TEST_F(SeznamyViewTest, SettlementRowOpensTheSettlementSheet)
+{
+    CBoMzdyStroj& s = mesic(3, 2009, [](CBoMzdyStroj& s) {
+        definuj(CAoKZuctRokData::kKodZuctovani, 108, 0, CAoObdobi(3, 2009)); // DANE_VYPOCET
+        s.AddDanRokVlastni(2008, true);
+        s.m_mesic.InsertPolozka(celyPolozka(CAoKZuctRokData::kKodZuctovani, 0, 0, 0, 0));
+    });
+    otevrit(CUiSeznamyView::kDane);
+    const int radek = radekKodu(CAoKZuctRokData::kKodZuctovani, 0);
+    ASSERT_GE(radek, 0);
+    vOkne([](QWidget* okno) {
+        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(okno);
+        ASSERT_NE(sheet, nullptr);
+        dovolPsat(&sheet->GetVypocet(), CUiKZuctRok2Ppg::kIdOprava, QStringLiteral("300"));
+        dovolKlik(okno, 1);
+    });
+    dvojklikNaRadek(radek);
+    const CBoMzdaS* p = s.GetPracMes()->FindPolozka(0, CAoKZuctRokData::kKodZuctovani, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sazba, -300);
+    EXPECT_EQ(m_stav.obnoveni, 1);
 }
 
 // A component with a shortcut letter is inserted with Ctrl and the letter.
