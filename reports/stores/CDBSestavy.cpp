@@ -3,6 +3,7 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/CisloUctu.h"
 #include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -10,17 +11,9 @@
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
+#include "reports/stores/SestavySqlKlauzule.h"
 
 #include <QStringList>
-
-namespace {
-
-QString cislo(qint64 value)
-{
-    return QString::number(value);
-}
-
-} // namespace
 
 CDBSestavy::CDBSestavy() = default;
 
@@ -62,9 +55,9 @@ void CDBSestavy::RefreshFiltry()
 
 void CDBSestavy::formatFiltry()
 {
-    m_uzivFiltr = QStringLiteral("firma_id=") + cislo(m_firmaId) +
-                  QStringLiteral(" AND uzivatel_id=") + cislo(m_uzivatelId) + u' ';
-    m_firmaFiltr = QStringLiteral("firma_id=") + cislo(m_firmaId) + u' ';
+    m_uzivFiltr = QStringLiteral("firma_id=") + SqlCislo(m_firmaId) +
+                  QStringLiteral(" AND uzivatel_id=") + SqlCislo(m_uzivatelId) + u' ';
+    m_firmaFiltr = QStringLiteral("firma_id=") + SqlCislo(m_firmaId) + u' ';
 }
 
 // ---- stores ----
@@ -73,7 +66,7 @@ CDaoSqlText CDBSestavy::StoreFiltr(std::optional<qint16> kodData) const
 {
     CDaoSqlText filtr(m_uzivFiltr);
     if (kodData)
-        filtr += QStringLiteral("AND kod_data=") + cislo(*kodData);
+        filtr += QStringLiteral("AND kod_data=") + SqlCislo(*kodData);
     return filtr;
 }
 
@@ -100,6 +93,35 @@ int CDBSestavy::SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStran
         ++preskoceno;
     }
     return preskoceno;
+}
+
+QVariant CDBSestavy::textHodnota(const QString& text)
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+void CDBSestavy::vlozRadek(const QString& tabulka, const Sloupce& sloupce)
+{
+    QStringList nazvy;
+    for (const auto& sloupec : sloupce)
+        nazvy << QString::fromLatin1(sloupec.first);
+    CDaoSqlText sql(QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") +
+                    nazvy.join(u',') + QStringLiteral(") VALUES ("));
+    for (std::size_t i = 0; i < sloupce.size(); ++i) {
+        if (i > 0)
+            sql += ",";
+        sql.appendValue(sloupce[i].second);
+    }
+    sql += ")";
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    try {
+        m_database->Execute(sql);
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+    }
+    stav->CommitTrans();
 }
 
 // ---- scalar queries ----
@@ -330,8 +352,8 @@ void CDBSestavy::LoadBankSpojeni()
     const qint32 orgFirmy = CBoCasovyStav::GetOrgId();
     CDaoBankSpoj rs(m_database);
     rs.m_strFilter =
-        CDaoSqlText(cislo(m_firmaId) + QStringLiteral("=firma_id AND (pracovnik_id IS NULL OR "
-                                                      "pracovnik_id=0)"));
+        CDaoSqlText(SqlCislo(m_firmaId) + QStringLiteral("=firma_id AND (pracovnik_id IS NULL OR "
+                                                         "pracovnik_id=0)"));
     // Table order is key order; without it the database may read the rows by an index.
     rs.m_strSort = QStringLiteral("bspoj_id");
     rs.Open();

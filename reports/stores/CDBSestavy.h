@@ -9,9 +9,11 @@
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
 #include "reports/stores/CAoPlatbaInfo.h"
+#include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <map>
 #include <memory>
@@ -23,6 +25,7 @@ class CAoOrganAdresa;
 class COleDateTime;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
+class CDaoSestPrehlSocp;
 class CDaoSestPrehlZdrp;
 class CDaoZulpasData;
 
@@ -186,7 +189,108 @@ public:
     void SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
                       qint32& prijem, qint32& pojistZam, qint32& pojistOrg);
 
+    // ---- social-insurance premium overview store (ZSEST_PREHL_SOCP) ----
+    // The values of one row as its source writes them (relation 0: the employee's row).
+    struct PrehlSocpZapis
+    {
+        qint32 firmaId = 0;
+        qint32 pracovnikId = 0;
+        quint16 pomerId = 0;
+        qint32 socspravaId = 0;
+        bool ucastPoj = false;
+        bool nemPoj = false;
+        bool duchPoj = false;
+        bool maxPoj = false;
+        quint8 druhCinnosti = 0;
+        quint8 malkrat = 0;
+        QString popisPracPom;
+        QString uplneJmeno;
+        QString rodneCislo;
+        qint16 ppomStav = 0;
+        quint8 koefPoj = 0;
+        quint8 koefDen = 0;
+        qint32 nemppoj_zap_prijem = 0;
+        qint32 nemppoj_pojist_org = 0;
+        qint32 nemppoj_pojist_zam = 0;
+        qint32 nempmes_pojist_slv = 0;
+        qint32 nempmim_pojist_slv = 0;
+        qint32 nempmes_oprava_slv = 0;
+        qint32 nempmim_oprava_slv = 0;
+        qint32 duchpoj_zap_prijem = 0;
+        qint32 duchpoj_pojist_org = 0;
+        qint32 duchpoj_pojist_zam = 0;
+        qint32 nahrmzdy_kc = 0;
+        qint16 vyl_doby = 0;
+        qint16 absence = 0;
+        qint16 nemoc_dny = 0;
+        qint32 nemoc_kc = 0;
+        qint16 osetrovani_dny = 0;
+        qint32 osetrovani_kc = 0;
+        qint32 materstvi_kc = 0;
+        qint16 materstvi_n = 0;
+        qint32 vyrovnani_kc = 0;
+        qint16 vyrovnani_n = 0;
+        qint32 infoOrg = 0;
+    };
+    // The seventeen premium, compensation and benefit sums of an office.
+    struct PrehlSocpPojistne
+    {
+        qint32 nemppojPojistZam = 0;
+        qint32 nemppojPojistOrg = 0;
+        qint32 duchpojPojistOrg = 0;
+        qint32 duchpojPojistZam = 0;
+        qint32 nahrmzdy = 0;
+        qint32 nempmesPojistSlv = 0;
+        qint32 nempmimPojistSlv = 0;
+        qint32 nempmesOpravaSlv = 0;
+        qint32 nempmimOpravaSlv = 0;
+        qint32 nemocDny = 0;
+        qint32 nemocKc = 0;
+        qint32 osetrovaniDny = 0;
+        qint32 osetrovaniKc = 0;
+        qint32 materstviN = 0;
+        qint32 materstviKc = 0;
+        qint32 vyrovnaniN = 0;
+        qint32 vyrovnaniKc = 0;
+    };
+    void CreatePrehlSocp();
+    void BeginPrehlSocp(quint16 kodData);
+    void EndPrehlSocp(quint16 kodData) { Q_UNUSED(kodData); }
+    void ClosePrehlSocp();
+    void InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek);
+    // Sickness and pension income of the office's rows in state 1 (of one employee when
+    // `pracovnik` is not 0; relation rows or the employees' rows); true when a row came.
+    bool SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                            qint32& nemPrijem, qint32& duchPrijem);
+    // The same selection without the state condition: the premium and benefit sums.
+    bool SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                              PrehlSocpPojistne& soucty);
+    // The offices of the overview: every office organisation of the firm with `zOrganizaci`,
+    // else those with relation rows (of the employee when not 0).
+    void ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
+                             bool zOrganizaci);
+    void ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy);
+    // One page (from 1) of the office's relation rows by full name and relation; income and
+    // employee's premium of sickness insurance when `nemocenske`, else of pension insurance.
+    void ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                       std::vector<CAoPrehlSocpRadek>& radky, int strana, int naStranu);
+    void SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                      qint32& prijem, qint32& pojistZam);
+    // Relation rows, or employees with `zaPracovniky` (then split by the discount), of the
+    // office; with `koefDen` only rows with a day coefficient.
+    void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                        bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet);
+
 private:
+    using Sloupce = std::vector<std::pair<const char*, QVariant>>;
+    // Inserts one row (the columns with their values, all bound) in a transaction scope of the
+    // period state; a failure is shown and the run goes on.
+    void vlozRadek(const QString& tabulka, const Sloupce& sloupce);
+    // An empty text is stored as NULL.
+    static QVariant textHodnota(const QString& text);
+    CDaoSqlText prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                               bool duchodove) const;
+    QString odvozenaTabulkaKonec() const;
     CDaoSqlText prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const;
     void initZaklad(CDaoZulpasData& data);
     void formatFiltry();
@@ -214,4 +318,5 @@ private:
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
     std::unique_ptr<CDaoSestPrehlZdrp> m_prehlZdrp;
+    std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
 };

@@ -8,26 +8,13 @@
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavySqlKlauzule.h"
 
 namespace {
-
-constexpr qint32 kOracle = 6;
-
-// Participation and health-insurance clauses of the readers.
-QString ucastKlauzule(bool ucast)
-{
-    return ucast ? QStringLiteral(" AND ucast_poj<>0 ") : QStringLiteral(" AND ucast_poj=0 ");
-}
 
 QString zdravotniKlauzule(bool zdravotni)
 {
     return zdravotni ? QStringLiteral(" AND (zdr_poj<>0) ") : QStringLiteral(" AND (zdr_poj=0) ");
-}
-
-// An empty text is stored as NULL.
-QVariant textHodnota(const QString& text)
-{
-    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
 } // namespace
@@ -55,7 +42,7 @@ void CDBSestavy::ClosePrehlZdrp()
 
 void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& r)
 {
-    const std::pair<const char*, QVariant> sloupce[] = {
+    const Sloupce sloupce = {
         {"firma_id", r.firmaId},
         {"uzivatel_id", m_uzivatelId},
         {"pracovnik_id", r.pracovnikId},
@@ -80,29 +67,7 @@ void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& r)
         {"pojist_org", r.pojistOrg},
     };
     CreatePrehlZdrp();
-    CDaoSqlText sql(QStringLiteral("INSERT INTO ") + m_prehlZdrp->GetTableName() +
-                    QStringLiteral(" ("));
-    QStringList nazvy;
-    for (const auto& [nazev, hodnota] : sloupce)
-        nazvy << QString::fromLatin1(nazev);
-    sql += nazvy.join(u',') + QStringLiteral(") VALUES (");
-    bool prvni = true;
-    for (const auto& [nazev, hodnota] : sloupce) {
-        if (!prvni)
-            sql += ",";
-        prvni = false;
-        sql.appendValue(hodnota);
-    }
-    sql += ")";
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    try {
-        m_database->Execute(sql);
-    } catch (const CDaoException& e) {
-        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
-    }
-    stav->CommitTrans();
+    vlozRadek(m_prehlZdrp->GetTableName(), sloupce);
 }
 
 CDaoSqlText CDBSestavy::prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const
@@ -110,7 +75,7 @@ CDaoSqlText CDBSestavy::prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool 
     CDaoSqlText sql(QStringLiteral(" WHERE ") + m_uzivFiltr +
                     QStringLiteral(" AND pomer_id<>0 AND kod_data=") + QString::number(kodData) +
                     QStringLiteral(" AND zdrpojist_id=") + QString::number(pojistovna) +
-                    ucastKlauzule(ucast));
+                    UcastKlauzule(ucast));
     return sql;
 }
 
@@ -138,7 +103,7 @@ void CDBSestavy::CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, 
                     "(SELECT pracovnik_id, koef_poj FROM ZSEST_PREHL_ZDRP");
     sql += prehlZdrpVyber(kodData, pojistovna, ucast);
     sql += zdravotniKlauzule(zdravotni);
-    sql += m_data && m_data->GetDatabaseKind() == kOracle ? ") " : ") AS SUMP_PREHL_SOCP";
+    sql += odvozenaTabulkaKonec();
     CDaoODBCRecordset rs(m_database);
     rs.OpenSQL(sql);
     if (rs.IsEOF())
