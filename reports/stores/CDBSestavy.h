@@ -25,7 +25,12 @@ class CAoOrganAdresa;
 class COleDateTime;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
+class CBoMzdyStroj;
+class CBoNemDavkyRozh;
 class CDaoSestPrehlSocp;
+class CDaoSestZadNem;
+class CDaoSestZadNemNesch;
+class CDaoSestZadNemRozhObd;
 class CDaoSestPrehlZdrp;
 class CDaoZulpasData;
 
@@ -281,6 +286,22 @@ public:
     void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
                         bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet);
 
+    // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
+    // Empties the report user's claims of the three tables and opens them; a failed open is
+    // passed on.
+    void BeginZadostNem();
+    // Writes one claim of the engine's open employee: its row, its incapacity periods
+    // (numbered from 1) and its decisive-period months.
+    void InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
+                         const CBoNemDavkyRozh& zadost, const QString& trideni);
+    void CloseZadostNem();
+    // The keys of the stored claims, in the database's order.
+    void ListZadostNemKlice(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
+                            std::vector<qint32>& cisla);
+    // Reads a claim back; without a claim row the record's values stay, but its periods and
+    // months are replaced by what the other tables hold for the key.
+    void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
+
 private:
     using Sloupce = std::vector<std::pair<const char*, QVariant>>;
     // Inserts one row (the columns with their values, all bound) in a transaction scope of the
@@ -319,4 +340,7 @@ private:
     CDaoSqlText m_posledniSelect;
     std::unique_ptr<CDaoSestPrehlZdrp> m_prehlZdrp;
     std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
+    std::unique_ptr<CDaoSestZadNem> m_zadNem;
+    std::unique_ptr<CDaoSestZadNemNesch> m_zadNemNesch;
+    std::unique_ptr<CDaoSestZadNemRozhObd> m_zadNemRozhObd;
 };
