@@ -26,6 +26,7 @@
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestReldpRecordsets.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -364,6 +365,10 @@ void addReportStoreTables(SchemaBuilder& b)
     b.table<CDaoSestZadNem>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestZadNemNesch>("").index("firma_id uzivatel_id pracovnik_id");
     b.table<CDaoSestZadNemRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestEldp04>("").index("firma_id uzivatel_id pracovnik_id eldpRok");
+    b.table<CDaoSestRELDP09Prac>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
+    b.table<CDaoSestRELDP09Poj>("").index(
+        "firma_id uzivatel_id pracovnik_id sprava_id stranka radek");
 }
 
 QString mediumFrom(const char* table, const char* alias, const char* id, int typLst)

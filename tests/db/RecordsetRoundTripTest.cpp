@@ -25,6 +25,7 @@
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -184,6 +185,9 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestZadNem", make<CDaoSestZadNem>, {}},
         {"CDaoSestZadNemNesch", make<CDaoSestZadNemNesch>, {}},
         {"CDaoSestZadNemRozhObd", make<CDaoSestZadNemRozhObd>, {}},
+        {"CDaoSestEldp04", make<CDaoSestEldp04>, {}},
+        {"CDaoSestRELDP09Prac", make<CDaoSestRELDP09Prac>, {}},
+        {"CDaoSestRELDP09Poj", make<CDaoSestRELDP09Poj>, {}},
     };
     return classes;
 }

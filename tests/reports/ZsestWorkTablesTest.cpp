@@ -79,6 +79,11 @@ TEST_F(ZsestWorkTablesTest, AFreshDataSetHasTheColumnsWithTheirTypes)
         {"ZSEST_P104", "r0604:INT"},
         {"ZSEST_PREHVYUCTFIN", "hodnota_text:VARCHAR(255)"},
         {"ZSEST_DAVKA_UCETNI", "umedium_id:INT"},
+        {"ZSEST_ELDP2004", "eldpDnyM12:TEXT"},
+        {"ZSEST_ELDP2004", "zaklVym12:INT"},
+        {"ZSEST_RELDP09_POJ", "doby_odecet12:SMALLINT"},
+        {"ZSEST_RELDP09_POJ", "s1_12:BOOLEAN"},
+        {"ZSEST_RELDP09_PRAC", "stat:VARCHAR(2)"},
     };
     for (const auto& [table, column] : cases)
         EXPECT_TRUE(columns(QString::fromLatin1(table)).contains(QString::fromLatin1(column)))
