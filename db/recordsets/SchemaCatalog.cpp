@@ -20,8 +20,13 @@
 #include "db/recordsets/StavRecordsets.h"
 #include "db/recordsets/UcetniRecordsets.h"
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
+#include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestReldpRecordsets.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -321,6 +326,51 @@ void addReportWorkTables(SchemaBuilder& b)
     b.table<CDaoSestDpzv2F>("").index("firma_id uzivatel_id pracovnik_id rok vyuctgr fuorg_id");
 }
 
+// The work tables of the certificates, tax statements, financial overview, statistics,
+// accounting batch and insurance reports; every reader selects by firm and report user and,
+// where the table has it, by data code or report definition.
+void addReportStoreTables(SchemaBuilder& b)
+{
+    b.table<CDaoSestP313Pohl>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestP313Nesch>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestP313Vedl>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestPotvHlav>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestPotOsr111>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestPotVpt>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestPotVptRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestPotvDavSSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
+    b.table<CDaoSestPotvZP>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestPotvSP>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestPPomerPrax>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestPrijmySSP>("").index("firma_id uzivatel_id kod_lst pracovnik_id");
+    b.table<CDaoSestDpzvS2O>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestDpzvS2E>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestDpzv2E>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestDpzv2C>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestDpzv2B>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestDpzv2G>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestZadBonMR>("").index("firma_id uzivatel_id");
+    b.table<CDaoSestPrehVyuctFin>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestDavkaUcetni>("").index("firma_id uzivatel_id");
+    b.table<CDaoSestP104>("").index("firma_id uzivatel_id");
+    b.table<CDaoSestP104Tar>("").index("firma_id uzivatel_id");
+    b.table<CDaoSestPrehlZdrp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestSlevaSP>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestPrehlSocp>("").index("firma_id uzivatel_id kod_data pracovnik_id");
+    b.table<CDaoSestPrilohaSocp>("").index("firma_id uzivatel_id");
+    b.table<CDaoSestOznamSocp>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestRegistrCSSZ>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestZmenyZP>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestNemDavky09>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestZadNem>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestZadNemNesch>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestZadNemRozhObd>("").index("firma_id uzivatel_id pracovnik_id");
+    b.table<CDaoSestEldp04>("").index("firma_id uzivatel_id pracovnik_id eldpRok");
+    b.table<CDaoSestRELDP09Prac>("").index("firma_id uzivatel_id pracovnik_id sprava_id");
+    b.table<CDaoSestRELDP09Poj>("").index(
+        "firma_id uzivatel_id pracovnik_id sprava_id stranka radek");
+}
+
 QString mediumFrom(const char* table, const char* alias, const char* id, int typLst)
 {
     const QString medium = u'[' + QLatin1String(alias) + u']';
@@ -419,6 +469,48 @@ void addViews(SchemaBuilder& b)
          {"upres_stred", "[UP].[stred_id]"},
          {"upres_cinn", "[UP].[cinn_id]"},
          {"upres_zakaz", "[UP].[zakaz_id]"}});
+    // Item values of the financial-settlement overview added up over the months, per group
+    // and code, and per code alone; line rows (month 0) and ordered lines stay out.
+    b.view<CDaoSestHodnVyuctFin>(
+        {{"VFIN", "ZSEST_PREHVYUCTFIN"}},
+        "FROM [ZSEST_PREHVYUCTFIN] [VFIN] WHERE [VFIN].[mesic] <> 0 AND [VFIN].[poradi] = 0"
+        " GROUP BY [VFIN].[firma_id], [VFIN].[kod_data], [VFIN].[uzivatel_id], [VFIN].[skupina],"
+        " [VFIN].[kod]",
+        {{"hodnota_numb", "SUM([VFIN].[hodnota_numb])"}});
+    b.view<CDaoSestCelkVyuctFin>(
+        {{"VFIN", "ZSEST_PREHVYUCTFIN"}},
+        "FROM [ZSEST_PREHVYUCTFIN] [VFIN] WHERE [VFIN].[mesic] <> 0 AND [VFIN].[poradi] = 0"
+        " GROUP BY [VFIN].[firma_id], [VFIN].[kod_data], [VFIN].[uzivatel_id], [VFIN].[kod]",
+        {{"hodnota_numb", "SUM([VFIN].[hodnota_numb])"}});
+
+    // Pay-slip lines beside the same employee's lines of type 2 and 1, whose texts order them.
+    b.view<CDaoSestVyplListkySort>(
+        {{"L", "ZSEST_VYPL_LISTKY"}},
+        "FROM [ZSEST_VYPL_LISTKY] [L], [ZSEST_VYPL_LISTKY] [LISTKYP], [ZSEST_VYPL_LISTKY] [LISTKYU]"
+        " WHERE [LISTKYP].[pracovnik_id] = [L].[pracovnik_id]"
+        " AND [LISTKYP].[firma_id] = [L].[firma_id] AND [LISTKYP].[uzivatel_id] = [L].[uzivatel_id]"
+        " AND [LISTKYU].[pracovnik_id] = [L].[pracovnik_id]"
+        " AND [LISTKYU].[firma_id] = [L].[firma_id] AND [LISTKYU].[uzivatel_id] = [L].[uzivatel_id]"
+        " AND [LISTKYP].[typ] = 2 AND [LISTKYU].[typ] = 1",
+        {{"typ_pr", "[LISTKYP].[typ]"},
+         {"text_pr", "[LISTKYP].[text]"},
+         {"typ_ut", "[LISTKYU].[typ]"},
+         {"text_ut", "[LISTKYU].[text]"}});
+
+    // Social-insurance relation rows, each with its employee's total row (relation 0) under
+    // the same office.
+    b.view<CDaoSestSocialR08>({{"PPOM", "ZSEST_SOCIAL"}},
+                              "FROM [ZSEST_SOCIAL] [PRAC], [ZSEST_SOCIAL] [PPOM]"
+                              " WHERE [PRAC].[firma_id] = [PPOM].[firma_id] AND "
+                              "[PRAC].[uzivatel_id] = [PPOM].[uzivatel_id]"
+                              " AND [PRAC].[kod_data] = [PPOM].[kod_data] AND "
+                              "[PRAC].[pracovnik_id] = [PPOM].[pracovnik_id]"
+                              " AND [PRAC].[socsprava_id] = [PPOM].[socsprava_id]"
+                              " AND [PRAC].[cislo_pp] = 0 AND [PPOM].[cislo_pp] <> 0",
+                              {{"max_vymzakl", "[PRAC].[druh_cinnosti]"},
+                               {"sum_prijem", "[PRAC].[zap_prijem]"},
+                               {"pojsum_org", "[PRAC].[pojist_org]"},
+                               {"pojsum_zam", "[PRAC].[pojistne_zam]"}});
 }
 
 SchemaDescription buildSchema()
@@ -433,6 +525,7 @@ SchemaDescription buildSchema()
     addMonthTables(b);
     addMediaTables(b);
     addReportWorkTables(b);
+    addReportStoreTables(b);
     addViews(b);
     return b.take();
 }

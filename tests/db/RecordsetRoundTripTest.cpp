@@ -19,8 +19,13 @@
 #include "db/recordsets/SlozkaRecordsets.h"
 #include "db/recordsets/StavRecordsets.h"
 #include "db/recordsets/UcetniRecordsets.h"
+#include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "platform/COleDateTime.h"
 #include "support/TempFolder.h"
 
@@ -146,6 +151,43 @@ const std::vector<TableClass>& tableClasses()
         {"CDaoSestDpzv2D", make<CDaoSestDpzv2D>, {}},
         {"CDaoSestDpzv2O", make<CDaoSestDpzv2O>, {}},
         {"CDaoSestDpzv2F", make<CDaoSestDpzv2F>, {}},
+        {"CDaoSestP313Pohl", make<CDaoSestP313Pohl>, {}},
+        {"CDaoSestP313Nesch", make<CDaoSestP313Nesch>, {}},
+        {"CDaoSestP313Vedl", make<CDaoSestP313Vedl>, {}},
+        {"CDaoSestPotvHlav", make<CDaoSestPotvHlav>, {}},
+        {"CDaoSestPotOsr111", make<CDaoSestPotOsr111>, {}},
+        {"CDaoSestPotVpt", make<CDaoSestPotVpt>, {}},
+        {"CDaoSestPotVptRozhObd", make<CDaoSestPotVptRozhObd>, {}},
+        {"CDaoSestPotvDavSSP", make<CDaoSestPotvDavSSP>, {}},
+        {"CDaoSestPotvZP", make<CDaoSestPotvZP>, {}},
+        {"CDaoSestPotvSP", make<CDaoSestPotvSP>, {}},
+        {"CDaoSestPPomerPrax", make<CDaoSestPPomerPrax>, {}},
+        {"CDaoSestPrijmySSP", make<CDaoSestPrijmySSP>, {}},
+        {"CDaoSestDpzvS2O", make<CDaoSestDpzvS2O>, {}},
+        {"CDaoSestDpzvS2E", make<CDaoSestDpzvS2E>, {}},
+        {"CDaoSestDpzv2E", make<CDaoSestDpzv2E>, {}},
+        {"CDaoSestDpzv2C", make<CDaoSestDpzv2C>, {}},
+        {"CDaoSestDpzv2B", make<CDaoSestDpzv2B>, {}},
+        {"CDaoSestDpzv2G", make<CDaoSestDpzv2G>, {}},
+        {"CDaoSestZadBonMR", make<CDaoSestZadBonMR>, {}},
+        {"CDaoSestPrehVyuctFin", make<CDaoSestPrehVyuctFin>, {}},
+        {"CDaoSestDavkaUcetni", make<CDaoSestDavkaUcetni>, {}},
+        {"CDaoSestP104", make<CDaoSestP104>, {}},
+        {"CDaoSestP104Tar", make<CDaoSestP104Tar>, {}},
+        {"CDaoSestPrehlZdrp", make<CDaoSestPrehlZdrp>, {}},
+        {"CDaoSestSlevaSP", make<CDaoSestSlevaSP>, {}},
+        {"CDaoSestPrehlSocp", make<CDaoSestPrehlSocp>, {}},
+        {"CDaoSestPrilohaSocp", make<CDaoSestPrilohaSocp>, {}},
+        {"CDaoSestOznamSocp", make<CDaoSestOznamSocp>, {}},
+        {"CDaoSestRegistrCSSZ", make<CDaoSestRegistrCSSZ>, {}},
+        {"CDaoSestZmenyZP", make<CDaoSestZmenyZP>, {}},
+        {"CDaoSestNemDavky09", make<CDaoSestNemDavky09>, {}},
+        {"CDaoSestZadNem", make<CDaoSestZadNem>, {}},
+        {"CDaoSestZadNemNesch", make<CDaoSestZadNemNesch>, {}},
+        {"CDaoSestZadNemRozhObd", make<CDaoSestZadNemRozhObd>, {}},
+        {"CDaoSestEldp04", make<CDaoSestEldp04>, {}},
+        {"CDaoSestRELDP09Prac", make<CDaoSestRELDP09Prac>, {}},
+        {"CDaoSestRELDP09Poj", make<CDaoSestRELDP09Poj>, {}},
     };
     return classes;
 }

@@ -1,0 +1,197 @@
+#pragma once
+
+// Report work tables of the employer's tax statements.
+
+#include "db/CDaoODBCRecordset.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// ZSEST_DPZVS2_VETAO (work table).
+class CDaoSestDpzvS2O : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzvS2O(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    qint16 m_mesic = 0;
+    qint32 m_kc_dpzi01 = 0;
+    qint32 m_kc_dpzi02 = 0;
+    qint32 m_kc_dpzi03 = 0;
+    qint32 m_kc_dpzi04 = 0;
+    qint32 m_kc_dpzi05 = 0;
+    qint32 m_kc_dpzi06 = 0;
+    qint32 m_kc_dpzi07 = 0;
+    qint32 m_kc_dpzi08 = 0;
+    qint32 m_kc_dpzi09 = 0;
+};
+
+// ZSEST_DPZVS2_VETAE (work table).
+class CDaoSestDpzvS2E : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzvS2E(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    quint8 m_pr_opr = 0;
+    qint16 m_mesic_nespr = 0;
+    COleDateTime m_d_puvsraz;
+    qint16 m_mesic_opr = 0;
+    COleDateTime m_d_dodsraz;
+    qint32 m_kc_castka = 0;
+};
+
+// ZSEST_DPZVD2_VETAE (work table).
+class CDaoSestDpzv2E : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzv2E(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    quint8 m_pr_opr = 0;
+    qint16 m_mesic_nespr = 0;
+    COleDateTime m_d_puvsraz;
+    qint16 m_mesic_opr = 0;
+    COleDateTime m_d_dodsraz;
+    qint32 m_kc_castka = 0;
+};
+
+// ZSEST_DPZVD2_VETAC (work table).
+class CDaoSestDpzv2C : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzv2C(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    QString m_k_stat;
+    QString m_prijmeni;
+    QString m_jmeno;
+    QString m_naz_obce;
+    QString m_ulice;
+    QString m_c_pop_or;
+    QString m_psc;
+    COleDateTime m_d_naroz;
+    QString m_dic;
+    QString m_rod_c;
+    QString m_c_pasu;
+    quint8 m_mes_zuct1 = 0;
+    quint8 m_mes_zuct2 = 0;
+    quint8 m_mes_zuct3 = 0;
+    quint8 m_mes_zuct4 = 0;
+    quint8 m_mes_zuct5 = 0;
+    quint8 m_mes_zuct6 = 0;
+    quint8 m_mes_zuct7 = 0;
+    quint8 m_mes_zuct8 = 0;
+    quint8 m_mes_zuct9 = 0;
+    quint8 m_mes_zuct10 = 0;
+    quint8 m_mes_zuct11 = 0;
+    quint8 m_mes_zuct12 = 0;
+    qint32 m_kc_prijmy = 0;
+    qint32 m_kc_pojistne = 0;
+    qint32 m_kc_zakldane = 0;
+    qint32 m_kc_zalohy = 0;
+};
+
+// ZSEST_DPZVD2_VETAB (work table).
+class CDaoSestDpzv2B : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzv2B(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    QString m_naz_vykonu;
+    qint32 m_poc_zam = 0;
+    QString m_naz_obce_zuj;
+    QString m_c_obce_zuj;
+    QString m_naz_zko;
+    QString m_c_zko;
+};
+
+// ZSEST_DPZVD2_VETAG (work table).
+class CDaoSestDpzv2G : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestDpzv2G(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    qint16 m_mesic_06 = 0;
+    qint32 m_uhrnprepl_s = 0;
+    qint32 m_uhrnprepl_b = 0;
+    qint32 m_uhrnprepl_z = 0;
+    COleDateTime m_d_zadosti_06;
+};
+
+// ZSEST_ZADOST_BONUSMR (work table).
+class CDaoSestZadBonMR : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestZadBonMR(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint16 m_rok = 0;
+    quint8 m_vyuctgr = 0;
+    qint32 m_fuorg_id = 0;
+    qint16 m_mesic = 0;
+    qint32 m_zal_prep_sl = 0;
+    qint32 m_zal_preplat = 0;
+    qint32 m_zal_prep_zc = 0;
+    qint32 m_zal_prep_ms = 0;
+    qint32 m_sra_preplat = 0;
+    qint32 m_zal_vrac_sl = 0;
+    qint32 m_zal_vraceno = 0;
+    qint32 m_zal_vrac_zc = 0;
+    qint32 m_zal_vrac_ms = 0;
+    qint32 m_sra_vraceno = 0;
+    qint32 m_zal_predb_r = 0;
+    qint32 m_zal_bonus_r = 0;
+    qint32 m_zal_predb_m = 0;
+    qint32 m_zal_bonus_m = 0;
+    COleDateTime m_zal_dat_vyp;
+    COleDateTime m_sra_dat_vyp;
+};

@@ -1,0 +1,166 @@
+#pragma once
+
+// Report work tables of the pension-insurance record sheets.
+
+#include "db/CDaoODBCRecordset.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// ZSEST_ELDP2004: lines of an employee's pension-insurance record sheet of the 2004 form.
+class CDaoSestEldp04 : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestEldp04(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint16 m_pomer_id = 0;
+    QString m_rodne_cislo;
+    QString m_rodne_prijmeni;
+    QString m_uplne_jmeno;
+    QString m_misto_narozeni;
+    QString m_posledni_prijmeni;
+    QString m_adresa1_3;
+    qint16 m_eldpRok = 0;
+    qint16 m_eldpTyp = 0;
+    COleDateTime m_eldpOd;
+    COleDateTime m_eldpDo;
+    QString m_eldpPoj;
+    QString m_eldpVCM;
+    COleDateTime m_datum_narozeni;
+    qint16 m_eldpKod = 0;
+    qint16 m_eldpPgn = 0;
+    COleDateTime m_zacatek;
+    COleDateTime m_eldpOprZeDne;
+    QString m_eldpDnyM01;
+    QString m_eldpDnyM02;
+    QString m_eldpDnyM03;
+    QString m_eldpDnyM04;
+    QString m_eldpDnyM05;
+    QString m_eldpDnyM06;
+    QString m_eldpDnyM07;
+    QString m_eldpDnyM08;
+    QString m_eldpDnyM09;
+    QString m_eldpDnyM10;
+    QString m_eldpDnyM11;
+    QString m_eldpDnyM12;
+    qint32 m_zaklVym01 = 0;
+    qint32 m_zaklVym02 = 0;
+    qint32 m_zaklVym03 = 0;
+    qint32 m_zaklVym04 = 0;
+    qint32 m_zaklVym05 = 0;
+    qint32 m_zaklVym06 = 0;
+    qint32 m_zaklVym07 = 0;
+    qint32 m_zaklVym08 = 0;
+    qint32 m_zaklVym09 = 0;
+    qint32 m_zaklVym10 = 0;
+    qint32 m_zaklVym11 = 0;
+    qint32 m_zaklVym12 = 0;
+};
+
+// ZSEST_RELDP09_PRAC: the insured person of a 2009 pension-insurance record sheet.
+class CDaoSestRELDP09Prac : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestRELDP09Prac(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint32 m_sprava_id = 0;
+    qint16 m_eldp_rok = 0;
+    COleDateTime m_eldp_oprava;
+    QString m_prijmeni;
+    QString m_jmeno;
+    QString m_titul;
+    QString m_rodne_prijmeni;
+    COleDateTime m_datum_narozeni;
+    QString m_rodne_cislo;
+    QString m_ulice;
+    QString m_cislo_domu;
+    QString m_obec;
+    QString m_posta;
+    QString m_psc;
+    QString m_stat;
+    QString m_misto_narozeni;
+};
+
+// ZSEST_RELDP09_POJ: one insurance line of a 2009 pension-insurance record sheet.
+class CDaoSestRELDP09Poj : public CDaoODBCRecordset
+{
+public:
+    explicit CDaoSestRELDP09Poj(CDaoODBCDatabase* database);
+    QString GetDefaultSQL() const override;
+    void DoFieldExchange(CDaoFieldExchange& fx) override;
+
+    qint32 m_firma_id = 0;
+    qint32 m_uzivatel_id = 0;
+    qint32 m_pracovnik_id = 0;
+    qint32 m_pomer_id = 0;
+    qint32 m_sprava_id = 0;
+    qint16 m_eldp_typ = 0;
+    qint32 m_stranka = 0;
+    qint32 m_radek = 0;
+    QString m_kod;
+    bool m_maly_rozsah = false;
+    COleDateTime m_cinn_od;
+    COleDateTime m_cinn_do;
+    qint16 m_dny = 0;
+    COleDateTime m_vyd_cinn_od;
+    bool m_s1 = false;
+    bool m_s2 = false;
+    bool m_s3 = false;
+    bool m_s4 = false;
+    bool m_s5 = false;
+    bool m_s6 = false;
+    bool m_s7 = false;
+    bool m_s8 = false;
+    bool m_s9 = false;
+    bool m_s10 = false;
+    bool m_s11 = false;
+    bool m_s12 = false;
+    bool m_s1_12 = false;
+    qint16 m_vylouc_doby1 = 0;
+    qint32 m_vymer_zaklad1 = 0;
+    qint16 m_doby_odecet1 = 0;
+    qint16 m_vylouc_doby2 = 0;
+    qint32 m_vymer_zaklad2 = 0;
+    qint16 m_doby_odecet2 = 0;
+    qint16 m_vylouc_doby3 = 0;
+    qint32 m_vymer_zaklad3 = 0;
+    qint16 m_doby_odecet3 = 0;
+    qint16 m_vylouc_doby4 = 0;
+    qint32 m_vymer_zaklad4 = 0;
+    qint16 m_doby_odecet4 = 0;
+    qint16 m_vylouc_doby5 = 0;
+    qint32 m_vymer_zaklad5 = 0;
+    qint16 m_doby_odecet5 = 0;
+    qint16 m_vylouc_doby6 = 0;
+    qint32 m_vymer_zaklad6 = 0;
+    qint16 m_doby_odecet6 = 0;
+    qint16 m_vylouc_doby7 = 0;
+    qint32 m_vymer_zaklad7 = 0;
+    qint16 m_doby_odecet7 = 0;
+    qint16 m_vylouc_doby8 = 0;
+    qint32 m_vymer_zaklad8 = 0;
+    qint16 m_doby_odecet8 = 0;
+    qint16 m_vylouc_doby9 = 0;
+    qint32 m_vymer_zaklad9 = 0;
+    qint16 m_doby_odecet9 = 0;
+    qint16 m_vylouc_doby10 = 0;
+    qint32 m_vymer_zaklad10 = 0;
+    qint16 m_doby_odecet10 = 0;
+    qint16 m_vylouc_doby11 = 0;
+    qint32 m_vymer_zaklad11 = 0;
+    qint16 m_doby_odecet11 = 0;
+    qint16 m_vylouc_doby12 = 0;
+    qint32 m_vymer_zaklad12 = 0;
+    qint16 m_doby_odecet12 = 0;
+};

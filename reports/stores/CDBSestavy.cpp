@@ -1,0 +1,436 @@
+#include "reports/stores/CDBSestavy.h"
+
+#include "common/CAoOrganAdresa.h"
+#include "common/CisloUctu.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/COleDateTime.h"
+#include "reports/stores/SestavySqlKlauzule.h"
+
+#include <QStringList>
+
+CDBSestavy::CDBSestavy() = default;
+
+CDBSestavy::~CDBSestavy() = default;
+
+void CDBSestavy::initZaklad(CDaoZulpasData& data)
+{
+    clearSpojeni();
+    m_data = &data;
+    m_database = &data.GetDatabase();
+    m_hlavicka = nullptr;
+    RefreshFiltry();
+}
+
+void CDBSestavy::InitBasic(CDaoZulpasData& data)
+{
+    initZaklad(data);
+}
+
+void CDBSestavy::Init(CDaoZulpasData& data)
+{
+    initZaklad(data);
+    const qint32 orgId = CBoCasovyStav::GetOrgId();
+    if (orgId == 0)
+        return;
+    const qint32 sidlo = CBoCasovyStav::GetUzivatel().GetHodnoty().uzivsidlo;
+    m_hlavicka = &data.GetOrganAdresa(sidlo != 0 ? sidlo : orgId);
+    LoadBankSpojeni();
+    m_platby.Clear();
+    data.LoadPlatbyKonfig(m_platby);
+}
+
+void CDBSestavy::RefreshFiltry()
+{
+    m_firmaId = CBoCasovyStav::GetFirmaId();
+    m_uzivatelId = CBoCasovyStav::GetUzivatel().GetSestavyId();
+    formatFiltry();
+}
+
+void CDBSestavy::formatFiltry()
+{
+    m_uzivFiltr = QStringLiteral("firma_id=") + SqlCislo(m_firmaId) +
+                  QStringLiteral(" AND uzivatel_id=") + SqlCislo(m_uzivatelId) + u' ';
+    m_firmaFiltr = QStringLiteral("firma_id=") + SqlCislo(m_firmaId) + u' ';
+}
+
+// ---- stores ----
+
+CDaoSqlText CDBSestavy::StoreFiltr(std::optional<qint16> kodData) const
+{
+    CDaoSqlText filtr(m_uzivFiltr);
+    if (kodData)
+        filtr += QStringLiteral("AND kod_data=") + SqlCislo(*kodData);
+    return filtr;
+}
+
+void CDBSestavy::BeginStore(CDaoODBCRecordset& recordset, std::optional<qint16> kodData)
+{
+    if (recordset.IsOpen())
+        recordset.Close();
+    recordset.m_strFilter = StoreFiltr(kodData);
+    // A failed delete is shown by the recordset itself; the store still opens.
+    recordset.DeleteByFilter();
+    try {
+        recordset.Open();
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, recordset.GetTableName());
+    }
+}
+
+int CDBSestavy::SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStranu)
+{
+    const int preskocit = qMax(strana - 1, 0) * qMax(naStranu, 0);
+    int preskoceno = 0;
+    while (preskoceno < preskocit && !recordset.IsEOF()) {
+        recordset.MoveNext();
+        ++preskoceno;
+    }
+    return preskoceno;
+}
+
+QVariant CDBSestavy::textHodnota(const QString& text)
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+void CDBSestavy::vlozRadek(const QString& tabulka, const Sloupce& sloupce)
+{
+    QStringList nazvy;
+    for (const auto& sloupec : sloupce)
+        nazvy << QString::fromLatin1(sloupec.first);
+    CDaoSqlText sql(QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") +
+                    nazvy.join(u',') + QStringLiteral(") VALUES ("));
+    for (std::size_t i = 0; i < sloupce.size(); ++i) {
+        if (i > 0)
+            sql += ",";
+        sql.appendValue(sloupce[i].second);
+    }
+    sql += ")";
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    try {
+        m_database->Execute(sql);
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+    }
+    stav->CommitTrans();
+}
+
+// ---- scalar queries ----
+
+CDaoSqlText CDBSestavy::QueryCountSql(const CDaoSqlText& sql)
+{
+    const QString velke = sql.text().toUpper();
+    if (velke.contains(QLatin1String("SELECT")) || velke.contains(QLatin1String("SUM(")) ||
+        velke.contains(QLatin1String("MAX(")))
+        return sql;
+    CDaoSqlText prikaz("SELECT COUNT(*) as pocet ");
+    prikaz += sql;
+    return prikaz;
+}
+
+qint32 CDBSestavy::QueryCount(const CDaoSqlText& sql)
+{
+    CDaoODBCRecordset rs(m_database);
+    rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, QueryCountSql(sql));
+    qint32 pocet = 0;
+    if (!rs.IsEOF())
+        rs.GetFieldLong(QStringLiteral("pocet"), pocet);
+    return pocet;
+}
+
+double CDBSestavy::QueryDouble(const CDaoSqlText& sql)
+{
+    try {
+        CDaoODBCRecordset rs(m_database);
+        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+        double hodnota = 0.0;
+        if (!rs.IsEOF())
+            rs.GetFieldDouble(QStringLiteral("pocet"), hodnota);
+        return hodnota;
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+        return 0.0;
+    }
+}
+
+std::pair<qint32, qint32> CDBSestavy::QueryCastky(const CDaoSqlText& sql)
+{
+    try {
+        CDaoODBCRecordset rs(m_database);
+        rs.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+        qint32 castka = 0;
+        qint32 poplatky = 0;
+        if (!rs.IsEOF()) {
+            rs.GetFieldLong(QStringLiteral("scastka"), castka);
+            rs.GetFieldLong(QStringLiteral("spoplat"), poplatky);
+        }
+        return {castka, poplatky};
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+        return {0, 0};
+    }
+}
+
+qint32 CDBSestavy::SumVzSpoj(quint16 rok, quint8 ctvrtleti, qint32 pracovnik)
+{
+    CDaoSqlText sql("SELECT SUM(vzspoj) AS pocet FROM PRIJMY_SSP WHERE firma_id   =");
+    sql.appendValue(m_firmaId);
+    sql += " AND  ctvrtleti   =";
+    sql.appendValue(ctvrtleti);
+    sql += " AND  pracovnik_id=";
+    sql.appendValue(pracovnik);
+    sql += " AND rok=";
+    sql.appendValue(rok);
+    return QueryCount(sql);
+}
+
+// ---- report data state ----
+
+void CDBSestavy::LoadStavDat(quint16 kodLst, quint8& mesicOd, quint8& mesicDo, quint16& rok,
+                             COleDateTime& vyuctDat, COleDateTime& vytvorDat, qint32& subjektId)
+{
+    mesicOd = 0;
+    vyuctDat.SetStatus(COleDateTime::invalid);
+    vytvorDat.SetStatus(COleDateTime::invalid);
+    CDaoSqlText sql("SELECT u.mesic_od,u.vytvor_dat,u.vyuct_dat,u.mesic_do,u.rok,l.subjekt_id"
+                    " FROM SESTAVY_UDATA u, SESTAVY_LST l WHERE u.uzivatel_id=");
+    sql.appendValue(m_uzivatelId);
+    sql += "  AND u.kod_data=l.kod_data  AND u.firma_id=";
+    sql.appendValue(m_firmaId);
+    sql += "  AND l.firma_id=";
+    sql.appendValue(m_firmaId);
+    sql += "  AND l.kod_lst=";
+    sql.appendValue(kodLst);
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    if (rs.IsEOF())
+        return;
+    rs.GetFieldByte(QStringLiteral("mesic_od"), mesicOd);
+    rs.GetFieldByte(QStringLiteral("mesic_do"), mesicDo);
+    qint16 r = 0;
+    rs.GetFieldShort(QStringLiteral("rok"), r);
+    rok = static_cast<quint16>(r);
+    rs.GetFieldDatum(QStringLiteral("vytvor_dat"), vytvorDat);
+    rs.GetFieldDatum(QStringLiteral("vyuct_dat"), vyuctDat);
+    rs.GetFieldLong(QStringLiteral("subjekt_id"), subjektId);
+}
+
+// ---- generic column readers ----
+
+CDaoSqlText CDBSestavy::composeFiltr(const QString& uzivFiltr, const CDaoSqlText& podminka)
+{
+    CDaoSqlText filtr(uzivFiltr);
+    if (!uzivFiltr.isEmpty() && !podminka.isEmpty())
+        filtr += " AND ";
+    filtr += podminka;
+    return filtr;
+}
+
+CDaoSqlText CDBSestavy::composeSelect(bool uzivFiltr, const QStringList& sloupce,
+                                      const QString& tabulka, const CDaoSqlText& podminka,
+                                      const QString& skupiny)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT ") + sloupce.join(u',') + QStringLiteral("  FROM ") +
+                    tabulka);
+    if (uzivFiltr || !podminka.isEmpty()) {
+        sql += " WHERE ";
+        sql += composeFiltr(uzivFiltr ? m_uzivFiltr : QString(), podminka);
+    }
+    if (!skupiny.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + skupiny;
+    return sql;
+}
+
+void CDBSestavy::readColumns(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
+                             const CDaoSqlText& podminka, bool podminkaVeFiltru,
+                             const QString& skupiny, const QString& trideni,
+                             const std::vector<Sloupec*>& vysledky)
+{
+    CDaoODBCRecordset rs(m_database);
+    if (podminkaVeFiltru) {
+        m_posledniSelect = composeSelect(false, sloupce, tabulka, {}, skupiny);
+        if (uzivFiltr || !podminka.isEmpty())
+            rs.m_strFilter = composeFiltr(uzivFiltr ? m_uzivFiltr : QString(), podminka);
+    } else {
+        m_posledniSelect = composeSelect(uzivFiltr, sloupce, tabulka, podminka, skupiny);
+    }
+    rs.m_strSort = trideni;
+    rs.OpenSQL(m_posledniSelect);
+    while (!rs.IsEOF()) {
+        for (std::size_t i = 0; i < vysledky.size(); ++i) {
+            // By position: a selected column may be an expression with an alias.
+            vysledky[i]->push_back(rs.GetFieldValue(static_cast<int>(i)).toInt());
+        }
+        rs.MoveNext();
+    }
+}
+
+void CDBSestavy::SelectColumn(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
+                              const CDaoSqlText& podminka, const QString& trideni,
+                              Sloupec& vysledek)
+{
+    vysledek.clear();
+    readColumns(uzivFiltr, {sloupec}, tabulka, podminka, true, {}, trideni, {&vysledek});
+}
+
+void CDBSestavy::SelectColumns2(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
+                                const QString& tabulka, const CDaoSqlText& podminka,
+                                const QString& trideni, Sloupec& vysledek1, Sloupec& vysledek2)
+{
+    vysledek1.clear();
+    vysledek2.clear();
+    readColumns(uzivFiltr, {sloupec1, sloupec2}, tabulka, podminka, true, {}, trideni,
+                {&vysledek1, &vysledek2});
+}
+
+void CDBSestavy::SelectColumns3(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
+                                const QString& sloupec3, const QString& tabulka,
+                                const CDaoSqlText& podminka, const QString& trideni,
+                                Sloupec& vysledek1, Sloupec& vysledek2, Sloupec& vysledek3)
+{
+    vysledek1.clear();
+    vysledek2.clear();
+    vysledek3.clear();
+    readColumns(uzivFiltr, {sloupec1, sloupec2, sloupec3}, tabulka, podminka, false, {}, trideni,
+                {&vysledek1, &vysledek2, &vysledek3});
+}
+
+void CDBSestavy::SelectColumnGrouped(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
+                                     const CDaoSqlText& podminka, const QString& trideni,
+                                     const QString& skupiny, Sloupec& vysledek)
+{
+    vysledek.clear();
+    readColumns(uzivFiltr, {sloupec}, tabulka, podminka, false, skupiny, trideni, {&vysledek});
+}
+
+void CDBSestavy::SelectColumns2Grouped(bool uzivFiltr, const QString& sloupec1,
+                                       const QString& sloupec2, const QString& sloupec3,
+                                       const QString& tabulka, const CDaoSqlText& podminka,
+                                       const QString& trideni, const QString& skupiny,
+                                       Sloupec& vysledek1, Sloupec& vysledek2)
+{
+    vysledek1.clear();
+    readColumns(uzivFiltr, {sloupec1, sloupec2, sloupec3}, tabulka, podminka, false, skupiny,
+                trideni, {&vysledek1, &vysledek2});
+}
+
+void CDBSestavy::SelectColumns3Grouped(bool uzivFiltr, const QString& sloupec1,
+                                       const QString& sloupec2, const QString& sloupec3,
+                                       const QString& tabulka, const CDaoSqlText& podminka,
+                                       const QString& trideni, const QString& skupiny,
+                                       Sloupec& vysledek1, Sloupec& vysledek2, Sloupec& vysledek3)
+{
+    vysledek1.clear();
+    readColumns(uzivFiltr, {sloupec1, sloupec2, sloupec3}, tabulka, podminka, false, skupiny,
+                trideni, {&vysledek1, &vysledek2, &vysledek3});
+}
+
+// ---- bank connections and payments ----
+
+void CDBSestavy::clearSpojeni()
+{
+    m_spojeni.clear();
+    m_vychozi.reset();
+    m_vychoziPredcisli.clear();
+    m_vychoziCislo.clear();
+}
+
+void CDBSestavy::LoadBankSpojeni()
+{
+    clearSpojeni();
+    if (!m_data)
+        return;
+    const qint32 orgFirmy = CBoCasovyStav::GetOrgId();
+    CDaoBankSpoj rs(m_database);
+    rs.m_strFilter =
+        CDaoSqlText(SqlCislo(m_firmaId) + QStringLiteral("=firma_id AND (pracovnik_id IS NULL OR "
+                                                         "pracovnik_id=0)"));
+    // Table order is key order; without it the database may read the rows by an index.
+    rs.m_strSort = QStringLiteral("bspoj_id");
+    rs.Open();
+    while (!rs.IsEOF()) {
+        const qint32 banka = rs.IsFieldNull(&rs.m_banka_id) ? 0 : rs.m_banka_id;
+        const qint32 org = rs.IsFieldNull(&rs.m_org_id) ? 0 : rs.m_org_id;
+        QString zkratka;
+        QString nazev;
+        QString misto;
+        if (banka != 0)
+            m_data->GetBankaTexty(m_firmaId, banka, nullptr, &zkratka, &nazev, &misto);
+        const CAoBankSpojeni spojeni(rs.m_bspoj_id, rs.m_ucet, rs.m_ustav, rs.m_varsymb,
+                                     rs.m_konsymb, rs.m_specsymb, banka, zkratka, nazev, misto, 0,
+                                     org);
+        m_spojeni.emplace(rs.m_bspoj_id, spojeni);
+        if (org == orgFirmy)
+            m_vychozi = std::make_unique<CAoBankSpojeni>(spojeni);
+        rs.MoveNext();
+    }
+    rs.Close();
+    if (m_vychozi)
+        SplitCisloUctu(m_vychozi->ucet, m_vychoziPredcisli, m_vychoziCislo);
+}
+
+const CAoBankSpojeni* CDBSestavy::FindBankSpojeni(qint32 orgId)
+{
+    if (m_spojeni.empty())
+        LoadBankSpojeni();
+    for (const auto& [id, spojeni] : m_spojeni) {
+        if (spojeni.org_id == orgId)
+            return &spojeni;
+    }
+    return m_vychozi.get();
+}
+
+const CAoBankSpojeni* CDBSestavy::GetBankSpojeni(qint32 bspojId)
+{
+    if (m_spojeni.empty())
+        LoadBankSpojeni();
+    const auto it = m_spojeni.find(bspojId);
+    return it != m_spojeni.end() ? &it->second : m_vychozi.get();
+}
+
+CAoPlatbaInfo CDBSestavy::platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
+                                     quint16 priorita, qint32 prijemce)
+{
+    CAoPlatbaInfo info;
+    const CAoBankSpojeni* spojeni = GetBankSpojeni(spojeniId);
+    if (spojeni && spojeniId != 0) {
+        for (const QString* radek : {&spojeni->ucet, &spojeni->ustav, &spojeni->varsymb,
+                                     &spojeni->specsymb, &spojeni->konsymb})
+            info.banka_text += *radek + u'\n';
+        info.banka_id = spojeni->banka_id;
+        info.vlastnik_id = spojeni->org_id;
+    } else {
+        info.banka_text = QStringLiteral("\n\n\n\n\n");
+    }
+    info.platba_zpusob = zpusob;
+    info.platba_kod = kod;
+    info.splat_dny = splatDny;
+    info.platba_priorita = priorita;
+    info.prijemce_id = prijemce;
+    return info;
+}
+
+CAoPlatbaInfo CDBSestavy::GetPlatbaInfo(quint16 kod, qint32 vychoziSpojeni, qint32 vychoziPrijemce)
+{
+    return platbaInfo(kod, m_platby.GetBankSpojFirmy(kod, vychoziSpojeni),
+                      m_platby.GetZpusobFirmy(kod), m_platby.GetSplatDnyFirmy(kod),
+                      m_platby.GetPrioritaFirmy(kod), m_platby.GetOrgFirmy(kod, vychoziPrijemce));
+}
+
+CAoPlatbaInfo CDBSestavy::GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,
+                                             qint32 vychoziPrijemce)
+{
+    return platbaInfo(kod, m_platby.GetBankSpojUtvaru(kod, utvar, vychoziSpojeni),
+                      m_platby.GetZpusobUtvaru(kod, utvar), m_platby.GetSplatDnyUtvaru(kod, utvar),
+                      m_platby.GetPrioritaUtvaru(kod, utvar),
+                      m_platby.GetOrgUtvaru(kod, utvar, vychoziPrijemce));
+}

@@ -1,0 +1,346 @@
+#pragma once
+
+// The report data service of an open document: scopes the report work tables to the current
+// firm and report user, runs the stores' begin and page reads, the scalar and column queries,
+// keeps the report data state, the firm's bank connections and the payment information
+// records that group liability payments.
+
+#include "common/CAoBankSpojeni.h"
+#include "common/CBoPlatbyKonfig.h"
+#include "db/CDaoSqlText.h"
+#include "reports/stores/CAoPlatbaInfo.h"
+#include "reports/stores/CAoPrehlSocpRadek.h"
+#include "reports/stores/CAoPrehlZdrpRadek.h"
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CAoOrganAdresa;
+class COleDateTime;
+class CDaoODBCDatabase;
+class CDaoODBCRecordset;
+class CBoMzdyStroj;
+class CBoNemDavkyRozh;
+class CDaoSestPrehlSocp;
+class CDaoSestZadNem;
+class CDaoSestZadNemNesch;
+class CDaoSestZadNemRozhObd;
+class CDaoSestPrehlZdrp;
+class CDaoZulpasData;
+
+class CDBSestavy
+{
+public:
+    CDBSestavy();
+    CDBSestavy(const CDBSestavy&) = delete;
+    CDBSestavy& operator=(const CDBSestavy&) = delete;
+    ~CDBSestavy();
+
+    // A firm was opened: filters, header organisation, bank connections and the payment
+    // configuration. The period state must exist.
+    void Init(CDaoZulpasData& data);
+    // As Init without the header organisation, the bank connections and the payment
+    // configuration (the bank connections load at their first look-up).
+    void InitBasic(CDaoZulpasData& data);
+    // The firm and report user taken again from the period state (a user was set or cleared).
+    void RefreshFiltry();
+
+    // "firma_id=<firm> AND uzivatel_id=<report user> " and "firma_id=<firm> " (each ends with
+    // a blank).
+    const QString& GetUzivFiltr() const { return m_uzivFiltr; }
+    const QString& GetFirmaFiltr() const { return m_firmaFiltr; }
+    qint32 GetFirmaId() const { return m_firmaId; }
+    // The logged-in user's id, or the user's `sestavy_id` when that is not 0: users with the
+    // same `sestavy_id` share their report data.
+    qint32 GetUzivatelId() const { return m_uzivatelId; }
+    CDaoODBCDatabase* GetDatabase() const { return m_database; }
+    CDaoZulpasData* GetData() const { return m_data; }
+    const CAoOrganAdresa* GetHlavickaOrganizace() const { return m_hlavicka; }
+
+    // Set by the report-run manager while a run is under way.
+    qint32 m_zruseno = 0;   // 1 when the user cancelled the run
+    qint32 m_celaFirma = 0; // 1 when the run is for the whole firm
+
+    // ---- stores ----
+    // The begin of a store: selects the firm's and report user's rows (of the data code when
+    // given), deletes them and opens the recordset on that filter. A failed delete or open is
+    // shown in the database-error dialog; the run goes on.
+    void BeginStore(CDaoODBCRecordset& recordset, std::optional<qint16> kodData);
+    // The reader filter of a store: the user filter and, when given, "AND kod_data=<code>".
+    CDaoSqlText StoreFiltr(std::optional<qint16> kodData) const;
+    // Moves an open recordset to the first row of a page (from 1) of `naStranu` rows; gives the
+    // number of rows skipped.
+    static int SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStranu);
+
+    // ---- scalar queries ----
+    // Column "pocet" of the first row (0 without a row, NULL as 0). A text that contains none
+    // of "SELECT", "SUM(" and "MAX(" (in any case) is a FROM part: "SELECT COUNT(*) as pocet "
+    // goes before it. Database failures are passed on.
+    qint32 QueryCount(const CDaoSqlText& sql);
+    // The statement QueryCount runs for `sql`.
+    static CDaoSqlText QueryCountSql(const CDaoSqlText& sql);
+    // Column "pocet" as a double; a failure is shown and gives 0.0.
+    double QueryDouble(const CDaoSqlText& sql);
+    // Columns "scastka" and "spoplat"; a failure is shown and gives zeros.
+    std::pair<qint32, qint32> QueryCastky(const CDaoSqlText& sql);
+    // The employee's assessment base for state social support in the quarter.
+    qint32 SumVzSpoj(quint16 rok, quint8 ctvrtleti, qint32 pracovnik);
+
+    // ---- report data state ----
+    // The report user's data state of the definition, found through its data code. Month-from
+    // becomes 0 and both dates invalid first; without a row the other outputs stay.
+    void LoadStavDat(quint16 kodLst, quint8& mesicOd, quint8& mesicDo, quint16& rok,
+                     COleDateTime& vyuctDat, COleDateTime& vytvorDat, qint32& subjektId);
+
+    // ---- generic column readers ----
+    // Each composes "SELECT <columns>  FROM <table>" with the user filter (when asked) and the
+    // condition, opens it and appends every row's read columns, as integers, to their lists.
+    using Sloupec = std::vector<qint32>;
+    void SelectColumn(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
+                      const CDaoSqlText& podminka, const QString& trideni, Sloupec& vysledek);
+    void SelectColumns2(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
+                        const QString& tabulka, const CDaoSqlText& podminka, const QString& trideni,
+                        Sloupec& vysledek1, Sloupec& vysledek2);
+    void SelectColumns3(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
+                        const QString& sloupec3, const QString& tabulka,
+                        const CDaoSqlText& podminka, const QString& trideni, Sloupec& vysledek1,
+                        Sloupec& vysledek2, Sloupec& vysledek3);
+    void SelectColumnGrouped(bool uzivFiltr, const QString& sloupec, const QString& tabulka,
+                             const CDaoSqlText& podminka, const QString& trideni,
+                             const QString& skupiny, Sloupec& vysledek);
+    // Selects three columns and reads the first two; only the first list is emptied first.
+    void SelectColumns2Grouped(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
+                               const QString& sloupec3, const QString& tabulka,
+                               const CDaoSqlText& podminka, const QString& trideni,
+                               const QString& skupiny, Sloupec& vysledek1, Sloupec& vysledek2);
+    // Only the first list is emptied first: the others go on growing.
+    void SelectColumns3Grouped(bool uzivFiltr, const QString& sloupec1, const QString& sloupec2,
+                               const QString& sloupec3, const QString& tabulka,
+                               const CDaoSqlText& podminka, const QString& trideni,
+                               const QString& skupiny, Sloupec& vysledek1, Sloupec& vysledek2,
+                               Sloupec& vysledek3);
+    // The SELECT the last column reader composed.
+    const CDaoSqlText& GetPosledniSelect() const { return m_posledniSelect; }
+
+    // ---- bank connections and payments ----
+    // The firm's own connections (no employee connections) by id; a connection of the firm's
+    // organisation becomes the default one (the last read, when there are several).
+    void LoadBankSpojeni();
+    // The first connection (by id) owned by the organisation, else the default; null when
+    // there is neither. An empty cache is loaded first.
+    const CAoBankSpojeni* FindBankSpojeni(qint32 orgId);
+    // The connection of the id, else the default; null when there is neither.
+    const CAoBankSpojeni* GetBankSpojeni(qint32 bspojId);
+    const CAoBankSpojeni* GetVychoziSpojeni() const { return m_vychozi.get(); }
+    const QString& GetVychoziPredcisli() const { return m_vychoziPredcisli; }
+    const QString& GetVychoziCislo() const { return m_vychoziCislo; }
+    std::size_t GetPocetSpojeni() const { return m_spojeni.size(); }
+
+    // The payment information of a payment code from the firm's configuration, or from the
+    // unit's where it deviates.
+    CAoPlatbaInfo GetPlatbaInfo(quint16 kod, qint32 vychoziSpojeni, qint32 vychoziPrijemce);
+    CAoPlatbaInfo GetPlatbaInfoUtvar(quint16 kod, qint32 utvar, qint32 vychoziSpojeni,
+                                     qint32 vychoziPrijemce);
+    CBoPlatbyKonfig& GetPlatbyKonfig() { return m_platby; }
+
+    // ---- health-insurance premium overview store (ZSEST_PREHL_ZDRP) ----
+    // The values of one relation row as its source writes them.
+    struct PrehlZdrpZapis
+    {
+        qint32 firmaId = 0;
+        qint32 pracovnikId = 0;
+        quint16 pomerId = 0;
+        qint32 zdrpojistId = 0;
+        bool ucastPoj = false;
+        bool zdrPoj = false;
+        bool maxPoj = false;
+        quint8 druhCinnosti = 0;
+        quint8 maldoh = 0;
+        qint32 platiStat = 0;
+        QString popisPracPom;
+        QString uplneJmeno;
+        QString rodneCislo;
+        qint16 ppomStav = 0;
+        quint8 koefPoj = 0;
+        quint8 koefDen = 0;
+        qint32 zapPrijem = 0;
+        qint32 pojistZam = 0;
+        qint32 pojistOrg = 0;
+        qint32 infoOrg = 0;
+    };
+    void CreatePrehlZdrp();
+    void BeginPrehlZdrp(quint16 kodData);
+    void EndPrehlZdrp(quint16 kodData) { Q_UNUSED(kodData); }
+    void ClosePrehlZdrp();
+    // Writes one row keyed by the report user; a failure is shown and the run goes on.
+    void InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek);
+    // The health insurers that have relation rows.
+    void ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& pojistovny);
+    // The number of relation rows of the insurer and the sum of their coefficients.
+    void CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
+                        qint32& koeficienty, qint32& pocet);
+    // One page (from 1) of relation rows of the insurer, by full name and relation; the
+    // amounts only with `zdravotni`.
+    void ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
+                       std::vector<CAoPrehlZdrpRadek>& radky, int strana, int naStranu);
+    // Income, employee's and employer's premium of the insurer's insured relation rows; zeros
+    // without `zdravotni`.
+    void SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
+                      qint32& prijem, qint32& pojistZam, qint32& pojistOrg);
+
+    // ---- social-insurance premium overview store (ZSEST_PREHL_SOCP) ----
+    // The values of one row as its source writes them (relation 0: the employee's row).
+    struct PrehlSocpZapis
+    {
+        qint32 firmaId = 0;
+        qint32 pracovnikId = 0;
+        quint16 pomerId = 0;
+        qint32 socspravaId = 0;
+        bool ucastPoj = false;
+        bool nemPoj = false;
+        bool duchPoj = false;
+        bool maxPoj = false;
+        quint8 druhCinnosti = 0;
+        quint8 malkrat = 0;
+        QString popisPracPom;
+        QString uplneJmeno;
+        QString rodneCislo;
+        qint16 ppomStav = 0;
+        quint8 koefPoj = 0;
+        quint8 koefDen = 0;
+        qint32 nemppoj_zap_prijem = 0;
+        qint32 nemppoj_pojist_org = 0;
+        qint32 nemppoj_pojist_zam = 0;
+        qint32 nempmes_pojist_slv = 0;
+        qint32 nempmim_pojist_slv = 0;
+        qint32 nempmes_oprava_slv = 0;
+        qint32 nempmim_oprava_slv = 0;
+        qint32 duchpoj_zap_prijem = 0;
+        qint32 duchpoj_pojist_org = 0;
+        qint32 duchpoj_pojist_zam = 0;
+        qint32 nahrmzdy_kc = 0;
+        qint16 vyl_doby = 0;
+        qint16 absence = 0;
+        qint16 nemoc_dny = 0;
+        qint32 nemoc_kc = 0;
+        qint16 osetrovani_dny = 0;
+        qint32 osetrovani_kc = 0;
+        qint32 materstvi_kc = 0;
+        qint16 materstvi_n = 0;
+        qint32 vyrovnani_kc = 0;
+        qint16 vyrovnani_n = 0;
+        qint32 infoOrg = 0;
+    };
+    // The seventeen premium, compensation and benefit sums of an office.
+    struct PrehlSocpPojistne
+    {
+        qint32 nemppojPojistZam = 0;
+        qint32 nemppojPojistOrg = 0;
+        qint32 duchpojPojistOrg = 0;
+        qint32 duchpojPojistZam = 0;
+        qint32 nahrmzdy = 0;
+        qint32 nempmesPojistSlv = 0;
+        qint32 nempmimPojistSlv = 0;
+        qint32 nempmesOpravaSlv = 0;
+        qint32 nempmimOpravaSlv = 0;
+        qint32 nemocDny = 0;
+        qint32 nemocKc = 0;
+        qint32 osetrovaniDny = 0;
+        qint32 osetrovaniKc = 0;
+        qint32 materstviN = 0;
+        qint32 materstviKc = 0;
+        qint32 vyrovnaniN = 0;
+        qint32 vyrovnaniKc = 0;
+    };
+    void CreatePrehlSocp();
+    void BeginPrehlSocp(quint16 kodData);
+    void EndPrehlSocp(quint16 kodData) { Q_UNUSED(kodData); }
+    void ClosePrehlSocp();
+    void InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek);
+    // Sickness and pension income of the office's rows in state 1 (of one employee when
+    // `pracovnik` is not 0; relation rows or the employees' rows); true when a row came.
+    bool SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                            qint32& nemPrijem, qint32& duchPrijem);
+    // The same selection without the state condition: the premium and benefit sums.
+    bool SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                              PrehlSocpPojistne& soucty);
+    // The offices of the overview: every office organisation of the firm with `zOrganizaci`,
+    // else those with relation rows (of the employee when not 0).
+    void ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
+                             bool zOrganizaci);
+    void ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy);
+    // One page (from 1) of the office's relation rows by full name and relation; income and
+    // employee's premium of sickness insurance when `nemocenske`, else of pension insurance.
+    void ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                       std::vector<CAoPrehlSocpRadek>& radky, int strana, int naStranu);
+    void SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                      qint32& prijem, qint32& pojistZam);
+    // Relation rows, or employees with `zaPracovniky` (then split by the discount), of the
+    // office; with `koefDen` only rows with a day coefficient.
+    void CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske, bool duchodove,
+                        bool zaPracovniky, bool sleva, bool koefDen, qint32& pocet);
+
+    // ---- sickness-benefit claim store (ZSEST_ZAD_NEM, _NESCH, _ROZHOBD; no data code) ----
+    // Empties the report user's claims of the three tables and opens them; a failed open is
+    // passed on.
+    void BeginZadostNem();
+    // Writes one claim of the engine's open employee: its row, its incapacity periods
+    // (numbered from 1) and its decisive-period months.
+    void InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
+                         const CBoNemDavkyRozh& zadost, const QString& trideni);
+    void CloseZadostNem();
+    // The keys of the stored claims, in the database's order.
+    void ListZadostNemKlice(std::vector<qint32>& pracovnici, std::vector<qint32>& pomery,
+                            std::vector<qint32>& cisla);
+    // Reads a claim back; without a claim row the record's values stay, but its periods and
+    // months are replaced by what the other tables hold for the key.
+    void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
+
+private:
+    using Sloupce = std::vector<std::pair<const char*, QVariant>>;
+    // Inserts one row (the columns with their values, all bound) in a transaction scope of the
+    // period state; a failure is shown and the run goes on.
+    void vlozRadek(const QString& tabulka, const Sloupce& sloupce);
+    // An empty text is stored as NULL.
+    static QVariant textHodnota(const QString& text);
+    CDaoSqlText prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                               bool duchodove) const;
+    QString odvozenaTabulkaKonec() const;
+    CDaoSqlText prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const;
+    void initZaklad(CDaoZulpasData& data);
+    void formatFiltry();
+    void clearSpojeni();
+    CDaoSqlText composeSelect(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
+                              const CDaoSqlText& podminka, const QString& skupiny);
+    static CDaoSqlText composeFiltr(const QString& uzivFiltr, const CDaoSqlText& podminka);
+    void readColumns(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
+                     const CDaoSqlText& podminka, bool podminkaVeFiltru, const QString& skupiny,
+                     const QString& trideni, const std::vector<Sloupec*>& vysledky);
+    CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
+                             quint16 priorita, qint32 prijemce);
+
+    CDaoODBCDatabase* m_database = nullptr;
+    CDaoZulpasData* m_data = nullptr;
+    QString m_uzivFiltr;
+    QString m_firmaFiltr;
+    qint32 m_firmaId = 0;
+    qint32 m_uzivatelId = 0;
+    std::map<qint32, CAoBankSpojeni> m_spojeni;
+    const CAoOrganAdresa* m_hlavicka = nullptr;
+    std::unique_ptr<CAoBankSpojeni> m_vychozi;
+    QString m_vychoziPredcisli;
+    QString m_vychoziCislo;
+    CBoPlatbyKonfig m_platby;
+    CDaoSqlText m_posledniSelect;
+    std::unique_ptr<CDaoSestPrehlZdrp> m_prehlZdrp;
+    std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
+    std::unique_ptr<CDaoSestZadNem> m_zadNem;
+    std::unique_ptr<CDaoSestZadNemNesch> m_zadNemNesch;
+    std::unique_ptr<CDaoSestZadNemRozhObd> m_zadNemRozhObd;
+};

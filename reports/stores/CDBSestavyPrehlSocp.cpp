@@ -1,0 +1,296 @@
+// The social-insurance premium overview store of the report data service.
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavySqlKlauzule.h"
+
+namespace {
+
+constexpr qint32 kOracle = 6;
+
+// Which insurances the rows must (not) have.
+QString pojisteniKlauzule(bool nemocenske, bool duchodove)
+{
+    if (nemocenske && duchodove)
+        return QStringLiteral(" AND (nem_poj<>0 OR duch_poj<>0) ");
+    if (nemocenske)
+        return QStringLiteral(" AND nem_poj<>0  AND duch_poj=0 ");
+    if (duchodove)
+        return QStringLiteral(" AND duch_poj<>0  AND nem_poj=0 ");
+    return QStringLiteral(" AND (nem_poj=0 AND duch_poj=0) ");
+}
+
+} // namespace
+
+void CDBSestavy::CreatePrehlSocp()
+{
+    if (!m_prehlSocp)
+        m_prehlSocp = std::make_unique<CDaoSestPrehlSocp>(m_database);
+}
+
+void CDBSestavy::BeginPrehlSocp(quint16 kodData)
+{
+    CreatePrehlSocp();
+    BeginStore(*m_prehlSocp, static_cast<qint16>(kodData));
+}
+
+void CDBSestavy::ClosePrehlSocp()
+{
+    if (!m_prehlSocp)
+        return;
+    if (m_prehlSocp->IsOpen())
+        m_prehlSocp->Close();
+    m_prehlSocp.reset();
+}
+
+void CDBSestavy::InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& r)
+{
+    const Sloupce sloupce = {
+        {"firma_id", r.firmaId},
+        {"uzivatel_id", m_uzivatelId},
+        {"pracovnik_id", r.pracovnikId},
+        {"pomer_id", r.pomerId},
+        {"kod_data", kodData},
+        {"socsprava_id", r.socspravaId},
+        {"info_org", r.infoOrg},
+        {"uplne_jmeno", textHodnota(r.uplneJmeno.left(255))},
+        {"rodne_cislo", textHodnota(r.rodneCislo.left(11))},
+        {"druh_cinnosti", r.druhCinnosti},
+        {"popis_prac_pom", textHodnota(r.popisPracPom)},
+        {"ucast_poj", r.ucastPoj ? 1 : 0},
+        {"nem_poj", r.nemPoj ? 1 : 0},
+        {"duch_poj", r.duchPoj ? 1 : 0},
+        {"max_poj", r.maxPoj ? 1 : 0},
+        {"malkrat", r.malkrat},
+        {"ppom_stav", r.ppomStav},
+        {"koef_poj", r.koefPoj},
+        {"koef_den", r.koefDen},
+        {"nemppoj_zap_prijem", r.nemppoj_zap_prijem},
+        {"nemppoj_pojist_org", r.nemppoj_pojist_org},
+        {"nemppoj_pojist_zam", r.nemppoj_pojist_zam},
+        {"nempmes_pojist_slv", r.nempmes_pojist_slv},
+        {"nempmim_pojist_slv", r.nempmim_pojist_slv},
+        {"nempmes_oprava_slv", r.nempmes_oprava_slv},
+        {"nempmim_oprava_slv", r.nempmim_oprava_slv},
+        {"duchpoj_zap_prijem", r.duchpoj_zap_prijem},
+        {"duchpoj_pojist_org", r.duchpoj_pojist_org},
+        {"duchpoj_pojist_zam", r.duchpoj_pojist_zam},
+        {"nahrmzdy_kc", r.nahrmzdy_kc},
+        {"vyl_doby", r.vyl_doby},
+        {"absence", r.absence},
+        {"nemoc_dny", r.nemoc_dny},
+        {"nemoc_kc", r.nemoc_kc},
+        {"osetrovani_dny", r.osetrovani_dny},
+        {"osetrovani_kc", r.osetrovani_kc},
+        {"materstvi_kc", r.materstvi_kc},
+        {"materstvi_n", r.materstvi_n},
+        {"vyrovnani_kc", r.vyrovnani_kc},
+        {"vyrovnani_n", r.vyrovnani_n},
+    };
+    CreatePrehlSocp();
+    vlozRadek(m_prehlSocp->GetTableName(), sloupce);
+}
+
+QString CDBSestavy::odvozenaTabulkaKonec() const
+{
+    return m_data && m_data->GetDatabaseKind() == kOracle ? QStringLiteral(") ")
+                                                          : QStringLiteral(") AS SUMP_PREHL_SOCP");
+}
+
+CDaoSqlText CDBSestavy::prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                                       bool duchodove) const
+{
+    return CDaoSqlText(QStringLiteral(" WHERE ") + m_uzivFiltr +
+                       QStringLiteral(" AND pomer_id<>0 AND kod_data=") + SqlCislo(kodData) +
+                       QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava) +
+                       UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove));
+}
+
+namespace {
+
+QString spravaPracovnikPomery(qint32 pracovnik, bool pomery)
+{
+    QString text;
+    if (pracovnik != 0)
+        text += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+    text += pomery ? QStringLiteral(" AND pomer_id<>0") : QStringLiteral(" AND pomer_id=0");
+    return text;
+}
+
+} // namespace
+
+bool CDBSestavy::SumPrehlSocpPrijmy(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                                    qint32& nemPrijem, qint32& duchPrijem)
+{
+    nemPrijem = 0;
+    duchPrijem = 0;
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(
+        QStringLiteral("SELECT SUM(nemppoj_zap_prijem) as sum_nemppoj_zap_prijem, "
+                       "SUM(duchpoj_zap_prijem) as sum_duchpoj_zap_prijem FROM ZSEST_PREHL_SOCP "
+                       "WHERE ") +
+        m_uzivFiltr + QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
+        QStringLiteral(" AND ppom_stav=1 AND socsprava_id=") + SqlCislo(sprava) +
+        spravaPracovnikPomery(pracovnik, pomery)));
+    if (rs.IsEOF())
+        return false;
+    rs.GetFieldLong(QStringLiteral("sum_nemppoj_zap_prijem"), nemPrijem);
+    rs.GetFieldLong(QStringLiteral("sum_duchpoj_zap_prijem"), duchPrijem);
+    return true;
+}
+
+bool CDBSestavy::SumPrehlSocpPojistne(quint16 kodData, qint32 sprava, qint32 pracovnik, bool pomery,
+                                      PrehlSocpPojistne& s)
+{
+    s = PrehlSocpPojistne();
+    const std::pair<const char*, qint32*> soucty[] = {
+        {"nemppoj_pojist_zam", &s.nemppojPojistZam},
+        {"nemppoj_pojist_org", &s.nemppojPojistOrg},
+        {"duchpoj_pojist_org", &s.duchpojPojistOrg},
+        {"duchpoj_pojist_zam", &s.duchpojPojistZam},
+        {"nahrmzdy_kc", &s.nahrmzdy},
+        {"nempmes_pojist_slv", &s.nempmesPojistSlv},
+        {"nempmim_pojist_slv", &s.nempmimPojistSlv},
+        {"nempmes_oprava_slv", &s.nempmesOpravaSlv},
+        {"nempmim_oprava_slv", &s.nempmimOpravaSlv},
+        {"nemoc_dny", &s.nemocDny},
+        {"nemoc_kc", &s.nemocKc},
+        {"osetrovani_dny", &s.osetrovaniDny},
+        {"osetrovani_kc", &s.osetrovaniKc},
+        {"materstvi_n", &s.materstviN},
+        {"materstvi_kc", &s.materstviKc},
+        {"vyrovnani_n", &s.vyrovnaniN},
+        {"vyrovnani_kc", &s.vyrovnaniKc},
+    };
+    QStringList vyrazy;
+    for (const auto& [sloupec, cil] : soucty)
+        vyrazy << QStringLiteral("SUM(%1) as sum_%1").arg(QLatin1String(sloupec));
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT ") + vyrazy.join(u',') +
+                           QStringLiteral(" FROM ZSEST_PREHL_SOCP WHERE ") + m_uzivFiltr +
+                           QStringLiteral(" AND kod_data=") + SqlCislo(kodData) +
+                           QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava) +
+                           spravaPracovnikPomery(pracovnik, pomery)));
+    if (rs.IsEOF())
+        return false;
+    for (const auto& [sloupec, cil] : soucty)
+        rs.GetFieldLong(QStringLiteral("sum_") + QLatin1String(sloupec), *cil);
+    return true;
+}
+
+void CDBSestavy::ListPrehlSocpSpravy(quint16 kodData, std::vector<qint32>& spravy, qint32 pracovnik,
+                                     bool zOrganizaci)
+{
+    spravy.clear();
+    QString sql;
+    if (zOrganizaci) {
+        sql = QStringLiteral("SELECT org_id as sprava FROM ORGANIZACE WHERE druh=3 AND ") +
+              m_firmaFiltr;
+    } else {
+        sql = QStringLiteral("SELECT socsprava_id as sprava FROM ZSEST_PREHL_SOCP WHERE ") +
+              m_uzivFiltr + QStringLiteral(" AND pomer_id<>0 AND kod_data=") + SqlCislo(kodData);
+        if (pracovnik != 0)
+            sql += QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik);
+        sql += QStringLiteral(" GROUP BY socsprava_id");
+    }
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(sql));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 id = 0;
+        rs.GetFieldLong(QStringLiteral("sprava"), id);
+        spravy.push_back(id);
+    }
+}
+
+void CDBSestavy::ListPrehlSocpSpravyVse(quint16 kodData, std::vector<qint32>& spravy)
+{
+    ListPrehlSocpSpravy(kodData, spravy, 0, false);
+}
+
+void CDBSestavy::ReadPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                               bool duchodove, std::vector<CAoPrehlSocpRadek>& radky, int strana,
+                               int naStranu)
+{
+    radky.clear();
+    CDaoSqlText sql("SELECT * FROM ZSEST_PREHL_SOCP ");
+    sql += prehlSocpVyber(kodData, sprava, ucast, nemocenske, duchodove);
+    CDaoODBCRecordset rs(m_database);
+    rs.m_strSort = QStringLiteral("uplne_jmeno, pomer_id");
+    rs.OpenSQL(sql);
+    const QString prijem =
+        nemocenske ? QStringLiteral("nemppoj_zap_prijem") : QStringLiteral("duchpoj_zap_prijem");
+    const QString pojistne =
+        nemocenske ? QStringLiteral("nemppoj_pojist_zam") : QStringLiteral("duchpoj_pojist_zam");
+    try {
+        SkipToPage(rs, strana, naStranu);
+        for (int i = 0; i < naStranu && !rs.IsEOF(); ++i, rs.MoveNext()) {
+            CAoPrehlSocpRadek r;
+            qint32 pravda = 0;
+            rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
+            rs.GetFieldString(QStringLiteral("rodne_cislo"), r.rodne_cislo);
+            rs.GetFieldByte(QStringLiteral("druh_cinnosti"), r.druh_cinnosti);
+            rs.GetFieldString(QStringLiteral("popis_prac_pom"), r.popis_prac_pom);
+            rs.GetFieldBool(QStringLiteral("max_poj"), pravda);
+            r.max_poj = pravda != 0;
+            rs.GetFieldByte(QStringLiteral("malkrat"), r.malkrat);
+            rs.GetFieldByte(QStringLiteral("koef_poj"), r.koef_poj);
+            if (nemocenske || duchodove) {
+                rs.GetFieldLong(prijem, r.zap_prijem);
+                rs.GetFieldLong(pojistne, r.pojist_zam);
+            }
+            radky.push_back(r);
+        }
+    } catch (const CDaoException& e) {
+        // The rows read so far are kept.
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+    }
+}
+
+void CDBSestavy::SumPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                              bool duchodove, qint32& prijem, qint32& pojistZam)
+{
+    prijem = 0;
+    pojistZam = 0;
+    if (!nemocenske && !duchodove)
+        return;
+    CDaoSqlText sql(nemocenske ? "SELECT SUM(nemppoj_zap_prijem) as sum_zap_prijem, "
+                                 "SUM(nemppoj_pojist_zam) as sum_pojist_zam"
+                               : "SELECT SUM(duchpoj_zap_prijem) as sum_zap_prijem, "
+                                 "SUM(duchpoj_pojist_zam) as sum_pojist_zam");
+    sql += " FROM ZSEST_PREHL_SOCP ";
+    sql += prehlSocpVyber(kodData, sprava, ucast, nemocenske, duchodove);
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    if (rs.IsEOF())
+        return;
+    rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), prijem);
+    rs.GetFieldLong(QStringLiteral("sum_pojist_zam"), pojistZam);
+}
+
+void CDBSestavy::CountPrehlSocp(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
+                                bool duchodove, bool zaPracovniky, bool sleva, bool koefDen,
+                                qint32& pocet)
+{
+    pocet = 0;
+    QString sql = QStringLiteral("SELECT COUNT(pracovnik_id) as prac FROM (SELECT pracovnik_id "
+                                 "FROM ZSEST_PREHL_SOCP WHERE ") +
+                  m_uzivFiltr + QStringLiteral(" AND pomer_id<>0 AND kod_data=") +
+                  SqlCislo(kodData) + QStringLiteral(" AND socsprava_id=") + SqlCislo(sprava);
+    if (koefDen)
+        sql += QStringLiteral(" AND koef_den<>0 ");
+    sql += UcastKlauzule(ucast) + pojisteniKlauzule(nemocenske, duchodove);
+    if (zaPracovniky) {
+        sql += sleva ? QStringLiteral(" AND nempmes_pojist_slv<>0 ")
+                     : QStringLiteral(" AND nempmes_pojist_slv=0 ");
+        sql += QStringLiteral(" GROUP BY pracovnik_id ");
+    }
+    sql += odvozenaTabulkaKonec();
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(sql));
+    if (!rs.IsEOF())
+        rs.GetFieldLong(QStringLiteral("prac"), pocet);
+}

@@ -1,0 +1,172 @@
+// The health-insurance premium overview store of the report data service.
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavySqlKlauzule.h"
+
+namespace {
+
+QString zdravotniKlauzule(bool zdravotni)
+{
+    return zdravotni ? QStringLiteral(" AND (zdr_poj<>0) ") : QStringLiteral(" AND (zdr_poj=0) ");
+}
+
+} // namespace
+
+void CDBSestavy::CreatePrehlZdrp()
+{
+    if (!m_prehlZdrp)
+        m_prehlZdrp = std::make_unique<CDaoSestPrehlZdrp>(m_database);
+}
+
+void CDBSestavy::BeginPrehlZdrp(quint16 kodData)
+{
+    CreatePrehlZdrp();
+    BeginStore(*m_prehlZdrp, static_cast<qint16>(kodData));
+}
+
+void CDBSestavy::ClosePrehlZdrp()
+{
+    if (!m_prehlZdrp)
+        return;
+    if (m_prehlZdrp->IsOpen())
+        m_prehlZdrp->Close();
+    m_prehlZdrp.reset();
+}
+
+void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& r)
+{
+    const Sloupce sloupce = {
+        {"firma_id", r.firmaId},
+        {"uzivatel_id", m_uzivatelId},
+        {"pracovnik_id", r.pracovnikId},
+        {"pomer_id", r.pomerId},
+        {"kod_data", kodData},
+        {"zdrpojist_id", r.zdrpojistId},
+        {"info_org", r.infoOrg},
+        {"uplne_jmeno", textHodnota(r.uplneJmeno.left(255))},
+        {"rodne_cislo", textHodnota(r.rodneCislo.left(11))},
+        {"druh_cinnosti", r.druhCinnosti},
+        {"popis_prac_pom", textHodnota(r.popisPracPom)},
+        {"ucast_poj", r.ucastPoj ? 1 : 0},
+        {"zdr_poj", r.zdrPoj ? 1 : 0},
+        {"max_poj", r.maxPoj ? 1 : 0},
+        {"maldoh", r.maldoh},
+        {"platiStat", r.platiStat},
+        {"ppom_stav", r.ppomStav},
+        {"koef_poj", r.koefPoj},
+        {"koef_den", r.koefDen},
+        {"zap_prijem", r.zapPrijem},
+        {"pojist_zam", r.pojistZam},
+        {"pojist_org", r.pojistOrg},
+    };
+    CreatePrehlZdrp();
+    vlozRadek(m_prehlZdrp->GetTableName(), sloupce);
+}
+
+CDaoSqlText CDBSestavy::prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const
+{
+    CDaoSqlText sql(QStringLiteral(" WHERE ") + m_uzivFiltr +
+                    QStringLiteral(" AND pomer_id<>0 AND kod_data=") + QString::number(kodData) +
+                    QStringLiteral(" AND zdrpojist_id=") + QString::number(pojistovna) +
+                    UcastKlauzule(ucast));
+    return sql;
+}
+
+void CDBSestavy::ListPrehlZdrpPojistovny(quint16 kodData, std::vector<qint32>& pojistovny)
+{
+    pojistovny.clear();
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT zdrpojist_id as zdrpoj FROM ZSEST_PREHL_ZDRP "
+                                          "WHERE ") +
+                           m_uzivFiltr + QStringLiteral(" AND pomer_id<>0 AND kod_data=") +
+                           QString::number(kodData) + QStringLiteral(" GROUP BY zdrpojist_id")));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 id = 0;
+        rs.GetFieldLong(QStringLiteral("zdrpoj"), id);
+        pojistovny.push_back(id);
+    }
+}
+
+void CDBSestavy::CountPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
+                                qint32& koeficienty, qint32& pocet)
+{
+    koeficienty = 0;
+    pocet = 0;
+    CDaoSqlText sql("SELECT COUNT(pracovnik_id) as prac, SUM(koef_poj) as koef FROM "
+                    "(SELECT pracovnik_id, koef_poj FROM ZSEST_PREHL_ZDRP");
+    sql += prehlZdrpVyber(kodData, pojistovna, ucast);
+    sql += zdravotniKlauzule(zdravotni);
+    sql += odvozenaTabulkaKonec();
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    if (rs.IsEOF())
+        return;
+    rs.GetFieldLong(QStringLiteral("koef"), koeficienty);
+    rs.GetFieldLong(QStringLiteral("prac"), pocet);
+}
+
+void CDBSestavy::ReadPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
+                               std::vector<CAoPrehlZdrpRadek>& radky, int strana, int naStranu)
+{
+    radky.clear();
+    CDaoSqlText sql("SELECT * FROM ZSEST_PREHL_ZDRP ");
+    sql += prehlZdrpVyber(kodData, pojistovna, ucast);
+    sql += zdravotniKlauzule(zdravotni);
+    CDaoODBCRecordset rs(m_database);
+    rs.m_strSort = QStringLiteral("uplne_jmeno, pomer_id");
+    rs.OpenSQL(sql);
+    try {
+        SkipToPage(rs, strana, naStranu);
+        for (int i = 0; i < naStranu && !rs.IsEOF(); ++i, rs.MoveNext()) {
+            CAoPrehlZdrpRadek r;
+            qint32 pravda = 0;
+            rs.GetFieldString(QStringLiteral("uplne_jmeno"), r.uplne_jmeno);
+            rs.GetFieldString(QStringLiteral("rodne_cislo"), r.rodne_cislo);
+            rs.GetFieldByte(QStringLiteral("druh_cinnosti"), r.druh_cinnosti);
+            rs.GetFieldString(QStringLiteral("popis_prac_pom"), r.popis_prac_pom);
+            rs.GetFieldBool(QStringLiteral("max_poj"), pravda);
+            r.max_poj = pravda != 0;
+            rs.GetFieldBool(QStringLiteral("maldoh"), pravda);
+            r.maldoh = pravda != 0;
+            rs.GetFieldLong(QStringLiteral("platiStat"), r.platiStat);
+            rs.GetFieldByte(QStringLiteral("koef_poj"), r.koef_poj);
+            if (zdravotni) {
+                rs.GetFieldLong(QStringLiteral("zap_prijem"), r.zap_prijem);
+                rs.GetFieldLong(QStringLiteral("pojist_zam"), r.pojist_zam);
+                rs.GetFieldLong(QStringLiteral("pojist_org"), r.pojist_org);
+            }
+            radky.push_back(r);
+        }
+    } catch (const CDaoException& e) {
+        // The rows read so far are kept.
+        ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
+    }
+}
+
+void CDBSestavy::SumPrehlZdrp(quint16 kodData, qint32 pojistovna, bool ucast, bool zdravotni,
+                              qint32& prijem, qint32& pojistZam, qint32& pojistOrg)
+{
+    prijem = 0;
+    pojistZam = 0;
+    pojistOrg = 0;
+    if (!zdravotni)
+        return;
+    CDaoSqlText sql("SELECT SUM(zap_prijem) as sum_zap_prijem, SUM(pojist_zam) as sum_pojist_zam,"
+                    " SUM(pojist_org) as sum_pojist_org FROM ZSEST_PREHL_ZDRP ");
+    sql += prehlZdrpVyber(kodData, pojistovna, ucast);
+    sql += " AND (zdr_poj<>0) ";
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    if (rs.IsEOF())
+        return;
+    rs.GetFieldLong(QStringLiteral("sum_zap_prijem"), prijem);
+    rs.GetFieldLong(QStringLiteral("sum_pojist_zam"), pojistZam);
+    rs.GetFieldLong(QStringLiteral("sum_pojist_org"), pojistOrg);
+}

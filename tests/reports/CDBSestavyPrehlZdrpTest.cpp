@@ -1,0 +1,140 @@
+#include "../payroll/PayrollTestSupport.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QStringList>
+
+namespace {
+
+// Firm 1, report user 7, and the health overview store begun for data code 90.
+class PrehlZdrpTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.Init(m_data);
+        m_sestavy.BeginPrehlZdrp(90);
+    }
+
+    void TearDown() override
+    {
+        m_sestavy.ClosePrehlZdrp();
+        PeriodStateTest::TearDown();
+    }
+
+    void zapis(qint32 pracovnik, quint16 pomer, qint32 pojistovna, const QString& jmeno,
+               qint32 prijem, bool ucast = true, bool zdr = true)
+    {
+        CDBSestavy::PrehlZdrpZapis r;
+        r.firmaId = 1;
+        r.pracovnikId = pracovnik;
+        r.pomerId = pomer;
+        r.zdrpojistId = pojistovna;
+        r.ucastPoj = ucast;
+        r.zdrPoj = zdr;
+        r.uplneJmeno = jmeno;
+        r.rodneCislo = QStringLiteral("8001011234");
+        r.koefPoj = 2;
+        r.zapPrijem = prijem;
+        // 4.5 % and 9 % of the income.
+        r.pojistZam = prijem * 45 / 1000;
+        r.pojistOrg = prijem * 90 / 1000;
+        m_sestavy.InsertPrehlZdrp(90, r);
+    }
+
+    QStringList jmena(int strana)
+    {
+        std::vector<CAoPrehlZdrpRadek> radky;
+        m_sestavy.ReadPrehlZdrp(90, 111, true, true, radky, strana, 45);
+        QStringList result;
+        for (const CAoPrehlZdrpRadek& r : radky)
+            result << r.uplne_jmeno;
+        return result;
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+} // namespace
+
+TEST_F(PrehlZdrpTest, PagesOfFortyFiveRowsByNameThenRelation)
+{
+    // 100 relation rows of insurer 111 and the employees' own rows (relation 0), which no
+    // reader takes; written in reverse so that the order comes from the reader.
+    for (int i = 100; i >= 1; --i) {
+        const QString jmeno = QStringLiteral("Zaměstnanec %1").arg(i, 3, 10, QLatin1Char('0'));
+        zapis(i, 1, 111, jmeno, 10000);
+        zapis(i, 0, 111, jmeno, 10000);
+    }
+    const QStringList prvni = jmena(1);
+    ASSERT_EQ(prvni.size(), 45);
+    EXPECT_EQ(prvni.front(), QStringLiteral("Zaměstnanec 001"));
+    EXPECT_EQ(prvni.back(), QStringLiteral("Zaměstnanec 045"));
+    // Page 3 skips (3 - 1) x 45 = 90 rows: the 10 rows 91 to 100 remain.
+    const QStringList treti = jmena(3);
+    ASSERT_EQ(treti.size(), 10);
+    EXPECT_EQ(treti.front(), QStringLiteral("Zaměstnanec 091"));
+    EXPECT_TRUE(jmena(4).isEmpty());
+}
+
+TEST_F(PrehlZdrpTest, CountsSumsAndInsurersOfRelationRows)
+{
+    zapis(1, 1, 111, QStringLiteral("Adam"), 20000);
+    zapis(1, 2, 111, QStringLiteral("Adam"), 10000);
+    zapis(1, 0, 111, QStringLiteral("Adam"), 30000);
+    zapis(2, 1, 111, QStringLiteral("Bára"), 5000, false);
+    zapis(3, 1, 222, QStringLiteral("Cyril"), 7000);
+    std::vector<qint32> pojistovny;
+    m_sestavy.ListPrehlZdrpPojistovny(90, pojistovny);
+    EXPECT_EQ(pojistovny, (std::vector<qint32>{111, 222}));
+
+    qint32 koef = -1;
+    qint32 pocet = -1;
+    // Insured relation rows of 111: Adam's two, coefficient 2 each.
+    m_sestavy.CountPrehlZdrp(90, 111, true, true, koef, pocet);
+    EXPECT_EQ(pocet, 2);
+    EXPECT_EQ(koef, 4);
+    // An insurer without rows: count and sum 0.
+    m_sestavy.CountPrehlZdrp(90, 333, true, true, koef, pocet);
+    EXPECT_EQ(pocet, 0);
+    EXPECT_EQ(koef, 0);
+
+    // Income 20000 + 10000; employee's 900 + 450; employer's 1800 + 900.
+    qint32 prijem = -1;
+    qint32 zam = -1;
+    qint32 org = -1;
+    m_sestavy.SumPrehlZdrp(90, 111, true, true, prijem, zam, org);
+    EXPECT_EQ(prijem, 30000);
+    EXPECT_EQ(zam, 1350);
+    EXPECT_EQ(org, 2700);
+    // Without the health flag no query runs and the sums are 0.
+    m_sestavy.SumPrehlZdrp(90, 111, true, false, prijem, zam, org);
+    EXPECT_EQ(prijem, 0);
+    EXPECT_EQ(org, 0);
+}
+
+TEST_F(PrehlZdrpTest, WriterKeysByReportUserAndCutsTheBirthNumber)
+{
+    CDBSestavy::PrehlZdrpZapis r;
+    r.firmaId = 1;
+    r.pracovnikId = 4;
+    r.pomerId = 1;
+    r.zdrpojistId = 111;
+    r.ucastPoj = true;
+    r.zdrPoj = true;
+    r.uplneJmeno = QStringLiteral("Dana");
+    r.rodneCislo = QStringLiteral("8001011234567"); // 13 characters: 11 are stored
+    m_sestavy.InsertPrehlZdrp(90, r);
+    std::vector<CAoPrehlZdrpRadek> radky;
+    m_sestavy.ReadPrehlZdrp(90, 111, true, true, radky, 1, 45);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky.front().rodne_cislo, QStringLiteral("80010112345"));
+    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText("FROM ZSEST_PREHL_ZDRP WHERE uzivatel_id=7 AND "
+                                               "popis_prac_pom IS NULL")),
+              1);
+}
