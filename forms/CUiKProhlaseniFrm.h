@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <array>
 
+class CAoProhlaseniPolozka;
+class CAoRodinaS;
 class CUiCalendarList;
 class QScrollBar;
 class QWidget;
@@ -36,6 +38,8 @@ public:
     static constexpr int kIdPosuvnikDeti = 3043;
     static constexpr int kIdPosuvnikStudii = 3047;
     static constexpr int kIdNovaHypoteka = 3022;
+    static constexpr int kIdHypoteka = 3059;
+    static constexpr int kZpravaNovaHypoteka = 16034;
     // The month rows of rows 0 to 14 and the text fields of rows 7 to 14.
     static constexpr std::array<int, 15> kIdMesice{3060, 3061, 3062, 3063, 3064, 3065, 3066, 3067,
                                                    3068, 3069, 3070, 3071, 3072, 3073, 3074};
@@ -54,6 +58,12 @@ public:
     // year's record opened) and marked changed; otherwise the year in use is shown.
     void OnInitialUpdate() override;
     void ReloadData() override;
+
+    // The mortgage row's buttons: the present loan, or a new one once the present one is no
+    // longer claimed in the month in use.
+    void OnHypoteka(bool nova);
+    // The loan dialog for the current period; its confirmed claim and amounts go into the year.
+    void EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
 
 private:
     void NacistRok();
