@@ -11,6 +11,7 @@
 #include "forms/CUiKPojZaklDlg.h"
 #include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
+#include "forms/CUiKSnizdetiDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKZapvydDlg.h"
 #include "forms/NeprOtevreni.h"
@@ -606,11 +607,14 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
                     k == 3014)) {
             CUiKDanpojDlg dlg(p, okno);
             vysledek = spustitFormular(dlg, pristup(0));
+        } else if (!sPomerem && p && CUiKSnizdetiDlg::JeKodUlevy(k)) {
+            // The relief's detail is shown only, whatever the user's rights.
+            CUiKSnizdetiDlg dlg(*s, *p, k, okno);
+            vysledek = spustitFormular(dlg, 1);
         }
     }
-    // Forms of items not built yet (the health insurer, the tax settlement, the child reliefs,
-    // the premium reliefs, the relation's tax form and the advances and deductions) open
-    // nothing.
+    // Forms of items not built yet (the health insurer, the tax settlement, the premium reliefs,
+    // the relation's tax form and the advances and deductions) open nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)
         m_stav.UpdateAllViews();
