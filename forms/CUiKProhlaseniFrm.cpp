@@ -5,6 +5,7 @@
 #include "common/CAoRodinaS.h"
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKHypotekaDlg.h"
+#include "forms/CUiRpHypoVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -20,11 +21,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QString>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -233,9 +236,41 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
         const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
         if (pos != stroj.m_rodina.end())
             rodina = &*pos;
+    } else if (!VybratHypoteku(stroj, rodina)) {
+        return;
     }
     EditHypotekaRok(rodina, polozka);
     LoadControls();
+}
+
+bool CUiKProhlaseniFrm::VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina)
+{
+    // The employee's loans that no mortgage entry of the year claims yet.
+    const CAoDanRok* rok = GetKontroler().GetDanRok();
+    QList<quint16> kandidati;
+    for (const CAoRodinaS& clen : stroj.m_rodina) {
+        if (clen.pomer != CAoRodinaS::kVeritel)
+            continue;
+        const bool pouzity =
+            rok && std::any_of(rok->polozky.begin(), rok->polozky.end(), [&clen](const auto& p) {
+                return p.kod == CBoKProhlaseniWiz::kKodHypoteka &&
+                       p.cislo_prisl == qint16(clen.cislo_prisl);
+            });
+        if (!pouzity)
+            kandidati.append(clen.cislo_prisl);
+    }
+    if (kandidati.isEmpty())
+        return true;
+    CUiRpHypoVyberDlg vyber(stroj, kandidati, this);
+    const int konec = vyber.exec();
+    if (konec == CUiRpHypoVyberDlg::kVysledekStorno || konec == QDialog::Rejected)
+        return false;
+    if (konec == CUiRpHypoVyberDlg::kVysledekVybrat && vyber.GetVybrany() != 0) {
+        const auto pos = stroj.FindPolozkaId(vyber.GetVybrany());
+        if (pos != stroj.m_rodina.end())
+            rodina = &*pos;
+    }
+    return true;
 }
 
 void CUiKProhlaseniFrm::EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka)

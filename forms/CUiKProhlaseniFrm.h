@@ -9,6 +9,7 @@
 
 class CAoProhlaseniPolozka;
 class CAoRodinaS;
+class CBoMzdyStroj;
 class CUiCalendarList;
 class QScrollBar;
 class QWidget;
@@ -66,6 +67,9 @@ public:
     void EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
 
 private:
+    // Without a loan in the row: the employee's loans not claimed yet are offered first. False
+    // when the clerk cancelled; `rodina` is the chosen loan, or stays none for a new one.
+    bool VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina);
     void NacistRok();
     void Posunout(QScrollBar* posuvnik, qint32& posun);
 

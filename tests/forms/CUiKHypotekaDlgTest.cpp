@@ -5,6 +5,7 @@
 #include "common/CAoRodinaS.h"
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiRpHypoVyberDlg.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPoint>
 #include <QPushButton>
 #include <QTest>
@@ -244,6 +246,99 @@ TEST_F(HypotekaDlgTest, TheDeclarationPageRecordsANewLoanForTheYear)
                        "stávající hypotéky/úvěru!")))
         << odpovedi.texty.join(u'|').toStdString();
     EXPECT_EQ(stroj().m_rodina.size(), 1u);
+}
+
+// A loan recorded before but not claimed in the year is offered first; chosen, it opens in the
+// loan dialog, and confirming claims it from April with 2000 Kč a month (200000 hundredths).
+TEST_F(HypotekaDlgTest, AnUnclaimedLoanIsOfferedBeforeANewOne)
+{
+    casovyStav.SetKonfigObdobi(1, 2005, 1, 2005, 4, 2005, 0, 0, 0, 0, 0, 0);
+    stroj().AddDanRokVlastni(2005, true);
+    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2005), 1, 0, 0,
+                                        SetMesicniPriznaky(0, 1, 12, 3), false, false),
+              0);
+    CAoRodinaS uver;
+    uver.pomer = CAoRodinaS::kVeritel;
+    uver.rodcislo_ico = QStringLiteral("555");
+    uver.jmeno = QStringLiteral("Banka");
+    const quint16 cislo = stroj().AddRodina(uver)->cislo_prisl;
+    CUiKProhlaseniFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+
+    int nabidnuto = -1;
+    QString smlouva;
+    QTimer::singleShot(50, [&] {
+        auto* vyber = dynamic_cast<CUiRpHypoVyberDlg*>(QApplication::activeModalWidget());
+        if (!vyber)
+            return;
+        auto* seznam = qobject_cast<QListWidget*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kIdSeznam));
+        nabidnuto = seznam ? seznam->count() : -1;
+        QTimer::singleShot(50, [&] {
+            auto* dlg = dynamic_cast<CUiKHypotekaDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            smlouva = edit(dlg, CUiKHypotekaDlg::kIdSmlouva)->text();
+            // The year holds no participants: the loan opens with a monthly amount.
+            psat(dlg, CUiKHypotekaDlg::kIdMesicniCastka, QStringLiteral("2000"));
+            psat(dlg, CUiKHypotekaDlg::kIdMesicu, QStringLiteral("12"));
+            kliknout(dlg, CUiKHypotekaDlg::kIdUplatnit);
+            psat(dlg, CUiKHypotekaDlg::kIdKonec, QStringLiteral("12/2005"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(
+            qobject_cast<QPushButton*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kVysledekVybrat)),
+            Qt::LeftButton);
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdHypoteka)),
+                      Qt::LeftButton);
+    EXPECT_EQ(nabidnuto, 1);
+    EXPECT_EQ(smlouva, QStringLiteral("555"));
+    EXPECT_EQ(stroj().m_rodina.size(), 1u) << "the chosen loan, no new one";
+    const CAoProhlaseniPolozka* polozka =
+        stroj().GetDanRok(2005)->FindPolozkaKod2(7, qint16(cislo));
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(stroj().GetDanRok(2005)->hypoteka, 200000);
+    EXPECT_EQ(stroj().GetDanRok(2005)->pocucasthyp, 0);
+}
+
+// "Smazat" in the picker removes a loan for good, but one that the declaration names stays and
+// the clerk is told why.
+TEST_F(HypotekaDlgTest, ThePickerRemovesOnlyALoanNothingNames)
+{
+    CAoRodinaS uver;
+    uver.pomer = CAoRodinaS::kVeritel;
+    uver.rodcislo_ico = QStringLiteral("111");
+    const quint16 pouzity = stroj().AddRodina(uver)->cislo_prisl;
+    uver.rodcislo_ico = QStringLiteral("222");
+    const quint16 volny = stroj().AddRodina(uver)->cislo_prisl;
+    stroj().AddDanRokVlastni(2010, true);
+    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 7, 0, qint16(pouzity), 0,
+                                        false, false),
+              0);
+    CUiRpHypoVyberDlg vyber(stroj(), {pouzity, volny}, nullptr);
+    vyber.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vyber));
+    auto* seznam = qobject_cast<QListWidget*>(GetDlgItem(&vyber, CUiRpHypoVyberDlg::kIdSeznam));
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->count(), 2);
+    auto* smazat = qobject_cast<QPushButton*>(GetDlgItem(&vyber, 3));
+    ASSERT_NE(smazat, nullptr);
+
+    DovolOdpovedi odpovedi;
+    seznam->setCurrentRow(0);
+    QTest::mouseClick(smazat, Qt::LeftButton);
+    EXPECT_TRUE(odpovedi.texty.contains(
+        QStringLiteral("Položka je použitá v některém prohlášení, proto ji nelze zrušit!")));
+    EXPECT_EQ(seznam->count(), 2);
+    seznam->setCurrentRow(1);
+    QTest::mouseClick(smazat, Qt::LeftButton);
+    EXPECT_EQ(seznam->count(), 1);
+    EXPECT_NE(stroj().FindPolozkaId(pouzity), stroj().m_rodina.end());
+    EXPECT_EQ(stroj().FindPolozkaId(volny), stroj().m_rodina.end());
 }
 
 } // namespace
