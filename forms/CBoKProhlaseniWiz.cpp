@@ -8,6 +8,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CUiCalendarList.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/DanZeMzdy.h"
 #include "platform/COleDateTime.h"
@@ -403,6 +404,58 @@ int CBoKProhlaseniWiz::SetMesic(CAoProhlaseniPolozka* polozka, quint16 kod, qint
         cislo = polozka->cislo_prisl;
     maska = SetMesicniPriznak(maska, mesic, zaskrtnuto ? on : off);
     return UlozMasku(polozka, kod, cislo, maska, vytvorit);
+}
+
+int CBoKProhlaseniWiz::SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic,
+                                   qint32 uroky, quint8 mesice, quint8 ucastnici, bool zaskrtnuto,
+                                   int doMesice, int on, int off)
+{
+    if (!m_pStroj || !m_bRok)
+        return 0;
+    qint32 maska = polozka ? polozka->obdobi : 0;
+    const int v = zaskrtnuto ? on : off;
+    if (doMesice != 0) {
+        maska = SetMesicniPriznaky(maska, mesic, doMesice, v);
+        if (doMesice < 12 && zaskrtnuto)
+            maska = SetMesicniPriznaky(maska, doMesice + 1, 12, off);
+    } else {
+        maska = SetMesicniPriznaky(maska, mesic, 12, v);
+    }
+    if (maska == 0) {
+        // Nothing claimed in the year: the mortgage data go with the entry.
+        if (!polozka)
+            return 0;
+        int kod = m_pStroj->RemoveHypoteka(true, true);
+        if (kod != 0 && (kod = ReportResult(kod)) == 0)
+            kod = m_pStroj->RemoveHypoteka(false, true);
+        return kod;
+    }
+    CBoHypotekaUdaje udaje;
+    udaje.hypoteka = uroky;
+    udaje.pocmeshyp = mesice;
+    udaje.pocucasthyp = ucastnici;
+    int kod = m_pStroj->SetHypoteka(cislo, maska, udaje, true, true);
+    if (kod != 0 && (kod = ReportResult(kod)) == 0)
+        kod = m_pStroj->SetHypoteka(cislo, maska, udaje, false, true);
+    return kod;
+}
+
+int CBoKProhlaseniWiz::OdstranHypoteku(CAoProhlaseniPolozka* polozka, qint16 cislo, bool zaskrtnuto,
+                                       int mesic, int doMesice)
+{
+    if (!m_pStroj)
+        return 0;
+    int kod = SetMesiceRozsah(polozka, kKodHypoteka, cislo, zaskrtnuto, mesic, doMesice, 1, 0, true,
+                              true);
+    if (kod != 0)
+        return kod;
+    const auto pos = m_pStroj->FindPolozkaId(quint16(cislo));
+    if (cislo <= 0 || pos == m_pStroj->m_rodina.end())
+        return 0;
+    kod = m_pStroj->DeleteReliefItem(pos, true, true);
+    if (kod != 0 && (kod = ReportResult(kod)) == 0)
+        kod = m_pStroj->DeleteReliefItem(m_pStroj->FindPolozkaId(quint16(cislo)), true, false);
+    return kod;
 }
 
 void CBoKProhlaseniWiz::UpravPosun(quint16 kod, bool pridano)

@@ -84,6 +84,17 @@ public:
     // The same for one month (a past period).
     int SetMesic(CAoProhlaseniPolozka* polozka, quint16 kod, qint16 cislo, bool zaskrtnuto,
                  int mesic, int on, int off, bool vytvorit);
+    // The confirmed loan of the mortgage row in the current period: the months from `mesic`
+    // to `doMesice` (0: December) get on when ticked, else off, the months after it off; the
+    // year's interest, months and participants are stored with the loan's entry, or both
+    // removed when no month is left.
+    int SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic, qint32 uroky,
+                    quint8 mesice, quint8 ucastnici, bool zaskrtnuto, int doMesice, int on,
+                    int off);
+    // The loan removed in its dialog: its months from `mesic` are cleared and its record
+    // removed from the employee's relief subjects, each through the engine's check.
+    int OdstranHypoteku(CAoProhlaseniPolozka* polozka, qint16 cislo, bool zaskrtnuto, int mesic,
+                        int doMesice);
     // Moves the children's or the studies' window after an entry was added or removed.
     void UpravPosun(quint16 kod, bool pridano);
 

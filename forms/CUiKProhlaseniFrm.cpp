@@ -1,6 +1,11 @@
 #include "forms/CUiKProhlaseniFrm.h"
 
+#include "common/CAoDanRok.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CAoRodinaS.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/CUiKHypotekaDlg.h"
+#include "forms/CUiRpHypoVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -16,11 +21,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QString>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -154,6 +161,8 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
     hypoteka->addWidget(radek(CBoKProhlaseniWiz::kRadekHypoteky), 0, 2);
     hlavni->addStretch();
 
+    connect(oprava, &QPushButton::clicked, this, [this] { OnHypoteka(false); });
+    connect(nova, &QPushButton::clicked, this, [this] { OnHypoteka(true); });
     connect(m_posuvnikDeti, &QScrollBar::valueChanged, this,
             [this] { Posunout(m_posuvnikDeti, GetKontroler().m_nPosunDeti); });
     connect(m_posuvnikStudii, &QScrollBar::valueChanged, this,
@@ -201,6 +210,92 @@ void CUiKProhlaseniFrm::Posunout(QScrollBar* posuvnik, qint32& posun)
         return;
     posun = posuvnik->value();
     LoadControls();
+}
+
+void CUiKProhlaseniFrm::OnHypoteka(bool nova)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    CAoProhlaseniPolozka* polozka = w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky];
+    if (nova) {
+        // One loan at a time: a new one only after the present one stopped being claimed.
+        if (polozka && GetMesicniPriznak(polozka->obdobi, w.m_pObdobi.mesic) == 1) {
+            w.ShowError(kZpravaNovaHypoteka);
+            return;
+        }
+        polozka = nullptr;
+    }
+    // A past month's loan is changed in the month's tax items, which this page does not offer.
+    if (w.IsMinule())
+        return;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    const CAoRodinaS* rodina = nullptr;
+    if (polozka) {
+        const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
+        if (pos != stroj.m_rodina.end())
+            rodina = &*pos;
+    } else if (!VybratHypoteku(stroj, rodina)) {
+        return;
+    }
+    EditHypotekaRok(rodina, polozka);
+    LoadControls();
+}
+
+bool CUiKProhlaseniFrm::VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina)
+{
+    // The employee's loans that no mortgage entry of the year claims yet.
+    const CAoDanRok* rok = GetKontroler().GetDanRok();
+    QList<quint16> kandidati;
+    for (const CAoRodinaS& clen : stroj.m_rodina) {
+        if (clen.pomer != CAoRodinaS::kVeritel)
+            continue;
+        const bool pouzity =
+            rok && std::any_of(rok->polozky.begin(), rok->polozky.end(), [&clen](const auto& p) {
+                return p.kod == CBoKProhlaseniWiz::kKodHypoteka &&
+                       p.cislo_prisl == qint16(clen.cislo_prisl);
+            });
+        if (!pouzity)
+            kandidati.append(clen.cislo_prisl);
+    }
+    if (kandidati.isEmpty())
+        return true;
+    CUiRpHypoVyberDlg vyber(stroj, kandidati, this);
+    const int konec = vyber.exec();
+    if (konec == CUiRpHypoVyberDlg::kVysledekStorno || konec == QDialog::Rejected)
+        return false;
+    if (konec == CUiRpHypoVyberDlg::kVysledekVybrat && vyber.GetVybrany() != 0) {
+        const auto pos = stroj.FindPolozkaId(vyber.GetVybrany());
+        if (pos != stroj.m_rodina.end())
+            rodina = &*pos;
+    }
+    return true;
+}
+
+void CUiKProhlaseniFrm::EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    CAoDanRok* rok = w.GetDanRok();
+    const int mesic = w.m_pObdobi.mesic;
+    const qint16 puvodni = polozka ? polozka->cislo_prisl : -1;
+    CUiKHypotekaDlg dlg(rok, polozka, rodina, w.m_pObdobi, this);
+    const int konec = dlg.exec();
+    if (konec != CUiXKontrolaDlg::kIdOk && konec != CUiKHypotekaDlg::kVysledekOdstranit)
+        return;
+    if (konec == CUiXKontrolaDlg::kIdOk && dlg.CommitData() != 0)
+        return;
+    // The commit recomputed the employee: the entry is looked up again.
+    polozka = rok && puvodni >= 0 ? rok->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, puvodni)
+                                  : nullptr;
+    const CBoKHypotekaWiz& h = dlg.GetKontroler();
+    const qint16 cislo = qint16(h.GetCislo());
+    const bool uplatnit = h.GetUplatnit() == 1;
+    if (konec == CUiKHypotekaDlg::kVysledekOdstranit)
+        w.OdstranHypoteku(polozka, cislo, uplatnit, mesic, h.GetMesicDo());
+    else
+        w.SetHypoteka(polozka, cislo, mesic, h.GetCastka(), h.GetPocetMesicu(),
+                      h.GetPocetUcastniku(), uplatnit, h.GetMesicDo(), 1, 0);
 }
 
 void CUiKProhlaseniFrm::RegisterControls()
@@ -258,17 +353,30 @@ void CUiKProhlaseniFrm::UpdateControls()
         m_mapa.SetLockedOrDisabled(kIdPrvniText + radek - CBoKProhlaseniWiz::kPrvniDite,
                                    bezPolozky);
     }
+    // The children's and studies' rows open the family member dialog, which this page does not
+    // offer yet: their buttons stay locked.
     for (const int id : kIdTlacitka)
         m_mapa.SetLocked(id, true);
-    m_mapa.SetLocked(kIdNovaHypoteka, true);
+    // The mortgage reduces the tax base only in years before 2006; a new one only in the
+    // current period, and a past month's loan is not changed here.
+    const bool bezHypoteky = w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky] == nullptr;
+    const bool od2006 = rokVUziti >= 2006;
+    const bool minule = w.IsMinule();
+    const bool d = jinyRok || minule;
+    m_mapa.SetLocked(kIdHypoteka, d || od2006);
+    m_mapa.SetLocked(kIdNovaHypoteka, d || bezHypoteky || od2006);
+    for (const int id : {kIdPrvniText + 7, kIdPrvniText + 8, kIdPrvniText + 9,
+                         kIdMesice[CBoKProhlaseniWiz::kRadekHypoteky]})
+        m_mapa.SetLockedOrDisabled(id, d ? bezHypoteky || od2006 : od2006);
     m_mapa.SetLocked(kIdPosuvnikDeti, w.m_nPocetDeti < 4);
     m_mapa.SetLocked(kIdPosuvnikStudii, w.m_nPocetStudii < 3);
     if (!podepsano)
-        for (const int id : ulevy)
+        for (const int id :
+             {kIdPoplatnik, kIdInvalidita12, kIdInvalidita3, kIdZtpp, kIdHypoteka, kIdNovaHypoteka})
             m_mapa.SetLockedOrDisabled(id, true);
     if (r)
         for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova, kIdPoplatnik, kIdInvalidita12,
-                             kIdInvalidita3, kIdZtpp})
+                             kIdInvalidita3, kIdZtpp, kIdHypoteka, kIdNovaHypoteka})
             m_mapa.SetLockedOrDisabled(id, true);
 
     // The scroll bars move over the entries: a window of four children (the last position

@@ -7,6 +7,9 @@
 #include <QtGlobal>
 #include <array>
 
+class CAoProhlaseniPolozka;
+class CAoRodinaS;
+class CBoMzdyStroj;
 class CUiCalendarList;
 class QScrollBar;
 class QWidget;
@@ -36,6 +39,8 @@ public:
     static constexpr int kIdPosuvnikDeti = 3043;
     static constexpr int kIdPosuvnikStudii = 3047;
     static constexpr int kIdNovaHypoteka = 3022;
+    static constexpr int kIdHypoteka = 3059;
+    static constexpr int kZpravaNovaHypoteka = 16034;
     // The month rows of rows 0 to 14 and the text fields of rows 7 to 14.
     static constexpr std::array<int, 15> kIdMesice{3060, 3061, 3062, 3063, 3064, 3065, 3066, 3067,
                                                    3068, 3069, 3070, 3071, 3072, 3073, 3074};
@@ -55,7 +60,16 @@ public:
     void OnInitialUpdate() override;
     void ReloadData() override;
 
+    // The mortgage row's buttons: the present loan, or a new one once the present one is no
+    // longer claimed in the month in use.
+    void OnHypoteka(bool nova);
+    // The loan dialog for the current period; its confirmed claim and amounts go into the year.
+    void EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
+
 private:
+    // Without a loan in the row: the employee's loans not claimed yet are offered first. False
+    // when the clerk cancelled; `rodina` is the chosen loan, or stays none for a new one.
+    bool VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina);
     void NacistRok();
     void Posunout(QScrollBar* posuvnik, qint32& posun);
 

@@ -13,6 +13,7 @@
 #include "forms/CUiKPojZaklDlg.h"
 #include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
+#include "forms/CUiKSnizdetiDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZapvydDlg.h"
@@ -604,6 +605,10 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
                     k == 3014)) {
             CUiKDanpojDlg dlg(p, okno);
             vysledek = SpustitFormular(dlg, pristup(0));
+        } else if (!sPomerem && p && CUiKSnizdetiDlg::JeKodUlevy(k)) {
+            // The relief's detail is shown only, whatever the user's rights.
+            CUiKSnizdetiDlg dlg(*s, *p, k, okno);
+            vysledek = SpustitFormular(dlg, 1);
         }
     } else if (viewId == kSrazky) {
         CBoSrazkaS* p = mesic->FindSrazkaPodleKodu(r.odkud, r.kod, r.cislo);
@@ -612,8 +617,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         nastavLokator(viewId, r);
         vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno);
     }
-    // Forms of items not built yet (the health insurer, the child reliefs and the premium
-    // reliefs) open nothing.
+    // Forms of items not built yet (the health insurer and the premium reliefs) open nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)
         m_stav.UpdateAllViews();

@@ -11,6 +11,7 @@
 #include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
+#include "forms/CUiKSnizdetiDlg.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiSocPojDlg.h"
@@ -329,6 +330,27 @@ TEST_F(SeznamyViewTest, SettlementRowOpensTheSettlementSheet)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->sazba, -300);
     EXPECT_EQ(m_stav.obnoveni, 1);
+// A relief row opens its detail read-only, whatever the user may change; closing it keeps the
+// item.
+TEST_F(SeznamyViewTest, ReliefRowOpensItsDetailReadOnly)
+{
+    CBoMzdyStroj& s =
+        mesic(3, 2009, [](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(3060, 0)); });
+    otevrit(CUiSeznamyView::kDane);
+    const int radek = radekKodu(3060);
+    ASSERT_GE(radek, 0);
+    bool otevreno = false;
+    vOkne([&otevreno](QWidget* okno) {
+        auto* dlg = dynamic_cast<CUiKSnizdetiDlg*>(okno);
+        ASSERT_NE(dlg, nullptr);
+        otevreno = true;
+        EXPECT_EQ(dlg->GetTemplateId(), CUiKSnizdetiDlg::kIddPoplatnik);
+        EXPECT_TRUE(dlg->GetKontroler().IsReadOnly());
+        dovolKlik(okno, 2);
+    });
+    dvojklikNaRadek(radek);
+    EXPECT_TRUE(otevreno);
+    EXPECT_NE(s.GetPracMes()->FindPolozka(0, 3060, 1), nullptr);
 }
 
 // A component with a shortcut letter is inserted with Ctrl and the letter.
