@@ -93,7 +93,9 @@ CUiKZdravpojFrm::CUiKZdravpojFrm(QWidget* parent)
     hlavni->addLayout(pojistenec);
     PridatEdit(this, pojistenec, 0, 0, QStringLiteral("Číslo pojištěnce:"), kIdCislo,
                CBoKZdravpojWiz::kMaxCislo);
-    PridatPole(this, pojistenec, 1, 0, QStringLiteral("Druh pojištěnce:"), new QComboBox, kIdDruh);
+    auto* druh = new QComboBox;
+    druh->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    PridatPole(this, pojistenec, 1, 0, QStringLiteral("Druh pojištěnce:"), druh, kIdDruh);
     pojistenec->setColumnStretch(2, 1);
 
     connect(m_seznam, &CUiListCtrlEx::OwnerMessage, this, [this](int zprava, CUiListCtrlEx*) {
