@@ -30,11 +30,13 @@
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
+#include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiKXPuvazFrm.h"
 #include "forms/CUiKZapvydFrm.h"
+#include "forms/CUiKZdravpojFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
@@ -87,8 +89,8 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44082, 0, 0, "CUiKPracovFrm", "&Osobní (základní) údaje", kMenuPracovnik},
     {44138, 0, 0, "CUiKPersonFrm", "Personální údaje", kMenuPracovnik},
     {44087, 0, 0, "CUiKZpvyplFrm", "Způsob výplaty", kMenuPracovnik},
-    {44143, 0, 0, "CUiKZdrSocFrm", "Zdravotní a sociální pojištění", kMenuPracovnik},
-    {44086, 0, 0, "CUiKPracDanFrm", "Daňové údaje", kMenuPracovnik},
+    {44143, 0, 0, "CUiKZdravpojFrm", "Zdravotní a sociální pojištění", kMenuPracovnik},
+    {44086, 0, 0, "CUiKSocpojFrm", "Sociální pojištění", kMenuPracovnik},
     {44142, 0, 0, "CUiKProhlaseniFrm", "Prohlášení o nezdanitelných částkách", kMenuPracovnik},
     {44144, 0, 44144, "CUiKZuctrokFrm", "Zúčtování daně", kMenuPracovnik},
     {44139, 0, 0, "CUiKXPomerFrm", "Pracovní poměr", kMenuPracovnik},
@@ -271,6 +273,10 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKZpvyplFrm(parent); });
     okna.insert(QStringLiteral("CUiKProhlaseniFrm"),
                 [](QWidget* parent) { return new CUiKProhlaseniFrm(parent); });
+    okna.insert(QStringLiteral("CUiKSocpojFrm"),
+                [](QWidget* parent) { return new CUiKSocpojFrm(parent); });
+    okna.insert(QStringLiteral("CUiKZdravpojFrm"),
+                [](QWidget* parent) { return new CUiKZdravpojFrm(parent); });
     okna.insert(QStringLiteral("CUiKPersonFrm"),
                 [](QWidget* parent) { return new CUiKPersonFrm(parent); });
     okna.insert(QStringLiteral("CUiKNavestiUzivFrm"), [](QWidget* parent) {

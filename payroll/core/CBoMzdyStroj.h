@@ -620,6 +620,28 @@ public:
     // The step state 5 becomes 6 and 64 becomes 51.
     void AdvanceKrokProhlaseni();
 
+    // ---- social security office and insured person's number (item 6101) ----
+    // The insured person's number kept in the item 6101 of the month GetPracMes chooses with
+    // the two arguments; empty when the month or its item is missing.
+    void GetCisloPojistence(QString& cislo, bool prvni = false, CBoPracMes* dany = nullptr);
+    // Writes the office and the number (its first 10 characters) into the item 6101 of the
+    // month GetPracMes chooses. False, with nothing written, without that month or item.
+    bool SetZarazeniUcet(const QString& cislo, qint32 urad);
+    // The same as a step of the guided new-employee sequence: a write moves the step state 4
+    // to 5.
+    bool SetZarazeniUcetKrok(const QString& cislo, qint32 urad);
+
+    // ---- health insurer (items 6100) ----
+    // Rewrites the current insurer of the month GetPracMes chooses; with `prepocet` the month
+    // is computed again; the guided sequence's step state moves from 3 to 4 and from 63 to 64.
+    // False, with nothing written, without the month or its insurer item.
+    bool SetZdravPoj(qint32 pojistovna, const QString& cislo, bool cizinec, bool prepocet);
+    // Records, updates or cancels a change of insurer in that month (CBoPracMes::SetZmenaZdrPoj);
+    // with `prepocet` the month is computed again after a write, and the step state moves as
+    // above.
+    bool SetZdravPojZmena(qint32 pojistovna, const QString& cislo, bool cizinec, bool tentoMesic,
+                          bool prepocet);
+
     // Checks return 0, the number of pending warnings, or an error id (256 and more); a change
     // with its check flag changes nothing on a non-zero check.
     int CheckPrijemPlatce(const CAoDanRok* existujici, bool povinne, quint16 rok,

@@ -1,0 +1,165 @@
+#include "forms/CUiKSocpojFrm.h"
+
+#include "db/CDaoZulpasData.h"
+#include "forms/CUiKOrgdataDlg.h"
+#include "forms/IKontrolaPristup.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
+#include "ui/CTreeWidgetRows.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+#include "ui/ListView.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+#include <map>
+
+namespace {
+
+CAoParamDDX socpojParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+bool socpojFrmKrok()
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return pristup && pristup->IsGuidedStep();
+}
+
+// The list's columns: string id of the title and width.
+constexpr struct
+{
+    int titulek;
+    int sirka;
+} kSocpojSloupce[] = {{5634, 90}, {5635, 310}, {5636, 117}};
+
+// The new-organisation form for an office of the firm; the stored organisation's id, 0 when
+// the clerk cancelled it or the store failed.
+qint32 socpojNovaSprava(QWidget* rodic)
+{
+    CUiKOrgdataDlg dlg(CBoKSocpojWiz::kDruhSprava, QString(), rodic);
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
+        return 0;
+    return dlg.GetKontroler().GetOrganizace().org_id;
+}
+
+} // namespace
+
+CUiKSocpojFrm::CUiKSocpojFrm(QWidget* parent)
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, socpojParametry())
+{
+    auto* hlavni = new QVBoxLayout(this);
+    auto* nadpis = new QLabel(platform::tr(kIdNadpis), this);
+    nadpis->setWordWrap(true);
+    SetDlgCtrlID(nadpis, kIdNadpis);
+    hlavni->addWidget(nadpis);
+
+    auto* udaje = new QGridLayout;
+    hlavni->addLayout(udaje);
+    PridatEdit(this, udaje, 0, 0, QStringLiteral("Název:"), kIdNazev, 0, 3);
+    PridatEdit(this, udaje, 1, 0, QStringLiteral("Správa:"), kIdSprava, 0);
+    PridatEdit(this, udaje, 2, 0, QStringLiteral("Adresa:"), kIdAdresa, 0, 3);
+
+    auto* box = new QGroupBox(QStringLiteral("Výběr Správy sociálního zabezpečení"), this);
+    auto* vyber = new QVBoxLayout(box);
+    m_seznam = new CUiListCtrlEx(box);
+    SetDlgCtrlID(m_seznam, kIdSeznam);
+    m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_seznam->setRootIsDecorated(false);
+    m_seznam->setMinimumHeight(160);
+    vyber->addWidget(m_seznam, 1);
+    auto* novy = new QPushButton(QStringLiteral("Nový..."), box);
+    SetDlgCtrlID(novy, kIdNovy);
+    novy->setAutoDefault(false);
+    vyber->addWidget(novy, 0, Qt::AlignLeft);
+    hlavni->addWidget(box, 1);
+
+    auto* cislo = new QGridLayout;
+    hlavni->addLayout(cislo);
+    PridatEdit(this, cislo, 0, 0, QStringLiteral("Číslo pojištěnce:"), kIdCislo,
+               CBoKSocpojWiz::kMaxCislo);
+    cislo->setColumnStretch(2, 1);
+
+    connect(m_seznam, &CUiListCtrlEx::OwnerMessage, this, [this](int zprava, CUiListCtrlEx*) {
+        if (zprava == CUiListCtrlEx::kMsgSelChanged)
+            OnVyberChanged();
+    });
+    connect(novy, &QPushButton::clicked, this, [this] { OnNovy(); });
+    m_novaSprava = [this] { return socpojNovaSprava(this); };
+}
+
+void CUiKSocpojFrm::RegisterControls()
+{
+    CUiXKontrolaFrm::RegisterControls();
+    CBoKSocpojWiz& w = m_mapa.GetData();
+    m_mapa.AddRule(kIdSprava, 1, &w.m_organizace.ico_kod, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdNazev, 1, &w.m_organizace.nazev, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdAdresa, 1, &w.m_adresaText, nullptr, false, kStavDisabled);
+    m_mapa.AddRule(kIdCislo, 1, &w.m_cisloPojistence, nullptr, false, 0, 0,
+                   CBoKSocpojWiz::kMaxCislo);
+}
+
+void CUiKSocpojFrm::OnInitialUpdate()
+{
+    CBoKSocpojWiz& kontroler = m_mapa.GetData();
+    if (socpojFrmKrok())
+        kontroler.MarkModified();
+    else if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        kontroler.LoadPracovnik(&stav->GetMzdyStrojRef());
+    CUiXKontrolaFrm::OnInitialUpdate();
+    m_seznam->setColumnCount(0);
+    int sloupec = 0;
+    for (const auto& s : kSocpojSloupce) {
+        InsertListColumnId(m_seznam, sloupec, sloupec, s.titulek, -1, kColFmtLeft, s.sirka);
+        ++sloupec;
+    }
+    NaplnitSeznam();
+}
+
+void CUiKSocpojFrm::NaplnitSeznam()
+{
+    m_seznam->clear();
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (!data)
+        return;
+    // The program's icon images are not part of the form: every row goes without one.
+    std::map<quint8, int> obrazky;
+    for (quint8 druh = 0; druh <= 12; ++druh)
+        obrazky[druh] = -1;
+    CTreeWidgetRows radky(m_seznam);
+    data->FillOrganizaceList(&radky, obrazky, CBoCasovyStav::GetFirmaId(),
+                             CBoKSocpojWiz::kDruhSprava);
+}
+
+void CUiKSocpojFrm::OnVyberChanged()
+{
+    CBoKSocpojWiz& kontroler = m_mapa.GetData();
+    if (kontroler.IsReadOnly())
+        return;
+    kontroler.VybratSpravu(m_seznam->GetVyberIndex() == -1 ? 0 : qint32(m_seznam->GetVyberId()));
+    // The choice is a change of the page, stored when the page is confirmed.
+    kontroler.MarkModified();
+    LoadControls();
+}
+
+void CUiKSocpojFrm::OnNovy()
+{
+    const qint32 org = m_novaSprava ? m_novaSprava() : 0;
+    if (org == 0)
+        return;
+    NaplnitSeznam();
+    m_mapa.GetData().VybratSpravu(org);
+    m_mapa.GetData().MarkModified();
+    LoadControls();
+    m_seznam->SetVyberId(org);
+    m_seznam->RestoreVyber();
+}

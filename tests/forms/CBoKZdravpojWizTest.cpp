@@ -1,0 +1,167 @@
+#include "forms/CBoKZdravpojWiz.h"
+
+#include "SocpojFixture.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/base/ZabalText.h"
+#include "payroll/core/CBoPracMes.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+// The firm of SocpojTest with two health insurers of its own, 901 in Praha and 902 in Brno.
+class ZdravpojWizTest : public SocpojTest
+{
+protected:
+    void SetUp() override
+    {
+        SocpojTest::SetUp();
+        prvni = pojistovna(QStringLiteral("901"), QStringLiteral("Praha"));
+        druha = pojistovna(QStringLiteral("902"), QStringLiteral("Brno"));
+    }
+
+    qint32 pojistovna(const QString& kod, const QString& misto)
+    {
+        CAoOrganizace o;
+        o.druh = CBoKZdravpojWiz::kDruhPojistovna;
+        o.ico_kod = kod;
+        o.nazev = QStringLiteral("Pojišťovna ") + kod;
+        o.misto = misto;
+        CAoAdresa a;
+        a.obec = misto;
+        const qint32 id =
+            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        EXPECT_NE(id, 0);
+        return id;
+    }
+
+    // Insurer, number and foreigner mark of the current item (1) and of the change (2), "-"
+    // for a missing change; the change's "this month" mark follows.
+    QString polozky()
+    {
+        const CBoMzdaS* p1 = nullptr;
+        const CBoMzdaS* p2 = nullptr;
+        std::as_const(*stroj().GetPracMes()).FindZdrPojPolozky(p1, p2);
+        const auto text = [](const CBoMzdaS* p) {
+            if (!p)
+                return QStringLiteral("-");
+            QString cislo;
+            RozbalText(cislo, p->cislo_stred, p->cislo_cinnost, qint32(p->cislo_zakazka));
+            return QStringLiteral("%1/%2/%3")
+                .arg(p->pocjed)
+                .arg(cislo)
+                .arg((p->informace >> 1) & 1);
+        };
+        QString vysledek = text(p1) + u' ' + text(p2);
+        if (p2)
+            vysledek += QStringLiteral(" %1").arg((p2->informace >> 2) & 1);
+        return vysledek;
+    }
+
+    QString p(qint32 id, const char* zbytek)
+    {
+        return QString::number(id) + QString::fromUtf8(zbytek);
+    }
+
+    qint32 prvni = 0;
+    qint32 druha = 0;
+};
+
+// A new employee's month has no insurer: the form refuses to go on without one (15273), then
+// the choice becomes the current insurer, its number cut to 10 characters.
+TEST_F(ZdravpojWizTest, TheFormViewSetsTheFirstInsurer)
+{
+    CBoKZdravpojWiz w(0, {});
+    w.LoadPracovnik(&stroj());
+    EXPECT_EQ(w.GetNactenaPojistovna(), 0);
+    EXPECT_EQ(w.Validate(0), CBoKZdravpojWiz::kChybaBezPojistovny);
+    w.VybratPojistovnu(prvni);
+    EXPECT_EQ(w.m_organizace.nazev, QStringLiteral("Pojišťovna 901"));
+    w.m_cisloPojistence = QStringLiteral("8555120002XY");
+    ASSERT_EQ(w.Validate(0), 0);
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(polozky(), QStringLiteral("%1/8555120002/0 -").arg(prvni));
+}
+
+// With a current insurer, another choice records a change valid from the processed month,
+// which the form then shows; choosing the current insurer again removes the change.
+TEST_F(ZdravpojWizTest, AnotherInsurerIsAChangeAndTheCurrentOneCancelsIt)
+{
+    ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("123"), false, false));
+    CBoKZdravpojWiz w(0, {});
+    w.LoadPracovnik(&stroj());
+    EXPECT_EQ(w.GetNactenaPojistovna(), prvni);
+    EXPECT_EQ(w.m_cisloPojistence, QStringLiteral("123"));
+    w.VybratPojistovnu(druha);
+    w.m_druhPojistence = 1;
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(polozky(), QStringLiteral("%1/123/0 %2/123/1 1").arg(prvni).arg(druha));
+
+    CBoKZdravpojWiz znovu(0, {});
+    znovu.LoadPracovnik(&stroj());
+    EXPECT_EQ(znovu.GetNactenaPojistovna(), druha);
+    EXPECT_EQ(znovu.m_druhPojistence, 1);
+    znovu.VybratPojistovnu(prvni);
+    znovu.m_druhPojistence = 0;
+    ASSERT_EQ(znovu.Save(1), 0);
+    EXPECT_EQ(polozky(), QStringLiteral("%1/123/0 -").arg(prvni));
+}
+
+// Import records: kind 5 changes the insurer (number and place find it; "#" at both takes the
+// firm's default insurer, which equals the current one and so records no change); kind 45
+// corrects the current insurer and leaves the item 6101 alone; field 6 "1" makes a foreigner,
+// "300" (above a byte) a citizen.
+TEST_F(ZdravpojWizTest, ImportRecordsChangeOrCorrectTheInsurer)
+{
+    ASSERT_TRUE(stroj().SetZdravPoj(prvni, QString(), false, false));
+    ASSERT_TRUE(stroj().SetZarazeniUcet(QStringLiteral("777"), brno));
+    CBoCasovyStav::GetKonfig().zdr_pojist = prvni;
+    const struct
+    {
+        CAoVeta veta;
+        const char* ocekavano;
+    } pripady[] = {
+        {{"@5", "101", "x", "#", "#", "#", "#"}, "%1//0 -"},
+        {{"@5", "101", "x", "902", "Brno", "ABC", "1"}, "%1//0 %2/ABC/1 1"},
+        {{"@5", "101", "x", "999", "Brno", "ABC", "300"}, "%1//0 %1/ABC/0 1"},
+        {{"@45", "101", "x", "902", "Brno", "XYZ", "1"}, "%2/XYZ/1 %1/ABC/0 1"},
+    };
+    for (const auto& pr : pripady) {
+        CBoKZdravpojWiz w(0, {});
+        w.LoadVeta(pr.veta, 1, pr.veta.front() == QStringLiteral("@5") ? &stroj() : nullptr);
+        ASSERT_EQ(w.Validate(1), 0);
+        ASSERT_EQ(w.Save(1), 0);
+        EXPECT_EQ(polozky(), QString::fromUtf8(pr.ocekavano).arg(prvni).arg(druha))
+            << pr.veta.join(u'|').toStdString();
+        EXPECT_EQ(urad(), brno);
+        EXPECT_EQ(cislo(), QStringLiteral("777"));
+    }
+}
+
+// Without any default insurer an unknown one is refused (15273).
+TEST_F(ZdravpojWizTest, AnUnknownInsurerWithoutADefaultIsRefused)
+{
+    CBoCasovyStav::GetKonfig().zdr_pojist = 0;
+    CBoKZdravpojWiz w(0, {});
+    w.LoadVeta({"@5", "101", "x", "999", "Brno", "#", "#"}, 1, &stroj());
+    EXPECT_EQ(w.Validate(1), CBoKZdravpojWiz::kChybaBezPojistovny);
+}
+
+// The import path without an engine gives an employee being entered (step 3) the firm's
+// default office with an empty number; the steps move 3 -> 4 (insurer) -> 5 (office).
+TEST_F(ZdravpojWizTest, AnEmployeeBeingEnteredGetsTheDefaultOffice)
+{
+    CBoCasovyStav::GetKonfig().soc_sprava = brno;
+    stroj().SetStav(3);
+    CBoKZdravpojWiz w(0, {});
+    w.LoadVeta({"@5", "101", "x", "902", "Brno", "555", "#"}, 0, nullptr);
+    EXPECT_EQ(w.GetSprava(), brno);
+    ASSERT_EQ(w.Validate(1), 0);
+    ASSERT_EQ(w.Save(1), 0);
+    EXPECT_EQ(polozky(), QStringLiteral("%1/555/0 -").arg(druha));
+    EXPECT_EQ(urad(), brno);
+    EXPECT_EQ(stroj().GetStav(), 5);
+}
+
+} // namespace
