@@ -330,6 +330,8 @@ TEST_F(SeznamyViewTest, SettlementRowOpensTheSettlementSheet)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->sazba, -300);
     EXPECT_EQ(m_stav.obnoveni, 1);
+}
+
 // A relief row opens its detail read-only, whatever the user may change; closing it keeps the
 // item.
 TEST_F(SeznamyViewTest, ReliefRowOpensItsDetailReadOnly)
