@@ -17,10 +17,11 @@ CUiKPlatbykonfigDlg::CUiKPlatbykonfigDlg(quint16 kod, QWidget* parent)
     setWindowTitle(QStringLiteral("Závazky"));
     auto* sloupec = new QVBoxLayout(this);
     auto* formular = new QFormLayout;
+    // The label before its field, so that it shows and hides with it.
+    auto* popis = new QLabel(QStringLiteral("Název:"), this);
     auto* nazev = new QLineEdit(this);
     nazev->setReadOnly(true);
     SetDlgCtrlID(nazev, kIdPlatbaNazev);
-    auto* popis = new QLabel(QStringLiteral("Název:"), this);
     popis->setBuddy(nazev);
     formular->addRow(popis, nazev);
     VytvoritPlatbaOvladace(this, formular,

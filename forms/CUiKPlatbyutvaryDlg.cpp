@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -32,8 +33,14 @@ CUiKPlatbyutvaryDlg::CUiKPlatbyutvaryDlg(quint16 kod, qint32 utvar, QWidget* par
     setWindowTitle(QStringLiteral("Závazky"));
     auto* sloupec = new QVBoxLayout(this);
     auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("Název:"), jenCteni(this, kIdPlatbaNazev));
-    formular->addRow(QStringLiteral("Útvar:"), jenCteni(this, kIdUtvar));
+    for (const auto& [id, text] : {std::pair{kIdPlatbaNazev, QStringLiteral("Název:")},
+                                   std::pair{kIdUtvar, QStringLiteral("Útvar:")}}) {
+        // The label before its field, so that it shows and hides with it.
+        auto* popis = new QLabel(text, this);
+        QLineEdit* pole = jenCteni(this, id);
+        popis->setBuddy(pole);
+        formular->addRow(popis, pole);
+    }
     VytvoritPlatbaOvladace(this, formular,
                            {kIdUcet, kIdUstav, kIdBanka, kIdBankaInfo, kIdVarSymb, kIdKonstSymb,
                             kIdSpecSymb, CBoKPlatbyutvaryWiz::kIdZdroj,

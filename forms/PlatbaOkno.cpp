@@ -27,10 +27,16 @@ QComboBox* platbaCombo(QWidget* okno, int id)
     return pole;
 }
 
-void platbaRadek(QWidget* okno, QFormLayout* formular, const QString& popis, QWidget* prvni,
-                 QWidget* druhy = nullptr, QWidget* treti = nullptr)
+// A labelled row; the label is made before its controls, so that it shows and hides with the
+// first of them.
+QLabel* platbaPopis(QWidget* okno, const QString& popis)
 {
-    auto* label = new QLabel(popis, okno);
+    return new QLabel(popis, okno);
+}
+
+void platbaRadek(QFormLayout* formular, QLabel* label, QWidget* prvni, QWidget* druhy = nullptr,
+                 QWidget* treti = nullptr)
+{
     label->setBuddy(prvni);
     if (!druhy) {
         formular->addRow(label, prvni);
@@ -48,24 +54,36 @@ void platbaRadek(QWidget* okno, QFormLayout* formular, const QString& popis, QWi
 
 void VytvoritPlatbaOvladace(QWidget* okno, QFormLayout* formular, const PlatbaOknoIds& ids)
 {
-    platbaRadek(okno, formular, QStringLiteral("Způsob platby:"),
-                platbaCombo(okno, kIdPlatbaZpusob), platbaCombo(okno, kIdPlatbaPriorita));
-    platbaRadek(okno, formular, QStringLiteral("Splatnost:"), platbaCombo(okno, kIdPlatbaSplatnost),
-                platbaEdit(okno, kIdPlatbaDny, 3),
-                new QLabel(QStringLiteral("pracovních dnů"), okno));
-    platbaRadek(okno, formular, QStringLiteral("Číslo účtu:"), platbaEdit(okno, ids.ucet, 18),
-                platbaEdit(okno, ids.ustav, 4));
-    platbaRadek(okno, formular, QStringLiteral("Banka:"), platbaCombo(okno, ids.banka));
+    {
+        QLabel* popis = platbaPopis(okno, QStringLiteral("Způsob platby:"));
+        QComboBox* zpusob = platbaCombo(okno, kIdPlatbaZpusob);
+        platbaRadek(formular, popis, zpusob, platbaCombo(okno, kIdPlatbaPriorita));
+    }
+    {
+        QLabel* popis = platbaPopis(okno, QStringLiteral("Splatnost:"));
+        QComboBox* splatnost = platbaCombo(okno, kIdPlatbaSplatnost);
+        // The unit's label comes before the days in window order: it goes with them.
+        QLabel* jednotka = platbaPopis(okno, QStringLiteral("pracovních dnů"));
+        platbaRadek(formular, popis, splatnost, platbaEdit(okno, kIdPlatbaDny, 3), jednotka);
+    }
+    {
+        QLabel* popis = platbaPopis(okno, QStringLiteral("Číslo účtu:"));
+        QLineEdit* ucet = platbaEdit(okno, ids.ucet, 18);
+        platbaRadek(formular, popis, ucet, platbaEdit(okno, ids.ustav, 4));
+    }
+    const auto radek = [&](const QString& text, auto vytvorit) {
+        QLabel* popis = platbaPopis(okno, text);
+        platbaRadek(formular, popis, vytvorit());
+    };
+    radek(QStringLiteral("Banka:"), [&] { return platbaCombo(okno, ids.banka); });
     auto* info = new QLabel(QStringLiteral("INFORMACE O BANCE, ADRESA"), okno);
     SetDlgCtrlID(info, ids.bankaInfo);
     formular->addRow(QString(), info);
-    platbaRadek(okno, formular, QStringLiteral("Variab. symb.:"),
-                platbaEdit(okno, ids.varSymb, 10));
-    platbaRadek(okno, formular, QStringLiteral("Konst. symb.:"),
-                platbaEdit(okno, ids.konstSymb, 10));
-    platbaRadek(okno, formular, QStringLiteral("Spec. symb.:"), platbaEdit(okno, ids.specSymb, 10));
-    platbaRadek(okno, formular, QStringLiteral("Zdroj:"), platbaCombo(okno, ids.zdroj));
-    platbaRadek(okno, formular, QStringLiteral("Středisko:"), platbaCombo(okno, ids.stred));
-    platbaRadek(okno, formular, QStringLiteral("Činnost:"), platbaCombo(okno, ids.cinnost));
-    platbaRadek(okno, formular, QStringLiteral("Zakázka:"), platbaCombo(okno, ids.zakazka));
+    radek(QStringLiteral("Variab. symb.:"), [&] { return platbaEdit(okno, ids.varSymb, 10); });
+    radek(QStringLiteral("Konst. symb.:"), [&] { return platbaEdit(okno, ids.konstSymb, 10); });
+    radek(QStringLiteral("Spec. symb.:"), [&] { return platbaEdit(okno, ids.specSymb, 10); });
+    radek(QStringLiteral("Zdroj:"), [&] { return platbaCombo(okno, ids.zdroj); });
+    radek(QStringLiteral("Středisko:"), [&] { return platbaCombo(okno, ids.stred); });
+    radek(QStringLiteral("Činnost:"), [&] { return platbaCombo(okno, ids.cinnost); });
+    radek(QStringLiteral("Zakázka:"), [&] { return platbaCombo(okno, ids.zakazka); });
 }
