@@ -6,6 +6,8 @@
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "forms/CUiKDivizeStredDlg.h"
+#include "forms/CUiKPlatbykonfigDlg.h"
+#include "forms/CUiKPlatbyutvaryDlg.h"
 #include "forms/CUiKStrcinzakDlg.h"
 #include "forms/CUiKUcetmadatdalDlg.h"
 #include "forms/CUiKUtvarDlg.h"
@@ -210,6 +212,17 @@ template <class Dlg> qint32 PotvrditDialog(Dlg& dlg, int& vysledek, bool navigac
     if (dlg.CommitData() != 0)
         return 0;
     return dlg.GetKontroler().m_id;
+}
+
+// A modal form of an existing row that has no id of its own (a payment row): shown, and
+// committed when it ends with OK or a record button.
+template <class Dlg> void PotvrditRadek(Dlg& dlg, int& vysledek)
+{
+    dlg.SetNavigace(true);
+    vysledek = dlg.exec();
+    if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
+        vysledek == CUiXKontrolaDlg::kIdPredchozi)
+        dlg.CommitData();
 }
 
 // The list refilled with the new record selected.
@@ -625,6 +638,16 @@ void CUiSeznKonfView::OnEdit()
         case kViewDivize: {
             CUiKDivizeStredDlg dlg(id, window());
             PotvrditDialog(dlg, vysledek, true);
+            break;
+        }
+        case kViewZavazky: {
+            CUiKPlatbykonfigDlg dlg(quint16(id), window());
+            PotvrditRadek(dlg, vysledek);
+            break;
+        }
+        case kViewPlatbyUtvary: {
+            CUiKPlatbyutvaryDlg dlg(quint16(m_zapamatovane), id, window());
+            PotvrditRadek(dlg, vysledek);
             break;
         }
         case kViewUzivatele:

@@ -6,17 +6,24 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
 #include "db/CDaoFiltrNavestiPolozka.h"
+#include "db/CDaoUtvarHodnoty.h"
+#include "forms/CUiKPlatbykonfigDlg.h"
+#include "forms/CUiKPlatbyutvaryDlg.h"
+#include "forms/PlatbaOkno.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/CZulpasListHost.h"
+#include "ui/DlgItem.h"
 #include "views/UzivCiselnikSoubor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -332,6 +339,63 @@ TEST_F(KonfViewTest, TheFirmsHealthInsurerStaysAndAnotherPayeeIsDeleted)
     EXPECT_EQ(zpravy.last(), "Opravdu si přejete záznam/položku smazat?");
     EXPECT_EQ(Pocet("ORGANIZACE", QStringLiteral("org_id = %1").arg(osoba)), 0);
     EXPECT_EQ(view.topLevelItemCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KonfViewTest, EditingALiabilityOpensItsPaymentFormAndStoresTheChange)
+{
+    // Advance tax paid from the main account, priority 9 ("Priorita [6]").
+    Ulozit([&] { data.InsertPlatbaKonfig(kFirma, 3000, 1, 0, 9, 0, 0, 0, 0, 0, 0); });
+    otevrit(CUiSeznKonfView::kViewZavazky);
+    klikRadek(0);
+    ASSERT_TRUE(view.IsCommandEnabled(CZulpasList::kCmdEdit));
+    QTimer::singleShot(0, [] {
+        auto* dlg = dynamic_cast<CUiKPlatbykonfigDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* priorita = qobject_cast<QComboBox*>(GetDlgItem(dlg, kIdPlatbaPriorita));
+        ASSERT_NE(priorita, nullptr);
+        priorita->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(priorita, Qt::Key_Up);
+        EXPECT_EQ(priorita->currentText(), "Priorita [5]");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    });
+    view.OnCommand(CZulpasList::kCmdEdit);
+    // "Priorita [5]" is 15 - 5 = 10.
+    EXPECT_EQ(Value("SELECT platba_priorita FROM PLATBY_KONFIG WHERE platba_kod = 3000").toInt(),
+              10);
+}
+
+TEST_F(KonfViewTest, EditingAUnitRowOpensTheUnitsPaymentForm)
+{
+    CDaoUtvarHodnoty hodnoty;
+    hodnoty.utvnazev = QStringLiteral("Sklad");
+    qint32 sklad = 0;
+    Ulozit([&] { sklad = data.InsertUtvar(true, kFirma, hodnoty); });
+    view.SetZapamatovaneId(3100);
+    otevrit(CUiSeznKonfView::kViewPlatbyUtvary);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    klikRadek(0);
+    QTimer::singleShot(0, [] {
+        auto* dlg = dynamic_cast<CUiKPlatbyutvaryDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* zpusob = qobject_cast<QComboBox*>(GetDlgItem(dlg, kIdPlatbaZpusob));
+        ASSERT_NE(zpusob, nullptr);
+        zpusob->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(zpusob, Qt::Key_End);
+        EXPECT_EQ(zpusob->currentText(), "Neplatit");
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    });
+    view.OnCommand(CZulpasList::kCmdEdit);
+    EXPECT_EQ(Value(QStringLiteral("SELECT platba_zpusob FROM PLATBY_UTVARY WHERE utvar_id = %1 "
+                                   "AND platba_kod = 3100")
+                        .arg(sklad))
+                  .toInt(),
+              3);
 }
 
 } // namespace
