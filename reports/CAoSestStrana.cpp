@@ -468,3 +468,80 @@ void CAoSestStrana::BoxNoteRes(int x, int y, int w, int h, int id)
     SetFont(4358);
     TextCenterRes(x + w / 2, y - h + 25, id, w);
 }
+
+void CAoSestStrana::BoxNoteAboveRes(int x, int y, int w, int h, int id)
+{
+    Box(x, y, w, h, 1);
+    SetFont(4358);
+    TextCenterRes(x + w / 2, y + 25, id, w);
+}
+
+void CAoSestStrana::BoxTitleCentered(int x, int y, int w, const QString& caption, int h, int dy,
+                                     int font, int fontAddition, bool thick)
+{
+    if (font != 0)
+        SetFont(font + fontAddition);
+    TextCenter(x + w / 2, y + 24, caption);
+    Box(x, y - dy, w, h, thick ? 2 : 1);
+}
+
+void CAoSestStrana::BoxTitleRes(int x, int y, int w, int captionId, int h, int dy, int font,
+                                int fontAddition, bool thick)
+{
+    if (font != 0)
+        SetFont(font + fontAddition);
+    TextLeftRes(x, y + 24, captionId);
+    Box(x, y - dy, w, h, thick ? 2 : 1);
+}
+
+void CAoSestStrana::BoxTitleCenteredRes(int x, int y, int w, int captionId, int h, int dy, int font,
+                                        int fontAddition, bool thick)
+{
+    if (font != 0)
+        SetFont(font + fontAddition);
+    TextCenterRes(x + w / 2, y + 24, captionId);
+    Box(x, y - dy, w, h, thick ? 2 : 1);
+}
+
+void CAoSestStrana::BoxTitleRightRes(int x, int y, int w, int captionId, int captionWidth, int h,
+                                     int dy, int font, int fontAddition)
+{
+    if (font != 0)
+        SetFont(font + fontAddition);
+    TextRightRes(x - 10, y - h + 24, captionId, captionWidth);
+    Box(x, y - dy, w, h, 1);
+}
+
+void CAoSestStrana::BoxPairRes(int x, int y, int w, int captionId, int h, int dy, int font,
+                               int fontAddition)
+{
+    if (font != 0)
+        SetFont(font + fontAddition);
+    TextLeftRes(x, y + 24, captionId);
+    const int y1 = y - dy;
+    Box(x, y1, w, h, 2);
+    Line(x + w + 10, y1 + 10, 20, h - 20, 2);
+    Box(x + w + 50, y1, 90, h, 2);
+    Box(x - 10, y1 - 5, w + 160, h + 35, 1);
+}
+
+void CAoSestStrana::BoxTitleCenteredFramedRes(int x, int y, int w, int captionId, int h, int dy,
+                                              int font, int fontAddition)
+{
+    if (font != 0)
+        SetFont(font + fontAddition);
+    TextCenterRes(x + w / 2, y + 24, captionId);
+    Box(x, y - dy, w, h, 2);
+    Box(x - 20, y - dy - 30, w + 40, h + 40, 1);
+}
+
+void CAoSestStrana::BoxDoubleRes(int x, int y, int w, int labelId, int valueId, int h)
+{
+    Box(x, y, w - 5, h, 1);
+    Box(x, y - 85, w - 5, h, 1);
+    SetFont(10);
+    TextCenterRes(x + w / 2, y - 20, valueId, w);
+    TextCenterRes(x + w / 2, y - 100, valueId, w);
+    SetFont(262);
+    TextCenterRes(x + w / 2, y - 60, labelId, w);
+}

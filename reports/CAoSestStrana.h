@@ -106,6 +106,19 @@ public:
     void BoxTitle(int x, int y, int w, const QString& caption, int h, int dy, int font,
                   int fontAddition, bool thick = false);
     void BoxNoteRes(int x, int y, int w, int h, int id);
+    void BoxNoteAboveRes(int x, int y, int w, int h, int id);
+    void BoxTitleCentered(int x, int y, int w, const QString& caption, int h, int dy, int font,
+                          int fontAddition, bool thick = false);
+    void BoxTitleRes(int x, int y, int w, int captionId, int h, int dy, int font, int fontAddition,
+                     bool thick = false);
+    void BoxTitleCenteredRes(int x, int y, int w, int captionId, int h, int dy, int font,
+                             int fontAddition, bool thick = false);
+    void BoxTitleRightRes(int x, int y, int w, int captionId, int captionWidth, int h, int dy,
+                          int font, int fontAddition);
+    void BoxPairRes(int x, int y, int w, int captionId, int h, int dy, int font, int fontAddition);
+    void BoxTitleCenteredFramedRes(int x, int y, int w, int captionId, int h, int dy, int font,
+                                   int fontAddition);
+    void BoxDoubleRes(int x, int y, int w, int labelId, int valueId, int h);
 
 private:
     std::vector<CAoSestPrvek> m_prvky;

@@ -69,8 +69,12 @@ void CAoSestavyPrint::AttachDC(QPainter* painter)
 {
     m_painter = painter;
     const QPaintDevice* device = painter ? painter->device() : nullptr;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    // Cached fonts are sized in the device's dots: another resolution needs new ones.
+    if (device && dpiY != m_dpiY)
+        m_fonts.clear();
     m_dpiX = device ? device->logicalDpiX() : 0;
-    m_dpiY = device ? device->logicalDpiY() : 0;
+    m_dpiY = dpiY;
     if (m_painter && !m_fonts.empty() && m_currentFlags != 0)
         m_painter->setFont(Font(m_currentFlags));
 }

@@ -1,5 +1,6 @@
 #include "reports/CAoSestStrana.h"
 
+#include "reports/CAoEldpListParam.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestDefinice.h"
 
@@ -126,6 +127,60 @@ TEST(CAoSestStranaTest, PrintDrawsTextOverShadingAndFramesOverShading)
     // The ellipse is filled black at its centre and leaves its box's corner white.
     EXPECT_LT(qGray(image.pixel(950, 150)), 30);
     EXPECT_EQ(qGray(image.pixel(902, 102)), 255);
+}
+
+TEST(CAoSestStranaTest, CaptionedBoxesStandTheirCaptionAboveTheFrame)
+{
+    CAoSestStrana page;
+    // Caption 2.4 mm above y = -500, frame dy = 30 below it; font 8 + 0x100.
+    page.BoxPairRes(100, -500, 200, 15532, 50, 30, 8, 0x100);
+    const auto& p = page.Prvky();
+    ASSERT_EQ(p.size(), 6u);
+    EXPECT_EQ(p[0].Kind(), -5);
+    EXPECT_EQ(p[0].X(), 264);
+    EXPECT_EQ(p[1].Kind(), -1);
+    EXPECT_EQ(p[1].Y(), -476);
+    // y1 = -530: the thick box, the dash (x + w + 10, y1 + 10, 20, h - 20), the second box
+    // 50 to the right and 90 wide, and the thin surround 10 left, 5 below, w + 160 by h + 35.
+    EXPECT_EQ(p[2].Y(), -530);
+    EXPECT_EQ(p[2].Text(), QStringLiteral("2"));
+    EXPECT_EQ(p[3].Kind(), -4);
+    EXPECT_EQ(p[3].X(), 310);
+    EXPECT_EQ(p[3].Y(), -520);
+    EXPECT_EQ(p[3].B(), 30);
+    EXPECT_EQ(p[4].X(), 350);
+    EXPECT_EQ(p[4].A(), 90);
+    EXPECT_EQ(p[5].X(), 90);
+    EXPECT_EQ(p[5].Y(), -535);
+    EXPECT_EQ(p[5].A(), 360);
+    EXPECT_EQ(p[5].B(), 85);
+    EXPECT_EQ(p[5].Text(), QStringLiteral("1"));
+
+    CAoSestStrana header;
+    header.BoxHeaderGrayRes(0, 0, 500, 40, 200, 15532);
+    ASSERT_EQ(header.Prvky().size(), 4u);
+    EXPECT_EQ(header.Prvky()[0].Text(), QStringLiteral("1\n200"));
+    EXPECT_EQ(header.Prvky()[0].A(), 499);
+    EXPECT_EQ(header.Prvky()[3].Kind(), -14);
+    EXPECT_EQ(header.Prvky()[3].X(), 10);
+}
+
+TEST(CAoSestStranaTest, SheetRequestTakesThePageKeysAndVariantDigits)
+{
+    CAoSestStrana strana(QString(), QString(), 1, 1, {12, 3, 0}, {2009, 0, 0}, 21);
+    CAoEldpListParam param;
+    param.m_datum = QStringLiteral("1.1.2010");
+    param.m_volby[1] = 0;
+    param.SetStrana(5, strana);
+    EXPECT_EQ(param.m_klic1[0], 12);
+    EXPECT_EQ(param.m_klic2[0], 2009);
+    // Variant 21: digits 1 then 2.
+    EXPECT_EQ(param.m_varianta1, 1);
+    EXPECT_EQ(param.m_varianta2, 2);
+    param.Reset();
+    EXPECT_EQ(param.m_klic1[0], 0);
+    EXPECT_EQ(param.m_volby[1], 1);
+    EXPECT_TRUE(param.m_datum.isEmpty());
 }
 
 TEST(CAoSestStranaTest, DefinitionNumbersPagesAndCarriesTheTitle)

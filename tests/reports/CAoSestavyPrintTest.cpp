@@ -100,6 +100,16 @@ TEST_F(CAoSestavyPrintTest, FontsAreCachedByFlags)
     EXPECT_TRUE(m_device.Font(0x2000 | 8).underline());
     m_device.DeleteFonts();
     EXPECT_EQ(m_device.PocetFontu(), 0);
+
+    // A device of another resolution (a 600 dpi printer) gets fonts of its own size:
+    // 9 pt x 600 / 72 = 75 dots.
+    m_device.SelectFont(265);
+    QImage printer(100, 100, QImage::Format_RGB32);
+    printer.setDotsPerMeterX(23622);
+    printer.setDotsPerMeterY(23622);
+    QPainter painter(&printer);
+    m_device.AttachDC(&painter);
+    EXPECT_EQ(m_device.Font(265).pixelSize(), 75);
 }
 
 TEST_F(CAoSestavyPrintTest, SelectFontByLengthAddsBoldForShortTexts)

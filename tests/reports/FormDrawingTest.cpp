@@ -135,3 +135,83 @@ TEST(FormDrawingTest, StredOdsazeniCentresALineOfTwoPointEightMillimetres)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormDrawingTest, DottedFieldPlacesItsTextByKind)
+{
+    CAoSestStrana page;
+    // Field at origin (100, -500) + (20, -40), 300 wide, 40 high: rectangle (120, -500) to
+    // (420, -540); dotted line (style 1001) along the bottom edge.
+    const SestRect pole =
+        DrawPole(page, QPoint(100, -500), 20, -40, 300, 40, -1, QStringLiteral("Novák"), 8, 0, 0);
+    EXPECT_EQ(pole.left, 120);
+    EXPECT_EQ(pole.top, -500);
+    EXPECT_EQ(pole.right, 420);
+    EXPECT_EQ(pole.bottom, -540);
+    const auto& p = page.Prvky();
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].Kind(), -4);
+    EXPECT_EQ(p[0].Text(), QStringLiteral("1001"));
+    EXPECT_EQ(p[0].Y(), -540);
+    EXPECT_EQ(p[0].A(), 300);
+    // Left text at dy = -height, i.e. on the bottom edge.
+    EXPECT_EQ(p[2].Kind(), -1);
+    EXPECT_EQ(p[2].Y(), -540);
+
+    // Right-aligned texts are centred instead: (40 - 28) / 2 = 6 below the top.
+    CAoSestStrana vpravo;
+    DrawPole(vpravo, QPoint(0, 0), 0, -40, 300, 40, -2, QStringLiteral("12"), 0, 0, 0);
+    EXPECT_EQ(vpravo.Prvky().back().Y(), -6);
+}
+
+TEST(FormDrawingTest, TokensInBoxesStopAtTheLastLineBreak)
+{
+    // Three tokens, each ended by "\n", in 4 boxes of 35: three texts at 105, 140, 175.
+    CAoSestStrana page;
+    DrawTextListInRect(page, {100, -100, 250, -140}, -3, 5, QStringLiteral("10\n20\n30\n"), 0, 35,
+                       35);
+    ASSERT_EQ(page.CountPrvky(-3), 3);
+    EXPECT_EQ(page.Prvky()[1].Text(), QStringLiteral("20"));
+    // Centred in its box: 140 + 35 / 2 = 157.
+    EXPECT_EQ(page.Prvky()[1].X(), 157);
+}
+
+TEST(FormDrawingTest, TitleBandsAndTitledFields)
+{
+    CAoSestStrana page;
+    DrawTitleBands(page, {0, 0, 400, -200}, QStringLiteral("123"), QStringLiteral("Rok"), 60);
+    // Upper band: frame (0, 0) 400 x 60 style 2, title centred at 200, dy -15, font 266.
+    // Lower band: caption (font 266) then frame (0, -140) 400 x 60 and value with font 262.
+    std::vector<int> kinds;
+    for (const auto& p : page.Prvky())
+        kinds.push_back(p.Kind());
+    EXPECT_EQ(kinds, (std::vector<int>{-10, -5, -3, -5, -3, -10, -5, -3}));
+    EXPECT_EQ(page.Prvky()[0].B(), 60);
+    EXPECT_EQ(page.Prvky()[2].X(), 200);
+    EXPECT_EQ(page.Prvky()[5].Y(), -140);
+    EXPECT_EQ(page.Prvky()[7].Text(), QStringLiteral("123"));
+    EXPECT_EQ(page.Prvky()[7].Y(), -140 + 23);
+    EXPECT_EQ(page.GetFont(), 262);
+
+    CAoSestStrana pole;
+    DrawTitledField(pole, {50, -50, 450, -250}, 40, QStringLiteral("Zaměstnanec"), 265, 1, 0);
+    ASSERT_EQ(pole.Prvky().size(), 4u);
+    EXPECT_EQ(pole.Prvky()[1].Text(), QStringLiteral("1\n0"));
+    EXPECT_EQ(pole.Prvky()[2].Kind(), -6);
+    EXPECT_EQ(pole.Prvky()[3].Kind(), -14);
+    EXPECT_EQ(pole.Prvky()[3].X(), 60);
+}
+
+TEST(FormDrawingTest, TextLinesStepDownFromTheOrigin)
+{
+    CAoSestStrana page;
+    DrawTextLinesLeft(page, QPoint(100, -200), QStringLiteral("a\nb\nc"), 8, -10, 35);
+    ASSERT_EQ(page.CountPrvky(-1), 3);
+    // Line i at -200 + (-10 - 35 i).
+    EXPECT_EQ(page.Prvky()[1].Y(), -210);
+    EXPECT_EQ(page.Prvky()[3].Y(), -280);
+    EXPECT_EQ(page.Prvky()[3].X(), 100);
+}
+
+} // namespace
