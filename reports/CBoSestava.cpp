@@ -82,6 +82,40 @@ QString CBoSestava::GetObdobiText() const
     return platform::tr(1526);
 }
 
+namespace {
+
+bool platne(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid;
+}
+
+} // namespace
+
+QString CBoSestava::GetDatumVytvoreni() const
+{
+    return platne(m_param.vytvor_dat) ? FormatDatum(m_param.vytvor_dat) : platform::tr(5575);
+}
+
+QString CBoSestava::GetDatumVyuctovani() const
+{
+    return platne(m_param.vyuct_dat) ? FormatDatum(m_param.vyuct_dat) : platform::tr(5575);
+}
+
+QString CBoSestava::GetDatumVyuctovaniText() const
+{
+    return platne(m_param.vyuct_dat) ? FormatDatum(m_param.vyuct_dat) : QString();
+}
+
+void CBoSestava::DrawPaticka(const CAoTiskInfo& info, const QString& text)
+{
+    if (!m_print)
+        return;
+    // The header has set the drawing area; its orientation gives the footer line.
+    const bool portrait = info.Vyska() > info.Sirka();
+    const int paticka = portrait ? -2800 : -1900;
+    m_print->TextLeft(m_originX + info.m_left, m_originY + paticka + 50, text, 0, 0);
+}
+
 void CBoSestava::DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani, bool skrytObdobi)
 {
     // The print shift of the report's parameters is not applied yet: pages start at the

@@ -46,9 +46,18 @@ public:
     QString GetStranaText(const CAoTiskInfo& info, const QString& pokracovani = {}) const;
     // The report's period ("Březen 2009", "Leden - Březen 2009"), or "Neuvedené".
     QString GetObdobiText() const;
+    // The creation and settlement dates as text; "KONTROLNÍ TISK" while the data have none.
+    QString GetDatumVytvoreni() const;
+    QString GetDatumVyuctovani() const;
+    // The settlement date as text, empty without one.
+    QString GetDatumVyuctovaniText() const;
+
     // Sets the drawing area of the page (print shift and orientation) and draws the header
     // lines, the period, the page number and the print date.
     void DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani = {}, bool skrytObdobi = false);
+
+    // A footer line 5 mm above the footer of the page the header laid out.
+    void DrawPaticka(const CAoTiskInfo& info, const QString& text);
 
 protected:
     CBoSestDefinice m_definice;

@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/FormatPocty.h"
+#include "platform/COleDateTime.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
@@ -162,7 +163,15 @@ TEST(CBoSestavaTest, HeaderSetsTheDrawingAreaByOrientationAndDrawsOnThePage)
     // A taller than wide area is portrait: 12 mm to 195 mm across, 15 mm to 275 mm down.
     CAoTiskInfo info{1, 0, 0, 2100, -2970, false};
     sestava.DrawPage(info);
+    // The footer line of a portrait page is at -2800; the extra line 5 mm above it.
+    device.SelectFont(10);
+    sestava.DrawPaticka(info, QStringLiteral("MMMM"));
     painter.end();
+    int paticka = 0;
+    for (int y = 2750; y < 2790; ++y)
+        for (int x = 120; x < 300; ++x)
+            paticka += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(paticka, 20);
     image.save(QStringLiteral("CBoSestavaTest-header.png"));
     EXPECT_EQ(info.m_left, 120);
     EXPECT_EQ(info.m_right, 1950);
@@ -179,6 +188,21 @@ TEST(CBoSestavaTest, HeaderSetsTheDrawingAreaByOrientationAndDrawsOnThePage)
     EXPECT_EQ(naSirku.m_top, -200);
     EXPECT_EQ(naSirku.m_bottom, -1900);
     EXPECT_EQ(sestava.GetObdobiText(), QStringLiteral("Leden - Březen 2009"));
+}
+
+TEST(CBoSestavaTest, DatesOfTheDataOrTheControlPrintText)
+{
+    CAoSestParam param;
+    param.vytvor_dat = COleDateTime(2009, 3, 31, 14, 5, 0);
+    const CBoSestava vytvorena(1, param);
+    // Days and months blank-padded to two places: "31. 3.2009".
+    EXPECT_EQ(vytvorena.GetDatumVytvoreni(), QStringLiteral("31. 3.2009"));
+    EXPECT_EQ(vytvorena.GetDatumVyuctovani(), QStringLiteral("KONTROLNÍ TISK"));
+    EXPECT_TRUE(vytvorena.GetDatumVyuctovaniText().isEmpty());
+    param.vyuct_dat = COleDateTime(2009, 4, 10, 0, 0, 0);
+    const CBoSestava vyuctovana(1, param);
+    EXPECT_EQ(vyuctovana.GetDatumVyuctovaniText(), QStringLiteral("10. 4.2009"));
+    EXPECT_EQ(vyuctovana.GetDatumVyuctovani(), QStringLiteral("10. 4.2009"));
 }
 
 TEST(CBoSestavaTest, PeriodAndHalfDayTexts)
