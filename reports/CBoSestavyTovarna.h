@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/CAoSestParam.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class CBoSestava;
+
+// Chooses the printed-report class of a report code (for some codes by the parameters' list
+// type, data code, print options, information word or the kind of the medium the report
+// transcribes) and makes it. A class not registered yet, and every code without a class of
+// its own, gets the report base, which prints the header and a notice that the report cannot
+// be shown, so that a print job always has one report object per entry.
+class CBoSestavyTovarna
+{
+public:
+    // The kind of the collection or payment medium with this id; none when it does not load.
+    using DruhMedia = std::function<std::optional<int>(qint32 id)>;
+    using Konstruktor =
+        std::function<std::unique_ptr<CBoSestava>(int kod, const CAoSestParam& param)>;
+
+    CBoSestavyTovarna(DruhMedia sberneMedium, DruhMedia platebniMedium);
+
+    // The class name for a report, empty for the report base.
+    QString VyberTridu(quint16 kod, const CAoSestParam& param) const;
+
+    void Registrovat(const QString& trida, Konstruktor konstruktor);
+    std::unique_ptr<CBoSestava> CreateSestava(quint16 kod, const CAoSestParam& param) const;
+
+private:
+    QString tridaPodleTypuSeznamu(const CAoSestParam& param) const;
+
+    DruhMedia m_sberneMedium;
+    DruhMedia m_platebniMedium;
+    std::map<QString, Konstruktor> m_konstruktory;
+};

@@ -1,0 +1,109 @@
+#include "reports/CZulpasSestavy.h"
+
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestava.h"
+
+#include <QPainter>
+
+CZulpasSestavy::CZulpasSestavy(Tovarna tovarna, bool tisknoutBitmapy)
+    : m_tovarna(std::move(tovarna)), m_tisknoutBitmapy(tisknoutBitmapy)
+{
+}
+
+CZulpasSestavy::~CZulpasSestavy() = default;
+
+void CZulpasSestavy::AddSestava(quint16 kod, const CAoSestParam& param)
+{
+    m_sestavy.try_emplace(kod);
+    m_param[kod] = param;
+}
+
+void CZulpasSestavy::Clear()
+{
+    m_sestavy.clear();
+    m_param.clear();
+}
+
+CBoSestava* CZulpasSestavy::FindSestava(quint16 kod) const
+{
+    const auto found = m_sestavy.find(kod);
+    return found == m_sestavy.end() ? nullptr : found->second.get();
+}
+
+void CZulpasSestavy::BeginPrinting(QPainter* painter)
+{
+    m_print = std::make_unique<CAoSestavyPrint>(false, 0, false, m_tisknoutBitmapy);
+    m_print->AttachDC(painter);
+    for (auto& [kod, sestava] : m_sestavy) {
+        CAoSestParam& param = m_param[kod];
+        // Data printed together with the payment orders (code 10) sorts the way they do.
+        const auto prikazy = m_param.find(10);
+        if (param.kod_data == 7 && prikazy != m_param.end())
+            param.tridit = prikazy->second.tridit;
+        sestava = m_tovarna ? m_tovarna(kod, param) : nullptr;
+        if (sestava) {
+            sestava->SetParams(param);
+            sestava->SetPrint(m_print.get());
+        }
+    }
+    // A new set of reports numbers its pages afresh.
+    m_spocitano = false;
+}
+
+int CZulpasSestavy::CountPages()
+{
+    if (m_spocitano)
+        return m_pocetStran;
+    // Set before counting, so that a nested call while the reports build returns at once.
+    m_spocitano = true;
+    int dalsi = 1;
+    for (auto& [kod, sestava] : m_sestavy) {
+        if (sestava)
+            dalsi += sestava->PreparePages(dalsi);
+    }
+    m_pocetStran = dalsi - 1;
+    return m_pocetStran;
+}
+
+CBoSestava* CZulpasSestavy::vlastnikStranky(int strana) const
+{
+    for (const auto& [kod, sestava] : m_sestavy) {
+        if (sestava && sestava->PrvniStrana() <= strana && sestava->PosledniStrana() >= strana)
+            return sestava.get();
+    }
+    return nullptr;
+}
+
+bool CZulpasSestavy::IsPortrait(const CAoTiskInfo& info) const
+{
+    const CBoSestava* vlastnik = vlastnikStranky(info.m_nCurPage);
+    return !vlastnik || vlastnik->IsPortrait(&info);
+}
+
+void CZulpasSestavy::PrepareDC(CAoTiskInfo& info)
+{
+    if (CBoSestava* vlastnik = vlastnikStranky(info.m_nCurPage))
+        vlastnik->SetupDC(info);
+}
+
+bool CZulpasSestavy::PrintPage(CAoTiskInfo& info)
+{
+    CBoSestava* vlastnik = vlastnikStranky(info.m_nCurPage);
+    if (!vlastnik || !m_print)
+        return false;
+    if (info.m_pdfExport)
+        m_print->SetPdfExport(true);
+    vlastnik->DrawPage(info);
+    return true;
+}
+
+void CZulpasSestavy::EndPrinting()
+{
+    if (m_print) {
+        m_print->DeleteFonts();
+        m_print.reset();
+    }
+    for (auto& [kod, sestava] : m_sestavy)
+        sestava.reset();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/CAoSestParam.h"
+
+#include <QtGlobal>
+#include <functional>
+#include <map>
+#include <memory>
+
+class CAoSestavyPrint;
+class CBoSestava;
+class QPainter;
+struct CAoTiskInfo;
+
+// The reports of one print job: the marked reports with their parameters, printed one after
+// another in ascending report code with the pages numbered through from 1.
+class CZulpasSestavy
+{
+public:
+    // Makes the printed report of a code (the report factory); null for a code it has none for.
+    using Tovarna = std::function<std::unique_ptr<CBoSestava>(quint16 kod, const CAoSestParam&)>;
+
+    explicit CZulpasSestavy(Tovarna tovarna, bool tisknoutBitmapy = false);
+    virtual ~CZulpasSestavy();
+    CZulpasSestavy(const CZulpasSestavy&) = delete;
+    CZulpasSestavy& operator=(const CZulpasSestavy&) = delete;
+
+    void AddSestava(quint16 kod, const CAoSestParam& param);
+    void Clear();
+    int GetCount() const { return static_cast<int>(m_param.size()); }
+    CBoSestava* FindSestava(quint16 kod) const;
+
+    void BeginPrinting(QPainter* painter);
+    int CountPages();
+    // Whether the page of the job is portrait (a page no report owns counts as portrait).
+    bool IsPortrait(const CAoTiskInfo& info) const;
+    void PrepareDC(CAoTiskInfo& info);
+    bool PrintPage(CAoTiskInfo& info);
+    void EndPrinting();
+
+    CAoSestavyPrint* Print() const { return m_print.get(); }
+
+private:
+    CBoSestava* vlastnikStranky(int strana) const;
+
+    Tovarna m_tovarna;
+    bool m_tisknoutBitmapy;
+    bool m_spocitano = false;
+    int m_pocetStran = 0;
+    std::map<quint16, std::unique_ptr<CBoSestava>> m_sestavy;
+    CAoSestParamMap m_param;
+    std::unique_ptr<CAoSestavyPrint> m_print;
+};

@@ -1,0 +1,246 @@
+#include "reports/CAoSestavyPrint.h"
+
+#include "reports/CAoTiskInfo.h"
+
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One pixel per 0.1 mm, as on a 254 dpi printer.
+class CAoSestavyPrintTest : public ::testing::Test
+{
+protected:
+    CAoSestavyPrintTest() : m_image(1000, 600, QImage::Format_RGB32)
+    {
+        m_image.setDotsPerMeterX(10000);
+        m_image.setDotsPerMeterY(10000);
+        m_image.fill(Qt::white);
+        m_painter.begin(&m_image);
+        m_device.AttachDC(&m_painter);
+        m_device.SelectFont(10);
+    }
+
+    int tmavych(const QRect& area)
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += qGray(m_image.pixel(x, y)) < 128 ? 1 : 0;
+        return count;
+    }
+
+    QImage m_image;
+    QPainter m_painter;
+    CAoSestavyPrint m_device{false, 0, false, false};
+};
+
+TEST_F(CAoSestavyPrintTest, ShortensTextWithDotsUntilItIsNarrower)
+{
+    const QString text = QStringLiteral("ABCDEF");
+    // A width that holds "AB..." with one unit to spare but not "ABC...".
+    const int width = m_device.TextWidth(QStringLiteral("AB..."), 0) + 1;
+    ASSERT_LT(width, m_device.TextWidth(QStringLiteral("ABC..."), 0));
+    EXPECT_EQ(m_device.Zkratit(text, width), QStringLiteral("AB..."));
+    // Exactly as wide as the width does not fit.
+    const int full = m_device.TextWidth(text, 0);
+    const QString cut = m_device.Zkratit(text, full);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("...")));
+    EXPECT_LT(m_device.TextWidth(cut, 0), full);
+    EXPECT_EQ(m_device.Zkratit(text, full + 1), text);
+    // Never below the first character; a single character is only clipped.
+    EXPECT_EQ(m_device.Zkratit(text, 3), QStringLiteral("A..."));
+    EXPECT_EQ(m_device.Zkratit(QStringLiteral("W"), 3), QStringLiteral("W"));
+    EXPECT_EQ(m_device.Zkratit(text, 0), text);
+}
+
+TEST_F(CAoSestavyPrintTest, LeftTextIsClippedToItsWidthAndUnclippedWithoutOne)
+{
+    const QString text = QStringLiteral("WWWWWWWW");
+    m_device.TextLeft(100, -100, QStringLiteral("W"), 5, 0);
+    m_device.TextLeft(100, -300, text, 0, 0);
+    m_painter.end();
+    // The clipped single character leaves nothing right of x + 5.
+    EXPECT_GT(tmavych(QRect(100, 100, 5, 40)), 0);
+    EXPECT_EQ(tmavych(QRect(106, 95, 60, 50)), 0);
+    // Without a width the whole text is drawn: ink well to the right.
+    EXPECT_GT(tmavych(QRect(200, 300, 100, 40)), 0);
+}
+
+TEST_F(CAoSestavyPrintTest, RightAndCentredTextsEndAndCentreOnX)
+{
+    m_device.TextRight(500, -100, QStringLiteral("MMMM"), 0, 0);
+    m_device.TextCenter(500, -300, QStringLiteral("MMMM"), 0, 0);
+    m_painter.end();
+    EXPECT_GT(tmavych(QRect(450, 100, 49, 40)), 0);
+    EXPECT_EQ(tmavych(QRect(502, 95, 100, 50)), 0);
+    EXPECT_GT(tmavych(QRect(450, 300, 49, 40)), 0);
+    EXPECT_GT(tmavych(QRect(501, 300, 49, 40)), 0);
+}
+
+TEST_F(CAoSestavyPrintTest, FontsAreCachedByFlags)
+{
+    m_device.SelectFont(265);
+    m_device.SelectFont(265);
+    m_device.SelectFont(0x8008);
+    EXPECT_EQ(m_device.PocetFontu(), 3);
+    const QFont& bold = m_device.Font(265);
+    EXPECT_TRUE(bold.bold());
+    // 9 pt at 254 dpi: 9 x 254 / 72 = 31.75, so 32 device units.
+    EXPECT_EQ(bold.pixelSize(), 32);
+    // The screen face has the fixed height: 8 x 100 / 72 = 11.1, so 11 units on every device.
+    EXPECT_EQ(m_device.Font(0x8008).pixelSize(), 11);
+    EXPECT_TRUE(m_device.Font(0x1000 | 8).italic());
+    EXPECT_TRUE(m_device.Font(0x2000 | 8).underline());
+    m_device.DeleteFonts();
+    EXPECT_EQ(m_device.PocetFontu(), 0);
+
+    // A device of another resolution (a 600 dpi printer) gets fonts of its own size:
+    // 9 pt x 600 / 72 = 75 dots.
+    m_device.SelectFont(265);
+    QImage printer(100, 100, QImage::Format_RGB32);
+    printer.setDotsPerMeterX(23622);
+    printer.setDotsPerMeterY(23622);
+    QPainter painter(&printer);
+    m_device.AttachDC(&painter);
+    EXPECT_EQ(m_device.Font(265).pixelSize(), 75);
+}
+
+TEST_F(CAoSestavyPrintTest, SelectFontByLengthAddsBoldForShortTexts)
+{
+    m_device.SelectFontByLength(8, 9, QStringLiteral("123456789"), QStringLiteral("x"));
+    EXPECT_EQ(m_device.AktualniFont(), 8);
+    m_device.SelectFontByLength(8, 9, QStringLiteral("12345678"), QStringLiteral("x"));
+    EXPECT_EQ(m_device.AktualniFont(), 9 + 0x100);
+}
+
+TEST_F(CAoSestavyPrintTest, TurnedFontsRunTextUpOrDown)
+{
+    // 0x600: 0x400 wins, the text runs upwards from its anchor.
+    m_device.SelectFont(0x0600 | 10);
+    EXPECT_EQ(m_device.UhelOtoceni(), -90);
+    m_device.TextLeft(300, -400, QStringLiteral("MMMMMM"), 0, 0);
+    m_device.SelectFont(0x0200 | 10);
+    EXPECT_EQ(m_device.UhelOtoceni(), 90);
+    m_device.TextLeft(700, -100, QStringLiteral("MMMMMM"), 0, 0);
+    m_painter.end();
+    EXPECT_GT(tmavych(QRect(300, 250, 40, 150)), 0);
+    EXPECT_EQ(tmavych(QRect(250, 401, 100, 150)), 0);
+    EXPECT_GT(tmavych(QRect(660, 100, 40, 150)), 0);
+    EXPECT_EQ(tmavych(QRect(650, 0, 100, 99)), 0);
+
+    // The PDF device turns them the other way.
+    CAoSestavyPrint pdf(false, 0, true, false);
+    pdf.SelectFont(0x0600 | 10);
+    EXPECT_EQ(pdf.UhelOtoceni(), 90);
+}
+
+TEST(CAoSestavyPrintScaleTest, ScaleFactorEnlargesBySameShare)
+{
+    CAoSestavyPrint device(false, 0, false, false);
+    EXPECT_EQ(device.ScaleX(1000), 1000);
+    device.SetScale(0.35, 0.35);
+    EXPECT_EQ(device.ScaleX(1000), 1350);
+    EXPECT_EQ(device.ScaleY(-200), -270);
+    // 0.35 x 3 = 1.05 rounds to 1; 0.35 x -10 = -3.5 rounds away from zero to -4.
+    EXPECT_EQ(device.ScaleX(3), 4);
+    EXPECT_EQ(device.ScaleY(-10), -14);
+}
+
+TEST_F(CAoSestavyPrintTest, LinesAndBoxesFollowTheStyleCode)
+{
+    // Style 5: a solid 0.5 mm line; 1005 the same width dotted (gaps along it).
+    m_device.Line(100, -100, 900, -100, 5, false);
+    m_device.Line(100, -200, 900, -200, 5, true);
+    // A box one unit wide is a vertical line, even with rounded corners asked for.
+    m_device.Box(100, -300, 1, 200, 2, true);
+    m_device.ShadedBox(300, -300, 200, 200, 1, true, 0);
+    m_device.ShadedBox(600, -300, 200, 200, 1, false, 255);
+    m_painter.end();
+    EXPECT_EQ(tmavych(QRect(100, 100, 800, 1)), 800);
+    const int dotted = tmavych(QRect(100, 200, 800, 1));
+    EXPECT_GT(dotted, 100);
+    EXPECT_LT(dotted, 700);
+    EXPECT_GT(tmavych(QRect(99, 300, 3, 200)), 150);
+    EXPECT_EQ(tmavych(QRect(110, 310, 100, 100)), 0);
+    EXPECT_LT(qGray(m_image.pixel(400, 400)), 10);
+    // The rounded fill leaves the outer corner pixel white.
+    EXPECT_GT(qGray(m_image.pixel(301, 301)), 128);
+    EXPECT_EQ(qGray(m_image.pixel(700, 400)), 255);
+}
+
+TEST(CAoSestavyPrintFrameTest, PageFrameFollowsOrientationAndPrintShift)
+{
+    QImage image(2970, 2970, QImage::Format_RGB32);
+    image.setDotsPerMeterX(10000);
+    image.setDotsPerMeterY(10000);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CAoSestavyPrint device(false, 0, false, false);
+    device.AttachDC(&painter);
+
+    // Landscape, shifted 5 mm to the right: x0 = vertical shift 0, y0 = -50; the header line
+    // at y0 - 100 = -150, the area from (100, -250) to (2800, -1950).
+    const CAoPosunTisku doprava{50, 0};
+    CAoTiskInfo naSirku{1, 0, 0, 2970, -2100, false};
+    device.PageFrame(&doprava, naSirku, QStringLiteral("Firma"), QStringLiteral("Výplatní listy"),
+                     QStringLiteral("Březen 2009"), QString(), 1, 3);
+    EXPECT_EQ(device.RadkyRamu(), (std::array<int, 3>{-150, -200, -1950}));
+    EXPECT_EQ(naSirku.m_left, 100);
+    EXPECT_EQ(naSirku.m_right, 2800);
+    EXPECT_EQ(naSirku.m_top, -250);
+    EXPECT_EQ(naSirku.m_bottom, -1950);
+    // The double rule: a box 3 units high with its top at the second line + 10 (y = -190).
+    EXPECT_LT(qGray(image.pixel(1500, 190)), 128);
+    EXPECT_LT(qGray(image.pixel(1500, 193)), 128);
+    EXPECT_EQ(qGray(image.pixel(1500, 191)), 255);
+
+    // Portrait, 3 mm right and 2 mm down: x0 = 30, y0 = -20.
+    const CAoPosunTisku posun{30, -20};
+    CAoTiskInfo naVysku{1, 0, 0, 2100, -2970, false};
+    device.PageFrame(&posun, naVysku, QString(), QString(), QString(), QString(), 2, 3);
+    EXPECT_EQ(device.RadkyRamu(), (std::array<int, 3>{-70, -120, -2820}));
+    EXPECT_EQ(naVysku.m_left, 150);
+    EXPECT_EQ(naVysku.m_right, 1980);
+    EXPECT_EQ(naVysku.m_top, -170);
+    EXPECT_EQ(naVysku.m_bottom, -2770);
+
+    // Without parameters there is no shift.
+    CAoTiskInfo bezPosunu{1, 0, 0, 2100, -2970, false};
+    device.PageFrame(nullptr, bezPosunu, QString(), QString(), QString(), QString(), 1, 1);
+    EXPECT_EQ(bezPosunu.m_left, 120);
+    EXPECT_EQ(bezPosunu.m_top, -150);
+    painter.end();
+    image.save(QStringLiteral("CAoSestavyPrintTest-frame.png"));
+}
+
+TEST(CAoSestavyPrintPdfTest, DrawsIntoAPdfThroughTheSamePath)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("stranka.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(254);
+        QPainter painter(&writer);
+        CAoSestavyPrint device(false, 0, true, false);
+        device.AttachDC(&painter);
+        EXPECT_EQ(device.VertikalniRozliseni(), 254);
+        device.SelectFont(10);
+        device.TextLeft(100, -100, QStringLiteral("Výplatní lístek"), 0, 0);
+        device.Box(100, -200, 500, 300, 1, true);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/Type /Page"));
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "ui/CUiSestavyTisk.h"
+
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CZulpasSestavy.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <optional>
+
+namespace {
+
+// The printable area of the printer's current page in 0.1 mm, from the top-left corner down.
+void nastavOblast(CAoTiskInfo& info, const QPrinter& printer)
+{
+    const QRectF oblast = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    info.m_left = 0;
+    info.m_top = 0;
+    info.m_right = qRound(oblast.width() * 10);
+    info.m_bottom = -qRound(oblast.height() * 10);
+}
+
+} // namespace
+
+void CUiSestavyTisk::OnPrint(QPrinter& printer)
+{
+    m_vytisknuto = 0;
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    // The first page's orientation has to be set before the painter opens the device.
+    QPainter painter;
+    bool zahajeno = false;
+    std::optional<QPageLayout::Orientation> prvniOrientace;
+    m_sestavy.BeginPrinting(nullptr);
+    const int pocet = m_sestavy.CountPages();
+    for (int strana = 1; strana <= pocet; ++strana) {
+        if (!m_intervaly.Intervals().empty() && !m_intervaly.Contains(static_cast<quint32>(strana)))
+            continue;
+        CAoTiskInfo info;
+        info.m_nCurPage = strana;
+        info.m_pdfExport = pdf;
+        const auto orientace =
+            m_sestavy.IsPortrait(info) ? QPageLayout::Portrait : QPageLayout::Landscape;
+        printer.setPageOrientation(orientace);
+        if (!prvniOrientace)
+            prvniOrientace = orientace;
+        if (!zahajeno) {
+            if (!painter.begin(&printer))
+                break;
+            zahajeno = true;
+        } else {
+            printer.newPage();
+        }
+        if (m_sestavy.Print())
+            m_sestavy.Print()->AttachDC(&painter);
+        nastavOblast(info, printer);
+        m_sestavy.PrepareDC(info);
+        if (m_sestavy.PrintPage(info))
+            ++m_vytisknuto;
+    }
+    if (zahajeno)
+        painter.end();
+    // The preview sizes every page by the printer's layout after the job, so the printer is
+    // left in the first page's orientation rather than the last one's.
+    if (prvniOrientace)
+        printer.setPageOrientation(*prvniOrientace);
+}
+
+void CUiSestavyTisk::OnEndPrinting(bool keepPrintSet)
+{
+    m_sestavy.EndPrinting();
+    if (!keepPrintSet)
+        m_sestavy.Clear();
+}
