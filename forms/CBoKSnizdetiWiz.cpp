@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kTextZalohova20 = 9679;
-constexpr int kTextZalohova15 = 9678;
+constexpr int kSnizdetiZalohova20 = 9679;
+constexpr int kSnizdetiZalohova15 = 9678;
 constexpr int kTextStupenDo2009 = 6541;
 constexpr int kTextStupen = 9762;
 // Two bits per month: bit 2 is a signed declaration.
@@ -104,7 +104,7 @@ void CBoKSnizdetiWiz::SetPolozka(CBoMzdyStroj& stroj, const CBoMzdaS& polozka, q
     m_pStroj = &stroj;
     m_nKod = kod;
     const quint16 rok = GetRokZpracovani();
-    m_strZalohova = platform::tr(rok <= 2007 ? kTextZalohova20 : kTextZalohova15);
+    m_strZalohova = platform::tr(rok <= 2007 ? kSnizdetiZalohova20 : kSnizdetiZalohova15);
     if (CBoCasovyStav::GetCasovyStav())
         m_strNadpis = CBoCasovyStav::GetSlozkyStav().GetZkratka(quint16(kod));
     const Druh druh = GetDruh(kod);
