@@ -17,6 +17,18 @@
 
 namespace {
 
+constexpr PlatbaOknoIds kPlatbyutvaryIds{
+    CUiKPlatbyutvaryDlg::kIdUcet,     CUiKPlatbyutvaryDlg::kIdUstav,
+    CUiKPlatbyutvaryDlg::kIdBanka,    CUiKPlatbyutvaryDlg::kIdBankaInfo,
+    CUiKPlatbyutvaryDlg::kIdVarSymb,  CUiKPlatbyutvaryDlg::kIdKonstSymb,
+    CUiKPlatbyutvaryDlg::kIdSpecSymb, CBoKPlatbyutvaryWiz::kIdZdroj,
+    CBoKPlatbyutvaryWiz::kIdStred,    CBoKPlatbyutvaryWiz::kIdCinnost,
+    CBoKPlatbyutvaryWiz::kIdZakazka};
+
+} // namespace
+
+namespace {
+
 QLineEdit* jenCteni(QWidget* okno, int id)
 {
     auto* pole = new QLineEdit(okno);
@@ -41,11 +53,7 @@ CUiKPlatbyutvaryDlg::CUiKPlatbyutvaryDlg(quint16 kod, qint32 utvar, QWidget* par
         popis->setBuddy(pole);
         formular->addRow(popis, pole);
     }
-    VytvoritPlatbaOvladace(this, formular,
-                           {kIdUcet, kIdUstav, kIdBanka, kIdBankaInfo, kIdVarSymb, kIdKonstSymb,
-                            kIdSpecSymb, CBoKPlatbyutvaryWiz::kIdZdroj,
-                            CBoKPlatbyutvaryWiz::kIdStred, CBoKPlatbyutvaryWiz::kIdCinnost,
-                            CBoKPlatbyutvaryWiz::kIdZakazka});
+    VytvoritPlatbaOvladace(this, formular, kPlatbyutvaryIds);
     auto* tlacitka = new QHBoxLayout;
     for (const auto& [id, text] : {std::pair{kIdPrijemce, QStringLiteral("Příjemce...")},
                                    std::pair{kIdPrijemceNezadano, QStringLiteral("<Nezadáno>")}}) {
@@ -74,25 +82,9 @@ void CUiKPlatbyutvaryDlg::RegisterControls()
 {
     CUiXKontrolaDlg::RegisterControls();
     CBoKPlatbyutvaryWiz& data = m_mapa.GetData();
-    CAoKSrazkaAData& banka = data.m_banka;
-    using W = CBoKPlatbyutvaryWiz;
     m_mapa.AddRule(kIdPlatbaNazev, 1, &data.m_nazev, nullptr, false, kStavDisabled);
     m_mapa.AddRule(kIdUtvar, 1, &data.m_utvarText, nullptr, false, kStavDisabled);
-    m_mapa.AddRule(kIdPlatbaZpusob, 54, &data.m_zpusob, &W::OnZpusobChanged);
-    m_mapa.AddRule(kIdPlatbaPriorita, 54, &data.m_priorita);
-    m_mapa.AddRule(kIdPlatbaSplatnost, 54, &data.m_splatnost, &W::OnSplatnostChanged);
-    m_mapa.AddRule(kIdPlatbaDny, 7, &data.m_dny, nullptr, true, 0, 0, 3);
-    m_mapa.AddRule(kIdUcet, 1, &banka.ucet, nullptr, true, 0, 0, 18);
-    m_mapa.AddRule(kIdUstav, 30, &banka.ustav, &W::OnUstavChanged, true, 0, 0, 4);
-    m_mapa.AddRule(kIdBanka, 53, &banka.banka_id, &W::OnBankaChanged, false, 0, 0, 4);
-    m_mapa.AddRule(kIdBankaInfo, 86, &banka.m_adresaBanky, nullptr, true, 0, 0, 4);
-    m_mapa.AddRule(kIdVarSymb, 1, &banka.varsymb, nullptr, false, 0, 0, 10);
-    m_mapa.AddRule(kIdKonstSymb, 1, &banka.konsymb, nullptr, false, 0, 0, 10);
-    m_mapa.AddRule(kIdSpecSymb, 1, &banka.specsymb, nullptr, false, 0, 0, 10);
-    m_mapa.AddRule(W::kIdZdroj, 53, &data.m_zdroj);
-    m_mapa.AddRule(W::kIdStred, 53, &data.m_stred);
-    m_mapa.AddRule(W::kIdCinnost, 53, &data.m_cinnost);
-    m_mapa.AddRule(W::kIdZakazka, 53, &data.m_zakazka);
+    RegistrovatPlatbaPravidla(m_mapa, data, kPlatbyutvaryIds);
     m_mapa.AddRule(kIdPrijemce, 85);
     m_mapa.AddRule(kIdPrijemceNezadano, 85);
     m_mapa.AddRule(kIdPrijemce1, 1, &data.m_prijemce1, nullptr, false, kStavDisabled);
