@@ -4,6 +4,7 @@
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/VyberOrganizaceBox.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -13,7 +14,6 @@
 #include "ui/ListView.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -69,19 +69,8 @@ CUiKSocpojFrm::CUiKSocpojFrm(QWidget* parent)
     PridatEdit(this, udaje, 1, 0, QStringLiteral("Správa:"), kIdSprava, 0);
     PridatEdit(this, udaje, 2, 0, QStringLiteral("Adresa:"), kIdAdresa, 0, 3);
 
-    auto* box = new QGroupBox(QStringLiteral("Výběr Správy sociálního zabezpečení"), this);
-    auto* vyber = new QVBoxLayout(box);
-    m_seznam = new CUiListCtrlEx(box);
-    SetDlgCtrlID(m_seznam, kIdSeznam);
-    m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_seznam->setRootIsDecorated(false);
-    m_seznam->setMinimumHeight(160);
-    vyber->addWidget(m_seznam, 1);
-    auto* novy = new QPushButton(QStringLiteral("Nový..."), box);
-    SetDlgCtrlID(novy, kIdNovy);
-    novy->setAutoDefault(false);
-    vyber->addWidget(novy, 0, Qt::AlignLeft);
-    hlavni->addWidget(box, 1);
+    m_seznam = VytvoritVyberOrganizace(
+        this, hlavni, QStringLiteral("Výběr Správy sociálního zabezpečení"), kIdSeznam, kIdNovy);
 
     auto* cislo = new QGridLayout;
     hlavni->addLayout(cislo);
@@ -93,7 +82,8 @@ CUiKSocpojFrm::CUiKSocpojFrm(QWidget* parent)
         if (zprava == CUiListCtrlEx::kMsgSelChanged)
             OnVyberChanged();
     });
-    connect(novy, &QPushButton::clicked, this, [this] { OnNovy(); });
+    connect(qobject_cast<QPushButton*>(GetDlgItem(this, kIdNovy)), &QPushButton::clicked, this,
+            [this] { OnNovy(); });
     m_novaSprava = [this] { return socpojNovaSprava(this); };
 }
 

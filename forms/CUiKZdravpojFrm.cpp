@@ -4,6 +4,7 @@
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/VyberOrganizaceBox.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/CTreeWidgetRows.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -75,19 +75,8 @@ CUiKZdravpojFrm::CUiKZdravpojFrm(QWidget* parent)
     PridatEdit(this, udaje, 1, 0, QStringLiteral("Název:"), kIdNazev, 0, 3);
     PridatEdit(this, udaje, 2, 0, QStringLiteral("Adresa:"), kIdAdresa, 0, 3);
 
-    auto* box = new QGroupBox(QStringLiteral("Výběr zdravotních pojišťoven"), this);
-    auto* vyber = new QVBoxLayout(box);
-    m_seznam = new CUiListCtrlEx(box);
-    SetDlgCtrlID(m_seznam, kIdSeznam);
-    m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_seznam->setRootIsDecorated(false);
-    m_seznam->setMinimumHeight(160);
-    vyber->addWidget(m_seznam, 1);
-    auto* novy = new QPushButton(QStringLiteral("Nový..."), box);
-    SetDlgCtrlID(novy, kIdNovy);
-    novy->setAutoDefault(false);
-    vyber->addWidget(novy, 0, Qt::AlignLeft);
-    hlavni->addWidget(box, 1);
+    m_seznam = VytvoritVyberOrganizace(this, hlavni, QStringLiteral("Výběr zdravotních pojišťoven"),
+                                       kIdSeznam, kIdNovy);
 
     auto* pojistenec = new QGridLayout;
     hlavni->addLayout(pojistenec);
@@ -102,7 +91,8 @@ CUiKZdravpojFrm::CUiKZdravpojFrm(QWidget* parent)
         if (zprava == CUiListCtrlEx::kMsgSelChanged)
             OnVyberChanged();
     });
-    connect(novy, &QPushButton::clicked, this, [this] { OnNovy(); });
+    connect(qobject_cast<QPushButton*>(GetDlgItem(this, kIdNovy)), &QPushButton::clicked, this,
+            [this] { OnNovy(); });
     m_novaPojistovna = [this] { return zdravpojNovaPojistovna(this); };
 }
 
