@@ -4,12 +4,15 @@
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CUiKHlaseniZPDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
 #include "ui/ListView.h"
 #include "views/IHlaseniZPViewDokument.h"
+
+#include <memory>
 
 namespace {
 
@@ -109,10 +112,13 @@ CAoHlaseniZPS* CUiVHlaseniZPView::GetVybrane() const
 int CUiVHlaseniZPView::GetCommandState(int prikaz) const
 {
     switch (prikaz) {
-    // The notice dialog that enters and edits a notice is not part of the program yet.
     case kCmdVlozeni:
+        return !m_pDokument->IsHromadneAktivni() && m_pDokument->GetViewAccess() == 0 &&
+                       CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetMzdyStroj().IsOtevren()
+                   ? 1
+                   : 0;
     case kCmdOprava:
-        return 0;
+        return !m_pDokument->IsHromadneAktivni() && GetVybrane() ? 1 : 0;
     case kCmdZruseni:
         return !m_pDokument->IsHromadneAktivni() && GetVybrane() &&
                        m_pDokument->GetViewAccess() == 0
@@ -130,7 +136,27 @@ bool CUiVHlaseniZPView::OnCommand(int prikaz)
         return false;
     if (stav == 1 && prikaz == kCmdZruseni)
         OnZrusit();
+    if (stav == 1 && (prikaz == kCmdVlozeni || prikaz == kCmdOprava))
+        OnHlaseni(prikaz == kCmdVlozeni ? nullptr : GetVybrane());
     return true;
+}
+
+void CUiVHlaseniZPView::OnHlaseni(CAoHlaseniZPS* hlaseni)
+{
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    std::unique_ptr<CUiKHlaseniZPDlg> dlg =
+        hlaseni ? std::make_unique<CUiKHlaseniZPDlg>(stroj, *hlaseni, this)
+                : std::make_unique<CUiKHlaseniZPDlg>(stroj, this);
+    // Without the right to change the view the notice is only shown.
+    dlg->GetKontroler().SetReadOnly(m_pDokument->GetViewAccess() != 0);
+    const int vysledek = dlg->exec();
+    if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
+        vysledek == CUiXKontrolaDlg::kIdPredchozi) {
+        dlg->CommitData();
+        if (const CAoHlaseniZPS* ulozene = dlg->GetKontroler().GetHlaseni())
+            m_pDokument->SetLookForId(qint32(GetKlicRadku(*ulozene)));
+    }
+    m_pDokument->UpdateAllViews();
 }
 
 void CUiVHlaseniZPView::OnZrusit()

@@ -10,7 +10,7 @@ class IHlaseniZPViewDokument;
 // "Hlášení o změnách ZP": the health-insurer change notices of the open employee with their
 // insurer, date, kind, start or end and whether they were entered by hand. Delete removes a
 // notice entered by hand (or made in the period in use for another period) and cancels any
-// other; the employee's month is computed again.
+// other; the employee's month is computed again. Insert and edit open the notice dialog.
 class CUiVHlaseniZPView : public CZulpasList
 {
     Q_OBJECT
@@ -29,6 +29,9 @@ public:
     int GetCommandState(int prikaz) const;
     bool OnCommand(int prikaz);
     void OnZrusit();
+    // The notice dialog for a new notice (null) or the given one; a confirmed dialog's notice
+    // becomes the selected row.
+    void OnHlaseni(CAoHlaseniZPS* hlaseni);
 
     // The item parameter of a notice's row: period key x 65536 + number.
     static qint64 GetKlicRadku(const CAoHlaseniZPS& hlaseni);

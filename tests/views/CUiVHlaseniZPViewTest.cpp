@@ -1,16 +1,27 @@
 #include "views/CUiVHlaseniZPView.h"
 
+#include "common/CAoAdresa.h"
 #include "common/CAoHlaseniZPS.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoOrganizace.h"
 #include "common/Datum.h"
+#include "forms/CBoKHlaseniZPWiz.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "forms/DovolOkna.h"
 #include "forms/ZruseniFixture.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "ui/ListView.h"
 #include "views/IHlaseniZPViewDokument.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,7 +136,7 @@ TEST_F(HlaseniZPViewTest, DeleteRemovesHandEnteredNoticesAndCancelsComputedOnes)
     EXPECT_EQ(seznam.topLevelItem(rp)->text(2), platform::tr(6528));
     // Kind 0 with phase 3: neither start nor end.
     EXPECT_EQ(seznam.topLevelItem(rp)->text(3), QString());
-    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdVlozeni), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdVlozeni), 1);
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     ASSERT_TRUE(QDir().mkpath(slozka));
     EXPECT_TRUE(seznam.grab().save(slozka + QStringLiteral("/zulpas-hlaseni-zp.png")));
@@ -150,7 +161,57 @@ TEST_F(HlaseniZPViewTest, DeleteRemovesHandEnteredNoticesAndCancelsComputedOnes)
     EXPECT_EQ(GetListItemData(&seznam, radek(seznam, starsi)),
               CUiVHlaseniZPView::GetKlicRadku(starsi));
 
-    // In bulk mode nothing is deleted.
+    // In bulk mode nothing is deleted, entered or edited.
     host.hromadne = true;
     EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdZruseni), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdVlozeni), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdOprava), 0);
+}
+
+// Insert opens the notice dialog; the clerk picks the first kind (registration, 6), types the
+// date and confirms: the notice follows the last one, number 7, as number 8 of January 2010
+// (period key 1001), and becomes the selected row.
+TEST_F(HlaseniZPViewTest, InsertOpensTheNoticeDialogAndSelectsTheNewNotice)
+{
+    CAoOrganizace o;
+    o.druh = 2;
+    o.ico_kod = QStringLiteral("111");
+    o.nazev = QStringLiteral("Pojišťovna 111");
+    const qint32 pojistovna =
+        data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, CAoAdresa(), {});
+    ASSERT_NE(pojistovna, 0);
+    ASSERT_TRUE(stroj().SetZdravPoj(pojistovna, QStringLiteral("123"), false, false));
+    stroj().m_hlaseni.clear();
+    stroj().m_hlaseni.push_back(hlaseniZP(prosinec, 7, 0x106, 0, prosinec));
+    CUiVHlaseniZPView seznam(&host);
+    host.seznam = &seznam;
+    seznam.resize(800, 240);
+    seznam.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seznam));
+    seznam.OnInitialUpdate();
+
+    bool vyplneno = false;
+    QTimer::singleShot(0, [&vyplneno] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        QApplication::setActiveWindow(dlg);
+        auto* druh = qobject_cast<QComboBox*>(GetDlgItem(dlg, CBoKHlaseniZPWiz::kIdDruh));
+        if (!druh)
+            return;
+        druh->setFocus();
+        QTest::keyClick(druh, Qt::Key_Down);
+        dovolPsat(dlg, CBoKHlaseniZPWiz::kIdDatum, QStringLiteral("15.01.2010"));
+        vyplneno = true;
+        dovolKlik(dlg, CUiXKontrolaDlg::kIdOk);
+    });
+    seznam.OnCommand(CUiVHlaseniZPView::kCmdVlozeni);
+    ASSERT_TRUE(vyplneno);
+    const CAoHlaseniZPS* nove = stroj().FindReport(leden, 8);
+    ASSERT_NE(nove, nullptr);
+    EXPECT_EQ(nove->kod, 0x106);
+    EXPECT_EQ(nove->zdravpoj_id, pojistovna);
+    EXPECT_EQ(nove->cislo_pojist, QStringLiteral("123"));
+    EXPECT_EQ(host.lokator, qint32(leden) * 65536 + 8);
+    EXPECT_GE(radek(seznam, *nove), 0);
 }
