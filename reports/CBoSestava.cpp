@@ -110,33 +110,36 @@ void CBoSestava::DrawPaticka(const CAoTiskInfo& info, const QString& text)
 {
     if (!m_print)
         return;
-    // The header has set the drawing area; its orientation gives the footer line.
+    // The header has set the drawing area, print shift included; the footer line lies 5 mm
+    // below its bottom on portrait pages and on it on landscape ones.
     const bool portrait = info.Vyska() > info.Sirka();
-    const int paticka = portrait ? -2800 : -1900;
+    const int paticka = portrait ? info.m_bottom - 50 : info.m_bottom;
     m_print->TextLeft(m_originX + info.m_left, m_originY + paticka + 50, text, 0, 0);
 }
 
 void CBoSestava::DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani, bool skrytObdobi)
 {
-    // The print shift of the report's parameters is not applied yet: pages start at the
-    // printable area's corner.
+    // The print shift of the parameters moves the whole page; turned to landscape, the
+    // paper's shifts swap axes.
     const bool portrait = info.Vyska() > info.Sirka();
-    int y1 = -50;
-    int y2 = -100;
-    int y3 = -2800;
+    const int x0 = portrait ? m_param.GetPosunX() : m_param.GetPosunY();
+    const int y0 = portrait ? m_param.GetPosunY() : m_param.GetPosunYNaSirku();
+    int y1 = y0 - 50;
+    int y2 = y0 - 100;
+    int y3 = y0 - 2800;
     if (portrait) {
-        info.m_left = 120;
-        info.m_right = 1950;
-        info.m_top = -150;
-        info.m_bottom = -2750;
+        info.m_left = x0 + 120;
+        info.m_right = x0 + 1950;
+        info.m_top = y0 - 150;
+        info.m_bottom = y0 - 2750;
     } else {
-        y1 = -100;
-        y2 = -150;
-        y3 = -1900;
-        info.m_left = 100;
-        info.m_right = 2800;
-        info.m_top = -200;
-        info.m_bottom = -1900;
+        y1 = y0 - 100;
+        y2 = y0 - 150;
+        y3 = y0 - 1900;
+        info.m_left = x0 + 100;
+        info.m_right = x0 + 2800;
+        info.m_top = y0 - 200;
+        info.m_bottom = y0 - 1900;
     }
     m_originX = 0;
     m_originY = 0;

@@ -2,12 +2,12 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
+#include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestDefinice.h"
 
 #include <QString>
 
 class CAoSestStrana;
-class CAoSestavyPrint;
 struct CAoTiskInfo;
 
 // The base of every printed report: builds its pages, knows which pages of the print job are
@@ -39,6 +39,8 @@ public:
     int Druh() const { return m_druh; }
     const CAoSestParam& Param() const { return m_param; }
     const CBoSestDefinice& Definice() const { return m_definice; }
+    // The print shift of the parameters as the print device's page frame takes it.
+    CAoPosunTisku GetPosunTisku() const { return {m_param.GetPosunX(), m_param.GetPosunY()}; }
 
     const CAoSestStrana* GetTiskStrana(const CAoTiskInfo* info) const;
 

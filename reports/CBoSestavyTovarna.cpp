@@ -3,6 +3,7 @@
 #include "reports/CBoSestava.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -10,7 +11,8 @@ QString tridaPodleKodu(quint16 kod)
 {
     static const std::map<quint16, const char*> tridy = [] {
         std::map<quint16, const char*> m;
-        const std::pair<std::initializer_list<quint16>, const char*> skupiny[] = {
+        // The codes are held by value: a braced list kept in a pair would not outlive this line.
+        const std::pair<std::vector<quint16>, const char*> skupiny[] = {
             {{1, 2}, "CBoSestSocPoj"},
             {{3, 4}, "CBoSestZdrPoj"},
             {{5, 6, 7, 8, 29, 30, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63},
