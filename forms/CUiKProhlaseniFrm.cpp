@@ -6,7 +6,9 @@
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKHypotekaDlg.h"
 #include "forms/CUiKRodprisDlg.h"
+#include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpHypoVyberDlg.h"
+#include "forms/CUiRpStudVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -29,6 +31,7 @@
 #include <QString>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -268,6 +271,8 @@ void CUiKProhlaseniFrm::OnClen(int radek)
         const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
         if (pos != stroj.m_rodina.end())
             rodina = &*pos;
+    } else if (!VybratClena(stroj, kod, rodina)) {
+        return;
     }
     EditRodinaRok(rodina, polozka, kod);
     LoadControls();
@@ -303,6 +308,43 @@ void CUiKProhlaseniFrm::EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPol
                           true) == 0 &&
         nova && rok && rok->FindPolozkaKod2(kod, cislo))
         w.UpravPosun(kod, true);
+}
+
+bool CUiKProhlaseniFrm::VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoRodinaS*& rodina)
+{
+    // The employee's children (or schools) that no entry of the row's kind claims yet.
+    const CAoDanRok* rok = GetKontroler().GetDanRok();
+    const bool deti = kod == CBoKProhlaseniWiz::kKodDite;
+    QList<quint16> kandidati;
+    for (const CAoRodinaS& clen : stroj.m_rodina) {
+        const bool druh =
+            deti ? clen.pomer == CAoRodinaS::kDite || clen.pomer == CAoRodinaS::kDiteZtpp
+                 : clen.pomer == CAoRodinaS::kSkola;
+        if (!druh)
+            continue;
+        const bool pouzity =
+            rok && std::any_of(rok->polozky.begin(), rok->polozky.end(), [&](const auto& p) {
+                return p.kod == kod && p.cislo_prisl == qint16(clen.cislo_prisl);
+            });
+        if (!pouzity)
+            kandidati.append(clen.cislo_prisl);
+    }
+    if (kandidati.isEmpty())
+        return true;
+    std::unique_ptr<CUiRpHypoVyberDlg> vyber;
+    if (deti)
+        vyber = std::make_unique<CUiRpDetiVyberDlg>(stroj, kandidati, this);
+    else
+        vyber = std::make_unique<CUiRpStudVyberDlg>(stroj, kandidati, this);
+    const int konec = vyber->exec();
+    if (konec == CUiRpHypoVyberDlg::kVysledekStorno || konec == QDialog::Rejected)
+        return false;
+    if (konec == CUiRpHypoVyberDlg::kVysledekVybrat && vyber->GetVybrany() != 0) {
+        const auto pos = stroj.FindPolozkaId(vyber->GetVybrany());
+        if (pos != stroj.m_rodina.end())
+            rodina = &*pos;
+    }
+    return true;
 }
 
 bool CUiKProhlaseniFrm::VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina)

@@ -76,6 +76,8 @@ private:
     // Without a loan in the row: the employee's loans not claimed yet are offered first. False
     // when the clerk cancelled; `rodina` is the chosen loan, or stays none for a new one.
     bool VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina);
+    // The same for an empty child's or school's row (entry kind `kod`).
+    bool VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoRodinaS*& rodina);
     void NacistRok();
     void Posunout(QScrollBar* posuvnik, qint32& posun);
 

@@ -4,6 +4,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoRodinaS.h"
 #include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiRpDetiVyberDlg.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -183,6 +184,60 @@ TEST_F(RodprisDlgTest, TheDeclarationPageAddsAChildWithItsEntry)
     EXPECT_TRUE(form.GetKontroler().m_astrRadek[0].contains(QStringLiteral("Novak")));
     EXPECT_TRUE(povolene(&form, druhy));
     snimek(&form, QStringLiteral("zulpas-prohlaseni-dite.png"));
+}
+
+// A child recorded before but without an entry of the year is offered first; chosen and
+// confirmed with the claim to December, it gets its entry (kind 2) with April to December
+// claimed, instead of the row working on an entry it does not have.
+TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
+                                        SetMesicniPriznaky(0, 4, 12, 3), false, false),
+              0);
+    const quint16 cislo = dite(QStringLiteral("Jan"));
+    stroj().FindPolozkaId(cislo)->rodcislo_ico = QStringLiteral("0506010010");
+    CUiKProhlaseniFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+
+    bool vybrano = false;
+    bool potvrzeno = false;
+    QTimer::singleShot(50, [&] {
+        auto* vyber = dynamic_cast<CUiRpDetiVyberDlg*>(QApplication::activeModalWidget());
+        if (!vyber)
+            return;
+        vybrano = true;
+        QTimer::singleShot(50, [&potvrzeno] {
+            auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            // Without an entry the child is not claimed yet: the clerk ticks the claim.
+            kliknout(dlg, CUiKRodprisDlg::kIdUplatnit);
+            psat(dlg, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                              Qt::LeftButton);
+            // A refused confirmation leaves the dialog open: it is closed so the test ends.
+            potvrzeno = !dlg->isVisible();
+            if (!potvrzeno)
+                dlg->reject();
+        });
+        QTest::mouseClick(
+            qobject_cast<QPushButton*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kVysledekVybrat)),
+            Qt::LeftButton);
+    });
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdTlacitka[0])),
+        Qt::LeftButton);
+    ASSERT_TRUE(vybrano);
+    ASSERT_TRUE(potvrzeno);
+
+    EXPECT_EQ(stroj().m_rodina.size(), 1u);
+    const CAoProhlaseniPolozka* polozka = rok2010()->FindPolozkaKod2(2, qint16(cislo));
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(stroj().FindPolozkaId(cislo)->sniz_dan.mesic, 12);
 }
 
 } // namespace
