@@ -443,10 +443,15 @@ int CBoKProhlaseniWiz::SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, 
 int CBoKProhlaseniWiz::OdstranHypoteku(CAoProhlaseniPolozka* polozka, qint16 cislo, bool zaskrtnuto,
                                        int mesic, int doMesice)
 {
+    return OdstranClena(polozka, kKodHypoteka, cislo, zaskrtnuto, mesic, doMesice);
+}
+
+int CBoKProhlaseniWiz::OdstranClena(CAoProhlaseniPolozka* polozka, quint16 druh, qint16 cislo,
+                                    bool zaskrtnuto, int mesic, int doMesice)
+{
     if (!m_pStroj)
         return 0;
-    int kod = SetMesiceRozsah(polozka, kKodHypoteka, cislo, zaskrtnuto, mesic, doMesice, 1, 0, true,
-                              true);
+    int kod = SetMesiceRozsah(polozka, druh, cislo, zaskrtnuto, mesic, doMesice, 1, 0, true, true);
     if (kod != 0)
         return kod;
     const auto pos = m_pStroj->FindPolozkaId(quint16(cislo));

@@ -95,6 +95,9 @@ public:
     // removed from the employee's relief subjects, each through the engine's check.
     int OdstranHypoteku(CAoProhlaseniPolozka* polozka, qint16 cislo, bool zaskrtnuto, int mesic,
                         int doMesice);
+    // The same for a child or a school (entry kind `druh`) removed in its dialog.
+    int OdstranClena(CAoProhlaseniPolozka* polozka, quint16 druh, qint16 cislo, bool zaskrtnuto,
+                     int mesic, int doMesice);
     // Moves the children's or the studies' window after an entry was added or removed.
     void UpravPosun(quint16 kod, bool pridano);
 

@@ -5,7 +5,10 @@
 #include "common/CAoRodinaS.h"
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKHypotekaDlg.h"
+#include "forms/CUiKRodprisDlg.h"
+#include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpHypoVyberDlg.h"
+#include "forms/CUiRpStudVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -28,6 +31,7 @@
 #include <QString>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -161,6 +165,11 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
     hypoteka->addWidget(radek(CBoKProhlaseniWiz::kRadekHypoteky), 0, 2);
     hlavni->addStretch();
 
+    for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i) {
+        auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(this, kIdTlacitka[i]));
+        const int r = CBoKProhlaseniWiz::kPrvniDite + i;
+        connect(tlacitko, &QPushButton::clicked, this, [this, r] { OnClen(r); });
+    }
     connect(oprava, &QPushButton::clicked, this, [this] { OnHypoteka(false); });
     connect(nova, &QPushButton::clicked, this, [this] { OnHypoteka(true); });
     connect(m_posuvnikDeti, &QScrollBar::valueChanged, this,
@@ -241,6 +250,101 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
     }
     EditHypotekaRok(rodina, polozka);
     LoadControls();
+}
+
+void CUiKProhlaseniFrm::OnClen(int radek)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    // A past month's subject is changed in the month's tax items, which this page does not
+    // offer.
+    if (w.IsMinule())
+        return;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav)
+        return;
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    const quint16 kod = radek < CBoKProhlaseniWiz::kPrvniStudium ? CBoKProhlaseniWiz::kKodDite
+                                                                 : CBoKProhlaseniWiz::kKodStudium;
+    CAoProhlaseniPolozka* polozka = w.m_apPolozka[radek];
+    const CAoRodinaS* rodina = nullptr;
+    if (polozka) {
+        const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
+        if (pos != stroj.m_rodina.end())
+            rodina = &*pos;
+    } else if (!VybratClena(stroj, kod, rodina)) {
+        return;
+    }
+    EditRodinaRok(rodina, polozka, kod);
+    LoadControls();
+}
+
+void CUiKProhlaseniFrm::EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka,
+                                      quint16 kod)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    CAoDanRok* rok = w.GetDanRok();
+    const int mesic = w.m_pObdobi.mesic;
+    const quint8 druh = kod == CBoKProhlaseniWiz::kKodDite ? CAoRodinaS::kDite : CAoRodinaS::kSkola;
+    CUiKRodprisDlg dlg(polozka, rodina, druh, w.m_pObdobi, this);
+    const int konec = dlg.exec();
+    if (konec != CUiXKontrolaDlg::kIdOk && konec != CUiKRodprisDlg::kVysledekOdstranit)
+        return;
+    if (konec == CUiXKontrolaDlg::kIdOk && dlg.CommitData() != 0)
+        return;
+    const CBoKRodprisWiz& r = dlg.GetKontroler();
+    const qint16 cislo = qint16(r.GetCislo());
+    // The commit recomputed the employee: the entry is looked up again, and a record that has
+    // none yet gets one.
+    polozka = rok && cislo > 0 ? rok->FindPolozkaKod2(kod, cislo) : nullptr;
+    const bool nova = polozka == nullptr;
+    const bool uplatnit = dlg.IsUplatnit() == 1;
+    if (konec == CUiKRodprisDlg::kVysledekOdstranit) {
+        if (w.OdstranClena(polozka, kod, cislo, uplatnit, mesic, dlg.GetMesicDo()) == 0 && !nova)
+            w.UpravPosun(kod, false);
+        return;
+    }
+    const int on = r.GetDruhZaznamu() == CAoRodinaS::kDiteZtpp ? 2 : 1;
+    if (w.SetMesiceRozsah(polozka, kod, cislo, uplatnit, mesic, dlg.GetMesicDo(), on, 0, true,
+                          true) == 0 &&
+        nova && rok && rok->FindPolozkaKod2(kod, cislo))
+        w.UpravPosun(kod, true);
+}
+
+bool CUiKProhlaseniFrm::VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoRodinaS*& rodina)
+{
+    // The employee's children (or schools) that no entry of the row's kind claims yet.
+    const CAoDanRok* rok = GetKontroler().GetDanRok();
+    const bool deti = kod == CBoKProhlaseniWiz::kKodDite;
+    QList<quint16> kandidati;
+    for (const CAoRodinaS& clen : stroj.m_rodina) {
+        const bool druh =
+            deti ? clen.pomer == CAoRodinaS::kDite || clen.pomer == CAoRodinaS::kDiteZtpp
+                 : clen.pomer == CAoRodinaS::kSkola;
+        if (!druh)
+            continue;
+        const bool pouzity =
+            rok && std::any_of(rok->polozky.begin(), rok->polozky.end(), [&](const auto& p) {
+                return p.kod == kod && p.cislo_prisl == qint16(clen.cislo_prisl);
+            });
+        if (!pouzity)
+            kandidati.append(clen.cislo_prisl);
+    }
+    if (kandidati.isEmpty())
+        return true;
+    std::unique_ptr<CUiRpHypoVyberDlg> vyber;
+    if (deti)
+        vyber = std::make_unique<CUiRpDetiVyberDlg>(stroj, kandidati, this);
+    else
+        vyber = std::make_unique<CUiRpStudVyberDlg>(stroj, kandidati, this);
+    const int konec = vyber->exec();
+    if (konec == CUiRpHypoVyberDlg::kVysledekStorno || konec == QDialog::Rejected)
+        return false;
+    if (konec == CUiRpHypoVyberDlg::kVysledekVybrat && vyber->GetVybrany() != 0) {
+        const auto pos = stroj.FindPolozkaId(vyber->GetVybrany());
+        if (pos != stroj.m_rodina.end())
+            rodina = &*pos;
+    }
+    return true;
 }
 
 bool CUiKProhlaseniFrm::VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina)
@@ -344,8 +448,7 @@ void CUiKProhlaseniFrm::UpdateControls()
     if (podepsano)
         for (const int id : ulevy)
             m_mapa.SetLocked(id, false);
-    // The rows' texts and months show only with an entry. The rows are opened by the
-    // relief-subject dialogs, which this page does not offer yet: their buttons stay locked.
+    // The rows' texts and months show only with an entry.
     for (int radek = CBoKProhlaseniWiz::kPrvniDite; radek <= CBoKProhlaseniWiz::kRadekHypoteky;
          ++radek) {
         const bool bezPolozky = w.m_apPolozka[radek] == nullptr;
@@ -353,10 +456,12 @@ void CUiKProhlaseniFrm::UpdateControls()
         m_mapa.SetLockedOrDisabled(kIdPrvniText + radek - CBoKProhlaseniWiz::kPrvniDite,
                                    bezPolozky);
     }
-    // The children's and studies' rows open the family member dialog, which this page does not
-    // offer yet: their buttons stay locked.
-    for (const int id : kIdTlacitka)
-        m_mapa.SetLocked(id, true);
+    // A child's or a school's row opens its subject in the current period; of the empty rows
+    // only the first one offers a new subject.
+    for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i) {
+        const int radek = CBoKProhlaseniWiz::kPrvniDite + i;
+        m_mapa.SetLocked(kIdTlacitka[i], jinyRok || w.IsMinule() || w.m_ahBitmapa[radek] == 0);
+    }
     // The mortgage reduces the tax base only in years before 2006; a new one only in the
     // current period, and a past month's loan is not changed here.
     const bool bezHypoteky = w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky] == nullptr;
@@ -374,6 +479,9 @@ void CUiKProhlaseniFrm::UpdateControls()
         for (const int id :
              {kIdPoplatnik, kIdInvalidita12, kIdInvalidita3, kIdZtpp, kIdHypoteka, kIdNovaHypoteka})
             m_mapa.SetLockedOrDisabled(id, true);
+    if (!podepsano || r)
+        for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i)
+            m_mapa.SetLockedOrDisabled(kIdTlacitka[i], true);
     if (r)
         for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova, kIdPoplatnik, kIdInvalidita12,
                              kIdInvalidita3, kIdZtpp, kIdHypoteka, kIdNovaHypoteka})

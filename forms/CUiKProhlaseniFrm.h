@@ -66,10 +66,18 @@ public:
     // The loan dialog for the current period; its confirmed claim and amounts go into the year.
     void EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
 
+    // A child's or a school's row button (rows 7 to 13): the row's subject, or a new one.
+    void OnClen(int radek);
+    // The relief subject dialog for the current period; its confirmed claim goes into the
+    // year's entry of kind `kod`, which a subject without one gets.
+    void EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka, quint16 kod);
+
 private:
     // Without a loan in the row: the employee's loans not claimed yet are offered first. False
     // when the clerk cancelled; `rodina` is the chosen loan, or stays none for a new one.
     bool VybratHypoteku(CBoMzdyStroj& stroj, const CAoRodinaS*& rodina);
+    // The same for an empty child's or school's row (entry kind `kod`).
+    bool VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoRodinaS*& rodina);
     void NacistRok();
     void Posunout(QScrollBar* posuvnik, qint32& posun);
 

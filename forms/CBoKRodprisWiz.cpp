@@ -1,0 +1,240 @@
+#include "forms/CBoKRodprisWiz.h"
+
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CAoRodinaS.h"
+#include "common/Datum.h"
+#include "common/MesicniPriznaky.h"
+#include "common/RodneCislo.h"
+#include "forms/CUiCalendarList.h"
+#include "payroll/base/CBoDanRokUdaje.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+
+namespace {
+
+// Results up to this are the number of questions the engine queued.
+constexpr int kRodprisMaxVarovani = 255;
+
+bool rodprisPlatneDatum(const COleDateTime& datum)
+{
+    return datum.GetStatus() == COleDateTime::valid;
+}
+
+} // namespace
+
+CBoKRodprisWiz::CBoKRodprisWiz(void*, qint32 id, const CAoParamDDX& param)
+    : CAoKontrolaData(nullptr, id, param)
+{
+    SetDefaults();
+}
+
+CBoMzdyStroj* CBoKRodprisWiz::Stroj() const
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav ? &stav->GetMzdyStrojRef() : nullptr;
+}
+
+void CBoKRodprisWiz::SetDefaults()
+{
+    m_nVarianta = kProhlaseni;
+    m_nRok = 0;
+    m_obdobi = CAoObdobi();
+    m_obdobiAkt = CAoObdobi();
+    m_nCislo = 0;
+    m_nDruh = 0;
+    m_nMaska = 0;
+    m_konec = InitDatumNull();
+    m_strRodCislo.clear();
+    m_datumNarozeni = InitDatumNull();
+    m_bBezRodCisla = 0;
+    m_nPohlavi = kPohlaviMuz;
+    m_strPrijmeni.clear();
+    m_strJmeno.clear();
+    m_strTitulPred.clear();
+    m_strTitulZa.clear();
+    m_strPsc.clear();
+    m_bUplatnit = 0;
+    m_bZtpp = 0;
+    m_nSnizUrok = 0;
+    m_bRodina = false;
+}
+
+int CBoKRodprisWiz::ClearResults()
+{
+    CAoKontrolaData::ClearResults();
+    SetDefaults();
+    return 0;
+}
+
+bool CBoKRodprisWiz::IsOsoba() const
+{
+    return m_nDruh == CAoRodinaS::kDite || m_nDruh == CAoRodinaS::kDiteZtpp ||
+           m_nDruh == CAoRodinaS::kManzel || m_nDruh == CAoRodinaS::kManzelZtpp;
+}
+
+void CBoKRodprisWiz::InitProhlaseni(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
+                                    quint8 druh, const CAoObdobi& obdobi)
+{
+    m_nVarianta = kProhlaseni;
+    m_obdobi = obdobi;
+    m_nRok = obdobi.rok;
+    if (CBoCasovyStav::GetCasovyStav())
+        m_obdobiAkt = CBoCasovyStav::GetAktualniObdobi();
+    m_nDruh = rodina ? rodina->pomer : druh;
+    if (polozka)
+        m_nMaska = polozka->obdobi;
+    const int hodnota =
+        obdobi.mesic >= 1 && obdobi.mesic <= 12 ? GetMesicniPriznak(m_nMaska, obdobi.mesic) : 0;
+    m_bUplatnit = hodnota != 0;
+    m_bRodina = rodina != nullptr;
+    if (!rodina) {
+        // A new subject is claimed from the declaration's month to the end of the year.
+        m_bUplatnit = 1;
+        m_konec = COleDateTime(obdobi.rok, 12, 1, 0, 0, 0);
+        return;
+    }
+    m_nCislo = rodina->cislo_prisl;
+    m_bZtpp = rodina->pomer == CAoRodinaS::kDiteZtpp || rodina->pomer == CAoRodinaS::kManzelZtpp;
+    m_konec = rodina->sniz_dan.rok == 0 || rodina->sniz_dan.mesic < 1 || rodina->sniz_dan.mesic > 12
+                  ? InitDatumNull()
+                  : COleDateTime(rodina->sniz_dan.rok, rodina->sniz_dan.mesic, 1, 0, 0, 0);
+    m_strRodCislo = rodina->rodcislo_ico;
+    m_datumNarozeni = rodina->datum_narozeni;
+    m_bBezRodCisla = rodina->nema_rodcis;
+    m_nPohlavi = rodina->pohlavi == kPohlaviZena ? kPohlaviZena : kPohlaviMuz;
+    m_strPrijmeni = rodina->prijmeni_nazev;
+    m_strJmeno = rodina->jmeno;
+    m_strTitulPred = rodina->titul_pred;
+    if (IsOsoba())
+        m_strTitulZa = rodina->titul_za;
+    else
+        m_strPsc = rodina->titul_za;
+    m_nSnizUrok = rodina->sniz_urok;
+}
+
+quint8 CBoKRodprisWiz::GetDruhZaznamu() const
+{
+    if (m_nDruh == CAoRodinaS::kDite || m_nDruh == CAoRodinaS::kDiteZtpp)
+        return m_bZtpp ? CAoRodinaS::kDiteZtpp : CAoRodinaS::kDite;
+    if (m_nDruh == CAoRodinaS::kManzel || m_nDruh == CAoRodinaS::kManzelZtpp)
+        return m_bZtpp ? CAoRodinaS::kManzelZtpp : CAoRodinaS::kManzel;
+    return m_nDruh;
+}
+
+CAoObdobi CBoKRodprisWiz::KonecObdobi() const
+{
+    if (!rodprisPlatneDatum(m_konec))
+        return CAoObdobi();
+    return CAoObdobi::InitFromDatum(m_konec);
+}
+
+qint32 CBoKRodprisWiz::IsUplatnit() const
+{
+    if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
+        return 0;
+    return m_bUplatnit;
+}
+
+quint8 CBoKRodprisWiz::GetMesicDo() const
+{
+    if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
+        return 0;
+    if (m_konec.GetYear() > CBoCasovyStav::GetRok())
+        return 12;
+    return quint8(m_konec.GetMonth());
+}
+
+void CBoKRodprisWiz::AfterLoad()
+{
+    if (IsOsoba() && !m_bBezRodCisla) {
+        // A birth number carries the birth date and, in its month, the sex.
+        const COleDateTime datum = DatumFromRodneCislo(m_strRodCislo);
+        if (rodprisPlatneDatum(datum))
+            m_datumNarozeni = datum;
+        if (m_strRodCislo.size() >= 4)
+            m_nPohlavi = m_strRodCislo.mid(2, 1).toInt() >= 5 ? kPohlaviZena : kPohlaviMuz;
+    }
+    if (!m_bUplatnit)
+        m_bZtpp = 0;
+    if (m_obdobi.mesic < 1 || m_obdobi.mesic > 12)
+        return;
+    // The months the confirmed claim would give: from the declaration's month to its end.
+    const int doMesice = GetMesicDo();
+    const int hodnota = IsUplatnit() == 1 ? (m_bZtpp ? 2 : 1) : 0;
+    m_nMaska = SetMesicniPriznaky(m_nMaska, m_obdobi.mesic, doMesice == 0 ? 12 : doMesice,
+                                  doMesice == 0 ? 0 : hodnota);
+    if (doMesice != 0 && doMesice < 12)
+        m_nMaska = SetMesicniPriznaky(m_nMaska, doMesice + 1, 12, 0);
+}
+
+void CBoKRodprisWiz::FillMesice(CUiCalendarList& list) const
+{
+    const CBoMzdyStroj* stroj = Stroj();
+    const CAoObdobi nastup = stroj ? stroj->GetObdobiNastupu() : CAoObdobi();
+    const quint8 prvni = nastup.rok == m_obdobi.rok ? quint8(nastup.mesic - 1) : 0;
+    list.SetMonthsValue(prvni, m_obdobi.mesic, m_obdobiAkt.mesic, quint32(m_nMaska));
+    list.Refresh();
+}
+
+int CBoKRodprisWiz::SetupControl(IKontrolaOkno* okno, int, int)
+{
+    return IsWindowValid(okno) ? 1 : 0;
+}
+
+CAoRodinaS CBoKRodprisWiz::Zaznam() const
+{
+    const bool osoba = IsOsoba();
+    // A school has no birth date: the record keeps the first day of 1970.
+    const COleDateTime narozeni = osoba ? m_datumNarozeni : COleDateTime(1970, 1, 1, 0, 0, 0);
+    return CAoRodinaS(m_nCislo, m_strRodCislo, narozeni, osoba ? quint8(m_nPohlavi) : 0,
+                      quint8(m_bBezRodCisla != 0), m_strPrijmeni, m_strJmeno, m_strTitulPred,
+                      osoba ? m_strTitulZa : m_strPsc, GetDruhZaznamu(), KonecObdobi(),
+                      m_nSnizUrok);
+}
+
+int CBoKRodprisWiz::Validate(int)
+{
+    if (IsReadOnly())
+        return 0;
+    CBoMzdyStroj* stroj = Stroj();
+    if (!stroj)
+        return 0;
+    CBoRodinaUdaje udaje;
+    udaje.rodcislo_ico = m_strRodCislo;
+    udaje.prijmeni_nazev = m_strPrijmeni;
+    udaje.pomer = GetDruhZaznamu();
+    udaje.sniz_dan = KonecObdobi();
+    if (IsOsoba()) {
+        udaje.jmeno = m_strJmeno;
+        udaje.datum_narozeni = m_datumNarozeni;
+        udaje.nema_rodcis = quint8(m_bBezRodCisla != 0);
+    }
+    const auto pos = stroj->FindPolozkaId(m_nCislo);
+    const CAoRodinaS* existujici = m_bRodina && pos != stroj->m_rodina.end() ? &*pos : nullptr;
+    stroj->GetVarovani().clear();
+    const int vysledek = stroj->ValidateReliefItem(existujici, true, udaje);
+    if (vysledek > kRodprisMaxVarovani)
+        return vysledek;
+    for (const qint32 kod : stroj->GetVarovani())
+        AddResult(kod);
+    stroj->GetVarovani().clear();
+    return 0;
+}
+
+int CBoKRodprisWiz::Save(int)
+{
+    CBoMzdyStroj* stroj = Stroj();
+    if (IsReadOnly() || !stroj)
+        return 0;
+    const CAoRodinaS zaznam = Zaznam();
+    const auto pos = stroj->FindPolozkaId(m_nCislo);
+    if (m_bRodina && pos != stroj->m_rodina.end())
+        return stroj->UpdateReliefItem(pos, zaznam, true, false);
+    quint16 cislo = 0;
+    const int vysledek = stroj->AddReliefItem(cislo, zaznam, true, false);
+    if (vysledek == 0) {
+        m_nCislo = cislo;
+        m_bRodina = true;
+    }
+    return vysledek;
+}

@@ -1,0 +1,194 @@
+#include "forms/CUiKRodprisDlg.h"
+
+#include "common/CAoRodinaS.h"
+#include "forms/CUiCalendarList.h"
+#include "forms/KontrolaTlacitka.h"
+#include "forms/MrizkaPoli.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/StringTable.h"
+#include "ui/DlgItem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace {
+
+CAoParamDDX rodprisParametry()
+{
+    if (!CBoCasovyStav::GetCasovyStav())
+        return {};
+    return CBoCasovyStav::GetKonfig().GetParamDDX();
+}
+
+bool rodprisOsoba(quint8 druh)
+{
+    return druh == CAoRodinaS::kDite || druh == CAoRodinaS::kDiteZtpp ||
+           druh == CAoRodinaS::kManzel || druh == CAoRodinaS::kManzelZtpp;
+}
+
+bool rodprisDite(quint8 druh)
+{
+    return druh == CAoRodinaS::kDite || druh == CAoRodinaS::kDiteZtpp;
+}
+
+} // namespace
+
+int CUiKRodprisDlg::Sablona(quint8 druh)
+{
+    if (rodprisOsoba(druh))
+        return kIddOsoba;
+    if (druh == CAoRodinaS::kSkola)
+        return kIddSkola;
+    return kIddJiny;
+}
+
+CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
+                               quint8 druh, const CAoObdobi& obdobi, QWidget* parent)
+    : CUiXKontrolaDlg(Sablona(rodina ? rodina->pomer : druh), parent),
+      m_mapa(GetOkno(), nullptr, 0, rodprisParametry())
+{
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    w.InitProhlaseni(polozka, rodina, druh, obdobi);
+    const int sablona = GetTemplateId();
+    setWindowTitle(platform::tr(sablona));
+
+    auto* hlavni = new QVBoxLayout(this);
+    auto* pokyn = new QLabel(this);
+    pokyn->setWordWrap(true);
+    SetDlgCtrlID(pokyn, 8020);
+    hlavni->addWidget(pokyn);
+    auto* m = new QGridLayout;
+    hlavni->addLayout(m);
+    int r = 0;
+    QString smazat;
+    // Tab order follows the order the controls are made in.
+    if (sablona == kIddOsoba) {
+        pokyn->setText(QStringLiteral(
+            "Je nutno zadat příjmení, rodné číslo a měsíc a rok, do kdy se daňová úleva na dítě "
+            "uplatňuje.\nPotvrzené údaje se převezmou do aktuálního stavu prohlášení."));
+        PridatEdit(this, m, r++, 0, QStringLiteral("Tituly před jménem:"), kIdTitulPred, 35);
+        PridatEdit(this, m, r++, 0, QStringLiteral("Příjmení:"), kIdPrijmeni, 35);
+        PridatEdit(this, m, r++, 0, QStringLiteral("Jméno:"), kIdJmeno, 24);
+        PridatEdit(this, m, r++, 0, QStringLiteral("Tituly za jménem:"), kIdTitulZa, 10);
+        PridatEdit(this, m, r++, 0, QStringLiteral("Rodné číslo:"), kIdRodCislo, 11);
+        PridatPole(this, m, r++, 0, QString(), new QCheckBox(QStringLiteral("Nemá rodné číslo")),
+                   kIdBezRodCisla);
+        PridatEdit(this, m, r++, 0, QStringLiteral("Narozen(a):"), kIdNarozen, 10);
+        auto* pohlavi = new QComboBox;
+        pohlavi->addItem(QStringLiteral("Muž"), CBoKRodprisWiz::kPohlaviMuz);
+        pohlavi->addItem(QStringLiteral("Žena"), CBoKRodprisWiz::kPohlaviZena);
+        PridatPole(this, m, r++, 0, QStringLiteral("  Pohlaví:"), pohlavi, kIdPohlavi);
+        PridatPole(this, m, r++, 0, QString(),
+                   new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
+        PridatPole(this, m, r++, 0, QString(),
+                   new QCheckBox(QStringLiteral("Je držitelem průkazu ZTP/P")), kIdZtpp);
+        smazat = QStringLiteral("&Smazat údaje dítěte");
+    } else if (sablona == kIddSkola) {
+        pokyn->setText(QStringLiteral(
+            "Je nutno zadat název školy a měsíc a rok, do kdy se daňová úleva "
+            "uplatňuje.\nPotvrzené údaje se převezmou do aktuálního stavu prohlášení."));
+        PridatEdit(this, m, r++, 0, QStringLiteral("Název školy:"), kIdSkola, 35);
+        PridatEdit(this, m, r++, 0, QStringLiteral("Adresa:"), kIdAdresa, 35);
+        PridatEdit(this, m, r++, 0, QStringLiteral("Město, P S Č:"), kIdMesto, 48);
+        PridatEdit(this, m, r++, 1, QString(), kIdPsc, 10);
+        PridatEdit(this, m, r++, 0, QStringLiteral(" I Č:"), kIdIco, 35);
+        PridatPole(this, m, r++, 0, QString(),
+                   new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
+        smazat = QStringLiteral("&Smazat údaje školy");
+    }
+    if (sablona != kIddJiny) {
+        PridatEdit(this, m, r++, 0, QStringLiteral("Uplatňovat do [měsíc/rok]:"), kIdKonec, 7);
+        m_hlavicka = new CUiCalendarList(0, 24, this);
+        SetDlgCtrlID(m_hlavicka, kIdHlavicka);
+        m->addWidget(m_hlavicka, r++, 1, 1, 2);
+        m_mesice = new CUiCalendarList(CUiCalendarList::kObrazkyProhlaseni, 24, this);
+        SetDlgCtrlID(m_mesice, kIdMesice);
+        m_mesice->setEnabled(false);
+        m->addWidget(m_mesice, r++, 1, 1, 2);
+    }
+    auto* dole = new QHBoxLayout;
+    if (!smazat.isEmpty()) {
+        auto* odstranit = new QPushButton(smazat, this);
+        odstranit->setAutoDefault(false);
+        SetDlgCtrlID(odstranit, kIdOdstranit);
+        // The opener deletes: the button ends the dialog without any check.
+        connect(odstranit, &QPushButton::clicked, this, [this] { done(kVysledekOdstranit); });
+        dole->addWidget(odstranit);
+    }
+    dole->addStretch();
+    dole->addLayout(RadekOkStorno(this));
+    hlavni->addLayout(dole);
+}
+
+void CUiKRodprisDlg::RegisterControls()
+{
+    CUiXKontrolaDlg::RegisterControls();
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    const quint8 druh = w.m_nDruh;
+    if (rodprisDite(druh)) {
+        m_mapa.AddRule(kIdRodCislo, 22, &w.m_strRodCislo, nullptr, true, 0, 0, 11);
+        m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla);
+        m_mapa.AddRule(kIdNarozen, 11, &w.m_datumNarozeni, nullptr, true, 0, 0, 10);
+        m_mapa.AddRule(kIdPohlavi, 55, &w.m_nPohlavi, nullptr, true);
+        m_mapa.AddRule(kIdPrijmeni, 21, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
+        m_mapa.AddRule(kIdJmeno, 21, &w.m_strJmeno, nullptr, true, 0, 0, 24);
+        m_mapa.AddRule(kIdTitulPred, 1, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
+        m_mapa.AddRule(kIdTitulZa, 1, &w.m_strTitulZa, nullptr, false, 0, 0, 10);
+        m_mapa.AddRule(kIdZtpp, 80, &w.m_bZtpp, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdUplatnit, 80, &w.m_bUplatnit);
+        m_mapa.AddRule(kIdKonec, 15, &w.m_konec, nullptr, true, 0, 0, 7);
+    } else if (druh == CAoRodinaS::kSkola) {
+        m_mapa.AddRule(kIdSkola, 1, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
+        m_mapa.AddRule(kIdMesto, 21, &w.m_strJmeno, nullptr, false, 0, 0, 48);
+        m_mapa.AddRule(kIdAdresa, 21, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
+        m_mapa.AddRule(kIdIco, 1, &w.m_strRodCislo, nullptr, false, 0, 0, 35);
+        m_mapa.AddRule(kIdPsc, 13, &w.m_strPsc, nullptr, false, 0, 0, 10);
+        m_mapa.AddRule(kIdKonec, 15, &w.m_konec, nullptr, true, 0, 0, 7);
+        m_mapa.AddRule(kIdUplatnit, 80, &w.m_bUplatnit);
+    }
+    if (rodprisDite(druh) || druh == CAoRodinaS::kSkola)
+        m_mapa.AddRule(kIdOdstranit, 85, {});
+    if (m_mesice)
+        m_mapa.AddRule(kIdMesice, 85, {}, nullptr, false, kStavDisabled);
+}
+
+void CUiKRodprisDlg::UpdateControls()
+{
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    const quint8 druh = w.m_nDruh;
+    const bool uplatnit = w.m_bUplatnit != 0;
+    if (rodprisDite(druh)) {
+        // Without a birth number it is free text, and the date and sex are entered by hand.
+        const bool bez = w.m_bBezRodCisla != 0;
+        m_mapa.SetRuleType(kIdRodCislo, bez, 1, 22);
+        m_mapa.SetMaxLength(kIdRodCislo, bez, 10, 11);
+        m_mapa.SetDisabled(kIdNarozen, !bez);
+        m_mapa.SetDisabled(kIdPohlavi, !bez);
+        m_mapa.SetLocked(kIdZtpp, !uplatnit);
+        m_mapa.SetLocked(kIdKonec, !uplatnit);
+    } else if (druh == CAoRodinaS::kSkola) {
+        m_mapa.SetLocked(kIdKonec, !uplatnit);
+    }
+    // A subject claimed in some month of the declaration cannot be removed here.
+    if (rodprisDite(druh) || druh == CAoRodinaS::kSkola)
+        m_mapa.SetLocked(kIdOdstranit, w.m_nCislo == 0 || w.m_nMaska != 0);
+    if (m_mesice)
+        w.FillMesice(*m_mesice);
+    if (m_hlavicka)
+        m_hlavicka->Refresh();
+}
+
+bool CUiKRodprisDlg::OnInitDialog()
+{
+    if (m_hlavicka)
+        m_hlavicka->SetupColumns();
+    if (m_mesice)
+        m_mesice->SetupColumns();
+    return CUiXKontrolaDlg::OnInitDialog();
+}

@@ -1,0 +1,243 @@
+#include "forms/CUiKRodprisDlg.h"
+
+#include "ProhlaseniFixture.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoRodinaS.h"
+#include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiRpDetiVyberDlg.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RodprisDlgTest : public ProhlaseniTest
+{
+protected:
+    static void psat(QWidget* dlg, int id, const QString& text)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(dlg, id));
+        ASSERT_NE(pole, nullptr) << id;
+        QApplication::setActiveWindow(dlg);
+        pole->setFocus();
+        QTest::mouseClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, text);
+        QTest::keyClick(pole, Qt::Key_Tab);
+    }
+    static void kliknout(QWidget* dlg, int id)
+    {
+        auto* box = qobject_cast<QCheckBox*>(GetDlgItem(dlg, id));
+        ASSERT_NE(box, nullptr) << id;
+        QApplication::setActiveWindow(dlg);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    // A locked control is hidden; a disabled edit shows read-only.
+    static bool povolene(QWidget* dlg, int id)
+    {
+        QWidget* w = GetDlgItem(dlg, id);
+        if (!w || !w->isVisible() || !w->isEnabled())
+            return false;
+        auto* pole = qobject_cast<QLineEdit*>(w);
+        return !pole || !pole->isReadOnly();
+    }
+    static void snimek(QWidget* okno, const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev));
+    }
+};
+
+// The clerk enters a new child in April 2010: "Nemá rodné číslo" makes the birth date and sex
+// editable and unticking it disables them again; the birth number 050601/0010 gives a boy born
+// on 1 June 2005. Clearing the claim locks the ZTP/P box and the claim end. Confirmed, the
+// child is a relief subject of the employee, read back from the database.
+TEST_F(RodprisDlgTest, TheClerkEntersANewChildThroughToTheStoredRecord)
+{
+    CUiKRodprisDlg dlg(nullptr, nullptr, CAoRodinaS::kDite, CAoObdobi(4, 2010), nullptr);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.GetTemplateId(), CUiKRodprisDlg::kIddOsoba);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Zadání rodinného příslušníka"));
+    EXPECT_FALSE(povolene(&dlg, CUiKRodprisDlg::kIdOdstranit)) << "a new child has no record";
+    EXPECT_FALSE(povolene(&dlg, CUiKRodprisDlg::kIdNarozen));
+    EXPECT_FALSE(povolene(&dlg, CUiKRodprisDlg::kIdPohlavi));
+
+    kliknout(&dlg, CUiKRodprisDlg::kIdBezRodCisla);
+    EXPECT_TRUE(povolene(&dlg, CUiKRodprisDlg::kIdNarozen));
+    EXPECT_TRUE(povolene(&dlg, CUiKRodprisDlg::kIdPohlavi));
+    kliknout(&dlg, CUiKRodprisDlg::kIdBezRodCisla);
+    EXPECT_FALSE(povolene(&dlg, CUiKRodprisDlg::kIdNarozen));
+
+    psat(&dlg, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Novak"));
+    psat(&dlg, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Petr"));
+    psat(&dlg, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("0506010010"));
+    EXPECT_EQ(dlg.GetKontroler().m_datumNarozeni, COleDateTime(2005, 6, 1, 0, 0, 0));
+
+    ASSERT_TRUE(povolene(&dlg, CUiKRodprisDlg::kIdZtpp));
+    kliknout(&dlg, CUiKRodprisDlg::kIdUplatnit);
+    EXPECT_FALSE(povolene(&dlg, CUiKRodprisDlg::kIdZtpp));
+    EXPECT_FALSE(povolene(&dlg, CUiKRodprisDlg::kIdKonec));
+    kliknout(&dlg, CUiKRodprisDlg::kIdUplatnit);
+    ASSERT_TRUE(povolene(&dlg, CUiKRodprisDlg::kIdKonec));
+    psat(&dlg, CUiKRodprisDlg::kIdKonec, QStringLiteral("10/2010"));
+    // April to October claimed (1), November and December not.
+    EXPECT_EQ(mesice(dlg.GetKontroler().m_nMaska), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+    snimek(&dlg, QStringLiteral("zulpas-rodpris.png"));
+
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdOk)),
+                      Qt::LeftButton);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    EXPECT_EQ(dlg.IsUplatnit(), 1);
+    EXPECT_EQ(dlg.GetMesicDo(), 10);
+    const quint16 cislo = dlg.GetKontroler().GetCislo();
+    ASSERT_NE(cislo, 0);
+
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj().SavePracovnik());
+    const qint32 id = stroj().GetPracovnikId();
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    const auto pos = stroj().FindPolozkaId(cislo);
+    ASSERT_NE(pos, stroj().m_rodina.end());
+    EXPECT_EQ(pos->pomer, CAoRodinaS::kDite);
+    EXPECT_EQ(pos->rodcislo_ico, QStringLiteral("0506010010"));
+    EXPECT_EQ(pos->jmeno, QStringLiteral("Petr"));
+    EXPECT_EQ(pos->pohlavi, CBoKRodprisWiz::kPohlaviMuz);
+    EXPECT_EQ(pos->sniz_dan.mesic, 10);
+}
+
+// An existing child claimed to December that no month of the declaration claims can be removed
+// (the dialog ends with 6); one claimed from April cannot.
+TEST_F(RodprisDlgTest, OnlyAnUnclaimedChildCanBeRemoved)
+{
+    const quint16 cislo = dite(QStringLiteral("Jan"));
+    CAoRodinaS* zaznam = &*stroj().FindPolozkaId(cislo);
+    zaznam->sniz_dan = CAoObdobi(12, 2010);
+    CAoProhlaseniPolozka uplatnene;
+    uplatnene.obdobi = SetMesicniPriznaky(0, 4, 12, 1);
+    for (const bool uplatneno : {false, true}) {
+        CUiKRodprisDlg dlg(uplatneno ? &uplatnene : nullptr, zaznam, 0, CAoObdobi(4, 2010),
+                           nullptr);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        ASSERT_EQ(povolene(&dlg, CUiKRodprisDlg::kIdOdstranit), !uplatneno);
+        if (!uplatneno) {
+            QTest::mouseClick(
+                qobject_cast<QPushButton*>(GetDlgItem(&dlg, CUiKRodprisDlg::kIdOdstranit)),
+                Qt::LeftButton);
+            EXPECT_EQ(dlg.result(), CUiKRodprisDlg::kVysledekOdstranit);
+        }
+    }
+}
+
+// The declaration page of April 2010, signed all year: the first children's row opens the
+// dialog for a new child, and the confirmed child gets its entry of the year (kind 2) with
+// April to December claimed, shown in the row; the next row then offers the next child.
+TEST_F(RodprisDlgTest, TheDeclarationPageAddsAChildWithItsEntry)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
+                                        SetMesicniPriznaky(0, 4, 12, 3), false, false),
+              0);
+    CUiKProhlaseniFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    const int prvni = CUiKProhlaseniFrm::kIdTlacitka[0];
+    const int druhy = CUiKProhlaseniFrm::kIdTlacitka[1];
+    ASSERT_TRUE(povolene(&form, prvni));
+    EXPECT_FALSE(povolene(&form, druhy)) << "only the first empty row offers a new child";
+
+    bool vyplneno = false;
+    QTimer::singleShot(50, [&vyplneno] {
+        auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        psat(dlg, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Novak"));
+        psat(dlg, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Petr"));
+        psat(dlg, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("0506010010"));
+        vyplneno = true;
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(&form, prvni)), Qt::LeftButton);
+    ASSERT_TRUE(vyplneno);
+
+    ASSERT_EQ(stroj().m_rodina.size(), 1u);
+    const CAoProhlaseniPolozka* polozka = rok2010()->FindPolozka(CBoKProhlaseniWiz::kKodDite);
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(polozka->cislo_prisl, stroj().m_rodina.front().cislo_prisl);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_TRUE(form.GetKontroler().m_astrRadek[0].contains(QStringLiteral("Novak")));
+    EXPECT_TRUE(povolene(&form, druhy));
+    snimek(&form, QStringLiteral("zulpas-prohlaseni-dite.png"));
+}
+
+// A child recorded before but without an entry of the year is offered first; chosen and
+// confirmed with the claim to December, it gets its entry (kind 2) with April to December
+// claimed, instead of the row working on an entry it does not have.
+TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    ASSERT_EQ(stroj().StoreRocniPolozka(stroj().FindDanRokPos(2010), 1, 0, 0,
+                                        SetMesicniPriznaky(0, 4, 12, 3), false, false),
+              0);
+    const quint16 cislo = dite(QStringLiteral("Jan"));
+    stroj().FindPolozkaId(cislo)->rodcislo_ico = QStringLiteral("0506010010");
+    CUiKProhlaseniFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+
+    bool vybrano = false;
+    bool potvrzeno = false;
+    QTimer::singleShot(50, [&] {
+        auto* vyber = dynamic_cast<CUiRpDetiVyberDlg*>(QApplication::activeModalWidget());
+        if (!vyber)
+            return;
+        vybrano = true;
+        QTimer::singleShot(50, [&potvrzeno] {
+            auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            // Without an entry the child is not claimed yet: the clerk ticks the claim.
+            kliknout(dlg, CUiKRodprisDlg::kIdUplatnit);
+            psat(dlg, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+            QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                              Qt::LeftButton);
+            // A refused confirmation leaves the dialog open: it is closed so the test ends.
+            potvrzeno = !dlg->isVisible();
+            if (!potvrzeno)
+                dlg->reject();
+        });
+        QTest::mouseClick(
+            qobject_cast<QPushButton*>(GetDlgItem(vyber, CUiRpHypoVyberDlg::kVysledekVybrat)),
+            Qt::LeftButton);
+    });
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdTlacitka[0])),
+        Qt::LeftButton);
+    ASSERT_TRUE(vybrano);
+    ASSERT_TRUE(potvrzeno);
+
+    EXPECT_EQ(stroj().m_rodina.size(), 1u);
+    const CAoProhlaseniPolozka* polozka = rok2010()->FindPolozkaKod2(2, qint16(cislo));
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(stroj().FindPolozkaId(cislo)->sniz_dan.mesic, 12);
+}
+
+} // namespace
