@@ -89,7 +89,7 @@ int CBoKPmediaWiz::ClearResults()
     return vysledek;
 }
 
-qint16 CBoKPmediaWiz::KodujPredani(qint32 rezim, quint8 dny)
+qint16 CBoKPmediaWiz::KodujPredani(quint16 rezim, quint8 dny)
 {
     switch (rezim) {
     case kPredaniPred:
@@ -105,7 +105,7 @@ qint16 CBoKPmediaWiz::KodujPredani(qint32 rezim, quint8 dny)
     }
 }
 
-void CBoKPmediaWiz::DekodujPredani(qint16 datum, qint32& rezim, quint8& dny)
+void CBoKPmediaWiz::DekodujPredani(qint16 datum, quint16& rezim, quint8& dny)
 {
     dny = 0;
     if (datum == 0) {

@@ -30,11 +30,11 @@ public:
 
     // Hand-over modes: on the settlement day, working days before or after it, on the day the
     // file is made, on the day it is printed or exported.
-    static constexpr qint32 kPredaniVDen = 1;
-    static constexpr qint32 kPredaniPred = 2;
-    static constexpr qint32 kPredaniPo = 3;
-    static constexpr qint32 kPredaniVytvoreni = 4;
-    static constexpr qint32 kPredaniTisk = 5;
+    static constexpr quint16 kPredaniVDen = 1;
+    static constexpr quint16 kPredaniPred = 2;
+    static constexpr quint16 kPredaniPo = 3;
+    static constexpr quint16 kPredaniVytvoreni = 4;
+    static constexpr quint16 kPredaniTisk = 5;
 
     CBoKPmediaWiz(void*, qint32 id, const CAoParamDDX& param);
 
@@ -76,8 +76,8 @@ public:
     bool ZrusitPolozku(quint8 skupina, quint8 poradi);
 
     // `datum_predani` of a hand-over mode and day count, and the way back.
-    static qint16 KodujPredani(qint32 rezim, quint8 dny);
-    static void DekodujPredani(qint16 datum, qint32& rezim, quint8& dny);
+    static qint16 KodujPredani(quint16 rezim, quint8 dny);
+    static void DekodujPredani(qint16 datum, quint16& rezim, quint8& dny);
 
     CAoPlatebniMedium m_medium;
     CBoVector<CAoVetnaPolozka> m_detail;
@@ -89,7 +89,8 @@ public:
     quint16 m_oddelovac = 1;
     quint16 m_typMedia = 0;
     quint8 m_pocetDnu = 0;
-    qint32 m_rezimPredani = kPredaniVDen;
+    // 16-bit: the combo that binds it carries 16-bit item data.
+    quint16 m_rezimPredani = kPredaniVDen;
 
 private:
     void NacistRozlozeni();

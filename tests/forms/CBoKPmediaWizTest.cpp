@@ -153,10 +153,10 @@ TEST_F(PmediaWizTest, HandOverModesEncodeAndDecode)
     EXPECT_EQ(CBoKPmediaWiz::KodujPredani(3, 4), 4);
     EXPECT_EQ(CBoKPmediaWiz::KodujPredani(4, 0), 100);
     EXPECT_EQ(CBoKPmediaWiz::KodujPredani(5, 0), 101);
-    const std::pair<qint16, std::pair<qint32, int>> zpet[] = {
+    const std::pair<qint16, std::pair<quint16, int>> zpet[] = {
         {0, {1, 0}}, {-3, {2, 3}}, {4, {3, 4}}, {100, {4, 0}}, {101, {5, 0}}, {99, {3, 99}}};
     for (const auto& [datum, ocekavane] : zpet) {
-        qint32 rezim = 0;
+        quint16 rezim = 0;
         quint8 dny = 0;
         CBoKPmediaWiz::DekodujPredani(datum, rezim, dny);
         EXPECT_EQ(rezim, ocekavane.first) << datum;
