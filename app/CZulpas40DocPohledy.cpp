@@ -230,6 +230,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKFirKonfFrm(parent); });
     okna.insert(QStringLiteral("CUiKPmediaFrm"), [](QWidget* parent) {
         auto* view = new CUiKPmediaFrm(parent);
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its format as the pending object, a stored one by the
         // locator of the view.

@@ -2,6 +2,7 @@
 
 #include "common/CAoSBMediaNavesti.h"
 #include "common/CZuFormat.h"
+#include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CAoStavKonfig.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QTreeWidgetItem>
@@ -39,6 +41,8 @@ CAoParamDDX pmediaParametry()
 constexpr int kPmediaTextMedium = 5203;
 constexpr int kPmediaTextAdresar = 6504;
 constexpr int kPmediaMaskaUstavu = 30;
+constexpr int kPmediaTextExport = 6512;
+constexpr int kPmediaTextExportovano = 5185;
 
 const char16_t* const kPmediaNazvyTypu[] = {
     u"ČNB (soubor KPC)",
@@ -172,6 +176,10 @@ CUiKPmediaFrm::CUiKPmediaFrm(QWidget* parent)
     connect(zrusit, &QPushButton::clicked, this, [this] { OnZrusit(); });
     connect(qobject_cast<QPushButton*>(GetDlgItem(this, kIdAdresar)), &QPushButton::clicked, this,
             [this] { OnAdresar(); });
+    connect(qobject_cast<QPushButton*>(GetDlgItem(this, kIdExport)), &QPushButton::clicked, this,
+            [this] { OnExportStruktury(); });
+    connect(qobject_cast<QPushButton*>(GetDlgItem(this, kIdImport)), &QPushButton::clicked, this,
+            [this] { OnImportStruktury(); });
     connect(m_seznam, &CUiListCtrlEx::OwnerMessage, this, [this](int zprava, CUiListCtrlEx*) {
         if (zprava == CUiListCtrlEx::kMsgDoubleClick)
             OnOpravit();
@@ -192,6 +200,9 @@ CUiKPmediaFrm::CUiKPmediaFrm(QWidget* parent)
         CUiKVetnapolozkaDlg dlg(p, dalsi, this);
         return dlg.exec() == CUiXKontrolaDlg::kIdOk && dlg.CommitData() == 0 &&
                dlg.GetKontroler().IsModified();
+    };
+    m_vyberSouboru = [this] {
+        return QFileDialog::getOpenFileName(this, {}, m_archiv, QStringLiteral("*.TXT *.txt"));
     };
     m_vyberAdresare = [this](const QString& od) {
         return QFileDialog::getExistingDirectory(this, platform::tr(kPmediaTextAdresar), od);
@@ -413,4 +424,43 @@ void CUiKPmediaFrm::OnAdresar()
     d.m_medium.exp_cesta = adresar;
     d.MarkModified();
     LoadControls();
+}
+
+void CUiKPmediaFrm::OnExportStruktury()
+{
+    const PmW& d = m_mapa.GetData();
+    const QString cesta = CBoPmediaNastaveni::CestaSouboru(m_archiv, d.m_medium.nazev);
+    if (cesta.isEmpty() || !CBoPmediaNastaveni::Export(d, cesta)) {
+        QMessageBox::warning(this, platform::tr(kPmediaTextExport),
+                             QStringLiteral("Soubor nelze vytvořit: ") +
+                                 (cesta.isEmpty() ? d.m_medium.nazev : cesta));
+        return;
+    }
+    QMessageBox::information(
+        this, platform::tr(kPmediaTextExport),
+        platform::tr(kPmediaTextExportovano).replace(QStringLiteral("%s"), cesta));
+    FillPolozky();
+    m_seznam->RestoreVyber();
+}
+
+void CUiKPmediaFrm::OnImportStruktury()
+{
+    PmW& d = m_mapa.GetData();
+    if (d.IsReadOnly() || !m_vyberSouboru)
+        return;
+    const QString cesta = m_vyberSouboru();
+    if (cesta.isEmpty())
+        return;
+    const int vysledek = CBoPmediaNastaveni::Import(cesta, d);
+    if (vysledek < 0) {
+        QMessageBox::warning(this, {}, QStringLiteral("Soubor nelze otevřít: ") + cesta);
+        return;
+    }
+    if (vysledek != 0)
+        QMessageBox::warning(this, {},
+                             platform::tr(vysledek).replace(QStringLiteral("%s"),
+                                                            CBoPmediaNastaveni::CestaLogu(cesta)));
+    d.MarkModified();
+    FillPolozky();
+    m_seznam->RestoreVyber();
 }

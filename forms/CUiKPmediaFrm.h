@@ -89,6 +89,12 @@ public:
     void OnOpravit();
     void OnZrusit();
     void OnAdresar();
+    // The settings file of the medium in the archive folder, and its reading from a file the
+    // clerk chooses.
+    void OnExportStruktury();
+    void OnImportStruktury();
+    void SetArchivSlozka(const QString& slozka) { m_archiv = slozka; }
+    void SetVyberSouboru(std::function<QString()> vyber) { m_vyberSouboru = std::move(vyber); }
     // Fills the layout list: header, body and trailer items in order. The last row's index.
     int FillPolozky();
 
@@ -102,6 +108,8 @@ private:
     PolozkaDialog m_dialog;
     std::function<QString(const QString&)> m_vyberAdresare;
     std::function<void(qint32, bool)> m_poUlozeni;
+    std::function<QString()> m_vyberSouboru;
+    QString m_archiv;
     bool m_novy = false;
     quint16 m_format = 0;
     qint32 m_pmediumId = 0;

@@ -1,7 +1,9 @@
 #include "forms/CUiKPmediaFrm.h"
 
 #include "db/MediaTestSupport.h"
+#include "forms/CBoPmediaNastaveni.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 
@@ -138,6 +140,46 @@ TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
     });
     EXPECT_FALSE(view.ValidateAndSave());
     EXPECT_EQ(count(QStringLiteral("PLATEBNI_MEDIUM")), 0);
+}
+
+TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
+{
+    TempFolder archiv;
+    CUiKPmediaFrm zdroj;
+    zdroj.SetArchivSlozka(archiv.path());
+    zdroj.OtevritNovy(4);
+    zdroj.resize(900, 640);
+    zdroj.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
+    zdroj.OnInitialUpdate();
+    napsat(&zdroj, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEM"));
+    napsat(&zdroj, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
+    auto text = std::make_shared<QString>();
+    // The message box is answered once it is shown.
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    hlidac.start(20);
+    QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
+    const QString cesta = archiv.file(QStringLiteral("GEM.TXT"));
+    EXPECT_EQ(*text,
+              QStringLiteral("Struktura platebního média byla exportována do souboru:\n") + cesta);
+
+    CUiKPmediaFrm cil;
+    cil.SetVyberSouboru([cesta] { return cesta; });
+    cil.OtevritNovy(4);
+    cil.resize(900, 640);
+    cil.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cil));
+    cil.OnInitialUpdate();
+    QTest::mouseClick(prvek<QPushButton>(&cil, CUiKPmediaFrm::kIdImport), Qt::LeftButton);
+    EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdNazev)->text(), "GEM");
+    EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdPripona)->text(), "DAT");
+    EXPECT_TRUE(cil.GetKontroler().IsModified());
 }
 
 } // namespace
