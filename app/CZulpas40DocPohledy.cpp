@@ -27,6 +27,7 @@
 #include "forms/CUiKNavestiUzivFrm.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPersonFrm.h"
+#include "forms/CUiKPmediaFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
@@ -153,7 +154,7 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44095, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb", kMenuKonfigurace},
     {44096, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb - organizace", kMenuKonfigurace},
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
-    {44098, 0, 5203, "CUiKPMediumFrm", "Platební médium", kMenuKonfigurace},
+    {44098, 0, 5203, "CUiKPmediaFrm", "Platební médium", kMenuKonfigurace},
     {44113, 0, 5231, "CUiFiltrPMediaView", "Filtry - Transakce", kMenuKonfigurace},
     {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
     {44467, 0, 0, "CUiSeznStavView", "Parametry měsíční", kMenuKonfigurace},
@@ -227,6 +228,26 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKFirParaFrm(parent); });
     okna.insert(QStringLiteral("CUiKFirKonfFrm"),
                 [](QWidget* parent) { return new CUiKFirKonfFrm(parent); });
+    okna.insert(QStringLiteral("CUiKPmediaFrm"), [](QWidget* parent) {
+        auto* view = new CUiKPmediaFrm(parent);
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        CUiAppStav& stav = GetAppStav();
+        // A new medium comes with its format as the pending object, a stored one by the
+        // locator of the view.
+        if (stav.IsNewMode())
+            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+        else
+            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+        view->SetPoUlozeni([](qint32 id, bool) {
+            CUiAppStav& s = GetAppStav();
+            if (s.IsNewMode())
+                s.SetViewMode(3);
+            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+        });
+        return view;
+    });
     okna.insert(QStringLiteral("CUiKFiruzpsFrm"),
                 [](QWidget* parent) { return new CUiKFiruzpsFrm(parent); });
     okna.insert(QStringLiteral("CUiKFirPrepFrm"),

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CBoKPmediaWiz;
+
+// The settings file of a payment medium: its settings as record 220 and its layout items as
+// records 222 (body), 221 (header) and 223 (trailer), one "|"-separated record a line, so that
+// a medium defined once can be carried into another firm or data set. Reading fills the form's
+// controller only; the user saves it as any other edit.
+class CBoPmediaNastaveni
+{
+public:
+    static constexpr int kChybaPocet = 15474;
+    static constexpr int kChybaSekce = 15475;
+    static constexpr int kChybaImport = 15476;
+
+    // The records of the controller's current values, in file order.
+    static QStringList Zaznamy(const CBoKPmediaWiz& wiz);
+    // Applies one line: 0, kChybaPocet with the count difference in `rozdil`, or kChybaSekce.
+    // A blank line changes nothing and gives 0.
+    static int CtiRadek(const QString& radek, CBoKPmediaWiz& wiz, int& rozdil);
+
+    // The file's path: the folder and the medium's name with ".TXT"; empty when the folder is
+    // empty or the name is not a plain file name (it would write outside the folder).
+    static QString CestaSouboru(const QString& slozka, const QString& nazev);
+    // Writes the file in the program's code page with CR LF; false when it cannot be written.
+    static bool Export(const CBoKPmediaWiz& wiz, const QString& cesta);
+    // Reads the file into the controller up to the first faulty line, which goes to the log
+    // beside the input (same name, ".log"). 0, kChybaImport after a faulty line, or -1 when a
+    // file cannot be opened.
+    static int Import(const QString& cesta, CBoKPmediaWiz& wiz);
+    static QString CestaLogu(const QString& cesta);
+};

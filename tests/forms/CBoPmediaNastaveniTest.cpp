@@ -1,0 +1,128 @@
+#include "forms/CBoPmediaNastaveni.h"
+
+#include "forms/CBoKPmediaWiz.h"
+#include "platform/CodePage.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+CAoVetnaPolozka pmNastPolozka(quint8 skupina, quint8 poradi, const QString& format,
+                              const QString& nadpis)
+{
+    CAoVetnaPolozka p;
+    p.Set(0, skupina, poradi, 1500, 3, 12, 20, 2, format, nadpis, CAoVetnaPolozka::kPlatebniMedium);
+    return p;
+}
+
+void pmNastMedium(CBoKPmediaWiz& wiz)
+{
+    wiz.SetTypMedia(1);
+    wiz.m_oddelovac = 2;
+    wiz.m_rezimPredani = 2;
+    wiz.m_pocetDnu = 3;
+    CAoPlatebniMedium& m = wiz.m_medium;
+    m.nazev = "BANKA";
+    m.exp_cesta = "/data/kb";
+    m.soubor1 = "TXT";
+    m.mena = "CZK";
+    m.info_medium = 33;
+    m.pol_cis1 = 2;
+    m.soubor_start = 1;
+    m.soubor_stop = 9;
+    m.soubor_next = 4;
+    m.ustav = "0100";
+    m.soubor2 = "PLAT";
+    wiz.m_detail.Add(pmNastPolozka(2, 1, "a b", "Castka"));
+    wiz.m_detail.Add(pmNastPolozka(2, 2, " x", "Ucet"));
+    wiz.m_hlavicka.Add(pmNastPolozka(1, 1, {}, "Hlava"));
+}
+
+TEST(PmediaNastaveniTest, RecordsAreWrittenInFileOrderWithBlanksAsHashes)
+{
+    CBoKPmediaWiz wiz(nullptr, 0, {});
+    pmNastMedium(wiz);
+    const QStringList z = CBoPmediaNastaveni::Zaznamy(wiz);
+    // Medium, two body items, one header item: 220, 222, 222, 221.
+    ASSERT_EQ(z.size(), 4);
+    // Fields 2-31: name, folder, extension, format 1, separator 2, branch, client, code,
+    // mode 2, 3 days, info 33, part codes 2 0 0, texts, file codes 0 0 0, texts, 1 9 4, CZK,
+    // 0100, reserved, PLAT.
+    EXPECT_EQ(z[0], "@220||BANKA|/data/kb|TXT|1|2||||2|3|33|2|0|0||||0|0|0||||1|9|4|CZK|0100||"
+                    "PLAT|");
+    // Title, order, format with "#", kind 3, group, label, info, widths, format code.
+    EXPECT_EQ(z[1], "@222||Castka|1|a#b|3|2|1500|3|12|20|2|");
+    EXPECT_EQ(z[2], "@222||Ucet|2|#x|3|2|1500|3|12|20|2|");
+    EXPECT_EQ(z[3], "@221||Hlava|1||3|1|1500|3|12|20|2|");
+}
+
+TEST(PmediaNastaveniTest, AFileReadsBackIntoTheControllerAndStopsAtAFaultyLine)
+{
+    TempFolder folder;
+    CBoKPmediaWiz zdroj(nullptr, 0, {});
+    pmNastMedium(zdroj);
+    const QString cesta = CBoPmediaNastaveni::CestaSouboru(folder.path(), zdroj.m_medium.nazev);
+    ASSERT_TRUE(cesta.endsWith("/BANKA.TXT"));
+    ASSERT_TRUE(CBoPmediaNastaveni::Export(zdroj, cesta));
+
+    // A saved medium keeps its id; the imported items carry it; a clean import leaves an
+    // empty log.
+    CBoKPmediaWiz cil(nullptr, 0, {});
+    cil.m_medium.pmedium_id = 7;
+    cil.m_detail.Add(pmNastPolozka(2, 1, {}, "Stara"));
+    ASSERT_EQ(CBoPmediaNastaveni::Import(cesta, cil), 0);
+    EXPECT_EQ(cil.m_medium.pmedium_id, 7);
+    EXPECT_EQ(CBoPmediaNastaveni::Zaznamy(cil), CBoPmediaNastaveni::Zaznamy(zdroj));
+    ASSERT_EQ(cil.m_detail.GetSize(), 2u);
+    EXPECT_EQ(cil.m_detail[0].m_lMediumId, 7);
+    EXPECT_EQ(cil.m_detail[1].m_sText, " x");
+    QFile log(CBoPmediaNastaveni::CestaLogu(cesta));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.size(), 0);
+    log.close();
+
+    // A body item of 11 fields: logged with the difference -1, then the line; the lines after
+    // it are not read, the one before it stays applied.
+    QFile vadny(cesta);
+    ASSERT_TRUE(vadny.open(QIODevice::WriteOnly));
+    vadny.write("@221||Prvni|1||3|1|0|0|0|0|0|\r\n\r\n@222||X|1||3|2|0|0|0|0|\r\n"
+                "@223||Pozde|1||3|3|0|0|0|0|0|\r\n");
+    vadny.close();
+    CBoKPmediaWiz druhy(nullptr, 0, {});
+    EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, druhy), CBoPmediaNastaveni::kChybaImport);
+    EXPECT_EQ(druhy.m_hlavicka.GetSize(), 1u);
+    EXPECT_TRUE(druhy.m_pata.IsEmpty());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(platform::decode(log.readAll(), platform::CodePage::Windows1250),
+              QStringLiteral(">>>Error:   \tChybný počet parametrů v řádce (-1)!\r\n"
+                             ">>>Error:   \t@222||X|1||3|2|0|0|0|0|\r\n"));
+}
+
+TEST(PmediaNastaveniTest, ShortMediumRecordsUnknownRecordsAndUnsafeNames)
+{
+    CBoKPmediaWiz wiz(nullptr, 0, {});
+    int rozdil = 0;
+    // 29 fields: bank code and stem empty; empty interval fields give -1.
+    EXPECT_EQ(CBoPmediaNastaveni::CtiRadek("@220||N|/d|TXT|4|1||||1|0|0|0|0|0||||0|0|0|||||||CZK|",
+                                           wiz, rozdil),
+              0);
+    EXPECT_EQ(wiz.m_medium.ustav, "");
+    EXPECT_EQ(wiz.m_medium.soubor_start, -1);
+    EXPECT_EQ(wiz.m_medium.soubor_next, -1);
+    EXPECT_EQ(wiz.Validate(0), 0);
+    EXPECT_EQ(CBoPmediaNastaveni::CtiRadek("@224||A|", wiz, rozdil),
+              CBoPmediaNastaveni::kChybaSekce);
+    EXPECT_EQ(CBoPmediaNastaveni::CtiRadek("@220||A|B|", wiz, rozdil),
+              CBoPmediaNastaveni::kChybaPocet);
+    // 4 fields against 29.
+    EXPECT_EQ(rozdil, -25);
+    // A name that would leave the folder, or no folder, gives no path.
+    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a", "../x"), "");
+    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a", ".."), "");
+    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("", "BANKA"), "");
+    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a/", "BANKA"), "/a/BANKA.TXT");
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "forms/CUiKPmediaFrm.h"
+
+#include "db/MediaTestSupport.h"
+#include "forms/CBoPmediaNastaveni.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "support/TempFolder.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A data set with users of firm 1; the page writes the medium through its own controller.
+class PmediaFrmTest : public MediaTest
+{
+protected:
+    void SetUp() override
+    {
+        MediaTest::SetUp();
+        addUsers();
+        casovyStav.SetFirma(1, 0);
+    }
+
+    template <class T> static T* prvek(QWidget* view, int id)
+    {
+        return qobject_cast<T*>(GetDlgItem(view, id));
+    }
+
+    static void napsat(QWidget* view, int id, const QString& text)
+    {
+        auto* edit = prvek<QLineEdit>(view, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    CBoCasovyStav casovyStav{&data};
+};
+
+TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)
+{
+    CUiKPmediaFrm view;
+    // The item dialog confirms a body field "Castka" with the proposed number.
+    QList<qint32> navrzene;
+    view.SetPolozkaDialog([&](CAoVetnaPolozka& p, bool nova, qint32 dalsi) {
+        navrzene.append(dalsi);
+        if (nova) {
+            p.Set(p.m_lMediumId, p.m_bSkupina, quint8(dalsi), 100, 1, 12, 20, 2, {},
+                  QStringLiteral("Castka"), CAoVetnaPolozka::kPlatebniMedium);
+        } else {
+            p.poradi = 1;
+        }
+        return true;
+    });
+    view.SetVyberAdresare([](const QString&) { return QStringLiteral("/tmp/citi"); });
+    view.OtevritNovy(2);
+    view.resize(900, 640);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    // Format 2: caption "Platební médium: CITIBANK", format fixed, separator 1, mode 1.
+    EXPECT_EQ(prvek<QGroupBox>(&view, CUiKPmediaFrm::kIdSkupinovyRamec)->title(),
+              QStringLiteral("Platební médium: CITIBANK"));
+    EXPECT_FALSE(prvek<QComboBox>(&view, CBoKPmediaWiz::kIdTypMedia)->isEnabled());
+    EXPECT_EQ(view.GetKontroler().m_oddelovac, 1);
+    EXPECT_EQ(view.GetKontroler().m_rezimPredani, 1);
+    // With start 0 the stop and next edits are read-only; the day count is hidden in mode 1.
+    EXPECT_TRUE(prvek<QLineEdit>(&view, CUiKPmediaFrm::kIdSouborStop)->isReadOnly());
+    EXPECT_FALSE(prvek<QLineEdit>(&view, CUiKPmediaFrm::kIdPocetDnu)->isVisible());
+
+    napsat(&view, CUiKPmediaFrm::kIdNazev, QStringLiteral("Citi"));
+    napsat(&view, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+    napsat(&view, CUiKPmediaFrm::kIdPripona, QStringLiteral("TXT"));
+    napsat(&view, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Firma"));
+    napsat(&view, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("01"));
+    napsat(&view, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K1"));
+    QTest::mouseClick(prvek<QPushButton>(&view, CUiKPmediaFrm::kIdAdresar), Qt::LeftButton);
+    EXPECT_EQ(prvek<QLineEdit>(&view, CUiKPmediaFrm::kIdExpCesta)->text(), "/tmp/citi");
+
+    // Two body items: the dialog is offered 1, then 2.
+    QTest::mouseClick(prvek<QPushButton>(&view, CUiKPmediaFrm::kIdDetail), Qt::LeftButton);
+    QTest::mouseClick(prvek<QPushButton>(&view, CUiKPmediaFrm::kIdDetail), Qt::LeftButton);
+    EXPECT_EQ(navrzene, (QList<qint32>{1, 2}));
+    ASSERT_EQ(view.GetSeznam()->topLevelItemCount(), 2);
+    EXPECT_EQ(view.GetSeznam()->topLevelItem(1)->text(0), "DETAIL");
+    EXPECT_EQ(view.GetSeznam()->topLevelItem(1)->text(1), "2");
+    // The new row is selected; removing it leaves one item and selects the row before it.
+    EXPECT_EQ(view.GetSeznam()->GetVyberId(), 2 + 65536 * 2);
+    QTest::mouseClick(prvek<QPushButton>(&view, CUiKPmediaFrm::kIdZrusit), Qt::LeftButton);
+    EXPECT_EQ(view.GetSeznam()->topLevelItemCount(), 1);
+
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-pmedia.png")));
+
+    EXPECT_EQ(view.GetKontroler().Validate(0), 0);
+    EXPECT_EQ(view.GetKontrolaMapa()->FindEmptyRequired(), 0);
+    ASSERT_TRUE(view.ValidateAndSave());
+    const qint32 id = view.GetKontroler().m_medium.pmedium_id;
+    ASSERT_NE(id, 0);
+    // info_medium = format 2 + 16 x separator 1 = 18; hand-over mode 1 is 0.
+    EXPECT_EQ(rows(QStringLiteral("SELECT mena, nazev_klienta, info_medium, datum_predani FROM "
+                                  "PLATEBNI_MEDIUM")),
+              QStringList{"CZK|Firma|18|0"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT pmedium_id, skupina, poradi, nadpis FROM DETAIL_MEDIA")),
+              QStringList{QStringLiteral("%1|2|1|Castka").arg(id)});
+}
+
+TEST_F(PmediaFrmTest, FormatSevenHidesTheClientFieldsAndAnEmptyNameKeepsThePage)
+{
+    CUiKPmediaFrm view;
+    view.OtevritNovy(7);
+    view.show();
+    view.OnInitialUpdate();
+    for (int id : {CUiKPmediaFrm::kIdNazevKlienta, CUiKPmediaFrm::kIdCisloPobocky,
+                   CUiKPmediaFrm::kIdPridelenyKod})
+        EXPECT_FALSE(prvek<QLineEdit>(&view, id)->isVisible()) << id;
+    // The refusal may come as a message box: it is answered, and its text kept.
+    auto text = std::make_shared<QString>();
+    QTimer::singleShot(0, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    EXPECT_FALSE(view.ValidateAndSave());
+    EXPECT_EQ(count(QStringLiteral("PLATEBNI_MEDIUM")), 0);
+}
+
+TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
+{
+    TempFolder archiv;
+    CUiKPmediaFrm zdroj;
+    zdroj.SetArchivSlozka(archiv.path());
+    zdroj.OtevritNovy(4);
+    zdroj.resize(900, 640);
+    zdroj.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zdroj));
+    zdroj.OnInitialUpdate();
+    napsat(&zdroj, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEM"));
+    napsat(&zdroj, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
+    auto text = std::make_shared<QString>();
+    // The message box is answered once it is shown.
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    hlidac.start(20);
+    QTest::mouseClick(prvek<QPushButton>(&zdroj, CUiKPmediaFrm::kIdExport), Qt::LeftButton);
+    const QString cesta = archiv.file(QStringLiteral("GEM.TXT"));
+    EXPECT_EQ(*text,
+              QStringLiteral("Struktura platebního média byla exportována do souboru:\n") + cesta);
+
+    CUiKPmediaFrm cil;
+    cil.SetVyberSouboru([cesta] { return cesta; });
+    cil.OtevritNovy(4);
+    cil.resize(900, 640);
+    cil.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cil));
+    cil.OnInitialUpdate();
+    QTest::mouseClick(prvek<QPushButton>(&cil, CUiKPmediaFrm::kIdImport), Qt::LeftButton);
+    EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdNazev)->text(), "GEM");
+    EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdPripona)->text(), "DAT");
+    EXPECT_TRUE(cil.GetKontroler().IsModified());
+}
+
+} // namespace
