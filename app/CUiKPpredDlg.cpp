@@ -1,7 +1,7 @@
 #include "app/CUiKPpredDlg.h"
 
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/ZruseniOkno.h"
 #include "ui/DlgItem.h"
 
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 CUiKPpredDlg::CUiKPpredDlg(CBoMzdyStroj& stroj, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Předání pracovníka jiné účetní"));
     auto* sloupec = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
@@ -18,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX danPPomParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 const QColor kCervena(180, 50, 20);
 const QColor kModra(0, 0, 120);
@@ -44,7 +38,7 @@ void barvaTextu(QWidget* prvek, const QColor& barva)
 
 CUiKDanPPomDlg::CUiKDanPPomDlg(CBoMzdyStroj& stroj, quint16 cisloPP, CBoPracMes* mesic,
                                QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, danPPomParametry())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Pracovní poměr - daň, pojištění"));
     auto* hlavni = new QVBoxLayout(this);

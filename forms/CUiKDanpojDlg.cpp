@@ -3,7 +3,7 @@
 #include "common/CBoMzdaS.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -92,7 +92,7 @@ QLineEdit* jenCteni(QLineEdit* edit)
 } // namespace
 
 CUiKDanpojDlg::CUiKDanpojDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
 }
 
@@ -344,7 +344,8 @@ void CUiKDanpojDlg::RegisterControls()
     CBoKDanpojWiz& d = m_mapa.GetData();
     using W = CBoKDanpojWiz;
     const auto pole = [this](int id, int typ, KontrolaPole hodnota, quint32 stav = 0,
-                             CBoKontrolaMapa<W, CAoKontrolaData>::Callback callback = nullptr, int delka = 0) {
+                             CBoKontrolaMapa<W, CAoKontrolaData>::Callback callback = nullptr,
+                             int delka = 0) {
         m_mapa.AddRule(id, typ, hodnota, callback, false, stav, 0, delka);
     };
     const auto radio = [this](int id, int prvni) {

@@ -2,7 +2,7 @@
 
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/ZruseniOkno.h"
 #include "ui/DlgItem.h"
 
@@ -43,7 +43,7 @@ QGroupBox* duplppSkupina(QWidget* okno, const QString& titulek, const int* ids)
 
 CUiKDuplppDlg::CUiKDuplppDlg(CBoMzdyStroj& stroj, const CAoPracPomerS& novy,
                              const QList<quint16>& kandidati, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Duplicitní pracovní poměr pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 #include "forms/CUiKDuplprDlg.h"
 
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/ZruseniOkno.h"
 #include "ui/DlgItem.h"
 
@@ -30,7 +30,7 @@ QString* poleSloupce(CBoKDuplprWiz::Sloupec& s, int i)
 
 CUiKDuplprDlg::CUiKDuplprDlg(const CAoPracovnik& novy, const CAoAdresa* adresa,
                              const QList<qint32>& ids, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Duplicitní rodné číslo"));
     auto* sloupec = new QVBoxLayout(this);

@@ -4,7 +4,7 @@
 #include "forms/IFirmaDokument.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CAoStavKonfig.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <QApplication>
@@ -23,13 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX firDataParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 bool firDataKrok()
 {
@@ -69,7 +62,7 @@ std::optional<CAoObdobi> vybratObdobi(QWidget* rodic, const QList<CAoObdobi>& na
 } // namespace
 
 CUiKFirDataFrm::CUiKFirDataFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, firDataParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,

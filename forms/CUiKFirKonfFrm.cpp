@@ -1,7 +1,7 @@
 #include "forms/CUiKFirKonfFrm.h"
 
 #include "forms/IKontrolaPristup.h"
-#include "payroll/core/CAoStavKonfig.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
@@ -11,19 +11,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-namespace {
-
-CAoParamDDX parametryStavu()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
-} // namespace
-
 CUiKFirKonfFrm::CUiKFirKonfFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, parametryStavu())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* radek = new QHBoxLayout(this);
     const auto skupina = [&](const QString& text) {

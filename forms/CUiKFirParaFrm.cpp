@@ -1,7 +1,7 @@
 #include "forms/CUiKFirParaFrm.h"
 
 #include "forms/IKontrolaPristup.h"
-#include "payroll/core/CAoStavKonfig.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
@@ -16,13 +16,6 @@
 
 namespace {
 
-CAoParamDDX firParaParametryStavu()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 CAoObdobi firParaAktualniObdobi()
 {
     if (!CBoCasovyStav::GetCasovyStav())
@@ -34,7 +27,7 @@ CAoObdobi firParaAktualniObdobi()
 
 CUiKFirParaFrm::CUiKFirParaFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firParaAktualniObdobi()),
-      m_mapa(GetOkno(), nullptr, 0, firParaParametryStavu())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* velka = new QCheckBox(QStringLiteral("Velká organizace"), this);

@@ -1,6 +1,6 @@
 #include "forms/CUiKFirPrepFrm.h"
 
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
@@ -55,17 +55,10 @@ bool jeRezerva(int id)
            id == CBoKFirPrepWiz::kIdRezerva3;
 }
 
-CAoParamDDX prepocetParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 } // namespace
 
 CUiKFirPrepFrm::CUiKFirPrepFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, prepocetParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* mrizka = new QGridLayout;

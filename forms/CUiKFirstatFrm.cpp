@@ -4,6 +4,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/Lau1Kod.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
@@ -18,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX firstatParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 CAoObdobi firstatObdobiOdLedna()
 {
@@ -44,7 +38,7 @@ bool firstatPruvodce()
 
 CUiKFirstatFrm::CUiKFirstatFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_obdobi(firstatObdobiOdLedna()),
-      m_mapa(GetOkno(), nullptr, 0, firstatParametry())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* sloupec = new QVBoxLayout(this);
     QFormLayout* formular = nullptr;

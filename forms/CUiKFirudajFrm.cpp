@@ -2,6 +2,7 @@
 
 #include "db/CDaoProgress.h"
 #include "forms/IKontrolaPristup.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/engine/CBoMzdyStrojDao.h"
 #include "ui/CZulpasProgDlg.h"
@@ -19,19 +20,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
-namespace {
-
-CAoParamDDX firudajParametryStavu()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
-} // namespace
-
 CUiKFirudajFrm::CUiKFirudajFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, firudajParametryStavu())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* sloupce = new QHBoxLayout(this);
     auto* levy = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "forms/CUiKFiruzpsFrm.h"
 
 #include "db/CDaoException.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CZulpasProgDlg.h"
 #include "ui/DlgItem.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-CAoParamDDX zpsParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 CAoObdobi zpsObdobiOdLedna()
 {
     if (!CBoCasovyStav::GetCasovyStav())
@@ -39,7 +33,7 @@ CAoObdobi zpsObdobiOdLedna()
 } // namespace
 
 CUiKFiruzpsFrm::CUiKFiruzpsFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, zpsParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     m_mapa.GetData().m_obdobi = zpsObdobiOdLedna();
     auto* sloupec = new QVBoxLayout(this);

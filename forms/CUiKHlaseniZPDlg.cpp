@@ -3,7 +3,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -30,7 +30,7 @@ constexpr int kHlaseniZPRucniIds[] = {HlaseniZPW::kIdCislo,      HlaseniZPW::kId
 } // namespace
 
 CUiKHlaseniZPDlg::CUiKHlaseniZPDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Hlášení změn o zdravotním pojištění"));
     auto* hlavni = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #include "forms/CUiKHromadneDlg.h"
 
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -178,7 +178,7 @@ bool hromadneSkupina(QMenu* cil, int skupina)
 } // namespace
 
 CUiKHromadneDlg::CUiKHromadneDlg(CAoHromadneParam* param, int aktivniPohled, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Hromadné zpracování pracovníků"));
     auto* sloupec = new QVBoxLayout(this);

@@ -3,7 +3,7 @@
 #include "forms/CUiCalendarList.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -16,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX hypotekaParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 int sablona(qint32 varianta)
 {
@@ -57,7 +50,7 @@ QString vysvetleni(qint32 varianta)
 
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
                                  const CAoRodinaS* rodina, const CAoObdobi& obdobi, QWidget* parent)
-    : CUiXKontrolaDlg(kIddProhlaseni, parent), m_mapa(GetOkno(), nullptr, 0, hypotekaParametry())
+    : CUiXKontrolaDlg(kIddProhlaseni, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     m_mapa.GetData().InitProhlaseni(rok, polozka, rodina, obdobi);
     Sestavit(CBoKHypotekaWiz::kProhlaseni);
@@ -66,7 +59,7 @@ CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozk
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozka* polozka,
                                  const CAoRodinaS* rodina, const CAoObdobi& obdobi,
                                  const CBoMzdaS* mzda, QWidget* parent)
-    : CUiXKontrolaDlg(kIddMesic, parent), m_mapa(GetOkno(), nullptr, 0, hypotekaParametry())
+    : CUiXKontrolaDlg(kIddMesic, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     m_mapa.GetData().InitMesic(rok, polozka, rodina, obdobi, mzda);
     Sestavit(CBoKHypotekaWiz::kMesic);
@@ -74,7 +67,7 @@ CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoDanRok* rok, const CAoProhlaseniPolozk
 
 CUiKHypotekaDlg::CUiKHypotekaDlg(const CAoRodinaS* rodina, qint32 uroky, quint8 mesice,
                                  quint8 ucastnici, quint16 rok, QWidget* parent)
-    : CUiXKontrolaDlg(kIddZuctovani, parent), m_mapa(GetOkno(), nullptr, 0, hypotekaParametry())
+    : CUiXKontrolaDlg(kIddZuctovani, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     m_mapa.GetData().InitZuctovani(rodina, uroky, mesice, ucastnici, rok);
     Sestavit(CBoKHypotekaWiz::kZuctovani);

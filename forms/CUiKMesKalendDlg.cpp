@@ -2,7 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/KontrolaTlacitka.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 #include "ui/UiServices.h"
 
@@ -23,7 +23,7 @@ constexpr int kKalendMaxDelka = 5;
 
 CUiKMesKalendDlg::CUiKMesKalendDlg(quint16 cisloPp, const CAoObdobi& obdobi,
                                    const CBoKMesKalendWiz::Dny& dny, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Zadávání úvazku v měsíci"));
     // The month's layout decides which cells are shown; it never changes while the dialog is open.

@@ -2,6 +2,7 @@
 
 #include "common/CBoMzdaS.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -25,13 +26,6 @@ namespace {
 
 using W = CUiKMzdaDlg;
 using K = CBoKMzdaWiz;
-
-CAoParamDDX mzdaParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 quint8 vypocetKodu(quint16 kod)
 {
@@ -272,7 +266,7 @@ int CUiKMzdaDlg::GetDialogId(quint16 kod)
 }
 
 CUiKMzdaDlg::CUiKMzdaDlg(int sablona, QWidget* parent)
-    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, mzdaParametry())
+    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     vytvoritPrvky(sablona);
 }

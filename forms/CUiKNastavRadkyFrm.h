@@ -3,8 +3,7 @@
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaFrm.h"
 #include "forms/NastavRadky.h"
-#include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 
 #include <span>
 #include <vector>
@@ -22,7 +21,7 @@ public:
 
     CUiKNastavRadkyFrm(int templateId, std::span<const NastavRadek> radky, QWidget* parent)
         : CUiXKontrolaFrm(templateId, parent), m_radky(radky.begin(), radky.end()),
-          m_mapa(GetOkno(), nullptr, 0, parametry())
+          m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
     {
         VytvorNastavRadky(this, m_radky, [this](int id) { Klik(id); });
     }
@@ -54,13 +53,6 @@ protected:
     virtual void OnTlacitko(int id) = 0;
 
 private:
-    static CAoParamDDX parametry()
-    {
-        if (!CBoCasovyStav::GetCasovyStav())
-            return {};
-        return CBoCasovyStav::GetKonfig().GetParamDDX();
-    }
-
     std::vector<NastavRadek> m_radky;
     CBoKontrolaMapa<Wiz> m_mapa;
 };

@@ -5,6 +5,7 @@
 #include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CAoPopisSlozkaText.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -27,7 +28,7 @@
 #include <utility>
 
 CUiKNavestiUzivFrm::CUiKNavestiUzivFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, orgdata::ParametryStavu())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* sloupec = new QVBoxLayout(this);
     auto* horni = new QFormLayout;

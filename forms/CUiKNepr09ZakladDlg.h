@@ -7,7 +7,7 @@
 #include "forms/MrizkaPoli.h"
 #include "forms/Nepr09Spolecne.h"
 #include "forms/NeprMapa.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval09.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -100,7 +100,7 @@ protected:
     CUiKNepr09ZakladDlg(int sablona, CBoInterval09& interval, QWidget* parent,
                         const std::vector<Prvek>& vlastni, const std::vector<Prvek>& konec)
         : CUiXKontrolaDlg(sablona, parent), m_kod(interval.m_kod),
-          m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+          m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
     {
         m_mapa.GetData().SetInterval(&interval);
         QStyle* s = QApplication::style();

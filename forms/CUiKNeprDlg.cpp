@@ -5,7 +5,7 @@
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/Nepr09Spolecne.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoInterval.h"
 #include "payroll/core/CBoPracMes.h"
@@ -265,7 +265,7 @@ bool neprDlgPlatne(const COleDateTime& datum)
 
 CUiKNeprDlg::CUiKNeprDlg(CBoInterval& interval, QWidget* parent)
     : CUiXKontrolaDlg(GetDialogId(interval.m_kod), parent), m_kod(interval.m_kod),
-      m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     m_mapa.GetData().SetInterval(&interval);
     // Icons of resources 380, 381 and 379, in that order.

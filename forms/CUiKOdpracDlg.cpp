@@ -2,7 +2,7 @@
 
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -27,7 +27,7 @@ QFrame* odpracOddelovac(QWidget* okno)
 
 CUiKOdpracDlg::CUiKOdpracDlg(quint16 cisloPp, const CBoMzdaS* uvazek, CBoMzdaS* souhrn,
                              CBoPracMes* mesic, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Pracovní fond a odpracovaná doba"));
     auto* sloupec = new QVBoxLayout(this);

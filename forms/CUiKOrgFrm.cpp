@@ -4,6 +4,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -68,7 +69,7 @@ constexpr int kZamceneZdr[] = {kIdUcetniKod, kIdPojistovna, kIdMisto,     kIdExp
 } // namespace
 
 CUiKOrgFrm::CUiKOrgFrm(int templateId, quint8 druh, QWidget* parent)
-    : CUiXKontrolaFrm(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryStavu()),
+    : CUiXKontrolaFrm(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_druh(druh)
 {
     m_mapa.GetData().SetControlIds(0, kIdEvidencni, kIdStatAdresy, kIdBanka);

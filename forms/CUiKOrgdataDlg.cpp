@@ -2,6 +2,7 @@
 
 #include "forms/KontrolaTlacitka.h"
 #include "forms/OrgdataOvladace.h"
+#include "forms/ParametryFirmy.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
@@ -67,7 +68,7 @@ bool maPenzijniSymboly(quint8 druh)
 } // namespace
 
 CUiKOrgdataDlg::CUiKOrgdataDlg(quint8 druh, QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(druh), parent), m_mapa(GetOkno(), nullptr, 0, ParametryStavu()),
+    : CUiXKontrolaDlg(GetDialogId(druh), parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_druh(druh)
 {
 }

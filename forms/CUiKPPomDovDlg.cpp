@@ -3,7 +3,7 @@
 #include "forms/CBoKXDovolWiz.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
 
@@ -20,13 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX opravaParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 // Where a row stands: the left column, the right one, or the following year's block in it.
 enum class OpravaSkupina
@@ -100,7 +93,7 @@ QWidget* opravaPrvek(int typ)
 CUiKPPomDovDlg::CUiKPPomDovDlg(CBoMzdyStroj& stroj, CBoKXDovolWiz* dovolena, quint16 cisloPP,
                                quint16 rok, QWidget* parent)
     : CUiXKontrolaDlg(kIdd, parent), m_stroj(stroj), m_pDovolena(dovolena),
-      m_mapa(GetOkno(), nullptr, 0, opravaParametry())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Pracovní poměr - Dovolená"));
     auto* hlavni = new QHBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/FilePickers.h"
@@ -23,19 +24,12 @@
 
 namespace {
 
-CAoParamDDX personParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 const char* const kPersonSkupiny[] = {"A", "B", "C", "D", "E", "T"};
 
 } // namespace
 
 CUiKPersonFrm::CUiKPersonFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, personParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,

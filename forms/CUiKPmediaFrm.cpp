@@ -5,8 +5,7 @@
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -30,13 +29,6 @@ namespace {
 
 using PmW = CBoKPmediaWiz;
 using PmF = CUiKPmediaFrm;
-
-CAoParamDDX pmediaParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 constexpr int kPmediaTextMedium = 5203;
 constexpr int kPmediaTextAdresar = 6504;
@@ -91,7 +83,7 @@ QPushButton* pmediaTlacitko(QWidget* rodic, const QString& text, int id)
 } // namespace
 
 CUiKPmediaFrm::CUiKPmediaFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, pmediaParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     m_ramec = new QGroupBox(platform::tr(kPmediaTextMedium), this);

@@ -3,8 +3,8 @@
 #include "common/Language.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/VyberOrganizace.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
 
 #include <QAction>
@@ -23,13 +23,6 @@ namespace {
 
 constexpr int kOzpTitulMenu = 7043;
 
-CAoParamDDX ozpParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 QFrame* ozpCara(QWidget* okno)
 {
     auto* cara = new QFrame(okno);
@@ -41,7 +34,7 @@ QFrame* ozpCara(QWidget* okno)
 } // namespace
 
 CUiKPojistOZPDlg::CUiKPojistOZPDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ozpParametry())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Evidence osob se zdravotním postižením"));
     auto* sloupec = new QVBoxLayout(this);

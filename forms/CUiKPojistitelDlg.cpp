@@ -2,8 +2,8 @@
 
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/VyberOrganizace.h"
-#include "payroll/core/CBoCasovyStav.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,13 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX pojistitelParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 QFrame* pojistitelCara(QWidget* okno)
 {
@@ -33,7 +26,7 @@ QFrame* pojistitelCara(QWidget* okno)
 } // namespace
 
 CUiKPojistitelDlg::CUiKPojistitelDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, pojistitelParametry())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Nositel cizozemského pojištění"));
     auto* sloupec = new QVBoxLayout(this);

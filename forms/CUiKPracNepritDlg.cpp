@@ -3,7 +3,7 @@
 #include "common/CAoPracNepritS.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -32,7 +32,7 @@ bool pracNepritZMesice(quint8 vypocet)
 } // namespace
 
 CUiKPracNepritDlg::CUiKPracNepritDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Zadání intervalu nepřítomnosti"));
     auto* sloupec = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 #include "forms/CUiKPracPojZaklDlg.h"
 
 #include "forms/KontrolaTlacitka.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/PojPolozkaOkno.h"
 
 #include <QGridLayout>
@@ -15,7 +15,7 @@ constexpr int kPracPojZaklVypocet = 134;
 } // namespace
 
 CUiKPracPojZaklDlg::CUiKPracPojZaklDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
@@ -17,13 +18,6 @@
 
 namespace {
 
-CAoParamDDX pracovParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 char pracovKrok()
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
@@ -33,7 +27,7 @@ char pracovKrok()
 } // namespace
 
 CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, pracovParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,

@@ -3,7 +3,7 @@
 #include "common/CAoPomerPraxS.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 CUiKPraxeDlg::CUiKPraxeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Evidence záznamů o praxi"));
     auto* sloupec = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "forms/CUiKPrijemciFrm.h"
 
 #include "forms/OrgdataOvladace.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -80,7 +81,7 @@ int CUiKPrijemciFrm::GetDialogId(quint8 druh)
 
 CUiKPrijemciFrm::CUiKPrijemciFrm(quint8 druh, qint32 org, QWidget* parent)
     : CUiXKontrolaFrm(GetDialogId(druh), parent), m_druh(druh), m_org(org),
-      m_mapa(GetOkno(), nullptr, 0, orgdata::ParametryStavu())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     CAoKSrazkaOData pouziti;
     pouziti.SetDruh(druh);

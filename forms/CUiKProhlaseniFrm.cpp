@@ -11,6 +11,7 @@
 #include "forms/CUiRpStudVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
@@ -53,13 +54,6 @@ constexpr int kIdTextInvalidita3 = 3253;
 constexpr quint8 kKrokProhlaseni = 5;
 constexpr quint8 kKrokProhlaseni2 = 64;
 
-CAoParamDDX prohlaseniParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 bool prohlaseniKrok()
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
@@ -69,7 +63,7 @@ bool prohlaseniKrok()
 } // namespace
 
 CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, prohlaseniParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     const auto panel = [&](int text) {

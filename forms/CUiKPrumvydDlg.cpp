@@ -2,7 +2,7 @@
 
 #include "common/CBoMzdaS.h"
 #include "forms/KontrolaTlacitka.h"
-#include "payroll/core/CAoStavKonfig.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
@@ -27,18 +27,11 @@ constexpr quint16 kPrumvydOdlozen = 0x0200;
 constexpr int kPrumvydTextDelkaPrvni = 9680;
 constexpr int kPrumvydPocetDelek = 13;
 
-CAoParamDDX prumvydParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 } // namespace
 
 CUiKPrumvydDlg::CUiKPrumvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
                                QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, prumvydParametry())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Změna průměrného výdělku pro pracovně právní účely"));
     auto* sloupec = new QVBoxLayout(this);

@@ -4,7 +4,7 @@
 #include "forms/CUiCalendarList.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
@@ -18,13 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX rodprisParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 bool rodprisOsoba(quint8 druh)
 {
@@ -51,7 +44,7 @@ int CUiKRodprisDlg::Sablona(quint8 druh)
 CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
                                quint8 druh, const CAoObdobi& obdobi, QWidget* parent)
     : CUiXKontrolaDlg(Sablona(rodina ? rodina->pomer : druh), parent),
-      m_mapa(GetOkno(), nullptr, 0, rodprisParametry())
+      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     CBoKRodprisWiz& w = m_mapa.GetData();
     w.InitProhlaseni(polozka, rodina, druh, obdobi);

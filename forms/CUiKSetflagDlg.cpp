@@ -1,8 +1,7 @@
 #include "forms/CUiKSetflagDlg.h"
 
 #include "forms/KontrolaTlacitka.h"
-#include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -20,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX setflagParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 // The pictures of the row, drawn rather than loaded; the picture's number stays on the widget
 // as the property "obrazek".
@@ -80,7 +72,7 @@ void setflagObrazek(QWidget* widget, int obrazek)
 } // namespace
 
 CUiKSetflagDlg::CUiKSetflagDlg(int idd, QWidget* parent)
-    : CUiXKontrolaDlg(idd, parent), m_mapa(GetOkno(), nullptr, 0, setflagParametry())
+    : CUiXKontrolaDlg(idd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Nastavení zúčtování v měsících"));
 }

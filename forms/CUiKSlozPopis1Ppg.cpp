@@ -1,6 +1,7 @@
 #include "forms/CUiKSlozPopis1Ppg.h"
 
 #include "common/Language.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/SlozPopisOvladace.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -37,8 +38,7 @@ bool maSazbu(quint8 danTrida)
 } // namespace
 
 CUiKSlozPopis1Ppg::CUiKSlozPopis1Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, slozpopis::Parametry()),
-      m_pData(data)
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy()), m_pData(data)
 {
     setWindowTitle(QStringLiteral("Základní"));
     VytvoritOvladace();

@@ -1,5 +1,6 @@
 #include "forms/CUiKSlozPopis2Ppg.h"
 
+#include "forms/ParametryFirmy.h"
 #include "forms/SlozPopisOvladace.h"
 
 #include <QCheckBox>
@@ -19,7 +20,7 @@ constexpr int kPocetSkupinovych = 5;
 } // namespace
 
 CUiKSlozPopis2Ppg::CUiKSlozPopis2Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, slozpopis::Parametry())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     using namespace slozpopis;
     using W = CBoKSlozPopis2Wiz;

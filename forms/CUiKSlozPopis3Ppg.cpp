@@ -1,5 +1,6 @@
 #include "forms/CUiKSlozPopis3Ppg.h"
 
+#include "forms/ParametryFirmy.h"
 #include "forms/SlozPopisOvladace.h"
 
 #include <QCheckBox>
@@ -37,7 +38,7 @@ constexpr int kPocetRozpocetPoli = int(std::size(kRozpocetPole));
 } // namespace
 
 CUiKSlozPopis3Ppg::CUiKSlozPopis3Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, slozpopis::Parametry())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Rozpočtové kategorie"));

@@ -1,5 +1,6 @@
 #include "forms/CUiKSlozPopis5Ppg.h"
 
+#include "forms/ParametryFirmy.h"
 #include "forms/SlozPopisOvladace.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ bool jeInterval(quint16 kod)
 } // namespace
 
 CUiKSlozPopis5Ppg::CUiKSlozPopis5Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, slozpopis::Parametry())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Zápočty"));

@@ -1,6 +1,7 @@
 #include "forms/CUiKSlozPopis6Ppg.h"
 
 #include "forms/CUiOrganVyberDlg.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/SlozPopisOvladace.h"
 #include "ui/DlgItem.h"
 
@@ -74,7 +75,7 @@ KontrolaPole polePodle(W6& d, int id)
 } // namespace
 
 CUiKSlozPopis6Ppg::CUiKSlozPopis6Ppg(CAoSlozPopisData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, slozpopis::Parametry())
+    : CUiXKontrolaPpg(kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     using namespace slozpopis;
     setWindowTitle(QStringLiteral("Výchozí"));

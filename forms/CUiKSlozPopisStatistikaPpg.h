@@ -3,6 +3,7 @@
 #include "forms/CAoSlozPopisData.h"
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaPpg.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/SlozPopisOvladace.h"
 
 #include <QCheckBox>
@@ -45,7 +46,7 @@ public:
 protected:
     CUiKSlozPopisStatistikaPpg(int idd, const QString& titulek, CAoSlozPopisData* data,
                                QList<CUiXKontrolaPpg*>* stranky)
-        : CUiXKontrolaPpg(idd, stranky), m_mapa(GetOkno(), data, 0, slozpopis::Parametry())
+        : CUiXKontrolaPpg(idd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
     {
         setWindowTitle(titulek);
         auto* sloupec = new QVBoxLayout(this);

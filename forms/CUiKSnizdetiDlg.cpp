@@ -5,7 +5,7 @@
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -18,13 +18,6 @@
 namespace {
 
 using Druh = CBoKSnizdetiWiz::Druh;
-
-CAoParamDDX snizdetiParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 QString titulek(Druh druh)
 {
@@ -67,7 +60,7 @@ int CUiKSnizdetiDlg::GetDialogId(qint32 kod)
 
 CUiKSnizdetiDlg::CUiKSnizdetiDlg(CBoMzdyStroj& stroj, const CBoMzdaS& polozka, qint32 kod,
                                  QWidget* parent)
-    : CUiXKontrolaDlg(GetDialogId(kod), parent), m_mapa(GetOkno(), nullptr, 0, snizdetiParametry()),
+    : CUiXKontrolaDlg(GetDialogId(kod), parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_pBar(new CUiHromadneDlgBar)
 {
     m_mapa.GetData().SetPolozka(stroj, polozka, kod);

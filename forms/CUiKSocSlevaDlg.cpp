@@ -1,7 +1,7 @@
 #include "forms/CUiKSocSlevaDlg.h"
 
 #include "forms/KontrolaTlacitka.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/PojPolozkaOkno.h"
 
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 CUiKSocSlevaDlg::CUiKSocSlevaDlg(int templateId, QWidget* parent)
-    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(templateId, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
 }
 

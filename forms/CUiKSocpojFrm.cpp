@@ -4,6 +4,7 @@
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/VyberOrganizaceBox.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -21,13 +22,6 @@
 #include <map>
 
 namespace {
-
-CAoParamDDX socpojParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 bool socpojFrmKrok()
 {
@@ -55,7 +49,7 @@ qint32 socpojNovaSprava(QWidget* rodic)
 } // namespace
 
 CUiKSocpojFrm::CUiKSocpojFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, socpojParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* nadpis = new QLabel(platform::tr(kIdNadpis), this);

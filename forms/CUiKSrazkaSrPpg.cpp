@@ -2,8 +2,8 @@
 
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -21,12 +21,6 @@ namespace {
 
 using SrW = CBoKSrazkaWiz;
 using Callback = CBoKontrolaMapa<CBoKSrazkaSrWiz, CAoKSrazkaSData>::Callback;
-
-CAoParamDDX srParametry()
-{
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().GetParamDDX()
-                                          : CAoParamDDX();
-}
 
 quint8 srVypocet(quint16 kod)
 {
@@ -47,7 +41,7 @@ bool srSeznam(int typ)
 
 CUiKSrazkaSrPpg::CUiKSrazkaSrPpg(quint16 kod, CAoKSrazkaSData* data,
                                  QList<CUiXKontrolaPpg*>* stranky)
-    : CUiXKontrolaPpg(GetDialogId(kod), stranky), m_mapa(GetOkno(), data, 0, srParametry()),
+    : CUiXKontrolaPpg(GetDialogId(kod), stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy()),
       m_data(*data), m_vypocet(srVypocet(kod))
 {
     const int sablona = GetTemplateId();

@@ -1,23 +1,14 @@
 #include "forms/CUiKSrazkaVyPpg.h"
 
+#include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
-namespace {
-
-CAoParamDDX vyParametry()
-{
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().GetParamDDX()
-                                          : CAoParamDDX();
-}
-
-} // namespace
-
 CUiKSrazkaVyPpg::CUiKSrazkaVyPpg(quint16 kod, CAoKSrazkaSData* data,
                                  QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSrazkaCilPpg(GetDialogId(kod), data, stranky), m_mapa(GetOkno(), data, 0, vyParametry())
+    : CUiKSrazkaCilPpg(GetDialogId(kod), data, stranky),
+      m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Zadání srážky"));
     if (GetTemplateId() == kIdd)

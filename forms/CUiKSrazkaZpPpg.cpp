@@ -1,22 +1,11 @@
 #include "forms/CUiKSrazkaZpPpg.h"
 
 #include "forms/CAoKSrazkaSData.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"
-#include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
-
-namespace {
-
-CAoParamDDX zpParametry()
-{
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().GetParamDDX()
-                                          : CAoParamDDX();
-}
-
-} // namespace
 
 CUiKSrazkaZpPpg::CUiKSrazkaZpPpg(CAoKSrazkaSData* data, QList<CUiXKontrolaPpg*>* stranky)
-    : CUiKSrazkaCilPpg(kIdd, data, stranky), m_mapa(GetOkno(), data, 0, zpParametry())
+    : CUiKSrazkaCilPpg(kIdd, data, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Způsob platby"));
     VytvoritPrvky(false);

@@ -2,8 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/KontrolaTlacitka.h"
-#include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -16,19 +15,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-namespace {
-
-CAoParamDDX stavMesParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
-} // namespace
-
 CUiKStavMesDlg::CUiKStavMesDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, stavMesParametry())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Měsíční parametry"));
     auto* sloupec = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CUiUzivCisPolDlg.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
@@ -25,13 +26,6 @@
 
 namespace {
 
-CAoParamDDX parametryUzivcis()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 // The country list is read by name; every other list in the order of its numbers.
 constexpr quint8 kDruhStaty = 2;
 
@@ -50,7 +44,7 @@ constexpr quint32 kStavPonechat = 4;
 } // namespace
 
 CUiKUzivcisFrm::CUiKUzivcisFrm(quint8 druh, QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, parametryUzivcis())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     m_mapa.GetData().m_druh = druh;
     auto* sloupec = new QVBoxLayout(this);

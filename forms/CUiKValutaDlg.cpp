@@ -3,7 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "common/Language.h"
 #include "forms/KontrolaTlacitka.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
 #include "ui/DlgItem.h"
@@ -93,7 +93,7 @@ void PridatRadekHistorie(QStandardItemModel* model, const CAoObdobi& obdobi, con
 }
 
 CUiKValutaDlg::CUiKValutaDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Valuta"));
     auto* sloupec = new QVBoxLayout(this);

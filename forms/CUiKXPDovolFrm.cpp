@@ -4,6 +4,7 @@
 #include "forms/CUiKPPomDovDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-CAoParamDDX dovolParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 bool dovolFrmKrok()
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
@@ -43,7 +37,7 @@ CAoObdobi dovolFrmObdobi()
 } // namespace
 
 CUiKXPDovolFrm::CUiKXPDovolFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, dovolParametry()),
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_priznaky(kSkupina, std::move(pohledy), kPocatecni | kZobrazitDruhy)
 {
     auto* hlavni = new QVBoxLayout(this);

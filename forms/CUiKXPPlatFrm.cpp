@@ -4,6 +4,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/KlasifikaceVyber.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavStat.h"
@@ -22,13 +23,6 @@
 
 namespace {
 
-CAoParamDDX platParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 bool platKrok()
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
@@ -38,7 +32,7 @@ bool platKrok()
 } // namespace
 
 CUiKXPPlatFrm::CUiKXPPlatFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, platParametry()),
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
@@ -29,13 +30,6 @@ namespace {
 const QColor kPomerCervena(180, 50, 20);
 const QColor kPomerModra(0, 0, 120);
 const QColor kPomerZelena(40, 90, 40);
-
-CAoParamDDX pomerParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 bool pomerKrok()
 {
@@ -65,7 +59,7 @@ void pomerBarva(QWidget* prvek, const QColor& text)
 } // namespace
 
 CUiKXPomerFrm::CUiKXPomerFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, pomerParametry()),
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QHBoxLayout(this);

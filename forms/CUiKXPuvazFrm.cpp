@@ -5,6 +5,7 @@
 #include "forms/CUiKTurnusDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -27,13 +28,6 @@
 
 namespace {
 
-CAoParamDDX uvazParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 bool uvazKrok()
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
@@ -51,7 +45,7 @@ bool uvazJeden(quint8 hodnota, std::initializer_list<quint8> hodnoty)
 } // namespace
 
 CUiKXPuvazFrm::CUiKXPuvazFrm(QWidget* parent, SkupinaPohledu pohledy)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, uvazParametry()),
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy()),
       m_priznaky(kSkupina, std::move(pohledy))
 {
     auto* hlavni = new QHBoxLayout(this);

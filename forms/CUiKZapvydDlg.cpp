@@ -2,7 +2,7 @@
 
 #include "common/CBoMzdaS.h"
 #include "forms/KontrolaTlacitka.h"
-#include "payroll/core/CAoStavKonfig.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -24,18 +24,11 @@ constexpr quint16 kZapvydOdlozen = 0x0200;
 // The period's fields from the start date to the computed value, in the window's order.
 constexpr int kZapvydPocetObdobi = 5;
 
-CAoParamDDX zapvydParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 } // namespace
 
 CUiKZapvydDlg::CUiKZapvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
                              QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, zapvydParametry())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Změna započitatelného výdělku pro nemocenské dávky"));
     auto* sloupec = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 #include "forms/CUiKZapvydFrm.h"
 
 #include "forms/IKontrolaPristup.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/VydelekFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -14,7 +14,7 @@ constexpr quint16 kZapvydFrmKod = 6003;
 } // namespace
 
 CUiKZapvydFrm::CUiKZapvydFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     SestavitVydelekFrm(this,
                        QStringLiteral("Zadává se hodnota započitatelného denního výdělku. "

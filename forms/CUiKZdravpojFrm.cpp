@@ -4,6 +4,7 @@
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/VyberOrganizaceBox.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -21,13 +22,6 @@
 #include <map>
 
 namespace {
-
-CAoParamDDX zdravpojParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
 
 bool zdravpojFrmKrok()
 {
@@ -55,7 +49,7 @@ qint32 zdravpojNovaPojistovna(QWidget* rodic)
 } // namespace
 
 CUiKZdravpojFrm::CUiKZdravpojFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, zdravpojParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     auto* nadpis = new QLabel(

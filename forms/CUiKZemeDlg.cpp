@@ -3,7 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "forms/CUiKValutaDlg.h"
 #include "forms/KontrolaTlacitka.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "platform/PrintfFormat.h"
 #include "ui/DlgItem.h"
 
@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 CUiKZemeDlg::CUiKZemeDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Země"));
     auto* sloupec = new QVBoxLayout(this);

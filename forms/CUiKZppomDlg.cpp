@@ -2,7 +2,7 @@
 
 #include "forms/CUiKZpracDlg.h"
 #include "forms/MrizkaPoli.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/ZruseniOkno.h"
 
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 CUiKZppomDlg::CUiKZppomDlg(CBoMzdyStroj& stroj, quint16 cisloPomeru, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Zrušení pracovního poměru"));
     auto* sloupec = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #include "forms/CUiKZpracDlg.h"
 
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/ZruseniOkno.h"
 
 #include <QGridLayout>
@@ -16,7 +16,7 @@ void UpdateZruseniRodneCislo(CAoKontrolaMapa& mapa, const CBoKZruseniWiz& data)
 }
 
 CUiKZpracDlg::CUiKZpracDlg(CBoMzdyStroj& stroj, QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Zrušení pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/PrijemceMenu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -26,13 +27,6 @@
 
 namespace {
 
-CAoParamDDX zpvyplParametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
-}
-
 bool zpvyplKrok()
 {
     const IKontrolaPristup* pristup = GetKontrolaPristup();
@@ -51,7 +45,7 @@ qint32 zpvyplVybratOrganizaci(QWidget* rodic, quint8 druh, bool bankaPovinna)
 } // namespace
 
 CUiKZpvyplFrm::CUiKZpvyplFrm(QWidget* parent)
-    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, zpvyplParametry())
+    : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     auto* hlavni = new QVBoxLayout(this);
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,

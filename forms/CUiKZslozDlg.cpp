@@ -1,7 +1,7 @@
 #include "forms/CUiKZslozDlg.h"
 
 #include "forms/KontrolaTlacitka.h"
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -57,7 +57,7 @@ QLineEdit* zslozEdit(QWidget* okno, QBoxLayout* kam, const QString& popis, int i
 } // namespace
 
 CUiKZslozDlg::CUiKZslozDlg(QWidget* parent)
-    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryMapy())
+    : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
     setWindowTitle(QStringLiteral("Zrušení složek v seznamech pracovníka"));
     auto* sloupec = new QVBoxLayout(this);

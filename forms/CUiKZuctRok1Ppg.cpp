@@ -1,24 +1,14 @@
 #include "forms/CUiKZuctRok1Ppg.h"
 
 #include "forms/CAoKZuctRokData.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/ZuctRokOvladace.h"
-#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
-
-namespace {
-
-CAoParamDDX zuctRok1Parametry()
-{
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().GetParamDDX()
-                                          : CAoParamDDX();
-}
-
-} // namespace
 
 int CUiKZuctRok1Ppg::GetDialogId(int rokZuctovani)
 {
@@ -27,7 +17,7 @@ int CUiKZuctRok1Ppg::GetDialogId(int rokZuctovani)
 
 CUiKZuctRok1Ppg::CUiKZuctRok1Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky)
     : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek()), stranky),
-      m_mapa(GetOkno(), data, 0, zuctRok1Parametry())
+      m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     using zuctrok::Castka;
     setWindowTitle(QStringLiteral("Základ daně"));

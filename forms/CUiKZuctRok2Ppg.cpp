@@ -1,8 +1,8 @@
 #include "forms/CUiKZuctRok2Ppg.h"
 
 #include "forms/CAoKZuctRokData.h"
+#include "forms/ParametryFirmy.h"
 #include "forms/ZuctRokOvladace.h"
-#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -17,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CAoParamDDX zuctRok2Parametry()
-{
-    return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetKonfig().GetParamDDX()
-                                          : CAoParamDDX();
-}
 
 // The sign beside the difference: a black bar 10 x 2 (minus) or a black plus 10 x 10 on light
 // grey; an empty picture for none.
@@ -57,7 +51,7 @@ int CUiKZuctRok2Ppg::GetDialogId(int rokZuctovani)
 
 CUiKZuctRok2Ppg::CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>* stranky)
     : CUiKHromadnePpg(GetDialogId(zuctrok::RokStranek()), stranky),
-      m_mapa(GetOkno(), data, 0, zuctRok2Parametry())
+      m_mapa(GetOkno(), data, 0, ParametryFirmy())
 {
     using zuctrok::Castka;
     setWindowTitle(QStringLiteral("Výpočet daně"));

@@ -3,6 +3,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
@@ -88,8 +89,8 @@ QLineEdit* TextVyberu(QWidget* rodic, int id)
 CUiOrganVyberDlg::CUiOrganVyberDlg(quint8 druh, qint32 bankaPovinna, QWidget* parent,
                                    ObrazekZdroje obrazky)
     : QDialog(parent), m_druh(druh), m_bBankaPovinna(bankaPovinna), m_obrazky(std::move(obrazky)),
-      m_adresaWiz(m_adresa, nullptr, orgdata::ParametryStavu()),
-      m_organizaceWiz(m_organizace, nullptr, orgdata::ParametryStavu())
+      m_adresaWiz(m_adresa, nullptr, ParametryFirmy()),
+      m_organizaceWiz(m_organizace, nullptr, ParametryFirmy())
 {
     // The address block serves no control here: it only loads and formats.
     m_adresaWiz.SetControlIds(0, 0, 0);

@@ -2,8 +2,7 @@
 
 #include "forms/AdresarProgramu.h"
 #include "forms/KlasifikaceVyber.h"
-#include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QBoxLayout>
@@ -171,13 +170,6 @@ void Rozvrh::Banka(QBoxLayout* sloupec, bool predcisli, bool zamestnavatel)
     Edit(banka, QStringLiteral("Konst. symb.:"), kIdKonsymb);
     Edit(banka, QStringLiteral("Variab. symb.:"), kIdVarsymb);
     Edit(banka, QStringLiteral("Spec. symb.:"), kIdSpecsymb);
-}
-
-CAoParamDDX ParametryStavu()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
 }
 
 bool VybratFinancniUrad(QWidget* parent, CBoKOrgdataWiz& data)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/CAoParamDDX.h"
 #include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKontrolaMapa.h"
 
@@ -85,9 +84,6 @@ public:
 private:
     QWidget* m_okno;
 };
-
-// The exchange parameters of the open firm's configuration (none without a period state).
-CAoParamDDX ParametryStavu();
 
 // The state of a rule from the controller's display state: 0 editable, else disabled.
 inline quint32 StavZobrazeni(const CBoKOrgdataWiz& data)

@@ -1,8 +1,7 @@
 #include "forms/SlozPopisOvladace.h"
 
 #include "forms/CBoKSlozPopisZaklad.h"
-#include "payroll/core/CAoStavKonfig.h"
-#include "payroll/core/CBoCasovyStav.h"
+#include "forms/ParametryFirmy.h"
 #include "ui/DlgItem.h"
 
 #include <QCheckBox>
@@ -54,13 +53,6 @@ QLabel* Text(QWidget* stranka, int id)
     auto* text = new QLabel(stranka);
     SetDlgCtrlID(text, id);
     return text;
-}
-
-CAoParamDDX Parametry()
-{
-    if (!CBoCasovyStav::GetCasovyStav())
-        return {};
-    return CBoCasovyStav::GetKonfig().GetParamDDX();
 }
 
 QCheckBox* CelaSkupina(QWidget* stranka)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/CAoParamDDX.h"
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QString>
@@ -32,8 +30,6 @@ void Radek(QGridLayout* mrizka, int radek, int sloupec, QWidget* rodic, const QS
     mrizka->addWidget(Popisek(rodic, popisek), radek, sloupec);
     mrizka->addWidget(vytvor(), radek, sloupec + 1, 1, sirka);
 }
-// The exchange parameters of the open firm (the default ones without a period state).
-CAoParamDDX Parametry();
 // The check box "Nastavit v celé skupině" (2292).
 QCheckBox* CelaSkupina(QWidget* stranka);
 

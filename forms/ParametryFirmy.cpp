@@ -1,8 +1,9 @@
-#include "forms/ParametryMapy.h"
+#include "forms/ParametryFirmy.h"
 
+#include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 
-CAoParamDDX ParametryMapy()
+CAoParamDDX ParametryFirmy()
 {
     if (!CBoCasovyStav::GetCasovyStav())
         return {};
