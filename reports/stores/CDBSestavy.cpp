@@ -7,8 +7,14 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
+#include "db/DaoValues.h"
 #include "db/recordsets/FirmaRecordsets.h"
+#include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestFinStatRecordsets.h"
+#include "db/recordsets/ZsestPlatbyRecordsets.h"
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "db/recordsets/ZsestPotvrzeniRecordsets.h"
+#include "db/recordsets/ZsestReldpRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
 #include "reports/stores/SestavySqlKlauzule.h"
@@ -98,6 +104,11 @@ int CDBSestavy::SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStran
 QVariant CDBSestavy::textHodnota(const QString& text)
 {
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+QVariant CDBSestavy::datumHodnota(const COleDateTime& datum) const
+{
+    return ToDatabaseValue(DateToVariant(datum), m_database->GetDatabaseKind());
 }
 
 void CDBSestavy::vlozRadek(const QString& tabulka, const Sloupce& sloupce)

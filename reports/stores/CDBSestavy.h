@@ -8,11 +8,24 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
+#include "reports/stores/CAoP313Nesch.h"
+#include "reports/stores/CAoP313Pohl.h"
+#include "reports/stores/CAoP313Vedl.h"
 #include "reports/stores/CAoPlatbaInfo.h"
+#include "reports/stores/CAoPlatbaRadek.h"
+#include "reports/stores/CAoPlatbaSkupina.h"
+#include "reports/stores/CAoPotvrzHlav.h"
+#include "reports/stores/CAoPrehVyuctFinHodnota.h"
+#include "reports/stores/CAoPrehVyuctFinRadek.h"
 #include "reports/stores/CAoPrehlSocpRadek.h"
 #include "reports/stores/CAoPrehlZdrpRadek.h"
+#include "reports/stores/CAoReldp09Poj.h"
+#include "reports/stores/CAoReldp09Prac.h"
+#include "reports/stores/CAoSlevaSPRadek.h"
+#include "reports/stores/CAoVypDaneRadek.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
 #include <map>
@@ -22,12 +35,26 @@
 #include <vector>
 
 class CAoOrganAdresa;
+class CAoPlatebniMedium;
+class CAoSberneMedium;
+class CAoVetnaPolozka;
+template <class T> class CBoVector;
 class COleDateTime;
 class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CBoMzdyStroj;
 class CBoNemDavkyRozh;
+class CDaoSestP313Nesch;
+class CDaoSestP313Pohl;
+class CDaoSestP313Vedl;
+class CDaoSestPlatStyk;
+class CDaoSestPotvHlav;
+class CDaoSestPrehVyuctFin;
 class CDaoSestPrehlSocp;
+class CDaoSestRELDP09Poj;
+class CDaoSestRELDP09Prac;
+class CDaoSestSlevaSP;
+class CDaoSestVypDane;
 class CDaoSestZadNem;
 class CDaoSestZadNemNesch;
 class CDaoSestZadNemRozhObd;
@@ -302,6 +329,172 @@ public:
     // months are replaced by what the other tables hold for the key.
     void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
 
+    // ---- financial-settlement overview store (ZSEST_PREHVYUCTFIN) ----
+    void CreatePrehVyuctFin();
+    void BeginPrehVyuctFin(quint16 kodData);
+    void EndPrehVyuctFin(quint16 kodData) { Q_UNUSED(kodData); }
+    void ClosePrehVyuctFin();
+    // A printed line (firm level, month 0).
+    void InsertPrehVyuctFinRadek(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
+                                 const QString& popis, qint16 formatRad, qint16 formatHod);
+    // A firm-level value with a text.
+    void InsertPrehVyuctFinText(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
+                                qint16 skupina, const QString& text, qint32 hodnota);
+    // A value of an employee (0: the firm) and month (0: the period).
+    void InsertPrehVyuctFinHodnota(quint16 kodData, qint32 firmaId, qint32 pracovnik, qint16 mesic,
+                                   qint32 kod, qint16 skupina, qint32 hodnota);
+    // Firm-level lines of the code range (bounds included) by order number: those of line
+    // format 200, and those of every other format. The list is appended to.
+    void ReadPrehVyuctFinRadky200(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                  std::vector<CAoPrehVyuctFinRadek>& radky);
+    void ReadPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                               std::vector<CAoPrehVyuctFinRadek>& radky);
+    // Firm-level rows of the other line formats by group and code; the first row of a code in
+    // a group wins.
+    using PrehVyuctFinSkupiny = std::map<qint16, std::map<qint32, CAoPrehVyuctFinHodnota>>;
+    void ReadPrehVyuctFinSkupiny(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                 PrehVyuctFinSkupiny& skupiny);
+    // The month values added up per code (of one group); an existing key keeps its value.
+    void ReadHodnVyuctFin(quint16 kodData, qint16 skupina, qint32 kodOd, qint32 kodDo,
+                          std::map<qint32, qint32>& hodnoty);
+    void ReadCelkVyuctFin(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                          std::map<qint32, qint32>& hodnoty);
+
+    // ---- social-insurance premium discount store (ZSEST_SLEVY_SOCP) ----
+    void CreateSlevaSP();
+    // Nothing without a created store.
+    void BeginSlevaSP(quint16 kodData);
+    void EndSlevaSP(quint16 kodData) { Q_UNUSED(kodData); }
+    void CloseSlevaSP();
+    // One employee's row of an office, ordered later by `trideni`; nothing without a store.
+    void InsertSlevaSP(quint16 kodData, qint32 sprava, qint32 pracovnik, const CAoSlevaSPRadek& r,
+                       const QString& trideni);
+    void ListSlevaSPSpravy(quint16 kodData, std::vector<qint32>& spravy);
+    // The discount flags: "with" alone takes the rows with discount, "without" alone those
+    // without; both or neither take every row of the office.
+    void CountSlevaSP(quint16 kodData, qint32 sprava, qint32& pocet, bool seSlevou, bool bezSlevy);
+    // Skips `preskocit` rows (in the source's order) and reads at most `cist`.
+    void ReadSlevaSP(quint16 kodData, qint32 sprava, std::vector<CAoSlevaSPRadek>& radky,
+                     int preskocit, int cist, bool seSlevou, bool bezSlevy);
+    // The office's totals; names and the two summary values stay empty.
+    void SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRadek& soucet, bool seSlevou,
+                    bool bezSlevy);
+
+    // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
+    void CreatePotvrzHlav();
+    void BeginPotvrzHlav(quint16 kodData);
+    void EndPotvrzHlav(quint16 kodData) { Q_UNUSED(kodData); }
+    void ClosePotvrzHlav();
+    // Writes the head of the engine's open employee; a failure is shown and the run goes on.
+    void InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj, const CAoPotvrzHlav& hlava,
+                          const QString& trideni);
+    // Without a row (or without a record) the record stays.
+    void ReadPotvrzHlav(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoPotvrzHlav* hlava);
+
+    // ---- employment-certificate store (ZSEST_POT313_VEDL, _NESCH, _POHL) ----
+    void CreateP313();
+    void BeginP313(quint16 kodData);
+    void EndP313(quint16 kodData) { Q_UNUSED(kodData); }
+    void CloseP313();
+    // The certificate rows of one relation in one transaction; deduction lines only with their
+    // flag. Failures are passed on.
+    void InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer, const CAoP313Vedl* vedl,
+                    const std::vector<CAoP313Nesch>* nesch, const std::vector<CAoP313Pohl>* pohl);
+    // Periods by start, end and kind, deductions by table, order and kind, appended.
+    void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
+                  std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);
+
+    // ---- payment store (ZSEST_PLATBY_CR; no data code) ----
+    // Empties the report user's payments and opens the table for the run.
+    void BeginPlatby();
+    // Writes one payment unless the skip rule drops it; ways 3 and 5 have their bank
+    // connection checked first. A failing check outside a pay run shows why and throws
+    // CNotSupportedException: the run is abandoned, the rows written so far stay.
+    void InsertPlatba(CAoPlatbaRadek& platba);
+    // Ends the run: numbers all payments, the control list and the collective payment orders,
+    // which it cuts at `maxPolozek` items and (above one item) `maxCastka` crowns (0: no
+    // limit).
+    void FinishPlatby(qint32 maxPolozek, qint32 maxCastka);
+    // The stored method of a way of payment: 0, 1, 2 or 100.
+    static quint8 ZpusobUlozeni(quint8 zpusob);
+    // Whether the skip rule keeps an item.
+    static bool IsPlatbaZapsana(const CAoPlatbaRadek& platba);
+
+    // Medium headers and record layouts, passed to the data-access object (saving writes the
+    // header back after an export).
+    int LoadSberneMedium(CAoSberneMedium& medium);
+    void SaveSberneMedium(const CAoSberneMedium& medium);
+    int LoadPlatebniMedium(CAoPlatebniMedium& medium);
+    void SavePlatebniMedium(const CAoPlatebniMedium& medium);
+    int LoadDetailSbMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                          CBoVector<CAoVetnaPolozka>& zaznam, CBoVector<CAoVetnaPolozka>& pata);
+    int LoadDetailPlMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                          CBoVector<CAoVetnaPolozka>& zaznam, CBoVector<CAoVetnaPolozka>& pata);
+
+    // ---- payment readers ----
+    // Rows whose `sloupec` lies in the range, in its order.
+    void OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sloupec);
+    // Every row of the range keyed by `klic` (the first row of a repeated value wins).
+    void ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby, const QString& klic);
+    void ClosePlatbyRozsah();
+    // The payment-order rows of a payment medium, by order position.
+    void OpenPlatbyPlMedium(qint32 medium);
+    // A collecting medium's rows (`vsechny`), else the rows that transfer its total.
+    void OpenPlatbySbMedium(qint32 medium, bool vsechny);
+    // The rows of one branch of a collecting medium.
+    void OpenPlatbyPobocka(qint32 medium, const QString& pobocka);
+    // The cursor's next row; false at the end. Priority and employee stay as they were.
+    bool ReadPlatbaDalsi(CAoPlatbaRadek& platba);
+    void ClosePlatbyCursor();
+    // The first row of the code; without one the item stays.
+    void ReadPlatbaKod(qint32 kod, CAoPlatbaRadek& platba);
+    // The branches of a collecting medium.
+    void ListPlatbyPobocky(qint32 medium, QStringList& pobocky);
+    // The payment orders grouped by currency, medium, priority, due date, debited account,
+    // method and code, by their smallest position of `sloupec`.
+    void OpenPlatbyPrikazy(const QString& sloupec, const CDaoSqlText& podminka);
+    bool ReadPlatbyPrikaz(CAoPlatbaRadek& platba, qint32& pocet);
+    // The amount and fee sums of the order that the item's key names.
+    std::pair<qint32, qint32> SumPlatbyPrikaz(const CAoPlatbaRadek& klic);
+    // The collective payment orders with their counts and sums.
+    void OpenPlatbySkupiny();
+    bool ReadPlatbySkupina(CAoPlatbaRadek& platba);
+    void CloseSouhrn();
+    // Count, sums and first position per currency, method and code.
+    void ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny);
+    // The order of the rows of a collecting account: branch, parts of the account, symbol.
+    QString PoradiSbernehoUctu() const;
+
+    // ---- annual tax computation store (ZSEST_VYP_DANE; no data code) ----
+    void BeginVypDane();
+    void InsertVypDane(const CAoVypDaneRadek& radek);
+    void CloseVypDane();
+    // The employees by full name.
+    void ListVypDanePracovnici(std::vector<qint32>& pracovnici);
+    // Fills the row of its employee; without one the row stays.
+    void ReadVypDane(CAoVypDaneRadek& radek);
+
+    // ---- pension-record 2009 store (ZSEST_RELDP09_PRAC, _POJ; no data code) ----
+    void OpenReldp09();
+    // As OpenReldp09 for the engine's open employee only.
+    void OpenReldp09Pracovnik(const CBoMzdyStroj& stroj);
+    void AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const CAoReldp09Prac& osoba);
+    void AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava, qint32 stranka,
+                       qint32 radek, const CAoReldp09Poj& radka);
+    void CloseReldp09();
+    // The post office comes back without blanks and separators, at most 5 characters.
+    void LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& osoba);
+    // The line with the yearly totals in the first element of its three month arrays.
+    void LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek,
+                              CAoReldp09Poj& radka);
+    // The lists are appended to.
+    void ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici);
+    void ListReldp09Spravy(std::vector<qint32>& spravy);
+    void ListReldp09Stranky(qint32 pracovnik, qint32 sprava, std::vector<qint32>& stranky);
+    void ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
+                          std::vector<qint32>& radky);
+    qint32 GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek);
+
 private:
     using Sloupce = std::vector<std::pair<const char*, QVariant>>;
     // Inserts one row (the columns with their values, all bound) in a transaction scope of the
@@ -309,9 +502,25 @@ private:
     void vlozRadek(const QString& tabulka, const Sloupce& sloupce);
     // An empty text is stored as NULL.
     static QVariant textHodnota(const QString& text);
+    // A date that is not valid is stored as NULL.
+    QVariant datumHodnota(const COleDateTime& datum) const;
     CDaoSqlText prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
                                bool duchodove) const;
     QString odvozenaTabulkaKonec() const;
+    void cislujPlatby(const QString& sloupec, const QString& podminka, const QString& trideni,
+                      bool prikazy, qint32 maxPolozek, qint32 maxCastka);
+    void openPlatbyUcty(const CDaoSqlText& filtr);
+    void ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& platba) const;
+    void vlozPrehVyuctFin(quint16 kodData, qint32 firma, qint16 mesic, qint32 pracovnik,
+                          const QString& popis, qint16 formatHod, qint16 formatRad, qint32 hodnota,
+                          const QString& text, qint16 skupina, qint32 poradi, qint32 kod);
+    void ctiPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo, const char* format,
+                              std::vector<CAoPrehVyuctFinRadek>& radky);
+    CDaoSqlText prehVyuctFinFiltr(quint16 kodData, qint32 kodOd, qint32 kodDo,
+                                  const char* format) const;
+    CDaoSqlText slevaSPVyber(quint16 kodData, qint32 sprava, bool seSlevou, bool bezSlevy) const;
+    CDaoSqlText potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const;
+    void openReldp09(const QString& filtr);
     CDaoSqlText prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const;
     void initZaklad(CDaoZulpasData& data);
     void formatFiltry();
@@ -343,4 +552,20 @@ private:
     std::unique_ptr<CDaoSestZadNem> m_zadNem;
     std::unique_ptr<CDaoSestZadNemNesch> m_zadNemNesch;
     std::unique_ptr<CDaoSestZadNemRozhObd> m_zadNemRozhObd;
+    std::unique_ptr<CDaoSestPrehVyuctFin> m_prehVyuctFin;
+    std::unique_ptr<CDaoSestSlevaSP> m_slevaSP;
+    std::unique_ptr<CDaoSestPotvHlav> m_potvrzHlav;
+    std::unique_ptr<CDaoSestP313Vedl> m_p313Vedl;
+    std::unique_ptr<CDaoSestP313Nesch> m_p313Nesch;
+    std::unique_ptr<CDaoSestP313Pohl> m_p313Pohl;
+    std::unique_ptr<CDaoSestVypDane> m_vypDane;
+    std::unique_ptr<CDaoSestRELDP09Prac> m_reldp09Prac;
+    std::unique_ptr<CDaoSestRELDP09Poj> m_reldp09Poj;
+    // The payment run's write slot and the provisional position of its next row; the readers'
+    // range, cursor and aggregate slots.
+    std::unique_ptr<CDaoSestPlatStyk> m_platbyZapis;
+    qint32 m_platbaPozice = -1;
+    std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
+    std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
+    std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
 };

@@ -1,0 +1,305 @@
+// The payment store of the report data service: the run of the deduction and payment source
+// writes one row per payment, then the rows are numbered in three orders.
+
+#include "common/CAoSestParam.h"
+#include "common/Language.h"
+#include "common/UserPrompt.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/CNotSupportedException.h"
+#include "reports/stores/CBoPrikazyRez.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/TruncateText.h"
+
+#include <optional>
+
+namespace {
+
+// The rows of the control list and of the collective payment orders: ways 2 and 100 that no
+// collecting medium takes.
+const QString kPodminkaPrikazu = QStringLiteral("sbmedium=0 AND (zpusob=2 OR zpusob=100)");
+
+QString textPlatby(int id)
+{
+    QString t;
+    LoadStringJazyk(t, id, 1);
+    return t;
+}
+
+// The tail of a numbering's sort chosen by the report user's stored sort choice of a report;
+// a missing choice, 0 or one above 4 counts as 1.
+QString trideniDleVolby(quint16 kodLst)
+{
+    const CAoSestParam* param = CBoCasovyStav::GetCasovyStav()->FindUzivNastaveni(kodLst);
+    switch (param ? param->tridit : 0) {
+    case 2:
+        return QStringLiteral("stred_nazev,uplne_jmeno");
+    case 3:
+        return QStringLiteral("office_nazev,uplne_jmeno");
+    case 4:
+        return QStringLiteral("uplne_jmeno");
+    default:
+        return QStringLiteral("utvar_nazev,uplne_jmeno");
+    }
+}
+
+// A date without its time of day; null when it is not valid.
+COleDateTime denPlatby(const COleDateTime& datum)
+{
+    if (datum.GetStatus() != COleDateTime::valid)
+        return InitDatumNull();
+    return COleDateTime(datum.GetYear(), datum.GetMonth(), datum.GetDay(), 0, 0, 0);
+}
+
+// The bank code padded on the left with zeros to four characters.
+QString kodBanky(const QString& kod)
+{
+    return kod.size() >= 4 ? kod : QString(4 - kod.size(), u'0') + kod;
+}
+
+// The warning that ends a payment run whose bank connection failed the check.
+QString varovaniSpojeni(int vysledek, const CAoPlatbaRadek& p)
+{
+    return textPlatby(vysledek) + textPlatby(6884) + p.uplne_jmeno + textPlatby(6885) +
+           kodBanky(p.c_bankakod) + textPlatby(6886) + p.c_zadany_ucet + textPlatby(6887) +
+           p.c_pred + textPlatby(6888) + p.c_ucet + textPlatby(6889) + p.c_konst_symbol +
+           textPlatby(6890) + p.c_spec_symbol + textPlatby(6891);
+}
+
+} // namespace
+
+quint8 CDBSestavy::ZpusobUlozeni(quint8 zpusob)
+{
+    switch (zpusob) {
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+        return 1;
+    case 3:
+    case 5:
+        return 2;
+    case 100:
+        return 100;
+    default:
+        return 0;
+    }
+}
+
+bool CDBSestavy::IsPlatbaZapsana(const CAoPlatbaRadek& p)
+{
+    if (p.castka >= 0 && (p.castka != 0 || p.poplatky != 0))
+        return true;
+    // Deductions and the amount to pay out are kept with a zero or negative amount when they
+    // are paid out in cash.
+    return p.kod / 1000 == 5 && p.zpusob == 0;
+}
+
+void CDBSestavy::BeginPlatby()
+{
+    m_platbaPozice = -1;
+    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(m_database);
+    m_platbyZapis->m_strFilter = CDaoSqlText(m_uzivFiltr);
+    // A failed delete is shown by the recordset; the run goes on.
+    m_platbyZapis->DeleteByFilter();
+    try {
+        m_platbyZapis->Open();
+    } catch (const CDaoException& e) {
+        ReportDaoErrorFatal(e, __func__, __FILE__, __LINE__, m_platbyZapis->GetTableName());
+    }
+}
+
+void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
+{
+    if (!m_platbyZapis || !IsPlatbaZapsana(p))
+        return;
+    const quint8 zpusob = ZpusobUlozeni(p.zpusob);
+    if (zpusob == 2 && CBoCasovyStav::GetCasovyStav()->GetFazeZpracovani() == 0) {
+        const int vysledek = CBoCasovyStav::GetMzdyStroj().CheckBankSpojeni(
+            nullptr, false, p.c_ucet, kodBanky(p.c_bankakod), p.c_var_symbol, p.c_konst_symbol,
+            p.c_spec_symbol, 0);
+        if (vysledek >= 15000) {
+            ShowErrorBox(varovaniSpojeni(vysledek, p));
+            throw CNotSupportedException();
+        }
+    }
+
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const bool otevren = stroj.IsOtevren();
+    if (otevren && p.evid_cislo.isEmpty())
+        p.evid_cislo = stroj.m_pracovnik.evid_cislo;
+
+    CDaoSestPlatStyk& rs = *m_platbyZapis;
+    rs.AddNew();
+    rs.m_avizo1_4 = TruncateText(p.avizo, 255);
+    rs.m_bkmedium = p.bkmedium;
+    rs.m_c_bankakod = p.c_bankakod;
+    rs.m_c_dom_cislo = TruncateText(p.c_dom_cislo, 8);
+    rs.m_c_konst_symbol = TruncateText(p.c_konst_symbol, 10);
+    rs.m_c_kratce = TruncateText(p.c_kratce, 20);
+    rs.m_c_nazev1_4 = TruncateText(p.c_nazev, 255);
+    rs.m_c_pred = TruncateText(p.c_pred, 6);
+    rs.m_c_spec_symbol = TruncateText(p.c_spec_symbol, 10);
+    rs.m_c_ucet = TruncateText(p.c_ucet, 15);
+    rs.m_c_zadany_ucet = TruncateText(p.c_zadany_ucet, 20);
+    rs.m_castka = p.castka;
+    rs.m_d_bankakod = p.d_bankakod;
+    rs.m_d_kratce = TruncateText(p.d_kratce, 20);
+    rs.m_d_nazev1_4 = TruncateText(p.d_nazev, 255);
+    rs.m_d_pred = TruncateText(p.d_pred, 6);
+    rs.m_d_spec_symbol = TruncateText(p.d_spec_symbol, 10);
+    rs.m_d_ucet = TruncateText(p.d_ucet, 15);
+    rs.m_d_var_symbol = TruncateText(p.d_var_symbol, 10);
+    rs.m_d_zadany_ucet = TruncateText(p.d_zadany_ucet, 20);
+    rs.m_datum = denPlatby(p.datum);
+    rs.m_splatnost = denPlatby(p.splatnost);
+    rs.m_firma_id = m_firmaId;
+    rs.m_uzivatel_id = m_uzivatelId;
+    rs.m_group_hprikazy = 0;
+    rs.m_kod = p.kod;
+    rs.m_mena = TruncateText(p.mena, 3);
+    rs.m_platba = p.platba;
+    rs.m_pobocka = TruncateText(p.pobocka, 10);
+    if (rs.m_pobocka.isEmpty())
+        rs.m_pobocka = QStringLiteral("    ");
+    rs.m_poplatky = p.poplatky;
+    rs.m_poz_kontr_sez = 0;
+    rs.m_poz_prikazy = 0;
+    rs.m_poz_vse = m_platbaPozice--;
+    rs.m_sbmedium = p.sbmedium;
+    rs.m_zbyva = p.zbyva;
+    rs.m_minule = p.minule;
+    rs.m_zpusob = zpusob;
+    rs.m_poznamka = TruncateText(p.poznamka, 255);
+    rs.m_evid_cislo = TruncateText(p.evid_cislo, 20);
+    rs.m_priorita = p.priorita;
+    rs.m_ucetni_klic = p.ucetni_klic;
+    rs.m_c_var_symbol = TruncateText(p.c_var_symbol, 10);
+    rs.m_uplne_jmeno = TruncateText(p.uplne_jmeno, 255);
+    rs.m_c_psc = p.c_psc;
+    if (otevren) {
+        rs.m_pracovnik_id = stroj.GetPracovnikId();
+        rs.m_rodne_cislo = TruncateText(stroj.m_pracovnik.GetRodneCisloText(), 12);
+        rs.m_osobni_cislo = TruncateText(stroj.m_pracovnik.osobni_cislo, 12);
+        if (const CBoPracMes* mesic = stroj.GetPracMes()) {
+            rs.m_utvar_nazev =
+                TruncateText(mesic->GetNazevUtvaruText(*m_data, CBoCasovyStav::GetOrgId()), 20);
+            quint32 zdroj = 0;
+            qint32 stred = 0;
+            qint32 cinnost = 0;
+            quint32 zakazka = 0;
+            mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
+            rs.m_stred_nazev = TruncateText(m_data->LookupStredText(stred), 20);
+            rs.m_office_nazev = TruncateText(m_data->LookupZakazkaText(qint32(zakazka)), 20);
+        }
+    }
+    rs.Update();
+}
+
+void CDBSestavy::FinishPlatby(qint32 maxPolozek, qint32 maxCastka)
+{
+    if (m_platbyZapis && m_platbyZapis->IsOpen())
+        m_platbyZapis->Close();
+    m_platbyZapis.reset();
+    // Every database kind numbers on the client: the three passes give the same columns as
+    // the server procedures would.
+    cislujPlatby(QStringLiteral("poz_vse"), QString(),
+                 QStringLiteral("zpusob,mena,kod,") + trideniDleVolby(9), false, 0, 0);
+    const QString trideniPrikazu =
+        QStringLiteral("mena,bkmedium,priorita,splatnost,d_bankakod,d_pred,d_ucet,zpusob,kod,");
+    const QString konecPrikazu = QStringLiteral(",c_bankakod,c_zadany_ucet,c_konst_symbol");
+    cislujPlatby(QStringLiteral("poz_kontr_sez"), kPodminkaPrikazu,
+                 trideniPrikazu + trideniDleVolby(11) + konecPrikazu, false, 0, 0);
+    cislujPlatby(QStringLiteral("poz_prikazy"), kPodminkaPrikazu,
+                 trideniPrikazu + trideniDleVolby(10) + konecPrikazu, true, maxPolozek, maxCastka);
+}
+
+void CDBSestavy::cislujPlatby(const QString& sloupec, const QString& podminka,
+                              const QString& trideni, bool prikazy, qint32 maxPolozek,
+                              qint32 maxCastka)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    m_platbyZapis = std::make_unique<CDaoSestPlatStyk>(m_database);
+    CDaoSestPlatStyk& rs = *m_platbyZapis;
+    CDaoSqlText filtr(m_uzivFiltr);
+    if (!podminka.isEmpty())
+        filtr += QStringLiteral(" AND ") + podminka;
+    rs.m_strFilter = filtr;
+    rs.m_strSort = trideni;
+    rs.Open(CDaoODBCRecordset::dbOpenDynaset);
+    CBoPrikazyRez rez(maxPolozek, maxCastka);
+    qint32 n = 1;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        try {
+            rs.Edit();
+            if (prikazy) {
+                const CBoPrikazyRez::Klic klic{rs.m_mena,      rs.m_bkmedium,   rs.m_priorita,
+                                               rs.m_splatnost, rs.m_d_bankakod, rs.m_d_pred,
+                                               rs.m_d_ucet};
+                rs.m_group_hprikazy =
+                    rez.Zarad(klic, rs.m_castka, rs.m_zpusob == 100 ? rs.m_poplatky : 0);
+            }
+            if (sloupec == QLatin1String("poz_vse"))
+                rs.m_poz_vse = n;
+            else if (sloupec == QLatin1String("poz_kontr_sez"))
+                rs.m_poz_kontr_sez = n;
+            else
+                rs.m_poz_prikazy = n;
+            rs.Update();
+            ++n;
+        } catch (const CDaoException& e) {
+            // The row keeps its old position; the pass goes on with the next one.
+            if (rs.GetEditMode() != CDaoODBCRecordset::dbEditNone)
+                rs.CancelUpdate();
+            ReportDaoError(e, __func__, __FILE__, __LINE__, rs.GetTableName());
+        }
+    }
+    rs.Close();
+    m_platbyZapis.reset();
+    stav->CommitTrans();
+}
+
+// ---- medium headers ----
+
+int CDBSestavy::LoadSberneMedium(CAoSberneMedium& medium)
+{
+    return m_data->LoadSberneMedium(medium);
+}
+
+void CDBSestavy::SaveSberneMedium(const CAoSberneMedium& medium)
+{
+    m_data->UpdateSberneMedium(medium);
+}
+
+int CDBSestavy::LoadPlatebniMedium(CAoPlatebniMedium& medium)
+{
+    return m_data->LoadPlatebniMedium(medium);
+}
+
+void CDBSestavy::SavePlatebniMedium(const CAoPlatebniMedium& medium)
+{
+    m_data->UpdatePlatebniMedium(medium);
+}
+
+int CDBSestavy::LoadDetailSbMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                                  CBoVector<CAoVetnaPolozka>& zaznam,
+                                  CBoVector<CAoVetnaPolozka>& pata)
+{
+    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 1);
+}
+
+int CDBSestavy::LoadDetailPlMedia(qint32 medium, CBoVector<CAoVetnaPolozka>& hlavicka,
+                                  CBoVector<CAoVetnaPolozka>& zaznam,
+                                  CBoVector<CAoVetnaPolozka>& pata)
+{
+    return m_data->LoadDetailMedia(m_firmaId, medium, hlavicka, zaznam, pata, 3);
+}

@@ -1,0 +1,320 @@
+// The readers of the payment store: position ranges, the rows of a medium or a branch, the
+// payment orders and their sums, the collective payment orders and the sums per method and code.
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavySqlKlauzule.h"
+
+namespace {
+
+const QString kPodminkaPrikazuCteni = QStringLiteral("sbmedium=0 AND (zpusob=2 OR zpusob=100)");
+
+// Rows read back count an absent text as empty: a stored NULL reads as an empty text.
+qint32 cisloPlatby(const CDaoODBCRecordset& rs, const char* sloupec)
+{
+    return rs.GetFieldValue(QString::fromLatin1(sloupec)).toInt();
+}
+
+} // namespace
+
+void CDBSestavy::ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& p) const
+{
+    p.avizo = rs.m_avizo1_4;
+    p.bkmedium = rs.m_bkmedium;
+    p.c_bankakod = rs.m_c_bankakod;
+    p.c_dom_cislo = rs.m_c_dom_cislo;
+    p.c_konst_symbol = rs.m_c_konst_symbol;
+    p.c_kratce = rs.m_c_kratce;
+    p.c_nazev = rs.m_c_nazev1_4;
+    p.c_pred = rs.m_c_pred;
+    p.c_spec_symbol = rs.m_c_spec_symbol;
+    p.c_ucet = rs.m_c_ucet;
+    p.c_zadany_ucet = rs.m_c_zadany_ucet;
+    p.castka = rs.m_castka;
+    p.d_bankakod = rs.m_d_bankakod;
+    p.d_kratce = rs.m_d_kratce;
+    p.d_nazev = rs.m_d_nazev1_4;
+    p.d_pred = rs.m_d_pred;
+    p.d_spec_symbol = rs.m_d_spec_symbol;
+    p.d_ucet = rs.m_d_ucet;
+    p.d_var_symbol = rs.m_d_var_symbol;
+    p.d_zadany_ucet = rs.m_d_zadany_ucet;
+    p.datum = rs.m_datum;
+    p.firma_id = rs.m_firma_id;
+    p.cislo_prikazu = rs.m_group_hprikazy;
+    p.kod = rs.m_kod;
+    p.mena = rs.m_mena;
+    p.platba = rs.m_platba;
+    p.pobocka = rs.m_pobocka;
+    p.poplatky = rs.m_poplatky;
+    p.poz_prikazy = rs.m_poz_prikazy;
+    p.poradi = rs.m_poz_vse;
+    p.rodne_cislo = rs.m_rodne_cislo;
+    p.sbmedium = rs.m_sbmedium;
+    p.splatnost = rs.m_splatnost;
+    p.uzivatel_id = rs.m_uzivatel_id;
+    p.zbyva = rs.m_zbyva;
+    p.minule = rs.m_minule;
+    p.zpusob = rs.m_zpusob;
+    p.poznamka = rs.m_poznamka;
+    p.evid_cislo = rs.m_evid_cislo;
+    p.osobni_cislo = rs.m_osobni_cislo;
+    p.ucetni_klic = rs.m_ucetni_klic;
+    p.c_var_symbol = rs.m_c_var_symbol;
+    p.uplne_jmeno = rs.m_uplne_jmeno;
+    p.utvar_nazev = rs.m_utvar_nazev;
+    p.c_psc = rs.m_c_psc;
+}
+
+// ---- position ranges ----
+
+void CDBSestavy::OpenPlatbyRozsah(qint32 od, qint32 do_, const QString& sloupec)
+{
+    m_platbyRozsah = std::make_unique<CDaoSestPlatStyk>(m_database);
+    m_platbyRozsah->m_strFilter =
+        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND ") + sloupec + QStringLiteral(" BETWEEN ") +
+                    SqlCislo(od) + QStringLiteral(" AND ") + SqlCislo(do_));
+    m_platbyRozsah->m_strSort = sloupec;
+    m_platbyRozsah->Open();
+}
+
+void CDBSestavy::ReadPlatbyRozsah(std::map<qint32, CAoPlatbaRadek>& platby, const QString& klic)
+{
+    if (!m_platbyRozsah)
+        return;
+    CDaoSestPlatStyk& rs = *m_platbyRozsah;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoPlatbaRadek p;
+        ctiPlatbu(rs, p);
+        qint32 hodnota = 0;
+        rs.GetFieldLong(klic, hodnota);
+        p.poradi = hodnota;
+        platby.emplace(hodnota, p);
+    }
+}
+
+void CDBSestavy::ClosePlatbyRozsah()
+{
+    if (m_platbyRozsah && m_platbyRozsah->IsOpen())
+        m_platbyRozsah->Close();
+    m_platbyRozsah.reset();
+}
+
+// ---- row by row ----
+
+QString CDBSestavy::PoradiSbernehoUctu() const
+{
+    return QStringLiteral("pobocka,") + m_data->FormatPaddedPart(QStringLiteral("c_ucet"), 10, 3) +
+           u',' + m_data->FormatPaddedPart(QStringLiteral("c_ucet"), 7, 2) +
+           QStringLiteral(",c_spec_symbol");
+}
+
+void CDBSestavy::OpenPlatbyPlMedium(qint32 medium)
+{
+    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(m_database);
+    CDaoSestPlatStyk& rs = *m_platbyKurzor;
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND bkmedium=") + SqlCislo(medium) +
+                                 QStringLiteral("  AND sbmedium=0 AND (zpusob=2 OR zpusob=100)"));
+    rs.m_strSort = QStringLiteral("poz_prikazy");
+    try {
+        rs.Open();
+    } catch (const CDaoException& e) {
+        ReportDaoErrorFatal(e, __func__, __FILE__, __LINE__,
+                            rs.m_strSort + u'\n' + rs.m_strFilter.text() + u'\n');
+    }
+}
+
+void CDBSestavy::openPlatbyUcty(const CDaoSqlText& filtr)
+{
+    // The order is an expression over the account, so the statement carries it itself.
+    CDaoSqlText sql("SELECT * FROM ZSEST_PLATBY_CR WHERE ");
+    sql += filtr;
+    sql += QStringLiteral(" ORDER BY ") + PoradiSbernehoUctu();
+    m_platbyKurzor = std::make_unique<CDaoSestPlatStyk>(m_database);
+    m_platbyKurzor->Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+}
+
+void CDBSestavy::OpenPlatbySbMedium(qint32 medium, bool vsechny)
+{
+    if (vsechny)
+        openPlatbyUcty(
+            CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND sbmedium=") + SqlCislo(medium)));
+    else
+        openPlatbyUcty(CDaoSqlText(m_uzivFiltr +
+                                   QStringLiteral(" AND sbmedium=0 AND zpusob=100 AND kod=") +
+                                   SqlCislo(10000 + qint64(medium))));
+}
+
+void CDBSestavy::OpenPlatbyPobocka(qint32 medium, const QString& pobocka)
+{
+    // The branch text comes from master data: it is bound, never part of the SQL.
+    CDaoSqlText filtr(m_uzivFiltr + QStringLiteral(" AND "));
+    m_data->AddWhereLong(filtr, QStringLiteral(" AND"), QStringLiteral("sbmedium"), medium);
+    m_data->AddWhereString(filtr, QString(), QStringLiteral("pobocka"), pobocka);
+    openPlatbyUcty(filtr);
+}
+
+bool CDBSestavy::ReadPlatbaDalsi(CAoPlatbaRadek& platba)
+{
+    if (!m_platbyKurzor || m_platbyKurzor->IsEOF())
+        return false;
+    ctiPlatbu(*m_platbyKurzor, platba);
+    m_platbyKurzor->MoveNext();
+    return true;
+}
+
+void CDBSestavy::ClosePlatbyCursor()
+{
+    if (m_platbyKurzor && m_platbyKurzor->IsOpen())
+        m_platbyKurzor->Close();
+    m_platbyKurzor.reset();
+}
+
+void CDBSestavy::ReadPlatbaKod(qint32 kod, CAoPlatbaRadek& platba)
+{
+    CDaoSestPlatStyk rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND kod=") + SqlCislo(kod));
+    rs.Open();
+    if (rs.IsEOF())
+        return;
+    ctiPlatbu(rs, platba);
+    platba.poradi = 0;
+}
+
+void CDBSestavy::ListPlatbyPobocky(qint32 medium, QStringList& pobocky)
+{
+    pobocky.clear();
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(CDaoSqlText(QStringLiteral("SELECT pobocka  FROM ZSEST_PLATBY_CR WHERE ") +
+                           m_uzivFiltr + QStringLiteral("   AND sbmedium=") + SqlCislo(medium) +
+                           QStringLiteral(" GROUP BY pobocka")));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QString pobocka;
+        rs.GetFieldString(QStringLiteral("pobocka"), pobocka);
+        pobocky << pobocka;
+    }
+}
+
+// ---- aggregates ----
+
+void CDBSestavy::OpenPlatbyPrikazy(const QString& sloupec, const CDaoSqlText& podminka)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT zpusob,priorita,splatnost,mena,bkmedium,d_bankakod,"
+                                   "d_pred,d_ucet,kod,min(") +
+                    sloupec +
+                    QStringLiteral(") as min_pozice,count(*) as pocet,sum(castka) as soucet,"
+                                   "sum(poplatky) as soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
+                    m_uzivFiltr);
+    if (!podminka.isEmpty()) {
+        sql += " AND ";
+        sql += podminka;
+    }
+    sql += " GROUP BY mena,bkmedium,priorita,splatnost,d_bankakod,d_pred,d_ucet,zpusob,kod"
+           " ORDER BY 10";
+    m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(m_database);
+    m_platbySouhrn->OpenSQL(sql);
+}
+
+bool CDBSestavy::ReadPlatbyPrikaz(CAoPlatbaRadek& p, qint32& pocet)
+{
+    if (!m_platbySouhrn || m_platbySouhrn->IsEOF())
+        return false;
+    CDaoODBCRecordset& rs = *m_platbySouhrn;
+    p.zpusob = quint8(cisloPlatby(rs, "zpusob") & 0xFF);
+    rs.GetFieldShort(QStringLiteral("priorita"), p.priorita);
+    p.splatnost = InitDatumNull();
+    rs.GetFieldDatum(QStringLiteral("splatnost"), p.splatnost);
+    rs.GetFieldString(QStringLiteral("mena"), p.mena);
+    rs.GetFieldString(QStringLiteral("d_bankakod"), p.d_bankakod);
+    rs.GetFieldString(QStringLiteral("d_pred"), p.d_pred);
+    rs.GetFieldString(QStringLiteral("d_ucet"), p.d_ucet);
+    rs.GetFieldLong(QStringLiteral("kod"), p.kod);
+    rs.GetFieldLong(QStringLiteral("min_pozice"), p.poradi);
+    rs.GetFieldLong(QStringLiteral("pocet"), pocet);
+    rs.GetFieldLong(QStringLiteral("soucet"), p.castka);
+    rs.GetFieldLong(QStringLiteral("soucetp"), p.poplatky);
+    rs.GetFieldLong(QStringLiteral("bkmedium"), p.bkmedium);
+    rs.MoveNext();
+    return true;
+}
+
+std::pair<qint32, qint32> CDBSestavy::SumPlatbyPrikaz(const CAoPlatbaRadek& k)
+{
+    CDaoSqlText sql(QStringLiteral("SELECT sum(castka) AS soucet,sum(poplatky) as soucetp"
+                                   "  FROM ZSEST_PLATBY_CR WHERE ") +
+                    m_uzivFiltr + QStringLiteral(" AND (zpusob=2 OR zpusob=100) AND "));
+    const QString a = QStringLiteral(" AND");
+    m_data->AddWhereString(sql, a, QStringLiteral("mena"), k.mena);
+    m_data->AddWhereShort(sql, a, QStringLiteral("priorita"), k.priorita);
+    m_data->AddWhereDatum(sql, a, QStringLiteral("splatnost"), k.splatnost);
+    m_data->AddWhereString(sql, a, QStringLiteral("d_bankakod"), k.d_bankakod);
+    m_data->AddWhereString(sql, a, QStringLiteral("d_pred"), k.d_pred);
+    m_data->AddWhereString(sql, a, QStringLiteral("d_ucet"), k.d_ucet);
+    m_data->AddWhereLong(sql, QString(), QStringLiteral("sbmedium"), k.sbmedium);
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(sql);
+    qint32 castka = 0;
+    qint32 poplatky = 0;
+    if (!rs.IsEOF()) {
+        rs.GetFieldLong(QStringLiteral("soucet"), castka);
+        rs.GetFieldLong(QStringLiteral("soucetp"), poplatky);
+    }
+    return {castka, poplatky};
+}
+
+void CDBSestavy::OpenPlatbySkupiny()
+{
+    m_posledniSelect = CDaoSqlText(
+        QStringLiteral("SELECT group_hprikazy,count(group_hprikazy) as pocet,sum(castka) as "
+                       "soucet,sum(poplatky) as soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
+        m_uzivFiltr + QStringLiteral(" AND ") + kPodminkaPrikazuCteni +
+        QStringLiteral(" GROUP BY group_hprikazy ORDER BY group_hprikazy"));
+    m_platbySouhrn = std::make_unique<CDaoODBCRecordset>(m_database);
+    m_platbySouhrn->OpenSQL(m_posledniSelect);
+}
+
+bool CDBSestavy::ReadPlatbySkupina(CAoPlatbaRadek& p)
+{
+    if (!m_platbySouhrn || m_platbySouhrn->IsEOF())
+        return false;
+    CDaoODBCRecordset& rs = *m_platbySouhrn;
+    rs.GetFieldLong(QStringLiteral("group_hprikazy"), p.cislo_prikazu);
+    rs.GetFieldLong(QStringLiteral("pocet"), p.poradi);
+    rs.GetFieldLong(QStringLiteral("soucet"), p.castka);
+    rs.GetFieldLong(QStringLiteral("soucetp"), p.poplatky);
+    rs.MoveNext();
+    return true;
+}
+
+void CDBSestavy::CloseSouhrn()
+{
+    if (m_platbySouhrn && m_platbySouhrn->IsOpen())
+        m_platbySouhrn->Close();
+    m_platbySouhrn.reset();
+}
+
+void CDBSestavy::ListPlatbyDruhy(std::vector<CAoPlatbaSkupina>& skupiny)
+{
+    skupiny.clear();
+    m_posledniSelect = CDaoSqlText(
+        QStringLiteral("SELECT zpusob,kod,min(poz_vse) AS min_Id,count(*) AS pocet,sum(castka) AS "
+                       "soucet,sum(poplatky) AS soucetp  FROM ZSEST_PLATBY_CR WHERE ") +
+        m_uzivFiltr + QStringLiteral(" GROUP BY mena,zpusob,kod"));
+    CDaoODBCRecordset rs(m_database);
+    rs.OpenSQL(m_posledniSelect);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoPlatbaSkupina s;
+        rs.GetFieldByte(QStringLiteral("zpusob"), s.zpusob);
+        rs.GetFieldLong(QStringLiteral("kod"), s.kod);
+        rs.GetFieldLong(QStringLiteral("min_Id"), s.prvniPozice);
+        rs.GetFieldLong(QStringLiteral("pocet"), s.pocet);
+        rs.GetFieldLong(QStringLiteral("soucet"), s.castka);
+        rs.GetFieldLong(QStringLiteral("soucetp"), s.poplatky);
+        skupiny.push_back(s);
+    }
+}

@@ -1,0 +1,305 @@
+// The pension-record 2009 store of the report data service: the insured person of a sheet per
+// employee and social security office, and its insurance lines by page and row.
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/DaoErrorReport.h"
+#include "db/recordsets/ZsestReldpRecordsets.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavySqlKlauzule.h"
+
+#include <array>
+
+namespace {
+
+template <class Recordset>
+void otevritReldpSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database,
+                      const QString& filtr)
+{
+    slot = std::make_unique<Recordset>(database);
+    slot->m_strFilter = CDaoSqlText(filtr);
+    // A failed delete is shown by the recordset.
+    slot->DeleteByFilter();
+    try {
+        slot->Open();
+    } catch (const CDaoException& e) {
+        // The slot keeps its closed recordset: a later write to it fails and is passed on.
+        ReportDaoError(e, __func__, __FILE__, __LINE__, slot->GetSQL().text());
+    }
+}
+
+template <class Recordset> void zavritReldpSlot(std::unique_ptr<Recordset>& slot)
+{
+    if (slot && slot->IsOpen())
+        slot->Close();
+    slot.reset();
+}
+
+// The month columns of an insurance line, months 1 to 12.
+struct MesicReldpPoj
+{
+    bool CDaoSestRELDP09Poj::*priznak;
+    qint16 CDaoSestRELDP09Poj::*vylouceno;
+    qint32 CDaoSestRELDP09Poj::*zaklad;
+    qint16 CDaoSestRELDP09Poj::*odecet;
+};
+
+using ReldpPoj = CDaoSestRELDP09Poj;
+const std::array<MesicReldpPoj, 12> kMesiceReldp = {{
+    {&ReldpPoj::m_s1, &ReldpPoj::m_vylouc_doby1, &ReldpPoj::m_vymer_zaklad1,
+     &ReldpPoj::m_doby_odecet1},
+    {&ReldpPoj::m_s2, &ReldpPoj::m_vylouc_doby2, &ReldpPoj::m_vymer_zaklad2,
+     &ReldpPoj::m_doby_odecet2},
+    {&ReldpPoj::m_s3, &ReldpPoj::m_vylouc_doby3, &ReldpPoj::m_vymer_zaklad3,
+     &ReldpPoj::m_doby_odecet3},
+    {&ReldpPoj::m_s4, &ReldpPoj::m_vylouc_doby4, &ReldpPoj::m_vymer_zaklad4,
+     &ReldpPoj::m_doby_odecet4},
+    {&ReldpPoj::m_s5, &ReldpPoj::m_vylouc_doby5, &ReldpPoj::m_vymer_zaklad5,
+     &ReldpPoj::m_doby_odecet5},
+    {&ReldpPoj::m_s6, &ReldpPoj::m_vylouc_doby6, &ReldpPoj::m_vymer_zaklad6,
+     &ReldpPoj::m_doby_odecet6},
+    {&ReldpPoj::m_s7, &ReldpPoj::m_vylouc_doby7, &ReldpPoj::m_vymer_zaklad7,
+     &ReldpPoj::m_doby_odecet7},
+    {&ReldpPoj::m_s8, &ReldpPoj::m_vylouc_doby8, &ReldpPoj::m_vymer_zaklad8,
+     &ReldpPoj::m_doby_odecet8},
+    {&ReldpPoj::m_s9, &ReldpPoj::m_vylouc_doby9, &ReldpPoj::m_vymer_zaklad9,
+     &ReldpPoj::m_doby_odecet9},
+    {&ReldpPoj::m_s10, &ReldpPoj::m_vylouc_doby10, &ReldpPoj::m_vymer_zaklad10,
+     &ReldpPoj::m_doby_odecet10},
+    {&ReldpPoj::m_s11, &ReldpPoj::m_vylouc_doby11, &ReldpPoj::m_vymer_zaklad11,
+     &ReldpPoj::m_doby_odecet11},
+    {&ReldpPoj::m_s12, &ReldpPoj::m_vylouc_doby12, &ReldpPoj::m_vymer_zaklad12,
+     &ReldpPoj::m_doby_odecet12},
+}};
+
+// The post office without blanks and separators, at most five characters: the form's box.
+QString postaFormulare(const QString& posta)
+{
+    QString vysledek;
+    for (const QChar c : posta)
+        if (c != u' ' && c != u'-' && c != u',' && c != u';' && c != u'/')
+            vysledek.append(c);
+    return vysledek.left(5);
+}
+
+void pridatSloupecReldp(CDaoODBCDatabase* database, const CDaoSqlText& sql, const QString& sloupec,
+                        std::vector<qint32>& seznam)
+{
+    CDaoODBCRecordset rs(database);
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 hodnota = 0;
+        rs.GetFieldLong(sloupec, hodnota);
+        seznam.push_back(hodnota);
+    }
+    rs.Close();
+}
+
+} // namespace
+
+void CDBSestavy::openReldp09(const QString& filtr)
+{
+    otevritReldpSlot(m_reldp09Prac, m_database, filtr);
+    otevritReldpSlot(m_reldp09Poj, m_database, filtr);
+}
+
+void CDBSestavy::OpenReldp09()
+{
+    openReldp09(m_uzivFiltr);
+}
+
+void CDBSestavy::OpenReldp09Pracovnik(const CBoMzdyStroj& stroj)
+{
+    openReldp09(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+                SqlCislo(stroj.GetPracovnikId()));
+}
+
+void CDBSestavy::CloseReldp09()
+{
+    zavritReldpSlot(m_reldp09Prac);
+    zavritReldpSlot(m_reldp09Poj);
+}
+
+void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const CAoReldp09Prac& o)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    CDaoSestRELDP09Prac& rs = *m_reldp09Prac;
+    rs.AddNew();
+    rs.m_firma_id = m_firmaId;
+    rs.m_uzivatel_id = m_uzivatelId;
+    rs.m_pracovnik_id = stroj.GetPracovnikId();
+    rs.m_sprava_id = sprava;
+    rs.m_eldp_rok = o.eldp_rok;
+    rs.m_eldp_oprava = o.eldp_oprava;
+    rs.m_prijmeni = o.prijmeni;
+    rs.m_jmeno = o.jmeno;
+    rs.m_titul = o.titul;
+    rs.m_rodne_prijmeni = o.rodne_prijmeni;
+    rs.m_datum_narozeni = o.datum_narozeni;
+    rs.m_rodne_cislo = o.rodne_cislo;
+    rs.m_ulice = o.ulice;
+    rs.m_cislo_domu = o.cislo_domu;
+    rs.m_obec = o.obec;
+    rs.m_posta = o.posta;
+    rs.m_psc = o.psc;
+    rs.m_stat = o.stat;
+    rs.m_misto_narozeni = o.misto_narozeni;
+    rs.Update();
+    stav->CommitTrans();
+}
+
+void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava,
+                               qint32 stranka, qint32 radek, const CAoReldp09Poj& r)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    CDaoSestRELDP09Poj& rs = *m_reldp09Poj;
+    rs.AddNew();
+    rs.m_firma_id = m_firmaId;
+    rs.m_uzivatel_id = m_uzivatelId;
+    rs.m_pracovnik_id = stroj.GetPracovnikId();
+    rs.m_pomer_id = pomer;
+    rs.m_sprava_id = sprava;
+    rs.m_stranka = stranka;
+    rs.m_radek = radek;
+    rs.m_eldp_typ = r.eldp_typ;
+    rs.m_kod = r.kod.left(3);
+    rs.m_maly_rozsah = r.maly_rozsah != 0;
+    rs.m_cinn_od = r.cinn_od;
+    rs.m_cinn_do = r.cinn_do;
+    rs.m_dny = r.dny;
+    rs.m_vyd_cinn_od = r.vyd_cinn_od;
+    for (std::size_t i = 0; i < kMesiceReldp.size(); ++i) {
+        rs.*kMesiceReldp[i].priznak = r.mesice[i] != 0;
+        rs.*kMesiceReldp[i].vylouceno = r.vylouc_doby[i];
+        rs.*kMesiceReldp[i].zaklad = r.vymer_zaklad[i];
+        rs.*kMesiceReldp[i].odecet = r.doby_odecet[i];
+    }
+    rs.m_s1_12 = r.mesice[12] != 0;
+    rs.Update();
+    stav->CommitTrans();
+}
+
+void CDBSestavy::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)
+{
+    CDaoSestRELDP09Prac rs(m_database);
+    rs.m_strFilter =
+        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) +
+                    QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava));
+    rs.Open();
+    if (!rs.IsEOF()) {
+        o.eldp_rok = rs.m_eldp_rok;
+        o.eldp_oprava = rs.m_eldp_oprava;
+        o.prijmeni = rs.m_prijmeni;
+        o.jmeno = rs.m_jmeno;
+        o.titul = rs.m_titul;
+        o.rodne_prijmeni = rs.m_rodne_prijmeni;
+        o.datum_narozeni = rs.m_datum_narozeni;
+        o.rodne_cislo = rs.m_rodne_cislo;
+        o.ulice = rs.m_ulice;
+        o.cislo_domu = rs.m_cislo_domu;
+        o.obec = rs.m_obec;
+        o.posta = postaFormulare(rs.m_posta);
+        o.psc = rs.m_psc;
+        o.stat = rs.m_stat;
+        o.misto_narozeni = rs.m_misto_narozeni;
+    }
+    rs.Close();
+}
+
+void CDBSestavy::LoadReldp09PojSoucet(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek,
+                                      CAoReldp09Poj& r)
+{
+    CDaoSestRELDP09Poj rs(m_database);
+    rs.m_strFilter = CDaoSqlText(
+        m_uzivFiltr + QStringLiteral(" AND pracovnik_id = ") + SqlCislo(pracovnik) +
+        QStringLiteral(" AND sprava_id = ") + SqlCislo(sprava) + QStringLiteral(" AND stranka = ") +
+        SqlCislo(stranka) + QStringLiteral(" AND radek = ") + SqlCislo(radek));
+    rs.Open();
+    if (!rs.IsEOF()) {
+        r.eldp_typ = rs.m_eldp_typ;
+        r.kod = rs.m_kod;
+        r.maly_rozsah = rs.m_maly_rozsah ? 1 : 0;
+        r.cinn_od = rs.m_cinn_od;
+        r.cinn_do = rs.m_cinn_do;
+        r.dny = rs.m_dny;
+        r.vyd_cinn_od = rs.m_vyd_cinn_od;
+        qint32 vylouceno = 0;
+        qint32 zaklad = 0;
+        qint32 odecet = 0;
+        for (std::size_t i = 0; i < kMesiceReldp.size(); ++i) {
+            r.mesice[i] = rs.*kMesiceReldp[i].priznak ? 1 : 0;
+            vylouceno += rs.*kMesiceReldp[i].vylouceno;
+            zaklad += rs.*kMesiceReldp[i].zaklad;
+            odecet += rs.*kMesiceReldp[i].odecet;
+        }
+        r.mesice[12] = rs.m_s1_12 ? 1 : 0;
+        r.vylouc_doby[0] = static_cast<qint16>(vylouceno);
+        r.vymer_zaklad[0] = zaklad;
+        r.doby_odecet[0] = static_cast<qint16>(odecet);
+    }
+    rs.Close();
+}
+
+void CDBSestavy::ListReldp09Pracovnici(qint32 sprava, std::vector<qint32>& pracovnici)
+{
+    pridatSloupecReldp(m_database,
+                       CDaoSqlText(QStringLiteral("SELECT pracovnik_id, prijmeni, jmeno FROM "
+                                                  "ZSEST_RELDP09_PRAC  WHERE ") +
+                                   m_uzivFiltr + QStringLiteral(" AND sprava_id=") +
+                                   SqlCislo(sprava) +
+                                   QStringLiteral(" GROUP BY pracovnik_id, prijmeni, jmeno"
+                                                  " ORDER BY prijmeni, jmeno")),
+                       QStringLiteral("pracovnik_id"), pracovnici);
+}
+
+void CDBSestavy::ListReldp09Spravy(std::vector<qint32>& spravy)
+{
+    pridatSloupecReldp(
+        m_database,
+        CDaoSqlText(QStringLiteral("SELECT sprava_id FROM ZSEST_RELDP09_PRAC  WHERE ") +
+                    m_uzivFiltr + QStringLiteral(" GROUP BY sprava_id")),
+        QStringLiteral("sprava_id"), spravy);
+}
+
+void CDBSestavy::ListReldp09Stranky(qint32 pracovnik, qint32 sprava, std::vector<qint32>& stranky)
+{
+    pridatSloupecReldp(m_database,
+                       CDaoSqlText(QStringLiteral("SELECT stranka FROM ZSEST_RELDP09_POJ  WHERE ") +
+                                   m_uzivFiltr + QStringLiteral(" AND sprava_id=") +
+                                   SqlCislo(sprava) + QStringLiteral(" AND pracovnik_id=") +
+                                   SqlCislo(pracovnik) + QStringLiteral(" GROUP BY stranka")),
+                       QStringLiteral("stranka"), stranky);
+}
+
+void CDBSestavy::ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
+                                  std::vector<qint32>& radky)
+{
+    pridatSloupecReldp(
+        m_database,
+        CDaoSqlText(QStringLiteral("SELECT stranka, radek FROM ZSEST_RELDP09_POJ  WHERE ") +
+                    m_uzivFiltr + QStringLiteral(" AND sprava_id=") + SqlCislo(sprava) +
+                    QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik) +
+                    QStringLiteral(" AND stranka=") + SqlCislo(stranka)),
+        QStringLiteral("radek"), radky);
+}
+
+qint32 CDBSestavy::GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek)
+{
+    std::vector<qint32> pomery;
+    pridatSloupecReldp(m_database,
+                       CDaoSqlText(QStringLiteral("SELECT pomer_id FROM ZSEST_RELDP09_POJ WHERE ") +
+                                   m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") +
+                                   SqlCislo(pracovnik) + QStringLiteral(" AND sprava_id=") +
+                                   SqlCislo(sprava) + QStringLiteral(" AND stranka=") +
+                                   SqlCislo(stranka) + QStringLiteral(" AND radek=") +
+                                   SqlCislo(radek)),
+                       QStringLiteral("pomer_id"), pomery);
+    return pomery.empty() ? 0 : pomery.front();
+}
