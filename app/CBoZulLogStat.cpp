@@ -1,9 +1,12 @@
 #include "app/CBoZulLogStat.h"
 
 #include "app/CBoLoginSluzby.h"
+#include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
 #include "db/recordsets/VerzeDat.h"
+#include "db/recordsets/WorkTablesUpgrade.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,8 +58,10 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
     const qint32 ulozena = m_data.ReadDatabaseVersion();
     const quint16 verze = quint16(qMax(ulozena, 0) % kPriznakTest);
     const quint8 trida = ClassifyDatabase();
-    if (trida == 0)
+    if (trida == 0) {
+        doplnitPracovniTabulky();
         return 0;
+    }
     if (trida >= 3)
         return refuse(trida, verze);
     const auto selhala = [&] {
@@ -76,7 +81,19 @@ int CBoZulLogStat::CheckDatabase(bool zeptat)
     if (nova < 0 || nova % kPriznakTest != m_verzeProgramu ||
         (nova > kPriznakTest) != m_testProgram)
         return selhala();
+    doplnitPracovniTabulky();
     return 0;
+}
+
+void CBoZulLogStat::doplnitPracovniTabulky()
+{
+    // Data sets made before a work table or saved query existed get it now; the rest of the
+    // data set works without them, so a failure is shown and the login goes on.
+    try {
+        AddMissingWorkTables(m_data.GetDatabase());
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__);
+    }
 }
 
 int CBoZulLogStat::CheckFirma(qint32 firma)

@@ -28,7 +28,8 @@ public:
     quint8 ClassifyDatabase();
     // Checks the open data set, upgrading older data. 0 when the data can be used, else the id
     // of the message that was shown; the data set is open again under the user account when
-    // an upgrade was tried.
+    // an upgrade was tried. A data set that can be used gets the report work tables and saved
+    // queries it lacks.
     int CheckDatabase(bool zeptat);
     // The same for a firm's data version (its low word); 0 or the message id shown. A firm that
     // can be upgraded is accepted: its step after the login upgrades it.
@@ -39,6 +40,8 @@ public:
 
 private:
     int refuse(quint8 trida, quint16 verze);
+    // Adds the work tables and saved queries that the data set lacks.
+    void doplnitPracovniTabulky();
 
     CDaoZulpasData& m_data;
     CBoZulUpgrade& m_upgrade;

@@ -20,6 +20,7 @@
 #include "db/recordsets/StavRecordsets.h"
 #include "db/recordsets/UcetniRecordsets.h"
 #include "db/recordsets/VyberPracovnikuRecordsets.h"
+#include "db/recordsets/VyberReldpRecordsets.h"
 #include "db/recordsets/ZsestDanPrehledRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
@@ -511,6 +512,50 @@ void addViews(SchemaBuilder& b)
                                {"sum_prijem", "[PRAC].[zap_prijem]"},
                                {"pojsum_org", "[PRAC].[pojist_org]"},
                                {"pojsum_zam", "[PRAC].[pojistne_zam]"}});
+
+    // The stored batches of record sheets: the lines of a pre-2009 sheet with the sheet and
+    // its batch (lines by sheet and page), the 2009 lines with their person and batch, and
+    // one row per batch with the largest values of the group.
+    b.view<CDaoVyberReldpData>(
+        {{"D", "UZIV_RELDP_DAVKA"}, {"L", "PRAC_RELDP_LISTEK"}, {"R", "PRAC_RELDP_DATA"}},
+        "FROM [UZIV_RELDP_DAVKA] [D]"
+        " JOIN [PRAC_RELDP_LISTEK] [L] ON [L].[firma_id] = [D].[firma_id]"
+        " AND [L].[davka_reldp_id] = [D].[ddavka_reldp_id]"
+        " JOIN [PRAC_RELDP_DATA] [R] ON [R].[firma_id] = [L].[firma_id]"
+        " AND [R].[listek_reldp_id] = [L].[llistek_reldp_id] AND [R].[eldppgn] = [L].[eldppgn]",
+        {{"davka_reldp_id", "[D].[ddavka_reldp_id]"}});
+    b.view<CDaoVyberReldpDavka>(
+        {{"D", "UZIV_RELDP_DAVKA"}, {"L", "PRAC_RELDP_LISTEK"}},
+        "FROM [UZIV_RELDP_DAVKA] [D]"
+        " JOIN [PRAC_RELDP_LISTEK] [L] ON [L].[firma_id] = [D].[firma_id]"
+        " AND [L].[davka_reldp_id] = [D].[ddavka_reldp_id]"
+        " GROUP BY [D].[firma_id], [D].[ddavka_reldp_id], [D].[uzivatel_id]",
+        {{"davka_reldp_id", "[D].[ddavka_reldp_id]"},
+         {"vydano_dat", "MAX([D].[vydano_dat])"},
+         {"info_davka", "MAX([D].[info_davka])"},
+         {"eldprok", "MAX([L].[eldprok])"}});
+    b.view<CDaoVyberReldp09Data>(
+        {{"D", "UZIV_RELDP_DAVKA"},
+         {"P", "PRAC_RELDP09_DATA_PRAC"},
+         {"J", "PRAC_RELDP09_DATA_POJ"}},
+        "FROM [UZIV_RELDP_DAVKA] [D]"
+        " JOIN [PRAC_RELDP09_DATA_PRAC] [P] ON [P].[firma_id] = [D].[firma_id]"
+        " AND [P].[davka_reldp_id] = [D].[ddavka_reldp_id] AND [P].[uzivatel_id] = "
+        "[D].[uzivatel_id]"
+        " JOIN [PRAC_RELDP09_DATA_POJ] [J] ON [J].[firma_id] = [P].[firma_id]"
+        " AND [J].[davka_reldp_id] = [P].[davka_reldp_id] AND [J].[uzivatel_id] = [P].[uzivatel_id]"
+        " AND [J].[pracovnik_id] = [P].[pracovnik_id] AND [J].[sprava_id] = [P].[sprava_id]");
+    b.view<CDaoVyberReldp09Davka>(
+        {{"D", "UZIV_RELDP_DAVKA"}, {"P", "PRAC_RELDP09_DATA_PRAC"}},
+        "FROM [UZIV_RELDP_DAVKA] [D]"
+        " JOIN [PRAC_RELDP09_DATA_PRAC] [P] ON [P].[firma_id] = [D].[firma_id]"
+        " AND [P].[davka_reldp_id] = [D].[ddavka_reldp_id] AND [P].[uzivatel_id] = "
+        "[D].[uzivatel_id]"
+        " GROUP BY [D].[firma_id], [D].[ddavka_reldp_id], [D].[uzivatel_id]",
+        {{"davka_reldp_id", "[D].[ddavka_reldp_id]"},
+         {"vydano_dat", "MAX([D].[vydano_dat])"},
+         {"info_davka", "MAX([D].[info_davka])"},
+         {"eldp_rok", "MAX([P].[eldp_rok])"}});
 }
 
 SchemaDescription buildSchema()

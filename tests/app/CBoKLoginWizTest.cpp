@@ -175,6 +175,19 @@ TEST_F(LoginWizTest, FirstLoginSetsANewPasswordAndOpensTheFirmIntoThePeriodState
     EXPECT_EQ(upgrade.volani, 0);
 }
 
+TEST_F(LoginWizTest, ADataSetWithoutAWorkTableGetsItAtTheLogin)
+{
+    // As a data set made before the payment work table and a saved query existed.
+    SideConnection(path).exec(QStringLiteral("DROP TABLE [ZSEST_PLATBY_CR]"));
+    SideConnection(path).exec(QStringLiteral("DROP VIEW [VSEST_CELKVYUCTFIN]"));
+    prihlasitVedouciho();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                                   "('ZSEST_PLATBY_CR', 'VSEST_CELKVYUCTFIN')"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(upgrade.volani, 0);
+}
+
 TEST_F(LoginWizTest, AWrongPasswordOrUnknownUserIsRefusedAndChangesNothing)
 {
     prihlasitVedouciho();

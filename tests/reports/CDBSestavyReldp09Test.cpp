@@ -1,0 +1,104 @@
+#include "../payroll/PayrollTestSupport.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Firm 1, report user 7, the 2009 record-sheet tables open for a batch.
+class Reldp09Test : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.Init(m_data);
+        m_sestavy.OpenReldp09();
+    }
+
+    void TearDown() override
+    {
+        m_sestavy.CloseReldp09();
+        // The employees exist only in the work rows: the engine has nothing to store.
+        CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+        PeriodStateTest::TearDown();
+    }
+
+    // A person of office 400 and one line on page 1, row `radek`, for employee `pracovnik`.
+    void zapis(qint32 pracovnik, const QString& prijmeni, qint32 radek)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        stroj.m_pracovnikId = pracovnik;
+        CAoReldp09Prac osoba;
+        osoba.eldp_rok = 2009;
+        osoba.prijmeni = prijmeni;
+        osoba.posta = QStringLiteral("Praha 4");
+        m_sestavy.AddReldp09Prac(stroj, 400, osoba);
+        CAoReldp09Poj radka;
+        radka.kod = QStringLiteral("1ABCD");
+        radka.vymer_zaklad.fill(1000);
+        radka.vylouc_doby.fill(2);
+        radka.mesice[2] = 1;
+        m_sestavy.AddReldp09Poj(stroj, 3, 400, 1, radek, radka);
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+} // namespace
+
+TEST_F(Reldp09Test, APersonAndALineReadBackForTheForm)
+{
+    zapis(5, QStringLiteral("Malá"), 1);
+    CAoReldp09Prac osoba;
+    m_sestavy.LoadReldp09Prac(5, 400, osoba);
+    EXPECT_EQ(osoba.prijmeni, QStringLiteral("Malá"));
+    EXPECT_EQ(osoba.eldp_rok, 2009);
+    // The post office loses its blank and keeps five characters.
+    EXPECT_EQ(osoba.posta, QStringLiteral("Praha"));
+
+    CAoReldp09Poj radka;
+    radka.vymer_zaklad[1] = 77;
+    m_sestavy.LoadReldp09PojSoucet(5, 400, 1, 1, radka);
+    // Twelve months of 1000 and of 2 days: the yearly totals go into the first element.
+    EXPECT_EQ(radka.vymer_zaklad[0], 12000);
+    EXPECT_EQ(radka.vylouc_doby[0], 24);
+    EXPECT_EQ(radka.vymer_zaklad[1], 77);
+    EXPECT_EQ(radka.kod, QStringLiteral("1AB"));
+    EXPECT_EQ(radka.mesice[2], 1);
+    EXPECT_EQ(radka.mesice[3], 0);
+    EXPECT_EQ(m_sestavy.GetReldp09PomerId(5, 400, 1, 1), 3);
+    EXPECT_EQ(m_sestavy.GetReldp09PomerId(5, 400, 1, 2), 0);
+}
+
+TEST_F(Reldp09Test, ListsAndAnEmployeesOwnBatch)
+{
+    zapis(5, QStringLiteral("Zelená"), 1);
+    zapis(6, QStringLiteral("Adámková"), 1);
+    zapis(6, QStringLiteral("Adámková"), 2);
+    std::vector<qint32> pracovnici{99};
+    m_sestavy.ListReldp09Pracovnici(400, pracovnici);
+    // Appended, by surname.
+    EXPECT_EQ(pracovnici, (std::vector<qint32>{99, 6, 5}));
+    std::vector<qint32> radky;
+    m_sestavy.ListReldp09Radky(6, 400, 1, radky);
+    std::sort(radky.begin(), radky.end());
+    EXPECT_EQ(radky, (std::vector<qint32>{1, 2}));
+    std::vector<qint32> spravy;
+    m_sestavy.ListReldp09Spravy(spravy);
+    EXPECT_EQ(spravy, std::vector<qint32>{400});
+
+    // The sheet view replaces the rows of its employee only.
+    m_sestavy.CloseReldp09();
+    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 6;
+    m_sestavy.OpenReldp09Pracovnik(CBoCasovyStav::GetMzdyStroj());
+    pracovnici.clear();
+    m_sestavy.ListReldp09Pracovnici(400, pracovnici);
+    EXPECT_EQ(pracovnici, std::vector<qint32>{5});
+}

@@ -1,0 +1,89 @@
+#include "../payroll/PayrollTestSupport.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <vector>
+
+namespace {
+
+// Firm 1, report user 7, the tax computation store begun.
+class VypDaneTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.Init(m_data);
+        m_sestavy.BeginVypDane();
+    }
+
+    void TearDown() override
+    {
+        m_sestavy.CloseVypDane();
+        PeriodStateTest::TearDown();
+    }
+
+    void zapis(qint32 pracovnik, const QString& jmeno)
+    {
+        CAoVypDaneRadek r;
+        r.pracovnik_id = pracovnik;
+        r.uplne_jmeno = jmeno;
+        r.obdobi = QStringLiteral("2009");
+        r.text_popl = QStringLiteral("Poplatník\nAdresa");
+        r.text_castky = QStringLiteral("100\n200\n");
+        m_sestavy.InsertVypDane(r);
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+} // namespace
+
+TEST_F(VypDaneTest, EmployeesAreListedByNameAndRowsReadBackWhole)
+{
+    zapis(3, QStringLiteral("Cyril"));
+    zapis(1, QStringLiteral("Adam"));
+    CAoVypDaneRadek dlouhy;
+    dlouhy.pracovnik_id = 2;
+    dlouhy.uplne_jmeno = QStringLiteral("Bára");
+    dlouhy.obdobi = QStringLiteral("20091"); // five characters: the first four stay
+    dlouhy.zuctovani = COleDateTime(2010, 2, 15, 0, 0, 0);
+    dlouhy.text_popl = QString(300, u'p'); // 251 characters and "..."
+    m_sestavy.InsertVypDane(dlouhy);
+
+    std::vector<qint32> pracovnici;
+    m_sestavy.ListVypDanePracovnici(pracovnici);
+    EXPECT_EQ(pracovnici, (std::vector<qint32>{1, 2, 3}));
+
+    CAoVypDaneRadek r;
+    r.pracovnik_id = 2;
+    m_sestavy.ReadVypDane(r);
+    EXPECT_EQ(r.uplne_jmeno, QStringLiteral("Bára"));
+    EXPECT_EQ(r.obdobi, QStringLiteral("2009"));
+    EXPECT_EQ(r.text_popl, QString(251, u'p') + QStringLiteral("..."));
+    EXPECT_EQ(r.zuctovani.GetDay(), 15);
+
+    // An employee without a row: the row stays as it was.
+    CAoVypDaneRadek chybi;
+    chybi.pracovnik_id = 9;
+    chybi.uplne_jmeno = QStringLiteral("beze změny");
+    m_sestavy.ReadVypDane(chybi);
+    EXPECT_EQ(chybi.uplne_jmeno, QStringLiteral("beze změny"));
+    EXPECT_NE(chybi.zuctovani.GetStatus(), COleDateTime::valid);
+}
+
+TEST_F(VypDaneTest, ANewRunReplacesEveryRowOfTheReportUser)
+{
+    zapis(1, QStringLiteral("Adam"));
+    zapis(2, QStringLiteral("Bára"));
+    m_sestavy.CloseVypDane();
+    m_sestavy.BeginVypDane();
+    zapis(3, QStringLiteral("Cyril"));
+    std::vector<qint32> pracovnici;
+    m_sestavy.ListVypDanePracovnici(pracovnici);
+    EXPECT_EQ(pracovnici, std::vector<qint32>{3});
+}
