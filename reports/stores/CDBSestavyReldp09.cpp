@@ -125,11 +125,14 @@ void CDBSestavy::CloseReldp09()
 
 void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const CAoReldp09Prac& o)
 {
+    // Without an open table the write fails with a database error that goes to the caller.
+    if (!m_reldp09Prac)
+        m_reldp09Prac = std::make_unique<CDaoSestRELDP09Prac>(m_database);
+    CDaoSestRELDP09Prac& rs = *m_reldp09Prac;
+    rs.AddNew();
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    CDaoSestRELDP09Prac& rs = *m_reldp09Prac;
-    rs.AddNew();
     rs.m_firma_id = m_firmaId;
     rs.m_uzivatel_id = m_uzivatelId;
     rs.m_pracovnik_id = stroj.GetPracovnikId();
@@ -156,11 +159,13 @@ void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const 
 void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava,
                                qint32 stranka, qint32 radek, const CAoReldp09Poj& r)
 {
+    if (!m_reldp09Poj)
+        m_reldp09Poj = std::make_unique<CDaoSestRELDP09Poj>(m_database);
+    CDaoSestRELDP09Poj& rs = *m_reldp09Poj;
+    rs.AddNew();
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    CDaoSestRELDP09Poj& rs = *m_reldp09Poj;
-    rs.AddNew();
     rs.m_firma_id = m_firmaId;
     rs.m_uzivatel_id = m_uzivatelId;
     rs.m_pracovnik_id = stroj.GetPracovnikId();

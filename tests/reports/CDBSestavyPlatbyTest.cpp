@@ -332,3 +332,29 @@ TEST(CAoPlatbaRadekTest, TheFeeBelongsToTheAmountOnlyForWay100)
     EXPECT_EQ(p.GetCastka(), std::make_pair(12, 0));
     EXPECT_DOUBLE_EQ(p.GetCastkaHal(), 1200.0);
 }
+
+TEST_F(PlatbyTest, TheOpenEmployeeGivesItsIdsAndRegistrationNumber)
+{
+    // The engine's open employee: a stored employee with its numbers in the master record.
+    const qint32 id = otevritPrazdnehoPracovnika();
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    stroj.m_otevren = true;
+    stroj.m_pracovnik.osobni_cislo = QStringLiteral("OS-1");
+    stroj.m_pracovnik.evid_cislo = QStringLiteral("EV-9");
+    stroj.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
+    // An item without a registration number takes the employee's; one with its own keeps it.
+    CAoPlatbaRadek bez = platba(QStringLiteral("A"), 100);
+    zapis(bez);
+    CAoPlatbaRadek vlastni = platba(QStringLiteral("B"), 100);
+    vlastni.evid_cislo = QStringLiteral("VLASTNI");
+    zapis(vlastni);
+    stroj.m_otevren = false;
+    stroj.m_pracovnikId = 0;
+    // Without an open employee: id 0 and no employee texts.
+    zapis(platba(QStringLiteral("C"), 100));
+    EXPECT_EQ(sloupec(QStringLiteral("pracovnik_id")), QStringLiteral("%1,%1,0").arg(id));
+    EXPECT_EQ(sloupec(QStringLiteral("evid_cislo")), QStringLiteral("EV-9,VLASTNI,"));
+    EXPECT_EQ(sloupec(QStringLiteral("osobni_cislo")), QStringLiteral("OS-1,OS-1,"));
+    EXPECT_EQ(sloupec(QStringLiteral("substr(rodne_cislo, 1, 6)")),
+              QStringLiteral("800101,800101,"));
+}

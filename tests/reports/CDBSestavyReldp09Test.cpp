@@ -1,4 +1,5 @@
 #include "../payroll/PayrollTestSupport.h"
+#include "db/CDaoException.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/stores/CDBSestavy.h"
 
@@ -101,4 +102,15 @@ TEST_F(Reldp09Test, ListsAndAnEmployeesOwnBatch)
     pracovnici.clear();
     m_sestavy.ListReldp09Pracovnici(400, pracovnici);
     EXPECT_EQ(pracovnici, std::vector<qint32>{5});
+}
+
+TEST_F(Reldp09Test, AWriteAfterTheTablesWereClosedFailsWithADatabaseError)
+{
+    m_sestavy.CloseReldp09();
+    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 5;
+    EXPECT_THROW(m_sestavy.AddReldp09Prac(CBoCasovyStav::GetMzdyStroj(), 400, CAoReldp09Prac()),
+                 CDaoException);
+    EXPECT_THROW(
+        m_sestavy.AddReldp09Poj(CBoCasovyStav::GetMzdyStroj(), 1, 400, 1, 1, CAoReldp09Poj()),
+        CDaoException);
 }
