@@ -358,3 +358,35 @@ TEST_F(PlatbyTest, TheOpenEmployeeGivesItsIdsAndRegistrationNumber)
     EXPECT_EQ(sloupec(QStringLiteral("substr(rodne_cislo, 1, 6)")),
               QStringLiteral("800101,800101,"));
 }
+
+TEST_F(PlatbyTest, TheSumOfAnOrderMatchesItsDueDateAndDebitedAccount)
+{
+    // Two rows due on 15 February 2010 from account 19/123, one due then from another prefix,
+    // one without a due date.
+    const auto zapisSplatnou = [this](const char* jmeno, qint32 castka, bool splatna,
+                                      const char* predcisli) {
+        CAoPlatbaRadek p = platba(QString::fromLatin1(jmeno), castka);
+        if (splatna)
+            p.splatnost = COleDateTime(2010, 2, 15, 13, 30, 0); // the time of day is dropped
+        p.d_pred = QString::fromLatin1(predcisli);
+        p.d_ucet = QStringLiteral("123");
+        zapis(p);
+    };
+    zapisSplatnou("A", 100, true, "19");
+    zapisSplatnou("B", 200, true, "19");
+    zapisSplatnou("C", 400, true, "");
+    zapisSplatnou("D", 800, false, "19");
+    m_sestavy.FinishPlatby(10, 0);
+    CAoPlatbaRadek klic;
+    klic.splatnost = COleDateTime(2010, 2, 15, 0, 0, 0);
+    klic.d_pred = QStringLiteral("19");
+    klic.d_ucet = QStringLiteral("123");
+    EXPECT_EQ(m_sestavy.SumPlatbyPrikaz(klic).first, 300);
+    klic.d_pred.clear();
+    EXPECT_EQ(m_sestavy.SumPlatbyPrikaz(klic).first, 400);
+    klic.d_pred = QStringLiteral("19");
+    klic.splatnost = InitDatumNull();
+    EXPECT_EQ(m_sestavy.SumPlatbyPrikaz(klic).first, 800);
+    EXPECT_EQ(sloupec(QStringLiteral("splatnost")),
+              QStringLiteral("2010-02-15,2010-02-15,2010-02-15,"));
+}
