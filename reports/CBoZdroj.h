@@ -1,14 +1,30 @@
 #pragma once
 
+#include "common/CAoFiltrPMedia.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoZdrojParam.h"
 
+#include <QString>
 #include <QtGlobal>
+#include <map>
+#include <utility>
 
+class CAoPlatba;
+class CBoMzdaS;
 class CAoSestParam;
 class CBoMzdyStroj;
 class CDBSestavy;
 class CDaoZulpasData;
+
+// The cost source, cost centre, activity and job order of an assignment (the accounting item
+// 6101 of an employee month, the working-time item 6000 of a relation month).
+struct CAoZarazeniUcet
+{
+    qint32 zdroj = 0;
+    qint32 stred = 0;
+    qint32 cinnost = 0;
+    qint32 zakazka = 0;
+};
 
 // A report data source: computes the rows of one report while a report run walks employees
 // and months, and writes them into the report's work tables through the report data service.
@@ -51,6 +67,41 @@ public:
     // A subclass cancels itself when the user cancels its own dialog.
     void SetZruseno() { m_zruseno = 1; }
 
+    // ---- payment data of the paying sources ----
+    // The payment class of a code: the payment configuration's key for its bank connection,
+    // way, due days and priority; 0 for a code that is not paid. `vypocet` is the calculation
+    // method of the code's component.
+    static quint16 GetTridaPlatby(quint16 kod, quint8 vypocet);
+    quint16 GetTridaPlatby(quint16 kod) const;
+    // The code under which a levy is booked.
+    static quint16 GetKodOdvodu(quint16 kod);
+    // Replaces the period placeholders ("+R00MM", "+MRR00", "+RMM", "+R00", "+MRR", "+R",
+    // "+M") in the item's specific and variable symbols with the period (the period in use).
+    static void SetObdobiSymbolu(CAoPlatba& platba, const CAoObdobi& obdobi);
+    void SetObdobiSymbolu(CAoPlatba& platba) const;
+    // An empty pattern matches anything, else both texts trimmed are equal.
+    static bool IsShodaVzoru(const QString& vzor, const QString& hodnota);
+    // The payment-medium rules of the firm, by rule id (a paying source loads them once).
+    void SetFiltryPMedia(std::map<qint32, CAoFiltrPMedia> filtry)
+    {
+        m_filtryPMedia = std::move(filtry);
+    }
+    // The first rule, by ascending id, whose payment medium takes the item; null for none.
+    const CAoFiltrPMedia* FindFiltrPMedia(const CAoPlatba& platba) const;
+
+    // ---- cost objects of a paid wage item ----
+    // The first of: the item's own number when it is an ordinary component and the number is
+    // known, the relation's, the employee month's, the department's default, the payment
+    // configuration's for the item's payment class (of the department, else of the firm).
+    qint32 GetNakladZdroj(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                          const CAoZarazeniUcet& pomer) const;
+    qint32 GetNakladStred(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                          const CAoZarazeniUcet& pomer) const;
+    qint32 GetNakladCinnost(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                            const CAoZarazeniUcet& pomer) const;
+    qint32 GetNakladZakazka(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                            const CAoZarazeniUcet& pomer) const;
+
 protected:
     // True when the filter is off, else the unit selection for the stored run flag.
     bool CheckVyberJednotek();
@@ -73,5 +124,16 @@ protected:
     CDaoZulpasData* m_data = nullptr;
 
 private:
+    enum class DruhNakladu
+    {
+        Zdroj,
+        Stred,
+        Cinnost,
+        Zakazka
+    };
+    qint32 naklad(DruhNakladu druh, const CBoMzdaS& polozka, qint32 utvar,
+                  const CAoZarazeniUcet& mesic, const CAoZarazeniUcet& pomer) const;
+
     quint8 m_hotovo = 0;
+    std::map<qint32, CAoFiltrPMedia> m_filtryPMedia;
 };

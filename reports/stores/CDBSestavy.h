@@ -27,6 +27,7 @@ class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CBoMzdyStroj;
 class CBoNemDavkyRozh;
+class CDaoSestEldp04;
 class CDaoSestPrehlSocp;
 class CDaoSestZadNem;
 class CDaoSestZadNemNesch;
@@ -302,6 +303,15 @@ public:
     // months are replaced by what the other tables hold for the key.
     void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
 
+    // ---- pension-record sheet work table (ZSEST_ELDP2004) ----
+    // Delete the report user's sheet lines (of every year for year 0; of one employee and year)
+    // and open the table for the sheet builder to append to. A failed open is shown and the run
+    // goes on without the writer open.
+    void OpenEldp04(quint16 rok);
+    void OpenEldp04Pracovnik(qint32 pracovnik, quint16 rok);
+    CDaoSestEldp04* GetEldp04() const { return m_eldp04.get(); }
+    void CloseEldp04() { m_eldp04.reset(); }
+
 private:
     using Sloupce = std::vector<std::pair<const char*, QVariant>>;
     // Inserts one row (the columns with their values, all bound) in a transaction scope of the
@@ -322,6 +332,7 @@ private:
     void readColumns(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
                      const CDaoSqlText& podminka, bool podminkaVeFiltru, const QString& skupiny,
                      const QString& trideni, const std::vector<Sloupec*>& vysledky);
+    void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
                              quint16 priorita, qint32 prijemce);
 
@@ -343,4 +354,6 @@ private:
     std::unique_ptr<CDaoSestZadNem> m_zadNem;
     std::unique_ptr<CDaoSestZadNemNesch> m_zadNemNesch;
     std::unique_ptr<CDaoSestZadNemRozhObd> m_zadNemRozhObd;
+    // Shared so that this header need not carry the table's recordset.
+    std::shared_ptr<CDaoSestEldp04> m_eldp04;
 };
