@@ -1,12 +1,14 @@
 #include "reports/CBoZdroj.h"
 
 #include "common/CAoUtvaryInfo.h"
+#include "common/Money.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 
 #include <QDate>
+#include <limits>
 
 namespace {
 
@@ -133,4 +135,43 @@ bool CBoZdroj::MatchesVyberJednotek(qint32 argument)
         break;
     }
     return IsHodnotaVybrana(hodnota);
+}
+
+CAoZarazeniUcet CBoZdroj::GetZarazeniUcet(CBoMzdyStroj& stroj)
+{
+    CAoZarazeniUcet zarazeni;
+    const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes(false, nullptr, false) : nullptr;
+    if (!mesic)
+        return zarazeni;
+    quint32 zdroj = 0;
+    quint32 zakazka = 0;
+    mesic->GetZarazeniUcetHodnoty(zdroj, zarazeni.stred, zarazeni.cinnost, zakazka);
+    zarazeni.zdroj = static_cast<qint32>(zdroj);
+    zarazeni.zakazka = static_cast<qint32>(zakazka);
+    return zarazeni;
+}
+
+CAoZarazeniUcet CBoZdroj::GetPomerZarazeni(CBoMzdyStroj& stroj, quint16 cisloPp)
+{
+    CAoZarazeniUcet zarazeni;
+    const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes(false, nullptr, false) : nullptr;
+    if (!mesic)
+        return zarazeni;
+    quint32 zdroj = 0;
+    quint32 zakazka = 0;
+    mesic->GetPomerUvazekCislo(cisloPp, zdroj, zarazeni.stred, zarazeni.cinnost, zakazka);
+    zarazeni.zdroj = static_cast<qint32>(zdroj);
+    zarazeni.zakazka = static_cast<qint32>(zakazka);
+    return zarazeni;
+}
+
+QString CBoZdroj::FormatCastkaRok(quint16 rok, qint64 halere)
+{
+    if (halere >= std::numeric_limits<qint32>::min() &&
+        halere <= std::numeric_limits<qint32>::max()) {
+        const auto castka = static_cast<qint32>(halere);
+        return rok == 2008 ? FormatCastkaHal2(castka) : FormatCastkaHal(castka);
+    }
+    // Beyond 32 bits only sums, which are not negative.
+    return rok == 2008 ? FormatCastkaHal2Int64(halere) : FormatCastkaHalInt64(halere);
 }

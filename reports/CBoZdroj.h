@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
+#include "common/CAoSberneMedium.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoZdrojParam.h"
 
@@ -66,6 +68,22 @@ public:
     void ClearHotovo() { m_hotovo = 0; }
     // A subclass cancels itself when the user cancels its own dialog.
     void SetZruseno() { m_zruseno = 1; }
+    // The run moves the months of a one-employee run on with the current period.
+    void SetObdobi(const CAoObdobi& od, const CAoObdobi& po)
+    {
+        m_param.obdobi_od = od;
+        m_param.obdobi_do = po;
+    }
+
+    // ---- shared helpers of the sources ----
+    // The cost source, cost centre, activity and job order of the accounting item 6101 of the
+    // engine's employee month (zeros without the item).
+    static CAoZarazeniUcet GetZarazeniUcet(CBoMzdyStroj& stroj);
+    // The same four values of the working-time item 6000 of the relation's month.
+    static CAoZarazeniUcet GetPomerZarazeni(CBoMzdyStroj& stroj, quint16 cisloPp);
+    // An amount of hundredths for a year's form: for 2008 always with two decimals, for other
+    // years with decimals only when the hundredths are not zero.
+    static QString FormatCastkaRok(quint16 rok, qint64 halere);
 
     // ---- payment data of the paying sources ----
     // The payment class of a code: the payment configuration's key for its bank connection,
@@ -88,6 +106,21 @@ public:
     }
     // The first rule, by ascending id, whose payment medium takes the item; null for none.
     const CAoFiltrPMedia* FindFiltrPMedia(const CAoPlatba& platba) const;
+    // The collecting-medium rules and the collecting media of the firm, by id.
+    void SetFiltryMedia(std::map<qint32, CAoFiltrMedia> filtry,
+                        std::map<qint32, CAoSberneMedium> media)
+    {
+        m_filtryMedia = std::move(filtry);
+        m_sberneMedia = std::move(media);
+    }
+    // The first rule, by ascending id, whose collecting medium serves one of the run's
+    // pay-outs and takes the item of the employee's department and cost objects; null for
+    // none.
+    const CAoFiltrMedia* FindFiltrMedia(const CAoPlatba& platba, qint32 utvar, qint32 divize,
+                                        qint32 stred, qint32 cinnost, qint32 zakazka) const;
+    // The pay-out date of a code in the month state of the period: the first pay-out's for
+    // codes 502 and 503 or with `prvni`, else the second's; empty without a month state.
+    static COleDateTime GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni);
 
     // ---- cost objects of a paid wage item ----
     // The first of: the item's own number when it is an ordinary component and the number is
@@ -136,4 +169,6 @@ private:
 
     quint8 m_hotovo = 0;
     std::map<qint32, CAoFiltrPMedia> m_filtryPMedia;
+    std::map<qint32, CAoFiltrMedia> m_filtryMedia;
+    std::map<qint32, CAoSberneMedium> m_sberneMedia;
 };

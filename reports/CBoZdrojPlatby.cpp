@@ -2,10 +2,14 @@
 // codes, period placeholders in symbols and the payment-medium rule of an item.
 
 #include "common/CAoFiltrPlatba.h"
+#include "common/CAoUtvaryInfo.h"
+#include "common/CBoPlatbyKonfig.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <array>
 #include <utility>
@@ -127,4 +131,69 @@ const CAoFiltrPMedia* CBoZdroj::FindFiltrPMedia(const CAoPlatba& platba) const
             return &filtr;
     }
     return nullptr;
+}
+
+const CAoFiltrMedia* CBoZdroj::FindFiltrMedia(const CAoPlatba& platba, qint32 utvar, qint32 divize,
+                                              qint32 stred, qint32 cinnost, qint32 zakazka) const
+{
+    CAoFiltrPlatba vzor;
+    vzor.kod = static_cast<quint16>(platba.kod);
+    if (CBoCasovyStav::GetCasovyStav()) {
+        vzor.vypocet = CBoCasovyStav::GetSlozkyStav().GetVypocet(vzor.kod);
+        vzor.mnemo_kod = CBoCasovyStav::GetSlozkyStav().GetMnemo(vzor.kod);
+    }
+    vzor.druh_platby = platba.zpusob;
+    vzor.priorita = platba.priorita & 0xFFFF;
+    // The receiving side decides.
+    vzor.ustav = platba.c_bankakod;
+    vzor.predcisli = platba.c_pred;
+    vzor.cislo_uctu = platba.c_ucet;
+    vzor.varsymb = platba.c_var_symbol;
+    vzor.konsymb = platba.c_konst_symbol;
+    vzor.specsymb = platba.c_spec_symbol;
+    if (const CAoUtvaryInfo* info = m_data ? m_data->FindUtvar(utvar) : nullptr)
+        vzor.ucetni_kod_utvaru = info->GetKod().section(QLatin1Char(';'), 0, 0);
+    vzor.utvar_id = utvar;
+    vzor.divize_id = divize;
+    vzor.stred_id = stred;
+    vzor.cinn_id = cinnost;
+    vzor.zakaz_id = zakazka;
+    const quint16 trida = GetTridaPlatby(vzor.kod);
+    for (const auto& [id, filtr] : m_filtryMedia) {
+        // A rule whose medium is not known sees an empty medium.
+        static const CAoSberneMedium kPrazdne;
+        const auto it = m_sberneMedia.find(filtr.smedium_id);
+        const CAoSberneMedium& medium = it == m_sberneMedia.end() ? kPrazdne : it->second;
+        const bool proBeh = (m_zalohy && medium.IsPriZalohach()) ||
+                            (m_cast1 && medium.IsPri1Vyuctovani()) ||
+                            (m_cast2 && medium.IsPriVyuctovani());
+        if (!proBeh)
+            continue;
+        vzor.ustav_media = medium.bezny_ustav;
+        vzor.medium_typ1 = medium.GetDruh() == 1;
+        vzor.medium_shodny_debet = medium.IsJinyUcetUhrady() != 0;
+        vzor.debet_shodny = false;
+        if (vzor.medium_shodny_debet && m_sestavy) {
+            // An item the configuration does not pay never matches the medium's own debit
+            // account; otherwise the configured paying account must be the medium's.
+            const CBoPlatbyKonfig& konfig = m_sestavy->GetPlatbyKonfig();
+            vzor.debet_shodny = konfig.GetZpusobUtvaru(trida, utvar) != 3 &&
+                                medium.debet_ustav == konfig.GetUstavUtvaru(trida, utvar) &&
+                                medium.debet_ucet == konfig.GetUcetUtvaru(trida, utvar);
+        }
+        if (filtr.IsPlatbaShodna(vzor))
+            return &filtr;
+    }
+    return nullptr;
+}
+
+COleDateTime CBoZdroj::GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni)
+{
+    COleDateTime datum;
+    datum.SetStatus(COleDateTime::null);
+    if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
+        const CAoStavMes::Hodnoty mesic = stav->GetStavMesHodnoty(obdobi);
+        datum = kod == 502 || kod == 503 || prvni ? mesic.vyuctpred : mesic.vyuct;
+    }
+    return datum;
 }

@@ -25,6 +25,7 @@ constexpr int kBehTitulek = 6559;        // "Probíhá vytváření tiskových s
 constexpr int kBehTextPracovnici = 1656; // "Inicializace seznamu pracovníků"
 constexpr int kBehTextDotaz = 1657;      // "Probíhá zpracování SQL příkazu"
 constexpr int kBehZpravaRocni = 1658;    // "Roční sestavy nelze vytvářet v minulosti"
+constexpr int kBehTextUvolneni = 6772; // "Čekejte, probíhá závěrečná fáze vytváření sestav..."
 constexpr int kBehTextUkladani = 1660;   // "Ukládají se vypočtená data ..."
 constexpr int kBehDotazBezPrava = 16946; // a restricted user may not run SQL queries
 constexpr int kBehDotazOdmitnut = 16947; // the query is not one read-only statement
@@ -321,10 +322,13 @@ void CZulpasZdrojeSestav::ReleaseZdroje()
 {
     // Deleting a source is its last phase: it may still write what it holds, and it sees the
     // cancel flag of the run.
+    const bool okno = m_oknoUvolneni && m_prubeh && !(m_zdroje.empty() && m_dotazy.empty());
+    if (okno)
+        m_prubeh->Create(kBehTextUvolneni, QString());
     for (Zdroje* mapa : {&m_zdroje, &m_dotazy}) {
         while (!mapa->empty()) {
             auto it = mapa->begin();
-            if (m_oknoUvolneni && m_prubeh)
+            if (okno)
                 m_prubeh->SetMessage(it->second->GetParam().nazev);
             mapa->erase(it);
         }
@@ -584,18 +588,20 @@ void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jeden
     CAoObdobi prvni(0, 2100);
     CAoObdobi posledni(0, 0);
     for (auto& [kod, zdroj] : m_zdroje) {
-        CAoZdrojParam& param = const_cast<CAoZdrojParam&>(zdroj->GetParam());
+        CAoObdobi od = zdroj->GetObdobiOd();
+        CAoObdobi po = zdroj->GetObdobiDo();
         // Opening the one employee can move the current period on to the next month.
         if (jedenPracovnik) {
-            if (param.obdobi_od.IsEqual(start.aktualni))
-                param.obdobi_od = m_stav.GetAktualni();
-            if (param.obdobi_do.IsEqual(start.aktualni))
-                param.obdobi_do = m_stav.GetAktualni();
+            if (od.IsEqual(start.aktualni))
+                od = m_stav.GetAktualni();
+            if (po.IsEqual(start.aktualni))
+                po = m_stav.GetAktualni();
+            zdroj->SetObdobi(od, po);
         }
-        if (behPoradi(param.obdobi_od) < behPoradi(prvni))
-            prvni = param.obdobi_od;
-        if (behPoradi(param.obdobi_do) > behPoradi(posledni))
-            posledni = param.obdobi_do;
+        if (behPoradi(od) < behPoradi(prvni))
+            prvni = od;
+        if (behPoradi(po) > behPoradi(posledni))
+            posledni = po;
     }
     for (CAoObdobi mesic = prvni; behPoradi(mesic) <= behPoradi(posledni); mesic.Next()) {
         if (!mesic.IsEqual(m_stav.GetObdobiVUziti())) {

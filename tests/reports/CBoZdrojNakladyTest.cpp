@@ -16,6 +16,9 @@ protected:
     void SetUp() override
     {
         PeriodStateTest::SetUp();
+        sql("INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, "
+            "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, '2009-03-25', "
+            "'2009-04-05', '2009-04-12', 0, 0, 0, 0)");
         ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
         m_sestavy.InitBasic(m_data);
         CDaoStredCinnZakHodnoty stred;
@@ -64,4 +67,18 @@ TEST_F(NakladyTest, CostCentreFallsBackInOrder)
     EXPECT_EQ(m_zdroj->GetNakladStred(srazka(8), 6, nic, nic), 90);
     // The other kinds have nothing anywhere.
     EXPECT_EQ(m_zdroj->GetNakladZakazka(srazka(7), 5, mesic, pomer), 0);
+}
+
+TEST_F(NakladyTest, PayOutDatesOfCodesFromTheMonthState)
+{
+    const CAoObdobi brezen(3, 2009);
+    // Codes 502 and 503 and the first-pay-out flag take the first pay-out's date.
+    EXPECT_TRUE(CBoZdroj::GetDatumVyplatyKodu(brezen, 502, false) ==
+                COleDateTime(2009, 4, 5, 0, 0, 0));
+    EXPECT_TRUE(CBoZdroj::GetDatumVyplatyKodu(brezen, 5000, true) ==
+                COleDateTime(2009, 4, 5, 0, 0, 0));
+    EXPECT_TRUE(CBoZdroj::GetDatumVyplatyKodu(brezen, 5000, false) ==
+                COleDateTime(2009, 4, 12, 0, 0, 0));
+    EXPECT_NE(CBoZdroj::GetDatumVyplatyKodu(CAoObdobi(4, 2009), 5000, false).GetStatus(),
+              COleDateTime::valid);
 }

@@ -1,4 +1,6 @@
+#include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
+#include "common/CAoSberneMedium.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
 
@@ -95,4 +97,55 @@ TEST(CBoZdrojPlatbyTest, FirstPaymentMediumRuleThatTakesTheItem)
     // A cash item goes on no payment medium.
     platba.zpusob = 1;
     EXPECT_EQ(zdroj.FindFiltrPMedia(platba), nullptr);
+}
+
+TEST(CBoZdrojPlatbyTest, CollectingMediumRuleOfTheRunsPayOut)
+{
+    CAoZdrojParam param;
+    param.typ_lst = 7;
+    CBoZdroj zdroj(nullptr, param);
+    // Medium 10 (bank 0800) is made for advances, medium 20 (bank 0800) for the settlement.
+    CAoSberneMedium zalohy;
+    zalohy.SetInfo(0, false, false, false, false, false, false, true, false);
+    zalohy.bezny_ustav = QStringLiteral("0800");
+    CAoSberneMedium vyuctovani;
+    vyuctovani.SetInfo(0, false, false, false, false, true, false, false, false);
+    vyuctovani.bezny_ustav = QStringLiteral("0800");
+    std::map<qint32, CAoFiltrMedia> filtry;
+    // Both rules take transfers to an account; rule 2 only for department 5.
+    filtry.emplace(1, CAoFiltrMedia(1, 10, CAoFiltrMedia::kNaUcet, {}, {}, {}, {}, {}, {}, 0, 0, 0,
+                                    0, 0, 0, 1));
+    filtry.emplace(2, CAoFiltrMedia(2, 20, CAoFiltrMedia::kNaUcet, {}, {}, {}, {}, {}, {}, 5, 0, 0,
+                                    0, 0, 0, 2));
+    zdroj.SetFiltryMedia(filtry, {{10, zalohy}, {20, vyuctovani}});
+
+    CAoPlatba platba;
+    platba.kod = 5002;
+    platba.zpusob = 3;
+    platba.c_bankakod = QStringLiteral("800");
+    platba.c_ucet = QStringLiteral("1234567890");
+    // Advances run: only the advances' medium, and its bank "0800" takes the code "800".
+    zdroj.ProcessMonth(1, 1, 0, 0);
+    ASSERT_NE(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0)->filtr_id, 1);
+    // Settlement run: the settlement's medium, for department 5 only.
+    zdroj.ProcessMonth(1, 0, 0, 1);
+    ASSERT_NE(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0)->filtr_id, 2);
+    EXPECT_EQ(zdroj.FindFiltrMedia(platba, 6, 0, 0, 0, 0), nullptr);
+    // Another bank does not go on a medium of bank 0800; nor does cash.
+    platba.c_bankakod = QStringLiteral("0100");
+    EXPECT_EQ(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0), nullptr);
+    platba.c_bankakod = QStringLiteral("0800");
+    platba.zpusob = 0;
+    EXPECT_EQ(zdroj.FindFiltrMedia(platba, 5, 0, 0, 0, 0), nullptr);
+}
+
+TEST(CBoZdrojPlatbyTest, AmountsOfAYearsForm)
+{
+    // 2008 forms always show the hundredths; other years only when there are some.
+    EXPECT_EQ(CBoZdroj::FormatCastkaRok(2008, 123400), QStringLiteral("1 234,00"));
+    EXPECT_EQ(CBoZdroj::FormatCastkaRok(2009, 123400), QStringLiteral("1 234"));
+    EXPECT_EQ(CBoZdroj::FormatCastkaRok(2009, 123450), QStringLiteral("1 234,50"));
+    EXPECT_EQ(CBoZdroj::FormatCastkaRok(2009, 500000000000LL), QStringLiteral("5 000 000 000"));
 }

@@ -6,6 +6,7 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoODBCRecordset.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
@@ -484,4 +485,32 @@ TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
     definice(90, 90, 1, 2);
     EXPECT_FALSE(
         kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(6, 2009), {1, 0, 0, 1}));
+}
+
+TEST_F(ZdrojeSestavTest, CriteriaDescribeTheSelectedUnits)
+{
+    for (const auto& [id, nazev] : {std::pair{7, "Dílna"}, std::pair{9, "Sklad"}}) {
+        CDaoStredCinnZakHodnoty stred;
+        stred.druh = 100;
+        stred.nazev = QString::fromUtf8(nazev);
+        m_data.CacheStredCinnZak(id, stred);
+    }
+    auto b = beh();
+    b->GetKriteria() = {3};
+    EXPECT_TRUE(b->DescribeKriteria().isEmpty());
+    // The kind sits in the low 16 bits of the first element.
+    b->GetKriteria() = {0x10000 | 4, 7, 9};
+    EXPECT_EQ(b->DescribeKriteria(), QStringLiteral("Středisko(Dílna;Sklad)"));
+    b->GetKriteria() = {55, 7, 9};
+    EXPECT_TRUE(b->DescribeKriteria().isEmpty());
+
+    // The run's own description lists the same units; the data state rows take the label.
+    definice(80, 80, 1);
+    b->AddZdroj(80);
+    b->GetKriteria() = {4, 7, 9};
+    b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
+    EXPECT_EQ(b->GetPopis(), QStringLiteral("Dílna;Sklad"));
+    EXPECT_EQ(value("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE kod_data=80").toString(),
+              QStringLiteral("Středisko(Dílna;Sklad)"));
+    b->ReleaseZdroje();
 }
