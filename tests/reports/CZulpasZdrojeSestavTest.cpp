@@ -16,6 +16,7 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -29,9 +30,10 @@ struct BehZaznam
     QStringList volani;
     // Periods that a source of a data code takes in place of those of its period kind.
     std::map<quint16, std::pair<CAoObdobi, CAoObdobi>> obdobi;
-    quint16 vyhodit = 0;       // ProcessMonth of this data code throws
-    std::set<quint16> zrusene; // sources the user cancelled in their own dialog
-    QList<qint32> radky;       // rows a query source received
+    quint16 vyhodit = 0;              // ProcessMonth of this data code throws
+    std::set<quint16> zrusene;        // sources the user cancelled in their own dialog
+    QList<qint32> radky;              // rows a query source received
+    std::function<void()> priZacatku; // called when a source begins an employee
 };
 
 QString behMesic(const CAoObdobi& obdobi)
@@ -57,7 +59,12 @@ public:
     {
         zapis(QStringLiteral("~%1 zruseno=%2").arg(GetKodData()).arg(m_sestavy->m_zruseno));
     }
-    void BeginPracovnik(qint32) override { zapis(QStringLiteral("B%1").arg(GetKodData())); }
+    void BeginPracovnik(qint32) override
+    {
+        zapis(QStringLiteral("B%1").arg(GetKodData()));
+        if (m_zaznam.priZacatku)
+            m_zaznam.priZacatku();
+    }
     bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
     {
         const bool vysledek = CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
@@ -227,12 +234,18 @@ TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
     // 80 covers January to March, 81 March to June (the current month).
     m_zaznam.obdobi[80] = {CAoObdobi(1, 2009), CAoObdobi(3, 2009)};
     m_zaznam.obdobi[81] = {CAoObdobi(3, 2009), CAoObdobi(6, 2009)};
+    // Data made by an earlier run are in creation again while the run goes on.
+    m_data.UpdateStavDat(80, COleDateTime(2009, 2, 12, 0, 0, 0), 812, 812, 2008);
+    ASSERT_EQ(stav(80), QStringLiteral("vytvoreno 812-812 2008 2009-02-12"));
+    QString behem;
+    m_zaznam.priZacatku = [&] { behem = stav(80); };
     auto b = beh();
     b->AddZdroj(80);
     b->AddZdroj(81);
     ASSERT_EQ(b->GetZdroje().size(), 2u);
     b->SetPracovnik(100);
     b->RunForPracovnik(100, 1, 1, 1, 1);
+    EXPECT_EQ(behem, QStringLiteral("rozpracovano 0-0 0"));
 
     // Each month is switched to once for both sources; each source finishes in its last month.
     EXPECT_EQ(m_zaznam.volani, (QStringList{"B80", "B81", "P80 1/2009", "P80 2/2009", "P80 3/2009",
