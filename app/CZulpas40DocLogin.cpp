@@ -11,6 +11,9 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "platform/StringTable.h"
+#include "reports/CBoSestavyVyplatyZdroje.h"
+#include "reports/CBoZdrojeMzdyStroj.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <stdexcept>
 
@@ -101,8 +104,12 @@ void CZulpas40Doc::DokoncitZpracovani(int faze)
     progress->Create(vyuctovani ? kLoginVyuctovani : kLoginZalohy, QString());
     progress->SetMessage(platform::tr(vyuctovani ? kLoginVyuctovaniText : kLoginZalohyText));
     CBoVyplataStrojMzdy stroj(m_stav->GetMzdyStrojRef());
+    CDBSestavy sestavy;
+    sestavy.InitBasic(GetData());
+    CBoZdrojeMzdyStroj zdrojeStroj(m_stav->GetMzdyStrojRef());
+    CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
     try {
-        m_stav->DokoncitZpracovani(stroj, *progress);
+        m_stav->DokoncitZpracovani(stroj, *progress, &behSestav);
     } catch (const std::runtime_error& chyba) {
         // The period state has read its tables again; the job stays pending for the next
         // login.

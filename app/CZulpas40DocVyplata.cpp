@@ -5,6 +5,9 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/jobs/CBoVyplataStrojMzdy.h"
 #include "platform/StringTable.h"
+#include "reports/CBoSestavyVyplatyZdroje.h"
+#include "reports/CBoZdrojeMzdyStroj.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <stdexcept>
 
@@ -46,11 +49,16 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         if (!vyuctovani)
             progress->SetMessage(platform::tr(kVyplataZalohyText));
         CBoVyplataStrojMzdy stroj(mzdy);
+        // The job's report steps create the reports marked for them.
+        CDBSestavy sestavy;
+        sestavy.InitBasic(GetData());
+        CBoZdrojeMzdyStroj zdrojeStroj(mzdy);
+        CBoSestavyVyplatyZdroje behSestav(*m_stav, &sestavy, zdrojeStroj);
         try {
             if (vyuctovani)
-                m_stav->RunVyuctovani(stroj, *progress, *datum);
+                m_stav->RunVyuctovani(stroj, *progress, *datum, &behSestav);
             else
-                m_stav->RunZalohy(stroj, *progress, *datum);
+                m_stav->RunZalohy(stroj, *progress, *datum, &behSestav);
         } catch (const std::runtime_error& chyba) {
             if (m_pLoginZpravy)
                 m_pLoginZpravy->ShowMessage(0, {QString::fromUtf8(chyba.what())});

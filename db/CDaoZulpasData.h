@@ -536,6 +536,15 @@ public:
                            quint8 druh, quint8 tridit, quint16 oddelovac, quint16 informace,
                            quint8 skupina);
     int DeleteSestava(quint16 kodLst);
+    // The state of a data code's report data (SESTAVY_UDATA) of the firm and the logged-in
+    // user: created now when the year is not 0, else in creation (no created date). Nothing for
+    // data codes 0 and 25000; the rows of codes 13, 41 and 42 are shared by the firm's users.
+    void UpdateStavDat(quint16 kodData, const COleDateTime& vyuctDat, quint16 mesicOd,
+                       quint16 mesicDo, quint16 rok);
+    // The same with the description of the selection (its first 255 characters); nothing for
+    // data code 0; only the rows of codes 41 and 42 are shared.
+    void UpdateStavDatText(const QString& text, quint16 kodData, const COleDateTime& vyuctDat,
+                           quint16 mesicOd, quint16 mesicDo, quint16 rok);
 
     // -- report lists and per-user report settings --
     // Empties both maps and reads the firm's report list (of the user when one is given);

@@ -545,10 +545,8 @@ void CBoVyplataZpracovani::dalsiMesic()
 void CBoVyplataZpracovani::sestavy(CBoSestavyVyplaty::Vyber vyber, const CAoObdobi& obdobi,
                                    const std::array<int, 4>& args, const QString& popis)
 {
-    if (m_sestavy) {
-        m_sestavy->Spustit(vyber, obdobi, args);
+    if (m_sestavy && m_sestavy->Spustit(vyber, obdobi, args))
         return;
-    }
     // Without the report runs the user learns from the list of changes which reports to
     // make by hand.
     CDaoZulpasData& data = *m_stav.GetData();

@@ -26,7 +26,9 @@ public:
         Mesicni     // kinds 2 to 12 and 14 to 17
     };
     virtual ~CBoSestavyVyplaty() = default;
-    virtual void Spustit(Vyber vyber, const CAoObdobi& obdobi, const std::array<int, 4>& args) = 0;
+    // True when every report of the selection could be made (a report whose data source the
+    // program does not have cannot).
+    virtual bool Spustit(Vyber vyber, const CAoObdobi& obdobi, const std::array<int, 4>& args) = 0;
 };
 
 // The pay-out job: pays out the month's advances (steps 1 to 3), or pays out the settlement and
@@ -45,8 +47,8 @@ public:
     CBoVyplataZpracovani(CBoCasovyStav& stav, CBoVyplataStroj& stroj, quint8 krok, qint32 mzdl,
                          qint32 pracovnik);
 
-    // The report runs; without them a report step writes into the list of changes that its
-    // reports were not made.
+    // The report runs; without them, or when a report of a step could not be made, the step
+    // writes into the list of changes that its reports were not made.
     void SetSestavy(CBoSestavyVyplaty* sestavy) { m_sestavy = sestavy; }
     // The support-period limit in days (the default 270 unless the user's settings say
     // otherwise).

@@ -50,6 +50,7 @@ class CDaoSestP313Vedl;
 class CDaoSestPlatStyk;
 class CDaoSestPotvHlav;
 class CDaoSestPrehVyuctFin;
+class CDaoSestEldp04;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -494,6 +495,14 @@ public:
     void ListReldp09Radky(qint32 pracovnik, qint32 sprava, qint32 stranka,
                           std::vector<qint32>& radky);
     qint32 GetReldp09PomerId(qint32 pracovnik, qint32 sprava, qint32 stranka, qint32 radek);
+    // ---- pension-record sheet work table (ZSEST_ELDP2004) ----
+    // Delete the report user's sheet lines (of every year for year 0; of one employee and year)
+    // and open the table for the sheet builder to append to. A failed open is shown and the run
+    // goes on without the writer open.
+    void OpenEldp04(quint16 rok);
+    void OpenEldp04Pracovnik(qint32 pracovnik, quint16 rok);
+    CDaoSestEldp04* GetEldp04() const { return m_eldp04.get(); }
+    void CloseEldp04() { m_eldp04.reset(); }
 
 private:
     using Sloupce = std::vector<std::pair<const char*, QVariant>>;
@@ -531,6 +540,7 @@ private:
     void readColumns(bool uzivFiltr, const QStringList& sloupce, const QString& tabulka,
                      const CDaoSqlText& podminka, bool podminkaVeFiltru, const QString& skupiny,
                      const QString& trideni, const std::vector<Sloupec*>& vysledky);
+    void openEldp04(std::optional<qint32> pracovnik, quint16 rok);
     CAoPlatbaInfo platbaInfo(quint16 kod, qint32 spojeniId, quint8 zpusob, qint32 splatDny,
                              quint16 priorita, qint32 prijemce);
 
@@ -568,4 +578,6 @@ private:
     std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
     std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
     std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
+    // Shared so that this header need not carry the table's recordset.
+    std::shared_ptr<CDaoSestEldp04> m_eldp04;
 };

@@ -1,0 +1,7 @@
+#include "reports/CAoPlatba.h"
+
+CAoPlatba::CAoPlatba()
+{
+    datum.SetStatus(COleDateTime::null);
+    splatnost.SetStatus(COleDateTime::null);
+}

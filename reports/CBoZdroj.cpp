@@ -1,0 +1,177 @@
+#include "reports/CBoZdroj.h"
+
+#include "common/CAoUtvaryInfo.h"
+#include "common/Money.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+
+#include <QDate>
+#include <limits>
+
+namespace {
+
+// Kinds of the organisational-unit selection.
+constexpr qint32 kZdrojVyberStredisko = 4;
+constexpr qint32 kZdrojVyberZakazka = 5;
+constexpr qint32 kZdrojVyberCinnost = 6;
+constexpr qint32 kZdrojVyberDivize = 51;
+constexpr qint32 kZdrojVyberZdroj = 60;
+constexpr qint32 kZdrojVyberZeme = 62;
+
+} // namespace
+
+CBoZdroj::CBoZdroj(CDBSestavy* sestavy, const CAoZdrojParam& param)
+    : m_param(param), m_sestavy(sestavy)
+{
+    m_posledniDen.SetStatus(COleDateTime::null);
+    m_prvniDen.SetStatus(COleDateTime::null);
+    if (CBoCasovyStav::GetCasovyStav())
+        m_data = CBoCasovyStav::GetData();
+    if (m_data && m_param.typ_lst != kTypBezStavu) {
+        COleDateTime prazdne;
+        prazdne.SetStatus(COleDateTime::null);
+        m_data->UpdateStavDat(m_param.kod_data, prazdne, 0, 0, 0);
+    }
+}
+
+CBoZdroj::~CBoZdroj() = default;
+
+void CBoZdroj::Init(const CAoSestParam* definice)
+{
+    Q_UNUSED(definice);
+}
+
+void CBoZdroj::BeginPracovnik(qint32 argument)
+{
+    Q_UNUSED(argument);
+}
+
+bool CBoZdroj::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    m_argument = argument;
+    m_zalohy = zalohy;
+    m_cast1 = cast1;
+    m_cast2 = cast2;
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    m_stroj = stav ? &stav->GetMzdyStrojRef() : nullptr;
+    if (stav) {
+        const CAoObdobi obdobi = stav->GetObdobiVUziti();
+        const int dny = QDate(obdobi.rok, obdobi.mesic, 1).daysInMonth();
+        m_prvniDen = COleDateTime(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+        m_posledniDen = COleDateTime(obdobi.rok, obdobi.mesic, dny, 0, 0, 0);
+    }
+    m_bezDat = 0;
+    if (m_stroj && m_stroj->IsOtevren()) {
+        const CBoPracMes* mesic = m_stroj->GetPracMes(false, nullptr, false);
+        qint32 utvar = 0;
+        quint32 zdroj = 0;
+        qint32 stred = 0;
+        qint32 cinnost = 0;
+        quint32 zakazka = 0;
+        if (!mesic || (!mesic->GetZarazeniUtvar(utvar) &&
+                       !mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka)))
+            m_bezDat = 1;
+    }
+    if (m_zruseno == 1)
+        return false;
+    return m_filtrJednotek == 0 || MatchesVyberJednotek(argument);
+}
+
+void CBoZdroj::Finish()
+{
+    m_hotovo = 1;
+}
+
+void CBoZdroj::FlushData() {}
+
+bool CBoZdroj::CheckVyberJednotek()
+{
+    return m_filtrJednotek == 0 || MatchesVyberJednotek(m_argument);
+}
+
+bool CBoZdroj::MatchesVyberJednotek(qint32 argument)
+{
+    Q_UNUSED(argument);
+    const std::vector<qint32>* vyber = m_param.vyberJednotek;
+    if (!m_stroj || !m_stroj->IsOtevren() || !vyber || vyber->size() < 2)
+        return true;
+    const qint32 druh = (*vyber)[0] & 0xFFFF;
+    const CBoPracMes* mesic = m_stroj->GetPracMes(false, nullptr, false);
+    qint32 utvar = 0;
+    quint32 zdroj = 0;
+    qint32 stred = 0;
+    qint32 cinnost = 0;
+    quint32 zakazka = 0;
+    if (mesic) {
+        mesic->GetZarazeniUtvar(utvar);
+        mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
+    }
+    const CAoUtvaryInfo* infoUtvaru = m_data ? m_data->FindUtvar(utvar) : nullptr;
+    qint32 hodnota = utvar;
+    switch (druh) {
+    case kZdrojVyberStredisko:
+        hodnota = stred;
+        break;
+    case kZdrojVyberZakazka:
+        hodnota = static_cast<qint32>(zakazka);
+        break;
+    case kZdrojVyberCinnost:
+        hodnota = cinnost;
+        break;
+    case kZdrojVyberDivize:
+        hodnota = m_data ? m_data->GetDivizeIdProStred(stred) : 0;
+        break;
+    case kZdrojVyberZdroj:
+        hodnota = static_cast<qint32>(zdroj);
+        if (hodnota == 0 && infoUtvaru)
+            hodnota = infoUtvaru->zdroj_id;
+        break;
+    case kZdrojVyberZeme:
+        hodnota = infoUtvaru ? infoUtvaru->zeme_cislo : 0;
+        break;
+    default:
+        break;
+    }
+    return IsHodnotaVybrana(hodnota);
+}
+
+CAoZarazeniUcet CBoZdroj::GetZarazeniUcet(CBoMzdyStroj& stroj)
+{
+    CAoZarazeniUcet zarazeni;
+    const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes(false, nullptr, false) : nullptr;
+    if (!mesic)
+        return zarazeni;
+    quint32 zdroj = 0;
+    quint32 zakazka = 0;
+    mesic->GetZarazeniUcetHodnoty(zdroj, zarazeni.stred, zarazeni.cinnost, zakazka);
+    zarazeni.zdroj = static_cast<qint32>(zdroj);
+    zarazeni.zakazka = static_cast<qint32>(zakazka);
+    return zarazeni;
+}
+
+CAoZarazeniUcet CBoZdroj::GetPomerZarazeni(CBoMzdyStroj& stroj, quint16 cisloPp)
+{
+    CAoZarazeniUcet zarazeni;
+    const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes(false, nullptr, false) : nullptr;
+    if (!mesic)
+        return zarazeni;
+    quint32 zdroj = 0;
+    quint32 zakazka = 0;
+    mesic->GetPomerUvazekCislo(cisloPp, zdroj, zarazeni.stred, zarazeni.cinnost, zakazka);
+    zarazeni.zdroj = static_cast<qint32>(zdroj);
+    zarazeni.zakazka = static_cast<qint32>(zakazka);
+    return zarazeni;
+}
+
+QString CBoZdroj::FormatCastkaRok(quint16 rok, qint64 halere)
+{
+    if (halere >= std::numeric_limits<qint32>::min() &&
+        halere <= std::numeric_limits<qint32>::max()) {
+        const auto castka = static_cast<qint32>(halere);
+        return rok == 2008 ? FormatCastkaHal2(castka) : FormatCastkaHal(castka);
+    }
+    // Beyond 32 bits only sums, which are not negative.
+    return rok == 2008 ? FormatCastkaHal2Int64(halere) : FormatCastkaHalInt64(halere);
+}

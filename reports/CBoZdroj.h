@@ -1,0 +1,174 @@
+#pragma once
+
+#include "common/CAoFiltrMedia.h"
+#include "common/CAoFiltrPMedia.h"
+#include "common/CAoSberneMedium.h"
+#include "platform/COleDateTime.h"
+#include "reports/CAoZdrojParam.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+#include <utility>
+
+class CAoPlatba;
+class CBoMzdaS;
+class CAoSestParam;
+class CBoMzdyStroj;
+class CDBSestavy;
+class CDaoZulpasData;
+
+// The cost source, cost centre, activity and job order of an assignment (the accounting item
+// 6101 of an employee month, the working-time item 6000 of a relation month).
+struct CAoZarazeniUcet
+{
+    qint32 zdroj = 0;
+    qint32 stred = 0;
+    qint32 cinnost = 0;
+    qint32 zakazka = 0;
+};
+
+// A report data source: computes the rows of one report while a report run walks employees
+// and months, and writes them into the report's work tables through the report data service.
+// The run calls, per source: Init once; per employee BeginPracovnik, ProcessMonth for each
+// month of the source's period, Finish; after the last employee FlushData when IsActive; then
+// it deletes the source, whose destructor may still write what it holds.
+class CBoZdroj
+{
+public:
+    // Resets the report's data state (in creation) unless the list type is 7.
+    CBoZdroj(CDBSestavy* sestavy, const CAoZdrojParam& param);
+    CBoZdroj(const CBoZdroj&) = delete;
+    CBoZdroj& operator=(const CBoZdroj&) = delete;
+
+    // The list type that finishes the employee after every month, and the one that keeps the
+    // data state as it is at construction.
+    static constexpr quint8 kTypKazdyMesic = 6;
+    static constexpr quint8 kTypBezStavu = 7;
+    // The information bit that finishes the employee after every month.
+    static constexpr quint16 kInfoKazdyMesic = 4;
+
+    virtual void Init(const CAoSestParam* definice);
+    virtual void BeginPracovnik(qint32 argument);
+    // The base keeps the run flags and the month and tells whether the subclass should work on
+    // the month: not when the source is cancelled or the employee fails the unit selection.
+    virtual bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
+    virtual void Finish();
+    virtual void FlushData();
+    virtual ~CBoZdroj();
+    virtual bool IsActive() const { return m_zruseno == 0; }
+    // The organisational-unit selection of the run for the engine's month.
+    virtual bool MatchesVyberJednotek(qint32 argument);
+
+    const CAoZdrojParam& GetParam() const { return m_param; }
+    quint16 GetKodData() const { return m_param.kod_data; }
+    const CAoObdobi& GetObdobiOd() const { return m_param.obdobi_od; }
+    const CAoObdobi& GetObdobiDo() const { return m_param.obdobi_do; }
+    bool IsHotovo() const { return m_hotovo != 0; }
+    void ClearHotovo() { m_hotovo = 0; }
+    // A subclass cancels itself when the user cancels its own dialog.
+    void SetZruseno() { m_zruseno = 1; }
+    // The run moves the months of a one-employee run on with the current period.
+    void SetObdobi(const CAoObdobi& od, const CAoObdobi& po)
+    {
+        m_param.obdobi_od = od;
+        m_param.obdobi_do = po;
+    }
+
+    // ---- shared helpers of the sources ----
+    // The cost source, cost centre, activity and job order of the accounting item 6101 of the
+    // engine's employee month (zeros without the item).
+    static CAoZarazeniUcet GetZarazeniUcet(CBoMzdyStroj& stroj);
+    // The same four values of the working-time item 6000 of the relation's month.
+    static CAoZarazeniUcet GetPomerZarazeni(CBoMzdyStroj& stroj, quint16 cisloPp);
+    // An amount of hundredths for a year's form: for 2008 always with two decimals, for other
+    // years with decimals only when the hundredths are not zero.
+    static QString FormatCastkaRok(quint16 rok, qint64 halere);
+
+    // ---- payment data of the paying sources ----
+    // The payment class of a code: the payment configuration's key for its bank connection,
+    // way, due days and priority; 0 for a code that is not paid. `vypocet` is the calculation
+    // method of the code's component.
+    static quint16 GetTridaPlatby(quint16 kod, quint8 vypocet);
+    quint16 GetTridaPlatby(quint16 kod) const;
+    // The code under which a levy is booked.
+    static quint16 GetKodOdvodu(quint16 kod);
+    // Replaces the period placeholders ("+R00MM", "+MRR00", "+RMM", "+R00", "+MRR", "+R",
+    // "+M") in the item's specific and variable symbols with the period (the period in use).
+    static void SetObdobiSymbolu(CAoPlatba& platba, const CAoObdobi& obdobi);
+    void SetObdobiSymbolu(CAoPlatba& platba) const;
+    // An empty pattern matches anything, else both texts trimmed are equal.
+    static bool IsShodaVzoru(const QString& vzor, const QString& hodnota);
+    // The payment-medium rules of the firm, by rule id (a paying source loads them once).
+    void SetFiltryPMedia(std::map<qint32, CAoFiltrPMedia> filtry)
+    {
+        m_filtryPMedia = std::move(filtry);
+    }
+    // The first rule, by ascending id, whose payment medium takes the item; null for none.
+    const CAoFiltrPMedia* FindFiltrPMedia(const CAoPlatba& platba) const;
+    // The collecting-medium rules and the collecting media of the firm, by id.
+    void SetFiltryMedia(std::map<qint32, CAoFiltrMedia> filtry,
+                        std::map<qint32, CAoSberneMedium> media)
+    {
+        m_filtryMedia = std::move(filtry);
+        m_sberneMedia = std::move(media);
+    }
+    // The first rule, by ascending id, whose collecting medium serves one of the run's
+    // pay-outs and takes the item of the employee's department and cost objects; null for
+    // none.
+    const CAoFiltrMedia* FindFiltrMedia(const CAoPlatba& platba, qint32 utvar, qint32 divize,
+                                        qint32 stred, qint32 cinnost, qint32 zakazka) const;
+    // The pay-out date of a code in the month state of the period: the first pay-out's for
+    // codes 502 and 503 or with `prvni`, else the second's; empty without a month state.
+    static COleDateTime GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni);
+
+    // ---- cost objects of a paid wage item ----
+    // The first of: the item's own number when it is an ordinary component and the number is
+    // known, the relation's, the employee month's, the department's default, the payment
+    // configuration's for the item's payment class (of the department, else of the firm).
+    qint32 GetNakladZdroj(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                          const CAoZarazeniUcet& pomer) const;
+    qint32 GetNakladStred(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                          const CAoZarazeniUcet& pomer) const;
+    qint32 GetNakladCinnost(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                            const CAoZarazeniUcet& pomer) const;
+    qint32 GetNakladZakazka(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
+                            const CAoZarazeniUcet& pomer) const;
+
+protected:
+    // True when the filter is off, else the unit selection for the stored run flag.
+    bool CheckVyberJednotek();
+    bool IsHodnotaVybrana(qint32 hodnota) const { return m_param.IsHodnotaVybrana(hodnota); }
+
+    CAoZdrojParam m_param;
+    CDBSestavy* m_sestavy = nullptr;
+    qint32 m_filtrJednotek = 1;
+    qint32 m_zruseno = 0;
+    const CAoSestParam* m_definice = nullptr;
+    CBoMzdyStroj* m_stroj = nullptr;
+    qint32 m_argument = 0;
+    qint32 m_zalohy = 0;
+    qint32 m_cast1 = 0;
+    qint32 m_cast2 = 0;
+    // The employee month has no assignment (neither item 6100 nor 6101).
+    qint32 m_bezDat = 0;
+    COleDateTime m_posledniDen;
+    COleDateTime m_prvniDen;
+    CDaoZulpasData* m_data = nullptr;
+
+private:
+    enum class DruhNakladu
+    {
+        Zdroj,
+        Stred,
+        Cinnost,
+        Zakazka
+    };
+    qint32 naklad(DruhNakladu druh, const CBoMzdaS& polozka, qint32 utvar,
+                  const CAoZarazeniUcet& mesic, const CAoZarazeniUcet& pomer) const;
+
+    quint8 m_hotovo = 0;
+    std::map<qint32, CAoFiltrPMedia> m_filtryPMedia;
+    std::map<qint32, CAoFiltrMedia> m_filtryMedia;
+    std::map<qint32, CAoSberneMedium> m_sberneMedia;
+};

@@ -1,0 +1,29 @@
+#include "reports/CBoZdrojeMzdyStroj.h"
+
+#include "payroll/core/CBoMzdyStroj.h"
+
+namespace {
+
+constexpr int kMzdyStrojTextPracovnik = 1659; // "(%d) Zpracovává pracovník - %s [%s]"
+
+} // namespace
+
+int CBoZdrojeMzdyStroj::OpenPracovnik(qint32 pracovnik)
+{
+    return m_stroj.OpenPracovnik(pracovnik, true);
+}
+
+void CBoZdrojeMzdyStroj::ClosePracovnik()
+{
+    m_stroj.ClosePracovnik();
+}
+
+bool CBoZdrojeMzdyStroj::IsOtevren() const
+{
+    return m_stroj.IsOtevren();
+}
+
+QString CBoZdrojeMzdyStroj::FormatPracovnik()
+{
+    return m_stroj.FormatPracovnik(kMzdyStrojTextPracovnik);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "reports/CZulpasZdrojeSestav.h"
+
+class CBoMzdyStroj;
+
+// The report run's employee in the payroll engine of the program.
+class CBoZdrojeMzdyStroj : public CBoZdrojeStroj
+{
+public:
+    explicit CBoZdrojeMzdyStroj(CBoMzdyStroj& stroj) : m_stroj(stroj) {}
+
+    int OpenPracovnik(qint32 pracovnik) override;
+    void ClosePracovnik() override;
+    bool IsOtevren() const override;
+    QString FormatPracovnik() override;
+    // The engine has no indicator step yet: nothing is stored.
+    void UlozUkazatele() override {}
+
+private:
+    CBoMzdyStroj& m_stroj;
+};

@@ -1,0 +1,64 @@
+#include "reports/CBoZdrojeTovarna.h"
+
+#include "reports/CBoZdroj.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr quint16 kTovarnaBezDat = 25000;
+
+// The list types that decide for codes without a class of their own.
+constexpr std::array<quint8, 4> kTovarnaTypyBezTridy{1, 4, 5, 8};
+
+} // namespace
+
+bool CBoZdrojeTovarna::IsKodSTridou(quint16 kod)
+{
+    static constexpr std::array<quint16, 56> kKody{
+        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+        14, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 29, 34, 38,
+        39, 41, 42, 43, 49, 64, 65, 66, 67, 68, 76, 77, 78, 80,
+        81, 83, 84, 85, 86, 87, 90, 91, 92, 93, 94, 95, 99, kTovarnaBezDat};
+    if (kod >= 50 && kod <= 63)
+        return true;
+    return std::find(kKody.begin(), kKody.end(), kod) != kKody.end();
+}
+
+bool CBoZdrojeTovarna::IsBezZdroje(quint16 kodData, quint8 typLst)
+{
+    if (kodData == kTovarnaBezDat || kodData == 13)
+        return true;
+    return !IsKodSTridou(kodData) &&
+           std::find(kTovarnaTypyBezTridy.begin(), kTovarnaTypyBezTridy.end(), typLst) ==
+               kTovarnaTypyBezTridy.end();
+}
+
+const CBoZdrojeTovarna::Tvurce* CBoZdrojeTovarna::Find(quint16 kodData, quint8 typLst) const
+{
+    if (IsBezZdroje(kodData, typLst))
+        return nullptr;
+    if (IsKodSTridou(kodData)) {
+        const auto it = m_podleKodu.find(kodData);
+        return it == m_podleKodu.end() ? nullptr : &it->second;
+    }
+    // List types 4 and 5 share the user-defined report class.
+    const quint8 typ = typLst == 5 ? 4 : typLst;
+    const auto it = m_podleTypu.find(typ);
+    return it == m_podleTypu.end() ? nullptr : &it->second;
+}
+
+const CBoZdrojeTovarna::Tvurce* CBoZdrojeTovarna::FindEldp(quint16 kodData) const
+{
+    if (kodData != 29 && kodData != 84)
+        return nullptr;
+    const auto it = m_eldp.find(kodData);
+    return it == m_eldp.end() ? nullptr : &it->second;
+}
+
+CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
+{
+    static CBoZdrojeTovarna tovarna;
+    return tovarna;
+}

@@ -1,0 +1,894 @@
+#include "reports/CZulpasZdrojeSestav.h"
+
+#include "common/CAoSestParam.h"
+#include "common/UserPrompt.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoErrorReport.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
+#include "platform/StringTable.h"
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QList>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kBehTitulek = 6559;        // "Probíhá vytváření tiskových sestav ..."
+constexpr int kBehTextPracovnici = 1656; // "Inicializace seznamu pracovníků"
+constexpr int kBehTextDotaz = 1657;      // "Probíhá zpracování SQL příkazu"
+constexpr int kBehZpravaRocni = 1658;    // "Roční sestavy nelze vytvářet v minulosti"
+constexpr int kBehTextUvolneni = 6772; // "Čekejte, probíhá závěrečná fáze vytváření sestav..."
+constexpr int kBehTextUkladani = 1660;   // "Ukládají se vypočtená data ..."
+constexpr int kBehDotazBezPrava = 16946; // a restricted user may not run SQL queries
+constexpr int kBehDotazOdmitnut = 16947; // the query is not one read-only statement
+
+constexpr quint16 kBehBezDat = 25000;
+constexpr quint8 kBehSkupinaDotazu = 6;
+constexpr quint8 kBehTypUkazatele = 7;
+constexpr quint8 kBehPravoUtvary = 0x02;
+
+// A period as one number that orders periods: year x 12 + month.
+int behPoradi(const CAoObdobi& obdobi)
+{
+    return obdobi.rok * 12 + obdobi.mesic;
+}
+
+bool behVObdobi(const CAoObdobi& mesic, const CAoObdobi& od, const CAoObdobi& po)
+{
+    return behPoradi(mesic) >= behPoradi(od) && behPoradi(mesic) <= behPoradi(po);
+}
+
+// The first line of a definition's display text.
+QString behPrvniRadek(const QString& text)
+{
+    const qsizetype konec = text.indexOf(QLatin1Char('\n'));
+    return konec < 0 ? text : text.left(konec);
+}
+
+// A user query may only read: one statement that begins with SELECT. Texts in quotes and
+// comments are passed over when the statement's end is looked for.
+bool behIsJedenSelect(const QString& sql)
+{
+    QString bezKomentaru;
+    QChar uvozovka;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar znak = sql.at(i);
+        if (!uvozovka.isNull()) {
+            if (znak == uvozovka)
+                uvozovka = QChar();
+            bezKomentaru += QLatin1Char('x');
+            continue;
+        }
+        if (znak == QLatin1Char('\'') || znak == QLatin1Char('"') || znak == QLatin1Char('[') ||
+            znak == QLatin1Char('`')) {
+            uvozovka = znak == QLatin1Char('[') ? QLatin1Char(']') : znak;
+            bezKomentaru += QLatin1Char('x');
+            continue;
+        }
+        if (sql.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype konec = sql.indexOf(QLatin1Char('\n'), i);
+            i = konec < 0 ? sql.size() : konec;
+            bezKomentaru += QLatin1Char(' ');
+            continue;
+        }
+        if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype konec = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (konec < 0)
+                return false;
+            i = konec + 1;
+            bezKomentaru += QLatin1Char(' ');
+            continue;
+        }
+        bezKomentaru += znak;
+    }
+    if (!uvozovka.isNull())
+        return false;
+    QString prikaz = bezKomentaru.trimmed();
+    while (prikaz.endsWith(QLatin1Char(';')))
+        prikaz = prikaz.chopped(1).trimmed();
+    if (prikaz.contains(QLatin1Char(';')))
+        return false;
+    return prikaz.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+           (prikaz.size() == 6 || !prikaz.at(6).isLetterOrNumber());
+}
+
+// The name of a country of the code list.
+QString behZemeText(qint32 id)
+{
+    QString nazev;
+    QString mesto;
+    CBoCasovyStav::GetValutyStav().GetZemeText(static_cast<qint16>(id & 0xFFFF), nazev, mesto);
+    return nazev;
+}
+
+} // namespace
+
+CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestavy,
+                                         CBoZdrojeStroj& stroj, int ulozitNastaveni)
+    : m_stav(stav), m_sestavy(sestavy), m_stroj(stroj), m_data(CBoCasovyStav::GetData()),
+      m_tovarna(&CBoZdrojeTovarna::Vychozi())
+{
+    Q_UNUSED(ulozitNastaveni);
+    // The stores that the sources of a run share stay open until the release.
+    if (m_sestavy) {
+        m_sestavy->CreatePrehlSocp();
+        m_sestavy->CreatePrehlZdrp();
+    }
+}
+
+CZulpasZdrojeSestav::~CZulpasZdrojeSestav() = default;
+
+// ---- adding sources ----
+
+void CZulpasZdrojeSestav::AddZdroj(quint16 kodLst)
+{
+    addZdroj(kodLst, nullptr, nullptr, 0);
+}
+
+void CZulpasZdrojeSestav::AddZdrojEldp(quint16 kodLst, const CAoObdobi& od, const CAoObdobi& po,
+                                       quint8 priznak)
+{
+    addZdroj(kodLst, &od, &po, priznak);
+}
+
+void CZulpasZdrojeSestav::addZdroj(quint16 kodLst, const CAoObdobi* eldpOd, const CAoObdobi* eldpDo,
+                                   quint8 priznak)
+{
+    const CAoSestParam* definice = m_stav.FindUzivNastaveni(kodLst);
+    if (!definice)
+        return;
+    if (definice->kod_data == 13 || definice->kod_data == 28)
+        return;
+    if (m_zdroje.count(definice->kod_data))
+        return;
+    // The deductions take their report from definition 10; only the sort flag is the one of
+    // the definition asked for.
+    const CAoSestParam* zaklad = definice;
+    quint16 kod = kodLst;
+    if (definice->kod_data == 7) {
+        zaklad = m_stav.FindUzivNastaveni(10);
+        if (!zaklad)
+            return;
+        kod = 10;
+    }
+    const QString nazev = behPrvniRadek(zaklad->popis);
+    if (eldpOd && eldpDo)
+        CreateZdrojEldp(zaklad->kod_data, kod, zaklad->typ_lst, zaklad->druh, definice->tridit,
+                        nazev, zaklad->informace, definice, *eldpOd, *eldpDo, priznak);
+    else
+        CreateZdroj(zaklad->kod_data, kod, zaklad->typ_lst, zaklad->druh, definice->tridit, nazev,
+                    zaklad->informace, definice);
+}
+
+void CZulpasZdrojeSestav::CreateZdroj(quint16 kodData, quint16 kodLst, quint8 typLst, quint8 druh,
+                                      quint8 tridit, const QString& nazev, quint16 informace,
+                                      const CAoSestParam* definice)
+{
+    if (m_zvolitObdobi && definice && definice->CanCreate(kodLst))
+        druh = 6;
+    CAoZdrojParam param;
+    param.kod_data = kodData;
+    param.id = kodLst;
+    param.typ_lst = typLst;
+    param.druh = druh;
+    param.tridit = tridit;
+    param.nazev = nazev;
+    param.informace = informace;
+    param.vyberJednotek = &m_kriteria;
+    if (kodData != 0 || !definice || definice->kod_data != 14) {
+        param.SetObdobiDleDruhu(CAoObdobiZdroje::ZeStavu(m_stav), m_volba);
+    } else if (const CBoZdroj* mzdovyList = FindZdroj(14)) {
+        param.obdobi_od = mzdovyList->GetObdobiOd();
+        param.obdobi_do = mzdovyList->GetObdobiDo();
+    }
+
+    if (param.IsObdobiPlatne() && !(kodData == 29 && param.obdobi_do.rok > 2008) &&
+        !(kodData == 84 && param.obdobi_do.rok < 2009)) {
+        const CBoZdrojeTovarna::Tvurce* tvurce = m_tovarna->Find(kodData, typLst);
+        if (!tvurce && !CBoZdrojeTovarna::IsBezZdroje(kodData, typLst))
+            m_nedostupne.push_back(kodLst);
+        if (tvurce) {
+            const CBoZdrojeTovarna::Vstup vstup(m_sestavy, param, definice, m_pracovnici);
+            std::unique_ptr<CBoZdroj> zdroj = (*tvurce)(vstup);
+            if (zdroj) {
+                zdroj->Init(definice);
+                Zdroje& mapa =
+                    definice && definice->skupina == kBehSkupinaDotazu ? m_dotazy : m_zdroje;
+                mapa.try_emplace(kodData, std::move(zdroj));
+            }
+        }
+    }
+    // The wage sheet has its companion source of the employees' data over the same months.
+    if (kodData == 14)
+        CreateZdroj(0, kodLst, typLst, 1, 0, QString(), 0, definice);
+}
+
+void CZulpasZdrojeSestav::CreateZdrojEldp(quint16 kodData, quint16 kodLst, quint8 typLst,
+                                          quint8 druh, quint8 tridit, const QString& nazev,
+                                          quint16 informace, const CAoSestParam* definice,
+                                          const CAoObdobi& od, const CAoObdobi& po, quint8 priznak)
+{
+    CAoZdrojParam param;
+    param.kod_data = kodData;
+    param.id = kodLst;
+    param.typ_lst = typLst;
+    param.druh = druh;
+    param.tridit = tridit;
+    param.nazev = nazev;
+    param.informace = informace;
+    param.vyberJednotek = &m_kriteria;
+    param.obdobi_od = od;
+    param.obdobi_do = po;
+    if (!param.IsObdobiPlatne())
+        return;
+    const CBoZdrojeTovarna::Tvurce* tvurce = m_tovarna->FindEldp(kodData);
+    if (!tvurce)
+        return;
+    CBoZdrojeTovarna::Vstup vstup(m_sestavy, param, definice, m_pracovnici);
+    vstup.eldpOd = od;
+    vstup.eldpDo = po;
+    vstup.eldpPriznak = priznak;
+    std::unique_ptr<CBoZdroj> zdroj = (*tvurce)(vstup);
+    if (zdroj)
+        m_zdroje.try_emplace(kodData, std::move(zdroj));
+}
+
+void CZulpasZdrojeSestav::walkDefinice(
+    const std::function<bool(quint16, const CAoSestParam&)>& vybrat)
+{
+    // Adding a source may read the user's selections again: walk a copy of the codes.
+    std::vector<quint16> kody;
+    for (const auto& [kod, definice] : CBoCasovyStav::GetUzivatel().GetNastaveni())
+        kody.push_back(kod);
+    for (const quint16 kod : kody) {
+        const CAoSestParam* definice = m_stav.FindUzivNastaveni(kod);
+        if (definice && vybrat(kod, *definice))
+            AddZdroj(kod);
+    }
+}
+
+void CZulpasZdrojeSestav::AddZdrojeAuto()
+{
+    const CAoObdobi obdobi = m_stav.GetObdobiVUziti();
+    walkDefinice([&](quint16 kod, const CAoSestParam& definice) {
+        if ((definice.GetTisknout() & CAoSestParam::kTiskAutoMesicni) == 0 || definice.druh != 1)
+            return false;
+        if (kod == 1 || kod == 34)
+            return obdobi.rok <= 2008;
+        if (kod == 92 || kod == 94)
+            return obdobi.rok == 2009 && obdobi.mesic >= 8;
+        if (kod == 93)
+            return obdobi.rok == 2009;
+        return true;
+    });
+}
+
+void CZulpasZdrojeSestav::AddAutoZdrojeDruhyA()
+{
+    const bool prvniCtvrtleti = m_stav.GetObdobiVUziti().mesic <= 3;
+    const auto druhA = [](quint8 druh) { return druh <= 1 || druh == 13 || druh >= 18; };
+    walkDefinice([&](quint16, const CAoSestParam& definice) {
+        const quint16 tisk = definice.GetTisknout();
+        return druhA(definice.druh) &&
+               ((tisk & CAoSestParam::kTiskAutoMesicni) != 0 ||
+                (prvniCtvrtleti && (tisk & CAoSestParam::kTiskAutoDan) != 0));
+    });
+}
+
+void CZulpasZdrojeSestav::AddAutoZdrojeDruhyB()
+{
+    const bool prvniCtvrtleti = m_stav.GetObdobiVUziti().mesic <= 3;
+    const auto druhB = [](quint8 druh) {
+        return (druh >= 2 && druh <= 12) || (druh >= 14 && druh <= 17);
+    };
+    walkDefinice([&](quint16, const CAoSestParam& definice) {
+        const quint16 tisk = definice.GetTisknout();
+        return druhB(definice.druh) &&
+               ((tisk & CAoSestParam::kTiskAutoMesicni) != 0 ||
+                (prvniCtvrtleti && (tisk & CAoSestParam::kTiskAutoDan) != 0));
+    });
+}
+
+void CZulpasZdrojeSestav::AddZdrojeRocni()
+{
+    walkDefinice([](quint16, const CAoSestParam& definice) {
+        return (definice.GetTisknout() & CAoSestParam::kTiskAutoRocni) != 0;
+    });
+    CheckRocniVMinulosti();
+}
+
+void CZulpasZdrojeSestav::AddZdrojeZalohy()
+{
+    walkDefinice([](quint16, const CAoSestParam& definice) { return definice.kod_data == 16; });
+}
+
+void CZulpasZdrojeSestav::CheckRocniVMinulosti()
+{
+    if (m_rocni && m_stav.GetFazeZpracovani() == CBoCasovyStav::kBezZpracovani) {
+        ShowErrorBox(platform::tr(kBehZpravaRocni), QString());
+        m_rocni = 0;
+    }
+}
+
+void CZulpasZdrojeSestav::ReleaseZdroje()
+{
+    // Deleting a source is its last phase: it may still write what it holds, and it sees the
+    // cancel flag of the run.
+    const bool okno = m_oknoUvolneni && m_prubeh && !(m_zdroje.empty() && m_dotazy.empty());
+    if (okno)
+        m_prubeh->Create(kBehTextUvolneni, QString());
+    for (Zdroje* mapa : {&m_zdroje, &m_dotazy}) {
+        while (!mapa->empty()) {
+            auto it = mapa->begin();
+            if (okno)
+                m_prubeh->SetMessage(it->second->GetParam().nazev);
+            mapa->erase(it);
+        }
+    }
+    if (m_sestavy) {
+        m_sestavy->m_zruseno = 0;
+        m_sestavy->ClosePrehlSocp();
+        m_sestavy->ClosePrehlZdrp();
+    }
+}
+
+// ---- employees ----
+
+void CZulpasZdrojeSestav::SetPracovnik(qint32 pracovnik)
+{
+    m_pracovnici.clear();
+    m_pracovnici.insert(pracovnik);
+}
+
+bool CZulpasZdrojeSestav::NeedsPracovnici() const
+{
+    return std::any_of(m_zdroje.begin(), m_zdroje.end(), [](const auto& zdroj) {
+        return zdroj.first != 24 && zdroj.first != 28 && zdroj.first != kBehBezDat;
+    });
+}
+
+CAoObdobi CZulpasZdrojeSestav::GetPosledniObdobi() const
+{
+    CAoObdobi posledni;
+    for (const auto& [kod, zdroj] : m_zdroje) {
+        if (behPoradi(zdroj->GetObdobiDo()) > behPoradi(posledni))
+            posledni = zdroj->GetObdobiDo();
+    }
+    return posledni;
+}
+
+CBoZdroj* CZulpasZdrojeSestav::FindZdroj(quint16 kodData) const
+{
+    const auto it = m_zdroje.find(kodData);
+    return it == m_zdroje.end() ? nullptr : it->second.get();
+}
+
+QString CZulpasZdrojeSestav::DescribeKriteria() const
+{
+    if (m_kriteria.size() < 2 || !m_data)
+        return {};
+    const qint32 druh = m_kriteria[0] & 0xFFFF;
+    if (druh >= 54 && druh <= 57)
+        return {};
+    int popisek = 6161; // "Útvar"
+    std::function<QString(qint32)> text = [this](qint32 id) { return m_data->GetUtvarText(id); };
+    switch (druh) {
+    case 4:
+    case 52:
+        popisek = 6163;
+        text = [this](qint32 id) { return m_data->GetStredText(id); };
+        break;
+    case 5:
+    case 59:
+        popisek = 6165;
+        text = [this](qint32 id) { return m_data->GetZakazkaText(id); };
+        break;
+    case 6:
+    case 58:
+        popisek = 6164;
+        text = [this](qint32 id) { return m_data->GetCinnostText(id); };
+        break;
+    case 51:
+    case 53:
+        popisek = 6168;
+        text = [this](qint32 id) { return m_data->GetDivizeText(id); };
+        break;
+    case 60:
+    case 61:
+        popisek = 6162;
+        text = [this](qint32 id) { return m_data->GetZdrojText(id); };
+        break;
+    case 62:
+    case 63:
+        popisek = 6169;
+        text = behZemeText;
+        break;
+    default:
+        break;
+    }
+    QString popis = platform::tr(popisek) + QLatin1Char('(');
+    for (std::size_t i = 1; i < m_kriteria.size(); ++i)
+        popis += text(m_kriteria[i]) + QLatin1Char(';');
+    popis.chop(1);
+    return popis + QLatin1Char(')');
+}
+
+// ---- runs ----
+
+void CZulpasZdrojeSestav::PrepareRun(const CAoObdobi& obdobi, qint32 argument, qint32 zalohy,
+                                     qint32 cast1, qint32 cast2, qint32 celaFirma)
+{
+    if (!m_zdroje.empty()) {
+        m_pracovnici.clear();
+        m_popis.clear();
+        const CBoUzivatel& uzivatel = m_stav.GetUzivatelRef();
+        bool omezeni = false;
+        if (celaFirma) {
+            if (m_sestavy)
+                m_sestavy->m_celaFirma = 1;
+        } else {
+            omezeni = !uzivatel.IsNeomezeny() && (uzivatel.GetPrava() & kBehPravoUtvary) != 0 &&
+                      uzivatel.GetId() != 0;
+        }
+        m_zalohy = zalohy;
+        m_cast1 = cast1;
+        m_cast2 = cast2;
+        if (NeedsPracovnici() && m_data) {
+            // Only the first part is limited to the employees of the first settlement group.
+            const bool prvniCast = !zalohy && !cast2 && cast1;
+            QList<qint32> seznam;
+            m_data->LoadPracovnikIdList(obdobi, seznam, omezeni, prvniCast, false);
+            m_pracovnici.insert(seznam.begin(), seznam.end());
+        }
+        if (!m_kriteria.empty()) {
+            const qint32 druh = m_kriteria[0] & 0xFFFF;
+            for (std::size_t i = 1; i < m_kriteria.size(); ++i) {
+                if (!m_popis.isEmpty() && !m_popis.endsWith(QLatin1Char(';')))
+                    m_popis += QLatin1Char(';');
+                const qint32 id = m_kriteria[i];
+                if (!m_data)
+                    continue;
+                switch (druh) {
+                case 3:
+                    m_popis += m_data->GetUtvarText(id);
+                    break;
+                case 4:
+                    m_popis += m_data->GetStredText(id);
+                    break;
+                case 5:
+                    m_popis += m_data->GetZakazkaText(id);
+                    break;
+                case 6:
+                    m_popis += m_data->GetCinnostText(id);
+                    break;
+                case 51:
+                    m_popis += m_data->GetDivizeText(id);
+                    break;
+                case 60:
+                    m_popis += m_data->GetZdrojText(id);
+                    break;
+                case 62:
+                    m_popis += behZemeText(id);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+    }
+    Run(argument);
+}
+
+void CZulpasZdrojeSestav::RunForPracovnik(qint32 pracovnik, qint32 argument, qint32 zalohy,
+                                          qint32 cast1, qint32 cast2, const QString& popis)
+{
+    m_zalohy = zalohy;
+    m_cast1 = cast1;
+    m_cast2 = cast2;
+    m_pracovnici.clear();
+    if (pracovnik == 0)
+        return;
+    if (!popis.isEmpty())
+        m_popis = QLatin1Char('(') + popis + QLatin1Char(')');
+    m_pracovnici.insert(pracovnik);
+    Run(argument);
+}
+
+void CZulpasZdrojeSestav::RunForVyber(const CAoObdobi& obdobi, const std::set<qint32>& pracovnici,
+                                      qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2,
+                                      const QString& popis)
+{
+    Q_UNUSED(obdobi);
+    m_zalohy = zalohy;
+    m_cast1 = cast1;
+    m_cast2 = cast2;
+    m_pracovnici = pracovnici;
+    m_popis = popis;
+    Run(argument);
+}
+
+void CZulpasZdrojeSestav::Run(qint32 argument)
+{
+    if (m_prubeh)
+        m_prubeh->BeginWaitCursor();
+    if (!m_zdroje.empty())
+        RunZdroje(argument);
+    if (!m_dotazy.empty())
+        RunDotazy();
+    if (m_prubeh)
+        m_prubeh->EndWaitCursor();
+}
+
+template <class Akce> void CZulpasZdrojeSestav::vTransakci(Akce&& akce)
+{
+    if (!m_data) {
+        akce();
+        return;
+    }
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    akce();
+    scope.Commit();
+}
+
+void CZulpasZdrojeSestav::zprava(const QString& text)
+{
+    if (m_prubeh)
+        m_prubeh->SetMessage(text);
+}
+
+void CZulpasZdrojeSestav::rozsah(int horni)
+{
+    if (m_prubeh)
+        m_prubeh->SetRange(0, horni);
+}
+
+void CZulpasZdrojeSestav::krok()
+{
+    if (m_prubeh)
+        m_prubeh->StepIt();
+}
+
+CZulpasZdrojeSestav::StavObdobi CZulpasZdrojeSestav::zapamatovatObdobi() const
+{
+    return {m_stav.GetObdobiVUziti(), m_stav.GetAktualni(), m_stav.GetRokHistorie()};
+}
+
+void CZulpasZdrojeSestav::obnovitObdobi(const StavObdobi& start)
+{
+    const CAoObdobi obdobi = start.vUziti;
+    if (m_stav.GetObdobiVUziti().IsEqual(obdobi))
+        return;
+    if (obdobi.IsEqual(m_stav.GetAktualni()))
+        m_stav.ResetObdobi();
+    else if (start.prochazeni != 0 && m_stav.IsMinuleObdobiDostupne(obdobi))
+        m_stav.SelectHistorieObdobi(obdobi);
+    else if (start.prochazeni == 0 && m_stav.IsObdobiDostupne(obdobi))
+        m_stav.SelectMinuleObdobi(obdobi);
+}
+
+COleDateTime CZulpasZdrojeSestav::vyuctDatum(const CBoZdroj& zdroj, bool pravidlo20) const
+{
+    const CAoStavMes::Hodnoty mesic = m_stav.GetStavMesHodnoty(zdroj.GetObdobiDo());
+    if (pravidlo20 && zdroj.GetParam().id == 20)
+        return mesic.vypzal;
+    return m_cast1 && !m_cast2 ? mesic.vyuctpred : mesic.vyuct;
+}
+
+void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jedenPracovnik,
+                                 const StavObdobi& start)
+{
+    CAoObdobi prvni(0, 2100);
+    CAoObdobi posledni(0, 0);
+    for (auto& [kod, zdroj] : m_zdroje) {
+        CAoObdobi od = zdroj->GetObdobiOd();
+        CAoObdobi po = zdroj->GetObdobiDo();
+        // Opening the one employee can move the current period on to the next month.
+        if (jedenPracovnik) {
+            if (od.IsEqual(start.aktualni))
+                od = m_stav.GetAktualni();
+            if (po.IsEqual(start.aktualni))
+                po = m_stav.GetAktualni();
+            zdroj->SetObdobi(od, po);
+        }
+        if (behPoradi(od) < behPoradi(prvni))
+            prvni = od;
+        if (behPoradi(po) > behPoradi(posledni))
+            posledni = po;
+    }
+    for (CAoObdobi mesic = prvni; behPoradi(mesic) <= behPoradi(posledni); mesic.Next()) {
+        if (!mesic.IsEqual(m_stav.GetObdobiVUziti())) {
+            if (mesic.IsEqual(m_stav.GetAktualni()))
+                m_stav.ResetObdobi();
+            else if (!m_stav.IsObdobiDostupne(mesic))
+                continue;
+            else
+                m_stav.SelectMinuleObdobi(mesic);
+        }
+        for (auto& [kod, zdroj] : m_zdroje) {
+            CBoZdroj& z = *zdroj;
+            if (behVObdobi(mesic, z.GetObdobiOd(), z.GetObdobiDo()))
+                vTransakci([&] { z.ProcessMonth(argument, m_zalohy, m_cast1, m_cast2); });
+            const CAoZdrojParam& param = z.GetParam();
+            if ((typKazdyMesic && param.typ_lst == CBoZdroj::kTypKazdyMesic) ||
+                mesic.IsEqual(param.obdobi_do) || (param.informace & CBoZdroj::kInfoKazdyMesic))
+                vTransakci([&] { z.Finish(); });
+        }
+    }
+}
+
+bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
+                                     const StavObdobi& start)
+{
+    const bool jedenPracovnik = m_pracovnici.size() == 1;
+    for (const qint32 pracovnik : m_pracovnici) {
+        m_stav.ResetObdobi();
+        if (!potrebaPracovniku || pracovnik == 0 || m_stroj.OpenPracovnik(pracovnik) != 0) {
+            krok();
+            continue;
+        }
+        zprava(m_stroj.FormatPracovnik());
+        for (auto& [kod, zdroj] : m_zdroje) {
+            zdroj->ClearHotovo();
+            vTransakci([&] { zdroj->BeginPracovnik(argument); });
+        }
+        mesice(argument, true, jedenPracovnik, start);
+        bool ukazatele = false;
+        for (auto& [kod, zdroj] : m_zdroje) {
+            if (!zdroj->IsHotovo())
+                vTransakci([&] { zdroj->Finish(); });
+            // The source with the highest data code decides.
+            ukazatele = zdroj->GetParam().typ_lst == kBehTypUkazatele;
+        }
+        if (ukazatele)
+            m_stroj.UlozUkazatele();
+        for (auto& [kod, zdroj] : m_zdroje) {
+            if (!zdroj->IsHotovo())
+                vTransakci([&] { zdroj->Finish(); });
+        }
+        if (m_prubeh && m_prubeh->CheckCancel()) {
+            if (m_sestavy)
+                m_sestavy->m_zruseno = 1;
+            obnovitObdobi(start);
+            m_stroj.ClosePracovnik();
+            return false;
+        }
+        krok();
+    }
+    if (m_stroj.IsOtevren())
+        m_stroj.ClosePracovnik();
+    return true;
+}
+
+void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
+{
+    const bool potrebaPracovniku = NeedsPracovnici();
+    if (m_sestavy)
+        m_sestavy->m_zruseno = 0;
+    const StavObdobi start = zapamatovatObdobi();
+    if (m_prubeh)
+        m_prubeh->Create(kBehTitulek, QString());
+    zprava(platform::tr(kBehTextPracovnici));
+
+    COleDateTime prazdne;
+    prazdne.SetStatus(COleDateTime::null);
+    const QString kriteria = DescribeKriteria();
+    const QString popis = kriteria.isEmpty() ? m_popis : kriteria;
+    for (auto& [kod, zdroj] : m_zdroje) {
+        if (m_data)
+            m_data->UpdateStavDatText(popis, kod, prazdne, 0, 0, 0);
+    }
+
+    // Sources the user cancelled, and the social-insurance reports of the other legal era,
+    // take no part.
+    for (auto it = m_zdroje.begin(); it != m_zdroje.end();) {
+        const quint16 kod = it->first;
+        const quint16 rok = it->second->GetObdobiOd().rok;
+        const bool vyradit = !it->second->IsActive() ||
+                             (rok > 2008 ? (kod == 1 || kod == 34) : (kod == 92 || kod == 94));
+        it = vyradit ? m_zdroje.erase(it) : std::next(it);
+    }
+    if (m_zdroje.empty())
+        return;
+
+    rozsah(static_cast<int>(m_pracovnici.size()));
+    try {
+        if (!pracovnici(argument, potrebaPracovniku, start))
+            return;
+    } catch (...) {
+        // A source that fails leaves the clerk in the period and without the employee the run
+        // had switched to; the failure goes on to the command.
+        if (m_stroj.IsOtevren())
+            m_stroj.ClosePracovnik();
+        obnovitObdobi(start);
+        throw;
+    }
+
+    zprava(platform::tr(kBehTextUkladani));
+    rozsah(static_cast<int>(m_zdroje.size()) + 1);
+    for (auto& [kod, zdroj] : m_zdroje) {
+        if (zdroj->IsActive())
+            vTransakci([&] { zdroj->FlushData(); });
+        krok();
+    }
+    rozsah(static_cast<int>(m_zdroje.size()) + 1);
+    for (auto& [kod, zdroj] : m_zdroje) {
+        if (!zdroj->IsActive())
+            continue;
+        const CAoObdobi& od = zdroj->GetObdobiOd();
+        const CAoObdobi& po = zdroj->GetObdobiDo();
+        const CAoObdobi& pozdejsi = behPoradi(po) > behPoradi(od) ? po : od;
+        if (m_data)
+            m_data->UpdateStavDat(kod, vyuctDatum(*zdroj, true), GetObdobiKod(od),
+                                  GetObdobiKod(pozdejsi), std::max(od.rok, po.rok));
+        if (kod == 14 && start.aktualni.mesic == 1)
+            m_stav.SetUzavrenRok(1);
+        krok();
+    }
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    obnovitObdobi(start);
+    krok();
+}
+
+CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdroj& zdroj,
+                                              qint32 pracovnik) const
+{
+    QString sql = text;
+    sql.replace(QLatin1String(":CO"), QLatin1String("||"));
+    sql.replace(QLatin1String(":A"), QLatin1String("'"));
+    sql.replace(QLatin1String(":Q"), QLatin1String("\""));
+    if (!behIsJedenSelect(sql))
+        return {};
+    const std::pair<QLatin1String, qint32> hodnoty[] = {
+        {QLatin1String(":OD"), GetObdobiKod(zdroj.GetObdobiOd())},
+        {QLatin1String(":DO"), GetObdobiKod(zdroj.GetObdobiDo())},
+        {QLatin1String(":M"), GetObdobiKod(m_stav.GetObdobiVUziti())},
+        {QLatin1String(":P"), std::abs(pracovnik)},
+    };
+    // Inside a quoted text a placeholder cannot be bound: there the number, which the program
+    // computed itself, is written out.
+    CDaoSqlText vysledek;
+    QChar uvozovka;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar znak = sql.at(i);
+        bool nalezeno = false;
+        if (znak == QLatin1Char(':')) {
+            for (const auto& [znacka, hodnota] : hodnoty) {
+                if (QStringView(sql).mid(i).startsWith(znacka)) {
+                    if (uvozovka.isNull())
+                        vysledek.appendValue(hodnota);
+                    else
+                        vysledek += QString::number(hodnota);
+                    i += znacka.size();
+                    nalezeno = true;
+                    break;
+                }
+            }
+        } else if (znak == QLatin1Char('\'') || znak == QLatin1Char('"')) {
+            if (uvozovka.isNull())
+                uvozovka = znak;
+            else if (uvozovka == znak)
+                uvozovka = QChar();
+        }
+        if (!nalezeno) {
+            vysledek += QString(znak);
+            ++i;
+        }
+    }
+    return vysledek;
+}
+
+void CZulpasZdrojeSestav::RunDotazy()
+{
+    if (m_prubeh)
+        m_prubeh->Create(kBehTitulek, QString());
+    zprava(platform::tr(kBehTextDotaz));
+    COleDateTime prazdne;
+    prazdne.SetStatus(COleDateTime::null);
+    vTransakci([&] {
+        for (auto& [kod, zdroj] : m_dotazy) {
+            if (m_data)
+                m_data->UpdateStavDat(kod, prazdne, 0, 0, 0);
+        }
+    });
+    // A query reads whatever the SQL names, so only a user who may see every unit runs one.
+    const CBoUzivatel& uzivatel = m_stav.GetUzivatelRef();
+    if (!uzivatel.IsNeomezeny() && (uzivatel.GetPrava() & kBehPravoUtvary) != 0) {
+        ShowErrorBox(platform::tr(kBehDotazBezPrava), QString());
+        return;
+    }
+    krok();
+    for (auto& [kod, zdroj] : m_dotazy) {
+        QString expCesta;
+        QString lstParam;
+        QString txtParam;
+        QString msgParam;
+        if (m_data)
+            m_data->LoadSestavaTexty(kod, uzivatel.GetId(), &expCesta, &lstParam, &txtParam,
+                                     &msgParam);
+        QString text = expCesta + lstParam + txtParam + msgParam;
+        bool prepsat = false;
+        static const QStringList kParametry{":1", ":2", ":3", ":4", ":5"};
+        if (m_parametry && std::any_of(kParametry.begin(), kParametry.end(),
+                                       [&](const QString& p) { return text.contains(p); }))
+            m_parametry->Zadat(text, prepsat);
+        const CDaoSqlText sql = PrepareDotaz(text, *zdroj, m_aktualniPracovnik);
+        if (sql.isEmpty()) {
+            ShowErrorBox(platform::tr(kBehDotazOdmitnut), QString());
+            return;
+        }
+        auto* dotaz = dynamic_cast<CBoZdrojDotaz*>(zdroj.get());
+        try {
+            CDaoODBCRecordset radky(&m_data->GetDatabase());
+            radky.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+            if (!radky.IsEOF()) {
+                radky.MoveLast();
+                rozsah(static_cast<int>(radky.GetRecordCount()));
+                radky.MoveFirst();
+                if (dotaz)
+                    dotaz->BeginDotaz(radky, prepsat);
+                vTransakci([&] {
+                    for (; !radky.IsEOF(); radky.MoveNext()) {
+                        if (dotaz)
+                            dotaz->ProcessRadek(radky);
+                        krok();
+                    }
+                });
+            }
+            radky.Close();
+        } catch (const CDaoProgramEnd&) {
+            throw;
+        } catch (const CDaoException& chyba) {
+            // The rows stay in creation; later queries do not run.
+            ReportDaoError(chyba, __func__, __FILE__, __LINE__, sql.text());
+            return;
+        }
+    }
+    vTransakci([&] {
+        for (auto& [kod, zdroj] : m_dotazy) {
+            if (!zdroj->IsActive())
+                continue;
+            m_data->UpdateStavDat(kod, vyuctDatum(*zdroj, false),
+                                  GetObdobiKod(zdroj->GetObdobiOd()),
+                                  GetObdobiKod(zdroj->GetObdobiDo()), zdroj->GetObdobiDo().rok);
+        }
+    });
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+}
+
+void CZulpasZdrojeSestav::RunOpenPracovnik(qint32 argument)
+{
+    m_zalohy = 1;
+    m_cast1 = 1;
+    m_cast2 = 1;
+    ProcessOpenPracovnik(argument);
+}
+
+void CZulpasZdrojeSestav::ProcessOpenPracovnik(qint32 argument)
+{
+    const StavObdobi start = zapamatovatObdobi();
+    if (!m_stroj.IsOtevren())
+        return;
+    for (auto& [kod, zdroj] : m_zdroje) {
+        zdroj->ClearHotovo();
+        vTransakci([&] { zdroj->BeginPracovnik(argument); });
+    }
+    mesice(argument, false, false, start);
+    for (auto& [kod, zdroj] : m_zdroje) {
+        if (!zdroj->IsHotovo())
+            vTransakci([&] { zdroj->Finish(); });
+    }
+    for (auto& [kod, zdroj] : m_zdroje) {
+        if (zdroj->IsActive())
+            vTransakci([&] { zdroj->FlushData(); });
+    }
+    obnovitObdobi(start);
+}

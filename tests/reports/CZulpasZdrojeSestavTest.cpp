@@ -1,0 +1,529 @@
+// The report-run manager on a data set made by the program: stub sources record the calls the
+// run makes, a recording engine stands for the payroll engine.
+
+#include "reports/CZulpasZdrojeSestav.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "common/UserPrompt.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoStredCinnZakHodnoty.h"
+#include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
+#include "reports/CBoSestavyVyplatyZdroje.h"
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// What the stub sources saw, shared by all of them.
+struct BehZaznam
+{
+    QStringList volani;
+    // Periods that a source of a data code takes in place of those of its period kind.
+    std::map<quint16, std::pair<CAoObdobi, CAoObdobi>> obdobi;
+    quint16 vyhodit = 0;              // ProcessMonth of this data code throws
+    std::set<quint16> zrusene;        // sources the user cancelled in their own dialog
+    QList<qint32> radky;              // rows a query source received
+    std::function<void()> priZacatku; // called when a source begins an employee
+};
+
+QString behMesic(const CAoObdobi& obdobi)
+{
+    return QStringLiteral("%1/%2").arg(obdobi.mesic).arg(obdobi.rok);
+}
+
+class StubZdroj : public CBoZdroj, public CBoZdrojDotaz
+{
+public:
+    StubZdroj(const CBoZdrojeTovarna::Vstup& vstup, BehZaznam& zaznam)
+        : CBoZdroj(vstup.sestavy, vstup.param), m_zaznam(zaznam)
+    {
+        const auto it = zaznam.obdobi.find(GetKodData());
+        if (it != zaznam.obdobi.end()) {
+            m_param.obdobi_od = it->second.first;
+            m_param.obdobi_do = it->second.second;
+        }
+        if (zaznam.zrusene.count(GetKodData()))
+            SetZruseno();
+    }
+    ~StubZdroj() override
+    {
+        zapis(QStringLiteral("~%1 zruseno=%2").arg(GetKodData()).arg(m_sestavy->m_zruseno));
+    }
+    void BeginPracovnik(qint32) override
+    {
+        zapis(QStringLiteral("B%1").arg(GetKodData()));
+        if (m_zaznam.priZacatku)
+            m_zaznam.priZacatku();
+    }
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    {
+        const bool vysledek = CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2);
+        zapis(QStringLiteral("P%1 %2").arg(GetKodData()).arg(vUziti()));
+        if (m_zaznam.vyhodit == GetKodData())
+            throw std::runtime_error("source failure");
+        return vysledek;
+    }
+    void Finish() override
+    {
+        CBoZdroj::Finish();
+        zapis(QStringLiteral("F%1 %2").arg(GetKodData()).arg(vUziti()));
+    }
+    void FlushData() override { zapis(QStringLiteral("X%1").arg(GetKodData())); }
+    void BeginDotaz(CDaoODBCRecordset&, bool) override { m_zaznam.radky.clear(); }
+    void ProcessRadek(CDaoODBCRecordset& radky) override
+    {
+        qint32 id = 0;
+        radky.GetFieldLong(QStringLiteral("ppracovnik_id"), id);
+        m_zaznam.radky.append(id);
+    }
+
+private:
+    static QString vUziti() { return behMesic(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti()); }
+    void zapis(const QString& text) { m_zaznam.volani.append(text); }
+    BehZaznam& m_zaznam;
+};
+
+// Opens the employees of `otevrit`, refuses the others.
+class BehStroj : public CBoZdrojeStroj
+{
+public:
+    int OpenPracovnik(qint32 pracovnik) override
+    {
+        otevreni.append(pracovnik);
+        otevreny = odmitnuti.count(pracovnik) ? 0 : pracovnik;
+        return otevreny ? 0 : 15030;
+    }
+    void ClosePracovnik() override { otevreny = 0; }
+    bool IsOtevren() const override { return otevreny != 0; }
+    QString FormatPracovnik() override { return QStringLiteral("prac %1").arg(otevreny); }
+    void UlozUkazatele() override { ++ukazatele; }
+
+    QList<qint32> otevreni;
+    std::set<qint32> odmitnuti;
+    qint32 otevreny = 0;
+    int ukazatele = 0;
+};
+
+// Cancel is pressed at the poll number `zrusitPri` (0: never).
+class BehPrubeh : public CBoPrubehSeZrusenim
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString& text) override { zpravy.append(text); }
+    void SetRange(int, int) override {}
+    void StepIt() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    bool CheckCancel() override { return ++dotazy == zrusitPri; }
+
+    QStringList zpravy;
+    int zrusitPri = 0;
+    int dotazy = 0;
+};
+
+// Firm 1 in June 2009 (data from January 2009), user 7 who may see every unit; employees 100,
+// 200 and 300 in unit 5; March's month state settled on 12 April 2009.
+class ZdrojeSestavTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        for (const char* statement : kFixture)
+            sql(QString::fromUtf8(statement));
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        uzivatel.uzivfunkce = 0x04;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.InitBasic(m_data);
+        for (quint16 kod : {0, 14, 16, 80, 81, 92, 150})
+            m_tovarna.Register(kod, [this](const CBoZdrojeTovarna::Vstup& vstup) {
+                return std::make_unique<StubZdroj>(vstup, m_zaznam);
+            });
+        m_tovarna.RegisterTypLst(4, [this](const CBoZdrojeTovarna::Vstup& vstup) {
+            return std::make_unique<StubZdroj>(vstup, m_zaznam);
+        });
+    }
+
+    // A definition of user 7 (its data state row too), then the user's selections read again.
+    void definice(quint16 kodLst, quint16 kodData, quint8 druh, quint8 tisknout = 0,
+                  quint8 skupina = 0, quint8 typ = 0)
+    {
+        CDaoVestavenaSestava sestava;
+        sestava.nazevId = 6559;
+        sestava.kod_data = kodData;
+        sestava.druh = druh;
+        sestava.tisknout = tisknout;
+        sestava.skupina = skupina;
+        sestava.typ_lst = typ;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {7}, kodLst, sestava);
+        m_stav->CommitTrans();
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    }
+
+    std::unique_ptr<CZulpasZdrojeSestav> beh()
+    {
+        auto b = std::make_unique<CZulpasZdrojeSestav>(*m_stav, &m_sestavy, m_stroj);
+        b->SetTovarna(m_tovarna);
+        b->SetPrubeh(&m_prubeh);
+        return b;
+    }
+
+    // The data state of a data code: "vytvoreno <from>-<to> <year> <settled>", or
+    // "rozpracovano <from>-<to> <year>" while there is no created date.
+    QString stav(quint16 kodData)
+    {
+        return value(QStringLiteral(
+                         "SELECT CASE WHEN vytvor_dat IS NULL THEN 'rozpracovano ' ELSE "
+                         "'vytvoreno ' END || mesic_od || '-' || mesic_do || ' ' || rok || "
+                         "CASE WHEN vytvor_dat IS NULL THEN '' ELSE ' ' || "
+                         "coalesce(substr(vyuct_dat, 1, 10), '-') END FROM SESTAVY_UDATA WHERE "
+                         "firma_id=1 AND uzivatel_id=7 AND kod_data=%1")
+                         .arg(kodData))
+            .toString();
+    }
+
+    static constexpr const char* kFixture[] = {
+        "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+        "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [uzivfunkce])"
+        " VALUES (1, 7, 'novak', 4)",
+        "INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], [personal_id],"
+        " [prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 5, 'Výroba', 7, 0, 0, 0, 0)",
+        "INSERT INTO [PRAC] ([firma_id], [ppracovnik_id], [prijmeni], [jmeno], [osobni_cislo],"
+        " [rodne_cislo], [nema_rodcis]) VALUES (1, 100, 'Novotná', 'Eva', '0100', '8551011234', 0),"
+        " (1, 200, 'Král', 'Jiří', '0200', '7001011234', 0),"
+        " (1, 300, 'Malý', 'Petr', '0300', '6001011234', 0)",
+        "INSERT INTO [DAN] ([firma_id], [pracovnik_id], [mesic], [odkud], [kod], [cislo],"
+        " [sazba], [hodnota], [informace]) VALUES (1, 100, 906, 0, 6100, 1, 5, 5, 0),"
+        " (1, 200, 906, 0, 6100, 1, 5, 5, 16384), (1, 300, 906, 0, 6100, 1, 5, 5, 0)",
+        "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+        "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+        "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+        "(1, 1, 2009, 1, 2009, 6, 2009, 0, 12, 0, 0, 25, 77, 1, 0, 0, 0)",
+        "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, informace, "
+        "proczivnakl_norm, proczivnakl_sml) VALUES (1, 903, NULL, '2009-04-05', '2009-04-12', 0, "
+        "0, 0, 0)",
+    };
+
+    CDBSestavy m_sestavy;
+    CBoZdrojeTovarna m_tovarna;
+    BehZaznam m_zaznam;
+    BehStroj m_stroj;
+    BehPrubeh m_prubeh;
+};
+
+} // namespace
+
+TEST_F(ZdrojeSestavTest, MonthsOfTwoSourcesAreWalkedOncePerEmployee)
+{
+    definice(80, 80, 1);
+    definice(81, 81, 1);
+    // 80 covers January to March, 81 March to June (the current month).
+    m_zaznam.obdobi[80] = {CAoObdobi(1, 2009), CAoObdobi(3, 2009)};
+    m_zaznam.obdobi[81] = {CAoObdobi(3, 2009), CAoObdobi(6, 2009)};
+    // Data made by an earlier run are in creation again while the run goes on.
+    m_data.UpdateStavDat(80, COleDateTime(2009, 2, 12, 0, 0, 0), 812, 812, 2008);
+    ASSERT_EQ(stav(80), QStringLiteral("vytvoreno 812-812 2008 2009-02-12"));
+    QString behem;
+    m_zaznam.priZacatku = [&] { behem = stav(80); };
+    auto b = beh();
+    b->AddZdroj(80);
+    b->AddZdroj(81);
+    ASSERT_EQ(b->GetZdroje().size(), 2u);
+    b->SetPracovnik(100);
+    b->RunForPracovnik(100, 1, 1, 1, 1);
+    EXPECT_EQ(behem, QStringLiteral("rozpracovano 0-0 0"));
+
+    // Each month is switched to once for both sources; each source finishes in its last month.
+    EXPECT_EQ(m_zaznam.volani, (QStringList{"B80", "B81", "P80 1/2009", "P80 2/2009", "P80 3/2009",
+                                            "F80 3/2009", "P81 3/2009", "P81 4/2009", "P81 5/2009",
+                                            "P81 6/2009", "F81 6/2009", "X80", "X81"}));
+    EXPECT_EQ(m_stroj.otevreni, QList<qint32>{100});
+    EXPECT_FALSE(m_stroj.IsOtevren());
+    EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(6, 2009)));
+    // Created: the from and to period codes and the settlement date of the to-month (none for
+    // June, which has no month state yet).
+    EXPECT_EQ(stav(80), QStringLiteral("vytvoreno 901-903 2009 2009-04-12"));
+    EXPECT_EQ(stav(81), QStringLiteral("vytvoreno 903-906 2009 -"));
+    b->ReleaseZdroje();
+    EXPECT_EQ(m_zaznam.volani.mid(13), (QStringList{"~80 zruseno=0", "~81 zruseno=0"}));
+}
+
+TEST_F(ZdrojeSestavTest, WageSheetGetsItsCompanionOverTheSameMonths)
+{
+    definice(14, 14, 1);
+    m_zaznam.obdobi[14] = {CAoObdobi(3, 2009), CAoObdobi(5, 2009)};
+    auto b = beh();
+    b->AddZdroj(14);
+    ASSERT_EQ(b->GetZdroje().size(), 2u);
+    const CAoZdrojParam& spolecnik = b->FindZdroj(0)->GetParam();
+    // The companion's own kind (1) would give June; it takes the wage sheet's months.
+    EXPECT_TRUE(spolecnik.obdobi_od.IsEqual(CAoObdobi(3, 2009)));
+    EXPECT_TRUE(spolecnik.obdobi_do.IsEqual(CAoObdobi(5, 2009)));
+    EXPECT_EQ(spolecnik.druh, 1);
+    EXPECT_EQ(spolecnik.informace, 0);
+    EXPECT_TRUE(spolecnik.nazev.isEmpty());
+    EXPECT_EQ(spolecnik.id, 14);
+    b->ReleaseZdroje();
+}
+
+TEST_F(ZdrojeSestavTest, FactoryBuildsOnlyWhatTheCodeAndListTypeAllow)
+{
+    definice(150, 150, 1, 0, 0, 4); // outside the table: the user-defined report class
+    definice(151, 151, 1, 0, 0, 2); // outside the table, list type without a class
+    definice(90, 90, 1);            // a class the program does not have
+    definice(13, 13, 1);            // no source by design
+    definice(95, 92, 1);            // the same data code as another definition
+    definice(92, 92, 1);
+    auto b = beh();
+    for (quint16 kod : {13, 90, 92, 95, 150, 151})
+        b->AddZdroj(kod);
+    std::vector<quint16> kody;
+    for (const auto& [kod, zdroj] : b->GetZdroje())
+        kody.push_back(kod);
+    EXPECT_EQ(kody, (std::vector<quint16>{92, 150}));
+    EXPECT_EQ(b->FindZdroj(92)->GetParam().id, 92);
+    // Only the definition whose class is missing counts as not made.
+    EXPECT_EQ(b->GetNedostupne(), std::vector<quint16>{90});
+    b->ReleaseZdroje();
+}
+
+TEST_F(ZdrojeSestavTest, CancelStopsTheRunAndLeavesTheDataInCreation)
+{
+    definice(80, 80, 1);
+    m_zaznam.obdobi[80] = {CAoObdobi(4, 2009), CAoObdobi(4, 2009)};
+    // The clerk works in May; the run switches to April.
+    m_stav->SelectMinuleObdobi(CAoObdobi(5, 2009));
+    m_prubeh.zrusitPri = 2;
+    auto b = beh();
+    b->AddZdroj(80);
+    b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
+
+    // Cancelled after the second employee: the third is never opened, nothing is flushed.
+    EXPECT_EQ(m_stroj.otevreni, (QList<qint32>{100, 200}));
+    EXPECT_FALSE(m_zaznam.volani.contains(QStringLiteral("X80")));
+    EXPECT_FALSE(m_stroj.IsOtevren());
+    EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(5, 2009)));
+    EXPECT_EQ(stav(80), QStringLiteral("rozpracovano 0-0 0"));
+    EXPECT_EQ(m_sestavy.m_zruseno, 1);
+    // The source still sees the cancel while it is deleted; the release clears it.
+    b->ReleaseZdroje();
+    EXPECT_EQ(m_zaznam.volani.last(), QStringLiteral("~80 zruseno=1"));
+    EXPECT_EQ(m_sestavy.m_zruseno, 0);
+}
+
+TEST_F(ZdrojeSestavTest, PrunedAndCancelledSourcesGetNoCall)
+{
+    definice(92, 92, 1);
+    definice(80, 80, 1);
+    // The social-insurance discount overview belongs to 2009 on: from 2008 it is pruned.
+    m_zaznam.obdobi[92] = {CAoObdobi(12, 2008), CAoObdobi(1, 2009)};
+    m_zaznam.zrusene = {80};
+    auto b = beh();
+    b->AddZdroj(92);
+    b->AddZdroj(80);
+    ASSERT_EQ(b->GetZdroje().size(), 2u);
+    b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
+    EXPECT_TRUE(b->GetZdroje().empty());
+    EXPECT_TRUE(m_stroj.otevreni.isEmpty());
+    EXPECT_EQ(stav(92), QStringLiteral("rozpracovano 0-0 0"));
+    // Removed sources were deleted without any other call.
+    for (const QString& volani : m_zaznam.volani)
+        EXPECT_TRUE(volani.startsWith(QLatin1Char('~'))) << volani.toStdString();
+}
+
+TEST_F(ZdrojeSestavTest, FailingSourceLeavesThePeriodAndEmployeeAsBefore)
+{
+    definice(80, 80, 1);
+    m_zaznam.obdobi[80] = {CAoObdobi(3, 2009), CAoObdobi(4, 2009)};
+    m_zaznam.vyhodit = 80;
+    auto b = beh();
+    b->AddZdroj(80);
+    EXPECT_THROW(b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0), std::runtime_error);
+    EXPECT_FALSE(m_stroj.IsOtevren());
+    EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(6, 2009)));
+    EXPECT_EQ(stav(80), QStringLiteral("rozpracovano 0-0 0"));
+    b->ReleaseZdroje();
+}
+
+TEST_F(ZdrojeSestavTest, EmployeesOfTheMonthAndRefusedOnesAreSkipped)
+{
+    definice(80, 80, 1);
+    m_stroj.odmitnuti = {200};
+    auto b = beh();
+    b->AddZdroj(80);
+    // The first part: only the first settlement group (Král, 200, whom the engine refuses).
+    b->PrepareRun(CAoObdobi(6, 2009), 1, 0, 1, 0, 0);
+    EXPECT_EQ(m_stroj.otevreni, QList<qint32>{200});
+    EXPECT_EQ(m_zaznam.volani.filter(QStringLiteral("P80")).size(), 0);
+    EXPECT_EQ(m_zaznam.volani.last(), QStringLiteral("X80"));
+    b->ReleaseZdroje();
+
+    m_zaznam.volani.clear();
+    m_stroj.otevreni.clear();
+    auto c = beh();
+    c->AddZdroj(80);
+    c->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
+    EXPECT_EQ(m_stroj.otevreni, (QList<qint32>{100, 200, 300}));
+    EXPECT_EQ(m_zaznam.volani.filter(QStringLiteral("P80 6/2009")).size(), 2);
+    c->ReleaseZdroje();
+}
+
+TEST_F(ZdrojeSestavTest, QueryPlaceholdersBecomeBoundNumbers)
+{
+    definice(150, 150, 1, 0, 0, 4);
+    m_zaznam.obdobi[150] = {CAoObdobi(3, 2009), CAoObdobi(5, 2009)};
+    auto b = beh();
+    b->AddZdroj(150);
+    const CBoZdroj& zdroj = *b->FindZdroj(150);
+    // :OD and :DO of March to May 2009 are 903 and 905; :M the period in use (June), :P the
+    // employee's id without its sign.
+    const CDaoSqlText sql = b->PrepareDotaz(
+        QStringLiteral("SELECT :A:OD:A:CO:Q x:Q FROM T WHERE a=:OD AND b=:DO AND c=:M AND d=:P"),
+        zdroj, -42);
+    // Inside quotes the number is written out, elsewhere it is bound.
+    EXPECT_EQ(sql.text(),
+              QStringLiteral("SELECT '903'||\" x\" FROM T WHERE a=? AND b=? AND c=? AND d=?"));
+    EXPECT_EQ(sql.values(), (QVariantList{903, 905, 906, 42}));
+
+    // Anything but one SELECT is refused; separators inside texts and comments are not ends.
+    const struct
+    {
+        const char* text;
+        bool prijat;
+    } pripady[] = {
+        {"SELECT ppracovnik_id FROM PRAC;", true},
+        {"select ';' AS a -- ; DELETE", true},
+        {"DELETE FROM PRAC", false},
+        {"SELECT 1; DELETE FROM PRAC", false},
+        {"SELECT 1 /* unclosed", false},
+        {"SELECTED FROM X", false},
+        {"WITH x AS (SELECT 1) DELETE FROM PRAC", false},
+        {"SELECT :A; DROP TABLE PRAC", false},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.text);
+        EXPECT_EQ(!b->PrepareDotaz(QString::fromUtf8(pripad.text), zdroj, 0).isEmpty(),
+                  pripad.prijat);
+    }
+    b->ReleaseZdroje();
+}
+
+TEST_F(ZdrojeSestavTest, QueryRunFeedsTheRowsAndRecordsTheState)
+{
+    definice(150, 150, 1, 0, 6, 4);
+    m_stav->AddTransRef();
+    m_data.SaveSestavaNastaveni(
+        150, 0, 0, 0, false, QStringLiteral("SELECT ppracovnik_id FROM PRAC WHERE "),
+        QStringLiteral("firma_id=1 AND :M=906 ORDER BY ppracovnik_id"), false);
+    m_stav->CommitTrans();
+    auto b = beh();
+    b->AddZdroj(150);
+    ASSERT_TRUE(b->GetZdroje().empty());
+    ASSERT_EQ(b->GetDotazy().size(), 1u);
+    b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
+    EXPECT_EQ(m_zaznam.radky, (QList<qint32>{100, 200, 300}));
+    EXPECT_EQ(stav(150), QStringLiteral("vytvoreno 906-906 2009 -"));
+    b->ReleaseZdroje();
+}
+
+TEST_F(ZdrojeSestavTest, QueryRunStopsOnRestrictedUserAndOnDatabaseError)
+{
+    definice(150, 150, 1, 0, 6, 4);
+    m_stav->AddTransRef();
+    m_data.SaveSestavaNastaveni(150, 0, 0, 0, false, QStringLiteral("SELECT nic FROM PRAC"),
+                                QString(), false);
+    m_stav->CommitTrans();
+    auto b = beh();
+    b->AddZdroj(150);
+    b->Run(1);
+    // The failure is shown with the statement; the state stays in creation.
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    m_handler.errors.clear();
+    EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
+    b->ReleaseZdroje();
+
+    // A user limited to units may not run the query at all.
+    CBoUzivatelHodnoty omezeny;
+    omezeny.uuzivatel_id = 7;
+    omezeny.uzivfunkce = 0x02;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(omezeny);
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    m_stav->AddTransRef();
+    m_data.SaveSestavaNastaveni(150, 0, 0, 0, false,
+                                QStringLiteral("SELECT ppracovnik_id FROM PRAC"), QString(), false);
+    m_stav->CommitTrans();
+    m_zaznam.radky = {-1};
+    auto c = beh();
+    c->AddZdroj(150);
+    c->Run(1);
+    EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
+    EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
+    c->ReleaseZdroje();
+}
+
+TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)
+{
+    // 80 is made by configuration (bit 2) with kind 1; 16 is the advances' report; 90 is
+    // marked too but its source class is missing.
+    definice(80, 80, 1, 2);
+    definice(16, 16, 1);
+    definice(81, 81, 3, 2); // kind 3 belongs to the monthly step
+    CBoSestavyVyplatyZdroje kroky(*m_stav, &m_sestavy, m_stroj);
+    kroky.SetTovarna(&m_tovarna);
+    EXPECT_TRUE(
+        kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(6, 2009), {1, 0, 0, 1}));
+    EXPECT_EQ(stav(80), QStringLiteral("vytvoreno 906-906 2009 -"));
+    EXPECT_TRUE(m_zaznam.volani.contains(QStringLiteral("~80 zruseno=0")));
+    EXPECT_FALSE(m_zaznam.volani.join(' ').contains(QStringLiteral("81")));
+
+    m_zaznam.volani.clear();
+    EXPECT_TRUE(
+        kroky.Spustit(CBoSestavyVyplaty::Vyber::Zalohove, CAoObdobi(6, 2009), {1, 1, 0, 0}));
+    EXPECT_EQ(m_zaznam.volani.first(), QStringLiteral("B16"));
+
+    definice(90, 90, 1, 2);
+    EXPECT_FALSE(
+        kroky.Spustit(CBoSestavyVyplaty::Vyber::Uzaverkove, CAoObdobi(6, 2009), {1, 0, 0, 1}));
+}
+
+TEST_F(ZdrojeSestavTest, CriteriaDescribeTheSelectedUnits)
+{
+    for (const auto& [id, nazev] : {std::pair{7, "Dílna"}, std::pair{9, "Sklad"}}) {
+        CDaoStredCinnZakHodnoty stred;
+        stred.druh = 100;
+        stred.nazev = QString::fromUtf8(nazev);
+        m_data.CacheStredCinnZak(id, stred);
+    }
+    auto b = beh();
+    b->GetKriteria() = {3};
+    EXPECT_TRUE(b->DescribeKriteria().isEmpty());
+    // The kind sits in the low 16 bits of the first element.
+    b->GetKriteria() = {0x10000 | 4, 7, 9};
+    EXPECT_EQ(b->DescribeKriteria(), QStringLiteral("Středisko(Dílna;Sklad)"));
+    b->GetKriteria() = {55, 7, 9};
+    EXPECT_TRUE(b->DescribeKriteria().isEmpty());
+
+    // The run's own description lists the same units; the data state rows take the label.
+    definice(80, 80, 1);
+    b->AddZdroj(80);
+    b->GetKriteria() = {4, 7, 9};
+    b->PrepareRun(CAoObdobi(6, 2009), 1, 1, 1, 1, 0);
+    EXPECT_EQ(b->GetPopis(), QStringLiteral("Dílna;Sklad"));
+    EXPECT_EQ(value("SELECT vytvor_txt FROM SESTAVY_UDATA WHERE kod_data=80").toString(),
+              QStringLiteral("Středisko(Dílna;Sklad)"));
+    b->ReleaseZdroje();
+}
