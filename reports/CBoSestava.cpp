@@ -3,6 +3,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/Datum.h"
 #include "common/FormatPocty.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
@@ -33,6 +34,14 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
         uzivatel.uplne_jmeno.isEmpty() ? uzivatel.uzivjmeno : uzivatel.uplne_jmeno;
     m_kontakt.prijmeni = uzivatel.prijmeni.isEmpty() ? m_kontakt.celeJmeno : uzivatel.prijmeni;
     m_kontakt.jmeno = uzivatel.pjmeno;
+    if (!context)
+        return;
+    m_zamestnavatel = context->GetHlavickaOrganizace();
+    if (CDaoZulpasData* data = context->GetData()) {
+        data->GetFirmaOrganizaceText(m_firmaText);
+        if (uzivatel.uzivsidlo != 0)
+            m_zamestnavatel = data->FindOrganAdresa(uzivatel.uzivsidlo);
+    }
 }
 
 const CAoSestStrana* CBoSestava::GetTiskStrana(const CAoTiskInfo* info) const

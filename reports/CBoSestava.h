@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class CAoOrganAdresa;
 class CAoSestStrana;
 class CDBSestavy;
 struct CAoTiskInfo;
@@ -18,9 +19,10 @@ class CBoSestava
 {
 public:
     CBoSestava(int kind, const CAoSestParam& params);
-    // With the report data service of the run: also the print time and the logged-in user's
-    // contact (full name, falling back to the login name; surname, falling back to the full
-    // name; first name, telephone, extension and e-mail).
+    // With the report data service of the run: also the firm line of the header, the employer
+    // (the organisation of the user's seat, else the run's) and the logged-in user's contact
+    // (full name, falling back to the login name; surname, falling back to the full name;
+    // first name, telephone, extension and e-mail).
     CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params);
     virtual ~CBoSestava() = default;
     CBoSestava(const CBoSestava&) = delete;
@@ -117,6 +119,9 @@ public:
         QString jmeno;
     };
     const Kontakt& GetKontakt() const { return m_kontakt; }
+    const QString& GetFirmaText() const { return m_firmaText; }
+    // The employer the report speaks for; null without a run context or organisation.
+    const CAoOrganAdresa* GetZamestnavatel() const { return m_zamestnavatel; }
     void SetKontakt(const Kontakt& kontakt) { m_kontakt = kontakt; }
 
     // What a report may put in place of the contact.
@@ -149,6 +154,7 @@ private:
     CAoSestParam m_param;
     QString m_firmaText;
     CDBSestavy* m_kontext = nullptr;
+    const CAoOrganAdresa* m_zamestnavatel = nullptr;
     COleDateTime m_casTisku;
     Kontakt m_kontakt;
 };

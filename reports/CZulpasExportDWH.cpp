@@ -26,10 +26,15 @@ void CZulpasExportDWH::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
         m_okno.Zprava(platform::tr(kZpravaBezExportu));
         return;
     }
-    std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, false);
-    const int vysledek = zapisovac->ExportData(info.IsDisketa(), prubeh->Progress(), &vystup);
-    vystup.UvolnitSestavy();
-    prubeh.reset();
+    int vysledek = 0;
+    {
+        // The reports are released and the window closed before the outcome is shown, also
+        // when the export throws.
+        const std::unique_ptr<CBoExportPrubeh> prubeh =
+            OtevritPrubeh(m_okno, *zapisovac, param, false);
+        const UvolneniSestav uvolneni(vystup);
+        vysledek = zapisovac->ExportData(info.IsDisketa(), prubeh->Progress(), &vystup);
+    }
     if (vysledek != 0)
         m_okno.ExportovanySoubor(zapisovac->m_uspech, zapisovac->m_cesta, false);
     else

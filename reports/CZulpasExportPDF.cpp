@@ -30,10 +30,12 @@ void CZulpasExportPDF::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
         const int po = static_cast<int>(info.m_intervaly.GetMax(0));
         vysledek = vystup.DesignerPdf(param, zapisovac->m_cesta, od, po);
     } else {
-        std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, false);
+        // The reports are released and the window closed before the outcome is shown, also
+        // when the export throws.
+        const std::unique_ptr<CBoExportPrubeh> prubeh =
+            OtevritPrubeh(m_okno, *zapisovac, param, false);
+        const UvolneniSestav uvolneni(vystup);
         vysledek = zapisovac->ExportPdf(info.IsDisketa(), prubeh->Progress(), &vystup);
-        vystup.UvolnitSestavy();
-        prubeh.reset();
     }
     if (vysledek != 0)
         m_okno.ExportovanySoubor(zapisovac->m_uspech, zapisovac->m_cesta, false);

@@ -4,6 +4,7 @@
 #include "db/CDaoZulpasData.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
+#include "reports/CBoSestavyVystup.h"
 #include "reports/stores/CDBSestavy.h"
 
 CBoExportTxtInfo NastaveniBehu(CBoExportOkno& okno, quint16 kodLst, const CAoSestParam& param,
@@ -46,4 +47,9 @@ std::unique_ptr<CBoExportPrubeh> OtevritPrubeh(CBoExportOkno& okno, const CBoExp
     if (rozsah)
         prubeh->SetRange(0, 1);
     return prubeh;
+}
+
+UvolneniSestav::~UvolneniSestav()
+{
+    m_vystup.UvolnitSestavy();
 }

@@ -10,6 +10,7 @@
 class CBoExport;
 class CBoExportOkno;
 class CBoExportPrubeh;
+class CBoSestavyVystup;
 class CDBSestavy;
 
 // The steps the five export drivers share.
@@ -29,3 +30,16 @@ std::optional<int> FormatPlatebnihoMedia(CDBSestavy& data, qint32 mediumId);
 // with `rozsah` also the range 0 to 1.
 std::unique_ptr<CBoExportPrubeh> OtevritPrubeh(CBoExportOkno& okno, const CBoExport& zapisovac,
                                                const CAoSestParam& param, bool rozsah);
+
+// Releases the reports the report view built for an export when the scope ends.
+class UvolneniSestav
+{
+public:
+    explicit UvolneniSestav(CBoSestavyVystup& vystup) : m_vystup(vystup) {}
+    ~UvolneniSestav();
+    UvolneniSestav(const UvolneniSestav&) = delete;
+    UvolneniSestav& operator=(const UvolneniSestav&) = delete;
+
+private:
+    CBoSestavyVystup& m_vystup;
+};

@@ -1,9 +1,11 @@
 #include "../payroll/PayrollTestSupport.h"
 #include "common/CAoObdobi.h"
+#include "common/CAoOrganAdresa.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestava.h"
+#include "reports/stores/CDBSestavy.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +251,40 @@ TEST_F(CBoSestavaTextyTest, TheRunContextTakesTheLoggedInUsersContact)
     EXPECT_EQ(sestava.GetKontakt().prijmeni, QStringLiteral("jnova"));
     EXPECT_EQ(sestava.GetKontakt().jmeno, QStringLiteral("Jana"));
     EXPECT_EQ(sestava.GetKontakt().telefon, QStringLiteral("222"));
+}
+
+TEST_F(CBoSestavaTextyTest, TheEmployerIsTheOrganisationOfTheUsersSeat)
+{
+    sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev) VALUES (1, 20, 2, 'Pobočka')");
+    CDBSestavy sestavy;
+    sestavy.Init(m_data);
+    const CBoSestava firma(5, &sestavy, param());
+    ASSERT_NE(firma.GetZamestnavatel(), nullptr);
+    EXPECT_EQ(firma.GetZamestnavatel()->organizace.nazev, QStringLiteral("Firma"));
+    EXPECT_TRUE(firma.GetFirmaText().startsWith(QStringLiteral("Firma")))
+        << firma.GetFirmaText().toStdString();
+
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uzivsidlo = 20;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    const CBoSestava pobocka(5, &sestavy, param());
+    ASSERT_NE(pobocka.GetZamestnavatel(), nullptr);
+    EXPECT_EQ(pobocka.GetZamestnavatel()->organizace.nazev, QStringLiteral("Pobočka"));
+    // Without a run context there is no employer.
+    EXPECT_EQ(CBoSestava(5, param()).GetZamestnavatel(), nullptr);
+}
+
+TEST_F(CBoSestavaTextyTest, DueDateCountsTheCodesDueDaysInWorkingDays)
+{
+    m_stav->AddTransRef();
+    m_data.InsertPlatbaKonfig(1, 3100, 1, 5, 0, 0, 0, 0, 0, 0, 0);
+    m_stav->CommitTrans();
+    CDBSestavy sestavy;
+    sestavy.Init(m_data);
+    CAoSestParam p = param();
+    // Friday 30 January 2009 and five working days: 2, 3, 4, 5 and 6 February.
+    p.vyuct_dat = COleDateTime(2009, 1, 30, 0, 0, 0);
+    EXPECT_EQ(CBoSestava(5, &sestavy, p).GetDatumSplatnosti(3100, 0), QStringLiteral(" 6. 2.2009"));
+    // A code without configuration is due on the settlement date itself.
+    EXPECT_EQ(CBoSestava(5, &sestavy, p).GetDatumSplatnosti(5100, 0), QStringLiteral("30. 1.2009"));
 }

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -88,8 +89,8 @@ class ZkusebniExport : public CBoExport
 {
 public:
     ZkusebniExport(const CAoSestParam& param, CDBSestavy& data, CBoExportTxtInfo& info,
-                   int vysledek, QStringList& udalosti)
-        : CBoExport(param, data, info), m_vysledek(vysledek), m_udalosti(udalosti)
+                   int vysledek, QStringList& udalosti, bool hodit)
+        : CBoExport(param, data, info), m_vysledek(vysledek), m_udalosti(udalosti), m_hodit(hodit)
     {
         m_info.DoExportDialog();
         m_titul = QStringLiteral("T");
@@ -121,11 +122,14 @@ private:
                           .arg(m_info.m_cast1)
                           .arg(m_info.m_cast2)
                           .arg(m_prubeh ? "ulozen" : "-");
+        if (m_hodit)
+            throw std::runtime_error("zapis selhal");
         return m_vysledek;
     }
 
     int m_vysledek;
     QStringList& m_udalosti;
+    bool m_hodit;
 };
 
 class ZaznamZapisovacu : public CBoExportZapisovace
@@ -140,12 +144,13 @@ public:
         m_udalosti << QStringLiteral("zapisovac");
         if (!mame)
             return nullptr;
-        return std::make_unique<ZkusebniExport>(param, data, info, vysledek, m_udalosti);
+        return std::make_unique<ZkusebniExport>(param, data, info, vysledek, m_udalosti, hodit);
     }
 
     std::vector<CBoExportDruh> zvoleno;
     int vysledek = 1;
     bool mame = true;
+    bool hodit = false;
 
 private:
     QStringList& m_udalosti;
@@ -396,6 +401,25 @@ TEST_F(ExportDriverTest, FailuresShowTheWritersFailureText)
     okno.udalosti.clear();
     CZulpasExportXLS(definice, okno, zapisovace).Run(5, true, param, data, true, true, true, 1);
     EXPECT_EQ(okno.udalosti.mid(8, 2), (QStringList{"soubor OK vystup.txt +", "prubeh konec"}));
+}
+
+TEST_F(ExportDriverTest, AWriterThatThrowsLeavesNoWindowOrWriterBehind)
+{
+    // The drivers catch nothing: the exception goes to the caller, the progress window is
+    // closed, the writer deleted and the reports printed for a PDF released on the way.
+    zapisovace.hodit = true;
+    CAoSestParam param = sestava(3);
+    EXPECT_THROW(
+        CZulpasExport(definice, okno, zapisovace).Run(5, true, param, data, true, true, true, 1),
+        std::runtime_error);
+    EXPECT_EQ(okno.udalosti.mid(okno.udalosti.size() - 2),
+              (QStringList{"prubeh konec", "zapisovac konec"}));
+    okno.udalosti.clear();
+    EXPECT_THROW(CZulpasExportPDF(definice, okno, zapisovace)
+                     .Run(5, true, param, data, vystup, true, true, true, 1),
+                 std::runtime_error);
+    EXPECT_EQ(okno.udalosti.mid(okno.udalosti.size() - 3),
+              (QStringList{"uvolnit", "prubeh konec", "zapisovac konec"}));
 }
 
 TEST_F(ExportDriverTest, ReportsWithoutAnExportGetTheirMessages)
