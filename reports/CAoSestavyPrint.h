@@ -31,6 +31,8 @@ public:
 
     // The painter stays owned by the caller; its device gives the resolution.
     void AttachDC(QPainter* painter);
+    // Whether a painter is attached to draw on.
+    bool HasDC() const { return m_painter != nullptr; }
     int VertikalniRozliseni() const { return m_dpiY; }
     bool IsPdfExport() const { return m_pdfExport; }
     void SetPdfExport(bool pdfExport) { m_pdfExport = pdfExport; }

@@ -1,14 +1,48 @@
 #include "reports/CBoSestava.h"
 
+#include "common/CAoBankSpojeni.h"
 #include "common/Datum.h"
 #include "common/FormatPocty.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CAoStavKonfig.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/COleDateTime.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/stores/CAoPlatbaInfo.h"
+#include "reports/stores/CDBSestavy.h"
 
-CBoSestava::CBoSestava(int kind, const CAoSestParam& params) : m_druh(kind), m_param(params) {}
+#include <algorithm>
+
+CBoSestava::CBoSestava(int kind, const CAoSestParam& params)
+    : m_druh(kind), m_param(params), m_casTisku(COleDateTime::GetCurrentTime())
+{
+}
+
+CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params)
+    : CBoSestava(kind, params)
+{
+    m_kontext = context;
+    const CBoUzivatelHodnoty& uzivatel = CBoCasovyStav::GetUzivatel().GetHodnoty();
+    m_kontakt.telefon = uzivatel.telefon;
+    m_kontakt.email = uzivatel.uzivemail;
+    m_kontakt.linka = uzivatel.tel_linka;
+    m_kontakt.celeJmeno =
+        uzivatel.uplne_jmeno.isEmpty() ? uzivatel.uzivjmeno : uzivatel.uplne_jmeno;
+    m_kontakt.prijmeni = uzivatel.prijmeni.isEmpty() ? m_kontakt.celeJmeno : uzivatel.prijmeni;
+    m_kontakt.jmeno = uzivatel.pjmeno;
+    if (!context)
+        return;
+    m_zamestnavatel = context->GetHlavickaOrganizace();
+    if (CDaoZulpasData* data = context->GetData()) {
+        data->GetFirmaOrganizaceText(m_firmaText);
+        if (uzivatel.uzivsidlo != 0)
+            m_zamestnavatel = data->FindOrganAdresa(uzivatel.uzivsidlo);
+    }
+}
 
 const CAoSestStrana* CBoSestava::GetTiskStrana(const CAoTiskInfo* info) const
 {
@@ -117,11 +151,21 @@ void CBoSestava::DrawPaticka(const CAoTiskInfo& info, const QString& text)
     m_print->TextLeft(m_originX + info.m_left, m_originY + paticka + 50, text, 0, 0);
 }
 
-void CBoSestava::DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani, bool skrytObdobi)
+void CBoSestava::DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani, bool skrytObdobi,
+                              bool skrytStav)
 {
+    DrawHlavickaStrany(info, nullptr, pokracovani, skrytObdobi, skrytStav);
+}
+
+void CBoSestava::DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* strana,
+                                    const QString& pokracovani, bool skrytObdobi, bool skrytStav)
+{
+    const bool bezTextu = (m_param.GetTisknout() & CAoSestParam::kTiskBezHlavicky) != 0;
+    const int n = info.m_nCurPage - m_prvniStrana + 1;
     // The print shift of the parameters moves the whole page; turned to landscape, the
     // paper's shifts swap axes.
     const bool portrait = info.Vyska() > info.Sirka();
+    const int sirka = info.Sirka();
     const int x0 = portrait ? m_param.GetPosunX() : m_param.GetPosunY();
     const int y0 = portrait ? m_param.GetPosunY() : m_param.GetPosunYNaSirku();
     int y1 = y0 - 50;
@@ -130,6 +174,12 @@ void CBoSestava::DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani, boo
     if (portrait) {
         info.m_left = x0 + 120;
         info.m_right = x0 + 1950;
+        // Pay slips use what the paper gives them, centred when it is narrower than 202 mm.
+        if (m_druh == 12) {
+            const int d = sirka < 2020 ? sirka - 2020 : 0;
+            info.m_left = x0 + d / 2 + 40;
+            info.m_right = x0 + d / 2 + 1990;
+        }
         info.m_top = y0 - 150;
         info.m_bottom = y0 - 2750;
     } else {
@@ -147,18 +197,236 @@ void CBoSestava::DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani, boo
         return;
     const int left = info.m_left;
     const int right = info.m_right;
-    const int half = (right - left) / 2;
+    if (!bezTextu) {
+        const int half = (right - left) / 2;
+        m_print->SelectFont(8);
+        m_print->TextLeft(left, y1, m_firmaText, half, 0);
+        m_print->TextRight(right, y1, m_param.popis.section(QLatin1Char('\n'), 0, 0), half, 0);
+        m_print->SelectFont(10);
+        m_print->Line(left, y2 + 10, right, y2 + 10, 2, false);
+        if (!skrytStav)
+            m_print->TextRight(right, y2, GetStavText(), right - left, 0);
+        QString obdobi = platform::tr(6642) + GetObdobiText();
+        if (strana && !strana->m_titul1.isEmpty())
+            obdobi += QStringLiteral(" << ") + strana->m_titul1 + QStringLiteral(" >> ");
+        if (strana && !strana->m_titul2.isEmpty())
+            obdobi += QStringLiteral(" / ") + strana->m_titul2;
+        if (!skrytObdobi)
+            m_print->TextLeft(left, y2, obdobi, right - left, 0);
+        m_print->TextRight(right, y3, GetStranaText(info, pokracovani), right - left, 0);
+        m_print->TextLeft(left, y3, FormatDatum(m_casTisku), right - left, 0);
+    }
+    if (m_param.informace & 0x00E0) {
+        m_print->SelectFont(7);
+        if (MaUpozorneniOsobniUdaje(n))
+            m_print->TextLeft(left + 200, y3 - 10, platform::tr(7039), right - left - 200, 0);
+    }
     m_print->SelectFont(8);
-    m_print->TextLeft(left, y1, m_firmaText, half, 0);
-    m_print->TextRight(right, y1, m_param.popis.section(QLatin1Char('\n'), 0, 0), half, 0);
     m_print->SelectFont(10);
-    m_print->Line(left, y2 + 10, right, y2 + 10, 2, false);
-    if (!skrytObdobi)
-        m_print->TextLeft(left, y2, platform::tr(6642) + GetObdobiText(), right - left, 0);
-    m_print->TextRight(right, y3, GetStranaText(info, pokracovani), right - left, 0);
-    m_print->TextLeft(left, y3, FormatDatum(COleDateTime::GetCurrentTime()), right - left, 0);
-    m_print->SelectFont(8);
-    m_print->SelectFont(10);
+}
+
+QString CBoSestava::GetStavText() const
+{
+    const bool vyuctovano = platne(m_param.vyuct_dat);
+    if (m_druh == 20 || m_param.typ_lst == 4) {
+        if (vyuctovano)
+            return platform::tr(6644) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
+        const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
+        return m_param.obdobiOd.IsBefore(aktualni) ? platform::tr(6645) : QString();
+    }
+    QString text;
+    if (platne(m_param.vytvor_dat)) {
+        const QString cas = FormatDatum(m_param.vytvor_dat) + QLatin1Char(' ') +
+                            m_param.vytvor_dat.Format(u"%H:%M:%S");
+        text = platform::formatPrintf(platform::tr(6646), {cas});
+    }
+    if (vyuctovano)
+        return text + platform::tr(6643) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
+    return text + platform::tr(5575);
+}
+
+bool CBoSestava::MaUpozorneniOsobniUdaje(int n) const
+{
+    switch (m_param.informace & 0x00E0) {
+    case 0x20:
+        return n == 1;
+    case 0x40:
+        return true;
+    default:
+        return false;
+    }
+}
+
+COleDateTime CBoSestava::GetDatumVytvoreniDate() const
+{
+    return platne(m_param.vytvor_dat) ? m_param.vytvor_dat : InitDatumNull();
+}
+
+COleDateTime CBoSestava::GetDatumVyuctovaniDate() const
+{
+    return platne(m_param.vyuct_dat) ? m_param.vyuct_dat : InitDatumNull();
+}
+
+COleDateTime CBoSestava::GetNow()
+{
+    return COleDateTime::GetCurrentTime();
+}
+
+bool CBoSestava::ObdobiObsahuje(quint16 kod) const
+{
+    const CAoObdobi& od = m_param.obdobiOd;
+    const CAoObdobi& po = m_param.obdobiDo;
+    if (od.GetMesic() < 1 || od.GetMesic() > 12 || po.IsBefore(od))
+        return false;
+    for (CAoObdobi mesic = od;; mesic.Next()) {
+        if (GetObdobiKod(mesic) == kod)
+            return true;
+        if (mesic == po)
+            return false;
+    }
+}
+
+COleDateTime CBoSestava::GetDatumVyplaty(int mode) const
+{
+    if (mode != 1)
+        return GetDatumVyuctovaniDate();
+    const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
+    const CAoObdobi& od = m_param.obdobiOd;
+    if (od.GetMesic() < 1 || od.GetMesic() > 12)
+        return InitDatumNull();
+    const CAoObdobi mesic = konfig.vpocmesv ? od : od.GetNext();
+    const int den = std::min<int>(konfig.denvyplaty, GetPocetDnu(mesic.GetMesic(), mesic.GetRok()));
+    const COleDateTime datum(mesic.GetRok(), mesic.GetMesic(), den, 0, 0, 0);
+    return platne(datum) ? datum : InitDatumNull();
+}
+
+QString CBoSestava::GetDatumVyplatyText() const
+{
+    const QString text = GetDatumVyplatyText2();
+    return text.isEmpty() ? platform::tr(5575) : text;
+}
+
+QString CBoSestava::GetDatumVyplatyText2() const
+{
+    const int mode = m_param.txt_param.section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    const COleDateTime datum = GetDatumVyplaty(mode);
+    return platne(datum) ? FormatDatum(datum) : QString();
+}
+
+QString CBoSestava::GetDatumSplatnosti(quint16 kodPlatby, qint32 vychoziPrijemce) const
+{
+    if (!platne(m_param.vyuct_dat) || !m_kontext)
+        return {};
+    const CAoBankSpojeni* spojeni = m_kontext->GetVychoziSpojeni();
+    const CAoPlatbaInfo info =
+        m_kontext->GetPlatbaInfo(kodPlatby, spojeni ? spojeni->bspoj_id : 0, vychoziPrijemce);
+    return FormatDatum(
+        CBoCasovyStav::GetKonfig().AddPracovniDny(m_param.vyuct_dat, info.splat_dny));
+}
+
+namespace {
+
+// A field with characters but only blanks contributes an empty text.
+QString hodnota(const QString& pole)
+{
+    return pole.trimmed().isEmpty() ? QString() : pole;
+}
+
+bool neprazdne(const QString& pole)
+{
+    return !pole.trimmed().isEmpty();
+}
+
+QString sLinkou(const QString& telefon, const QString& linka)
+{
+    const QString l = QStringLiteral("(l. ") + linka + QLatin1Char(')');
+    return telefon.isEmpty() ? l : telefon + QLatin1Char(' ') + l;
+}
+
+void pripojit(QString& jmeno, const QString& text)
+{
+    jmeno = jmeno.isEmpty() ? text : jmeno + QStringLiteral(", ") + text;
+}
+
+} // namespace
+
+void CBoSestava::FormatKontakt(QString& jmeno, QString& telefon, bool spojit) const
+{
+    jmeno = m_kontakt.celeJmeno;
+    telefon =
+        m_kontakt.linka.isEmpty() ? m_kontakt.telefon : sLinkou(m_kontakt.telefon, m_kontakt.linka);
+    if (spojit && !telefon.isEmpty())
+        pripojit(jmeno, telefon);
+}
+
+void CBoSestava::FormatKontaktEmail(QString& jmeno, QString& telefon, QString& email,
+                                    bool spojitTelefon, bool spojitEmail) const
+{
+    FormatKontakt(jmeno, telefon, spojitTelefon);
+    email = m_kontakt.email;
+    if (spojitEmail && !email.isEmpty())
+        pripojit(jmeno, email);
+}
+
+void CBoSestava::vyrizujeZaver(QString& jmeno, QString& telefon, bool spojitTelefon,
+                               bool spojitText) const
+{
+    const Vyrizuje& v = m_vyrizuje;
+    if (!v.telefon.isEmpty())
+        telefon = hodnota(v.telefon);
+    if (!v.linka.isEmpty()) {
+        if (!neprazdne(v.linka))
+            telefon.clear();
+        else
+            telefon = sLinkou(neprazdne(v.telefon) ? telefon : QString(), v.linka);
+    }
+    if (spojitText && !v.text.isEmpty()) {
+        if (jmeno.isEmpty() || !neprazdne(v.text)) {
+            if (neprazdne(v.text))
+                jmeno = v.text;
+        } else {
+            jmeno += QStringLiteral(", ") + v.text;
+        }
+    }
+    if (spojitTelefon && !telefon.isEmpty())
+        pripojit(jmeno, telefon);
+}
+
+void CBoSestava::FormatVyrizuje(QString& jmeno, QString& telefon, bool spojitTelefon,
+                                bool spojitText) const
+{
+    FormatKontakt(jmeno, telefon, false);
+    const Vyrizuje& v = m_vyrizuje;
+    if (!v.jmeno.isEmpty()) {
+        jmeno = hodnota(v.jmeno);
+    } else if (!v.cast1.isEmpty() || !v.cast2.isEmpty()) {
+        jmeno = hodnota(v.cast1);
+        if (neprazdne(v.cast1) && neprazdne(v.cast2))
+            jmeno += QLatin1Char(' ');
+        jmeno += hodnota(v.cast2);
+    }
+    vyrizujeZaver(jmeno, telefon, spojitTelefon, spojitText);
+}
+
+void CBoSestava::FormatVyrizujeJmeno(QString& jmeno, QString& telefon, bool spojitTelefon,
+                                     bool spojitText) const
+{
+    FormatKontakt(jmeno, telefon, false);
+    if (!m_kontakt.jmeno.isEmpty() && !m_kontakt.prijmeni.isEmpty())
+        jmeno = m_kontakt.jmeno + QLatin1Char(' ') + m_kontakt.prijmeni;
+    const Vyrizuje& v = m_vyrizuje;
+    if (!v.cast1.isEmpty() && !v.cast2.isEmpty()) {
+        // Both parts: the second (the first name) before the first (the surname).
+        jmeno = hodnota(v.cast2);
+        if (neprazdne(v.cast1) && neprazdne(v.cast2))
+            jmeno += QLatin1Char(' ');
+        jmeno += hodnota(v.cast1);
+    } else if (!v.jmeno.isEmpty()) {
+        jmeno = hodnota(v.jmeno);
+    } else if (!v.cast1.isEmpty() || !v.cast2.isEmpty()) {
+        jmeno = hodnota(v.cast1) + hodnota(v.cast2);
+    }
+    vyrizujeZaver(jmeno, telefon, spojitTelefon, spojitText);
 }
 
 QString FormatObdobiOdDo(const CAoObdobi& od, const CAoObdobi& po)

@@ -2,12 +2,15 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoSestParam.h"
+#include "platform/COleDateTime.h"
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CBoSestDefinice.h"
 
 #include <QString>
 
+class CAoOrganAdresa;
 class CAoSestStrana;
+class CDBSestavy;
 struct CAoTiskInfo;
 
 // The base of every printed report: builds its pages, knows which pages of the print job are
@@ -16,6 +19,11 @@ class CBoSestava
 {
 public:
     CBoSestava(int kind, const CAoSestParam& params);
+    // With the report data service of the run: also the firm line of the header, the employer
+    // (the organisation of the user's seat, else the run's) and the logged-in user's contact
+    // (full name, falling back to the login name; surname, falling back to the full name;
+    // first name, telephone, extension and e-mail).
+    CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params);
     virtual ~CBoSestava() = default;
     CBoSestava(const CBoSestava&) = delete;
     CBoSestava& operator=(const CBoSestava&) = delete;
@@ -55,8 +63,78 @@ public:
     QString GetDatumVyuctovaniText() const;
 
     // Sets the drawing area of the page (print shift and orientation) and draws the header
-    // lines, the period, the page number and the print date.
-    void DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani = {}, bool skrytObdobi = false);
+    // lines, the state of the data, the period, the page number and the print date, and the
+    // personal-data notice. Print option 0x4000 leaves out the texts but sets the area.
+    void DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani = {}, bool skrytObdobi = false,
+                      bool skrytStav = false);
+    // The same with the titles of the printed page appended to the period line.
+    void DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* strana,
+                            const QString& pokracovani = {}, bool skrytObdobi = false,
+                            bool skrytStav = false);
+
+    // The state of the report's data in the header: paid out or not (pay-out reports: kind 20
+    // or list type 4), else when created and settled, or "KONTROLNÍ TISK".
+    QString GetStavText() const;
+    // Whether page n of the report carries the personal-data notice (information bits 0xE0:
+    // 0x20 on the first page only, 0x40 on every page, other values on none).
+    bool MaUpozorneniOsobniUdaje(int n) const;
+
+    COleDateTime GetDatumVytvoreniDate() const;
+    COleDateTime GetDatumVyuctovaniDate() const;
+    static COleDateTime GetNow();
+    // Whether one of the report's months has the code (year mod 100 x 100 + month).
+    bool ObdobiObsahuje(quint16 kod) const;
+    // Mode 1: the pay day of the firm in the report's first month (or the month after it when
+    // the firm pays after the month), cut to the month's length; other modes the settlement
+    // date. Empty when not valid.
+    COleDateTime GetDatumVyplaty(int mode) const;
+    // The pay date of the mode in token 0 of the text parameters, "KONTROLNÍ TISK" without
+    // one; the second form an empty text instead.
+    QString GetDatumVyplatyText() const;
+    QString GetDatumVyplatyText2() const;
+    // The due date of a payment code: the settlement date moved by the code's due days in
+    // working days; empty without a settlement date or a report data service.
+    QString GetDatumSplatnosti(quint16 kodPlatby, qint32 vychoziPrijemce) const;
+
+    // The person handling the report: name and telephone (with " (l. " extension ")"); with
+    // `spojit` the telephone joined to the name after ", ".
+    void FormatKontakt(QString& jmeno, QString& telefon, bool spojit) const;
+    void FormatKontaktEmail(QString& jmeno, QString& telefon, QString& email, bool spojitTelefon,
+                            bool spojitEmail) const;
+    // As FormatKontakt with the report's overrides of name, telephone, extension and an extra
+    // text; the second form builds the name as first name and surname.
+    void FormatVyrizuje(QString& jmeno, QString& telefon, bool spojitTelefon,
+                        bool spojitText) const;
+    void FormatVyrizujeJmeno(QString& jmeno, QString& telefon, bool spojitTelefon,
+                             bool spojitText) const;
+
+    // The contact of the logged-in user, as the constructor with a run context takes it.
+    struct Kontakt
+    {
+        QString telefon;
+        QString email;
+        QString linka;
+        QString celeJmeno;
+        QString prijmeni;
+        QString jmeno;
+    };
+    const Kontakt& GetKontakt() const { return m_kontakt; }
+    const QString& GetFirmaText() const { return m_firmaText; }
+    // The employer the report speaks for; null without a run context or organisation.
+    const CAoOrganAdresa* GetZamestnavatel() const { return m_zamestnavatel; }
+    void SetKontakt(const Kontakt& kontakt) { m_kontakt = kontakt; }
+
+    // What a report may put in place of the contact.
+    struct Vyrizuje
+    {
+        QString jmeno;
+        QString cast1;
+        QString cast2;
+        QString telefon;
+        QString linka;
+        QString text;
+    };
+    Vyrizuje m_vyrizuje;
 
     // A footer line 5 mm above the footer of the page the header laid out.
     void DrawPaticka(const CAoTiskInfo& info, const QString& text);
@@ -70,9 +148,15 @@ protected:
 private:
     int m_prvniStrana = 0;
     int m_posledniStrana = 0;
+    void vyrizujeZaver(QString& jmeno, QString& telefon, bool spojitTelefon, bool spojitText) const;
+
     int m_druh;
     CAoSestParam m_param;
     QString m_firmaText;
+    CDBSestavy* m_kontext = nullptr;
+    const CAoOrganAdresa* m_zamestnavatel = nullptr;
+    COleDateTime m_casTisku;
+    Kontakt m_kontakt;
 };
 
 // The months from start to end as text: "Březen 2009", "Leden - Březen 2009",

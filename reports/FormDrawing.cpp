@@ -388,3 +388,188 @@ void DrawTextListInRect(CAoSestStrana& page, const SestRect& rect, int kind, int
         boxLeft += boxWidth;
     }
 }
+
+void DrawTextLinesCenteredRes(CAoSestStrana& page, QPoint origin, QSize size, int textId, int font,
+                              int y, int step)
+{
+    const QString text = textRetezce(textId);
+    if (!text.isEmpty())
+        DrawTextLinesCentered(page, origin, size, text, font, y, step);
+}
+
+void DrawTextLinesLeftRes(CAoSestStrana& page, QPoint origin, int textId, int font, int y, int step,
+                          int a, int b)
+{
+    const QString text = textRetezce(textId);
+    if (!text.isEmpty())
+        DrawTextLinesLeft(page, origin, text, font, y, step, a, b);
+}
+
+void DrawTextBlockAt(CAoSestStrana& page, QPoint origin, QSize size, const QString& text, int font)
+{
+    if (font != 0)
+        page.SetFont(font);
+    page.TextBlockAt(origin, 0, 0, text, size.width(), size.height());
+}
+
+void DrawTextPiecesAt(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                      int font, int textFontFlags, int width)
+{
+    if (font != 0)
+        page.SetFont(font);
+    page.TextPiecesAt(origin, x, y, text, textFontFlags, width);
+}
+
+void DrawStyledTextAt(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                      int font, int textFontFlags, int width)
+{
+    DrawStyledText2At(page, origin, x, y, text, font, textFontFlags, textFontFlags, width);
+}
+
+void DrawStyledTextRightAt(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                           int font, int textFontFlags, int width)
+{
+    DrawStyledTextRight2At(page, origin, x, y, text, font, textFontFlags, textFontFlags, width);
+}
+
+void DrawStyledText2At(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                       int font, int firstFlags, int secondFlags, int width)
+{
+    if (font != 0)
+        page.SetFont(font);
+    page.TextStyledAt(origin, x, y, text, firstFlags, secondFlags, width);
+}
+
+void DrawStyledTextRight2At(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                            int font, int firstFlags, int secondFlags, int width)
+{
+    if (font != 0)
+        page.SetFont(font);
+    page.TextStyledRightAt(origin, x, y, text, firstFlags, secondFlags, width);
+}
+
+void DrawTextInRectRes(CAoSestStrana& page, const SestRect& rect, int kind, int dx, int textId,
+                       int font, int firstBoxWidth, int boxStep)
+{
+    DrawTextInRect(page, rect, kind, dx, textRetezce(textId), font, firstBoxWidth, boxStep, 0, 0);
+}
+
+void DrawTextListInRectRes(CAoSestStrana& page, const SestRect& rect, int kind, int dx, int textId,
+                           int font, int firstBoxWidth, int boxStep)
+{
+    DrawTextListInRect(page, rect, kind, dx, textRetezce(textId), font, firstBoxWidth, boxStep);
+}
+
+namespace {
+
+// The rectangle of a dotted field and its dotted line along the bottom edge.
+SestRect teckovanePole(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height)
+{
+    const SestRect pole{origin.x() + x, origin.y() + y + height, origin.x() + x + width,
+                        origin.y() + y};
+    page.Line(pole.left, pole.bottom, width, 0, 1001);
+    return pole;
+}
+
+bool isStyled(int kind)
+{
+    return kind == -17 || kind == -18;
+}
+
+// A value text at (x, y): styled by its kind, otherwise its lines left-aligned, `step` apart.
+void hodnotaPole(CAoSestStrana& page, int kind, int x, int y, const QString& text, int fontA,
+                 int fontB, int step)
+{
+    if (kind == -17) {
+        page.TextStyled(x, y, text, fontA, fontB, 0);
+        return;
+    }
+    if (kind == -18) {
+        page.TextStyledRight(x, y, text, fontA, fontB, 0);
+        return;
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i)
+        page.TextLeft(x, y - i * step, lines.at(i));
+}
+
+constexpr int kRadekPole = 35;
+
+SestRect poleSHodnotou(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                       int kind, int valueX, const QString& prefix, const QString& value,
+                       const QString& title, int font, int fontA, int fontB, bool koruny)
+{
+    const SestRect pole = teckovanePole(page, origin, x, y, width, height);
+    const bool styled = isStyled(kind);
+    DrawSestCell(page, pole, kind, 0, -height, title, 0, {}, 0, styled ? fontA : 0,
+                 styled ? fontB : 0, false);
+    page.SetFont(font);
+    const int radek = pole.bottom + kRadekPole;
+    page.TextLeft(origin.x() + valueX, radek, prefix);
+    hodnotaPole(page, kind, origin.x() + valueX + 50, radek, value, fontA, fontB, kRadekPole);
+    if (koruny)
+        page.TextLeft(pole.right + 20, radek, QStringLiteral("Kč"));
+    return pole;
+}
+
+} // namespace
+
+SestRect DrawPoleKc(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                    int kind, int valueX, const QString& prefix, const QString& value,
+                    const QString& title, int font, int fontA, int fontB)
+{
+    return poleSHodnotou(page, origin, x, y, width, height, kind, valueX, prefix, value, title,
+                         font, fontA, fontB, true);
+}
+
+SestRect DrawPolePopis(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                       int kind, int valueX, const QString& prefix, const QString& value,
+                       const QString& title, int font, int fontA, int fontB)
+{
+    return poleSHodnotou(page, origin, x, y, width, height, kind, valueX, prefix, value, title,
+                         font, fontA, fontB, false);
+}
+
+SestRect DrawPoleStyled(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                        int kind, int dx, const QString& title, int font, int fontA, int fontB,
+                        const SestPoleHodnota& value)
+{
+    const SestRect pole = teckovanePole(page, origin, x, y, width, height);
+    DrawSestCell(page, pole, kind, dx, -height, title, font, {}, 0, fontA, fontB, false);
+    page.SetFont(value.font);
+    const int vx = origin.x() + value.x;
+    const int vy = pole.bottom + value.dy + kRadekPole;
+    switch (value.kind) {
+    case -17:
+    case -18:
+        hodnotaPole(page, value.kind, vx, vy, value.text, value.fontA, value.fontB, kRadekPole);
+        break;
+    case -3:
+    case -2:
+    case -1:
+        hodnotaPole(page, -1, vx, vy, value.text, 0, 0, kRadekPole);
+        break;
+    default:
+        break;
+    }
+    return pole;
+}
+
+SestRect DrawPoleDvojite(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                         int dy, const SestPoleText& first, const SestPoleText& second, int font,
+                         int fontA, int fontB)
+{
+    const SestRect pole = teckovanePole(page, origin, x, y, width, height);
+    const int radek = pole.bottom + dy;
+    if (!first.text.isEmpty()) {
+        page.SetFont(font);
+        hodnotaPole(page, first.kind, origin.x() + first.x, radek, first.text, fontA, fontB,
+                    kRadekPole);
+    }
+    if (!second.text.isEmpty()) {
+        page.SetFont(font);
+        hodnotaPole(page, second.kind, pole.right + second.x, radek, second.text, fontA, fontB,
+                    kRadekPole);
+    }
+    return pole;
+}

@@ -101,3 +101,70 @@ void DrawTextListInRect(CAoSestStrana& page, const SestRect& rect, int kind, int
 
 // The y offset that centres a 2.8 mm line in the rectangle.
 int GetStredOdsazeni(const SestRect& rect);
+
+// The line functions with the text from the string table; a missing string draws nothing.
+void DrawTextLinesCenteredRes(CAoSestStrana& page, QPoint origin, QSize size, int textId, int font,
+                              int y, int step);
+void DrawTextLinesLeftRes(CAoSestStrana& page, QPoint origin, int textId, int font, int y, int step,
+                          int a = 0, int b = 0);
+
+// A word-wrapped text block of the size at the origin.
+void DrawTextBlockAt(CAoSestStrana& page, QPoint origin, QSize size, const QString& text, int font);
+// Pieces of text drawn one after another on one line, at (x, y) from the origin.
+void DrawTextPiecesAt(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                      int font, int textFontFlags, int width);
+// Styled texts ("@" and "#" switch the fonts) with one font for both styles or with two.
+void DrawStyledTextAt(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                      int font, int textFontFlags, int width);
+void DrawStyledTextRightAt(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                           int font, int textFontFlags, int width);
+void DrawStyledText2At(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                       int font, int firstFlags, int secondFlags, int width);
+void DrawStyledTextRight2At(CAoSestStrana& page, QPoint origin, int x, int y, const QString& text,
+                            int font, int firstFlags, int secondFlags, int width);
+
+// The texts in rectangles with the text from the string table.
+void DrawTextInRectRes(CAoSestStrana& page, const SestRect& rect, int kind, int dx, int textId,
+                       int font, int firstBoxWidth, int boxStep);
+void DrawTextListInRectRes(CAoSestStrana& page, const SestRect& rect, int kind, int dx, int textId,
+                           int font, int firstBoxWidth, int boxStep);
+
+// A dotted field with its title above the line and an amount on it: the prefix at value x,
+// the value 5 mm further, and "Kč" behind the field's right edge. Styled values for the kinds
+// -17 and -18, otherwise line by line 3.5 mm apart.
+SestRect DrawPoleKc(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                    int kind, int valueX, const QString& prefix, const QString& value,
+                    const QString& title, int font, int fontA, int fontB);
+// The same without "Kč".
+SestRect DrawPolePopis(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                       int kind, int valueX, const QString& prefix, const QString& value,
+                       const QString& title, int font, int fontA, int fontB);
+
+// How the value of a styled dotted field is placed.
+struct SestPoleHodnota
+{
+    int kind = -1;
+    int x = 0;
+    int dy = 0;
+    QString text;
+    int font = 0;
+    int fontA = 0;
+    int fontB = 0;
+};
+// A dotted field with its title (a cell moved by dx) and a value placed by its own kind.
+SestRect DrawPoleStyled(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                        int kind, int dx, const QString& title, int font, int fontA, int fontB,
+                        const SestPoleHodnota& value);
+
+// One text of a double field: kind, x and the text.
+struct SestPoleText
+{
+    int kind = -1;
+    int x = 0;
+    QString text;
+};
+// A dotted field with two texts dy above its line: the first from the field's left edge (from
+// the origin), the second from its right edge.
+SestRect DrawPoleDvojite(CAoSestStrana& page, QPoint origin, int x, int y, int width, int height,
+                         int dy, const SestPoleText& first, const SestPoleText& second, int font,
+                         int fontA, int fontB);

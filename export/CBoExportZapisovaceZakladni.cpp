@@ -1,0 +1,14 @@
+#include "export/CBoExportZapisovaceZakladni.h"
+
+#include "export/CBoExportSestPDF.h"
+
+std::unique_ptr<CBoExport> CBoExportZapisovaceZakladni::Vytvor(CBoExportDruh druh, quint16 kodLst,
+                                                               const CAoSestParam& param,
+                                                               CDBSestavy& data,
+                                                               CBoExportTxtInfo& info)
+{
+    Q_UNUSED(kodLst);
+    if (druh == CBoExportDruh::SestPDF)
+        return std::make_unique<CBoExportSestPDF>(param, data, info, m_exportAdresar);
+    return nullptr;
+}

@@ -1,0 +1,42 @@
+#include "reports/CZulpasExportDWH.h"
+
+#include "platform/StringTable.h"
+#include "reports/CBoExport.h"
+#include "reports/CBoExportOkno.h"
+#include "reports/CBoExportZapisovace.h"
+#include "reports/CBoSestavyVystup.h"
+#include "reports/ExportBeh.h"
+
+quint8 CZulpasExportDWH::SyncTridit(CAoSestParam& param) const
+{
+    return SrovnatTrideni(m_definice, param);
+}
+
+void CZulpasExportDWH::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, CDBSestavy& data,
+                           CBoSestavyVystup& vystup, bool zalohy, bool cast1, bool cast2, int mode)
+{
+    Q_UNUSED(uzavreno);
+    CBoExportTxtInfo info = NastaveniBehu(m_okno, kodLst, param, mode, zalohy, cast1, cast2);
+    SyncTridit(param);
+    const std::unique_ptr<CBoExport> zapisovac =
+        m_zapisovace.Vytvor(CBoExportDruh::SestDWH, kodLst, param, data, info);
+    if (info.m_stav == CBoExportTxtInfo::kZruseno)
+        return;
+    if (!zapisovac) {
+        m_okno.Zprava(platform::tr(kZpravaBezExportu));
+        return;
+    }
+    int vysledek = 0;
+    {
+        // The reports are released and the window closed before the outcome is shown, also
+        // when the export throws.
+        const std::unique_ptr<CBoExportPrubeh> prubeh =
+            OtevritPrubeh(m_okno, *zapisovac, param, false);
+        const UvolneniSestav uvolneni(vystup);
+        vysledek = zapisovac->ExportData(info.IsDisketa(), prubeh->Progress(), &vystup);
+    }
+    if (vysledek != 0)
+        m_okno.ExportovanySoubor(zapisovac->m_uspech, zapisovac->m_cesta, false);
+    else
+        m_okno.Zprava(zapisovac->m_chyba);
+}

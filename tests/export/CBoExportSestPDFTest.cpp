@@ -1,0 +1,126 @@
+#include "export/CBoExportSestPDF.h"
+
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "reports/CBoNumIntervals.h"
+#include "reports/CBoSestavyVystup.h"
+#include "reports/stores/CDBSestavy.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Writes a few bytes to the path it is asked to print to, or nothing when told to fail.
+class SouborovyVystup : public CBoSestavyVystup
+{
+public:
+    bool TiskDoPdf(quint16 kodLst, const CAoSestParam&, const QString& cesta,
+                   const CBoNumIntervals& stranky) override
+    {
+        kod = kodLst;
+        this->cesta = cesta;
+        prvni = stranky.GetMin(0);
+        if (!zapsat)
+            return false;
+        QFile soubor(cesta);
+        return soubor.open(QIODevice::WriteOnly) && soubor.write("%PDF-1.4\n") > 0;
+    }
+    void UvolnitSestavy() override {}
+    int DesignerPdf(const CAoSestParam&, const QString&, int, int) override { return 0; }
+
+    bool zapsat = true;
+    quint16 kod = 0;
+    QString cesta;
+    quint32 prvni = 0;
+};
+
+CAoSestParam sestava(const QString& nazev)
+{
+    CAoSestParam param;
+    param.popis = nazev + QStringLiteral("\n01.02.2009\nLeden 2009\n");
+    return param;
+}
+
+} // namespace
+
+TEST(NazevSouboruPdfTest, ReplacesSeparatorsAndCleansTheRest)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        const char* vyber;
+        const char* soubor;
+    };
+    const Pripad pripady[] = {
+        {"Rekapitulace", "", "Rekapitulace.PDF"},
+        // "; " to "-", " - " to "_", blanks and "/" to "_".
+        {"Přehled o výši pojistného; Organizace", "", "Přehled_o_výši_pojistného-Organizace.PDF"},
+        {"Dávky SSP - Doklad", "Útvar 1/2", "Dávky_SSP_Doklad-Útvar_1_2.PDF"},
+        // What the replacements leave that could leave the folder or break the name.
+        {"..\\..\\x", "", "_._.._x.PDF"},
+        {".", "", "_.PDF"},
+        {"a:b*c?", "<d>", "a_b_c_-_d_.PDF"},
+    };
+    for (const Pripad& pripad : pripady)
+        EXPECT_EQ(NazevSouboruPdf(QString::fromUtf8(pripad.nazev), QString::fromUtf8(pripad.vyber)),
+                  QString::fromUtf8(pripad.soubor))
+            << pripad.nazev;
+}
+
+TEST(CBoExportSestPDFTest, FileTargetInTheExportFolder)
+{
+    TempFolder slozka;
+    CDBSestavy data;
+    bool dialog = false;
+    CBoExportTxtInfo info(5, 0, 1, {}, [&dialog](CBoExportTxtInfo& nastaveni) {
+        // The dialog sees the proposal: a PDF file in the data's export folder.
+        dialog = nastaveni.m_cil == CBoExportTxtInfo::kPdf &&
+                 nastaveni.m_soubor == QStringLiteral("Mzdová_rekapitulace.PDF");
+        nastaveni.m_intervaly.Parse(QStringLiteral("2-3"));
+        return true;
+    });
+    const QString adresar = slozka.file(QStringLiteral("export"));
+    CBoExportZapisovaceZakladni zapisovace(adresar);
+    const std::unique_ptr<CBoExport> zapisovac = zapisovace.Vytvor(
+        CBoExportDruh::SestPDF, 5, sestava(QStringLiteral("Mzdová rekapitulace")), data, info);
+    ASSERT_TRUE(zapisovac);
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(zapisovac->m_chyba,
+              QStringLiteral("Export sestavy <Mzdová rekapitulace> nebyl proveden."));
+    EXPECT_EQ(zapisovac->m_titul,
+              QStringLiteral("Export sestavy <Mzdová rekapitulace> do souboru"));
+    EXPECT_EQ(zapisovac->m_uspech,
+              QStringLiteral("Export sestavy <Mzdová rekapitulace> byl vytvořen do souboru:"));
+
+    SouborovyVystup vystup;
+    EXPECT_EQ(zapisovac->ExportPdf(false, nullptr, &vystup), 1);
+    EXPECT_EQ(vystup.kod, 5);
+    EXPECT_EQ(vystup.prvni, 2U);
+    EXPECT_EQ(zapisovac->m_cesta, adresar + QStringLiteral("/Mzdová_rekapitulace.PDF"));
+    EXPECT_EQ(vystup.cesta, zapisovac->m_cesta);
+
+    // The print writes nothing: a failure, not a success without a file.
+    vystup.zapsat = false;
+    QFile::remove(zapisovac->m_cesta);
+    EXPECT_EQ(zapisovac->ExportPdf(false, nullptr, &vystup), 0);
+    // Other writers are not part of this program.
+    EXPECT_FALSE(
+        zapisovace.Vytvor(CBoExportDruh::Rekap, 5, sestava(QStringLiteral("R")), data, info));
+}
+
+TEST(CBoExportSestPDFTest, SavedPrinterTargetTakesThePrinterTextsAndWritesNoFile)
+{
+    CDBSestavy data;
+    CBoExportTxtInfo info(5, 0, 2, QStringLiteral("2 0 80"));
+    CBoExportSestPDF zapisovac(sestava(QStringLiteral("Listky")), data, info,
+                               QStringLiteral("/nikam"));
+    EXPECT_EQ(info.m_cil, CBoExportTxtInfo::kLpt1);
+    EXPECT_EQ(zapisovac.m_titul, QStringLiteral("Export sestavy <Listky> na tiskárnu"));
+    EXPECT_EQ(zapisovac.m_uspech,
+              QStringLiteral("Export sestavy <Listky> byl proveden na tiskárnu"));
+    SouborovyVystup vystup;
+    EXPECT_EQ(zapisovac.ExportPdf(false, nullptr, &vystup), 0);
+    EXPECT_TRUE(vystup.cesta.isEmpty());
+}

@@ -1,0 +1,72 @@
+#include "ui/CUiExportOkno.h"
+
+#include "platform/SettingsStore.h"
+#include "reports/CBoExportTxtInfo.h"
+#include "ui/CUiMsgFileDlg.h"
+#include "ui/CZulpasProgDlg.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+class CUiExportPrubeh : public CBoExportPrubeh
+{
+public:
+    explicit CUiExportPrubeh(const QString& titul) : m_okno(0, titul) {}
+
+    void Otevrit() override { m_okno.Create(nullptr); }
+    void SetMessage(const QString& text) override { m_okno.SetMessage(text); }
+    void SetStep(int krok) override { m_okno.SetStep(krok); }
+    void SetRange(int od, int po) override { m_okno.SetRange(od, po); }
+    void StepIt() override { m_okno.StepIt(); }
+    void StepToEnd() override { m_okno.StepToEnd(); }
+    CDaoProgress* Progress() override { return &m_okno; }
+
+private:
+    CZulpasProgDlg m_okno;
+};
+
+} // namespace
+
+void CUiExportOkno::Zprava(const QString& text)
+{
+    QMessageBox::information(m_parent, QString(), text);
+}
+
+void CUiExportOkno::Upozorneni(const QString& text)
+{
+    QMessageBox::information(m_parent, QString(), text, QMessageBox::Ok);
+}
+
+void CUiExportOkno::ExportovanySoubor(const QString& text, const QString& cesta, bool programy)
+{
+    ShowMsgFileDlg(false, text, cesta, 0x40, m_parent, programy);
+}
+
+std::unique_ptr<CBoExportPrubeh> CUiExportOkno::Prubeh(const QString& titul)
+{
+    return std::make_unique<CUiExportPrubeh>(titul);
+}
+
+bool CUiExportOkno::NastaveniExportu(CBoExportTxtInfo& info)
+{
+    if (info.IsTiskarna())
+        return true;
+    const QString navrh = info.GetFilePath(info.m_soubor, false);
+    const QString cesta = QFileDialog::getSaveFileName(m_parent, QString(), navrh);
+    if (cesta.isEmpty())
+        return false;
+    const QFileInfo soubor(cesta);
+    info.m_adresar = soubor.absolutePath();
+    info.m_soubor = soubor.fileName();
+    return true;
+}
+
+QString CUiExportOkno::UlozenyCil(quint16 kodLst)
+{
+    const platform::SettingsStore nastaveni(platform::SettingsScope::User);
+    return nastaveni.readText(QStringLiteral("Settings\\ExportTisk"), QString::number(kodLst));
+}

@@ -1,0 +1,42 @@
+#include "ui/CUiSestavyVystup.h"
+
+#include "common/CAoSestParam.h"
+#include "reports/CZulpasSestavy.h"
+#include "ui/CUiSestavyTisk.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+
+bool CUiSestavyVystup::TiskDoPdf(quint16 kodLst, const CAoSestParam& param, const QString& cesta,
+                                 const CBoNumIntervals& stranky)
+{
+    CAoSestParam pdf = param;
+    // The job's export information marks the PDF: the reports are kept for the release.
+    pdf.expInfo.m_flag1 = 1;
+    m_sestavy.Clear();
+    m_sestavy.AddSestava(kodLst, pdf);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(cesta);
+    CUiSestavyTisk tisk(m_sestavy);
+    tisk.SetIntervaly(stranky);
+    tisk.OnPrint(printer);
+    const bool vytisknuto = tisk.VytisknutoStran() > 0;
+    tisk.OnEndPrinting(true);
+    return vytisknuto && QFileInfo(cesta).size() > 0;
+}
+
+void CUiSestavyVystup::UvolnitSestavy()
+{
+    m_sestavy.EndPrinting();
+    m_sestavy.Clear();
+}
+
+int CUiSestavyVystup::DesignerPdf(const CAoSestParam& param, const QString& cesta, int od, int po)
+{
+    Q_UNUSED(param);
+    Q_UNUSED(cesta);
+    Q_UNUSED(od);
+    Q_UNUSED(po);
+    return 0;
+}
