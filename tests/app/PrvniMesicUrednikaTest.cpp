@@ -1,0 +1,408 @@
+#include "app/CUiAppStav.h"
+#include "app/CUiKLoginDlg.h"
+#include "app/CUiUzivHesloDlg.h"
+#include "app/CZulpas40Instance.h"
+#include "app/CZulpas40Main.h"
+#include "app/CZulpasCommandLineInfo.h"
+#include "app/DataSetFolder.h"
+#include "forms/CUiKFirDataFrm.h"
+#include "forms/CUiKOrgFrm.h"
+#include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKZdravpojFrm.h"
+#include "forms/OrgdataOvladace.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The clerk's hands on the windows that open over the main window: each turn of a timer the
+// modal window on top is handed to the test's current answer; a message box that the answer
+// leaves is read and confirmed. Buttons are pressed after the turn, since what they open runs
+// its own event loop in which the hands must go on working.
+class Ruce : public QObject
+{
+public:
+    Ruce()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    // Answers a modal window; true when it was handled (its buttons queued with stisknout).
+    std::function<bool(QWidget*)> odpoved;
+    // The texts of the message boxes met.
+    QStringList zpravy;
+
+    void stisknout(QAbstractButton* tlacitko)
+    {
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
+                m_ceka = false;
+                if (tlacitko)
+                    QTest::mouseClick(tlacitko, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void tick()
+    {
+        if (m_ceka)
+            return;
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        if (odpoved && odpoved(okno))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
+            zpravy.append(box->text());
+            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+            if (!tlacitko)
+                tlacitko = box->button(QMessageBox::Ok);
+            if (!tlacitko)
+                tlacitko = box->defaultButton();
+            if (!tlacitko && !box->buttons().isEmpty())
+                tlacitko = box->buttons().first();
+            stisknout(tlacitko);
+            return;
+        }
+        if (okno != m_neznamy) {
+            m_neznamy = okno;
+            m_od.start();
+        } else if (m_od.elapsed() > 3000) {
+            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(okno))
+                d->reject();
+        }
+    }
+    QPointer<QWidget> m_neznamy;
+    QElapsedTimer m_od;
+
+    QTimer m_casovac;
+    bool m_ceka = false;
+};
+
+// Clicks into the edit, types the text and leaves it with Tab.
+void psat(QWidget* formular, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
+    ASSERT_NE(pole, nullptr) << id;
+    ASSERT_TRUE(pole->isVisible()) << id;
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128)
+            QTest::keyClick(pole, znak.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+// Opens the combo box with a click and picks the first item whose text starts with `text`
+// with the arrow keys and Enter.
+void vybrat(QWidget* formular, int id, const QString& text)
+{
+    auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
+    ASSERT_NE(box, nullptr) << id;
+    int cil = -1;
+    for (int i = 0; i < box->count() && cil < 0; ++i)
+        if (box->itemText(i).startsWith(text))
+            cil = i;
+    ASSERT_GE(cil, 0) << id << " " << text.toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* seznam = box->view();
+    const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
+    for (int i = od; i < cil; ++i)
+        QTest::keyClick(seznam, Qt::Key_Down);
+    for (int i = od; i > cil; --i)
+        QTest::keyClick(seznam, Qt::Key_Up);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    ASSERT_EQ(box->currentIndex(), cil) << id;
+}
+
+// Clicks the row of the list whose first column reads `kod`.
+void kliknoutRadek(CUiListCtrlEx* seznam, const QString& kod)
+{
+    ASSERT_NE(seznam, nullptr);
+    const QList<QTreeWidgetItem*> radky = seznam->findItems(kod, Qt::MatchStartsWith, 0);
+    ASSERT_FALSE(radky.isEmpty()) << kod.toStdString();
+    const QRect obdelnik = seznam->visualItemRect(radky.front());
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
+}
+
+// The program started as `scripts/run` starts it, on empty settings and data folders.
+class PrvniMesicTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+    }
+
+    void TearDown() override
+    {
+        m_instance.reset();
+        m_ruce.reset();
+    }
+
+    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
+
+    // Picks the command as the clerk does: its button on a bar where one shows it, else its
+    // menu opened from the menu bar and the entry clicked.
+    void zvolit(int prikaz)
+    {
+        QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr) << prikaz;
+        okno()->UpdateCommandStates();
+        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
+        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
+            QWidget* tlacitko = lista->widgetForAction(akce);
+            if (tlacitko && tlacitko->isVisible()) {
+                QTest::mouseClick(tlacitko, Qt::LeftButton);
+                return;
+            }
+        }
+        QMenu* menu = nullptr;
+        for (QObject* o : akce->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                menu = m;
+        ASSERT_NE(menu, nullptr) << prikaz;
+        QMenuBar* lista = okno()->menuBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {},
+                          lista->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
+    }
+
+    // A picture of the main window in the build folder.
+    void snimek(const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        EXPECT_TRUE(okno()->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev +
+                                        QStringLiteral(".png")));
+    }
+
+    static void snimekOkna(QWidget* w, const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(slozka);
+        w->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev + QStringLiteral(".png"));
+    }
+
+    // Goes on with "Pokračovat" and waits for the next step.
+    void pokracovat(int dalsi)
+    {
+        const int pohled = GetAppStav().GetActiveView();
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([pohled] { return GetAppStav().GetActiveView() != pohled; }, 2000);
+        QTest::qWait(50);
+        ASSERT_EQ(GetAppStav().GetActiveView(), dalsi)
+            << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // An office of the new firm: its place, town, house number and the account it is paid to
+    // are typed where empty, its kind of office and district picked where not chosen.
+    static void vyplnitUrad(CUiKOrgFrm* urad)
+    {
+        const auto doplnit = [urad](int id, const QString& text) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(urad, id));
+            if (pole && pole->isVisible() && pole->isEnabled() && pole->text().isEmpty())
+                psat(urad, id, text);
+        };
+        const auto zvolitZ = [urad](int id, const QString& text) {
+            auto* box = qobject_cast<QComboBox*>(GetDlgItem(urad, id));
+            if (box && box->isVisible() && box->isEnabled() && box->currentIndex() <= 0)
+                vybrat(urad, id, text);
+        };
+        doplnit(orgdata::kIdNazev, QStringLiteral("Úřad Brno"));
+        zvolitZ(orgdata::kIdSprava, QStringLiteral("Městská"));
+        zvolitZ(orgdata::kIdOkres, QStringLiteral("Brno - město"));
+        zvolitZ(orgdata::kIdPojistovna, QStringLiteral("Všeobecná"));
+        doplnit(orgdata::kIdMisto, QStringLiteral("Brno"));
+        doplnit(orgdata::kIdObec, QStringLiteral("Brno"));
+        doplnit(orgdata::kIdCisloDomu, QStringLiteral("1"));
+        doplnit(orgdata::kIdUcet, QStringLiteral("19-2000145399"));
+        doplnit(orgdata::kIdUstav, QStringLiteral("0710"));
+    }
+
+    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
+    {
+        QElapsedTimer cas;
+        cas.start();
+        while (!podminka() && cas.elapsed() < ms)
+            QTest::qWait(10);
+    }
+
+    TempFolder m_folder;
+    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+    std::unique_ptr<CZulpas40Instance> m_instance;
+};
+
+} // namespace
+
+TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmLogsInAndEntersTheFirstEmployee)
+{
+    // 1. The first start: the login form of the new data set, which has no firm yet, offers
+    // "Nová firma". After the set-up the clerk logs in to the new firm as its head, whose
+    // password is still empty, and chooses the first password.
+    int loginu = 0;
+    bool noveHeslo = false;
+    const QString kHeslo = QStringLiteral("Pila-2010");
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        if (auto* heslo = dynamic_cast<CUiUzivHesloDlg*>(modalni)) {
+            if (noveHeslo)
+                return false;
+            psat(heslo, CUiUzivHesloDlg::kIdHeslo, kHeslo);
+            psat(heslo, CUiUzivHesloDlg::kIdOvereni, kHeslo);
+            snimekOkna(heslo, QStringLiteral("03-prvni-heslo"));
+            noveHeslo = true;
+            m_ruce->stisknout(heslo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+            return true;
+        }
+        auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
+        if (!login || loginu == 2)
+            return false;
+        ++loginu;
+        const auto tlacitko = [login](int id) {
+            return qobject_cast<QAbstractButton*>(GetDlgItem(login, id));
+        };
+        auto* firmy = qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdFirma));
+        if (firmy->count() == 0) {
+            m_ruce->stisknout(tlacitko(CUiKLoginDlg::kIdNovaFirma));
+            return true;
+        }
+        psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+        psat(login, CUiKLoginDlg::kIdHeslo, QString());
+        snimekOkna(login, QStringLiteral("02-prihlaseni"));
+        m_ruce->stisknout(tlacitko(CUiKLoginDlg::kIdOk));
+        return true;
+    };
+    m_instance = std::make_unique<CZulpas40Instance>();
+    m_instance->SetMessageHook([this](const QString& text) { m_ruce->zpravy.append(text); });
+    CZulpasCommandLineInfo radek;
+    radek.ParseArguments({});
+    ASSERT_TRUE(m_instance->Init(radek, m_folder.path()))
+        << m_ruce->zpravy.join(u'|').toStdString();
+    vyckat([] { return GetAppStav().GetActiveView() == 44154; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44154);
+    EXPECT_EQ(loginu, 1);
+    auto* firma = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(firma, nullptr);
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+
+    // 2. "Nová firma": the firm's data, processing from January 2010, then the firm's
+    // details, parameters, offices, insurers and statistics, each confirmed with
+    // "Pokračovat".
+    psat(firma, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(firma, CUiKFirDataFrm::kIdZacatekMesic, QStringLiteral("Leden")));
+    psat(firma, CUiKFirDataFrm::kIdZacatekRok, QStringLiteral("2010"));
+    psat(firma, CUiKFirDataFrm::kIdNazev, QStringLiteral("Pila Brno s.r.o."));
+    psat(firma, CUiKFirDataFrm::kIdMisto, QStringLiteral("Brno"));
+    psat(firma, CUiKFirDataFrm::kIdIco, QStringLiteral("12345678"));
+    psat(firma, CUiKFirDataFrm::kIdObec, QStringLiteral("Brno"));
+    psat(firma, CUiKFirDataFrm::kIdUlice, QStringLiteral("Lesní"));
+    psat(firma, CUiKFirDataFrm::kIdCisDom, QStringLiteral("5"));
+    psat(firma, CUiKFirDataFrm::kIdPsc, QStringLiteral("60200"));
+    psat(firma, CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
+    psat(firma, CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+    snimek(QStringLiteral("01-nova-firma"));
+    for (const int dalsi : {44167, 44466, 44155, 44163, 44172, 44093, 44094, 44164}) {
+        ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+        if (auto* urad = dynamic_cast<CUiKOrgFrm*>(okno()->GetViewWidget())) {
+            ASSERT_NO_FATAL_FAILURE(vyplnitUrad(urad));
+        }
+    }
+    // The last step ends the sequence and the login form opens for the finished firm.
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([&] { return noveHeslo && !QApplication::activeModalWidget(); });
+    EXPECT_EQ(loginu, 2);
+    EXPECT_TRUE(noveHeslo);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2010));
+    QTest::qWait(50);
+    snimek(QStringLiteral("04-po-prihlaseni"));
+
+    // 3. The first employee through "Nový pracovník": the master record, the pay-out (cash,
+    // as offered), the health insurer, the social-security office and the declaration.
+    ASSERT_NO_FATAL_FAILURE(zvolit(44246));
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44082);
+    auto* osoba = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(osoba, nullptr);
+    vyckat([osoba] { return osoba->isVisible(); }, 2000);
+    // 750410/1231: a man born on 10 April 1975; 750410123 mod 11 = 1, the check digit.
+    psat(osoba, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("750410/1231"));
+    psat(osoba, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("1"));
+    psat(osoba, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Dvořák"));
+    psat(osoba, CUiKPracovFrm::kIdRodnePrijmeni, QStringLiteral("Dvořák"));
+    psat(osoba, CUiKPracovFrm::kIdJmeno, QStringLiteral("Petr"));
+    psat(osoba, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    psat(osoba, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+    psat(osoba, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+    snimek(QStringLiteral("05-pracovnik"));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44087));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44143));
+    auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(zdravotni, nullptr);
+    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(zdravotni->GetSeznam(), QStringLiteral("111")));
+    psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QStringLiteral("7504101231"));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44086));
+    auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(socialni, nullptr);
+    ASSERT_GT(socialni->GetSeznam()->topLevelItemCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("MSSZ")));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
+    snimek(QStringLiteral("06-prohlaseni"));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
+    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    ASSERT_TRUE(stroj.IsOtevren());
+    EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Dvořák"));
+    EXPECT_EQ(stroj.m_pracovnik.rodne_cislo, QStringLiteral("7504101231"));
+    snimek(QStringLiteral("07-pomer"));
+}
