@@ -122,6 +122,9 @@ void psat(QWidget* formular, int id, const QString& text)
     auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
     ASSERT_NE(pole, nullptr) << id;
     ASSERT_TRUE(pole->isVisible()) << id;
+    // A message box shown before leaves the window inactive until the clerk clicks into it.
+    QApplication::setActiveWindow(pole->window());
+    pole->setFocus();
     QTest::mouseClick(pole, Qt::LeftButton);
     pole->selectAll();
     QTest::keyClick(pole, Qt::Key_Delete);
@@ -400,9 +403,32 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmLogsInAndEntersTheFirstEmployee)
     ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
     snimek(QStringLiteral("06-prohlaseni"));
     ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
+    // 4. The relation: an employment from 1 January 2010, the employee's first for the
+    // insurance; then its holiday, working time (full time, as offered), pay, average and
+    // countable earnings. "Pokračovat" hands the new relation to each of these steps.
+    auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(pomer, nullptr);
+    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+    snimek(QStringLiteral("07-pomer"));
+    for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
+        ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+    snimek(QStringLiteral("08-konec-kroku"));
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The employee is stored with the relation the steps worked on.
     const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
     ASSERT_TRUE(stroj.IsOtevren());
+    EXPECT_GT(stroj.GetPracovnikId(), 0);
     EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Dvořák"));
     EXPECT_EQ(stroj.m_pracovnik.rodne_cislo, QStringLiteral("7504101231"));
-    snimek(QStringLiteral("07-pomer"));
+    EXPECT_EQ(stroj.GetPocetPomeru(), 1);
 }
