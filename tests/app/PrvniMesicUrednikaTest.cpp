@@ -6,8 +6,11 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "forms/CUiKFirDataFrm.h"
+#include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "forms/CUiKZdravpojFrm.h"
@@ -18,11 +21,14 @@
 #include "support/TempFolder.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+#include "views/CUiSlozInsDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -169,6 +175,57 @@ void kliknoutRadek(CUiListCtrlEx* seznam, const QString& kod)
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
 }
 
+// A child typed into the relief subject dialog, claimed until the end of the year.
+struct Dite
+{
+    QString prijmeni;
+    QString jmeno;
+    QString rodneCislo;
+};
+
+void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
+{
+    psat(dialog, CUiKRodprisDlg::kIdPrijmeni, dite.prijmeni);
+    psat(dialog, CUiKRodprisDlg::kIdJmeno, dite.jmeno);
+    psat(dialog, CUiKRodprisDlg::kIdRodCislo, dite.rodneCislo);
+    auto* uplatnit = qobject_cast<QCheckBox*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdUplatnit));
+    ASSERT_NE(uplatnit, nullptr);
+    if (!uplatnit->isChecked())
+        QTest::mouseClick(uplatnit, Qt::LeftButton, {}, QPoint(5, uplatnit->height() / 2));
+    ASSERT_TRUE(uplatnit->isChecked());
+    auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
+    ASSERT_NE(konec, nullptr);
+    if (konec->text().trimmed().isEmpty())
+        psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+}
+
+// The rows of the list shown in the main window as the clerk reads them, columns joined by '|'.
+QStringList radky(QWidget* pohled)
+{
+    QStringList vysledek;
+    auto* seznam = dynamic_cast<CUiSeznamyView*>(pohled);
+    if (!seznam)
+        return vysledek;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
+        QStringList sloupce;
+        for (int j = 0; j < seznam->columnCount(); ++j)
+            sloupce << seznam->topLevelItem(i)->text(j).trimmed();
+        vysledek << sloupce.join(u'|');
+    }
+    return vysledek;
+}
+
+// The text in the column of the first row whose first column reads `nazev`; "?" when none.
+QString bunka(const QStringList& seznam, const QString& nazev, int sloupec)
+{
+    for (const QString& radek : seznam) {
+        const QStringList sloupce = radek.split(u'|');
+        if (sloupce.value(0) == nazev)
+            return sloupce.value(sloupec);
+    }
+    return QStringLiteral("?");
+}
+
 // The program started as `scripts/run` starts it, on empty settings and data folders.
 class PrvniMesicTest : public ::testing::Test
 {
@@ -221,6 +278,39 @@ protected:
         ASSERT_TRUE(QDir().mkpath(slozka));
         EXPECT_TRUE(okno()->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev +
                                         QStringLiteral(".png")));
+    }
+
+    // Insert in the list: the code typed into the quick entry box, then the amount into the
+    // item's form, each confirmed with OK.
+    void vlozitSlozku(CUiSeznamyView* seznam, const QString& kod, int idCastky,
+                      const QString& castka)
+    {
+        int kroku = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && kroku == 0) {
+                ++kroku;
+                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
+                m_ruce->stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(vlozit, 1)));
+                return true;
+            }
+            if (auto* polozka = dynamic_cast<CUiKMzdaDlg*>(modalni); polozka && kroku == 1) {
+                ++kroku;
+                snimekOkna(polozka, QStringLiteral("mzda-") + kod);
+                psat(polozka, idCastky, castka);
+                m_ruce->stisknout(
+                    qobject_cast<QAbstractButton*>(GetDlgItem(polozka, CUiXKontrolaDlg::kIdOk)));
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Insert);
+        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(kroku, 2) << kod.toStdString();
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
     static void snimekOkna(QWidget* w, const QString& nazev)
@@ -282,7 +372,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmLogsInAndEntersTheFirstEmployee)
+TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesTheFirstEmployeesJanuary)
 {
     // 1. The first start: the login form of the new data set, which has no firm yet, offers
     // "Nová firma". After the set-up the clerk logs in to the new firm as its head, whose
@@ -401,6 +491,47 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmLogsInAndEntersTheFirstEmployee)
     ASSERT_GT(socialni->GetSeznam()->topLevelItemCount(), 0);
     ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("MSSZ")));
     ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
+    // The declaration opens signed; the clerk adds the two children with their rows' buttons.
+    auto* prohlaseni = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(prohlaseni, nullptr);
+    auto* podepsal =
+        qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPodepsal));
+    ASSERT_NE(podepsal, nullptr);
+    EXPECT_TRUE(podepsal->isChecked());
+    // 050315/1231: a boy born on 15 March 2005 (50315123 mod 11 = 1); 085620/1236: a girl
+    // born on 20 June 2008 (month 56 = 50 + 6; 85620123 mod 11 = 6).
+    const Dite deti[] = {
+        {QStringLiteral("Dvořák"), QStringLiteral("Jan"), QStringLiteral("050315/1231")},
+        {QStringLiteral("Dvořáková"), QStringLiteral("Eva"), QStringLiteral("085620/1236")}};
+    for (int i = 0; i < 2; ++i) {
+        int dialogu = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
+            if (!dialog || dialogu > 0)
+                return false;
+            ++dialogu;
+            vyplnitDite(dialog, deti[i]);
+            if (i == 1)
+                snimekOkna(dialog, QStringLiteral("07-dite"));
+            m_ruce->stisknout(
+                qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        auto* tlacitko = qobject_cast<QAbstractButton*>(
+            GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdTlacitka[i]));
+        ASSERT_NE(tlacitko, nullptr);
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        vyckat([] { return QApplication::activeModalWidget() == nullptr; });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(dialogu, 1);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        auto* text =
+            qobject_cast<QLineEdit*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPrvniText + i));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->text().contains(deti[i].jmeno + u' ' + deti[i].prijmeni))
+            << text->text().toStdString();
+    }
     snimek(QStringLiteral("06-prohlaseni"));
     ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
     // 4. The relation: an employment from 1 January 2010, the employee's first for the
@@ -431,4 +562,66 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmLogsInAndEntersTheFirstEmployee)
     EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Dvořák"));
     EXPECT_EQ(stroj.m_pracovnik.rodne_cislo, QStringLiteral("7504101231"));
     EXPECT_EQ(stroj.GetPocetPomeru(), 1);
+
+    // 5. January: the monthly salary typed into the wage list with its code; the month is
+    // computed as the item is stored, and the clerk reads the figures from the lists.
+    ASSERT_NO_FATAL_FAILURE(zvolit(44140));
+    vyckat([this] { return dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()) != nullptr; });
+    auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(mzdy, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(mzdy, QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("25000")));
+    const QStringList mzdyLeden = radky(okno()->GetViewWidget());
+    ASSERT_NO_FATAL_FAILURE(zvolit(44133));
+    const QStringList daneLeden = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("09-dane-leden"));
+    ASSERT_NO_FATAL_FAILURE(zvolit(44134));
+    const QStringList srazkyLeden = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("10-vyplata-leden"));
+
+    // January 2010 by hand, from the 2010 rules:
+    //   gross, the monthly salary                           25 000
+    //   social insurance 6.5 % of 25 000                     1 625
+    //   health insurance 4.5 % of 25 000                     1 125
+    //   employer's insurance 25 % and 9 % of 25 000          6 250 and 2 250
+    //   super-gross base 25 000 + 6 250 + 2 250 = 33 500 (whole hundreds already)
+    //   advance tax 15 % of 33 500                           5 025
+    //   basic relief                                         2 070 -> 2 955
+    //   child relief 2 x 967 = 1 934, not above 2 955: tax 1 021, no bonus
+    //   net 25 000 - 1 625 - 1 125 - 1 021                  21 229
+    struct Bunka
+    {
+        const QStringList* seznam;
+        QString radek;
+        int sloupec;
+        QString ocekavano;
+    };
+    const Bunka leden[] = {
+        {&mzdyLeden, QStringLiteral("Základní plat"), 4, QStringLiteral("25 000")},
+        {&daneLeden, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("33 500")},
+        {&daneLeden,
+         QStringLiteral("Částka odpovídající pojistnému zaměstnavatele na sociální "
+                        "pojištění"),
+         2, QStringLiteral("6 250")},
+        {&daneLeden,
+         QStringLiteral("Částka odpovídající pojistnému zaměstnavatele na zdravotní "
+                        "pojištění"),
+         2, QStringLiteral("2 250")},
+        {&daneLeden, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+         QStringLiteral("5 025")},
+        {&daneLeden, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
+         QStringLiteral("-2 070")},
+        {&daneLeden, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6,
+         QStringLiteral("-1 934")},
+        {&daneLeden, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("1 625")},
+        {&daneLeden, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("1 125")},
+        {&srazkyLeden, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("21 229")},
+    };
+    for (const Bunka& b : leden)
+        EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+            << b.radek.toStdString() << "\n"
+            << b.seznam->join(u'\n').toStdString();
+    // Two children, each with the monthly child relief; no bonus row.
+    EXPECT_EQ(daneLeden.filter(QStringLiteral("Měsíční daňové zvýhodnění na dítě|")).size(), 2);
+    EXPECT_TRUE(daneLeden.filter(QStringLiteral("bonus"), Qt::CaseInsensitive).isEmpty());
 }
