@@ -12,7 +12,10 @@
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKXPuvazFrm.h"
 #include "forms/CUiKZdravpojFrm.h"
 #include "forms/OrgdataOvladace.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -226,6 +229,19 @@ QString bunka(const QStringList& seznam, const QString& nazev, int sloupec)
     return QStringLiteral("?");
 }
 
+// An employee entered through the new-employee sequence.
+struct Osoba
+{
+    QString rodneCislo;
+    QString osobniCislo;
+    QString prijmeni;
+    QString jmeno;
+    QList<Dite> deti;
+    bool podepsal;
+    // The share of the full working time typed on the working-time page; empty keeps it.
+    QString uvazek;
+};
+
 // The program started as `scripts/run` starts it, on empty settings and data folders.
 class PrvniMesicTest : public ::testing::Test
 {
@@ -280,6 +296,116 @@ protected:
                                         QStringLiteral(".png")));
     }
 
+    // "Nový pracovník" and its steps as the clerk goes through them with "Pokračovat": the
+    // master record, the pay-out (cash, as offered), the health insurer VZP, the firm's social
+    // security office, the declaration, an employment from 1 January 2010 (the employee's
+    // first for the insurance), its holiday, working time, pay, average and countable
+    // earnings. "Pokračovat" hands the new relation to each step after the relation's.
+    void zadatPracovnika(const Osoba& osoba, bool snimky)
+    {
+        const auto obrazek = [&](const QString& nazev) {
+            if (snimky)
+                snimek(nazev);
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(44246));
+        ASSERT_EQ(GetAppStav().GetActiveView(), 44082);
+        auto* zaklad = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zaklad, nullptr);
+        vyckat([zaklad] { return zaklad->isVisible(); }, 2000);
+        psat(zaklad, CUiKPracovFrm::kIdRodneCislo, osoba.rodneCislo);
+        psat(zaklad, CUiKPracovFrm::kIdOsobniCislo, osoba.osobniCislo);
+        psat(zaklad, CUiKPracovFrm::kIdPrijmeni, osoba.prijmeni);
+        psat(zaklad, CUiKPracovFrm::kIdRodnePrijmeni, osoba.prijmeni);
+        psat(zaklad, CUiKPracovFrm::kIdJmeno, osoba.jmeno);
+        psat(zaklad, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+        psat(zaklad, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+        psat(zaklad, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+        obrazek(QStringLiteral("05-pracovnik"));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44087));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44143));
+        auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zdravotni, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(zdravotni->GetSeznam(), QStringLiteral("111")));
+        psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QString(osoba.rodneCislo).remove(u'/'));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44086));
+        auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(socialni, nullptr);
+        ASSERT_GT(socialni->GetSeznam()->topLevelItemCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("MSSZ")));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
+
+        // The declaration opens signed. The children are added with their rows' buttons; an
+        // employee who does not sign it is taxed in advance at 15 %.
+        auto* prohlaseni = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(prohlaseni, nullptr);
+        auto* podepsal =
+            qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPodepsal));
+        ASSERT_NE(podepsal, nullptr);
+        EXPECT_TRUE(podepsal->isChecked());
+        if (!osoba.podepsal) {
+            auto* zalohova =
+                qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdZalohova));
+            ASSERT_NE(zalohova, nullptr);
+            QTest::mouseClick(zalohova, Qt::LeftButton, {}, QPoint(5, zalohova->height() / 2));
+            EXPECT_TRUE(zalohova->isChecked());
+            EXPECT_FALSE(podepsal->isChecked());
+        }
+        for (int i = 0; i < osoba.deti.size(); ++i) {
+            int dialogu = 0;
+            m_ruce->odpoved = [&](QWidget* modalni) {
+                auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
+                if (!dialog || dialogu > 0)
+                    return false;
+                ++dialogu;
+                vyplnitDite(dialog, osoba.deti[i]);
+                if (snimky && i == 1)
+                    snimekOkna(dialog, QStringLiteral("07-dite"));
+                m_ruce->stisknout(
+                    qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)));
+                return true;
+            };
+            m_ruce->zpravy.clear();
+            auto* tlacitko = qobject_cast<QAbstractButton*>(
+                GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdTlacitka[i]));
+            ASSERT_NE(tlacitko, nullptr);
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+            vyckat([] { return QApplication::activeModalWidget() == nullptr; });
+            m_ruce->odpoved = nullptr;
+            EXPECT_EQ(dialogu, 1);
+            EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+            auto* text = qobject_cast<QLineEdit*>(
+                GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPrvniText + i));
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->text().contains(osoba.deti[i].jmeno + u' ' + osoba.deti[i].prijmeni))
+                << text->text().toStdString();
+        }
+        obrazek(QStringLiteral("06-prohlaseni"));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
+
+        auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(pomer, nullptr);
+        psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+        obrazek(QStringLiteral("07-pomer"));
+        for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
+            ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+            EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+            if (dalsi == 44136 && !osoba.uvazek.isEmpty()) {
+                psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, osoba.uvazek);
+                obrazek(QStringLiteral("07-uvazek"));
+            }
+        }
+        obrazek(QStringLiteral("08-konec-kroku"));
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
+        EXPECT_FALSE(GetAppStav().IsStepMode());
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     // Insert in the list: the code typed into the quick entry box, then the amount into the
     // item's form, each confirmed with OK.
     void vlozitSlozku(CUiSeznamyView* seznam, const QString& kod, int idCastky,
@@ -293,12 +419,14 @@ protected:
                 m_ruce->stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(vlozit, 1)));
                 return true;
             }
-            if (auto* polozka = dynamic_cast<CUiKMzdaDlg*>(modalni); polozka && kroku == 1) {
+            // The item's form: a dialog for a wage, a sheet for a deduction.
+            if (kroku == 1 &&
+                (dynamic_cast<CUiKMzdaDlg*>(modalni) || dynamic_cast<CUiKSrazkaPsh*>(modalni))) {
                 ++kroku;
-                snimekOkna(polozka, QStringLiteral("mzda-") + kod);
-                psat(polozka, idCastky, castka);
+                psat(modalni, idCastky, castka);
+                snimekOkna(modalni, QStringLiteral("polozka-") + kod);
                 m_ruce->stisknout(
-                    qobject_cast<QAbstractButton*>(GetDlgItem(polozka, CUiXKontrolaDlg::kIdOk)));
+                    qobject_cast<QAbstractButton*>(GetDlgItem(modalni, CUiXKontrolaDlg::kIdOk)));
                 return true;
             }
             return false;
@@ -318,6 +446,15 @@ protected:
         const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
         QDir().mkpath(slozka);
         w->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev + QStringLiteral(".png"));
+    }
+
+    // Shows a list or page of the toolbar and waits until the main window shows it.
+    void ukazat(int pohled)
+    {
+        ASSERT_NO_FATAL_FAILURE(zvolit(pohled));
+        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
+        QTest::qWait(50);
     }
 
     // Goes on with "Pokračovat" and waits for the next step.
@@ -372,7 +509,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesTheFirstEmployeesJanuary)
+TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesJanuaryOfTwoEmployees)
 {
     // 1. The first start: the login form of the new data set, which has no firm yet, offers
     // "Nová firma". After the set-up the clerk logs in to the new firm as its head, whose
@@ -462,101 +599,24 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesTheFirstEmployeesJanuary)
     QTest::qWait(50);
     snimek(QStringLiteral("04-po-prihlaseni"));
 
-    // 3. The first employee through "Nový pracovník": the master record, the pay-out (cash,
-    // as offered), the health insurer, the social-security office and the declaration.
-    ASSERT_NO_FATAL_FAILURE(zvolit(44246));
-    ASSERT_EQ(GetAppStav().GetActiveView(), 44082);
-    auto* osoba = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(osoba, nullptr);
-    vyckat([osoba] { return osoba->isVisible(); }, 2000);
-    // 750410/1231: a man born on 10 April 1975; 750410123 mod 11 = 1, the check digit.
-    psat(osoba, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("750410/1231"));
-    psat(osoba, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("1"));
-    psat(osoba, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Dvořák"));
-    psat(osoba, CUiKPracovFrm::kIdRodnePrijmeni, QStringLiteral("Dvořák"));
-    psat(osoba, CUiKPracovFrm::kIdJmeno, QStringLiteral("Petr"));
-    psat(osoba, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
-    psat(osoba, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
-    psat(osoba, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
-    snimek(QStringLiteral("05-pracovnik"));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44087));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44143));
-    auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(zdravotni, nullptr);
-    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(zdravotni->GetSeznam(), QStringLiteral("111")));
-    psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QStringLiteral("7504101231"));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44086));
-    auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(socialni, nullptr);
-    ASSERT_GT(socialni->GetSeznam()->topLevelItemCount(), 0);
-    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("MSSZ")));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
-    // The declaration opens signed; the clerk adds the two children with their rows' buttons.
-    auto* prohlaseni = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(prohlaseni, nullptr);
-    auto* podepsal =
-        qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPodepsal));
-    ASSERT_NE(podepsal, nullptr);
-    EXPECT_TRUE(podepsal->isChecked());
-    // 050315/1231: a boy born on 15 March 2005 (50315123 mod 11 = 1); 085620/1236: a girl
-    // born on 20 June 2008 (month 56 = 50 + 6; 85620123 mod 11 = 6).
-    const Dite deti[] = {
-        {QStringLiteral("Dvořák"), QStringLiteral("Jan"), QStringLiteral("050315/1231")},
-        {QStringLiteral("Dvořáková"), QStringLiteral("Eva"), QStringLiteral("085620/1236")}};
-    for (int i = 0; i < 2; ++i) {
-        int dialogu = 0;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
-            if (!dialog || dialogu > 0)
-                return false;
-            ++dialogu;
-            vyplnitDite(dialog, deti[i]);
-            if (i == 1)
-                snimekOkna(dialog, QStringLiteral("07-dite"));
-            m_ruce->stisknout(
-                qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)));
-            return true;
-        };
-        m_ruce->zpravy.clear();
-        auto* tlacitko = qobject_cast<QAbstractButton*>(
-            GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdTlacitka[i]));
-        ASSERT_NE(tlacitko, nullptr);
-        QTest::mouseClick(tlacitko, Qt::LeftButton);
-        vyckat([] { return QApplication::activeModalWidget() == nullptr; });
-        m_ruce->odpoved = nullptr;
-        EXPECT_EQ(dialogu, 1);
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-        auto* text =
-            qobject_cast<QLineEdit*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPrvniText + i));
-        ASSERT_NE(text, nullptr);
-        EXPECT_TRUE(text->text().contains(deti[i].jmeno + u' ' + deti[i].prijmeni))
-            << text->text().toStdString();
-    }
-    snimek(QStringLiteral("06-prohlaseni"));
-    ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
-    // 4. The relation: an employment from 1 January 2010, the employee's first for the
-    // insurance; then its holiday, working time (full time, as offered), pay, average and
-    // countable earnings. "Pokračovat" hands the new relation to each of these steps.
-    auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
-    ASSERT_NE(pomer, nullptr);
-    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
-    ASSERT_NO_FATAL_FAILURE(
-        vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
-    snimek(QStringLiteral("07-pomer"));
-    for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
-        ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
-        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    }
-    snimek(QStringLiteral("08-konec-kroku"));
-    m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
-    vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
-    EXPECT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    // The employee is stored with the relation the steps worked on.
+    // 3. The two employees through "Nový pracovník". Petr Dvořák, full time, signs the
+    // declaration and claims his two children; Jana Nováková, half time, does not sign it.
+    // 750410/1231: a man born on 10 April 1975 (750410123 mod 11 = 1, the check digit);
+    // 050315/1231: a boy born on 15 March 2005 (50315123 mod 11 = 1); 085620/1236: a girl born
+    // on 20 June 2008 (month 56 = 50 + 6; 85620123 mod 11 = 6); 855512/0002: a woman born on
+    // 12 May 1985 (855512000 mod 11 = 2).
+    const Osoba dvorak{
+        QStringLiteral("750410/1231"),
+        QStringLiteral("1"),
+        QStringLiteral("Dvořák"),
+        QStringLiteral("Petr"),
+        {{QStringLiteral("Dvořák"), QStringLiteral("Jan"), QStringLiteral("050315/1231")},
+         {QStringLiteral("Dvořáková"), QStringLiteral("Eva"), QStringLiteral("085620/1236")}},
+        true,
+        QString()};
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dvorak, true));
     const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    // The employee is stored with the relation the steps worked on.
     ASSERT_TRUE(stroj.IsOtevren());
     EXPECT_GT(stroj.GetPracovnikId(), 0);
     EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Dvořák"));
@@ -565,17 +625,16 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesTheFirstEmployeesJanuary)
 
     // 5. January: the monthly salary typed into the wage list with its code; the month is
     // computed as the item is stored, and the clerk reads the figures from the lists.
-    ASSERT_NO_FATAL_FAILURE(zvolit(44140));
-    vyckat([this] { return dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget()) != nullptr; });
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
     ASSERT_NE(mzdy, nullptr);
     ASSERT_NO_FATAL_FAILURE(vlozitSlozku(mzdy, QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
                                          QStringLiteral("25000")));
     const QStringList mzdyLeden = radky(okno()->GetViewWidget());
-    ASSERT_NO_FATAL_FAILURE(zvolit(44133));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList daneLeden = radky(okno()->GetViewWidget());
     snimek(QStringLiteral("09-dane-leden"));
-    ASSERT_NO_FATAL_FAILURE(zvolit(44134));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
     const QStringList srazkyLeden = radky(okno()->GetViewWidget());
     snimek(QStringLiteral("10-vyplata-leden"));
 
@@ -624,4 +683,54 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesTheFirstEmployeesJanuary)
     // Two children, each with the monthly child relief; no bonus row.
     EXPECT_EQ(daneLeden.filter(QStringLiteral("Měsíční daňové zvýhodnění na dítě|")).size(), 2);
     EXPECT_TRUE(daneLeden.filter(QStringLiteral("bonus"), Qt::CaseInsensitive).isEmpty());
+
+    // 6. The second employee, half time and not signing the declaration, with her January
+    // salary and a deduction of 1 000 CZK a month.
+    const Osoba novakova{QStringLiteral("855512/0002"),
+                         QStringLiteral("2"),
+                         QStringLiteral("Nováková"),
+                         QStringLiteral("Jana"),
+                         {},
+                         false,
+                         QStringLiteral("50")};
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(novakova, false));
+    EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Nováková"));
+    EXPECT_NE(stroj.GetPracovnikId(), 0);
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    auto* mzdy2 = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(mzdy2, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(mzdy2, QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("10000")));
+    const QStringList mzdyNovakova = radky(okno()->GetViewWidget());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    auto* srazky2 = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(srazky2, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(srazky2, QStringLiteral("5002"),
+                                         CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000")));
+    QTest::qWait(50);
+    const QStringList srazkyNovakova = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("11-srazky-novakova"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+    const QStringList daneNovakova = radky(okno()->GetViewWidget());
+
+    // Jana Nováková's January by hand: gross 10 000; social insurance 6.5 % = 650, health
+    // 4.5 % = 450; super-gross 10 000 + 2 500 + 900 = 13 400, advance tax 15 % = 2 010 with no
+    // relief (not signed); net 10 000 - 650 - 450 - 2 010 = 6 890, less the deduction of
+    // 1 000: 5 890 paid out.
+    const Bunka ledenNovakova[] = {
+        {&mzdyNovakova, QStringLiteral("Základní plat"), 4, QStringLiteral("10 000")},
+        {&daneNovakova, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("13 400")},
+        {&daneNovakova, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+         QStringLiteral("2 010")},
+        {&daneNovakova, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("650")},
+        {&daneNovakova, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("450")},
+        {&srazkyNovakova, QStringLiteral("Výživné"), 5, QStringLiteral("1 000")},
+        {&srazkyNovakova, QStringLiteral("Částka k výplatě"), 2, QStringLiteral("6 890")},
+        {&srazkyNovakova, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("5 890")},
+    };
+    for (const Bunka& b : ledenNovakova)
+        EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+            << b.radek.toStdString() << "\n"
+            << b.seznam->join(u'\n').toStdString();
+    EXPECT_TRUE(daneNovakova.filter(QStringLiteral("sleva"), Qt::CaseInsensitive).isEmpty());
 }
