@@ -394,6 +394,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
             EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
             if (dalsi == 44136 && !osoba.uvazek.isEmpty()) {
+                // A shorter load: the short week, then its share of the full time.
+                ASSERT_NO_FATAL_FAILURE(vybrat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdRozvrh,
+                                               QStringLiteral("Týden-Zkrácený")));
                 psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, osoba.uvazek);
                 obrazek(QStringLiteral("07-uvazek"));
             }
@@ -699,8 +702,9 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesJanuaryOfTwoEmployees)
     ASSERT_NO_FATAL_FAILURE(ukazat(44140));
     auto* mzdy2 = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
     ASSERT_NE(mzdy2, nullptr);
+    // The monthly rate is the full-time one, which the half-time load halves.
     ASSERT_NO_FATAL_FAILURE(vlozitSlozku(mzdy2, QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
-                                         QStringLiteral("10000")));
+                                         QStringLiteral("20000")));
     const QStringList mzdyNovakova = radky(okno()->GetViewWidget());
     ASSERT_NO_FATAL_FAILURE(ukazat(44134));
     auto* srazky2 = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
@@ -712,11 +716,15 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesJanuaryOfTwoEmployees)
     snimek(QStringLiteral("11-srazky-novakova"));
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList daneNovakova = radky(okno()->GetViewWidget());
+    // Her working time: 84 of January's 168 hours.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    EXPECT_EQ(bunka(radky(okno()->GetViewWidget()), QStringLiteral("Pracovní režim a úvazek"), 3),
+              QStringLiteral("84:00"));
 
-    // Jana Nováková's January by hand: gross 10 000; social insurance 6.5 % = 650, health
-    // 4.5 % = 450; super-gross 10 000 + 2 500 + 900 = 13 400, advance tax 15 % = 2 010 with no
-    // relief (not signed); net 10 000 - 650 - 450 - 2 010 = 6 890, less the deduction of
-    // 1 000: 5 890 paid out.
+    // Jana Nováková's January by hand: gross 20 000 x 84 / 168 = 10 000; social insurance 6.5 % =
+    // 650, health 4.5 % = 450; super-gross 10 000 + 2 500 + 900 = 13 400, advance tax 15 % = 2 010
+    // with no relief (not signed); net 10 000 - 650 - 450 - 2 010 = 6 890, less the deduction of 1
+    // 000: 5 890 paid out.
     const Bunka ledenNovakova[] = {
         {&mzdyNovakova, QStringLiteral("Základní plat"), 4, QStringLiteral("10 000")},
         {&daneNovakova, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("13 400")},
