@@ -106,6 +106,7 @@ public:
     bool GetGroupParam(int groupId, qint16& param) const;
     void SetViewParam(int groupId, qint16 param) { m_groupParams.insert(groupId, param); }
     void SetViewParamOf(int viewId, qint16 param) { m_viewParams.insert(viewId, param); }
+    void ClearViewParamOf(int viewId) { m_viewParams.remove(viewId); }
     void SetViewPomer(int viewId, qint16 pomer);
     void SetPendingObject(qint32 object) { m_pending = object; }
     // Returns the pending object and clears it.

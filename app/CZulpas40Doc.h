@@ -309,6 +309,9 @@ public:
     // ---- active view ----
     // Validates and saves the active view through its hook; true when it may be left.
     void SetSaveViewHook(std::function<bool(int viewId)> hook) { m_saveView = std::move(hook); }
+    // The value the active form hands to the next step of a guided sequence (a relation
+    // form's relation number), read once the form has been saved.
+    void SetStepParamHook(std::function<qint16()> hook) { m_stepParam = std::move(hook); }
     void SetViewParam(int viewId, qint16 param);
     qint16 GetActivePomer() const;
     void SetSelectedPomerHook(std::function<qint16()> hook) { m_selectedPomer = std::move(hook); }
@@ -436,6 +439,7 @@ private:
     std::function<bool(CAoPracVyberFiltr&)> m_predvyberDialog;
     VyplataDialog m_vyplataDialog;
     std::function<bool(int)> m_saveView;
+    std::function<qint16()> m_stepParam;
     std::function<qint16()> m_selectedPomer;
     std::function<void()> m_update;
 

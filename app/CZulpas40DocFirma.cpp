@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
+#include <utility>
 
 // The guided new-firm sequence and what the firm's forms ask of the document.
 
@@ -33,6 +34,14 @@ bool CZulpas40Doc::PokracovatKrok()
     m_appStav.ReadStepCode();
     if (dalsi == 0)
         return UlozitNovehoPracovnika() && UkoncitKroky();
+    // The next step works on what this one made: the relation created by the relation form
+    // is the one whose holiday, working time and pay follow.
+    // A step without a parameter of its own (the average earnings) passes on the one it was
+    // shown with.
+    if (m_stepParam) {
+        const qint16 vlastni = m_stepParam();
+        m_appStav.SetViewParamOf(dalsi, vlastni != 0 ? vlastni : m_appStav.GetViewParam());
+    }
     m_appStav.ShowViewWithoutSaving(dalsi);
     return true;
 }
@@ -67,6 +76,9 @@ bool CZulpas40Doc::UkoncitKroky()
         return false;
     m_krok = 'e';
     m_appStav.ReadStepCode();
+    // The steps' parameters belong to the sequence: outside it the views take their group's.
+    for (const int krok : std::as_const(m_dalsiKrok))
+        m_appStav.ClearViewParamOf(krok);
     m_appStav.SetViewMode(CUiAppStav::kModeBrowse);
     m_appStav.ClearBackStack();
     m_appStav.ShowViewWithoutSaving(0);

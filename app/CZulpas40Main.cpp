@@ -73,6 +73,7 @@ CZulpas40Main::~CZulpas40Main()
 {
     if (m_doc) {
         m_doc->SetSaveViewHook({});
+        m_doc->SetStepParamHook({});
         m_doc->GetAppStavRef().SetViewChangedHook({});
         m_doc->GetAppStavRef().SetCursorHook({});
         m_doc->SetUpdateHook({});
@@ -93,6 +94,10 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
             return seznam->SaveChanges();
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         return !formular || formular->ValidateAndSave();
+    });
+    m_doc->SetStepParamHook([this] {
+        auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+        return formular ? formular->GetStepParam() : qint16(0);
     });
     appStav.SetCursorHook([](bool wait) {
         if (wait)

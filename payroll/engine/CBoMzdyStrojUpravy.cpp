@@ -64,7 +64,10 @@ qint32 CBoMzdyStroj::PrepocitatMesic(CBoPracMes& mesic)
 {
     if (!m_krokyVypoctu)
         return 0;
-    return mesic.ComputeMzda(*m_krokyVypoctu, 1);
+    // Not quiet: only the pay run computes quietly. A quiet computation keeps the
+    // relations' participation marks of an earlier one, so a month first computed here (a
+    // new employee's first wage) would stay without its employee insurance.
+    return mesic.ComputeMzda(*m_krokyVypoctu, 0);
 }
 
 // ---- checks ----

@@ -1,0 +1,744 @@
+#include "app/CUiAppStav.h"
+#include "app/CUiKLoginDlg.h"
+#include "app/CUiUzivHesloDlg.h"
+#include "app/CZulpas40Instance.h"
+#include "app/CZulpas40Main.h"
+#include "app/CZulpasCommandLineInfo.h"
+#include "app/DataSetFolder.h"
+#include "forms/CUiKFirDataFrm.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKOrgFrm.h"
+#include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKProhlaseniFrm.h"
+#include "forms/CUiKRodprisDlg.h"
+#include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKXPuvazFrm.h"
+#include "forms/CUiKZdravpojFrm.h"
+#include "forms/OrgdataOvladace.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+#include "views/CUiSlozInsDlg.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The clerk's hands on the windows that open over the main window: each turn of a timer the
+// modal window on top is handed to the test's current answer; a message box that the answer
+// leaves is read and confirmed. Buttons are pressed after the turn, since what they open runs
+// its own event loop in which the hands must go on working.
+class Ruce : public QObject
+{
+public:
+    Ruce()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    // Answers a modal window; true when it was handled (its buttons queued with stisknout).
+    std::function<bool(QWidget*)> odpoved;
+    // The texts of the message boxes met.
+    QStringList zpravy;
+
+    void stisknout(QAbstractButton* tlacitko)
+    {
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
+                m_ceka = false;
+                if (tlacitko)
+                    QTest::mouseClick(tlacitko, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void tick()
+    {
+        if (m_ceka)
+            return;
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        if (odpoved && odpoved(okno))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
+            zpravy.append(box->text());
+            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+            if (!tlacitko)
+                tlacitko = box->button(QMessageBox::Ok);
+            if (!tlacitko)
+                tlacitko = box->defaultButton();
+            if (!tlacitko && !box->buttons().isEmpty())
+                tlacitko = box->buttons().first();
+            stisknout(tlacitko);
+            return;
+        }
+        if (okno != m_neznamy) {
+            m_neznamy = okno;
+            m_od.start();
+        } else if (m_od.elapsed() > 3000) {
+            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(okno))
+                d->reject();
+        }
+    }
+    QPointer<QWidget> m_neznamy;
+    QElapsedTimer m_od;
+
+    QTimer m_casovac;
+    bool m_ceka = false;
+};
+
+// Clicks into the edit, types the text and leaves it with Tab.
+void psat(QWidget* formular, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
+    ASSERT_NE(pole, nullptr) << id;
+    ASSERT_TRUE(pole->isVisible()) << id;
+    // A message box shown before leaves the window inactive until the clerk clicks into it.
+    QApplication::setActiveWindow(pole->window());
+    pole->setFocus();
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128)
+            QTest::keyClick(pole, znak.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+// Opens the combo box with a click and picks the first item whose text starts with `text`
+// with the arrow keys and Enter.
+void vybrat(QWidget* formular, int id, const QString& text)
+{
+    auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
+    ASSERT_NE(box, nullptr) << id;
+    int cil = -1;
+    for (int i = 0; i < box->count() && cil < 0; ++i)
+        if (box->itemText(i).startsWith(text))
+            cil = i;
+    ASSERT_GE(cil, 0) << id << " " << text.toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* seznam = box->view();
+    const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
+    for (int i = od; i < cil; ++i)
+        QTest::keyClick(seznam, Qt::Key_Down);
+    for (int i = od; i > cil; --i)
+        QTest::keyClick(seznam, Qt::Key_Up);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    ASSERT_EQ(box->currentIndex(), cil) << id;
+}
+
+// Clicks the row of the list whose first column reads `kod`.
+void kliknoutRadek(CUiListCtrlEx* seznam, const QString& kod)
+{
+    ASSERT_NE(seznam, nullptr);
+    const QList<QTreeWidgetItem*> radky = seznam->findItems(kod, Qt::MatchStartsWith, 0);
+    ASSERT_FALSE(radky.isEmpty()) << kod.toStdString();
+    const QRect obdelnik = seznam->visualItemRect(radky.front());
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
+}
+
+// A child typed into the relief subject dialog, claimed until the end of the year.
+struct Dite
+{
+    QString prijmeni;
+    QString jmeno;
+    QString rodneCislo;
+};
+
+void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
+{
+    psat(dialog, CUiKRodprisDlg::kIdPrijmeni, dite.prijmeni);
+    psat(dialog, CUiKRodprisDlg::kIdJmeno, dite.jmeno);
+    psat(dialog, CUiKRodprisDlg::kIdRodCislo, dite.rodneCislo);
+    auto* uplatnit = qobject_cast<QCheckBox*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdUplatnit));
+    ASSERT_NE(uplatnit, nullptr);
+    if (!uplatnit->isChecked())
+        QTest::mouseClick(uplatnit, Qt::LeftButton, {}, QPoint(5, uplatnit->height() / 2));
+    ASSERT_TRUE(uplatnit->isChecked());
+    auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
+    ASSERT_NE(konec, nullptr);
+    if (konec->text().trimmed().isEmpty())
+        psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+}
+
+// The rows of the list shown in the main window as the clerk reads them, columns joined by '|'.
+QStringList radky(QWidget* pohled)
+{
+    QStringList vysledek;
+    auto* seznam = dynamic_cast<CUiSeznamyView*>(pohled);
+    if (!seznam)
+        return vysledek;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
+        QStringList sloupce;
+        for (int j = 0; j < seznam->columnCount(); ++j)
+            sloupce << seznam->topLevelItem(i)->text(j).trimmed();
+        vysledek << sloupce.join(u'|');
+    }
+    return vysledek;
+}
+
+// The text in the column of the first row whose first column reads `nazev`; "?" when none.
+QString bunka(const QStringList& seznam, const QString& nazev, int sloupec)
+{
+    for (const QString& radek : seznam) {
+        const QStringList sloupce = radek.split(u'|');
+        if (sloupce.value(0) == nazev)
+            return sloupce.value(sloupec);
+    }
+    return QStringLiteral("?");
+}
+
+// An employee entered through the new-employee sequence.
+struct Osoba
+{
+    QString rodneCislo;
+    QString osobniCislo;
+    QString prijmeni;
+    QString jmeno;
+    QList<Dite> deti;
+    bool podepsal;
+    // The share of the full working time typed on the working-time page; empty keeps it.
+    QString uvazek;
+};
+
+// The program started as `scripts/run` starts it, on empty settings and data folders.
+class PrvniMesicTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+    }
+
+    void TearDown() override
+    {
+        m_instance.reset();
+        m_ruce.reset();
+    }
+
+    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
+
+    // Picks the command as the clerk does: its button on a bar where one shows it, else its
+    // menu opened from the menu bar and the entry clicked.
+    void zvolit(int prikaz)
+    {
+        QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr) << prikaz;
+        okno()->UpdateCommandStates();
+        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
+        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
+            QWidget* tlacitko = lista->widgetForAction(akce);
+            if (tlacitko && tlacitko->isVisible()) {
+                QTest::mouseClick(tlacitko, Qt::LeftButton);
+                return;
+            }
+        }
+        QMenu* menu = nullptr;
+        for (QObject* o : akce->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                menu = m;
+        ASSERT_NE(menu, nullptr) << prikaz;
+        QMenuBar* lista = okno()->menuBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {},
+                          lista->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
+    }
+
+    // A picture of the main window in the build folder.
+    void snimek(const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        EXPECT_TRUE(okno()->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev +
+                                        QStringLiteral(".png")));
+    }
+
+    // "Nový pracovník" and its steps as the clerk goes through them with "Pokračovat": the
+    // master record, the pay-out (cash, as offered), the health insurer VZP, the firm's social
+    // security office, the declaration, an employment from 1 January 2010 (the employee's
+    // first for the insurance), its holiday, working time, pay, average and countable
+    // earnings. "Pokračovat" hands the new relation to each step after the relation's.
+    void zadatPracovnika(const Osoba& osoba, bool snimky)
+    {
+        const auto obrazek = [&](const QString& nazev) {
+            if (snimky)
+                snimek(nazev);
+        };
+        ASSERT_NO_FATAL_FAILURE(zvolit(44246));
+        ASSERT_EQ(GetAppStav().GetActiveView(), 44082);
+        auto* zaklad = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zaklad, nullptr);
+        vyckat([zaklad] { return zaklad->isVisible(); }, 2000);
+        psat(zaklad, CUiKPracovFrm::kIdRodneCislo, osoba.rodneCislo);
+        psat(zaklad, CUiKPracovFrm::kIdOsobniCislo, osoba.osobniCislo);
+        psat(zaklad, CUiKPracovFrm::kIdPrijmeni, osoba.prijmeni);
+        psat(zaklad, CUiKPracovFrm::kIdRodnePrijmeni, osoba.prijmeni);
+        psat(zaklad, CUiKPracovFrm::kIdJmeno, osoba.jmeno);
+        psat(zaklad, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+        psat(zaklad, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+        psat(zaklad, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+        obrazek(QStringLiteral("05-pracovnik"));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44087));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44143));
+        auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(zdravotni, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(zdravotni->GetSeznam(), QStringLiteral("111")));
+        psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QString(osoba.rodneCislo).remove(u'/'));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44086));
+        auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(socialni, nullptr);
+        ASSERT_GT(socialni->GetSeznam()->topLevelItemCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("MSSZ")));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
+
+        // The declaration opens signed. The children are added with their rows' buttons; an
+        // employee who does not sign it is taxed in advance at 15 %.
+        auto* prohlaseni = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(prohlaseni, nullptr);
+        auto* podepsal =
+            qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPodepsal));
+        ASSERT_NE(podepsal, nullptr);
+        EXPECT_TRUE(podepsal->isChecked());
+        if (!osoba.podepsal) {
+            auto* zalohova =
+                qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdZalohova));
+            ASSERT_NE(zalohova, nullptr);
+            QTest::mouseClick(zalohova, Qt::LeftButton, {}, QPoint(5, zalohova->height() / 2));
+            EXPECT_TRUE(zalohova->isChecked());
+            EXPECT_FALSE(podepsal->isChecked());
+        }
+        for (int i = 0; i < osoba.deti.size(); ++i) {
+            int dialogu = 0;
+            m_ruce->odpoved = [&](QWidget* modalni) {
+                auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
+                if (!dialog || dialogu > 0)
+                    return false;
+                ++dialogu;
+                vyplnitDite(dialog, osoba.deti[i]);
+                if (snimky && i == 1)
+                    snimekOkna(dialog, QStringLiteral("07-dite"));
+                m_ruce->stisknout(
+                    qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)));
+                return true;
+            };
+            m_ruce->zpravy.clear();
+            auto* tlacitko = qobject_cast<QAbstractButton*>(
+                GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdTlacitka[i]));
+            ASSERT_NE(tlacitko, nullptr);
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+            vyckat([] { return QApplication::activeModalWidget() == nullptr; });
+            m_ruce->odpoved = nullptr;
+            EXPECT_EQ(dialogu, 1);
+            EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+            auto* text = qobject_cast<QLineEdit*>(
+                GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPrvniText + i));
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(text->text().contains(osoba.deti[i].jmeno + u' ' + osoba.deti[i].prijmeni))
+                << text->text().toStdString();
+        }
+        obrazek(QStringLiteral("06-prohlaseni"));
+        ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
+
+        auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+        ASSERT_NE(pomer, nullptr);
+        psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
+        ASSERT_NO_FATAL_FAILURE(
+            vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+        obrazek(QStringLiteral("07-pomer"));
+        for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
+            ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+            EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+            if (dalsi == 44136 && !osoba.uvazek.isEmpty()) {
+                // A shorter load: the short week, then its share of the full time.
+                ASSERT_NO_FATAL_FAILURE(vybrat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdRozvrh,
+                                               QStringLiteral("Týden-Zkrácený")));
+                psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, osoba.uvazek);
+                obrazek(QStringLiteral("07-uvazek"));
+            }
+        }
+        obrazek(QStringLiteral("08-konec-kroku"));
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
+        EXPECT_FALSE(GetAppStav().IsStepMode());
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // Insert in the list: the code typed into the quick entry box, then the amount into the
+    // item's form, each confirmed with OK.
+    void vlozitSlozku(CUiSeznamyView* seznam, const QString& kod, int idCastky,
+                      const QString& castka)
+    {
+        int kroku = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && kroku == 0) {
+                ++kroku;
+                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
+                m_ruce->stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(vlozit, 1)));
+                return true;
+            }
+            // The item's form: a dialog for a wage, a sheet for a deduction.
+            if (kroku == 1 &&
+                (dynamic_cast<CUiKMzdaDlg*>(modalni) || dynamic_cast<CUiKSrazkaPsh*>(modalni))) {
+                ++kroku;
+                psat(modalni, idCastky, castka);
+                snimekOkna(modalni, QStringLiteral("polozka-") + kod);
+                m_ruce->stisknout(
+                    qobject_cast<QAbstractButton*>(GetDlgItem(modalni, CUiXKontrolaDlg::kIdOk)));
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Insert);
+        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(kroku, 2) << kod.toStdString();
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    static void snimekOkna(QWidget* w, const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(slozka);
+        w->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev + QStringLiteral(".png"));
+    }
+
+    // Shows a list or page of the toolbar and waits until the main window shows it.
+    void ukazat(int pohled)
+    {
+        ASSERT_NO_FATAL_FAILURE(zvolit(pohled));
+        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
+        QTest::qWait(50);
+    }
+
+    // Goes on with "Pokračovat" and waits for the next step.
+    void pokracovat(int dalsi)
+    {
+        const int pohled = GetAppStav().GetActiveView();
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([pohled] { return GetAppStav().GetActiveView() != pohled; }, 2000);
+        QTest::qWait(50);
+        ASSERT_EQ(GetAppStav().GetActiveView(), dalsi)
+            << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // An office of the new firm: its place, town, house number and the account it is paid to
+    // are typed where empty, its kind of office and district picked where not chosen.
+    static void vyplnitUrad(CUiKOrgFrm* urad)
+    {
+        const auto doplnit = [urad](int id, const QString& text) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(urad, id));
+            if (pole && pole->isVisible() && pole->isEnabled() && pole->text().isEmpty())
+                psat(urad, id, text);
+        };
+        const auto zvolitZ = [urad](int id, const QString& text) {
+            auto* box = qobject_cast<QComboBox*>(GetDlgItem(urad, id));
+            if (box && box->isVisible() && box->isEnabled() && box->currentIndex() <= 0)
+                vybrat(urad, id, text);
+        };
+        doplnit(orgdata::kIdNazev, QStringLiteral("Úřad Brno"));
+        zvolitZ(orgdata::kIdSprava, QStringLiteral("Městská"));
+        zvolitZ(orgdata::kIdOkres, QStringLiteral("Brno - město"));
+        zvolitZ(orgdata::kIdPojistovna, QStringLiteral("Všeobecná"));
+        doplnit(orgdata::kIdMisto, QStringLiteral("Brno"));
+        doplnit(orgdata::kIdObec, QStringLiteral("Brno"));
+        doplnit(orgdata::kIdCisloDomu, QStringLiteral("1"));
+        doplnit(orgdata::kIdUcet, QStringLiteral("19-2000145399"));
+        doplnit(orgdata::kIdUstav, QStringLiteral("0710"));
+    }
+
+    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
+    {
+        QElapsedTimer cas;
+        cas.start();
+        while (!podminka() && cas.elapsed() < ms)
+            QTest::qWait(10);
+    }
+
+    TempFolder m_folder;
+    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+    std::unique_ptr<CZulpas40Instance> m_instance;
+};
+
+} // namespace
+
+TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesJanuaryOfTwoEmployees)
+{
+    // 1. The first start: the login form of the new data set, which has no firm yet, offers
+    // "Nová firma". After the set-up the clerk logs in to the new firm as its head, whose
+    // password is still empty, and chooses the first password.
+    int loginu = 0;
+    bool noveHeslo = false;
+    const QString kHeslo = QStringLiteral("Pila-2010");
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        if (auto* heslo = dynamic_cast<CUiUzivHesloDlg*>(modalni)) {
+            if (noveHeslo)
+                return false;
+            psat(heslo, CUiUzivHesloDlg::kIdHeslo, kHeslo);
+            psat(heslo, CUiUzivHesloDlg::kIdOvereni, kHeslo);
+            snimekOkna(heslo, QStringLiteral("03-prvni-heslo"));
+            noveHeslo = true;
+            m_ruce->stisknout(heslo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+            return true;
+        }
+        auto* login = dynamic_cast<CUiKLoginDlg*>(modalni);
+        if (!login || loginu == 2)
+            return false;
+        ++loginu;
+        const auto tlacitko = [login](int id) {
+            return qobject_cast<QAbstractButton*>(GetDlgItem(login, id));
+        };
+        auto* firmy = qobject_cast<QComboBox*>(GetDlgItem(login, CUiKLoginDlg::kIdFirma));
+        if (firmy->count() == 0) {
+            m_ruce->stisknout(tlacitko(CUiKLoginDlg::kIdNovaFirma));
+            return true;
+        }
+        psat(login, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+        psat(login, CUiKLoginDlg::kIdHeslo, QString());
+        snimekOkna(login, QStringLiteral("02-prihlaseni"));
+        m_ruce->stisknout(tlacitko(CUiKLoginDlg::kIdOk));
+        return true;
+    };
+    m_instance = std::make_unique<CZulpas40Instance>();
+    m_instance->SetMessageHook([this](const QString& text) { m_ruce->zpravy.append(text); });
+    CZulpasCommandLineInfo radek;
+    radek.ParseArguments({});
+    ASSERT_TRUE(m_instance->Init(radek, m_folder.path()))
+        << m_ruce->zpravy.join(u'|').toStdString();
+    vyckat([] { return GetAppStav().GetActiveView() == 44154; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44154);
+    EXPECT_EQ(loginu, 1);
+    auto* firma = dynamic_cast<CUiKFirDataFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(firma, nullptr);
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+
+    // 2. "Nová firma": the firm's data, processing from January 2010, then the firm's
+    // details, parameters, offices, insurers and statistics, each confirmed with
+    // "Pokračovat".
+    psat(firma, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(firma, CUiKFirDataFrm::kIdZacatekMesic, QStringLiteral("Leden")));
+    psat(firma, CUiKFirDataFrm::kIdZacatekRok, QStringLiteral("2010"));
+    psat(firma, CUiKFirDataFrm::kIdNazev, QStringLiteral("Pila Brno s.r.o."));
+    psat(firma, CUiKFirDataFrm::kIdMisto, QStringLiteral("Brno"));
+    psat(firma, CUiKFirDataFrm::kIdIco, QStringLiteral("12345678"));
+    psat(firma, CUiKFirDataFrm::kIdObec, QStringLiteral("Brno"));
+    psat(firma, CUiKFirDataFrm::kIdUlice, QStringLiteral("Lesní"));
+    psat(firma, CUiKFirDataFrm::kIdCisDom, QStringLiteral("5"));
+    psat(firma, CUiKFirDataFrm::kIdPsc, QStringLiteral("60200"));
+    psat(firma, CUiKFirDataFrm::kIdUcet, QStringLiteral("19-2000145399"));
+    psat(firma, CUiKFirDataFrm::kIdUstav, QStringLiteral("0710"));
+    snimek(QStringLiteral("01-nova-firma"));
+    for (const int dalsi : {44167, 44466, 44155, 44163, 44172, 44093, 44094, 44164}) {
+        ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+        if (auto* urad = dynamic_cast<CUiKOrgFrm*>(okno()->GetViewWidget())) {
+            ASSERT_NO_FATAL_FAILURE(vyplnitUrad(urad));
+        }
+    }
+    // The last step ends the sequence and the login form opens for the finished firm.
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([&] { return noveHeslo && !QApplication::activeModalWidget(); });
+    EXPECT_EQ(loginu, 2);
+    EXPECT_TRUE(noveHeslo);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+    ASSERT_NE(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(CBoCasovyStav::GetCasovyStav()->GetFirmaNazev(), QStringLiteral("Pila"));
+    EXPECT_EQ(CBoCasovyStav::GetUzivatel().GetJmeno(), QStringLiteral("Vedoucí"));
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(1, 2010));
+    QTest::qWait(50);
+    snimek(QStringLiteral("04-po-prihlaseni"));
+
+    // 3. The two employees through "Nový pracovník". Petr Dvořák, full time, signs the
+    // declaration and claims his two children; Jana Nováková, half time, does not sign it.
+    // 750410/1231: a man born on 10 April 1975 (750410123 mod 11 = 1, the check digit);
+    // 050315/1231: a boy born on 15 March 2005 (50315123 mod 11 = 1); 085620/1236: a girl born
+    // on 20 June 2008 (month 56 = 50 + 6; 85620123 mod 11 = 6); 855512/0002: a woman born on
+    // 12 May 1985 (855512000 mod 11 = 2).
+    const Osoba dvorak{
+        QStringLiteral("750410/1231"),
+        QStringLiteral("1"),
+        QStringLiteral("Dvořák"),
+        QStringLiteral("Petr"),
+        {{QStringLiteral("Dvořák"), QStringLiteral("Jan"), QStringLiteral("050315/1231")},
+         {QStringLiteral("Dvořáková"), QStringLiteral("Eva"), QStringLiteral("085620/1236")}},
+        true,
+        QString()};
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(dvorak, true));
+    const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+    // The employee is stored with the relation the steps worked on.
+    ASSERT_TRUE(stroj.IsOtevren());
+    EXPECT_GT(stroj.GetPracovnikId(), 0);
+    EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Dvořák"));
+    EXPECT_EQ(stroj.m_pracovnik.rodne_cislo, QStringLiteral("7504101231"));
+    EXPECT_EQ(stroj.GetPocetPomeru(), 1);
+
+    // 5. January: the monthly salary typed into the wage list with its code; the month is
+    // computed as the item is stored, and the clerk reads the figures from the lists.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(mzdy, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(mzdy, QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("25000")));
+    const QStringList mzdyLeden = radky(okno()->GetViewWidget());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+    const QStringList daneLeden = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("09-dane-leden"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    const QStringList srazkyLeden = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("10-vyplata-leden"));
+
+    // January 2010 by hand, from the 2010 rules:
+    //   gross, the monthly salary                           25 000
+    //   social insurance 6.5 % of 25 000                     1 625
+    //   health insurance 4.5 % of 25 000                     1 125
+    //   employer's insurance 25 % and 9 % of 25 000          6 250 and 2 250
+    //   super-gross base 25 000 + 6 250 + 2 250 = 33 500 (whole hundreds already)
+    //   advance tax 15 % of 33 500                           5 025
+    //   basic relief                                         2 070 -> 2 955
+    //   child relief 2 x 967 = 1 934, not above 2 955: tax 1 021, no bonus
+    //   net 25 000 - 1 625 - 1 125 - 1 021                  21 229
+    struct Bunka
+    {
+        const QStringList* seznam;
+        QString radek;
+        int sloupec;
+        QString ocekavano;
+    };
+    const Bunka leden[] = {
+        {&mzdyLeden, QStringLiteral("Základní plat"), 4, QStringLiteral("25 000")},
+        {&daneLeden, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("33 500")},
+        {&daneLeden,
+         QStringLiteral("Částka odpovídající pojistnému zaměstnavatele na sociální "
+                        "pojištění"),
+         2, QStringLiteral("6 250")},
+        {&daneLeden,
+         QStringLiteral("Částka odpovídající pojistnému zaměstnavatele na zdravotní "
+                        "pojištění"),
+         2, QStringLiteral("2 250")},
+        {&daneLeden, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+         QStringLiteral("5 025")},
+        {&daneLeden, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
+         QStringLiteral("-2 070")},
+        {&daneLeden, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6,
+         QStringLiteral("-1 934")},
+        {&daneLeden, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("1 625")},
+        {&daneLeden, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("1 125")},
+        {&srazkyLeden, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("21 229")},
+    };
+    for (const Bunka& b : leden)
+        EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+            << b.radek.toStdString() << "\n"
+            << b.seznam->join(u'\n').toStdString();
+    // Two children, each with the monthly child relief; no bonus row.
+    EXPECT_EQ(daneLeden.filter(QStringLiteral("Měsíční daňové zvýhodnění na dítě|")).size(), 2);
+    EXPECT_TRUE(daneLeden.filter(QStringLiteral("bonus"), Qt::CaseInsensitive).isEmpty());
+
+    // 6. The second employee, half time and not signing the declaration, with her January
+    // salary and a deduction of 1 000 CZK a month.
+    const Osoba novakova{QStringLiteral("855512/0002"),
+                         QStringLiteral("2"),
+                         QStringLiteral("Nováková"),
+                         QStringLiteral("Jana"),
+                         {},
+                         false,
+                         QStringLiteral("50")};
+    ASSERT_NO_FATAL_FAILURE(zadatPracovnika(novakova, false));
+    EXPECT_EQ(stroj.m_pracovnik.prijmeni, QStringLiteral("Nováková"));
+    EXPECT_NE(stroj.GetPracovnikId(), 0);
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    auto* mzdy2 = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(mzdy2, nullptr);
+    // The monthly rate is the full-time one, which the half-time load halves.
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(mzdy2, QStringLiteral("1000"), CUiKMzdaDlg::kIdHodnota,
+                                         QStringLiteral("20000")));
+    const QStringList mzdyNovakova = radky(okno()->GetViewWidget());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    auto* srazky2 = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(srazky2, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozitSlozku(srazky2, QStringLiteral("5002"),
+                                         CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000")));
+    QTest::qWait(50);
+    const QStringList srazkyNovakova = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("11-srazky-novakova"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+    const QStringList daneNovakova = radky(okno()->GetViewWidget());
+    // Her working time: 84 of January's 168 hours.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    EXPECT_EQ(bunka(radky(okno()->GetViewWidget()), QStringLiteral("Pracovní režim a úvazek"), 3),
+              QStringLiteral("84:00"));
+
+    // Jana Nováková's January by hand: gross 20 000 x 84 / 168 = 10 000; social insurance 6.5 % =
+    // 650, health 4.5 % = 450; super-gross 10 000 + 2 500 + 900 = 13 400, advance tax 15 % = 2 010
+    // with no relief (not signed); net 10 000 - 650 - 450 - 2 010 = 6 890, less the deduction of 1
+    // 000: 5 890 paid out.
+    const Bunka ledenNovakova[] = {
+        {&mzdyNovakova, QStringLiteral("Základní plat"), 4, QStringLiteral("10 000")},
+        {&daneNovakova, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("13 400")},
+        {&daneNovakova, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+         QStringLiteral("2 010")},
+        {&daneNovakova, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("650")},
+        {&daneNovakova, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("450")},
+        {&srazkyNovakova, QStringLiteral("Výživné"), 5, QStringLiteral("1 000")},
+        {&srazkyNovakova, QStringLiteral("Částka k výplatě"), 2, QStringLiteral("6 890")},
+        {&srazkyNovakova, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("5 890")},
+    };
+    for (const Bunka& b : ledenNovakova)
+        EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+            << b.radek.toStdString() << "\n"
+            << b.seznam->join(u'\n').toStdString();
+    EXPECT_TRUE(daneNovakova.filter(QStringLiteral("sleva"), Qt::CaseInsensitive).isEmpty());
+}
