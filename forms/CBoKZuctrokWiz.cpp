@@ -73,12 +73,13 @@ bool zuctrokStejnaUleva(const CAoProhlaseniPolozka& a, const CAoProhlaseniPolozk
     return a.kod == b.kod && a.cislo_prisl == b.cislo_prisl;
 }
 
+// The month's settlement item: the engine numbers it as it adds it, so any number counts.
 CBoMzdaS* zuctrokPolozka(CBoPracMes* mesic)
 {
     if (!mesic)
         return nullptr;
     for (CBoMzdaS& p : mesic->m_dane)
-        if (p.odkud == 0 && p.kod == kZuctrokKodZuctovani && p.cislo == 0)
+        if (p.odkud == 0 && p.kod == kZuctrokKodZuctovani)
             return &p;
     return nullptr;
 }

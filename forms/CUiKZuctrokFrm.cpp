@@ -508,8 +508,6 @@ void CUiKZuctrokFrm::RegisterControls()
         }
         if (id[2] != 0)
             pole(id[2], 85, {}, kStavDisabled);
-        if (id[3] != 0)
-            pole(id[3], -1, {}, 0);
     }
     pole(kIdNovaHypoteka, 85, {}, 0);
     pole(kIdPosuvnikDeti, 85, {}, 0);
@@ -557,7 +555,6 @@ void CUiKZuctrokFrm::RegisterControls()
     pole(3195, 5, &c[W::kVyplaceneBonusy], kStavDisabled, 11);
     pole(kIdMesicZuctovani, 1, &w.m_strMesicZuctovani, kStavDisabled);
     pole(kIdRozdil, 5, &w.m_nRozdil, kStavDisabled, 8);
-    pole(kIdZnamenko, -1, {}, 0);
     pole(kIdProvest, 85, {}, kStavVlastni);
     pole(kIdSmazat, 85, {}, kStavVlastni);
 }

@@ -23,7 +23,7 @@ constexpr quint16 kZuctRokTiskKod = 3013;
 bool zuctRokTiskMaPolozku(const CBoPracMes* mesic)
 {
     return mesic && std::any_of(mesic->m_dane.begin(), mesic->m_dane.end(), [](const CBoMzdaS& p) {
-               return p.odkud == 0 && p.kod == kZuctRokTiskKod && p.cislo == 0;
+               return p.odkud == 0 && p.kod == kZuctRokTiskKod;
            });
 }
 

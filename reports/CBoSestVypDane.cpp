@@ -85,7 +85,7 @@ void CBoSestVypDane::DrawPage(CAoTiskInfo& info)
     const int sirka = info.m_right - info.m_left;
     int y = info.m_top - 40;
     m_print->SelectFont(kVypDaneTitulek);
-    m_print->TextCenter(levy, y, GetTitulek(), sirka, 0);
+    m_print->TextCenter(levy + sirka / 2, y, GetTitulek(), sirka, 0);
     y -= 2 * kVypDaneRadek;
 
     // The taxpayer: name, birth number, address and postal code.

@@ -1,0 +1,212 @@
+// The annual settlement form under the offscreen platform on the firm "Pila" of January 2010
+// with Jana Nováková's own record of 2009 (ZuctRokFixture.h): the clerk types a gift, the
+// settlement is recomputed, "Provést zúčtování..." makes the settlement item through its sheet,
+// and the computation sheet prints into a PDF file that is read back.
+
+#include "forms/CUiKZuctrokFrm.h"
+
+#include "ZuctRokFixture.h"
+#include "common/Transliterace.h"
+#include "forms/CUiKZuctRokPsh.h"
+#include "forms/CZuctRokTisk.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = CUiKZuctrokFrm;
+
+class ZuctrokFrmTest : public ZuctRokTest
+{
+protected:
+    static QString text(QWidget* okno, int id)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+        return pole ? pole->text() : QStringLiteral("<none>");
+    }
+    static void psat(QWidget* okno, int id, const QString& hodnota)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+        ASSERT_NE(pole, nullptr) << id;
+        QTest::mouseClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, hodnota);
+        QTest::keyClick(pole, Qt::Key_Tab);
+    }
+    static void kliknout(QWidget* okno, int id)
+    {
+        auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(tlacitko, nullptr) << id;
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    }
+    static QString slozka()
+    {
+        const QString s = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(s);
+        return s;
+    }
+    void otevrit(F& form)
+    {
+        form.resize(1100, 1500);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        form.GetKontroler().SetZpravy(&zpravy);
+        QApplication::setActiveWindow(&form);
+    }
+    // The text of a PDF file as pdftotext reads it.
+    static QString pdfText(const QString& soubor)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
+        if (!p.waitForFinished(20000))
+            return {};
+        // The print device drops the diacritics outside a Czech locale: compared without them.
+        return RemoveDiakritika(QString::fromUtf8(p.readAllStandardOutput()));
+    }
+
+    SrazkaZpravy zpravy;
+};
+
+} // namespace
+
+// The gift of 1 000 typed: the base falls to 401 000, the tax to 15 % = 60 150, after the
+// credits 60 150 - 24 840 - 10 680 = 24 630 against 26 780 of advances, a refund of 2 150.
+// "Provést zúčtování..." confirmed stores the item 3013 with the difference -2 150 and
+// enables the delete button; the printed sheet holds the title, the taxpayer and the amounts.
+TEST_F(ZuctrokFrmTest, TheClerkMakesTheSettlementAndPrintsItsComputation)
+{
+    rok2009();
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    F form(2009);
+    otevrit(form);
+    EXPECT_EQ(form.GetTemplateId(), F::kIdd2006);
+    auto* rok = qobject_cast<QLabel*>(GetDlgItem(&form, F::kIdRok));
+    ASSERT_NE(rok, nullptr);
+    EXPECT_EQ(rok->text(), QStringLiteral("2009"));
+    EXPECT_EQ(text(&form, F::kIdDan), QStringLiteral("60300"));
+    EXPECT_EQ(text(&form, F::kIdRozdil), QStringLiteral("2000"));
+    auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(&form, F::kIdZnamenko));
+    ASSERT_NE(znamenko, nullptr);
+    EXPECT_EQ(znamenko->text(), QStringLiteral("+"));
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdOdpocetDaru)->isVisible());
+    // One child: its row, the next one offering a new child, the third hidden.
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdUlevy[1][0])->isVisible());
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdUlevy[2][0])->isVisible());
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdProvest)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+    bool povolen = true;
+    bool zaskrtnut = false;
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTiskSUkazkou, povolen, zaskrtnut));
+    EXPECT_FALSE(povolen);
+
+    psat(&form, F::kIdDar, QStringLiteral("1000"));
+    EXPECT_EQ(stroj().GetDanRok(2009)->dar, 1000);
+    EXPECT_EQ(text(&form, F::kIdOdpocetDaru), QStringLiteral("1000"));
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdOdpocetDaru)->isVisible());
+    EXPECT_EQ(text(&form, F::kIdZakladDane), QStringLiteral("401000"));
+    EXPECT_EQ(text(&form, F::kIdDan), QStringLiteral("60150"));
+    EXPECT_EQ(text(&form, F::kIdRozdil), QStringLiteral("2150"));
+
+    // The settlement sheet opens modally; its OK stores the item.
+    bool potvrzeno = false;
+    QTimer::singleShot(0, [&potvrzeno] {
+        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(QApplication::activeModalWidget());
+        if (!sheet)
+            return;
+        kliknout(sheet, 1);
+        potvrzeno = true;
+    });
+    kliknout(&form, F::kIdProvest);
+    ASSERT_TRUE(potvrzeno);
+    ASSERT_EQ(zuctovani().size(), 1u);
+    EXPECT_EQ(zuctovani().front()->hodnota, -2150);
+    EXPECT_EQ(zuctovani().front()->odkud, 0);
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTiskSUkazkou, povolen, zaskrtnut));
+    EXPECT_TRUE(povolen);
+    EXPECT_TRUE(form.grab().save(slozka() + QStringLiteral("/zulpas-zuctrok-form.png")));
+
+    const QString pdf = slozka() + QStringLiteral("/zulpas-vypocet-dane.pdf");
+    QFile::remove(pdf);
+    ASSERT_NE(form.GetTisk(), nullptr);
+    form.GetTisk()->SetPdf(pdf);
+    ASSERT_TRUE(form.OnCommand(F::kCmdTisk));
+    EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 1);
+    const QString vytisk = pdfText(pdf);
+    const auto obsahuje = [&vytisk](const QString& text) {
+        return vytisk.contains(RemoveDiakritika(text));
+    };
+    EXPECT_TRUE(obsahuje(QStringLiteral("Výpočet daně a daňového zvýhodnění za rok 2009")))
+        << vytisk.toStdString();
+    EXPECT_TRUE(obsahuje(QStringLiteral("Jana Nováková")));
+    // 26. the tax, 36. the advances after the credits, 11. the gift, 44. the refund.
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("26\\. .* 60 150\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("36\\. .* 26 780\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("11\\. .* 1 000\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("44\\. .* 2 150\\n"))));
+}
+
+// Without a settlement item the sheet is not printed: the print job says so and writes no
+// file, and print with preview is greyed while print and preview stay available.
+TEST_F(ZuctrokFrmTest, WithoutASettlementItemNothingIsPrinted)
+{
+    rok2009();
+    const QString pdf = slozka() + QStringLiteral("/zulpas-bez-zuctovani.pdf");
+    QFile::remove(pdf);
+    CZuctRokTisk tisk(stroj());
+    tisk.SetPdf(pdf);
+    EXPECT_EQ(tisk.Tisk(2009, nullptr), IZuctRokTisk::Vysledek::BezZuctovani);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    F form(2009);
+    otevrit(form);
+    bool povolen = true;
+    bool zaskrtnut = false;
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTiskSUkazkou, povolen, zaskrtnut));
+    EXPECT_FALSE(povolen);
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTisk, povolen, zaskrtnut));
+    EXPECT_TRUE(povolen);
+}
+
+// The template follows the settlement year: before 2005 no settlement buttons, waiver, exam
+// fees or credit lines; 2005 adds the child credit lines; from 2006 everything. The pension
+// box is usable before 2008, the waiver from 2008.
+TEST_F(ZuctrokFrmTest, TheTemplateAndItsLinesFollowTheYear)
+{
+    struct Pripad
+    {
+        quint16 rok;
+        int idd;
+        bool provest, bonus, duchod, bezSlevy;
+    };
+    for (const Pripad& p : {Pripad{2004, F::kIddDo2004, false, false, true, false},
+                            Pripad{2005, F::kIdd2005, false, true, true, false},
+                            Pripad{2007, F::kIdd2006, true, true, true, false},
+                            Pripad{2009, F::kIdd2006, true, true, false, true}}) {
+        SCOPED_TRACE(p.rok);
+        stroj().AddDanRokVlastni(p.rok, true);
+        F form(p.rok);
+        otevrit(form);
+        EXPECT_EQ(form.GetTemplateId(), p.idd);
+        EXPECT_EQ(GetDlgItem(&form, F::kIdProvest) != nullptr, p.provest);
+        EXPECT_EQ(GetDlgItem(&form, F::kIdBonus) != nullptr, p.bonus);
+        EXPECT_EQ(GetDlgItem(&form, F::kIdDuchodVolba)->isVisible(), p.duchod);
+        QWidget* bezSlevy = GetDlgItem(&form, F::kIdBezSlevy);
+        EXPECT_EQ(bezSlevy && bezSlevy->isVisible(), p.bezSlevy);
+    }
+}
