@@ -7,6 +7,7 @@
 
 #include "ZuctRokFixture.h"
 #include "common/Transliterace.h"
+#include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CZuctRokTisk.h"
 #include "ui/DlgItem.h"
@@ -209,4 +210,50 @@ TEST_F(ZuctrokFrmTest, TheTemplateAndItsLinesFollowTheYear)
         QWidget* bezSlevy = GetDlgItem(&form, F::kIdBezSlevy);
         EXPECT_EQ(bezSlevy && bezSlevy->isVisible(), p.bezSlevy);
     }
+}
+
+// The delete button opens the month's settlement item in delete mode: leaving the sheet
+// otherwise keeps the item, "Smazat" removes it and the button greys again.
+TEST_F(ZuctrokFrmTest, OnlySmazatRemovesTheSettlementItem)
+{
+    rok2009();
+    CAoKZuctRokData data;
+    data.InitNew(kZuctovani);
+    ASSERT_EQ(data.Save(nullptr), 0);
+    ASSERT_EQ(zuctovani().size(), 1u);
+    F form(2009);
+    otevrit(form);
+    ASSERT_TRUE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+
+    // Acts on the sheet once it is open: Escape, or a click on its "Smazat".
+    const auto smazat = [](bool potvrdit) {
+        auto* cekani = new QTimer;
+        cekani->setInterval(20);
+        QObject::connect(cekani, &QTimer::timeout, [cekani, potvrdit] {
+            auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(QApplication::activeModalWidget());
+            if (!sheet || !sheet->isVisible())
+                return;
+            cekani->stop();
+            cekani->deleteLater();
+            if (!potvrdit) {
+                QTest::keyClick(sheet, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text().remove(u'&') == QStringLiteral("Smazat")) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            sheet->reject();
+            ADD_FAILURE() << "no Smazat button";
+        });
+        cekani->start();
+    };
+    smazat(false);
+    kliknout(&form, F::kIdSmazat);
+    EXPECT_EQ(zuctovani().size(), 1u);
+    smazat(true);
+    kliknout(&form, F::kIdSmazat);
+    EXPECT_TRUE(zuctovani().empty());
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
 }
