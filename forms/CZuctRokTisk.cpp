@@ -9,11 +9,14 @@
 #include "reports/CBoSestVypDane.h"
 #include "reports/CZulpasSestavy.h"
 #include "ui/CUiSestavyTisk.h"
+#include "ui/CUiXPrintingDialog.h"
 #include "ui/CZuPreviewView.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -72,7 +75,7 @@ void CZuctRokTisk::PripravitTiskarnu(QPrinter& tiskarna) const
     tiskarna.setDocName(QStringLiteral("Výpočet daně"));
 }
 
-IZuctRokTisk::Vysledek CZuctRokTisk::Tisk(quint16 rok, QWidget*)
+IZuctRokTisk::Vysledek CZuctRokTisk::Tisk(quint16 rok, QWidget* okno)
 {
     m_vytisknuto = 0;
     std::unique_ptr<CZulpasSestavy> sestavy = CreateSestava(rok);
@@ -87,9 +90,28 @@ IZuctRokTisk::Vysledek CZuctRokTisk::Tisk(quint16 rok, QWidget*)
         tiskarna.setPrinterName(vychozi.printerName());
     PripravitTiskarnu(tiskarna);
     CUiSestavyTisk tisk(*sestavy);
-    tisk.OnPrint(tiskarna);
+    // The main window waits while the status window shows the job and offers "Storno".
+    QWidget* hlavni = okno ? okno->window() : nullptr;
+    if (hlavni)
+        hlavni->setEnabled(false);
+    {
+        CUiXPrintingDialog stav(okno);
+        stav.SetTexty(tiskarna.docName(), m_pdf.isEmpty() ? tiskarna.printerName() : QString(),
+                      m_pdf.isEmpty() ? tiskarna.printerName() : QFileInfo(m_pdf).fileName());
+        stav.setEnabled(true);
+        stav.show();
+        tisk.SetPredStranou([&stav](int strana) {
+            stav.SetStrana(QStringLiteral("Strana %1").arg(strana));
+            return PrintAbortProc();
+        });
+        tisk.OnPrint(tiskarna);
+    }
+    if (hlavni)
+        hlavni->setEnabled(true);
     m_vytisknuto = tisk.VytisknutoStran();
     tisk.OnEndPrinting(false);
+    if (tisk.IsPreruseno())
+        return Vysledek::Zruseno;
     return m_vytisknuto > 0 ? Vysledek::Hotovo : Vysledek::Chyba;
 }
 

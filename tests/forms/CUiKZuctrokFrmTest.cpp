@@ -10,6 +10,7 @@
 #include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CZuctRokTisk.h"
+#include "ui/CUiXPrintingDialog.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -256,4 +257,39 @@ TEST_F(ZuctrokFrmTest, OnlySmazatRemovesTheSettlementItem)
     kliknout(&form, F::kIdSmazat);
     EXPECT_TRUE(zuctovani().empty());
     EXPECT_FALSE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+}
+
+// While the sheet prints, the status window names the job; its "Storno" clicked before the
+// page stops the job: nothing is printed and no file is left, and the next status window
+// starts without the cancellation.
+TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
+{
+    rok2009();
+    CAoKZuctRokData data;
+    data.InitNew(kZuctovani);
+    ASSERT_EQ(data.Save(nullptr), 0);
+    F form(2009);
+    otevrit(form);
+    const QString pdf = slozka() + QStringLiteral("/zulpas-vypocet-storno.pdf");
+    QFile::remove(pdf);
+    form.GetTisk()->SetPdf(pdf);
+    QString dokument;
+    QTimer::singleShot(0, [&dokument] {
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (auto* stav = dynamic_cast<CUiXPrintingDialog*>(okno); stav && stav->isVisible()) {
+                auto* text =
+                    qobject_cast<QLabel*>(GetDlgItem(stav, CUiXPrintingDialog::kIdDokument));
+                dokument = text ? text->text() : QString();
+                kliknout(stav, 2);
+            }
+    });
+    EXPECT_EQ(form.GetTisk()->Tisk(2009, &form), IZuctRokTisk::Vysledek::Zruseno);
+    EXPECT_EQ(dokument, QStringLiteral("Výpočet daně"));
+    EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(CUiXPrintingDialog::IsUserAbort());
+
+    EXPECT_EQ(form.GetTisk()->Tisk(2009, &form), IZuctRokTisk::Vysledek::Hotovo);
+    EXPECT_TRUE(QFile::exists(pdf));
 }
