@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -29,14 +30,6 @@ constexpr int kZuctrokPrvniChyba = 15000;
 constexpr int kZuctrokMesice = 5245;
 constexpr int kZuctrokOzpTexty = 11032;
 constexpr quint16 kZuctrokKodZuctovani = 3013;
-
-// Scroll-bar codes as the scrolled lists receive them.
-constexpr int kSbLineUp = 0;
-constexpr int kSbLineDown = 1;
-constexpr int kSbPageUp = 2;
-constexpr int kSbPageDown = 3;
-constexpr int kSbThumbPosition = 4;
-constexpr int kSbThumbTrack = 5;
 
 // The allowance on the taxpayer of the years before 2006.
 qint32 zuctrokZakladniNezdan(quint16 rok)
@@ -728,25 +721,4 @@ bool CBoKZuctrokWiz::IsSmazaniMozne() const
     const quint16 rok = CBoCasovyStav::GetRok();
     const bool n = rok == 2007 && GetZuctovani(true) == nullptr;
     return (IsZuctovaniMozne() || n) && rok == CBoCasovyStav::GetAktualniObdobi().rok;
-}
-
-qint32 CBoKZuctrokWiz::Posun(int kod, qint32 pozice, qint32 aktualni, qint32 pocet, qint32 stranka)
-{
-    // The last position leaves one empty row after the last entry.
-    const qint32 mez = std::max(0, pocet - stranka + 1);
-    switch (kod) {
-    case kSbLineUp:
-        return aktualni > 0 ? aktualni - 1 : aktualni;
-    case kSbLineDown:
-        return aktualni < mez ? aktualni + 1 : aktualni;
-    case kSbPageUp:
-        return aktualni - stranka > 0 ? aktualni - stranka : 0;
-    case kSbPageDown:
-        return std::min(aktualni + stranka, mez);
-    case kSbThumbPosition:
-    case kSbThumbTrack:
-        return pozice;
-    default:
-        return aktualni;
-    }
 }

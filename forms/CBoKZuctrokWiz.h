@@ -169,8 +169,6 @@ public:
     bool IsZuctovaniMozne() const;
     // The delete button's rule: the settlement item can be removed here.
     bool IsSmazaniMozne() const;
-    // The scroll position of a list after a scroll-bar move (thumb codes take the position).
-    static qint32 Posun(int kod, qint32 pozice, qint32 aktualni, qint32 pocet, qint32 stranka);
 
     CBoMzdyStroj* GetStroj() const { return m_pStroj; }
     CAoDanRok* GetVlastni() const { return m_bVlastni ? &*m_itVlastni : nullptr; }

@@ -649,12 +649,42 @@ void CUiKZuctrokFrm::UpdateControls()
 void CUiKZuctrokFrm::Posunout(QScrollBar* posuvnik, CBoKZuctrokWiz::Seznam seznam, int stranka)
 {
     CBoKZuctrokWiz& w = GetKontroler();
-    const qint32 nova = CBoKZuctrokWiz::Posun(4, posuvnik->value(), w.m_anPosun[seznam],
-                                              w.m_anPocet[seznam], stranka);
-    if (nova == w.m_anPosun[seznam])
+    // The bar moved already: its old position is the list's first row.
+    const qint32 pred = w.m_anPosun[seznam];
+    if (!ScrollRows(kThumbPosition, posuvnik->value(), pred, w.m_anPosun[seznam],
+                    w.m_anPocet[seznam], stranka))
         return;
-    w.m_anPosun[seznam] = nova;
     LoadControls();
+}
+
+bool CUiKZuctrokFrm::ScrollRows(int kod, int pozice, int poziceBaru, qint32& prvni, qint32 pocet,
+                                int stranka)
+{
+    // The last position leaves one empty row after the last entry.
+    const qint32 mez = std::max(0, pocet - stranka + 1);
+    switch (kod) {
+    case kLineUp:
+        if (prvni > 0)
+            --prvni;
+        break;
+    case kLineDown:
+        if (prvni < mez)
+            ++prvni;
+        break;
+    case kPageUp:
+        prvni = prvni - stranka > 0 ? prvni - stranka : 0;
+        break;
+    case kPageDown:
+        prvni = std::min(prvni + stranka, mez);
+        break;
+    case kThumbPosition:
+    case kThumbTrack:
+        prvni = pozice;
+        break;
+    default:
+        break;
+    }
+    return poziceBaru != prvni;
 }
 
 void CUiKZuctrokFrm::OnZuctovani()

@@ -110,6 +110,20 @@ public:
     void EditInvalidita(quint16 kod);
     // The family record kinds that fit a row kind.
     static bool FitsRowKind(quint16 kod, quint8 pomer);
+    // Scroll-bar codes of the scrolled lists.
+    enum ScrollKod
+    {
+        kLineUp,
+        kLineDown,
+        kPageUp,
+        kPageDown,
+        kThumbPosition,
+        kThumbTrack
+    };
+    // Moves a list's first visible entry for a scroll-bar message (the thumb codes take
+    // `pozice`); true when the bar's position `poziceBaru` now differs from it.
+    static bool ScrollRows(int kod, int pozice, int poziceBaru, qint32& prvni, qint32 pocet,
+                           int stranka);
     // The print commands; print with preview only while a settlement item exists.
     void OnPrintWithPreview();
     void OnFilePrint();

@@ -185,32 +185,6 @@ TEST_F(ZuctrokWizTest, TheOtherPayersScrollThroughThreeRows)
         EXPECT_EQ(w.m_ahPlatce[i], W::kBmpOtevrit) << i;
 }
 
-// The first visible row after a scroll-bar message; the last position leaves one empty row.
-TEST(ZuctrokPosunTest, TheFirstRowMovesWithinTheList)
-{
-    struct Pripad
-    {
-        int kod;
-        qint32 pozice, aktualni, pocet, stranka, vysledek;
-    };
-    const Pripad pripady[] = {
-        {1, 0, 2, 5, 3, 3}, // 5 children: line down to 5 - 3 + 1 = 3
-        {1, 0, 3, 5, 3, 3}, // and no further
-        {1, 0, 0, 1, 3, 0}, // 1 child does not scroll
-        {3, 0, 0, 1, 3, 0}, // nor by a page
-        {2, 0, 2, 5, 3, 0}, // page up from 2 stops at 0
-        {3, 0, 0, 6, 3, 3}, // page down from 0 with 6 entries
-        {3, 0, 3, 6, 3, 4}, // and from 3 to the bound 4
-        {0, 0, 0, 6, 3, 0}, // line up at the top
-        {5, 2, 0, 6, 3, 2}, // the thumb takes its position
-        {8, 2, 1, 6, 3, 1}, // other codes change nothing
-    };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(testing::Message() << p.kod << " " << p.aktualni << " " << p.pocet);
-        EXPECT_EQ(W::Posun(p.kod, p.pozice, p.aktualni, p.pocet, p.stranka), p.vysledek);
-    }
-}
-
 // A child's months corrected for the settlement live in the settlement's own record: half a
 // year halves the child credit (6 x 890 = 5 340); confirming the months the incomes give, or
 // choosing the incomes, removes the correction; a correction with no month leaves the child

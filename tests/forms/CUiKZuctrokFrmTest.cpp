@@ -8,6 +8,9 @@
 #include "ZuctRokFixture.h"
 #include "common/Transliterace.h"
 #include "forms/CAoKZuctRokData.h"
+#include "forms/CBoKSetflagWiz.h"
+#include "forms/CUiCalendarList.h"
+#include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CZuctRokTisk.h"
 #include "ui/CUiXPrintingDialog.h"
@@ -292,4 +295,82 @@ TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
 
     EXPECT_EQ(form.GetTisk()->Tisk(2009, &form), IZuctRokTisk::Vysledek::Hotovo);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A disability relief that no payer's record gives is entered for the settlement alone: the
+// row's button opens the month dialog, "Oprava" and January to March clicked and confirmed
+// put the months into the settlement's own record, and the row shows the credit of the 2009
+// statute, 3 x 210 (2 520 a year) = 630, with the correction mark.
+TEST_F(ZuctrokFrmTest, ADisabilityReliefIsCorrectedForTheSettlementByClicking)
+{
+    rok2009();
+    F form(2009);
+    otevrit(form);
+    const auto& radek = F::kIdUlevy[CBoKZuctrokWiz::kSlotInvalidita12];
+    bool potvrzeno = false;
+    auto* cekani = new QTimer(&form);
+    cekani->setInterval(20);
+    QObject::connect(cekani, &QTimer::timeout, [cekani, &potvrzeno] {
+        auto* dlg = dynamic_cast<CUiKSetflagDlg*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        cekani->stop();
+        auto* oprava =
+            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiKSetflagDlg::kIdVolbaOprava));
+        ASSERT_NE(oprava, nullptr);
+        QTest::mouseClick(oprava, Qt::LeftButton, {}, QPoint(6, oprava->height() / 2));
+        for (int mesic = 1; mesic <= 3; ++mesic) {
+            auto* box =
+                qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CBoKSetflagWiz::GetIdMesice(mesic)));
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        }
+        kliknout(dlg, CUiXKontrolaDlg::kIdOk);
+        potvrzeno = true;
+    });
+    cekani->start();
+    kliknout(&form, radek[0]);
+    cekani->stop();
+    ASSERT_TRUE(potvrzeno);
+    const CAoDanRok* zuctovaci = stroj().GetDanRokPlatce(2009, CAoDanRok::kPlatceZuctovani);
+    ASSERT_NE(zuctovaci, nullptr);
+    ASSERT_EQ(zuctovaci->polozky.size(), 1u);
+    EXPECT_EQ(zuctovaci->polozky.front().kod, CBoKZuctrokWiz::kKodInvalidita12);
+    EXPECT_EQ(zuctovaci->polozky.front().obdobi, 0x15); // value 1 in January to March
+    EXPECT_EQ(stroj().GetDanRok(2009)->FindPolozka(CBoKZuctrokWiz::kKodInvalidita12), nullptr);
+    EXPECT_EQ(text(&form, 3121), QStringLiteral("630"));
+    auto* znacka = qobject_cast<QLabel*>(GetDlgItem(&form, radek[3]));
+    ASSERT_NE(znacka, nullptr);
+    EXPECT_FALSE(znacka->text().isEmpty());
+    EXPECT_EQ(form.GetMesice(radek[2])->GetShown()[0] & 3, 1);
+}
+
+// The first visible row after a scroll-bar message; the last position leaves one empty row.
+// The result says whether the bar has to move to it.
+TEST(ZuctrokScrollRowsTest, TheFirstRowMovesWithinTheList)
+{
+    struct Pripad
+    {
+        int kod;
+        qint32 pozice, prvni, pocet, stranka, vysledek;
+    };
+    const Pripad pripady[] = {
+        {F::kLineDown, 0, 2, 5, 3, 3},   // 5 children: line down to 5 - 3 + 1 = 3
+        {F::kLineDown, 0, 3, 5, 3, 3},   // and no further
+        {F::kLineDown, 0, 0, 1, 3, 0},   // 1 child does not scroll
+        {F::kPageDown, 0, 0, 1, 3, 0},   // nor by a page
+        {F::kPageUp, 0, 2, 5, 3, 0},     // page up from 2 stops at 0
+        {F::kPageDown, 0, 0, 6, 3, 3},   // page down from 0 with 6 entries
+        {F::kPageDown, 0, 3, 6, 3, 4},   // and from 3 to the bound 4
+        {F::kLineUp, 0, 0, 6, 3, 0},     // line up at the top
+        {F::kThumbTrack, 2, 0, 6, 3, 2}, // the thumb takes its position
+        {8, 2, 1, 6, 3, 1},              // other codes change nothing
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.kod << " " << p.prvni << " " << p.pocet);
+        qint32 prvni = p.prvni;
+        EXPECT_EQ(F::ScrollRows(p.kod, p.pozice, p.prvni, prvni, p.pocet, p.stranka),
+                  p.vysledek != p.prvni);
+        EXPECT_EQ(prvni, p.vysledek);
+    }
 }
