@@ -39,6 +39,7 @@
 #include "forms/CUiKZapvydFrm.h"
 #include "forms/CUiKZdravpojFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
+#include "forms/CUiKZuctrokFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "views/CUiPopisSlView.h"
@@ -294,6 +295,12 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKZpvyplFrm(parent); });
     okna.insert(QStringLiteral("CUiKProhlaseniFrm"),
                 [](QWidget* parent) { return new CUiKProhlaseniFrm(parent); });
+    okna.insert(QStringLiteral("CUiKZuctrokFrm"), [](QWidget* parent) {
+        // The view's parameter is the settlement year; without one, the year in progress.
+        const qint16 rok = GetAppStav().GetViewParam();
+        return new CUiKZuctrokFrm(rok > 1990 ? quint16(rok) : CBoCasovyStav::GetRokZuctovani(),
+                                  parent);
+    });
     okna.insert(QStringLiteral("CUiKSocpojFrm"),
                 [](QWidget* parent) { return new CUiKSocpojFrm(parent); });
     okna.insert(QStringLiteral("CUiKZdravpojFrm"),

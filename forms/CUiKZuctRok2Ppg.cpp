@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -131,6 +132,11 @@ CUiKZuctRok2Ppg::CUiKZuctRok2Ppg(CAoKZuctRokData* data, QList<CUiXKontrolaPpg*>*
     zuctRokSeznam(objekty, o, 3, QStringLiteral("Zakázka:"), CBoKZuctRok2Wiz::kIdZakazka);
     sloupec->addWidget(objekty);
     sloupec->addStretch();
+    // Shown only in delete mode, where it ends the sheet with the removal.
+    auto* smazat = new QPushButton(QStringLiteral("Smazat"), this);
+    smazat->setAutoDefault(false);
+    SetDlgCtrlID(smazat, 3);
+    sloupec->addWidget(smazat, 0, Qt::AlignRight);
 }
 
 bool CUiKZuctRok2Ppg::OnInitDialog()

@@ -26,6 +26,7 @@ void nastavOblast(CAoTiskInfo& info, const QPrinter& printer)
 void CUiSestavyTisk::OnPrint(QPrinter& printer)
 {
     m_vytisknuto = 0;
+    m_preruseno = false;
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
     // The first page's orientation has to be set before the painter opens the device.
     QPainter painter;
@@ -36,6 +37,10 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
     for (int strana = 1; strana <= pocet; ++strana) {
         if (!m_intervaly.Intervals().empty() && !m_intervaly.Contains(static_cast<quint32>(strana)))
             continue;
+        if (m_predStranou && !m_predStranou(strana)) {
+            m_preruseno = true;
+            break;
+        }
         CAoTiskInfo info;
         info.m_nCurPage = strana;
         info.m_pdfExport = pdf;
@@ -58,8 +63,12 @@ void CUiSestavyTisk::OnPrint(QPrinter& printer)
         if (m_sestavy.PrintPage(info))
             ++m_vytisknuto;
     }
-    if (zahajeno)
+    if (zahajeno) {
+        // A stopped job is abandoned: the printer discards what it got.
+        if (m_preruseno)
+            printer.abort();
         painter.end();
+    }
     // The preview sizes every page by the printer's layout after the job, so the printer is
     // left in the first page's orientation rather than the last one's.
     if (prvniOrientace)

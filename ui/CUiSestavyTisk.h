@@ -3,6 +3,9 @@
 #include "reports/CBoNumIntervals.h"
 #include "ui/CZuPreviewView.h"
 
+#include <functional>
+#include <utility>
+
 class CZulpasSestavy;
 class QPrinter;
 
@@ -18,6 +21,13 @@ public:
     void SetIntervaly(const CBoNumIntervals& intervaly) { m_intervaly = intervaly; }
     // The number of pages drawn by the last print.
     int VytisknutoStran() const { return m_vytisknuto; }
+    // Asked before each page with its number; false stops the job, which is then abandoned.
+    void SetPredStranou(std::function<bool(int)> predStranou)
+    {
+        m_predStranou = std::move(predStranou);
+    }
+    // The last print was stopped before its end.
+    bool IsPreruseno() const { return m_preruseno; }
 
     void OnPrint(QPrinter& printer) override;
     void OnEndPrinting(bool keepPrintSet) override;
@@ -26,4 +36,6 @@ private:
     CZulpasSestavy& m_sestavy;
     CBoNumIntervals m_intervaly;
     int m_vytisknuto = 0;
+    std::function<bool(int)> m_predStranou;
+    bool m_preruseno = false;
 };

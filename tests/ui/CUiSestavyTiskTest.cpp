@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <QList>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTest>
@@ -85,6 +86,28 @@ TEST_F(CUiSestavyTiskTest, PrintsAllPagesOfTheReportsIntoOneJob)
     tisk.OnEndPrinting(false);
     EXPECT_EQ(pocetStranPdf(m_printer.outputFileName()), 5);
     EXPECT_EQ(m_sestavy.GetCount(), 0);
+}
+
+// Asked before each page, a refusal stops the job there: the pages before it were drawn, the
+// rest is not, and the print says it was stopped.
+TEST_F(CUiSestavyTiskTest, AStopBeforeAPageEndsTheJob)
+{
+    m_printer.setOutputFileName(m_folder.file(QStringLiteral("stop.pdf")));
+    CUiSestavyTisk tisk(m_sestavy);
+    QList<int> dotazy;
+    tisk.SetPredStranou([&dotazy](int strana) {
+        dotazy.append(strana);
+        return strana < 3;
+    });
+    tisk.OnPrint(m_printer);
+    EXPECT_EQ(dotazy, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(tisk.VytisknutoStran(), 2);
+    EXPECT_TRUE(tisk.IsPreruseno());
+    tisk.SetPredStranou({});
+    tisk.OnPrint(m_printer);
+    EXPECT_FALSE(tisk.IsPreruseno());
+    EXPECT_EQ(tisk.VytisknutoStran(), 5);
+    tisk.OnEndPrinting(false);
 }
 
 TEST_F(CUiSestavyTiskTest, PrintsOnlyTheChosenPages)

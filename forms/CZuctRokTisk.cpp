@@ -1,0 +1,131 @@
+#include "forms/CZuctRokTisk.h"
+
+#include "common/CAoSestParam.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/employee/CBoVypDaneData.h"
+#include "reports/CBoSestVypDane.h"
+#include "reports/CZulpasSestavy.h"
+#include "ui/CUiSestavyTisk.h"
+#include "ui/CUiXPrintingDialog.h"
+#include "ui/CZuPreviewView.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+constexpr quint16 kZuctRokTiskKod = 3013;
+
+bool zuctRokTiskMaPolozku(const CBoPracMes* mesic)
+{
+    return mesic && std::any_of(mesic->m_dane.begin(), mesic->m_dane.end(), [](const CBoMzdaS& p) {
+               return p.odkud == 0 && p.kod == kZuctRokTiskKod;
+           });
+}
+
+} // namespace
+
+CZuctRokTisk::CZuctRokTisk(CBoMzdyStroj& stroj) : m_stroj(stroj) {}
+
+CZuctRokTisk::~CZuctRokTisk() = default;
+
+bool CZuctRokTisk::MaZuctovani() const
+{
+    return zuctRokTiskMaPolozku(m_stroj.GetPracMes()) ||
+           zuctRokTiskMaPolozku(m_stroj.GetPracMes(true));
+}
+
+std::unique_ptr<CZulpasSestavy> CZuctRokTisk::CreateSestava(quint16 rok)
+{
+    // The sheet is built from the employee as stored.
+    m_stroj.SavePracovnik();
+    if (!MaZuctovani())
+        return nullptr;
+    // The user's stored selection of the sheet; without one its defaults.
+    CAoSestParam param;
+    if (const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav())
+        if (const CAoSestParam* ulozene = stav->FindUzivNastaveni(kDruhSestavy))
+            param = *ulozene;
+    bool ok = false;
+    const qint32 prvni = param.txt_param.section(u'\n', 0, 0).toInt(&ok);
+    CBoVypDaneData data(&m_stroj, 0);
+    data.FillRok(rok, !ok || prvni == 0);
+    auto sestavy = std::make_unique<CZulpasSestavy>(
+        [data](quint16 kod, const CAoSestParam& p) -> std::unique_ptr<CBoSestava> {
+            return std::make_unique<CBoSestVypDane>(kod, p, data);
+        });
+    sestavy->AddSestava(kDruhSestavy, param);
+    return sestavy;
+}
+
+void CZuctRokTisk::PripravitTiskarnu(QPrinter& tiskarna) const
+{
+    if (!m_pdf.isEmpty()) {
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(m_pdf);
+    }
+    tiskarna.setPageOrientation(QPageLayout::Portrait);
+    tiskarna.setDocName(QStringLiteral("Výpočet daně"));
+}
+
+IZuctRokTisk::Vysledek CZuctRokTisk::Tisk(quint16 rok, QWidget* okno)
+{
+    m_vytisknuto = 0;
+    std::unique_ptr<CZulpasSestavy> sestavy = CreateSestava(rok);
+    if (!sestavy)
+        return Vysledek::BezZuctovani;
+    // The default printer, without the printer dialog.
+    const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
+    if (m_pdf.isEmpty() && vychozi.isNull())
+        return Vysledek::Chyba;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    if (m_pdf.isEmpty())
+        tiskarna.setPrinterName(vychozi.printerName());
+    PripravitTiskarnu(tiskarna);
+    CUiSestavyTisk tisk(*sestavy);
+    // The main window waits while the status window shows the job and offers "Storno".
+    QWidget* hlavni = okno ? okno->window() : nullptr;
+    if (hlavni)
+        hlavni->setEnabled(false);
+    {
+        CUiXPrintingDialog stav(okno);
+        stav.SetTexty(tiskarna.docName(), m_pdf.isEmpty() ? tiskarna.printerName() : QString(),
+                      m_pdf.isEmpty() ? tiskarna.printerName() : QFileInfo(m_pdf).fileName());
+        stav.setEnabled(true);
+        stav.show();
+        tisk.SetPredStranou([&stav](int strana) {
+            stav.SetStrana(QStringLiteral("Strana %1").arg(strana));
+            return PrintAbortProc();
+        });
+        tisk.OnPrint(tiskarna);
+    }
+    if (hlavni)
+        hlavni->setEnabled(true);
+    m_vytisknuto = tisk.VytisknutoStran();
+    tisk.OnEndPrinting(false);
+    if (tisk.IsPreruseno())
+        return Vysledek::Zruseno;
+    return m_vytisknuto > 0 ? Vysledek::Hotovo : Vysledek::Chyba;
+}
+
+IZuctRokTisk::Vysledek CZuctRokTisk::Nahled(quint16 rok, QWidget* okno)
+{
+    m_vytisknuto = 0;
+    std::unique_ptr<CZulpasSestavy> sestavy = CreateSestava(rok);
+    if (!sestavy)
+        return Vysledek::BezZuctovani;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    PripravitTiskarnu(tiskarna);
+    CUiSestavyTisk tisk(*sestavy);
+    CZuPreviewXView nahled(tisk, tiskarna, okno);
+    nahled.exec();
+    m_vytisknuto = tisk.VytisknutoStran();
+    return Vysledek::Hotovo;
+}

@@ -1,0 +1,376 @@
+// The annual settlement form under the offscreen platform on the firm "Pila" of January 2010
+// with Jana Nováková's own record of 2009 (ZuctRokFixture.h): the clerk types a gift, the
+// settlement is recomputed, "Provést zúčtování..." makes the settlement item through its sheet,
+// and the computation sheet prints into a PDF file that is read back.
+
+#include "forms/CUiKZuctrokFrm.h"
+
+#include "ZuctRokFixture.h"
+#include "common/Transliterace.h"
+#include "forms/CAoKZuctRokData.h"
+#include "forms/CBoKSetflagWiz.h"
+#include "forms/CUiCalendarList.h"
+#include "forms/CUiKSetflagDlg.h"
+#include "forms/CUiKZuctRokPsh.h"
+#include "forms/CZuctRokTisk.h"
+#include "ui/CUiXPrintingDialog.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = CUiKZuctrokFrm;
+
+class ZuctrokFrmTest : public ZuctRokTest
+{
+protected:
+    static QString text(QWidget* okno, int id)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+        return pole ? pole->text() : QStringLiteral("<none>");
+    }
+    static void psat(QWidget* okno, int id, const QString& hodnota)
+    {
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
+        ASSERT_NE(pole, nullptr) << id;
+        QTest::mouseClick(pole, Qt::LeftButton);
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, hodnota);
+        QTest::keyClick(pole, Qt::Key_Tab);
+    }
+    static void kliknout(QWidget* okno, int id)
+    {
+        auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(tlacitko, nullptr) << id;
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    }
+    static QString slozka()
+    {
+        const QString s = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(s);
+        return s;
+    }
+    void otevrit(F& form)
+    {
+        form.resize(1100, 1500);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        form.GetKontroler().SetZpravy(&zpravy);
+        QApplication::setActiveWindow(&form);
+    }
+    // The text of a PDF file as pdftotext reads it.
+    static QString pdfText(const QString& soubor)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), soubor, QStringLiteral("-")});
+        if (!p.waitForFinished(20000))
+            return {};
+        // The print device drops the diacritics outside a Czech locale: compared without them.
+        return RemoveDiakritika(QString::fromUtf8(p.readAllStandardOutput()));
+    }
+
+    SrazkaZpravy zpravy;
+};
+
+} // namespace
+
+// The gift of 1 000 typed: the base falls to 401 000, the tax to 15 % = 60 150, after the
+// credits 60 150 - 24 840 - 10 680 = 24 630 against 26 780 of advances, a refund of 2 150.
+// "Provést zúčtování..." confirmed stores the item 3013 with the difference -2 150 and
+// enables the delete button; the printed sheet holds the title, the taxpayer and the amounts.
+TEST_F(ZuctrokFrmTest, TheClerkMakesTheSettlementAndPrintsItsComputation)
+{
+    rok2009();
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    F form(2009);
+    otevrit(form);
+    EXPECT_EQ(form.GetTemplateId(), F::kIdd2006);
+    auto* rok = qobject_cast<QLabel*>(GetDlgItem(&form, F::kIdRok));
+    ASSERT_NE(rok, nullptr);
+    EXPECT_EQ(rok->text(), QStringLiteral("2009"));
+    EXPECT_EQ(text(&form, F::kIdDan), QStringLiteral("60300"));
+    EXPECT_EQ(text(&form, F::kIdRozdil), QStringLiteral("2000"));
+    auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(&form, F::kIdZnamenko));
+    ASSERT_NE(znamenko, nullptr);
+    EXPECT_EQ(znamenko->text(), QStringLiteral("+"));
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdOdpocetDaru)->isVisible());
+    // One child: its row, the next one offering a new child, the third hidden.
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdUlevy[1][0])->isVisible());
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdUlevy[2][0])->isVisible());
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdProvest)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+    bool povolen = true;
+    bool zaskrtnut = false;
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTiskSUkazkou, povolen, zaskrtnut));
+    EXPECT_FALSE(povolen);
+
+    psat(&form, F::kIdDar, QStringLiteral("1000"));
+    EXPECT_EQ(stroj().GetDanRok(2009)->dar, 1000);
+    EXPECT_EQ(text(&form, F::kIdOdpocetDaru), QStringLiteral("1000"));
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdOdpocetDaru)->isVisible());
+    EXPECT_EQ(text(&form, F::kIdZakladDane), QStringLiteral("401000"));
+    EXPECT_EQ(text(&form, F::kIdDan), QStringLiteral("60150"));
+    EXPECT_EQ(text(&form, F::kIdRozdil), QStringLiteral("2150"));
+
+    // The settlement sheet opens modally; its OK stores the item.
+    bool potvrzeno = false;
+    QTimer::singleShot(0, [&potvrzeno] {
+        auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(QApplication::activeModalWidget());
+        if (!sheet)
+            return;
+        kliknout(sheet, 1);
+        potvrzeno = true;
+    });
+    kliknout(&form, F::kIdProvest);
+    ASSERT_TRUE(potvrzeno);
+    ASSERT_EQ(zuctovani().size(), 1u);
+    EXPECT_EQ(zuctovani().front()->hodnota, -2150);
+    EXPECT_EQ(zuctovani().front()->odkud, 0);
+    EXPECT_TRUE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTiskSUkazkou, povolen, zaskrtnut));
+    EXPECT_TRUE(povolen);
+    EXPECT_TRUE(form.grab().save(slozka() + QStringLiteral("/zulpas-zuctrok-form.png")));
+
+    const QString pdf = slozka() + QStringLiteral("/zulpas-vypocet-dane.pdf");
+    QFile::remove(pdf);
+    ASSERT_NE(form.GetTisk(), nullptr);
+    form.GetTisk()->SetPdf(pdf);
+    ASSERT_TRUE(form.OnCommand(F::kCmdTisk));
+    EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 1);
+    const QString vytisk = pdfText(pdf);
+    const auto obsahuje = [&vytisk](const QString& text) {
+        return vytisk.contains(RemoveDiakritika(text));
+    };
+    EXPECT_TRUE(obsahuje(QStringLiteral("Výpočet daně a daňového zvýhodnění za rok 2009")))
+        << vytisk.toStdString();
+    EXPECT_TRUE(obsahuje(QStringLiteral("Jana Nováková")));
+    // 26. the tax, 36. the advances after the credits, 11. the gift, 44. the refund.
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("26\\. .* 60 150\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("36\\. .* 26 780\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("11\\. .* 1 000\\n"))));
+    EXPECT_TRUE(vytisk.contains(QRegularExpression(QStringLiteral("44\\. .* 2 150\\n"))));
+}
+
+// Without a settlement item the sheet is not printed: the print job says so and writes no
+// file, and print with preview is greyed while print and preview stay available.
+TEST_F(ZuctrokFrmTest, WithoutASettlementItemNothingIsPrinted)
+{
+    rok2009();
+    const QString pdf = slozka() + QStringLiteral("/zulpas-bez-zuctovani.pdf");
+    QFile::remove(pdf);
+    CZuctRokTisk tisk(stroj());
+    tisk.SetPdf(pdf);
+    EXPECT_EQ(tisk.Tisk(2009, nullptr), IZuctRokTisk::Vysledek::BezZuctovani);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    F form(2009);
+    otevrit(form);
+    bool povolen = true;
+    bool zaskrtnut = false;
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTiskSUkazkou, povolen, zaskrtnut));
+    EXPECT_FALSE(povolen);
+    ASSERT_TRUE(form.OnUpdateCommand(F::kCmdTisk, povolen, zaskrtnut));
+    EXPECT_TRUE(povolen);
+}
+
+// The template follows the settlement year: before 2005 no settlement buttons, waiver, exam
+// fees or credit lines; 2005 adds the child credit lines; from 2006 everything. The pension
+// box is usable before 2008, the waiver from 2008.
+TEST_F(ZuctrokFrmTest, TheTemplateAndItsLinesFollowTheYear)
+{
+    struct Pripad
+    {
+        quint16 rok;
+        int idd;
+        bool provest, bonus, duchod, bezSlevy;
+    };
+    for (const Pripad& p : {Pripad{2004, F::kIddDo2004, false, false, true, false},
+                            Pripad{2005, F::kIdd2005, false, true, true, false},
+                            Pripad{2007, F::kIdd2006, true, true, true, false},
+                            Pripad{2009, F::kIdd2006, true, true, false, true}}) {
+        SCOPED_TRACE(p.rok);
+        stroj().AddDanRokVlastni(p.rok, true);
+        F form(p.rok);
+        otevrit(form);
+        EXPECT_EQ(form.GetTemplateId(), p.idd);
+        EXPECT_EQ(GetDlgItem(&form, F::kIdProvest) != nullptr, p.provest);
+        EXPECT_EQ(GetDlgItem(&form, F::kIdBonus) != nullptr, p.bonus);
+        EXPECT_EQ(GetDlgItem(&form, F::kIdDuchodVolba)->isVisible(), p.duchod);
+        QWidget* bezSlevy = GetDlgItem(&form, F::kIdBezSlevy);
+        EXPECT_EQ(bezSlevy && bezSlevy->isVisible(), p.bezSlevy);
+    }
+}
+
+// The delete button opens the month's settlement item in delete mode: leaving the sheet
+// otherwise keeps the item, "Smazat" removes it and the button greys again.
+TEST_F(ZuctrokFrmTest, OnlySmazatRemovesTheSettlementItem)
+{
+    rok2009();
+    CAoKZuctRokData data;
+    data.InitNew(kZuctovani);
+    ASSERT_EQ(data.Save(nullptr), 0);
+    ASSERT_EQ(zuctovani().size(), 1u);
+    F form(2009);
+    otevrit(form);
+    ASSERT_TRUE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+
+    // Acts on the sheet once it is open: Escape, or a click on its "Smazat".
+    const auto smazat = [](bool potvrdit) {
+        auto* cekani = new QTimer;
+        cekani->setInterval(20);
+        QObject::connect(cekani, &QTimer::timeout, [cekani, potvrdit] {
+            auto* sheet = dynamic_cast<CUiKZuctRokPsh*>(QApplication::activeModalWidget());
+            if (!sheet || !sheet->isVisible())
+                return;
+            cekani->stop();
+            cekani->deleteLater();
+            if (!potvrdit) {
+                QTest::keyClick(sheet, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : sheet->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text().remove(u'&') == QStringLiteral("Smazat")) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            sheet->reject();
+            ADD_FAILURE() << "no Smazat button";
+        });
+        cekani->start();
+    };
+    smazat(false);
+    kliknout(&form, F::kIdSmazat);
+    EXPECT_EQ(zuctovani().size(), 1u);
+    smazat(true);
+    kliknout(&form, F::kIdSmazat);
+    EXPECT_TRUE(zuctovani().empty());
+    EXPECT_FALSE(GetDlgItem(&form, F::kIdSmazat)->isEnabled());
+}
+
+// While the sheet prints, the status window names the job; its "Storno" clicked before the
+// page stops the job: nothing is printed and no file is left, and the next status window
+// starts without the cancellation.
+TEST_F(ZuctrokFrmTest, StornoInTheStatusWindowStopsThePrint)
+{
+    rok2009();
+    CAoKZuctRokData data;
+    data.InitNew(kZuctovani);
+    ASSERT_EQ(data.Save(nullptr), 0);
+    F form(2009);
+    otevrit(form);
+    const QString pdf = slozka() + QStringLiteral("/zulpas-vypocet-storno.pdf");
+    QFile::remove(pdf);
+    form.GetTisk()->SetPdf(pdf);
+    QString dokument;
+    QTimer::singleShot(0, [&dokument] {
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (auto* stav = dynamic_cast<CUiXPrintingDialog*>(okno); stav && stav->isVisible()) {
+                auto* text =
+                    qobject_cast<QLabel*>(GetDlgItem(stav, CUiXPrintingDialog::kIdDokument));
+                dokument = text ? text->text() : QString();
+                kliknout(stav, 2);
+            }
+    });
+    EXPECT_EQ(form.GetTisk()->Tisk(2009, &form), IZuctRokTisk::Vysledek::Zruseno);
+    EXPECT_EQ(dokument, QStringLiteral("Výpočet daně"));
+    EXPECT_EQ(form.GetTisk()->GetVytisknuto(), 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(CUiXPrintingDialog::IsUserAbort());
+
+    EXPECT_EQ(form.GetTisk()->Tisk(2009, &form), IZuctRokTisk::Vysledek::Hotovo);
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A disability relief that no payer's record gives is entered for the settlement alone: the
+// row's button opens the month dialog, "Oprava" and January to March clicked and confirmed
+// put the months into the settlement's own record, and the row shows the credit of the 2009
+// statute, 3 x 210 (2 520 a year) = 630, with the correction mark.
+TEST_F(ZuctrokFrmTest, ADisabilityReliefIsCorrectedForTheSettlementByClicking)
+{
+    rok2009();
+    F form(2009);
+    otevrit(form);
+    const auto& radek = F::kIdUlevy[CBoKZuctrokWiz::kSlotInvalidita12];
+    bool potvrzeno = false;
+    auto* cekani = new QTimer(&form);
+    cekani->setInterval(20);
+    QObject::connect(cekani, &QTimer::timeout, [cekani, &potvrzeno] {
+        auto* dlg = dynamic_cast<CUiKSetflagDlg*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        cekani->stop();
+        auto* oprava =
+            qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiKSetflagDlg::kIdVolbaOprava));
+        ASSERT_NE(oprava, nullptr);
+        QTest::mouseClick(oprava, Qt::LeftButton, {}, QPoint(6, oprava->height() / 2));
+        for (int mesic = 1; mesic <= 3; ++mesic) {
+            auto* box =
+                qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CBoKSetflagWiz::GetIdMesice(mesic)));
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        }
+        kliknout(dlg, CUiXKontrolaDlg::kIdOk);
+        potvrzeno = true;
+    });
+    cekani->start();
+    kliknout(&form, radek[0]);
+    cekani->stop();
+    ASSERT_TRUE(potvrzeno);
+    const CAoDanRok* zuctovaci = stroj().GetDanRokPlatce(2009, CAoDanRok::kPlatceZuctovani);
+    ASSERT_NE(zuctovaci, nullptr);
+    ASSERT_EQ(zuctovaci->polozky.size(), 1u);
+    EXPECT_EQ(zuctovaci->polozky.front().kod, CBoKZuctrokWiz::kKodInvalidita12);
+    EXPECT_EQ(zuctovaci->polozky.front().obdobi, 0x15); // value 1 in January to March
+    EXPECT_EQ(stroj().GetDanRok(2009)->FindPolozka(CBoKZuctrokWiz::kKodInvalidita12), nullptr);
+    EXPECT_EQ(text(&form, 3121), QStringLiteral("630"));
+    auto* znacka = qobject_cast<QLabel*>(GetDlgItem(&form, radek[3]));
+    ASSERT_NE(znacka, nullptr);
+    EXPECT_FALSE(znacka->text().isEmpty());
+    EXPECT_EQ(form.GetMesice(radek[2])->GetShown()[0] & 3, 1);
+}
+
+// The first visible row after a scroll-bar message; the last position leaves one empty row.
+// The result says whether the bar has to move to it.
+TEST(ZuctrokScrollRowsTest, TheFirstRowMovesWithinTheList)
+{
+    struct Pripad
+    {
+        int kod;
+        qint32 pozice, prvni, pocet, stranka, vysledek;
+    };
+    const Pripad pripady[] = {
+        {F::kLineDown, 0, 2, 5, 3, 3},   // 5 children: line down to 5 - 3 + 1 = 3
+        {F::kLineDown, 0, 3, 5, 3, 3},   // and no further
+        {F::kLineDown, 0, 0, 1, 3, 0},   // 1 child does not scroll
+        {F::kPageDown, 0, 0, 1, 3, 0},   // nor by a page
+        {F::kPageUp, 0, 2, 5, 3, 0},     // page up from 2 stops at 0
+        {F::kPageDown, 0, 0, 6, 3, 3},   // page down from 0 with 6 entries
+        {F::kPageDown, 0, 3, 6, 3, 4},   // and from 3 to the bound 4
+        {F::kLineUp, 0, 0, 6, 3, 0},     // line up at the top
+        {F::kThumbTrack, 2, 0, 6, 3, 2}, // the thumb takes its position
+        {8, 2, 1, 6, 3, 1},              // other codes change nothing
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.kod << " " << p.prvni << " " << p.pocet);
+        qint32 prvni = p.prvni;
+        EXPECT_EQ(F::ScrollRows(p.kod, p.pozice, p.prvni, prvni, p.pocet, p.stranka),
+                  p.vysledek != p.prvni);
+        EXPECT_EQ(prvni, p.vysledek);
+    }
+}
