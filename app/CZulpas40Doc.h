@@ -291,6 +291,10 @@ public:
     void SetHromadneDialogy(IHromadneDialogy* dialogy) { m_pHromadneDialogy = dialogy; }
     // Non-zero when an item was processed; 0 when no component matched.
     int RunHromadne();
+    // The command "Hromadně" while bulk processing is off: the bulk dialog over `okno`, then,
+    // confirmed, the run over the employee selection (unless the clerk opens the employees
+    // himself, when bulk processing stays on until switched off). Cancel leaves it off.
+    void Hromadne(QWidget* okno);
 
     // ---- employee selection and pre-selection ----
     CBoDatabaseCache& GetVyber() { return m_vyber; }
