@@ -92,7 +92,11 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
             return seznam->SaveChanges();
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
-        return !formular || formular->ValidateAndSave();
+        if (formular && !formular->ValidateAndSave())
+            return false;
+        // The second form of a group shown with the first is left with it.
+        auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
+        return !druhy || druhy->ValidateAndSave();
     });
     appStav.SetCursorHook([](bool wait) {
         if (wait)
@@ -311,6 +315,9 @@ void CZulpas40Main::ShowView(int viewId)
     else
         m_splitter->insertWidget(0, novy);
     m_view = novy;
+    // A view made as the splitter's child is taken in hidden; it is shown here rather than when
+    // the splitter polishes it, which a second pane added at once would keep from happening.
+    novy->show();
     if (stary)
         stary->deleteLater();
     // A new form view loads its data when it is shown.
@@ -319,6 +326,12 @@ void CZulpas40Main::ShowView(int viewId)
     // A list fills itself for the view it is shown for.
     else if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
         seznam->OnInitialUpdate();
+    // A group of two forms whose flags show both: the second form below the first.
+    const int druhy = m_doc && viewId ? m_doc->GetAppStavRef().GetDruhyPohled(viewId) : 0;
+    QWidget* pane = druhy ? m_doc->CreateView(druhy, nullptr) : nullptr;
+    SetSecondPane(pane);
+    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(pane))
+        formular->OnInitialUpdate();
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();
