@@ -2,6 +2,7 @@
 
 #include "app/CAoPracVyberFiltr.h"
 #include "app/CZulpasDoc.h"
+#include "app/CZulpasSeznamyVolby.h"
 #include "app/IAppStavDokument.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
@@ -64,6 +65,7 @@ struct CZulpasMenuPolozka
     int prikaz = 0;
     QString text;
     bool pohled = false;
+    QString podmenu; // the submenu of the menu that holds the entry; empty for the menu itself
 };
 
 struct CZulpasMenu
@@ -285,6 +287,9 @@ public:
     int OnVyplataZaloh() { return RunVyplata(false); }
     int OnVyplataVyuctovani() { return RunVyplata(true); }
 
+    // ---- the View-menu options of the monthly lists ----
+    const CZulpasSeznamyVolby& GetSeznamyVolby() const { return m_seznamyVolby; }
+
     // ---- bulk processing ----
     CAoHromadneParam& GetHromadneParam() { return m_hromadne; }
     bool IsHromadneAktivni() const { return m_hromadne.m_bAktivni != 0; }
@@ -428,6 +433,7 @@ private:
     CBoDatabaseCache m_vyber;
     CAoPracVyberFiltr m_filtr;
     CAoHromadneParam m_hromadne;
+    CZulpasSeznamyVolby m_seznamyVolby;
     IHromadneDialogy* m_pHromadneDialogy = nullptr;
     QSet<int> m_skupiny;
     quint32 m_ukazatel = 0x20;

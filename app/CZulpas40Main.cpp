@@ -13,11 +13,13 @@
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
 #include "views/CUiSeznamyView.h"
+#include "views/CUiVPraxeView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,6 +42,14 @@ const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::
 
 // The commands of the main toolbar: the main agendas and the way back.
 constexpr int kMainToolbar[] = {44082, 44139, 44140, 44133, 44135, 44132, 0, 44245};
+// The record commands of the lists, which the lists' tool bars carry and the shown list serves.
+struct MainZaznamPrikaz
+{
+    int prikaz;
+    const char* text;
+};
+constexpr MainZaznamPrikaz kMainZaznamy[] = {
+    {44023, "Vložení"}, {44024, "Oprava"}, {44022, "Zrušení"}};
 
 QString MainObdobiText(const CAoObdobi& obdobi)
 {
@@ -138,12 +148,22 @@ void CZulpas40Main::buildMenus()
         QMenu* menu = menuBar()->addMenu(popis.nazev);
         m_menus.append(menu);
         connect(menu, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+        QHash<QString, QMenu*> podmenu;
         for (const CZulpasMenuPolozka& polozka : popis.polozky) {
+            QMenu* cil = menu;
+            if (!polozka.podmenu.isEmpty()) {
+                cil = podmenu.value(polozka.podmenu);
+                if (!cil) {
+                    cil = menu->addMenu(polozka.podmenu);
+                    connect(cil, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+                    podmenu.insert(polozka.podmenu, cil);
+                }
+            }
             if (polozka.prikaz == 0) {
-                menu->addSeparator();
+                cil->addSeparator();
                 continue;
             }
-            QAction* akce = addCommand(menu, polozka.prikaz, polozka.text);
+            QAction* akce = addCommand(cil, polozka.prikaz, polozka.text);
             // Only switches show a check box; a command that runs once shows none.
             akce->setCheckable(CZulpas40Doc::IsCommandToggle(polozka.prikaz));
         }
@@ -166,6 +186,16 @@ void CZulpas40Main::buildToolBars()
     delete m_viewBar;
     m_viewBar = addToolBar(QStringLiteral("Pohled"));
     m_viewBar->setObjectName(QStringLiteral("pohled"));
+    for (const MainZaznamPrikaz& z : kMainZaznamy) {
+        if (m_akce.contains(z.prikaz))
+            continue;
+        auto* akce = new QAction(QString::fromUtf8(z.text), this);
+        akce->setData(z.prikaz);
+        const int prikaz = z.prikaz;
+        connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
+        m_akce.insert(prikaz, akce);
+        m_texty.insert(prikaz, akce->text());
+    }
 }
 
 void CZulpas40Main::buildViewToolBar(int viewId)
@@ -223,6 +253,10 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
             seznam && CUiSeznKonfView::IsPrikazSeznamu(it.key()))
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
+        // The practice list follows its selected row and the relation's rights.
+        if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
+            praxe && praxe->GetCommandState(it.key()) >= 0)
+            stav = praxe->GetCommandState(it.key());
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (it.value()->isCheckable())
@@ -384,6 +418,12 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The configuration lists run their own record and file commands, checking their rules.
     if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
         seznam && seznam->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The practice list inserts, edits and removes its periods itself.
+    if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
+        praxe && praxe->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

@@ -1,21 +1,29 @@
-// The relation's basic data and its holiday form, a group of two views, in the running
-// program: with both display flags set both forms show, the holiday form below the relation
-// form, and leaving the view saves what was typed into either of them.
+// The views of an employment relation in the running program: the relation's basic data and
+// its holiday form, a group of two views, show both with both display flags set, the holiday
+// form below the relation form, and leaving the view saves what was typed into either of them;
+// the practice list takes its record commands from the main window.
 
 #include "TriPracovniciFixture.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "common/CAoPomerDovRok.h"
 #include "common/CAoPracPomerS.h"
+#include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPomerFrm.h"
 #include "ui/DlgItem.h"
+#include "views/CUiVPraxeView.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,4 +85,45 @@ TEST_F(SkupinaPomeruTest, BothFormsShowAndAreSavedWhenTheViewIsLeft)
     ASSERT_TRUE(appStav.SwitchView(0, kPrikazSkupiny));
     EXPECT_NE(dynamic_cast<CUiKXPomerFrm*>(okno->GetViewWidget()), nullptr);
     EXPECT_EQ(okno->GetSecondPane(), nullptr);
+}
+
+// Adam's relation 1 has no practice period yet: in its practice list only "Vložení" is
+// offered, and the main window's command opens the practice form over the list.
+TEST_F(SkupinaPomeruTest, ThePracticeListTakesItsCommandsFromTheMainWindow)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    ASSERT_EQ(stroj().OpenPracovnik(m_pracovnici[0]), 0);
+    CUiAppStav& appStav = doc().GetAppStavRef();
+    appStav.SetViewMode(CUiAppStav::kModeBrowse);
+    appStav.SetViewParamOf(44471, 1);
+    ASSERT_TRUE(appStav.SwitchView(0, 44471));
+    ASSERT_NE(dynamic_cast<CUiVPraxeView*>(okno->GetViewWidget()), nullptr);
+    okno->UpdateCommandStates();
+    for (const int prikaz : {44023, 44024, 44022})
+        ASSERT_NE(okno->FindAction(prikaz), nullptr) << prikaz;
+    EXPECT_TRUE(okno->FindAction(44023)->isEnabled());
+    EXPECT_FALSE(okno->FindAction(44024)->isEnabled());
+    EXPECT_FALSE(okno->FindAction(44022)->isEnabled());
+
+    int formulare = 0;
+    QTimer casovac;
+    casovac.setInterval(10);
+    QObject::connect(&casovac, &QTimer::timeout, [&formulare] {
+        auto* dlg = dynamic_cast<CUiKPraxeDlg*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("urednik").toBool())
+            return;
+        dlg->setProperty("urednik", true);
+        ++formulare;
+        auto* storno = qobject_cast<QAbstractButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdCancel));
+        QMetaObject::invokeMethod(
+            dlg,
+            [storno = QPointer<QAbstractButton>(storno)] {
+                if (storno)
+                    storno->click();
+            },
+            Qt::QueuedConnection);
+    });
+    casovac.start();
+    okno->FindAction(44023)->trigger();
+    EXPECT_EQ(formulare, 1);
 }
