@@ -89,6 +89,19 @@ int CUiAppStav::ResolveView(int flag, int id) const
     return flag != 0 && FindRegistrace(id) ? id : 0;
 }
 
+int CUiAppStav::GetDruhyPohled(int viewId) const
+{
+    for (const SkupinaDvou& skupina : m_groupCommands) {
+        if (skupina.prvni != viewId)
+            continue;
+        qint16 param = 0;
+        const quint8 priznaky = GetGroupParam(skupina.groupId, param) ? quint8(param & 0xFF) : 0;
+        if ((priznaky & 0x03) == 0x03)
+            return skupina.druhy;
+    }
+    return 0;
+}
+
 bool CUiAppStav::SwitchView(int flag, int id)
 {
     const int viewId = ResolveView(flag, id);

@@ -55,6 +55,9 @@ public:
     // A command that shows a group of two forms: the display flags kept as the group's
     // parameter choose the form (0x02 without 0x01: the second, else the first).
     void RegisterGroupCommand(int prikaz, int groupId, int prvni, int druhy);
+    // The second view of a group of two shown below `viewId`: set when `viewId` is the group's
+    // first view and the group's display flags show both (0x01 and 0x02); else 0.
+    int GetDruhyPohled(int viewId) const;
     bool IsGroupCommand(int prikaz) const { return m_groupCommands.contains(prikaz); }
     const Registrace* FindRegistrace(int viewId) const;
     // The registration of a view in a group; none when the view is not registered there.

@@ -3,6 +3,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasItem.h"
+#include "app/CZulpasSeznamyVolby.h"
 #include "common/Datum.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/NovaPolozka.h"
@@ -177,4 +178,14 @@ CUiSeznamyViewDoc::CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent)
 CUiPrumVydViewDoc::CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent)
     : CUiSeznamyStavDoc(doc), CUiPrumVydView(this, *this, parent)
 {
+}
+
+int CUiSeznamyStavDoc::GetRezimVkladani(int viewId) const
+{
+    return m_doc.GetSeznamyVolby().GetRezim(viewId);
+}
+
+bool CUiSeznamyStavDoc::IsMazaniSDotazem(int viewId) const
+{
+    return m_doc.GetSeznamyVolby().IsDotaz(viewId);
 }

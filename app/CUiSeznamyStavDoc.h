@@ -12,7 +12,7 @@ class QWidget;
 
 // The employee monthly lists as the document serves them: the UI state's active view, view
 // parameter, column widths and record locators, the document's access answers, delete checks,
-// commands and refresh. The list options of the View menu are kept per list for the run.
+// commands and refresh, and the list options of the document's View menu.
 class CUiSeznamyStavDoc : public CZulpasListHost, public ISeznamyStav
 {
 public:
@@ -34,8 +34,8 @@ public:
     CSeznamyLokator GetLokator(int viewId) const override;
     void SetLokator(int viewId, const CSeznamyLokator& lokator) override;
     quint16 GetVolbySloupcu(int viewId) const override { return m_volby.value(viewId, 0); }
-    int GetRezimVkladani(int viewId) const override { return m_rezimy.value(viewId, 1); }
-    bool IsMazaniSDotazem(int viewId) const override { return m_dotazy.value(viewId, true); }
+    int GetRezimVkladani(int viewId) const override;
+    bool IsMazaniSDotazem(int viewId) const override;
     bool IsHromadne() const override;
     quint8 GetPrava() const override;
     int GetInsertAccess(quint16 kod, bool pane) const override;
@@ -51,16 +51,12 @@ public:
     int GetImageIndex(int resourceId) const override;
 
     void SetVolbySloupcu(int viewId, quint16 volby) { m_volby.insert(viewId, volby); }
-    void SetRezimVkladani(int viewId, int rezim) { m_rezimy.insert(viewId, rezim); }
-    void SetMazaniSDotazem(int viewId, bool dotaz) { m_dotazy.insert(viewId, dotaz); }
 
 private:
     CZulpas40Doc& m_doc;
     CUiSeznamyView* m_pPohled = nullptr;
     mutable CSeznamyLokator m_lokator;
     QHash<int, quint16> m_volby;
-    QHash<int, int> m_rezimy;
-    QHash<int, bool> m_dotazy;
 };
 
 // The monthly list window of the main frame with the document's services.

@@ -95,6 +95,8 @@ void CZulpas40Doc::OnOpenDocument(const QString& programDir, const QString& data
     if (!m_programDir.isEmpty())
         SetAdresarProgramu(m_programDir);
     m_filtr.Load(platform::SettingsStore(platform::SettingsScope::User), GetProfileKey());
+    m_seznamyVolby.Load(platform::SettingsStore(platform::SettingsScope::User),
+                        GetProfileKey() + QStringLiteral("\\Settings"));
     RegisterViewClasses();
     RegisterKonfigViewClasses();
     RegisterViews();
@@ -167,6 +169,13 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     // insertion of 50000 + code belongs to the monthly lists' handler when it exists.
     if (prikaz >= 60000)
         return false;
+    if (CZulpasSeznamyVolby::IsPrikaz(prikaz)) {
+        platform::SettingsStore profil(platform::SettingsScope::User);
+        m_seznamyVolby.Prikaz(prikaz, profil, GetProfileKey() + QStringLiteral("\\Settings"),
+                              m_registryWritable && profil.isWritable());
+        UpdateAllViews();
+        return true;
+    }
     switch (prikaz) {
     case 44245:
         m_appStav.GoBack();
@@ -334,7 +343,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         break;
     }
     if ((prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532 ||
-        (prikaz >= 57001 && prikaz <= 57032))
+        (prikaz >= 57001 && prikaz <= 57032) || CZulpasSeznamyVolby::IsPrikaz(prikaz))
         return 1;
     // Commands whose dialogs exist have a handler.
     return m_handlers.contains(prikaz) && firma ? 1 : 0;
@@ -342,14 +351,17 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
 
 bool CZulpas40Doc::IsCommandToggle(int prikaz)
 {
-    return prikaz == 44035 || prikaz == 44441 || (prikaz >= 44334 && prikaz <= 44358) ||
-           prikaz == 44532 || (prikaz >= 57001 && prikaz <= 57032);
+    return CZulpasSeznamyVolby::IsPrikaz(prikaz) || prikaz == 44035 || prikaz == 44441 ||
+           (prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532 ||
+           (prikaz >= 57001 && prikaz <= 57032);
 }
 
 bool CZulpas40Doc::IsCommandChecked(int prikaz) const
 {
     if (prikaz == 44035)
         return m_hromadne.m_bAktivni != 0;
+    if (CZulpasSeznamyVolby::IsPrikaz(prikaz))
+        return m_seznamyVolby.IsChecked(prikaz);
     if (prikaz == 44441)
         return m_stav->GetMinuleObdobi().rok != 0;
     if (prikaz >= 57001 && prikaz <= 57032)

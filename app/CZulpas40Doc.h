@@ -2,6 +2,7 @@
 
 #include "app/CAoPracVyberFiltr.h"
 #include "app/CZulpasDoc.h"
+#include "app/CZulpasSeznamyVolby.h"
 #include "app/IAppStavDokument.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
@@ -64,6 +65,7 @@ struct CZulpasMenuPolozka
     int prikaz = 0;
     QString text;
     bool pohled = false;
+    QString podmenu; // the submenu of the menu that holds the entry; empty for the menu itself
 };
 
 struct CZulpasMenu
@@ -285,12 +287,19 @@ public:
     int OnVyplataZaloh() { return RunVyplata(false); }
     int OnVyplataVyuctovani() { return RunVyplata(true); }
 
+    // ---- the View-menu options of the monthly lists ----
+    const CZulpasSeznamyVolby& GetSeznamyVolby() const { return m_seznamyVolby; }
+
     // ---- bulk processing ----
     CAoHromadneParam& GetHromadneParam() { return m_hromadne; }
     bool IsHromadneAktivni() const { return m_hromadne.m_bAktivni != 0; }
     void SetHromadneDialogy(IHromadneDialogy* dialogy) { m_pHromadneDialogy = dialogy; }
     // Non-zero when an item was processed; 0 when no component matched.
     int RunHromadne();
+    // The command "Hromadně" while bulk processing is off: the bulk dialog over `okno`, then,
+    // confirmed, the run over the employee selection (unless the clerk opens the employees
+    // himself, when bulk processing stays on until switched off). Cancel leaves it off.
+    void Hromadne(QWidget* okno);
 
     // ---- employee selection and pre-selection ----
     CBoDatabaseCache& GetVyber() { return m_vyber; }
@@ -427,6 +436,7 @@ private:
     CBoDatabaseCache m_vyber;
     CAoPracVyberFiltr m_filtr;
     CAoHromadneParam m_hromadne;
+    CZulpasSeznamyVolby m_seznamyVolby;
     IHromadneDialogy* m_pHromadneDialogy = nullptr;
     QSet<int> m_skupiny;
     quint32 m_ukazatel = 0x20;

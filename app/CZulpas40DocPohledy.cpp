@@ -10,6 +10,7 @@
 #include "app/CZulpasPracovViewHost.h"
 #include "app/CZulpasPraxeViewHost.h"
 #include "app/CZulpasSeznamHost.h"
+#include "app/CZulpasSeznamyVolby.h"
 #include "app/ParamSeznamyOkna.h"
 #include "common/CAoPracPrepocet.h"
 #include "forms/CUiKFirDataFrm.h"
@@ -506,6 +507,7 @@ void CZulpas40Doc::RegisterViews()
         RegisterToolbar(seznam, {44023, 44024, 0, 44022});
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
+    RegisterToolbar(44471, {44023, 44024, 0, 44022});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }
@@ -567,7 +569,7 @@ QString CZulpas40Doc::GetViewTitle(int viewId) const
 QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
 {
     const auto prikaz = [](int id, const char* text) {
-        return CZulpasMenuPolozka{id, PohledyText(text), false};
+        return CZulpasMenuPolozka{id, PohledyText(text), false, {}};
     };
     const CZulpasMenuPolozka oddelovac{};
     QList<CZulpasMenu> menu(6);
@@ -581,7 +583,7 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     menu[kMenuSestavy].nazev = QStringLiteral("S&estavy");
     const auto pridat = [&](const PohledyZaznam& z) {
         if (z.menu != kMenuZadne)
-            menu[z.menu].polozky.append({z.viewId, PohledyText(z.title), true});
+            menu[z.menu].polozky.append({z.viewId, PohledyText(z.title), true, {}});
     };
     for (const PohledyZaznam& z : kPohledyPracovnik)
         pridat(z);
@@ -609,12 +611,24 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
     obdobi.polozky << oddelovac;
     // The archive years: string 5936 + i with the year, for the years the data reach.
     for (int i = 1; i <= 10; ++i)
-        obdobi.polozky.append({44053 + i, QString(), false});
+        obdobi.polozky.append({44053 + i, QString(), false, {}});
     // The years of the pages kept per year (statistics, quota, annual parameters): shown while
     // such a page is, with the year each entry stands for.
     obdobi.polozky << oddelovac << prikaz(kPrikazHistorie, "Návrat do přítomnosti");
     for (int i = 1; i <= kPrikazHistorieLet; ++i)
-        obdobi.polozky.append({kPrikazHistorie + i, QString(), false});
+        obdobi.polozky.append({kPrikazHistorie + i, QString(), false, {}});
     menu.insert(3, obdobi);
+    // The options of the monthly lists, a submenu per list.
+    CZulpasMenu zobrazit;
+    zobrazit.nazev = QStringLiteral("&Zobrazit");
+    for (const CZulpasSeznamyVolby::Seznam& s : CZulpasSeznamyVolby::kSeznamy) {
+        const QString podmenu = QString::fromUtf8(s.nazev);
+        for (int rezim = 0; rezim <= CZulpasSeznamyVolby::kRezimUzivKod; ++rezim)
+            zobrazit.polozky.append(
+                {s.prvniRezim + rezim, CZulpasSeznamyVolby::GetTextRezimu(rezim), false, podmenu});
+        zobrazit.polozky.append({0, QString(), false, podmenu});
+        zobrazit.polozky.append({s.dotaz, CZulpasSeznamyVolby::GetTextDotazu(), false, podmenu});
+    }
+    menu.insert(4, zobrazit);
     return menu;
 }

@@ -7,6 +7,7 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
+#include "app/CZulpasHromadneDialogy.h"
 #include "app/DataSetFolder.h"
 #include "app/PracPredvyberFiltr.h"
 #include "db/CDaoZulpasData.h"
@@ -74,6 +75,9 @@ CZulpas40Instance::~CZulpas40Instance()
     // The window first: it follows the document's hooks.
     m_main.reset();
     SetHromadneParamDokumentu(nullptr);
+    if (m_doc)
+        m_doc->SetHromadneDialogy(nullptr);
+    m_hromadneDialogy.reset();
     m_doc.reset();
 }
 
@@ -126,6 +130,11 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
     m_main->SetDocument(m_doc.get());
     // The monthly forms' bar shows and stops the document's bulk run.
     SetHromadneParamDokumentu(&m_doc->GetHromadneParam());
+    // The bulk run opens the item forms of each employee over the main window.
+    m_hromadneDialogy = std::make_unique<CZulpasHromadneDialogy>(
+        m_doc->GetHromadneParam(), [this]() -> QWidget* { return m_main.get(); });
+    m_doc->SetHromadneDialogy(m_hromadneDialogy.get());
+    m_doc->SetCommandHandler(44035, [this] { m_doc->Hromadne(m_main.get()); });
     const QByteArray umisteni =
         profil.readBinary(InstanceSettingsKey(), QStringLiteral("AppWindPos"), {});
     if (!umisteni.isEmpty())

@@ -8,6 +8,7 @@ class CBoLoginZpravy;
 class CZulpas40Doc;
 class CZulpas40Main;
 class CZulpasCommandLineInfo;
+class CZulpasHromadneDialogy;
 
 // One run of the program inside its application object: the document opened on the data set
 // of the command line, the main window over it, the login when the event loop starts, and the
@@ -42,5 +43,6 @@ private:
     std::unique_ptr<CBoLoginZpravy> m_zpravy;
     std::unique_ptr<CZulpas40Doc> m_doc;
     std::unique_ptr<CZulpas40Main> m_main;
+    std::unique_ptr<CZulpasHromadneDialogy> m_hromadneDialogy;
     bool m_exited = false;
 };

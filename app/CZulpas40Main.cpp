@@ -13,11 +13,13 @@
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
 #include "views/CUiSeznamyView.h"
+#include "views/CUiVPraxeView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,6 +42,14 @@ const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::
 
 // The commands of the main toolbar: the main agendas and the way back.
 constexpr int kMainToolbar[] = {44082, 44139, 44140, 44133, 44135, 44132, 0, 44245};
+// The record commands of the lists, which the lists' tool bars carry and the shown list serves.
+struct MainZaznamPrikaz
+{
+    int prikaz;
+    const char* text;
+};
+constexpr MainZaznamPrikaz kMainZaznamy[] = {
+    {44023, "Vložení"}, {44024, "Oprava"}, {44022, "Zrušení"}};
 
 QString MainObdobiText(const CAoObdobi& obdobi)
 {
@@ -93,7 +103,11 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
             return seznam->SaveChanges();
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
-        return !formular || formular->ValidateAndSave();
+        if (formular && !formular->ValidateAndSave())
+            return false;
+        // The second form of a group shown with the first is left with it.
+        auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
+        return !druhy || druhy->ValidateAndSave();
     });
     m_doc->SetStepParamHook([this] {
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
@@ -139,12 +153,22 @@ void CZulpas40Main::buildMenus()
         QMenu* menu = menuBar()->addMenu(popis.nazev);
         m_menus.append(menu);
         connect(menu, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+        QHash<QString, QMenu*> podmenu;
         for (const CZulpasMenuPolozka& polozka : popis.polozky) {
+            QMenu* cil = menu;
+            if (!polozka.podmenu.isEmpty()) {
+                cil = podmenu.value(polozka.podmenu);
+                if (!cil) {
+                    cil = menu->addMenu(polozka.podmenu);
+                    connect(cil, &QMenu::aboutToShow, this, &CZulpas40Main::UpdateCommandStates);
+                    podmenu.insert(polozka.podmenu, cil);
+                }
+            }
             if (polozka.prikaz == 0) {
-                menu->addSeparator();
+                cil->addSeparator();
                 continue;
             }
-            QAction* akce = addCommand(menu, polozka.prikaz, polozka.text);
+            QAction* akce = addCommand(cil, polozka.prikaz, polozka.text);
             // Only switches show a check box; a command that runs once shows none.
             akce->setCheckable(CZulpas40Doc::IsCommandToggle(polozka.prikaz));
         }
@@ -167,6 +191,16 @@ void CZulpas40Main::buildToolBars()
     delete m_viewBar;
     m_viewBar = addToolBar(QStringLiteral("Pohled"));
     m_viewBar->setObjectName(QStringLiteral("pohled"));
+    for (const MainZaznamPrikaz& z : kMainZaznamy) {
+        if (m_akce.contains(z.prikaz))
+            continue;
+        auto* akce = new QAction(QString::fromUtf8(z.text), this);
+        akce->setData(z.prikaz);
+        const int prikaz = z.prikaz;
+        connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
+        m_akce.insert(prikaz, akce);
+        m_texty.insert(prikaz, akce->text());
+    }
 }
 
 void CZulpas40Main::buildViewToolBar(int viewId)
@@ -224,6 +258,10 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
             seznam && CUiSeznKonfView::IsPrikazSeznamu(it.key()))
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
+        // The practice list follows its selected row and the relation's rights.
+        if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
+            praxe && praxe->GetCommandState(it.key()) >= 0)
+            stav = praxe->GetCommandState(it.key());
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (it.value()->isCheckable())
@@ -316,6 +354,9 @@ void CZulpas40Main::ShowView(int viewId)
     else
         m_splitter->insertWidget(0, novy);
     m_view = novy;
+    // A view made as the splitter's child is taken in hidden; it is shown here rather than when
+    // the splitter polishes it, which a second pane added at once would keep from happening.
+    novy->show();
     if (stary)
         stary->deleteLater();
     // A new form view loads its data when it is shown.
@@ -324,6 +365,12 @@ void CZulpas40Main::ShowView(int viewId)
     // A list fills itself for the view it is shown for.
     else if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
         seznam->OnInitialUpdate();
+    // A group of two forms whose flags show both: the second form below the first.
+    const int druhy = m_doc && viewId ? m_doc->GetAppStavRef().GetDruhyPohled(viewId) : 0;
+    QWidget* pane = druhy ? m_doc->CreateView(druhy, nullptr) : nullptr;
+    SetSecondPane(pane);
+    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(pane))
+        formular->OnInitialUpdate();
     m_child->setWindowTitle(m_doc && viewId ? m_doc->GetViewTitle(viewId) : QString());
     buildViewToolBar(viewId);
     UpdateCommandStates();
@@ -376,6 +423,12 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The configuration lists run their own record and file commands, checking their rules.
     if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
         seznam && seznam->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The practice list inserts, edits and removes its periods itself.
+    if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
+        praxe && praxe->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

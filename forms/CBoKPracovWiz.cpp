@@ -21,6 +21,8 @@ namespace {
 // The employee-level assignment items of a month: the department (its rate the department,
 // its value the month's first department) and the cost assignment.
 constexpr quint16 kPolozkaUtvar = 6100;
+// The flag of the department item that keeps the department before the second one on the form.
+constexpr quint16 kUtvarRozlozeni = 0x0200;
 constexpr quint16 kPolozkaUcet = 6101;
 // Engine results above this are errors, up to it the number of queued questions.
 constexpr qint32 kMaxVarovani = 255;
@@ -107,6 +109,7 @@ void CBoKPracovWiz::ClearOsobni()
     m_utvar = 0;
     m_utvar2 = 0;
     m_utvar2Nazev.clear();
+    m_utvarRozlozeni = 0;
     m_rodnePrijmeni.clear();
     m_prijmeni.clear();
     m_jmeno.clear();
@@ -199,6 +202,7 @@ void CBoKPracovWiz::LoadFromStroj(CBoMzdyStroj& stroj)
         m_utvar2 = prvni != m_utvar ? prvni : 0;
         if (m_utvar2 != 0 && stav && stav->GetData())
             m_utvar2Nazev = stav->GetData()->GetUtvarText(m_utvar2);
+        m_utvarRozlozeni = (utvar->informace & kUtvarRozlozeni) != 0 ? 1 : 0;
     }
     if (const CBoMzdaS* ucet = pracovZarazeni(stroj.m_mesic, kPolozkaUcet)) {
         m_zdroj = qint32(ucet->cislo_zdroj);

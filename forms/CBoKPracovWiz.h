@@ -83,6 +83,13 @@ public:
     CAoKSrazkaAData& GetAdresa() { return m_adresa; }
     // The guided sequence preselects the only department offered.
     void SetKrok(bool krok) { m_krok = krok; }
+    // Whether the form shows the second department's box in the department's place and the
+    // department beside it: both departments set and different, and the month's assignment
+    // item without its layout flag.
+    bool IsUtvaryVymenene() const
+    {
+        return m_utvar != 0 && m_utvar2 != 0 && m_utvar != m_utvar2 && m_utvarRozlozeni == 0;
+    }
 
     QString m_rodneCislo;
     qint32 m_nemaRodCis = 0;
@@ -92,6 +99,7 @@ public:
     qint32 m_utvar = 0;
     qint32 m_utvar2 = 0;
     QString m_utvar2Nazev;
+    qint32 m_utvarRozlozeni = 0; // layout flag 0x200 of the month's assignment item, 0/1
     QString m_rodnePrijmeni;
     QString m_prijmeni;
     QString m_jmeno;

@@ -85,6 +85,16 @@ bool CUiHromadneDlgBar::CreateBar(QWidget* host, const QString& info, CAoHromadn
     return true;
 }
 
+CUiHromadneDlgBar* CUiHromadneDlgBar::Pripojit(QWidget* host, quint16 kod)
+{
+    auto* bar = new CUiHromadneDlgBar;
+    if (!bar->CreateBar(host, HromadneInfoSlozky(kod), GetHromadneParamDokumentu())) {
+        delete bar;
+        return nullptr;
+    }
+    return bar;
+}
+
 void CUiHromadneDlgBar::InitControls()
 {
     m_pInfo->setToolTip(hromadneTip(m_info));

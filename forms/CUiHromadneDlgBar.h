@@ -31,6 +31,11 @@ public:
     // once. False when the host has no layout to take the bar.
     bool CreateBar(QWidget* host, const QString& info, CAoHromadneParam* param);
 
+    // The bar of an item form of component `kod` over the document's bulk-processing
+    // parameters, put at the top of the host, which owns it; null when the host has no layout
+    // to take it.
+    static CUiHromadneDlgBar* Pripojit(QWidget* host, quint16 kod);
+
     // The toggle's state goes into the parameters' active flag.
     void OnHromadneClicked();
 

@@ -1,5 +1,6 @@
 #include "forms/CUiKDanPPomDlg.h"
 
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -248,4 +249,13 @@ void CUiKDanPPomDlg::Obarvit()
     stav(kIdTextDelka, w.m_barvaDelka);
     stav(kIdTextPredchozi, w.m_barvaPredchozi);
     stav(kIdTextUcast, w.m_barvaUcast);
+}
+
+bool CUiKDanPPomDlg::OnInitDialog()
+{
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    // The relation's tax and insurance as a whole has no component of its own (code 0).
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, 0);
+    return vysledek;
 }

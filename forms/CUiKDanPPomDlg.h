@@ -8,6 +8,7 @@
 
 class CBoMzdyStroj;
 class CBoPracMes;
+class CUiHromadneDlgBar;
 class QWidget;
 
 // "Pracovní poměr - daň, pojištění": how one employment relation takes part in tax and in
@@ -61,9 +62,13 @@ public:
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
     void UpdateControls() override;
+    bool OnInitDialog() override;
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
 
 private:
     void Obarvit();
 
     CBoKontrolaMapa<CBoKDanPPomWiz> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

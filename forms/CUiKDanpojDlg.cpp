@@ -1,6 +1,7 @@
 #include "forms/CUiKDanpojDlg.h"
 
 #include "common/CBoMzdaS.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -470,6 +471,8 @@ bool CUiKDanpojDlg::OnInitDialog()
         CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetNazev(kod) : QString();
     setWindowTitle(GetTitulek(GetTemplateId()) + QStringLiteral(" / ") + nazev);
     CUiXKontrolaDlg::OnInitDialog();
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, kod);
     ObnovitPopisMeny();
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 class CBoMzdaS;
+class CUiHromadneDlgBar;
 class QWidget;
 
 // One item of the tax and insurance group of the open employee's month: a tax entered by
@@ -79,6 +80,8 @@ public:
     CBoKDanpojWiz& GetKontroler() { return m_mapa.GetData(); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
     void RegisterControls() override;
     void UpdateControls() override;
     bool OnInitDialog() override;
@@ -92,4 +95,5 @@ private:
     QString m_popisMeny;
     // The controller belongs to no other form.
     CBoKontrolaMapa<CBoKDanpojWiz, CAoKontrolaData> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

@@ -1,6 +1,7 @@
 #include "forms/CUiKMzdaDlg.h"
 
 #include "common/CBoMzdaS.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -453,6 +454,8 @@ bool CUiKMzdaDlg::OnInitDialog()
     if (auto* popis = qobject_cast<QLabel*>(GetDlgItem(this, kIdPopisMeny)))
         m_popisMeny = popis->text();
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, d.m_kod);
     // Filling the tariff lists settles the class and grade, on which the states depend: the
     // states are set again from the settled values.
     LoadControls();

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 class CBoMzdaS;
+class CUiHromadneDlgBar;
 class CBoPracMes;
 class QWidget;
 
@@ -83,6 +84,8 @@ public:
     void RegisterControls() override;
     void UpdateControls() override;
     bool OnInitDialog() override;
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
 
 private:
     CUiKMzdaDlg(int sablona, QWidget* parent);
@@ -104,4 +107,5 @@ private:
     // The bold and the plain heading font: "Trvale" is bold while it is checked.
     QFont m_tucne;
     QFont m_obycejne;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CBoKNepr09Zaklad.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiNepr09PrumetList.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/KontrolaTlacitka.h"
@@ -50,6 +51,8 @@ public:
     Controller& GetKontroler() { return m_mapa.GetData(); }
     CUiNepr09PrumetList* GetPrumet() const { return m_pPrumet; }
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
 
     bool OnInitDialog() override
     {
@@ -61,6 +64,8 @@ public:
         m_pPrumet->SetImageLists(&m_ikony, &m_ikony);
         m_pPrumet->InsertColumns();
         const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+        if (!m_pBar)
+            m_pBar = CUiHromadneDlgBar::Pripojit(this, m_kod);
         m_pPrumet->Fill(m_mapa.GetData().GetInterval());
         return vysledek;
     }
@@ -214,6 +219,7 @@ protected:
 
     quint16 m_kod = 0;
     NeprMapa<Controller> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 
 private:
     void Pridej(const Prvek& p)

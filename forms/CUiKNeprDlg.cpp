@@ -1,6 +1,7 @@
 #include "forms/CUiKNeprDlg.h"
 
 #include "common/CAoObdobi.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/CUiNeprPrumetList.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
@@ -739,6 +740,8 @@ bool CUiKNeprDlg::OnInitDialog()
         m_pPrumet->InsertColumns();
     }
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, m_kod);
     if (m_pPrumet)
         m_pPrumet->Fill(m_mapa.GetData().GetInterval());
     return vysledek;

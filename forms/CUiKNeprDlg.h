@@ -11,6 +11,7 @@
 
 class CBoInterval;
 class CUiNeprPrumetList;
+class CUiHromadneDlgBar;
 class QWidget;
 
 // The absence dialog of the older sickness-insurance rules: one absence of an employment
@@ -56,6 +57,8 @@ public:
     CUiNeprPrumetList* GetPrumet() const { return m_pPrumet; }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
     void RegisterControls() override;
     void UpdateControls() override;
     bool OnInitDialog() override;
@@ -72,6 +75,7 @@ private:
     QString m_nazev;
     CUiNeprPrumetList* m_pPrumet = nullptr;
     NeprMapa<CBoKNeprWiz> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
     // The three icons of the projection list: the part, the first row, the continued row.
     QList<QIcon> m_ikony;
     // The combo boxes exchange unsigned or 32-bit values into these; the controller keeps

@@ -1,5 +1,6 @@
 #include "forms/CUiKOdpracDlg.h"
 
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -90,4 +91,12 @@ void CUiKOdpracDlg::UpdateControls()
     m_mapa.SetLockedOrDisabled(kIdOdpracHodiny, rucne);
     for (const int id : {kIdFondHodiny, kIdFondDny, kIdOdpracDny})
         m_mapa.SetDisabled(id, !rucne);
+}
+
+bool CUiKOdpracDlg::OnInitDialog()
+{
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, m_mapa.GetData().m_kodSouhrn);
+    return vysledek;
 }

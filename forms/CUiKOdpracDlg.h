@@ -8,6 +8,7 @@
 
 class CBoMzdaS;
 class CBoPracMes;
+class CUiHromadneDlgBar;
 class QWidget;
 
 // The working-time fund and the time worked of one employment relation in the processed
@@ -38,9 +39,13 @@ public:
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
     void RegisterControls() override;
     void UpdateControls() override;
+    bool OnInitDialog() override;
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
 
 private:
     bool IsRucne() { return m_mapa.GetData().m_rezim == CBoKOdpracWiz::kRezimRucne; }
 
     CBoKontrolaMapa<CBoKOdpracWiz, CAoKontrolaData> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

@@ -1,5 +1,6 @@
 #include "forms/CUiKPojZaklDlg.h"
 
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/PojPolozkaOkno.h"
@@ -67,5 +68,8 @@ bool CUiKPojZaklDlg::OnInitDialog()
                       GetTemplateId() == kIdd ? QStringLiteral("Oprava vyměřovacího základu")
                                               : QStringLiteral("Zadání daně"),
                       m_mapa.GetData().m_kod);
-    return CUiXKontrolaDlg::OnInitDialog();
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod));
+    return vysledek;
 }

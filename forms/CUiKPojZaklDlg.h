@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+class CUiHromadneDlgBar;
 class QWidget;
 
 // The correction of an assessment base of one employment relation: the correction total can
@@ -26,6 +27,8 @@ public:
     CBoKPojZaklWiz& GetKontroler() { return m_mapa.GetData(); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
     void RegisterControls() override;
     bool OnInitDialog() override;
 
@@ -34,4 +37,5 @@ private:
     void Sestavit();
 
     CBoKontrolaMapa<CBoKPojZaklWiz, CAoKontrolaData> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

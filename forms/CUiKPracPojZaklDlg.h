@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+class CUiHromadneDlgBar;
 class QWidget;
 
 // The assessment base of the employee as a whole and its corrections from past months, shown
@@ -22,6 +23,8 @@ public:
     CBoKPracPojZaklWiz& GetKontroler() { return m_mapa.GetData(); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
     void RegisterControls() override;
     bool OnInitDialog() override;
 
@@ -30,4 +33,5 @@ private:
     void Sestavit();
 
     CBoKontrolaMapa<CBoKPracPojZaklWiz, CAoKontrolaData> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

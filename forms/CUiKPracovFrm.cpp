@@ -54,6 +54,7 @@ CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
 
     // Tab order follows the order the controls are made in, which is the rules' order.
     QGridLayout* osoba = skupina(QStringLiteral("Pracovník"));
+    m_pOsoba = osoba;
     edit(osoba, 0, 0, QStringLiteral("Rodné číslo:"), kIdRodneCislo, 11);
     check(osoba, 0, 2, QStringLiteral("Nemá rodné číslo"), kIdNemaRodCis);
     edit(osoba, 1, 0, QStringLiteral("Narozen(a):"), kIdNarozeni, 10);
@@ -204,6 +205,7 @@ void CUiKPracovFrm::UpdateControls()
     const bool nema = d.m_nemaRodCis != 0;
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     m_mapa.SetLockedOrDisabled(kIdUtvar2, !(utvar != 0 && druhy != 0 && utvar != druhy));
+    umistitUtvary(d.IsUtvaryVymenene());
     m_mapa.SetMaxLength(kIdRodneCislo, !nema, 11, 10);
     m_mapa.SetRuleType(kIdRodneCislo, !nema, 22, 1);
     m_mapa.SetDisabled(kIdNarozeni, !nema);
@@ -227,4 +229,28 @@ void CUiKPracovFrm::UpdateControls()
     const bool datumy = d.m_duchodNarok.GetStatus() == COleDateTime::valid &&
                         d.m_duchodSplnil.GetStatus() == COleDateTime::valid;
     m_mapa.SetDisabled(kIdDuchodPobiraOd, !datumy);
+}
+
+void CUiKPracovFrm::umistitUtvary(bool vymenene)
+{
+    QWidget* utvar = GetDlgItem(this, kIdUtvar);
+    QWidget* druhy = GetDlgItem(this, kIdUtvar2);
+    if (!m_pOsoba || !utvar || !druhy)
+        return;
+    // The row's department cell follows the label "Útvar:", the other one stands beside it.
+    constexpr int kRadek = 3;
+    constexpr int kVlevo = 1;
+    constexpr int kVpravo = 3;
+    const int sloupecUtvaru = vymenene ? kVpravo : kVlevo;
+    int radek = 0;
+    int sloupec = 0;
+    int vyska = 0;
+    int sirka = 0;
+    m_pOsoba->getItemPosition(m_pOsoba->indexOf(utvar), &radek, &sloupec, &vyska, &sirka);
+    if (sloupec == sloupecUtvaru)
+        return;
+    m_pOsoba->removeWidget(utvar);
+    m_pOsoba->removeWidget(druhy);
+    m_pOsoba->addWidget(utvar, kRadek, sloupecUtvaru);
+    m_pOsoba->addWidget(druhy, kRadek, vymenene ? kVlevo : kVpravo);
 }

@@ -4,6 +4,8 @@
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaFrm.h"
 
+class QGridLayout;
+
 class QWidget;
 
 // The employee's master record page of the main window: names, birth number and birth data,
@@ -77,5 +79,9 @@ public:
     void ReloadData() override;
 
 private:
+    // The department and the second department's box in each other's places, or back.
+    void umistitUtvary(bool vymenene);
+
     CBoKontrolaMapa<CBoKPracovWiz> m_mapa;
+    QGridLayout* m_pOsoba = nullptr; // the grid of the department row
 };

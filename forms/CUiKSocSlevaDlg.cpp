@@ -1,5 +1,6 @@
 #include "forms/CUiKSocSlevaDlg.h"
 
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/PojPolozkaOkno.h"
@@ -68,5 +69,8 @@ void CUiKSocSlevaDlg::RegisterControls()
 bool CUiKSocSlevaDlg::OnInitDialog()
 {
     PojPolozkaTitulek(this, QStringLiteral("Oprava pojistného"), m_mapa.GetData().m_kod);
-    return CUiXKontrolaDlg::OnInitDialog();
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod));
+    return vysledek;
 }

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+class CUiHromadneDlgBar;
 class QWidget;
 
 // The premium relief of the month and how it follows from its base, shown only.
@@ -27,6 +28,8 @@ public:
     CBoKSocSlevaWiz& GetKontroler() { return m_mapa.GetData(); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
     void RegisterControls() override;
     bool OnInitDialog() override;
 
@@ -35,4 +38,5 @@ private:
     void Sestavit();
 
     CBoKontrolaMapa<CBoKSocSlevaWiz, CAoKontrolaData> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

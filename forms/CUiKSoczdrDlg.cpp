@@ -1,5 +1,6 @@
 #include "forms/CUiKSoczdrDlg.h"
 
+#include "forms/CUiHromadneDlgBar.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -144,5 +145,8 @@ bool CUiKSoczdrDlg::OnInitDialog()
     const QString titulek = GetTemplateId() == kIdd ? QStringLiteral("Oprava pojistného")
                                                     : QStringLiteral("Zadání daně");
     setWindowTitle(titulek + QStringLiteral(" / ") + nazev);
-    return CUiXKontrolaDlg::OnInitDialog();
+    const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
+    if (!m_pBar)
+        m_pBar = CUiHromadneDlgBar::Pripojit(this, quint16(m_mapa.GetData().m_kod));
+    return vysledek;
 }

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+class CUiHromadneDlgBar;
 class QWidget;
 
 // A social or health insurance item of a relation month or of the employee month: the premium
@@ -35,6 +36,8 @@ public:
     CBoKSoczdrWiz& GetKontroler() { return m_mapa.GetData(); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    // The multi-employee bar at the top, once the dialog has been shown; null before.
+    CUiHromadneDlgBar* GetBar() const { return m_pBar; }
     void RegisterControls() override;
     void UpdateControls() override;
     bool OnInitDialog() override;
@@ -48,4 +51,5 @@ private:
     void Sestavit();
 
     CBoKontrolaMapa<CBoKSoczdrWiz, CAoKontrolaData> m_mapa;
+    CUiHromadneDlgBar* m_pBar = nullptr; // owned by the dialog as its child
 };

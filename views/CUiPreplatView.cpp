@@ -7,6 +7,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
 #include "ui/ListView.h"
+#include "views/CUiStavMesDanDlg.h"
 
 #include <QPalette>
 
@@ -153,7 +154,7 @@ bool CUiPreplatView::IsObdobiDostupne(const CAoObdobi& obdobi) const
 int CUiPreplatView::GetCommandState(int prikaz) const
 {
     if (prikaz == kCmdOprava)
-        return GetSelectedRow() >= 0 && GetRowData(GetSelectedRow()) > 0 ? 1 : 0;
+        return GetSelectedRow() >= 0 && GetRowData(GetSelectedRow()) != 0 ? 1 : 0;
     if (prikaz == kCmdPritomnost)
         return CBoCasovyStav::GetCasovyStav() && !(m_okno == CBoCasovyStav::GetAktualniObdobi())
                    ? 1
@@ -194,9 +195,14 @@ bool CUiPreplatView::OnCommand(int prikaz)
         return true;
     CBoCasovyStav& casovyStav = *CBoCasovyStav::GetCasovyStav();
     if (prikaz == kCmdOprava) {
-        // A month row opens its month; a tax office is edited in the monthly tax state
-        // dialog, which is not part of the program yet.
-        m_otevreny = ObdobiFromKod(quint16(GetRowData(GetSelectedRow())));
+        // A month row opens its month; a tax office row (its organisation id negated) is
+        // edited in the monthly tax state dialog.
+        const qint64 radek = GetRowData(GetSelectedRow());
+        if (radek < 0) {
+            OpravitUrad(qint32(-radek));
+            return true;
+        }
+        m_otevreny = ObdobiFromKod(quint16(radek));
         Obnovit();
     } else if (prikaz == kCmdPritomnost) {
         m_okno = CBoCasovyStav::GetAktualniObdobi();
@@ -216,4 +222,22 @@ bool CUiPreplatView::OnCommand(int prikaz)
         Obnovit();
     }
     return true;
+}
+
+void CUiPreplatView::OpravitUrad(qint32 org)
+{
+    const quint16 kod = GetObdobiKod(m_otevreny);
+    const CAoStavMes* mesic = nullptr;
+    for (const CAoStavMes& m : CBoCasovyStav::GetStavMes().GetList())
+        if (m.key == kod)
+            mesic = &m;
+    const CAoStavDan* urad = mesic ? mesic->FindDan(org) : nullptr;
+    if (!urad)
+        return;
+    CUiStavMesDanDlg dlg(m_otevreny, org, *mesic, *urad, window());
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CBoCasovyStav::GetStavMes().SetDan(true, kod, org, kDruhFinancniUrad, dlg.GetCastky(),
+                                       dlg.GetData());
+    Obnovit();
 }

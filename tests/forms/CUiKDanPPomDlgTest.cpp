@@ -3,6 +3,7 @@
 #include "DovolFixture.h"
 #include "DovolOkna.h"
 #include "common/CAoPracPomerS.h"
+#include "forms/CUiHromadneDlgBar.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -90,6 +91,11 @@ TEST_F(DanPPomDlgTest, TheClerksInputReachesTheRelation)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     QApplication::setActiveWindow(&dlg);
+    // The multi-employee bar stands above the dialog's own controls.
+    ASSERT_NE(dlg.GetBar(), nullptr);
+    EXPECT_TRUE(dlg.GetBar()->isVisible());
+    EXPECT_LT(dlg.GetBar()->geometry().bottom(),
+              GetDlgItem(&dlg, CUiKDanPPomDlg::kIdMinMzda)->mapTo(&dlg, QPoint(0, 0)).y());
 
     auto* minMzda = qobject_cast<QLineEdit*>(GetDlgItem(&dlg, CUiKDanPPomDlg::kIdMinMzda));
     ASSERT_NE(minMzda, nullptr);

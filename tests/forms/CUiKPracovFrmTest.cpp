@@ -1,6 +1,9 @@
 #include "forms/CUiKPracovFrm.h"
 
 #include "PomerOknoFixture.h"
+#include "common/CBoMzdaS.h"
+#include "forms/CBoKUtvarWiz.h"
+#include "payroll/core/CBoPracMes.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -172,6 +175,68 @@ TEST_F(PracovFrmTest, AnExistingEmployeeIsShownAndChanged)
     }
     stroj().ClosePracovnik();
     EXPECT_EQ(prac(QStringLiteral("jmeno"), id), "Pavel");
+}
+
+// Jana is handed over in the month from "Útvar1" to "Útvar2" in the way that keeps "Útvar1"
+// as the month's first department (the assignment item 6100 then holds "Útvar2" as its
+// department and "Útvar1" as its first value, without the layout flag 0x200): the form shows
+// "Útvar1" in the read-only box in the department's place and the department box beside it.
+// With the layout flag set (a hand-over that replaces the first value leaves it) the
+// department keeps its place and the box stands beside it.
+TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayoutFlagIsSet)
+{
+    CBoKUtvarWiz novy(nullptr, 0, {});
+    novy.m_nazev = QStringLiteral("Útvar2");
+    novy.m_uzivatel = CBoCasovyStav::GetUzivatel().GetId();
+    novy.m_zeme = 1;
+    ASSERT_EQ(novy.Validate(0), 0);
+    ASSERT_EQ(novy.Save(0), 0);
+    stroj().NovyPracovnik();
+    {
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.ClearForNew();
+        vyplnitPracovnici(w);
+        w.GetAdresa().obec = QStringLiteral("Brno");
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+    }
+    CBoMzdaS* zarazeni = nullptr;
+    for (CBoMzdaS& polozka : stroj().m_mesic.m_zarazeni)
+        if (polozka.kod == 6100 && polozka.cislo == 1)
+            zarazeni = &polozka;
+    ASSERT_NE(zarazeni, nullptr);
+    zarazeni->sazba = novy.m_id;
+    zarazeni->hodnota = utvar;
+    zarazeni->informace &= ~0x0200;
+    // The program reads the firm's departments when it opens the firm.
+    data.LoadUtvarCache(CBoCasovyStav::GetFirmaId());
+
+    const auto x = [](QWidget& view, int ctrl) {
+        return GetDlgItem(&view, ctrl)->mapTo(&view, QPoint(0, 0)).x();
+    };
+    CUiKPracovFrm view;
+    view.resize(900, 700);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(GetDlgItem(&view, CUiKPracovFrm::kIdUtvar2)->isVisible());
+    EXPECT_EQ(pracovEdit(&view, CUiKPracovFrm::kIdUtvar2)->text(), "Útvar1");
+    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKPracovFrm::kIdUtvar));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentData().toInt(), novy.m_id);
+    QTest::qWait(10);
+    EXPECT_LT(x(view, CUiKPracovFrm::kIdUtvar2), x(view, CUiKPracovFrm::kIdUtvar));
+    QCoreApplication::processEvents();
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(view.grab().save(slozka + QStringLiteral("/zulpas-pracovnik-dva-utvary.png")));
+
+    zarazeni->informace |= 0x0200;
+    view.ReloadData();
+    view.LoadControls();
+    QTest::qWait(10);
+    EXPECT_TRUE(GetDlgItem(&view, CUiKPracovFrm::kIdUtvar2)->isVisible());
+    EXPECT_LT(x(view, CUiKPracovFrm::kIdUtvar), x(view, CUiKPracovFrm::kIdUtvar2));
 }
 
 } // namespace

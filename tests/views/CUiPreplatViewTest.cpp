@@ -2,11 +2,18 @@
 
 #include "forms/PreplatkyDaneFixture.h"
 #include "ui/CZulpasListHost.h"
+#include "ui/DlgItem.h"
 #include "ui/ListView.h"
+#include "views/CUiStavMesDanDlg.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,4 +99,92 @@ TEST_F(PreplatViewTest, TheMonthCommandsOfferOnlyPeriodsTheDataReach)
     EXPECT_EQ(seznam->GetCommandState(CUiPreplatView::kCmdPritomnost), 1);
     // A month of the processed year still ends the list with the processed month.
     EXPECT_EQ(klice(*seznam), (QList<qint64>{903, 902, 901}));
+}
+
+// March 2009, the processed month, gets tax office 77 with an advance-tax overpayment of
+// -150 000 hundredths (-1 500 Kč) on the annual settlement. Its row opened with Return shows
+// "-1 500" in the dialog; the clerk types 1 200 Kč returned on 15.3.2009 ("12x" first, which
+// is refused with the dialog kept open) and confirms: the month stores 120 000 hundredths
+// with the date. January's office row opens the dialog read-only: OK is off.
+TEST_F(PreplatViewTest, ATaxOfficeRowIsEditedInTheMonthlyTaxStateDialog)
+{
+    CAoStavDan::Castky castky;
+    castky.prepldan = -150000;
+    ASSERT_NE(CBoCasovyStav::GetStavMes().SetDan(true, 903, kFinUrad, 4, castky, {}), nullptr);
+    auto seznam = otevrit();
+    const auto klik = [&seznam](int row) {
+        const QRect radek = seznam->visualItemRect(seznam->topLevelItem(row));
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, radek.center());
+    };
+    klik(0);
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    ASSERT_EQ(klice(*seznam), (QList<qint64>{903, -kFinUrad, 902, 901}));
+
+    QStringList zpravy;
+    QString preplatek;
+    bool zaostreno = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = dynamic_cast<CUiStavMesDanDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QTest::qWait(20);
+        const auto edit = [dlg](int id) { return qobject_cast<QLineEdit*>(GetDlgItem(dlg, id)); };
+        preplatek = edit(2263)->text();
+        zaostreno = edit(2279)->hasFocus();
+        QLineEdit* castka = edit(2279);
+        castka->selectAll();
+        QTest::keyClicks(castka, QStringLiteral("12x"));
+        QLineEdit* datum = edit(8020);
+        QTest::mouseClick(datum, Qt::LeftButton);
+        QTest::keyClicks(datum, QStringLiteral("15.3.2009"));
+        QTimer::singleShot(0, [&zpravy] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            zpravy.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        });
+        auto* ok = qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiStavMesDanDlg::kIdOk));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_TRUE(dlg->isVisible());
+        castka->selectAll();
+        QTest::keyClicks(castka, QStringLiteral("1 200"));
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(slozka);
+        dlg->grab().save(slozka + QStringLiteral("/zulpas-preplatky-urad.png"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    klik(1);
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    EXPECT_EQ(preplatek, QStringLiteral("-1 500"));
+    EXPECT_TRUE(zaostreno);
+    EXPECT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT vraceno_dan FROM STAV_MES_DAN WHERE mesic = 903 AND "
+                                   "fuorg_id = %1")
+                        .arg(kFinUrad))
+                  .toInt(),
+              120000);
+    EXPECT_EQ(value(QStringLiteral("SELECT vracdat_dan FROM STAV_MES_DAN WHERE mesic = 903 AND "
+                                   "fuorg_id = %1")
+                        .arg(kFinUrad))
+                  .toString()
+                  .left(10),
+              QStringLiteral("2009-03-15"));
+
+    // January lies before the processed month.
+    klik(3);
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    const int leden = int(klice(*seznam).indexOf(-kFinUrad));
+    ASSERT_GE(leden, 0);
+    bool okZapnuto = true;
+    bool jenCteni = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = dynamic_cast<CUiStavMesDanDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        okZapnuto = GetDlgItem(dlg, CUiStavMesDanDlg::kIdOk)->isEnabled();
+        jenCteni = qobject_cast<QLineEdit*>(GetDlgItem(dlg, 2279))->isReadOnly();
+        qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiStavMesDanDlg::kIdStorno))->click();
+    });
+    klik(leden);
+    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    EXPECT_FALSE(okZapnuto);
+    EXPECT_TRUE(jenCteni);
 }

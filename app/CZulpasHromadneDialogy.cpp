@@ -1,0 +1,245 @@
+#include "app/CZulpasHromadneDialogy.h"
+
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "common/Datum.h"
+#include "forms/CAoHromadneParam.h"
+#include "forms/CUiKDanPPomDlg.h"
+#include "forms/CUiKDanpojDlg.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKPojZaklDlg.h"
+#include "forms/CUiKPracPojZaklDlg.h"
+#include "forms/CUiKSoczdrDlg.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/NeprOtevreni.h"
+#include "forms/NovaPolozka.h"
+#include "forms/SpustitFormular.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/COleDateTime.h"
+
+#include <list>
+#include <optional>
+
+namespace {
+
+constexpr quint8 kHromadneZruseni = 5;
+constexpr quint8 kHromadneProhlizeni = 6;
+
+CBoMzdyStroj* otevrenyStroj()
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || !stav->GetMzdyStrojRef().IsOtevren())
+        return nullptr;
+    return &stav->GetMzdyStrojRef();
+}
+
+// Absence codes entered as intervals; the other codes of group 2 are wage-like items.
+bool hromadneIntervaly(quint16 kod)
+{
+    return (kod / 1000 == 2 && (kod % 1000) / 100 < 6) || kod == 2900 || kod == 2904;
+}
+
+bool hromadneSrazka(quint16 kod)
+{
+    return kod / 1000 == 4 || kod / 1000 == 5;
+}
+
+// The list of the relation month that holds the code's items.
+std::list<CBoMzdaS>* seznamPomeru(CBoPomerMes& pomer, quint16 kod)
+{
+    switch (kod / 1000) {
+    case 1:
+    case 2:
+        return &pomer.m_mzdy;
+    case 3:
+        return &pomer.m_vysledky;
+    case 6:
+        return &pomer.m_polozky;
+    default:
+        return nullptr;
+    }
+}
+
+bool jeKonecVykonan(int vysledek)
+{
+    return vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
+           vysledek == CUiXKontrolaDlg::kIdPredchozi ||
+           vysledek == CUiXKontrolaDlg::kVysledekSmazat;
+}
+
+} // namespace
+
+CZulpasHromadneDialogy::CZulpasHromadneDialogy(const CAoHromadneParam& param,
+                                               std::function<QWidget*()> okno)
+    : m_param(param), m_okno(std::move(okno))
+{
+}
+
+bool CZulpasHromadneDialogy::IsPolozkaPracovnika(quint16 kod, bool pomerovy)
+{
+    return hromadneSrazka(kod) || (kod / 1000 == 3 && !pomerovy);
+}
+
+QList<quint16> CZulpasHromadneDialogy::GetPomery(bool preskocit)
+{
+    if (IsPolozkaPracovnika(m_param.m_nKod, m_param.m_nPomer != 0))
+        return {0};
+    CBoMzdyStroj* stroj = otevrenyStroj();
+    if (!stroj)
+        return {};
+    const CAoObdobi obdobi = CBoCasovyStav::GetObdobi();
+    const COleDateTime prvniDen(obdobi.rok, obdobi.mesic, 1, 0, 0, 0);
+    QList<quint16> pomery;
+    for (const CAoPracPomerS& pomer : stroj->m_pomery) {
+        const bool ukonceny =
+            pomer.prackon.GetStatus() == COleDateTime::valid && pomer.prackon < prvniDen;
+        if (preskocit && ukonceny)
+            continue;
+        pomery.append(pomer.cislo_pp);
+    }
+    return pomery;
+}
+
+QList<CZulpasHromadneDialogy::Klic> CZulpasHromadneDialogy::najitPolozky(quint16 kod,
+                                                                         quint16 pomer) const
+{
+    QList<Klic> klice;
+    CBoMzdyStroj* stroj = otevrenyStroj();
+    CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
+    if (!mesic)
+        return klice;
+    const auto pridat = [&klice, kod](const auto& seznam) {
+        for (const CBoMzdaS& p : seznam)
+            if (p.kod == kod)
+                klice.append(Klic{p.odkud, p.kod, p.cislo, 0});
+    };
+    if (pomer == 0) {
+        if (kod / 1000 == 3)
+            pridat(mesic->m_dane);
+        else if (kod / 1000 == 4)
+            pridat(mesic->m_zalohy);
+        else if (kod / 1000 == 5)
+            pridat(mesic->m_srazky);
+        return klice;
+    }
+    CBoPomerMes* pomerMes = mesic->FindPomer(pomer);
+    if (!pomerMes)
+        return klice;
+    // The relation's tax and insurance as a whole is its header, which every relation has.
+    if (kod == 0) {
+        klice.append(Klic{});
+        return klice;
+    }
+    if (hromadneIntervaly(kod)) {
+        for (const CBoNeprS& n : pomerMes->m_neprit)
+            if (n.kod == kod)
+                klice.append(Klic{n.odkud, n.kod, n.cislo, GetDatumInt(n.zacatek)});
+        return klice;
+    }
+    if (std::list<CBoMzdaS>* seznam = seznamPomeru(*pomerMes, kod))
+        pridat(*seznam);
+    return klice;
+}
+
+bool CZulpasHromadneDialogy::MaPolozku(quint16 kod, quint16 pomer)
+{
+    return !najitPolozky(kod, pomer).isEmpty();
+}
+
+int CZulpasHromadneDialogy::NovaPolozka(quint16 kod, quint16 pomer)
+{
+    OtevritNovouPolozku(kod, pomer, m_okno ? m_okno() : nullptr);
+    // A cancelled form passes on to the next employee; the bar's toggle stops the run.
+    return 0;
+}
+
+int CZulpasHromadneDialogy::ExistujiciPolozky(quint8 operace, quint16 kod, quint16 pomer)
+{
+    // The keys are taken first: a changed or removed item moves the others in their lists.
+    for (const Klic& klic : najitPolozky(kod, pomer)) {
+        if (!m_param.m_bAktivni)
+            break;
+        otevritPolozku(klic, operace, pomer);
+    }
+    return 0;
+}
+
+int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, quint16 pomer)
+{
+    CBoMzdyStroj* stroj = otevrenyStroj();
+    CBoPracMes* mesic = stroj ? stroj->GetPracMes() : nullptr;
+    if (!mesic)
+        return 0;
+    QWidget* okno = m_okno ? m_okno() : nullptr;
+    const bool smazat = operace == kHromadneZruseni;
+    const bool jenCteni = operace == kHromadneProhlizeni;
+    const int pristup = jenCteni ? 1 : 0;
+    const quint16 kod = klic.kod;
+
+    if (pomer == 0) {
+        if (hromadneSrazka(kod)) {
+            CBoSrazkaS* p = mesic->FindSrazkaPodleKodu(klic.odkud, kod, klic.cislo);
+            return p ? CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, smazat, false, jenCteni, okno) : 0;
+        }
+        CBoMzdaS* p = mesic->FindPolozka(klic.odkud, kod, klic.cislo);
+        // The tax and insurance forms have no removal of their own.
+        if (!p || smazat)
+            return 0;
+        if (kod == 3016 || kod == 3019 || kod == 3025) {
+            CUiKSoczdrDlg dlg(p, okno);
+            return SpustitFormular(dlg, pristup);
+        }
+        if (kod == 3027) {
+            CUiKPracPojZaklDlg dlg(p, okno);
+            return SpustitFormular(dlg, pristup);
+        }
+        CUiKDanpojDlg dlg(p, okno);
+        return SpustitFormular(dlg, pristup);
+    }
+
+    const auto pomerPos = stroj->FindPomer(pomer);
+    CBoPomerMes* pomerMes = stroj->IsPomerPos(pomerPos) ? mesic->FindPomer(pomer) : nullptr;
+    if (!pomerMes)
+        return 0;
+    if (kod == 0) {
+        if (smazat)
+            return 0;
+        CUiKDanPPomDlg dlg(*stroj, pomer, mesic, okno);
+        return SpustitFormular(dlg, pristup);
+    }
+    if (hromadneIntervaly(kod)) {
+        // An absence is removed in its list, where its series is taken apart; its form
+        // only changes it.
+        if (smazat)
+            return 0;
+        for (CBoNeprS& n : pomerMes->m_neprit)
+            if (n.MatchKlic(klic.odkud, kod, klic.cislo) && GetDatumInt(n.zacatek) == klic.zacatek)
+                return OtevriNepritomnost(*stroj, kod, pomer, &n, jenCteni, okno);
+        return 0;
+    }
+    if (kod / 1000 == 3) {
+        CBoMzdaS* p = pomerMes->FindPolozka(klic.odkud, kod, klic.cislo);
+        if (!p || smazat)
+            return 0;
+        if (kod == 3016 || kod == 3019 || kod == 3025) {
+            CUiKSoczdrDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
+            return SpustitFormular(dlg, pristup);
+        }
+        CUiKPojZaklDlg dlg(&stroj->m_pomery, pomerPos, p, okno);
+        return SpustitFormular(dlg, pristup);
+    }
+    CBoMzdaS* p = pomerMes->FindPolozka(klic.odkud, kod, klic.cislo);
+    if (!p)
+        return 0;
+    if (jenCteni) {
+        CUiKMzdaDlg dlg(pomer, p, mesic, okno);
+        return SpustitFormular(dlg, 1);
+    }
+    const int vysledek = CUiKMzdaDlg::OtevritZeSeznamu(pomer, p, mesic, smazat, okno);
+    return jeKonecVykonan(vysledek) ? vysledek : 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+class SettingsStore;
+}
+
+// The View-menu options of the employee's monthly lists: per list, how an insert chooses the
+// component (0 the component menu, 1 a typed code, 2 a typed mnemonic) and whether a removal
+// asks first. Each option has its menu commands and its value in the user's Settings key, from
+// which it is read when the document opens and to which a change is written at once.
+class CZulpasSeznamyVolby
+{
+public:
+    static constexpr int kRezimMenu = 0;
+    static constexpr int kRezimKod = 1;
+    static constexpr int kRezimUzivKod = 2;
+
+    struct Seznam
+    {
+        int viewId;
+        const char* nazev; // the submenu's title
+        int prvniRezim;    // the commands of the insert modes 0 to 2 follow one another
+        const char* rezimHodnota;
+        int dotaz; // the command of the removal question
+        const char* dotazHodnota;
+    };
+    static const Seznam kSeznamy[5];
+    // The texts of the three insert modes and of the removal question.
+    static QString GetTextRezimu(int rezim);
+    static QString GetTextDotazu();
+
+    // Reads every option from the key; a missing or unknown value keeps its default (a typed
+    // code, asking first).
+    void Load(const platform::SettingsStore& store, const QString& key);
+
+    int GetRezim(int viewId) const;
+    bool IsDotaz(int viewId) const;
+
+    // Whether the command is one of the options'.
+    static bool IsPrikaz(int prikaz);
+    bool IsChecked(int prikaz) const;
+    // Chooses the insert mode or turns the question over, and writes the option's value when
+    // `zapsat` (the user's Settings may be written).
+    void Prikaz(int prikaz, platform::SettingsStore& store, const QString& key, bool zapsat);
+
+private:
+    static const Seznam* najit(int prikaz);
+    static const Seznam* najitSeznam(int viewId);
+
+    QHash<int, int> m_rezimy;
+    QHash<int, bool> m_dotazy;
+};

@@ -1,0 +1,93 @@
+// The View-menu options of the monthly lists: chosen in the running program's "Zobrazit"
+// menu, read by the lists, kept in the user's Settings and read back at the next start.
+
+#include "app/CZulpasSeznamyVolby.h"
+
+#include "TriPracovniciFixture.h"
+#include "app/CZulpas40Main.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kVolbyKlic = QStringLiteral("Software\\Zulpas\\Settings");
+
+using SeznamyVolbyTest = TriPracovniciTest;
+
+QAction* volbaVMenu(QMenu* menu, const QString& podmenu, int prikaz)
+{
+    for (QAction* polozka : menu->actions())
+        if (polozka->menu() && polozka->text() == podmenu)
+            for (QAction* akce : polozka->menu()->actions())
+                if (akce->data().toInt() == prikaz)
+                    return akce;
+    return nullptr;
+}
+
+} // namespace
+
+// Without stored values every list inserts by a typed code and asks before a removal. In the
+// "Mzdy" submenu the clerk chooses "<Ins> Složka - uživ.kód" and turns "Mazání s dotazem" off:
+// the wage list's options change (the absences' stay), the entries show it, and the user's
+// Settings hold SlozkaMIns = 2 and SlozkaMDel = 0, which a new start reads back.
+TEST_F(SeznamyVolbyTest, TheWageListsOptionsAreChosenInTheViewMenuAndKept)
+{
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    const CZulpasSeznamyVolby& volby = doc().GetSeznamyVolby();
+    EXPECT_EQ(volby.GetRezim(44140), CZulpasSeznamyVolby::kRezimKod);
+    EXPECT_TRUE(volby.IsDotaz(44140));
+    QMenu* zobrazit = okno->FindMenu(QStringLiteral("&Zobrazit"));
+    ASSERT_NE(zobrazit, nullptr);
+    okno->UpdateCommandStates();
+    QAction* uzivKod = volbaVMenu(zobrazit, QStringLiteral("Mzdy"), 44072);
+    QAction* kod = volbaVMenu(zobrazit, QStringLiteral("Mzdy"), 44071);
+    QAction* dotaz = volbaVMenu(zobrazit, QStringLiteral("Mzdy"), 44443);
+    ASSERT_NE(uzivKod, nullptr);
+    ASSERT_NE(kod, nullptr);
+    ASSERT_NE(dotaz, nullptr);
+    EXPECT_EQ(uzivKod->text(), "<Ins> Složka - uživ.kód");
+    EXPECT_TRUE(kod->isChecked());
+    EXPECT_TRUE(dotaz->isChecked());
+
+    uzivKod->trigger();
+    dotaz->trigger();
+    EXPECT_EQ(volby.GetRezim(44140), CZulpasSeznamyVolby::kRezimUzivKod);
+    EXPECT_FALSE(volby.IsDotaz(44140));
+    EXPECT_EQ(volby.GetRezim(44141), CZulpasSeznamyVolby::kRezimKod);
+    EXPECT_TRUE(volby.IsDotaz(44141));
+    EXPECT_TRUE(uzivKod->isChecked());
+    EXPECT_FALSE(kod->isChecked());
+    EXPECT_FALSE(dotaz->isChecked());
+
+    const QString klic = CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings");
+    platform::SettingsStore profil(platform::SettingsScope::User);
+    EXPECT_EQ(profil.readDword(klic, QStringLiteral("SlozkaMIns"), 9), 2u);
+    EXPECT_EQ(profil.readDword(klic, QStringLiteral("SlozkaMDel"), 9), 0u);
+    CZulpasSeznamyVolby znovu;
+    znovu.Load(profil, klic);
+    EXPECT_EQ(znovu.GetRezim(44140), CZulpasSeznamyVolby::kRezimUzivKod);
+    EXPECT_FALSE(znovu.IsDotaz(44140));
+}
+
+// A stored insert mode outside 0 to 2 keeps the default; the option commands of each list are
+// told apart from other commands.
+TEST(SeznamyVolbyStoreTest, AnUnknownStoredModeKeepsTheDefault)
+{
+    TempFolder slozka;
+    platform::SettingsStore store(platform::SettingsScope::User, slozka.path());
+    ASSERT_TRUE(store.setDword(kVolbyKlic, QStringLiteral("SlozkaDIns"), 7));
+    ASSERT_TRUE(store.setDword(kVolbyKlic, QStringLiteral("SlozkaZIns"), 0));
+    CZulpasSeznamyVolby volby;
+    volby.Load(store, kVolbyKlic);
+    EXPECT_EQ(volby.GetRezim(44133), CZulpasSeznamyVolby::kRezimKod);
+    EXPECT_EQ(volby.GetRezim(44510), CZulpasSeznamyVolby::kRezimMenu);
+    EXPECT_TRUE(volby.IsChecked(44511));
+    for (const int prikaz : {44064, 44066, 44069, 44078, 44446, 44514})
+        EXPECT_TRUE(CZulpasSeznamyVolby::IsPrikaz(prikaz)) << prikaz;
+    for (const int prikaz : {44063, 44079, 44442, 44447, 44510, 44515, 44035})
+        EXPECT_FALSE(CZulpasSeznamyVolby::IsPrikaz(prikaz)) << prikaz;
+}

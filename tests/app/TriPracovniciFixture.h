@@ -1,0 +1,188 @@
+#pragma once
+
+#include "LoginFormTestSupport.h"
+#include "app/CAoZulRegData.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CZulpas40Doc.h"
+#include "app/CZulpas40Instance.h"
+#include "app/CZulpasCommandLineInfo.h"
+#include "app/CZulpasStringCipher.h"
+#include "app/DataSetFolder.h"
+#include "common/CBoMzdaS.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "forms/CBoKPracovWiz.h"
+#include "forms/CBoKUtvarWiz.h"
+#include "forms/CBoKXPomerWiz.h"
+#include "forms/defaults/InitNovaFirma.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The program running on a firm of its own data set, with three employees.
+// The firm "Pila" (January 2010) of the new-firm set-up, its head "Vedoucí" (password
+// "tajne") and three employees in the order of their personal numbers, each with one relation
+// from January 2010.
+class TriPracovniciTest : public ::testing::Test
+{
+protected:
+    struct Osoba
+    {
+        const char* cislo;
+        const char* prijmeni;
+        const char* jmeno;
+        const char* rodneCislo;
+    };
+    static constexpr Osoba kOsoby[] = {{"101", "Absolon", "Adam", "8001010006"},
+                                       {"102", "Bílý", "Bedřich", "8102020003"},
+                                       {"103", "Černý", "Cyril", "8203030011"}};
+
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+        ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        auto clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
+        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        QString chyba;
+        ASSERT_TRUE(doc().NacistVyber(&chyba)) << chyba.toStdString();
+        ASSERT_EQ(doc().GetVyber().GetCount(), 3);
+    }
+
+    void TearDown() override
+    {
+        m_instance.reset();
+        for (const CDaoErrorReport& chyba : m_handler.errors)
+            ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
+    }
+
+    void zalozitFirmu()
+    {
+        const QString dataSet = QStringLiteral("DATA_START");
+        ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(dataSet);
+        reg.SetDatabaseName(DataSetFolder::databasePath(dataSet));
+        reg.SetDatabaseExclusive(0);
+        platform::SettingsStore stroj(platform::SettingsScope::Machine);
+        const CZulpasStringCipher sifra(
+            CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey()));
+        reg.SetDatabasePsw(sifra.EncryptString(QStringLiteral("tajne")));
+        ASSERT_TRUE(reg.Save(true));
+
+        CAoZulRegData nactena(QStringLiteral("ZULPAS"));
+        nactena.SetDataNazev(dataSet);
+        ASSERT_TRUE(nactena.Load());
+        CDaoZulpasData data;
+        data.SetSettings(&nactena);
+        ASSERT_EQ(ReopenDatabase(&data, false), 1);
+        {
+            CBoCasovyStav stav(&data);
+            stav.ResetBezFirmy();
+            InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"),
+                          QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+            m_firma = CBoCasovyStav::GetFirmaId();
+            ASSERT_NE(m_firma, 0);
+            QString jmeno = QStringLiteral("Vedoucí");
+            const qint32 vedouci = data.FindUzivatelIdByName(m_firma, jmeno);
+            ASSERT_GT(vedouci, 0);
+            data.SetUzivatelHeslo(m_firma, vedouci,
+                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
+            // The head keeps the department of the employees.
+            CBoKUtvarWiz utvar(nullptr, 0, {});
+            if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
+                utvar.LoadUtvar(id);
+            utvar.m_nazev = QStringLiteral("Útvar1");
+            utvar.m_uzivatel = vedouci;
+            utvar.m_zeme = 1;
+            ASSERT_EQ(utvar.Validate(0), 0);
+            ASSERT_EQ(utvar.Save(0), 0);
+            m_utvar = utvar.m_id;
+            for (const Osoba& osoba : kOsoby)
+                ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, osoba));
+            stav.ResetFirma();
+        }
+        data.CloseDatabase();
+        data.Close();
+    }
+
+    void ulozitPracovnika(CBoCasovyStav& stav, const Osoba& osoba)
+    {
+        CBoMzdyStroj& stroj = stav.GetMzdyStrojRef();
+        stroj.NovyPracovnik();
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.ClearForNew();
+        w.m_rodneCislo = QString::fromLatin1(osoba.rodneCislo);
+        const QString rc = w.m_rodneCislo;
+        w.m_datumNarozeni = COleDateTime(1900 + rc.left(2).toInt(), rc.mid(2, 2).toInt(),
+                                         rc.mid(4, 2).toInt(), 0, 0, 0);
+        w.m_pohlavi = 1;
+        w.m_osobniCislo = QString::fromLatin1(osoba.cislo);
+        w.m_rodnePrijmeni = QString::fromUtf8(osoba.prijmeni);
+        w.m_prijmeni = QString::fromUtf8(osoba.prijmeni);
+        w.m_jmeno = QString::fromUtf8(osoba.jmeno);
+        w.m_utvar = m_utvar;
+        w.GetAdresa().obec = QStringLiteral("Brno");
+        w.GetAdresa().cisdom_hod = 12;
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+        CBoKXPomerWiz p(nullptr, 0, {});
+        p.NovyPomer(stroj);
+        p.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
+        p.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+        p.m_cinnostPoj = 1;
+        p.m_cinnostPoj09 = 1;
+        ASSERT_EQ(p.Validate(0), 0);
+        ASSERT_EQ(p.Save(0), 0);
+        stroj.GetVarovani().clear();
+        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj.SavePracovnik());
+        m_pracovnici.append(stroj.GetPracovnikId());
+        stroj.ClosePracovnik();
+    }
+
+    CZulpas40Doc& doc() { return *m_instance->GetDocument(); }
+    CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
+
+    // The amounts (sazba, in hundredths) of the employee's stored items of the code in his
+    // first relation, read after opening him afresh from the database.
+    QList<qint32> ulozene(qint32 pracovnik, quint16 kod)
+    {
+        if (stroj().IsOtevren())
+            stroj().ClosePracovnik();
+        QList<qint32> sazby;
+        if (stroj().OpenPracovnik(pracovnik) != 0)
+            return {-1};
+        for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
+            if (p.kod == kod)
+                sazby.append(p.sazba);
+        stroj().ClosePracovnik();
+        return sazby;
+    }
+
+    RecordingHandler m_handler;
+    TempFolder m_folder;
+    std::unique_ptr<CZulpas40Instance> m_instance;
+    qint32 m_firma = 0;
+    qint32 m_utvar = 0;
+    QList<qint32> m_pracovnici;
+    QStringList m_zpravy;
+};
