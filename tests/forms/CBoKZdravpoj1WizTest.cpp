@@ -1,6 +1,6 @@
 #include "forms/CBoKZdravpoj1Wiz.h"
 
-#include "SocpojFixture.h"
+#include "ZdravpojFixture.h"
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
@@ -69,38 +69,7 @@ TEST(ZdravpojDatumyTest, TheRelationSearchesFindTheLatestEndAndTheEarliestStart)
     }
 }
 
-// The new employee of SocpojTest (relation from 1 January 2010, January 2010 processed) with
-// the insurers 901 (current, number 123) and 902 of the firm.
-class Zdravpoj1WizTest : public SocpojTest
-{
-protected:
-    void SetUp() override
-    {
-        SocpojTest::SetUp();
-        prvni = pojistovna(QStringLiteral("901"));
-        druha = pojistovna(QStringLiteral("902"));
-        ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("123"), false, false));
-    }
-
-    qint32 pojistovna(const QString& kod)
-    {
-        CAoOrganizace o;
-        o.druh = 2;
-        o.ico_kod = kod;
-        o.nazev = QStringLiteral("Pojišťovna ") + kod;
-        CAoAdresa a;
-        a.obec = QStringLiteral("Brno");
-        const qint32 id =
-            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
-        EXPECT_NE(id, 0);
-        return id;
-    }
-
-    CAoPracPomerS& vztah() { return stroj().m_pomery.front(); }
-
-    qint32 prvni = 0;
-    qint32 druha = 0;
-};
+using Zdravpoj1WizTest = ZdravpojTest;
 
 // Without a change the first page shows the current insurer with a bold caption; the
 // registration line follows the relations: begun in the month on the 15th "Přihlášen dne:"
