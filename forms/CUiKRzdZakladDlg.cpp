@@ -2,9 +2,11 @@
 
 #include "common/CAoDanRok.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiRpDetiVyberDlg.h"
 #include "forms/CUiRpStudVyberDlg.h"
+#include "forms/KontrolaKody.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -74,6 +76,23 @@ CUiKRzdZakladDlg::CUiKRzdZakladDlg(bool platce, QWidget* parent)
                 return std::nullopt;
             return dlg.GetMesice();
         });
+    w.SetEditorPrislusnika([this](const CAoRodinaS* rodina, const CAoProhlaseniPolozka* polozka,
+                                  quint8 druhRodiny, qint32 maskaProhlaseni) {
+        CUiKRodprisDlg dlg(polozka, rodina, druhRodiny, maskaProhlaseni, m_mapa.GetData().m_nRok,
+                           this);
+        W::Prislusnik vysledek;
+        if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
+            return vysledek;
+        if (const int kod = dlg.CommitData(); kod != 0) {
+            if (kod != kKodBezZpravy)
+                dlg.GetKontroler().ShowError(kod);
+            return vysledek;
+        }
+        vysledek.potvrzeno = true;
+        vysledek.cislo = dlg.GetKontroler().GetCislo();
+        vysledek.maska = dlg.GetMaskaMesicu();
+        return vysledek;
+    });
     w.SetVyberPrislusnika([this](quint16 druh, const QList<quint16>& kandidati, quint16& vybrany) {
         CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
         if (druh == W::kDite) {

@@ -2,6 +2,7 @@
 
 #include "DovolOkna.h"
 #include "ProhlaseniFixture.h"
+#include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKRzdPrijemDlg.h"
 
 #include <QComboBox>
@@ -120,6 +121,61 @@ TEST_F(RzdPlatceDlgTest, TheOwnIncomeIsShownOnly)
     });
     dlg.exec();
     EXPECT_EQ(vlastni->FindPolozka(1) ? vlastni->FindPolozka(1)->obdobi : -1, pred);
+}
+
+// A new child for another payer whose declaration is signed in March to May only: the family
+// member's dialog offers just those months; "set all" claims them, April with the ZTP/P card.
+// Confirmed, the child is recorded with its claim ending in May and the payer's entry holds
+// March 1, April 2, May 1; cancelling the payer's dialog keeps the entry.
+TEST_F(RzdPlatceDlgTest, AChildIsClaimedInTheMonthsOfThePayersDeclaration)
+{
+    CBoPrijemPlatce u;
+    u.platce = QStringLiteral("Obchod a.s.");
+    u.obdobi = SetMesicniPriznaky(0, 3, 5, 1);
+    quint8 platce = 0;
+    ASSERT_EQ(stroj().AddPrijemPlatce(platce, 2010, u, false, false), 0);
+    const auto pos = stroj().FindDanRokPlatcePos(2010, platce);
+    ASSERT_EQ(stroj().StoreRocniPolozka(pos, 1, 0, 0, SetMesicniPriznaky(0, 3, 5, 2), false, false),
+              0);
+    CUiKRzdPlatceDlg dlg(&*pos, 2010);
+    bool vyplneno = false;
+    QTimer::singleShot(0, [&dlg, &vyplneno] {
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(vidno(&dlg, 8149));
+        QTimer::singleShot(50, [&vyplneno] {
+            auto* rodina = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(rodina, nullptr);
+            QApplication::setActiveWindow(rodina);
+            EXPECT_FALSE(GetDlgItem(rodina, CUiKRodprisDlg::kIdPrvniUplatnit)->isEnabled());
+            EXPECT_TRUE(GetDlgItem(rodina, CUiKRodprisDlg::kIdPrvniUplatnit + 2)->isEnabled());
+            dovolPsat(rodina, CUiKRodprisDlg::kIdPrijmeni, QStringLiteral("Novak"));
+            dovolPsat(rodina, CUiKRodprisDlg::kIdJmeno, QStringLiteral("Petr"));
+            dovolPsat(rodina, CUiKRodprisDlg::kIdRodCislo, QStringLiteral("0506010010"));
+            dovolKlik(rodina, CUiKRodprisDlg::kIdUplatnitVse);
+            dovolKlik(rodina, CUiKRodprisDlg::kIdPrvniZtpp + 3);
+            EXPECT_EQ(mesice(rodina->GetMaskaMesicu()),
+                      (Mesice{0, 0, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
+            dovolSnimek(rodina, QStringLiteral("zulpas-rzd-dite.png"));
+            vyplneno = true;
+            dovolKlik(rodina, CUiXKontrolaDlg::kIdOk);
+        });
+        dovolKlik(&dlg, 8149);
+        EXPECT_TRUE(dovolEdit(&dlg, 8146)->text().contains(QStringLiteral("Novak")));
+        dovolKlik(&dlg, 2);
+    });
+    dlg.exec();
+    ASSERT_TRUE(vyplneno);
+    ASSERT_EQ(stroj().m_rodina.size(), 1u);
+    const CAoRodinaS& dite = stroj().m_rodina.front();
+    EXPECT_EQ(dite.pomer, CAoRodinaS::kDite);
+    EXPECT_EQ(dite.sniz_dan.rok, 2010);
+    EXPECT_EQ(dite.sniz_dan.mesic, 5);
+    CAoDanRok* rok = stroj().GetDanRokPlatce(2010, platce);
+    ASSERT_NE(rok, nullptr);
+    const CAoProhlaseniPolozka* polozka =
+        rok->FindPolozkaKod2(CBoKRzdPrijemWiz::kDite, qint16(dite.cislo_prisl));
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace
