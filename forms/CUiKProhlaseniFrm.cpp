@@ -182,13 +182,21 @@ void CUiKProhlaseniFrm::NacistRok()
         return;
     CBoKProhlaseniWiz& w = GetKontroler();
     const quint16 rok = CBoCasovyStav::GetObdobi().rok;
+    // The view may be asked for another year than the one in use.
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    const qint16 parametr = pristup ? pristup->GetViewParam() : 0;
+    const quint16 rokPohledu =
+        parametr <= 0 || quint16(parametr) == CBoCasovyStav::GetAktualniObdobi().rok
+            ? rok
+            : quint16(parametr);
     if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni) {
         w.LoadNovy(stroj);
         w.MarkModified();
-    } else {
+    } else if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni2) {
         w.LoadRok(stroj, stroj.FindDanRokPos(rok));
-        if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni2)
-            w.MarkModified();
+        w.MarkModified();
+    } else {
+        w.LoadRok(stroj, stroj.FindDanRokPos(rokPohledu));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ProhlaseniFixture.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/IKontrolaPristup.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPoint>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -124,6 +126,35 @@ TEST_F(ProhlaseniFrmTest, AnotherYearIsShownLocked)
     for (const int id : {CUiKProhlaseniFrm::kIdPodepsal, CUiKProhlaseniFrm::kIdSrazkova,
                          CUiKProhlaseniFrm::kIdPoplatnik})
         EXPECT_FALSE(box(&form, id)->isEnabled()) << id;
+}
+
+// The view asked for the year 2009 shows that year's declaration from the start; the
+// current year as the view's parameter shows the year in use.
+TEST_F(ProhlaseniFrmTest, TheViewsParameterChoosesTheYear)
+{
+    class Pohled : public IKontrolaPristup
+    {
+    public:
+        int GetActiveViewAccess() const override { return 0; }
+        qint16 GetViewParam() const override { return rok; }
+        qint16 rok = 0;
+    } pohled;
+    SetKontrolaPristup(&pohled);
+    stroj().AddDanRokVlastni(2009, true);
+    stroj().AddDanRokVlastni(2010, true);
+    for (const auto& [parametr, rokFormulare] :
+         {std::pair{2009, 2009}, std::pair{2010, 2010}, std::pair{0, 2010}}) {
+        pohled.rok = qint16(parametr);
+        CUiKProhlaseniFrm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        EXPECT_EQ(form.GetKontroler().m_nRok, rokFormulare) << parametr;
+        auto* rok = qobject_cast<QLabel*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdObdobi));
+        ASSERT_NE(rok, nullptr);
+        EXPECT_EQ(rok->text() == QStringLiteral("Rok 2009"), parametr == 2009) << parametr;
+    }
+    SetKontrolaPristup(nullptr);
 }
 
 } // namespace
