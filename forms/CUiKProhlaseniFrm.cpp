@@ -102,6 +102,30 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
     tucne.setBold(true);
     obdobi->setFont(tucne);
     prohlaseni->addWidget(obdobi, 2, 0, 1, 2);
+    {
+        auto* box = new QGroupBox(QStringLiteral("Adresa pobytu"), this);
+        auto* a = new QGridLayout(box);
+        PridatEdit(box, a, 0, 0, QStringLiteral("Obec:"), kIdAdresaObec, 48);
+        PridatEdit(box, a, 0, 2, QStringLiteral("PSČ:"), kIdAdresaPsc, 10);
+        PridatEdit(box, a, 1, 0, QStringLiteral("Část obce:"), kIdAdresaCast, 48);
+        PridatEdit(box, a, 1, 2, QStringLiteral("Č. domu:"), kIdAdresaCisDom, 4);
+        PridatPole(box, a, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")),
+                   kIdAdresaEvidencni);
+        PridatEdit(box, a, 2, 0, QStringLiteral("Ulice:"), kIdAdresaUlice, 48);
+        PridatEdit(box, a, 2, 2, QStringLiteral("Č. orient.:"), kIdAdresaOrient, 5);
+        PridatEdit(box, a, 3, 0, QStringLiteral("Pošta:"), kIdAdresaPosta, 40);
+        PridatPole(box, a, 3, 2, QStringLiteral("Stát:"), new QComboBox, kIdAdresaStat);
+        auto* zrusit = new QPushButton(QStringLiteral("Zrušit adresu"), box);
+        PridatPole(box, a, 4, 0, QString(), zrusit, kIdAdresaZrusit);
+        connect(zrusit, &QPushButton::clicked, this, [this] {
+            CBoKProhlaseniWiz& w = GetKontroler();
+            if (w.IsReadOnly())
+                return;
+            w.ZrusAdresu();
+            LoadControls();
+        });
+        prohlaseni->addWidget(box, 3, 0, 1, 3);
+    }
     m_hlavicka = new CUiCalendarList(0, 24, this);
     SetDlgCtrlID(m_hlavicka, kIdHlavicka);
     prohlaseni->addWidget(m_hlavicka, 2, 2);
@@ -412,6 +436,18 @@ void CUiKProhlaseniFrm::RegisterControls()
     m_mapa.AddRule(kIdObdobi, 86, &w.m_strObdobi);
     m_mapa.AddRule(kIdRezident, 54, &w.m_nRezident);
     m_mapa.AddRule(kIdDic, 1, &w.m_strDic);
+    CAoKSrazkaAData& adr = w.m_adresa;
+    const quint32 prac = w.m_bAdresaPrac ? kStavDisabled : 0;
+    m_mapa.AddRule(kIdAdresaZrusit, 85, {});
+    m_mapa.AddRule(kIdAdresaObec, 21, &adr.obec, nullptr, true, prac, 0, 48);
+    m_mapa.AddRule(kIdAdresaPsc, 13, &adr.psc, nullptr, false, prac, 0, 10);
+    m_mapa.AddRule(kIdAdresaCast, 21, &adr.cast_obce, nullptr, false, prac, 0, 48);
+    m_mapa.AddRule(kIdAdresaCisDom, 7, &adr.cisdom_hod, nullptr, false, prac, 1, 4);
+    m_mapa.AddRule(kIdAdresaEvidencni, 80, &adr.m_bEvidencni, nullptr, false, prac);
+    m_mapa.AddRule(kIdAdresaUlice, 21, &adr.ulice, &W::OnUlice, false, prac, 0, 48);
+    m_mapa.AddRule(kIdAdresaOrient, 23, &adr.cisor, nullptr, false, prac, 0, 5);
+    m_mapa.AddRule(kIdAdresaPosta, 21, &adr.nazev_posty, nullptr, false, prac, 0, 40);
+    m_mapa.AddRule(kIdAdresaStat, 54, &adr.stat_kod, nullptr, false, prac);
     m_mapa.AddRule(kIdPodepsal, 80, &w.m_anHodnota[0], &W::OnPodepsal);
     m_mapa.AddRule(kIdSrazkova, 80, &w.m_anHodnota[1], &W::OnSrazkova);
     m_mapa.AddRule(kIdZalohova, 80, &w.m_anHodnota[2], &W::OnZalohova);
@@ -437,6 +473,13 @@ void CUiKProhlaseniFrm::RegisterControls()
 void CUiKProhlaseniFrm::UpdateControls()
 {
     CBoKProhlaseniWiz& w = m_mapa.GetData();
+    // The employee's permanent address is shown, not edited, here.
+    const bool prac = w.m_bAdresaPrac != 0;
+    for (const int id : {kIdAdresaObec, kIdAdresaPsc, kIdAdresaCast, kIdAdresaCisDom,
+                         kIdAdresaEvidencni, kIdAdresaUlice, kIdAdresaPosta, kIdAdresaStat})
+        m_mapa.SetDisabled(id, prac);
+    m_mapa.SetDisabled(kIdAdresaOrient, prac || w.m_adresa.ulice.isEmpty());
+    m_mapa.SetRequired(kIdAdresaObec, w.m_bAdresa != 0);
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const quint16 aktualniRok = stav ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
     const quint16 rokVUziti = stav ? CBoCasovyStav::GetRok() : 0;

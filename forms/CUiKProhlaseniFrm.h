@@ -28,6 +28,17 @@ public:
     static constexpr int kIdObdobi = 3037;
     static constexpr int kIdRezident = CBoKProhlaseniWiz::kIdRezident;
     static constexpr int kIdDic = 3036;
+    // The residency address.
+    static constexpr int kIdAdresaObec = 3024;
+    static constexpr int kIdAdresaPsc = 3030;
+    static constexpr int kIdAdresaCast = 3026;
+    static constexpr int kIdAdresaCisDom = 3025;
+    static constexpr int kIdAdresaEvidencni = CBoKProhlaseniWiz::kIdAdresaEvidencni;
+    static constexpr int kIdAdresaUlice = 3027;
+    static constexpr int kIdAdresaOrient = 3028;
+    static constexpr int kIdAdresaPosta = 3029;
+    static constexpr int kIdAdresaStat = CBoKProhlaseniWiz::kIdAdresaStat;
+    static constexpr int kIdAdresaZrusit = 3034;
     static constexpr int kIdHlavicka = 3075;
     static constexpr int kIdPodepsal = 3038;
     static constexpr int kIdSrazkova = 3046;
