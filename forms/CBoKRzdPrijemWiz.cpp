@@ -1,10 +1,12 @@
 #include "forms/CBoKRzdPrijemWiz.h"
 
 #include "common/CAoOrganizace.h"
+#include "common/MesicniPriznaky.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/rules/DanoveSlevy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,39 +21,10 @@ qint32 rzdHaleru(double castka)
     return qint32(std::lround(castka * 100.0));
 }
 
-// Value 1 in the months `od` to `do_` (0 to 11), 0 elsewhere.
+// The value in the months `od` to `do_` (0 to 11), 0 elsewhere.
 qint32 rzdRozsah(qint32 od, qint32 do_, int hodnota)
 {
-    qint32 maska = 0;
-    for (qint32 m = std::max(od, 0); m <= do_ && m < 12; ++m)
-        maska = SetMesicniPriznak(maska, m + 1, hodnota);
-    return maska;
-}
-
-// The allowance of a month in crowns by the year; the columns of the table of years.
-qint32 rzdCastka(quint16 druh, quint16 rok)
-{
-    struct Radek
-    {
-        quint16 druh;
-        qint32 castky[6]; // to 1998, 1999-2000, 2001-2003, 2004, 2005, from 2006
-    };
-    static constexpr Radek kTabulka[] = {
-        {CBoKRzdPrijemWiz::kInvalidita, {500, 545, 595, 595, 595, 0}},
-        {CBoKRzdPrijemWiz::kPlnaInvalidita, {1000, 1090, 1190, 1190, 1190, 0}},
-        {CBoKRzdPrijemWiz::kZtpp, {3500, 3815, 4170, 4170, 4170, 0}},
-        {CBoKRzdPrijemWiz::kStudium, {800, 872, 950, 950, 950, 0}},
-    };
-    const int sloupec = rok <= 1998   ? 0
-                        : rok <= 2000 ? 1
-                        : rok <= 2003 ? 2
-                        : rok == 2004 ? 3
-                        : rok == 2005 ? 4
-                                      : 5;
-    for (const Radek& r : kTabulka)
-        if (r.druh == druh)
-            return r.castky[sloupec];
-    return 0;
+    return SetMesicniPriznaky(0, std::max(od, 0) + 1, std::min(do_, 11) + 1, hodnota);
 }
 
 } // namespace
@@ -67,19 +40,6 @@ qint32 PrunikMesicnichPriznaku(qint32 a, qint32 b, int hodnota)
         vysledek = SetMesicniPriznak(vysledek, mesic, hodnota != 0 ? hodnota : std::max(x, y));
     }
     return vysledek;
-}
-
-qint32 MesicniOdpocetNaDite(quint16 rok)
-{
-    if (rok <= 1998)
-        return 1500;
-    if (rok <= 2000)
-        return 1800;
-    if (rok <= 2003)
-        return 1960;
-    if (rok == 2004)
-        return 2130;
-    return 0;
 }
 
 CBoKRzdPrijemWiz::CBoKRzdPrijemWiz(void*, qint32 id, const CAoParamDDX& param)
@@ -294,12 +254,12 @@ void CBoKRzdPrijemWiz::AddCastky(qint32 maska, quint16 druh)
         const int hodnota = GetMesicniPriznak(maska, mesic);
         if (druh == kDite) {
             if (hodnota == 1 || hodnota == 2)
-                m_nCastkaDeti += hodnota * MesicniOdpocetNaDite(m_nRok);
+                m_nCastkaDeti += hodnota * GetOdpocetNaDite(m_nRok);
         } else if (druh == kStudium) {
             if (hodnota == 1 && GetMesicniPriznak(m_nMesiceStudia, mesic) == 0)
-                m_nCastkaStudium += rzdCastka(druh, m_nRok);
+                m_nCastkaStudium += GetMesicniOdpocetKodu(druh, m_nRok);
         } else if (hodnota == 1) {
-            m_nCastkaInvalidita += rzdCastka(druh, m_nRok);
+            m_nCastkaInvalidita += GetMesicniOdpocetKodu(druh, m_nRok);
         }
     }
     if (druh == kStudium)

@@ -13,8 +13,6 @@
 // Month values of two masks combined month by month: 0 where either is 0, else `hodnota`, or
 // without it the larger of the two.
 qint32 PrunikMesicnichPriznaku(qint32 a, qint32 b, int hodnota);
-// The monthly allowance for one child in crowns by the year's rules (none from 2005).
-qint32 MesicniOdpocetNaDite(quint16 rok);
 
 // One yearly income record of the open employee for the annual tax settlement: another
 // payer's income copied from the payer's confirmation, or the employer's own income shown

@@ -3,21 +3,14 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
-#include "common/Language.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "platform/StringTable.h"
 
 namespace zdravpoj {
-
-QString Text(int id)
-{
-    QString text;
-    LoadStringJazyk(text, id, 1);
-    return text;
-}
 
 CBoMzdyStroj* Stroj()
 {
@@ -112,13 +105,13 @@ void CBoKZdravpoj1Wiz::LoadPracovnik(CBoMzdyStroj* stroj)
     m_druhPojistence = m_cizinec ? 1 : 0;
 
     m_datumRegistrace = InitDatumNull();
-    m_popisek = zdravpoj::Text(kTextTentoMesic);
+    m_popisek = platform::tr(kTextTentoMesic);
     CAoObdobi obdobi = zdravpoj::Obdobi();
     if (m_odhlaseni || zmena) {
         if (zmena) {
             m_registrace = kOdhlasen;
             obdobi.Prev();
-            m_popisek = zdravpoj::Text(kTextMinulyMesic);
+            m_popisek = platform::tr(kTextMinulyMesic);
         } else {
             m_registrace = kOdhlasit;
         }

@@ -96,8 +96,6 @@ private:
 // The helpers the health insurance forms share: the payroll engine of the period state, the
 // relations' combined position against the processed month, and the recorded change.
 namespace zdravpoj {
-// The program's own text of a string id.
-QString Text(int id);
 CBoMzdyStroj* Stroj();
 // The period in use (the selected past period, else the current one).
 CAoObdobi Obdobi();

@@ -6,6 +6,7 @@
 #include "forms/CBoKZdravpoj1Wiz.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 
 CBoKZdravpoj2Wiz::CBoKZdravpoj2Wiz(qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param), m_adresaWiz(m_adresa, nullptr, param),
@@ -47,10 +48,10 @@ void CBoKZdravpoj2Wiz::LoadPracovnik(CBoMzdyStroj* stroj)
 
     CAoObdobi obdobi = zdravpoj::Obdobi();
     if (m_tentoMesic) {
-        m_popisek = zdravpoj::Text(kTextTentoMesic);
+        m_popisek = platform::tr(kTextTentoMesic);
     } else {
         obdobi.Next();
-        m_popisek = zdravpoj::Text(kTextDalsiMesic);
+        m_popisek = platform::tr(kTextDalsiMesic);
     }
     m_datumZmeny = InitDatumNull();
     if (!CBoKZdravpoj1Wiz::FindDatumNastupu(stroj->m_pomery, m_datumZmeny, obdobi))

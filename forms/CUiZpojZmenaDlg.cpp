@@ -7,6 +7,7 @@
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
 #include "ui/DlgItem.h"
 
 #include <QComboBox>
@@ -99,10 +100,10 @@ CUiZpojZmenaDlg::CUiZpojZmenaDlg(CBoMzdyStroj* stroj, QWidget* parent)
     tlacitka->addWidget(storno);
     hlavni->addLayout(tlacitka);
 
-    m_druh->addItem(zdravpoj::Text(6521), 0);
-    m_druh->addItem(zdravpoj::Text(6522), 1);
-    m_odkdy->addItem(zdravpoj::Text(6910), kOdTohotoMesice);
-    m_odkdy->addItem(zdravpoj::Text(6911), kOdDalsihoMesice);
+    m_druh->addItem(platform::tr(6521), 0);
+    m_druh->addItem(platform::tr(6522), 1);
+    m_odkdy->addItem(platform::tr(6910), kOdTohotoMesice);
+    m_odkdy->addItem(platform::tr(6911), kOdDalsihoMesice);
     m_odkdy->setCurrentIndex(kOdDalsihoMesice);
 
     const zdravpoj::Zmena ulozena = zdravpoj::GetZmena(m_stroj);
