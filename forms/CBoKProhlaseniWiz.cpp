@@ -3,6 +3,7 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
+#include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
@@ -12,6 +13,7 @@
 #include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/DanZeMzdy.h"
+#include "payroll/rules/HypotekaOdpocet.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 
@@ -440,6 +442,9 @@ int CBoKProhlaseniWiz::SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, 
 {
     if (!m_pStroj || !m_bRok)
         return 0;
+    if (IsMinule())
+        return SetHypotekaMesic(polozka, cislo, mesic, uroky, mesice, ucastnici, zaskrtnuto, on,
+                                off);
     qint32 maska = polozka ? polozka->obdobi : 0;
     const int v = zaskrtnuto ? on : off;
     if (doMesice != 0) {
@@ -465,6 +470,36 @@ int CBoKProhlaseniWiz::SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, 
     int kod = m_pStroj->SetHypoteka(cislo, maska, udaje, true, true);
     if (kod != 0 && (kod = ReportResult(kod)) == 0)
         kod = m_pStroj->SetHypoteka(cislo, maska, udaje, false, true);
+    return kod;
+}
+
+int CBoKProhlaseniWiz::SetHypotekaMesic(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic,
+                                        qint32 uroky, quint8 mesice, quint8 ucastnici,
+                                        bool zaskrtnuto, int on, int off)
+{
+    // A past month: its month of the declaration, and the month's interest item, which is
+    // what the month's tax was computed from.
+    const int kod = SetMesic(polozka, kKodHypoteka, cislo, zaskrtnuto, mesic, on, off, true);
+    CBoPracMes* pracMes = m_pStroj->GetPracMes();
+    if (!pracMes)
+        return kod;
+    CBoMzdaS* mzda = pracMes->FindUrokyHypotek(quint16(cislo));
+    if (!zaskrtnuto) {
+        if (mzda)
+            m_pStroj->RemoveMzdaKlic(mzda->odkud, mzda->kod, mzda->cislo, false);
+        return kod;
+    }
+    CBoMzdaS hodnoty = mzda ? *mzda : CBoMzdaS();
+    hodnoty.kod = kKodUrokyHypoteky;
+    hodnoty.hodnota = GetHypotekaMesicniOdpocet(uroky, mesice, ucastnici, m_nRok);
+    hodnoty.sazba = uroky;
+    hodnoty.pocjed = mesice;
+    hodnoty.cislo_stred = cislo;
+    hodnoty.cislo_cinnost = ucastnici;
+    if (mzda)
+        m_pStroj->SetMzda(*mzda, hodnoty, pracMes, true, false);
+    else
+        m_pStroj->AddMzda(hodnoty, pracMes, false, true);
     return kod;
 }
 

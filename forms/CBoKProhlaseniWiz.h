@@ -50,6 +50,8 @@ public:
     static constexpr qint16 kStatNezadan = 512;
     // The residency state's list, filled from the user code list of the states.
     static constexpr int kIdRezident = 3032;
+    // The month's item of mortgage interest.
+    static constexpr quint16 kKodUrokyHypoteky = 3039;
     // The residency address's house-number kind and country.
     static constexpr int kIdAdresaEvidencni = 3023;
     static constexpr int kIdAdresaStat = 3031;
@@ -100,6 +102,10 @@ public:
     int SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic, qint32 uroky,
                     quint8 mesice, quint8 ucastnici, bool zaskrtnuto, int doMesice, int on,
                     int off);
+    // The same in a past month: the month's value of the declaration and the month's interest
+    // item (added, changed, or removed when the relief is not applied).
+    int SetHypotekaMesic(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic, qint32 uroky,
+                         quint8 mesice, quint8 ucastnici, bool zaskrtnuto, int on, int off);
     // The loan removed in its dialog: its months from `mesic` are cleared and its record
     // removed from the employee's relief subjects, each through the engine's check.
     int OdstranHypoteku(CAoProhlaseniPolozka* polozka, qint16 cislo, bool zaskrtnuto, int mesic,

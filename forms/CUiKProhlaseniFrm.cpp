@@ -259,9 +259,6 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
         }
         polozka = nullptr;
     }
-    // A past month's loan is changed in the month's tax items, which this page does not offer.
-    if (w.IsMinule())
-        return;
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return;
@@ -271,10 +268,14 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
         const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
         if (pos != stroj.m_rodina.end())
             rodina = &*pos;
-    } else if (!VybratHypoteku(stroj, rodina)) {
+    } else if (w.IsMinule() || !VybratHypoteku(stroj, rodina)) {
+        // A past month changes only a loan the declaration already has.
         return;
     }
-    EditHypotekaRok(rodina, polozka);
+    if (w.IsMinule())
+        EditHypotekaMesic(rodina, polozka);
+    else
+        EditHypotekaRok(rodina, polozka);
     LoadControls();
 }
 
@@ -426,6 +427,28 @@ void CUiKProhlaseniFrm::EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniP
     else
         w.SetHypoteka(polozka, cislo, mesic, h.GetCastka(), h.GetPocetMesicu(),
                       h.GetPocetUcastniku(), uplatnit, h.GetMesicDo(), 1, 0);
+}
+
+void CUiKProhlaseniFrm::EditHypotekaMesic(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!rodina || !polozka || !stav || w.IsReadOnly())
+        return;
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    CBoPracMes* mesic = stroj.GetPracMes();
+    const CBoMzdaS* mzda = mesic ? mesic->FindUrokyHypotek(rodina->cislo_prisl) : nullptr;
+    CAoDanRok* rok = w.GetDanRok();
+    const qint16 puvodni = polozka->cislo_prisl;
+    CUiKHypotekaDlg dlg(rok, polozka, rodina, w.m_pObdobi, mzda, this);
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
+        return;
+    // The commit recomputed the employee: the entry is looked up again.
+    polozka = rok ? rok->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, puvodni) : nullptr;
+    const CBoKHypotekaWiz& h = dlg.GetKontroler();
+    w.SetHypoteka(polozka, qint16(h.GetCislo()), w.m_pObdobi.mesic, h.GetCastka(),
+                  h.GetPocetMesicu(), h.GetPocetUcastniku(), h.GetUplatnit() == 1, h.GetMesicDo(),
+                  1, 0);
 }
 
 void CUiKProhlaseniFrm::RegisterControls()

@@ -76,6 +76,9 @@ public:
     void OnHypoteka(bool nova);
     // The loan dialog for the current period; its confirmed claim and amounts go into the year.
     void EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
+    // A past month's loan: the dialog with the month's interest item, then the month's value
+    // and the item.
+    void EditHypotekaMesic(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
 
     // A child's or a school's row button (rows 7 to 13): the row's subject, or a new one.
     void OnClen(int radek);
