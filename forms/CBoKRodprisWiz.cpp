@@ -131,6 +131,17 @@ void CBoKRodprisWiz::InitJinyPlatce(const CAoProhlaseniPolozka* polozka, const C
     m_anUplatnitPred = m_anUplatnit;
 }
 
+void CBoKRodprisWiz::InitMesic(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                               const CAoObdobi& obdobi)
+{
+    InitProhlaseni(polozka, &rodina, rodina.pomer, obdobi);
+    m_nVarianta = kMesic;
+    const int hodnota =
+        obdobi.mesic >= 1 && obdobi.mesic <= 12 ? GetMesicniPriznak(m_nMaska, obdobi.mesic) : 0;
+    m_bUplatnit = hodnota != 0 ? 1 : 0;
+    m_bZtpp = IsOsoba() && (hodnota & 2) != 0 ? 1 : 0;
+}
+
 void CBoKRodprisWiz::NastavMesice(std::array<qint32, 12>& radek, qint32 hodnota) const
 {
     for (int i = 0; i < 12; ++i)
@@ -166,6 +177,8 @@ CAoObdobi CBoKRodprisWiz::KonecObdobi() const
 
 qint32 CBoKRodprisWiz::IsUplatnit() const
 {
+    if (m_nVarianta == kMesic)
+        return m_bUplatnit;
     if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
         return 0;
     return m_bUplatnit;
@@ -207,6 +220,13 @@ void CBoKRodprisWiz::AfterLoad()
         return;
     if (!m_bUplatnit)
         m_bZtpp = 0;
+    if (m_nVarianta == kMesic) {
+        // The period's month alone takes the flags.
+        if (m_obdobi.mesic >= 1 && m_obdobi.mesic <= 12)
+            m_nMaska = SetMesicniPriznak(m_nMaska, m_obdobi.mesic,
+                                         m_bUplatnit ? (IsOsoba() && m_bZtpp ? 2 : 1) : 0);
+        return;
+    }
     if (m_obdobi.mesic < 1 || m_obdobi.mesic > 12)
         return;
     // The months the confirmed claim would give: from the declaration's month to its end.
@@ -292,7 +312,7 @@ int CBoKRodprisWiz::Validate(int)
 int CBoKRodprisWiz::Save(int)
 {
     CBoMzdyStroj* stroj = Stroj();
-    if (IsReadOnly() || !stroj)
+    if (IsReadOnly() || !stroj || m_nVarianta == kMesic)
         return 0;
     NastavKonecZMesicu();
     const CAoRodinaS zaznam = Zaznam();

@@ -22,6 +22,7 @@ class CBoKRodprisWiz : public CAoKontrolaData
 {
 public:
     static constexpr qint32 kProhlaseni = 0;
+    static constexpr qint32 kMesic = 1;
     static constexpr qint32 kJinyPlatce = 3;
     static constexpr quint8 kPohlaviMuz = 1;
     static constexpr quint8 kPohlaviZena = 2;
@@ -33,6 +34,11 @@ public:
     void InitProhlaseni(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
                         const CAoObdobi& obdobi);
 
+    // A past month of the declaration: the existing subject `rodina` with its entry (or none);
+    // only whether the relief applies in the period's month (and for a person the ZTP/P card)
+    // changes, and no family record is written.
+    void InitMesic(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                   const CAoObdobi& obdobi);
     // The subject (none for a new one of kind `druh`) with its entry (or none) of another
     // payer's income of the year `rok`; its months can be set only where `platnost` has a value.
     void InitJinyPlatce(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,

@@ -282,10 +282,6 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
 void CUiKProhlaseniFrm::OnClen(int radek)
 {
     CBoKProhlaseniWiz& w = GetKontroler();
-    // A past month's subject is changed in the month's tax items, which this page does not
-    // offer.
-    if (w.IsMinule())
-        return;
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return;
@@ -298,10 +294,16 @@ void CUiKProhlaseniFrm::OnClen(int radek)
         const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
         if (pos != stroj.m_rodina.end())
             rodina = &*pos;
-    } else if (!VybratClena(stroj, kod, rodina)) {
+    } else if (w.IsMinule() || !VybratClena(stroj, kod, rodina)) {
+        // A past month changes only a subject the declaration already has.
         return;
     }
-    EditRodinaRok(rodina, polozka, kod);
+    if (w.IsMinule()) {
+        if (rodina)
+            EditRodinaMesic(*rodina, polozka, kod);
+    } else {
+        EditRodinaRok(rodina, polozka, kod);
+    }
     LoadControls();
 }
 
@@ -335,6 +337,23 @@ void CUiKProhlaseniFrm::EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPol
                           true) == 0 &&
         nova && rok && rok->FindPolozkaKod2(kod, cislo))
         w.UpravPosun(kod, true);
+}
+
+void CUiKProhlaseniFrm::EditRodinaMesic(const CAoRodinaS& rodina, CAoProhlaseniPolozka* polozka,
+                                        quint16 kod)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    if (w.IsReadOnly())
+        return;
+    CAoDanRok* rok = w.GetDanRok();
+    CUiKRodprisDlg dlg(polozka, rodina, w.m_pObdobi, this);
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
+        return;
+    const CBoKRodprisWiz& r = dlg.GetKontroler();
+    const qint16 cislo = qint16(r.GetCislo());
+    polozka = rok && cislo > 0 ? rok->FindPolozkaKod2(kod, cislo) : nullptr;
+    const int on = r.GetDruhZaznamu() == CAoRodinaS::kDiteZtpp ? 2 : 1;
+    w.SetMesic(polozka, kod, cislo, dlg.IsUplatnit() == 1, w.m_pObdobi.mesic, on, 0, true);
 }
 
 bool CUiKProhlaseniFrm::VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoRodinaS*& rodina)
@@ -524,19 +543,27 @@ void CUiKProhlaseniFrm::UpdateControls()
         m_mapa.SetLockedOrDisabled(kIdPrvniText + radek - CBoKProhlaseniWiz::kPrvniDite,
                                    bezPolozky);
     }
-    // A child's or a school's row opens its subject in the current period; of the empty rows
-    // only the first one offers a new subject.
+    // Of the empty rows only the first one offers a new subject, and only in the current
+    // period of the current year; a row with a subject opens it (a child's only once born by
+    // the month in use), in a past month for that month alone.
+    const bool d = jinyRok || w.IsMinule();
     for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i) {
         const int radek = CBoKProhlaseniWiz::kPrvniDite + i;
-        m_mapa.SetLocked(kIdTlacitka[i], jinyRok || w.IsMinule() || w.m_ahBitmapa[radek] == 0);
+        const CAoProhlaseniPolozka* polozka = w.m_apPolozka[radek];
+        bool zamknout = true;
+        if (w.m_ahBitmapa[radek] == CBoKProhlaseniWiz::kBmpNova)
+            zamknout = d;
+        else if (radek < CBoKProhlaseniWiz::kPrvniStudium)
+            zamknout = !(polozka && w.JeDiteNarozene(polozka, w.m_pObdobi));
+        else
+            zamknout = polozka == nullptr;
+        m_mapa.SetLocked(kIdTlacitka[i], zamknout);
     }
     // The mortgage reduces the tax base only in years before 2006; a new one only in the
-    // current period, and a past month's loan is not changed here.
+    // current period, and in a past month only the loan the declaration has.
     const bool bezHypoteky = w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky] == nullptr;
     const bool od2006 = rokVUziti >= 2006;
-    const bool minule = w.IsMinule();
-    const bool d = jinyRok || minule;
-    m_mapa.SetLocked(kIdHypoteka, d || od2006);
+    m_mapa.SetLocked(kIdHypoteka, d ? bezHypoteky || od2006 : od2006);
     m_mapa.SetLocked(kIdNovaHypoteka, d || bezHypoteky || od2006);
     for (const int id : {kIdPrvniText + 7, kIdPrvniText + 8, kIdPrvniText + 9,
                          kIdMesice[CBoKProhlaseniWiz::kRadekHypoteky]})

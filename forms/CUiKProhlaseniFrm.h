@@ -85,6 +85,8 @@ public:
     // The relief subject dialog for the current period; its confirmed claim goes into the
     // year's entry of kind `kod`, which a subject without one gets.
     void EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka, quint16 kod);
+    // A past month's subject: whether its relief applies in the month in use.
+    void EditRodinaMesic(const CAoRodinaS& rodina, CAoProhlaseniPolozka* polozka, quint16 kod);
 
 private:
     // Without a loan in the row: the employee's loans not claimed yet are offered first. False

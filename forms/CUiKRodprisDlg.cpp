@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -32,9 +33,14 @@ bool rodprisDite(quint8 druh)
 
 } // namespace
 
-int CUiKRodprisDlg::Sablona(quint8 druh, bool jinyPlatce)
+int CUiKRodprisDlg::Sablona(quint8 druh, qint32 varianta)
 {
-    if (jinyPlatce) {
+    if (varianta == CBoKRodprisWiz::kMesic) {
+        if (rodprisOsoba(druh))
+            return kIddMesicOsoba;
+        return druh == CAoRodinaS::kSkola ? kIddMesicSkola : kIddJiny;
+    }
+    if (varianta == CBoKRodprisWiz::kJinyPlatce) {
         if (rodprisDite(druh))
             return kIddJinyPlatceOsoba;
         if (rodprisOsoba(druh))
@@ -63,9 +69,17 @@ CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRod
     Vytvorit();
 }
 
+CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                               const CAoObdobi& obdobi, QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina.pomer, CBoKRodprisWiz::kMesic), parent)
+{
+    m_mapa.GetData().InitMesic(polozka, rodina, obdobi);
+    Vytvorit();
+}
+
 CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
                                quint8 druh, qint32 platnost, quint16 rok, QWidget* parent)
-    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, true), parent)
+    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, CBoKRodprisWiz::kJinyPlatce), parent)
 {
     m_mapa.GetData().InitJinyPlatce(polozka, rodina, druh, platnost, rok);
     Vytvorit();
@@ -116,13 +130,15 @@ void CUiKRodprisDlg::Vytvorit()
 {
     const CBoKRodprisWiz& w = m_mapa.GetData();
     const bool jinyPlatce = w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce;
+    const bool mesic = w.m_nVarianta == CBoKRodprisWiz::kMesic;
     const int sablona = GetTemplateId();
-    setWindowTitle(
-        platform::tr(jinyPlatce ? (rodprisOsoba(w.m_nDruh) ? kIddOsoba : kIddSkola) : sablona));
+    setWindowTitle(platform::tr(
+        jinyPlatce || mesic ? (rodprisOsoba(w.m_nDruh) ? kIddOsoba : kIddSkola) : sablona));
     const QString prevzeti =
         jinyPlatce ? QStringLiteral("\nPotvrzené údaje se převezmou do příjmu od jiného plátce.")
-                   : QStringLiteral("\nPotvrzené údaje se převezmou do aktuálního stavu "
-                                    "prohlášení.");
+        : mesic ? QStringLiteral("\nPotvrzené údaje se převezmou do výpočtu daně měsíce.")
+                : QStringLiteral("\nPotvrzené údaje se převezmou do aktuálního stavu "
+                                 "prohlášení.");
 
     auto* hlavni = new QVBoxLayout(this);
     auto* pokyn = new QLabel(this);
@@ -153,7 +169,12 @@ void CUiKRodprisDlg::Vytvorit()
         pohlavi->addItem(QStringLiteral("Muž"), CBoKRodprisWiz::kPohlaviMuz);
         pohlavi->addItem(QStringLiteral("Žena"), CBoKRodprisWiz::kPohlaviZena);
         PridatPole(this, m, r++, 0, QStringLiteral("  Pohlaví:"), pohlavi, kIdPohlavi);
-        if (!jinyPlatce) {
+        if (mesic) {
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnitMesic);
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Je držitelem průkazu ZTP/P")), kIdZtppMesic);
+        } else if (!jinyPlatce) {
             PridatPole(this, m, r++, 0, QString(),
                        new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
             PridatPole(this, m, r++, 0, QString(),
@@ -172,7 +193,10 @@ void CUiKRodprisDlg::Vytvorit()
         PridatEdit(this, m, r++, 0, QStringLiteral("Město, P S Č:"), kIdMesto, 48);
         PridatEdit(this, m, r++, 1, QString(), kIdPsc, 10);
         PridatEdit(this, m, r++, 0, QStringLiteral(" I Č:"), kIdIco, 35);
-        if (!jinyPlatce) {
+        if (mesic) {
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Uplatnit daňovou úlevu")), kIdUplatnitMesic);
+        } else if (!jinyPlatce) {
             PridatPole(this, m, r++, 0, QString(),
                        new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
             smazat = QStringLiteral("&Smazat údaje školy");
@@ -181,7 +205,8 @@ void CUiKRodprisDlg::Vytvorit()
     if (jinyPlatce && sablona != kIddJiny) {
         VytvoritMesice(m, r);
     } else if (sablona != kIddJiny) {
-        PridatEdit(this, m, r++, 0, QStringLiteral("Uplatňovat do [měsíc/rok]:"), kIdKonec, 7);
+        if (!mesic)
+            PridatEdit(this, m, r++, 0, QStringLiteral("Uplatňovat do [měsíc/rok]:"), kIdKonec, 7);
         m_hlavicka = new CUiCalendarList(0, 24, this);
         SetDlgCtrlID(m_hlavicka, kIdHlavicka);
         m->addWidget(m_hlavicka, r++, 1, 1, 2);
@@ -211,6 +236,10 @@ void CUiKRodprisDlg::RegisterControls()
     const quint8 druh = w.m_nDruh;
     if (w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce) {
         RegisterJinyPlatce();
+        return;
+    }
+    if (w.m_nVarianta == CBoKRodprisWiz::kMesic) {
+        RegisterMesic();
         return;
     }
     if (rodprisDite(druh)) {
@@ -269,11 +298,48 @@ void CUiKRodprisDlg::RegisterJinyPlatce()
                            w.IsMesicPlatny(i) ? 0 : kStavDisabled);
 }
 
+void CUiKRodprisDlg::RegisterMesic()
+{
+    // The subject's data are shown only: the month changes whether its relief applies.
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    const quint8 druh = w.m_nDruh;
+    if (rodprisOsoba(druh)) {
+        for (const auto& [id, pole] :
+             {std::pair{kIdRodCislo, &w.m_strRodCislo}, std::pair{kIdPrijmeni, &w.m_strPrijmeni},
+              std::pair{kIdJmeno, &w.m_strJmeno}, std::pair{kIdTitulPred, &w.m_strTitulPred},
+              std::pair{kIdTitulZa, &w.m_strTitulZa}})
+            m_mapa.AddRule(id, 1, pole, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdNarozen, 11, &w.m_datumNarozeni, nullptr, false, kStavDisabled, 0, 10);
+        m_mapa.AddRule(kIdPohlavi, 55, &w.m_nPohlavi, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdUplatnitMesic, 80, &w.m_bUplatnit);
+        m_mapa.AddRule(kIdZtppMesic, 80, &w.m_bZtpp);
+    } else if (druh == CAoRodinaS::kSkola) {
+        for (const auto& [id, pole] :
+             {std::pair{kIdSkola, &w.m_strPrijmeni}, std::pair{kIdMesto, &w.m_strJmeno},
+              std::pair{kIdAdresa, &w.m_strTitulPred}, std::pair{kIdIco, &w.m_strRodCislo},
+              std::pair{kIdPsc, &w.m_strPsc}})
+            m_mapa.AddRule(id, 1, pole, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdUplatnitMesic, 80, &w.m_bUplatnit);
+    }
+    if (m_mesice)
+        m_mapa.AddRule(kIdMesice, 85, {}, nullptr, false, kStavDisabled);
+}
+
 void CUiKRodprisDlg::UpdateControls()
 {
     CBoKRodprisWiz& w = m_mapa.GetData();
     const quint8 druh = w.m_nDruh;
     const bool uplatnit = w.m_bUplatnit != 0;
+    if (w.m_nVarianta == CBoKRodprisWiz::kMesic) {
+        if (rodprisOsoba(druh))
+            m_mapa.SetLocked(kIdZtppMesic, !uplatnit);
+        if (m_mesice)
+            w.FillMesice(*m_mesice);
+        if (m_hlavicka)
+            m_hlavicka->Refresh();
+        return;
+    }
     if (w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce) {
         if (rodprisOsoba(druh)) {
             const bool bez = w.m_bBezRodCisla != 0;

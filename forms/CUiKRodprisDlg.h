@@ -22,6 +22,10 @@ public:
     static constexpr int kIddOsoba = 18004;
     static constexpr int kIddSkola = 18006;
     static constexpr int kIddJiny = 18007;
+    static constexpr int kIddMesicOsoba = 18008;
+    static constexpr int kIddMesicSkola = 18010;
+    static constexpr int kIdUplatnitMesic = 8054;
+    static constexpr int kIdZtppMesic = 8060;
     static constexpr int kIddJinyPlatceOsoba = 18011;
     static constexpr int kIddJinyPlatceManzel = 18012;
     static constexpr int kIddJinyPlatceSkola = 18014;
@@ -60,6 +64,10 @@ public:
     CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
                    const CAoObdobi& obdobi, QWidget* parent);
 
+    // A past month of the declaration: whether the relief of the existing subject applies in
+    // the period's month.
+    CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                   const CAoObdobi& obdobi, QWidget* parent);
     // Another payer's income of the year `rok`: the subject (none for a new one of kind `druh`)
     // with its entry (or none); the months can be set where `platnost` has a value.
     CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
@@ -78,9 +86,9 @@ public:
     void UpdateControls() override;
     bool OnInitDialog() override;
 
-    // The template of a kind: a person, a school, or any other kind; `jinyPlatce` for another
-    // payer's income.
-    static int Sablona(quint8 druh, bool jinyPlatce = false);
+    // The template of a kind (a person, a school, or any other kind) in a variant of the
+    // controller.
+    static int Sablona(quint8 druh, qint32 varianta = CBoKRodprisWiz::kProhlaseni);
 
 private:
     CUiKRodprisDlg(int sablona, QWidget* parent);
@@ -88,6 +96,7 @@ private:
     void Vytvorit();
     void VytvoritMesice(QGridLayout* m, int& r);
     void RegisterJinyPlatce();
+    void RegisterMesic();
     // A set-all or clear-all button of the claim row or the ZTP/P row.
     void NastavitRadek(int prvniId, qint32 hodnota);
 
