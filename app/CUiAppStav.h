@@ -105,7 +105,7 @@ public:
     bool IsNewRecordStep() const { return m_stepCode == 'd' || m_stepCode == 'e'; }
 
     // The 16-bit parameter of the active view: its own, else its group's; 0 when none.
-    qint16 GetViewParam() const;
+    qint16 GetViewParam() const override;
     bool GetGroupParam(int groupId, qint16& param) const;
     void SetViewParam(int groupId, qint16 param) { m_groupParams.insert(groupId, param); }
     void SetViewParamOf(int viewId, qint16 param) { m_viewParams.insert(viewId, param); }

@@ -3,14 +3,17 @@
 #include "common/CAoDanRok.h"
 #include "common/CAoProhlaseniPolozka.h"
 #include "common/CAoRodinaS.h"
+#include "common/CBoMzdaS.h"
 #include "common/MesicniPriznaky.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/CBoKPracAdresaWiz.h"
 #include "forms/CUiCalendarList.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/DanZeMzdy.h"
+#include "payroll/rules/HypotekaOdpocet.h"
 #include "platform/COleDateTime.h"
 #include "platform/StringTable.h"
 
@@ -48,10 +51,11 @@ bool jeCelaMaska(qint32 maska)
 } // namespace
 
 CBoKProhlaseniWiz::CBoKProhlaseniWiz(void*, qint32 id, const CAoParamDDX& param)
-    : CAoKontrolaData(nullptr, id, param)
+    : CAoKontrolaData(nullptr, id, param), m_adrWiz(m_adresa, nullptr, param)
 {
     SetDefaults();
-    m_bAdresaPrac = 0;
+    m_adrWiz.SetControlIds(kIdAdresaEvidencni, kIdAdresaStat, 0);
+    m_bAdresa = m_bAdresaNalezena = m_bAdresaPrac = 0;
 }
 
 bool CBoKProhlaseniWiz::IsMinule() const
@@ -99,6 +103,11 @@ void CBoKProhlaseniWiz::LoadHlavicka()
     m_nAdresaId = rok->rezidadr_id;
     const CAoAdresa* trvala = m_pStroj->FindAdresaTrvala();
     m_bAdresaPrac = m_nAdresaId != 0 && trvala && trvala->adresa_id == m_nAdresaId;
+    const CAoAdresa* adresa = m_nAdresaId != 0 ? m_pStroj->GetAdresa(m_nAdresaId) : nullptr;
+    m_adresa.Reset();
+    if (adresa)
+        m_adresa.SetAdresa(*adresa, adresa->trv_adr_prac);
+    m_adresa.SetAdresaIds(true, false);
 }
 
 void CBoKProhlaseniWiz::ZajistitProhlaseni()
@@ -118,6 +127,7 @@ void CBoKProhlaseniWiz::LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos
     ZajistitProhlaseni();
     LoadPopisky();
     LoadHlavicka();
+    m_bAdresaNalezena = m_nAdresaId != 0 && m_adresa.adresa_id != 0;
 }
 
 void CBoKProhlaseniWiz::LoadNovy(CBoMzdyStroj& stroj)
@@ -157,6 +167,22 @@ void CBoKProhlaseniWiz::SetDefaults()
     m_nRezident = kStatNezadan;
     m_strDic.clear();
     m_nAdresaId = 0;
+    m_adrWiz.SetDefaults();
+}
+
+void CBoKProhlaseniWiz::ZrusAdresu()
+{
+    m_adrWiz.SetDefaults();
+    m_adresa.adresa_id = 0;
+    m_bAdresa = 0;
+    m_bAdresaPrac = 0;
+    MarkModified();
+}
+
+int CBoKProhlaseniWiz::OnUlice(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                               const KontrolaPole& pole)
+{
+    return m_adrWiz.OnUliceChanged(smer, hodnota, typ, pole);
 }
 
 int CBoKProhlaseniWiz::ClearResults()
@@ -172,6 +198,8 @@ void CBoKProhlaseniWiz::AfterLoad()
         m_pObdobi = CBoCasovyStav::GetObdobi();
         m_pObdobiAkt = CBoCasovyStav::GetAktualniObdobi();
     }
+    m_adrWiz.AfterLoad();
+    m_bAdresa = IsAdresaVyplnena(m_adresa) ? 1 : 0;
     LoadPopisky();
     NactiRadky();
 }
@@ -335,8 +363,10 @@ void CBoKProhlaseniWiz::FillMesice(int radek, CUiCalendarList& list) const
     list.Refresh();
 }
 
-int CBoKProhlaseniWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
+int CBoKProhlaseniWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
 {
+    if (controlId == kIdAdresaEvidencni || controlId == kIdAdresaStat)
+        return m_adrWiz.SetupControl(okno, controlId, typ);
     if (!IsWindowValid(okno) || controlId != kIdRezident)
         return 0;
     CAoKontrolaPrvek* prvek = okno->FindPrvek(controlId);
@@ -412,6 +442,9 @@ int CBoKProhlaseniWiz::SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, 
 {
     if (!m_pStroj || !m_bRok)
         return 0;
+    if (IsMinule())
+        return SetHypotekaMesic(polozka, cislo, mesic, uroky, mesice, ucastnici, zaskrtnuto, on,
+                                off);
     qint32 maska = polozka ? polozka->obdobi : 0;
     const int v = zaskrtnuto ? on : off;
     if (doMesice != 0) {
@@ -437,6 +470,36 @@ int CBoKProhlaseniWiz::SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, 
     int kod = m_pStroj->SetHypoteka(cislo, maska, udaje, true, true);
     if (kod != 0 && (kod = ReportResult(kod)) == 0)
         kod = m_pStroj->SetHypoteka(cislo, maska, udaje, false, true);
+    return kod;
+}
+
+int CBoKProhlaseniWiz::SetHypotekaMesic(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic,
+                                        qint32 uroky, quint8 mesice, quint8 ucastnici,
+                                        bool zaskrtnuto, int on, int off)
+{
+    // A past month: its month of the declaration, and the month's interest item, which is
+    // what the month's tax was computed from.
+    const int kod = SetMesic(polozka, kKodHypoteka, cislo, zaskrtnuto, mesic, on, off, true);
+    CBoPracMes* pracMes = m_pStroj->GetPracMes();
+    if (!pracMes)
+        return kod;
+    CBoMzdaS* mzda = pracMes->FindUrokyHypotek(quint16(cislo));
+    if (!zaskrtnuto) {
+        if (mzda)
+            m_pStroj->RemoveMzdaKlic(mzda->odkud, mzda->kod, mzda->cislo, false);
+        return kod;
+    }
+    CBoMzdaS hodnoty = mzda ? *mzda : CBoMzdaS();
+    hodnoty.kod = kKodUrokyHypoteky;
+    hodnoty.hodnota = GetHypotekaMesicniOdpocet(uroky, mesice, ucastnici, m_nRok);
+    hodnoty.sazba = uroky;
+    hodnoty.pocjed = mesice;
+    hodnoty.cislo_stred = cislo;
+    hodnoty.cislo_cinnost = ucastnici;
+    if (mzda)
+        m_pStroj->SetMzda(*mzda, hodnoty, pracMes, true, false);
+    else
+        m_pStroj->AddMzda(hodnoty, pracMes, false, true);
     return kod;
 }
 
@@ -568,6 +631,12 @@ int CBoKProhlaseniWiz::Validate(int)
 {
     if (IsReadOnly() || !m_pStroj)
         return 0;
+    m_bAdresa = IsAdresaVyplnena(m_adresa) ? 1 : 0;
+    if (m_bAdresa && !m_bAdresaPrac) {
+        const int kod = m_adresa.Validate(*this);
+        if (kod >= 255)
+            return kod;
+    }
     return m_pStroj->CheckProhlaseni(m_bRok ? m_itRok : m_pStroj->m_danRoky.end());
 }
 
@@ -576,6 +645,15 @@ int CBoKProhlaseniWiz::Save(int)
     if (IsReadOnly() || !m_pStroj)
         return 0;
     const auto pos = m_bRok ? m_itRok : m_pStroj->m_danRoky.end();
+    // The employee's permanent address is only referred to here, never changed; an address
+    // entered here is kept with the employee's addresses, and none entered refers to none.
+    m_bAdresa = IsAdresaVyplnena(m_adresa) ? 1 : 0;
+    if (m_bAdresa && !m_bAdresaPrac) {
+        if (const int kod = m_adresa.SaveAdresaStroj(*m_pStroj); kod != 0)
+            return kod;
+        m_bAdresaNalezena = 1;
+    }
+    m_nAdresaId = m_bAdresa ? m_adresa.adresa_id : 0;
     const int vysledek =
         m_pStroj->SetProhlaseni(pos, m_strDic, m_nRezident, m_nAdresaId, true, false);
     if (vysledek == 0)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "forms/CAoKSrazkaAData.h"
 #include "forms/CAoKontrolaData.h"
+#include "forms/CBoKAdrBankSWiz.h"
 #include "forms/KontrolaTypy.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
@@ -48,6 +50,11 @@ public:
     static constexpr qint16 kStatNezadan = 512;
     // The residency state's list, filled from the user code list of the states.
     static constexpr int kIdRezident = 3032;
+    // The month's item of mortgage interest.
+    static constexpr quint16 kKodUrokyHypoteky = 3039;
+    // The residency address's house-number kind and country.
+    static constexpr int kIdAdresaEvidencni = 3023;
+    static constexpr int kIdAdresaStat = 3031;
 
     CBoKProhlaseniWiz(void*, qint32 id, const CAoParamDDX& param);
 
@@ -66,6 +73,10 @@ public:
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
     // Check boxes of rows 0 to 6; each acts only when the user changed it.
+    // The street: an emptied street clears the orientation number.
+    int OnUlice(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    // Clears the residency address.
+    void ZrusAdresu();
     int OnPodepsal(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnSrazkova(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnZalohova(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
@@ -91,6 +102,10 @@ public:
     int SetHypoteka(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic, qint32 uroky,
                     quint8 mesice, quint8 ucastnici, bool zaskrtnuto, int doMesice, int on,
                     int off);
+    // The same in a past month: the month's value of the declaration and the month's interest
+    // item (added, changed, or removed when the relief is not applied).
+    int SetHypotekaMesic(CAoProhlaseniPolozka* polozka, qint16 cislo, int mesic, qint32 uroky,
+                         quint8 mesice, quint8 ucastnici, bool zaskrtnuto, int on, int off);
     // The loan removed in its dialog: its months from `mesic` are cleared and its record
     // removed from the employee's relief subjects, each through the engine's check.
     int OdstranHypoteku(CAoProhlaseniPolozka* polozka, qint16 cislo, bool zaskrtnuto, int mesic,
@@ -113,6 +128,12 @@ public:
     CAoDanRok* GetDanRok() const;
     CBoMzdyStroj::DanRokPos GetDanRokPos() const { return m_itRok; }
 
+    // The residency address; an address that is the employee's permanent one is shown only.
+    CAoKSrazkaAData m_adresa;
+    CBoKAdrBankSWiz m_adrWiz;
+    // An address is entered; the record referred to an existing address when it was loaded.
+    qint32 m_bAdresa = 0;
+    qint32 m_bAdresaNalezena = 0;
     qint32 m_bAdresaPrac = 0;
     quint16 m_nRok = 0;
     CAoObdobi m_pObdobi;

@@ -57,6 +57,10 @@ void CBoKRodprisWiz::SetDefaults()
     m_bZtpp = 0;
     m_nSnizUrok = 0;
     m_bRodina = false;
+    m_nPlatnost = 0;
+    m_anUplatnit.fill(0);
+    m_anZtpp.fill(0);
+    m_anUplatnitPred.fill(0);
 }
 
 int CBoKRodprisWiz::ClearResults()
@@ -112,6 +116,49 @@ void CBoKRodprisWiz::InitProhlaseni(const CAoProhlaseniPolozka* polozka, const C
     m_nSnizUrok = rodina->sniz_urok;
 }
 
+void CBoKRodprisWiz::InitJinyPlatce(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
+                                    quint8 druh, qint32 platnost, quint16 rok)
+{
+    InitProhlaseni(polozka, rodina, druh, CAoObdobi(1, rok));
+    m_nVarianta = kJinyPlatce;
+    m_nPlatnost = platnost;
+    m_nMaska = polozka ? polozka->obdobi : 0;
+    for (int i = 0; i < 12; ++i) {
+        const int hodnota = GetMesicniPriznak(m_nMaska, i + 1);
+        m_anUplatnit[i] = hodnota != 0 ? 1 : 0;
+        m_anZtpp[i] = hodnota == 2 ? 1 : 0;
+    }
+    m_anUplatnitPred = m_anUplatnit;
+}
+
+void CBoKRodprisWiz::InitMesic(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                               const CAoObdobi& obdobi)
+{
+    InitProhlaseni(polozka, &rodina, rodina.pomer, obdobi);
+    m_nVarianta = kMesic;
+    const int hodnota =
+        obdobi.mesic >= 1 && obdobi.mesic <= 12 ? GetMesicniPriznak(m_nMaska, obdobi.mesic) : 0;
+    m_bUplatnit = hodnota != 0 ? 1 : 0;
+    m_bZtpp = IsOsoba() && (hodnota & 2) != 0 ? 1 : 0;
+}
+
+void CBoKRodprisWiz::NastavMesice(std::array<qint32, 12>& radek, qint32 hodnota) const
+{
+    for (int i = 0; i < 12; ++i)
+        if (IsMesicPlatny(i))
+            radek[i] = hodnota;
+}
+
+qint32 CBoKRodprisWiz::GetMaskaMesicu() const
+{
+    qint32 maska = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int hodnota = IsOsoba() && m_anZtpp[i] ? 2 : m_anUplatnit[i] ? 1 : 0;
+        maska = SetMesicniPriznak(maska, i + 1, hodnota);
+    }
+    return maska;
+}
+
 quint8 CBoKRodprisWiz::GetDruhZaznamu() const
 {
     if (m_nDruh == CAoRodinaS::kDite || m_nDruh == CAoRodinaS::kDiteZtpp)
@@ -130,6 +177,8 @@ CAoObdobi CBoKRodprisWiz::KonecObdobi() const
 
 qint32 CBoKRodprisWiz::IsUplatnit() const
 {
+    if (m_nVarianta == kMesic)
+        return m_bUplatnit;
     if (!rodprisPlatneDatum(m_konec) || m_konec.GetYear() < CBoCasovyStav::GetRok())
         return 0;
     return m_bUplatnit;
@@ -146,6 +195,19 @@ quint8 CBoKRodprisWiz::GetMesicDo() const
 
 void CBoKRodprisWiz::AfterLoad()
 {
+    if (m_nVarianta == kJinyPlatce) {
+        // A ZTP/P month is a claimed month; clearing the claim clears its ZTP/P.
+        for (int i = 0; i < 12; ++i) {
+            if (!m_anZtpp[i] || m_anUplatnit[i])
+                continue;
+            if (m_anUplatnitPred[i])
+                m_anZtpp[i] = 0;
+            else
+                m_anUplatnit[i] = 1;
+        }
+        m_anUplatnitPred = m_anUplatnit;
+        m_nMaska = GetMaskaMesicu();
+    }
     if (IsOsoba() && !m_bBezRodCisla) {
         // A birth number carries the birth date and, in its month, the sex.
         const COleDateTime datum = DatumFromRodneCislo(m_strRodCislo);
@@ -154,8 +216,17 @@ void CBoKRodprisWiz::AfterLoad()
         if (m_strRodCislo.size() >= 4)
             m_nPohlavi = m_strRodCislo.mid(2, 1).toInt() >= 5 ? kPohlaviZena : kPohlaviMuz;
     }
+    if (m_nVarianta == kJinyPlatce)
+        return;
     if (!m_bUplatnit)
         m_bZtpp = 0;
+    if (m_nVarianta == kMesic) {
+        // The period's month alone takes the flags.
+        if (m_obdobi.mesic >= 1 && m_obdobi.mesic <= 12)
+            m_nMaska = SetMesicniPriznak(m_nMaska, m_obdobi.mesic,
+                                         m_bUplatnit ? (IsOsoba() && m_bZtpp ? 2 : 1) : 0);
+        return;
+    }
     if (m_obdobi.mesic < 1 || m_obdobi.mesic > 12)
         return;
     // The months the confirmed claim would give: from the declaration's month to its end.
@@ -192,10 +263,27 @@ CAoRodinaS CBoKRodprisWiz::Zaznam() const
                       m_nSnizUrok);
 }
 
+void CBoKRodprisWiz::NastavKonecZMesicu()
+{
+    if (m_nVarianta != kJinyPlatce)
+        return;
+    const bool manzel = m_nDruh == CAoRodinaS::kManzel || m_nDruh == CAoRodinaS::kManzelZtpp;
+    if (m_bRodina && !manzel)
+        return;
+    m_konec = InitDatumNull();
+    for (int i = 11; i >= 0; --i) {
+        if (m_anUplatnit[i]) {
+            m_konec = COleDateTime(m_nRok, i + 1, 1, 0, 0, 0);
+            break;
+        }
+    }
+}
+
 int CBoKRodprisWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
+    NastavKonecZMesicu();
     CBoMzdyStroj* stroj = Stroj();
     if (!stroj)
         return 0;
@@ -224,8 +312,9 @@ int CBoKRodprisWiz::Validate(int)
 int CBoKRodprisWiz::Save(int)
 {
     CBoMzdyStroj* stroj = Stroj();
-    if (IsReadOnly() || !stroj)
+    if (IsReadOnly() || !stroj || m_nVarianta == kMesic)
         return 0;
+    NastavKonecZMesicu();
     const CAoRodinaS zaznam = Zaznam();
     const auto pos = stroj->FindPolozkaId(m_nCislo);
     if (m_bRodina && pos != stroj->m_rodina.end())

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/CAoDanRok.h"
 #include "common/CAoObdobi.h"
 #include "forms/CAoKontrolaData.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 class CAoProhlaseniPolozka;
 class CAoRodinaS;
@@ -20,6 +22,8 @@ class CBoKRodprisWiz : public CAoKontrolaData
 {
 public:
     static constexpr qint32 kProhlaseni = 0;
+    static constexpr qint32 kMesic = 1;
+    static constexpr qint32 kJinyPlatce = 3;
     static constexpr quint8 kPohlaviMuz = 1;
     static constexpr quint8 kPohlaviZena = 2;
 
@@ -29,6 +33,21 @@ public:
     // (none while the year has no entry for it) in the declaration's period.
     void InitProhlaseni(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
                         const CAoObdobi& obdobi);
+
+    // A past month of the declaration: the existing subject `rodina` with its entry (or none);
+    // only whether the relief applies in the period's month (and for a person the ZTP/P card)
+    // changes, and no family record is written.
+    void InitMesic(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                   const CAoObdobi& obdobi);
+    // The subject (none for a new one of kind `druh`) with its entry (or none) of another
+    // payer's income of the year `rok`; its months can be set only where `platnost` has a value.
+    void InitJinyPlatce(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
+                        qint32 platnost, quint16 rok);
+    // Every valid month of the row takes the value.
+    void NastavMesice(std::array<qint32, 12>& radek, qint32 hodnota) const;
+    bool IsMesicPlatny(int mesic) const { return GetMesicniPriznak(m_nPlatnost, mesic + 1) != 0; }
+    // The months of the two rows as a mask: 1 claimed, 2 claimed with the ZTP/P card.
+    qint32 GetMaskaMesicu() const;
 
     // The claim flag while the claim end is set and not before the processed year; else 0.
     qint32 IsUplatnit() const;
@@ -69,12 +88,20 @@ public:
     qint32 m_bUplatnit = 0;
     qint32 m_bZtpp = 0;
     qint32 m_nSnizUrok = 0;
+    // Claim and ZTP/P month by month (another payer's income).
+    std::array<qint32, 12> m_anUplatnit{};
+    std::array<qint32, 12> m_anZtpp{};
 
 private:
     CBoMzdyStroj* Stroj() const;
     CAoObdobi KonecObdobi() const;
+    // Another payer's income: a new subject, or a spouse, ends its claim with the last month
+    // claimed; an existing child or school keeps its own claim end.
+    void NastavKonecZMesicu();
     // The record as the form's fields make it.
     CAoRodinaS Zaznam() const;
 
     bool m_bRodina = false;
+    qint32 m_nPlatnost = 0;
+    std::array<qint32, 12> m_anUplatnitPred{};
 };

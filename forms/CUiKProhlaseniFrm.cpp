@@ -102,6 +102,30 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
     tucne.setBold(true);
     obdobi->setFont(tucne);
     prohlaseni->addWidget(obdobi, 2, 0, 1, 2);
+    {
+        auto* box = new QGroupBox(QStringLiteral("Adresa pobytu"), this);
+        auto* a = new QGridLayout(box);
+        PridatEdit(box, a, 0, 0, QStringLiteral("Obec:"), kIdAdresaObec, 48);
+        PridatEdit(box, a, 0, 2, QStringLiteral("PSČ:"), kIdAdresaPsc, 10);
+        PridatEdit(box, a, 1, 0, QStringLiteral("Část obce:"), kIdAdresaCast, 48);
+        PridatEdit(box, a, 1, 2, QStringLiteral("Č. domu:"), kIdAdresaCisDom, 4);
+        PridatPole(box, a, 1, 4, QString(), new QCheckBox(QStringLiteral("evid.")),
+                   kIdAdresaEvidencni);
+        PridatEdit(box, a, 2, 0, QStringLiteral("Ulice:"), kIdAdresaUlice, 48);
+        PridatEdit(box, a, 2, 2, QStringLiteral("Č. orient.:"), kIdAdresaOrient, 5);
+        PridatEdit(box, a, 3, 0, QStringLiteral("Pošta:"), kIdAdresaPosta, 40);
+        PridatPole(box, a, 3, 2, QStringLiteral("Stát:"), new QComboBox, kIdAdresaStat);
+        auto* zrusit = new QPushButton(QStringLiteral("Zrušit adresu"), box);
+        PridatPole(box, a, 4, 0, QString(), zrusit, kIdAdresaZrusit);
+        connect(zrusit, &QPushButton::clicked, this, [this] {
+            CBoKProhlaseniWiz& w = GetKontroler();
+            if (w.IsReadOnly())
+                return;
+            w.ZrusAdresu();
+            LoadControls();
+        });
+        prohlaseni->addWidget(box, 3, 0, 1, 3);
+    }
     m_hlavicka = new CUiCalendarList(0, 24, this);
     SetDlgCtrlID(m_hlavicka, kIdHlavicka);
     prohlaseni->addWidget(m_hlavicka, 2, 2);
@@ -182,13 +206,21 @@ void CUiKProhlaseniFrm::NacistRok()
         return;
     CBoKProhlaseniWiz& w = GetKontroler();
     const quint16 rok = CBoCasovyStav::GetObdobi().rok;
+    // The view may be asked for another year than the one in use.
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    const qint16 parametr = pristup ? pristup->GetViewParam() : 0;
+    const quint16 rokPohledu =
+        parametr <= 0 || quint16(parametr) == CBoCasovyStav::GetAktualniObdobi().rok
+            ? rok
+            : quint16(parametr);
     if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni) {
         w.LoadNovy(stroj);
         w.MarkModified();
-    } else {
+    } else if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni2) {
         w.LoadRok(stroj, stroj.FindDanRokPos(rok));
-        if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni2)
-            w.MarkModified();
+        w.MarkModified();
+    } else {
+        w.LoadRok(stroj, stroj.FindDanRokPos(rokPohledu));
     }
 }
 
@@ -227,9 +259,6 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
         }
         polozka = nullptr;
     }
-    // A past month's loan is changed in the month's tax items, which this page does not offer.
-    if (w.IsMinule())
-        return;
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return;
@@ -239,20 +268,20 @@ void CUiKProhlaseniFrm::OnHypoteka(bool nova)
         const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
         if (pos != stroj.m_rodina.end())
             rodina = &*pos;
-    } else if (!VybratHypoteku(stroj, rodina)) {
+    } else if (w.IsMinule() || !VybratHypoteku(stroj, rodina)) {
+        // A past month changes only a loan the declaration already has.
         return;
     }
-    EditHypotekaRok(rodina, polozka);
+    if (w.IsMinule())
+        EditHypotekaMesic(rodina, polozka);
+    else
+        EditHypotekaRok(rodina, polozka);
     LoadControls();
 }
 
 void CUiKProhlaseniFrm::OnClen(int radek)
 {
     CBoKProhlaseniWiz& w = GetKontroler();
-    // A past month's subject is changed in the month's tax items, which this page does not
-    // offer.
-    if (w.IsMinule())
-        return;
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return;
@@ -265,10 +294,16 @@ void CUiKProhlaseniFrm::OnClen(int radek)
         const auto pos = stroj.FindPolozkaId(quint16(polozka->cislo_prisl));
         if (pos != stroj.m_rodina.end())
             rodina = &*pos;
-    } else if (!VybratClena(stroj, kod, rodina)) {
+    } else if (w.IsMinule() || !VybratClena(stroj, kod, rodina)) {
+        // A past month changes only a subject the declaration already has.
         return;
     }
-    EditRodinaRok(rodina, polozka, kod);
+    if (w.IsMinule()) {
+        if (rodina)
+            EditRodinaMesic(*rodina, polozka, kod);
+    } else {
+        EditRodinaRok(rodina, polozka, kod);
+    }
     LoadControls();
 }
 
@@ -302,6 +337,23 @@ void CUiKProhlaseniFrm::EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPol
                           true) == 0 &&
         nova && rok && rok->FindPolozkaKod2(kod, cislo))
         w.UpravPosun(kod, true);
+}
+
+void CUiKProhlaseniFrm::EditRodinaMesic(const CAoRodinaS& rodina, CAoProhlaseniPolozka* polozka,
+                                        quint16 kod)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    if (w.IsReadOnly())
+        return;
+    CAoDanRok* rok = w.GetDanRok();
+    CUiKRodprisDlg dlg(polozka, rodina, w.m_pObdobi, this);
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
+        return;
+    const CBoKRodprisWiz& r = dlg.GetKontroler();
+    const qint16 cislo = qint16(r.GetCislo());
+    polozka = rok && cislo > 0 ? rok->FindPolozkaKod2(kod, cislo) : nullptr;
+    const int on = r.GetDruhZaznamu() == CAoRodinaS::kDiteZtpp ? 2 : 1;
+    w.SetMesic(polozka, kod, cislo, dlg.IsUplatnit() == 1, w.m_pObdobi.mesic, on, 0, true);
 }
 
 bool CUiKProhlaseniFrm::VybratClena(CBoMzdyStroj& stroj, quint16 kod, const CAoRodinaS*& rodina)
@@ -396,6 +448,28 @@ void CUiKProhlaseniFrm::EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniP
                       h.GetPocetUcastniku(), uplatnit, h.GetMesicDo(), 1, 0);
 }
 
+void CUiKProhlaseniFrm::EditHypotekaMesic(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka)
+{
+    CBoKProhlaseniWiz& w = GetKontroler();
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!rodina || !polozka || !stav || w.IsReadOnly())
+        return;
+    CBoMzdyStroj& stroj = stav->GetMzdyStrojRef();
+    CBoPracMes* mesic = stroj.GetPracMes();
+    const CBoMzdaS* mzda = mesic ? mesic->FindUrokyHypotek(rodina->cislo_prisl) : nullptr;
+    CAoDanRok* rok = w.GetDanRok();
+    const qint16 puvodni = polozka->cislo_prisl;
+    CUiKHypotekaDlg dlg(rok, polozka, rodina, w.m_pObdobi, mzda, this);
+    if (dlg.exec() != CUiXKontrolaDlg::kIdOk || dlg.CommitData() != 0)
+        return;
+    // The commit recomputed the employee: the entry is looked up again.
+    polozka = rok ? rok->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, puvodni) : nullptr;
+    const CBoKHypotekaWiz& h = dlg.GetKontroler();
+    w.SetHypoteka(polozka, qint16(h.GetCislo()), w.m_pObdobi.mesic, h.GetCastka(),
+                  h.GetPocetMesicu(), h.GetPocetUcastniku(), h.GetUplatnit() == 1, h.GetMesicDo(),
+                  1, 0);
+}
+
 void CUiKProhlaseniFrm::RegisterControls()
 {
     CUiXKontrolaFrm::RegisterControls();
@@ -404,6 +478,18 @@ void CUiKProhlaseniFrm::RegisterControls()
     m_mapa.AddRule(kIdObdobi, 86, &w.m_strObdobi);
     m_mapa.AddRule(kIdRezident, 54, &w.m_nRezident);
     m_mapa.AddRule(kIdDic, 1, &w.m_strDic);
+    CAoKSrazkaAData& adr = w.m_adresa;
+    const quint32 prac = w.m_bAdresaPrac ? kStavDisabled : 0;
+    m_mapa.AddRule(kIdAdresaZrusit, 85, {});
+    m_mapa.AddRule(kIdAdresaObec, 21, &adr.obec, nullptr, true, prac, 0, 48);
+    m_mapa.AddRule(kIdAdresaPsc, 13, &adr.psc, nullptr, false, prac, 0, 10);
+    m_mapa.AddRule(kIdAdresaCast, 21, &adr.cast_obce, nullptr, false, prac, 0, 48);
+    m_mapa.AddRule(kIdAdresaCisDom, 7, &adr.cisdom_hod, nullptr, false, prac, 1, 4);
+    m_mapa.AddRule(kIdAdresaEvidencni, 80, &adr.m_bEvidencni, nullptr, false, prac);
+    m_mapa.AddRule(kIdAdresaUlice, 21, &adr.ulice, &W::OnUlice, false, prac, 0, 48);
+    m_mapa.AddRule(kIdAdresaOrient, 23, &adr.cisor, nullptr, false, prac, 0, 5);
+    m_mapa.AddRule(kIdAdresaPosta, 21, &adr.nazev_posty, nullptr, false, prac, 0, 40);
+    m_mapa.AddRule(kIdAdresaStat, 54, &adr.stat_kod, nullptr, false, prac);
     m_mapa.AddRule(kIdPodepsal, 80, &w.m_anHodnota[0], &W::OnPodepsal);
     m_mapa.AddRule(kIdSrazkova, 80, &w.m_anHodnota[1], &W::OnSrazkova);
     m_mapa.AddRule(kIdZalohova, 80, &w.m_anHodnota[2], &W::OnZalohova);
@@ -429,6 +515,13 @@ void CUiKProhlaseniFrm::RegisterControls()
 void CUiKProhlaseniFrm::UpdateControls()
 {
     CBoKProhlaseniWiz& w = m_mapa.GetData();
+    // The employee's permanent address is shown, not edited, here.
+    const bool prac = w.m_bAdresaPrac != 0;
+    for (const int id : {kIdAdresaObec, kIdAdresaPsc, kIdAdresaCast, kIdAdresaCisDom,
+                         kIdAdresaEvidencni, kIdAdresaUlice, kIdAdresaPosta, kIdAdresaStat})
+        m_mapa.SetDisabled(id, prac);
+    m_mapa.SetDisabled(kIdAdresaOrient, prac || w.m_adresa.ulice.isEmpty());
+    m_mapa.SetRequired(kIdAdresaObec, w.m_bAdresa != 0);
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     const quint16 aktualniRok = stav ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
     const quint16 rokVUziti = stav ? CBoCasovyStav::GetRok() : 0;
@@ -450,19 +543,27 @@ void CUiKProhlaseniFrm::UpdateControls()
         m_mapa.SetLockedOrDisabled(kIdPrvniText + radek - CBoKProhlaseniWiz::kPrvniDite,
                                    bezPolozky);
     }
-    // A child's or a school's row opens its subject in the current period; of the empty rows
-    // only the first one offers a new subject.
+    // Of the empty rows only the first one offers a new subject, and only in the current
+    // period of the current year; a row with a subject opens it (a child's only once born by
+    // the month in use), in a past month for that month alone.
+    const bool d = jinyRok || w.IsMinule();
     for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i) {
         const int radek = CBoKProhlaseniWiz::kPrvniDite + i;
-        m_mapa.SetLocked(kIdTlacitka[i], jinyRok || w.IsMinule() || w.m_ahBitmapa[radek] == 0);
+        const CAoProhlaseniPolozka* polozka = w.m_apPolozka[radek];
+        bool zamknout = true;
+        if (w.m_ahBitmapa[radek] == CBoKProhlaseniWiz::kBmpNova)
+            zamknout = d;
+        else if (radek < CBoKProhlaseniWiz::kPrvniStudium)
+            zamknout = !(polozka && w.JeDiteNarozene(polozka, w.m_pObdobi));
+        else
+            zamknout = polozka == nullptr;
+        m_mapa.SetLocked(kIdTlacitka[i], zamknout);
     }
     // The mortgage reduces the tax base only in years before 2006; a new one only in the
-    // current period, and a past month's loan is not changed here.
+    // current period, and in a past month only the loan the declaration has.
     const bool bezHypoteky = w.m_apPolozka[CBoKProhlaseniWiz::kRadekHypoteky] == nullptr;
     const bool od2006 = rokVUziti >= 2006;
-    const bool minule = w.IsMinule();
-    const bool d = jinyRok || minule;
-    m_mapa.SetLocked(kIdHypoteka, d || od2006);
+    m_mapa.SetLocked(kIdHypoteka, d ? bezHypoteky || od2006 : od2006);
     m_mapa.SetLocked(kIdNovaHypoteka, d || bezHypoteky || od2006);
     for (const int id : {kIdPrvniText + 7, kIdPrvniText + 8, kIdPrvniText + 9,
                          kIdMesice[CBoKProhlaseniWiz::kRadekHypoteky]})

@@ -28,6 +28,17 @@ public:
     static constexpr int kIdObdobi = 3037;
     static constexpr int kIdRezident = CBoKProhlaseniWiz::kIdRezident;
     static constexpr int kIdDic = 3036;
+    // The residency address.
+    static constexpr int kIdAdresaObec = 3024;
+    static constexpr int kIdAdresaPsc = 3030;
+    static constexpr int kIdAdresaCast = 3026;
+    static constexpr int kIdAdresaCisDom = 3025;
+    static constexpr int kIdAdresaEvidencni = CBoKProhlaseniWiz::kIdAdresaEvidencni;
+    static constexpr int kIdAdresaUlice = 3027;
+    static constexpr int kIdAdresaOrient = 3028;
+    static constexpr int kIdAdresaPosta = 3029;
+    static constexpr int kIdAdresaStat = CBoKProhlaseniWiz::kIdAdresaStat;
+    static constexpr int kIdAdresaZrusit = 3034;
     static constexpr int kIdHlavicka = 3075;
     static constexpr int kIdPodepsal = 3038;
     static constexpr int kIdSrazkova = 3046;
@@ -65,12 +76,17 @@ public:
     void OnHypoteka(bool nova);
     // The loan dialog for the current period; its confirmed claim and amounts go into the year.
     void EditHypotekaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
+    // A past month's loan: the dialog with the month's interest item, then the month's value
+    // and the item.
+    void EditHypotekaMesic(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka);
 
     // A child's or a school's row button (rows 7 to 13): the row's subject, or a new one.
     void OnClen(int radek);
     // The relief subject dialog for the current period; its confirmed claim goes into the
     // year's entry of kind `kod`, which a subject without one gets.
     void EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPolozka* polozka, quint16 kod);
+    // A past month's subject: whether its relief applies in the month in use.
+    void EditRodinaMesic(const CAoRodinaS& rodina, CAoProhlaseniPolozka* polozka, quint16 kod);
 
 private:
     // Without a loan in the row: the employee's loans not claimed yet are offered first. False

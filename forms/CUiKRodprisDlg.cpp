@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -32,8 +33,22 @@ bool rodprisDite(quint8 druh)
 
 } // namespace
 
-int CUiKRodprisDlg::Sablona(quint8 druh)
+int CUiKRodprisDlg::Sablona(quint8 druh, qint32 varianta)
 {
+    if (varianta == CBoKRodprisWiz::kMesic) {
+        if (rodprisOsoba(druh))
+            return kIddMesicOsoba;
+        return druh == CAoRodinaS::kSkola ? kIddMesicSkola : kIddJiny;
+    }
+    if (varianta == CBoKRodprisWiz::kJinyPlatce) {
+        if (rodprisDite(druh))
+            return kIddJinyPlatceOsoba;
+        if (rodprisOsoba(druh))
+            return kIddJinyPlatceManzel;
+        if (druh == CAoRodinaS::kSkola)
+            return kIddJinyPlatceSkola;
+        return kIddJiny;
+    }
     if (rodprisOsoba(druh))
         return kIddOsoba;
     if (druh == CAoRodinaS::kSkola)
@@ -41,15 +56,89 @@ int CUiKRodprisDlg::Sablona(quint8 druh)
     return kIddJiny;
 }
 
+CUiKRodprisDlg::CUiKRodprisDlg(int sablona, QWidget* parent)
+    : CUiXKontrolaDlg(sablona, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+{
+}
+
 CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
                                quint8 druh, const CAoObdobi& obdobi, QWidget* parent)
-    : CUiXKontrolaDlg(Sablona(rodina ? rodina->pomer : druh), parent),
-      m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
+    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh), parent)
+{
+    m_mapa.GetData().InitProhlaseni(polozka, rodina, druh, obdobi);
+    Vytvorit();
+}
+
+CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                               const CAoObdobi& obdobi, QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina.pomer, CBoKRodprisWiz::kMesic), parent)
+{
+    m_mapa.GetData().InitMesic(polozka, rodina, obdobi);
+    Vytvorit();
+}
+
+CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
+                               quint8 druh, qint32 platnost, quint16 rok, QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, CBoKRodprisWiz::kJinyPlatce), parent)
+{
+    m_mapa.GetData().InitJinyPlatce(polozka, rodina, druh, platnost, rok);
+    Vytvorit();
+}
+
+void CUiKRodprisDlg::VytvoritMesice(QGridLayout* m, int& r)
+{
+    const CBoKRodprisWiz& w = m_mapa.GetData();
+    const auto radek = [&](const QString& popis, int prvniId, int vseId, int nicId) {
+        m->addWidget(new QLabel(popis, this), r++, 0, 1, 3);
+        auto* radek = new QHBoxLayout;
+        auto* vse = new QPushButton(QStringLiteral(">>"), this);
+        vse->setToolTip(QStringLiteral("Označit všechny měsíce"));
+        vse->setAutoDefault(false);
+        SetDlgCtrlID(vse, vseId);
+        radek->addWidget(vse);
+        for (int i = 0; i < 12; ++i) {
+            auto* box = new QCheckBox(QString::number(i + 1), this);
+            SetDlgCtrlID(box, prvniId + i);
+            radek->addWidget(box);
+        }
+        auto* nic = new QPushButton(QStringLiteral("<<"), this);
+        nic->setToolTip(QStringLiteral("Zrušit všechny měsíce"));
+        nic->setAutoDefault(false);
+        SetDlgCtrlID(nic, nicId);
+        radek->addWidget(nic);
+        m->addLayout(radek, r++, 0, 1, 3);
+        connect(vse, &QPushButton::clicked, this, [this, prvniId] { NastavitRadek(prvniId, 1); });
+        connect(nic, &QPushButton::clicked, this, [this, prvniId] { NastavitRadek(prvniId, 0); });
+    };
+    radek(QStringLiteral("Uplatnit v měsících:"), kIdPrvniUplatnit, kIdUplatnitVse, kIdUplatnitNic);
+    if (w.IsOsoba())
+        radek(QStringLiteral("Držitel průkazu ZTP/P v měsících:"), kIdPrvniZtpp, kIdZtppVse,
+              kIdZtppNic);
+}
+
+void CUiKRodprisDlg::NastavitRadek(int prvniId, qint32 hodnota)
 {
     CBoKRodprisWiz& w = m_mapa.GetData();
-    w.InitProhlaseni(polozka, rodina, druh, obdobi);
+    if (w.IsReadOnly())
+        return;
+    w.NastavMesice(prvniId == kIdPrvniZtpp ? w.m_anZtpp : w.m_anUplatnit, hodnota);
+    w.MarkModified();
+    LoadControls();
+}
+
+void CUiKRodprisDlg::Vytvorit()
+{
+    const CBoKRodprisWiz& w = m_mapa.GetData();
+    const bool jinyPlatce = w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce;
+    const bool mesic = w.m_nVarianta == CBoKRodprisWiz::kMesic;
     const int sablona = GetTemplateId();
-    setWindowTitle(platform::tr(sablona));
+    setWindowTitle(platform::tr(
+        jinyPlatce || mesic ? (rodprisOsoba(w.m_nDruh) ? kIddOsoba : kIddSkola) : sablona));
+    const QString prevzeti =
+        jinyPlatce ? QStringLiteral("\nPotvrzené údaje se převezmou do příjmu od jiného plátce.")
+        : mesic ? QStringLiteral("\nPotvrzené údaje se převezmou do výpočtu daně měsíce.")
+                : QStringLiteral("\nPotvrzené údaje se převezmou do aktuálního stavu "
+                                 "prohlášení.");
 
     auto* hlavni = new QVBoxLayout(this);
     auto* pokyn = new QLabel(this);
@@ -61,10 +150,13 @@ CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRod
     int r = 0;
     QString smazat;
     // Tab order follows the order the controls are made in.
-    if (sablona == kIddOsoba) {
-        pokyn->setText(QStringLiteral(
-            "Je nutno zadat příjmení, rodné číslo a měsíc a rok, do kdy se daňová úleva na dítě "
-            "uplatňuje.\nPotvrzené údaje se převezmou do aktuálního stavu prohlášení."));
+    if (rodprisOsoba(w.m_nDruh) && sablona != kIddJiny) {
+        pokyn->setText(
+            (jinyPlatce ? QStringLiteral("Je nutno zadat příjmení, rodné číslo a měsíce, ve "
+                                         "kterých se daňová úleva na dítě uplatňuje.")
+                        : QStringLiteral("Je nutno zadat příjmení, rodné číslo a měsíc a rok, do "
+                                         "kdy se daňová úleva na dítě uplatňuje.")) +
+            prevzeti);
         PridatEdit(this, m, r++, 0, QStringLiteral("Tituly před jménem:"), kIdTitulPred, 35);
         PridatEdit(this, m, r++, 0, QStringLiteral("Příjmení:"), kIdPrijmeni, 35);
         PridatEdit(this, m, r++, 0, QStringLiteral("Jméno:"), kIdJmeno, 24);
@@ -77,26 +169,44 @@ CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRod
         pohlavi->addItem(QStringLiteral("Muž"), CBoKRodprisWiz::kPohlaviMuz);
         pohlavi->addItem(QStringLiteral("Žena"), CBoKRodprisWiz::kPohlaviZena);
         PridatPole(this, m, r++, 0, QStringLiteral("  Pohlaví:"), pohlavi, kIdPohlavi);
-        PridatPole(this, m, r++, 0, QString(),
-                   new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
-        PridatPole(this, m, r++, 0, QString(),
-                   new QCheckBox(QStringLiteral("Je držitelem průkazu ZTP/P")), kIdZtpp);
-        smazat = QStringLiteral("&Smazat údaje dítěte");
-    } else if (sablona == kIddSkola) {
-        pokyn->setText(QStringLiteral(
-            "Je nutno zadat název školy a měsíc a rok, do kdy se daňová úleva "
-            "uplatňuje.\nPotvrzené údaje se převezmou do aktuálního stavu prohlášení."));
+        if (mesic) {
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnitMesic);
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Je držitelem průkazu ZTP/P")), kIdZtppMesic);
+        } else if (!jinyPlatce) {
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Je držitelem průkazu ZTP/P")), kIdZtpp);
+            smazat = QStringLiteral("&Smazat údaje dítěte");
+        }
+    } else if (w.m_nDruh == CAoRodinaS::kSkola) {
+        pokyn->setText((jinyPlatce
+                            ? QStringLiteral("Je nutno zadat název školy a měsíce, ve kterých se "
+                                             "daňová úleva uplatňuje.")
+                            : QStringLiteral("Je nutno zadat název školy a měsíc a rok, do kdy se "
+                                             "daňová úleva uplatňuje.")) +
+                       prevzeti);
         PridatEdit(this, m, r++, 0, QStringLiteral("Název školy:"), kIdSkola, 35);
         PridatEdit(this, m, r++, 0, QStringLiteral("Adresa:"), kIdAdresa, 35);
         PridatEdit(this, m, r++, 0, QStringLiteral("Město, P S Č:"), kIdMesto, 48);
         PridatEdit(this, m, r++, 1, QString(), kIdPsc, 10);
         PridatEdit(this, m, r++, 0, QStringLiteral(" I Č:"), kIdIco, 35);
-        PridatPole(this, m, r++, 0, QString(),
-                   new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
-        smazat = QStringLiteral("&Smazat údaje školy");
+        if (mesic) {
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Uplatnit daňovou úlevu")), kIdUplatnitMesic);
+        } else if (!jinyPlatce) {
+            PridatPole(this, m, r++, 0, QString(),
+                       new QCheckBox(QStringLiteral("Uplatnit úlevu na dani")), kIdUplatnit);
+            smazat = QStringLiteral("&Smazat údaje školy");
+        }
     }
-    if (sablona != kIddJiny) {
-        PridatEdit(this, m, r++, 0, QStringLiteral("Uplatňovat do [měsíc/rok]:"), kIdKonec, 7);
+    if (jinyPlatce && sablona != kIddJiny) {
+        VytvoritMesice(m, r);
+    } else if (sablona != kIddJiny) {
+        if (!mesic)
+            PridatEdit(this, m, r++, 0, QStringLiteral("Uplatňovat do [měsíc/rok]:"), kIdKonec, 7);
         m_hlavicka = new CUiCalendarList(0, 24, this);
         SetDlgCtrlID(m_hlavicka, kIdHlavicka);
         m->addWidget(m_hlavicka, r++, 1, 1, 2);
@@ -124,6 +234,14 @@ void CUiKRodprisDlg::RegisterControls()
     CUiXKontrolaDlg::RegisterControls();
     CBoKRodprisWiz& w = m_mapa.GetData();
     const quint8 druh = w.m_nDruh;
+    if (w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce) {
+        RegisterJinyPlatce();
+        return;
+    }
+    if (w.m_nVarianta == CBoKRodprisWiz::kMesic) {
+        RegisterMesic();
+        return;
+    }
     if (rodprisDite(druh)) {
         m_mapa.AddRule(kIdRodCislo, 22, &w.m_strRodCislo, nullptr, true, 0, 0, 11);
         m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla);
@@ -151,11 +269,87 @@ void CUiKRodprisDlg::RegisterControls()
         m_mapa.AddRule(kIdMesice, 85, {}, nullptr, false, kStavDisabled);
 }
 
+void CUiKRodprisDlg::RegisterJinyPlatce()
+{
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    const quint8 druh = w.m_nDruh;
+    if (rodprisOsoba(druh)) {
+        m_mapa.AddRule(kIdRodCislo, 22, &w.m_strRodCislo, nullptr, true, 0, 0, 11);
+        m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla);
+        m_mapa.AddRule(kIdNarozen, 11, &w.m_datumNarozeni, nullptr, true, 0, 0, 10);
+        m_mapa.AddRule(kIdPohlavi, 55, &w.m_nPohlavi, nullptr, true);
+        m_mapa.AddRule(kIdPrijmeni, 21, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
+        m_mapa.AddRule(kIdJmeno, 21, &w.m_strJmeno, nullptr, true, 0, 0, 24);
+        m_mapa.AddRule(kIdTitulPred, 1, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
+        m_mapa.AddRule(kIdTitulZa, 1, &w.m_strTitulZa, nullptr, false, 0, 0, 10);
+        for (int i = 0; i < 12; ++i)
+            m_mapa.AddRule(kIdPrvniZtpp + i, 80, &w.m_anZtpp[i], nullptr, false,
+                           w.IsMesicPlatny(i) ? 0 : kStavDisabled);
+    } else if (druh == CAoRodinaS::kSkola) {
+        m_mapa.AddRule(kIdSkola, 1, &w.m_strPrijmeni, nullptr, true, 0, 0, 35);
+        m_mapa.AddRule(kIdMesto, 21, &w.m_strJmeno, nullptr, false, 0, 0, 48);
+        m_mapa.AddRule(kIdAdresa, 21, &w.m_strTitulPred, nullptr, false, 0, 0, 35);
+        m_mapa.AddRule(kIdIco, 1, &w.m_strRodCislo, nullptr, false, 0, 0, 35);
+        m_mapa.AddRule(kIdPsc, 13, &w.m_strPsc, nullptr, false, 0, 0, 10);
+    }
+    if (druh != CAoRodinaS::kVeritel)
+        for (int i = 0; i < 12; ++i)
+            m_mapa.AddRule(kIdPrvniUplatnit + i, 80, &w.m_anUplatnit[i], nullptr, false,
+                           w.IsMesicPlatny(i) ? 0 : kStavDisabled);
+}
+
+void CUiKRodprisDlg::RegisterMesic()
+{
+    // The subject's data are shown only: the month changes whether its relief applies.
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    const quint8 druh = w.m_nDruh;
+    if (rodprisOsoba(druh)) {
+        for (const auto& [id, pole] :
+             {std::pair{kIdRodCislo, &w.m_strRodCislo}, std::pair{kIdPrijmeni, &w.m_strPrijmeni},
+              std::pair{kIdJmeno, &w.m_strJmeno}, std::pair{kIdTitulPred, &w.m_strTitulPred},
+              std::pair{kIdTitulZa, &w.m_strTitulZa}})
+            m_mapa.AddRule(id, 1, pole, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdBezRodCisla, 80, &w.m_bBezRodCisla, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdNarozen, 11, &w.m_datumNarozeni, nullptr, false, kStavDisabled, 0, 10);
+        m_mapa.AddRule(kIdPohlavi, 55, &w.m_nPohlavi, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdUplatnitMesic, 80, &w.m_bUplatnit);
+        m_mapa.AddRule(kIdZtppMesic, 80, &w.m_bZtpp);
+    } else if (druh == CAoRodinaS::kSkola) {
+        for (const auto& [id, pole] :
+             {std::pair{kIdSkola, &w.m_strPrijmeni}, std::pair{kIdMesto, &w.m_strJmeno},
+              std::pair{kIdAdresa, &w.m_strTitulPred}, std::pair{kIdIco, &w.m_strRodCislo},
+              std::pair{kIdPsc, &w.m_strPsc}})
+            m_mapa.AddRule(id, 1, pole, nullptr, false, kStavDisabled);
+        m_mapa.AddRule(kIdUplatnitMesic, 80, &w.m_bUplatnit);
+    }
+    if (m_mesice)
+        m_mapa.AddRule(kIdMesice, 85, {}, nullptr, false, kStavDisabled);
+}
+
 void CUiKRodprisDlg::UpdateControls()
 {
     CBoKRodprisWiz& w = m_mapa.GetData();
     const quint8 druh = w.m_nDruh;
     const bool uplatnit = w.m_bUplatnit != 0;
+    if (w.m_nVarianta == CBoKRodprisWiz::kMesic) {
+        if (rodprisOsoba(druh))
+            m_mapa.SetLocked(kIdZtppMesic, !uplatnit);
+        if (m_mesice)
+            w.FillMesice(*m_mesice);
+        if (m_hlavicka)
+            m_hlavicka->Refresh();
+        return;
+    }
+    if (w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce) {
+        if (rodprisOsoba(druh)) {
+            const bool bez = w.m_bBezRodCisla != 0;
+            m_mapa.SetRuleType(kIdRodCislo, bez, 1, 22);
+            m_mapa.SetMaxLength(kIdRodCislo, bez, 10, 11);
+            m_mapa.SetDisabled(kIdNarozen, !bez);
+            m_mapa.SetDisabled(kIdPohlavi, !bez);
+        }
+        return;
+    }
     if (rodprisDite(druh)) {
         // Without a birth number it is free text, and the date and sex are entered by hand.
         const bool bez = w.m_bBezRodCisla != 0;

@@ -10,6 +10,7 @@ class CAoObdobi;
 class CAoProhlaseniPolozka;
 class CAoRodinaS;
 class CUiCalendarList;
+class QGridLayout;
 class QWidget;
 
 // One relief subject of the open employee (a child or the school of the employee's studies)
@@ -21,6 +22,21 @@ public:
     static constexpr int kIddOsoba = 18004;
     static constexpr int kIddSkola = 18006;
     static constexpr int kIddJiny = 18007;
+    static constexpr int kIddMesicOsoba = 18008;
+    static constexpr int kIddMesicSkola = 18010;
+    static constexpr int kIdUplatnitMesic = 8054;
+    static constexpr int kIdZtppMesic = 8060;
+    static constexpr int kIddJinyPlatceOsoba = 18011;
+    static constexpr int kIddJinyPlatceManzel = 18012;
+    static constexpr int kIddJinyPlatceSkola = 18014;
+    // The month rows of another payer's income: claim and ZTP/P of months 1 to 12, with their
+    // set-all and clear-all buttons.
+    static constexpr int kIdPrvniUplatnit = 8086;
+    static constexpr int kIdPrvniZtpp = 8100;
+    static constexpr int kIdUplatnitVse = 8055;
+    static constexpr int kIdZtppVse = 8056;
+    static constexpr int kIdUplatnitNic = 8057;
+    static constexpr int kIdZtppNic = 8058;
 
     static constexpr int kIdTitulPred = 8098;
     static constexpr int kIdPrijmeni = 8077;
@@ -48,6 +64,18 @@ public:
     CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
                    const CAoObdobi& obdobi, QWidget* parent);
 
+    // A past month of the declaration: whether the relief of the existing subject applies in
+    // the period's month.
+    CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
+                   const CAoObdobi& obdobi, QWidget* parent);
+    // Another payer's income of the year `rok`: the subject (none for a new one of kind `druh`)
+    // with its entry (or none); the months can be set where `platnost` has a value.
+    CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
+                   qint32 platnost, quint16 rok, QWidget* parent);
+
+    // The months of the two rows as a mask (another payer's income).
+    qint32 GetMaskaMesicu() const { return m_mapa.GetData().GetMaskaMesicu(); }
+
     CBoKRodprisWiz& GetKontroler() { return m_mapa.GetData(); }
     CUiCalendarList* GetMesice() const { return m_mesice; }
     qint32 IsUplatnit() const { return m_mapa.GetData().IsUplatnit(); }
@@ -58,10 +86,20 @@ public:
     void UpdateControls() override;
     bool OnInitDialog() override;
 
-    // The template of a kind: a person, a school, or any other kind.
-    static int Sablona(quint8 druh);
+    // The template of a kind (a person, a school, or any other kind) in a variant of the
+    // controller.
+    static int Sablona(quint8 druh, qint32 varianta = CBoKRodprisWiz::kProhlaseni);
 
 private:
+    CUiKRodprisDlg(int sablona, QWidget* parent);
+    // The subject's fields and, for the declaration, its claim end and months.
+    void Vytvorit();
+    void VytvoritMesice(QGridLayout* m, int& r);
+    void RegisterJinyPlatce();
+    void RegisterMesic();
+    // A set-all or clear-all button of the claim row or the ZTP/P row.
+    void NastavitRadek(int prvniId, qint32 hodnota);
+
     CBoKontrolaMapa<CBoKRodprisWiz> m_mapa;
     CUiCalendarList* m_hlavicka = nullptr;
     CUiCalendarList* m_mesice = nullptr;

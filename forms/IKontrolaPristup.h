@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // What the forms ask of the application about the logged-in user's access, without knowing the
 // application: the view manager registers itself here when it is built.
 class IKontrolaPristup
@@ -21,6 +23,8 @@ public:
     // The step code of the running guided sequence ('d' and 'e' a new record, '4' an
     // existing employee found for the one being entered); 0 when none runs.
     virtual char GetGuidedStepCode() const { return 0; }
+    // The 16-bit parameter of the active view (such as the year a page shows); 0 when none.
+    virtual qint16 GetViewParam() const { return 0; }
 };
 
 // The registered access source; none (full access) until the application registers one.

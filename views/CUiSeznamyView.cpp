@@ -17,6 +17,7 @@
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKZapvydDlg.h"
+#include "forms/CUiKZdravpojPsh.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/NeprOtevreni.h"
 #include "forms/SpustitFormular.h"
@@ -572,6 +573,12 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
             CUiSocPojDlg dlg(*s, okno);
             dlg.SetReadOnly(pristup(0) != 0);
             vysledek = dlg.exec() == QDialog::Accepted ? CUiXKontrolaDlg::kIdOk : 0;
+        } else if (!sPomerem && k == CBoSeznamyRadky::kKodPojistovna) {
+            vysledek = CUiKZdravpojPsh::Otevrit(s, pristup(0) != 0, okno);
+            // The change page writes into the month at once: a cancelled sheet may have
+            // changed it too.
+            if (vysledek != CUiXKontrolaDlg::kIdOk)
+                m_stav.UpdateAllViews();
         } else if (!sPomerem && (k == 3016 || k == 3019 || k == 3025)) {
             std::optional<CUiKSoczdrDlg> dlg;
             if (p)
@@ -617,7 +624,7 @@ int CUiSeznamyView::EditPolozka(int viewId, int row, const CAoSeznamyRadek& r)
         nastavLokator(viewId, r);
         vysledek = CUiKSrazkaPsh::OtevritZeSeznamu(p, mesic, false, true, pristup(0) != 0, okno);
     }
-    // Forms of items not built yet (the health insurer and the premium reliefs) open nothing.
+    // Forms of items not built yet (the premium reliefs) open nothing.
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi)
         m_stav.UpdateAllViews();

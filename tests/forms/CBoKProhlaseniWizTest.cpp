@@ -225,3 +225,47 @@ TEST_F(ProhlaseniTest, TheMortgageRowShowsTheRecordsAmounts)
 }
 
 } // namespace
+
+namespace {
+
+// A past month of 2005 with the declaration's loan (the other party of the contract counted):
+// ticking the relief sets March and adds the month's interest item, 20 000 Kč a year over 12
+// months and 2 participants giving 833 a month, 800 in whole hundreds; unticking clears March
+// and removes the item.
+TEST_F(ProhlaseniTest, APastMonthsLoanSetsTheMonthsInterestItem)
+{
+    CAoRodinaS uver;
+    uver.pomer = CAoRodinaS::kVeritel;
+    uver.prijmeni_nazev = QStringLiteral("Druhý");
+    uver.rodcislo_ico = QStringLiteral("1234567890");
+    const quint16 cislo = stroj().AddRodina(uver)->cislo_prisl;
+    stroj().AddDanRokVlastni(2005, true);
+    auto pos = stroj().FindDanRokPos(2005);
+    ASSERT_EQ(stroj().StoreRocniPolozka(pos, CBoKProhlaseniWiz::kKodHypoteka, 0, qint16(cislo),
+                                        SetMesicniPriznaky(0, 1, 2, 1), false, false),
+              0);
+    casovyStav.SelectMinuleObdobi(CAoObdobi(3, 2005));
+    CBoKProhlaseniWiz w(nullptr, 0, {});
+    w.LoadRok(stroj(), pos);
+    CAoProhlaseniPolozka* polozka = pos->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, cislo);
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(w.SetHypoteka(polozka, qint16(cislo), 3, 2000000, 12, 2, true, 0, 1, 0), 0);
+    polozka = pos->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, cislo);
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const CBoMzdaS* mzda = stroj().GetPracMes()->FindUrokyHypotek(cislo);
+    ASSERT_NE(mzda, nullptr);
+    EXPECT_EQ(mzda->hodnota, 800);
+    EXPECT_EQ(mzda->sazba, 2000000);
+    EXPECT_EQ(mzda->pocjed, 12);
+    EXPECT_EQ(mzda->cislo_cinnost, 2);
+
+    EXPECT_EQ(w.SetHypoteka(polozka, qint16(cislo), 3, 2000000, 12, 2, false, 0, 1, 0), 0);
+    polozka = pos->FindPolozkaKod2(CBoKProhlaseniWiz::kKodHypoteka, cislo);
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(stroj().GetPracMes()->FindUrokyHypotek(cislo), nullptr);
+    casovyStav.SelectMinuleObdobi(CAoObdobi());
+}
+
+} // namespace

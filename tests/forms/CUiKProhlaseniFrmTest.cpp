@@ -2,6 +2,7 @@
 
 #include "ProhlaseniFixture.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/IKontrolaPristup.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -11,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -124,6 +127,96 @@ TEST_F(ProhlaseniFrmTest, AnotherYearIsShownLocked)
     for (const int id : {CUiKProhlaseniFrm::kIdPodepsal, CUiKProhlaseniFrm::kIdSrazkova,
                          CUiKProhlaseniFrm::kIdPoplatnik})
         EXPECT_FALSE(box(&form, id)->isEnabled()) << id;
+}
+
+// The view asked for the year 2009 shows that year's declaration from the start; the
+// current year as the view's parameter shows the year in use.
+TEST_F(ProhlaseniFrmTest, TheViewsParameterChoosesTheYear)
+{
+    class Pohled : public IKontrolaPristup
+    {
+    public:
+        int GetActiveViewAccess() const override { return 0; }
+        qint16 GetViewParam() const override { return rok; }
+        qint16 rok = 0;
+    } pohled;
+    SetKontrolaPristup(&pohled);
+    stroj().AddDanRokVlastni(2009, true);
+    stroj().AddDanRokVlastni(2010, true);
+    for (const auto& [parametr, rokFormulare] :
+         {std::pair{2009, 2009}, std::pair{2010, 2010}, std::pair{0, 2010}}) {
+        pohled.rok = qint16(parametr);
+        CUiKProhlaseniFrm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        EXPECT_EQ(form.GetKontroler().m_nRok, rokFormulare) << parametr;
+        auto* rok = qobject_cast<QLabel*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdObdobi));
+        ASSERT_NE(rok, nullptr);
+        EXPECT_EQ(rok->text() == QStringLiteral("Rok 2009"), parametr == 2009) << parametr;
+    }
+    SetKontrolaPristup(nullptr);
+}
+
+// The residency address: typed on the page it is kept with the employee's addresses and the
+// record refers to it; the employee's permanent address is shown but not editable, and
+// clearing it leaves the permanent address as it was and the record without an address.
+TEST_F(ProhlaseniFrmTest, TheResidencyAddressIsEnteredOrTheStoredOneKept)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    {
+        CUiKProhlaseniFrm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.OnInitialUpdate();
+        QApplication::setActiveWindow(&form);
+        const auto psat = [&form](int id, const QString& text) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(&form, id));
+            ASSERT_NE(pole, nullptr) << id;
+            QTest::mouseClick(pole, Qt::LeftButton);
+            QTest::keyClicks(pole, text);
+            QTest::keyClick(pole, Qt::Key_Tab);
+        };
+        psat(CUiKProhlaseniFrm::kIdAdresaObec, QStringLiteral("Brno"));
+        psat(CUiKProhlaseniFrm::kIdAdresaUlice, QStringLiteral("Kounicova"));
+        psat(CUiKProhlaseniFrm::kIdAdresaCisDom, QStringLiteral("95"));
+        psat(CUiKProhlaseniFrm::kIdAdresaPsc, QStringLiteral("60200"));
+        ASSERT_TRUE(form.ValidateAndSave());
+    }
+    const qint32 id = rok2010()->rezidadr_id;
+    ASSERT_NE(id, 0);
+    const CAoAdresa* adresa = stroj().GetAdresa(id);
+    ASSERT_NE(adresa, nullptr);
+    EXPECT_EQ(adresa->obec, QStringLiteral("Brno"));
+    EXPECT_EQ(adresa->ulice, QStringLiteral("Kounicova"));
+    EXPECT_EQ(adresa->cisdom_hod, 95);
+
+    qint32 trvalaId = 0;
+    ASSERT_EQ(stroj().AddAdresa(trvalaId, 203, QStringLiteral("Praha"), QString(), 7, 1,
+                                QStringLiteral("Dlouhá"), 0, QChar(), QStringLiteral("11000"),
+                                QStringLiteral("Praha 1"), true, false),
+              0);
+    CAoAdresa* trvala = stroj().FindAdresaTrvala();
+    ASSERT_NE(trvala, nullptr);
+    const QString obecTrvale = trvala->obec;
+    rok2010()->rezidadr_id = trvala->adresa_id;
+    CUiKProhlaseniFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    const auto obec = [&form] {
+        return qobject_cast<QLineEdit*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdAdresaObec));
+    };
+    EXPECT_TRUE(obec()->isReadOnly());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdAdresaObec))->text(),
+              obecTrvale);
+    QTest::mouseClick(
+        qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdAdresaZrusit)),
+        Qt::LeftButton);
+    EXPECT_FALSE(obec()->isReadOnly());
+    ASSERT_TRUE(form.ValidateAndSave());
+    EXPECT_EQ(rok2010()->rezidadr_id, 0);
+    EXPECT_EQ(stroj().FindAdresaTrvala()->obec, obecTrvale);
 }
 
 } // namespace

@@ -240,4 +240,52 @@ TEST_F(RodprisDlgTest, AChildWithoutAnEntryGetsOneThroughThePicker)
     EXPECT_EQ(stroj().FindPolozkaId(cislo)->sniz_dan.mesic, 12);
 }
 
+// In a past month (March 2010) the row of a child claimed from April opens the month's form:
+// the child's data are shown only; ticking "Uplatnit úlevu na dani" claims March as well.
+TEST_F(RodprisDlgTest, APastMonthClaimsTheChildForThatMonthOnly)
+{
+    stroj().AddDanRokVlastni(2010, true);
+    auto pos = stroj().FindDanRokPos(2010);
+    ASSERT_EQ(
+        stroj().StoreRocniPolozka(pos, 1, 0, 0, SetMesicniPriznaky(0, 1, 12, 3), false, false), 0);
+    const quint16 cislo = dite(QStringLiteral("Jan"));
+    stroj().FindPolozkaId(cislo)->rodcislo_ico = QStringLiteral("0506010010");
+    stroj().FindPolozkaId(cislo)->sniz_dan = CAoObdobi(12, 2010);
+    ASSERT_EQ(stroj().StoreRocniPolozka(pos, CBoKProhlaseniWiz::kKodDite, 0, qint16(cislo),
+                                        SetMesicniPriznaky(0, 4, 12, 1), false, false),
+              0);
+    casovyStav.SelectMinuleObdobi(CAoObdobi(3, 2010));
+    CUiKProhlaseniFrm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.OnInitialUpdate();
+    auto* tlacitko =
+        qobject_cast<QPushButton*>(GetDlgItem(&form, CUiKProhlaseniFrm::kIdTlacitka[0]));
+    ASSERT_NE(tlacitko, nullptr);
+    ASSERT_TRUE(tlacitko->isEnabled());
+    bool vyplneno = false;
+    QTimer::singleShot(50, [&vyplneno] {
+        auto* dlg = dynamic_cast<CUiKRodprisDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QApplication::setActiveWindow(dlg);
+        auto* prijmeni = qobject_cast<QLineEdit*>(GetDlgItem(dlg, CUiKRodprisDlg::kIdPrijmeni));
+        ASSERT_NE(prijmeni, nullptr);
+        EXPECT_TRUE(prijmeni->isReadOnly() || !prijmeni->isEnabled());
+        auto* box = qobject_cast<QCheckBox*>(GetDlgItem(dlg, CUiKRodprisDlg::kIdUplatnitMesic));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        vyplneno = true;
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    casovyStav.SelectMinuleObdobi(CAoObdobi());
+    ASSERT_TRUE(vyplneno);
+    const CAoProhlaseniPolozka* polozka =
+        rok2010()->FindPolozkaKod2(CBoKProhlaseniWiz::kKodDite, qint16(cislo));
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(mesice(polozka->obdobi), (Mesice{0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+}
+
 } // namespace

@@ -10,9 +10,11 @@
 #include "forms/CAoKZuctRokData.h"
 #include "forms/CUiKDanPPomDlg.h"
 #include "forms/CUiKMzdaDlg.h"
-#include "forms/CUiKZuctRokPsh.h"
 #include "forms/CUiKSnizdetiDlg.h"
+#include "forms/CUiKZdravpojPsh.h"
+#include "forms/CUiKZuctRokPsh.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "views/CBoSeznamyRadky.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiSocPojDlg.h"
 
@@ -304,6 +306,35 @@ TEST_F(SeznamyViewTest, SocialSecurityRowOpensTheOfficeDialog)
     EXPECT_EQ(cislo, "7001011234");
     EXPECT_EQ(m_stav.obnoveni, 1);
     EXPECT_EQ(m_pohled->GetSelectedRow(), 0);
+}
+
+// The health insurer row opens the health insurance sheet; the number typed on its first page
+// is kept in the current item 6100 when the sheet is confirmed, and the list is refreshed.
+TEST_F(SeznamyViewTest, HealthInsurerRowOpensTheInsuranceSheet)
+{
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uzivfunkce = 0x02;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoMzdyStroj& s =
+        mesic(3, 2009, [](CBoMzdyStroj& s) { s.m_mesic.InsertPolozka(celyPolozka(6100, 0)); });
+    otevrit(CUiSeznamyView::kDane);
+    const int radek = radekKodu(CBoSeznamyRadky::kKodPojistovna);
+    ASSERT_GE(radek, 0);
+    vOkne([](QWidget* okno) {
+        auto* sheet = dynamic_cast<CUiKZdravpojPsh*>(okno);
+        ASSERT_NE(sheet, nullptr);
+        dovolPsat(&sheet->GetStrana1(), CUiKZdravPojPpg::kIdCislo, QStringLiteral("7001011234"));
+        dovolKlik(okno, 1);
+    });
+    dvojklikNaRadek(radek);
+    qint32 kod = -1;
+    QString cislo;
+    bool cizinec = false;
+    bool konec = false;
+    bool zacatek = false;
+    s.GetPracMes()->GetZdrPojStav1(0, kod, cislo, cizinec, konec, zacatek);
+    EXPECT_EQ(cislo, "7001011234");
+    EXPECT_EQ(m_stav.obnoveni, 1);
 }
 
 // The settlement row of the tax list (item 3013 of the employee's month, the settlement of

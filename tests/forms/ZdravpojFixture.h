@@ -1,0 +1,67 @@
+#pragma once
+
+#include "SocpojFixture.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/base/ZabalText.h"
+#include "payroll/core/CBoPracMes.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+
+// The new employee of SocpojTest (relation from 1 January 2010, January 2010 processed) with
+// the insurers 901 (current, number 123) and 902 of the firm.
+class ZdravpojTest : public SocpojTest
+{
+protected:
+    void SetUp() override
+    {
+        SocpojTest::SetUp();
+        prvni = pojistovna(QStringLiteral("901"));
+        druha = pojistovna(QStringLiteral("902"));
+        ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("123"), false, false));
+    }
+
+    qint32 pojistovna(const QString& kod)
+    {
+        CAoOrganizace o;
+        o.druh = 2;
+        o.ico_kod = kod;
+        o.nazev = QStringLiteral("Pojišťovna ") + kod;
+        CAoAdresa a;
+        a.obec = QStringLiteral("Brno");
+        const qint32 id =
+            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
+        EXPECT_NE(id, 0);
+        return id;
+    }
+
+    // The current insurer and the change as "insurer/number/foreigner", "-" without a change,
+    // then the change's from-this-month mark.
+    QString polozky()
+    {
+        const CBoMzdaS* p1 = nullptr;
+        const CBoMzdaS* p2 = nullptr;
+        std::as_const(*stroj().GetPracMes()).FindZdrPojPolozky(p1, p2);
+        const auto text = [](const CBoMzdaS* p) {
+            if (!p)
+                return QStringLiteral("-");
+            QString cislo;
+            RozbalText(cislo, p->cislo_stred, p->cislo_cinnost, qint32(p->cislo_zakazka));
+            return QStringLiteral("%1/%2/%3")
+                .arg(p->pocjed)
+                .arg(cislo)
+                .arg((p->informace >> 1) & 1);
+        };
+        QString vysledek = text(p1) + u' ' + text(p2);
+        if (p2)
+            vysledek += QStringLiteral(" %1").arg((p2->informace >> 2) & 1);
+        return vysledek;
+    }
+
+    CAoPracPomerS& vztah() { return stroj().m_pomery.front(); }
+
+    qint32 prvni = 0;
+    qint32 druha = 0;
+};
