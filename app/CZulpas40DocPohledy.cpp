@@ -246,6 +246,14 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
             GetZulpasItem().SetLookForId(s.GetActiveView(), id);
         });
+        // The medium's filters: the list takes the medium's id when the page may be left.
+        view->SetOtevritFiltry([](qint32 id) {
+            CUiAppStav& s = GetAppStav();
+            if (!s.CanLeaveView())
+                return;
+            s.SetPendingObject(id);
+            s.OpenForm(44113);
+        });
         return view;
     });
     okna.insert(QStringLiteral("CUiKFiruzpsFrm"),
@@ -332,6 +340,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiPValutyView"), VytvoritValutyView);
     okna.insert(QStringLiteral("CUiSRozpocetView"), VytvoritRozpocetView);
     okna.insert(QStringLiteral("CUiVetnePolozkyView"), VytvoritVetnePolozkyView);
+    okna.insert(QStringLiteral("CUiFiltrPMediaView"), VytvoritFiltrPMediaView);
+    okna.insert(QStringLiteral("CUiFiltrSMediaView"), VytvoritFiltrSMediaView);
     okna.insert(QStringLiteral("CUiSeznamyView"), [](QWidget* parent) -> QWidget* {
         CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
         return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
