@@ -31,6 +31,7 @@
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
+#include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKSocpojFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
@@ -155,6 +156,7 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44096, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb - organizace", kMenuKonfigurace},
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
     {44098, 0, 5203, "CUiKPmediaFrm", "Platební médium", kMenuKonfigurace},
+    {44097, 0, 5226, "CUiKSmediaFrm", "Sběrné médium", kMenuKonfigurace},
     {44113, 0, 5231, "CUiFiltrPMediaView", "Filtry - Transakce", kMenuKonfigurace},
     {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
     {44467, 0, 0, "CUiSeznStavView", "Parametry měsíční", kMenuKonfigurace},
@@ -253,6 +255,33 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 return;
             s.SetPendingObject(id);
             s.OpenForm(44113);
+        });
+        return view;
+    });
+    okna.insert(QStringLiteral("CUiKSmediaFrm"), [](QWidget* parent) {
+        auto* view = new CUiKSmediaFrm(parent);
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        CUiAppStav& stav = GetAppStav();
+        // A new medium comes with its kind as the pending object, a stored one by the locator.
+        if (stav.IsNewMode())
+            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+        else
+            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+        view->SetPoUlozeni([](qint32 id, bool) {
+            CUiAppStav& s = GetAppStav();
+            if (s.IsNewMode())
+                s.SetViewMode(3);
+            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+        });
+        // The layout list (44286 opens view 44102) and the filters (44244 opens 44114).
+        view->SetOtevritSeznam([](int prikaz, qint32 id) {
+            CUiAppStav& s = GetAppStav();
+            if (!s.CanLeaveView())
+                return;
+            s.SetPendingObject(id);
+            s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
         });
         return view;
     });
