@@ -33,6 +33,7 @@
 #include "forms/CUiKPrumvydFrm.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKUmediaFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
@@ -157,6 +158,7 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
     {44098, 0, 5203, "CUiKPmediaFrm", "Platební médium", kMenuKonfigurace},
     {44097, 0, 5226, "CUiKSmediaFrm", "Sběrné médium", kMenuKonfigurace},
+    {44099, 0, 0, "CUiKUmediaFrm", "Účetní médium", kMenuKonfigurace},
     {44113, 0, 5231, "CUiFiltrPMediaView", "Filtry - Transakce", kMenuKonfigurace},
     {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
     {44467, 0, 0, "CUiSeznStavView", "Parametry měsíční", kMenuKonfigurace},
@@ -282,6 +284,25 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 return;
             s.SetPendingObject(id);
             s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
+        });
+        return view;
+    });
+    okna.insert(QStringLiteral("CUiKUmediaFrm"), [](QWidget* parent) {
+        auto* view = new CUiKUmediaFrm(parent);
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        CUiAppStav& stav = GetAppStav();
+        // A new medium comes with its accounting system as the pending object.
+        if (stav.IsNewMode())
+            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+        else
+            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+        view->SetPoUlozeni([](qint32 id, bool) {
+            CUiAppStav& s = GetAppStav();
+            if (s.IsNewMode())
+                s.SetViewMode(3);
+            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
         });
         return view;
     });
