@@ -19,6 +19,7 @@
 #include "payroll/core/CBoUzivatel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -408,6 +409,12 @@ int CBoKSmediaWiz::Save(int)
     m_medium.prior_prevodu = qint16(m_prioritaPrevodu);
     m_medium.prior_popprev = qint16(m_prioritaPoplatku);
     const bool novy = m_medium.smedium_id == 0;
+    // The bank connections inserted by a save that is rolled back do not exist: their ids go
+    // back to what they were, so that the next save inserts them again.
+    std::array<qint32, 4> spojeni{};
+    for (std::size_t i = 0; i < spojeni.size(); ++i)
+        spojeni[i] = m_ucty[i].bspoj_id;
+    const CAoSberneMedium puvodni = m_medium;
     const bool ulozeno = ZapisVTransakci(*stav, [&] {
         m_medium.SetInfo(m_druh, m_zaPoplatky != 0, m_jinyUcetUhrady != 0, m_jinyUcetPoplatku != 0,
                          m_jinyUcetUhradyPoplatku != 0, m_priVyuctovani != 0, m_pri1Vyuctovani != 0,
@@ -440,7 +447,9 @@ int CBoKSmediaWiz::Save(int)
         return true;
     });
     if (!ulozeno) {
-        m_medium.smedium_id = 0;
+        m_medium = puvodni;
+        for (std::size_t i = 0; i < spojeni.size(); ++i)
+            m_ucty[i].bspoj_id = spojeni[i];
         return kKodBezZpravy;
     }
     if (novy)

@@ -213,4 +213,23 @@ TEST_F(SmediaWizTest, FeeRowsOpenOnTheLatestStartAndOnlyTheirDifferencesAreWritt
               QStringList({"2005|0|100", "2008|0|150", "2008|1000|200", "2008|5000|400"}));
 }
 
+TEST_F(SmediaWizTest, ARefusedNewMediumLeavesNothingAndTheNextSaveStoresItsAccount)
+{
+    exec(QStringLiteral("CREATE TRIGGER odmitnout BEFORE INSERT ON SBERNE_MEDIUM BEGIN "
+                        "SELECT RAISE(ABORT, 'refused'); END"));
+    CBoKSmediaWiz wiz(nullptr, 0, {});
+    platny(wiz);
+    EXPECT_NE(wiz.Save(0), 0);
+    EXPECT_EQ(wiz.m_medium.smedium_id, 0);
+    EXPECT_EQ(count("BANK_SPOJ"), 0);
+    // The account's row was rolled back with the medium: it is no longer its row.
+    EXPECT_EQ(wiz.GetUcet(CBoKSmediaWiz::kSberny).bspoj_id, 0);
+
+    exec(QStringLiteral("DROP TRIGGER odmitnout"));
+    ASSERT_EQ(wiz.Save(0), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT b.ucet FROM SBERNE_MEDIUM s JOIN BANK_SPOJ b ON "
+                                  "b.bspoj_id = s.bezny_bkspoj_id")),
+              QStringList{"2000145399"});
+}
+
 } // namespace
