@@ -32,7 +32,9 @@
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
+#include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKUmediaFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
 #include "forms/CUiKXPomerFrm.h"
@@ -157,6 +159,8 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44096, 0, 0, "CUiKPrijemciFrm", "Příjemce plateb - organizace", kMenuKonfigurace},
     {44194, 0, 0, "CUiKonfMsgView", "Události", kMenuKonfigurace},
     {44098, 0, 5203, "CUiKPmediaFrm", "Platební médium", kMenuKonfigurace},
+    {44097, 0, 5226, "CUiKSmediaFrm", "Sběrné médium", kMenuKonfigurace},
+    {44099, 0, 0, "CUiKUmediaFrm", "Účetní médium", kMenuKonfigurace},
     {44113, 0, 5231, "CUiFiltrPMediaView", "Filtry - Transakce", kMenuKonfigurace},
     {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
     {44467, 0, 0, "CUiSeznStavView", "Parametry měsíční", kMenuKonfigurace},
@@ -237,6 +241,60 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         CUiAppStav& stav = GetAppStav();
         // A new medium comes with its format as the pending object, a stored one by the
         // locator of the view.
+        if (stav.IsNewMode())
+            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+        else
+            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+        view->SetPoUlozeni([](qint32 id, bool) {
+            CUiAppStav& s = GetAppStav();
+            if (s.IsNewMode())
+                s.SetViewMode(3);
+            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+        });
+        // The medium's filters: the list takes the medium's id when the page may be left.
+        view->SetOtevritFiltry([](qint32 id) {
+            CUiAppStav& s = GetAppStav();
+            if (!s.CanLeaveView())
+                return;
+            s.SetPendingObject(id);
+            s.OpenForm(44113);
+        });
+        return view;
+    });
+    okna.insert(QStringLiteral("CUiKSmediaFrm"), [](QWidget* parent) {
+        auto* view = new CUiKSmediaFrm(parent);
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        CUiAppStav& stav = GetAppStav();
+        // A new medium comes with its kind as the pending object, a stored one by the locator.
+        if (stav.IsNewMode())
+            view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
+        else
+            view->OtevritMedium(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId);
+        view->SetPoUlozeni([](qint32 id, bool) {
+            CUiAppStav& s = GetAppStav();
+            if (s.IsNewMode())
+                s.SetViewMode(3);
+            GetZulpasItem().SetLookForId(s.GetPreviousView(), id);
+            GetZulpasItem().SetLookForId(s.GetActiveView(), id);
+        });
+        // The layout list (44286 opens view 44102) and the filters (44244 opens 44114).
+        view->SetOtevritSeznam([](int prikaz, qint32 id) {
+            CUiAppStav& s = GetAppStav();
+            if (!s.CanLeaveView())
+                return;
+            s.SetPendingObject(id);
+            s.OpenForm(prikaz == CUiKSmediaFrm::kCmdFiltry ? 44114 : 44102);
+        });
+        return view;
+    });
+    okna.insert(QStringLiteral("CUiKUmediaFrm"), [](QWidget* parent) {
+        auto* view = new CUiKUmediaFrm(parent);
+        if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
+            view->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
+        CUiAppStav& stav = GetAppStav();
+        // A new medium comes with its accounting system as the pending object.
         if (stav.IsNewMode())
             view->OtevritNovy(quint16(stav.TakePendingObject().value_or(0)));
         else
@@ -340,6 +398,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiPValutyView"), VytvoritValutyView);
     okna.insert(QStringLiteral("CUiSRozpocetView"), VytvoritRozpocetView);
     okna.insert(QStringLiteral("CUiVetnePolozkyView"), VytvoritVetnePolozkyView);
+    okna.insert(QStringLiteral("CUiFiltrPMediaView"), VytvoritFiltrPMediaView);
+    okna.insert(QStringLiteral("CUiFiltrSMediaView"), VytvoritFiltrSMediaView);
     okna.insert(QStringLiteral("CUiSeznamyView"), [](QWidget* parent) -> QWidget* {
         CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
         return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;

@@ -9,6 +9,8 @@
 #include "common/Datum.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CZulpasListHost.h"
+#include "views/CUiFiltrPMediaView.h"
+#include "views/CUiFiltrSMediaView.h"
 #include "views/CUiPTarifyView.h"
 #include "views/CUiPValutyView.h"
 #include "views/CUiSRozpocetView.h"
@@ -158,4 +160,14 @@ QWidget* VytvoritRozpocetView(QWidget* parent)
 QWidget* VytvoritVetnePolozkyView(QWidget* parent)
 {
     return vytvorit<CUiVetnePolozkyView>(parent, appStav().TakePendingObject().value_or(0));
+}
+
+QWidget* VytvoritFiltrPMediaView(QWidget* parent)
+{
+    return vytvorit<CUiFiltrPMediaView>(parent, appStav().TakePendingObject().value_or(0));
+}
+
+QWidget* VytvoritFiltrSMediaView(QWidget* parent)
+{
+    return vytvorit<CUiFiltrSMediaView>(parent, appStav().TakePendingObject().value_or(0));
 }

@@ -10,3 +10,7 @@ QWidget* VytvoritValutyView(QWidget* parent);
 QWidget* VytvoritRozpocetView(QWidget* parent);
 // The medium is the UI state's pending object, set by the view that switches to this one.
 QWidget* VytvoritVetnePolozkyView(QWidget* parent);
+// The filters of a payment or a collecting medium; the medium is the pending object, none
+// for a medium that has not been saved.
+QWidget* VytvoritFiltrPMediaView(QWidget* parent);
+QWidget* VytvoritFiltrSMediaView(QWidget* parent);

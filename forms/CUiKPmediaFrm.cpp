@@ -11,13 +11,16 @@
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -179,6 +182,10 @@ CUiKPmediaFrm::CUiKPmediaFrm(QWidget* parent)
             UpdateControls();
     });
     connect(m_seznam, &CUiListCtrlEx::OwnerUpdateData, this, [this] { LoadControls(); });
+    m_seznam->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_seznam, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& bod) { OnRClickPolozky(bod); });
+    m_spustitMenu = [](QMenu& menu) { menu.exec(QCursor::pos()); };
 
     m_dialog = [this](CAoVetnaPolozka& p, bool nova, qint32 dalsi) {
         if (nova) {
@@ -455,4 +462,92 @@ void CUiKPmediaFrm::OnImportStruktury()
     d.MarkModified();
     FillPolozky();
     m_seznam->RestoreVyber();
+}
+
+bool CUiKPmediaFrm::OnCommand(int prikaz)
+{
+    switch (prikaz) {
+    case kCmdKopirovatVse:
+        OnKopirovatVse();
+        return true;
+    case kCmdFiltry:
+        OnFiltry();
+        return true;
+    case kIdOpravit:
+        OnOpravit();
+        return true;
+    case kIdZrusit:
+        OnZrusit();
+        return true;
+    case kIdHlavicka:
+        OnHlavicka();
+        return true;
+    case kIdDetail:
+        OnDetail();
+        return true;
+    case kIdPata:
+        OnPata();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CUiKPmediaFrm::OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const
+{
+    zaskrtnut = false;
+    switch (prikaz) {
+    case kCmdKopirovatVse:
+        povolen = m_seznam->topLevelItemCount() > 0;
+        return true;
+    case kCmdFiltry:
+        povolen = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CUiKPmediaFrm::OnKopirovatVse()
+{
+    if (m_seznam->hasFocus())
+        m_seznam->OnCopyAll();
+}
+
+void CUiKPmediaFrm::OnFiltry()
+{
+    const qint32 id = m_mapa.GetData().m_medium.pmedium_id;
+    if (id == 0) {
+        QMessageBox::information(this, platform::tr(kPmediaTextMedium),
+                                 QStringLiteral("Filtry lze zadat až uloženému médiu. "
+                                                "Médium nejprve uložte."));
+        return;
+    }
+    if (m_otevritFiltry)
+        m_otevritFiltry(id);
+}
+
+void CUiKPmediaFrm::OnRClickPolozky(const QPoint&)
+{
+    const bool cteni = m_mapa.GetData().IsReadOnly();
+    const bool bezVyberu = m_seznam->GetVyberIndex() < 0;
+    QMenu menu(this);
+    QAction* titulek = menu.addAction(QStringLiteral("Větné položky"));
+    titulek->setEnabled(false);
+    menu.setDefaultAction(titulek);
+    menu.addSeparator();
+    const auto polozka = [&](const QString& text, int prikaz, bool sedy) {
+        QAction* akce = menu.addAction(text);
+        akce->setData(prikaz);
+        akce->setEnabled(!sedy);
+        connect(akce, &QAction::triggered, this, [this, prikaz] { OnCommand(prikaz); });
+    };
+    polozka(QStringLiteral("Opravit"), kIdOpravit, bezVyberu);
+    polozka(QStringLiteral("Zrušit"), kIdZrusit, cteni || bezVyberu);
+    menu.addSeparator();
+    polozka(QStringLiteral("Nová položka - závěrečné věty"), kIdPata, cteni);
+    polozka(QStringLiteral("Nová položka"), kIdDetail, cteni);
+    polozka(QStringLiteral("Nová položka - úvodní věty"), kIdHlavicka, cteni);
+    if (m_spustitMenu)
+        m_spustitMenu(menu);
 }

@@ -10,6 +10,8 @@
 class CUiListCtrlEx;
 class QComboBox;
 class QGroupBox;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // The payment medium page of the main window: the medium's bank, client data, file naming and
@@ -98,6 +100,24 @@ public:
     // Fills the layout list: header, body and trailer items in order. The last row's index.
     int FillPolozky();
 
+    static constexpr int kCmdKopirovatVse = 44002;
+    static constexpr int kCmdFiltry = 44243;
+    bool OnCommand(int prikaz) override;
+    bool OnUpdateCommand(int prikaz, bool& povolen, bool& zaskrtnut) const override;
+    // Copies every row of the layout list when the list has the focus.
+    void OnKopirovatVse();
+    // The medium's filters in their list; a medium not saved yet has none to show, so the
+    // clerk is told to save it first. The opener switches to the list (the medium's id).
+    void OnFiltry();
+    void SetOtevritFiltry(std::function<void(qint32 pmediumId)> otevrit)
+    {
+        m_otevritFiltry = std::move(otevrit);
+    }
+    // The layout list's context menu at a point of the list, run modally; replaceable
+    // for tests (the menu is handed over before it runs).
+    void OnRClickPolozky(const QPoint& bod);
+    void SetSpustitMenu(std::function<void(QMenu&)> spustit) { m_spustitMenu = std::move(spustit); }
+
 private:
     void NovaPolozka(quint8 skupina);
     QString NazevTypu() const;
@@ -109,6 +129,8 @@ private:
     std::function<QString(const QString&)> m_vyberAdresare;
     std::function<void(qint32, bool)> m_poUlozeni;
     std::function<QString()> m_vyberSouboru;
+    std::function<void(qint32)> m_otevritFiltry;
+    std::function<void(QMenu&)> m_spustitMenu;
     QString m_archiv;
     bool m_novy = false;
     quint16 m_format = 0;

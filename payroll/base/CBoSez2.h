@@ -47,6 +47,30 @@ public:
         return novy;
     }
 
+    // Removes the element with its index entry.
+    void Erase(iterator pozice)
+    {
+        for (auto klic = m_index.begin(); klic != m_index.end(); ++klic) {
+            if ((*klic)->GetPrvek() == pozice) {
+                m_index.erase(klic);
+                break;
+            }
+        }
+        m_prvky.erase(pozice);
+    }
+    void Clear()
+    {
+        m_index.clear();
+        m_prvky.clear();
+    }
+    // Becomes a copy of the other list, element by element in its order.
+    void Assign(const CBoSez2& jiny)
+    {
+        Clear();
+        for (const T& prvek : jiny.m_prvky)
+            Insert(prvek);
+    }
+
     std::size_t GetCount() const { return m_prvky.size(); }
     bool IsEmpty() const { return m_prvky.empty(); }
     std::size_t GetKlicu() const { return m_index.size(); }

@@ -7,12 +7,16 @@
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -180,6 +184,87 @@ TEST_F(PmediaFrmTest, ExportAndImportButtonsCarryTheDefinitionThroughAFile)
     EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdNazev)->text(), "GEM");
     EXPECT_EQ(prvek<QLineEdit>(&cil, CUiKPmediaFrm::kIdPripona)->text(), "DAT");
     EXPECT_TRUE(cil.GetKontroler().IsModified());
+}
+
+TEST_F(PmediaFrmTest, TheLayoutMenuFollowsSelectionAndRightsAndFiltersNeedASavedMedium)
+{
+    CUiKPmediaFrm view;
+    view.SetPolozkaDialog([](CAoVetnaPolozka& p, bool, qint32 dalsi) {
+        p.Set(p.m_lMediumId, p.m_bSkupina, quint8(dalsi), 100, 0, 12, 20, 2, {},
+              QStringLiteral("Ucet"), CAoVetnaPolozka::kPlatebniMedium);
+        return true;
+    });
+    view.SetVyberAdresare([](const QString&) { return QStringLiteral("/tmp/gem"); });
+    QStringList polozky;
+    view.SetSpustitMenu([&polozky](QMenu& menu) {
+        polozky.clear();
+        for (const QAction* a : menu.actions()) {
+            if (!a->isSeparator())
+                polozky << a->text() + (a->isEnabled() ? "" : " (sedá)");
+        }
+    });
+    qint32 otevreno = -1;
+    view.SetOtevritFiltry([&otevreno](qint32 id) { otevreno = id; });
+    view.OtevritNovy(4);
+    view.resize(900, 640);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.OnInitialUpdate();
+
+    const auto pravyKlik = [&view] {
+        QWidget* plocha = view.GetSeznam()->viewport();
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, plocha->rect().center(),
+                                  plocha->mapToGlobal(plocha->rect().center()));
+        QCoreApplication::sendEvent(plocha, &udalost);
+    };
+    pravyKlik();
+    EXPECT_EQ(polozky, QStringList({"Větné položky (sedá)", "Opravit (sedá)", "Zrušit (sedá)",
+                                    "Nová položka - závěrečné věty", "Nová položka",
+                                    "Nová položka - úvodní věty"}));
+    QTest::mouseClick(prvek<QPushButton>(&view, CUiKPmediaFrm::kIdDetail), Qt::LeftButton);
+    pravyKlik();
+    EXPECT_EQ(polozky.mid(1, 2), QStringList({"Opravit", "Zrušit"}));
+
+    // Copying all rows takes the focus on the list.
+    view.GetSeznam()->setFocus();
+    ASSERT_TRUE(view.OnCommand(CUiKPmediaFrm::kCmdKopirovatVse));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Ucet")));
+
+    // Not saved yet: the clerk is told, and no list opens.
+    auto text = std::make_shared<QString>();
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    hlidac.start(20);
+    ASSERT_TRUE(view.OnCommand(CUiKPmediaFrm::kCmdFiltry));
+    EXPECT_TRUE(text->contains(QStringLiteral("uložte"))) << text->toStdString();
+    EXPECT_EQ(otevreno, -1);
+
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    napsat(&view, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEM"));
+    napsat(&view, CUiKPmediaFrm::kIdPripona, QStringLiteral("DAT"));
+    napsat(&view, CUiKPmediaFrm::kIdMena, QStringLiteral("CZK"));
+    napsat(&view, CUiKPmediaFrm::kIdNazevKlienta, QStringLiteral("Firma"));
+    napsat(&view, CUiKPmediaFrm::kIdCisloPobocky, QStringLiteral("01"));
+    napsat(&view, CUiKPmediaFrm::kIdPridelenyKod, QStringLiteral("K1"));
+    QTest::mouseClick(prvek<QPushButton>(&view, CUiKPmediaFrm::kIdAdresar), Qt::LeftButton);
+    text->clear();
+    ASSERT_TRUE(view.ValidateAndSave()) << text->toStdString();
+    view.OnCommand(CUiKPmediaFrm::kCmdFiltry);
+    EXPECT_EQ(otevreno, view.GetKontroler().m_medium.pmedium_id);
+    EXPECT_NE(otevreno, 0);
+
+    // A read-only page greys removing and adding.
+    view.GetKontroler().SetReadOnly(true);
+    pravyKlik();
+    EXPECT_EQ(polozky, QStringList({"Větné položky (sedá)", "Opravit", "Zrušit (sedá)",
+                                    "Nová položka - závěrečné věty (sedá)", "Nová položka (sedá)",
+                                    "Nová položka - úvodní věty (sedá)"}));
 }
 
 } // namespace

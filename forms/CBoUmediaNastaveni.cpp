@@ -1,0 +1,201 @@
+#include "forms/CBoUmediaNastaveni.h"
+
+#include "common/TokenIterator.h"
+#include "common/VetaPole.h"
+#include "forms/CBoKUmediaWiz.h"
+#include "forms/NastaveniCesta.h"
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kUmNastPocetMedium = 28;
+constexpr int kUmNastPocetPolozka = 12;
+
+QString umNastZaznam(int id, const QStringList& pole)
+{
+    QString radek = QStringLiteral("@%1||").arg(id);
+    for (const QString& p : pole)
+        radek += p + u'|';
+    return radek;
+}
+
+QString umNastPolozka(int id, const CAoVetnaPolozka& p)
+{
+    return umNastZaznam(id, {p.m_sNadpis, QString::number(p.poradi), p.m_sText,
+                             QString::number(CAoVetnaPolozka::kUcetniMedium),
+                             QString::number(p.m_bSkupina), QString::number(p.m_lNavesti),
+                             QString::number(p.m_wPriznaky), QString::number(p.m_wSirka),
+                             QString::number(p.m_wSirkaOp), QString::number(p.m_bFormat)});
+}
+
+} // namespace
+
+QStringList CBoUmediaNastaveni::Zaznamy(const CBoKUmediaWiz& wiz)
+{
+    const CAoUcetniMedium& m = wiz.m_medium;
+    const auto n = [](qint64 v) { return QString::number(v); };
+    QStringList zaznamy{umNastZaznam(210, {m.exp_cesta,
+                                           n(m.soub_cis1),
+                                           n(m.soub_cis2),
+                                           n(m.soub_cis3),
+                                           m.soub_txt1,
+                                           m.soub_txt2,
+                                           m.soub_txt3,
+                                           m.soubor,
+                                           n(wiz.m_system),
+                                           n(wiz.m_oddelovac),
+                                           n(wiz.m_formatVety),
+                                           n(wiz.m_zaporneObracene),
+                                           n(wiz.m_beznyUcet),
+                                           n(m.info_medium),
+                                           n(m.doklad_cis1),
+                                           n(m.doklad_cis2),
+                                           n(m.doklad_cis3),
+                                           m.doklad_txt1,
+                                           m.doklad_txt2,
+                                           m.doklad_txt3,
+                                           m.ucto_klicmd,
+                                           m.ucto_klicdal,
+                                           m.znam_plus,
+                                           m.znam_minus,
+                                           m.domaci_mena,
+                                           m.doklad_druh,
+                                           n(wiz.m_spojovaciUcet),
+                                           n(wiz.m_zachovatZnamenko)})};
+    for (const CAoVetnaPolozka& p : wiz.m_uvodni)
+        zaznamy.append(umNastPolozka(211, p));
+    for (const CAoVetnaPolozka& p : wiz.m_bezne)
+        zaznamy.append(umNastPolozka(212, p));
+    return zaznamy;
+}
+
+int CBoUmediaNastaveni::CtiRadek(const QString& radek, CBoKUmediaWiz& wiz, int& rozdil)
+{
+    rozdil = 0;
+    if (radek.trimmed().isEmpty())
+        return 0;
+    TokenIterator it;
+    InitTokenIterator(it, radek, QStringLiteral("|\n"), false);
+    QStringList f;
+    CopyTokens(it, f);
+    const QString klic = f.value(0);
+    const int id = klic.startsWith(u'@') ? klic.mid(1).toInt() : 0;
+    const int pocet = int(f.size());
+    if (id == 210) {
+        if (pocet < kUmNastPocetMedium) {
+            rozdil = pocet - kUmNastPocetMedium;
+            return kChybaPocet;
+        }
+        const auto b = [&f](int i) { return ParseByte(f.value(i), 0); };
+        wiz.m_uvodni.Clear();
+        wiz.m_bezne.Clear();
+        CAoUcetniMedium& m = wiz.m_medium;
+        m.exp_cesta = f[2];
+        m.soub_cis1 = b(3);
+        m.soub_cis2 = b(4);
+        m.soub_cis3 = b(5);
+        m.soub_txt1 = f[6];
+        m.soub_txt2 = f[7];
+        m.soub_txt3 = f[8];
+        m.soubor = f[9];
+        wiz.m_system = b(10);
+        wiz.m_oddelovac = b(11);
+        wiz.m_formatVety = b(12);
+        wiz.m_zaporneObracene = b(13);
+        wiz.m_beznyUcet = b(14);
+        m.info_medium = b(15);
+        m.doklad_cis1 = b(16);
+        m.doklad_cis2 = b(17);
+        m.doklad_cis3 = b(18);
+        m.doklad_txt1 = f[19];
+        m.doklad_txt2 = f[20];
+        m.doklad_txt3 = f[21];
+        m.ucto_klicmd = f[22];
+        m.ucto_klicdal = f[23];
+        m.znam_plus = f[24];
+        m.znam_minus = f[25];
+        m.domaci_mena = f[26];
+        m.doklad_druh = f[27];
+        wiz.m_spojovaciUcet = b(28);
+        wiz.m_zachovatZnamenko = b(29);
+        return 0;
+    }
+    if (id != 211 && id != 212)
+        return kChybaSekce;
+    if (pocet < kUmNastPocetPolozka) {
+        rozdil = pocet - kUmNastPocetPolozka;
+        return kChybaPocet;
+    }
+    const quint8 skupina = quint8(id - 210);
+    CAoVetnaPolozka p;
+    p.Set(0, skupina, ParseByte(f[3], 0), ParseLong(f[7], 0), ParseWord(f[8], 0),
+          ParseWord(f[9], 0), ParseWord(f[10], 0), ParseByte(f[11], 0), f[4], f[2],
+          CAoVetnaPolozka::kUcetniMedium);
+    wiz.GetSkupina(skupina).InsertByPoradi(p);
+    return 0;
+}
+
+QString CBoUmediaNastaveni::CestaSouboru(const QString& archiv, const CBoKUmediaWiz& wiz)
+{
+    return NastaveniCesta::Soubor(archiv, wiz.m_medium.GetMaskaSouboru());
+}
+
+bool CBoUmediaNastaveni::Export(const CBoKUmediaWiz& wiz, const QString& cesta)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    QString text;
+    for (const QString& z : Zaznamy(wiz))
+        text += z + QStringLiteral("\r\n");
+    soubor.write(platform::encode(text, platform::CodePage::Windows1250));
+    return soubor.commit();
+}
+
+QString CBoUmediaNastaveni::CestaLogu(const QString& cesta)
+{
+    const QFileInfo info(cesta);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".log"));
+}
+
+int CBoUmediaNastaveni::Import(const QString& cesta, CBoKUmediaWiz& wiz, const QString& archiv)
+{
+    QFile vstup(cesta);
+    if (!vstup.open(QIODevice::ReadOnly))
+        return -1;
+    QFile log(CestaLogu(cesta));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    const QString puvodniSlozka = wiz.m_medium.exp_cesta;
+    const QString text = platform::decode(vstup.readAll(), platform::CodePage::Windows1250);
+    int vysledek = 0;
+    for (QString radek : text.split(u'\n')) {
+        if (radek.endsWith(u'\r'))
+            radek.chop(1);
+        int rozdil = 0;
+        const int kod = CtiRadek(radek, wiz, rozdil);
+        if (kod == 0)
+            continue;
+        QString zprava = platform::tr(kod);
+        if (kod == kChybaPocet)
+            zprava.replace(QStringLiteral("%s"), QString::number(rozdil));
+        QString zapis = QStringLiteral(">>>Error:   \t") + zprava + QStringLiteral("\r\n");
+        if (!radek.isEmpty())
+            zapis += QStringLiteral(">>>Error:   \t") + radek + QStringLiteral("\r\n");
+        log.write(platform::encode(zapis, platform::CodePage::Windows1250));
+        vysledek = kChybaImport;
+        break;
+    }
+    // The folder that accounting files will go to stays inside the archive folder.
+    if (wiz.m_medium.exp_cesta != puvodniSlozka)
+        wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);
+    wiz.SetMediumId(wiz.m_uvodni);
+    wiz.SetMediumId(wiz.m_bezne);
+    return vysledek;
+}
