@@ -244,50 +244,6 @@ void CDaoRowValues::ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) c
     }
 }
 
-bool CDaoRowValues::isHeld(const Column& value, const Column& read, const QString& table)
-{
-    if (value.name != read.name || value.type != read.type)
-        return false;
-    switch (value.type) {
-    case Type::Long:
-    case Type::Word:
-    case Type::Short:
-    case Type::Byte:
-        // An empty value also matches NULL, which writing it would turn into 0.
-        return value.integer == read.integer && value.integer != 0;
-    case Type::LongOrNull:
-        return value.integer == read.integer && value.integer != value.empty && value.integer != 0;
-    case Type::ShortOrNull:
-        // Compared and written as the short number the column takes.
-        return value.integer == read.integer && qint16(value.integer) != qint16(value.empty) &&
-               value.integer != value.empty && value.integer != 0;
-    case Type::Text:
-        // A text that does not fit stays, so that the statement is refused as before.
-        return !value.text.isEmpty() && value.text == read.text &&
-               TextColumnWidth(table, value.name) > 0 &&
-               CheckTextWidth(table, value.name, value.text).isEmpty();
-    case Type::Double:
-    case Type::Date:
-    case Type::Expression:
-        break;
-    }
-    return false;
-}
-
-CDaoRowValues CDaoRowValues::WithoutHeld(const CDaoRowValues& read, const QString& table) const
-{
-    if (read.m_columns.size() != m_columns.size())
-        return *this;
-    CDaoRowValues changed;
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (!isHeld(m_columns[i], read.m_columns[i], table))
-            changed.m_columns.push_back(m_columns[i]);
-    }
-    if (changed.m_columns.empty() && !m_columns.empty())
-        changed.m_columns.push_back(m_columns.front());
-    return changed;
-}
-
 void CDaoRowValues::ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
 {
     for (size_t i = 0; i < m_columns.size(); ++i) {
@@ -572,12 +528,7 @@ void CDaoRowMapper::Update(const CDaoODBCRecordset& rs, const CDaoRowFilter& whe
     }
     if (values.IsEmpty())
         return;
-    // The row is written only where it still holds what was read, so a column whose value is
-    // the one read is left as it is.
-    CDaoSqlText statement =
-        m_sql.GetDatabaseKind() == 1
-            ? composeUpdate(rs, where, values.WithoutHeld(*read, rs.GetDefaultSQL()))
-            : composeUpdate(rs, where, values);
+    CDaoSqlText statement = composeUpdate(rs, where, values);
     const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     CDaoSqlText unchanged;
     unchanged.setWriteTable(statement.writeTable());

@@ -57,13 +57,6 @@ public:
     // also matches NULL, which a row read with NULL gave as that value. `s` names the table
     // (its write table).
     void ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
-    // These values less those the stored row already holds when it still holds `read` (the
-    // values as the row was read, column for column): a column leaves out where its value is
-    // the one read and the condition of ComposeUnchanged pins the stored value to exactly that
-    // (a non-empty integer, a non-empty text of a width that fits it); so writing the rest
-    // leaves the row as writing all would. One column stays when none is left, so that the
-    // statement still finds the row. For the desktop kind, whose "=" is exact.
-    CDaoRowValues WithoutHeld(const CDaoRowValues& read, const QString& table) const;
     // "column=literal" per value, separated by commas.
     void ComposeSet(const CDaoZulpasSQL& sql, CDaoSqlText& s) const;
     // Whether a value is an SQL expression (which may read the row it writes).
@@ -98,7 +91,6 @@ private:
     };
     Column& add(const QString& column, Type type);
     CDaoRowValues& integer(const QString& column, Type type, qint32 value, qint32 empty = 0);
-    static bool isHeld(const Column& value, const Column& read, const QString& table);
     static void compose(Family family, const Column& column, const CDaoZulpasSQL& sql,
                         CDaoSqlText& s, CDaoSqlText* values, const QString& joiner);
 

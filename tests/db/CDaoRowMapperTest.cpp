@@ -1,7 +1,6 @@
 #include "db/CDaoRowMapper.h"
 
 #include "DaoTestSupport.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 
 #include <functional>
@@ -156,71 +155,6 @@ TEST_F(RowMapperTest, UpdateAndDeleteOfNoRowChangeNothing)
     mapper.Load(rs, key(1), {}, [&] { seen.append(rs.m_kod); });
     EXPECT_EQ(seen, QList<qint32>({7}));
     EXPECT_TRUE(handler.errors.isEmpty());
-}
-
-// The employee table's texts have widths, so that an update against the row as read pins them.
-class CDaoTestPracRow : public CDaoTestRow
-{
-public:
-    using CDaoTestRow::CDaoTestRow;
-    QString GetDefaultSQL() const override { return QStringLiteral("[PRAC]"); }
-};
-
-// An update against the row as read leaves out what the row provably holds already, and
-// nothing else: an empty number or text read from NULL or '' is still written, a real
-// number another user changed meanwhile is written back, a text too wide is still refused,
-// and an update with nothing changed still needs the row as it was read.
-TEST_F(RowMapperTest, AnUpdateAgainstTheRowAsReadWritesAllThatTheRowDoesNotHold)
-{
-    SideConnection side(path);
-    side.exec("CREATE TABLE PRAC (firma_id INT NOT NULL, ppracovnik_id INT NOT NULL, "
-              "prijmeni VARCHAR(35), jmeno VARCHAR(24), pocet INT, kod INT, castka DOUBLE)");
-    side.exec("INSERT INTO PRAC VALUES (1, 5, 'Novák', '', NULL, 3, 2.5)");
-    const auto hodnoty = [](const QString& prijmeni, const QString& jmeno, qint32 kod,
-                            double castka) {
-        return CDaoRowValues()
-            .Text("prijmeni", prijmeni)
-            .Text("jmeno", jmeno)
-            .Long("pocet", 0)
-            .Long("kod", kod)
-            .Double("castka", castka);
-    };
-    const CDaoRowValues klic = CDaoRowValues().Long("firma_id", 1).Long("ppracovnik_id", 5);
-    const CDaoRowValues precteno = hodnoty("Novák", "", 3, 1.5);
-    CDaoTestPracRow table(nullptr);
-    const auto zapis = [&](const CDaoRowValues& nove, const CDaoRowValues& read) {
-        CDaoTransScopeGuard scope(data.GetTransScope());
-        mapper.Update(table, klic, nove, read);
-        scope.Commit();
-    };
-
-    zapis(precteno, precteno);
-    EXPECT_EQ(side.value("SELECT prijmeni FROM PRAC").toString(), "Novák");
-    EXPECT_TRUE(side.value("SELECT jmeno FROM PRAC").isNull());
-    EXPECT_EQ(side.value("SELECT pocet FROM PRAC").toInt(), 0);
-    EXPECT_FALSE(side.value("SELECT pocet FROM PRAC").isNull());
-    EXPECT_EQ(side.value("SELECT kod FROM PRAC").toInt(), 3);
-    EXPECT_EQ(side.value("SELECT castka FROM PRAC").toDouble(), 1.5);
-
-    zapis(hodnoty("Novák", "Jan", 4, 1.5), precteno);
-    EXPECT_EQ(side.value("SELECT jmeno FROM PRAC").toString(), "Jan");
-    EXPECT_EQ(side.value("SELECT kod FROM PRAC").toInt(), 4);
-
-    // Another user changes a column pinned by the read: an update with nothing changed
-    // finds no row.
-    side.exec("UPDATE PRAC SET jmeno = NULL, kod = 7");
-    EXPECT_ANY_THROW(zapis(hodnoty("Novák", "Jan", 4, 1.5), hodnoty("Novák", "Jan", 4, 1.5)));
-    EXPECT_EQ(side.value("SELECT kod FROM PRAC").toInt(), 7);
-    // Nothing left to write at all: the update still runs and still needs the row as read.
-    const CDaoRowValues drzene = CDaoRowValues().Text("prijmeni", "Novák").Long("kod", 7);
-    zapis(drzene, drzene);
-    side.exec("UPDATE PRAC SET kod = 8");
-    EXPECT_ANY_THROW(zapis(drzene, drzene));
-
-    const QString dlouhe(40, u'x');
-    side.exec("UPDATE PRAC SET prijmeni = '" + dlouhe + "', kod = 3");
-    const CDaoRowValues dlouhePrecteno = hodnoty(dlouhe, "", 3, 1.5);
-    EXPECT_ANY_THROW(zapis(dlouhePrecteno, dlouhePrecteno));
 }
 
 TEST_F(RowMapperTest, AFailureInTheMiddleOfASaveLeavesTheDatabaseAsItWas)
