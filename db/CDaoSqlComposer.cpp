@@ -509,21 +509,24 @@ void CDaoSqlComposer::addCondition(CDaoSqlText& s, const QString& joiner, const 
                                    const QString& comparison, const CDaoVariant& value,
                                    const QString& nullForm, bool dateValue) const
 {
-    CDaoSqlText literal;
-    const int written = FormatLiteral(literal, value);
+    // The literal is written straight after the comparison (every open of a recordset
+    // composes its filter this way, so no part of its own is built); a value that has no
+    // literal takes back the comparison and gives the null form.
     s += column;
-    if (written == 0) {
+    const qsizetype afterColumn = s.text().size();
+    // The desktop kind compares with the date of the literal.
+    const bool dateForm = dateValue && GetDatabaseKind() == 1;
+    s += comparison;
+    if (dateForm)
+        s += QStringView(u" date(");
+    if (FormatLiteral(s, value) == 0) {
+        s.text().truncate(afterColumn);
         s += nullForm;
-    } else if (dateValue && GetDatabaseKind() == 1) {
-        // The desktop kind compares with the date of the literal.
-        s += comparison + QStringLiteral(" date(");
-        s += literal;
-        s += QStringLiteral(")");
-    } else {
-        s += comparison;
-        s += literal;
+    } else if (dateForm) {
+        s += QStringView(u")");
     }
-    s += joiner + u' ';
+    s += joiner;
+    s += QStringView(u" ");
 }
 
 void CDaoSqlComposer::checkWidth(CDaoSqlText& s, const QString& column, const QString& value)

@@ -86,25 +86,90 @@ std::optional<DATE> dateFromParts(int year, int month, int day, int hour, int mi
     return days >= 0 ? double(days) + time : double(days) - time;
 }
 
+// The day number of a DATE in range, rounded to the second as the framework reads it.
+qint64 roundedDays(DATE value)
+{
+    return static_cast<qint64>(value + (value > 0.0 ? kHalfSecond : -kHalfSecond));
+}
+
+// The seconds into its day of a DATE in range, rounded to the second.
+qint64 roundedSecondsInDay(DATE value)
+{
+    const double time = std::fabs(value + (value > 0.0 ? kHalfSecond : -kHalfSecond));
+    return static_cast<qint64>((time - std::floor(time)) * double(kSecondsPerDay));
+}
+
+// The calendar date of a day number in range. The computation reads the same few dates
+// again and again, often part by part (year, then month, then day), so recent conversions
+// are kept, one slot for each day number modulo the size: consecutive days never displace
+// each other. A slot's key is the day number counted from the first day of the range plus
+// one, so the zero-filled table holds no date.
+struct CivilSlot
+{
+    quint32 key;
+    qint16 year;
+    qint8 month;
+    qint8 day;
+};
+
+constexpr quint32 kCivilSlots = 1024;
+thread_local CivilSlot recentDates[kCivilSlots] = {};
+
+// Kept out of line, so that the lookup of a date converted before stays short.
+[[gnu::noinline]] void convertIntoSlot(CivilSlot& slot, quint32 key, qint64 days)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    civilFromDays(days - kEpochOffset, year, month, day);
+    slot = {key, static_cast<qint16>(year), static_cast<qint8>(month), static_cast<qint8>(day)};
+}
+
+inline const CivilSlot& civilDate(qint64 days)
+{
+    const auto key = static_cast<quint32>(days - static_cast<qint64>(kMinDate) + 1);
+    CivilSlot& slot = recentDates[key % kCivilSlots];
+    if (slot.key != key)
+        convertIntoSlot(slot, key, days);
+    return slot;
+}
+
+// Whether the value is valid and in the range of dates.
+inline bool isValidDate(const COleDateTime& value)
+{
+    return value.GetStatus() == COleDateTime::valid && isDateInRange(value.GetValue());
+}
+
+// Sunday 1 ... Saturday 7 of a day number in range; 30 December 1899, day 0, was a Saturday.
+int dayOfWeek(qint64 days)
+{
+    return static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
+}
+
+// The day of the year, 1 for 1 January, of a day number in range.
+int dayOfYear(qint64 days, int year)
+{
+    return static_cast<int>(days - kEpochOffset - daysFromCivil(year, 1, 1)) + 1;
+}
+
 // The parts of a DATE rounded to the second, as the framework reads them.
 std::optional<Parts> partsFromDate(DATE value)
 {
     if (!isDateInRange(value))
         return std::nullopt;
-    const double rounded = value + (value > 0.0 ? kHalfSecond : -kHalfSecond);
-    const auto days = static_cast<qint64>(rounded);
-    const double time = std::fabs(rounded);
-    const auto secondsInDay =
-        static_cast<qint64>((time - std::floor(time)) * double(kSecondsPerDay));
+    const qint64 days = roundedDays(value);
+    const qint64 secondsInDay = roundedSecondsInDay(value);
+    const CivilSlot& date = civilDate(days);
 
     Parts parts;
-    civilFromDays(days - kEpochOffset, parts.year, parts.month, parts.day);
+    parts.year = date.year;
+    parts.month = date.month;
+    parts.day = date.day;
     parts.hour = static_cast<int>(secondsInDay / 3600);
     parts.minute = static_cast<int>(secondsInDay % 3600 / 60);
     parts.second = static_cast<int>(secondsInDay % 60);
-    // 30 December 1899, day 0, was a Saturday.
-    parts.dayOfWeek = static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
-    parts.dayOfYear = static_cast<int>(days - kEpochOffset - daysFromCivil(parts.year, 1, 1)) + 1;
+    parts.dayOfWeek = dayOfWeek(days);
+    parts.dayOfYear = dayOfYear(days, date.year);
     return parts;
 }
 
@@ -259,51 +324,49 @@ static std::optional<Parts> validParts(const COleDateTime& value)
     return partsFromDate(value.GetValue());
 }
 
-// One part of a valid value; -1 when the value is not valid.
-static int partOf(const COleDateTime& value, int Parts::*part)
-{
-    const auto parts = validParts(value);
-    return parts ? (*parts).*part : -1;
-}
-
+// Each part reads only what it needs of the value: the comparisons of dates ask for the
+// year of both sides to tell a real date, so that is the path to keep short.
 int COleDateTime::GetYear() const
 {
-    return partOf(*this, &Parts::year);
+    return isValidDate(*this) ? civilDate(roundedDays(m_dt)).year : -1;
 }
 
 int COleDateTime::GetMonth() const
 {
-    return partOf(*this, &Parts::month);
+    return isValidDate(*this) ? civilDate(roundedDays(m_dt)).month : -1;
 }
 
 int COleDateTime::GetDay() const
 {
-    return partOf(*this, &Parts::day);
+    return isValidDate(*this) ? civilDate(roundedDays(m_dt)).day : -1;
 }
 
 int COleDateTime::GetHour() const
 {
-    return partOf(*this, &Parts::hour);
+    return isValidDate(*this) ? static_cast<int>(roundedSecondsInDay(m_dt) / 3600) : -1;
 }
 
 int COleDateTime::GetMinute() const
 {
-    return partOf(*this, &Parts::minute);
+    return isValidDate(*this) ? static_cast<int>(roundedSecondsInDay(m_dt) % 3600 / 60) : -1;
 }
 
 int COleDateTime::GetSecond() const
 {
-    return partOf(*this, &Parts::second);
+    return isValidDate(*this) ? static_cast<int>(roundedSecondsInDay(m_dt) % 60) : -1;
 }
 
 int COleDateTime::GetDayOfWeek() const
 {
-    return partOf(*this, &Parts::dayOfWeek);
+    return isValidDate(*this) ? dayOfWeek(roundedDays(m_dt)) : -1;
 }
 
 int COleDateTime::GetDayOfYear() const
 {
-    return partOf(*this, &Parts::dayOfYear);
+    if (!isValidDate(*this))
+        return -1;
+    const qint64 days = roundedDays(m_dt);
+    return dayOfYear(days, civilDate(days).year);
 }
 
 bool COleDateTime::ParseDateTime(QStringView text)

@@ -170,6 +170,39 @@ TEST_F(ComposerTest, DatesAreWrittenInTheDialectOfTheKind)
     }
 }
 
+// Conditions are written one after another into the same statement: an empty value in the
+// middle leaves its null form and nothing of the comparison it replaced, and the values bound
+// before and after it keep their places.
+TEST_F(ComposerTest, ConditionsInARowKeepTheirOwnFormsAndBoundValues)
+{
+    const COleDateTime empty = InitDatumNull();
+    const COleDateTime day(2009, 3, 1, 0, 0, 0);
+    const QString d = QStringLiteral("[d]");
+    struct Case
+    {
+        qint32 kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "[a]=? AND [d]= date('2009-03-01') AND [d] IS NULL AND [n] IS NULL AND [b]=? "},
+        {10, "[a]=? AND [d]='1.3.2009' AND [d] IS NULL AND [n] IS NULL AND [b]=? "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CDaoZulpasSQL& s = sql(c.kind);
+        CDaoSqlText statement;
+        s.AddWhereString(statement, QStringLiteral(" AND"), QStringLiteral("[a]"),
+                         QStringLiteral("první"));
+        s.AddWhereDatum(statement, QStringLiteral(" AND"), d, day);
+        s.AddWhereDatum(statement, QStringLiteral(" AND"), d, empty);
+        s.AddWhereLongOrNull(statement, QStringLiteral(" AND"), QStringLiteral("[n]"), 0, 0);
+        s.AddWhereString(statement, {}, QStringLiteral("[b]"), QStringLiteral("druhý"));
+        EXPECT_EQ(statement.text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(statement.values(),
+                  QVariantList({QStringLiteral("první"), QStringLiteral("druhý")}));
+    }
+}
+
 TEST_F(ComposerTest, OracleDatesWithTimeOfDay)
 {
     CDaoZulpasSQL& s = sql(6);

@@ -157,3 +157,39 @@ TEST(COleDateTimeTest, ConvertsInstantsToLocalTime)
     EXPECT_EQ(COleDateTime(std::time_t(-1)).GetStatus(), COleDateTime::invalid);
     EXPECT_GE(COleDateTime::GetCurrentTime().GetYear(), 2024);
 }
+
+// Dates read again are answered from the recent conversions; every day of the range, read in
+// order (each slot taken over again and again) and then read alternating with another day
+// that shares its slot, must still give its own parts.
+TEST(COleDateTimeTest, EveryDayOfTheRangeReadsItsOwnPartsWhateverWasReadBefore)
+{
+    const QDate epoch(1899, 12, 30);
+    const auto expectParts = [&epoch](qint64 days) {
+        const QDate expected = epoch.addDays(days);
+        const COleDateTime date{DATE(days)};
+        if (date.GetYear() != expected.year() || date.GetMonth() != expected.month() ||
+            date.GetDay() != expected.day() || date.GetDayOfYear() != expected.dayOfYear() ||
+            date.GetDayOfWeek() != expected.dayOfWeek() % 7 + 1) {
+            ADD_FAILURE() << "day " << days << ": " << date.GetDay() << "." << date.GetMonth()
+                          << "." << date.GetYear() << ", day of year " << date.GetDayOfYear()
+                          << ", day of week " << date.GetDayOfWeek() << " instead of "
+                          << expected.toString(u"d.M.yyyy").toStdString();
+            return false;
+        }
+        return true;
+    };
+    for (qint64 days = -657434; days <= 2958465; ++days)
+        ASSERT_TRUE(expectParts(days));
+    const qint64 alternating[][2] = {{39873, 39873 + 1024}, {-1, 1023}, {40000, 40000 + 65536}};
+    for (const auto& pair : alternating) {
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(expectParts(pair[0]));
+            ASSERT_TRUE(expectParts(pair[1]));
+        }
+    }
+    // A time of day rounded to the next day moves every part of the date with it.
+    const COleDateTime lateEvening(DATE(39873.0 + 86399.9 / 86400.0));
+    EXPECT_EQ(lateEvening.GetDay(), 2);
+    EXPECT_EQ(lateEvening.GetHour(), 0);
+    EXPECT_EQ(lateEvening.GetDayOfWeek(), 2);
+}
