@@ -45,6 +45,14 @@ quint8 vypocetKodu(quint16 kod)
     return CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetSlozkyStav().GetVypocet(kod) : 0;
 }
 
+// The firm's default connection, the connections read first when none are cached yet.
+const CAoBankSpojeni* vychoziSpojeni(CDBSestavy& sestavy)
+{
+    if (sestavy.GetPocetSpojeni() == 0)
+        sestavy.LoadBankSpojeni();
+    return sestavy.GetVychoziSpojeni();
+}
+
 // An empty date, what the sources give without a period state.
 COleDateTime prazdneDatum()
 {
@@ -104,7 +112,7 @@ void CBoZdroj::SetPlatceZKonfigurace(CAoPlatba& platba) const
     const quint16 trida = GetTridaPlatby(static_cast<quint16>(platba.kod));
     if (trida == 0 || !m_sestavy)
         return;
-    const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni();
+    const CAoBankSpojeni* vychozi = vychoziSpojeni(*m_sestavy);
     const qint32 vychoziId = vychozi ? vychozi->bspoj_id : 0;
     const qint32 id =
         m_sestavy->GetPlatbyKonfig().GetBankSpojUtvaru(trida, platba.utvar, vychoziId);
@@ -160,7 +168,7 @@ void CBoZdroj::SetPrijemceZOrganizace(CAoPlatba& platba, qint32 orgId) const
         platba.c_zadany_ucet = platba.c_pred + u'-' + spojeni->ucet;
     }
     if (platba.c_konst_symbol.isEmpty()) {
-        if (const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni())
+        if (const CAoBankSpojeni* vychozi = vychoziSpojeni(*m_sestavy))
             platba.c_konst_symbol = vychozi->konsymb;
     }
     platba.c_nazev1_4.clear();
@@ -186,7 +194,7 @@ void CBoZdroj::SetPrijemceZeSpojeni(CAoPlatba& platba, qint32 bspojId) const
     platba.c_nazev1_4.clear();
     pridejRadky(platba.c_nazev1_4, {spojeni->nazev_banky, spojeni->misto_banky, QString()});
     if (platba.c_konst_symbol.isEmpty() && m_sestavy) {
-        if (const CAoBankSpojeni* vychozi = m_sestavy->GetVychoziSpojeni())
+        if (const CAoBankSpojeni* vychozi = vychoziSpojeni(*m_sestavy))
             platba.c_konst_symbol = vychozi->konsymb;
     }
     if (spojeni->org_id != 0 && m_data) {
