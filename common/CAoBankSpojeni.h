@@ -52,4 +52,7 @@ public:
     QString nazev_banky;
     QString misto_banky;
     qint32 org_id = 0;
+    // Two advice lines that go with a payment from this connection.
+    QString avizo1;
+    QString avizo2;
 };

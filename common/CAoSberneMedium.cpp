@@ -1,5 +1,6 @@
 #include "common/CAoSberneMedium.h"
 
+#include "common/CBoZdrojMedia.h"
 #include "common/CisloNuly.h"
 
 void CAoSberneMedium::SetInfo(quint16 druh, bool poplatky, bool jinyUcetUhrady,
@@ -51,4 +52,56 @@ QString CAoSberneMedium::FormatCastNazvu(quint8 kod, qint32 cislo, const COleDat
     default:
         return {};
     }
+}
+
+COleDateTime CAoSberneMedium::GetDatumVyplaty(const CBoZdrojMedia& zdroj) const
+{
+    if (IsPriVyuctovani() || IsPri1Vyuctovani()) {
+        const bool jen1 = zdroj.IsBehCast1() && !zdroj.IsBehCast2();
+        return zdroj.GetDatumMesice(jen1 ? CBoZdrojMedia::Vyplata::Vyuctovani1
+                                         : CBoZdrojMedia::Vyplata::Vyuctovani);
+    }
+    return zdroj.GetDatumMesice(CBoZdrojMedia::Vyplata::Zalohy);
+}
+
+COleDateTime CAoSberneMedium::datumVyplatyDoplnene(const CBoZdrojMedia& zdroj) const
+{
+    const COleDateTime datum = GetDatumVyplaty(zdroj);
+    if (datum.GetStatus() == COleDateTime::valid || zdroj.IsMinuleObdobi())
+        return datum;
+    if (IsPriVyuctovani() || IsPri1Vyuctovani()) {
+        return zdroj.IsBehCast1() && !zdroj.IsBehCast2() ? zdroj.GetDatumVyplatyKonfig()
+                                                         : zdroj.GetDatumVyplatyPredKonfig();
+    }
+    return zdroj.GetDatumZalohyKonfig();
+}
+
+COleDateTime CAoSberneMedium::GetDatumPrevodu(const CBoZdrojMedia& zdroj, quint16 kod) const
+{
+    COleDateTime datum = datumVyplatyDoplnene(zdroj);
+    if (datum.GetStatus() != COleDateTime::valid)
+        return datum;
+    qint16 posun = 0;
+    if (kod == kKodPrevodu)
+        posun = datum_prevodu;
+    else if (kod == kKodPoplatku)
+        posun = datum_popprev;
+    else
+        return datum;
+    // 100 and more count from the day configured for the liability, the rest in working days
+    // from there (back for a negative value).
+    const int velikost = posun < 0 ? -posun : posun;
+    if (velikost >= 100)
+        datum = zdroj.AddPracovniDny(datum, zdroj.GetSplatDnyFirmy(kod));
+    const int dny = velikost % 100;
+    return zdroj.AddPracovniDny(datum, posun < 0 ? -dny : dny);
+}
+
+COleDateTime CAoSberneMedium::GetDatumTransakce(const CBoZdrojMedia& zdroj) const
+{
+    COleDateTime datum = datumVyplatyDoplnene(zdroj);
+    if (datum.GetStatus() != COleDateTime::valid)
+        return datum;
+    datum = zdroj.AddPracovniDny(datum, datum_predani);
+    return zdroj.AddPracovniDny(datum, datum_transakce);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBoZdrojMedia;
+
 // A collecting medium: one row of SBERNE_MEDIUM with the name, file texts and export path of
 // its report-list entry, the texts of two of its bank connections and its fee scale. A plain
 // value, copied whole.
@@ -51,6 +53,20 @@ public:
     // One variable part: the next file number (5), `cislo` (6) or a part of `datum` (11 to 15;
     // zeros of the part's width while `datum` is not valid).
     QString FormatCastNazvu(quint8 kod, qint32 cislo, const COleDateTime& datum) const;
+
+    // Liability codes of the configured days of the collected amount's and the fees' transfers.
+    static constexpr quint16 kKodPrevodu = 10001;
+    static constexpr quint16 kKodPoplatku = 10002;
+    // The pay-out date of the run: the first settlement's when the medium is made at a
+    // settlement and the run covers the first part alone, else the settlement's; the advance
+    // date for a medium of the advances. As the month state holds it, maybe empty.
+    COleDateTime GetDatumVyplaty(const CBoZdrojMedia& zdroj) const;
+    // The transfer date of the collected amount (10001) or of the fees (10002); any other code
+    // gives the pay-out date. An empty pay-out date is taken from the firm configuration
+    // unless the user works in a past period.
+    COleDateTime GetDatumPrevodu(const CBoZdrojMedia& zdroj, quint16 kod) const;
+    // The transaction date: the pay-out date moved by the hand-over and transaction days.
+    COleDateTime GetDatumTransakce(const CBoZdrojMedia& zdroj) const;
 
     qint32 smedium_id = 0;
     QString nazev;     // name of the report-list entry
@@ -99,6 +115,9 @@ public:
     QString debet_ucet;
 
 private:
+    // The pay-out date, from the firm configuration when the month state has none.
+    COleDateTime datumVyplatyDoplnene(const CBoZdrojMedia& zdroj) const;
+
     int priznak(qint32 maska) const { return (info_medium & maska) ? 1 : 0; }
 
     CBoPoplatky m_poplatky;

@@ -973,6 +973,9 @@ public:
     // table, never the cache.
     int LoadOrganizace(qint32 firma, qint32 org, CAoOrganizace* organizace,
                        qint16* okresKod = nullptr);
+    // The organisation's number, accounting code and tax number, the texts that carry a payee's
+    // symbols; all empty for id 0 or an organisation without a row.
+    void LoadOrgTexty(qint32 firma, qint32 org, QString& text1, QString& text2, QString& text3);
     // The cache entry of the id in the open firm, read on a miss. An id without a row is
     // cached as an empty entry, so it is read once only.
     CAoOrganAdresa& GetOrganAdresa(qint32 org);

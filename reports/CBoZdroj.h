@@ -3,6 +3,7 @@
 #include "common/CAoFiltrMedia.h"
 #include "common/CAoFiltrPMedia.h"
 #include "common/CAoSberneMedium.h"
+#include "common/CBoZdrojMedia.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoZdrojParam.h"
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <utility>
 
+class CAoBankSpojeni;
 class CAoPlatba;
 class CBoMzdaS;
 class CAoSestParam;
@@ -28,12 +30,22 @@ struct CAoZarazeniUcet
     qint32 zakazka = 0;
 };
 
+// The paying side of an entry of the payment configuration: the paying account, bank code,
+// variable and specific symbol as four lines, the organisation whose texts make the advice
+// and the organisation that pays.
+struct CAoPlatceBlok
+{
+    QString text;
+    qint32 org_avizo = 0;
+    qint32 org_platce = 0;
+};
+
 // A report data source: computes the rows of one report while a report run walks employees
 // and months, and writes them into the report's work tables through the report data service.
 // The run calls, per source: Init once; per employee BeginPracovnik, ProcessMonth for each
 // month of the source's period, Finish; after the last employee FlushData when IsActive; then
 // it deletes the source, whose destructor may still write what it holds.
-class CBoZdroj
+class CBoZdroj : public CBoZdrojMedia
 {
 public:
     // Resets the report's data state (in creation) unless the list type is 7.
@@ -55,7 +67,7 @@ public:
     virtual bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2);
     virtual void Finish();
     virtual void FlushData();
-    virtual ~CBoZdroj();
+    ~CBoZdroj() override;
     virtual bool IsActive() const { return m_zruseno == 0; }
     // The organisational-unit selection of the run for the engine's month.
     virtual bool MatchesVyberJednotek(qint32 argument);
@@ -121,6 +133,47 @@ public:
     // The pay-out date of a code in the month state of the period: the first pay-out's for
     // codes 502 and 503 or with `prvni`, else the second's; empty without a month state.
     static COleDateTime GetDatumVyplatyKodu(const CAoObdobi& obdobi, quint16 kod, bool prvni);
+
+    // Fills an empty or invalid date, unless a past period is selected: the configured advance
+    // date for components of calculation method 82 or 83, the configured pay date for codes
+    // 502 and 503 or with `prvni`, else the pay date of the second pay-day setting.
+    void DoplnDatumVyplaty(COleDateTime& datum, quint16 kod, bool prvni) const;
+
+    // ---- payer and payee of a payment item ----
+    // A bank connection of the open firm by its id; false (the record untouched) when none.
+    bool LoadBankSpojeni(qint32 bspojId, CAoBankSpojeni& spojeni) const;
+    // The paying side from an entry of the payment configuration; nothing for a code that is
+    // not paid.
+    void SetPlatceZBloku(const CAoPlatceBlok& blok, CAoPlatba& platba) const;
+    // The paying side from the bank connection the payment configuration gives the item's
+    // class and department; nothing for a code that is not paid or without a connection.
+    void SetPlatceZKonfigurace(CAoPlatba& platba) const;
+    // The receiving side from the bank connection used for the organisation; nothing without
+    // one.
+    void SetPrijemceZOrganizace(CAoPlatba& platba, qint32 orgId) const;
+    // The receiving side from one of the open employee's bank connections; nothing when the
+    // employee has no connection of the id.
+    void SetPrijemceZeSpojeni(CAoPlatba& platba, qint32 bspojId) const;
+    // The paying side from the firm's connection `platceSpojeni`, the receiving side from the
+    // medium's connection `mediumSpojeni`; for a Česká pošta medium the variable symbol made of
+    // the medium's client number, the moved payment date and its next file number.
+    void SetStranyZMedia(const CAoSberneMedium& medium, CAoPlatba& platba, qint32 mediumSpojeni,
+                         qint32 platceSpojeni) const;
+    // Payment date and due date from the collecting medium for the run: the transaction date,
+    // or with a liability code the transfer date of that code.
+    void SetDatumyZMedia(const CAoSberneMedium& medium, CAoPlatba& platba) const;
+    void SetDatumyZMedia(const CAoSberneMedium& medium, CAoPlatba& platba, quint16 trida) const;
+
+    // ---- what a collecting medium asks of the source ----
+    bool IsBehCast1() const override { return m_cast1 != 0; }
+    bool IsBehCast2() const override { return m_cast2 != 0; }
+    COleDateTime GetDatumMesice(Vyplata vyplata) const override;
+    bool IsMinuleObdobi() const override;
+    COleDateTime GetDatumVyplatyKonfig() const override;
+    COleDateTime GetDatumVyplatyPredKonfig() const override;
+    COleDateTime GetDatumZalohyKonfig() const override;
+    COleDateTime AddPracovniDny(const COleDateTime& datum, int n) const override;
+    qint32 GetSplatDnyFirmy(quint16 kod) const override;
 
     // ---- cost objects of a paid wage item ----
     // The first of: the item's own number when it is an ordinary component and the number is
