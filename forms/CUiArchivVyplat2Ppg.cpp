@@ -121,15 +121,15 @@ bool CUiArchivVyplat2Ppg::validatePage()
 {
     const COleDateTime datum = GetDatum();
     if (const int zprava = m_wiz.Zkontrolovat(datum)) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(), platform::tr(zprava), QMessageBox::Ok,
-                        this);
+        QMessageBox box(QMessageBox::NoIcon, wizard() ? wizard()->windowTitle() : QString(),
+                        platform::tr(zprava), QMessageBox::Ok, this);
         box.exec();
         m_datum->setFocus();
         return false;
     }
     if (m_wiz.IsPracovniDen(datum))
         return true;
-    return QMessageBox::question(this, windowTitle(),
+    return QMessageBox::question(this, wizard() ? wizard()->windowTitle() : QString(),
                                  platform::tr(CBoKArchivVyplatWiz::kNeniPracovniDen),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

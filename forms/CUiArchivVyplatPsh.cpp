@@ -13,6 +13,9 @@ CUiArchivVyplatPsh::CUiArchivVyplatPsh(int druh, const CBoCasovyStav& stav, QWid
     : QWizard(parent), m_vyplata(new CUiArchivVyplat2Ppg(druh, stav, this))
 {
     setWindowTitle(platform::tr(kIdPruvodce));
+    // The caption's help button, and right-clicks do nothing on the sheet.
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setWizardStyle(QWizard::ClassicStyle);
     setOptions(options() | QWizard::NoBackButtonOnStartPage);
     addPage(m_vyplata);
