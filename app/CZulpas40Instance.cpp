@@ -12,9 +12,11 @@
 #include "app/PracPredvyberFiltr.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoHromadneParam.h"
+#include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKDuplprDlg.h"
 #include "forms/KontrolaText.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/COleDateTime.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "views/CUiPracPredvyber.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <optional>
 
 namespace {
 
@@ -185,6 +188,13 @@ bool CZulpas40Instance::Init(const CZulpasCommandLineInfo& prikazovyRadek,
             if (auto* analyza = qobject_cast<CUiVAnalyzView*>(m_main->GetViewWidget()))
                 analyza->OnCommand(prikaz);
         });
+    // The pay-out commands take their date from the pay-out sheet; a cancelled sheet gives none.
+    m_doc->SetVyplataDialog([this](int rezim) -> std::optional<COleDateTime> {
+        CUiArchivVyplatPsh sheet(rezim, m_doc->GetCasovyStav(), m_main.get());
+        if (sheet.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return sheet.GetDatum();
+    });
     m_doc->SetDuplicitaDialog([this](const CAoPracovnik& novy, const CAoAdresa* adresa,
                                      const QList<qint32>& ids, qint32& vybrany) {
         CUiKDuplprDlg dialog(novy, adresa, ids, m_main.get());

@@ -12,7 +12,9 @@
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoBankSpojeni.h"
+#include "common/CAoObdobi.h"
 #include "common/CAoPracPrepocet.h"
+#include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoPopisSlozkaHodnoty.h"
 #include "db/CDaoPopisSlozkaTexty.h"
@@ -22,6 +24,8 @@
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CUiArchivVyplat2Ppg.h"
+#include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirstatFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -35,6 +39,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -44,10 +49,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QWizard>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -782,6 +789,8 @@ TEST_F(Zulpas40InstanceTest, ThePayOutCommandsWaitForTheirSheetAndRunUnderTheExc
                          QStringLiteral("/data"), QStringLiteral("DATA_START")}));
     CZulpas40Main* okno = m_instance->GetMainWindow();
     CZulpas40Doc* doc = m_instance->GetDocument();
+    // The program gives the document its pay-out sheet; without one the commands are not offered.
+    doc->SetVyplataDialog({});
     okno->UpdateCommandStates();
     EXPECT_FALSE(okno->FindAction(44041)->isEnabled());
 
@@ -1153,4 +1162,72 @@ TEST_F(Zulpas40InstanceTest, TheShellAsksBeforeANewFirmAndNamesAPastMonth)
     EXPECT_EQ(m_otazky.size(), 2);
     EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
     EXPECT_EQ(GetAppStav().GetActiveView(), 44154);
+}
+
+// The settlement from the menu opens the pay-out sheet over the main window; the clerk chooses
+// the pay-out and finishes, and the month is settled on the date the sheet offered.
+TEST_F(Zulpas40InstanceTest, TheSettlementFromTheMenuRunsOnTheDateOfThePayOutSheet)
+{
+    const qint32 firma = zalozitFirmu(QStringLiteral("tajne"));
+    ASSERT_NE(firma, 0);
+    // Pay day 15 of the month after March 2009: Wednesday 15 April 2009.
+    SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+        .exec(QStringLiteral("UPDATE STAV_KONFIG SET denvyplaty=15, vpocmesv=0, denvyplpred=0, "
+                             "denzaloh=0 WHERE firma_id=%1")
+                  .arg(firma));
+    ASSERT_TRUE(spustit({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                         QStringLiteral("/data"), QStringLiteral("DATA_START")}));
+    CZulpas40Main* okno = m_instance->GetMainWindow();
+    QStringList prubeh;
+    m_instance->GetDocument()->SetProgressFactory(
+        [&] { return std::make_unique<Zulpas40InstanceProgress>(prubeh); });
+    ASSERT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(CAoObdobi(3, 2009)).GetStatus(),
+              COleDateTime::null);
+
+    QString titulek;
+    QDate nabidnuto;
+    bool finishPredVolbou = true;
+    QTimer casovac;
+    QObject::connect(&casovac, &QTimer::timeout, [&] {
+        auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(QApplication::activeModalWidget());
+        if (!sheet || !sheet->isVisible())
+            return;
+        casovac.stop();
+        CUiArchivVyplat2Ppg* page = sheet->GetVyplataPage();
+        titulek = page->title();
+        nabidnuto =
+            qobject_cast<QDateEdit*>(GetDlgItem(page, CUiArchivVyplat2Ppg::kIdDatum))->date();
+        QAbstractButton* dokoncit = sheet->button(QWizard::FinishButton);
+        finishPredVolbou = dokoncit->isEnabled();
+        auto* provest =
+            qobject_cast<QRadioButton*>(GetDlgItem(page, CUiArchivVyplat2Ppg::kIdProvest));
+        QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(slozka);
+        EXPECT_TRUE(sheet->grab().save(slozka + QStringLiteral("/zulpas-vyplata-menu.png")));
+        QTest::mouseClick(dokoncit, Qt::LeftButton);
+    });
+    casovac.start(10);
+    okno->UpdateCommandStates();
+    QAction* vyuctovani = okno->FindAction(44042);
+    ASSERT_TRUE(vyuctovani->isEnabled());
+    EXPECT_EQ(vyuctovani->text(), QStringLiteral("Výplata &vyúčtování..."));
+    vyuctovani->trigger();
+
+    EXPECT_EQ(titulek, QStringLiteral("Výplata vyúčtování"));
+    EXPECT_EQ(nabidnuto, QDate(2009, 4, 15));
+    EXPECT_FALSE(finishPredVolbou);
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();
+    ASSERT_FALSE(prubeh.isEmpty());
+    EXPECT_EQ(prubeh.first(), QStringLiteral("create 6841 "));
+    // March is settled on the sheet's date, in memory and in the data set.
+    EXPECT_EQ(CBoCasovyStav::GetStavMes().GetDatumVyuctRef(CAoObdobi(3, 2009)),
+              InitDatum(2009, 4, 15));
+    EXPECT_EQ(SideConnection(DataSetFolder::databasePath(QStringLiteral("DATA_START")))
+                  .value(QStringLiteral("SELECT COUNT(*) FROM STAV_MES WHERE firma_id=%1 AND "
+                                        "vyuct IS NOT NULL")
+                             .arg(firma))
+                  .toInt(),
+              1);
+    EXPECT_FALSE(CBoCasovyStav::GetCasovyStav()->HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
 }
