@@ -1,6 +1,7 @@
 #include "forms/CBoKFiltrPmediaWiz.h"
 
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/FiltrSkupiny.h"
 #include "forms/FiltrVzorUctu.h"
 #include "forms/KontrolaPrvekSink.h"
 
@@ -48,8 +49,7 @@ void CBoKFiltrPmediaWiz::LoadFiltr(Seznam::iterator pozice)
     const CAoFiltrPMedia& f = *pozice;
     m_filtrId = f.filtr_id;
     m_mediumId = f.pmedium_id;
-    for (int i = 0; i < kPocetSkupin; ++i)
-        m_skupiny[std::size_t(i)] = (f.zpusob & kBitySkupin[std::size_t(i)]) ? 0 : 1;
+    FiltrSkupiny::Rozdelit(f.zpusob, kBitySkupin, m_skupiny);
     m_cislo = f.cislo;
     m_vzor = f.cislo_uctu;
     m_varsymb = f.varsymb;
@@ -79,11 +79,7 @@ int CBoKFiltrPmediaWiz::Save(int)
     if (IsReadOnly())
         return 0;
     m_vzor = FiltrVzorUctu::Spojit(m_znaky);
-    qint32 zpusob = m_priorita;
-    for (int i = 0; i < kPocetSkupin; ++i) {
-        if (m_skupiny[std::size_t(i)] == 0)
-            zpusob |= kBitySkupin[std::size_t(i)];
-    }
+    const qint32 zpusob = FiltrSkupiny::Spojit(m_priorita, kBitySkupin, m_skupiny);
     if (m_seznam) {
         const CAoFiltrPMedia filtr(0, m_mediumId, zpusob, m_vzor, m_varsymb, m_konsymb, m_specsymb,
                                    m_popis, m_banka.ustav, 0);

@@ -2,6 +2,7 @@
 
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/FiltrSkupiny.h"
 #include "forms/FiltrVzorUctu.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -60,8 +61,7 @@ void CBoKFiltrmediaWiz::LoadFiltr(Seznam::iterator pozice)
     m_filtrId = f.filtr_id;
     m_mediumId = f.smedium_id;
     m_zpusob = quint8(f.zpusob & 15);
-    for (int i = 0; i < kPocetSkupin; ++i)
-        m_skupiny[std::size_t(i)] = (f.zpusob & kBitySkupin[std::size_t(i)]) ? 0 : 1;
+    FiltrSkupiny::Rozdelit(f.zpusob, kBitySkupin, m_skupiny);
     m_ucetniKod = f.konsymb;
     m_slozkaKod = f.varsymb;
     m_cislo = f.cislo;
@@ -104,11 +104,7 @@ int CBoKFiltrmediaWiz::Save(int)
         konsymb = m_konsymb;
         varsymb = m_varsymb;
     }
-    qint32 zpusob = m_zpusob;
-    for (int i = 0; i < kPocetSkupin; ++i) {
-        if (m_skupiny[std::size_t(i)] == 0)
-            zpusob |= kBitySkupin[std::size_t(i)];
-    }
+    const qint32 zpusob = FiltrSkupiny::Spojit(m_zpusob, kBitySkupin, m_skupiny);
     if (m_seznam) {
         const CAoFiltrMedia filtr(0, m_mediumId, zpusob, m_vzor, varsymb, konsymb, m_specsymb,
                                   m_popis, m_cisloPobocky, m_utvar, m_zdroj, m_divize, m_stred,

@@ -6,6 +6,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/MediaCasti.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -272,47 +273,40 @@ int CBoKPmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     }
 }
 
-int CBoKPmediaWiz::ZmenaCasti(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                              const KontrolaPole& pole, quint8& zvoleny, quint8& prvni,
-                              quint8& druhy)
-{
-    if (!ExchangeValue(smer, hodnota, typ, pole))
-        return 0;
-    if (prvni == zvoleny)
-        prvni = 0;
-    else if (druhy == zvoleny)
-        druhy = 0;
-    return 0;
-}
-
 int CBoKPmediaWiz::OnPolCis1Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.pol_cis1, m_medium.pol_cis2, m_medium.pol_cis3);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.pol_cis1, m_medium.pol_cis2,
+                      m_medium.pol_cis3);
 }
 
 int CBoKPmediaWiz::OnPolCis2Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.pol_cis2, m_medium.pol_cis1, m_medium.pol_cis3);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.pol_cis2, m_medium.pol_cis1,
+                      m_medium.pol_cis3);
 }
 
 int CBoKPmediaWiz::OnPolCis3Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.pol_cis3, m_medium.pol_cis2, m_medium.pol_cis1);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.pol_cis3, m_medium.pol_cis2,
+                      m_medium.pol_cis1);
 }
 
 int CBoKPmediaWiz::OnSoubCis1Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.soub_cis1, m_medium.soub_cis2, m_medium.soub_cis3);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis1, m_medium.soub_cis2,
+                      m_medium.soub_cis3);
 }
 
 int CBoKPmediaWiz::OnSoubCis2Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.soub_cis2, m_medium.soub_cis1, m_medium.soub_cis3);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis2, m_medium.soub_cis1,
+                      m_medium.soub_cis3);
 }
 
 int CBoKPmediaWiz::OnSoubCis3Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.soub_cis3, m_medium.soub_cis2, m_medium.soub_cis1);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis3, m_medium.soub_cis2,
+                      m_medium.soub_cis1);
 }
 
 int CBoKPmediaWiz::OnRezimPredaniChanged(int smer, CAoKontrolaPrvek& h, int typ,

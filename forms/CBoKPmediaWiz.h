@@ -94,8 +94,4 @@ public:
 
 private:
     void NacistRozlozeni();
-    // The code just chosen in one of three part combos clears the first other one that holds
-    // it, in the order given.
-    int ZmenaCasti(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole,
-                   quint8& zvoleny, quint8& prvni, quint8& druhy);
 };

@@ -12,6 +12,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/MediaCasti.h"
 #include "forms/NaplnitUcty.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -611,30 +612,20 @@ int CBoKSmediaWiz::OnSouborStartChanged(int smer, CAoKontrolaPrvek& h, int typ,
     return 0;
 }
 
-int CBoKSmediaWiz::ZmenaCasti(int smer, CAoKontrolaPrvek& hodnota, int typ,
-                              const KontrolaPole& pole, quint8& zvoleny, quint8& prvni,
-                              quint8& druhy)
-{
-    if (!ExchangeValue(smer, hodnota, typ, pole))
-        return 0;
-    if (prvni == zvoleny)
-        prvni = 0;
-    else if (druhy == zvoleny)
-        druhy = 0;
-    return 0;
-}
-
 int CBoKSmediaWiz::OnSoubCis1Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.soub_cis1, m_medium.soub_cis2, m_medium.soub_cis3);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis1, m_medium.soub_cis2,
+                      m_medium.soub_cis3);
 }
 
 int CBoKSmediaWiz::OnSoubCis2Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.soub_cis2, m_medium.soub_cis1, m_medium.soub_cis3);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis2, m_medium.soub_cis1,
+                      m_medium.soub_cis3);
 }
 
 int CBoKSmediaWiz::OnSoubCis3Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    return ZmenaCasti(smer, h, typ, p, m_medium.soub_cis3, m_medium.soub_cis2, m_medium.soub_cis1);
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis3, m_medium.soub_cis2,
+                      m_medium.soub_cis1);
 }

@@ -183,8 +183,6 @@ public:
 
 private:
     void KodovatDny();
-    int ZmenaCasti(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole,
-                   quint8& zvoleny, quint8& prvni, quint8& druhy);
     void NacistPrijemce();
 
     std::array<CAoKSrazkaAData, 4> m_ucty;

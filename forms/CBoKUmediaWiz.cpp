@@ -6,6 +6,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "forms/MediaCasti.h"
 #include "forms/NaplnitUcty.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -44,15 +45,6 @@ template <std::size_t N> void umNaplnit(CAoKontrolaPrvek& prvek, const UmPolozka
         prvek.m_polozky.append(QString::fromUtf16(polozka.text));
         prvek.m_data.append(polozka.kod);
     }
-}
-
-// The code just chosen clears the first of the other two parts that holds it.
-void umZmenaCasti(quint8 zvoleny, quint8& prvni, quint8& druhy)
-{
-    if (prvni == zvoleny)
-        prvni = 0;
-    else if (druhy == zvoleny)
-        druhy = 0;
 }
 
 } // namespace
@@ -278,39 +270,34 @@ int CBoKUmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
 int CBoKUmediaWiz::OnDokladCis1Changed(int smer, CAoKontrolaPrvek& h, int typ,
                                        const KontrolaPole& p)
 {
-    if (ExchangeValue(smer, h, typ, p))
-        umZmenaCasti(m_medium.doklad_cis1, m_medium.doklad_cis2, m_medium.doklad_cis3);
-    return 0;
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.doklad_cis1, m_medium.doklad_cis2,
+                      m_medium.doklad_cis3);
 }
 
 int CBoKUmediaWiz::OnDokladCis2Changed(int smer, CAoKontrolaPrvek& h, int typ,
                                        const KontrolaPole& p)
 {
-    if (ExchangeValue(smer, h, typ, p))
-        umZmenaCasti(m_medium.doklad_cis2, m_medium.doklad_cis1, m_medium.doklad_cis3);
-    return 0;
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.doklad_cis2, m_medium.doklad_cis1,
+                      m_medium.doklad_cis3);
 }
 
 int CBoKUmediaWiz::OnDokladCis3Changed(int smer, CAoKontrolaPrvek& h, int typ,
                                        const KontrolaPole& p)
 {
-    if (ExchangeValue(smer, h, typ, p))
-        umZmenaCasti(m_medium.doklad_cis3, m_medium.doklad_cis2, m_medium.doklad_cis1);
-    return 0;
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.doklad_cis3, m_medium.doklad_cis2,
+                      m_medium.doklad_cis1);
 }
 
 int CBoKUmediaWiz::OnSoubCis1Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    if (ExchangeValue(smer, h, typ, p))
-        umZmenaCasti(m_medium.soub_cis1, m_medium.soub_cis2, m_medium.soub_cis3);
-    return 0;
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis1, m_medium.soub_cis2,
+                      m_medium.soub_cis3);
 }
 
 int CBoKUmediaWiz::OnSoubCis2Changed(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)
 {
-    if (ExchangeValue(smer, h, typ, p))
-        umZmenaCasti(m_medium.soub_cis2, m_medium.soub_cis1, m_medium.soub_cis3);
-    return 0;
+    return ZmenaCasti(*this, smer, h, typ, p, m_medium.soub_cis2, m_medium.soub_cis1,
+                      m_medium.soub_cis3);
 }
 
 int CBoKUmediaWiz::OnBeznyUcetChanged(int smer, CAoKontrolaPrvek& h, int typ, const KontrolaPole& p)

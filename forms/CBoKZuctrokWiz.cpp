@@ -206,13 +206,8 @@ template <typename Zapis> int CBoKZuctrokWiz::ZapisSKontrolou(Zapis zapis)
     return zapis(false);
 }
 
-int CBoKZuctrokWiz::Validate(int mode)
+CBoZuctovaniUdaje CBoKZuctrokWiz::Udaje() const
 {
-    if (IsReadOnly() || !m_pStroj || !m_bVlastni)
-        return 0;
-    const int prohlaseni = m_pStroj->CheckProhlaseni(m_itVlastni);
-    if (prohlaseni >= kZuctrokPrvniChyba)
-        return prohlaseni;
     CBoZuctovaniUdaje udaje;
     udaje.penzpoj = m_nPenzpoj;
     udaje.kzivpoj = m_nKzivpoj;
@@ -224,6 +219,17 @@ int CBoKZuctrokWiz::Validate(int mode)
     udaje.osobaozp = m_nOsobaOzp;
     udaje.hypodpoc = m_nHypoteka;
     udaje.zal_zuctovat = m_bZuctovat != 0;
+    return udaje;
+}
+
+int CBoKZuctrokWiz::Validate(int mode)
+{
+    if (IsReadOnly() || !m_pStroj || !m_bVlastni)
+        return 0;
+    const int prohlaseni = m_pStroj->CheckProhlaseni(m_itVlastni);
+    if (prohlaseni >= kZuctrokPrvniChyba)
+        return prohlaseni;
+    CBoZuctovaniUdaje udaje = Udaje();
     std::vector<qint32>& fronta = m_pStroj->GetVarovani();
     fronta.clear();
     const int kod = m_pStroj->CheckZuctovani(mode != 0, udaje);
@@ -244,17 +250,7 @@ int CBoKZuctrokWiz::Save(int)
         m_pStroj->SetProhlaseni(m_itVlastni, m_strDic, m_nRezident, m_nAdresaId, true, false);
     if (kod >= kZuctrokPrvniChyba)
         return kod;
-    CBoZuctovaniUdaje udaje;
-    udaje.penzpoj = m_nPenzpoj;
-    udaje.kzivpoj = m_nKzivpoj;
-    udaje.duchod = m_nDuchod;
-    udaje.dar = m_nDar;
-    udaje.dar_povod = m_nDarPovod;
-    udaje.odbory = m_nOdbory;
-    udaje.zkousky = m_nZkousky;
-    udaje.osobaozp = m_nOsobaOzp;
-    udaje.hypodpoc = m_nHypoteka;
-    udaje.zal_zuctovat = m_bZuctovat != 0;
+    CBoZuctovaniUdaje udaje = Udaje();
     udaje.sraz_zuctovat = false;
     if (m_nRok == CBoCasovyStav::GetRokZuctovani())
         return m_pStroj->SetZuctovani(udaje, false, true);

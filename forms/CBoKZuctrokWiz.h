@@ -3,6 +3,7 @@
 #include "common/CAoDanRok.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/KontrolaTypy.h"
+#include "payroll/base/CBoDanRokUdaje.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
 #include <QString>
@@ -224,6 +225,8 @@ private:
     // A write through its check: a code the user accepts repeats it without the check.
     template <typename Zapis> int ZapisSKontrolou(Zapis zapis);
     CBoMzdyStroj::DanRokPos ZuctovaniPos() const;
+    // The form's settlement data as the engine checks and stores them.
+    CBoZuctovaniUdaje Udaje() const;
 
     CBoMzdyStroj* m_pStroj = nullptr;
     CBoMzdyStroj::DanRokPos m_itVlastni{};

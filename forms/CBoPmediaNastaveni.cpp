@@ -3,36 +3,25 @@
 #include "common/TokenIterator.h"
 #include "common/VetaPole.h"
 #include "forms/CBoKPmediaWiz.h"
-#include "platform/CodePage.h"
-#include "platform/StringTable.h"
+#include "forms/NastaveniSoubor.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 constexpr int kPmNastPocetMedium = 29;
 constexpr int kPmNastPocetPolozka = 12;
 
-QString pmNastZaznam(int id, const QStringList& pole)
-{
-    QString radek = QStringLiteral("@%1||").arg(id);
-    for (const QString& p : pole)
-        radek += p + u'|';
-    return radek;
-}
-
 QString pmNastPolozka(int id, const CAoVetnaPolozka& p)
 {
     QString format = p.m_sText;
     format.replace(u' ', u'#');
-    return pmNastZaznam(id, {p.m_sNadpis, QString::number(p.poradi), format,
-                             QString::number(CAoVetnaPolozka::kPlatebniMedium),
-                             QString::number(p.m_bSkupina), QString::number(p.m_lNavesti),
-                             QString::number(p.m_wPriznaky), QString::number(p.m_wSirka),
-                             QString::number(p.m_wSirkaOp), QString::number(p.m_bFormat)});
+    return NastaveniSoubor::Zaznam(id,
+                                   {p.m_sNadpis, QString::number(p.poradi), format,
+                                    QString::number(CAoVetnaPolozka::kPlatebniMedium),
+                                    QString::number(p.m_bSkupina), QString::number(p.m_lNavesti),
+                                    QString::number(p.m_wPriznaky), QString::number(p.m_wSirka),
+                                    QString::number(p.m_wSirkaOp), QString::number(p.m_bFormat)});
 }
 
 qint16 pmNastShort(const QString& text)
@@ -47,16 +36,16 @@ QStringList CBoPmediaNastaveni::Zaznamy(const CBoKPmediaWiz& wiz)
     const CAoPlatebniMedium& m = wiz.m_medium;
     const auto n = [](qint64 v) { return QString::number(v); };
     QStringList zaznamy{
-        pmNastZaznam(220, {m.nazev,           m.exp_cesta,        m.soubor1,
-                           n(wiz.m_typMedia), n(wiz.m_oddelovac), m.cislo_pobocky,
-                           m.nazev_klienta,   m.prideleny_kod,    n(wiz.m_rezimPredani),
-                           n(wiz.m_pocetDnu), n(m.info_medium),   n(m.pol_cis1),
-                           n(m.pol_cis2),     n(m.pol_cis3),      m.pol_txt1,
-                           m.pol_txt2,        m.pol_txt3,         n(m.soub_cis1),
-                           n(m.soub_cis2),    n(m.soub_cis3),     m.soub_txt1,
-                           m.soub_txt2,       m.soub_txt3,        n(m.soubor_start),
-                           n(m.soubor_stop),  n(m.soubor_next),   m.mena,
-                           m.ustav,           QString(),          m.soubor2})};
+        NastaveniSoubor::Zaznam(220, {m.nazev,           m.exp_cesta,        m.soubor1,
+                                      n(wiz.m_typMedia), n(wiz.m_oddelovac), m.cislo_pobocky,
+                                      m.nazev_klienta,   m.prideleny_kod,    n(wiz.m_rezimPredani),
+                                      n(wiz.m_pocetDnu), n(m.info_medium),   n(m.pol_cis1),
+                                      n(m.pol_cis2),     n(m.pol_cis3),      m.pol_txt1,
+                                      m.pol_txt2,        m.pol_txt3,         n(m.soub_cis1),
+                                      n(m.soub_cis2),    n(m.soub_cis3),     m.soub_txt1,
+                                      m.soub_txt2,       m.soub_txt3,        n(m.soubor_start),
+                                      n(m.soubor_stop),  n(m.soubor_next),   m.mena,
+                                      m.ustav,           QString(),          m.soubor2})};
     for (const CAoVetnaPolozka& p : wiz.m_detail)
         zaznamy.append(pmNastPolozka(222, p));
     for (const CAoVetnaPolozka& p : wiz.m_hlavicka)
@@ -145,49 +134,21 @@ QString CBoPmediaNastaveni::CestaSouboru(const QString& slozka, const QString& n
 
 bool CBoPmediaNastaveni::Export(const CBoKPmediaWiz& wiz, const QString& cesta)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    QString text;
-    for (const QString& z : Zaznamy(wiz))
-        text += z + QStringLiteral("\r\n");
-    soubor.write(platform::encode(text, platform::CodePage::Windows1250));
-    return soubor.commit();
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz));
 }
 
 QString CBoPmediaNastaveni::CestaLogu(const QString& cesta)
 {
-    const QFileInfo info(cesta);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".log"));
+    return NastaveniSoubor::CestaLogu(cesta);
 }
 
 int CBoPmediaNastaveni::Import(const QString& cesta, CBoKPmediaWiz& wiz)
 {
-    QFile vstup(cesta);
-    if (!vstup.open(QIODevice::ReadOnly))
+    NastaveniSoubor::Cteni cteni;
+    if (!cteni.Otevrit(cesta))
         return -1;
-    QFile log(CestaLogu(cesta));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return -1;
-    const QString text = platform::decode(vstup.readAll(), platform::CodePage::Windows1250);
-    int vysledek = 0;
-    for (QString radek : text.split(u'\n')) {
-        if (radek.endsWith(u'\r'))
-            radek.chop(1);
-        int rozdil = 0;
-        const int kod = CtiRadek(radek, wiz, rozdil);
-        if (kod == 0)
-            continue;
-        QString zprava = platform::tr(kod);
-        if (kod == kChybaPocet)
-            zprava.replace(QStringLiteral("%s"), QString::number(rozdil));
-        QString zapis = QStringLiteral(">>>Error:   \t") + zprava + QStringLiteral("\r\n");
-        if (!radek.isEmpty())
-            zapis += QStringLiteral(">>>Error:   \t") + radek + QStringLiteral("\r\n");
-        log.write(platform::encode(zapis, platform::CodePage::Windows1250));
-        vysledek = kChybaImport;
-        break;
-    }
+    const int vysledek = cteni.Cist(
+        [&wiz](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, rozdil); });
     wiz.SetMediumId(wiz.m_hlavicka);
     wiz.SetMediumId(wiz.m_detail);
     wiz.SetMediumId(wiz.m_pata);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/NastaveniSoubor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +14,9 @@ class CBoKPmediaWiz;
 class CBoPmediaNastaveni
 {
 public:
-    static constexpr int kChybaPocet = 15474;
-    static constexpr int kChybaSekce = 15475;
-    static constexpr int kChybaImport = 15476;
+    static constexpr int kChybaPocet = NastaveniSoubor::kChybaPocet;
+    static constexpr int kChybaSekce = NastaveniSoubor::kChybaSekce;
+    static constexpr int kChybaImport = NastaveniSoubor::kChybaImport;
 
     // The records of the controller's current values, in file order.
     static QStringList Zaznamy(const CBoKPmediaWiz& wiz);

@@ -7,15 +7,10 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CBoKSmediaWiz.h"
 #include "forms/NastaveniCesta.h"
+#include "forms/NastaveniSoubor.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
-#include "platform/CodePage.h"
-#include "platform/StringTable.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 
 namespace {
@@ -28,23 +23,16 @@ constexpr int kSmNastPocetPoplatek = 7;
 // The fields of record 250 that are read as 8-bit numbers.
 constexpr int kSmNastBajty[] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 25, 31, 32, 33, 34, 35};
 
-QString smNastZaznam(int id, const QStringList& pole)
-{
-    QString radek = QStringLiteral("@%1||").arg(id);
-    for (const QString& p : pole)
-        radek += p + u'|';
-    return radek;
-}
-
 QString smNastPolozka(int id, const CAoVetnaPolozka& p)
 {
     QString format = p.m_sText;
     format.replace(u' ', u'#');
-    return smNastZaznam(id, {p.m_sNadpis, QString::number(p.poradi), format,
-                             QString::number(CAoVetnaPolozka::kSberneMedium),
-                             QString::number(p.m_bSkupina), QString::number(p.m_lNavesti),
-                             QString::number(p.m_wPriznaky), QString::number(p.m_wSirka),
-                             QString::number(p.m_wSirkaOp), QString::number(p.m_bFormat)});
+    return NastaveniSoubor::Zaznam(id,
+                                   {p.m_sNadpis, QString::number(p.poradi), format,
+                                    QString::number(CAoVetnaPolozka::kSberneMedium),
+                                    QString::number(p.m_bSkupina), QString::number(p.m_lNavesti),
+                                    QString::number(p.m_wPriznaky), QString::number(p.m_wSirka),
+                                    QString::number(p.m_wSirkaOp), QString::number(p.m_bFormat)});
 }
 
 QString smNastDatum(const COleDateTime& datum)
@@ -127,40 +115,40 @@ QStringList CBoSmediaNastaveni::Zaznamy(const CBoKSmediaWiz& wiz, const Obsah& o
     const CAoKSrazkaAData& s = wiz.GetUcet(CBoKSmediaWiz::kSberny);
     const CAoKSrazkaAData& p = wiz.GetUcet(CBoKSmediaWiz::kPoplatky);
     const auto n = [](qint64 v) { return QString::number(v); };
-    QStringList zaznamy{smNastZaznam(250, {m.nazev,
-                                           m.exp_cesta,
-                                           m.soub_txt1,
-                                           m.soubor1,
-                                           m.cislo_klienta,
-                                           m.nazev_klienta,
-                                           m.telefon,
-                                           n(wiz.m_druh),
-                                           n(wiz.m_predani),
-                                           n(wiz.m_dnyPredani),
-                                           n(wiz.m_transakce),
-                                           n(wiz.m_dnyTransakce),
-                                           n(wiz.m_splatnost),
-                                           n(wiz.m_priVyuctovani != 0),
-                                           n(wiz.m_pri1Vyuctovani != 0),
-                                           n(wiz.m_priZalohach != 0),
-                                           m.par_kod_obr11,
-                                           m.par_kod_obr32,
-                                           s.ucet,
-                                           s.ustav,
-                                           s.konsymb,
-                                           s.varsymb,
-                                           s.specsymb,
-                                           n(wiz.m_zaPoplatky != 0),
-                                           p.ucet,
-                                           p.ustav,
-                                           p.konsymb,
-                                           p.varsymb,
-                                           p.specsymb,
-                                           n(m.soubor_start),
-                                           n(m.soubor_stop),
-                                           n(m.soubor_next),
-                                           n(wiz.m_prevod),
-                                           n(wiz.m_dnyPrevodu)})};
+    QStringList zaznamy{NastaveniSoubor::Zaznam(250, {m.nazev,
+                                                      m.exp_cesta,
+                                                      m.soub_txt1,
+                                                      m.soubor1,
+                                                      m.cislo_klienta,
+                                                      m.nazev_klienta,
+                                                      m.telefon,
+                                                      n(wiz.m_druh),
+                                                      n(wiz.m_predani),
+                                                      n(wiz.m_dnyPredani),
+                                                      n(wiz.m_transakce),
+                                                      n(wiz.m_dnyTransakce),
+                                                      n(wiz.m_splatnost),
+                                                      n(wiz.m_priVyuctovani != 0),
+                                                      n(wiz.m_pri1Vyuctovani != 0),
+                                                      n(wiz.m_priZalohach != 0),
+                                                      m.par_kod_obr11,
+                                                      m.par_kod_obr32,
+                                                      s.ucet,
+                                                      s.ustav,
+                                                      s.konsymb,
+                                                      s.varsymb,
+                                                      s.specsymb,
+                                                      n(wiz.m_zaPoplatky != 0),
+                                                      p.ucet,
+                                                      p.ustav,
+                                                      p.konsymb,
+                                                      p.varsymb,
+                                                      p.specsymb,
+                                                      n(m.soubor_start),
+                                                      n(m.soubor_stop),
+                                                      n(m.soubor_next),
+                                                      n(wiz.m_prevod),
+                                                      n(wiz.m_dnyPrevodu)})};
     for (const CAoVetnaPolozka& i : obsah.detail)
         zaznamy.append(smNastPolozka(252, i));
     for (const CAoVetnaPolozka& i : obsah.hlavicka)
@@ -170,11 +158,13 @@ QStringList CBoSmediaNastaveni::Zaznamy(const CBoKSmediaWiz& wiz, const Obsah& o
     for (const CAoFiltrMedia& f : obsah.filtry) {
         QString vzor = f.cislo_uctu;
         vzor.replace(u' ', u'#');
-        zaznamy.append(smNastZaznam(254, {f.popis, n(f.cislo), n(f.zpusob), f.cislo_pobocky, vzor,
+        zaznamy.append(
+            NastaveniSoubor::Zaznam(254, {f.popis, n(f.cislo), n(f.zpusob), f.cislo_pobocky, vzor,
                                           f.konsymb, f.varsymb, f.specsymb}));
     }
     for (const CAoPoplatek& r : wiz.m_poplatky)
-        zaznamy.append(smNastZaznam(255, {n(r.castka_do), n(r.sazba), n(r.castka_dalsi),
+        zaznamy.append(
+            NastaveniSoubor::Zaznam(255, {n(r.castka_do), n(r.sazba), n(r.castka_dalsi),
                                           smNastDatum(r.platnost_od), smNastDatum(r.platnost_do)}));
     return zaznamy;
 }
@@ -305,20 +295,12 @@ bool CBoSmediaNastaveni::Export(const CBoKSmediaWiz& wiz, const QString& cesta)
 {
     Obsah obsah;
     NacistUlozene(wiz, obsah);
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    QString text;
-    for (const QString& z : Zaznamy(wiz, obsah))
-        text += z + QStringLiteral("\r\n");
-    soubor.write(platform::encode(text, platform::CodePage::Windows1250));
-    return soubor.commit();
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz, obsah));
 }
 
 QString CBoSmediaNastaveni::CestaLogu(const QString& cesta)
 {
-    const QFileInfo info(cesta);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".log"));
+    return NastaveniSoubor::CestaLogu(cesta);
 }
 
 CBoSmediaNastaveni::Vysledek CBoSmediaNastaveni::Import(const QString& cesta, CBoKSmediaWiz& wiz,
@@ -326,35 +308,16 @@ CBoSmediaNastaveni::Vysledek CBoSmediaNastaveni::Import(const QString& cesta, CB
                                                         const Potvrzeni& potvrdit, int& chyba)
 {
     chyba = 0;
-    QFile vstup(cesta);
-    if (!vstup.open(QIODevice::ReadOnly))
-        return Vysledek::NelzeOtevrit;
-    QFile log(CestaLogu(cesta));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    NastaveniSoubor::Cteni cteni;
+    if (!cteni.Otevrit(cesta))
         return Vysledek::NelzeOtevrit;
     const SmNastStav puvodni(wiz);
     const QString puvodniSlozka = wiz.m_medium.exp_cesta;
     Obsah obsah;
     wiz.m_poplatky.Clear();
-    const QString text = platform::decode(vstup.readAll(), platform::CodePage::Windows1250);
-    for (QString radek : text.split(u'\n')) {
-        if (radek.endsWith(u'\r'))
-            radek.chop(1);
-        int rozdil = 0;
-        const int kod = CtiRadek(radek, wiz, obsah, rozdil);
-        if (kod == 0)
-            continue;
-        QString zprava = platform::tr(kod);
-        if (kod == kChybaPocet)
-            zprava.replace(QStringLiteral("%s"), QString::number(rozdil));
-        QString zapis = QStringLiteral(">>>Error:   \t") + zprava + QStringLiteral("\r\n");
-        if (!radek.isEmpty())
-            zapis += QStringLiteral(">>>Error:   \t") + radek + QStringLiteral("\r\n");
-        log.write(platform::encode(zapis, platform::CodePage::Windows1250));
-        chyba = kChybaImport;
-        break;
-    }
-    log.close();
+    chyba = cteni.Cist(
+        [&](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, obsah, rozdil); });
+    cteni.ZavritLog();
     // The folder that pay files will go to stays inside the archive folder.
     wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);
 

@@ -4,6 +4,7 @@
 #include "common/CAoVetnaPolozka.h"
 #include "common/CBoFiltrSez.h"
 #include "common/CBoVector.h"
+#include "forms/NastaveniSoubor.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,9 +22,9 @@ class CBoKSmediaWiz;
 class CBoSmediaNastaveni
 {
 public:
-    static constexpr int kChybaPocet = 15474;
-    static constexpr int kChybaSekce = 15475;
-    static constexpr int kChybaImport = 15476;
+    static constexpr int kChybaPocet = NastaveniSoubor::kChybaPocet;
+    static constexpr int kChybaSekce = NastaveniSoubor::kChybaSekce;
+    static constexpr int kChybaImport = NastaveniSoubor::kChybaImport;
     // An 8-bit field of record 250 with a value outside 0 to 255.
     static constexpr int kChybaRozsah = 15593;
 

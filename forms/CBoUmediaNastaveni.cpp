@@ -4,34 +4,21 @@
 #include "common/VetaPole.h"
 #include "forms/CBoKUmediaWiz.h"
 #include "forms/NastaveniCesta.h"
-#include "platform/CodePage.h"
-#include "platform/StringTable.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "forms/NastaveniSoubor.h"
 
 namespace {
 
 constexpr int kUmNastPocetMedium = 28;
 constexpr int kUmNastPocetPolozka = 12;
 
-QString umNastZaznam(int id, const QStringList& pole)
-{
-    QString radek = QStringLiteral("@%1||").arg(id);
-    for (const QString& p : pole)
-        radek += p + u'|';
-    return radek;
-}
-
 QString umNastPolozka(int id, const CAoVetnaPolozka& p)
 {
-    return umNastZaznam(id, {p.m_sNadpis, QString::number(p.poradi), p.m_sText,
-                             QString::number(CAoVetnaPolozka::kUcetniMedium),
-                             QString::number(p.m_bSkupina), QString::number(p.m_lNavesti),
-                             QString::number(p.m_wPriznaky), QString::number(p.m_wSirka),
-                             QString::number(p.m_wSirkaOp), QString::number(p.m_bFormat)});
+    return NastaveniSoubor::Zaznam(id,
+                                   {p.m_sNadpis, QString::number(p.poradi), p.m_sText,
+                                    QString::number(CAoVetnaPolozka::kUcetniMedium),
+                                    QString::number(p.m_bSkupina), QString::number(p.m_lNavesti),
+                                    QString::number(p.m_wPriznaky), QString::number(p.m_wSirka),
+                                    QString::number(p.m_wSirkaOp), QString::number(p.m_bFormat)});
 }
 
 } // namespace
@@ -40,34 +27,34 @@ QStringList CBoUmediaNastaveni::Zaznamy(const CBoKUmediaWiz& wiz)
 {
     const CAoUcetniMedium& m = wiz.m_medium;
     const auto n = [](qint64 v) { return QString::number(v); };
-    QStringList zaznamy{umNastZaznam(210, {m.exp_cesta,
-                                           n(m.soub_cis1),
-                                           n(m.soub_cis2),
-                                           n(m.soub_cis3),
-                                           m.soub_txt1,
-                                           m.soub_txt2,
-                                           m.soub_txt3,
-                                           m.soubor,
-                                           n(wiz.m_system),
-                                           n(wiz.m_oddelovac),
-                                           n(wiz.m_formatVety),
-                                           n(wiz.m_zaporneObracene),
-                                           n(wiz.m_beznyUcet),
-                                           n(m.info_medium),
-                                           n(m.doklad_cis1),
-                                           n(m.doklad_cis2),
-                                           n(m.doklad_cis3),
-                                           m.doklad_txt1,
-                                           m.doklad_txt2,
-                                           m.doklad_txt3,
-                                           m.ucto_klicmd,
-                                           m.ucto_klicdal,
-                                           m.znam_plus,
-                                           m.znam_minus,
-                                           m.domaci_mena,
-                                           m.doklad_druh,
-                                           n(wiz.m_spojovaciUcet),
-                                           n(wiz.m_zachovatZnamenko)})};
+    QStringList zaznamy{NastaveniSoubor::Zaznam(210, {m.exp_cesta,
+                                                      n(m.soub_cis1),
+                                                      n(m.soub_cis2),
+                                                      n(m.soub_cis3),
+                                                      m.soub_txt1,
+                                                      m.soub_txt2,
+                                                      m.soub_txt3,
+                                                      m.soubor,
+                                                      n(wiz.m_system),
+                                                      n(wiz.m_oddelovac),
+                                                      n(wiz.m_formatVety),
+                                                      n(wiz.m_zaporneObracene),
+                                                      n(wiz.m_beznyUcet),
+                                                      n(m.info_medium),
+                                                      n(m.doklad_cis1),
+                                                      n(m.doklad_cis2),
+                                                      n(m.doklad_cis3),
+                                                      m.doklad_txt1,
+                                                      m.doklad_txt2,
+                                                      m.doklad_txt3,
+                                                      m.ucto_klicmd,
+                                                      m.ucto_klicdal,
+                                                      m.znam_plus,
+                                                      m.znam_minus,
+                                                      m.domaci_mena,
+                                                      m.doklad_druh,
+                                                      n(wiz.m_spojovaciUcet),
+                                                      n(wiz.m_zachovatZnamenko)})};
     for (const CAoVetnaPolozka& p : wiz.m_uvodni)
         zaznamy.append(umNastPolozka(211, p));
     for (const CAoVetnaPolozka& p : wiz.m_bezne)
@@ -148,50 +135,22 @@ QString CBoUmediaNastaveni::CestaSouboru(const QString& archiv, const CBoKUmedia
 
 bool CBoUmediaNastaveni::Export(const CBoKUmediaWiz& wiz, const QString& cesta)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    QString text;
-    for (const QString& z : Zaznamy(wiz))
-        text += z + QStringLiteral("\r\n");
-    soubor.write(platform::encode(text, platform::CodePage::Windows1250));
-    return soubor.commit();
+    return NastaveniSoubor::Zapsat(cesta, Zaznamy(wiz));
 }
 
 QString CBoUmediaNastaveni::CestaLogu(const QString& cesta)
 {
-    const QFileInfo info(cesta);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".log"));
+    return NastaveniSoubor::CestaLogu(cesta);
 }
 
 int CBoUmediaNastaveni::Import(const QString& cesta, CBoKUmediaWiz& wiz, const QString& archiv)
 {
-    QFile vstup(cesta);
-    if (!vstup.open(QIODevice::ReadOnly))
-        return -1;
-    QFile log(CestaLogu(cesta));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    NastaveniSoubor::Cteni cteni;
+    if (!cteni.Otevrit(cesta))
         return -1;
     const QString puvodniSlozka = wiz.m_medium.exp_cesta;
-    const QString text = platform::decode(vstup.readAll(), platform::CodePage::Windows1250);
-    int vysledek = 0;
-    for (QString radek : text.split(u'\n')) {
-        if (radek.endsWith(u'\r'))
-            radek.chop(1);
-        int rozdil = 0;
-        const int kod = CtiRadek(radek, wiz, rozdil);
-        if (kod == 0)
-            continue;
-        QString zprava = platform::tr(kod);
-        if (kod == kChybaPocet)
-            zprava.replace(QStringLiteral("%s"), QString::number(rozdil));
-        QString zapis = QStringLiteral(">>>Error:   \t") + zprava + QStringLiteral("\r\n");
-        if (!radek.isEmpty())
-            zapis += QStringLiteral(">>>Error:   \t") + radek + QStringLiteral("\r\n");
-        log.write(platform::encode(zapis, platform::CodePage::Windows1250));
-        vysledek = kChybaImport;
-        break;
-    }
+    const int vysledek = cteni.Cist(
+        [&wiz](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, rozdil); });
     // The folder that accounting files will go to stays inside the archive folder.
     if (wiz.m_medium.exp_cesta != puvodniSlozka)
         wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);

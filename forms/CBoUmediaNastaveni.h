@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/NastaveniSoubor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +14,9 @@ class CBoKUmediaWiz;
 class CBoUmediaNastaveni
 {
 public:
-    static constexpr int kChybaPocet = 15474;
-    static constexpr int kChybaSekce = 15475;
-    static constexpr int kChybaImport = 15476;
+    static constexpr int kChybaPocet = NastaveniSoubor::kChybaPocet;
+    static constexpr int kChybaSekce = NastaveniSoubor::kChybaSekce;
+    static constexpr int kChybaImport = NastaveniSoubor::kChybaImport;
 
     static QStringList Zaznamy(const CBoKUmediaWiz& wiz);
     // Applies one line: 0, kChybaPocet with the count difference in `rozdil`, or kChybaSekce.

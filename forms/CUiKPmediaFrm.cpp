@@ -6,12 +6,12 @@
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QFileDialog>
@@ -531,23 +531,11 @@ void CUiKPmediaFrm::OnRClickPolozky(const QPoint&)
 {
     const bool cteni = m_mapa.GetData().IsReadOnly();
     const bool bezVyberu = m_seznam->GetVyberIndex() < 0;
-    QMenu menu(this);
-    QAction* titulek = menu.addAction(QStringLiteral("Větné položky"));
-    titulek->setEnabled(false);
-    menu.setDefaultAction(titulek);
-    menu.addSeparator();
-    const auto polozka = [&](const QString& text, int prikaz, bool sedy) {
-        QAction* akce = menu.addAction(text);
-        akce->setData(prikaz);
-        akce->setEnabled(!sedy);
-        connect(akce, &QAction::triggered, this, [this, prikaz] { OnCommand(prikaz); });
-    };
-    polozka(QStringLiteral("Opravit"), kIdOpravit, bezVyberu);
-    polozka(QStringLiteral("Zrušit"), kIdZrusit, cteni || bezVyberu);
-    menu.addSeparator();
-    polozka(QStringLiteral("Nová položka - závěrečné věty"), kIdPata, cteni);
-    polozka(QStringLiteral("Nová položka"), kIdDetail, cteni);
-    polozka(QStringLiteral("Nová položka - úvodní věty"), kIdHlavicka, cteni);
-    if (m_spustitMenu)
-        m_spustitMenu(menu);
+    SeznamNabidka menu(this, QStringLiteral("Větné položky"),
+                       [this](int prikaz) { OnCommand(prikaz); });
+    menu.OpravitZrusit(kIdOpravit, kIdZrusit, cteni, bezVyberu);
+    menu.Polozka(QStringLiteral("Nová položka - závěrečné věty"), kIdPata, cteni);
+    menu.Polozka(QStringLiteral("Nová položka"), kIdDetail, cteni);
+    menu.Polozka(QStringLiteral("Nová položka - úvodní věty"), kIdHlavicka, cteni);
+    menu.Spustit(m_spustitMenu, false);
 }

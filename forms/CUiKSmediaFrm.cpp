@@ -7,6 +7,7 @@
 #include "forms/MrizkaPoli.h"
 #include "forms/NastaveniCesta.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -555,24 +555,10 @@ void CUiKSmediaFrm::OnRClickPoplatky()
 {
     const bool cteni = m_mapa.GetData().IsReadOnly();
     const bool bezVyberu = m_seznam->GetVyberIndex() < 0;
-    QMenu menu(this);
-    QAction* titulek = menu.addAction(QStringLiteral("Poplatky"));
-    titulek->setEnabled(false);
-    menu.setDefaultAction(titulek);
-    menu.addSeparator();
-    const auto polozka = [&](const QString& text, int prikaz, bool sedy) {
-        QAction* akce = menu.addAction(text);
-        akce->setEnabled(!sedy);
-        connect(akce, &QAction::triggered, this, [this, prikaz] { OnCommand(prikaz); });
-    };
-    polozka(QStringLiteral("Opravit"), kIdOpravit, bezVyberu);
-    polozka(QStringLiteral("Zrušit"), kIdZrusit, cteni || bezVyberu);
-    menu.addSeparator();
-    polozka(QStringLiteral("Nový poplatek"), kIdPridat, cteni);
-    if (m_spustitMenu)
-        m_spustitMenu(menu);
-    else
-        menu.exec(QCursor::pos());
+    SeznamNabidka menu(this, QStringLiteral("Poplatky"), [this](int prikaz) { OnCommand(prikaz); });
+    menu.OpravitZrusit(kIdOpravit, kIdZrusit, cteni, bezVyberu);
+    menu.Polozka(QStringLiteral("Nový poplatek"), kIdPridat, cteni);
+    menu.Spustit(m_spustitMenu, true);
 }
 
 void CUiKSmediaFrm::OnPrijemce(quint8 druh)

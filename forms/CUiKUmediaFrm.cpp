@@ -6,22 +6,20 @@
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
 #include "ui/ListView.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -424,24 +422,11 @@ void CUiKUmediaFrm::OnRClickPolozky()
 {
     const bool cteni = m_mapa.GetData().IsReadOnly();
     const bool bezVyberu = GetSeznam()->GetVyberIndex() < 0;
-    QMenu menu(this);
-    QAction* titulek = menu.addAction(QStringLiteral("Větné položky"));
-    titulek->setEnabled(false);
-    menu.setDefaultAction(titulek);
-    menu.addSeparator();
-    const auto polozka = [&](const QString& text, int prikaz, bool sedy) {
-        QAction* akce = menu.addAction(text);
-        akce->setEnabled(!sedy);
-        connect(akce, &QAction::triggered, this, [this, prikaz] { OnCommand(prikaz); });
-    };
-    polozka(QStringLiteral("Opravit"), kIdOpravit, bezVyberu);
-    polozka(QStringLiteral("Zrušit"), kIdZrusit, cteni || bezVyberu);
-    menu.addSeparator();
-    polozka(QStringLiteral("Nová položka"), kIdPridat, cteni);
-    if (m_spustitMenu)
-        m_spustitMenu(menu);
-    else
-        menu.exec(QCursor::pos());
+    SeznamNabidka menu(this, QStringLiteral("Větné položky"),
+                       [this](int prikaz) { OnCommand(prikaz); });
+    menu.OpravitZrusit(kIdOpravit, kIdZrusit, cteni, bezVyberu);
+    menu.Polozka(QStringLiteral("Nová položka"), kIdPridat, cteni);
+    menu.Spustit(m_spustitMenu, true);
 }
 
 void CUiKUmediaFrm::OnAdresar()

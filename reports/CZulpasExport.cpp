@@ -3,14 +3,12 @@
 #include "platform/StringTable.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
-#include "reports/CBoExportZapisovace.h"
 #include "reports/ExportBeh.h"
 
 void CZulpasExport::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, CDBSestavy& data,
                         bool zalohy, bool cast1, bool cast2, int mode)
 {
-    CBoExportTxtInfo info = NastaveniBehu(m_okno, kodLst, param, mode, zalohy, cast1, cast2);
-    SrovnatTrideni(m_definice, param);
+    CBoExportTxtInfo info = Priprava(kodLst, param, mode, zalohy, cast1, cast2);
     const CBoExportVolba volba = VyberExportTxt(
         kodLst, param, [&data](qint32 id) { return FormatPlatebnihoMedia(data, id); });
     // Exported data of a period that may still change: the user is told, the export goes on.
@@ -26,14 +24,9 @@ void CZulpasExport::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, CDBS
     }
     if (volba.druh == CBoExportDruh::Zadny)
         return;
-    const std::unique_ptr<CBoExport> zapisovac =
-        m_zapisovace.Vytvor(volba.druh, kodLst, param, data, info);
-    if (info.m_stav == CBoExportTxtInfo::kZruseno)
+    const std::unique_ptr<CBoExport> zapisovac = Zapisovac(volba.druh, kodLst, param, data, info);
+    if (!zapisovac)
         return;
-    if (!zapisovac) {
-        m_okno.Zprava(platform::tr(kZpravaBezExportu));
-        return;
-    }
     const std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, true);
     if (zapisovac->ExportText(info.IsDisketa(), prubeh->Progress()) != 0) {
         if (info.IsTiskarna())

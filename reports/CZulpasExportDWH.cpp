@@ -1,9 +1,7 @@
 #include "reports/CZulpasExportDWH.h"
 
-#include "platform/StringTable.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
-#include "reports/CBoExportZapisovace.h"
 #include "reports/CBoSestavyVystup.h"
 #include "reports/ExportBeh.h"
 
@@ -16,16 +14,11 @@ void CZulpasExportDWH::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
                            CBoSestavyVystup& vystup, bool zalohy, bool cast1, bool cast2, int mode)
 {
     Q_UNUSED(uzavreno);
-    CBoExportTxtInfo info = NastaveniBehu(m_okno, kodLst, param, mode, zalohy, cast1, cast2);
-    SyncTridit(param);
+    CBoExportTxtInfo info = Priprava(kodLst, param, mode, zalohy, cast1, cast2);
     const std::unique_ptr<CBoExport> zapisovac =
-        m_zapisovace.Vytvor(CBoExportDruh::SestDWH, kodLst, param, data, info);
-    if (info.m_stav == CBoExportTxtInfo::kZruseno)
+        Zapisovac(CBoExportDruh::SestDWH, kodLst, param, data, info);
+    if (!zapisovac)
         return;
-    if (!zapisovac) {
-        m_okno.Zprava(platform::tr(kZpravaBezExportu));
-        return;
-    }
     int vysledek = 0;
     {
         // The reports are released and the window closed before the outcome is shown, also

@@ -1,9 +1,7 @@
 #include "reports/CZulpasExportPDF.h"
 
-#include "platform/StringTable.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
-#include "reports/CBoExportZapisovace.h"
 #include "reports/CBoSestavyVystup.h"
 #include "reports/ExportBeh.h"
 
@@ -11,16 +9,11 @@ void CZulpasExportPDF::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, C
                            CBoSestavyVystup& vystup, bool zalohy, bool cast1, bool cast2, int mode)
 {
     Q_UNUSED(uzavreno);
-    CBoExportTxtInfo info = NastaveniBehu(m_okno, kodLst, param, mode, zalohy, cast1, cast2);
-    SrovnatTrideni(m_definice, param);
+    CBoExportTxtInfo info = Priprava(kodLst, param, mode, zalohy, cast1, cast2);
     const std::unique_ptr<CBoExport> zapisovac =
-        m_zapisovace.Vytvor(CBoExportDruh::SestPDF, kodLst, param, data, info);
-    if (info.m_stav == CBoExportTxtInfo::kZruseno)
+        Zapisovac(CBoExportDruh::SestPDF, kodLst, param, data, info);
+    if (!zapisovac)
         return;
-    if (!zapisovac) {
-        m_okno.Zprava(platform::tr(kZpravaBezExportu));
-        return;
-    }
     int vysledek = 0;
     const bool designer = (param.tisknout & 0x2000) != 0 || param.skupina == 7;
     if (designer) {

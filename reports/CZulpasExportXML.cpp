@@ -1,32 +1,18 @@
 #include "reports/CZulpasExportXML.h"
 
-#include "platform/StringTable.h"
 #include "reports/CBoExport.h"
 #include "reports/CBoExportOkno.h"
-#include "reports/CBoExportZapisovace.h"
 #include "reports/ExportBeh.h"
 
 void CZulpasExportXML::Run(quint16 kodLst, bool uzavreno, CAoSestParam& param, CDBSestavy& data,
                            bool zalohy, bool cast1, bool cast2, int mode)
 {
     Q_UNUSED(uzavreno);
-    CBoExportTxtInfo info = NastaveniBehu(m_okno, kodLst, param, mode, zalohy, cast1, cast2);
-    SrovnatTrideni(m_definice, param);
-    const CBoExportVolba volba = VyberExportXml(kodLst, param);
-    if (volba.zprava != 0) {
-        m_okno.Upozorneni(platform::tr(volba.zprava));
-        return;
-    }
-    if (volba.druh == CBoExportDruh::Zadny)
-        return;
+    CBoExportTxtInfo info = Priprava(kodLst, param, mode, zalohy, cast1, cast2);
     const std::unique_ptr<CBoExport> zapisovac =
-        m_zapisovace.Vytvor(volba.druh, kodLst, param, data, info);
-    if (info.m_stav == CBoExportTxtInfo::kZruseno)
+        ZapisovacVolby(VyberExportXml(kodLst, param), kodLst, param, data, info);
+    if (!zapisovac)
         return;
-    if (!zapisovac) {
-        m_okno.Zprava(platform::tr(kZpravaBezExportu));
-        return;
-    }
     const std::unique_ptr<CBoExportPrubeh> prubeh = OtevritPrubeh(m_okno, *zapisovac, param, true);
     zapisovac->m_prubeh = prubeh->Progress();
     if (zapisovac->ExportXml(info.IsDisketa(), prubeh->Progress()) == 1)

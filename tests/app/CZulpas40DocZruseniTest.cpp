@@ -1,5 +1,5 @@
 #include "LoginFormTestSupport.h"
-#include "app/CAoZulRegData.h"
+#include "ZalozeniDataSetu.h"
 #include "app/CBoHesloUzivatele.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKPpredDlg.h"
@@ -7,7 +7,6 @@
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
-#include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoIdPracPomer.h"
 #include "db/CDaoZulpasData.h"
@@ -17,7 +16,6 @@
 #include "forms/CBoKXPomerWiz.h"
 #include "forms/CUiKZppomDlg.h"
 #include "forms/CUiKZpracDlg.h"
-#include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -130,45 +128,16 @@ protected:
 
     void zalozitFirmu()
     {
-        const QString dataSet = QStringLiteral("DATA_START");
-        ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
-        CAoZulRegData reg(QStringLiteral("ZULPAS"));
-        reg.SetDataNazev(dataSet);
-        reg.SetDatabaseName(DataSetFolder::databasePath(dataSet));
-        reg.SetDatabaseExclusive(0);
-        platform::SettingsStore stroj(platform::SettingsScope::Machine);
-        const CZulpasStringCipher sifra(
-            CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey()));
-        reg.SetDatabasePsw(sifra.EncryptString(QStringLiteral("tajne")));
-        ASSERT_TRUE(reg.Save(true));
-
-        CAoZulRegData nactena(QStringLiteral("ZULPAS"));
-        nactena.SetDataNazev(dataSet);
-        ASSERT_TRUE(nactena.Load());
-        CDaoZulpasData data;
-        data.SetSettings(&nactena);
-        ASSERT_EQ(ReopenDatabase(&data, false), 1);
-        {
-            CBoCasovyStav stav(&data);
-            stav.ResetBezFirmy();
-            InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"),
-                          QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
-            m_firma = CBoCasovyStav::GetFirmaId();
-            ASSERT_NE(m_firma, 0);
-            QString jmeno = QStringLiteral("Vedoucí");
-            const qint32 vedouci = data.FindUzivatelIdByName(m_firma, jmeno);
-            ASSERT_GT(vedouci, 0);
-            data.SetUzivatelHeslo(m_firma, vedouci,
-                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
+        ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
+            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
+            qint32 vedouci = 0;
+            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
             const qint32 eva = uzivatel(data, QStringLiteral("Eva"), QStringLiteral("eva"));
             const qint32 marie = uzivatel(data, QStringLiteral("Marie"), QStringLiteral("Heslo-2"));
             m_utvar1 = utvar(QStringLiteral("Útvar1"), eva);
             m_utvar2 = utvar(QStringLiteral("Útvar2"), marie);
             ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav));
-            stav.ResetFirma();
-        }
-        data.CloseDatabase();
-        data.Close();
+        });
     }
 
     qint32 uzivatel(CDaoZulpasData& data, const QString& jmeno, const QString& heslo)

@@ -1,13 +1,11 @@
 #include "LoginFormTestSupport.h"
-#include "app/CAoZulRegData.h"
-#include "app/CBoHesloUzivatele.h"
+#include "ZalozeniDataSetu.h"
 #include "app/CBoZulSprava.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
-#include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoPracovnik.h"
@@ -18,7 +16,6 @@
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKZpvyplFrm.h"
-#include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -74,46 +71,16 @@ protected:
 
     void zalozitFirmu()
     {
-        const QString dataSet = QStringLiteral("DATA_START");
-        ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
-        CAoZulRegData reg(QStringLiteral("ZULPAS"));
-        reg.SetDataNazev(dataSet);
-        reg.SetDatabaseName(DataSetFolder::databasePath(dataSet));
-        reg.SetDatabaseExclusive(0);
-        platform::SettingsStore stroj(platform::SettingsScope::Machine);
-        const CZulpasStringCipher sifra(
-            CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey()));
-        reg.SetDatabasePsw(sifra.EncryptString(QStringLiteral("tajne")));
-        ASSERT_TRUE(reg.Save(true));
-
-        CAoZulRegData nactena(QStringLiteral("ZULPAS"));
-        nactena.SetDataNazev(dataSet);
-        ASSERT_TRUE(nactena.Load());
-        CDaoZulpasData data;
-        data.SetSettings(&nactena);
-        ASSERT_EQ(ReopenDatabase(&data, false), 1);
-        {
-            CBoCasovyStav stav(&data);
-            stav.ResetBezFirmy();
+        ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
             ASSERT_NO_FATAL_FAILURE(vytvoritFirmu(data, stav));
-            QString jmeno = QStringLiteral("Vedoucí");
-            const qint32 uzivatel = data.FindUzivatelIdByName(m_firma, jmeno);
-            ASSERT_GT(uzivatel, 0);
-            // The head has chosen a password at a first login.
-            data.SetUzivatelHeslo(m_firma, uzivatel,
-                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
-            stav.ResetFirma();
-        }
-        data.CloseDatabase();
-        data.Close();
+            qint32 vedouci = 0;
+            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
+        });
     }
 
     virtual void vytvoritFirmu(CDaoZulpasData&, CBoCasovyStav&)
     {
-        InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                      QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
-        m_firma = CBoCasovyStav::GetFirmaId();
-        ASSERT_NE(m_firma, 0);
+        ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
     }
 
     void snimek(const QString& nazev)

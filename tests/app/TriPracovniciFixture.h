@@ -1,12 +1,10 @@
 #pragma once
 
 #include "LoginFormTestSupport.h"
-#include "app/CAoZulRegData.h"
-#include "app/CBoHesloUzivatele.h"
+#include "ZalozeniDataSetu.h"
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpas40Instance.h"
 #include "app/CZulpasCommandLineInfo.h"
-#include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
 #include "common/CBoMzdaS.h"
 #include "db/CDaoZulpasData.h"
@@ -14,7 +12,6 @@
 #include "forms/CBoKPracovWiz.h"
 #include "forms/CBoKUtvarWiz.h"
 #include "forms/CBoKXPomerWiz.h"
-#include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -76,36 +73,10 @@ protected:
 
     void zalozitFirmu()
     {
-        const QString dataSet = QStringLiteral("DATA_START");
-        ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
-        CAoZulRegData reg(QStringLiteral("ZULPAS"));
-        reg.SetDataNazev(dataSet);
-        reg.SetDatabaseName(DataSetFolder::databasePath(dataSet));
-        reg.SetDatabaseExclusive(0);
-        platform::SettingsStore stroj(platform::SettingsScope::Machine);
-        const CZulpasStringCipher sifra(
-            CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey()));
-        reg.SetDatabasePsw(sifra.EncryptString(QStringLiteral("tajne")));
-        ASSERT_TRUE(reg.Save(true));
-
-        CAoZulRegData nactena(QStringLiteral("ZULPAS"));
-        nactena.SetDataNazev(dataSet);
-        ASSERT_TRUE(nactena.Load());
-        CDaoZulpasData data;
-        data.SetSettings(&nactena);
-        ASSERT_EQ(ReopenDatabase(&data, false), 1);
-        {
-            CBoCasovyStav stav(&data);
-            stav.ResetBezFirmy();
-            InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"),
-                          QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
-            m_firma = CBoCasovyStav::GetFirmaId();
-            ASSERT_NE(m_firma, 0);
-            QString jmeno = QStringLiteral("Vedoucí");
-            const qint32 vedouci = data.FindUzivatelIdByName(m_firma, jmeno);
-            ASSERT_GT(vedouci, 0);
-            data.SetUzivatelHeslo(m_firma, vedouci,
-                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
+        ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
+            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
+            qint32 vedouci = 0;
+            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
             // The head keeps the department of the employees.
             CBoKUtvarWiz utvar(nullptr, 0, {});
             if (const qint32 id = data.FindUtvarId(QStringLiteral("Útvar1")); id != 0)
@@ -118,10 +89,7 @@ protected:
             m_utvar = utvar.m_id;
             for (const Osoba& osoba : kOsoby)
                 ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, osoba));
-            stav.ResetFirma();
-        }
-        data.CloseDatabase();
-        data.Close();
+        });
     }
 
     void ulozitPracovnika(CBoCasovyStav& stav, const Osoba& osoba)

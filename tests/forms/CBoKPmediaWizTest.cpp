@@ -1,6 +1,6 @@
 #include "forms/CBoKPmediaWiz.h"
 
-#include "db/MediaTestSupport.h"
+#include "MediaFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "payroll/core/CBoCasovyStav.h"
 
@@ -9,16 +9,9 @@
 namespace {
 
 // A data set with users of firm 1; the medium is written through the controller alone.
-class PmediaWizTest : public MediaTest
+class PmediaWizTest : public MediaFirmaTest
 {
 protected:
-    void SetUp() override
-    {
-        MediaTest::SetUp();
-        addUsers();
-        casovyStav.SetFirma(1, 0);
-    }
-
     static CAoVetnaPolozka polozka(quint8 skupina, quint8 poradi, const QString& nadpis)
     {
         CAoVetnaPolozka p;
@@ -48,8 +41,6 @@ protected:
             s += p.m_sNadpis + QString::number(p.poradi);
         return s;
     }
-
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST_F(PmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)

@@ -3,9 +3,9 @@
 
 #include "forms/CBoKSmediaWiz.h"
 
+#include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoMediaStore.h"
-#include "db/MediaTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 
 #include <functional>
@@ -13,38 +13,13 @@
 
 namespace {
 
-class SmediaWizTest : public MediaTest
+class SmediaWizTest : public SmediaFirmaTest
 {
 protected:
-    void SetUp() override
-    {
-        MediaTest::SetUp();
-        addUsers();
-        casovyStav.SetFirma(1, 0);
-    }
-
-    // A medium of kind 1 that passes every check; 2000145399/0800 is a valid account
-    // (weighted sum 121 = 11 x 11).
-    static void platny(CBoKSmediaWiz& wiz)
-    {
-        wiz.InitNew(1);
-        CAoSberneMedium& m = wiz.m_medium;
-        m.nazev = "SPORITELNA";
-        m.exp_cesta = "/tmp/cs";
-        m.soub_txt1 = "CS";
-        m.soubor1 = "TXT";
-        m.nazev_klienta = "Firma";
-        m.cislo_klienta = "123";
-        wiz.GetUcet(CBoKSmediaWiz::kSberny).ucet = "2000145399";
-        wiz.GetUcet(CBoKSmediaWiz::kSberny).ustav = "0800";
-    }
-
     static CAoPoplatek radek(int rok, qint32 castkaDo, qint32 sazba, qint32 dalsi = 0)
     {
         return CAoPoplatek(castkaDo, 0, sazba, dalsi, InitDatum(rok, 1, 1), InitDatumNull());
     }
-
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST(SmediaDnyTest, DaysAreStoredAsSignedOffsetsAndReadBack)

@@ -2,7 +2,7 @@
 
 #include "forms/CBoKUmediaWiz.h"
 
-#include "db/MediaTestSupport.h"
+#include "MediaFixture.h"
 #include "forms/CBoUmediaNastaveni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "support/TempFolder.h"
@@ -13,16 +13,9 @@
 
 namespace {
 
-class UmediaWizTest : public MediaTest
+class UmediaWizTest : public MediaFirmaTest
 {
 protected:
-    void SetUp() override
-    {
-        MediaTest::SetUp();
-        addUsers();
-        casovyStav.SetFirma(1, 0);
-    }
-
     static void platny(CBoKUmediaWiz& wiz, quint16 system)
     {
         wiz.SetTypMedia(system);
@@ -35,8 +28,6 @@ protected:
         m.korekce_cin = 3;
         m.korekce_zak = 4;
     }
-
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST_F(UmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)

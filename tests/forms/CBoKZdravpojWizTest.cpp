@@ -1,71 +1,27 @@
 #include "forms/CBoKZdravpojWiz.h"
 
-#include "SocpojFixture.h"
-#include "common/CBoMzdaS.h"
-#include "payroll/base/ZabalText.h"
-#include "payroll/core/CBoPracMes.h"
+#include "ZdravpojFixture.h"
 
+#include <QString>
 #include <gtest/gtest.h>
-#include <utility>
 
 namespace {
 
 // The firm of SocpojTest with two health insurers of its own, 901 in Praha and 902 in Brno.
-class ZdravpojWizTest : public SocpojTest
+class ZdravpojWizTest : public ZdravpojZakladTest
 {
 protected:
     void SetUp() override
     {
-        SocpojTest::SetUp();
-        prvni = pojistovna(QStringLiteral("901"), QStringLiteral("Praha"));
-        druha = pojistovna(QStringLiteral("902"), QStringLiteral("Brno"));
-    }
-
-    qint32 pojistovna(const QString& kod, const QString& misto)
-    {
-        CAoOrganizace o;
-        o.druh = CBoKZdravpojWiz::kDruhPojistovna;
-        o.ico_kod = kod;
-        o.nazev = QStringLiteral("Pojišťovna ") + kod;
-        o.misto = misto;
-        CAoAdresa a;
-        a.obec = misto;
-        const qint32 id =
-            data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
-        EXPECT_NE(id, 0);
-        return id;
-    }
-
-    // Insurer, number and foreigner mark of the current item (1) and of the change (2), "-"
-    // for a missing change; the change's "this month" mark follows.
-    QString polozky()
-    {
-        const CBoMzdaS* p1 = nullptr;
-        const CBoMzdaS* p2 = nullptr;
-        std::as_const(*stroj().GetPracMes()).FindZdrPojPolozky(p1, p2);
-        const auto text = [](const CBoMzdaS* p) {
-            if (!p)
-                return QStringLiteral("-");
-            QString cislo;
-            RozbalText(cislo, p->cislo_stred, p->cislo_cinnost, qint32(p->cislo_zakazka));
-            return QStringLiteral("%1/%2/%3")
-                .arg(p->pocjed)
-                .arg(cislo)
-                .arg((p->informace >> 1) & 1);
-        };
-        QString vysledek = text(p1) + u' ' + text(p2);
-        if (p2)
-            vysledek += QStringLiteral(" %1").arg((p2->informace >> 2) & 1);
-        return vysledek;
+        ZdravpojZakladTest::SetUp();
+        prvni = pojistovna(QStringLiteral("901"), QStringLiteral("Praha"), QStringLiteral("Praha"));
+        druha = pojistovna(QStringLiteral("902"), QStringLiteral("Brno"), QStringLiteral("Brno"));
     }
 
     QString p(qint32 id, const char* zbytek)
     {
         return QString::number(id) + QString::fromUtf8(zbytek);
     }
-
-    qint32 prvni = 0;
-    qint32 druha = 0;
 };
 
 // A new employee's month has no insurer: the form refuses to go on without one (15273), then

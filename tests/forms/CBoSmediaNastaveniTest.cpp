@@ -3,9 +3,9 @@
 
 #include "forms/CBoSmediaNastaveni.h"
 
+#include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoMediaStore.h"
-#include "db/MediaTestSupport.h"
 #include "forms/CBoKSmediaWiz.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/CodePage.h"
@@ -17,31 +17,9 @@
 
 namespace {
 
-class SmediaNastaveniTest : public MediaTest
+class SmediaNastaveniTest : public SmediaFirmaTest
 {
 protected:
-    void SetUp() override
-    {
-        MediaTest::SetUp();
-        addUsers();
-        casovyStav.SetFirma(1, 0);
-    }
-
-    // 2000145399/0800: weighted sum 121 = 11 x 11, a valid account.
-    static void platny(CBoKSmediaWiz& wiz)
-    {
-        wiz.InitNew(1);
-        CAoSberneMedium& m = wiz.m_medium;
-        m.nazev = "SPORITELNA";
-        m.exp_cesta = "/tmp/cs";
-        m.soub_txt1 = "CS";
-        m.soubor1 = "TXT";
-        m.nazev_klienta = "Firma";
-        m.cislo_klienta = "123";
-        wiz.GetUcet(CBoKSmediaWiz::kSberny).ucet = "2000145399";
-        wiz.GetUcet(CBoKSmediaWiz::kSberny).ustav = "0800";
-    }
-
     static QString zaznam250(const QString& konec)
     {
         return QStringLiteral("@250||SPORITELNA|/tmp/cs|CS|TXT|123|Firma||1|1|0|1|0|0|1|0|0|||"
@@ -61,7 +39,6 @@ protected:
     }
 
     TempFolder slozka;
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST_F(SmediaNastaveniTest, TheSettingsRecordCarriesTheFormsValuesInFieldOrder)

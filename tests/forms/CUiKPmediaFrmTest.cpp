@@ -1,6 +1,6 @@
 #include "forms/CUiKPmediaFrm.h"
 
-#include "db/MediaTestSupport.h"
+#include "MediaFixture.h"
 #include "forms/CBoPmediaNastaveni.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "support/TempFolder.h"
@@ -27,32 +27,8 @@
 namespace {
 
 // A data set with users of firm 1; the page writes the medium through its own controller.
-class PmediaFrmTest : public MediaTest
+class PmediaFrmTest : public MediaFrmTest
 {
-protected:
-    void SetUp() override
-    {
-        MediaTest::SetUp();
-        addUsers();
-        casovyStav.SetFirma(1, 0);
-    }
-
-    template <class T> static T* prvek(QWidget* view, int id)
-    {
-        return qobject_cast<T*>(GetDlgItem(view, id));
-    }
-
-    static void napsat(QWidget* view, int id, const QString& text)
-    {
-        auto* edit = prvek<QLineEdit>(view, id);
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST_F(PmediaFrmTest, ANewMediumTypedAndGivenABodyItemIsStoredOnLeaving)

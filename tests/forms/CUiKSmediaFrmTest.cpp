@@ -3,7 +3,7 @@
 
 #include "forms/CUiKSmediaFrm.h"
 
-#include "db/MediaTestSupport.h"
+#include "MediaFixture.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -23,14 +23,12 @@
 
 namespace {
 
-class SmediaFrmTest : public MediaTest
+class SmediaFrmTest : public MediaFrmTest
 {
 protected:
     void SetUp() override
     {
-        MediaTest::SetUp();
-        addUsers();
-        casovyStav.SetFirma(1, 0);
+        MediaFrmTest::SetUp();
         // A pension fund with a valid account (2000145399: weighted sum 121 = 11 x 11) and a
         // firm without one.
         exec(QStringLiteral("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES "
@@ -38,23 +36,6 @@ protected:
         exec(QStringLiteral("INSERT INTO BANK_SPOJ (firma_id, bspoj_id, org_id, ucet, ustav) "
                             "VALUES (1, 600, 60, '2000145399', '0800')"));
     }
-
-    template <class T> static T* prvek(QWidget* view, int id)
-    {
-        return qobject_cast<T*>(GetDlgItem(view, id));
-    }
-
-    static void napsat(QWidget* view, int id, const QString& text)
-    {
-        auto* edit = prvek<QLineEdit>(view, id);
-        ASSERT_NE(edit, nullptr) << id;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST_F(SmediaFrmTest, ANewPostMediumIsTypedGivenAPayeeAndAFeeAndStored)

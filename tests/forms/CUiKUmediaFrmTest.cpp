@@ -4,9 +4,9 @@
 
 #include "forms/CUiKUmediaFrm.h"
 
+#include "MediaFixture.h"
 #include "common/Datum.h"
 #include "db/CDaoStredCinnZakHodnoty.h"
-#include "db/MediaTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
@@ -24,14 +24,12 @@
 
 namespace {
 
-class UmediaFrmTest : public MediaTest
+class UmediaFrmTest : public MediaFrmTest
 {
 protected:
     void SetUp() override
     {
-        MediaTest::SetUp();
-        addUsers();
-        casovyStav.SetFirma(1, 0);
+        MediaFrmTest::SetUp();
         // One cost object of each kind: source, centre, activity, job order.
         for (quint8 druh : {CDaoZulpasData::kDruhZdroj, CDaoZulpasData::kDruhStred,
                             CDaoZulpasData::kDruhCinnost, CDaoZulpasData::kDruhZakazka}) {
@@ -44,13 +42,6 @@ protected:
             data.GetTransScope().CommitTrans();
         }
     }
-
-    template <class T> static T* prvek(QWidget* view, int id)
-    {
-        return qobject_cast<T*>(GetDlgItem(view, id));
-    }
-
-    CBoCasovyStav casovyStav{&data};
 };
 
 TEST_F(UmediaFrmTest, ANewTwistMediumKeepsItsDefaultsLosesOneItemAndIsStored)

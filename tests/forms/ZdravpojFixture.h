@@ -10,27 +10,22 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-// The new employee of SocpojTest (relation from 1 January 2010, January 2010 processed) with
-// the insurers 901 (current, number 123) and 902 of the firm.
-class ZdravpojTest : public SocpojTest
+// The firm of SocpojTest, where health insurers of its own are made, and the employee's
+// insurer items read as text.
+class ZdravpojZakladTest : public SocpojTest
 {
 protected:
-    void SetUp() override
-    {
-        SocpojTest::SetUp();
-        prvni = pojistovna(QStringLiteral("901"));
-        druha = pojistovna(QStringLiteral("902"));
-        ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("123"), false, false));
-    }
-
-    qint32 pojistovna(const QString& kod)
+    // A health insurer of the firm: the code, the town of its address and its own place
+    // (none when empty).
+    qint32 pojistovna(const QString& kod, const QString& obec, const QString& misto = {})
     {
         CAoOrganizace o;
-        o.druh = 2;
+        o.druh = 2; // health insurer
         o.ico_kod = kod;
         o.nazev = QStringLiteral("Pojišťovna ") + kod;
+        o.misto = misto;
         CAoAdresa a;
-        a.obec = QStringLiteral("Brno");
+        a.obec = obec;
         const qint32 id =
             data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, a, {});
         EXPECT_NE(id, 0);
@@ -60,8 +55,22 @@ protected:
         return vysledek;
     }
 
-    CAoPracPomerS& vztah() { return stroj().m_pomery.front(); }
-
     qint32 prvni = 0;
     qint32 druha = 0;
+};
+
+// The new employee of SocpojTest (relation from 1 January 2010, January 2010 processed) with
+// the insurers 901 (current, number 123) and 902 of the firm.
+class ZdravpojTest : public ZdravpojZakladTest
+{
+protected:
+    void SetUp() override
+    {
+        ZdravpojZakladTest::SetUp();
+        prvni = pojistovna(QStringLiteral("901"), QStringLiteral("Brno"));
+        druha = pojistovna(QStringLiteral("902"), QStringLiteral("Brno"));
+        ASSERT_TRUE(stroj().SetZdravPoj(prvni, QStringLiteral("123"), false, false));
+    }
+
+    CAoPracPomerS& vztah() { return stroj().m_pomery.front(); }
 };

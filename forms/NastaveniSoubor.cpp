@@ -1,0 +1,69 @@
+#include "forms/NastaveniSoubor.h"
+
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace NastaveniSoubor {
+
+QString Zaznam(int id, const QStringList& pole)
+{
+    QString radek = QStringLiteral("@%1||").arg(id);
+    for (const QString& p : pole)
+        radek += p + u'|';
+    return radek;
+}
+
+bool Zapsat(const QString& cesta, const QStringList& zaznamy)
+{
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    QString text;
+    for (const QString& z : zaznamy)
+        text += z + QStringLiteral("\r\n");
+    soubor.write(platform::encode(text, platform::CodePage::Windows1250));
+    return soubor.commit();
+}
+
+QString CestaLogu(const QString& cesta)
+{
+    const QFileInfo info(cesta);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".log"));
+}
+
+bool Cteni::Otevrit(const QString& cesta)
+{
+    m_vstup.setFileName(cesta);
+    if (!m_vstup.open(QIODevice::ReadOnly))
+        return false;
+    m_log.setFileName(CestaLogu(cesta));
+    return m_log.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+int Cteni::Cist(const CtiRadek& ctiRadek)
+{
+    const QString text = platform::decode(m_vstup.readAll(), platform::CodePage::Windows1250);
+    for (QString radek : text.split(u'\n')) {
+        if (radek.endsWith(u'\r'))
+            radek.chop(1);
+        int rozdil = 0;
+        const int kod = ctiRadek(radek, rozdil);
+        if (kod == 0)
+            continue;
+        QString zprava = platform::tr(kod);
+        if (kod == kChybaPocet)
+            zprava.replace(QStringLiteral("%s"), QString::number(rozdil));
+        QString zapis = QStringLiteral(">>>Error:   \t") + zprava + QStringLiteral("\r\n");
+        if (!radek.isEmpty())
+            zapis += QStringLiteral(">>>Error:   \t") + radek + QStringLiteral("\r\n");
+        m_log.write(platform::encode(zapis, platform::CodePage::Windows1250));
+        return kChybaImport;
+    }
+    return 0;
+}
+
+} // namespace NastaveniSoubor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The file form the media settings share: one "|"-separated record a line, "@id||" first, in
+// the program's code page with CR LF. A faulty line ends a reading and goes, with its message,
+// to a log beside the file (same name, ".log").
+namespace NastaveniSoubor {
+
+// A line with a wrong count of fields (the message takes the difference), a line of an
+// unknown record, and a reading ended by a faulty line.
+constexpr int kChybaPocet = 15474;
+constexpr int kChybaSekce = 15475;
+constexpr int kChybaImport = 15476;
+
+// The record `id` with its fields.
+QString Zaznam(int id, const QStringList& pole);
+// Writes the records; false when the file cannot be written.
+bool Zapsat(const QString& cesta, const QStringList& zaznamy);
+QString CestaLogu(const QString& cesta);
+
+// A settings file read line by line, its log emptied when it is opened.
+class Cteni
+{
+public:
+    // Applies one line: 0, or a result code with the count difference in `rozdil` for
+    // kChybaPocet.
+    using CtiRadek = std::function<int(const QString& radek, int& rozdil)>;
+
+    // False when the file or its log cannot be opened.
+    bool Otevrit(const QString& cesta);
+    // Applies the lines up to the first faulty one, which is logged: 0, or kChybaImport.
+    int Cist(const CtiRadek& ctiRadek);
+    // Ends the log, so that it can be read before the reading goes out of scope.
+    void ZavritLog() { m_log.close(); }
+
+private:
+    QFile m_vstup;
+    QFile m_log;
+};
+
+} // namespace NastaveniSoubor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/CAoZulRegData.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CZulpas40Doc.h"
+#include "app/CZulpasStringCipher.h"
+#include "app/DataSetFolder.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "forms/defaults/InitNovaFirma.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The data set "DATA_START" registered with the database password "tajne" and opened (the
+// settings and data folders come from the environment); `naplnit` fills it in the program's
+// time state with no firm chosen, after which the state goes back to its firm and the
+// database is closed. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void ZalozitDataSet(const std::function<void(CDaoZulpasData&, CBoCasovyStav&)>& naplnit)
+{
+    const QString dataSet = QStringLiteral("DATA_START");
+    ASSERT_EQ(DataSetFolder::ensureExists(dataSet), QString());
+    CAoZulRegData reg(QStringLiteral("ZULPAS"));
+    reg.SetDataNazev(dataSet);
+    reg.SetDatabaseName(DataSetFolder::databasePath(dataSet));
+    reg.SetDatabaseExclusive(0);
+    platform::SettingsStore stroj(platform::SettingsScope::Machine);
+    const CZulpasStringCipher sifra(
+        CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey()));
+    reg.SetDatabasePsw(sifra.EncryptString(QStringLiteral("tajne")));
+    ASSERT_TRUE(reg.Save(true));
+
+    CAoZulRegData nactena(QStringLiteral("ZULPAS"));
+    nactena.SetDataNazev(dataSet);
+    ASSERT_TRUE(nactena.Load());
+    CDaoZulpasData data;
+    data.SetSettings(&nactena);
+    ASSERT_EQ(ReopenDatabase(&data, false), 1);
+    {
+        CBoCasovyStav stav(&data);
+        stav.ResetBezFirmy();
+        ASSERT_NO_FATAL_FAILURE(naplnit(data, stav));
+        stav.ResetFirma();
+    }
+    data.CloseDatabase();
+    data.Close();
+}
+
+// The firm "Pila" (January 2010) made by the new-firm set-up, now the chosen one; its id.
+inline void ZalozitPilu(qint32& firma)
+{
+    InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
+                  QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+    firma = CBoCasovyStav::GetFirmaId();
+    ASSERT_NE(firma, 0);
+}
+
+// The head "Vedoucí" of the firm has chosen the password "tajne" at a first login; his id.
+inline void NastavitHesloVedouciho(CDaoZulpasData& data, qint32 firma, qint32& vedouci)
+{
+    QString jmeno = QStringLiteral("Vedoucí");
+    vedouci = data.FindUzivatelIdByName(firma, jmeno);
+    ASSERT_GT(vedouci, 0);
+    data.SetUzivatelHeslo(firma, vedouci, CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
+}
