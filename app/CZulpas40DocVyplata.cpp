@@ -66,5 +66,9 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         }
     }
     m_stav->UnlockFirmaExclusive();
+    // The settlement moves the firm to the next month, whose employees the selection lists
+    // anew: the employees taken on since the login included.
+    if (vysledek == 0 && datum)
+        NacistVyber();
     return vysledek;
 }

@@ -5,8 +5,11 @@
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
+#include "forms/CUiArchivVyplat2Ppg.h"
+#include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKOrgFrm.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
@@ -44,10 +47,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -168,12 +173,14 @@ void vybrat(QWidget* formular, int id, const QString& text)
     ASSERT_EQ(box->currentIndex(), cil) << id;
 }
 
-// Clicks the row of the list whose first column reads `kod`.
-void kliknoutRadek(CUiListCtrlEx* seznam, const QString& kod)
+// Clicks the first row of the list with a column that starts with `kod`.
+void kliknoutRadek(QTreeWidget* seznam, const QString& kod)
 {
     ASSERT_NE(seznam, nullptr);
-    const QList<QTreeWidgetItem*> radky = seznam->findItems(kod, Qt::MatchStartsWith, 0);
-    ASSERT_FALSE(radky.isEmpty()) << kod.toStdString();
+    QList<QTreeWidgetItem*> radky;
+    for (int sloupec = 0; sloupec < seznam->columnCount() && radky.isEmpty(); ++sloupec)
+        radky = seznam->findItems(kod, Qt::MatchStartsWith, sloupec);
+    ASSERT_FALSE(radky.isEmpty()) << kod.toStdString() << " among " << seznam->topLevelItemCount();
     const QRect obdelnik = seznam->visualItemRect(radky.front());
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
 }
@@ -505,6 +512,89 @@ protected:
             QTest::qWait(10);
     }
 
+    // "Výplata vyúčtování..." from the menu: the sheet offers its date, the clerk chooses to
+    // carry it out and finishes; the month is closed and the next one becomes current.
+    void vyuctovat()
+    {
+        int listu = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+            if (!sheet || listu > 0 || !sheet->isVisible())
+                return false;
+            ++listu;
+            CUiArchivVyplat2Ppg* strana = sheet->GetVyplataPage();
+            auto* provest =
+                qobject_cast<QRadioButton*>(GetDlgItem(strana, CUiArchivVyplat2Ppg::kIdProvest));
+            QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
+            snimekOkna(sheet, QStringLiteral("vyplata-") +
+                                  QString::number(CBoCasovyStav::GetAktualniObdobi().mesic));
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44042));
+        vyckat([&] {
+            return listu == 1 && !QApplication::activeModalWidget() &&
+                   CBoCasovyStav::GetAktualniObdobi() == dalsi;
+        });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(listu, 1);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
+    }
+
+    // Opens the employee from the list of employees: the row clicked, then "Načtení
+    // pracovníka".
+    void nacist(const QString& prijmeni)
+    {
+        ASSERT_NO_FATAL_FAILURE(ukazat(44132));
+        auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        ASSERT_NO_FATAL_FAILURE(kliknoutRadek(seznam, prijmeni));
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44248));
+        const CBoMzdyStroj& stroj = CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef();
+        vyckat([&] { return stroj.IsOtevren() && stroj.m_pracovnik.prijmeni == prijmeni; });
+        ASSERT_TRUE(stroj.IsOtevren());
+        ASSERT_EQ(stroj.m_pracovnik.prijmeni, prijmeni);
+    }
+
+    // Insert in the absence list: the sickness code typed into the quick entry box, then the
+    // dates and the certificate's number into the sickness dialog, each confirmed with OK.
+    void vlozitNemoc(CUiSeznamyView* seznam, const QString& od, const QString& doDne,
+                     const QString& doklad)
+    {
+        int kroku = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && kroku == 0) {
+                ++kroku;
+                psat(vlozit, CUiSlozInsDlg::kIdText, QStringLiteral("2300"));
+                m_ruce->stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(vlozit, 1)));
+                return true;
+            }
+            auto* nemoc = dynamic_cast<CUiKNeprNemoc09Dlg*>(modalni);
+            if (kroku != 1 || !nemoc)
+                return false;
+            ++kroku;
+            psat(nemoc, CUiKNeprNemoc09Dlg::kIdOd, od);
+            psat(nemoc, CUiKNeprNemoc09Dlg::kIdDo, doDne);
+            psat(nemoc, CUiKNeprNemoc09Dlg::kIdDoklad, doklad);
+            snimekOkna(nemoc, QStringLiteral("13-nemoc"));
+            m_ruce->stisknout(
+                qobject_cast<QAbstractButton*>(GetDlgItem(nemoc, CUiXKontrolaDlg::kIdOk)));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Insert);
+        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(kroku, 2);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
     TempFolder m_folder;
     std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
     std::unique_ptr<CZulpas40Instance> m_instance;
@@ -512,7 +602,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesJanuaryOfTwoEmployees)
+TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
 {
     // 1. The first start: the login form of the new data set, which has no firm yet, offers
     // "Nová firma". After the set-up the clerk logs in to the new firm as its head, whose
@@ -741,4 +831,107 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndComputesJanuaryOfTwoEmployees)
             << b.radek.toStdString() << "\n"
             << b.seznam->join(u'\n').toStdString();
     EXPECT_TRUE(daneNovakova.filter(QStringLiteral("sleva"), Qt::CaseInsensitive).isEmpty());
+
+    // 7. January is paid out and closed with the settlement from the menu; February becomes
+    // the month worked on, where the salary goes on as in January.
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(2, 2010));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    const QStringList mzdyUnor = radky(okno()->GetViewWidget());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+    const QStringList daneUnor = radky(okno()->GetViewWidget());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    const QStringList srazkyUnor = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("12-vyplata-unor"));
+    // February by hand: the salary goes on; February 2010 has 20 working days (1 February is a
+    // Monday, four whole weeks), 160 hours, and the full month is worked, so the figures are
+    // January's: gross 25 000, insurance 1 625 + 1 125, tax 5 025 less the reliefs 2 070 and
+    // 1 934 = 1 021, net 21 229.
+    const Bunka unor[] = {
+        {&mzdyUnor, QStringLiteral("Základní plat"), 3, QStringLiteral("160:00")},
+        {&mzdyUnor, QStringLiteral("Základní plat"), 4, QStringLiteral("25 000")},
+        {&daneUnor, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("33 500")},
+        {&daneUnor, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+         QStringLiteral("5 025")},
+        {&daneUnor, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
+         QStringLiteral("-2 070")},
+        {&daneUnor, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6, QStringLiteral("-1 934")},
+        {&daneUnor, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("1 625")},
+        {&daneUnor, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("1 125")},
+        {&srazkyUnor, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("21 229")},
+    };
+    for (const Bunka& b : unor)
+        EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+            << b.radek.toStdString() << "\n"
+            << b.seznam->join(u'\n').toStdString();
+
+    // 8. February is paid out and closed; in March Petr Dvořák is ill from 1 to 20 March.
+    ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(3, 2010));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+    auto* nahrady = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(nahrady, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozitNemoc(nahrady, QStringLiteral("1.3.2010"),
+                                        QStringLiteral("20.3.2010"), QStringLiteral("1234567")));
+    QTest::qWait(50);
+    const QStringList nahradyBrezen = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("14-nahrady-brezen"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    const QStringList mzdyBrezen = radky(okno()->GetViewWidget());
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+    const QStringList daneBrezen = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("15-dane-brezen"));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    const QStringList srazkyBrezen = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("16-vyplata-brezen"));
+    // March by hand (2010: 23 working days, 184 hours; the sickness covers 15 working days, 120
+    // hours, and leaves 8 days, 64 hours, worked):
+    //   salary 25 000 x 64 / 184 = 8 695.65                                     8 696
+    //   average hourly earnings: the relation began this quarter, so January and February,
+    //     50 000 / (168 + 160) hours = 152.439                                  152.44
+    //   reduced by the 2010 limits 138.43 and 207.55:
+    //     138.43 x 90 % + (152.44 - 138.43) x 60 % = 124.587 + 8.406             132.99
+    //   the employer pays the first 14 calendar days: 1-3 March unpaid (0 %), 4-14 March at
+    //     60 %: working days 4, 5, 8-12 = 7 days, 56 hours; 56 x 0.6 x 132.99 = 4 468.46  4 468
+    //   15-20 March are the insurer's (sickness benefit, nothing paid here)
+    //   social insurance 6.5 % of 8 696 = 565.24, rounded up                       566
+    //   health insurance 13.5 % of 8 696 = 1 173.96 -> 1 174, a third rounded up     392
+    //   employer's 25 % of 8 696 = 2 174 and 1 174 - 392 = 782
+    //   the compensation is not taxable income here (its component carries no tax class):
+    //   super-gross 8 696 + 2 174 + 782 = 11 652, in whole hundreds 11 700, tax 15 %  1 755
+    //   basic relief 2 070, not above the tax: 1 755; child relief 2 x 967 = 1 934, all of it
+    //     a bonus (the income 8 696 reaches half the minimum wage, 4 000)
+    //   net 8 696 - 566 - 392 + 4 468 + 1 934                                  14 140
+    const QString prumet = nahradyBrezen.filter(QStringLiteral("|4. 3.2010|14. 3.2010|")).value(0);
+    EXPECT_EQ(prumet.section(u'|', 3, 3), QStringLiteral("60,00 %")) << prumet.toStdString();
+    EXPECT_EQ(prumet.section(u'|', 4, 4), QStringLiteral("56:07")) << prumet.toStdString();
+    EXPECT_EQ(prumet.section(u'|', 5, 5), QStringLiteral("4 468")) << prumet.toStdString();
+    const QString cekani = nahradyBrezen.filter(QStringLiteral("|1. 3.2010|3. 3.2010|")).value(0);
+    EXPECT_EQ(cekani.section(u'|', 3, 3), QStringLiteral("0,00 %")) << cekani.toStdString();
+    EXPECT_EQ(cekani.section(u'|', 5, 5), QStringLiteral("0")) << cekani.toStdString();
+    EXPECT_EQ(nahradyBrezen.filter(QStringLiteral("|15. 3.2010|20. 3.2010|")).size(), 1)
+        << nahradyBrezen.join(u'\n').toStdString();
+    const Bunka brezen[] = {
+        {&nahradyBrezen, QStringLiteral("Průměrný výdělek pro pracovně právní účely"), 5,
+         QStringLiteral("152,44")},
+        {&mzdyBrezen, QStringLiteral("Základní plat"), 3, QStringLiteral("64:00")},
+        {&mzdyBrezen, QStringLiteral("Základní plat"), 4, QStringLiteral("8 696")},
+        {&daneBrezen, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("11 652")},
+        {&daneBrezen, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+         QStringLiteral("1 755")},
+        {&daneBrezen, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
+         QStringLiteral("-1 755")},
+        {&daneBrezen, QStringLiteral("Měsíční daňový bonus (na dítě)"), 6,
+         QStringLiteral("-1 934")},
+        {&daneBrezen, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("566")},
+        {&daneBrezen, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("392")},
+        {&srazkyBrezen, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("14 140")},
+    };
+    for (const Bunka& b : brezen)
+        EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+            << b.radek.toStdString() << "\n"
+            << b.seznam->join(u'\n').toStdString();
+    EXPECT_TRUE(daneBrezen.filter(QStringLiteral("Měsíční sleva na dani (na dítě)")).isEmpty());
 }
