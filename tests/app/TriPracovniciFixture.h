@@ -152,12 +152,16 @@ protected:
         p.m_cinnostPoj09 = 1;
         ASSERT_EQ(p.Validate(0), 0);
         ASSERT_EQ(p.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(doplnitPomer(stroj));
         stroj.GetVarovani().clear();
         stroj.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(stroj.SavePracovnik());
         m_pracovnici.append(stroj.GetPracovnikId());
         stroj.ClosePracovnik();
     }
+
+    // What a test adds to each new relation before the employee is stored; nothing here.
+    virtual void doplnitPomer(CBoMzdyStroj&) {}
 
     CZulpas40Doc& doc() { return *m_instance->GetDocument(); }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
