@@ -7,6 +7,9 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
@@ -408,6 +411,90 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     EXPECT_TRUE(radky(okno()->GetViewWidget())
                     .contains(QStringLiteral("Základní plat|Kč/měsíc|20 000|128:00|15 238|")))
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+
+    // 3. A deduction of 1 000 Kč (code 5002) paid to a payee's address; the payee, a firm, is
+    // new: the payee button's menu "Firmy" opens the picker, its "Nový..." the organisation
+    // form, and the new firm is picked with "Vybrat".
+    CUiSeznamyView* srazky = ukazat(44134);
+    ASSERT_NE(srazky, nullptr);
+    const QString kPrijemce = QStringLiteral("Exekutorský úřad Brno");
+    QStringList kroky;
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"), [&](QWidget* w) {
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            kroky << QStringLiteral("menu");
+            m_ruce->vybratVMenu(menu, QStringLiteral("Firmy"));
+            return false;
+        }
+        if (auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w)) {
+            if (!kroky.contains(QStringLiteral("firma"))) {
+                kroky << QStringLiteral("novy");
+                m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdNovy));
+            } else if (!kroky.contains(QStringLiteral("vybrat"))) {
+                kroky << QStringLiteral("vybrat");
+                snimekOkna(vyber, QStringLiteral("prijemce"));
+                m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
+            }
+            return false;
+        }
+        if (auto* org = dynamic_cast<CUiKOrgdataDlg*>(w)) {
+            if (kroky.contains(QStringLiteral("firma")))
+                return false;
+            kroky << QStringLiteral("firma");
+            psat(org, orgdata::kIdNazev, kPrijemce);
+            psat(org, orgdata::kIdMisto, QStringLiteral("Brno"));
+            psat(org, orgdata::kIdObec, QStringLiteral("Brno"));
+            psat(org, orgdata::kIdUlice, QStringLiteral("Husova"));
+            psat(org, orgdata::kIdCisloDomu, QStringLiteral("15"));
+            psat(org, orgdata::kIdPsc, QStringLiteral("60200"));
+            snimekOkna(org, QStringLiteral("novy-prijemce"));
+            m_ruce->stisknout(tlacitko(org, CUiXKontrolaDlg::kIdOk));
+            return false;
+        }
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        if (!kroky.contains(QStringLiteral("castka"))) {
+            kroky << QStringLiteral("castka");
+            psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+            QTabBar* zalozky = arch->GetTabs()->tabBar();
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
+            // The payment page: its controls, not the same ids of the sheet's other pages.
+            QWidget* stranka = arch->GetTabs()->currentWidget();
+            vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QStringLiteral("Příjemce - na adresu"));
+            m_ruce->stisknout(tlacitko(stranka, CUiKSrazkaCilPpg::kIdPrijemce));
+            return false;
+        }
+        if (!kroky.contains(QStringLiteral("vybrat")))
+            return false;
+        snimekOkna(arch, QStringLiteral("srazka"));
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    // The firm's list of firms is empty: the picker opens the new organisation form itself,
+    // as its "Nový..." does.
+    EXPECT_EQ(kroky, (QStringList{QStringLiteral("castka"), QStringLiteral("menu"),
+                                  QStringLiteral("firma"), QStringLiteral("vybrat")}));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The firm is stored among the organisations as a firm (kind 8), and the deduction is paid
+    // to it (method 4, the target the organisation's id).
+    const qint32 prijemce =
+        CBoCasovyStav::GetData()->FindOrganizaceByNazev(CBoCasovyStav::GetFirmaId(), 8, kPrijemce);
+    EXPECT_GT(prijemce, 0);
+    const CBoSrazkaS* srazka = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5002, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->zpusob, 4);
+    EXPECT_EQ(srazka->cil, prijemce);
+    // The list shows the deduction with its payee, and the amount paid out is the net wage
+    // less the 1 000 deducted.
+    const QStringList srazkyRadky = radky(okno()->GetViewWidget());
+    EXPECT_TRUE(srazkyRadky.contains(
+        QStringLiteral("Výživné|1 000|||Exekutorský úřad Brno; Brno, Husova 15, 602 00|1 000|")))
+        << srazkyRadky.join(u'\n').toStdString();
+    const auto castka = [](const QString& text) { return QString(text).remove(u' ').toInt(); };
+    const QStringList vyplata = srazkyRadky.filter(QStringLiteral("Částka k výplatě|"));
+    ASSERT_EQ(vyplata.size(), 1);
+    EXPECT_EQ(castka(vyplata[0].split(u'|')[5]), castka(vyplata[0].split(u'|')[2]) - 1000)
+        << vyplata[0].toStdString();
 }
 
 } // namespace mesicni_zadani
