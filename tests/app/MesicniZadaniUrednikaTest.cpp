@@ -495,6 +495,56 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
     ASSERT_EQ(vyplata.size(), 1);
     EXPECT_EQ(castka(vyplata[0].split(u'|')[5]), castka(vyplata[0].split(u'|')[2]) - 1000)
         << vyplata[0].toStdString();
+
+    // 4. The average earnings entered by hand: the clerk opens the average's row of the list
+    // with a double click and types 100 Kč an hour. The compensation of 28 and 29 January is
+    // recomputed from it: 100 is below the first reduction limit (138.43), 90 % = 90.00, 60 %
+    // of it 54.00 an hour, 16 h x 54.00 = 864.
+    nahrady = ukazat(44141);
+    ASSERT_NE(nahrady, nullptr);
+    QTreeWidgetItem* prumer = nullptr;
+    for (int i = 0; i < nahrady->topLevelItemCount() && !prumer; ++i)
+        if (nahrady->topLevelItem(i)->text(0).startsWith(QStringLiteral("Průměrný výdělek")))
+            prumer = nahrady->topLevelItem(i);
+    ASSERT_NE(prumer, nullptr);
+    bool zadano = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dlg = dynamic_cast<CUiKPrumvydDlg*>(w);
+        if (!dlg || zadano)
+            return false;
+        zadano = true;
+        psat(dlg, CUiKPrumvydDlg::kIdZadany, QStringLiteral("100"));
+        snimekOkna(dlg, QStringLiteral("prumer"));
+        m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    const QPoint bod = nahrady->visualItemRect(prumer).center();
+    QTest::mouseClick(nahrady->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(nahrady->viewport(), Qt::LeftButton, {}, bod);
+    vyckat([&] { return zadano && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(zadano);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QList<Zaznam> poPrumeru = ulozeneNepritomnosti();
+    ASSERT_EQ(poPrumeru.size(), ocekavane.size());
+    EXPECT_EQ(poPrumeru[1].kod, 2030);
+    EXPECT_EQ(poPrumeru[1].hodnota, 864);
+    const QStringList nahradyPoPrumeru = radky(okno()->GetViewWidget());
+    EXPECT_FALSE(nahradyPoPrumeru.filter(QStringLiteral("Průměrný výdělek"))
+                     .filter(QStringLiteral("100,00"))
+                     .isEmpty())
+        << nahradyPoPrumeru.join(u'\n').toStdString();
+    // The month is recomputed with the lower compensation: the net falls, and the pay-out is
+    // still the net less the deduction.
+    ukazat(44134);
+    const QStringList vyplataPo =
+        radky(okno()->GetViewWidget()).filter(QStringLiteral("Částka k výplatě|"));
+    ASSERT_EQ(vyplataPo.size(), 1);
+    EXPECT_LT(castka(vyplataPo[0].split(u'|')[2]), castka(vyplata[0].split(u'|')[2]))
+        << vyplataPo[0].toStdString();
+    EXPECT_EQ(castka(vyplataPo[0].split(u'|')[5]), castka(vyplataPo[0].split(u'|')[2]) - 1000)
+        << vyplataPo[0].toStdString();
 }
 
 } // namespace mesicni_zadani
