@@ -12,6 +12,7 @@
 #include "forms/CBoKSrazkaWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKNeprDlg.h"
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
@@ -545,6 +546,58 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
         << vyplataPo[0].toStdString();
     EXPECT_EQ(castka(vyplataPo[0].split(u'|')[5]), castka(vyplataPo[0].split(u'|')[2]) - 1000)
         << vyplataPo[0].toStdString();
+}
+
+// The same firm processing January 2008, under the older sickness-insurance rules.
+class MesicniZadani2008Test : public MesicniZadaniTest
+{
+protected:
+    MesicniZadani2008Test() { m_rok = 2008; }
+};
+
+// A sickness of the older rules from Monday 14 to Friday 18 January 2008, typed into the
+// absence list by its code 2400: the older absence dialog takes it, the engine stores it as
+// two records of January, the three waiting days of 2008 (14 to 16 January, unpaid) and the
+// days paid from the fourth (17 and 18 January), and the salary is cut by its 5 working days.
+// January 2008 has 23 working days (1 January, a Tuesday, is a holiday inside the fund): 184 h;
+// sick 40 h; 20 000 x 144 / 184 = 15 652.17, 15 652.
+TEST_F(MesicniZadani2008Test, AnAbsenceOfTheOlderRulesIsEnteredFromTheList)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NE(mzdy, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    CUiSeznamyView* nahrady = ukazat(44141);
+    ASSERT_NE(nahrady, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozit(nahrady, QStringLiteral("2400"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKNeprDlg*>(w))
+            return false;
+        psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("14.1.2008"));
+        psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("18.1.2008"));
+        psat(w, CUiKNeprDlg::kIdDoklad, QStringLiteral("1234567"));
+        snimekOkna(w, QStringLiteral("nemoc-2008"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    QList<QString> ulozene;
+    for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
+        ulozene << QString::number(n.kod) + u' ' + n.zacatek.Format(u"%d.%m.%Y") + u' ' +
+                       n.konec.Format(u"%d.%m.%Y");
+    EXPECT_EQ(ulozene, (QList<QString>{QStringLiteral("2400 14.01.2008 16.01.2008"),
+                                       QStringLiteral("2400 17.01.2008 18.01.2008")}))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+    ukazat(44140);
+    EXPECT_TRUE(radky(okno()->GetViewWidget())
+                    .contains(QStringLiteral("Základní plat|Kč/měsíc|20 000|144:00|15 652|")))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
 }
 
 } // namespace mesicni_zadani

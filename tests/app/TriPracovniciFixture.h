@@ -98,7 +98,8 @@ protected:
             CBoCasovyStav stav(&data);
             stav.ResetBezFirmy();
             InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"),
-                          QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+                          QStringLiteral("Brno"), QStringLiteral("C 1234"), 0, 1, 1, m_rok, 1,
+                          m_rok);
             m_firma = CBoCasovyStav::GetFirmaId();
             ASSERT_NE(m_firma, 0);
             QString jmeno = QStringLiteral("Vedoucí");
@@ -146,8 +147,8 @@ protected:
         ASSERT_EQ(w.Save(0), 0);
         CBoKXPomerWiz p(nullptr, 0, {});
         p.NovyPomer(stroj);
-        p.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
-        p.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+        p.m_zacatek = COleDateTime(m_rok, 1, 1, 0, 0, 0);
+        p.m_zpracovaniOd = COleDateTime(m_rok, 1, 1, 0, 0, 0);
         p.m_cinnostPoj = 1;
         p.m_cinnostPoj09 = 1;
         ASSERT_EQ(p.Validate(0), 0);
@@ -182,6 +183,9 @@ protected:
         return sazby;
     }
 
+    // The year whose January the firm and the relations begin in; a test may set another
+    // before SetUp.
+    int m_rok = 2010;
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<CZulpas40Instance> m_instance;
