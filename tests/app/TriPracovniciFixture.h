@@ -74,7 +74,7 @@ protected:
     void zalozitFirmu()
     {
         ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav& stav) {
-            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
+            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma, m_rok));
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
             // The head keeps the department of the employees.
@@ -114,18 +114,22 @@ protected:
         ASSERT_EQ(w.Save(0), 0);
         CBoKXPomerWiz p(nullptr, 0, {});
         p.NovyPomer(stroj);
-        p.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
-        p.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+        p.m_zacatek = COleDateTime(m_rok, 1, 1, 0, 0, 0);
+        p.m_zpracovaniOd = COleDateTime(m_rok, 1, 1, 0, 0, 0);
         p.m_cinnostPoj = 1;
         p.m_cinnostPoj09 = 1;
         ASSERT_EQ(p.Validate(0), 0);
         ASSERT_EQ(p.Save(0), 0);
+        ASSERT_NO_FATAL_FAILURE(doplnitPomer(stroj));
         stroj.GetVarovani().clear();
         stroj.SetStav(CBoMzdyStroj::kStavHotovo);
         ASSERT_TRUE(stroj.SavePracovnik());
         m_pracovnici.append(stroj.GetPracovnikId());
         stroj.ClosePracovnik();
     }
+
+    // What a test adds to each new relation before the employee is stored; nothing here.
+    virtual void doplnitPomer(CBoMzdyStroj&) {}
 
     CZulpas40Doc& doc() { return *m_instance->GetDocument(); }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
@@ -146,6 +150,9 @@ protected:
         return sazby;
     }
 
+    // The year whose January the firm and the relations begin in; a test may set another
+    // before SetUp.
+    int m_rok = 2010;
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<CZulpas40Instance> m_instance;

@@ -50,11 +50,12 @@ inline void ZalozitDataSet(const std::function<void(CDaoZulpasData&, CBoCasovySt
     data.Close();
 }
 
-// The firm "Pila" (January 2010) made by the new-firm set-up, now the chosen one; its id.
-inline void ZalozitPilu(qint32& firma)
+// The firm "Pila" (January of the year, 2010 unless given) made by the new-firm set-up, now the
+// chosen one; its id.
+inline void ZalozitPilu(qint32& firma, int rok = 2010)
 {
     InitNovaFirma(QStringLiteral("12345678"), QStringLiteral("Pila"), QStringLiteral("Brno"),
-                  QStringLiteral("C 1234"), 0, 1, 1, 2010, 1, 2010);
+                  QStringLiteral("C 1234"), 0, 1, 1, rok, 1, rok);
     firma = CBoCasovyStav::GetFirmaId();
     ASSERT_NE(firma, 0);
 }

@@ -1,0 +1,603 @@
+// The monthly lists of the running program driven as the clerk drives them, on a firm made by
+// the new-firm set-up: items typed in by their codes with the Insert key, their forms filled
+// with the keys and the mouse, a payee created from the deduction's payee picker, and the
+// entered average earnings opened from its row; the month is recomputed with each of them.
+
+#include "TriPracovniciFixture.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Main.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "db/CDaoZulpasData.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKXPuvazWiz.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKNeprDlg.h"
+#include "forms/CUiKNeprNemoc09Dlg.h"
+#include "forms/CUiKOrgdataDlg.h"
+#include "forms/CUiKPrumvydDlg.h"
+#include "forms/CUiKSrazkaCilPpg.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "forms/CUiOrganVyberDlg.h"
+#include "forms/OrgdataOvladace.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+#include "views/CUiSlozInsDlg.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace mesicni_zadani {
+
+// The clerk's hands on the windows over the main window: each turn of a timer the popup menu
+// or the modal window on top is handed to the current answer; a message box the answer leaves
+// is read and confirmed with its Yes or OK. Presses are queued, since what they open runs an
+// event loop of its own in which the hands go on working.
+class Ruce : public QObject
+{
+public:
+    Ruce()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    std::function<bool(QWidget*)> odpoved;
+    QStringList zpravy;
+
+    void stisknout(QAbstractButton* tlacitko)
+    {
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
+                m_ceka = false;
+                if (tlacitko)
+                    QTest::mouseClick(tlacitko, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Picks the entry of the open popup menu with the arrow keys and Enter.
+    void vybratVMenu(QMenu* menu, const QString& text)
+    {
+        QAction* cil = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                cil = a;
+        ASSERT_NE(cil, nullptr) << text.toStdString();
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, menu = QPointer<QMenu>(menu), cil] {
+                m_ceka = false;
+                for (int i = 0; menu && menu->activeAction() != cil && i < 20; ++i)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                if (menu)
+                    QTest::keyClick(menu, Qt::Key_Return);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void tick()
+    {
+        if (m_ceka)
+            return;
+        QWidget* okno = QApplication::activePopupWidget();
+        if (!okno)
+            okno = QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        if (odpoved && odpoved(okno))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
+            zpravy.append(box->text());
+            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+            if (!tlacitko)
+                tlacitko = box->button(QMessageBox::Ok);
+            if (!tlacitko)
+                tlacitko = box->defaultButton();
+            stisknout(tlacitko);
+            return;
+        }
+        if (okno != m_neznamy) {
+            m_neznamy = okno;
+            m_od.start();
+        } else if (m_od.elapsed() > 3000) {
+            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(okno))
+                d->reject();
+            else
+                okno->close();
+        }
+    }
+    QPointer<QWidget> m_neznamy;
+    QElapsedTimer m_od;
+    QTimer m_casovac;
+    bool m_ceka = false;
+};
+
+// Clicks into the edit, types the text over its contents and leaves it with Tab.
+void psat(QWidget* formular, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
+    ASSERT_NE(pole, nullptr) << id;
+    ASSERT_TRUE(pole->isVisible()) << id;
+    QApplication::setActiveWindow(pole->window());
+    pole->setFocus();
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128)
+            QTest::keyClick(pole, znak.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+// Opens the combo box with a click and picks the first item starting with `text` with the
+// arrow keys and Enter.
+void vybrat(QWidget* formular, int id, const QString& text)
+{
+    auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
+    ASSERT_NE(box, nullptr) << id;
+    int cil = -1;
+    for (int i = 0; i < box->count() && cil < 0; ++i)
+        if (box->itemText(i).startsWith(text))
+            cil = i;
+    ASSERT_GE(cil, 0) << id << " " << text.toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* seznam = box->view();
+    const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
+    for (int i = od; i < cil; ++i)
+        QTest::keyClick(seznam, Qt::Key_Down);
+    for (int i = od; i > cil; --i)
+        QTest::keyClick(seznam, Qt::Key_Up);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    ASSERT_EQ(box->currentIndex(), cil) << id;
+}
+
+QAbstractButton* tlacitko(QWidget* okno, int id)
+{
+    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+}
+
+void snimekOkna(QWidget* w, const QString& nazev)
+{
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    QDir().mkpath(slozka);
+    w->grab().save(slozka + QStringLiteral("/mesicni-zadani-") + nazev + QStringLiteral(".png"));
+}
+
+// The rows of the list in the main window as the clerk reads them, columns joined by '|'.
+QStringList radky(QWidget* pohled)
+{
+    QStringList vysledek;
+    auto* seznam = dynamic_cast<CUiSeznamyView*>(pohled);
+    if (!seznam)
+        return vysledek;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
+        QStringList sloupce;
+        for (int j = 0; j < seznam->columnCount(); ++j)
+            sloupce << seznam->topLevelItem(i)->text(j).trimmed();
+        vysledek << sloupce.join(u'|');
+    }
+    return vysledek;
+}
+
+class MesicniZadaniTest : public TriPracovniciTest
+{
+protected:
+    void TearDown() override
+    {
+        m_ruce.reset();
+        TriPracovniciTest::TearDown();
+    }
+
+    // Each relation with the working regime of a full forty-hour week, as the relation's
+    // working-time form stores it.
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
+        uvazek.m_rozvrh = 1;
+        uvazek.m_rezimMinut = 2400;
+        uvazek.m_uvazekMinut = 2400;
+        ASSERT_EQ(uvazek.Validate(0), 0);
+        ASSERT_EQ(uvazek.Save(0), 0);
+    }
+
+    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
+
+    // Picks the command with its button on a bar where one shows it, else from its menu.
+    void zvolit(int prikaz)
+    {
+        QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr) << prikaz;
+        okno()->UpdateCommandStates();
+        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
+        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
+            QWidget* t = lista->widgetForAction(akce);
+            if (t && t->isVisible()) {
+                QTest::mouseClick(t, Qt::LeftButton);
+                return;
+            }
+        }
+        QMenu* menu = nullptr;
+        for (QObject* o : akce->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                menu = m;
+        ASSERT_NE(menu, nullptr) << prikaz;
+        QMenuBar* lista = okno()->menuBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {},
+                          lista->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
+    }
+
+    CUiSeznamyView* ukazat(int pohled)
+    {
+        zvolit(pohled);
+        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+        EXPECT_EQ(GetAppStav().GetActiveView(), pohled);
+        QTest::qWait(50);
+        return dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    }
+
+    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
+    {
+        QElapsedTimer cas;
+        cas.start();
+        while (!podminka() && cas.elapsed() < ms)
+            QTest::qWait(10);
+    }
+
+    // The employee opened from the selection list with a double click on his row.
+    void otevritPracovnika(const QString& prijmeni)
+    {
+        zvolit(44132);
+        vyckat([] { return GetAppStav().GetActiveView() == 44132; });
+        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(vyber, nullptr);
+        QTreeWidgetItem* radek = nullptr;
+        for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
+            for (int j = 0; j < vyber->columnCount(); ++j)
+                if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
+                    radek = vyber->topLevelItem(i);
+        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
+        const QPoint bod = vyber->visualItemRect(radek).center();
+        QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+        QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+        vyckat([this] { return stroj().IsOtevren(); });
+        ASSERT_TRUE(stroj().IsOtevren());
+        EXPECT_EQ(stroj().m_pracovnik.prijmeni, prijmeni);
+    }
+
+    // Insert in the list: the code typed into the quick entry box and confirmed, then the
+    // item's form handed to `formular`, which fills it and returns true once it pressed the
+    // form's OK.
+    void vlozit(CUiSeznamyView* seznam, const QString& kod,
+                const std::function<bool(QWidget*)>& formular)
+    {
+        ASSERT_NE(seznam, nullptr);
+        bool kodZadan = false;
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && !kodZadan) {
+                kodZadan = true;
+                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
+                m_ruce->stisknout(tlacitko(vlozit, 1));
+                return true;
+            }
+            if (kodZadan && !hotovo && formular(modalni)) {
+                hotovo = true;
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Insert);
+        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(hotovo) << kod.toStdString();
+    }
+
+    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+};
+
+TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NE(mzdy, nullptr);
+    ASSERT_TRUE(stroj().IsOtevren());
+    ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        snimekOkna(w, QStringLiteral("mzda"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The monthly salary over January's fund of 21 days x 8 h = 168 h (the holiday of 1
+    // January is part of it), all worked.
+    EXPECT_TRUE(radky(okno()->GetViewWidget())
+                    .contains(QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+
+    // 2. A sickness under the 2009 rules from Monday 25 January to Wednesday 10 February 2010,
+    // typed into the absence list by its code 2300.
+    CUiSeznamyView* nahrady = ukazat(44141);
+    ASSERT_NE(nahrady, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozit(nahrady, QStringLiteral("2300"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKNeprNemoc09Dlg*>(w))
+            return false;
+        psat(w, CUiKNeprNemoc09Dlg::kIdOd, QStringLiteral("25.1.2010"));
+        psat(w, CUiKNeprNemoc09Dlg::kIdDo, QStringLiteral("10.2.2010"));
+        psat(w, CUiKNeprNemoc09Dlg::kIdDoklad, QStringLiteral("1234567"));
+        snimekOkna(w, QStringLiteral("nemoc"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    const QStringList nahradyRadky = radky(okno()->GetViewWidget());
+    // The engine keeps the sickness as one record per month, the February part cut again where
+    // the employer's first 14 calendar days end (25 January + 13 = 7 February) and the
+    // sickness benefit of the insurance begins (day 15, 8 February). The employer's
+    // compensation: the waiting days 25 to 27 January unpaid, then 28 and 29 January, 2 days x
+    // 8 h = 16 h, at 60 % of the reduced average: the probable average 20 000 / 168 h =
+    // 119.05 an hour is below the first reduction limit of 2010 (791 x 0.175 = 138.43), so 90 %
+    // of it, 107.15; 60 % of 107.15 = 64.29; 16 x 64.29 = 1 028.64, 1 029.
+    struct Zaznam
+    {
+        quint16 kod;
+        QString od;
+        QString doKonce;
+        qint32 hodnota;
+    };
+    const QList<Zaznam> ocekavane = {
+        {2030, QStringLiteral("25.01.2010"), QStringLiteral("27.01.2010"), 0},
+        {2030, QStringLiteral("28.01.2010"), QStringLiteral("31.01.2010"), 1029},
+        {2300, QStringLiteral("25.01.2010"), QStringLiteral("31.01.2010"), 0},
+        {2300, QStringLiteral("01.02.2010"), QStringLiteral("07.02.2010"), 0},
+        {2300, QStringLiteral("08.02.2010"), QStringLiteral("10.02.2010"), 0},
+    };
+    const auto ulozeneNepritomnosti = [this] {
+        QList<Zaznam> vysledek;
+        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
+            vysledek.append(
+                {n.kod, n.zacatek.Format(u"%d.%m.%Y"), n.konec.Format(u"%d.%m.%Y"), n.hodnota});
+        return vysledek;
+    };
+    const QList<Zaznam> nepritomnosti = ulozeneNepritomnosti();
+    ASSERT_EQ(nepritomnosti.size(), ocekavane.size()) << nahradyRadky.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < ocekavane.size(); ++i) {
+        EXPECT_EQ(nepritomnosti[i].kod, ocekavane[i].kod) << i;
+        EXPECT_EQ(nepritomnosti[i].od, ocekavane[i].od) << i;
+        EXPECT_EQ(nepritomnosti[i].doKonce, ocekavane[i].doKonce) << i;
+        EXPECT_EQ(nepritomnosti[i].hodnota, ocekavane[i].hodnota) << i;
+    }
+    // The salary is cut by the 5 working days sick (25 to 29 January, 40 h):
+    // 20 000 x 128 / 168 = 15 238.10, 15 238.
+    ukazat(44140);
+    EXPECT_TRUE(radky(okno()->GetViewWidget())
+                    .contains(QStringLiteral("Základní plat|Kč/měsíc|20 000|128:00|15 238|")))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+
+    // 3. A deduction of 1 000 Kč (code 5002) paid to a payee's address; the payee, a firm, is
+    // new: the payee button's menu "Firmy" opens the picker, its "Nový..." the organisation
+    // form, and the new firm is picked with "Vybrat".
+    CUiSeznamyView* srazky = ukazat(44134);
+    ASSERT_NE(srazky, nullptr);
+    const QString kPrijemce = QStringLiteral("Exekutorský úřad Brno");
+    QStringList kroky;
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"), [&](QWidget* w) {
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            kroky << QStringLiteral("menu");
+            m_ruce->vybratVMenu(menu, QStringLiteral("Firmy"));
+            return false;
+        }
+        if (auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w)) {
+            if (!kroky.contains(QStringLiteral("firma"))) {
+                kroky << QStringLiteral("novy");
+                m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdNovy));
+            } else if (!kroky.contains(QStringLiteral("vybrat"))) {
+                kroky << QStringLiteral("vybrat");
+                snimekOkna(vyber, QStringLiteral("prijemce"));
+                m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
+            }
+            return false;
+        }
+        if (auto* org = dynamic_cast<CUiKOrgdataDlg*>(w)) {
+            if (kroky.contains(QStringLiteral("firma")))
+                return false;
+            kroky << QStringLiteral("firma");
+            psat(org, orgdata::kIdNazev, kPrijemce);
+            psat(org, orgdata::kIdMisto, QStringLiteral("Brno"));
+            psat(org, orgdata::kIdObec, QStringLiteral("Brno"));
+            psat(org, orgdata::kIdUlice, QStringLiteral("Husova"));
+            psat(org, orgdata::kIdCisloDomu, QStringLiteral("15"));
+            psat(org, orgdata::kIdPsc, QStringLiteral("60200"));
+            snimekOkna(org, QStringLiteral("novy-prijemce"));
+            m_ruce->stisknout(tlacitko(org, CUiXKontrolaDlg::kIdOk));
+            return false;
+        }
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        if (!kroky.contains(QStringLiteral("castka"))) {
+            kroky << QStringLiteral("castka");
+            psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+            QTabBar* zalozky = arch->GetTabs()->tabBar();
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
+            // The payment page: its controls, not the same ids of the sheet's other pages.
+            QWidget* stranka = arch->GetTabs()->currentWidget();
+            vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QStringLiteral("Příjemce - na adresu"));
+            m_ruce->stisknout(tlacitko(stranka, CUiKSrazkaCilPpg::kIdPrijemce));
+            return false;
+        }
+        if (!kroky.contains(QStringLiteral("vybrat")))
+            return false;
+        snimekOkna(arch, QStringLiteral("srazka"));
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    // The firm's list of firms is empty: the picker opens the new organisation form itself,
+    // as its "Nový..." does.
+    EXPECT_EQ(kroky, (QStringList{QStringLiteral("castka"), QStringLiteral("menu"),
+                                  QStringLiteral("firma"), QStringLiteral("vybrat")}));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The firm is stored among the organisations as a firm (kind 8), and the deduction is paid
+    // to it (method 4, the target the organisation's id).
+    const qint32 prijemce =
+        CBoCasovyStav::GetData()->FindOrganizaceByNazev(CBoCasovyStav::GetFirmaId(), 8, kPrijemce);
+    EXPECT_GT(prijemce, 0);
+    const CBoSrazkaS* srazka = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5002, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->zpusob, 4);
+    EXPECT_EQ(srazka->cil, prijemce);
+    // The list shows the deduction with its payee, and the amount paid out is the net wage
+    // less the 1 000 deducted.
+    const QStringList srazkyRadky = radky(okno()->GetViewWidget());
+    EXPECT_TRUE(srazkyRadky.contains(
+        QStringLiteral("Výživné|1 000|||Exekutorský úřad Brno; Brno, Husova 15, 602 00|1 000|")))
+        << srazkyRadky.join(u'\n').toStdString();
+    const auto castka = [](const QString& text) { return QString(text).remove(u' ').toInt(); };
+    const QStringList vyplata = srazkyRadky.filter(QStringLiteral("Částka k výplatě|"));
+    ASSERT_EQ(vyplata.size(), 1);
+    EXPECT_EQ(castka(vyplata[0].split(u'|')[5]), castka(vyplata[0].split(u'|')[2]) - 1000)
+        << vyplata[0].toStdString();
+
+    // 4. The average earnings entered by hand: the clerk opens the average's row of the list
+    // with a double click and types 100 Kč an hour. The compensation of 28 and 29 January is
+    // recomputed from it: 100 is below the first reduction limit (138.43), 90 % = 90.00, 60 %
+    // of it 54.00 an hour, 16 h x 54.00 = 864.
+    nahrady = ukazat(44141);
+    ASSERT_NE(nahrady, nullptr);
+    QTreeWidgetItem* prumer = nullptr;
+    for (int i = 0; i < nahrady->topLevelItemCount() && !prumer; ++i)
+        if (nahrady->topLevelItem(i)->text(0).startsWith(QStringLiteral("Průměrný výdělek")))
+            prumer = nahrady->topLevelItem(i);
+    ASSERT_NE(prumer, nullptr);
+    bool zadano = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dlg = dynamic_cast<CUiKPrumvydDlg*>(w);
+        if (!dlg || zadano)
+            return false;
+        zadano = true;
+        psat(dlg, CUiKPrumvydDlg::kIdZadany, QStringLiteral("100"));
+        snimekOkna(dlg, QStringLiteral("prumer"));
+        m_ruce->stisknout(tlacitko(dlg, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    const QPoint bod = nahrady->visualItemRect(prumer).center();
+    QTest::mouseClick(nahrady->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(nahrady->viewport(), Qt::LeftButton, {}, bod);
+    vyckat([&] { return zadano && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(zadano);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QList<Zaznam> poPrumeru = ulozeneNepritomnosti();
+    ASSERT_EQ(poPrumeru.size(), ocekavane.size());
+    EXPECT_EQ(poPrumeru[1].kod, 2030);
+    EXPECT_EQ(poPrumeru[1].hodnota, 864);
+    const QStringList nahradyPoPrumeru = radky(okno()->GetViewWidget());
+    EXPECT_FALSE(nahradyPoPrumeru.filter(QStringLiteral("Průměrný výdělek"))
+                     .filter(QStringLiteral("100,00"))
+                     .isEmpty())
+        << nahradyPoPrumeru.join(u'\n').toStdString();
+    // The month is recomputed with the lower compensation: the net falls, and the pay-out is
+    // still the net less the deduction.
+    ukazat(44134);
+    const QStringList vyplataPo =
+        radky(okno()->GetViewWidget()).filter(QStringLiteral("Částka k výplatě|"));
+    ASSERT_EQ(vyplataPo.size(), 1);
+    EXPECT_LT(castka(vyplataPo[0].split(u'|')[2]), castka(vyplata[0].split(u'|')[2]))
+        << vyplataPo[0].toStdString();
+    EXPECT_EQ(castka(vyplataPo[0].split(u'|')[5]), castka(vyplataPo[0].split(u'|')[2]) - 1000)
+        << vyplataPo[0].toStdString();
+}
+
+// The same firm processing January 2008, under the older sickness-insurance rules.
+class MesicniZadani2008Test : public MesicniZadaniTest
+{
+protected:
+    MesicniZadani2008Test() { m_rok = 2008; }
+};
+
+// A sickness of the older rules from Monday 14 to Friday 18 January 2008, typed into the
+// absence list by its code 2400: the older absence dialog takes it, the engine stores it as
+// two records of January, the three waiting days of 2008 (14 to 16 January, unpaid) and the
+// days paid from the fourth (17 and 18 January), and the salary is cut by its 5 working days.
+// January 2008 has 23 working days (1 January, a Tuesday, is a holiday inside the fund): 184 h;
+// sick 40 h; 20 000 x 144 / 184 = 15 652.17, 15 652.
+TEST_F(MesicniZadani2008Test, AnAbsenceOfTheOlderRulesIsEnteredFromTheList)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NE(mzdy, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    CUiSeznamyView* nahrady = ukazat(44141);
+    ASSERT_NE(nahrady, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozit(nahrady, QStringLiteral("2400"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKNeprDlg*>(w))
+            return false;
+        psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("14.1.2008"));
+        psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("18.1.2008"));
+        psat(w, CUiKNeprDlg::kIdDoklad, QStringLiteral("1234567"));
+        snimekOkna(w, QStringLiteral("nemoc-2008"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    QList<QString> ulozene;
+    for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
+        ulozene << QString::number(n.kod) + u' ' + n.zacatek.Format(u"%d.%m.%Y") + u' ' +
+                       n.konec.Format(u"%d.%m.%Y");
+    EXPECT_EQ(ulozene, (QList<QString>{QStringLiteral("2400 14.01.2008 16.01.2008"),
+                                       QStringLiteral("2400 17.01.2008 18.01.2008")}))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+    ukazat(44140);
+    EXPECT_TRUE(radky(okno()->GetViewWidget())
+                    .contains(QStringLiteral("Základní plat|Kč/měsíc|20 000|144:00|15 652|")))
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+}
+
+} // namespace mesicni_zadani
