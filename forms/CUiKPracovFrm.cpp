@@ -9,12 +9,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QString>
 #include <QVBoxLayout>
 
@@ -31,16 +29,7 @@ char pracovKrok()
 CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
-    // The five groups are taller than the main window at its starting size: they scroll rather
-    // than being squeezed over each other.
-    auto* vnejsi = new QVBoxLayout(this);
-    vnejsi->setContentsMargins(0, 0, 0, 0);
-    auto* posuv = new QScrollArea(this);
-    posuv->setFrameShape(QFrame::NoFrame);
-    posuv->setWidgetResizable(true);
-    vnejsi->addWidget(posuv);
-    auto* obsah = new QWidget(posuv);
-    auto* hlavni = new QVBoxLayout(obsah);
+    auto* hlavni = new QVBoxLayout(this);
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
                              QWidget* prvek, int id, int sirka = 1) {
         return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
@@ -122,7 +111,6 @@ CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
     combo(zdravi, 3, 0, QStringLiteral("Činnost:"), kIdCinnost);
     combo(zdravi, 3, 2, QStringLiteral("Zakázka:"), kIdZakazka);
     hlavni->addStretch();
-    posuv->setWidget(obsah);
 }
 
 void CUiKPracovFrm::OnInitialUpdate()

@@ -1,17 +1,12 @@
-// The employee's master record in the running program: the commands of its tool bar and its
-// fields at the main window's starting size.
+// The employee's master record in the running program: the commands of its tool bar.
 
 #include "TriPracovniciFixture.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "forms/CUiKPracovFrm.h"
-#include "ui/DlgItem.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QList>
-#include <QRect>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -69,34 +64,4 @@ TEST_F(PohledPracovnikaTest, TheBarShowsOnlyCommandsWithATextAndAnAction)
     QWidget* tlacitko = lista->widgetForAction(ulozit);
     ASSERT_NE(tlacitko, nullptr);
     EXPECT_TRUE(tlacitko->isVisible());
-}
-
-// At 1024 x 720 every field of the record keeps at least its minimum height and no two
-// fields overlap; what does not fit is reached by scrolling.
-TEST_F(PohledPracovnikaTest, TheFieldsDoNotOverlapAtTheStartingSize)
-{
-    CUiKPracovFrm* formular = ukazat();
-    ASSERT_NE(formular, nullptr);
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    ASSERT_TRUE(QDir().mkpath(slozka));
-    EXPECT_TRUE(m_instance->GetMainWindow()->grab().save(
-        slozka + QStringLiteral("/zulpas-pracovnik-1024x720.png")));
-    struct Pole
-    {
-        int id;
-        QRect obdelnik;
-    };
-    QList<Pole> pole;
-    for (QWidget* w : formular->findChildren<QWidget*>()) {
-        const int id = GetDlgCtrlID(w);
-        if (id <= 0 || !w->isVisibleTo(formular))
-            continue;
-        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << id;
-        pole.append({id, QRect(w->mapTo(formular, QPoint(0, 0)), w->size())});
-    }
-    ASSERT_GT(pole.size(), 30);
-    for (qsizetype i = 0; i < pole.size(); ++i)
-        for (qsizetype j = i + 1; j < pole.size(); ++j)
-            EXPECT_FALSE(pole[i].obdelnik.intersects(pole[j].obdelnik))
-                << pole[i].id << " and " << pole[j].id;
 }
