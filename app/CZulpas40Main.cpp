@@ -50,6 +50,9 @@ struct MainZaznamPrikaz
 };
 constexpr MainZaznamPrikaz kMainZaznamy[] = {
     {44023, "Vložení"}, {44024, "Oprava"}, {44022, "Zrušení"}};
+// Commands of the form views' tool bars that no menu holds; their texts are the string
+// table's. A view tool bar's command without an action is left out.
+constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny};
 
 QString MainObdobiText(const CAoObdobi& obdobi)
 {
@@ -201,6 +204,15 @@ void CZulpas40Main::buildToolBars()
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());
     }
+    for (const int prikaz : kMainPrikazyPohledu) {
+        if (m_akce.contains(prikaz))
+            continue;
+        auto* akce = new QAction(platform::tr(prikaz).section(u'\n', 0, 0), this);
+        akce->setData(prikaz);
+        connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
+        m_akce.insert(prikaz, akce);
+        m_texty.insert(prikaz, akce->text());
+    }
 }
 
 void CZulpas40Main::buildViewToolBar(int viewId)
@@ -208,11 +220,20 @@ void CZulpas40Main::buildViewToolBar(int viewId)
     if (!m_viewBar || !m_doc)
         return;
     m_viewBar->clear();
+    // A separator stands only between two buttons, so that left-out commands leave no gaps.
+    bool oddelit = false;
     for (int prikaz : m_doc->GetViewToolbar(viewId)) {
-        if (prikaz == 0)
+        if (prikaz == 0) {
+            oddelit = !m_viewBar->actions().isEmpty();
+            continue;
+        }
+        QAction* akce = m_akce.value(prikaz);
+        if (!akce)
+            continue;
+        if (oddelit)
             m_viewBar->addSeparator();
-        else if (QAction* akce = m_akce.value(prikaz))
-            m_viewBar->addAction(akce);
+        oddelit = false;
+        m_viewBar->addAction(akce);
     }
     m_viewBar->setVisible(!m_viewBar->actions().isEmpty());
 }

@@ -1,7 +1,11 @@
 #include "forms/CBoKOrganizaceWiz.h"
 
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CAoKSrazkaAData.h"
+#include "forms/CAoKSrazkaOData.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
@@ -106,6 +110,8 @@ int CBoKOrganizaceWiz::Save(int mode)
     if (IsReadOnly())
         return 0;
     const quint8 druh = GetOrganizace().druh;
+    if (druh == kDruhZdravotniPojistovna && GetOrganizace().org_id == 0)
+        PrevzitUlozenouPojistovnu();
     if (const int kod = CBoKOrgdataWiz::Save(mode); kod != 0)
         return kod;
     try {
@@ -117,6 +123,24 @@ int CBoKOrganizaceWiz::Save(int mode)
         return kKodBezZpravy;
     }
     return 0;
+}
+
+void CBoKOrganizaceWiz::PrevzitUlozenouPojistovnu()
+{
+    CAoKSrazkaOData& o = GetOrganizace();
+    if (o.ico_kod.isEmpty() || !CBoCasovyStav::GetCasovyStav())
+        return;
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    qint32 org = 0;
+    if (data->CountOrganizace(firma, kDruhZdravotniPojistovna, o.ico_kod, &org) == 0 || org == 0)
+        return;
+    // The stored insurer is updated with the page's entries, its address and bank rows too.
+    o.org_id = org;
+    CAoAdresa adresa;
+    GetAdresa().adresa_id = data->LoadAdresaOrgPolozky(firma, org, adresa);
+    CAoBankSpojeni spojeni;
+    GetAdresa().bspoj_id = data->LoadBankSpojOrg(firma, org, &spojeni);
 }
 
 void CBoKOrganizaceWiz::UlozitReferenci(quint8 druh, qint32 org)

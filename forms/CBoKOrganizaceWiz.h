@@ -29,6 +29,10 @@ public:
     int ClearResults() override;
 
 private:
+    // A new health insurer whose code the firm already stores (a new firm gets the built-in
+    // insurers with its defaults) takes over that row, so that the firm keeps one row per
+    // insurer.
+    void PrevzitUlozenouPojistovnu();
     // The firm configuration's references with the one of the kind replaced, and the firm's
     // set-up stage raised while the guided set-up runs through the office pages.
     void UlozitReferenci(quint8 druh, qint32 org);

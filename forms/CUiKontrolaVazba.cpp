@@ -4,10 +4,12 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaTypy.h"
+#include "platform/StringTable.h"
 #include "ui/WindowText.h"
 
 #include <QColor>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -17,12 +19,32 @@
 
 namespace {
 
-bool VazbaJeEdit(const QWidget* widget)
+constexpr int kTextPrazdnePole = 5073;
+
+// The controls a required field can be: edits, and combo boxes, which must show an item.
+bool VazbaJeVyplnovana(const QWidget* widget)
 {
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-        return combo->isEditable();
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget);
+    return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// The field's name as its label shows it, without the accelerator mark and the colon; empty
+// when the control has no label.
+QString VazbaPopisPole(const QWidget* form, const QWidget* widget)
+{
+    if (!form || !widget)
+        return {};
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->buddy() != widget)
+            continue;
+        QString popis = label->text();
+        popis.remove(u'&');
+        popis = popis.simplified();
+        while (popis.endsWith(u':'))
+            popis.chop(1);
+        return popis.trimmed();
+    }
+    return {};
 }
 
 } // namespace
@@ -74,7 +96,7 @@ void CUiKontrolaVazba::Load(const std::function<void()>& updateControls, bool su
         m_pForm->setUpdatesEnabled(updates);
 }
 
-int CUiKontrolaVazba::ReadBack()
+int CUiKontrolaVazba::ReadBack(bool oznamitPrazdne)
 {
     if (!m_pMapa)
         return 0;
@@ -86,15 +108,33 @@ int CUiKontrolaVazba::ReadBack()
         const int kod = m_pMapa->ExchangeRule(id, true);
         if (kod == 0)
             continue;
-        // A refused text or an empty required field: the map has shown it and focused it.
-        if (kod == kKodChybnyPrevod || kod == kKodPrazdnePole)
+        // A refused text: the map has shown it and focused it.
+        if (kod == kKodChybnyPrevod)
             return kod;
+        // An empty required field: the map has focused it. A page being left also names a
+        // combo box that shows no item, whose focus alone does not say why the page stays.
+        if (kod == kKodPrazdnePole) {
+            const auto* combo = qobject_cast<const QComboBox*>(m_okno.GetWidget(id));
+            if (oznamitPrazdne && combo && !combo->isEditable())
+                OznamitPrazdne(id);
+            return kod;
+        }
         if (const int stoji = m_pMapa->ReportChange(kod, true)) {
             FocusFault(stoji);
             return stoji;
         }
     }
     return 0;
+}
+
+void CUiKontrolaVazba::OznamitPrazdne(int controlId)
+{
+    // "Údaj je nutné zadat", with the field's label where it has one.
+    const QString popis = VazbaPopisPole(m_pForm, m_okno.GetWidget(controlId));
+    const QString text = platform::tr(kTextPrazdnePole);
+    m_zpravy.ShowChyba(kKodPrazdnePole,
+                       popis.isEmpty() ? text : text + QStringLiteral(": ") + popis);
+    m_zpravy.FocusPole(kKodPrazdnePole, controlId);
 }
 
 int CUiKontrolaVazba::ValidateAndReport()
@@ -168,7 +208,7 @@ void CUiKontrolaVazba::ApplyRequiredColours(bool onlyEmpty)
         return;
     for (CAoKontrolaPrvek* prvek : m_okno.GetPrvky()) {
         QWidget* widget = m_okno.GetWidget(prvek->m_nId);
-        if (!widget || !VazbaJeEdit(widget))
+        if (!widget || !VazbaJeVyplnovana(widget))
             continue;
         const CAoKontrolaPravidlo* pravidlo = m_pMapa->FindRule(prvek->m_nId);
         bool barvit = pravidlo && pravidlo->required && pravidlo->typ < 70 &&
@@ -181,6 +221,9 @@ void CUiKontrolaVazba::ApplyRequiredColours(bool onlyEmpty)
             QPalette paleta = widget->palette();
             paleta.setColor(QPalette::Base, RequiredBackground());
             paleta.setColor(QPalette::Text, RequiredText());
+            // A combo box without an edit draws its face with the button colours.
+            paleta.setColor(QPalette::Button, RequiredBackground());
+            paleta.setColor(QPalette::ButtonText, RequiredText());
             widget->setPalette(paleta);
         } else {
             widget->setPalette(QPalette());

@@ -38,8 +38,9 @@ public:
     // is not redrawn in between.
     void Load(const std::function<void()>& updateControls, bool suspend);
     // Reads every control back into the controller in rule order: 0, or the code that stood
-    // (a refused text, an empty required field, a callback's code not accepted).
-    int ReadBack();
+    // (a refused text, an empty required field, a callback's code not accepted). With
+    // `oznamitPrazdne` an empty required combo box is also named in a message.
+    int ReadBack(bool oznamitPrazdne = false);
     // Validates the controller and its children and shows the results: the code that stands.
     int ValidateAndReport();
     // Puts the focus on the control of the code that stood (the one its message is registered
@@ -48,12 +49,15 @@ public:
     // The exchange of one control the user changed: read back through its rule (a button's
     // callback runs), a code reported; true when the controls should be loaded again.
     bool ExchangeChanged(int controlId);
-    // Required edits that are enabled (with `onlyEmpty`, only those still empty) are drawn in
-    // the required colours, the others as usual.
+    // Required edits and combo boxes that are enabled (with `onlyEmpty`, only those still empty)
+    // are drawn in the required colours, the others as usual.
     void ApplyRequiredColours(bool onlyEmpty);
     bool IsRequiredColoured(int controlId) const;
 
 private:
+    // Tells the user which required field is empty and puts the focus on it.
+    void OznamitPrazdne(int controlId);
+
     QWidget* m_pForm = nullptr;
     CUiKontrolaOkno m_okno;
     CUiKontrolaZpravy m_zpravy;

@@ -6,6 +6,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/OrgdataOvladace.h"
+#include "forms/defaults/VychoziOrganizace.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -266,6 +267,47 @@ TEST_F(UradyFrmTest, TheHealthInsurerPageShowsTheFirmsInsurerUntilAnotherIsCreat
     EXPECT_EQ(sloupec("ORGANIZACE", "ico_kod", nova), "207");
     EXPECT_EQ(konfig("zdr_pojist"), QString::number(nova));
     EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2")), 2);
+}
+
+TEST_F(UradyFrmTest, TheGuidedInsurerPageTakesOverTheInsurerTheNewFirmAlreadyStores)
+{
+    // A new firm stores the built-in insurers with its defaults; the guided page then starts a
+    // new insurer, and choosing VZP there must update its stored row, not add a second "111".
+    Ulozit([] {
+        InsertVychoziOrganizace(kFirma, QStringLiteral("12345678"), QStringLiteral("Brno"));
+    });
+    const QString vzp = QStringLiteral("druh = 2 AND ico_kod = '111'");
+    ASSERT_EQ(Pocet(QStringLiteral("ORGANIZACE"), vzp), 1);
+    const qint32 ulozena =
+        Value(QStringLiteral("SELECT org_id FROM ORGANIZACE WHERE ") + vzp).toInt();
+    const int pojistoven = Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2"));
+    pristup.m_krok = true;
+    CUiKOrgZdr1Frm view;
+    otevrit(view);
+    ASSERT_EQ(view.GetKontroler().GetOrganizace().org_id, 0);
+    auto* nazev = qobject_cast<QComboBox*>(GetDlgItem(&view, kIdPojistovna));
+    const int index = nazev->findText(QStringLiteral("Všeobecná zdravotní pojišťovna ČR"));
+    ASSERT_GE(index, 0);
+    nazev->setFocus();
+    nazev->setCurrentIndex(index + 1);
+    QTest::keyClick(nazev, Qt::Key_Up);
+    EXPECT_EQ(pole(&view, kIdKod)->text(), "111");
+    psat(&view, kIdObec, QStringLiteral("Brno"));
+    psat(&view, kIdUlice, QStringLiteral("Husova"));
+    psat(&view, kIdCisloDomu, QStringLiteral("10"));
+    psat(&view, kIdUcet, QStringLiteral("2000145399"));
+    psat(&view, kIdUstav, QStringLiteral("0710"));
+    ASSERT_TRUE(view.ValidateAndSave());
+    EXPECT_EQ(view.GetKontroler().GetOrganizace().org_id, ulozena);
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), vzp), 1);
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE"), QStringLiteral("druh = 2")), pojistoven);
+    // The stored row took the clerk's entries, with one address and one bank row.
+    EXPECT_EQ(sloupec("ADRESA", "obec || '|' || ulice || '|' || cisdom_hod", ulozena),
+              "Brno|Husova|10");
+    EXPECT_EQ(Pocet(QStringLiteral("ADRESA"), QStringLiteral("org_id = %1").arg(ulozena)), 1);
+    EXPECT_EQ(sloupec("BANK_SPOJ", "ucet || '/' || ustav", ulozena), "2000145399/0710");
+    EXPECT_EQ(Pocet(QStringLiteral("BANK_SPOJ"), QStringLiteral("org_id = %1").arg(ulozena)), 1);
+    EXPECT_EQ(konfig("zdr_pojist"), QString::number(ulozena));
 }
 
 TEST_F(UradyFrmTest, TheGuidedQuotaOfficePageLoadsTheFirmsOfficeOrStartsANewOne)

@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 
 #include <QPalette>
+#include <QTest>
 
 namespace {
 
@@ -111,6 +112,72 @@ TEST_F(CUiXKontrolaFrmTest, LeavingTheViewSavesAModifiedControllerOnlyWhenItIsVa
     AnswerKontrolaOknaBox(QMessageBox::Ok, &shown);
     EXPECT_FALSE(view.ValidateAndSave());
     EXPECT_EQ(shown, platform::tr(15010));
+}
+
+// A view with a labelled required name and a labelled required kind from a combo box.
+class KontrolaFrmTestPovinne : public CUiXKontrolaFrm
+{
+public:
+    KontrolaFrmTestPovinne() : CUiXKontrolaFrm(7000), m_mapa(GetOkno(), nullptr, 0, {})
+    {
+        auto* sloupec = new QVBoxLayout(this);
+        const auto pridej = [&](const QString& popis, QWidget* widget, int id) {
+            auto* label = new QLabel(popis, this);
+            label->setBuddy(widget);
+            sloupec->addWidget(label);
+            SetDlgCtrlID(widget, id);
+            sloupec->addWidget(widget);
+        };
+        pridej(QStringLiteral("&Jméno:"), new QLineEdit(this), 1001);
+        pridej(QStringLiteral("Činnost   pojištění:"), new QComboBox(this), 1005);
+    }
+
+    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
+    void RegisterControls() override
+    {
+        CUiXKontrolaFrm::RegisterControls();
+        KontrolaOknaTestWiz& data = m_mapa.GetData();
+        m_mapa.AddRule(1001, 1, &data.m_jmeno, nullptr, true, 0, 0, 10);
+        m_mapa.AddRule(1005, 53, &data.m_druh, nullptr, true);
+    }
+    void UpdateControls() override {}
+
+    KontrolaOknaTestWiz& Data() { return m_mapa.GetData(); }
+
+    KontrolaOknaTestMapa m_mapa;
+};
+
+TEST_F(CUiXKontrolaFrmTest, AnEmptyRequiredComboIsMarkedAndNamedWhenTheViewIsLeft)
+{
+    KontrolaFrmTestPovinne view;
+    view.Data().m_jmeno = QStringLiteral("Novák");
+    view.show();
+    view.OnInitialUpdate();
+    QApplication::setActiveWindow(&view);
+    auto* druh = qobject_cast<QComboBox*>(GetDlgItem(&view, 1005));
+    ASSERT_EQ(druh->count(), 2);
+    // No kind chosen yet: the combo is drawn like an empty required edit.
+    EXPECT_EQ(druh->currentIndex(), -1);
+    EXPECT_TRUE(view.IsRequiredColoured(1005));
+    EXPECT_EQ(druh->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_EQ(druh->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+
+    // The refusal names the combo (its label without the colon and the extra blanks) and
+    // leaves the focus on it; nothing is saved.
+    QString shown;
+    AnswerKontrolaOknaBox(QMessageBox::Ok, &shown);
+    EXPECT_FALSE(view.ValidateAndSave());
+    EXPECT_EQ(shown, QStringLiteral("Údaj je nutné zadat: Činnost pojištění"));
+    EXPECT_EQ(view.focusWidget(), druh);
+    EXPECT_EQ(view.Data().m_ulozeno, 0);
+
+    // The clerk picks the first kind with the keyboard: the mark goes and the view is left.
+    QTest::keyClick(druh, Qt::Key_Down);
+    EXPECT_EQ(druh->currentIndex(), 0);
+    EXPECT_FALSE(view.IsRequiredColoured(1005));
+    EXPECT_TRUE(view.ValidateAndSave());
+    EXPECT_EQ(view.Data().m_druh, 1);
+    EXPECT_EQ(view.Data().m_ulozeno, 1);
 }
 
 class KontrolaFrmTestDialogEx : public CUiXDialogEx
