@@ -4,6 +4,7 @@
 // entered average earnings opened from its row; the month is recomputed with each of them.
 
 #include "TriPracovniciFixture.h"
+#include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
 #include "common/CBoNeprS.h"
@@ -49,6 +50,8 @@
 #include <gtest/gtest.h>
 
 namespace mesicni_zadani {
+
+using namespace urednik;
 
 // The clerk's hands on the windows over the main window: each turn of a timer the popup menu
 // or the modal window on top is handed to the current answer; a message box the answer leaves
@@ -140,48 +143,6 @@ private:
     bool m_ceka = false;
 };
 
-// Clicks into the edit, types the text over its contents and leaves it with Tab.
-void psat(QWidget* formular, int id, const QString& text)
-{
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
-    ASSERT_NE(pole, nullptr) << id;
-    ASSERT_TRUE(pole->isVisible()) << id;
-    QApplication::setActiveWindow(pole->window());
-    pole->setFocus();
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
-}
-
-// Opens the combo box with a click and picks the first item starting with `text` with the
-// arrow keys and Enter.
-void vybrat(QWidget* formular, int id, const QString& text)
-{
-    auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
-    ASSERT_NE(box, nullptr) << id;
-    int cil = -1;
-    for (int i = 0; i < box->count() && cil < 0; ++i)
-        if (box->itemText(i).startsWith(text))
-            cil = i;
-    ASSERT_GE(cil, 0) << id << " " << text.toStdString();
-    QTest::mouseClick(box, Qt::LeftButton);
-    QAbstractItemView* seznam = box->view();
-    const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
-    for (int i = od; i < cil; ++i)
-        QTest::keyClick(seznam, Qt::Key_Down);
-    for (int i = od; i > cil; --i)
-        QTest::keyClick(seznam, Qt::Key_Up);
-    QTest::keyClick(seznam, Qt::Key_Return);
-    ASSERT_EQ(box->currentIndex(), cil) << id;
-}
-
 QAbstractButton* tlacitko(QWidget* okno, int id)
 {
     return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
@@ -192,22 +153,6 @@ void snimekOkna(QWidget* w, const QString& nazev)
     const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     QDir().mkpath(slozka);
     w->grab().save(slozka + QStringLiteral("/mesicni-zadani-") + nazev + QStringLiteral(".png"));
-}
-
-// The rows of the list in the main window as the clerk reads them, columns joined by '|'.
-QStringList radky(QWidget* pohled)
-{
-    QStringList vysledek;
-    auto* seznam = dynamic_cast<CUiSeznamyView*>(pohled);
-    if (!seznam)
-        return vysledek;
-    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
-        QStringList sloupce;
-        for (int j = 0; j < seznam->columnCount(); ++j)
-            sloupce << seznam->topLevelItem(i)->text(j).trimmed();
-        vysledek << sloupce.join(u'|');
-    }
-    return vysledek;
 }
 
 class MesicniZadaniTest : public TriPracovniciTest

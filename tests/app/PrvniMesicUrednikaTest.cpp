@@ -1,3 +1,4 @@
+#include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
 #include "app/CUiUzivHesloDlg.h"
@@ -59,6 +60,8 @@
 #include <memory>
 
 namespace {
+
+using namespace urednik;
 
 // The clerk's hands on the windows that open over the main window: each turn of a timer the
 // modal window on top is handed to the test's current answer; a message box that the answer
@@ -130,49 +133,6 @@ private:
     bool m_ceka = false;
 };
 
-// Clicks into the edit, types the text and leaves it with Tab.
-void psat(QWidget* formular, int id, const QString& text)
-{
-    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
-    ASSERT_NE(pole, nullptr) << id;
-    ASSERT_TRUE(pole->isVisible()) << id;
-    // A message box shown before leaves the window inactive until the clerk clicks into it.
-    QApplication::setActiveWindow(pole->window());
-    pole->setFocus();
-    QTest::mouseClick(pole, Qt::LeftButton);
-    pole->selectAll();
-    QTest::keyClick(pole, Qt::Key_Delete);
-    for (const QChar znak : text) {
-        if (znak.unicode() < 128)
-            QTest::keyClick(pole, znak.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-    }
-    QTest::keyClick(pole, Qt::Key_Tab);
-}
-
-// Opens the combo box with a click and picks the first item whose text starts with `text`
-// with the arrow keys and Enter.
-void vybrat(QWidget* formular, int id, const QString& text)
-{
-    auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
-    ASSERT_NE(box, nullptr) << id;
-    int cil = -1;
-    for (int i = 0; i < box->count() && cil < 0; ++i)
-        if (box->itemText(i).startsWith(text))
-            cil = i;
-    ASSERT_GE(cil, 0) << id << " " << text.toStdString();
-    QTest::mouseClick(box, Qt::LeftButton);
-    QAbstractItemView* seznam = box->view();
-    const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
-    for (int i = od; i < cil; ++i)
-        QTest::keyClick(seznam, Qt::Key_Down);
-    for (int i = od; i > cil; --i)
-        QTest::keyClick(seznam, Qt::Key_Up);
-    QTest::keyClick(seznam, Qt::Key_Return);
-    ASSERT_EQ(box->currentIndex(), cil) << id;
-}
-
 // Clicks the first row of the list with a column that starts with `kod`.
 void kliknoutRadek(QTreeWidget* seznam, const QString& kod)
 {
@@ -207,22 +167,6 @@ void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
     ASSERT_NE(konec, nullptr);
     if (konec->text().trimmed().isEmpty())
         psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
-}
-
-// The rows of the list shown in the main window as the clerk reads them, columns joined by '|'.
-QStringList radky(QWidget* pohled)
-{
-    QStringList vysledek;
-    auto* seznam = dynamic_cast<CUiSeznamyView*>(pohled);
-    if (!seznam)
-        return vysledek;
-    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
-        QStringList sloupce;
-        for (int j = 0; j < seznam->columnCount(); ++j)
-            sloupce << seznam->topLevelItem(i)->text(j).trimmed();
-        vysledek << sloupce.join(u'|');
-    }
-    return vysledek;
 }
 
 // The text in the column of the first row whose first column reads `nazev`; "?" when none.

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// What a clerk does with the keyboard and mouse in a form, for the window tests that walk the
+// program as a clerk would.
+namespace urednik {
+
+// Clicks into the edit, types the text over its contents and leaves it with Tab.
+inline void psat(QWidget* formular, int id, const QString& text)
+{
+    auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, id));
+    ASSERT_NE(pole, nullptr) << id;
+    ASSERT_TRUE(pole->isVisible()) << id;
+    // A message box shown before leaves the window inactive until the clerk clicks into it.
+    QApplication::setActiveWindow(pole->window());
+    pole->setFocus();
+    QTest::mouseClick(pole, Qt::LeftButton);
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    for (const QChar znak : text) {
+        if (znak.unicode() < 128)
+            QTest::keyClick(pole, znak.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+// Opens the combo box with a click and picks the first item whose text starts with `text`
+// with the arrow keys and Enter.
+inline void vybrat(QWidget* formular, int id, const QString& text)
+{
+    auto* box = qobject_cast<QComboBox*>(GetDlgItem(formular, id));
+    ASSERT_NE(box, nullptr) << id;
+    int cil = -1;
+    for (int i = 0; i < box->count() && cil < 0; ++i)
+        if (box->itemText(i).startsWith(text))
+            cil = i;
+    ASSERT_GE(cil, 0) << id << " " << text.toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* seznam = box->view();
+    const int od = seznam->currentIndex().isValid() ? seznam->currentIndex().row() : 0;
+    for (int i = od; i < cil; ++i)
+        QTest::keyClick(seznam, Qt::Key_Down);
+    for (int i = od; i > cil; --i)
+        QTest::keyClick(seznam, Qt::Key_Up);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    ASSERT_EQ(box->currentIndex(), cil) << id;
+}
+
+// The rows of the monthly list shown in the main window as the clerk reads them, columns
+// joined by '|'.
+inline QStringList radky(QWidget* pohled)
+{
+    QStringList vysledek;
+    auto* seznam = dynamic_cast<CUiSeznamyView*>(pohled);
+    if (!seznam)
+        return vysledek;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
+        QStringList sloupce;
+        for (int j = 0; j < seznam->columnCount(); ++j)
+            sloupce << seznam->topLevelItem(i)->text(j).trimmed();
+        vysledek << sloupce.join(u'|');
+    }
+    return vysledek;
+}
+
+} // namespace urednik
