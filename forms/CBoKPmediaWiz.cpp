@@ -7,6 +7,7 @@
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/MediaCasti.h"
+#include "forms/MediaVolby.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-struct PmediaPolozka
-{
-    quint16 kod;
-    const char16_t* text;
-};
-
-const PmediaPolozka kPmediaFormaty[] = {
+const MediaVolba kPmediaFormaty[] = {
     {1, u"ČNB (soubor KPC)"},
     {2, u"CITIBANK"},
     {3, u"MULTI-CASH"},
@@ -32,23 +27,23 @@ const PmediaPolozka kPmediaFormaty[] = {
     {7, u"ČNB (soubor PLA - formát FS2)"},
 };
 
-const PmediaPolozka kPmediaOddelovace[] = {
+const MediaVolba kPmediaOddelovace[] = {
     {1, u"   "}, {6, u"Mezera"}, {2, u"  ;"}, {3, u"  ,"}, {4, u"TAB"}, {5, u"  |"}, {8, u"  ~"},
 };
 
-const PmediaPolozka kPmediaPredani[] = {
+const MediaVolba kPmediaPredani[] = {
     {1, u"V den vyúčtování"}, {2, u"Před dnem vyúčtování"}, {3, u"Po dni vyúčtování"},
     {4, u"V den vytvoření"},  {5, u"V den tisku/exportu"},
 };
 
-const PmediaPolozka kPmediaCastiPolozky[] = {
+const MediaVolba kPmediaCastiPolozky[] = {
     {0, u"<. . .>"},           {2, u"Předání - Měsíc"},   {16, u"Předání - Rok (1)"},
     {3, u"Předání - Rok (2)"}, {4, u"Předání - Rok (4)"}, {12, u"Období - Měsíc"},
     {15, u"Období - Rok (1)"}, {13, u"Období - Rok (2)"}, {14, u"Období - Rok (4)"},
     {5, u"Pořadí souboru"},    {6, u"Pořadí věty"},
 };
 
-const PmediaPolozka kPmediaCastiSouboru[] = {
+const MediaVolba kPmediaCastiSouboru[] = {
     {0, u"<. . .>"},           {1, u"Předání - Den"},
     {2, u"Předání - Měsíc"},   {16, u"Předání - Rok (1)"},
     {3, u"Předání - Rok (2)"}, {4, u"Předání - Rok (4)"},
@@ -56,14 +51,6 @@ const PmediaPolozka kPmediaCastiSouboru[] = {
     {15, u"Období - Rok (1)"}, {13, u"Období - Rok (2)"},
     {14, u"Období - Rok (4)"}, {5, u"Pořadí souboru"},
 };
-
-template <std::size_t N> void pmediaNaplnit(CAoKontrolaPrvek& prvek, const PmediaPolozka (&p)[N])
-{
-    for (const PmediaPolozka& polozka : p) {
-        prvek.m_polozky.append(QString::fromUtf16(polozka.text));
-        prvek.m_data.append(polozka.kod);
-    }
-}
 
 constexpr quint8 kPmediaDruhBanky = 5;
 
@@ -250,23 +237,23 @@ int CBoKPmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
         }
         return 1;
     case kIdTypMedia:
-        pmediaNaplnit(*prvek, kPmediaFormaty);
+        NaplnitVolby(*prvek, kPmediaFormaty);
         return 1;
     case kIdRezimPredani:
-        pmediaNaplnit(*prvek, kPmediaPredani);
+        NaplnitVolby(*prvek, kPmediaPredani);
         return 1;
     case kIdPolCis1:
     case kIdPolCis2:
     case kIdPolCis3:
-        pmediaNaplnit(*prvek, kPmediaCastiPolozky);
+        NaplnitVolby(*prvek, kPmediaCastiPolozky);
         return 1;
     case kIdSoubCis1:
     case kIdSoubCis2:
     case kIdSoubCis3:
-        pmediaNaplnit(*prvek, kPmediaCastiSouboru);
+        NaplnitVolby(*prvek, kPmediaCastiSouboru);
         return 1;
     case kIdOddelovac:
-        pmediaNaplnit(*prvek, kPmediaOddelovace);
+        NaplnitVolby(*prvek, kPmediaOddelovace);
         return 1;
     default:
         return 0;

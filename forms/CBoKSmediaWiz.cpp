@@ -13,6 +13,7 @@
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/MediaCasti.h"
+#include "forms/MediaVolby.h"
 #include "forms/NaplnitUcty.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -31,31 +32,17 @@ constexpr int kSmTextNezadano = 6528;
 constexpr int kSmTextBezMd = 5318;
 constexpr int kSmTextBezDal = 5319;
 
-struct SmPolozka
-{
-    quint16 kod;
-    const char16_t* text;
-};
-
-const SmPolozka kSmPredani[] = {
+const MediaVolba kSmPredani[] = {
     {1, u"V den vyúčtování"}, {2, u"Před dnem vyúčtování"}, {3, u"Po dni vyúčtování"}};
-const SmPolozka kSmTransakce[] = {
+const MediaVolba kSmTransakce[] = {
     {1, u"V den předání"}, {2, u"Před dnem předání"}, {3, u"Po dni předání"}};
-const SmPolozka kSmPrevod[] = {{1, u"V den vyúčtování"},          {2, u"Před dnem vyúčtování"},
-                               {3, u"Po dni vyúčtování"},         {4, u"V den dle konfigurace"},
-                               {5, u"Před dnem dle konfigurace"}, {6, u"Po dni dle konfigurace"}};
-const SmPolozka kSmCastiSouboru[] = {{0, u"<. . .>"},           {11, u"Období - Den"},
-                                     {12, u"Období - Měsíc"},   {15, u"Období - Rok (1)"},
-                                     {13, u"Období - Rok (2)"}, {14, u"Období - Rok (4)"},
-                                     {5, u"Pořadí souboru"}};
-
-template <std::size_t N> void smNaplnit(CAoKontrolaPrvek& prvek, const SmPolozka (&p)[N])
-{
-    for (const SmPolozka& polozka : p) {
-        prvek.m_polozky.append(QString::fromUtf16(polozka.text));
-        prvek.m_data.append(polozka.kod);
-    }
-}
+const MediaVolba kSmPrevod[] = {{1, u"V den vyúčtování"},          {2, u"Před dnem vyúčtování"},
+                                {3, u"Po dni vyúčtování"},         {4, u"V den dle konfigurace"},
+                                {5, u"Před dnem dle konfigurace"}, {6, u"Po dni dle konfigurace"}};
+const MediaVolba kSmCastiSouboru[] = {{0, u"<. . .>"},           {11, u"Období - Den"},
+                                      {12, u"Období - Měsíc"},   {15, u"Období - Rok (1)"},
+                                      {13, u"Období - Rok (2)"}, {14, u"Období - Rok (4)"},
+                                      {5, u"Pořadí souboru"}};
 
 // A transfer day kind that carries a count of working days.
 bool smSeDny(quint16 druh)
@@ -511,14 +498,14 @@ int CBoKSmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     };
     switch (controlId) {
     case kIdPredani:
-        smNaplnit(*prvek, kSmPredani);
+        NaplnitVolby(*prvek, kSmPredani);
         return 1;
     case kIdTransakce:
-        smNaplnit(*prvek, kSmTransakce);
+        NaplnitVolby(*prvek, kSmTransakce);
         return 1;
     case kIdPrevod:
     case kIdPrevodPoplatku:
-        smNaplnit(*prvek, kSmPrevod);
+        NaplnitVolby(*prvek, kSmPrevod);
         return 1;
     case kIdPrioritaPrevodu:
     case kIdPrioritaPoplatku:
@@ -533,7 +520,7 @@ int CBoKSmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int typ)
     case kIdSoubCis1:
     case kIdSoubCis2:
     case kIdSoubCis3:
-        smNaplnit(*prvek, kSmCastiSouboru);
+        NaplnitVolby(*prvek, kSmCastiSouboru);
         return 1;
     case kIdZdroj:
         kategorie(&CDaoZulpasData::FillComboZdroj, m_medium.ucetni_zdr);

@@ -7,6 +7,7 @@
 #include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/MediaCasti.h"
+#include "forms/MediaVolby.h"
 #include "forms/NaplnitUcty.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -17,35 +18,21 @@ namespace {
 
 constexpr int kUmTextNezadano = 6528;
 
-struct UmPolozka
-{
-    quint16 kod;
-    const char16_t* text;
-};
-
-const UmPolozka kUmSystemy[] = {
+const MediaVolba kUmSystemy[] = {
     {1, u"SAP R/3"}, {2, u"GORDIC"}, {3, u"TWIST Inspire"}, {4, u"NOTIA System2"}};
-const UmPolozka kUmFormaty[] = {{1, u"Pohybově"}, {2, u"Obratově"}, {3, u"Podvojně"}};
-const UmPolozka kUmBezny[] = {{0, u"Nepoužívat"},
-                              {1, u"souhrnně"},
-                              {2, u"nákladově"},
-                              {3, u"pro banku - souhrnně"},
-                              {4, u"pro banku - nákladově"}};
-const UmPolozka kUmSpojovaci[] = {{0, u"Nepoužívat"}, {1, u"Používat"}};
-const UmPolozka kUmDoklad[] = {{0, u"<. . .>"}, {2, u"2-Měsíc"},   {4, u"2-Rok"},
-                               {1, u"4-Rok"},   {3, u"4-Pořadí"},  {5, u"4-Poř.MD/DAL"},
-                               {6, u"Pořadí"},  {7, u"Poř.MD/DAL"}};
-const UmPolozka kUmSoubor[] = {{0, u"<. . .>"}, {2, u"2-Měsíc"}, {3, u"2-Rok"}, {4, u"4-Rok"}};
-const UmPolozka kUmOddelovace[] = {{1, u"   "}, {6, u"Mezera"}, {2, u"  ;"}, {3, u"  ,"},
-                                   {4, u"TAB"}, {5, u"  |"},    {8, u"  ~"}};
-
-template <std::size_t N> void umNaplnit(CAoKontrolaPrvek& prvek, const UmPolozka (&p)[N])
-{
-    for (const UmPolozka& polozka : p) {
-        prvek.m_polozky.append(QString::fromUtf16(polozka.text));
-        prvek.m_data.append(polozka.kod);
-    }
-}
+const MediaVolba kUmFormaty[] = {{1, u"Pohybově"}, {2, u"Obratově"}, {3, u"Podvojně"}};
+const MediaVolba kUmBezny[] = {{0, u"Nepoužívat"},
+                               {1, u"souhrnně"},
+                               {2, u"nákladově"},
+                               {3, u"pro banku - souhrnně"},
+                               {4, u"pro banku - nákladově"}};
+const MediaVolba kUmSpojovaci[] = {{0, u"Nepoužívat"}, {1, u"Používat"}};
+const MediaVolba kUmDoklad[] = {{0, u"<. . .>"}, {2, u"2-Měsíc"},   {4, u"2-Rok"},
+                                {1, u"4-Rok"},   {3, u"4-Pořadí"},  {5, u"4-Poř.MD/DAL"},
+                                {6, u"Pořadí"},  {7, u"Poř.MD/DAL"}};
+const MediaVolba kUmSoubor[] = {{0, u"<. . .>"}, {2, u"2-Měsíc"}, {3, u"2-Rok"}, {4, u"4-Rok"}};
+const MediaVolba kUmOddelovace[] = {{1, u"   "}, {6, u"Mezera"}, {2, u"  ;"}, {3, u"  ,"},
+                                    {4, u"TAB"}, {5, u"  |"},    {8, u"  ~"}};
 
 } // namespace
 
@@ -219,28 +206,28 @@ int CBoKUmediaWiz::SetupControl(IKontrolaOkno* okno, int controlId, int)
     const CAoUcetniMedium& m = m_medium;
     switch (controlId) {
     case kIdSystem:
-        umNaplnit(*prvek, kUmSystemy);
+        NaplnitVolby(*prvek, kUmSystemy);
         return 1;
     case kIdFormatVety:
-        umNaplnit(*prvek, kUmFormaty);
+        NaplnitVolby(*prvek, kUmFormaty);
         return 1;
     case kIdBeznyUcet:
-        umNaplnit(*prvek, kUmBezny);
+        NaplnitVolby(*prvek, kUmBezny);
         return 1;
     case kIdSpojovaci:
-        umNaplnit(*prvek, kUmSpojovaci);
+        NaplnitVolby(*prvek, kUmSpojovaci);
         return 1;
     case kIdDokladCis1:
     case kIdDokladCis2:
     case kIdDokladCis3:
-        umNaplnit(*prvek, kUmDoklad);
+        NaplnitVolby(*prvek, kUmDoklad);
         return 1;
     case kIdSoubCis1:
     case kIdSoubCis2:
-        umNaplnit(*prvek, kUmSoubor);
+        NaplnitVolby(*prvek, kUmSoubor);
         return 1;
     case kIdOddelovac:
-        umNaplnit(*prvek, kUmOddelovace);
+        NaplnitVolby(*prvek, kUmOddelovace);
         return 1;
     case kIdBeznyMd:
     case kIdSpojMd:
