@@ -54,7 +54,11 @@ bool CZulpas40Doc::UlozitNovehoPracovnika()
     if (!stroj.IsOtevren() || stroj.GetStav() == CBoMzdyStroj::kStavHotovo)
         return true;
     stroj.SetStav(CBoMzdyStroj::kStavHotovo);
-    return stroj.SavePracovnik();
+    if (!stroj.SavePracovnik())
+        return false;
+    // The stored employee joins the selection, so that the list offers him at once.
+    NacistVyber();
+    return true;
 }
 
 bool CZulpas40Doc::UlozitZmeny()

@@ -5,6 +5,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/PomerPohledu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
@@ -162,6 +163,8 @@ void CUiKXPDovolFrm::OnInitialUpdate()
             for (quint16 c = 1; c < 1000; ++c)
                 if (stroj.GetPomer(c) != nullptr)
                     cislo = c;
+        if (!dovolFrmKrok())
+            cislo = PomerPohledu(stroj, cislo);
         if (cislo != 0)
             data.LoadPomer(stroj, stroj.GetPomer(cislo));
         if (dovolFrmKrok())

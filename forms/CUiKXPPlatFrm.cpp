@@ -5,6 +5,7 @@
 #include "forms/KlasifikaceVyber.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/PomerPohledu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoStavStat.h"
@@ -121,6 +122,8 @@ void CUiKXPPlatFrm::OnInitialUpdate()
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
         if (m_cisloPomeru == 0 && pohledy.getViewParam)
             m_cisloPomeru = quint16(pohledy.getViewParam());
+        if (!platKrok())
+            m_cisloPomeru = PomerPohledu(stroj, m_cisloPomeru);
         const CAoPracPomerS* pomer = m_cisloPomeru ? stroj.GetPomer(m_cisloPomeru) : nullptr;
         if (platKrok()) {
             data.LoadPomer(stroj, pomer);

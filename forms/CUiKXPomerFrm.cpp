@@ -4,6 +4,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/PomerPohledu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "ui/DlgItem.h"
@@ -198,6 +199,7 @@ void CUiKXPomerFrm::OnInitialUpdate()
         } else {
             if (m_cisloPomeru == 0 && pohledy.getViewParam)
                 m_cisloPomeru = quint16(pohledy.getViewParam());
+            m_cisloPomeru = PomerPohledu(stroj, m_cisloPomeru);
             const bool prohlizeni = !pohledy.isBrowseMode || pohledy.isBrowseMode();
             if (prohlizeni && m_cisloPomeru != 0)
                 data.LoadPomer(stroj, stroj.GetPomer(m_cisloPomeru));

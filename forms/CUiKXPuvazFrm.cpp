@@ -6,6 +6,7 @@
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/PomerPohledu.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -143,6 +144,8 @@ void CUiKXPuvazFrm::OnInitialUpdate()
         const SkupinaPohledu& pohledy = m_priznaky.GetPohledy();
         if (m_cisloPomeru == 0 && pohledy.getViewParam)
             m_cisloPomeru = quint16(pohledy.getViewParam());
+        if (!uvazKrok())
+            m_cisloPomeru = PomerPohledu(stroj, m_cisloPomeru);
         const CAoPracPomerS* pomer = m_cisloPomeru ? stroj.GetPomer(m_cisloPomeru) : nullptr;
         if (uvazKrok()) {
             if (pomer) {

@@ -1,0 +1,550 @@
+// The monthly items that the clerk's first walk through the lists leaves out, entered in the
+// running program as the clerk enters them: the absences of the 2009 care and maternity rules,
+// a deduction paid to another address or to an account, an entered tax, the day hours of the
+// month's working time and the fund and hours worked typed by hand. Each goes through its
+// window into the month of an employee of a firm made by the new-firm set-up, and the month is
+// recomputed with it.
+
+#include "TriPracovniciFixture.h"
+#include "UrednikVstup.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Main.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoPomerKalendarS.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "forms/CBoKSrazkaWiz.h"
+#include "forms/CBoKXPuvazWiz.h"
+#include "forms/CUiKDanpojDlg.h"
+#include "forms/CUiKMesKalendDlg.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKNeprMAT09Dlg.h"
+#include "forms/CUiKNeprOCR09Dlg.h"
+#include "forms/CUiKOdpracDlg.h"
+#include "forms/CUiKSrazkaCilPpg.h"
+#include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKSrazkaSrPpg.h"
+#include "forms/CUiKXPuvazFrm.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+#include "views/CUiSlozInsDlg.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace mesicni_polozky {
+
+using namespace urednik;
+
+// The clerk's hands on the windows over the main window: each turn of a timer the modal window
+// on top is handed to the current answer; a message box the answer leaves is read and
+// confirmed with its Yes or OK. Presses are queued, since what they open runs an event loop of
+// its own in which the hands go on working.
+class Ruce : public QObject
+{
+public:
+    Ruce()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    std::function<bool(QWidget*)> odpoved;
+    QStringList zpravy;
+
+    void stisknout(QAbstractButton* tlacitko)
+    {
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
+                m_ceka = false;
+                if (tlacitko)
+                    QTest::mouseClick(tlacitko, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void tick()
+    {
+        if (m_ceka)
+            return;
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno)
+            return;
+        if (odpoved && odpoved(okno))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
+            zpravy.append(box->text());
+            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+            if (!tlacitko)
+                tlacitko = box->button(QMessageBox::Ok);
+            if (!tlacitko)
+                tlacitko = box->defaultButton();
+            stisknout(tlacitko);
+            return;
+        }
+        if (okno != m_neznamy) {
+            m_neznamy = okno;
+            m_od.start();
+        } else if (m_od.elapsed() > 3000) {
+            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(okno))
+                d->reject();
+            else
+                okno->close();
+        }
+    }
+    QPointer<QWidget> m_neznamy;
+    QElapsedTimer m_od;
+    QTimer m_casovac;
+    bool m_ceka = false;
+};
+
+QAbstractButton* tlacitko(QWidget* okno, int id)
+{
+    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+}
+
+void snimekOkna(QWidget* w, const QString& nazev)
+{
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    QDir().mkpath(slozka);
+    w->grab().save(slozka + QStringLiteral("/mesicni-polozky-") + nazev + QStringLiteral(".png"));
+}
+
+// A whole number of crowns as the lists show it ("21 229" or "-1 500").
+int castka(const QString& text)
+{
+    return QString(text).remove(u' ').remove(QChar(0xA0)).toInt();
+}
+
+// Adam Absolon of the firm of three, with a forty-hour week and the monthly salary of 20 000
+// typed into the wage list; January 2010 has 21 working days of 8 hours, the holiday of
+// 1 January counted in, 168 hours.
+class MesicniPolozkyTest : public TriPracovniciTest
+{
+protected:
+    void SetUp() override
+    {
+        TriPracovniciTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+        CUiSeznamyView* mzdy = ukazat(CUiSeznamyView::kMzdy);
+        ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKMzdaDlg*>(w))
+                return false;
+            psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_EQ(platRadek(), QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|"));
+    }
+
+    void TearDown() override
+    {
+        m_ruce.reset();
+        TriPracovniciTest::TearDown();
+    }
+
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
+        uvazek.m_rozvrh = 1;
+        uvazek.m_rezimMinut = 2400;
+        uvazek.m_uvazekMinut = 2400;
+        ASSERT_EQ(uvazek.Validate(0), 0);
+        ASSERT_EQ(uvazek.Save(0), 0);
+    }
+
+    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
+
+    void zvolit(int prikaz)
+    {
+        QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr) << prikaz;
+        okno()->UpdateCommandStates();
+        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
+        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
+            QWidget* t = lista->widgetForAction(akce);
+            if (t && t->isVisible()) {
+                QTest::mouseClick(t, Qt::LeftButton);
+                return;
+            }
+        }
+        QMenu* menu = nullptr;
+        for (QObject* o : akce->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                menu = m;
+        ASSERT_NE(menu, nullptr) << prikaz;
+        QMenuBar* lista = okno()->menuBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {},
+                          lista->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
+    }
+
+    CUiSeznamyView* ukazat(int pohled)
+    {
+        zvolit(pohled);
+        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+        EXPECT_EQ(GetAppStav().GetActiveView(), pohled);
+        QTest::qWait(50);
+        return dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    }
+
+    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
+    {
+        QElapsedTimer cas;
+        cas.start();
+        while (!podminka() && cas.elapsed() < ms)
+            QTest::qWait(10);
+    }
+
+    void otevritPracovnika(const QString& prijmeni)
+    {
+        zvolit(44132);
+        vyckat([] { return GetAppStav().GetActiveView() == 44132; });
+        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(vyber, nullptr);
+        QTreeWidgetItem* radek = nullptr;
+        for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
+            for (int j = 0; j < vyber->columnCount(); ++j)
+                if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
+                    radek = vyber->topLevelItem(i);
+        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
+        const QPoint bod = vyber->visualItemRect(radek).center();
+        QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+        QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+        vyckat([this] { return stroj().IsOtevren(); });
+        ASSERT_TRUE(stroj().IsOtevren());
+    }
+
+    // Insert in the list: the code typed into the quick entry box and confirmed, then the
+    // item's form handed to `formular`, which fills it and returns true once it pressed OK.
+    void vlozit(CUiSeznamyView* seznam, const QString& kod,
+                const std::function<bool(QWidget*)>& formular)
+    {
+        ASSERT_NE(seznam, nullptr);
+        bool kodZadan = false;
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && !kodZadan) {
+                kodZadan = true;
+                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
+                m_ruce->stisknout(tlacitko(vlozit, 1));
+                return true;
+            }
+            if (kodZadan && !hotovo && formular(modalni)) {
+                hotovo = true;
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Insert);
+        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(hotovo) << kod.toStdString();
+    }
+
+    // Opens the row of the shown list whose first column starts with `nazev` with a double
+    // click; its form is handed to `formular` as in vlozit.
+    void otevritRadek(const QString& nazev, const std::function<bool(QWidget*)>& formular)
+    {
+        auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        QTreeWidgetItem* radek = nullptr;
+        for (int i = 0; i < seznam->topLevelItemCount() && !radek; ++i)
+            if (seznam->topLevelItem(i)->text(0).trimmed().startsWith(nazev))
+                radek = seznam->topLevelItem(i);
+        ASSERT_NE(radek, nullptr) << nazev.toStdString() << "\n"
+                                  << radky(seznam).join(u'\n').toStdString();
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (!hotovo && formular(modalni)) {
+                hotovo = true;
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        const QPoint bod = seznam->visualItemRect(radek).center();
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, bod);
+        QTest::mouseDClick(seznam->viewport(), Qt::LeftButton, {}, bod);
+        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(hotovo) << nazev.toStdString();
+    }
+
+    // The salary's row of the wage list.
+    QString platRadek()
+    {
+        ukazat(CUiSeznamyView::kMzdy);
+        const QStringList plat =
+            radky(okno()->GetViewWidget()).filter(QStringLiteral("Základní plat|"));
+        return plat.value(0);
+    }
+
+    // The row "Částka k výplatě" of the deduction list, split into its columns: the net wage in
+    // the third, the amount paid out in the sixth.
+    QStringList vyplata()
+    {
+        ukazat(CUiSeznamyView::kSrazky);
+        const QStringList radek =
+            radky(okno()->GetViewWidget()).filter(QStringLiteral("Částka k výplatě|"));
+        EXPECT_EQ(radek.size(), 1) << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+        return radek.value(0).split(u'|');
+    }
+
+    // The absences stored in the first relation's month, "code from to" each.
+    QStringList nepritomnosti()
+    {
+        QStringList vysledek;
+        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
+            vysledek << QString::number(n.kod) + u' ' + n.zacatek.Format(u"%d.%m.%Y") + u' ' +
+                            n.konec.Format(u"%d.%m.%Y");
+        return vysledek;
+    }
+
+    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Absences of the 2009 rules whose dialogs the first walk does not open: the code typed into the
+// absence list, the dates into the dialog of its kind. Both are benefits of the insurance that
+// the employer does not pay, so the month stores the one record as typed and the salary loses
+// the hours of the working days inside it.
+struct Nepritomnost
+{
+    const char* nazev;
+    const char* kod;
+    const char* od;
+    const char* doDne;
+    // The stored record, "code from to".
+    const char* ulozeno;
+    // The salary's row after the absence.
+    const char* plat;
+};
+
+class Nepritomnost09Test : public MesicniPolozkyTest,
+                           public ::testing::WithParamInterface<Nepritomnost>
+{
+};
+
+TEST_P(Nepritomnost09Test, TheAbsenceIsTypedIntoItsDialogAndTheSalaryFollows)
+{
+    const Nepritomnost& n = GetParam();
+    const QString kod = QString::fromLatin1(n.kod);
+    CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+    ASSERT_NO_FATAL_FAILURE(vlozit(nahrady, kod, [&](QWidget* w) {
+        const bool ocr = dynamic_cast<CUiKNeprOCR09Dlg*>(w) != nullptr;
+        const bool mat = dynamic_cast<CUiKNeprMAT09Dlg*>(w) != nullptr;
+        if (!ocr && !mat)
+            return false;
+        EXPECT_EQ(ocr, kod == QStringLiteral("2306"));
+        psat(w, CUiKNeprOCR09Dlg::kIdOd, QString::fromLatin1(n.od));
+        psat(w, CUiKNeprOCR09Dlg::kIdDo, QString::fromLatin1(n.doDne));
+        psat(w, CUiKNeprOCR09Dlg::kIdDoklad, QStringLiteral("1234567"));
+        snimekOkna(w, QString::fromLatin1(n.nazev));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(nepritomnosti(), QStringList{QString::fromUtf8(n.ulozeno)})
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+    EXPECT_EQ(platRadek(), QString::fromUtf8(n.plat));
+}
+
+// Care from Monday 11 to Friday 15 January 2010: 5 working days, 40 h away of the 168 h;
+// 20 000 x 128 / 168 = 15 238.10, 15 238.
+// Maternity from Monday 4 January 2010 to the month's end: the working days 4 to 29 January,
+// four whole weeks of 5 days, 160 h; 8 h remain, those of the holiday of 1 January;
+// 20 000 x 8 / 168 = 952.38, 952.
+INSTANTIATE_TEST_SUITE_P(
+    Dvakrat, Nepritomnost09Test,
+    ::testing::Values(Nepritomnost{"osetrovne", "2306", "11.1.2010", "15.1.2010",
+                                   "2306 11.01.2010 15.01.2010",
+                                   "Základní plat|Kč/měsíc|20 000|128:00|15 238|"},
+                      Nepritomnost{"materska", "2350", "4.1.2010", "31.1.2010",
+                                   "2350 04.01.2010 31.01.2010",
+                                   "Základní plat|Kč/měsíc|20 000|8:00|952|"}),
+    [](const ::testing::TestParamInfo<Nepritomnost>& info) {
+        return std::string(info.param.nazev);
+    });
+
+// ---------------------------------------------------------------------------------------------
+// A deduction of 1 000 Kč (code 5002) paid to the employee's other address or to a bank
+// account: the amount on the sheet's first page, the method on its payment page and the
+// address or account typed there. The engine keeps the address or the account with the
+// employee and the deduction points at it; the amount paid out is the net wage less 1 000.
+struct Platba
+{
+    const char* nazev;
+    const char* zpusob;
+    // Control id and text typed on the payment page, in the order typed.
+    QList<std::pair<int, const char*>> pole;
+    qint32 kodZpusobu;
+};
+
+class PlatbaSrazkyTest : public MesicniPolozkyTest, public ::testing::WithParamInterface<Platba>
+{
+};
+
+TEST_P(PlatbaSrazkyTest, TheDeductionIsPaidWhereTyped)
+{
+    const Platba& p = GetParam();
+    CUiSeznamyView* srazky = ukazat(CUiSeznamyView::kSrazky);
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5002"), [&](QWidget* w) {
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        psat(arch, CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("1000"));
+        QTabBar* zalozky = arch->GetTabs()->tabBar();
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
+        QWidget* stranka = arch->GetTabs()->currentWidget();
+        vybrat(stranka, CBoKSrazkaWiz::kIdZpusob, QString::fromUtf8(p.zpusob));
+        for (const auto& [id, text] : p.pole)
+            psat(stranka, id, QString::fromUtf8(text));
+        snimekOkna(arch, QString::fromLatin1(p.nazev));
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const CBoSrazkaS* srazka = stroj().GetPracMes()->FindSrazkaPodleKodu(0, 5002, 1);
+    ASSERT_NE(srazka, nullptr);
+    EXPECT_EQ(srazka->zpusob, p.kodZpusobu);
+    if (p.kodZpusobu == 3) {
+        const CAoBankSpojeni* spojeni = stroj().GetBankSpojeni(srazka->cil);
+        ASSERT_NE(spojeni, nullptr);
+        EXPECT_EQ(spojeni->ucet, QStringLiteral("19-2000145399"));
+        EXPECT_EQ(spojeni->ustav, QStringLiteral("0800"));
+    } else {
+        const CAoAdresa* adresa = stroj().GetAdresa(srazka->cil);
+        ASSERT_NE(adresa, nullptr);
+        EXPECT_EQ(adresa->obec, QStringLiteral("Jihlava"));
+        EXPECT_EQ(adresa->ulice, QStringLiteral("Nová"));
+        EXPECT_EQ(adresa->cisdom_hod, 7);
+    }
+    const QStringList radek = vyplata();
+    ASSERT_GE(radek.size(), 6);
+    EXPECT_EQ(castka(radek[5]), castka(radek[2]) - 1000) << radek.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dvakrat, PlatbaSrazkyTest,
+                         ::testing::Values(Platba{"adresa",
+                                                  "Na jinou adresu pracovníka",
+                                                  {{CUiKSrazkaCilPpg::kIdObec, "Jihlava"},
+                                                   {CUiKSrazkaCilPpg::kIdUlice, "Nová"},
+                                                   {CUiKSrazkaCilPpg::kIdCisDom, "7"}},
+                                                  2},
+                                           Platba{"ucet",
+                                                  "Na bankovní účet",
+                                                  {{CUiKSrazkaCilPpg::kIdUcet, "19-2000145399"},
+                                                   {CUiKSrazkaCilPpg::kIdUstav, "0800"}},
+                                                  3}),
+                         [](const ::testing::TestParamInfo<Platba>& info) {
+                             return std::string(info.param.nazev);
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// An entered tax of 1 500 Kč (code 3010) typed into the tax list: the item is stored with its
+// amount and withheld on top of the advance the month computes, so the net wage and the amount
+// paid out fall by 1 500.
+TEST_F(MesicniPolozkyTest, AnEnteredTaxIsWithheldFromTheNet)
+{
+    const QStringList pred = vyplata();
+    ASSERT_GE(pred.size(), 6);
+    CUiSeznamyView* dane = ukazat(CUiSeznamyView::kDane);
+    ASSERT_NO_FATAL_FAILURE(vlozit(dane, QStringLiteral("3010"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKDanpojDlg*>(w))
+            return false;
+        psat(w, CUiKDanpojDlg::kIdCastka, QStringLiteral("1500"));
+        snimekOkna(w, QStringLiteral("zadana-dan"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const CBoMzdaS* dan = stroj().GetPracMes()->FindPolozka(0, 3010, 1);
+    ASSERT_NE(dan, nullptr);
+    EXPECT_EQ(dan->hodnota, 1500);
+    const QStringList po = vyplata();
+    ASSERT_GE(po.size(), 6);
+    EXPECT_EQ(castka(po[2]), castka(pred[2]) - 1500) << po.join(u'|').toStdString();
+    EXPECT_EQ(castka(po[5]), castka(pred[5]) - 1500) << po.join(u'|').toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The month's work load typed into the working-time form's month calendar: the clerk switches
+// the relation to the rota schedule, opens "Kalendář..." and gives Saturday 2 January 6:15. The
+// relation's calendar keeps 375 minutes for the day (6 x 60 + 15), and the salary's hours follow
+// the month's fund, 168:00 + 6:15 = 174:15; the salary stays 20 000, the whole month being worked.
+TEST_F(MesicniPolozkyTest, TheDayHoursOfTheMonthCalendarEnterTheFund)
+{
+    zvolit(44136);
+    vyckat([] { return GetAppStav().GetActiveView() == 44136; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44136);
+    auto* uvazky = dynamic_cast<CUiKXPuvazFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(uvazky, nullptr);
+    vyckat([uvazky] { return uvazky->isVisible() && uvazky->height() > 0; });
+    // The month's own day hours belong to a rota schedule.
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(uvazky, CUiKXPuvazFrm::kIdRozvrh, QStringLiteral("Turnus režim")));
+    ASSERT_TRUE(GetDlgItem(uvazky, CUiKXPuvazFrm::kIdKalendar)->isVisible());
+    ASSERT_TRUE(GetDlgItem(uvazky, CUiKXPuvazFrm::kIdKalendar)->isEnabled());
+    bool hotovo = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (hotovo || !dynamic_cast<CUiKMesKalendDlg*>(w))
+            return false;
+        hotovo = true;
+        // Friday the 1st is cell 4, Saturday the 2nd cell 5.
+        psat(w, CUiKMesKalendDlg::kIdPrvniBunka + 5, QStringLiteral("6:15"));
+        snimekOkna(w, QStringLiteral("kalendar"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(tlacitko(uvazky, CUiKXPuvazFrm::kIdKalendar), Qt::LeftButton);
+    vyckat([&] { return hotovo && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(hotovo) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const CAoPomerKalendarS* kalendar = stroj().GetPracMes()->FindPomer(1)->GetKalendar();
+    ASSERT_NE(kalendar, nullptr);
+    EXPECT_EQ(kalendar->minden[1], 375);
+    EXPECT_EQ(kalendar->minden[2], 0) << "Sunday the 3rd stays free";
+    EXPECT_EQ(kalendar->minden[3], 480) << "Monday the 4th keeps its 8 hours";
+    EXPECT_EQ(platRadek(), QStringLiteral("Základní plat|Kč/měsíc|20 000|174:15|20 000|"));
+}
+
+} // namespace mesicni_polozky

@@ -1,0 +1,393 @@
+// "Nový pracovník" walked to its end in the running program: every step of the guided sequence
+// filled or passed with "Pokračovat" from the toolbar, the employee stored with his relation,
+// and the stored employee opened again from the list shows what the steps left.
+
+#include "LoginFormTestSupport.h"
+#include "UrednikVstup.h"
+#include "ZalozeniDataSetu.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Instance.h"
+#include "app/CZulpas40Main.h"
+#include "app/CZulpasCommandLineInfo.h"
+#include "app/DataSetFolder.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoOrganizace.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPracovnik.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoSrazkaS.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/DaoTestSupport.h"
+#include "forms/CBoKSocpojWiz.h"
+#include "forms/CBoKXPuvazWiz.h"
+#include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKXPomerFrm.h"
+#include "forms/CUiKXPuvazFrm.h"
+#include "forms/CUiKZdravpojFrm.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "platform/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "ui/CUiListCtrlEx.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace novy_pracovnik_cely {
+
+using namespace urednik;
+
+// Message boxes met on the way are read and confirmed with Yes or OK.
+class Ruce : public QObject
+{
+public:
+    Ruce()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    QStringList zpravy;
+
+private:
+    void tick()
+    {
+        if (m_ceka)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        zpravy.append(box->text());
+        QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+        if (!tlacitko)
+            tlacitko = box->button(QMessageBox::Ok);
+        if (!tlacitko)
+            tlacitko = box->defaultButton();
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
+                m_ceka = false;
+                if (tlacitko)
+                    QTest::mouseClick(tlacitko, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QTimer m_casovac;
+    bool m_ceka = false;
+};
+
+// What the steps leave of an employee, one line each, read from the payroll engine.
+QStringList obraz(CBoMzdyStroj& stroj)
+{
+    QStringList o;
+    const CAoPracovnik& p = stroj.m_pracovnik;
+    o << QStringLiteral("jméno ") + p.prijmeni + u' ' + p.jmeno
+      << QStringLiteral("rodné číslo ") + p.rodne_cislo
+      << QStringLiteral("osobní číslo ") + p.osobni_cislo;
+    CBoPracMes* mesic = stroj.GetPracMes();
+    if (!mesic)
+        return o << QStringLiteral("bez měsíce");
+    o << QStringLiteral("útvar ") + QString::number(mesic->GetUtvar());
+    qint32 urad = -1;
+    if (mesic->GetZarazeniUcet(urad))
+        o << QStringLiteral("správa ") + QString::number(urad);
+    for (const CAoPracPomerS& pomer : stroj.m_pomery) {
+        o << QStringLiteral("poměr %1 od %2 druh %3/%4")
+                 .arg(pomer.cislo_pp)
+                 .arg(pomer.GetPraczac().Format(u"%d.%m.%Y"))
+                 .arg(pomer.GetDruh())
+                 .arg(pomer.GetDruh07());
+        if (CBoPomerMes* m = mesic->FindPomer(pomer.cislo_pp))
+            if (const CBoMzdaS* uvazek = m->FindPolozka(0, 6000, 1))
+                o << QStringLiteral("položka úvazku %1 %2").arg(uvazek->pocjed).arg(uvazek->sazba);
+    }
+    // The working time as its form reads it.
+    CBoKXPuvazWiz uvazky(nullptr, 0, {});
+    if (uvazky.LoadPomer(stroj, stroj.GetPomer(1)) == 0)
+        o << QStringLiteral("rozvrh %1 režim %2 úvazek %3")
+                 .arg(uvazky.m_rozvrh)
+                 .arg(uvazky.m_rezimMinut)
+                 .arg(uvazky.m_uvazekMinut);
+    for (const CBoSrazkaS& s : mesic->m_srazky)
+        if (s.kod == 5099)
+            o << QStringLiteral("výplata způsobem %1").arg(s.zpusob);
+    return o;
+}
+
+// The program started on a data set whose one firm "Pila" (January 2010, department "Útvar1")
+// was made by the new-firm set-up; its head "Vedoucí" logs in with "tajne".
+class NovyPracovnikCelyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv(platform::SettingsStore::kRootVariable, m_folder.file("settings").toUtf8());
+        qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
+        ASSERT_NO_FATAL_FAILURE(ZalozitDataSet([this](CDaoZulpasData& data, CBoCasovyStav&) {
+            ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
+            qint32 vedouci = 0;
+            ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
+            // The district social security office of Brno, number 713.
+            CAoOrganizace o;
+            o.druh = CBoKSocpojWiz::kDruhSprava;
+            o.ico_kod = QStringLiteral("713");
+            o.nazev = QStringLiteral("OSSZ Brno-město");
+            o.misto = QStringLiteral("Brno");
+            CAoAdresa a;
+            a.obec = QStringLiteral("Brno");
+            a.ulice = QStringLiteral("Veveří");
+            a.cisdom_hod = 5;
+            a.psc = QStringLiteral("60200");
+            CDaoTransScopeGuard zapis(data.GetTransScope());
+            m_ossz = data.InsertOrganizace(m_firma, true, false, o, 0, a, {});
+            ASSERT_NE(m_ossz, 0);
+            zapis.Commit();
+        }));
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        m_clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
+        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        okno()->resize(1280, 1000);
+        okno()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno()));
+    }
+
+    void TearDown() override
+    {
+        m_ruce.reset();
+        m_instance.reset();
+        m_clerk.reset();
+        for (const CDaoErrorReport& chyba : m_handler.errors)
+            ADD_FAILURE() << chyba.errorText.toStdString() << "\n" << chyba.statement.toStdString();
+    }
+
+    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
+    CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
+
+    void zvolit(int prikaz)
+    {
+        QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr) << prikaz;
+        okno()->UpdateCommandStates();
+        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
+        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
+            QWidget* t = lista->widgetForAction(akce);
+            if (t && t->isVisible()) {
+                QTest::mouseClick(t, Qt::LeftButton);
+                return;
+            }
+        }
+        QMenu* menu = nullptr;
+        for (QObject* o : akce->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                menu = m;
+        ASSERT_NE(menu, nullptr) << prikaz;
+        QMenuBar* lista = okno()->menuBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {},
+                          lista->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
+    }
+
+    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
+    {
+        QElapsedTimer cas;
+        cas.start();
+        while (!podminka() && cas.elapsed() < ms)
+            QTest::qWait(10);
+    }
+
+    // "Pokračovat" from the toolbar, then the next step's view.
+    void pokracovat(int dalsi)
+    {
+        const int pohled = GetAppStav().GetActiveView();
+        m_ruce->zpravy.clear();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+        vyckat([pohled] { return GetAppStav().GetActiveView() != pohled; }, 2000);
+        QTest::qWait(50);
+        ASSERT_EQ(GetAppStav().GetActiveView(), dalsi)
+            << "after " << pohled << ": " << m_ruce->zpravy.join(u'|').toStdString() << " "
+            << m_zpravy.join(u'|').toStdString();
+    }
+
+    // Clicks the first row of the list with a column that starts with `text`.
+    static void kliknoutRadek(QTreeWidget* seznam, const QString& text)
+    {
+        ASSERT_NE(seznam, nullptr);
+        QList<QTreeWidgetItem*> nalezene;
+        for (int sloupec = 0; sloupec < seznam->columnCount() && nalezene.isEmpty(); ++sloupec)
+            nalezene = seznam->findItems(text, Qt::MatchStartsWith, sloupec);
+        ASSERT_FALSE(nalezene.isEmpty())
+            << text.toStdString() << " among " << seznam->topLevelItemCount();
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                          seznam->visualItemRect(nalezene.front()).center());
+    }
+
+    void snimek(const QString& nazev)
+    {
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        EXPECT_TRUE(okno()->grab().save(slozka + QStringLiteral("/novy-pracovnik-cely-") + nazev +
+                                        QStringLiteral(".png")));
+    }
+
+    RecordingHandler m_handler;
+    TempFolder m_folder;
+    std::unique_ptr<LoginFormClerk> m_clerk;
+    std::unique_ptr<CZulpas40Instance> m_instance;
+    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+    qint32 m_firma = 0;
+    qint32 m_ossz = 0;
+    QStringList m_zpravy;
+};
+
+// Jana Nováková through every step: the master record typed; the pay-out left in cash; the
+// health insurer VZP (111) picked with her insurance number; the firm's social security office;
+// the declaration as it opens; an employment from 1 January 2010 of the kind "pracovní poměr",
+// the first in the insurance; holiday, working time with the short week at half the full time,
+// pay, average and countable earnings passed. The last "Pokračovat" stores her and ends the
+// sequence; opened again from the list of employees she is as the steps left her.
+TEST_F(NovyPracovnikCelyTest, EveryStepLeadsToAStoredEmployeeWithHerRelation)
+{
+    ASSERT_NO_FATAL_FAILURE(zvolit(44246));
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44082);
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    auto* zaklad = dynamic_cast<CUiKPracovFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(zaklad, nullptr);
+    vyckat([zaklad] { return zaklad->isVisible(); }, 2000);
+    // 855512/0002: a woman born on 12 May 1985 (month 55 = 50 + 5); 855512000 mod 11 = 2.
+    psat(zaklad, CUiKPracovFrm::kIdRodneCislo, QStringLiteral("855512/0002"));
+    psat(zaklad, CUiKPracovFrm::kIdOsobniCislo, QStringLiteral("101"));
+    psat(zaklad, CUiKPracovFrm::kIdPrijmeni, QStringLiteral("Nováková"));
+    psat(zaklad, CUiKPracovFrm::kIdRodnePrijmeni, QStringLiteral("Nováková"));
+    psat(zaklad, CUiKPracovFrm::kIdJmeno, QStringLiteral("Jana"));
+    psat(zaklad, CUiKPracovFrm::kIdObec, QStringLiteral("Brno"));
+    psat(zaklad, CUiKPracovFrm::kIdUlice, QStringLiteral("Lesní"));
+    psat(zaklad, CUiKPracovFrm::kIdCisDom, QStringLiteral("12"));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44087));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44143));
+
+    auto* zdravotni = dynamic_cast<CUiKZdravpojFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(zdravotni, nullptr);
+    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(zdravotni->GetSeznam(), QStringLiteral("111")));
+    psat(zdravotni, CUiKZdravpojFrm::kIdCislo, QStringLiteral("8555120002"));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44086));
+    auto* socialni = dynamic_cast<CUiKSocpojFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(socialni, nullptr);
+    ASSERT_NO_FATAL_FAILURE(kliknoutRadek(socialni->GetSeznam(), QStringLiteral("713")));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44142));
+    ASSERT_NO_FATAL_FAILURE(pokracovat(44139));
+
+    auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(pomer, nullptr);
+    psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
+    ASSERT_NO_FATAL_FAILURE(
+        vybrat(pomer, CUiKXPomerFrm::kIdCinnostPoj09, QStringLiteral("1 - jeden")));
+    snimek(QStringLiteral("pomer"));
+    for (const int dalsi : {44484, 44136, 44485, 44088, 44089}) {
+        ASSERT_NO_FATAL_FAILURE(pokracovat(dalsi));
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        if (dalsi == 44136) {
+            // The short week at half the full time: 50 % of 40 h = 20 h a week, 1 200 minutes.
+            ASSERT_NO_FATAL_FAILURE(vybrat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdRozvrh,
+                                           QStringLiteral("Týden-Zkrácený")));
+            psat(okno()->GetViewWidget(), CUiKXPuvazFrm::kIdUvazekProcenta, QStringLiteral("50"));
+            snimek(QStringLiteral("uvazek"));
+        }
+    }
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44019));
+    vyckat([] { return !GetAppStav().IsStepMode(); }, 2000);
+    ASSERT_FALSE(GetAppStav().IsStepMode());
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    snimek(QStringLiteral("konec"));
+
+    // Stored with the one relation the steps worked on.
+    ASSERT_TRUE(stroj().IsOtevren());
+    const qint32 id = stroj().GetPracovnikId();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(stroj().GetPocetPomeru(), 1);
+    const QStringList poKrocich = obraz(stroj());
+    const QStringList ocekavane = {
+        QStringLiteral("jméno Nováková Jana"),
+        QStringLiteral("rodné číslo 8555120002"),
+        QStringLiteral("osobní číslo 101"),
+    };
+    EXPECT_EQ(poKrocich.mid(0, 3), ocekavane);
+    EXPECT_TRUE(poKrocich.contains(QStringLiteral("správa %1").arg(m_ossz)))
+        << poKrocich.join(u'\n').toStdString();
+    EXPECT_TRUE(poKrocich.contains(QStringLiteral("výplata způsobem 0")))
+        << poKrocich.join(u'\n').toStdString();
+    EXPECT_EQ(poKrocich.filter(QStringLiteral("poměr 1 od 01.01.2010 ")).size(), 1)
+        << poKrocich.join(u'\n').toStdString();
+    ASSERT_NE(stroj().FindAdresaTrvala(), nullptr);
+    EXPECT_EQ(stroj().FindAdresaTrvala()->obec, QStringLiteral("Brno"));
+    EXPECT_EQ(stroj().FindAdresaTrvala()->ulice, QStringLiteral("Lesní"));
+    EXPECT_EQ(stroj().FindAdresaTrvala()->cisdom_hod, 12);
+    // The full week is 40 h, 2 400 minutes; half of it 1 200.
+    EXPECT_TRUE(poKrocich.filter(QStringLiteral("rozvrh "))
+                    .value(0)
+                    .endsWith(QStringLiteral(" úvazek 1200")))
+        << poKrocich.join(u'\n').toStdString();
+
+    // Opened again from the list of employees: the same employee, read from the database.
+    stroj().ClosePracovnik();
+    ASSERT_FALSE(stroj().IsOtevren());
+    ASSERT_NO_FATAL_FAILURE(zvolit(44132));
+    vyckat([] { return GetAppStav().GetActiveView() == 44132; });
+    auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(vyber, nullptr);
+    QTreeWidgetItem* radek = nullptr;
+    for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
+        for (int j = 0; j < vyber->columnCount(); ++j)
+            if (vyber->topLevelItem(i)->text(j).contains(QStringLiteral("Nováková")))
+                radek = vyber->topLevelItem(i);
+    ASSERT_NE(radek, nullptr);
+    const QPoint bod = vyber->visualItemRect(radek).center();
+    QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+    vyckat([this] { return stroj().IsOtevren(); });
+    ASSERT_TRUE(stroj().IsOtevren());
+    EXPECT_EQ(stroj().GetPracovnikId(), id);
+    EXPECT_EQ(obraz(stroj()), poKrocich);
+    ASSERT_NE(stroj().FindAdresaTrvala(), nullptr);
+    EXPECT_EQ(stroj().FindAdresaTrvala()->obec, QStringLiteral("Brno"));
+    EXPECT_EQ(stroj().FindAdresaTrvala()->ulice, QStringLiteral("Lesní"));
+    EXPECT_EQ(stroj().FindAdresaTrvala()->cisdom_hod, 12);
+    EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'|').toStdString();
+}
+
+} // namespace novy_pracovnik_cely
