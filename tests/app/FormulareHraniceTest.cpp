@@ -10,6 +10,7 @@
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKZpracDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "forms/CUiXKontrolaFrm.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
@@ -293,5 +294,32 @@ INSTANTIATE_TEST_SUITE_P(Tri, OtevritSouborTest,
                          [](const ::testing::TestParamInfo<Soubor>& info) {
                              return std::string(info.param.nazev);
                          });
+
+// Each relation form opened from its command, outside the new-employee sequence and with no
+// relation given to its view, shows the open employee's relation, his only one (number 1), so
+// that what the clerk types reaches it.
+class FormularPomeruTest : public FormulareHraniceTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(FormularPomeruTest, TheFormShowsTheEmployeesRelation)
+{
+    const int pohled = GetParam();
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    okno()->UpdateCommandStates();
+    QAction* akce = okno()->FindAction(pohled);
+    ASSERT_NE(akce, nullptr);
+    ASSERT_TRUE(akce->isEnabled());
+    akce->trigger();
+    vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
+    auto* form = dynamic_cast<CUiXKontrolaFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetStepParam(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ctyri, FormularPomeruTest, ::testing::Values(44139, 44484, 44136, 44485));
 
 } // namespace formulare_hranice
