@@ -43,6 +43,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -301,7 +302,12 @@ class PrubehBehu : public CBoPrubehSeZrusenim
 {
 public:
     void Create(int, const QString&) override {}
-    void SetMessage(const QString& text) override { zpravy.append(text); }
+    void SetMessage(const QString& text) override
+    {
+        zpravy.append(text);
+        if (priZprave)
+            priZprave(text);
+    }
     void SetRange(int, int) override {}
     void StepIt() override {}
     void BeginWaitCursor() override {}
@@ -309,6 +315,8 @@ public:
     bool CheckCancel() override { return ++dotazy == zrusitPri; }
 
     QStringList zpravy;
+    // Called with each text the run shows (the employee's before his sources begin him).
+    std::function<void(const QString&)> priZprave;
     int zrusitPri = 0;
     int dotazy = 0;
 };

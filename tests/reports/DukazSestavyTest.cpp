@@ -200,4 +200,24 @@ TEST_F(DukazBehTest, ACancelAfterTwentyEmployeesRestoresThePeriodAndLeavesTheDat
     EXPECT_EQ(stav(kKodMesice), QStringLiteral("vytvoreno 1001-1003 2010"));
 }
 
+// The rows of a block of employees are committed together: another connection sees nothing of
+// the first ten employees while they are worked on, and all of their 10 x 3 rows when the
+// eleventh begins.
+TEST_F(DukazBehTest, TheRowsAreCommittedABlockOfEmployeesAtATime)
+{
+    m_settings.davka = 10;
+    QList<int> videno;
+    m_prubeh.priZprave = [&](const QString& text) {
+        if (text.contains(QStringLiteral("Zaměstnanec")))
+            videno.append(pocet("ZSEST_PREHL_ZDRP", kKodMesice));
+    };
+    auto b = beh();
+    b->PrepareRun(b->GetPosledniObdobi(), 1, 1, 1, 1, 0);
+    b->ReleaseZdroje();
+    ASSERT_EQ(videno.size(), 50);
+    for (int k = 1; k <= 50; ++k)
+        EXPECT_EQ(videno[k - 1], 30 * ((k - 1) / 10)) << k;
+    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 150);
+}
+
 } // namespace
