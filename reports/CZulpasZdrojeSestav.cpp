@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "common/UserPrompt.h"
+#include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoTransScopeGuard.h"
@@ -17,6 +18,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -624,11 +626,27 @@ void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jeden
     }
 }
 
+qint32 CZulpasZdrojeSestav::velikostBloku() const
+{
+    const CDaoDataSetSettings* nastaveni = m_data ? m_data->GetSettings() : nullptr;
+    return std::max<qint32>(nastaveni ? nastaveni->GetDavkaVyuctovani()
+                                      : CDaoDataSetSettings::kDavkaVyuctovaniDefault,
+                            1);
+}
+
 bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
                                      const StavObdobi& start)
 {
     const bool jedenPracovnik = m_pracovnici.size() == 1;
+    // The rows of a block of employees are committed together (the data set's employees per
+    // commit): a commit per source call would cost more than the rows themselves. A failure
+    // rolls back the rows of its block, whose data stay in creation all the same.
+    const qint32 blok = velikostBloku();
+    std::optional<CDaoTransScopeGuard> transakce;
+    qint32 vBloku = 0;
     for (const qint32 pracovnik : m_pracovnici) {
+        if (m_data && !transakce)
+            transakce.emplace(m_data->GetTransScope());
         m_stav.ResetObdobi();
         if (!potrebaPracovniku || pracovnik == 0 || m_stroj.OpenPracovnik(pracovnik) != 0) {
             krok();
@@ -654,6 +672,10 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
                 vTransakci([&] { zdroj->Finish(); });
         }
         if (m_prubeh && m_prubeh->CheckCancel()) {
+            // What the sources wrote for the employees done so far stays, as it would
+            // with a commit per call.
+            if (transakce)
+                transakce->Commit();
             if (m_sestavy)
                 m_sestavy->m_zruseno = 1;
             obnovitObdobi(start);
@@ -661,7 +683,14 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
             return false;
         }
         krok();
+        if (transakce && ++vBloku >= blok) {
+            transakce->Commit();
+            transakce.reset();
+            vBloku = 0;
+        }
     }
+    if (transakce)
+        transakce->Commit();
     if (m_stroj.IsOtevren())
         m_stroj.ClosePracovnik();
     return true;

@@ -156,6 +156,8 @@ private:
     void mesice(qint32 argument, bool typKazdyMesic, bool jedenPracovnik, const StavObdobi& start);
     // The employee loop; false when the user cancelled.
     bool pracovnici(qint32 argument, bool potrebaPracovniku, const StavObdobi& start);
+    // The employees whose work is committed together.
+    qint32 velikostBloku() const;
     COleDateTime vyuctDatum(const CBoZdroj& zdroj, bool pravidlo20) const;
     template <class Akce> void vTransakci(Akce&& akce);
     void zprava(const QString& text);

@@ -111,19 +111,34 @@ QVariant CDBSestavy::datumHodnota(const COleDateTime& datum) const
     return ToDatabaseValue(DateToVariant(datum), m_database->GetDatabaseKind());
 }
 
+const QString& CDBSestavy::hlavaVlozeni(const QString& tabulka, const Sloupce& sloupce)
+{
+    // The column names are literals of the writers: their addresses tell the lists apart.
+    QByteArray adresy;
+    adresy.reserve(static_cast<qsizetype>(sloupce.size() * sizeof(const char*)));
+    for (const auto& sloupec : sloupce)
+        adresy.append(reinterpret_cast<const char*>(&sloupec.first), sizeof(const char*));
+    auto [it, nova] = m_hlavyVlozeni.try_emplace({tabulka, adresy});
+    if (nova) {
+        QStringList nazvy;
+        for (const auto& sloupec : sloupce)
+            nazvy << QString::fromLatin1(sloupec.first);
+        it->second = QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") +
+                     nazvy.join(u',') + QStringLiteral(") VALUES (");
+    }
+    return it->second;
+}
+
 void CDBSestavy::vlozRadek(const QString& tabulka, const Sloupce& sloupce)
 {
-    QStringList nazvy;
-    for (const auto& sloupec : sloupce)
-        nazvy << QString::fromLatin1(sloupec.first);
-    CDaoSqlText sql(QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") +
-                    nazvy.join(u',') + QStringLiteral(") VALUES ("));
+    CDaoSqlText sql(hlavaVlozeni(tabulka, sloupce));
+    sql.text().reserve(sql.text().size() + 2 * static_cast<qsizetype>(sloupce.size()) + 1);
     for (std::size_t i = 0; i < sloupce.size(); ++i) {
         if (i > 0)
-            sql += ",";
+            sql.text() += u',';
         sql.appendValue(sloupce[i].second);
     }
-    sql += ")";
+    sql.text() += u')';
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();

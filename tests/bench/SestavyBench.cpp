@@ -1,0 +1,407 @@
+// A report run over many generated employees and the twelve months of 2010 (the run manager
+// opens each employee read-only in the payroll engine, switches the period month by month and
+// lets two sources write their work-table rows through the report data service) against raw
+// prepared SQLite inserts of the same rows, each timed once. Prints for each number of
+// employees both times (wall and CPU), their ratio, the statements per employee and the peak
+// memory. Not part of the test suite: run it by hand, optionally with the numbers of employees
+// as its arguments (10 000 by default).
+//
+// The employees are stored in December 2010, the firm's current month; the months before have
+// no stored rows, so both sources take the wage of the employee's current month when the run
+// begins the employee: one writes a row per employee and month (ZSEST_PREHL_ZDRP), the other
+// keeps each employee's sum over the year and writes it when the run flushes
+// (ZSEST_PREHL_SOCP). What is measured is the run's own work, not a source's computing.
+
+#include "../db/DaoTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "common/Datum.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoZulpasData.h"
+#include "db/VestaveneSestavy.h"
+#include "db/recordsets/NewDataSet.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "payroll/jobs/CBoPrepocetZpracovani.h"
+#include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojeMzdyStroj.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+const char* const kBenchFirma[] = {
+    "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+    "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [uzivfunkce])"
+    " VALUES (1, 7, 'novak', 4)",
+    "INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], [personal_id],"
+    " [prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 5, 'Výroba', 7, 0, 0, 0, 0)",
+    "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, rokdatazac, "
+    "pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, vpocmesv, denzaloh, "
+    "fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) VALUES "
+    "(1, 1, 2010, 1, 2010, 12, 2010, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
+    "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, informace, "
+    "proczivnakl_norm, proczivnakl_sml) VALUES (1, 1012, NULL, NULL, NULL, 0, 0, 0, 0)",
+};
+
+// The work tables the report fills.
+const char* const kBenchTabulky[] = {"ZSEST_PREHL_ZDRP", "ZSEST_PREHL_SOCP"};
+
+constexpr quint16 kBenchMesice = 81;
+constexpr quint16 kBenchSoucty = 80;
+
+long benchSpicka()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& radek : status.readAll().split('\n')) {
+        if (radek.startsWith("VmHWM:"))
+            return radek.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+// The run's progress window: shows nothing and is never cancelled.
+class BenchPrubeh : public CBoPrubehSeZrusenim
+{
+public:
+    void Create(int, const QString&) override {}
+    void SetMessage(const QString&) override {}
+    void SetRange(int, int) override {}
+    void StepIt() override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    bool CheckCancel() override { return false; }
+};
+
+// What both sources take of the open employee when the run begins it.
+struct BenchPracovnik
+{
+    qint32 id = 0;
+    QString jmeno;
+    qint32 mzda = 0;
+};
+
+BenchPracovnik benchPracovnik(CBoMzdyStroj& stroj)
+{
+    BenchPracovnik p;
+    p.id = stroj.GetPracovnikId();
+    p.jmeno = stroj.m_pracovnik.prijmeni + QLatin1Char(' ') + stroj.m_pracovnik.jmeno;
+    CBoPracMes* mesic = stroj.GetPracMes(false, nullptr, false);
+    if (CBoPomerMes* pomer = mesic ? mesic->FindPomer(1) : nullptr) {
+        for (const CBoMzdaS& polozka : pomer->m_mzdy)
+            if (polozka.odkud == 0 && polozka.kod == 1000)
+                p.mzda = polozka.hodnota;
+    }
+    return p;
+}
+
+// Both sources cover the whole year.
+class BenchZdroj : public CBoZdroj
+{
+public:
+    explicit BenchZdroj(const CBoZdrojeTovarna::Vstup& vstup) : CBoZdroj(vstup.sestavy, vstup.param)
+    {
+        m_param.obdobi_od = CAoObdobi(1, 2010);
+        m_param.obdobi_do = CAoObdobi(12, 2010);
+    }
+    void BeginPracovnik(qint32 argument) override
+    {
+        CBoZdroj::BeginPracovnik(argument);
+        m_pracovnik = benchPracovnik(CBoCasovyStav::GetMzdyStroj());
+    }
+
+protected:
+    BenchPracovnik m_pracovnik;
+};
+
+class BenchZdrojMesice : public BenchZdroj
+{
+public:
+    using BenchZdroj::BenchZdroj;
+    void Init(const CAoSestParam* definice) override
+    {
+        BenchZdroj::Init(definice);
+        m_sestavy->BeginPrehlZdrp(GetKodData());
+    }
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    {
+        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+            return false;
+        CDBSestavy::PrehlZdrpZapis r;
+        r.firmaId = 1;
+        r.pracovnikId = m_pracovnik.id;
+        r.pomerId = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti().mesic;
+        r.zdrpojistId = 111;
+        r.ucastPoj = true;
+        r.zdrPoj = true;
+        r.uplneJmeno = m_pracovnik.jmeno;
+        r.popisPracPom = QStringLiteral("Hlavní");
+        r.koefPoj = 1;
+        r.zapPrijem = m_pracovnik.mzda;
+        r.pojistZam = m_pracovnik.mzda * 45 / 1000;
+        r.pojistOrg = m_pracovnik.mzda * 90 / 1000;
+        m_sestavy->InsertPrehlZdrp(GetKodData(), r);
+        return true;
+    }
+};
+
+class BenchZdrojSoucty : public BenchZdroj
+{
+public:
+    using BenchZdroj::BenchZdroj;
+    void Init(const CAoSestParam* definice) override
+    {
+        BenchZdroj::Init(definice);
+        m_sestavy->BeginPrehlSocp(GetKodData());
+    }
+    bool ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2) override
+    {
+        if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+            return false;
+        m_soucty[m_pracovnik.id].second += m_pracovnik.mzda;
+        m_soucty[m_pracovnik.id].first = m_pracovnik.jmeno;
+        return true;
+    }
+    void FlushData() override
+    {
+        for (const auto& [id, soucet] : m_soucty) {
+            CDBSestavy::PrehlSocpZapis r;
+            r.firmaId = 1;
+            r.pracovnikId = id;
+            r.pomerId = 1;
+            r.socspravaId = 222;
+            r.ucastPoj = true;
+            r.nemPoj = true;
+            r.duchPoj = true;
+            r.uplneJmeno = soucet.first;
+            r.nemppoj_zap_prijem = soucet.second;
+            r.duchpoj_zap_prijem = soucet.second;
+            m_sestavy->InsertPrehlSocp(GetKodData(), r);
+        }
+    }
+
+private:
+    std::map<qint32, std::pair<QString, qint32>> m_soucty;
+};
+
+class BenchSada
+{
+public:
+    explicit BenchSada(const QString& cesta)
+    {
+        CreateDataSetDatabase(cesta);
+        m_nastaveni.provider = 1;
+        m_nastaveni.name = cesta;
+        m_data.SetSettings(&m_nastaveni);
+        if (!m_data.OpenWorkspace(false) || !m_data.OpenDatabase())
+            throw std::runtime_error("the data set cannot be opened");
+    }
+    CDaoZulpasData& data() { return m_data; }
+    QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
+
+private:
+    TestSettings m_nastaveni;
+    CDaoZulpasData m_data;
+};
+
+// The employees of December 2010: one relation each with a monthly wage; their ids.
+std::set<qint32> benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
+{
+    std::set<qint32> ids;
+    for (int i = 0; i < pocet; ++i) {
+        stroj.NovyPracovnik();
+        stroj.m_pracovnik.prijmeni = QStringLiteral("Zaměstnanec %1").arg(i + 1);
+        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
+        stroj.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        pomer.pompopis = QStringLiteral("Hlavní");
+        stroj.m_pomery = {pomer};
+        stroj.CreatePomerMesice(stroj.m_mesic);
+        CBoMzdaS plat;
+        plat.kod = 1000;
+        plat.cislo = 1;
+        plat.hodnota = 20000 + 10 * (i % 1000);
+        stroj.m_mesic.FindPomer(1)->AddPolozka(plat);
+        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+        if (!stroj.SavePracovnik())
+            throw std::runtime_error("an employee could not be stored");
+        ids.insert(stroj.GetPracovnikId());
+        stroj.ResetPracovnik();
+    }
+    return ids;
+}
+
+// Inserts every row of the work tables into the empty copy, through one prepared statement
+// per table, in one transaction; the number of rows.
+qint64 benchVlozPrimo(const QSqlDatabase& zdroj, QSqlDatabase cil)
+{
+    qint64 radku = 0;
+    cil.transaction();
+    for (const char* tabulka : kBenchTabulky) {
+        QSqlQuery cteni(zdroj);
+        cteni.setForwardOnly(true);
+        if (!cteni.exec(QStringLiteral("SELECT * FROM [%1]").arg(QString::fromLatin1(tabulka))))
+            continue;
+        const QSqlRecord zaznam = cteni.record();
+        QStringList sloupce, otazniky;
+        for (int c = 0; c < zaznam.count(); ++c) {
+            sloupce << QStringLiteral("[%1]").arg(zaznam.fieldName(c));
+            otazniky << QStringLiteral("?");
+        }
+        QSqlQuery vlozeni(cil);
+        vlozeni.prepare(
+            QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                .arg(QString::fromLatin1(tabulka), sloupce.join(u','), otazniky.join(u',')));
+        while (cteni.next()) {
+            for (int c = 0; c < zaznam.count(); ++c)
+                vlozeni.bindValue(c, cteni.value(c));
+            if (!vlozeni.exec())
+                throw std::runtime_error(vlozeni.lastError().text().toStdString());
+            ++radku;
+        }
+    }
+    cil.commit();
+    return radku;
+}
+
+qint64 benchPocet(const QSqlDatabase& spojeni, const char* tabulka)
+{
+    QSqlQuery q(spojeni);
+    q.exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(QString::fromLatin1(tabulka)));
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+// One measurement over `pocet` employees; false when the run did not fill its tables.
+bool benchBeh(int pocet)
+{
+    TempFolder slozka;
+    BenchSada sada(slozka.file(QStringLiteral("sestavy.db")));
+    {
+        QSqlQuery q(sada.spojeni());
+        for (const char* prikaz : kBenchFirma)
+            q.exec(QString::fromUtf8(prikaz));
+    }
+    auto stav = std::make_unique<CBoCasovyStav>(&sada.data());
+    stav->SetFirma(1, 7);
+    if (stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0) < 0)
+        return false;
+    CBoUzivatelHodnoty uzivatel;
+    uzivatel.uuzivatel_id = 7;
+    uzivatel.uzivfunkce = 0x04;
+    CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const std::set<qint32> ids = benchZamestnanci(stroj, pocet);
+    for (const quint16 kod : {kBenchMesice, kBenchSoucty}) {
+        CDaoVestavenaSestava sestava;
+        sestava.kod_data = kod;
+        sestava.druh = 1;
+        stav->AddTransRef();
+        sada.data().RegisterSestava(1, {7}, kod, sestava);
+        stav->CommitTrans();
+    }
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+
+    CDBSestavy sestavy;
+    sestavy.Init(sada.data());
+    CBoZdrojeTovarna tovarna;
+    tovarna.Register(kBenchMesice, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<BenchZdrojMesice>(vstup);
+    });
+    tovarna.Register(kBenchSoucty, [](const CBoZdrojeTovarna::Vstup& vstup) {
+        return std::make_unique<BenchZdrojSoucty>(vstup);
+    });
+    CBoZdrojeMzdyStroj zdrojeStroj(stroj);
+    BenchPrubeh prubeh;
+
+    CDaoODBCDatabase& databaze = sada.data().GetDatabase();
+    const qint64 prikazu = databaze.GetStatementCount();
+    const qint64 pripraveno = databaze.GetPrepareCount();
+    const qint64 jednorazove = databaze.GetOneOffCount();
+    QElapsedTimer hodiny;
+    hodiny.start();
+    const std::clock_t cpuBeh = std::clock();
+    QString chyba;
+    try {
+        CZulpasZdrojeSestav beh(*stav, &sestavy, zdrojeStroj);
+        beh.SetTovarna(tovarna);
+        beh.SetPrubeh(&prubeh);
+        beh.AddZdroj(kBenchMesice);
+        beh.AddZdroj(kBenchSoucty);
+        beh.RunForVyber(CAoObdobi(12, 2010), ids, 1, 1, 1, 1);
+        beh.ReleaseZdroje();
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    const qint64 behMs = hodiny.elapsed();
+    const double behCpu = double(std::clock() - cpuBeh) * 1000.0 / CLOCKS_PER_SEC;
+    const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
+    const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
+    const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
+    const qint64 mesicu = benchPocet(sada.spojeni(), kBenchTabulky[0]);
+    const qint64 souctu = benchPocet(sada.spojeni(), kBenchTabulky[1]);
+
+    BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
+    hodiny.restart();
+    const std::clock_t cpuPrimo = std::clock();
+    const qint64 radku = benchVlozPrimo(sada.spojeni(), kopie.spojeni());
+    const qint64 primo = hodiny.elapsed();
+    const double primoCpu = double(std::clock() - cpuPrimo) * 1000.0 / CLOCKS_PER_SEC;
+
+    std::printf("employees %d, rows per month %lld, sums %lld%s%s\n", pocet,
+                static_cast<long long>(mesicu), static_cast<long long>(souctu),
+                chyba.isEmpty() ? "" : ", failed: ", chyba.toUtf8().constData());
+    std::printf("  report run over 12 months: %lld ms, CPU %.0f ms\n",
+                static_cast<long long>(behMs), behCpu);
+    std::printf("  raw prepared inserts of the %lld rows: %lld ms, CPU %.0f ms\n",
+                static_cast<long long>(radku), static_cast<long long>(primo), primoCpu);
+    std::printf("  ratio: wall %.2f, CPU %.2f\n", primo > 0 ? double(behMs) / double(primo) : 0.0,
+                primoCpu > 0 ? behCpu / primoCpu : 0.0);
+    std::printf("  statements per employee: %.1f (prepared for the cache %.1f, run on a text "
+                "prepared for that run alone %.1f)\n",
+                naPracovnika, pripravenoNaPracovnika, jednorazoveNaPracovnika);
+    std::printf("  peak memory: %ld kB\n", benchSpicka());
+    std::fflush(stdout);
+    stav.reset();
+    return chyba.isEmpty() && mesicu == 12LL * pocet && souctu == pocet;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplikace(argc, argv);
+    std::vector<int> pocty;
+    for (int i = 1; i < argc; ++i)
+        pocty.push_back(std::max(1, std::atoi(argv[i])));
+    if (pocty.empty())
+        pocty = {10000};
+    bool ok = true;
+    for (const int pocet : pocty)
+        ok = benchBeh(pocet) && ok;
+    return ok ? 0 : 2;
+}

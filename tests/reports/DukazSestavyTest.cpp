@@ -1,0 +1,223 @@
+// The report framework end to end on the data set of fifty employees (DukazSestavy.h): the run
+// fills the work tables, the print job lays them out, a cancel in the middle is undone.
+
+#include "DukazSestavy.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dukaz;
+
+class DukazBehTest : public DukazSestavyTest
+{
+protected:
+    // The rows of employee n in the monthly table: "month:wage" joined by blanks.
+    QString mesice(int n)
+    {
+        return value(QStringLiteral("SELECT group_concat(popis_prac_pom || ':' || zap_prijem, ' ') "
+                                    "FROM (SELECT popis_prac_pom, zap_prijem FROM ZSEST_PREHL_ZDRP "
+                                    "WHERE kod_data=81 AND uplne_jmeno='%1' ORDER BY pomer_id)")
+                         .arg(jmeno(n)))
+            .toString();
+    }
+    QString soucet(int n)
+    {
+        return value(QStringLiteral("SELECT popis_prac_pom || ':' || nemppoj_zap_prijem FROM "
+                                    "ZSEST_PREHL_SOCP WHERE kod_data=80 AND uplne_jmeno='%1'")
+                         .arg(jmeno(n)))
+            .toString();
+    }
+    int pocet(const char* tabulka, quint16 kod)
+    {
+        return value(QStringLiteral("SELECT count(*) FROM %1 WHERE firma_id=1 AND uzivatel_id=7 "
+                                    "AND kod_data=%2")
+                         .arg(QString::fromLatin1(tabulka))
+                         .arg(kod))
+            .toInt();
+    }
+    qint64 suma(const char* sloupec, const char* tabulka, quint16 kod)
+    {
+        return value(QStringLiteral("SELECT sum(%1) FROM %2 WHERE kod_data=%3")
+                         .arg(QString::fromLatin1(sloupec), QString::fromLatin1(tabulka))
+                         .arg(kod))
+            .toLongLong();
+    }
+    int zpracovano() const
+    {
+        return static_cast<int>(m_prubeh.zpravy.filter(QStringLiteral("Zaměstnanec")).size());
+    }
+};
+
+TEST_F(DukazBehTest, TheRunFillsBothWorkTablesFromEveryEmployeeMonth)
+{
+    auto b = beh();
+    ASSERT_EQ(b->GetZdroje().size(), 2u);
+    // Kind 10 gives the quarter up to the period in use, kind 4 up to the last closed month.
+    EXPECT_EQ(b->FindZdroj(kKodMesice)->GetObdobiOd(), CAoObdobi(1, 2010));
+    EXPECT_EQ(b->FindZdroj(kKodMesice)->GetObdobiDo(), CAoObdobi(3, 2010));
+    EXPECT_EQ(b->FindZdroj(kKodSoucty)->GetObdobiDo(), CAoObdobi(2, 2010));
+    b->PrepareRun(b->GetPosledniObdobi(), 1, 1, 1, 1, 0);
+    EXPECT_EQ(b->GetPracovnici().size(), 50u);
+    EXPECT_EQ(zpracovano(), 50);
+    b->ReleaseZdroje();
+
+    // 50 employees x 3 months; 50 employees once each.
+    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 150);
+    EXPECT_EQ(pocet("ZSEST_PREHL_SOCP", kKodSoucty), 50);
+    // Employee 7 earns 20 000 + 700 every month; employee 10 21 000 in January and 22 000 from
+    // the raise of February on.
+    EXPECT_EQ(mesice(7), QStringLiteral("1/2010:20700 2/2010:20700 3/2010:20700"));
+    EXPECT_EQ(mesice(10), QStringLiteral("1/2010:21000 2/2010:22000 3/2010:22000"));
+    EXPECT_EQ(mesice(50), QStringLiteral("1/2010:25000 2/2010:26000 3/2010:26000"));
+    // January and February: 2 x 20 700 = 41 400; 21 000 + 22 000 = 43 000.
+    EXPECT_EQ(soucet(7), QStringLiteral("2:41400"));
+    EXPECT_EQ(soucet(10), QStringLiteral("2:43000"));
+    // All wages of a month: 50 x 20 000 + 100 x (1 + ... + 50) = 1 000 000 + 127 500 =
+    // 1 127 500, and 10 x 1 000 more from February. Three months: 3 x 1 127 500 + 2 x 10 000
+    // = 3 402 500; January and February: 2 x 1 127 500 + 10 000 = 2 265 000.
+    EXPECT_EQ(suma("zap_prijem", "ZSEST_PREHL_ZDRP", kKodMesice), 3402500);
+    EXPECT_EQ(suma("nemppoj_zap_prijem", "ZSEST_PREHL_SOCP", kKodSoucty), 2265000);
+    // Created, with the period codes of their months.
+    EXPECT_EQ(stav(kKodMesice), QStringLiteral("vytvoreno 1001-1003 2010"));
+    EXPECT_EQ(stav(kKodSoucty), QStringLiteral("vytvoreno 1001-1002 2010"));
+    EXPECT_EQ(m_stav->GetObdobiVUziti(), CAoObdobi(3, 2010));
+    EXPECT_FALSE(m_stroj->IsOtevren());
+}
+
+TEST_F(DukazBehTest, TheReportsLayTheRowsOutPageByPage)
+{
+    auto b = beh();
+    b->PrepareRun(b->GetPosledniObdobi(), 1, 1, 1, 1, 0);
+    b->ReleaseZdroje();
+
+    CZulpasSestavy tisk(tiskovaTovarna());
+    tisk.AddSestava(kKodMesice, CAoSestParam());
+    tisk.AddSestava(kKodSoucty, CAoSestParam());
+    QImage obraz(2100, 2970, QImage::Format_RGB32);
+    obraz.setDotsPerMeterX(10000);
+    obraz.setDotsPerMeterY(10000);
+    QPainter painter(&obraz);
+    tisk.BeginPrinting(&painter);
+    // 50 rows of 20 a page make 3 pages, 150 rows 8; code 80 comes first.
+    ASSERT_EQ(tisk.CountPages(), 11);
+    const CBoSestava& soucty = *tisk.FindSestava(kKodSoucty);
+    const CBoSestava& mesice = *tisk.FindSestava(kKodMesice);
+    EXPECT_EQ(soucty.PrvniStrana(), 1);
+    EXPECT_EQ(soucty.PosledniStrana(), 3);
+    EXPECT_EQ(mesice.PrvniStrana(), 4);
+    EXPECT_EQ(mesice.PosledniStrana(), 11);
+
+    // A full page: the title and 20 rows of a name and the months (left) and the sum (right),
+    // two fonts, one line.
+    const CAoSestStrana& prvni = soucty.Definice().GetStrana(0);
+    EXPECT_EQ(prvni.CountPrvky(-1), 1 + 2 * 20);
+    EXPECT_EQ(prvni.CountPrvky(-2), 20);
+    EXPECT_EQ(prvni.CountPrvky(-4), 1);
+    EXPECT_EQ(prvni.CountPrvky(-5), 2);
+    const std::vector<CAoSestPrvek>& prvky = prvni.Prvky();
+    ASSERT_GE(prvky.size(), 6u);
+    EXPECT_EQ(prvky[1].Text(), QStringLiteral("Součty mezd za období"));
+    EXPECT_EQ(prvky[3].Text(), jmeno(1));
+    EXPECT_EQ(prvky[4].Text(), QStringLiteral("2"));
+    // Employee 1: 2 x 20 100.
+    EXPECT_EQ(prvky[5].Text(), QStringLiteral("40200"));
+    EXPECT_EQ(prvky[5].Kind(), -2);
+
+    // The last page of the monthly list: rows 141 to 150 are month 3 of employee 47 and the
+    // three months of 48, 49 and 50; then the total.
+    const CAoSestStrana& posledni = mesice.Definice().GetStrana(7);
+    QStringList texty;
+    for (const CAoSestPrvek& prvek : posledni.Prvky())
+        if (prvek.Kind() == -1 || prvek.Kind() == -2)
+            texty << prvek.Text();
+    ASSERT_EQ(texty.size(), 1 + 3 * 10 + 2);
+    EXPECT_EQ(texty.mid(1, 3), (QStringList{jmeno(47), "3/2010", "24700"}));
+    EXPECT_EQ(texty.mid(28, 3), (QStringList{jmeno(50), "3/2010", "26000"}));
+    EXPECT_EQ(texty.mid(31), (QStringList{"Celkem", "3402500"}));
+
+    // Every page draws; past the last there is none.
+    for (int strana = 1; strana <= 12; ++strana) {
+        CAoTiskInfo info;
+        info.m_nCurPage = strana;
+        tisk.PrepareDC(info);
+        EXPECT_EQ(tisk.PrintPage(info), strana <= 11) << strana;
+    }
+    tisk.EndPrinting();
+}
+
+TEST_F(DukazBehTest, ACancelAfterTwentyEmployeesRestoresThePeriodAndLeavesTheDataInCreation)
+{
+    // A run made before: its rows and created state must not survive the new run's begin.
+    {
+        auto b = beh();
+        b->PrepareRun(b->GetPosledniObdobi(), 1, 1, 1, 1, 0);
+        b->ReleaseZdroje();
+    }
+    ASSERT_EQ(stav(kKodSoucty), QStringLiteral("vytvoreno 1001-1002 2010"));
+    m_prubeh.zpravy.clear();
+    m_prubeh.dotazy = 0;
+    m_prubeh.zrusitPri = 0;
+
+    // The report's sources are made in March; then the clerk looks at February. The run
+    // switches months up to March and is cancelled at the 20th poll.
+    auto b = beh();
+    ASSERT_TRUE(m_stav->SetObdobi(CAoObdobi(2, 2010)));
+    m_prubeh.zrusitPri = 20;
+    b->PrepareRun(CAoObdobi(3, 2010), 1, 1, 1, 1, 0);
+
+    // The poll comes after each employee's months: twenty employees were worked on, the 21st
+    // was never opened.
+    EXPECT_EQ(zpracovano(), 20);
+    EXPECT_EQ(m_prubeh.dotazy, 20);
+    EXPECT_FALSE(m_stroj->IsOtevren());
+    EXPECT_EQ(m_stav->GetObdobiVUziti(), CAoObdobi(2, 2010));
+    // Nothing flushed: the sums source still holds its twenty rows and wrote none; the monthly
+    // source wrote its 20 x 3 rows as it went. Both stay in creation.
+    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 60);
+    EXPECT_EQ(pocet("ZSEST_PREHL_SOCP", kKodSoucty), 0);
+    ASSERT_NE(m_soucty, nullptr);
+    EXPECT_EQ(m_soucty->Drzeno(), 20u);
+    EXPECT_EQ(stav(kKodMesice), QStringLiteral("rozpracovano"));
+    EXPECT_EQ(stav(kKodSoucty), QStringLiteral("rozpracovano"));
+    EXPECT_EQ(m_sestavy.m_zruseno, 1);
+    b->ReleaseZdroje();
+    EXPECT_EQ(m_sestavy.m_zruseno, 0);
+    EXPECT_EQ(pocet("ZSEST_PREHL_SOCP", kKodSoucty), 0);
+
+    // Run again to its end: the full tables once, not on top of the cancelled rows.
+    m_prubeh.zpravy.clear();
+    m_prubeh.dotazy = 0;
+    m_prubeh.zrusitPri = 0;
+    ASSERT_TRUE(m_stav->SetObdobi(CAoObdobi(3, 2010)));
+    auto c = beh();
+    c->PrepareRun(c->GetPosledniObdobi(), 1, 1, 1, 1, 0);
+    c->ReleaseZdroje();
+    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 150);
+    EXPECT_EQ(pocet("ZSEST_PREHL_SOCP", kKodSoucty), 50);
+    EXPECT_EQ(stav(kKodMesice), QStringLiteral("vytvoreno 1001-1003 2010"));
+}
+
+// The rows of a block of employees are committed together: another connection sees nothing of
+// the first ten employees while they are worked on, and all of their 10 x 3 rows when the
+// eleventh begins.
+TEST_F(DukazBehTest, TheRowsAreCommittedABlockOfEmployeesAtATime)
+{
+    m_settings.davka = 10;
+    QList<int> videno;
+    m_prubeh.priZprave = [&](const QString& text) {
+        if (text.contains(QStringLiteral("Zaměstnanec")))
+            videno.append(pocet("ZSEST_PREHL_ZDRP", kKodMesice));
+    };
+    auto b = beh();
+    b->PrepareRun(b->GetPosledniObdobi(), 1, 1, 1, 1, 0);
+    b->ReleaseZdroje();
+    ASSERT_EQ(videno.size(), 50);
+    for (int k = 1; k <= 50; ++k)
+        EXPECT_EQ(videno[k - 1], 30 * ((k - 1) / 10)) << k;
+    EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 150);
+}
+
+} // namespace
