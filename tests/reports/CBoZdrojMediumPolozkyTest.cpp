@@ -55,10 +55,12 @@ protected:
         m_ucetPracovnika = m_data.InsertBankSpojPrac(1, pracovnik, vlastni);
         m_data.InsertAdresaPrac(1, pracovnik, domov);
         m_stav->CommitTrans();
-        // The engine's loader, as opening the employee fills it.
+        // The engine's loader, as opening the employee fills it; the employee has no months,
+        // so the engine is only marked open.
         CBoMzdyStrojNacteni nacteni(stroj);
         m_data.LoadBankSpojPrac(1, pracovnik, nacteni);
         m_data.LoadAdresyPrac(1, pracovnik, nacteni);
+        stroj.m_otevren = true;
 
         CAoZdrojParam param;
         param.typ_lst = CBoZdroj::kTypBezStavu;
@@ -72,6 +74,7 @@ protected:
     void TearDown() override
     {
         m_zdroj.reset();
+        CBoCasovyStav::GetMzdyStroj().m_otevren = false;
         PeriodStateTest::TearDown();
     }
 
@@ -223,4 +226,52 @@ TEST_F(MediumPolozkyTest, ItemsGoOnTheCollectingMediumOfTheirRule)
     ASSERT_EQ(m_platby.size(), 3u);
     EXPECT_EQ(m_platby[2].d_ucet, u"555777");
     EXPECT_EQ(m_platby[2].d_bankakod, u"0800");
+}
+
+TEST_F(MediumPolozkyTest, PaymentsToAnAddressCarryItsLines)
+{
+    // Medium 20 of the settlement takes the payments to an address.
+    CAoSberneMedium posta;
+    posta.SetInfo(4, false, false, false, false, true, false, false, false);
+    posta.smedium_id = 20;
+    posta.nazev = QStringLiteral("Poukázky");
+    std::map<qint32, CAoFiltrMedia> filtry;
+    filtry.emplace(1, CAoFiltrMedia(1, 20, CAoFiltrMedia::kNaAdresu, {}, {}, {}, {}, {}, {}, 0, 0,
+                                    0, 0, 0, 0, 1));
+    m_zdroj->SetFiltryMedia(filtry, {{20, posta}});
+
+    // Way 1: the employee's first address (Nová 12, 602 00 Brno).
+    ASSERT_NE(zaplatit(srazka(5002, 30000, 1, 0, QStringLiteral("Výživné\n\n"))), nullptr);
+    ASSERT_EQ(m_platby.size(), 1u);
+    const CAoPlatba& domu = m_platby[0];
+    EXPECT_EQ(domu.c_psc, u"60200");
+    EXPECT_EQ(domu.c_dom_cislo, u"12");
+    EXPECT_TRUE(domu.avizo1_4.contains(u"Nová")) << domu.avizo1_4.toStdString();
+    EXPECT_TRUE(domu.avizo1_4.contains(u"Brno"));
+    EXPECT_TRUE(domu.c_nazev1_4.startsWith(u"Novák Jan\n")) << domu.c_nazev1_4.toStdString();
+    EXPECT_TRUE(domu.c_nazev1_4.contains(u"Brno"));
+    EXPECT_EQ(domu.zpusob, CAoPlatba::kZpusobPrikaz);
+    EXPECT_EQ(domu.sbmedium, 20);
+
+    // Way 4: the address of the organisation the deduction names.
+    CAoAdresa sidlo;
+    sidlo.obec = QStringLiteral("Ostrava");
+    sidlo.ulice = QStringLiteral("Dlouhá");
+    sidlo.cisdom_hod = 7;
+    sidlo.psc = QStringLiteral("70030");
+    const CAoOrganizace org(7, 0, QStringLiteral("SP"), {}, QStringLiteral("Spořitelní družstvo"),
+                            QStringLiteral("Ostrava"), QStringLiteral("87654321"), {}, 0);
+    m_stav->AddTransRef();
+    const qint32 orgId = m_data.InsertOrganizace(1, true, false, org, 0, sidlo, CAoBankSpojeni());
+    m_stav->CommitTrans();
+    ASSERT_NE(zaplatit(srazka(5002, 20000, 4, orgId, QStringLiteral("Splátka\n\n"))), nullptr);
+    ASSERT_EQ(m_platby.size(), 2u);
+    const CAoPlatba& organizaci = m_platby[1];
+    EXPECT_EQ(organizaci.c_psc, u"70030");
+    EXPECT_EQ(organizaci.c_dom_cislo, u"7");
+    EXPECT_TRUE(organizaci.c_nazev1_4.startsWith(u"Spořitelní družstvo\n"))
+        << organizaci.c_nazev1_4.toStdString();
+    EXPECT_TRUE(organizaci.avizo1_4.contains(u"Ostrava"));
+    // Both went on medium 20: 300 + 200 Kč.
+    EXPECT_EQ(m_zdroj->GetCastkyMedii().at(20), 50000);
 }
