@@ -6,6 +6,9 @@
 #include "common/CAoPlatbaKonfig.h"
 #include "common/CAoSberneMedium.h"
 #include "common/CBoSrazkaS.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "payroll/core/CBoStavMes.h"
 #include "payroll/engine/CBoMzdyStrojNacteni.h"
 #include "reports/CAoPlatba.h"
 #include "reports/CBoZdroj.h"
@@ -274,4 +277,30 @@ TEST_F(MediumPolozkyTest, PaymentsToAnAddressCarryItsLines)
     EXPECT_TRUE(organizaci.avizo1_4.contains(u"Ostrava"));
     // Both went on medium 20: 300 + 200 Kč.
     EXPECT_EQ(m_zdroj->GetCastkyMedii().at(20), 50000);
+}
+
+TEST_F(MediumPolozkyTest, AdvancesArePaidOnTheirOwnDate)
+{
+    CAoPopisSlozka zalohaSDatem;
+    zalohaSDatem.vypocet = 80;
+    CAoPopisSlozka zalohaMesice;
+    zalohaMesice.vypocet = 82;
+    CBoCasovyStav::GetSlozkyStav().SetPopis(4005, zalohaSDatem);
+    CBoCasovyStav::GetSlozkyStav().SetPopis(4006, zalohaMesice);
+    // March 2009 paid its advances on 16 March.
+    const COleDateTime zalohy(2009, 3, 16, 0, 0, 0);
+    CBoCasovyStav::GetStavMes().SetDatumZaloh(false, 903, &zalohy);
+
+    // Method 80: the date packed in the item, 20 March 2009; no due days configured.
+    CBoSrazkaS sDatem = srazka(4005, 50000, 3, m_ucetPracovnika, {});
+    sDatem.SetPocDalDatum(2009, 3, 20);
+    EXPECT_EQ(sDatem.GetDatumPocDal(), COleDateTime(2009, 3, 20, 0, 0, 0));
+    zaplatit(sDatem);
+    // Method 82: the month's advance date.
+    zaplatit(srazka(4006, 40000, 3, m_ucetPracovnika, {}));
+    ASSERT_EQ(m_platby.size(), 2u);
+    EXPECT_EQ(m_platby[0].datum, COleDateTime(2009, 3, 20, 0, 0, 0));
+    EXPECT_EQ(m_platby[0].splatnost, COleDateTime(2009, 3, 20, 0, 0, 0));
+    EXPECT_EQ(m_platby[1].datum, zalohy);
+    EXPECT_EQ(m_platby[1].splatnost, zalohy);
 }
