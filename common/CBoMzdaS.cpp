@@ -331,6 +331,11 @@ void CBoMzdaS::SetSazbaMeny(qint64 castka, quint16 priznaky)
     informace = priznaky;
 }
 
+COleDateTime CBoMzdaS::GetDatumPocDal() const
+{
+    return ToDatum(pocdal);
+}
+
 COleDateTime ToDatum(qint32 packed)
 {
     const quint32 value = quint32(packed);

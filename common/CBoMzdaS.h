@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <iterator>
 
@@ -50,6 +51,16 @@ public:
     // The value that one mask bit selects; -1 for a mask outside the table (also for several
     // bits at once).
     virtual qint32 GetHodnota(qint32 maska) const;
+
+    // How the item is paid out and to whom: the way (0 for a plain item, which is not paid on
+    // its own; a deduction's 1, 2, 4 and 6 to an address, 3 and 5 to a bank connection) and the
+    // id of the address, bank connection or organisation that way names.
+    virtual quint8 GetZpusobPlatby() const { return 0; }
+    virtual qint32 GetCilPlatby() const { return 0; }
+    // The item's own text; empty for a plain item.
+    virtual QString GetTextPolozky() const { return {}; }
+    // `pocdal` read as a packed date (ToDatum): empty when a part is 0.
+    COleDateTime GetDatumPocDal() const;
 
     // Origin window of the sums over an item list: `vlastni` counts the month's own items,
     // `opravy` the correction items, `okno` a single origin (0 for all). Ordered by origin,

@@ -77,6 +77,11 @@ QString srazkaRadekPoznamky(const QString& poznamka, int index)
 
 } // namespace
 
+QString CBoSrazkaS::GetTextPolozky() const
+{
+    return srazkaRadekPoznamky(poznamka, 0);
+}
+
 bool CBoSrazkaS::GetText1(QString& text, const QString& dodany) const
 {
     if (informace & kText1Dodany) {

@@ -56,6 +56,11 @@ public:
     // its flag is set; true when the supplied text was taken.
     bool GetText1(QString& text, const QString& dodany) const;
     bool GetText2(QString& text, const QString& dodany) const;
+
+    quint8 GetZpusobPlatby() const override { return zpusob; }
+    qint32 GetCilPlatby() const override { return cil; }
+    // The first line of the note.
+    QString GetTextPolozky() const override;
     // The note "%s\n%s\n%s\n" of the three lines and the flags of the supplied lines.
     static QString SestavText(const QString& radek1, bool dodany2, const QString& radek2,
                               bool dodany3, const QString& radek3, quint16& priznaky);

@@ -79,6 +79,13 @@ void CAoSestavyPrint::AttachDC(QPainter* painter)
         m_painter->setFont(Font(m_currentFlags));
 }
 
+void CAoSestavyPrint::SetOrientation(int orientace, const CAoTiskInfo& info)
+{
+    if (m_pdfExport || info.m_pdfExport)
+        return;
+    m_orientace = orientace == 1 ? 1 : 2;
+}
+
 void CAoSestavyPrint::SetScale(double horizontal, double vertical)
 {
     m_scaleX = horizontal;

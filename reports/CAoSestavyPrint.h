@@ -37,6 +37,11 @@ public:
     bool IsPdfExport() const { return m_pdfExport; }
     void SetPdfExport(bool pdfExport) { m_pdfExport = pdfExport; }
     void SetScale(double horizontal, double vertical);
+    // The orientation a report asks for the page it is about to draw: 1 portrait, any other
+    // value landscape (kept as 2). Writing a PDF file, the request changes nothing.
+    void SetOrientation(int orientace, const CAoTiskInfo& info);
+    // 1 portrait, 2 landscape, 0 while no report has asked.
+    int GetOrientation() const { return m_orientace; }
 
     int ScaleX(int c) const;
     int ScaleY(int c) const;
@@ -121,4 +126,5 @@ private:
     bool m_white = false;
     std::map<quint16, QFont> m_fonts;
     std::array<int, 3> m_posledniRadkyRamu{};
+    int m_orientace = 0;
 };

@@ -3,6 +3,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/Datum.h"
 #include "common/FormatPocty.h"
+#include "common/Language.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -20,6 +21,7 @@
 CBoSestava::CBoSestava(int kind, const CAoSestParam& params)
     : m_druh(kind), m_param(params), m_casTisku(COleDateTime::GetCurrentTime())
 {
+    m_datumNavic.SetStatus(COleDateTime::null);
 }
 
 CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params)
@@ -34,6 +36,11 @@ CBoSestava::CBoSestava(int kind, CDBSestavy* context, const CAoSestParam& params
         uzivatel.uplne_jmeno.isEmpty() ? uzivatel.uzivjmeno : uzivatel.uplne_jmeno;
     m_kontakt.prijmeni = uzivatel.prijmeni.isEmpty() ? m_kontakt.celeJmeno : uzivatel.prijmeni;
     m_kontakt.jmeno = uzivatel.pjmeno;
+    // Languages 2 (English) and 3 (German) have tables of their own; every other value is the
+    // program's own texts.
+    const CBoUzivatel& prihlaseny = CBoCasovyStav::GetUzivatel();
+    if (uzivatel.jazyk == 2 || uzivatel.jazyk == 3)
+        SetJazyk(uzivatel.jazyk, prihlaseny.GetJazykModul());
     if (!context)
         return;
     m_zamestnavatel = context->GetHlavickaOrganizace();
@@ -89,7 +96,26 @@ void CBoSestava::DrawPage(CAoTiskInfo& info)
 
 void CBoSestava::SetupDC(CAoTiskInfo& info)
 {
-    Q_UNUSED(info);
+    // Landscape pages would each need a report of their own to turn the device; the page's
+    // own flag says the same for every report.
+    if (m_print)
+        m_print->SetOrientation(IsPortrait(&info) ? 1 : 2, info);
+}
+
+void CBoSestava::urcitJazyk(quint8& jazyk, const platform::StringTables*& modul) const
+{
+    if (jazyk == 1 && !modul) {
+        jazyk = m_jazyk;
+        modul = m_jazykModul;
+    }
+}
+
+QString CBoSestava::LoadText(int id, quint8 jazyk, const platform::StringTables* modul) const
+{
+    urcitJazyk(jazyk, modul);
+    QString text;
+    LoadStringJazyk(text, id, jazyk, modul);
+    return text;
 }
 
 void CBoSestava::SetPageOrigin(int x, int y)
@@ -108,12 +134,14 @@ QString CBoSestava::GetStranaText(const CAoTiskInfo& info, const QString& pokrac
     return QLatin1Char('(') + text + QStringLiteral(")...") + pokracovani;
 }
 
-QString CBoSestava::GetObdobiText() const
+QString CBoSestava::GetObdobiText(quint8 jazyk, const platform::StringTables* modul) const
 {
     const CAoObdobi& od = m_param.obdobiOd;
-    if (od.GetMesic() >= 1 && od.GetMesic() <= 12 && od.GetRok() > 1990)
-        return FormatObdobiOdDo(od, m_param.obdobiDo);
-    return platform::tr(1526);
+    if (od.GetMesic() >= 1 && od.GetMesic() <= 12 && od.GetRok() > 1990) {
+        urcitJazyk(jazyk, modul);
+        return FormatObdobiOdDo(od, m_param.obdobiDo, jazyk, modul);
+    }
+    return LoadText(1526, jazyk, modul);
 }
 
 namespace {
@@ -125,14 +153,16 @@ bool platne(const COleDateTime& datum)
 
 } // namespace
 
-QString CBoSestava::GetDatumVytvoreni() const
+QString CBoSestava::GetDatumVytvoreni(quint8 jazyk, const platform::StringTables* modul) const
 {
-    return platne(m_param.vytvor_dat) ? FormatDatum(m_param.vytvor_dat) : platform::tr(5575);
+    return platne(m_param.vytvor_dat) ? FormatDatum(m_param.vytvor_dat)
+                                      : LoadText(5575, jazyk, modul);
 }
 
-QString CBoSestava::GetDatumVyuctovani() const
+QString CBoSestava::GetDatumVyuctovani(quint8 jazyk, const platform::StringTables* modul) const
 {
-    return platne(m_param.vyuct_dat) ? FormatDatum(m_param.vyuct_dat) : platform::tr(5575);
+    return platne(m_param.vyuct_dat) ? FormatDatum(m_param.vyuct_dat)
+                                     : LoadText(5575, jazyk, modul);
 }
 
 QString CBoSestava::GetDatumVyuctovaniText() const
@@ -152,13 +182,14 @@ void CBoSestava::DrawPaticka(const CAoTiskInfo& info, const QString& text)
 }
 
 void CBoSestava::DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani, bool skrytObdobi,
-                              bool skrytStav)
+                              bool skrytStav, quint8 jazyk, const platform::StringTables* modul)
 {
-    DrawHlavickaStrany(info, nullptr, pokracovani, skrytObdobi, skrytStav);
+    DrawHlavickaStrany(info, nullptr, pokracovani, skrytObdobi, skrytStav, jazyk, modul);
 }
 
 void CBoSestava::DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* strana,
-                                    const QString& pokracovani, bool skrytObdobi, bool skrytStav)
+                                    const QString& pokracovani, bool skrytObdobi, bool skrytStav,
+                                    quint8 jazyk, const platform::StringTables* modul)
 {
     const bool bezTextu = (m_param.GetTisknout() & CAoSestParam::kTiskBezHlavicky) != 0;
     const int n = info.m_nCurPage - m_prvniStrana + 1;
@@ -205,8 +236,8 @@ void CBoSestava::DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* stra
         m_print->SelectFont(10);
         m_print->Line(left, y2 + 10, right, y2 + 10, 2, false);
         if (!skrytStav)
-            m_print->TextRight(right, y2, GetStavText(), right - left, 0);
-        QString obdobi = platform::tr(6642) + GetObdobiText();
+            m_print->TextRight(right, y2, GetStavText(jazyk, modul), right - left, 0);
+        QString obdobi = LoadText(6642, jazyk, modul) + GetObdobiText(jazyk, modul);
         if (strana && !strana->m_titul1.isEmpty())
             obdobi += QStringLiteral(" << ") + strana->m_titul1 + QStringLiteral(" >> ");
         if (strana && !strana->m_titul2.isEmpty())
@@ -219,30 +250,32 @@ void CBoSestava::DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* stra
     if (m_param.informace & 0x00E0) {
         m_print->SelectFont(7);
         if (MaUpozorneniOsobniUdaje(n))
-            m_print->TextLeft(left + 200, y3 - 10, platform::tr(7039), right - left - 200, 0);
+            m_print->TextLeft(left + 200, y3 - 10, LoadText(7039, jazyk, modul), right - left - 200,
+                              0);
     }
     m_print->SelectFont(8);
     m_print->SelectFont(10);
 }
 
-QString CBoSestava::GetStavText() const
+QString CBoSestava::GetStavText(quint8 jazyk, const platform::StringTables* modul) const
 {
     const bool vyuctovano = platne(m_param.vyuct_dat);
     if (m_druh == 20 || m_param.typ_lst == 4) {
         if (vyuctovano)
-            return platform::tr(6644) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
+            return LoadText(6644, jazyk, modul) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
         const CAoObdobi& aktualni = CBoCasovyStav::GetAktualniObdobi();
-        return m_param.obdobiOd.IsBefore(aktualni) ? platform::tr(6645) : QString();
+        return m_param.obdobiOd.IsBefore(aktualni) ? LoadText(6645, jazyk, modul) : QString();
     }
     QString text;
     if (platne(m_param.vytvor_dat)) {
         const QString cas = FormatDatum(m_param.vytvor_dat) + QLatin1Char(' ') +
                             m_param.vytvor_dat.Format(u"%H:%M:%S");
-        text = platform::formatPrintf(platform::tr(6646), {cas});
+        text = platform::formatPrintf(LoadText(6646, jazyk, modul), {cas});
     }
     if (vyuctovano)
-        return text + platform::tr(6643) + QLatin1Char(' ') + FormatDatum(m_param.vyuct_dat);
-    return text + platform::tr(5575);
+        return text + LoadText(6643, jazyk, modul) + QLatin1Char(' ') +
+               FormatDatum(m_param.vyuct_dat);
+    return text + LoadText(5575, jazyk, modul);
 }
 
 bool CBoSestava::MaUpozorneniOsobniUdaje(int n) const
@@ -300,10 +333,10 @@ COleDateTime CBoSestava::GetDatumVyplaty(int mode) const
     return platne(datum) ? datum : InitDatumNull();
 }
 
-QString CBoSestava::GetDatumVyplatyText() const
+QString CBoSestava::GetDatumVyplatyText(quint8 jazyk, const platform::StringTables* modul) const
 {
     const QString text = GetDatumVyplatyText2();
-    return text.isEmpty() ? platform::tr(5575) : text;
+    return text.isEmpty() ? LoadText(5575, jazyk, modul) : text;
 }
 
 QString CBoSestava::GetDatumVyplatyText2() const
@@ -429,12 +462,14 @@ void CBoSestava::FormatVyrizujeJmeno(QString& jmeno, QString& telefon, bool spoj
     vyrizujeZaver(jmeno, telefon, spojitTelefon, spojitText);
 }
 
-QString FormatObdobiOdDo(const CAoObdobi& od, const CAoObdobi& po)
+QString FormatObdobiOdDo(const CAoObdobi& od, const CAoObdobi& po, quint8 jazyk,
+                         const platform::StringTables* modul)
 {
     if (od == po)
-        return po.FormatNazevMesice(1);
+        return po.FormatNazevMesice(1, jazyk, modul);
     // Mode = a reference year: the start's year is shown only when it differs from the end's.
-    return od.FormatNazevMesice(po.GetRok()) + QStringLiteral(" - ") + po.FormatNazevMesice(1);
+    return od.FormatNazevMesice(po.GetRok(), jazyk, modul) + QStringLiteral(" - ") +
+           po.FormatNazevMesice(1, jazyk, modul);
 }
 
 QString FormatPulDny(const QString& pulDny)

@@ -7,6 +7,12 @@
 #include "reports/CBoSestDefinice.h"
 
 #include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+namespace platform {
+class StringTables;
+}
 
 class CAoOrganAdresa;
 class CAoSestStrana;
@@ -34,6 +40,7 @@ public:
     virtual int PreparePages(int firstPage);
     virtual void DrawPage(CAoTiskInfo& info);
     virtual void SetParams(const CAoSestParam& params) { Q_UNUSED(params); }
+    // Turns the device to the orientation of the page about to be drawn.
     virtual void SetupDC(CAoTiskInfo& info);
     virtual int BuildPages() { return 1; }
 
@@ -52,13 +59,27 @@ public:
 
     const CAoSestStrana* GetTiskStrana(const CAoTiskInfo* info) const;
 
+    // The language of the report's texts (as LoadStringJazyk takes it) and its string tables;
+    // the constructor with a run context takes the logged-in user's. Where an operation below
+    // takes a language, 1 with no tables means the report's own.
+    void SetJazyk(quint8 jazyk, const platform::StringTables* modul)
+    {
+        m_jazyk = jazyk;
+        m_jazykModul = modul;
+    }
+    quint8 GetJazyk() const { return m_jazyk; }
+    // The text of a string id in the language (1 with no tables: the report's own).
+    QString LoadText(int id, quint8 jazyk = 1, const platform::StringTables* modul = nullptr) const;
+
     // "n / m" of the report's own pages; with a continuation text "(n / m)..." and that text.
     QString GetStranaText(const CAoTiskInfo& info, const QString& pokracovani = {}) const;
     // The report's period ("Březen 2009", "Leden - Březen 2009"), or "Neuvedené".
-    QString GetObdobiText() const;
+    QString GetObdobiText(quint8 jazyk = 1, const platform::StringTables* modul = nullptr) const;
     // The creation and settlement dates as text; "KONTROLNÍ TISK" while the data have none.
-    QString GetDatumVytvoreni() const;
-    QString GetDatumVyuctovani() const;
+    QString GetDatumVytvoreni(quint8 jazyk = 1,
+                              const platform::StringTables* modul = nullptr) const;
+    QString GetDatumVyuctovani(quint8 jazyk = 1,
+                               const platform::StringTables* modul = nullptr) const;
     // The settlement date as text, empty without one.
     QString GetDatumVyuctovaniText() const;
 
@@ -66,15 +87,17 @@ public:
     // lines, the state of the data, the period, the page number and the print date, and the
     // personal-data notice. Print option 0x4000 leaves out the texts but sets the area.
     void DrawHlavicka(CAoTiskInfo& info, const QString& pokracovani = {}, bool skrytObdobi = false,
-                      bool skrytStav = false);
+                      bool skrytStav = false, quint8 jazyk = 1,
+                      const platform::StringTables* modul = nullptr);
     // The same with the titles of the printed page appended to the period line.
     void DrawHlavickaStrany(CAoTiskInfo& info, const CAoSestStrana* strana,
                             const QString& pokracovani = {}, bool skrytObdobi = false,
-                            bool skrytStav = false);
+                            bool skrytStav = false, quint8 jazyk = 1,
+                            const platform::StringTables* modul = nullptr);
 
     // The state of the report's data in the header: paid out or not (pay-out reports: kind 20
     // or list type 4), else when created and settled, or "KONTROLNÍ TISK".
-    QString GetStavText() const;
+    QString GetStavText(quint8 jazyk = 1, const platform::StringTables* modul = nullptr) const;
     // Whether page n of the report carries the personal-data notice (information bits 0xE0:
     // 0x20 on the first page only, 0x40 on every page, other values on none).
     bool MaUpozorneniOsobniUdaje(int n) const;
@@ -90,7 +113,8 @@ public:
     COleDateTime GetDatumVyplaty(int mode) const;
     // The pay date of the mode in token 0 of the text parameters, "KONTROLNÍ TISK" without
     // one; the second form an empty text instead.
-    QString GetDatumVyplatyText() const;
+    QString GetDatumVyplatyText(quint8 jazyk = 1,
+                                const platform::StringTables* modul = nullptr) const;
     QString GetDatumVyplatyText2() const;
     // The due date of a payment code: the settlement date moved by the code's due days in
     // working days; empty without a settlement date or a report data service.
@@ -144,10 +168,15 @@ protected:
     CAoSestavyPrint* m_print = nullptr;
     int m_originX = 0;
     int m_originY = 0;
+    // Spare values kept for the reports that derive: empty at construction.
+    COleDateTime m_datumNavic;
+    QVariant m_hodnotaNavic;
 
 private:
     int m_prvniStrana = 0;
     int m_posledniStrana = 0;
+    // Language 1 without tables stands for the report's own language and tables.
+    void urcitJazyk(quint8& jazyk, const platform::StringTables*& modul) const;
     void vyrizujeZaver(QString& jmeno, QString& telefon, bool spojitTelefon, bool spojitText) const;
 
     int m_druh;
@@ -157,10 +186,14 @@ private:
     const CAoOrganAdresa* m_zamestnavatel = nullptr;
     COleDateTime m_casTisku;
     Kontakt m_kontakt;
+    quint8 m_jazyk = 1;
+    const platform::StringTables* m_jazykModul = nullptr;
 };
 
 // The months from start to end as text: "Březen 2009", "Leden - Březen 2009",
 // "Prosinec 2008 - Březen 2009".
-QString FormatObdobiOdDo(const CAoObdobi& od, const CAoObdobi& po);
+// Month names in the language as LoadStringJazyk takes it.
+QString FormatObdobiOdDo(const CAoObdobi& od, const CAoObdobi& po, quint8 jazyk = 1,
+                         const platform::StringTables* modul = nullptr);
 // Half days in a text: "5" gives "2 a 1/2 dne", an even count the days' text.
 QString FormatPulDny(const QString& pulDny);

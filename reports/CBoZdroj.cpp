@@ -6,8 +6,10 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
+#include "reports/CBoExport.h"
 
 #include <QDate>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,6 +29,8 @@ CBoZdroj::CBoZdroj(CDBSestavy* sestavy, const CAoZdrojParam& param)
 {
     m_posledniDen.SetStatus(COleDateTime::null);
     m_prvniDen.SetStatus(COleDateTime::null);
+    m_datumNavic.SetStatus(COleDateTime::null);
+    m_navesti.SetZdroj(this);
     if (CBoCasovyStav::GetCasovyStav())
         m_data = CBoCasovyStav::GetData();
     if (m_data && m_param.typ_lst != kTypBezStavu) {
@@ -37,6 +41,11 @@ CBoZdroj::CBoZdroj(CDBSestavy* sestavy, const CAoZdrojParam& param)
 }
 
 CBoZdroj::~CBoZdroj() = default;
+
+void CBoZdroj::SetExport(std::unique_ptr<CBoExport> zapisovac)
+{
+    m_export = std::move(zapisovac);
+}
 
 void CBoZdroj::Init(const CAoSestParam* definice)
 {
@@ -174,4 +183,62 @@ QString CBoZdroj::FormatCastkaRok(quint16 rok, qint64 halere)
     }
     // Beyond 32 bits only sums, which are not negative.
     return rok == 2008 ? FormatCastkaHal2Int64(halere) : FormatCastkaHalInt64(halere);
+}
+
+int CBoZdroj::GetPocetMesicu(qint32 kod) const
+{
+    const CAoObdobi& od = m_param.obdobi_od;
+    const CAoObdobi& po = m_param.obdobi_do;
+    const int v = kod & 0xFFFF;
+    if (v == 0)
+        return po.GetRozdilMesicu(od) + 1;
+    int dolni = v;
+    int horni = v;
+    switch (v) {
+    case 20:
+        dolni = 1;
+        horni = 12;
+        break;
+    case 21:
+        dolni = 1;
+        horni = 6;
+        break;
+    case 22:
+        dolni = 7;
+        horni = 12;
+        break;
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+        dolni = (v - 25) * 3 + 1;
+        horni = dolni + 2;
+        break;
+    default:
+        break;
+    }
+    const auto omezit = [&](int mesic) { return std::max(std::min(mesic, horni), dolni); };
+    return (po.rok - od.rok) * 12 + omezit(po.mesic) - omezit(od.mesic) + 1;
+}
+
+QString CBoZdroj::FormatMesice(quint16 maska)
+{
+    QString text;
+    int mesic = 1;
+    while (mesic <= 12) {
+        if ((maska & (1u << (mesic - 1))) == 0) {
+            ++mesic;
+            continue;
+        }
+        int konec = mesic;
+        while (konec < 12 && (maska & (1u << konec)) != 0)
+            ++konec;
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += QString::number(mesic);
+        if (konec > mesic)
+            text += QLatin1Char('-') + QString::number(konec);
+        mesic = konec + 1;
+    }
+    return text;
 }

@@ -4,18 +4,24 @@
 #include "common/CAoFiltrPMedia.h"
 #include "common/CAoSberneMedium.h"
 #include "common/CBoZdrojMedia.h"
+#include "common/CZuFormat.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoZdrojParam.h"
+#include "reports/CBoUzivNavesti.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class CAoBankSpojeni;
 class CAoPlatba;
 class CBoMzdaS;
 class CAoSestParam;
+class CBoExport;
 class CBoMzdyStroj;
 class CDBSestavy;
 class CDaoZulpasData;
@@ -38,6 +44,14 @@ struct CAoPlatceBlok
     QString text;
     qint32 org_avizo = 0;
     qint32 org_platce = 0;
+};
+
+// The texts a caller may hand with a paid item: the full name of the payee and the text the
+// deduction's symbols are supplied from when their override flags are set.
+struct CAoPolozkaTexty
+{
+    QString celeJmeno;
+    QString text;
 };
 
 // A report data source: computes the rows of one report while a report run walks employees
@@ -96,6 +110,20 @@ public:
     // An amount of hundredths for a year's form: for 2008 always with two decimals, for other
     // years with decimals only when the hundredths are not zero.
     static QString FormatCastkaRok(quint16 rok, qint64 halere);
+    // The months of the source's period that fall in a sub-period: code 0 the whole period;
+    // 20 the year, 21 and 22 its halves, 25 to 28 its quarters, any other value v the month v.
+    int GetPocetMesicu(qint32 kod) const;
+    // The months of a mask (bit 0 January ... bit 11 December) as numbers and ranges joined by
+    // commas, "1-3,5"; empty for an empty mask.
+    static QString FormatMesice(quint16 maska);
+
+    // ---- what the source carries for its subclasses ----
+    const CZuFormat& GetFormat() const { return m_format; }
+    // The report-variable evaluator, bound to this source.
+    CBoUzivNavesti& GetNavesti() { return m_navesti; }
+    // The export writer of a source that exports directly; the source owns it.
+    void SetExport(std::unique_ptr<CBoExport> zapisovac);
+    CBoExport* GetExport() const { return m_export.get(); }
 
     // ---- payment data of the paying sources ----
     // The payment class of a code: the payment configuration's key for its bank connection,
@@ -188,6 +216,20 @@ public:
     qint32 GetNakladZakazka(const CBoMzdaS& polozka, qint32 utvar, const CAoZarazeniUcet& mesic,
                             const CAoZarazeniUcet& pomer) const;
 
+    // ---- payment of a paid wage item ----
+    // The payment item of a wage item or deduction of the employee month for the accounting
+    // postings: the collecting medium whose rule takes it (its total grows by the amount),
+    // else none. The finished item is appended to `platby` when it goes on a medium or is a
+    // transfer to a bank connection (ways 3 and 5); an item of amount 0 or of a payment class
+    // that the configuration does not pay gives nothing.
+    const CAoSberneMedium* GetMediumPolozky(const CBoMzdaS& polozka, const CAoZarazeniUcet& mesic,
+                                            const CAoZarazeniUcet& pomer, qint32 utvar,
+                                            const CAoPolozkaTexty* texty,
+                                            std::vector<CAoPlatba>& platby);
+    // The amounts and the fees of the items assigned to each collecting medium, by medium id.
+    const std::map<qint32, qint32>& GetCastkyMedii() const { return m_castkyMedii; }
+    const std::map<qint32, qint32>& GetPoplatkyMedii() const { return m_poplatkyMedii; }
+
 protected:
     // True when the filter is off, else the unit selection for the stored run flag.
     bool CheckVyberJednotek();
@@ -208,6 +250,12 @@ protected:
     COleDateTime m_posledniDen;
     COleDateTime m_prvniDen;
     CDaoZulpasData* m_data = nullptr;
+    CZuFormat m_format;
+    // Spare values of the word-processor and confirmation sources: empty or 0 at construction.
+    COleDateTime m_datumNavic;
+    QVariant m_hodnotaNavic;
+    qint32 m_cisloNavic1 = 0;
+    qint32 m_cisloNavic2 = 0;
 
 private:
     enum class DruhNakladu
@@ -221,7 +269,11 @@ private:
                   const CAoZarazeniUcet& mesic, const CAoZarazeniUcet& pomer) const;
 
     quint8 m_hotovo = 0;
+    CBoUzivNavesti m_navesti;
+    std::unique_ptr<CBoExport> m_export;
     std::map<qint32, CAoFiltrPMedia> m_filtryPMedia;
     std::map<qint32, CAoFiltrMedia> m_filtryMedia;
     std::map<qint32, CAoSberneMedium> m_sberneMedia;
+    std::map<qint32, qint32> m_castkyMedii;
+    std::map<qint32, qint32> m_poplatkyMedii;
 };

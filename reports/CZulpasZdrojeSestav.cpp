@@ -118,7 +118,10 @@ CZulpasZdrojeSestav::CZulpasZdrojeSestav(CBoCasovyStav& stav, CDBSestavy* sestav
     : m_stav(stav), m_sestavy(sestavy), m_stroj(stroj), m_data(CBoCasovyStav::GetData()),
       m_tovarna(&CBoZdrojeTovarna::Vychozi())
 {
-    Q_UNUSED(ulozitNastaveni);
+    // Every change of a selection is stored when it is made; what the run must be sure of is
+    // that it works on the stored selections: -1 reads them again always, any other mode only
+    // when they were marked as changed since they were read.
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(ulozitNastaveni);
     // The stores that the sources of a run share stay open until the release.
     if (m_sestavy) {
         m_sestavy->CreatePrehlSocp();
@@ -767,7 +770,8 @@ void CZulpasZdrojeSestav::RunZdroje(qint32 argument)
 }
 
 CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdroj& zdroj,
-                                              qint32 pracovnik) const
+                                              qint32 pracovnik,
+                                              const CAoDotazHodnoty* uzivatel) const
 {
     QString sql = text;
     sql.replace(QLatin1String(":CO"), QLatin1String("||"));
@@ -775,14 +779,23 @@ CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdro
     sql.replace(QLatin1String(":Q"), QLatin1String("\""));
     if (!behIsJedenSelect(sql))
         return {};
-    const std::pair<QLatin1String, qint32> hodnoty[] = {
-        {QLatin1String(":OD"), GetObdobiKod(zdroj.GetObdobiOd())},
-        {QLatin1String(":DO"), GetObdobiKod(zdroj.GetObdobiDo())},
-        {QLatin1String(":M"), GetObdobiKod(m_stav.GetObdobiVUziti())},
-        {QLatin1String(":P"), std::abs(pracovnik)},
+    std::vector<std::pair<QString, QVariant>> hodnoty = {
+        {QStringLiteral(":OD"), GetObdobiKod(zdroj.GetObdobiOd())},
+        {QStringLiteral(":DO"), GetObdobiKod(zdroj.GetObdobiDo())},
+        {QStringLiteral(":M"), GetObdobiKod(m_stav.GetObdobiVUziti())},
+        {QStringLiteral(":P"), std::abs(pracovnik)},
     };
-    // Inside a quoted text a placeholder cannot be bound: there the number, which the program
-    // computed itself, is written out.
+    // The user's values in their order: ":1" before the others, so that ":12" is the first
+    // value followed by the digit 2.
+    if (uzivatel) {
+        for (int n = 1; n <= CAoDotazHodnoty::kPocet; ++n) {
+            if (uzivatel->hodnoty[n - 1].isValid())
+                hodnoty.emplace_back(QLatin1Char(':') + QString::number(n),
+                                     uzivatel->hodnoty[n - 1]);
+        }
+    }
+    // Inside a quoted text a placeholder cannot be bound: there the value is written out, a
+    // text with its quote characters doubled so that it stays inside the quoted text.
     CDaoSqlText vysledek;
     QChar uvozovka;
     qsizetype i = 0;
@@ -792,10 +805,17 @@ CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdro
         if (znak == QLatin1Char(':')) {
             for (const auto& [znacka, hodnota] : hodnoty) {
                 if (QStringView(sql).mid(i).startsWith(znacka)) {
-                    if (uvozovka.isNull())
+                    if (uvozovka.isNull()) {
                         vysledek.appendValue(hodnota);
-                    else
-                        vysledek += QString::number(hodnota);
+                        // "?" directly followed by digits would name another parameter.
+                        const qsizetype dalsi = i + znacka.size();
+                        if (dalsi < sql.size() && sql.at(dalsi).isDigit())
+                            vysledek += QStringLiteral(" ");
+                    } else {
+                        QString zapsana = hodnota.toString();
+                        zapsana.replace(uvozovka, QString(2, uvozovka));
+                        vysledek += zapsana;
+                    }
                     i += znacka.size();
                     nalezeno = true;
                     break;
@@ -843,13 +863,18 @@ void CZulpasZdrojeSestav::RunDotazy()
         if (m_data)
             m_data->LoadSestavaTexty(kod, uzivatel.GetId(), &expCesta, &lstParam, &txtParam,
                                      &msgParam);
-        QString text = expCesta + lstParam + txtParam + msgParam;
-        bool prepsat = false;
+        const QString text = expCesta + lstParam + txtParam + msgParam;
+        CAoDotazHodnoty hodnoty;
         static const QStringList kParametry{":1", ":2", ":3", ":4", ":5"};
-        if (m_parametry && std::any_of(kParametry.begin(), kParametry.end(),
-                                       [&](const QString& p) { return text.contains(p); }))
-            m_parametry->Zadat(text, prepsat);
-        const CDaoSqlText sql = PrepareDotaz(text, *zdroj, m_aktualniPracovnik);
+        if (std::any_of(kParametry.begin(), kParametry.end(),
+                        [&](const QString& p) { return text.contains(p); })) {
+            // Without the user's values the query cannot run; the rows stay in creation and
+            // later queries do not run, as after a failed query.
+            if (!m_parametry || !m_parametry->Zadat(text, hodnoty))
+                return;
+        }
+        const bool prepsat = hodnoty.prepsat;
+        const CDaoSqlText sql = PrepareDotaz(text, *zdroj, m_aktualniPracovnik, &hodnoty);
         if (sql.isEmpty()) {
             ShowErrorBox(platform::tr(kBehDotazOdmitnut), QString());
             return;

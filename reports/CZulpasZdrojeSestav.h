@@ -3,6 +3,7 @@
 #include "common/CAoObdobi.h"
 #include "db/CDaoSqlText.h"
 #include "platform/COleDateTime.h"
+#include "reports/CBoKSqlParamWiz.h"
 #include "reports/CBoZdrojeTovarna.h"
 
 #include <QString>
@@ -47,13 +48,14 @@ public:
     virtual void ProcessRadek(CDaoODBCRecordset& radky) = 0;
 };
 
-// The user's values for the placeholders ":1" to ":5" of a query; the text comes back with
-// them, and whether the report's columns are to be rewritten by the query's.
+// The user's values for the placeholders ":1" to ":5" of a query, and whether the report's
+// columns are to be rewritten by the query's.
 class CBoDotazParametry
 {
 public:
     virtual ~CBoDotazParametry() = default;
-    virtual void Zadat(QString& sql, bool& prepsat) = 0;
+    // False when the user gave no values (the query is then not run).
+    virtual bool Zadat(const QString& sql, CAoDotazHodnoty& hodnoty) = 0;
 };
 
 // The report-run manager: turns the report definitions of a command into filled work tables.
@@ -131,8 +133,10 @@ public:
 
     // The text of a user SQL query with the period, employee and quoting placeholders
     // replaced: ":M", ":OD", ":DO" and ":P" become bound numbers, ":CO", ":A" and ":Q" the
-    // characters they stand for. Empty when the text is not one read-only statement.
-    CDaoSqlText PrepareDotaz(const QString& text, const CBoZdroj& zdroj, qint32 pracovnik) const;
+    // characters they stand for, and ":1" to ":5" the user's values when they are given.
+    // Empty when the text is not one read-only statement.
+    CDaoSqlText PrepareDotaz(const QString& text, const CBoZdroj& zdroj, qint32 pracovnik,
+                             const CAoDotazHodnoty* hodnoty = nullptr) const;
 
     qint32 m_zvolitObdobi = 0; // the command lets the user choose the period
     qint32 m_rocni = 0;        // annual reports asked for
