@@ -568,6 +568,8 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     RegisterToolbar(44471, {44023, 44024, 0, 44022});
+    // The collecting medium's own bar: its filter rules and its record layout.
+    RegisterToolbar(44097, {44244, 44286});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }
