@@ -13,12 +13,16 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "forms/CBoKDivizeStredWiz.h"
+#include "forms/CBoKOrgdataWiz.h"
 #include "forms/CBoKStrcinzakWiz.h"
 #include "forms/CBoKUmediaWiz.h"
 #include "forms/CBoKVetnapolozkaWiz.h"
+#include "forms/CUiKFiltrmediaDlg.h"
 #include "forms/CUiKPmediaFrm.h"
+#include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKUmediaFrm.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
+#include "forms/CUiOrganVyberDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -48,6 +52,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -250,6 +255,7 @@ protected:
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_pila, vedouci));
             ASSERT_NO_FATAL_FAILURE(zalozitNakladoveObjekty());
+            ASSERT_NO_FATAL_FAILURE(zalozitFond());
             InitNovaFirma(QStringLiteral("87654321"), QStringLiteral("Hora"),
                           QStringLiteral("Jihlava"), QStringLiteral("C 4321"), 0, 1, 1, 2010, 1,
                           2010);
@@ -289,6 +295,20 @@ protected:
             ASSERT_EQ(wiz.Validate(0), 0) << druh;
             ASSERT_EQ(wiz.Save(0), 0) << druh;
         }
+    }
+
+    // The pension fund a collecting medium pays, with its account, stored by its form's
+    // controller.
+    static void zalozitFond()
+    {
+        CBoKOrgdataWiz fond(nullptr, 0, {});
+        fond.InitNew(7, QStringLiteral("Fond Jistota"));
+        fond.GetOrganizace().misto = QStringLiteral("Praha");
+        fond.GetAdresa().obec = QStringLiteral("Praha");
+        fond.GetAdresa().ucet = QStringLiteral("2000145399");
+        fond.GetAdresa().ustav = QStringLiteral("0800");
+        ASSERT_EQ(fond.Validate(1), 0);
+        ASSERT_EQ(fond.Save(1), 0);
     }
 
     // The four cost objects of the accounting medium picked in their boxes.
@@ -446,6 +466,8 @@ protected:
             return GetAppStav().GetActiveView() == seznam && !QApplication::activeModalWidget();
         });
         ASSERT_EQ(GetAppStav().GetActiveView(), seznam) << m_ruce->zpravy.join(u'|').toStdString();
+        // The view left goes once the event loop has turned.
+        QTest::qWait(50);
     }
 
     // Opens the list's only medium with Enter.
@@ -691,4 +713,160 @@ TEST_F(MediaNastaveniTest, AnAccountingMediumTravelsToTheSecondFirm)
                           .arg(m_hora))
                   .toString(),
               "Objekt n");
+}
+
+// Česká spořitelna: a collecting medium paying a pension fund, with its default layout, a
+// filter rule and the fund's account as the collecting account.
+TEST_F(MediaNastaveniTest, ACollectingMediumTravelsToTheSecondFirm)
+{
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Pila")));
+    auto* formular = novyFormular<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097,
+                                                 QStringLiteral("Médium pro Českou spořitelnu"));
+    ASSERT_NE(formular, nullptr);
+    psat(formular, CUiKSmediaFrm::kIdNazev, QStringLiteral("FONDSB"));
+    psat(formular, CUiKSmediaFrm::kIdSoubTxt1, QStringLiteral("PF"));
+    psat(formular, CUiKSmediaFrm::kIdPripona, QStringLiteral("TXT"));
+    psat(formular, CUiKSmediaFrm::kIdKlient, QStringLiteral("Pila"));
+    psat(formular, CUiKSmediaFrm::kIdCisloKlienta, QStringLiteral("4455"));
+    psat(formular, CUiKSmediaFrm::kIdKodMd, QStringLiteral("11"));
+    psat(formular, CUiKSmediaFrm::kIdKodDal, QStringLiteral("32"));
+    const QString slozka = m_archiv + QStringLiteral("/fond");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    ASSERT_NO_FATAL_FAILURE(vybratCestu(formular, CUiKSmediaFrm::kIdAdresar, slozka));
+    // The payee: "Penzijní fondy" in the button's menu, then the fund in the picker.
+    int kroku = 0;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && kroku == 0) {
+            ++kroku;
+            m_ruce->vybratVMenu(menu, QStringLiteral("Penzijní fondy"));
+            return true;
+        }
+        auto* vyber = dynamic_cast<CUiOrganVyberDlg*>(w);
+        if (!vyber || kroku != 1)
+            return false;
+        ++kroku;
+        auto* seznam = qobject_cast<CUiListCtrlEx*>(GetDlgItem(vyber, CUiOrganVyberDlg::kIdSeznam));
+        if (seznam && seznam->topLevelItemCount() > 0)
+            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                              seznam->visualItemRect(seznam->topLevelItem(0)).center());
+        m_ruce->stisknout(tlacitko(vyber, CUiOrganVyberDlg::kIdVybrat));
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(kliknout(formular, CUiKSmediaFrm::kIdPrijemce));
+    vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_EQ(kroku, 2);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKSmediaFrm::kIdUctu[0][0]))->text(),
+              "2000145399");
+    snimek(QStringLiteral("sberne-zadani"));
+    ASSERT_NO_FATAL_FAILURE(ulozitNavratem(CUiSeznKonfView::kViewSberna));
+
+    // A filter rule from the stored medium's own bar, written when its list is left.
+    auto* ulozeny = otevritPrvni<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097);
+    ASSERT_NE(ulozeny, nullptr);
+    ASSERT_NO_FATAL_FAILURE(zvolit(44244));
+    vyckat([] { return GetAppStav().GetActiveView() == 44114; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), 44114);
+    auto* filtry = qobject_cast<QTreeWidget*>(okno()->GetViewWidget());
+    ASSERT_NE(filtry, nullptr);
+    int dialogu = 0;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* dialog = dynamic_cast<CUiKFiltrmediaDlg*>(w);
+        if (!dialog || dialogu > 0)
+            return false;
+        ++dialogu;
+        psat(dialog, CUiKFiltrmediaDlg::kIdPopis, QStringLiteral("Fond"));
+        psat(dialog, CUiKFiltrmediaDlg::kIdPobocka, QStringLiteral("01"));
+        m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    filtry->setFocus();
+    QTest::keyClick(filtry, Qt::Key_Insert);
+    vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_EQ(dialogu, 1);
+    EXPECT_EQ(filtry->topLevelItemCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(ulozitNavratem(44097));
+
+    const QString vyber = QStringLiteral("SELECT * FROM SBERNE_MEDIUM WHERE firma_id = %1");
+    // The payee is not in the file: the second firm has its own payees.
+    const QStringList idSloupce = {QStringLiteral("smedium_id"), QStringLiteral("firma_id"),
+                                   QStringLiteral("detail_id"),  QStringLiteral("pmedium_id"),
+                                   QStringLiteral("umedium_id"), QStringLiteral("filtr_id"),
+                                   QStringLiteral("bspoj_id"),   QStringLiteral("bezny_bkspoj_id"),
+                                   QStringLiteral("prijem_id"),  QStringLiteral("org_id"),
+                                   QStringLiteral("banka_id"),   QStringLiteral("pracovnik_id")};
+    const QStringList medium = radkyBezId(vyber.arg(m_pila), idSloupce);
+    ASSERT_EQ(medium.size(), 1);
+    const QString polozky = QStringLiteral(
+        "SELECT d.* FROM DETAIL_MEDIA d JOIN SBERNE_MEDIUM m ON m.smedium_id = d.smedium_id "
+        "WHERE m.firma_id = %1 ORDER BY d.skupina, d.poradi");
+    const QStringList vrstva = radkyBezId(polozky.arg(m_pila), idSloupce);
+    ASSERT_GE(vrstva.size(), 2);
+    const QString pravidla = QStringLiteral(
+        "SELECT f.* FROM FILTR_MEDIA f JOIN SBERNE_MEDIUM m ON m.smedium_id = f.smedium_id "
+        "WHERE m.firma_id = %1 ORDER BY f.popis");
+    const QStringList filtr = radkyBezId(pravidla.arg(m_pila), idSloupce);
+    ASSERT_EQ(filtr.size(), 1);
+    const QString ucty = QStringLiteral(
+        "SELECT b.* FROM BANK_SPOJ b JOIN SBERNE_MEDIUM m ON b.bspoj_id = m.bezny_bkspoj_id "
+        "WHERE m.firma_id = %1");
+    const QStringList ucet = radkyBezId(ucty.arg(m_pila), idSloupce);
+    ASSERT_EQ(ucet.size(), 1);
+    EXPECT_TRUE(ucet.first().contains(QStringLiteral("ucet=2000145399|ustav=0800")))
+        << ucet.first().toStdString();
+    const auto sestavy = [](qint32 firma) {
+        return seznamSestav(firma, 2, QStringLiteral("SBERNE_MEDIUM"),
+                            QStringLiteral("smedium_id"));
+    };
+    const QStringList polozkaSeznamu = sestavy(m_pila);
+    ASSERT_FALSE(polozkaSeznamu.isEmpty());
+
+    auto* zdroj = dynamic_cast<CUiKSmediaFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(zdroj, nullptr);
+    m_ruce->zpravy.clear();
+    snimek(QStringLiteral("sberne-export"));
+    ASSERT_NO_FATAL_FAILURE(kliknout(zdroj, CUiKSmediaFrm::kIdExport));
+    const QString soubor = QDir(m_archiv).filePath(QStringLiteral("FONDSB.TXT"));
+    ASSERT_EQ(m_ruce->zpravy.size(), 1);
+    EXPECT_TRUE(m_ruce->zpravy.first().contains(soubor)) << m_ruce->zpravy.first().toStdString();
+    // 250 with the name, folder, file text, extension, client, kind 1 and the collecting
+    // account; the stored body items (252), header items (251) and trailer items (253); the
+    // rule (254). No fee rows.
+    const QList<QStringList> radky = zaznamy(soubor);
+    ASSERT_EQ(radky.size(), 1 + vrstva.size() + 1);
+    EXPECT_EQ(radky[0].mid(0, 7), (QStringList{"@250", "", "FONDSB", slozka, "PF", "TXT", "4455"}));
+    EXPECT_EQ(radky[0].value(9), "1");
+    EXPECT_EQ(radky[0].mid(18, 4), (QStringList{"11", "32", "2000145399", "0800"}));
+    EXPECT_EQ(radky[0].size(), 37); // 36 fields and the empty text after the last "|"
+    QStringList druhy;
+    for (const QStringList& r : radky)
+        druhy << r.value(0);
+    const QStringList poradi = {"@250", "@252", "@251", "@253", "@254"};
+    for (int i = 1; i < druhy.size(); ++i)
+        EXPECT_LE(poradi.indexOf(druhy[i - 1]), poradi.indexOf(druhy[i])) << i;
+    EXPECT_EQ(radky.last().mid(0, 3), (QStringList{"@254", "", "Fond"}));
+    EXPECT_EQ(radky.last().value(5), "01");
+    ASSERT_NO_FATAL_FAILURE(ulozitNavratem(CUiSeznKonfView::kViewSberna));
+
+    // The second firm: a new savings-bank medium; the import names what it changes, the clerk
+    // confirms, and the medium is stored with the file's layout, rule and account.
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Hora")));
+    auto* novy = novyFormular<CUiKSmediaFrm>(CUiSeznKonfView::kViewSberna, 44097,
+                                             QStringLiteral("Médium pro Českou spořitelnu"));
+    ASSERT_NE(novy, nullptr);
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(vybratCestu(novy, CUiKSmediaFrm::kIdImport, soubor));
+    ASSERT_EQ(m_ruce->zpravy.size(), 1) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(m_ruce->zpravy.first().contains(QStringLiteral("2000145399")))
+        << m_ruce->zpravy.first().toStdString();
+    EXPECT_TRUE(m_ruce->zpravy.first().contains(slozka)) << m_ruce->zpravy.first().toStdString();
+    snimek(QStringLiteral("sberne-import"));
+    ASSERT_NO_FATAL_FAILURE(ulozitNavratem(CUiSeznKonfView::kViewSberna));
+    EXPECT_EQ(radkyBezId(vyber.arg(m_hora), idSloupce), medium);
+    EXPECT_EQ(radkyBezId(polozky.arg(m_hora), idSloupce), vrstva);
+    EXPECT_EQ(radkyBezId(pravidla.arg(m_hora), idSloupce), filtr);
+    EXPECT_EQ(radkyBezId(ucty.arg(m_hora), idSloupce), ucet);
+    EXPECT_EQ(sestavy(m_hora), polozkaSeznamu);
 }
