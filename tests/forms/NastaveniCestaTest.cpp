@@ -31,3 +31,30 @@ TEST(NastaveniCestaTest, AnImportedFolderEndsInsideTheArchiveFolder)
     }
     EXPECT_EQ(NastaveniCesta::Slozka(QString(), QStringLiteral("/data/archiv/banka")), QString());
 }
+
+// A medium's name, typed or read from a file, becomes a file name inside the archive folder:
+// characters that would name another folder become "_", leading dots and blanks go.
+TEST(NastaveniCestaTest, ASettingsFileStaysInsideTheArchiveFolderWhateverTheName)
+{
+    const struct
+    {
+        const char* archiv;
+        const char* nazev;
+        const char* cesta;
+    } pripady[] = {
+        {"/data/archiv", "BANKA", "/data/archiv/BANKA.TXT"},
+        {"/data/archiv/", "BANKA", "/data/archiv/BANKA.TXT"},
+        // "../x": the slash becomes "_", the leading dots go.
+        {"/data/archiv", "../x", "/data/archiv/_x.TXT"},
+        {"/data/archiv", "C:\\WIN\\A", "/data/archiv/C__WIN_A.TXT"},
+        {"/data/archiv", " A ", "/data/archiv/A.TXT"},
+        // Nothing left of the name, or no archive folder: no path at all.
+        {"/data/archiv", "..", ""},
+        {"", "BANKA", ""},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(NastaveniCesta::Soubor(QString::fromUtf8(p.archiv), QString::fromUtf8(p.nazev)),
+                  QString::fromUtf8(p.cesta));
+    }
+}
