@@ -328,6 +328,10 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         if (m_hromadne.m_bAktivni)
             return 1;
         break;
+    case 44244:
+    case 44286:
+        // The collecting medium form serves them itself.
+        return firma && m_appStav.GetActiveView() == 44097 ? 1 : 0;
     case 44249:
     case 44282:
         return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;

@@ -173,16 +173,16 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44115, 0, 0, "CUiSeznKonfView", "Uživatelská návěští", kMenuCiselniky},
     {44153, 0, 0, "CUiSeznKonfView", "Banky", kMenuCiselniky},
     {44156, 0, 0, "CUiSeznKonfView", "Účetní osnova", kMenuCiselniky},
-    {44157, 0, 0, "CUiSeznKonfView", "Účetní média", kMenuCiselniky},
+    {44157, 0, 0, "CUiSeznKonfView", "Závazky", kMenuCiselniky},
     {44158, 0, 0, "CUiSeznKonfView", "Příjemci plateb", kMenuCiselniky},
-    {44159, 0, 0, "CUiSeznKonfView", "Platební média", kMenuCiselniky},
+    {44159, 0, 0, "CUiSeznKonfView", "Sběrné účty", kMenuCiselniky},
     {44166, 0, 0, "CUiSeznKonfView", "Transakce", kMenuCiselniky},
     {44169, 0, 0, "CUiSeznKonfView", "Zdroje,Střed.,Činn.,Zakázky", kMenuCiselniky},
     {44170, 0, 0, "CUiSeznKonfView", "Útvary", kMenuCiselniky},
     {44171, 0, 0, "CUiSeznKonfView", "Uživatelé", kMenuCiselniky},
     {44173, 0, 0, "CUiSeznKonfView", "Divize", kMenuCiselniky},
     {44176, 0, 0, "CUiSeznKonfView", "Uživatelské číselníky", kMenuCiselniky},
-    {44184, 0, 0, "CUiSeznKonfView", "Sběrné účty", kMenuCiselniky},
+    {44184, 0, 0, "CUiSeznKonfView", "Účetní médium", kMenuCiselniky},
     {44112, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.1)", kMenuCiselniky},
     {44117, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.3; +25%)", kMenuCiselniky},
     {44118, 0, 5229, "CUiPTarifyView", "Tarifní platy (odst.2;  +8%)", kMenuCiselniky},
@@ -568,6 +568,8 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     RegisterToolbar(44471, {44023, 44024, 0, 44022});
+    // The collecting medium's own bar: its filter rules and its record layout.
+    RegisterToolbar(44097, {44244, 44286});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
         m_dalsiKrok.insert(od, kam);
 }

@@ -52,7 +52,7 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
     {44023, "Vložení"}, {44024, "Oprava"}, {44022, "Zrušení"}};
 // Commands of the form views' tool bars that no menu holds; their texts are the string
 // table's. A view tool bar's command without an action is left out.
-constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny};
+constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286};
 
 QString MainObdobiText(const CAoObdobi& obdobi)
 {

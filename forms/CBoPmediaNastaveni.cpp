@@ -3,6 +3,7 @@
 #include "common/TokenIterator.h"
 #include "common/VetaPole.h"
 #include "forms/CBoKPmediaWiz.h"
+#include "forms/NastaveniCesta.h"
 #include "forms/NastaveniSoubor.h"
 
 #include <QDir>
@@ -142,13 +143,17 @@ QString CBoPmediaNastaveni::CestaLogu(const QString& cesta)
     return NastaveniSoubor::CestaLogu(cesta);
 }
 
-int CBoPmediaNastaveni::Import(const QString& cesta, CBoKPmediaWiz& wiz)
+int CBoPmediaNastaveni::Import(const QString& cesta, CBoKPmediaWiz& wiz, const QString& archiv)
 {
     NastaveniSoubor::Cteni cteni;
     if (!cteni.Otevrit(cesta))
         return -1;
+    const QString puvodniSlozka = wiz.m_medium.exp_cesta;
     const int vysledek = cteni.Cist(
         [&wiz](const QString& radek, int& rozdil) { return CtiRadek(radek, wiz, rozdil); });
+    // The folder that pay files will go to stays inside the archive folder.
+    if (wiz.m_medium.exp_cesta != puvodniSlozka)
+        wiz.m_medium.exp_cesta = NastaveniCesta::Slozka(archiv, wiz.m_medium.exp_cesta);
     wiz.SetMediumId(wiz.m_hlavicka);
     wiz.SetMediumId(wiz.m_detail);
     wiz.SetMediumId(wiz.m_pata);

@@ -10,7 +10,8 @@ class CBoKPmediaWiz;
 // The settings file of a payment medium: its settings as record 220 and its layout items as
 // records 222 (body), 221 (header) and 223 (trailer), one "|"-separated record a line, so that
 // a medium defined once can be carried into another firm or data set. Reading fills the form's
-// controller only; the user saves it as any other edit.
+// controller only; the user saves it as any other edit. The export folder a file names is put
+// inside the archive folder, so that outside text cannot send pay files elsewhere.
 class CBoPmediaNastaveni
 {
 public:
@@ -31,7 +32,7 @@ public:
     static bool Export(const CBoKPmediaWiz& wiz, const QString& cesta);
     // Reads the file into the controller up to the first faulty line, which goes to the log
     // beside the input (same name, ".log"). 0, kChybaImport after a faulty line, or -1 when a
-    // file cannot be opened.
-    static int Import(const QString& cesta, CBoKPmediaWiz& wiz);
+    // file cannot be opened. A folder the file names is put inside the archive folder.
+    static int Import(const QString& cesta, CBoKPmediaWiz& wiz, const QString& archiv);
     static QString CestaLogu(const QString& cesta);
 };

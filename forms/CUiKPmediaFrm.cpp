@@ -450,7 +450,7 @@ void CUiKPmediaFrm::OnImportStruktury()
     const QString cesta = m_vyberSouboru();
     if (cesta.isEmpty())
         return;
-    const int vysledek = CBoPmediaNastaveni::Import(cesta, d);
+    const int vysledek = CBoPmediaNastaveni::Import(cesta, d, m_archiv);
     if (vysledek < 0) {
         QMessageBox::warning(this, {}, QStringLiteral("Soubor nelze otevřít: ") + cesta);
         return;

@@ -276,7 +276,7 @@ CUiKSmediaFrm::CUiKSmediaFrm(QWidget* parent)
     };
     m_vyberOrganizace = [this](quint8 druh) {
         CUiOrganVyberDlg dlg(druh, 1, this);
-        return dlg.exec() == QDialog::Accepted ? dlg.GetOrganizace() : 0;
+        return dlg.exec() == CUiOrganVyberDlg::kVybrano ? dlg.GetOrganizace() : 0;
     };
     m_vyberAdresare = [this](const QString& od) {
         return QFileDialog::getExistingDirectory(this, platform::tr(kSmfTextAdresar), od);

@@ -33,7 +33,16 @@ QString Slozka(const QString& archiv, const QString& slozka)
         return {};
     QDir dir(QDir::fromNativeSeparators(archiv));
     QString cesta = dir.path();
-    for (const QString& cast : QString(slozka).replace(u'\\', u'/').split(u'/')) {
+    // A folder that already lies inside the archive folder (a file exported from a firm of the
+    // same data set) keeps its place; any other is put under the archive folder.
+    QString uvnitr = QString(slozka).replace(u'\\', u'/');
+    const QString koren = QDir::cleanPath(cesta);
+    const QString vycistena = QDir::cleanPath(uvnitr);
+    if (vycistena == koren)
+        uvnitr.clear();
+    else if (vycistena.startsWith(koren + u'/'))
+        uvnitr = vycistena.mid(koren.size() + 1);
+    for (const QString& cast : uvnitr.split(u'/')) {
         if (cast.isEmpty() || cast == u"." || cast == u".." || cast.endsWith(u':'))
             continue;
         const QString cista = CistyNazev(cast);

@@ -28,11 +28,14 @@
 #include "views/SeznamImport.h"
 #include "views/UzivCiselnikSoubor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPoint>
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <map>
@@ -519,9 +522,36 @@ bool CUiSeznKonfView::OnInsert44023()
             VybratPoObnoveni(this, id);
         return true;
     }
+    case kViewPlatebni:
+        OnNoveMedium(kCmdNovePlatebni, 7);
+        return true;
+    case kViewSberna:
+        OnNoveMedium(kCmdNoveSberne, 4);
+        return true;
+    case kViewUcetniMedia:
+        OnNoveMedium(kCmdNoveUcetni, 4);
+        return true;
     default:
         return false;
     }
+}
+
+void CUiSeznKonfView::OnNoveMedium(int prvniPrikaz, int pocet)
+{
+    // A medium is made for one bank or accounting system, so insert asks which one first.
+    QMenu menu(QStringLiteral("Nové médium"), this);
+    QAction* titulek = menu.addAction(QStringLiteral("Nové médium"));
+    titulek->setEnabled(false);
+    menu.addSeparator();
+    for (int i = 0; i < pocet; ++i)
+        menu.addAction(platform::tr(prvniPrikaz + i))->setData(prvniPrikaz + i);
+    QPoint bod(0, 0);
+    if (QTreeWidgetItem* radek = currentItem())
+        bod = visualItemRect(radek).bottomLeft();
+    const QAction* volba = menu.exec(viewport()->mapToGlobal(bod));
+    // The form is opened once the menu is gone: it takes this list's place in the window.
+    if (volba && volba->data().isValid())
+        OnNovy(volba->data().toInt());
 }
 
 bool CUiSeznKonfView::OnNovy(int commandId)

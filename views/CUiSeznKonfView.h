@@ -96,6 +96,9 @@ public:
     void OnEdit();
     // The "new" sub-commands of the insert menus (44364-44438).
     bool OnNovy(int commandId);
+    // Insert in a media list: the menu "Nové médium" of the list's `pocet` new-medium
+    // commands from `prvniPrikaz`; the chosen one opens the new medium's form.
+    void OnNoveMedium(int prvniPrikaz, int pocet);
     // 44242 in the liabilities: the per-unit settings of the selected payment.
     void OnPlatbyUtvary();
     // 44022: the selected record after the list's question, or the reason why not.

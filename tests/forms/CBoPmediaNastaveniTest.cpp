@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -72,8 +73,12 @@ TEST(PmediaNastaveniTest, AFileReadsBackIntoTheControllerAndStopsAtAFaultyLine)
     CBoKPmediaWiz cil(nullptr, 0, {});
     cil.m_medium.pmedium_id = 7;
     cil.m_detail.Add(pmNastPolozka(2, 1, {}, "Stara"));
-    ASSERT_EQ(CBoPmediaNastaveni::Import(cesta, cil), 0);
+    ASSERT_EQ(CBoPmediaNastaveni::Import(cesta, cil, folder.path()), 0);
     EXPECT_EQ(cil.m_medium.pmedium_id, 7);
+    // The folder the file names ("/data/kb") is put inside the archive folder; the rest
+    // comes back as written.
+    EXPECT_EQ(cil.m_medium.exp_cesta, QDir(folder.path()).filePath("data/kb"));
+    cil.m_medium.exp_cesta = zdroj.m_medium.exp_cesta;
     EXPECT_EQ(CBoPmediaNastaveni::Zaznamy(cil), CBoPmediaNastaveni::Zaznamy(zdroj));
     ASSERT_EQ(cil.m_detail.GetSize(), 2u);
     EXPECT_EQ(cil.m_detail[0].m_lMediumId, 7);
@@ -91,7 +96,8 @@ TEST(PmediaNastaveniTest, AFileReadsBackIntoTheControllerAndStopsAtAFaultyLine)
                 "@223||Pozde|1||3|3|0|0|0|0|0|\r\n");
     vadny.close();
     CBoKPmediaWiz druhy(nullptr, 0, {});
-    EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, druhy), CBoPmediaNastaveni::kChybaImport);
+    EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, druhy, folder.path()),
+              CBoPmediaNastaveni::kChybaImport);
     EXPECT_EQ(druhy.m_hlavicka.GetSize(), 1u);
     EXPECT_TRUE(druhy.m_pata.IsEmpty());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
