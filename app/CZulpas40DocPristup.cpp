@@ -32,6 +32,14 @@ int PristupHorsi(int a, int b)
     return std::max(a, b);
 }
 
+// Bit 0x02 of an item's flags marks a value the month computes, which the clerk may only read.
+// The working-regime item 6000 uses its flag bits for the relation's crediting rules instead
+// (0x02 is always set there); its form decides for itself what may be typed.
+bool PristupVypocteno(quint16 kod, quint32 flags)
+{
+    return kod != 6000 && (flags & 0x02);
+}
+
 } // namespace
 
 CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
@@ -253,7 +261,7 @@ int CZulpas40Doc::GetEditAccess(qint16, CBoMzdyStroj*, quint8, quint16 kod, quin
     int pristup = CheckKodEdit(kod, pane);
     if (pane)
         return 3;
-    if (flags & 0x02)
+    if (PristupVypocteno(kod, flags))
         pristup = PristupHorsi(pristup, 1);
     return pristup;
 }
@@ -262,7 +270,7 @@ int CZulpas40Doc::GetDeleteAccess(qint16, CBoMzdyStroj*, quint8, quint16 kod, qu
                                   bool pane) const
 {
     int pristup = CheckKodDelete(kod, pane);
-    if (flags & 0x02)
+    if (PristupVypocteno(kod, flags))
         pristup = PristupHorsi(pristup, 1);
     return pristup;
 }
