@@ -34,7 +34,8 @@ int PristupHorsi(int a, int b)
 
 // Bit 0x02 of an item's flags marks a value the month computes, which the clerk may only read.
 // The working-regime item 6000 uses its flag bits for the relation's crediting rules instead
-// (0x02 is always set there); its form decides for itself what may be typed.
+// (0x02 is always set there); its form decides for itself what may be typed. It is never
+// deleted from a list, so its delete access keeps the plain rule.
 bool PristupVypocteno(quint16 kod, quint32 flags)
 {
     return kod != 6000 && (flags & 0x02);
@@ -270,7 +271,7 @@ int CZulpas40Doc::GetDeleteAccess(qint16, CBoMzdyStroj*, quint8, quint16 kod, qu
                                   bool pane) const
 {
     int pristup = CheckKodDelete(kod, pane);
-    if (PristupVypocteno(kod, flags))
+    if (flags & 0x02)
         pristup = PristupHorsi(pristup, 1);
     return pristup;
 }

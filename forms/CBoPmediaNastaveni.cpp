@@ -120,8 +120,7 @@ int CBoPmediaNastaveni::CtiRadek(const QString& radek, CBoKPmediaWiz& wiz, int& 
     p.Set(0, skupina, ParseByte(f[3], 0), ParseLong(f[7], 0), ParseWord(f[8], 0),
           ParseWord(f[9], 0), ParseWord(f[10], 0), ParseByte(f[11], 0), format, f[2],
           CAoVetnaPolozka::kPlatebniMedium);
-    wiz.GetSkupina(skupina).InsertByPoradi(p);
-    return 0;
+    return NastaveniSoubor::VlozitPolozku(wiz.GetSkupina(skupina), p);
 }
 
 QString CBoPmediaNastaveni::CestaSouboru(const QString& slozka, const QString& nazev)

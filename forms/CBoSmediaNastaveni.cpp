@@ -259,8 +259,7 @@ int CBoSmediaNastaveni::CtiRadek(const QString& radek, CBoKSmediaWiz& wiz, Obsah
         CBoVector<CAoVetnaPolozka>& cil = skupina == CAoVetnaPolozka::kHlavicka ? obsah.hlavicka
                                           : skupina == CAoVetnaPolozka::kPata   ? obsah.pata
                                                                                 : obsah.detail;
-        cil.InsertByPoradi(p);
-        return 0;
+        return NastaveniSoubor::VlozitPolozku(cil, p);
     }
     case 254: {
         if (pocet != kSmNastPocetFiltr)

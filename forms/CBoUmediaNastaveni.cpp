@@ -124,8 +124,7 @@ int CBoUmediaNastaveni::CtiRadek(const QString& radek, CBoKUmediaWiz& wiz, int& 
     p.Set(0, skupina, ParseByte(f[3], 0), ParseLong(f[7], 0), ParseWord(f[8], 0),
           ParseWord(f[9], 0), ParseWord(f[10], 0), ParseByte(f[11], 0), f[4], f[2],
           CAoVetnaPolozka::kUcetniMedium);
-    wiz.GetSkupina(skupina).InsertByPoradi(p);
-    return 0;
+    return NastaveniSoubor::VlozitPolozku(wiz.GetSkupina(skupina), p);
 }
 
 QString CBoUmediaNastaveni::CestaSouboru(const QString& archiv, const CBoKUmediaWiz& wiz)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 
 // The file form the media settings share: one "|"-separated record a line, "@id||" first, in
@@ -15,6 +16,19 @@ namespace NastaveniSoubor {
 constexpr int kChybaPocet = 15474;
 constexpr int kChybaSekce = 15475;
 constexpr int kChybaImport = 15476;
+// A layout group already holding the 255 items that its 8-bit order numbers can count.
+constexpr int kChybaPlnaSkupina = 16982;
+constexpr std::size_t kMaxPolozekSkupiny = 255;
+
+// Inserts the item into the group by its order number: 0, or kChybaPlnaSkupina when the group
+// is full, since numbering the items behind it one up would wrap their order numbers.
+template <class Skupina, class Polozka> int VlozitPolozku(Skupina& skupina, const Polozka& p)
+{
+    if (skupina.GetSize() >= kMaxPolozekSkupiny)
+        return kChybaPlnaSkupina;
+    skupina.InsertByPoradi(p);
+    return 0;
+}
 
 // The record `id` with its fields.
 QString Zaznam(int id, const QStringList& pole);

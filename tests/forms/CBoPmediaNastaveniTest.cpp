@@ -132,3 +132,33 @@ TEST(PmediaNastaveniTest, ShortMediumRecordsUnknownRecordsAndUnsafeNames)
 }
 
 } // namespace
+
+TEST(PmediaNastaveniTest, AGroupOfTwoHundredFiftyFiveItemsTakesNoFurtherItem)
+{
+    TempFolder folder;
+    const QString cesta = QDir(folder.path()).filePath("PLNA.TXT");
+    // 256 header items, each placed first (order 1): every insert numbers the items behind it
+    // one up, so a 256th would wrap the last one's 8-bit order number from 255 to 0.
+    QByteArray text;
+    for (int i = 0; i < 256; ++i)
+        text += QByteArray("@221||P") + QByteArray::number(i) + "|1||3|1|0|0|0|0|0|\r\n";
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(text);
+    soubor.close();
+
+    CBoKPmediaWiz cil(nullptr, 0, {});
+    EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, cil, folder.path()),
+              CBoPmediaNastaveni::kChybaImport);
+    // The first 255 are in, numbered 1 to 255 without a wrap: the last read (P254) first.
+    ASSERT_EQ(cil.m_hlavicka.GetSize(), 255u);
+    EXPECT_EQ(cil.m_hlavicka[0].m_sNadpis, "P254");
+    EXPECT_EQ(cil.m_hlavicka[0].poradi, 1);
+    EXPECT_EQ(cil.m_hlavicka[254].m_sNadpis, "P0");
+    EXPECT_EQ(cil.m_hlavicka[254].poradi, 255);
+    QFile log(CBoPmediaNastaveni::CestaLogu(cesta));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(platform::decode(log.readAll(), platform::CodePage::Windows1250)
+                    .startsWith(QStringLiteral(
+                        ">>>Error:   \tSkupina už má 255 položek, další položku nelze přidat!")));
+}
