@@ -89,6 +89,7 @@ CZulpas40Main::~CZulpas40Main()
         m_doc->SetStepParamHook({});
         m_doc->GetAppStavRef().SetViewChangedHook({});
         m_doc->GetAppStavRef().SetCursorHook({});
+        m_doc->GetAppStavRef().SetMainMenuHook({});
         m_doc->SetUpdateHook({});
     }
 }
@@ -115,6 +116,16 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
     m_doc->SetStepParamHook([this] {
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         return formular ? formular->GetStepParam() : qint16(0);
+    });
+    // A print preview greys the main menu and hides the main bar until it is closed.
+    appStav.SetMainMenuHook([this](bool povolit) {
+        for (QAction* menu : menuBar()->actions())
+            menu->setEnabled(povolit);
+        if (m_mainBar)
+            m_mainBar->setVisible(povolit);
+        menuBar()->update();
+        if (povolit)
+            UpdateCommandStates();
     });
     appStav.SetCursorHook([](bool wait) {
         if (wait)
