@@ -1,15 +1,25 @@
-// The annual tax settlement of 2009 made in the running program, as the clerk makes it in
-// January 2010 for an employee who worked for another payer in 2009: the other payer's
+// The tax forms in the running program. The annual tax settlement of 2009, as the clerk makes
+// it in January 2010 for an employee who worked for another payer in 2009: the other payer's
 // confirmation and the child typed into the settlement form, the computation read from the
 // form, the settlement item made with "Provést zúčtování..." and the computation sheet printed
-// from the form's tool bar into a PDF file that is read back.
+// from the form's tool bar into a PDF file that is read back. And the declaration signed in
+// April with two children, whose reliefs the month's tax then shows.
 
 #include "TriPracovniciFixture.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "common/CAoDanRok.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CAoRodinaS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Transliterace.h"
+#include "forms/CBoKXPuvazWiz.h"
+#include "forms/CUiArchivVyplat2Ppg.h"
+#include "forms/CUiArchivVyplatPsh.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKRodprisDlg.h"
 #include "forms/CUiKRzdPlatceDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
@@ -19,10 +29,13 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+#include "views/CUiSlozInsDlg.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -35,6 +48,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -42,6 +56,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QWizard>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -149,9 +164,9 @@ QString pdfText(const QString& soubor)
     return RemoveDiakritika(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
-// The three employees of January 2010, each with his own yearly record of 2009 asking for the
-// settlement, as the program keeps it for an employee whose settlement of the previous year
-// the firm makes.
+// The three employees of January 2010, each with his own yearly records of 2009, asking for
+// the settlement, and of 2010, as the program keeps them for an employee whose settlement of
+// the previous year the firm makes.
 class RocniZuctovaniTest : public TriPracovniciTest
 {
 protected:
@@ -161,7 +176,20 @@ protected:
         TriPracovniciTest::TearDown();
     }
 
-    void doplnitPomer(CBoMzdyStroj& s) override { s.AddDanRokVlastni(2009, true); }
+    // Each relation with the working regime of a full forty-hour week, as the relation's
+    // working-time form stores it.
+    void doplnitPomer(CBoMzdyStroj& s) override
+    {
+        s.AddDanRokVlastni(2009, true);
+        s.AddDanRokVlastni(2010, true);
+        CBoKXPuvazWiz uvazek(nullptr, 0, {});
+        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
+        uvazek.m_rozvrh = 1;
+        uvazek.m_rezimMinut = 2400;
+        uvazek.m_uvazekMinut = 2400;
+        ASSERT_EQ(uvazek.Validate(0), 0);
+        ASSERT_EQ(uvazek.Save(0), 0);
+    }
 
     CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
 
@@ -240,6 +268,72 @@ protected:
         vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(hotovo) << id;
+    }
+
+    // Shows a view of the tool bar or menu and waits until the main window shows it.
+    void ukazat(int pohled)
+    {
+        ASSERT_NO_FATAL_FAILURE(zvolit(pohled));
+        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+        ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
+        QTest::qWait(50);
+    }
+
+    // "Výplata vyúčtování..." from the menu: the sheet's "Provést" chosen and finished; the
+    // month is closed and the next one becomes current.
+    void vyuctovat()
+    {
+        int listu = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+            if (!sheet || listu > 0 || !sheet->isVisible())
+                return false;
+            ++listu;
+            auto* provest = qobject_cast<QRadioButton*>(
+                GetDlgItem(sheet->GetVyplataPage(), CUiArchivVyplat2Ppg::kIdProvest));
+            QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
+        ASSERT_NO_FATAL_FAILURE(zvolit(44042));
+        vyckat([&] {
+            return listu == 1 && !QApplication::activeModalWidget() &&
+                   CBoCasovyStav::GetAktualniObdobi() == dalsi;
+        });
+        m_ruce->odpoved = nullptr;
+        ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
+    }
+
+    // Insert in the list: the code typed into the quick entry box, then the amount into the
+    // item's form, each confirmed with OK.
+    void vlozitMzdu(const QString& kod, const QString& castka)
+    {
+        auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        int kroku = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && kroku == 0) {
+                ++kroku;
+                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
+                m_ruce->stisknout(tlacitko(vlozit, 1));
+                return true;
+            }
+            auto* mzda = dynamic_cast<CUiKMzdaDlg*>(modalni);
+            if (kroku != 1 || !mzda)
+                return false;
+            ++kroku;
+            psat(mzda, CUiKMzdaDlg::kIdHodnota, castka);
+            m_ruce->stisknout(tlacitko(mzda, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        QApplication::setActiveWindow(okno());
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Insert);
+        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(kroku, 2);
     }
 
     // The settlement items (3013) of the month worked on.
@@ -349,7 +443,7 @@ TEST_F(RocniZuctovaniTest, TheClerkSettlesThePreviousYearAndPrintsTheComputation
     EXPECT_TRUE(okno()->grab().save(slozka() + QStringLiteral("/rocni-zuctovani-form.png")));
 
     // 4. The computation sheet from the form's tool bar; the default printer writes the file.
-    const QString pdf = slozka() + QStringLiteral("/rocni-zuctovani-vypocet.pdf");
+    const QString pdf = m_folder.file(QStringLiteral("vypocet-dane.pdf"));
     QFile::remove(pdf);
     ASSERT_NE(form->GetTisk(), nullptr);
     form->GetTisk()->SetPdf(pdf);
@@ -364,5 +458,129 @@ TEST_F(RocniZuctovaniTest, TheClerkSettlesThePreviousYearAndPrintsTheComputation
     EXPECT_TRUE(vytisk.contains(QStringLiteral("Absolon")));
     EXPECT_TRUE(vytisk.contains(QStringLiteral("12 060")));
     EXPECT_TRUE(vytisk.contains(QStringLiteral("10 680")));
-    EXPECT_TRUE(vytisk.contains(QStringLiteral("22 740")));
+    EXPECT_TRUE(vytisk.contains(QStringLiteral("22 740"))) << vytisk.toStdString();
+}
+
+// A child typed into the declaration's subject dialog, claimed until the end of 2010.
+struct DiteDubna
+{
+    QString prijmeni;
+    QString jmeno;
+    QString rodneCislo;
+};
+
+// The text in the column of the first row whose first column reads `nazev`; "?" when none.
+QString bunkaDani(const QStringList& seznam, const QString& nazev, int sloupec)
+{
+    for (const QString& radek : seznam) {
+        const QStringList sloupce = radek.split(u'|');
+        if (sloupce.value(0) == nazev)
+            return sloupce.value(sloupec);
+    }
+    return QStringLiteral("?");
+}
+
+// Adam Absolon does not sign the declaration in January; January to March are paid out and
+// closed; in April he signs it and claims his two children with the rows' buttons: the
+// declaration's months April to December carry the signature (value 3, signed with the relief
+// on the taxpayer) and each child value 1. His April salary then shows the reliefs in the
+// month's tax.
+TEST_F(RocniZuctovaniTest, TheClerkSignsTheDeclarationInAprilWithTwoChildren)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    // In January he does not sign it: taxed in advance, without reliefs.
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44142));
+    auto* leden = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(leden, nullptr);
+    auto* zalohova = qobject_cast<QCheckBox*>(GetDlgItem(leden, CUiKProhlaseniFrm::kIdZalohova));
+    ASSERT_NE(zalohova, nullptr);
+    QTest::mouseClick(zalohova, Qt::LeftButton, {}, QPoint(5, zalohova->height() / 2));
+    ASSERT_TRUE(zalohova->isChecked());
+    // The declaration is left (and so stored) before the months are closed.
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(vyuctovat());
+    ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44142));
+    auto* prohlaseni = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
+    ASSERT_NE(prohlaseni, nullptr);
+    auto* podepsal =
+        qobject_cast<QCheckBox*>(GetDlgItem(prohlaseni, CUiKProhlaseniFrm::kIdPodepsal));
+    ASSERT_NE(podepsal, nullptr);
+    ASSERT_FALSE(podepsal->isChecked());
+    m_ruce->zpravy.clear();
+    QTest::mouseClick(podepsal, Qt::LeftButton, {}, QPoint(5, podepsal->height() / 2));
+    EXPECT_TRUE(podepsal->isChecked());
+
+    // 050315/1231: a boy born on 15 March 2005 (50315123 mod 11 = 1, the check digit);
+    // 085620/1236: a girl born on 20 June 2008 (month 56 = 50 + 6; 85620123 mod 11 = 6).
+    const DiteDubna deti[] = {
+        {QStringLiteral("Absolon"), QStringLiteral("Jan"), QStringLiteral("050315/1231")},
+        {QStringLiteral("Absolonová"), QStringLiteral("Eva"), QStringLiteral("085620/1236")}};
+    for (int i = 0; i < 2; ++i) {
+        int dialogu = 0;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* dialog = dynamic_cast<CUiKRodprisDlg*>(modalni);
+            if (!dialog || dialogu > 0)
+                return false;
+            ++dialogu;
+            psat(dialog, CUiKRodprisDlg::kIdPrijmeni, deti[i].prijmeni);
+            psat(dialog, CUiKRodprisDlg::kIdJmeno, deti[i].jmeno);
+            psat(dialog, CUiKRodprisDlg::kIdRodCislo, deti[i].rodneCislo);
+            auto* konec = qobject_cast<QLineEdit*>(GetDlgItem(dialog, CUiKRodprisDlg::kIdKonec));
+            if (konec && konec->text().trimmed().isEmpty())
+                psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
+            m_ruce->stisknout(tlacitko(dialog, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        QAbstractButton* radek = tlacitko(prohlaseni, CUiKProhlaseniFrm::kIdTlacitka[i]);
+        ASSERT_NE(radek, nullptr);
+        QTest::mouseClick(radek, Qt::LeftButton);
+        vyckat([&] { return dialogu == 1 && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(dialogu, 1);
+    }
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(okno()->grab().save(slozka() + QStringLiteral("/prohlaseni-duben.png")));
+
+    // Month m holds bits 2m - 2 and 2m - 1: January to March value 1 (not signed, advance
+    // tax) are 0x15; April to December are bits 6 to 23, all set for value 3 (0xFFFFC0), the
+    // lower bit of each pair for value 1 (0x555540).
+    CAoDanRok* rok = stroj().GetDanRok(2010);
+    ASSERT_NE(rok, nullptr);
+    const CAoProhlaseniPolozka* podpis = rok->FindPolozkaKod2(1, 0);
+    ASSERT_NE(podpis, nullptr);
+    EXPECT_EQ(podpis->obdobi & 0xFFFFFF, 0xFFFFD5);
+    ASSERT_EQ(stroj().m_rodina.size(), 2u);
+    for (const CAoRodinaS& dite : stroj().m_rodina) {
+        const CAoProhlaseniPolozka* uleva = rok->FindPolozkaKod2(2, qint16(dite.cislo_prisl));
+        ASSERT_NE(uleva, nullptr) << dite.jmeno.toStdString();
+        EXPECT_EQ(uleva->obdobi & 0xFFFFFF, 0x555540) << dite.jmeno.toStdString();
+    }
+
+    // April 2010 by hand, from the 2010 rules, the whole month worked:
+    //   gross, the monthly salary                           25 000
+    //   employer's insurance 25 % and 9 % of 25 000          6 250 and 2 250
+    //   super-gross base 25 000 + 6 250 + 2 250 = 33 500 (whole hundreds already)
+    //   advance tax 15 % of 33 500                           5 025
+    //   basic relief                                         2 070 -> 2 955
+    //   child relief 2 x 967 = 1 934, not above 2 955: no bonus
+    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    ASSERT_NO_FATAL_FAILURE(vlozitMzdu(QStringLiteral("1000"), QStringLiteral("25000")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+    const QStringList dane = radky(okno()->GetViewWidget());
+    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Zdanitelný příjem"), 2), QStringLiteral("33 500"))
+        << dane.join(u'\n').toStdString();
+    EXPECT_EQ(
+        bunkaDani(dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6),
+        QStringLiteral("5 025"));
+    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6),
+              QStringLiteral("-2 070"));
+    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6),
+              QStringLiteral("-1 934"));
+    EXPECT_EQ(dane.filter(QStringLiteral("Měsíční daňové zvýhodnění na dítě|")).size(), 2);
+    EXPECT_TRUE(dane.filter(QStringLiteral("bonus"), Qt::CaseInsensitive).isEmpty());
 }
