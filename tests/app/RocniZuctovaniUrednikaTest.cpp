@@ -498,11 +498,13 @@ TEST_F(RocniZuctovaniTest, TheClerkSignsTheDeclarationInAprilWithTwoChildren)
     ASSERT_NE(zalohova, nullptr);
     QTest::mouseClick(zalohova, Qt::LeftButton, {}, QPoint(5, zalohova->height() / 2));
     ASSERT_TRUE(zalohova->isChecked());
-    // The declaration is left (and so stored) before the months are closed.
-    ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+    // The months are closed while the declaration is shown: it is stored first and the
+    // employee selection takes its place.
     for (int i = 0; i < 3; ++i)
         ASSERT_NO_FATAL_FAILURE(vyuctovat());
     ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), CAoObdobi(4, 2010));
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44132);
+    EXPECT_FALSE(stroj().IsOtevren());
     ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44142));
     auto* prohlaseni = dynamic_cast<CUiKProhlaseniFrm*>(okno()->GetViewWidget());
