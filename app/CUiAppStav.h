@@ -183,9 +183,14 @@ public:
     // Called when a form view asks for its tool bar to be rebuilt (the frame sets it).
     void SetToolbarHook(std::function<void()> hook);
     void RefreshViewToolbar() override;
+    // Called with false when the main menu is to be greyed and the bars hidden, with true when
+    // they come back (the frame sets it).
+    void SetMainMenuHook(std::function<void(bool)> hook);
+    void EnableMainMenu(bool povolit) override;
 
 private:
     std::function<void()> m_toolbar;
+    std::function<void(bool)> m_mainMenu;
 };
 
 // The one UI state of the program run, built on first use; the forms ask it for the access.

@@ -12,3 +12,14 @@ void CUiAppStav::RefreshViewToolbar()
     if (m_toolbar)
         m_toolbar();
 }
+
+void CUiAppStav::SetMainMenuHook(std::function<void(bool)> hook)
+{
+    m_mainMenu = std::move(hook);
+}
+
+void CUiAppStav::EnableMainMenu(bool povolit)
+{
+    if (m_mainMenu)
+        m_mainMenu(povolit);
+}

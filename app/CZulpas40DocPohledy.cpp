@@ -560,6 +560,8 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44082, {44247, 44020, 0, 44018, 0, 44473, 0, 44281});
     RegisterToolbar(44138, {44020, 0, 44018, 0, 44473});
     RegisterToolbar(44476, {44477, 0, 44478, 44479, 0, 44480});
+    // The settlement form prints its computation sheet.
+    RegisterToolbar(44144, {44519, 0, 57609, 57607});
     RegisterToolbar(44187, {57609, 57607, 0, 44369});
     RegisterToolbar(44489, {57609, 57607, 0, 44369});
     // The employee's monthly lists: insert, edit and delete of their items.

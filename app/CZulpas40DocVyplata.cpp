@@ -19,6 +19,7 @@ constexpr int kVyplataZalohy = 6842;
 constexpr int kVyplataZalohyText = 6844;
 // A step of the pay-out failed; the period state has read the firm's tables again.
 constexpr int kVyplataChyba = 15000;
+constexpr int kVyplataPohledVyber = 44132;
 
 } // namespace
 
@@ -30,6 +31,11 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         OdmitnoutPrikaz();
         return kLoginZrusen;
     }
+    // The pay-out closes the open employee: the form that shows him is stored first, as on
+    // leaving it, so that nothing typed is lost; one refused keeps the month open.
+    CBoMzdyStroj& otevreny = m_stav->GetMzdyStrojRef();
+    if (otevreny.IsOtevren() && !m_appStav.CanLeaveView())
+        return kLoginZrusen;
     // The pay-out changes every employee's month: nobody else may work with the firm.
     if (m_stav->LockFirmaExclusive() == 0) {
         if (m_pLoginZpravy)
@@ -42,8 +48,12 @@ int CZulpas40Doc::RunVyplata(bool vyuctovani)
         vysledek = kLoginZrusen;
     } else {
         CBoMzdyStroj& mzdy = m_stav->GetMzdyStrojRef();
-        if (mzdy.IsOtevren())
+        if (mzdy.IsOtevren()) {
+            // No view keeps showing the closed employee: the selection list replaces it
+            // without storing the form again.
             mzdy.ClosePracovnik();
+            m_appStav.ShowViewWithoutSaving(kVyplataPohledVyber);
+        }
         std::unique_ptr<CDaoProgress> progress = NewProgress();
         progress->Create(vyuctovani ? kVyplataVyuctovani : kVyplataZalohy, QString());
         if (!vyuctovani)

@@ -52,7 +52,13 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
     {44023, "Vložení"}, {44024, "Oprava"}, {44022, "Zrušení"}};
 // Commands of the form views' tool bars that no menu holds; their texts are the string
 // table's. A view tool bar's command without an action is left out.
-constexpr int kMainPrikazyPohledu[] = {CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286};
+constexpr int kMainPrikazyPohledu[] = {
+    CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286, 44519, 57609, 57607};
+// The print commands of the form views: offered only where the shown form serves them.
+bool MainJePrikazTisku(int prikaz)
+{
+    return prikaz == 44519 || prikaz == 57607 || prikaz == 57609;
+}
 
 QString MainObdobiText(const CAoObdobi& obdobi)
 {
@@ -89,6 +95,7 @@ CZulpas40Main::~CZulpas40Main()
         m_doc->SetStepParamHook({});
         m_doc->GetAppStavRef().SetViewChangedHook({});
         m_doc->GetAppStavRef().SetCursorHook({});
+        m_doc->GetAppStavRef().SetMainMenuHook({});
         m_doc->SetUpdateHook({});
     }
 }
@@ -115,6 +122,16 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
     m_doc->SetStepParamHook([this] {
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         return formular ? formular->GetStepParam() : qint16(0);
+    });
+    // A print preview greys the main menu and hides the main bar until it is closed.
+    appStav.SetMainMenuHook([this](bool povolit) {
+        for (QAction* menu : menuBar()->actions())
+            menu->setEnabled(povolit);
+        if (m_mainBar)
+            m_mainBar->setVisible(povolit);
+        menuBar()->update();
+        if (povolit)
+            UpdateCommandStates();
     });
     appStav.SetCursorHook([](bool wait) {
         if (wait)
@@ -283,6 +300,14 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
             praxe && praxe->GetCommandState(it.key()) >= 0)
             stav = praxe->GetCommandState(it.key());
+        if (MainJePrikazTisku(it.key())) {
+            bool povolen = false;
+            bool zaskrtnut = false;
+            auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+            stav = formular && formular->OnUpdateCommand(it.key(), povolen, zaskrtnut)
+                       ? (povolen ? 1 : 0)
+                       : -1;
+        }
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (it.value()->isCheckable())

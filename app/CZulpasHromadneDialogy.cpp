@@ -13,6 +13,7 @@
 #include "forms/CUiKPracPojZaklDlg.h"
 #include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaPsh.h"
+#include "forms/CUiKZdravpojPsh.h"
 #include "forms/NeprOtevreni.h"
 #include "forms/NovaPolozka.h"
 #include "forms/SpustitFormular.h"
@@ -190,7 +191,11 @@ int CZulpasHromadneDialogy::otevritPolozku(const Klic& klic, quint8 operace, qui
         // The tax and insurance forms have no removal of their own.
         if (!p || smazat)
             return 0;
-        if (kod == 3016 || kod == 3019 || kod == 3025) {
+        // The employee's health insurance is kept by the insurer sheet: its insurer, the
+        // insured number and a change of insurer.
+        if (kod == 3025)
+            return CUiKZdravpojPsh::Otevrit(stroj, jenCteni, okno);
+        if (kod == 3016 || kod == 3019) {
             CUiKSoczdrDlg dlg(p, okno);
             return SpustitFormular(dlg, pristup);
         }

@@ -87,6 +87,16 @@ void CAoKontrolaMapa::SetLocked(int controlId, bool flag)
     }
 }
 
+void CAoKontrolaMapa::SetStavVlastni(int controlId, bool flag)
+{
+    if (CAoKontrolaPravidlo* pravidlo = FindRuleEntry(controlId)) {
+        if (flag)
+            pravidlo->stav |= kStavVlastni;
+        else
+            pravidlo->stav &= ~kStavVlastni;
+    }
+}
+
 void CAoKontrolaMapa::SetLockedOrDisabled(int controlId, bool flag)
 {
     if (CAoKontrolaPravidlo* pravidlo = FindRuleEntry(controlId))

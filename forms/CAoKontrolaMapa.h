@@ -59,6 +59,8 @@ public:
     int SetDisabled(int controlId, bool flag);
     void SetLocked(int controlId, bool flag);
     void SetLockedOrDisabled(int controlId, bool flag);
+    // Sets or clears state bit 2: the control stays usable in a read-only form.
+    void SetStavVlastni(int controlId, bool flag);
     // The same for `pocet` controls in the window's order from `prvniId` on, labels skipped
     // and not counted; the run stops at a control without a rule or at the last control.
     void SetDisabledRange(IKontrolaOkno* okno, int prvniId, int pocet, bool flag);

@@ -10,6 +10,11 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 // Results up to this are the number of questions the engine queued.
@@ -23,7 +28,8 @@ bool rodprisPlatneDatum(const COleDateTime& datum)
 } // namespace
 
 CBoKRodprisWiz::CBoKRodprisWiz(void*, qint32 id, const CAoParamDDX& param)
-    : CAoKontrolaData(nullptr, id, param)
+    : CAoKontrolaData(nullptr, id, param),
+      m_shift([] { return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); })
 {
     SetDefaults();
 }
@@ -61,6 +67,11 @@ void CBoKRodprisWiz::SetDefaults()
     m_anUplatnit.fill(0);
     m_anZtpp.fill(0);
     m_anUplatnitPred.fill(0);
+    m_anZtppPred.fill(0);
+    m_nPosledniUplatnit = -1;
+    m_nPosledniZtpp = -1;
+    m_nVysledek = 0;
+    m_nVolba = kVolbaVysledek;
 }
 
 int CBoKRodprisWiz::ClearResults()
@@ -129,6 +140,27 @@ void CBoKRodprisWiz::InitJinyPlatce(const CAoProhlaseniPolozka* polozka, const C
         m_anZtpp[i] = hodnota == 2 ? 1 : 0;
     }
     m_anUplatnitPred = m_anUplatnit;
+    m_anZtppPred = m_anZtpp;
+}
+
+void CBoKRodprisWiz::InitZuctovani(const CAoRodinaS* rodina, quint8 druh, qint32 vysledek,
+                                   qint32 maska, quint16 rok, bool oprava)
+{
+    InitProhlaseni(nullptr, rodina, druh, CAoObdobi(1, rok));
+    m_nVarianta = kZuctovani;
+    m_nPlatnost = 0x00FFFFFF;
+    m_nVysledek = vysledek;
+    if (m_nDruh == CAoRodinaS::kDite || m_nDruh == CAoRodinaS::kDiteZtpp ||
+        m_nDruh == CAoRodinaS::kSkola)
+        m_nVolba = oprava ? kVolbaOprava : kVolbaVysledek;
+    m_nMaska = maska;
+    for (int i = 0; i < 12; ++i) {
+        const int hodnota = GetMesicniPriznak(m_nMaska, i + 1);
+        m_anUplatnit[i] = hodnota != 0 ? 1 : 0;
+        m_anZtpp[i] = hodnota == 2 ? 1 : 0;
+    }
+    m_anUplatnitPred = m_anUplatnit;
+    m_anZtppPred = m_anZtpp;
 }
 
 void CBoKRodprisWiz::InitMesic(const CAoProhlaseniPolozka* polozka, const CAoRodinaS& rodina,
@@ -195,7 +227,9 @@ quint8 CBoKRodprisWiz::GetMesicDo() const
 
 void CBoKRodprisWiz::AfterLoad()
 {
-    if (m_nVarianta == kJinyPlatce) {
+    if (IsPoMesicich()) {
+        RozsahZmeny(m_anUplatnit, m_anUplatnitPred, m_nPosledniUplatnit);
+        RozsahZmeny(m_anZtpp, m_anZtppPred, m_nPosledniZtpp);
         // A ZTP/P month is a claimed month; clearing the claim clears its ZTP/P.
         for (int i = 0; i < 12; ++i) {
             if (!m_anZtpp[i] || m_anUplatnit[i])
@@ -206,6 +240,7 @@ void CBoKRodprisWiz::AfterLoad()
                 m_anUplatnit[i] = 1;
         }
         m_anUplatnitPred = m_anUplatnit;
+        m_anZtppPred = m_anZtpp;
         m_nMaska = GetMaskaMesicu();
     }
     if (IsOsoba() && !m_bBezRodCisla) {
@@ -216,7 +251,7 @@ void CBoKRodprisWiz::AfterLoad()
         if (m_strRodCislo.size() >= 4)
             m_nPohlavi = m_strRodCislo.mid(2, 1).toInt() >= 5 ? kPohlaviZena : kPohlaviMuz;
     }
-    if (m_nVarianta == kJinyPlatce)
+    if (IsPoMesicich())
         return;
     if (!m_bUplatnit)
         m_bZtpp = 0;
@@ -236,6 +271,56 @@ void CBoKRodprisWiz::AfterLoad()
                                   doMesice == 0 ? 0 : hodnota);
     if (doMesice != 0 && doMesice < 12)
         m_nMaska = SetMesicniPriznaky(m_nMaska, doMesice + 1, 12, 0);
+}
+
+void CBoKRodprisWiz::RozsahZmeny(std::array<qint32, 12>& radek, const std::array<qint32, 12>& pred,
+                                 int& posledni) const
+{
+    int zmena = -1;
+    int zmen = 0;
+    for (int i = 0; i < 12; ++i)
+        if ((radek[i] != 0) != (pred[i] != 0)) {
+            zmena = i;
+            ++zmen;
+        }
+    if (zmen == 0)
+        return;
+    // Setting or clearing the whole row is no click to extend from.
+    if (zmen > 1) {
+        posledni = -1;
+        return;
+    }
+    const bool rozsah = posledni >= 0 && m_shift && m_shift() && std::abs(zmena - posledni) > 1 &&
+                        (radek[posledni] != 0) == (radek[zmena] != 0);
+    if (rozsah) {
+        const int od = std::min(zmena, posledni);
+        const int po = std::max(zmena, posledni);
+        for (int i = od + 1; i < po; ++i)
+            if (IsMesicPlatny(i))
+                radek[i] = radek[zmena];
+    }
+    posledni = zmena;
+}
+
+int CBoKRodprisWiz::GetObrazekMesice(int mesic, bool ztpp) const
+{
+    if (mesic < 0 || mesic >= 12 || !IsMesicPlatny(mesic))
+        return kBmpNeplatny;
+    if (ztpp)
+        return m_anZtpp[std::size_t(mesic)] ? kBmpZtpp : kBmpBezZtpp;
+    return m_anUplatnit[std::size_t(mesic)] ? kBmpUplatneno : kBmpNeuplatneno;
+}
+
+int CBoKRodprisWiz::GetObrazekVysledku(int mesic) const
+{
+    switch (GetMesicniPriznak(m_nVysledek, mesic + 1)) {
+    case 1:
+        return kBmpUplatneno;
+    case 2:
+        return kBmpZtpp;
+    default:
+        return kBmpNeuplatneno;
+    }
 }
 
 void CBoKRodprisWiz::FillMesice(CUiCalendarList& list) const
@@ -265,7 +350,7 @@ CAoRodinaS CBoKRodprisWiz::Zaznam() const
 
 void CBoKRodprisWiz::NastavKonecZMesicu()
 {
-    if (m_nVarianta != kJinyPlatce)
+    if (!IsPoMesicich())
         return;
     const bool manzel = m_nDruh == CAoRodinaS::kManzel || m_nDruh == CAoRodinaS::kManzelZtpp;
     if (m_bRodina && !manzel)

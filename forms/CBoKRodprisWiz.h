@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 class CAoProhlaseniPolozka;
 class CAoRodinaS;
@@ -17,13 +18,25 @@ class CUiCalendarList;
 // One relief subject of the open employee for the taxpayer's declaration: a child (with or
 // without the ZTP/P card) or the school the employee studies at, kept as a family record,
 // with the claim in the declaration's period and the last month of the claim. The opener
-// reads the claim after the commit and projects it into the declaration's months.
+// reads the claim after the commit and projects it into the declaration's months. For another
+// payer's income and for the annual settlement the months are ticked one by one; a click with
+// Shift held extends the change to the months between it and the change before.
 class CBoKRodprisWiz : public CAoKontrolaData
 {
 public:
     static constexpr qint32 kProhlaseni = 0;
     static constexpr qint32 kMesic = 1;
+    static constexpr qint32 kZuctovani = 2;
     static constexpr qint32 kJinyPlatce = 3;
+    // The result-or-correction choice of the annual settlement.
+    static constexpr qint32 kVolbaVysledek = 0;
+    static constexpr qint32 kVolbaOprava = 1;
+    // Pictures of a month: not available, not claimed, claimed, ZTP/P not applied, applied.
+    static constexpr int kBmpNeplatny = 306;
+    static constexpr int kBmpNeuplatneno = 307;
+    static constexpr int kBmpUplatneno = 308;
+    static constexpr int kBmpBezZtpp = 309;
+    static constexpr int kBmpZtpp = 310;
     static constexpr quint8 kPohlaviMuz = 1;
     static constexpr quint8 kPohlaviZena = 2;
 
@@ -43,6 +56,12 @@ public:
     // payer's income of the year `rok`; its months can be set only where `platnost` has a value.
     void InitJinyPlatce(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
                         qint32 platnost, quint16 rok);
+    // The annual settlement of the year `rok`: the subject (none for a new one of kind `druh`)
+    // with `vysledek`, the months that follow from the taxable incomes (shown only), and
+    // `maska`, the months of a correction held for the settlement; `oprava` chooses the
+    // correction for a child or a school. Every month can be set.
+    void InitZuctovani(const CAoRodinaS* rodina, quint8 druh, qint32 vysledek, qint32 maska,
+                       quint16 rok, bool oprava);
     // Every valid month of the row takes the value.
     void NastavMesice(std::array<qint32, 12>& radek, qint32 hodnota) const;
     bool IsMesicPlatny(int mesic) const { return GetMesicniPriznak(m_nPlatnost, mesic + 1) != 0; }
@@ -67,6 +86,13 @@ public:
 
     // Fills the month row from the mask, from the employee's start to the current month.
     void FillMesice(CUiCalendarList& list) const;
+    // The picture of a month box of the claim row (`ztpp` false) or the ZTP/P row, and of a
+    // month of the result from the taxable incomes.
+    int GetObrazekMesice(int mesic, bool ztpp) const;
+    int GetObrazekVysledku(int mesic) const;
+    // Whether the Shift key is held while a month box is clicked; the keyboard's state unless
+    // replaced.
+    void SetShift(std::function<bool()> dotaz) { m_shift = std::move(dotaz); }
 
     qint32 m_nVarianta = kProhlaseni;
     quint16 m_nRok = 0;
@@ -88,20 +114,33 @@ public:
     qint32 m_bUplatnit = 0;
     qint32 m_bZtpp = 0;
     qint32 m_nSnizUrok = 0;
-    // Claim and ZTP/P month by month (another payer's income).
+    // Claim and ZTP/P month by month (another payer's income, the annual settlement).
     std::array<qint32, 12> m_anUplatnit{};
     std::array<qint32, 12> m_anZtpp{};
+    // The annual settlement: the months from the taxable incomes and the choice between them
+    // and a correction.
+    qint32 m_nVysledek = 0;
+    qint32 m_nVolba = kVolbaVysledek;
 
 private:
     CBoMzdyStroj* Stroj() const;
     CAoObdobi KonecObdobi() const;
-    // Another payer's income: a new subject, or a spouse, ends its claim with the last month
-    // claimed; an existing child or school keeps its own claim end.
+    bool IsPoMesicich() const { return m_nVarianta == kJinyPlatce || m_nVarianta == kZuctovani; }
+    // Another payer's income or the settlement: a new subject, or a spouse, ends its claim with
+    // the last month claimed; an existing child or school keeps its own claim end.
     void NastavKonecZMesicu();
+    // The month of the row changed since the last load: with Shift held, the months between it
+    // and the change before take its value when that change gave the same value.
+    void RozsahZmeny(std::array<qint32, 12>& radek, const std::array<qint32, 12>& pred,
+                     int& posledni) const;
     // The record as the form's fields make it.
     CAoRodinaS Zaznam() const;
 
     bool m_bRodina = false;
     qint32 m_nPlatnost = 0;
     std::array<qint32, 12> m_anUplatnitPred{};
+    std::array<qint32, 12> m_anZtppPred{};
+    int m_nPosledniUplatnit = -1;
+    int m_nPosledniZtpp = -1;
+    std::function<bool()> m_shift;
 };

@@ -287,7 +287,16 @@ int CBoKRzdPrijemWiz::Validate(int mode)
 {
     if (IsReadOnly() || !m_pStroj)
         return 0;
-    return m_pStroj->CheckPrijemPlatce(m_pRok, mode != 0, m_nRok, Udaje());
+    m_pStroj->GetVarovani().clear();
+    const int vysledek = m_pStroj->CheckPrijemPlatce(m_pRok, mode != 0, m_nRok, Udaje());
+    // The engine queues its warnings (a payer without a tax number): they are asked of the
+    // clerk, who may go on, instead of leaving the dialog unconfirmable without a word.
+    if (vysledek > 255)
+        return vysledek;
+    for (const qint32 kod : m_pStroj->GetVarovani())
+        AddResult(kod);
+    m_pStroj->GetVarovani().clear();
+    return 0;
 }
 
 int CBoKRzdPrijemWiz::Save(int mode)

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QVBoxLayout>
 #include <utility>
@@ -39,6 +40,13 @@ int CUiKRodprisDlg::Sablona(quint8 druh, qint32 varianta)
         if (rodprisOsoba(druh))
             return kIddMesicOsoba;
         return druh == CAoRodinaS::kSkola ? kIddMesicSkola : kIddJiny;
+    }
+    if (varianta == CBoKRodprisWiz::kZuctovani) {
+        if (rodprisDite(druh))
+            return kIddZuctovaniDite;
+        if (rodprisOsoba(druh))
+            return kIddJinyPlatceManzel;
+        return druh == CAoRodinaS::kSkola ? kIddZuctovaniSkola : kIddJiny;
     }
     if (varianta == CBoKRodprisWiz::kJinyPlatce) {
         if (rodprisDite(druh))
@@ -85,9 +93,57 @@ CUiKRodprisDlg::CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRod
     Vytvorit();
 }
 
+CUiKRodprisDlg::CUiKRodprisDlg(const CAoRodinaS* rodina, quint8 druh, qint32 vysledek, qint32 maska,
+                               quint16 rok, bool oprava, QWidget* parent)
+    : CUiKRodprisDlg(Sablona(rodina ? rodina->pomer : druh, CBoKRodprisWiz::kZuctovani), parent)
+{
+    m_mapa.GetData().InitZuctovani(rodina, druh, vysledek, maska, rok, oprava);
+    Vytvorit();
+}
+
+QString CUiKRodprisDlg::TextObrazku(int obrazek)
+{
+    switch (obrazek) {
+    case CBoKRodprisWiz::kBmpUplatneno:
+        return QStringLiteral("✓");
+    case CBoKRodprisWiz::kBmpZtpp:
+        return QStringLiteral("Z");
+    case CBoKRodprisWiz::kBmpBezZtpp:
+        return QStringLiteral("z");
+    case CBoKRodprisWiz::kBmpNeplatny:
+        return QStringLiteral("×");
+    default:
+        return QStringLiteral("·");
+    }
+}
+
 void CUiKRodprisDlg::VytvoritMesice(QGridLayout* m, int& r)
 {
     const CBoKRodprisWiz& w = m_mapa.GetData();
+    const bool zuctovani = w.m_nVarianta == CBoKRodprisWiz::kZuctovani;
+    // The settlement of a child or a school chooses between the months from the taxable
+    // incomes and a correction of them.
+    const bool volba = zuctovani && (rodprisDite(w.m_nDruh) || w.m_nDruh == CAoRodinaS::kSkola);
+    if (volba) {
+        auto* vysledek =
+            new QRadioButton(QStringLiteral("Výsledek z údajů ve zdanitelných příjmech:"), this);
+        SetDlgCtrlID(vysledek, kIdVysledek);
+        m->addWidget(vysledek, r++, 0, 1, 3);
+        auto* obrazky = new QHBoxLayout;
+        for (int i = 0; i < 12; ++i) {
+            auto* obrazek = new QLabel(this);
+            obrazek->setAlignment(Qt::AlignCenter);
+            obrazek->setMinimumWidth(24);
+            obrazek->setToolTip(QString::number(i + 1));
+            SetDlgCtrlID(obrazek, kIdPrvniVysledek + i);
+            obrazky->addWidget(obrazek);
+        }
+        obrazky->addStretch();
+        m->addLayout(obrazky, r++, 0, 1, 3);
+        auto* oprava = new QRadioButton(QStringLiteral("Oprava úlevy na dani:"), this);
+        SetDlgCtrlID(oprava, kIdOprava);
+        m->addWidget(oprava, r++, 0, 1, 3);
+    }
     const auto radek = [&](const QString& popis, int prvniId, int vseId, int nicId) {
         m->addWidget(new QLabel(popis, this), r++, 0, 1, 3);
         auto* radek = new QHBoxLayout;
@@ -110,7 +166,9 @@ void CUiKRodprisDlg::VytvoritMesice(QGridLayout* m, int& r)
         connect(vse, &QPushButton::clicked, this, [this, prvniId] { NastavitRadek(prvniId, 1); });
         connect(nic, &QPushButton::clicked, this, [this, prvniId] { NastavitRadek(prvniId, 0); });
     };
-    radek(QStringLiteral("Uplatnit v měsících:"), kIdPrvniUplatnit, kIdUplatnitVse, kIdUplatnitNic);
+    radek(volba ? QStringLiteral("Oprava daňové úlevy v měsících:")
+                : QStringLiteral("Uplatnit v měsících:"),
+          kIdPrvniUplatnit, kIdUplatnitVse, kIdUplatnitNic);
     if (w.IsOsoba())
         radek(QStringLiteral("Držitel průkazu ZTP/P v měsících:"), kIdPrvniZtpp, kIdZtppVse,
               kIdZtppNic);
@@ -129,13 +187,19 @@ void CUiKRodprisDlg::NastavitRadek(int prvniId, qint32 hodnota)
 void CUiKRodprisDlg::Vytvorit()
 {
     const CBoKRodprisWiz& w = m_mapa.GetData();
-    const bool jinyPlatce = w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce;
+    const bool zuctovani = w.m_nVarianta == CBoKRodprisWiz::kZuctovani;
+    // The annual settlement sets its months one by one as another payer's income does.
+    const bool jinyPlatce = w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce || zuctovani;
     const bool mesic = w.m_nVarianta == CBoKRodprisWiz::kMesic;
     const int sablona = GetTemplateId();
-    setWindowTitle(platform::tr(
-        jinyPlatce || mesic ? (rodprisOsoba(w.m_nDruh) ? kIddOsoba : kIddSkola) : sablona));
+    if (sablona == kIddZuctovaniSkola)
+        setWindowTitle(QStringLiteral("Zadání školy kde byl poplatník žákem nebo studentem "));
+    else
+        setWindowTitle(platform::tr(
+            jinyPlatce || mesic ? (rodprisOsoba(w.m_nDruh) ? kIddOsoba : kIddSkola) : sablona));
     const QString prevzeti =
-        jinyPlatce ? QStringLiteral("\nPotvrzené údaje se převezmou do příjmu od jiného plátce.")
+        zuctovani ? QStringLiteral("\nPotvrzené údaje se převezmou do ročního zúčtování daně.")
+        : jinyPlatce ? QStringLiteral("\nPotvrzené údaje se převezmou do příjmu od jiného plátce.")
         : mesic ? QStringLiteral("\nPotvrzené údaje se převezmou do výpočtu daně měsíce.")
                 : QStringLiteral("\nPotvrzené údaje se převezmou do aktuálního stavu "
                                  "prohlášení.");
@@ -204,6 +268,10 @@ void CUiKRodprisDlg::Vytvorit()
     }
     if (jinyPlatce && sablona != kIddJiny) {
         VytvoritMesice(m, r);
+        // The settlement removes no subject here: its button stays hidden.
+        if (zuctovani)
+            smazat = w.m_nDruh == CAoRodinaS::kSkola ? QStringLiteral("&Smazat údaje školy")
+                                                     : QStringLiteral("&Smazat z tohoto příjmu");
     } else if (sablona != kIddJiny) {
         if (!mesic)
             PridatEdit(this, m, r++, 0, QStringLiteral("Uplatňovat do [měsíc/rok]:"), kIdKonec, 7);
@@ -236,6 +304,24 @@ void CUiKRodprisDlg::RegisterControls()
     const quint8 druh = w.m_nDruh;
     if (w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce) {
         RegisterJinyPlatce();
+        return;
+    }
+    if (w.m_nVarianta == CBoKRodprisWiz::kZuctovani) {
+        if (rodprisDite(druh) || druh == CAoRodinaS::kSkola) {
+            m_mapa.AddRule(kIdVysledek, 81, &w.m_nVolba);
+            m_mapa.AddRule(kIdOprava, 81, &w.m_nVolba, nullptr, false, 0, kIdVysledek);
+        }
+        RegisterJinyPlatce();
+        // The set-all and clear-all buttons, locked with their rows.
+        if (druh != CAoRodinaS::kVeritel) {
+            m_mapa.AddRule(kIdUplatnitVse, 85, {});
+            m_mapa.AddRule(kIdUplatnitNic, 85, {});
+        }
+        if (rodprisOsoba(druh)) {
+            m_mapa.AddRule(kIdZtppVse, 85, {});
+            m_mapa.AddRule(kIdZtppNic, 85, {});
+        }
+        m_mapa.AddRule(kIdOdstranit, 85, {});
         return;
     }
     if (w.m_nVarianta == CBoKRodprisWiz::kMesic) {
@@ -340,14 +426,9 @@ void CUiKRodprisDlg::UpdateControls()
             m_hlavicka->Refresh();
         return;
     }
-    if (w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce) {
-        if (rodprisOsoba(druh)) {
-            const bool bez = w.m_bBezRodCisla != 0;
-            m_mapa.SetRuleType(kIdRodCislo, bez, 1, 22);
-            m_mapa.SetMaxLength(kIdRodCislo, bez, 10, 11);
-            m_mapa.SetDisabled(kIdNarozen, !bez);
-            m_mapa.SetDisabled(kIdPohlavi, !bez);
-        }
+    if (w.m_nVarianta == CBoKRodprisWiz::kJinyPlatce ||
+        w.m_nVarianta == CBoKRodprisWiz::kZuctovani) {
+        UpdatePoMesicich();
         return;
     }
     if (rodprisDite(druh)) {
@@ -369,6 +450,41 @@ void CUiKRodprisDlg::UpdateControls()
         w.FillMesice(*m_mesice);
     if (m_hlavicka)
         m_hlavicka->Refresh();
+}
+
+void CUiKRodprisDlg::UpdatePoMesicich()
+{
+    CBoKRodprisWiz& w = m_mapa.GetData();
+    const quint8 druh = w.m_nDruh;
+    if (rodprisOsoba(druh)) {
+        const bool bez = w.m_bBezRodCisla != 0;
+        m_mapa.SetRuleType(kIdRodCislo, bez, 1, 22);
+        m_mapa.SetMaxLength(kIdRodCislo, bez, 10, 11);
+        m_mapa.SetDisabled(kIdNarozen, !bez);
+        m_mapa.SetDisabled(kIdPohlavi, !bez);
+    }
+    if (w.m_nVarianta == CBoKRodprisWiz::kZuctovani) {
+        // The months from the taxable incomes leave nothing to tick; a correction opens the
+        // rows with their buttons.
+        const bool vysledek = w.m_nVolba == CBoKRodprisWiz::kVolbaVysledek;
+        if (rodprisDite(druh))
+            m_mapa.SetLockedRange(GetOkno(), kIdUplatnitVse, 28, vysledek);
+        else if (druh == CAoRodinaS::kSkola)
+            m_mapa.SetLockedRange(GetOkno(), kIdUplatnitVse, 14, vysledek);
+        m_mapa.SetLocked(kIdOdstranit, true);
+        for (int i = 0; i < 12; ++i)
+            if (auto* obrazek = qobject_cast<QLabel*>(GetDlgItem(this, kIdPrvniVysledek + i)))
+                obrazek->setText(TextObrazku(w.GetObrazekVysledku(i)));
+    }
+    // Each month box shows its picture beside its number.
+    for (int i = 0; i < 12; ++i) {
+        if (auto* box = qobject_cast<QCheckBox*>(GetDlgItem(this, kIdPrvniUplatnit + i)))
+            box->setText(
+                QStringLiteral("%1 %2").arg(i + 1).arg(TextObrazku(w.GetObrazekMesice(i, false))));
+        if (auto* box = qobject_cast<QCheckBox*>(GetDlgItem(this, kIdPrvniZtpp + i)))
+            box->setText(
+                QStringLiteral("%1 %2").arg(i + 1).arg(TextObrazku(w.GetObrazekMesice(i, true))));
+    }
 }
 
 bool CUiKRodprisDlg::OnInitDialog()

@@ -4,6 +4,7 @@
 #include "forms/CBoKontrolaMapa.h"
 #include "forms/CUiXKontrolaDlg.h"
 
+#include <QString>
 #include <QtGlobal>
 
 class CAoObdobi;
@@ -29,6 +30,13 @@ public:
     static constexpr int kIddJinyPlatceOsoba = 18011;
     static constexpr int kIddJinyPlatceManzel = 18012;
     static constexpr int kIddJinyPlatceSkola = 18014;
+    static constexpr int kIddZuctovaniDite = 18023;
+    static constexpr int kIddZuctovaniSkola = 18025;
+    // The annual settlement: the choice between the months from the taxable incomes (shown
+    // by the twelve pictures) and a correction month by month.
+    static constexpr int kIdVysledek = 8079;
+    static constexpr int kIdOprava = 8078;
+    static constexpr int kIdPrvniVysledek = 8061;
     // The month rows of another payer's income: claim and ZTP/P of months 1 to 12, with their
     // set-all and clear-all buttons.
     static constexpr int kIdPrvniUplatnit = 8086;
@@ -73,7 +81,13 @@ public:
     CUiKRodprisDlg(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint8 druh,
                    qint32 platnost, quint16 rok, QWidget* parent);
 
-    // The months of the two rows as a mask (another payer's income).
+    // The annual settlement of the year `rok`: the subject (none for a new one of kind `druh`)
+    // with the months from the taxable incomes `vysledek` and the correction months `maska`;
+    // `oprava` starts on the correction.
+    CUiKRodprisDlg(const CAoRodinaS* rodina, quint8 druh, qint32 vysledek, qint32 maska,
+                   quint16 rok, bool oprava, QWidget* parent);
+
+    // The months of the two rows as a mask (another payer's income, the annual settlement).
     qint32 GetMaskaMesicu() const { return m_mapa.GetData().GetMaskaMesicu(); }
 
     CBoKRodprisWiz& GetKontroler() { return m_mapa.GetData(); }
@@ -97,6 +111,9 @@ private:
     void VytvoritMesice(QGridLayout* m, int& r);
     void RegisterJinyPlatce();
     void RegisterMesic();
+    void UpdatePoMesicich();
+    // The picture text of a month box or a result month.
+    static QString TextObrazku(int obrazek);
     // A set-all or clear-all button of the claim row or the ZTP/P row.
     void NastavitRadek(int prvniId, qint32 hodnota);
 

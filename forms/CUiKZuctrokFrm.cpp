@@ -12,6 +12,9 @@
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKHypotekaDlg.h"
 #include "forms/CUiKPracAdresaDlg.h"
+#include "forms/CUiKRodprisDlg.h"
+#include "forms/CUiKRzdPlatceDlg.h"
+#include "forms/CUiKRzdPrijemDlg.h"
 #include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CUiRpDetiVyberDlg.h"
@@ -387,6 +390,8 @@ CUiKZuctrokFrm::CUiKZuctrokFrm(quint16 rok, QWidget* parent)
     pripojit(kIdSmazat, [this] { OnSmazZuctovani(); });
     pripojit(kIdAdresaDlg, [this] { OnAdresa(); });
     pripojit(kIdZrusAdresu, [this] { OnZrusAdresu(); });
+    for (int r = 0; r < 4; ++r)
+        pripojit(kIdPlatci[std::size_t(r)][0], [this, r] { OnRadekPlatce(r); });
     for (int i = 0; i < 3; ++i) {
         pripojit(kIdUlevy[std::size_t(CBoKZuctrokWiz::kSlotDeti + i)][0],
                  [this, i] { EditReliefRow(W::kKodDite, W::kSlotDeti + i, false); });
@@ -572,11 +577,14 @@ void CUiKZuctrokFrm::UpdateControls()
         if (auto* b = qobject_cast<QPushButton*>(GetDlgItem(this, id)))
             b->setText(zuctrokObrazek(obrazek));
     };
+    // A payer's own row opens its dialog also in a read-only form, read-only.
+    m_mapa.SetStavVlastni(kIdPlatci[0][0], w.m_apPlatce[0] != nullptr);
     // Payer rows 1 to 3: a row shows in full for a payer, the first empty one only its button.
     for (std::size_t r = 1; r < 4; ++r) {
         const bool h = w.m_apPlatce[r] != nullptr;
         for (std::size_t k = 1; k < 4; ++k)
             m_mapa.SetLockedOrDisabled(kIdPlatci[r][k], !h);
+        m_mapa.SetStavVlastni(kIdPlatci[r][0], h);
         m_mapa.SetLocked(kIdPlatci[r][0], !h && w.m_ahPlatce[r] != W::kBmpNovy);
         tlacitko(kIdPlatci[r][0], w.m_ahPlatce[r]);
     }
@@ -796,9 +804,65 @@ void CUiKZuctrokFrm::EditReliefRow(quint16 kod, int slot, bool nova)
     }
     if (kod == W::kKodHypoteka)
         EditHypoteka(polozka, rodina);
-    else if (polozka || rodina)
-        EditMesice(polozka, kod, polozka ? polozka->cislo_prisl : qint16(rodina->cislo_prisl));
+    else
+        EditRodina(polozka, rodina, kod);
     LoadControls();
+}
+
+void CUiKZuctrokFrm::EditRodina(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina,
+                                quint16 kod)
+{
+    CBoKZuctrokWiz& w = GetKontroler();
+    // A new subject of the row: a child, a spouse or a school.
+    const quint8 druh = rodina                 ? rodina->pomer
+                        : kod == W::kKodDite   ? CAoRodinaS::kDite
+                        : kod == W::kKodManzel ? CAoRodinaS::kManzel
+                                               : CAoRodinaS::kSkola;
+    const qint32 prijmy = w.GetMaskaPlatce(polozka);
+    const bool oprava = w.IsUlevaZuctovani(polozka);
+    // The entry's own months are the correction when the settlement's record holds it (or
+    // for the spouse, which has no correction of its own).
+    const qint32 mesice = polozka && (oprava || kod == W::kKodManzel) ? polozka->obdobi : 0;
+    CUiKRodprisDlg dlg(rodina, druh, prijmy, mesice, m_nRok, oprava, this);
+    const int vysledek = dlg.exec();
+    if (vysledek == CUiXKontrolaDlg::kIdOk) {
+        if (dlg.CommitData() != 0)
+            return;
+        const CBoKRodprisWiz& r = dlg.GetKontroler();
+        w.UlozitUlevu(polozka, kod, qint16(r.GetCislo()), dlg.GetMaskaMesicu(), r.m_nVolba);
+    } else if (vysledek == CUiKRodprisDlg::kVysledekOdstranit) {
+        w.OdstranitClena(polozka, kod, qint16(dlg.GetKontroler().GetCislo()));
+    }
+}
+
+void CUiKZuctrokFrm::OnRadekPlatce(int radek)
+{
+    CBoKZuctrokWiz& w = GetKontroler();
+    if (!w.GetStroj() || radek < 0 || radek > 3)
+        return;
+    const CAoDanRok* zaznam = w.m_apPlatce[std::size_t(radek)];
+    const bool jenCist = radek == 0 || w.IsReadOnly();
+    int vysledek = 0;
+    if (zaznam && zaznam->cislo_platce == CAoDanRok::kPlatceZamestnavatel) {
+        CUiKRzdPrijemDlg dlg(*zaznam, this);
+        if (jenCist)
+            dlg.GetKontroler().SetReadOnly(true);
+        vysledek = dlg.exec();
+        if (vysledek == CUiXKontrolaDlg::kIdOk && dlg.CommitData() != 0)
+            return;
+    } else if (!w.IsReadOnly() || zaznam) {
+        CUiKRzdPlatceDlg dlg(zaznam, m_nRok, this);
+        if (jenCist)
+            dlg.GetKontroler().SetReadOnly(true);
+        vysledek = dlg.exec();
+        if (vysledek == CUiXKontrolaDlg::kIdOk && dlg.CommitData() != 0)
+            return;
+    } else {
+        // A read-only form prepares no new payer.
+        return;
+    }
+    if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiKRzdZakladDlg::kVysledekSmazano)
+        LoadControls();
 }
 
 void CUiKZuctrokFrm::EditMesice(const CAoProhlaseniPolozka* polozka, quint16 kod, qint16 cislo)

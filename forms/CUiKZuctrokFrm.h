@@ -104,6 +104,10 @@ public:
     void OnSmazZuctovani();
     void OnAdresa();
     void OnZrusAdresu();
+    // A payer row's button (row 0 the employer's own income, rows 1 to 3 the other payers
+    // shown): the own income opens read-only, another payer's (or a new payer's) dialog is
+    // read-only in a read-only form, where an empty row opens nothing.
+    void OnRadekPlatce(int radek);
     // A relief row's button (row kind, slot, the second mortgage button).
     void EditReliefRow(quint16 kod, int slot, bool nova);
     // A disability row's months (kind 3, 4 or 5).
@@ -131,8 +135,11 @@ public:
 
 private:
     void Posunout(QScrollBar* posuvnik, CBoKZuctrokWiz::Seznam seznam, int stranka);
-    // The month dialog of a relief row with an entry or a chosen family member; its result
-    // goes through the controller's settlement decision.
+    // A child, spouse or studies row: the subject's dialog in its settlement form with the
+    // months from the taxable incomes and the correction; its result goes through the
+    // controller's settlement decision, and its delete button removes the subject.
+    void EditRodina(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina, quint16 kod);
+    // The months of a disability row; its result goes through the settlement decision.
     void EditMesice(const CAoProhlaseniPolozka* polozka, quint16 kod, qint16 cislo);
     void EditHypoteka(const CAoProhlaseniPolozka* polozka, const CAoRodinaS* rodina);
     // Tells the clerk that the sheet has no settlement item to print.

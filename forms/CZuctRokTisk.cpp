@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "common/CBoMzdaS.h"
+#include "forms/IKontrolaPristup.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -125,7 +126,15 @@ IZuctRokTisk::Vysledek CZuctRokTisk::Nahled(quint16 rok, QWidget* okno)
     PripravitTiskarnu(tiskarna);
     CUiSestavyTisk tisk(*sestavy);
     CZuPreviewXView nahled(tisk, tiskarna, okno);
+    // The page number reads "1 z N" with the sheet's page count.
+    nahled.SetPageCountText(QStringLiteral(" z %1"));
+    // Nothing else of the program runs while the sheet is previewed.
+    IKontrolaPristup* pristup = GetKontrolaPristup();
+    if (pristup)
+        pristup->EnableMainMenu(false);
     nahled.exec();
+    if (pristup)
+        pristup->EnableMainMenu(true);
     m_vytisknuto = tisk.VytisknutoStran();
     return Vysledek::Hotovo;
 }

@@ -25,6 +25,9 @@ public:
     virtual char GetGuidedStepCode() const { return 0; }
     // The 16-bit parameter of the active view (such as the year a page shows); 0 when none.
     virtual qint16 GetViewParam() const { return 0; }
+    // While a print preview is open the main menu is greyed and the main window's bars are
+    // hidden (false); true brings them back.
+    virtual void EnableMainMenu(bool povolit) { Q_UNUSED(povolit); }
 };
 
 // The registered access source; none (full access) until the application registers one.

@@ -1,7 +1,9 @@
 #include "ui/CZuPreviewView.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -24,6 +26,40 @@ CZuPreviewView::CZuPreviewView(CZuPrintingView& view, QPrinter& printer, QWidget
 CZuPreviewView::~CZuPreviewView()
 {
     endPrinting();
+}
+
+void CZuPreviewView::SetPageCountText(const QString& format)
+{
+    const bool pripojit = m_pageCountFormat.isEmpty();
+    m_pageCountFormat = format;
+    auto* nahled = findChild<QPrintPreviewWidget*>();
+    if (!nahled || !pripojit)
+        return;
+    // Connected after the dialog's own handler, which writes "/ N" on every change.
+    connect(nahled, &QPrintPreviewWidget::previewChanged, this,
+            &CZuPreviewView::updatePageCountText);
+}
+
+QString CZuPreviewView::GetPageCountText() const
+{
+    return m_pageCountLabel ? m_pageCountLabel->text() : QString();
+}
+
+void CZuPreviewView::updatePageCountText()
+{
+    auto* nahled = findChild<QPrintPreviewWidget*>();
+    if (!nahled || m_pageCountFormat.isEmpty())
+        return;
+    if (!m_pageCountLabel) {
+        // The dialog's label beside the page number box.
+        for (QLabel* label : findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("/ "))) {
+                m_pageCountLabel = label;
+                break;
+            }
+    }
+    if (m_pageCountLabel)
+        m_pageCountLabel->setText(m_pageCountFormat.arg(nahled->pageCount()));
 }
 
 void CZuPreviewView::PartialPrint()

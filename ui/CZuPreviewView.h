@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPrintPreviewDialog>
+#include <QString>
 
 class QAction;
+class QLabel;
 class QPrinter;
 
 // What the print preview needs of the view that prints.
@@ -38,6 +40,11 @@ public:
     bool GetKeepPrintSet() const { return m_bKeep; }
     // The partial-print button; null in the list previews.
     QAction* GetPartialPrintAction() const { return m_pPartial; }
+    // The page count beside the page number reads as `format` with the count for %1 (such as
+    // " z %1") instead of the default "/ N".
+    void SetPageCountText(const QString& format);
+    // The page count as shown beside the page number; empty before the pages are laid out.
+    QString GetPageCountText() const;
     // Narrows the view's print set, then prints on the preview's printer (asking for the
     // printer unless it writes a PDF file).
     void PartialPrint();
@@ -47,12 +54,15 @@ public Q_SLOTS:
 
 private:
     void endPrinting();
+    void updatePageCountText();
 
     CZuPrintingView& m_view;
     QPrinter& m_printer;
     QAction* m_pPartial = nullptr;
     bool m_bKeep = false;
     bool m_bEnded = false;
+    QString m_pageCountFormat;
+    QLabel* m_pageCountLabel = nullptr;
 };
 
 // The preview of the list views: the same window without the partial print.

@@ -5,6 +5,7 @@
 #include "common/MesicniPriznaky.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,112 @@ TEST_F(RodprisTest, ASchoolIsStoredWithItsAddress)
     EXPECT_EQ(znovu.m_nDruh, CAoRodinaS::kSkola);
     EXPECT_EQ(znovu.m_strPsc, QStringLiteral("60200"));
     EXPECT_EQ(znovu.GetMesicDo(), 8);
+}
+
+// A click on a month box of the annual settlement, as the framework loads it: the box takes
+// the value and the controller runs with the Shift key held or not.
+struct KlikMesice
+{
+    bool ztpp;   // the ZTP/P row, else the claim row
+    int mesic;   // 1 to 12
+    int hodnota; // the box ticked (1) or cleared (0)
+    bool shift;
+};
+
+// Shift held on a click extends the change to the months between it and the click before
+// when both gave the same value; a ZTP/P month is also a claimed month (value 2). By hand:
+// 2 then Shift+6 gives 2 to 6; without Shift only 2 and 6; backwards the same; a first click
+// with Shift has nothing to extend from; clearing after setting extends nothing; the whole
+// row set (a button, no click) then 3 cleared and Shift+8 cleared leaves 1, 2 and 9 to 12.
+TEST_F(RodprisTest, ShiftExtendsAMonthClickToTheMonthsBetween)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        bool celyRadek;
+        std::vector<KlikMesice> kliky;
+        Mesice ocekavano;
+    };
+    const std::vector<Pripad> pripady{
+        {"range",
+         false,
+         {{false, 2, 1, false}, {false, 6, 1, true}},
+         {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"no shift",
+         false,
+         {{false, 2, 1, false}, {false, 6, 1, false}},
+         {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}},
+        {"backwards",
+         false,
+         {{false, 6, 1, false}, {false, 2, 1, true}},
+         {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"first click", false, {{false, 5, 1, true}}, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"other value",
+         false,
+         {{false, 9, 1, false}, {false, 2, 1, false}, {false, 9, 0, true}},
+         {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"clearing",
+         true,
+         {{false, 3, 0, false}, {false, 8, 0, true}},
+         {1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}},
+        {"ztp/p",
+         false,
+         {{true, 3, 1, false}, {true, 7, 1, true}},
+         {0, 0, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        CBoKRodprisWiz w(nullptr, 0, {});
+        bool shift = false;
+        w.SetShift([&shift] { return shift; });
+        w.InitZuctovani(nullptr, CAoRodinaS::kDite, 0, 0, 2009, true);
+        if (p.celyRadek) {
+            w.NastavMesice(w.m_anUplatnit, 1);
+            w.AfterLoad();
+        }
+        for (const KlikMesice& k : p.kliky) {
+            shift = k.shift;
+            (k.ztpp ? w.m_anZtpp : w.m_anUplatnit)[std::size_t(k.mesic - 1)] = k.hodnota;
+            w.AfterLoad();
+        }
+        EXPECT_EQ(mesice(w.GetMaskaMesicu()), p.ocekavano);
+    }
+}
+
+// The settlement form of a child: the months from the taxable incomes are pictures (1 a
+// check mark, 2 the ZTP/P card, nothing else an empty box), the correction months fill the
+// rows and every month can be ticked. The choice starts on the correction only where the
+// settlement holds one; a spouse has no choice.
+TEST_F(RodprisTest, TheSettlementShowsTheIncomesMonthsAndStartsFromTheCorrection)
+{
+    // Incomes: January to June 1, July 2; correction: March and April.
+    qint32 vysledek = SetMesicniPriznaky(0, 1, 6, 1);
+    vysledek = SetMesicniPriznaky(vysledek, 7, 7, 2);
+    const qint32 oprava = SetMesicniPriznaky(0, 3, 4, 1);
+    CBoKRodprisWiz w(nullptr, 0, {});
+    w.InitZuctovani(nullptr, CAoRodinaS::kDite, vysledek, oprava, 2009, true);
+    EXPECT_EQ(w.m_nVarianta, CBoKRodprisWiz::kZuctovani);
+    EXPECT_EQ(w.m_nVolba, CBoKRodprisWiz::kVolbaOprava);
+    EXPECT_EQ(mesice(w.GetMaskaMesicu()), (Mesice{0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(w.IsMesicPlatny(i));
+        const int obrazek = i < 6    ? CBoKRodprisWiz::kBmpUplatneno
+                            : i == 6 ? CBoKRodprisWiz::kBmpZtpp
+                                     : CBoKRodprisWiz::kBmpNeuplatneno;
+        EXPECT_EQ(w.GetObrazekVysledku(i), obrazek);
+        EXPECT_EQ(w.GetObrazekMesice(i, false), i == 2 || i == 3 ? CBoKRodprisWiz::kBmpUplatneno
+                                                                 : CBoKRodprisWiz::kBmpNeuplatneno);
+        EXPECT_EQ(w.GetObrazekMesice(i, true), CBoKRodprisWiz::kBmpBezZtpp);
+    }
+
+    CBoKRodprisWiz bezOpravy(nullptr, 0, {});
+    bezOpravy.InitZuctovani(nullptr, CAoRodinaS::kSkola, vysledek, 0, 2009, false);
+    EXPECT_EQ(bezOpravy.m_nVolba, CBoKRodprisWiz::kVolbaVysledek);
+    CBoKRodprisWiz manzel(nullptr, 0, {});
+    manzel.InitZuctovani(nullptr, CAoRodinaS::kManzel, 0, oprava, 2009, true);
+    EXPECT_EQ(manzel.m_nVolba, CBoKRodprisWiz::kVolbaVysledek);
+    EXPECT_EQ(mesice(manzel.GetMaskaMesicu()), (Mesice{0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace

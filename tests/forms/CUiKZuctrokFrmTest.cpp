@@ -6,14 +6,24 @@
 #include "forms/CUiKZuctrokFrm.h"
 
 #include "ZuctRokFixture.h"
+#include "common/CAoObdobi.h"
+#include "common/CAoProhlaseniPolozka.h"
+#include "common/CAoRodinaS.h"
+#include "common/MesicniPriznaky.h"
 #include "common/Transliterace.h"
 #include "forms/CAoKZuctRokData.h"
 #include "forms/CBoKSetflagWiz.h"
 #include "forms/CUiCalendarList.h"
+#include "forms/CUiKRodprisDlg.h"
+#include "forms/CUiKRzdPlatceDlg.h"
+#include "forms/CUiKRzdPrijemDlg.h"
 #include "forms/CUiKSetflagDlg.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "forms/CZuctRokTisk.h"
+#include "forms/IKontrolaPristup.h"
+#include "payroll/base/CBoDanRokUdaje.h"
 #include "ui/CUiXPrintingDialog.h"
+#include "ui/CZuPreviewView.h"
 #include "ui/DlgItem.h"
 
 #include <QAbstractButton>
@@ -27,7 +37,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -84,7 +96,41 @@ protected:
         return RemoveDiakritika(QString::fromUtf8(p.readAllStandardOutput()));
     }
 
+    // Hands the first visible modal window of type T to `akce` once it is open.
+    template <typename T> static QTimer* naOkno(QWidget* rodic, std::function<void(T*)> akce)
+    {
+        auto* cekani = new QTimer(rodic);
+        cekani->setInterval(20);
+        QObject::connect(cekani, &QTimer::timeout, [cekani, akce] {
+            auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget());
+            if (!okno || !okno->isVisible())
+                return;
+            cekani->stop();
+            QApplication::setActiveWindow(okno);
+            akce(okno);
+        });
+        cekani->start();
+        return cekani;
+    }
+    // Clicks a check box or radio button on its box, with the keys held.
+    static void zaskrtnout(QWidget* okno, int id, Qt::KeyboardModifiers klavesy = {})
+    {
+        auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+        ASSERT_NE(b, nullptr) << id;
+        ASSERT_TRUE(b->isVisible()) << id;
+        QTest::mouseClick(b, Qt::LeftButton, klavesy, QPoint(6, b->height() / 2));
+    }
+
     SrazkaZpravy zpravy;
+};
+
+// Records what the form asks of the main window.
+class ZaznamMenu : public IKontrolaPristup
+{
+public:
+    int GetActiveViewAccess() const override { return 0; }
+    void EnableMainMenu(bool povolit) override { stavy.push_back(povolit); }
+    std::vector<bool> stavy;
 };
 
 } // namespace
@@ -373,4 +419,147 @@ TEST(ZuctrokScrollRowsTest, TheFirstRowMovesWithinTheList)
                   p.vysledek != p.prvni);
         EXPECT_EQ(prvni, p.vysledek);
     }
+}
+
+// The child row of a child already entered opens that child's dialog in its settlement form:
+// its name, the months from the incomes as pictures (all twelve) and the rows hidden while
+// the result is chosen. "Oprava" with January and, Shift held, June clicked keeps January to
+// June for the settlement alone. By hand (2009): the child credit 6 x 890 = 5 340; the tax
+// 60 300 - 24 840 - 5 340 = 30 120 against the advances after the monthly credits 26 780,
+// an underpayment of 3 340.
+TEST_F(ZuctrokFrmTest, TheChildRowCorrectsTheMonthsOfTheChildEntered)
+{
+    rok2009();
+    quint16 cislo = 0;
+    ASSERT_EQ(stroj().AddReliefItem(cislo,
+                                    CAoRodinaS(0, QStringLiteral("0503151231"),
+                                               COleDateTime(2005, 3, 15, 0, 0, 0), 1, 0,
+                                               QStringLiteral("Novák"), QStringLiteral("Jan"), {},
+                                               {}, CAoRodinaS::kDite, CAoObdobi(3, 2023), 0),
+                                    false, false),
+              0);
+    stroj().GetDanRok(2009)->polozky.front().cislo_prisl = qint16(cislo);
+    F form(2009);
+    otevrit(form);
+    EXPECT_EQ(text(&form, 3151), QStringLiteral("10680"));
+    bool potvrzeno = false;
+    naOkno<CUiKRodprisDlg>(&form, [&potvrzeno](CUiKRodprisDlg* dlg) {
+        EXPECT_EQ(dlg->GetTemplateId(), CUiKRodprisDlg::kIddZuctovaniDite);
+        EXPECT_EQ(text(dlg, CUiKRodprisDlg::kIdPrijmeni), QStringLiteral("Novák"));
+        for (int i = 0; i < 12; ++i) {
+            auto* obrazek =
+                qobject_cast<QLabel*>(GetDlgItem(dlg, CUiKRodprisDlg::kIdPrvniVysledek + i));
+            ASSERT_NE(obrazek, nullptr);
+            EXPECT_EQ(obrazek->text(), QStringLiteral("✓")) << i;
+        }
+        EXPECT_FALSE(GetDlgItem(dlg, CUiKRodprisDlg::kIdPrvniUplatnit)->isVisible());
+        EXPECT_FALSE(GetDlgItem(dlg, CUiKRodprisDlg::kIdUplatnitVse)->isVisible());
+        zaskrtnout(dlg, CUiKRodprisDlg::kIdOprava);
+        EXPECT_TRUE(GetDlgItem(dlg, CUiKRodprisDlg::kIdPrvniUplatnit)->isVisible());
+        zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniUplatnit);
+        zaskrtnout(dlg, CUiKRodprisDlg::kIdPrvniUplatnit + 5, Qt::ShiftModifier);
+        EXPECT_EQ(dlg->GetMaskaMesicu(), 0x555); // value 1 in January to June
+        EXPECT_TRUE(dlg->grab().save(slozka() + QStringLiteral("/zulpas-zuctrok-dite.png")));
+        kliknout(dlg, CUiXKontrolaDlg::kIdOk);
+        potvrzeno = true;
+    });
+    kliknout(&form, F::kIdUlevy[CBoKZuctrokWiz::kSlotDeti][0]);
+    ASSERT_TRUE(potvrzeno);
+    EXPECT_EQ(stroj().m_rodina.size(), 1u);
+    CAoDanRok* zuctovaci = stroj().GetDanRokPlatce(2009, CAoDanRok::kPlatceZuctovani);
+    ASSERT_NE(zuctovaci, nullptr);
+    const CAoProhlaseniPolozka* oprava =
+        zuctovaci->FindPolozkaKod2(CBoKZuctrokWiz::kKodDite, qint16(cislo));
+    ASSERT_NE(oprava, nullptr);
+    EXPECT_EQ(oprava->obdobi, 0x555);
+    // The payer's record keeps the months the incomes give.
+    EXPECT_EQ(stroj().GetDanRok(2009)->polozky.front().obdobi, kCelyRok1);
+    EXPECT_EQ(text(&form, 3151), QStringLiteral("5340"));
+    EXPECT_EQ(text(&form, F::kIdRozdil), QStringLiteral("3340"));
+    auto* znamenko = qobject_cast<QLabel*>(GetDlgItem(&form, F::kIdZnamenko));
+    ASSERT_NE(znamenko, nullptr);
+    EXPECT_EQ(znamenko->text(), QStringLiteral("-"));
+}
+
+// The payer rows: the employer's own income (row 0) opens read-only; another payer's row
+// opens its dialog, where a typed tax number is kept; the row offering a new payer opens an
+// empty dialog whose cancelling leaves no payer behind.
+TEST_F(ZuctrokFrmTest, ThePayerRowsOpenTheirIncomeDialogs)
+{
+    rok2009();
+    quint8 platce = 0;
+    CBoPrijemPlatce u;
+    u.platce = QStringLiteral("Obchod a.s.");
+    u.obdobi = SetMesicniPriznaky(0, 1, 3, 1);
+    ASSERT_EQ(stroj().AddPrijemPlatce(platce, 2009, u, false, false), 0);
+    F form(2009);
+    otevrit(form);
+    EXPECT_EQ(text(&form, F::kIdPlatci[1][1]), QStringLiteral("Obchod a.s."));
+
+    bool vlastni = false;
+    naOkno<CUiKRzdPrijemDlg>(&form, [&vlastni](CUiKRzdPrijemDlg* dlg) {
+        vlastni = dlg->GetKontroler().IsReadOnly();
+        EXPECT_FALSE(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)->isEnabled());
+        kliknout(dlg, 2);
+    });
+    kliknout(&form, F::kIdPlatci[0][0]);
+    EXPECT_TRUE(vlastni);
+
+    bool zmeneno = false;
+    naOkno<CUiKRzdPlatceDlg>(&form, [&zmeneno](CUiKRzdPlatceDlg* dlg) {
+        EXPECT_FALSE(dlg->GetKontroler().IsReadOnly());
+        EXPECT_EQ(text(dlg, CUiKRzdZakladDlg::kIdPlatce), QStringLiteral("Obchod a.s."));
+        psat(dlg, CUiKRzdZakladDlg::kIdDic, QStringLiteral("CZ25512345"));
+        kliknout(dlg, CUiXKontrolaDlg::kIdOk);
+        zmeneno = true;
+    });
+    kliknout(&form, F::kIdPlatci[1][0]);
+    ASSERT_TRUE(zmeneno);
+    ASSERT_NE(stroj().GetDanRokPlatce(2009, platce), nullptr);
+    EXPECT_EQ(stroj().GetDanRokPlatce(2009, platce)->dic_platce, QStringLiteral("CZ25512345"));
+
+    const std::size_t zaznamu = stroj().m_danRoky.size();
+    bool novy = false;
+    naOkno<CUiKRzdPlatceDlg>(&form, [&novy](CUiKRzdPlatceDlg* dlg) {
+        novy = text(dlg, CUiKRzdZakladDlg::kIdPlatce).isEmpty();
+        kliknout(dlg, 2);
+    });
+    ASSERT_TRUE(GetDlgItem(&form, F::kIdPlatci[2][0])->isVisible());
+    kliknout(&form, F::kIdPlatci[2][0]);
+    EXPECT_TRUE(novy);
+    EXPECT_EQ(stroj().m_danRoky.size(), zaznamu);
+}
+
+// The preview of the computation sheet: the page number reads with " z " and the sheet's one
+// page, and the main window's menu is greyed while the preview is open and given back after.
+TEST_F(ZuctrokFrmTest, ThePreviewCountsItsPagesAndLocksTheMainMenu)
+{
+    rok2009();
+    CAoKZuctRokData data;
+    data.InitNew(kZuctovani);
+    ASSERT_EQ(data.Save(nullptr), 0);
+    ZaznamMenu menu;
+    IKontrolaPristup* puvodni = GetKontrolaPristup();
+    SetKontrolaPristup(&menu);
+    F form(2009);
+    otevrit(form);
+    QString stranky;
+    std::vector<bool> behem;
+    auto* cekani = new QTimer(&form);
+    cekani->setInterval(20);
+    QObject::connect(cekani, &QTimer::timeout, [&] {
+        auto* nahled = dynamic_cast<CZuPreviewView*>(QApplication::activeModalWidget());
+        if (!nahled || nahled->GetPageCountText().isEmpty())
+            return;
+        cekani->stop();
+        stranky = nahled->GetPageCountText();
+        behem = menu.stavy;
+        QTest::keyClick(nahled, Qt::Key_Escape);
+    });
+    cekani->start();
+    ASSERT_TRUE(form.OnCommand(F::kCmdUkazka));
+    SetKontrolaPristup(puvodni);
+    EXPECT_EQ(stranky, QStringLiteral(" z 1"));
+    EXPECT_EQ(behem, std::vector<bool>{false});
+    EXPECT_EQ(menu.stavy, (std::vector<bool>{false, true}));
 }
