@@ -53,6 +53,12 @@ TEST_F(CUiKNepr09DlgTest, ASicknessTypedInTheWindowIsCommittedIntoTheMonth)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Zadání intervalu nepřítomnosti / ")));
+    // The two dates stand side by side in boxes of one width, the end after the start.
+    const QWidget* od = GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdOd);
+    const QWidget* doDne = GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDo);
+    EXPECT_EQ(doDne->width(), od->width());
+    EXPECT_EQ(doDne->y(), od->y());
+    EXPECT_GT(doDne->x(), od->x() + od->width());
     // Without dates the hours are hidden and the days before the start greyed.
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny1)->isVisible());
     EXPECT_TRUE(dovolEdit(&dlg, CUiKNeprNemoc09Dlg::kIdKalendarniPred)->isReadOnly());
