@@ -114,8 +114,7 @@ protected:
         auto* hlavni = new QVBoxLayout(this);
         m_pMrizka = new QGridLayout;
         hlavni->addLayout(m_pMrizka);
-        Pridej({kIdOd, u"Datum Od/Do:", 'e'});
-        PridejVedle(new QLineEdit, kIdDo);
+        PridejDvojici(u"Datum Od/Do:", kIdOd, kIdDo);
         Pridej({kIdPrvniDen, u"Odprac.doba: (první den)", 'e'});
         Pridej({kIdPosledniDen, u"Odprac.doba: (posl. den)", 'e'});
         Pridej({kIdDny, u"Počet dnů:", 'e'});
@@ -235,6 +234,25 @@ private:
                          : p.druh == 's' ? static_cast<QWidget*>(new QLabel)
                                          : static_cast<QWidget*>(new QLineEdit);
         PridatPole(this, m_pMrizka, m_nRadek++, 0, popis, prvek, p.id);
+    }
+
+    // Two edits of the same width side by side in one row, over the columns of the fields and
+    // of the second field, the label naming both before them.
+    void PridejDvojici(const char16_t* popis, int idPrvni, int idDruhy)
+    {
+        // The label is made first: it shows and hides with the control after it.
+        auto* label = new QLabel(QString::fromUtf16(popis), this);
+        auto* prvni = new QLineEdit(this);
+        auto* druhy = new QLineEdit(this);
+        label->setBuddy(prvni);
+        SetDlgCtrlID(prvni, idPrvni);
+        SetDlgCtrlID(druhy, idDruhy);
+        auto* radek = new QHBoxLayout;
+        radek->setContentsMargins(0, 0, 0, 0);
+        radek->addWidget(prvni, 1);
+        radek->addWidget(druhy, 1);
+        m_pMrizka->addWidget(label, m_nRadek, 0);
+        m_pMrizka->addLayout(radek, m_nRadek++, 1, 1, 3);
     }
 
     void PridejVedle(QWidget* prvek, int id)

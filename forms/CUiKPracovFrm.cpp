@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -29,7 +30,15 @@ char pracovKrok()
 CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
-    auto* hlavni = new QVBoxLayout(this);
+    // Two columns of groups, the person and the address on the left, the documents, pension
+    // and health on the right: one column of all five is taller than the main window at its
+    // starting size (1024 x 720), which squeezed the fields over each other.
+    auto* sloupce = new QHBoxLayout(this);
+    auto* vlevo = new QVBoxLayout;
+    auto* vpravo = new QVBoxLayout;
+    sloupce->addLayout(vlevo);
+    sloupce->addLayout(vpravo);
+    QVBoxLayout* hlavni = vlevo;
     const auto pole = [this](QGridLayout* mrizka, int radek, int sloupec, const QString& popis,
                              QWidget* prvek, int id, int sirka = 1) {
         return PridatPole(this, mrizka, radek, sloupec, popis, prvek, id, sirka);
@@ -82,6 +91,9 @@ CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
     edit(adresa, 3, 2, QStringLiteral("Pošta:"), kIdPosta, 40);
     combo(adresa, 3, 4, QStringLiteral("Stát:"), kIdAdresaStat);
 
+    vlevo->addStretch();
+
+    hlavni = vpravo;
     QGridLayout* doklady = skupina(QStringLiteral("Doklady"));
     combo(doklady, 0, 0, QStringLiteral("Občanství:"), kIdObcanstvi);
     edit(doklady, 0, 2, QStringLiteral("Čis.průkazu:"), kIdPrukaz, 20);
@@ -104,13 +116,19 @@ CUiKPracovFrm::CUiKPracovFrm(QWidget* parent)
     QGridLayout* zdravi = skupina(QStringLiteral("Zdravotní stav a náklady"));
     combo(zdravi, 0, 0, QStringLiteral("Zdravot. stav:"), kIdZdravStav);
     combo(zdravi, 0, 2, QStringLiteral("OZP:"), kIdOzp);
-    check(zdravi, 1, 0, QStringLiteral("Osamělý/á živitel/ka (OČR)"), kIdOsamely);
-    check(zdravi, 1, 2, QStringLiteral("Dovolená    za odpr.dobu"), kIdDovolenaOdpr);
+    // The two check boxes are wider than a combo: each takes its row's label column too.
+    pole(zdravi, 1, -1, QString(), new QCheckBox(QStringLiteral("Osamělý/á živitel/ka (OČR)")),
+         kIdOsamely, 2);
+    pole(zdravi, 1, 1, QString(), new QCheckBox(QStringLiteral("Dovolená    za odpr.dobu")),
+         kIdDovolenaOdpr, 2);
     combo(zdravi, 2, 0, QStringLiteral("Zdroj:"), kIdZdroj);
     combo(zdravi, 2, 2, QStringLiteral("Středisko:"), kIdStred);
     combo(zdravi, 3, 0, QStringLiteral("Činnost:"), kIdCinnost);
     combo(zdravi, 3, 2, QStringLiteral("Zakázka:"), kIdZakazka);
-    hlavni->addStretch();
+    vpravo->addStretch();
+    // A long label breaks onto a second line rather than widening its column.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setWordWrap(true);
 }
 
 void CUiKPracovFrm::OnInitialUpdate()

@@ -96,7 +96,7 @@ void CUiKontrolaVazba::Load(const std::function<void()>& updateControls, bool su
         m_pForm->setUpdatesEnabled(updates);
 }
 
-int CUiKontrolaVazba::ReadBack(bool oznamitPrazdne)
+int CUiKontrolaVazba::ReadBack(Prazdne oznamit)
 {
     if (!m_pMapa)
         return 0;
@@ -111,11 +111,13 @@ int CUiKontrolaVazba::ReadBack(bool oznamitPrazdne)
         // A refused text: the map has shown it and focused it.
         if (kod == kKodChybnyPrevod)
             return kod;
-        // An empty required field: the map has focused it. A page being left also names a
-        // combo box that shows no item, whose focus alone does not say why the page stays.
+        // An empty required field: the map has focused it, and the message says why the
+        // window stays. A form view names only a combo box that shows no item, since its
+        // empty edits stand out in the required colours as the clerk moves on.
         if (kod == kKodPrazdnePole) {
             const auto* combo = qobject_cast<const QComboBox*>(m_okno.GetWidget(id));
-            if (oznamitPrazdne && combo && !combo->isEditable())
+            const bool vyber = combo && !combo->isEditable();
+            if (oznamit == Prazdne::Vse || vyber)
                 OznamitPrazdne(id);
             return kod;
         }

@@ -37,10 +37,16 @@ public:
     // updates again and the exchange of every rule into the controls; with `suspend` the form
     // is not redrawn in between.
     void Load(const std::function<void()>& updateControls, bool suspend);
+    // Which empty required fields reading back names in a message (the field is focused in
+    // every case): every edit and combo box, or only combo boxes that show no item.
+    enum class Prazdne
+    {
+        Vse,
+        JenVyber
+    };
     // Reads every control back into the controller in rule order: 0, or the code that stood
-    // (a refused text, an empty required field, a callback's code not accepted). With
-    // `oznamitPrazdne` an empty required combo box is also named in a message.
-    int ReadBack(bool oznamitPrazdne = false);
+    // (a refused text, an empty required field, a callback's code not accepted).
+    int ReadBack(Prazdne oznamit = Prazdne::Vse);
     // Validates the controller and its children and shows the results: the code that stands.
     int ValidateAndReport();
     // Puts the focus on the control of the code that stood (the one its message is registered

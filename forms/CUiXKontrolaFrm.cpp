@@ -103,7 +103,7 @@ bool CUiXKontrolaFrm::ValidateAndSave()
     CAoKontrolaData* kontroler = GetKontroler();
     if (!kontroler || kontroler->IsReadOnly())
         return true;
-    if (m_vazba.ReadBack(true) != 0)
+    if (m_vazba.ReadBack(CUiKontrolaVazba::Prazdne::JenVyber) != 0)
         return false;
     if (!kontroler->IsModified())
         return true;

@@ -213,9 +213,13 @@ TEST_F(UzivatelDlgTest, EditingAUserRefusesAnotherUsersNameAndDifferingPasswords
         EXPECT_TRUE(text.contains(pripad.zprava)) << text.toStdString();
         EXPECT_TRUE(dlg.isVisible());
     }
-    // An empty name is a required field the form keeps open in its colours.
+    // An empty name is a required field the form names by its label "Jméno (zkr.):" and keeps
+    // open in its colours.
     uzivatelDlgPsat(&dlg, CUiKUzivatelDlg::kIdJmeno, QString());
+    QString prazdne;
+    uzivatelDlgOdpovedet(&prazdne);
     dlg.OnOK();
+    EXPECT_EQ(prazdne, QStringLiteral("Údaj je nutné zadat: Jméno (zkr.)"));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(dlg.IsRequiredColoured(CUiKUzivatelDlg::kIdJmeno));
     EXPECT_EQ(

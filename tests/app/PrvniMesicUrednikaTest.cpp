@@ -6,6 +6,7 @@
 #include "app/CZulpas40Main.h"
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
+#include "common/Datum.h"
 #include "forms/CUiArchivVyplat2Ppg.h"
 #include "forms/CUiArchivVyplatPsh.h"
 #include "forms/CUiKFirDataFrm.h"
@@ -456,6 +457,40 @@ protected:
             QTest::qWait(10);
     }
 
+    // "Výplata zálohy..." from the menu: the sheet offers the firm's advance day, the clerk
+    // chooses to carry it out and finishes; the month stays the one worked on. The date the
+    // sheet offered is given back.
+    COleDateTime vyplatitZalohu()
+    {
+        int listu = 0;
+        COleDateTime nabidnuto;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+            if (!sheet || listu > 0 || !sheet->isVisible())
+                return false;
+            ++listu;
+            nabidnuto = sheet->GetDatum();
+            CUiArchivVyplat2Ppg* strana = sheet->GetVyplataPage();
+            auto* provest =
+                qobject_cast<QRadioButton*>(GetDlgItem(strana, CUiArchivVyplat2Ppg::kIdProvest));
+            QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
+            snimekOkna(sheet, QStringLiteral("zaloha-") +
+                                  QString::number(CBoCasovyStav::GetAktualniObdobi().mesic));
+            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
+            return true;
+        };
+        m_ruce->zpravy.clear();
+        const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
+        zvolit(44041);
+        vyckat([&] { return listu == 1 && !QApplication::activeModalWidget(); });
+        QTest::qWait(50);
+        m_ruce->odpoved = nullptr;
+        EXPECT_EQ(listu, 1);
+        EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        EXPECT_EQ(CBoCasovyStav::GetAktualniObdobi(), obdobi);
+        return nabidnuto;
+    }
+
     // "Výplata vyúčtování..." from the menu: the sheet offers its date, the clerk chooses to
     // carry it out and finishes; the month is closed and the next one becomes current.
     void vyuctovat()
@@ -537,6 +572,47 @@ protected:
         m_ruce->odpoved = nullptr;
         EXPECT_EQ(kroku, 2);
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    }
+
+    // The half-time employee's month as the clerk reads it after opening her: her hours from
+    // "Náhrady a dávky", then the wage, tax and insurance and deduction lists, each compared
+    // with the figures worked out by hand, which are January's in every month (the load's
+    // share of the fund is always half, so the pay is 20 000 / 2).
+    void porovnatNovakovou(const QString& hodiny)
+    {
+        ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Nováková")));
+        ASSERT_NO_FATAL_FAILURE(ukazat(44141));
+        const QStringList nahrady = radky(okno()->GetViewWidget());
+        ASSERT_NO_FATAL_FAILURE(ukazat(44140));
+        const QStringList mzdy = radky(okno()->GetViewWidget());
+        ASSERT_NO_FATAL_FAILURE(ukazat(44133));
+        const QStringList dane = radky(okno()->GetViewWidget());
+        ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+        const QStringList srazky = radky(okno()->GetViewWidget());
+        const struct
+        {
+            const QStringList* seznam;
+            QString radek;
+            int sloupec;
+            QString ocekavano;
+        } bunky[] = {
+            {&nahrady, QStringLiteral("Pracovní režim a úvazek"), 3, hodiny},
+            {&mzdy, QStringLiteral("Základní plat"), 3, hodiny},
+            {&mzdy, QStringLiteral("Základní plat"), 4, QStringLiteral("10 000")},
+            {&dane, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("13 400")},
+            {&dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
+             QStringLiteral("2 010")},
+            {&dane, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("650")},
+            {&dane, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("450")},
+            {&srazky, QStringLiteral("Výživné"), 5, QStringLiteral("1 000")},
+            {&srazky, QStringLiteral("Částka k výplatě"), 2, QStringLiteral("6 890")},
+            {&srazky, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("5 890")},
+        };
+        for (const auto& b : bunky)
+            EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
+                << b.radek.toStdString() << "\n"
+                << b.seznam->join(u'\n').toStdString();
+        EXPECT_TRUE(dane.filter(QStringLiteral("sleva"), Qt::CaseInsensitive).isEmpty());
     }
 
     TempFolder m_folder;
@@ -809,6 +885,11 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
         EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
             << b.radek.toStdString() << "\n"
             << b.seznam->join(u'\n').toStdString();
+    // Jana Nováková's February by hand: half of February's 160 hours is 80; the pay 20 000 x 80
+    // / 160 = 10 000, so insurance 650 and 450, super-gross 10 000 + 2 500 + 900 = 13 400, tax
+    // 15 % = 2 010 without relief, net 10 000 - 650 - 450 - 2 010 = 6 890; the deduction of
+    // 1 000 goes on ("Trvale"): 5 890 paid out.
+    ASSERT_NO_FATAL_FAILURE(porovnatNovakovou(QStringLiteral("80:00")));
 
     // 8. February is paid out and closed; in March Petr Dvořák is ill from 1 to 20 March.
     ASSERT_NO_FATAL_FAILURE(vyuctovat());
@@ -878,4 +959,35 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
             << b.radek.toStdString() << "\n"
             << b.seznam->join(u'\n').toStdString();
     EXPECT_TRUE(daneBrezen.filter(QStringLiteral("Měsíční sleva na dani (na dítě)")).isEmpty());
+
+    // 9. An advance in March: Petr Dvořák asks for 5 000 of his pay before the month is settled.
+    // The firm pays advances on the 25th (as its new data offered), so the clerk enters the
+    // advance (code 4000, "Záloha [Kč]") and pays it out with "Výplata zálohy..." on 25 March.
+    // By hand: the advance changes neither the gross nor the taxes; of his net 14 140 the
+    // settlement still owes 14 140 - 5 000 = 9 140, which he is paid out (no deduction).
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    auto* zalohy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(zalohy, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitSlozku(zalohy, QStringLiteral("4000"), 4175, QStringLiteral("5000")));
+    EXPECT_EQ(FormatDatum(vyplatitZalohu()), FormatDatum(InitDatum(2010, 3, 25)));
+    ASSERT_NO_FATAL_FAILURE(nacist(QStringLiteral("Dvořák")));
+    ASSERT_NO_FATAL_FAILURE(ukazat(44134));
+    const QStringList zalohyBrezen = radky(okno()->GetViewWidget());
+    snimek(QStringLiteral("17-zaloha-brezen"));
+    // The advance row: entered 5 000, paid out 5 000 ("Záloha vyplacena") and in the paid column.
+    for (const int sloupec : {1, 3, 5})
+        EXPECT_EQ(bunka(zalohyBrezen, QStringLiteral("Řádná záloha (nekrátit)"), sloupec),
+                  QStringLiteral("5 000"))
+            << sloupec << "\n"
+            << zalohyBrezen.join(u'\n').toStdString();
+    EXPECT_EQ(bunka(zalohyBrezen, QStringLiteral("Částka k výplatě"), 2), QStringLiteral("9 140"))
+        << zalohyBrezen.join(u'\n').toStdString();
+    EXPECT_EQ(bunka(zalohyBrezen, QStringLiteral("Částka k výplatě"), 5), QStringLiteral("9 140"))
+        << zalohyBrezen.join(u'\n').toStdString();
+
+    // Jana Nováková's March by hand: half of March's 184 hours is 92; 20 000 x 92 / 184 = 10 000,
+    // and the rest as in January and February: 13 400 taxed at 15 % = 2 010, insurance 650 and
+    // 450, net 6 890, less the deduction 5 890 paid out.
+    ASSERT_NO_FATAL_FAILURE(porovnatNovakovou(QStringLiteral("92:00")));
 }

@@ -1,6 +1,7 @@
 #include "forms/CUiKDivizeStredDlg.h"
 
 #include "StrcinzakFixture.h"
+#include "VychoziOdpovedi.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -47,8 +49,15 @@ TEST_F(DivizeDlgTest, ANewDivisionIsTypedAndStored)
     // The facility kind is shown only.
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKDivizeStredDlg::kIdDruhZar)->isEnabled());
 
-    // An empty name keeps the form open with the focus on the name.
-    divizeOk(&dlg);
+    // An empty name is named by its label "Název:" and keeps the form open with the focus on
+    // the name.
+    {
+        VychoziOdpovedi odpovedi;
+        divizeOk(&dlg);
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral("Údaj je nutné zadat: Název")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.focusWidget(), divizePole(&dlg, CUiKDivizeStredDlg::kIdNazev));
 

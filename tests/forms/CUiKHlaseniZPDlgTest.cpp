@@ -2,12 +2,14 @@
 
 #include "DovolOkna.h"
 #include "HlaseniZPFixture.h"
+#include "VychoziOdpovedi.h"
 #include "common/CAoHlaseniZPS.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -59,8 +61,15 @@ TEST_F(HlaseniZPDlgTest, TheClerkEntersANewNotice)
 
     vybrat(&dlg, CBoKHlaseniZPWiz::kIdDruh, 1);
     vybrat(&dlg, CBoKHlaseniZPWiz::kIdDruhDatumu, 1);
-    dlg.OnOK();
-    // The empty required date is refused and gets the focus.
+    // The empty required date is refused with the message and gets the focus; the box has no
+    // label of its own (it stands beside the kind of date), so the message names none.
+    {
+        VychoziOdpovedi odpovedi;
+        dlg.OnOK();
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral("Údaj je nutné zadat")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&dlg, CBoKHlaseniZPWiz::kIdDatum));
     EXPECT_EQ(dlg.result(), 0);
     EXPECT_EQ(stroj().m_hlaseni.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "DovolOkna.h"
 #include "ProhlaseniFixture.h"
+#include "VychoziOdpovedi.h"
 #include "common/CAoRodinaS.h"
 #include "forms/CUiCalendarList.h"
 #include "forms/CUiKProhlaseniFrm.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPoint>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -123,8 +125,8 @@ TEST_F(HypotekaDlgTest, TheClerkRecordsANewLoanThroughToTheStoredRecord)
     EXPECT_EQ(pos->sniz_dan.rok, 2010);
 }
 
-// An empty contract number, a required field, keeps the dialog open with the focus on it and
-// writes nothing.
+// An empty contract number, a required field, is named by its label, keeps the dialog open with
+// the focus on it and writes nothing.
 TEST_F(HypotekaDlgTest, AnEmptyContractKeepsTheDialogOpen)
 {
     CUiKHypotekaDlg dlg(nullptr, nullptr, nullptr, CAoObdobi(4, 2010), nullptr);
@@ -133,7 +135,14 @@ TEST_F(HypotekaDlgTest, AnEmptyContractKeepsTheDialogOpen)
     EXPECT_TRUE(dlg.IsRequiredColoured(CUiKHypotekaDlg::kIdSmlouva));
     psat(&dlg, CUiKHypotekaDlg::kIdRocniCastka, QStringLiteral("1000"));
     psat(&dlg, CUiKHypotekaDlg::kIdMesicu, QStringLiteral("12"));
-    dlg.OnOK();
+    {
+        VychoziOdpovedi odpovedi;
+        dlg.OnOK();
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral(
+                                      "Údaj je nutné zadat: Smlouva o hypotéčním úvěru č.")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), GetDlgItem(&dlg, CUiKHypotekaDlg::kIdSmlouva));
     EXPECT_TRUE(stroj().m_rodina.empty());

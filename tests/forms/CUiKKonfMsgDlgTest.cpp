@@ -1,6 +1,7 @@
 #include "forms/CUiKKonfMsgDlg.h"
 
 #include "KonfMsgFixture.h"
+#include "VychoziOdpovedi.h"
 #include "common/Datum.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
 #include "ui/DlgItem.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -52,9 +54,18 @@ TEST_F(KonfMsgDlgTest, ANewMessageIsTypedConfirmedAndWritten)
         qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKKonfMsgDlg::kIdAktivni))->isChecked());
     EXPECT_EQ(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdDalsi), nullptr);
 
-    // Without a title the dialog stays open.
-    ok(&dlg);
+    // Without a title the dialog stays open and names the field, whose label is "Název
+    // události:".
+    {
+        VychoziOdpovedi odpovedi;
+        ok(&dlg);
+        EXPECT_EQ(odpovedi.texty,
+                  QStringList{QStringLiteral("Údaj je nutné zadat: Název události")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.focusWidget(), GetDlgItem(&dlg, CUiKKonfMsgDlg::kIdNazev));
     EXPECT_EQ(list.GetCount(), 0);
 
     psat(&dlg, CUiKKonfMsgDlg::kIdPlatiOd, QStringLiteral("1.3.2010"));

@@ -14,6 +14,7 @@
 #include "payroll/engine/CelyMesicFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -53,6 +54,17 @@ TEST_F(CUiKNepr09DlgTest, ASicknessTypedInTheWindowIsCommittedIntoTheMonth)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_TRUE(dlg.windowTitle().startsWith(QStringLiteral("Zadání intervalu nepřítomnosti / ")));
+    // The two dates stand side by side in boxes of one width, the end after the start.
+    const QWidget* od = GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdOd);
+    const QWidget* doDne = GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdDo);
+    EXPECT_EQ(doDne->width(), od->width());
+    EXPECT_EQ(doDne->y(), od->y());
+    EXPECT_GT(doDne->x(), od->x() + od->width());
+    // A new absence carries no mark that it starts afresh, so the continuation box opens ticked;
+    // it joins a previous absence only where one ends the day before.
+    auto* navazuje = qobject_cast<QCheckBox*>(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdNavazuje));
+    ASSERT_NE(navazuje, nullptr);
+    EXPECT_TRUE(navazuje->isChecked());
     // Without dates the hours are hidden and the days before the start greyed.
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKNeprNemoc09Dlg::kIdHodiny1)->isVisible());
     EXPECT_TRUE(dovolEdit(&dlg, CUiKNeprNemoc09Dlg::kIdKalendarniPred)->isReadOnly());

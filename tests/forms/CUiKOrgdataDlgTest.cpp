@@ -1,6 +1,7 @@
 #include "forms/CUiKOrgdataDlg.h"
 
 #include "OrgdataFixture.h"
+#include "VychoziOdpovedi.h"
 #include "forms/AdresarProgramu.h"
 #include "forms/CUiKHCisXMLDlg.h"
 #include "forms/OrgdataOvladace.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -209,8 +211,15 @@ TEST_F(OrgdataDlgTest, AnotherFirmWithoutBankDataIsStoredWithoutABankConnection)
     orgPsat(&dlg, kIdNazev, QStringLiteral("Dodavatel a.s."));
     orgPsat(&dlg, kIdObec, QStringLiteral("Zlin"));
     orgPsat(&dlg, kIdCisloDomu, QStringLiteral("1"));
-    // The place is required for another firm: the form stays open with the focus on it.
-    orgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    // The place is required for another firm: the form names it by its label "Místo:" and
+    // stays open with the focus on it.
+    {
+        VychoziOdpovedi odpovedi;
+        orgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral("Údaj je nutné zadat: Místo")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.focusWidget(), orgPole(&dlg, kIdMisto));
     orgPsat(&dlg, kIdMisto, QStringLiteral("Zlin"));

@@ -1,6 +1,7 @@
 #include "forms/CUiKStrcinzakDlg.h"
 
 #include "StrcinzakFixture.h"
+#include "VychoziOdpovedi.h"
 #include "forms/CUiKHCisXMLDlg.h"
 #include "support/TestData.h"
 #include "ui/DlgItem.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -65,8 +67,15 @@ TEST_F(StrcinzakDlgTest, ANewCostCentreIsTypedAndTakesItsOnlyDivision)
     EXPECT_TRUE(GetDlgItem(&dlg, CUiKStrcinzakDlg::kIdDruhZar)->isEnabled());
     EXPECT_EQ(GetDlgItem(&dlg, CUiXKontrolaDlg::kIdDalsi), nullptr);
 
-    // An empty name keeps the form open with the focus on the name.
-    strcinzakOk(&dlg);
+    // An empty name is named by its label "Název:" and keeps the form open with the focus on
+    // the name.
+    {
+        VychoziOdpovedi odpovedi;
+        strcinzakOk(&dlg);
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral("Údaj je nutné zadat: Název")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.focusWidget(), strcinzakPole(&dlg, CUiKStrcinzakDlg::kIdNazev));
 

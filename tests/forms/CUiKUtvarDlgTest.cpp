@@ -1,6 +1,7 @@
 #include "forms/CUiKUtvarDlg.h"
 
 #include "UtvarFixture.h"
+#include "VychoziOdpovedi.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -100,8 +102,15 @@ TEST_F(UtvarDlgTest, ANewDepartmentIsTypedChosenAndStored)
     EXPECT_FALSE(GetDlgItem(&dlg, CUiKUtvarDlg::kIdVyuctGr)->isEnabled());
     EXPECT_EQ(utvarCombo(&dlg, CUiKUtvarDlg::kIdVyuctGr)->currentText(), "V normálním termínu");
 
-    // An empty name keeps the form open with the focus on the name.
-    utvarOk(&dlg);
+    // An empty name is named by its label "Název útvaru:" and keeps the form open with the
+    // focus on the name.
+    {
+        VychoziOdpovedi odpovedi;
+        utvarOk(&dlg);
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral("Údaj je nutné zadat: Název útvaru")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.focusWidget(), utvarPole(&dlg, CUiKUtvarDlg::kIdNazev));
 

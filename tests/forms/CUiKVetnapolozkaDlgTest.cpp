@@ -90,14 +90,17 @@ TEST(VetnapolozkaDlgTest, AConstantItemIsTypedAtTheEndOfItsGroup)
     // No column width: the column alignment waits for one.
     EXPECT_FALSE(GetDlgItem(&dlg, VetnapolozkaW::kIdZarovnaniSloupce)->isEnabled());
 
-    // Without a label the dialog stays open on the label.
+    // Without a label the dialog says so ("Návěští:") and stays open on the label.
     {
         VetnaOdpovedi odpovedi;
         vetnaOk(&dlg);
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral("Údaj je nutné zadat: Návěští")});
         EXPECT_TRUE(dlg.isVisible());
         EXPECT_EQ(dlg.focusWidget(), GetDlgItem(&dlg, VetnapolozkaW::kIdNavesti))
             << odpovedi.texty.join(u'|').toStdString();
     }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
 
     // The first label, "Textová konstanta", chosen by keyboard.
     auto* navesti = qobject_cast<QComboBox*>(GetDlgItem(&dlg, VetnapolozkaW::kIdNavesti));

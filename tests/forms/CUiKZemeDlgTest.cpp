@@ -1,5 +1,6 @@
 #include "forms/CUiKZemeDlg.h"
 
+#include "VychoziOdpovedi.h"
 #include "common/CAoObdobi.h"
 #include "db/DataServicesFixture.h"
 #include "forms/CBoKValutaWiz.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -80,9 +82,15 @@ TEST_F(ZemeDlgTest, ACountryIsTypedItsRelationComputedAndStored)
     EXPECT_EQ(dlg.windowTitle(), "Země");
     EXPECT_EQ(zemeDlgPole(&dlg, CUiKZemeDlg::kIdKoeficient)->text(), "1");
 
-    // An empty form is refused at its first required field.
-    QString text;
-    zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    // An empty form is refused at its first required field, which the message names by its
+    // label "Název země:".
+    {
+        VychoziOdpovedi odpovedi;
+        zemeDlgKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_EQ(odpovedi.texty, QStringList{QStringLiteral("Údaj je nutné zadat: Název země")});
+    }
+    // The message box took the activation; the clerk's click brings the dialog back.
+    QApplication::setActiveWindow(&dlg);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(dlg.IsRequiredColoured(CUiKZemeDlg::kIdNazev));
 

@@ -163,9 +163,13 @@ TEST_F(CUiXKontrolaDlgTest, AnEmptyRequiredFieldIsDrawnInItsColoursAndKeepsTheDi
     EXPECT_FALSE(dlg.IsRequiredColoured(1002));
     EXPECT_NE(GetDlgItem(&dlg, 1002)->palette().color(QPalette::Base), QColor(255, 255, 0));
 
-    // Confirming with the required name empty: no message, the focus on it, the dialog open.
+    // Confirming with the required name empty: the message names the field by its label, the
+    // focus stays on it and the dialog stays open.
     dlg.activateWindow();
+    QString shown;
+    AnswerKontrolaOknaBox(QMessageBox::Ok, &shown);
     dlg.OnOK();
+    EXPECT_EQ(shown, QStringLiteral("Údaj je nutné zadat: Jméno"));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.focusWidget(), jmeno);
     EXPECT_EQ(dlg.Data().m_validace, 0);

@@ -102,6 +102,30 @@ TEST(CUiXKontrolaPshTest, AFaultyPageCannotBeLeft)
     EXPECT_EQ(sheet.m_prvni.Data().m_pocet, 12);
 }
 
+// An emptied required edit keeps the page: the message names the field by its label, the
+// focus stays on it and the controller keeps the name it had.
+TEST(CUiXKontrolaPshTest, AnEmptiedRequiredFieldIsNamedAndKeepsThePage)
+{
+    KontrolaPshTestPsh sheet;
+    sheet.show();
+    SetKontrolaOknaText(&sheet.m_prvni, 1001, QStringLiteral("  "));
+    QString shown;
+    AnswerKontrolaOknaBox(QMessageBox::Ok, &shown);
+    EXPECT_FALSE(sheet.ActivatePage(1));
+    EXPECT_EQ(shown, QStringLiteral("Údaj je nutné zadat: Jméno"));
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_prvni);
+    EXPECT_EQ(sheet.focusWidget(), GetDlgItem(&sheet.m_prvni, 1001));
+    EXPECT_EQ(sheet.m_prvni.Data().m_jmeno, QStringLiteral("Novák"));
+
+    // The same on confirming the sheet, which stays open.
+    AnswerKontrolaOknaBox(QMessageBox::Ok, &shown);
+    shown.clear();
+    sheet.accept();
+    EXPECT_EQ(shown, QStringLiteral("Údaj je nutné zadat: Jméno"));
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.m_prvni.Data().m_ulozeno, 0);
+}
+
 TEST(CUiXKontrolaPshTest, WarningsCollectedOnAnyPageAreAskedBeforeTheSheetCloses)
 {
     KontrolaPshTestPsh sheet;

@@ -101,8 +101,11 @@ inline void BuildKontrolaOknaTestControls(QWidget* form, bool tlacitka)
         SetDlgCtrlID(widget, id);
         sloupec->addWidget(widget);
     };
-    sloupec->addWidget(new QLabel(QStringLiteral("Jméno:"), form));
-    pridej(new QLineEdit(form), 1001);
+    auto* jmeno = new QLabel(QStringLiteral("Jméno:"), form);
+    sloupec->addWidget(jmeno);
+    auto* jmenoPole = new QLineEdit(form);
+    jmeno->setBuddy(jmenoPole);
+    pridej(jmenoPole, 1001);
     sloupec->addWidget(new QLabel(QStringLiteral("Počet:"), form));
     pridej(new QLineEdit(form), 1002);
     pridej(new QLineEdit(form), 1003);
