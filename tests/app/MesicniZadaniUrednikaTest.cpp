@@ -7,6 +7,7 @@
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "app/CZulpasSeznamyVolby.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasData.h"
@@ -22,8 +23,10 @@
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "platform/SettingsStore.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPrumVydView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
 
@@ -283,7 +286,7 @@ protected:
     // Insert in the list: the code typed into the quick entry box and confirmed, then the
     // item's form handed to `formular`, which fills it and returns true once it pressed the
     // form's OK.
-    void vlozit(CUiSeznamyView* seznam, const QString& kod,
+    void vlozit(CZulpasList* seznam, const QString& kod,
                 const std::function<bool(QWidget*)>& formular)
     {
         ASSERT_NE(seznam, nullptr);
@@ -752,6 +755,64 @@ TEST_F(MesicniZadaniTest, EveryAgendaListOpensFromItsMenuEntry)
             << typeid(*pohled).name();
     }
     EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+}
+
+// The average-earnings list inserts a component as the insert mode it shares with the pay
+// slip says, chosen in its own submenu of "Zobrazit" and kept in the user's Settings as
+// SlozkaLIns: the component menu (mode 0) asks for no code, a typed code (mode 1) opens the
+// component's form for the relation the list shows. The salary of 20 000 Kč so entered is paid
+// for January's whole fund of 168 h.
+TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithThePaySlipSays)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    const QString klic = CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings");
+    const auto ulozenyRezim = [&] {
+        return platform::SettingsStore(platform::SettingsScope::User)
+            .readDword(klic, QStringLiteral("SlozkaLIns"), 9);
+    };
+    const CZulpasSeznamyVolby& volby = doc().GetSeznamyVolby();
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44073));
+    EXPECT_EQ(ulozenyRezim(), 0u);
+    EXPECT_EQ(volby.GetRezim(44085), CZulpasSeznamyVolby::kRezimMenu);
+    EXPECT_EQ(volby.GetRezim(44135), CZulpasSeznamyVolby::kRezimMenu);
+    // The monthly lists keep their own modes.
+    EXPECT_EQ(volby.GetRezim(44140), CZulpasSeznamyVolby::kRezimKod);
+    ASSERT_NO_FATAL_FAILURE(zMenu(44085));
+    vyckat([] { return GetAppStav().GetActiveView() == 44085; });
+    auto* prumery = dynamic_cast<CUiPrumVydView*>(okno()->GetViewWidget());
+    ASSERT_NE(prumery, nullptr);
+    bool otevreno = false;
+    m_ruce->odpoved = [&](QWidget*) {
+        otevreno = true;
+        return false;
+    };
+    QApplication::setActiveWindow(okno());
+    prumery->setFocus();
+    QTest::keyClick(prumery, Qt::Key_Insert);
+    QTest::qWait(300);
+    m_ruce->odpoved = nullptr;
+    EXPECT_FALSE(otevreno);
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44074));
+    EXPECT_EQ(ulozenyRezim(), 1u);
+    EXPECT_EQ(volby.GetRezim(44135), CZulpasSeznamyVolby::kRezimKod);
+    prumery = dynamic_cast<CUiPrumVydView*>(okno()->GetViewWidget());
+    ASSERT_NE(prumery, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozit(prumery, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ukazat(44140);
+    EXPECT_EQ(radky(okno()->GetViewWidget()).filter(QStringLiteral("Základní plat|")),
+              QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")})
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
 }
 
 // The same firm processing January 2008, under the older sickness-insurance rules.
