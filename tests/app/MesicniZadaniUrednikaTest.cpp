@@ -18,6 +18,7 @@
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
+#include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
@@ -813,6 +814,66 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithTheP
     EXPECT_EQ(radky(okno()->GetViewWidget()).filter(QStringLiteral("Základní plat|")),
               QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")})
         << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+}
+
+// The tax and insurance list: the employee's social insurance of his relation opened from its
+// row takes a correction of the employee's premium of 100 Kč, and the month is computed with
+// it. The premium of the 20 000 salary is 6.5 % = 1 300 Kč; with the correction 1 400 Kč, so
+// the amount paid out falls from 15 850 Kč (20 000 - 1 300 - 900 health insurance - 1 950 tax
+// advance: 15 % of 26 800 = 4 020 less the relief of 2 070) to 15 750 Kč.
+TEST_F(MesicniZadaniTest, TheTaxListCorrectsTheSocialInsuranceOfTheRelation)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    CUiSeznamyView* dane = ukazat(44133);
+    ASSERT_NE(dane, nullptr);
+    // The relation's own row of the premium: the one below the relation's header row.
+    QTreeWidgetItem* pojisteni = nullptr;
+    for (int i = 0; i < dane->topLevelItemCount(); ++i)
+        if (dane->topLevelItem(i)->text(0).trimmed() == QStringLiteral("Sociální pojištění"))
+            pojisteni = dane->topLevelItem(i);
+    ASSERT_NE(pojisteni, nullptr);
+    QApplication::setActiveWindow(okno());
+    dane->scrollToItem(pojisteni);
+    QTest::mouseClick(dane->viewport(), Qt::LeftButton, {},
+                      dane->visualItemRect(pojisteni).center());
+    bool hotovo = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (hotovo || !dynamic_cast<CUiKSoczdrDlg*>(w))
+            return false;
+        hotovo = true;
+        psat(w, CUiKSoczdrDlg::kIdOpravaPrac, QStringLiteral("100"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    dane->setFocus();
+    QTest::keyClick(dane, Qt::Key_Return);
+    vyckat([&] { return hotovo && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(hotovo);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The relation's row shows the correction and the premium with it, and so does the
+    // employee's total of the premium.
+    const QStringList radkyDane = radky(okno()->GetViewWidget());
+    EXPECT_TRUE(radkyDane.contains(QStringLiteral("Sociální pojištění|20 000|||100|1 400||")))
+        << radkyDane.join(u'\n').toStdString();
+    EXPECT_TRUE(radkyDane.contains(QStringLiteral("Sociální pojištění|20 000|||||1 400|")))
+        << radkyDane.join(u'\n').toStdString();
+    ukazat(44134);
+    const QStringList vyplata =
+        radky(okno()->GetViewWidget()).filter(QStringLiteral("Částka k výplatě|"));
+    ASSERT_EQ(vyplata.size(), 1);
+    EXPECT_EQ(vyplata[0].split(u'|')[5], QStringLiteral("15 750")) << vyplata[0].toStdString();
 }
 
 // The same firm processing January 2008, under the older sickness-insurance rules.
