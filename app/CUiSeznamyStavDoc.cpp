@@ -131,13 +131,16 @@ int CUiSeznamyStavDoc::GetDeleteAccess(const CAoSeznamyRadek& r, bool pane) cons
 void CUiSeznamyStavDoc::PrikazDokumentu(int prikaz)
 {
     // A new item of a component: the form its code calls for, for the list's relation.
-    if (prikaz > CUiSeznamyView::kPrikazSlozka && prikaz < 60000 && m_pPohled) {
-        const int vysledek =
-            OtevritNovouPolozku(quint16(prikaz - CUiSeznamyView::kPrikazSlozka),
-                                quint16(m_pPohled->GetPomerVlozeni()), m_pPohled->window());
+    CZulpasList* seznam =
+        m_pPohled ? static_cast<CZulpasList*>(m_pPohled) : static_cast<CZulpasList*>(m_pPrumery);
+    if (prikaz > CUiSeznamyView::kPrikazSlozka && prikaz < 60000 && seznam) {
+        const qint16 pomer =
+            m_pPohled ? m_pPohled->GetPomerVlozeni() : m_pPrumery->GetPomerVlozeni();
+        const int vysledek = OtevritNovouPolozku(quint16(prikaz - CUiSeznamyView::kPrikazSlozka),
+                                                 quint16(pomer), seznam->window());
         // An absence the engine could not prepare comes back as its message.
         if (vysledek >= 10000)
-            m_pPohled->ReportResult(vysledek);
+            seznam->ReportResult(vysledek);
         else if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
                  vysledek == CUiXKontrolaDlg::kIdPredchozi)
             UpdateAllViews();
@@ -178,6 +181,7 @@ CUiSeznamyViewDoc::CUiSeznamyViewDoc(CZulpas40Doc& doc, QWidget* parent)
 CUiPrumVydViewDoc::CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent)
     : CUiSeznamyStavDoc(doc), CUiPrumVydView(this, *this, parent)
 {
+    SetPrumery(this);
 }
 
 int CUiSeznamyStavDoc::GetRezimVkladani(int viewId) const

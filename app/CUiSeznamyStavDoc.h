@@ -19,6 +19,8 @@ public:
     explicit CUiSeznamyStavDoc(CZulpas40Doc& doc) : m_doc(doc) {}
 
     void SetPohled(CUiSeznamyView* pohled) { m_pPohled = pohled; }
+    // The average-earnings list, whose inserts go to the relation it shows.
+    void SetPrumery(CUiPrumVydView* prumery) { m_pPrumery = prumery; }
 
     // CZulpasListHost
     int GetActiveView() const override;
@@ -55,6 +57,7 @@ public:
 private:
     CZulpas40Doc& m_doc;
     CUiSeznamyView* m_pPohled = nullptr;
+    CUiPrumVydView* m_pPrumery = nullptr;
     mutable CSeznamyLokator m_lokator;
     QHash<int, quint16> m_volby;
 };

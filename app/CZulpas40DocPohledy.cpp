@@ -690,6 +690,8 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
         for (int rezim = 0; rezim <= CZulpasSeznamyVolby::kRezimUzivKod; ++rezim)
             zobrazit.polozky.append(
                 {s.prvniRezim + rezim, CZulpasSeznamyVolby::GetTextRezimu(rezim), false, podmenu});
+        if (s.dotaz == 0)
+            continue;
         zobrazit.polozky.append({0, QString(), false, podmenu});
         zobrazit.polozky.append({s.dotaz, CZulpasSeznamyVolby::GetTextDotazu(), false, podmenu});
     }

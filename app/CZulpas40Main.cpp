@@ -296,6 +296,10 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* seznam = dynamic_cast<CUiSeznKonfView*>(m_view.data());
             seznam && CUiSeznKonfView::IsPrikazSeznamu(it.key()))
             stav = seznam->IsCommandEnabled(it.key()) ? 1 : 0;
+        // The average-earnings list inserts into the relation it shows.
+        if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
+            prumery && it.key() == CZulpasList::kCmdInsert)
+            stav = prumery->IsInsertAllowed() ? 1 : 0;
         // The practice list follows its selected row and the relation's rights.
         if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
             praxe && praxe->GetCommandState(it.key()) >= 0)

@@ -2,13 +2,24 @@
 
 #include "platform/SettingsStore.h"
 
-const CZulpasSeznamyVolby::Seznam CZulpasSeznamyVolby::kSeznamy[5] = {
+const CZulpasSeznamyVolby::Seznam CZulpasSeznamyVolby::kSeznamy[6] = {
     {44140, "Mzdy", 44070, "SlozkaMIns", 44443, "SlozkaMDel"},
     {44141, "Náhrady a dávky", 44076, "SlozkaNIns", 44444, "SlozkaNDel"},
     {44133, "Daň a pojištění", 44064, "SlozkaDIns", 44445, "SlozkaDDel"},
     {44510, "Slevy na pojistném", 44511, "SlozkaZIns", 44514, "SlozkaZDel"},
     {44134, "Zálohy a srážky", 44067, "SlozkaSIns", 44446, "SlozkaSDel"},
+    {kViewPrumery, "Průměry a výplatní lístek", 44073, "SlozkaLIns", 0, nullptr},
 };
+
+namespace {
+
+int sdilenyPohled(int viewId)
+{
+    return viewId == CZulpasSeznamyVolby::kViewVyplListek ? CZulpasSeznamyVolby::kViewPrumery
+                                                          : viewId;
+}
+
+} // namespace
 
 QString CZulpasSeznamyVolby::GetTextRezimu(int rezim)
 {
@@ -35,6 +46,8 @@ void CZulpasSeznamyVolby::Load(const platform::SettingsStore& store, const QStri
         const quint32 rezim = store.readDword(key, QLatin1String(s.rezimHodnota), kRezimKod);
         if (rezim <= quint32(kRezimUzivKod))
             m_rezimy.insert(s.viewId, int(rezim));
+        if (!s.dotazHodnota)
+            continue;
         const quint32 dotaz = store.readDword(key, QLatin1String(s.dotazHodnota), 1);
         m_dotazy.insert(s.viewId, dotaz != 0);
     }
@@ -42,7 +55,7 @@ void CZulpasSeznamyVolby::Load(const platform::SettingsStore& store, const QStri
 
 int CZulpasSeznamyVolby::GetRezim(int viewId) const
 {
-    return m_rezimy.value(viewId, kRezimKod);
+    return m_rezimy.value(sdilenyPohled(viewId), kRezimKod);
 }
 
 bool CZulpasSeznamyVolby::IsDotaz(int viewId) const
@@ -53,7 +66,8 @@ bool CZulpasSeznamyVolby::IsDotaz(int viewId) const
 const CZulpasSeznamyVolby::Seznam* CZulpasSeznamyVolby::najit(int prikaz)
 {
     for (const Seznam& s : kSeznamy)
-        if ((prikaz >= s.prvniRezim && prikaz <= s.prvniRezim + kRezimUzivKod) || prikaz == s.dotaz)
+        if ((prikaz >= s.prvniRezim && prikaz <= s.prvniRezim + kRezimUzivKod) ||
+            (s.dotaz != 0 && prikaz == s.dotaz))
             return &s;
     return nullptr;
 }

@@ -10,8 +10,9 @@ class SettingsStore;
 
 // The View-menu options of the employee's monthly lists: per list, how an insert chooses the
 // component (0 the component menu, 1 a typed code, 2 a typed mnemonic) and whether a removal
-// asks first. Each option has its menu commands and its value in the user's Settings key, from
-// which it is read when the document opens and to which a change is written at once.
+// asks first. The average-earnings list and the pay slip share one insert mode and have no
+// removal question. Each option has its menu commands and its value in the user's Settings key,
+// from which it is read when the document opens and to which a change is written at once.
 class CZulpasSeznamyVolby
 {
 public:
@@ -25,10 +26,13 @@ public:
         const char* nazev; // the submenu's title
         int prvniRezim;    // the commands of the insert modes 0 to 2 follow one another
         const char* rezimHodnota;
-        int dotaz; // the command of the removal question
+        int dotaz; // the command of the removal question; 0 for none
         const char* dotazHodnota;
     };
-    static const Seznam kSeznamy[5];
+    static const Seznam kSeznamy[6];
+    // The pay slip takes the insert mode of the average-earnings list.
+    static constexpr int kViewPrumery = 44085;
+    static constexpr int kViewVyplListek = 44135;
     // The texts of the three insert modes and of the removal question.
     static QString GetTextRezimu(int rezim);
     static QString GetTextDotazu();

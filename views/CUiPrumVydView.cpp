@@ -9,9 +9,12 @@
 #include "common/CAoPracPomerS.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "ui/ListView.h"
+#include "views/CUiSeznamyView.h"
+#include "views/CUiSlozInsDlg.h"
 #include "views/ISeznamyStav.h"
 
 #include <QTreeWidgetItem>
@@ -314,8 +317,62 @@ void CUiPrumVydView::zmena()
     m_stav.UpdateAllViews();
 }
 
+bool CUiPrumVydView::IsInsertAllowed() const
+{
+    return !m_stav.IsHromadne() && m_stav.GetInsertAccess(0, IsPane()) == 0;
+}
+
+qint16 CUiPrumVydView::GetPomerVlozeni() const
+{
+    qint16 pomer = m_stav.GetViewParam();
+    if (pomer == 0)
+        if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+            stav && stav->GetMzdyStrojRef().IsOtevren() &&
+            !stav->GetMzdyStrojRef().m_pomery.empty())
+            pomer = qint16(stav->GetMzdyStrojRef().m_pomery.front().cislo_pp);
+    return pomer;
+}
+
+void CUiPrumVydView::OnInsert()
+{
+    // The rule is checked again when the command runs, not only when it is offered.
+    if (!IsInsertAllowed())
+        return;
+    const qint16 pomer = GetPomerVlozeni();
+    const int rezim = m_stav.GetRezimVkladani(kView);
+    if (rezim == 0) {
+        m_stav.NabidniSlozky(kView);
+        return;
+    }
+    QString text;
+    if (m_zadaniKodu) {
+        if (!m_zadaniKodu(text))
+            return;
+    } else {
+        CUiSlozInsDlg dlg(this);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        text = dlg.GetText();
+    }
+    text = text.trimmed();
+    if (text.isEmpty())
+        return;
+    const quint16 kod =
+        rezim == 1 ? quint16(text.toUInt()) : CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(text);
+    const bool pane = IsPane();
+    const int prikaz = CUiSeznamyView::PrikazVlozeni(kod, pomer, [this, pane](qint16 p, quint16 k) {
+        return m_stav.GetPomerInsertAccess(p, k, pane);
+    });
+    if (prikaz != 0)
+        m_stav.PrikazDokumentu(prikaz);
+}
+
 bool CUiPrumVydView::OnCommand(int prikaz)
 {
+    if (prikaz == kCmdInsert) {
+        OnInsert();
+        return true;
+    }
     if (prikaz >= kCmdSkupina && prikaz <= kCmdSkupina + 4) {
         const quint8 skupina = quint8(1 << (prikaz - kCmdSkupina));
         m_skupiny =

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 class CAoPracPomerS;
@@ -71,6 +72,17 @@ public:
 
     // Runs a command of the view; false for any other command.
     bool OnCommand(int prikaz);
+
+    // Insert (44023): a component of the monthly lists for the relation shown, chosen as the
+    // insert mode the list shares with the pay slip says, and handed to the document as its
+    // component command.
+    bool IsInsertAllowed() const;
+    void OnInsert() override;
+    // The relation a new item goes to: the one shown, else the employee's first relation.
+    qint16 GetPomerVlozeni() const;
+    // The code dialog of insert modes 1 and 2 (the tests answer it); false on cancel.
+    using ZadaniKodu = std::function<bool(QString& text)>;
+    void SetZadaniKodu(ZadaniKodu zadani) { m_zadaniKodu = std::move(zadani); }
     bool IsCommandChecked(int prikaz) const;
 
     void OnInitialUpdate();
@@ -87,6 +99,7 @@ private:
     void zmena();
 
     ISeznamyStav& m_stav;
+    ZadaniKodu m_zadaniKodu;
     quint8 m_skupiny = kVse;
     quint8 m_rozpeti = kRok;
 };

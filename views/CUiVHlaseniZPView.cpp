@@ -12,6 +12,8 @@
 #include "ui/ListView.h"
 #include "views/IHlaseniZPViewDokument.h"
 
+#include <QTimer>
+#include <QTreeWidgetItem>
 #include <memory>
 
 namespace {
@@ -112,9 +114,10 @@ CAoHlaseniZPS* CUiVHlaseniZPView::GetVybrane() const
 int CUiVHlaseniZPView::GetCommandState(int prikaz) const
 {
     switch (prikaz) {
+    // Bulk processing holds edit and delete only: a new notice can still be entered.
     case kCmdVlozeni:
-        return !m_pDokument->IsHromadneAktivni() && m_pDokument->GetViewAccess() == 0 &&
-                       CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetMzdyStroj().IsOtevren()
+        return m_pDokument->GetViewAccess() == 0 && CBoCasovyStav::GetCasovyStav() &&
+                       CBoCasovyStav::GetMzdyStroj().IsOtevren()
                    ? 1
                    : 0;
     case kCmdOprava:
@@ -144,6 +147,10 @@ bool CUiVHlaseniZPView::OnCommand(int prikaz)
 void CUiVHlaseniZPView::OnHlaseni(CAoHlaseniZPS* hlaseni)
 {
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    // The notice edited is the row the list selects again after the refresh.
+    const qint64 klicRadku = hlaseni ? GetKlicRadku(*hlaseni) : 0;
+    if (hlaseni)
+        m_pDokument->SetLookForId(qint32(klicRadku));
     std::unique_ptr<CUiKHlaseniZPDlg> dlg =
         hlaseni ? std::make_unique<CUiKHlaseniZPDlg>(stroj, *hlaseni, this)
                 : std::make_unique<CUiKHlaseniZPDlg>(stroj, this);
@@ -153,10 +160,31 @@ void CUiVHlaseniZPView::OnHlaseni(CAoHlaseniZPS* hlaseni)
     if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
         vysledek == CUiXKontrolaDlg::kIdPredchozi) {
         dlg->CommitData();
-        if (const CAoHlaseniZPS* ulozene = dlg->GetKontroler().GetHlaseni())
-            m_pDokument->SetLookForId(qint32(GetKlicRadku(*ulozene)));
+        if (!hlaseni)
+            if (const CAoHlaseniZPS* ulozene = dlg->GetKontroler().GetHlaseni())
+                m_pDokument->SetLookForId(qint32(GetKlicRadku(*ulozene)));
     }
     m_pDokument->UpdateAllViews();
+    if (hlaseni &&
+        (vysledek == CUiXKontrolaDlg::kIdDalsi || vysledek == CUiXKontrolaDlg::kIdPredchozi))
+        PrejitNaSousedni(vysledek == CUiXKontrolaDlg::kIdDalsi ? 1 : -1, klicRadku);
+}
+
+void CUiVHlaseniZPView::PrejitNaSousedni(int smer, qint64 klicRadku)
+{
+    int row = FindRowByData(klicRadku);
+    if (row < 0)
+        row = GetSelectedRow();
+    const int cil = row + smer;
+    if (row < 0 || cil < 0 || cil >= topLevelItemCount())
+        return;
+    QTreeWidgetItem* item = topLevelItem(cil);
+    setCurrentItem(item);
+    item->setSelected(true);
+    scrollToItem(item);
+    setFocus();
+    // The dialog opens again on that row once this one has closed.
+    QTimer::singleShot(0, this, [this] { OnCommand(kCmdOprava); });
 }
 
 void CUiVHlaseniZPView::OnZrusit()

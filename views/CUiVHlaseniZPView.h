@@ -30,7 +30,8 @@ public:
     bool OnCommand(int prikaz);
     void OnZrusit();
     // The notice dialog for a new notice (null) or the given one; a confirmed dialog's notice
-    // becomes the selected row.
+    // becomes the selected row. An edit ended with the record buttons (900 next, 901
+    // previous) selects the row below or above and opens the dialog again there.
     void OnHlaseni(CAoHlaseniZPS* hlaseni);
 
     // The item parameter of a notice's row: period key x 65536 + number.
@@ -46,6 +47,7 @@ protected:
 
 private:
     CAoHlaseniZPS* GetVybrane() const;
+    void PrejitNaSousedni(int smer, qint64 klicRadku);
 
     IHlaseniZPViewDokument* m_pDokument;
 };

@@ -7,6 +7,7 @@
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "app/CZulpasSeznamyVolby.h"
 #include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "db/CDaoZulpasData.h"
@@ -17,13 +18,16 @@
 #include "forms/CUiKNeprNemoc09Dlg.h"
 #include "forms/CUiKOrgdataDlg.h"
 #include "forms/CUiKPrumvydDlg.h"
+#include "forms/CUiKSoczdrDlg.h"
 #include "forms/CUiKSrazkaCilPpg.h"
 #include "forms/CUiKSrazkaPsh.h"
 #include "forms/CUiKSrazkaSrPpg.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/OrgdataOvladace.h"
+#include "platform/SettingsStore.h"
 #include "ui/CUiListCtrlEx.h"
 #include "ui/DlgItem.h"
+#include "views/CUiPrumVydView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiSlozInsDlg.h"
 
@@ -48,6 +52,7 @@
 #include <QTreeWidgetItem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 namespace mesicni_zadani {
 
@@ -205,6 +210,42 @@ protected:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
     }
 
+    // Picks the command from its menu: the menu bar's entry, the submenus on the way, the
+    // command, each clicked with the mouse.
+    void zMenu(int prikaz)
+    {
+        QAction* akce = okno()->FindAction(prikaz);
+        ASSERT_NE(akce, nullptr) << prikaz;
+        okno()->UpdateCommandStates();
+        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
+        QList<QMenu*> cesta;
+        for (QAction* a = akce; a;) {
+            QMenu* menu = nullptr;
+            for (QObject* o : a->associatedObjects())
+                if (auto* m = qobject_cast<QMenu*>(o))
+                    menu = m;
+            if (!menu)
+                break;
+            cesta.prepend(menu);
+            a = menu->menuAction();
+            bool naListe = false;
+            for (QObject* o : a->associatedObjects())
+                naListe = naListe || o == okno()->menuBar();
+            if (naListe)
+                break;
+        }
+        ASSERT_FALSE(cesta.isEmpty()) << prikaz;
+        QMenuBar* lista = okno()->menuBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {},
+                          lista->actionGeometry(cesta.first()->menuAction()).center());
+        for (qsizetype i = 0; i < cesta.size(); ++i) {
+            QMenu* menu = cesta[i];
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
+            QAction* dalsi = i + 1 < cesta.size() ? cesta[i + 1]->menuAction() : akce;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(dalsi).center());
+        }
+    }
+
     CUiSeznamyView* ukazat(int pohled)
     {
         zvolit(pohled);
@@ -246,7 +287,7 @@ protected:
     // Insert in the list: the code typed into the quick entry box and confirmed, then the
     // item's form handed to `formular`, which fills it and returns true once it pressed the
     // form's OK.
-    void vlozit(CUiSeznamyView* seznam, const QString& kod,
+    void vlozit(CZulpasList* seznam, const QString& kod,
                 const std::function<bool(QWidget*)>& formular)
     {
         ASSERT_NE(seznam, nullptr);
@@ -272,6 +313,63 @@ protected:
         vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
         m_ruce->odpoved = nullptr;
         EXPECT_TRUE(hotovo) << kod.toStdString();
+    }
+
+    // The row of the list whose first column begins with the text, clicked with the mouse.
+    QTreeWidgetItem* kliknoutRadek(CUiSeznamyView* seznam, const QString& zacatek)
+    {
+        for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* radek = seznam->topLevelItem(i);
+            if (!radek->text(0).trimmed().startsWith(zacatek))
+                continue;
+            seznam->scrollToItem(radek);
+            QApplication::setActiveWindow(okno());
+            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                              seznam->visualItemRect(radek).center());
+            return radek;
+        }
+        return nullptr;
+    }
+
+    // Edit in the list: the row picked with the mouse, Enter opens its form, which `formular`
+    // fills and confirms (true once it pressed the form's OK).
+    void upravit(CUiSeznamyView* seznam, const QString& zacatek,
+                 const std::function<bool(QWidget*)>& formular)
+    {
+        ASSERT_NE(seznam, nullptr);
+        ASSERT_NE(kliknoutRadek(seznam, zacatek), nullptr)
+            << zacatek.toStdString() << "\n"
+            << radky(seznam).join(u'\n').toStdString();
+        bool hotovo = false;
+        m_ruce->odpoved = [&](QWidget* modalni) {
+            if (!hotovo && formular(modalni)) {
+                hotovo = true;
+                return true;
+            }
+            return false;
+        };
+        m_ruce->zpravy.clear();
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Return);
+        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(hotovo) << zacatek.toStdString();
+    }
+
+    // Delete in the list: the row picked with the mouse, the Delete key, and the question
+    // answered Yes.
+    void smazat(CUiSeznamyView* seznam, const QString& zacatek)
+    {
+        ASSERT_NE(seznam, nullptr);
+        ASSERT_NE(kliknoutRadek(seznam, zacatek), nullptr)
+            << zacatek.toStdString() << "\n"
+            << radky(seznam).join(u'\n').toStdString();
+        m_ruce->zpravy.clear();
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Delete);
+        vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+        EXPECT_EQ(m_ruce->zpravy,
+                  QStringList{QStringLiteral("Opravdu si přejete záznam/položku smazat?")});
     }
 
     std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
@@ -491,6 +589,291 @@ TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)
         << vyplataPo[0].toStdString();
     EXPECT_EQ(castka(vyplataPo[0].split(u'|')[5]), castka(vyplataPo[0].split(u'|')[2]) - 1000)
         << vyplataPo[0].toStdString();
+}
+
+// The wage and absence lists of the open employee take an item in, change it in its form and
+// delete it, the deduction list takes a deduction in, and the month is recomputed with each
+// step. January 2010 has 21 working days, 168 h (1 January, a
+// Friday, is a holiday inside the fund); the monthly salary is 20 000 Kč.
+TEST_F(MesicniZadaniTest, TheWageAndAbsenceListsEditAndDeleteAndTheDeductionIsPaidOut)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    const auto mzdoveRadky = [this] { return radky(okno()->GetViewWidget()); };
+    const auto plat = [this] {
+        return radky(okno()->GetViewWidget()).filter(QStringLiteral("Základní plat|"));
+    };
+
+    // 1. Wages: the salary typed in, raised to 25 000 in its form, deleted.
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    ASSERT_NO_FATAL_FAILURE(upravit(mzdy, QStringLiteral("Základní plat"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("25000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(plat(), QStringList{QStringLiteral("Základní plat|Kč/měsíc|25 000|168:00|25 000|")})
+        << mzdoveRadky().join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(smazat(mzdy, QStringLiteral("Základní plat")));
+    EXPECT_TRUE(plat().isEmpty()) << mzdoveRadky().join(u'\n').toStdString();
+    const auto kody = [this](quint16 kod) {
+        int pocet = 0;
+        for (const CBoMzdaS& p : stroj().GetPracMes()->FindPomer(1)->m_mzdy)
+            pocet += p.kod == kod ? 1 : 0;
+        return pocet;
+    };
+    EXPECT_EQ(kody(1000), 0);
+
+    // The salary again, for the absence to cut.
+    ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+
+    // 2. Absences: an excused unpaid leave from Monday 11 to Friday 15 January (5 days, 40 h)
+    // typed in by its code 2010, shortened in its form to Wednesday 13 January (3 days, 24 h),
+    // deleted. The salary is paid for the hours worked: 20 000 x 128 / 168 = 15 238.10, 15 238;
+    // then 20 000 x 144 / 168 = 17 142.86, 17 143; then the whole 20 000 again.
+    const auto volno = [this] {
+        QStringList vysledek;
+        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
+            if (n.kod == 2010)
+                vysledek << n.zacatek.Format(u"%d.%m.%Y") + u'-' + n.konec.Format(u"%d.%m.%Y");
+        return vysledek;
+    };
+    CUiSeznamyView* nahrady = ukazat(44141);
+    ASSERT_NO_FATAL_FAILURE(vlozit(nahrady, QStringLiteral("2010"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKNeprDlg*>(w))
+            return false;
+        psat(w, CUiKNeprDlg::kIdOd, QStringLiteral("11.1.2010"));
+        psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("15.1.2010"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(volno(), QStringList{QStringLiteral("11.01.2010-15.01.2010")});
+    ukazat(44140);
+    EXPECT_EQ(plat(), QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|128:00|15 238|")})
+        << mzdoveRadky().join(u'\n').toStdString();
+    nahrady = ukazat(44141);
+    ASSERT_NO_FATAL_FAILURE(
+        upravit(nahrady, QStringLiteral("Omluvené pracovní volno"), [&](QWidget* w) {
+            if (!dynamic_cast<CUiKNeprDlg*>(w))
+                return false;
+            psat(w, CUiKNeprDlg::kIdDo, QStringLiteral("13.1.2010"));
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(volno(), QStringList{QStringLiteral("11.01.2010-13.01.2010")});
+    ukazat(44140);
+    EXPECT_EQ(plat(), QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|144:00|17 143|")})
+        << mzdoveRadky().join(u'\n').toStdString();
+    nahrady = ukazat(44141);
+    ASSERT_NO_FATAL_FAILURE(smazat(nahrady, QStringLiteral("Omluvené pracovní volno")));
+    EXPECT_TRUE(volno().isEmpty());
+    ukazat(44140);
+    EXPECT_EQ(plat(), QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")})
+        << mzdoveRadky().join(u'\n').toStdString();
+
+    // 3. Deductions: a rent (code 5010) of 3 000 Kč paid in cash is deducted from the amount
+    // paid out. The net wage of the 20 000 salary: social insurance 6.5 % = 1 300, health
+    // insurance 4.5 % = 900, the tax advance 15 % of the super-gross base 20 000 x 1.34 =
+    // 26 800 is 4 020, less the taxpayer's relief of 2 070 = 1 950; 20 000 - 1 300 - 900 -
+    // 1 950 = 15 850, paid out 15 850 - 3 000 = 12 850.
+    const auto castka = [](const QString& text) { return QString(text).remove(u' ').toInt(); };
+    const auto vyplata = [this, &castka](int sloupec) {
+        const QStringList r =
+            radky(okno()->GetViewWidget()).filter(QStringLiteral("Částka k výplatě|"));
+        return r.size() == 1 ? castka(r[0].split(u'|')[sloupec]) : -1;
+    };
+    CUiSeznamyView* srazky = ukazat(44134);
+    EXPECT_EQ(vyplata(5), 15850) << mzdoveRadky().join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(vlozit(srazky, QStringLiteral("5010"), [&](QWidget* w) {
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        psat(arch->GetTabs()->currentWidget(), CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("3000"));
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    QList<qint32> najemne;
+    for (const CBoSrazkaS& z : stroj().GetPracMes()->m_srazky)
+        if (z.kod == 5010)
+            najemne << z.hodnota;
+    EXPECT_EQ(najemne, QList<qint32>{3000});
+    EXPECT_EQ(vyplata(2), 15850) << mzdoveRadky().join(u'\n').toStdString();
+    EXPECT_EQ(vyplata(5), 12850) << mzdoveRadky().join(u'\n').toStdString();
+}
+
+// Every agenda list of the program opens from its entry in the main window's menus, picked
+// with the mouse through the menu bar and its submenus, as the list window of its class (or of
+// the program's subclass of it).
+TEST_F(MesicniZadaniTest, EveryAgendaListOpensFromItsMenuEntry)
+{
+    struct Polozka
+    {
+        int prikaz;
+        const char* trida;
+    };
+    static constexpr Polozka kSeznamy[] = {
+        {44132, "CUiVPracovView"},   {44182, "CUiVPracovView"},  {44140, "CUiSeznamyView"},
+        {44141, "CUiSeznamyView"},   {44133, "CUiSeznamyView"},  {44134, "CUiSeznamyView"},
+        {44510, "CUiSeznamyView"},   {44085, "CUiPrumVydView"},  {44183, "CUiVHlaseniZPView"},
+        {44128, "CUiPreplatView"},   {44476, "CUiVAnalyzView"},  {44467, "CUiSeznStavView"},
+        {44160, "CUiPopisSlView"},   {44161, "CUiPopisSlView"},  {44162, "CUiPopisSlView"},
+        {44165, "CUiPopisSlView"},   {44108, "CUiSeznKonfView"}, {44153, "CUiSeznKonfView"},
+        {44156, "CUiSeznKonfView"},  {44158, "CUiSeznKonfView"}, {44170, "CUiSeznKonfView"},
+        {44171, "CUiSeznKonfView"},  {44176, "CUiSeznKonfView"}, {44112, "CUiPTarifyView"},
+        {44127, "CUiPTarifyView"},   {44174, "CUiPValutyView"},  {44175, "CUiPValutyView"},
+        {44129, "CUiSRozpocetView"},
+    };
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    for (const Polozka& p : kSeznamy) {
+        SCOPED_TRACE(p.prikaz);
+        ASSERT_NO_FATAL_FAILURE(zMenu(p.prikaz));
+        vyckat([&] { return GetAppStav().GetActiveView() == p.prikaz; });
+        EXPECT_EQ(GetAppStav().GetActiveView(), p.prikaz);
+        QWidget* pohled = okno()->GetViewWidget();
+        ASSERT_NE(pohled, nullptr);
+        EXPECT_TRUE(QString::fromLatin1(typeid(*pohled).name()).contains(QLatin1String(p.trida)))
+            << typeid(*pohled).name();
+    }
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+}
+
+// The average-earnings list inserts a component as the insert mode it shares with the pay
+// slip says, chosen in its own submenu of "Zobrazit" and kept in the user's Settings as
+// SlozkaLIns: the component menu (mode 0) asks for no code, a typed code (mode 1) opens the
+// component's form for the relation the list shows. The salary of 20 000 Kč so entered is paid
+// for January's whole fund of 168 h.
+TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithThePaySlipSays)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    const QString klic = CZulpas40Doc::GetProfileKey() + QStringLiteral("\\Settings");
+    const auto ulozenyRezim = [&] {
+        return platform::SettingsStore(platform::SettingsScope::User)
+            .readDword(klic, QStringLiteral("SlozkaLIns"), 9);
+    };
+    const CZulpasSeznamyVolby& volby = doc().GetSeznamyVolby();
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44073));
+    EXPECT_EQ(ulozenyRezim(), 0u);
+    EXPECT_EQ(volby.GetRezim(44085), CZulpasSeznamyVolby::kRezimMenu);
+    EXPECT_EQ(volby.GetRezim(44135), CZulpasSeznamyVolby::kRezimMenu);
+    // The monthly lists keep their own modes.
+    EXPECT_EQ(volby.GetRezim(44140), CZulpasSeznamyVolby::kRezimKod);
+    ASSERT_NO_FATAL_FAILURE(zMenu(44085));
+    vyckat([] { return GetAppStav().GetActiveView() == 44085; });
+    auto* prumery = dynamic_cast<CUiPrumVydView*>(okno()->GetViewWidget());
+    ASSERT_NE(prumery, nullptr);
+    bool otevreno = false;
+    m_ruce->odpoved = [&](QWidget*) {
+        otevreno = true;
+        return false;
+    };
+    QApplication::setActiveWindow(okno());
+    prumery->setFocus();
+    QTest::keyClick(prumery, Qt::Key_Insert);
+    QTest::qWait(300);
+    m_ruce->odpoved = nullptr;
+    EXPECT_FALSE(otevreno);
+
+    ASSERT_NO_FATAL_FAILURE(zMenu(44074));
+    EXPECT_EQ(ulozenyRezim(), 1u);
+    EXPECT_EQ(volby.GetRezim(44135), CZulpasSeznamyVolby::kRezimKod);
+    prumery = dynamic_cast<CUiPrumVydView*>(okno()->GetViewWidget());
+    ASSERT_NE(prumery, nullptr);
+    ASSERT_NO_FATAL_FAILURE(vlozit(prumery, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    ukazat(44140);
+    EXPECT_EQ(radky(okno()->GetViewWidget()).filter(QStringLiteral("Základní plat|")),
+              QStringList{QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|")})
+        << radky(okno()->GetViewWidget()).join(u'\n').toStdString();
+}
+
+// The tax and insurance list: the employee's social insurance of his relation opened from its
+// row takes a correction of the employee's premium of 100 Kč, and the month is computed with
+// it. The premium of the 20 000 salary is 6.5 % = 1 300 Kč; with the correction 1 400 Kč, so
+// the amount paid out falls from 15 850 Kč (20 000 - 1 300 - 900 health insurance - 1 950 tax
+// advance: 15 % of 26 800 = 4 020 less the relief of 2 070) to 15 750 Kč.
+TEST_F(MesicniZadaniTest, TheTaxListCorrectsTheSocialInsuranceOfTheRelation)
+{
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* mzdy = ukazat(44140);
+    ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        if (!dynamic_cast<CUiKMzdaDlg*>(w))
+            return false;
+        psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    CUiSeznamyView* dane = ukazat(44133);
+    ASSERT_NE(dane, nullptr);
+    // The relation's own row of the premium: the one below the relation's header row.
+    QTreeWidgetItem* pojisteni = nullptr;
+    for (int i = 0; i < dane->topLevelItemCount(); ++i)
+        if (dane->topLevelItem(i)->text(0).trimmed() == QStringLiteral("Sociální pojištění"))
+            pojisteni = dane->topLevelItem(i);
+    ASSERT_NE(pojisteni, nullptr);
+    QApplication::setActiveWindow(okno());
+    dane->scrollToItem(pojisteni);
+    QTest::mouseClick(dane->viewport(), Qt::LeftButton, {},
+                      dane->visualItemRect(pojisteni).center());
+    bool hotovo = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (hotovo || !dynamic_cast<CUiKSoczdrDlg*>(w))
+            return false;
+        hotovo = true;
+        psat(w, CUiKSoczdrDlg::kIdOpravaPrac, QStringLiteral("100"));
+        m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    dane->setFocus();
+    QTest::keyClick(dane, Qt::Key_Return);
+    vyckat([&] { return hotovo && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(hotovo);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    // The relation's row shows the correction and the premium with it, and so does the
+    // employee's total of the premium.
+    const QStringList radkyDane = radky(okno()->GetViewWidget());
+    EXPECT_TRUE(radkyDane.contains(QStringLiteral("Sociální pojištění|20 000|||100|1 400||")))
+        << radkyDane.join(u'\n').toStdString();
+    EXPECT_TRUE(radkyDane.contains(QStringLiteral("Sociální pojištění|20 000|||||1 400|")))
+        << radkyDane.join(u'\n').toStdString();
+    ukazat(44134);
+    const QStringList vyplata =
+        radky(okno()->GetViewWidget()).filter(QStringLiteral("Částka k výplatě|"));
+    ASSERT_EQ(vyplata.size(), 1);
+    EXPECT_EQ(vyplata[0].split(u'|')[5], QStringLiteral("15 750")) << vyplata[0].toStdString();
 }
 
 // The same firm processing January 2008, under the older sickness-insurance rules.

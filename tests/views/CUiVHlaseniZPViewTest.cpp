@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -161,10 +162,10 @@ TEST_F(HlaseniZPViewTest, DeleteRemovesHandEnteredNoticesAndCancelsComputedOnes)
     EXPECT_EQ(GetListItemData(&seznam, radek(seznam, starsi)),
               CUiVHlaseniZPView::GetKlicRadku(starsi));
 
-    // In bulk mode nothing is deleted, entered or edited.
+    // In bulk mode nothing is deleted or edited; a new notice can still be entered.
     host.hromadne = true;
     EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdZruseni), 0);
-    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdVlozeni), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdVlozeni), 1);
     EXPECT_EQ(seznam.GetCommandState(CUiVHlaseniZPView::kCmdOprava), 0);
 }
 
@@ -214,4 +215,74 @@ TEST_F(HlaseniZPViewTest, InsertOpensTheNoticeDialogAndSelectsTheNewNotice)
     EXPECT_EQ(nove->cislo_pojist, QStringLiteral("123"));
     EXPECT_EQ(host.lokator, qint32(leden) * 65536 + 8);
     EXPECT_GE(radek(seznam, *nove), 0);
+}
+
+// Edit opens the notice dialog on the selected row; its "next" button (900) saves the notice,
+// selects the row below and opens the dialog again there, which the clerk cancels. "Next" on
+// the last row selects nothing further and opens no dialog.
+TEST_F(HlaseniZPViewTest, TheNextButtonOfAnEditMovesToTheRowBelowAndEditsItThere)
+{
+    CAoOrganizace o;
+    o.druh = 2;
+    o.ico_kod = QStringLiteral("111");
+    o.nazev = QStringLiteral("Pojišťovna 111");
+    const qint32 pojistovna =
+        data.InsertOrganizace(CBoCasovyStav::GetFirmaId(), true, false, o, 0, CAoAdresa(), {});
+    ASSERT_NE(pojistovna, 0);
+    CAoHlaseniZPS prvni = hlaseniZP(leden, 7, 0x103, 0x1, leden);
+    CAoHlaseniZPS druhe = hlaseniZP(leden, 8, 0x105, 0x1, leden);
+    druhe.datum = InitDatum(2010, 1, 20);
+    prvni.zdravpoj_id = druhe.zdravpoj_id = pojistovna;
+    stroj().m_hlaseni.clear();
+    stroj().m_hlaseni.push_back(prvni);
+    stroj().m_hlaseni.push_back(druhe);
+    CUiVHlaseniZPView seznam(&host);
+    host.seznam = &seznam;
+    seznam.resize(800, 240);
+    seznam.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seznam));
+    seznam.OnInitialUpdate();
+    const int r1 = radek(seznam, prvni);
+    const int r2 = radek(seznam, druhe);
+    ASSERT_EQ(r2, r1 + 1);
+
+    // Each dialog met: the date it shows, then "next" on the first, Cancel on the second.
+    QStringList datumy;
+    QTimer odpovedi;
+    odpovedi.setInterval(20);
+    QObject::connect(&odpovedi, &QTimer::timeout, [&datumy] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("zodpovezeno").toBool())
+            return;
+        dlg->setProperty("zodpovezeno", true);
+        QApplication::setActiveWindow(dlg);
+        datumy << dovolEdit(dlg, CBoKHlaseniZPWiz::kIdDatum)->text().trimmed();
+        dovolKlik(dlg, datumy.size() == 1 ? CUiXKontrolaDlg::kIdDalsi : CUiXKontrolaDlg::kIdCancel);
+    });
+    odpovedi.start();
+    QApplication::setActiveWindow(&seznam);
+    seznam.setFocus();
+    QTest::mouseClick(seznam.viewport(), Qt::LeftButton, {},
+                      seznam.visualItemRect(seznam.topLevelItem(r1)).center());
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&datumy] { return datumy.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    EXPECT_EQ(datumy, (QStringList{QStringLiteral("1. 1.2010"), QStringLiteral("20. 1.2010")}));
+    // The dialog of the second notice made it the record the list selects again.
+    EXPECT_EQ(host.lokator, qint32(CUiVHlaseniZPView::GetKlicRadku(druhe)));
+    // The first notice was saved by its "next": it is still there, unchanged.
+    ASSERT_NE(stroj().FindReport(leden, 7), nullptr);
+    EXPECT_EQ(stroj().FindReport(leden, 7)->kod, 0x103);
+
+    // "Next" on the last row: the notice is saved, no dialog follows.
+    datumy.clear();
+    QTest::mouseClick(seznam.viewport(), Qt::LeftButton, {},
+                      seznam.visualItemRect(seznam.topLevelItem(r2)).center());
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&datumy] { return datumy.size() == 1; }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(datumy, QStringList{QStringLiteral("20. 1.2010")});
+    ASSERT_NE(stroj().FindReport(leden, 8), nullptr);
+    EXPECT_EQ(stroj().FindReport(leden, 8)->kod, 0x105);
 }
