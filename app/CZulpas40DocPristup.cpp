@@ -32,13 +32,13 @@ int PristupHorsi(int a, int b)
     return std::max(a, b);
 }
 
-// Bit 0x02 of an item's flags marks a value the month computes, which the clerk may only read.
-// The working-regime item 6000 uses its flag bits for the relation's crediting rules instead
-// (0x02 is always set there); its form decides for itself what may be typed. It is never
-// deleted from a list, so its delete access keeps the plain rule.
+// A flag word's bits mean what each code makes of them. Bit 0x02 of a tax or insurance item
+// marks a value the month computes ("Vypočteno"), which the clerk may only read; elsewhere the
+// bit means other things (a deduction always carries it, the working-regime item 6000 holds
+// the relation's crediting rules in those bits), and their forms decide what may be typed.
 bool PristupVypocteno(quint16 kod, quint32 flags)
 {
-    return kod != 6000 && (flags & 0x02);
+    return kod >= 3000 && kod <= 3999 && (flags & 0x02);
 }
 
 } // namespace
@@ -271,7 +271,7 @@ int CZulpas40Doc::GetDeleteAccess(qint16, CBoMzdyStroj*, quint8, quint16 kod, qu
                                   bool pane) const
 {
     int pristup = CheckKodDelete(kod, pane);
-    if (flags & 0x02)
+    if (PristupVypocteno(kod, flags))
         pristup = PristupHorsi(pristup, 1);
     return pristup;
 }
@@ -296,7 +296,7 @@ int CZulpas40Doc::GetListDeleteAccess(bool listReadOnly) const
 int CZulpas40Doc::CheckDeleteMzda(quint16 kod, quint32 flags) const
 {
     int pristup = CheckKodDelete(kod, false);
-    if (flags & 0x02)
+    if (PristupVypocteno(kod, flags))
         pristup = PristupHorsi(pristup, 1);
     return pristup;
 }

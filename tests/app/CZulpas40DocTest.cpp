@@ -125,8 +125,11 @@ TEST_F(Zulpas40DocTest, CodeChecksDenyInStepModeBulkModeAndForBuiltInComponents)
     EXPECT_EQ(m_doc->GetInsertAccess(1000, true), 3);
     EXPECT_EQ(m_doc->CheckKodDelete(1000, false), 0);
     EXPECT_EQ(m_doc->CheckKodDelete(1000, true), 3);
-    EXPECT_EQ(m_doc->GetEditAccess(1, nullptr, 0, 1000, 0, 0x02, false), 1); // protected item
-    EXPECT_EQ(m_doc->GetEditAccess(1, nullptr, 0, 1000, 0, 0, true), 3);     // second pane
+    // A computed tax or insurance item is only read; bit 0x02 of other codes means other things.
+    EXPECT_EQ(m_doc->GetEditAccess(1, nullptr, 0, 3010, 0, 0x02, false), 1);
+    EXPECT_EQ(m_doc->GetEditAccess(1, nullptr, 0, 1000, 0, 0x02, false), 0);
+    EXPECT_EQ(m_doc->GetEditAccess(1, nullptr, 0, 6000, 0, 0x82, false), 0);
+    EXPECT_EQ(m_doc->GetEditAccess(1, nullptr, 0, 1000, 0, 0, true), 3); // second pane
     EXPECT_EQ(m_doc->GetPomerInsertAccess(1, nullptr, 1000, false), 0);
 
     // Bulk processing holds the monthly lists.
@@ -184,9 +187,12 @@ TEST_F(Zulpas40DocTest, DeletingAnAdvanceOrDeductionChecksWhatWasPaid)
     EXPECT_EQ(otazka, 10100);
     EXPECT_EQ(m_doc->CheckDeleteSrazka(4000, 0, 'P', 0, true, ano), 0);
     EXPECT_EQ(m_doc->CheckDeleteSrazka(4000, 0, 'P', 0, false, ne), 0);
-    // A protected item stops the deletion before any question.
-    EXPECT_EQ(m_doc->CheckDeleteSrazka(4000, 0x02, 'P', 0, true, ano), 1);
-    EXPECT_EQ(m_doc->CheckDeleteMzda(1000, 0x02), 1);
+    // Bit 0x02 marks a computed tax or insurance item, which is only read; a deduction
+    // carries the bit always and a wage item uses it otherwise, so it protects neither.
+    EXPECT_EQ(m_doc->CheckDeleteSrazka(4000, 0x02, 'P', 0, false, ne), 0);
+    EXPECT_EQ(m_doc->CheckDeleteMzda(3010, 0x02), 1);
+    EXPECT_EQ(m_doc->CheckDeleteMzda(3010, 0x04), 0);
+    EXPECT_EQ(m_doc->CheckDeleteMzda(1000, 0x02), 0);
     EXPECT_EQ(m_doc->CheckDeleteNeprit(2000, 0), 0);
 }
 

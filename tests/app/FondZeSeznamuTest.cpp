@@ -374,15 +374,17 @@ TEST_F(FondBezUvazkuTest, TheTypedFundAndTimeWorkedAreStoredAndTheSalaryFollows)
     overit(souhrn());
 }
 
-// The form opens for typing, but the list never deletes the working-regime item: the delete
-// command stays greyed on its row and both items stay.
-TEST_F(FondBezUvazkuTest, TheWorkingRegimeRowCannotBeDeleted)
+// The row's delete command is offered like the edit, but the list never deletes the
+// working-regime item: the clerk is told so and both items stay.
+TEST_F(FondBezUvazkuTest, DeletingTheWorkingRegimeRowKeepsItsItems)
 {
     ASSERT_NE(vybratRadekFondu(), nullptr);
-    QAction* smazat = okno()->FindAction(44022);
-    ASSERT_NE(smazat, nullptr);
-    okno()->UpdateCommandStates();
-    EXPECT_FALSE(smazat->isEnabled());
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(zvolit(44022));
+    vyckat([this] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+    EXPECT_TRUE(
+        m_ruce->zpravy.contains(QStringLiteral("Tuto položku nelze v tomto seznamu zrušit.")))
+        << m_ruce->zpravy.join(u'|').toStdString();
     const CBoPomerMes* pomer = stroj().GetPracMes()->FindPomer(1);
     EXPECT_NE(pomer->FindPolozka6000(), nullptr);
     EXPECT_NE(pomer->FindOdpracovano(), nullptr);

@@ -718,6 +718,31 @@ TEST_F(MesicniZadaniTest, TheWageAndAbsenceListsEditAndDeleteAndTheDeductionIsPa
     EXPECT_EQ(najemne, QList<qint32>{3000});
     EXPECT_EQ(vyplata(2), 15850) << mzdoveRadky().join(u'\n').toStdString();
     EXPECT_EQ(vyplata(5), 12850) << mzdoveRadky().join(u'\n').toStdString();
+
+    // The rent lowered in its form to 2 500: paid out 15 850 - 2 500 = 13 350; then deleted:
+    // the whole net 15 850 is paid out again.
+    ASSERT_NO_FATAL_FAILURE(upravit(srazky, QStringLiteral("Nájemné"), [&](QWidget* w) {
+        auto* arch = dynamic_cast<CUiKSrazkaPsh*>(w);
+        if (!arch)
+            return false;
+        psat(arch->GetTabs()->currentWidget(), CUiKSrazkaSrPpg::kIdSrazka, QStringLiteral("2500"));
+        m_ruce->stisknout(tlacitko(arch, CUiXKontrolaDlg::kIdOk));
+        return true;
+    }));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    najemne.clear();
+    for (const CBoSrazkaS& z : stroj().GetPracMes()->m_srazky)
+        if (z.kod == 5010)
+            najemne << z.hodnota;
+    EXPECT_EQ(najemne, QList<qint32>{2500});
+    EXPECT_EQ(vyplata(5), 13350) << mzdoveRadky().join(u'\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(smazat(srazky, QStringLiteral("Nájemné")));
+    najemne.clear();
+    for (const CBoSrazkaS& z : stroj().GetPracMes()->m_srazky)
+        if (z.kod == 5010)
+            najemne << z.hodnota;
+    EXPECT_TRUE(najemne.isEmpty());
+    EXPECT_EQ(vyplata(5), 15850) << mzdoveRadky().join(u'\n').toStdString();
 }
 
 // Every agenda list of the program opens from its entry in the main window's menus, picked
