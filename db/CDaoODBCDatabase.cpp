@@ -314,7 +314,7 @@ int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
                             QStringLiteral("Only the desktop kind writes through SQLite."));
     ++m_statementCount;
     bool prepared = false;
-    const int changed = sqlitePrikazy().Proved(text, values, prepared);
+    const int changed = sqlitePrikazy().Proved(CDaoSqlKey(text), values, prepared);
     m_prepareCount += prepared ? 1 : 0;
     return changed;
 }
@@ -329,7 +329,7 @@ void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& column
                             QStringLiteral("Only the desktop kind reads through SQLite."));
     ++m_statementCount;
     bool prepared = false;
-    sqlitePrikazy().Cti(statement.text(), statement.values(), prepared, columns, rows);
+    sqlitePrikazy().Cti(CDaoSqlKey(statement), statement.values(), prepared, columns, rows);
     m_prepareCount += prepared ? 1 : 0;
 }
 

@@ -295,6 +295,7 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
                           (m_bound ? described.selectList : QStringLiteral("*")) +
                           (kept.keepsRowId ? QStringLiteral(",rowid") : QString()) +
                           QStringLiteral(" FROM ") + name;
+            kept.selectId = CDaoSqlText::NewHeadId();
             kept.source = source.text();
             kept.openSerial = openSerial;
             kept.odbc = odbc;
@@ -302,7 +303,7 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
         }
         m_tableName = kept.tableName;
         m_keepsRowId = kept.keepsRowId;
-        statement = CDaoSqlText(kept.select);
+        statement = CDaoSqlText(kept.select, kept.selectId);
     }
     if (!m_strFilter.isEmpty()) {
         statement += QStringLiteral(" WHERE ");

@@ -153,8 +153,8 @@ private:
     };
     struct FieldState
     {
-        QVariant cached;    // the member's value when the row was loaded or the edit began
-        QVariant nullValue; // the member's value when it was marked NULL
+        QVariant cached;    // the member's value when the edit or the added row began
+        QVariant nullValue; // the member's value when it was loaded or marked NULL (while null)
         bool null = false;
         bool dirty = false; // marked NULL or not NULL since the edit began
     };
@@ -231,6 +231,7 @@ private:
         qint64 openSerial = 0;
         bool odbc = false;
         QString select;
+        quint64 selectId = 0; // the number of the SELECT as a statement's head
         QString tableName;
         bool keepsRowId = false;
     };

@@ -124,7 +124,7 @@ void CDaoSqlitePrikazy::zahodit()
     m_podleTextu.clear();
 }
 
-sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantList& hodnoty,
+sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const CDaoSqlKey& text, const QVariantList& hodnoty,
                                            bool& pripraven)
 {
     sqlite3_stmt* prikaz = nullptr;
@@ -134,8 +134,9 @@ sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantLi
         m_prikazy.splice(m_prikazy.begin(), m_prikazy, nalezeny->second);
         prikaz = nalezeny->second->prikaz;
     } else {
+        const QString& sql = text.text();
         const int vysledek = sqlite3_prepare16_v2(
-            m_spojeni, text.utf16(), int(text.size() * sizeof(QChar)), &prikaz, nullptr);
+            m_spojeni, sql.utf16(), int(sql.size() * sizeof(QChar)), &prikaz, nullptr);
         if (vysledek != SQLITE_OK) {
             sqlite3_finalize(prikaz);
             sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
@@ -161,7 +162,7 @@ sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantLi
     return prikaz;
 }
 
-int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
+int CDaoSqlitePrikazy::Proved(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven)
 {
     sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);
     // A statement is left reset, so that it holds no lock between its runs.
@@ -174,7 +175,7 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
     return sqlite3_changes(m_spojeni);
 }
 
-void CDaoSqlitePrikazy::Cti(const QString& text, const QVariantList& hodnoty, bool& pripraven,
+void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                             QStringList& sloupce, std::vector<std::vector<QVariant>>& radky)
 {
     sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "db/CDaoSqlKey.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,11 +30,11 @@ public:
     // Runs the statement with the values bound in order and returns the number of rows it
     // changed; `pripraven` tells whether it had to be prepared. Raises CDaoException as a
     // failure through Qt's driver does (SQLite's code and message).
-    int Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven);
+    int Proved(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven);
     // Runs a select the same way and gives the names of its columns and its rows, each value
     // as Qt's driver reads it (whole numbers as qlonglong, reals as double, bytes, texts, and
     // NULL as a null text).
-    void Cti(const QString& text, const QVariantList& hodnoty, bool& pripraven,
+    void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky);
 
 private:
@@ -44,11 +45,11 @@ private:
 
     void zahodit();
     // The statement prepared and bound, left to be stepped; null never.
-    sqlite3_stmt* pripravit(const QString& text, const QVariantList& hodnoty, bool& pripraven);
+    sqlite3_stmt* pripravit(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven);
 
     struct Prikaz
     {
-        QString text;
+        CDaoSqlKey text;
         sqlite3_stmt* prikaz;
     };
     using Seznam = std::list<Prikaz>;
@@ -56,5 +57,5 @@ private:
     sqlite3* m_spojeni;
     // The statements, the most recently used first, and the same by their texts.
     Seznam m_prikazy;
-    std::unordered_map<QString, Seznam::iterator> m_podleTextu;
+    std::unordered_map<CDaoSqlKey, Seznam::iterator, CDaoSqlKey::Hash> m_podleTextu;
 };
