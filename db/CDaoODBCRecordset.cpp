@@ -495,12 +495,14 @@ void CDaoODBCRecordset::loadRow(const Row& row)
         for (std::size_t i = 0; i < count; ++i)
             CDaoFieldExchange::LoadValue(kept.bindings[i], {memberAt(i), kept.accesses[i]},
                                          row.values[i]);
-        // Each member's loaded value is read straight into its state, once all are loaded.
+        // A NULL column keeps what its member holds once loaded, which tells whether the member
+        // was set since. Nothing else is read back: an edit takes the members' values when it
+        // begins.
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             FieldState& field = m_fields[i];
             field.null = i < row.values.size() && row.values[i].isNull();
-            field.cached = i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant();
-            field.nullValue = field.cached;
+            if (field.null)
+                field.nullValue = i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant();
             field.dirty = false;
         }
         return;
