@@ -131,10 +131,16 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
 {
     if (m_shape && bindsAs(*m_shape))
         return *m_shape->columns;
+    // What this object composed belongs to its previous shape, which may go (and another take
+    // its place in memory) once no object holds it: it is composed again for the new one.
+    const auto adoptShape = [this](std::shared_ptr<Shape> shape) {
+        m_composed = Composition{};
+        m_shape = std::move(shape);
+    };
     std::vector<std::shared_ptr<Shape>>& shapes = classShapes();
     for (const std::shared_ptr<Shape>& shape : shapes) {
         if (shape != m_shape && bindsAs(*shape)) {
-            m_shape = shape;
+            adoptShape(shape);
             return *shape->columns;
         }
     }
@@ -164,7 +170,7 @@ const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
     if (shapes.size() >= kShapesPerClass)
         shapes.erase(shapes.begin());
     shapes.push_back(shape);
-    m_shape = std::move(shape);
+    adoptShape(std::move(shape));
     return columns;
 }
 
