@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoSqlKey.h"
 #include "db/CDaoSqlitePrikazy.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
@@ -314,7 +315,7 @@ int CDaoODBCDatabase::RunWrite(const QString& text, const QVariantList& values)
                             QStringLiteral("Only the desktop kind writes through SQLite."));
     ++m_statementCount;
     bool prepared = false;
-    const int changed = sqlitePrikazy().Proved(CDaoSqlKey(text), values, prepared);
+    const int changed = sqlitePrikazy().Proved(text, values, prepared);
     m_prepareCount += prepared ? 1 : 0;
     return changed;
 }
