@@ -110,10 +110,12 @@ void CDaoBlokPracovniku::sledovatZapisy()
     CDaoODBCDatabase::Finish(dotaz);
 }
 
-CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
+CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)
 {
-    if (const auto it = m_tvary.find(text); it != m_tvary.end())
-        return *it;
+    CDaoSqlKey klic(statement);
+    if (const auto it = m_tvary.find(klic); it != m_tvary.end())
+        return it->second;
+    const QString& text = statement.text();
     // A select of the bound columns of one table by the firm, the employee and perhaps the
     // month, without an order of its own: its rows come in the order of the table's index it
     // looks them up by, which the block's select looks up employee by employee alike.
@@ -145,14 +147,14 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
         novy.jmeno = blokKlicTabulky(tabulky.captured(1).toUtf8().constData());
         novy.vhodny = m_tabulky.count(novy.jmeno) > 0;
     }
-    return *m_tvary.insert(text, novy);
+    return m_tvary.emplace(std::move(klic), std::move(novy)).first->second;
 }
 
-const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(const QString& text, Tvar& tvar,
+const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar,
                                                              const QVariantList& hodnoty)
 {
-    const std::pair<QString, qint64> klic(text, tvar.mesic ? hodnoty[2].toLongLong() : -1);
-    if (const auto it = m_nacteni.find(klic); it != m_nacteni.end())
+    const qint64 mesic = tvar.mesic ? hodnoty[2].toLongLong() : -1;
+    if (const auto it = tvar.nacteni.find(mesic); it != tvar.nacteni.end())
         return &it->second;
     CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (VALUES ");
     for (qsizetype i = 0; i < m_poradi.size(); ++i) {
@@ -182,7 +184,7 @@ const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(const QString& text
         tvar.vhodny = false;
         return nullptr;
     }
-    return &m_nacteni.emplace(klic, std::move(nove)).first->second;
+    return &tvar.nacteni.emplace(mesic, std::move(nove)).first->second;
 }
 
 bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupce,
@@ -192,7 +194,7 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     // as fresh as the transaction it was read in.
     if (!m_platny || sqlite3_get_autocommit(static_cast<sqlite3*>(m_spojeni)) != 0)
         return false;
-    Tvar& t = tvar(statement.text());
+    Tvar& t = tvar(statement);
     if (t.vhodny && !t.pracovnika)
         return radkyTabulky(statement, t, sloupce, radky);
     const QVariantList& hodnoty = statement.values();
@@ -204,7 +206,7 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     if (const auto zmeneno = m_zmeneno.find(t.jmeno);
         zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
         return false;
-    const Nacteni* nacteni = nacti(statement.text(), t, hodnoty);
+    const Nacteni* nacteni = nacti(t, hodnoty);
     if (!nacteni)
         return false;
     sloupce = nacteni->sloupce;
@@ -222,7 +224,7 @@ bool CDaoBlokPracovniku::radkyTabulky(const CDaoSqlText& statement, Tvar& tvar,
 {
     if (m_zapsane.count(tvar.jmeno))
         return false;
-    std::vector<Vysledek>& vysledky = m_vysledky[statement.text()];
+    std::vector<Vysledek>& vysledky = tvar.vysledky;
     for (const Vysledek& v : vysledky) {
         if (v.hodnoty == statement.values()) {
             sloupce = v.sloupce;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CDaoSqlKey.h"
 #include "db/CDaoZdrojRadku.h"
 
 #include <QHash>
@@ -12,7 +13,6 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 class CDaoODBCDatabase;
@@ -55,16 +55,6 @@ public:
     bool IsPlatny() const { return m_platny; }
 
 private:
-    // A select as the block recognises it.
-    struct Tvar
-    {
-        bool vhodny = false;
-        bool pracovnika = false; // of one employee's rows (else of a table's)
-        QString tabulka;         // as the statement names it
-        std::string jmeno;       // without brackets, as SQLite names it
-        QString blokText;        // the block's select after its list of employees, before the firm
-        bool mesic = false;
-    };
     // The block's rows of one select and month.
     struct Nacteni
     {
@@ -80,11 +70,26 @@ private:
         std::vector<std::vector<QVariant>> radky;
     };
 
-    Tvar& tvar(const QString& text);
+    // A select as the block recognises it, with what the block read for it.
+    struct Tvar
+    {
+        bool vhodny = false;
+        bool pracovnika = false; // of one employee's rows (else of a table's)
+        QString tabulka;         // as the statement names it
+        std::string jmeno;       // without brackets, as SQLite names it
+        QString blokText;        // the block's select after its list of employees, before the firm
+        bool mesic = false;
+        // Of one employee's rows: the block's rows by the month selected (-1 without one).
+        std::map<qint64, Nacteni> nacteni;
+        // Of a table's rows: its runs so far.
+        std::vector<Vysledek> vysledky;
+    };
+
+    Tvar& tvar(const CDaoSqlText& statement);
     bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
                       std::vector<std::vector<QVariant>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
-    const Nacteni* nacti(const QString& text, Tvar& tvar, const QVariantList& hodnoty);
+    const Nacteni* nacti(Tvar& tvar, const QVariantList& hodnoty);
     void sledovatZapisy();
     // What SQLite tells of the connection's writes, commits and rollbacks.
     friend struct CDaoBlokPracovnikuHaky;
@@ -95,15 +100,13 @@ private:
     QList<qint32> m_poradi;
     QSet<qint32> m_pracovnici;
     bool m_platny = true;
-    QHash<QString, Tvar> m_tvary;
-    std::map<std::pair<QString, qint64>, Nacteni> m_nacteni;
+    // The selects seen so far (their nodes stay where they are while the block lives).
+    std::unordered_map<CDaoSqlKey, Tvar, CDaoSqlKey::Hash> m_tvary;
     // The employee columns of each table (their positions), and the employees whose rows of the
     // table were changed while the block lives.
     std::unordered_map<std::string, std::vector<int>> m_sloupcePracovnika;
     std::unordered_map<std::string, QSet<qint32>> m_zmeneno;
-    // Every table of the database, the tables written while the block lives, and the selects
-    // of unwritten tables run so far.
+    // Every table of the database and the tables written while the block lives.
     std::unordered_set<std::string> m_tabulky;
     std::unordered_set<std::string> m_zapsane;
-    QHash<QString, std::vector<Vysledek>> m_vysledky;
 };

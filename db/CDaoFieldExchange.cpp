@@ -5,6 +5,8 @@
 #include "db/DaoValues.h"
 #include "platform/COleDateTime.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -154,6 +156,10 @@ void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int wi
         m_bindings.push_back({column, type, width});
         m_members.push_back({member, &access});
         break;
+    case Operation::Verify:
+        m_matches =
+            m_matches && sameBinding(std::size_t(index), column, type, width, member, access);
+        break;
     case Operation::Load:
         if (m_row && index < int(m_row->size()))
             LoadValue({column, type, width}, {member, &access}, (*m_row)[index]);
@@ -177,6 +183,19 @@ void CDaoFieldExchange::exchange(const char* column, CDaoColumnType type, int wi
         }
         break;
     }
+}
+
+bool CDaoFieldExchange::sameBinding(std::size_t index, const char* column, CDaoColumnType type,
+                                    int width, const void* member, const Access& access) const
+{
+    if (index >= m_kept->bindings.size())
+        return false;
+    const Binding& kept = m_kept->bindings[index];
+    // Compared as addresses, so that a member outside the object (of another offset) differs.
+    const std::ptrdiff_t offset = std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(member) -
+                                                 reinterpret_cast<std::uintptr_t>(m_base));
+    return kept.type == type && kept.width == width && m_kept->accesses[index] == &access &&
+           m_kept->offsets[index] == offset && std::strcmp(kept.column, column) == 0;
 }
 
 void CDaoFieldExchange::LoadValue(const Binding& binding, const Member& member,

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <cstddef>
 #include <vector>
 
 class COleDateTime;
@@ -75,6 +76,16 @@ public:
         const Access* access;
     };
 
+    // Bindings a recordset class described before: the bindings (their column texts kept
+    // with them), and where each member lies from the start of the object and how it is
+    // reached. An exchange checks the bindings of an open against them in place.
+    struct Kept
+    {
+        std::vector<Binding> bindings;
+        std::vector<std::ptrdiff_t> offsets;
+        std::vector<const Access*> accesses;
+    };
+
     // Loads a row value into a member as a Load exchange does: NULL clears it; a number
     // wider than a 32-bit member is refused.
     static void LoadValue(const Binding& binding, const Member& member, const QVariant& value);
@@ -85,6 +96,7 @@ private:
     enum class Operation
     {
         Describe, // collect the bindings (no texts built)
+        Verify,   // whether the bindings are those of `m_kept` for the object at `m_base`
         Load,     // row values into the members
         Read,     // members into values (NULL for a null date and for empty texts and bytes)
         Clear,    // members to their empty values
@@ -95,11 +107,16 @@ private:
     explicit CDaoFieldExchange(Operation operation) : m_operation(operation) {}
     void exchange(const char* column, CDaoColumnType type, int width, void* member,
                   const Access& access);
+    bool sameBinding(std::size_t index, const char* column, CDaoColumnType type, int width,
+                     const void* member, const Access& access) const;
 
     Operation m_operation;
     int m_index = 0;
     std::vector<Binding> m_bindings;              // Describe
     std::vector<Member> m_members;                // Describe
+    const Kept* m_kept = nullptr;                 // Verify
+    const char* m_base = nullptr;                 // Verify
+    bool m_matches = true;                        // Verify
     const std::vector<QVariant>* m_row = nullptr; // Load: values in binding order
     QVariantList m_values;                        // Read
     const void* m_findAddress = nullptr;          // Find

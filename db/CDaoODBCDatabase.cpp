@@ -3,6 +3,7 @@
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoODBCWorkspace.h"
+#include "db/CDaoSqlKey.h"
 #include "db/CDaoSqlitePrikazy.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
@@ -329,7 +330,7 @@ void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& column
                             QStringLiteral("Only the desktop kind reads through SQLite."));
     ++m_statementCount;
     bool prepared = false;
-    sqlitePrikazy().Cti(statement.text(), statement.values(), prepared, columns, rows);
+    sqlitePrikazy().Cti(CDaoSqlKey(statement), statement.values(), prepared, columns, rows);
     m_prepareCount += prepared ? 1 : 0;
 }
 

@@ -22,7 +22,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <typeinfo>
 #include <unordered_map>
@@ -129,57 +129,74 @@ QList<CDaoColumnInfo> CDaoODBCRecordset::DescribeColumns()
 
 const CDaoColumnCache::Columns& CDaoODBCRecordset::describe()
 {
+    if (m_shape && bindsAs(*m_shape))
+        return *m_shape->columns;
+    // What this object composed belongs to its previous shape, which may go (and another take
+    // its place in memory) once no object holds it: it is composed again for the new one.
+    const auto adoptShape = [this](std::shared_ptr<Shape> shape) {
+        m_composed = Composition{};
+        m_shape = std::move(shape);
+    };
+    std::vector<std::shared_ptr<Shape>>& shapes = classShapes();
+    for (const std::shared_ptr<Shape>& shape : shapes) {
+        if (shape != m_shape && bindsAs(*shape)) {
+            adoptShape(shape);
+            return *shape->columns;
+        }
+    }
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Describe);
     fx.m_bindings.reserve(std::size_t(std::max(m_nFields, 0)));
     fx.m_members.reserve(std::size_t(std::max(m_nFields, 0)));
     DoFieldExchange(fx);
-    // The members are always those this open's bindings reach.
-    if (keptBindings(fx, m_description)) {
-        m_description.members = std::move(fx.m_members);
-        return *m_description.columns;
-    }
-    Description& ofClass = classDescription();
-    if (keptBindings(fx, ofClass)) {
-        m_description = ofClass;
-        m_description.members = std::move(fx.m_members);
-        return *m_description.columns;
-    }
-    m_description = Description{};
     const CDaoColumnCache::Columns& columns = CDaoColumnCache::lookup(fx.m_bindings);
+    auto shape = std::make_shared<Shape>();
+    CDaoFieldExchange::Kept& kept = shape->kept;
+    kept.offsets.reserve(fx.m_members.size());
+    kept.accesses.reserve(fx.m_members.size());
     // The kept bindings point at the description's own column texts, which live as long as
     // the description; a caller's text may not.
-    for (qsizetype i = 0; i < qsizetype(fx.m_bindings.size()); ++i)
-        fx.m_bindings[std::size_t(i)].column = columns.keyTexts[i].constData();
-    m_description.bindings = std::move(fx.m_bindings);
-    m_description.members = std::move(fx.m_members);
-    m_description.columns = &columns;
-    ofClass = m_description;
+    for (std::size_t i = 0; i < fx.m_bindings.size(); ++i) {
+        fx.m_bindings[i].column = columns.keyTexts[qsizetype(i)].constData();
+        kept.offsets.push_back(
+            std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(fx.m_members[i].address) -
+                           reinterpret_cast<std::uintptr_t>(this)));
+        kept.accesses.push_back(fx.m_members[i].access);
+    }
+    kept.bindings = std::move(fx.m_bindings);
+    shape->columns = &columns;
+    // A class binds one or a few shapes; one whose members lie outside its objects would
+    // make a shape per object, so the oldest shape makes room.
+    constexpr std::size_t kShapesPerClass = 8;
+    if (shapes.size() >= kShapesPerClass)
+        shapes.erase(shapes.begin());
+    shapes.push_back(shape);
+    adoptShape(std::move(shape));
     return columns;
 }
 
-CDaoODBCRecordset::Description& CDaoODBCRecordset::classDescription() const
+bool CDaoODBCRecordset::bindsAs(const Shape& shape)
+{
+    CDaoFieldExchange fx(CDaoFieldExchange::Operation::Verify);
+    fx.m_kept = &shape.kept;
+    fx.m_base = reinterpret_cast<const char*>(this);
+    DoFieldExchange(fx);
+    return fx.m_matches && std::size_t(fx.m_index) == shape.kept.bindings.size();
+}
+
+std::vector<std::shared_ptr<CDaoODBCRecordset::Shape>>& CDaoODBCRecordset::classShapes() const
 {
     // One per thread, as the column descriptions they point at. Kept by the address of the
     // class's type information, which is quicker to find than its name: a class whose type
-    // information lies at two addresses only has two entries, each checked at every open.
-    thread_local std::unordered_map<const std::type_info*, Description> classes;
+    // information lies at two addresses only has two entries.
+    thread_local std::unordered_map<const std::type_info*, std::vector<std::shared_ptr<Shape>>>
+        classes;
     return classes[&typeid(*this)];
 }
 
-bool CDaoODBCRecordset::keptBindings(const CDaoFieldExchange& fx, const Description& kept)
+void* CDaoODBCRecordset::memberAt(std::size_t index) const
 {
-    if (!kept.columns || fx.m_bindings.size() != kept.bindings.size() ||
-        fx.m_members.size() != kept.members.size())
-        return false;
-    for (std::size_t i = 0; i < fx.m_bindings.size(); ++i) {
-        const CDaoFieldExchange::Binding& a = fx.m_bindings[i];
-        const CDaoFieldExchange::Binding& b = kept.bindings[i];
-        if (a.type != b.type || a.width != b.width ||
-            fx.m_members[i].access != kept.members[i].access ||
-            std::strcmp(a.column, b.column) != 0)
-            return false;
-    }
-    return true;
+    return reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(this) +
+                                   std::uintptr_t(m_shape->kept.offsets[index]));
 }
 
 QString CDaoODBCRecordset::GetTableName() const
@@ -260,31 +277,39 @@ CDaoSqlText CDaoODBCRecordset::composeSelect(const CDaoSqlText& source, bool odb
     m_keepsRowId = false;
     m_tableName.clear();
     CDaoSqlText statement;
-    Description& kept = m_description;
-    const bool composed = !kept.select.isEmpty() && kept.odbc == odbc &&
-                          kept.openSerial == m_database->GetOpenSerial() &&
-                          kept.source == source.text();
+    const qint64 openSerial = m_database->GetOpenSerial();
+    const auto composedFor = [&](const Composition& c) {
+        return c.shape == m_shape.get() && !c.select.isEmpty() && c.odbc == odbc &&
+               c.openSerial == openSerial && c.source == source.text();
+    };
+    Composition& kept = m_composed;
+    bool composed = composedFor(kept);
+    if (!composed && composedFor(m_shape->composed)) {
+        kept = m_shape->composed;
+        composed = true;
+    }
     if (!composed && isCompleteStatement(source.text())) {
         statement = source;
     } else {
         if (!composed) {
             // The description was looked up above, so the kept columns are these.
             const QString name = source.text().trimmed();
+            kept.shape = m_shape.get();
             kept.tableName = odbc ? withoutBrackets(name) : name;
             kept.keepsRowId = !odbc && m_bound && m_database->IsTable(withoutBrackets(name));
             kept.select = QStringLiteral("SELECT ") +
                           (m_bound ? described.selectList : QStringLiteral("*")) +
                           (kept.keepsRowId ? QStringLiteral(",rowid") : QString()) +
                           QStringLiteral(" FROM ") + name;
+            kept.selectId = CDaoSqlText::NewHeadId();
             kept.source = source.text();
-            kept.openSerial = m_database->GetOpenSerial();
+            kept.openSerial = openSerial;
             kept.odbc = odbc;
-            // The next object of the class opens the same source the same way, as a rule.
-            classDescription() = kept;
+            m_shape->composed = kept;
         }
         m_tableName = kept.tableName;
         m_keepsRowId = kept.keepsRowId;
-        statement = CDaoSqlText(kept.select);
+        statement = CDaoSqlText(kept.select, kept.selectId);
     }
     if (!m_strFilter.isEmpty()) {
         statement += QStringLiteral(" WHERE ");
@@ -444,11 +469,12 @@ void CDaoODBCRecordset::ensureFields()
 QVariantList CDaoODBCRecordset::readMembers()
 {
     // The members of the open's bindings are known from its description.
-    if (m_description.columns) {
+    if (m_shape) {
+        const std::vector<const CDaoFieldExchange::Access*>& accesses = m_shape->kept.accesses;
         QVariantList values;
-        values.reserve(qsizetype(m_description.members.size()));
-        for (const CDaoFieldExchange::Member& member : m_description.members)
-            values.append(member.access->read(member.address));
+        values.reserve(qsizetype(accesses.size()));
+        for (std::size_t i = 0; i < accesses.size(); ++i)
+            values.append(accesses[i]->read(memberAt(i)));
         return values;
     }
     CDaoFieldExchange fx(CDaoFieldExchange::Operation::Read);
@@ -468,18 +494,21 @@ void CDaoODBCRecordset::cacheFields()
 void CDaoODBCRecordset::loadRow(const Row& row)
 {
     ensureFields();
-    if (m_description.columns) {
-        const std::vector<CDaoFieldExchange::Member>& members = m_description.members;
-        const std::size_t count = std::min(members.size(), row.values.size());
+    if (m_shape) {
+        const CDaoFieldExchange::Kept& kept = m_shape->kept;
+        const std::size_t bound = kept.bindings.size();
+        const std::size_t count = std::min(bound, row.values.size());
         for (std::size_t i = 0; i < count; ++i)
-            CDaoFieldExchange::LoadValue(m_description.bindings[i], members[i], row.values[i]);
-        // Each member's loaded value is read straight into its state, once all are loaded.
+            CDaoFieldExchange::LoadValue(kept.bindings[i], {memberAt(i), kept.accesses[i]},
+                                         row.values[i]);
+        // A NULL column keeps what its member holds once loaded, which tells whether the member
+        // was set since. Nothing else is read back: an edit takes the members' values when it
+        // begins.
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             FieldState& field = m_fields[i];
             field.null = i < row.values.size() && row.values[i].isNull();
-            field.cached =
-                i < members.size() ? members[i].access->read(members[i].address) : QVariant();
-            field.nullValue = field.cached;
+            if (field.null)
+                field.nullValue = i < bound ? kept.accesses[i]->read(memberAt(i)) : QVariant();
             field.dirty = false;
         }
         return;

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QtContainerFwd>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 class COleDateTime;
@@ -151,23 +153,25 @@ private:
     };
     struct FieldState
     {
-        QVariant cached;    // the member's value when the row was loaded or the edit began
-        QVariant nullValue; // the member's value when it was marked NULL
+        QVariant cached;    // the member's value when the edit or the added row began
+        QVariant nullValue; // the member's value when it was loaded or marked NULL (while null)
         bool null = false;
         bool dirty = false; // marked NULL or not NULL since the edit began
     };
 
     void openStatement(int openType, const CDaoSqlText& sql, int options, bool odbc);
     CDaoSqlText composeSelect(const CDaoSqlText& source, bool odbc);
-    // The bound columns, described once per binding shape (see CDaoColumnCache) and kept for
-    // the next open while the bindings stay the same.
+    // The bound columns, described once per binding shape of the class (see CDaoColumnCache):
+    // each call checks the bindings against the kept ones and describes them afresh only when
+    // they differ.
     const CDaoColumnCache::Columns& describe();
-    // What the objects of this recordset's class described last in this thread.
-    struct Description;
-    Description& classDescription() const;
-    // Whether the bindings just collected are those of a kept description: the same columns
-    // of the same types, reached the same way.
-    static bool keptBindings(const CDaoFieldExchange& fx, const Description& kept);
+    struct Shape;
+    // Whether this object's bindings are those of `shape`.
+    bool bindsAs(const Shape& shape);
+    // The shapes the objects of this recordset's class bound so far in this thread.
+    std::vector<std::shared_ptr<Shape>>& classShapes() const;
+    // Where the member of the binding at `index` lies in this object.
+    void* memberAt(std::size_t index) const;
     void readRows(const CDaoSqlText& statement);
     void loadCurrentRow();
     void loadRow(const Row& row);
@@ -218,29 +222,35 @@ private:
     // The number of bound members, described at each open (-1 before the first): the rows
     // of one open all have the same bindings.
     qsizetype m_pocetVazeb = -1;
-    // What the opens of this recordset describe, kept from one open to the next and for the
-    // next object of the class (most recordsets live for one read): looking the columns up by
-    // their bindings and composing the SELECT over them again cost a share of every open. Each
-    // open collects the bindings and compares them with the kept ones, so a recordset whose
-    // bindings changed is described afresh.
-    struct Description
+    // The SELECT over the bound columns composed for a source, on one open of the database by
+    // one road (desktop or server); empty until composed.
+    struct Composition
     {
-        // The bindings (their column texts those of the column description), the members
-        // they reach on the last open, and the columns they describe; none before the first
-        // description.
-        std::vector<CDaoFieldExchange::Binding> bindings;
-        std::vector<CDaoFieldExchange::Member> members;
-        const CDaoColumnCache::Columns* columns = nullptr;
-        // The SELECT over the bound columns composed for a source, on one open of the database
-        // by one road (desktop or server); empty until composed.
+        const Shape* shape = nullptr;
         QString source;
         qint64 openSerial = 0;
         bool odbc = false;
         QString select;
+        quint64 selectId = 0; // the number of the SELECT as a statement's head
         QString tableName;
         bool keepsRowId = false;
     };
-    Description m_description;
+    // What a class's opens describe, once for all its objects (most recordsets live for one
+    // read): collecting the bindings, looking the columns up by them and composing the SELECT
+    // again cost a share of every open. An object's bindings are checked against the kept
+    // ones in place at every open, so an object whose bindings differ is described afresh.
+    struct Shape
+    {
+        // The bindings (their column texts those of the column description), where their
+        // members lie from the start of the object and how they are reached.
+        CDaoFieldExchange::Kept kept;
+        const CDaoColumnCache::Columns* columns = nullptr;
+        // The SELECT any object of the class composed last over these bindings: the next
+        // object of the class opens the same source the same way, as a rule.
+        Composition composed;
+    };
+    std::shared_ptr<Shape> m_shape;            // the shape of the last description; none before it
+    Composition m_composed;                    // the SELECT this object composed last
     QVariant m_lastModified;                   // row id of the last added row
     QList<QPair<QString, QVariant>> m_pending; // unbound columns set by SetFieldText
 };

@@ -7,9 +7,12 @@
 #include "platform/COleDateTime.h"
 #include "platform/PrintfFormat.h"
 
+#include <QString>
 #include <QStringList>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
@@ -901,6 +904,36 @@ void CDaoSqlComposer::FinishInsert(CDaoSqlText& result, const CDaoSqlText& colum
     PrepareStatement(result);
 }
 
+namespace {
+
+// Removes the column brackets as StripColumnBrackets does, once per text. A statement with bound
+// values is composed again with the same text for each row it writes (the texts of the widest
+// rows run to thousands of characters), so the text found without brackets before is taken
+// as it was. A text with its values written in is seldom run twice and is stripped each time.
+void stripBracketsOnce(CDaoSqlText& statement)
+{
+    if (statement.values().isEmpty()) {
+        StripColumnBrackets(statement.text());
+        return;
+    }
+    // The program's statements of one thread; when there are more texts than this, the kept
+    // ones go and are found again as they are run.
+    constexpr std::size_t kNejvic = 256;
+    thread_local std::unordered_map<QString, QString> bezZavorek;
+    QString& text = statement.text();
+    if (const auto found = bezZavorek.find(text); found != bezZavorek.end()) {
+        text = found->second;
+        return;
+    }
+    QString withBrackets = text;
+    StripColumnBrackets(text);
+    if (bezZavorek.size() >= kNejvic)
+        bezZavorek.clear();
+    bezZavorek.emplace(std::move(withBrackets), text);
+}
+
+} // namespace
+
 void CDaoSqlComposer::PrepareStatement(CDaoSqlText& statement, bool serverSemicolon) const
 {
     trimStatementEnd(statement.text());
@@ -908,7 +941,7 @@ void CDaoSqlComposer::PrepareStatement(CDaoSqlText& statement, bool serverSemico
     if (kind == 1 || (kind == 10 && serverSemicolon))
         statement += QStringLiteral(";");
     OnStatement(statement);
-    StripColumnBrackets(statement.text());
+    stripBracketsOnce(statement);
 }
 
 void CDaoSqlComposer::OnStatement(CDaoSqlText&) const {}

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QVariant>
 #include <QVariantList>
+#include <QtGlobal>
+#include <atomic>
 #include <cstddef>
 
 // A statement (or a part of one: a filter, a column list) being composed: the SQL text and
@@ -25,8 +27,30 @@ public:
     {
     }
 
+    // A statement that begins with `head`, a text the program composed once and numbered
+    // with NewHeadId, which no other text ever gets: caches of statements then tell it by the
+    // number and the rest of its text (see CDaoSqlKey).
+    explicit CDaoSqlText(const QString& head, quint64 headId)
+        : m_text(head), m_headId(headId), m_headLength(head.size())
+    {
+    }
+    // A number for a head text, never given before in this process.
+    static quint64 NewHeadId()
+    {
+        static std::atomic<quint64> last{0};
+        return ++last;
+    }
+
     const QString& text() const { return m_text; }
-    QString& text() { return m_text; }
+    // Changing the text may change its head, which is then no longer numbered.
+    QString& text()
+    {
+        forgetHead();
+        return m_text;
+    }
+    // The number of the head the text begins with and the head's length; 0 for none.
+    quint64 headId() const { return m_headId; }
+    qsizetype headLength() const { return m_headLength; }
     const QVariantList& values() const { return m_values; }
 
     bool isEmpty() const { return m_text.isEmpty(); }
@@ -36,6 +60,7 @@ public:
         m_values.clear();
         m_writeTable.clear();
         m_refusal.clear();
+        forgetHead();
     }
 
     // Appends raw SQL.
@@ -90,13 +115,26 @@ public:
             m_refusal = reason;
     }
 
-    bool operator==(const CDaoSqlText&) const = default;
+    // Equal by what the statement is, whether its head was numbered or not.
+    bool operator==(const CDaoSqlText& other) const
+    {
+        return m_text == other.m_text && m_values == other.m_values &&
+               m_writeTable == other.m_writeTable && m_refusal == other.m_refusal;
+    }
 
 private:
+    void forgetHead()
+    {
+        m_headId = 0;
+        m_headLength = 0;
+    }
+
     QString m_text;
     QVariantList m_values;
     QString m_writeTable;
     QString m_refusal;
+    quint64 m_headId = 0;
+    qsizetype m_headLength = 0;
 };
 
 // A statement from a literal of the program's own SQL: "SELECT ..."_sql.

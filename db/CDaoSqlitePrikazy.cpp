@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QTime>
 #include <QUuid>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace {
@@ -122,32 +123,42 @@ void CDaoSqlitePrikazy::zahodit()
         sqlite3_finalize(prikaz.prikaz);
     m_prikazy.clear();
     m_podleTextu.clear();
+    m_podleZnaku.clear();
 }
 
-sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantList& hodnoty,
-                                           bool& pripraven)
+CDaoSqlitePrikazy::Seznam::iterator CDaoSqlitePrikazy::najit(const CDaoSqlKey& text,
+                                                             bool& pripraven)
 {
-    sqlite3_stmt* prikaz = nullptr;
     const auto nalezeny = m_podleTextu.find(text);
     pripraven = nalezeny == m_podleTextu.end();
     if (!pripraven) {
         m_prikazy.splice(m_prikazy.begin(), m_prikazy, nalezeny->second);
-        prikaz = nalezeny->second->prikaz;
-    } else {
-        const int vysledek = sqlite3_prepare16_v2(
-            m_spojeni, text.utf16(), int(text.size() * sizeof(QChar)), &prikaz, nullptr);
-        if (vysledek != SQLITE_OK) {
-            sqlite3_finalize(prikaz);
-            sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
-        }
-        if (m_prikazy.size() >= kNejvic) {
-            m_podleTextu.erase(m_prikazy.back().text);
-            sqlite3_finalize(m_prikazy.back().prikaz);
-            m_prikazy.pop_back();
-        }
-        m_prikazy.push_front({text, prikaz});
-        m_podleTextu.emplace(text, m_prikazy.begin());
+        return m_prikazy.begin();
     }
+    sqlite3_stmt* prikaz = nullptr;
+    const QString& sql = text.text();
+    const int vysledek = sqlite3_prepare16_v2(m_spojeni, sql.utf16(),
+                                              int(sql.size() * sizeof(QChar)), &prikaz, nullptr);
+    if (vysledek != SQLITE_OK) {
+        sqlite3_finalize(prikaz);
+        sqliteSelhani(m_spojeni, QStringLiteral("Unable to execute statement"), vysledek);
+    }
+    if (m_prikazy.size() >= kNejvic) {
+        const Prikaz& posledni = m_prikazy.back();
+        if (const auto misto = m_podleZnaku.find(posledni.text.text().constData());
+            misto != m_podleZnaku.end() && misto->second == std::prev(m_prikazy.end()))
+            m_podleZnaku.erase(misto);
+        m_podleTextu.erase(posledni.text);
+        sqlite3_finalize(posledni.prikaz);
+        m_prikazy.pop_back();
+    }
+    m_prikazy.push_front({text, prikaz});
+    m_podleTextu.emplace(text, m_prikazy.begin());
+    return m_prikazy.begin();
+}
+
+sqlite3_stmt* CDaoSqlitePrikazy::svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty)
+{
     sqlite3_reset(prikaz);
     sqlite3_clear_bindings(prikaz);
     if (hodnoty.size() != sqlite3_bind_parameter_count(prikaz))
@@ -161,9 +172,45 @@ sqlite3_stmt* CDaoSqlitePrikazy::pripravit(const QString& text, const QVariantLi
     return prikaz;
 }
 
+namespace {
+
+// Whether two texts share their characters: the same characters of the same block of memory.
+bool sdileji(const QString& a, const QString& b)
+{
+    return a.data_ptr().isSharedWith(b.data_ptr()) && a.constData() == b.constData() &&
+           a.size() == b.size();
+}
+
+} // namespace
+
+int CDaoSqlitePrikazy::Proved(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven)
+{
+    return provest(svazat(najit(text, pripraven)->prikaz, hodnoty));
+}
+
 int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven)
 {
-    sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);
+    if (const auto misto = m_podleZnaku.find(text.constData());
+        misto != m_podleZnaku.end() && sdileji(misto->second->text.text(), text)) {
+        m_prikazy.splice(m_prikazy.begin(), m_prikazy, misto->second);
+        pripraven = false;
+        return provest(svazat(misto->second->prikaz, hodnoty));
+    }
+    const CDaoSqlKey klic(text);
+    const Seznam::iterator nalezeny = najit(klic, pripraven);
+    // The kept statement takes this text's characters, so that it is found by them next time.
+    if (text.data_ptr().isMutable()) {
+        if (!sdileji(nalezeny->text.text(), text)) {
+            m_podleZnaku.erase(nalezeny->text.text().constData());
+            nalezeny->text = klic;
+        }
+        m_podleZnaku[text.constData()] = nalezeny;
+    }
+    return provest(svazat(nalezeny->prikaz, hodnoty));
+}
+
+int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)
+{
     // A statement is left reset, so that it holds no lock between its runs.
     const SqliteReset reset{prikaz};
     int krok = sqlite3_step(prikaz);
@@ -174,10 +221,10 @@ int CDaoSqlitePrikazy::Proved(const QString& text, const QVariantList& hodnoty, 
     return sqlite3_changes(m_spojeni);
 }
 
-void CDaoSqlitePrikazy::Cti(const QString& text, const QVariantList& hodnoty, bool& pripraven,
+void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
                             QStringList& sloupce, std::vector<std::vector<QVariant>>& radky)
 {
-    sqlite3_stmt* prikaz = pripravit(text, hodnoty, pripraven);
+    sqlite3_stmt* prikaz = svazat(najit(text, pripraven)->prikaz, hodnoty);
     const SqliteReset reset{prikaz};
     const int pocet = sqlite3_column_count(prikaz);
     sloupce.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QHash>
+#include "db/CDaoSqlKey.h"
+
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,11 +31,14 @@ public:
     // Runs the statement with the values bound in order and returns the number of rows it
     // changed; `pripraven` tells whether it had to be prepared. Raises CDaoException as a
     // failure through Qt's driver does (SQLite's code and message).
+    int Proved(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven);
+    // The same for a text the program may keep and pass again (a write's fixed text): one
+    // that shares its characters with a kept statement is found without reading it.
     int Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven);
     // Runs a select the same way and gives the names of its columns and its rows, each value
     // as Qt's driver reads it (whole numbers as qlonglong, reals as double, bytes, texts, and
     // NULL as a null text).
-    void Cti(const QString& text, const QVariantList& hodnoty, bool& pripraven,
+    void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
              QStringList& sloupce, std::vector<std::vector<QVariant>>& radky);
 
 private:
@@ -43,18 +48,25 @@ private:
     static constexpr std::size_t kNejvic = 512;
 
     void zahodit();
-    // The statement prepared and bound, left to be stepped; null never.
-    sqlite3_stmt* pripravit(const QString& text, const QVariantList& hodnoty, bool& pripraven);
-
     struct Prikaz
     {
-        QString text;
+        CDaoSqlKey text;
         sqlite3_stmt* prikaz;
     };
     using Seznam = std::list<Prikaz>;
 
+    // The statement of the text, prepared when it was not kept, made the most recently used.
+    Seznam::iterator najit(const CDaoSqlKey& text, bool& pripraven);
+    // The statement bound to the values, left to be stepped.
+    sqlite3_stmt* svazat(sqlite3_stmt* prikaz, const QVariantList& hodnoty);
+    int provest(sqlite3_stmt* prikaz);
+
     sqlite3* m_spojeni;
     // The statements, the most recently used first, and the same by their texts.
     Seznam m_prikazy;
-    std::unordered_map<QString, Seznam::iterator> m_podleTextu;
+    std::unordered_map<CDaoSqlKey, Seznam::iterator, CDaoSqlKey::Hash> m_podleTextu;
+    // The same by where the characters of their texts lie. A kept statement holds its text's
+    // characters, so while it is kept they neither go nor change (a text that shares them is
+    // copied before it changes): a text that shares them is the same text.
+    std::unordered_map<const QChar*, Seznam::iterator> m_podleZnaku;
 };

@@ -190,6 +190,42 @@ TEST_F(SqlitePrikazyTest, AStatementIsPreparedOnceAndCountsTheRowsItChanged)
     QSqlDatabase::removeDatabase(QStringLiteral("jina"));
 }
 
+// A text the caller keeps and passes again is found by its characters; a kept text the
+// caller changes in place runs as changed, and one that made way for others is prepared again.
+TEST_F(SqlitePrikazyTest, AKeptTextRunsAsItStandsAtEachRun)
+{
+    bool pripraven = false;
+    m_prikazy->Proved(QStringLiteral("INSERT INTO t (kdo, c) VALUES ('x', 1)"), {}, pripraven);
+    QString text = QString::fromLatin1("UPDATE t SET s='a' WHERE c=?");
+    m_prikazy->Proved(text, {1}, pripraven);
+    EXPECT_TRUE(pripraven);
+    m_prikazy->Proved(text, {1}, pripraven);
+    EXPECT_FALSE(pripraven);
+    const auto hodnota = [&] {
+        QSqlQuery q(db());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT s FROM t")));
+        EXPECT_TRUE(q.next());
+        return q.value(0).toString();
+    };
+    EXPECT_EQ(hodnota(), QStringLiteral("a"));
+    // The same length, another value: 'a' at position 16 becomes 'b'.
+    text[16] = u'b';
+    ASSERT_EQ(text, QStringLiteral("UPDATE t SET s='b' WHERE c=?"));
+    m_prikazy->Proved(text, {1}, pripraven);
+    EXPECT_TRUE(pripraven);
+    EXPECT_EQ(hodnota(), QStringLiteral("b"));
+    // More other statements than are kept: the text is prepared again, and runs.
+    for (int i = 0; i < 600; ++i)
+        m_prikazy->Proved(QStringLiteral("UPDATE t SET c=c WHERE c=%1").arg(i), {}, pripraven);
+    text[16] = u'c';
+    const QString kept = text;
+    m_prikazy->Proved(kept, {1}, pripraven);
+    EXPECT_TRUE(pripraven);
+    m_prikazy->Proved(kept, {1}, pripraven);
+    EXPECT_FALSE(pripraven);
+    EXPECT_EQ(hodnota(), QStringLiteral("c"));
+}
+
 TEST_F(SqlitePrikazyTest, AFailureCarriesTheCodeAndMessageOfQtsDriver)
 {
     const QString text = QStringLiteral("INSERT INTO t (kdo, k) VALUES (?, ?)");

@@ -286,6 +286,40 @@ TEST_F(ComposerTest, PreparationEndsWithExactlyOneSemicolonWhereTheKindWantsIt)
     }
 }
 
+// A statement with bound values is prepared again with the same text for every row it
+// writes: each preparation gives the text of its own statement, never one prepared before.
+TEST_F(ComposerTest, EachPreparationOfABoundStatementGivesItsOwnText)
+{
+    const struct
+    {
+        const char* composed; // the value's placeholder follows
+        const char* prepared; // the brackets gone, one semicolon and three blanks
+    } cases[] = {
+        {"UPDATE [DAN] SET [text]=? WHERE [firma_id]=",
+         "UPDATE DAN SET text=? WHERE firma_id=?;   "},
+        {"UPDATE [DAN] SET [poradi]=? WHERE [firma_id]=",
+         "UPDATE DAN SET poradi=? WHERE firma_id=?;   "},
+        {"UPDATE [DAN] SET [text]=? WHERE [firma_id]=",
+         "UPDATE DAN SET text=? WHERE firma_id=?;   "},
+    };
+    const auto prepared = [&](const QString& composed) {
+        CDaoSqlText statement(composed);
+        statement.appendValue(5);
+        sql(1).PrepareStatement(statement);
+        EXPECT_EQ(statement.values(), QVariantList({5}));
+        return statement.text();
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(prepared(QString::fromLatin1(c.composed)), QString::fromLatin1(c.prepared));
+    // Many more texts than the program's statements, each its own, then the first again.
+    for (int i = 0; i < 600; ++i) {
+        EXPECT_EQ(prepared(QStringLiteral("UPDATE [T] SET [c%1]=").arg(i)),
+                  QStringLiteral("UPDATE T SET c%1=?;   ").arg(i));
+    }
+    EXPECT_EQ(prepared(QString::fromLatin1(cases[0].composed)),
+              QString::fromLatin1(cases[0].prepared));
+}
+
 TEST_F(ComposerTest, FragmentsByKind)
 {
     const QString x = QStringLiteral("[osobni_cislo]");

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -141,6 +142,97 @@ TEST_F(RecordsetReuseTest, EachObjectOfAClassLoadsItsOwnMembers)
     EXPECT_EQ(treti.GetSQL().text(), QStringLiteral("SELECT [id],rowid FROM [TEST_ROW]"));
     EXPECT_EQ(treti.m_id, 1);
     EXPECT_EQ(treti.m_kod, 0);
+}
+
+namespace {
+
+// A table class that binds one member to the column its caller names.
+class NamedColumnRow : public CDaoODBCRecordset
+{
+public:
+    NamedColumnRow(CDaoODBCDatabase* database, const char* column)
+        : CDaoODBCRecordset(database), column(column)
+    {
+        m_nFields = 1;
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[TEST_ROW]"); }
+    void DoFieldExchange(CDaoFieldExchange& fx) override { fx.Long(column, m_value); }
+
+    const char* column;
+    qint32 m_value = 0;
+};
+
+// A table class whose member lies outside the object, in storage of its own.
+class OutsideRow : public CDaoODBCRecordset
+{
+public:
+    explicit OutsideRow(CDaoODBCDatabase* database)
+        : CDaoODBCRecordset(database), kod(std::make_unique<qint16>(0))
+    {
+        m_nFields = 1;
+    }
+    QString GetDefaultSQL() const override { return QStringLiteral("[TEST_ROW]"); }
+    void DoFieldExchange(CDaoFieldExchange& fx) override { fx.Short("kod", *kod); }
+
+    std::unique_ptr<qint16> kod;
+};
+
+} // namespace
+
+// A class's objects share what the class described, but each open binds what its own object
+// binds: the same member of the same type under another column name, and members that lie
+// elsewhere for every object.
+TEST_F(RecordsetReuseTest, EachOpenBindsTheColumnsAndMembersItsObjectNames)
+{
+    addRow(1, 10, QStringLiteral("a"));
+    addRow(2, 20, QStringLiteral("b"));
+    // The first row (id 1, kod 10) read through the one member, named as the case says.
+    const struct
+    {
+        const char* column;
+        const char* statement;
+        qint32 value;
+    } cases[] = {
+        {"id", "SELECT [id],rowid FROM [TEST_ROW]", 1},
+        {"kod", "SELECT [kod],rowid FROM [TEST_ROW]", 10},
+        {"id", "SELECT [id],rowid FROM [TEST_ROW]", 1},
+    };
+    NamedColumnRow one(&database, "id");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        one.column = c.column;
+        one.Open();
+        EXPECT_EQ(one.GetSQL().text(), QString::fromLatin1(c.statement));
+        EXPECT_EQ(one.m_value, c.value);
+        one.Close();
+        // A new object of the class after it, named the same way.
+        NamedColumnRow next(&database, c.column);
+        next.Open();
+        EXPECT_EQ(next.GetSQL().text(), QString::fromLatin1(c.statement));
+        EXPECT_EQ(next.m_value, c.value);
+    }
+
+    // More objects than the shapes a class keeps, each member in storage of its own: object i
+    // reads the row of id i % 2 + 1 (kod 10 or 20) into its own member, and the first object
+    // still loads its own member when it moves on after all the others.
+    std::vector<std::unique_ptr<OutsideRow>> rows;
+    for (int i = 0; i < 12; ++i) {
+        auto row = std::make_unique<OutsideRow>(&database);
+        row->m_strFilter = CDaoSqlText(i % 2 ? QStringLiteral("[id]=2") : QStringLiteral("[id]=1"));
+        row->Open();
+        rows.push_back(std::move(row));
+    }
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(*rows[std::size_t(i)]->kod, i % 2 ? 20 : 10) << "object " << i;
+    OutsideRow& first = *rows.front();
+    first.Close();
+    first.m_strFilter.clear();
+    first.m_strSort = QStringLiteral("[id] DESC");
+    first.Open();
+    EXPECT_EQ(*first.kod, 20);
+    first.MoveNext();
+    EXPECT_EQ(*first.kod, 10);
+    EXPECT_EQ(*rows[1]->kod, 20);
 }
 
 // Whether a name is a table (and its rows carry a row id to write them by) belongs to one open
