@@ -5,7 +5,6 @@
 #include "common/PlatbyKody.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
-#include "forms/KontrolaKody.h"
 #include "forms/KontrolaPrvekSink.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -67,20 +66,20 @@ int CBoKPlatbaZaklad::ClearResults()
     return kod;
 }
 
-void CBoKPlatbaZaklad::NacistRadek(quint16 kod, quint8 zpusob, qint16 dny, qint16 priorita,
-                                   qint32 bspoj, qint32 org, qint32 zdr, qint32 str, qint32 cin,
-                                   qint32 zak)
+void CBoKPlatbaZaklad::NacistRadek(quint16 kod, const Radek& radek)
 {
     m_kod = kod;
-    m_zpusob = zpusob;
-    m_priorita = quint16(priorita);
-    m_bspoj = bspoj;
-    m_org = org;
-    m_zdroj = zdr;
-    m_stred = str;
-    m_cinnost = cin;
-    m_zakazka = zak;
+    m_zpusob = radek.zpusob;
+    m_priorita = quint16(radek.priorita);
+    m_bspoj = radek.bspoj;
+    m_org = radek.org;
+    m_zdroj = radek.zdr;
+    m_stred = radek.str;
+    m_cinnost = radek.cin;
+    m_zakazka = radek.zak;
     m_nalezen = true;
+    m_nacteny = radek;
+    const qint16 dny = radek.dny;
     NacistBanku();
     if (m_utvar && dny == kPodleFirmy) {
         m_splatnost = kPodleFirmy;
@@ -149,15 +148,26 @@ int CBoKPlatbaZaklad::UlozitRadek(const std::function<void()>& zapsatRadek)
 {
     if (IsReadOnly())
         return 0;
-    // A row that is not there would take the update silently and look stored; nothing is
-    // written and the caller learns that nothing was stored.
+    // A row that is not there would take the update silently and look stored.
     if (!m_nalezen)
-        return kKodBezZpravy;
+        return kChybaRadekChybi;
+    int kod = 0;
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        Radek ted;
+        if (!CistRadek(ted))
+            kod = kChybaRadekChybi;
+        else if (!(ted == m_nacteny))
+            kod = kChybaZmenenJinym;
+        if (kod != 0)
+            return false;
         UlozitBanku();
         zapsatRadek();
+        // A further save of this form (a record button) compares with what it wrote.
+        CistRadek(m_nacteny);
         return true;
     });
+    if (kod != 0)
+        return kod;
     ObnovitSestavy();
     return 0;
 }

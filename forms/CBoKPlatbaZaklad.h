@@ -15,6 +15,10 @@
 class CBoKPlatbaZaklad : public CAoKontrolaData
 {
 public:
+    // Result codes of Save; each is also the string-table id of its message.
+    static constexpr int kChybaZmenenJinym = 15622;
+    static constexpr int kChybaRadekChybi = 15623;
+
     static constexpr quint16 kPodleFirmy = 100;
     // Due kinds: on the pay day, before it, after it.
     static constexpr quint16 kVDenVyplaty = 1;
@@ -52,6 +56,21 @@ public:
     // Whether the row read by the last load exists; a missing row is not written.
     bool IsRadekNalezen() const { return m_nalezen; }
 
+    // The stored columns of the row, as one load or save saw them.
+    struct Radek
+    {
+        quint8 zpusob = 0;
+        qint16 dny = 0;
+        qint16 priorita = 0;
+        qint32 bspoj = 0;
+        qint32 org = 0;
+        qint32 zdr = 0;
+        qint32 str = 0;
+        qint32 cin = 0;
+        qint32 zak = 0;
+        bool operator==(const Radek&) const = default;
+    };
+
     CAoKSrazkaAData m_banka;
     CBoKAdrBankSWiz m_bankaWiz;
     QString m_nazev;
@@ -68,10 +87,12 @@ public:
     qint32 m_org = 0;
 
 protected:
+    // The row of the loaded code (and unit) as it is stored now; false when there is none.
+    virtual bool CistRadek(Radek& radek) const = 0;
     // The stored row's values into the fields: the bank block by the method, the days into a
-    // due kind and a number of days, the code's name.
-    void NacistRadek(quint16 kod, quint8 zpusob, qint16 dny, qint16 priorita, qint32 bspoj,
-                     qint32 org, qint32 zdr, qint32 str, qint32 cin, qint32 zak);
+    // due kind and a number of days, the code's name. The row is kept to tell at the save
+    // whether someone else has changed it since.
+    void NacistRadek(quint16 kod, const Radek& radek);
     // The paying account by the method: the row's other account (2), the firm's main account
     // (1), else none.
     void NacistBanku();
@@ -81,10 +102,14 @@ protected:
     static void ObnovitSestavy();
     // The shared Save: with method 2 the paying account, then the row (`zapsatRadek`), both in
     // one transaction; then the report data is refreshed. A read-only controller writes
-    // nothing and gives 0; a row that the last load did not find is not written (14999).
+    // nothing and gives 0. No lock is held while the form is open, so the row is read again
+    // first: one that is gone, or that the last load did not find, gives kChybaRadekChybi,
+    // one that differs from the loaded row (another user saved it meanwhile) gives
+    // kChybaZmenenJinym; nothing is written then and the stored row stays as it is.
     int UlozitRadek(const std::function<void()>& zapsatRadek);
 
     bool m_nalezen = false;
+    Radek m_nacteny;
 
 private:
     Ovladace m_ovladace;

@@ -13,17 +13,20 @@ void CBoKPlatbykonfigWiz::LoadPlatba(quint16 kod)
 {
     SetDefaults();
     m_kod = kod;
-    quint8 zpusob = 0;
-    qint16 dny = 0;
-    qint16 priorita = 0;
-    qint32 bspoj = 0, org = 0, zdr = 0, str = 0, cin = 0, zak = 0;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    if (!data || data->LoadPlatbaKonfig(CBoCasovyStav::GetFirmaId(), kod, &zpusob, &dny, &priorita,
-                                        &bspoj, &org, &zdr, &str, &cin, &zak) == 0) {
+    Radek radek;
+    if (!CistRadek(radek)) {
         m_nazev = GetPlatbaKodNazev(kod);
         return;
     }
-    NacistRadek(kod, zpusob, dny, priorita, bspoj, org, zdr, str, cin, zak);
+    NacistRadek(kod, radek);
+}
+
+bool CBoKPlatbykonfigWiz::CistRadek(Radek& r) const
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    return data && data->LoadPlatbaKonfig(CBoCasovyStav::GetFirmaId(), m_kod, &r.zpusob, &r.dny,
+                                          &r.priorita, &r.bspoj, &r.org, &r.zdr, &r.str, &r.cin,
+                                          &r.zak) != 0;
 }
 
 int CBoKPlatbykonfigWiz::Save(int)

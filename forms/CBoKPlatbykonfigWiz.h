@@ -20,4 +20,9 @@ public:
     // The firm's row of the payment code.
     void LoadPlatba(quint16 kod);
     int Save(int mode) override;
+
+protected:
+    bool CistRadek(Radek& radek) const override;
+
+public:
 };

@@ -56,17 +56,21 @@ void CBoKPlatbyutvaryWiz::LoadPlatba(quint16 kod, qint32 utvar)
     if (!data)
         return;
     m_utvarText = data->LookupUtvarText(utvar);
-    quint8 zpusob = 0;
-    qint16 dny = 0;
-    qint16 priorita = 0;
-    qint32 bspoj = 0, org = 0, zdr = 0, str = 0, cin = 0, zak = 0;
-    if (data->LoadPlatbaUtvar(CBoCasovyStav::GetFirmaId(), utvar, kod, &zpusob, &dny, &priorita,
-                              &bspoj, &org, &zdr, &str, &cin, &zak) == 0) {
+    Radek radek;
+    if (!CistRadek(radek)) {
         m_nazev = GetPlatbaKodNazev(kod);
         return;
     }
-    NacistRadek(kod, zpusob, dny, priorita, bspoj, org, zdr, str, cin, zak);
-    SetPrijemce(org);
+    NacistRadek(kod, radek);
+    SetPrijemce(radek.org);
+}
+
+bool CBoKPlatbyutvaryWiz::CistRadek(Radek& r) const
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetData();
+    return data && data->LoadPlatbaUtvar(CBoCasovyStav::GetFirmaId(), m_utvar, m_kod, &r.zpusob,
+                                         &r.dny, &r.priorita, &r.bspoj, &r.org, &r.zdr, &r.str,
+                                         &r.cin, &r.zak) != 0;
 }
 
 void CBoKPlatbyutvaryWiz::SetPrijemce(qint32 org)

@@ -26,6 +26,11 @@ public:
     // The unit's row of the payment code.
     void LoadPlatba(quint16 kod, qint32 utvar);
     int Save(int mode) override;
+
+protected:
+    bool CistRadek(Radek& radek) const override;
+
+public:
     void SetDefaults() override;
 
     // The payee: its name, address and account into the payee lines; 0 for none.

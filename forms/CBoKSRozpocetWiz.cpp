@@ -219,10 +219,8 @@ int CBoKSRozpocetWiz::Validate(int)
     return 0;
 }
 
-int CBoKSRozpocetWiz::Save(int)
+CAoStavRozp::Hodnoty CBoKSRozpocetWiz::GetHodnoty() const
 {
-    if (IsReadOnly() || !CBoCasovyStav::GetCasovyStav())
-        return 0;
     CAoStavRozp::Hodnoty hodnoty;
     hodnoty.strcinzak_id = m_strcinzak;
     hodnoty.rok = m_rok;
@@ -236,7 +234,14 @@ int CBoKSRozpocetWiz::Save(int)
     hodnoty.poznamka = m_poznamka;
     hodnoty.extra_datum = InitDatumNull();
     hodnoty.extra_text = QStringLiteral("\n\n");
-    const CAoStavRozp* radek = CBoCasovyStav::GetStavRozp().SetRozp(true, m_id, hodnoty);
+    return hodnoty;
+}
+
+int CBoKSRozpocetWiz::Save(int)
+{
+    if (IsReadOnly() || !CBoCasovyStav::GetCasovyStav())
+        return 0;
+    const CAoStavRozp* radek = CBoCasovyStav::GetStavRozp().SetRozp(true, m_id, GetHodnoty());
     if (m_id == 0 && radek)
         m_id = radek->key;
     SetModified(false);

@@ -2,6 +2,7 @@
 
 #include "forms/CAoKontrolaData.h"
 #include "forms/KontrolaTypy.h"
+#include "payroll/core/CAoStavRozp.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include <array>
 
 class CAoObdobi;
-class CAoStavRozp;
 class CBoStavRozp;
 
 // The controller of one budget row of a cost object: the cost object, the year, the date, the
@@ -66,6 +66,8 @@ public:
 
     int Validate(int mode) override;
     int Save(int mode) override;
+    // The row as Save stores it: amounts 1 to 3 in thousandths, rounded half away from zero.
+    CAoStavRozp::Hodnoty GetHodnoty() const;
     void SetDefaults() override;
     int ClearResults() override;
     void AfterLoad() override {}

@@ -29,7 +29,8 @@ constexpr int kRozpocetPoznamka = 4;
 constexpr int kRozpocetSmazat = 10111;
 constexpr int kRozpocetLetZpet = 24;
 constexpr int kRozpocetExportovan = 5381;
-constexpr int kRozpocetProblemy = 15476;
+// A file with a faulty record is stored not at all; the message says so beside the log.
+constexpr int kRozpocetProblemy = 15621;
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "forms/CUiKUcetmadatdalDlg.h"
 #include "forms/CUiKUtvarDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "forms/KontrolaKody.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -218,14 +219,19 @@ template <class Dlg> qint32 PotvrditDialog(Dlg& dlg, int& vysledek, bool navigac
 }
 
 // A modal form of an existing row that has no id of its own (a payment row): shown, and
-// committed when it ends with OK or a record button.
+// committed when it ends with OK or a record button. A refused save (the row was changed by
+// someone else or is gone) is shown; the list then shows the row as stored, to be opened again.
 template <class Dlg> void PotvrditRadek(Dlg& dlg, int& vysledek)
 {
     dlg.SetNavigace(true);
     vysledek = dlg.exec();
-    if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
-        vysledek == CUiXKontrolaDlg::kIdPredchozi)
-        dlg.CommitData();
+    if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
+        vysledek != CUiXKontrolaDlg::kIdPredchozi)
+        return;
+    if (const int kod = dlg.CommitData(); IsKodChyba(kod)) {
+        dlg.GetKontroler().ReportResult(kod);
+        vysledek = CUiXKontrolaDlg::kIdOk; // no walk on to the next row
+    }
 }
 
 // The list refilled with the new record selected.

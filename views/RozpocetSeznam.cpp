@@ -2,12 +2,14 @@
 
 #include "common/CAoObdobi.h"
 #include "common/CAoUzivCiselnik.h"
+#include "common/Datum.h"
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DataSqlNames.h"
 #include "db/StavRows.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CBoKSRozpocetWiz.h"
+#include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavRozp.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
@@ -19,6 +21,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 std::vector<CDaoStredRozpocetRow> RozpocetRadky(const CBoStavRozp& rozpocet)
 {
@@ -116,6 +119,56 @@ bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky)
     return !koder.hasError() && soubor.commit();
 }
 
+namespace {
+
+// A budget row is told apart by its year, cost object, budget kind, change kind and date: the
+// approved budget or one change of the cost object in the year. The amounts and the note are
+// what the row says, not which row it is.
+bool rozpocetStejnyRadek(const CAoStavRozp& ulozeny, const CAoStavRozp::Hodnoty& novy)
+{
+    return ulozeny.rok == novy.rok && ulozeny.strcinzak_id == novy.strcinzak_id &&
+           ulozeny.druh == novy.druh && ulozeny.zmena_kod == novy.zmena_kod &&
+           IsDatumEqual(ulozeny.datum, novy.datum);
+}
+
+// Stores the file's rows in one transaction. A row that matches a stored row replaces its
+// amounts and note: the file carries the row's current values, so importing it again, or a
+// newer export of the same budget, leaves one row with the file's values. Matches pair up in
+// key order, so a file with two equal changes keeps both and a second import adds neither.
+int rozpocetUlozit(const std::vector<CAoStavRozp::Hodnoty>& radky)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!stav || radky.empty())
+        return 0;
+    CBoStavRozp& rozpocet = CBoCasovyStav::GetStavRozp();
+    // Matched against the table as it is now, not as the firm was opened.
+    rozpocet.Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+    std::vector<const CAoStavRozp*> ulozene;
+    for (const CAoStavRozp& r : rozpocet.GetList())
+        ulozene.push_back(&r);
+    std::vector<bool> pouzity(ulozene.size(), false);
+    std::vector<qint32> klice;
+    for (const CAoStavRozp::Hodnoty& h : radky) {
+        qint32 klic = 0;
+        for (std::size_t i = 0; i < ulozene.size(); ++i) {
+            if (!pouzity[i] && rozpocetStejnyRadek(*ulozene[i], h)) {
+                pouzity[i] = true;
+                klic = ulozene[i]->key;
+                break;
+            }
+        }
+        klice.push_back(klic);
+    }
+    ZapisVTransakci(*stav, [&] {
+        for (std::size_t i = 0; i < radky.size(); ++i)
+            rozpocet.SetRozp(true, klice[i], radky[i]);
+        return true;
+    });
+    return int(radky.size());
+}
+
+} // namespace
+
 RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
                                             const CAoObdobi& obdobi)
 {
@@ -126,6 +179,8 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
     const QString text = dekoder.decode(vstup.readAll());
     CBoKSRozpocetWiz wiz(nullptr, 0, {});
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    // The whole file is read and checked before anything is stored.
+    std::vector<CAoStavRozp::Hodnoty> radky;
     for (QString radek : text.split(u'\n')) {
         if (radek.endsWith(u'\r'))
             radek.chop(1);
@@ -156,10 +211,8 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
                 wiz.InitNew(&obdobiRoku, 0);
                 wiz.ReadVeta(pole);
                 kod = wiz.Validate(0);
-                if (kod == 0) {
-                    wiz.Save(0);
-                    ++vysledek.ulozeno;
-                }
+                if (kod == 0)
+                    radky.push_back(wiz.GetHodnoty());
             }
         } else {
             kod = kRozpocetChybaVety;
@@ -169,5 +222,7 @@ RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
             vysledek.problem = true;
         }
     }
+    if (!vysledek.problem)
+        vysledek.ulozeno = rozpocetUlozit(radky);
     return vysledek;
 }

@@ -48,12 +48,15 @@ struct RozpocetImportVysledek
 {
     // The year of the last header, or of the period when the file had none.
     quint16 rok = 0;
+    // Rows written: new ones and stored ones that the file's rows replaced.
     int ulozeno = 0;
-    // A record was logged.
+    // A record was logged; nothing was stored then.
     bool problem = false;
 };
-// Reads every line: each valid row is stored at once as a new row of the open firm, each
-// faulty record is logged with its line and the import goes on. Rows before the first header
-// take the period's year. The caller reads the budget collection again after a clean import.
+// Reads and checks every line first; each faulty record is logged with its line. A file with a
+// faulty record stores nothing; otherwise all its rows are stored in one transaction, a row
+// that matches a stored row (year, cost object, budget kind, change kind and date) replacing
+// that row's amounts and note instead of adding another. Rows before the first header take
+// the period's year. The caller reads the budget collection again after a clean import.
 RozpocetImportVysledek RozpocetSouborImport(QIODevice& vstup, CAoImportLog& log,
                                             const CAoObdobi& obdobi);

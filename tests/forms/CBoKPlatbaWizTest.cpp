@@ -2,7 +2,6 @@
 #include "common/PlatbyKody.h"
 #include "forms/CBoKPlatbykonfigWiz.h"
 #include "forms/CBoKPlatbyutvaryWiz.h"
-#include "forms/KontrolaKody.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +118,7 @@ TEST_F(PlatbaTest, ReadOnlyOrMissingRowWritesNothing)
     EXPECT_EQ(wiz.Save(0), 0);
     EXPECT_EQ(konfigSloupce(4000, "platba_priorita"), "5");
 
-    // A code without a row keeps its name; saving it reports that nothing was stored.
+    // A code without a row keeps its name; saving it says that the row does not exist.
     CBoKPlatbykonfigWiz chybi(nullptr, 0, {});
     chybi.LoadPlatba(4001);
     EXPECT_EQ(chybi.m_nazev, GetPlatbaKodNazev(4001));
@@ -127,9 +126,66 @@ TEST_F(PlatbaTest, ReadOnlyOrMissingRowWritesNothing)
     chybi.m_banka.ucet = QStringLiteral("35");
     chybi.m_banka.ustav = QStringLiteral("0300");
     const qint32 spojeni = Pocet("BANK_SPOJ");
-    EXPECT_EQ(chybi.Save(0), kKodBezZpravy);
+    EXPECT_EQ(chybi.Save(0), W::kChybaRadekChybi);
     EXPECT_EQ(Pocet("PLATBY_KONFIG", "platba_kod = 4001"), 0);
     EXPECT_EQ(Pocet("BANK_SPOJ"), spojeni);
+}
+
+// Two clerks open the same row; no lock is held while the forms are open.
+TEST_F(PlatbaTest, ASaveOverAnotherUsersChangeIsRefusedAndTheRowCanBeReopened)
+{
+    konfig(4000, kPlatbaZHlavnihoUctu, 2, 5);
+    CBoKPlatbykonfigWiz prvni(nullptr, 0, {});
+    CBoKPlatbykonfigWiz druhy(nullptr, 0, {});
+    prvni.LoadPlatba(4000);
+    druhy.LoadPlatba(4000);
+
+    druhy.m_priorita = 14;
+    ASSERT_EQ(druhy.Save(0), 0);
+    // The first clerk's form still holds priority 5 and 2 days after the pay day.
+    prvni.m_dny = 7;
+    const qint32 spojeni = Pocet("BANK_SPOJ");
+    EXPECT_EQ(prvni.Save(0), W::kChybaZmenenJinym);
+    EXPECT_EQ(konfigSloupce(4000, "platba_priorita || ';' || splat_dny"), "14;2");
+    EXPECT_EQ(Pocet("BANK_SPOJ"), spojeni);
+
+    // Reopened, the form shows the other clerk's priority and its own change goes in.
+    prvni.LoadPlatba(4000);
+    EXPECT_EQ(prvni.m_priorita, 14);
+    prvni.m_dny = 7;
+    ASSERT_EQ(prvni.Save(0), 0);
+    EXPECT_EQ(konfigSloupce(4000, "platba_priorita || ';' || splat_dny"), "14;7");
+    // A form saved twice (a record button after OK) compares with what it wrote itself.
+    prvni.m_priorita = 0;
+    EXPECT_EQ(prvni.Save(0), 0);
+    EXPECT_EQ(konfigSloupce(4000, "platba_priorita || ';' || splat_dny"), "0;7");
+    // The other clerk's form is now the stale one.
+    druhy.m_priorita = 3;
+    EXPECT_EQ(druhy.Save(0), W::kChybaZmenenJinym);
+    EXPECT_EQ(konfigSloupce(4000, "platba_priorita"), "0");
+}
+
+TEST_F(PlatbaTest, AUnitRowChangedOrDeletedMeanwhileIsNotWritten)
+{
+    CBoKPlatbyutvaryWiz prvni(nullptr, 0, {});
+    CBoKPlatbyutvaryWiz druhy(nullptr, 0, {});
+    prvni.LoadPlatba(5100, sklad);
+    druhy.LoadPlatba(5100, sklad);
+    druhy.m_cinnost = dilna;
+    ASSERT_EQ(druhy.Save(0), 0);
+    prvni.m_zpusob = kPlatbaNeplatit;
+    EXPECT_EQ(prvni.Save(0), W::kChybaZmenenJinym);
+    // The row as the other clerk left it: everything deferred to the firm, activity "Dílna".
+    EXPECT_EQ(utvarSloupce(5100, "platba_zpusob || ';' || ucetni_cin"),
+              QStringLiteral("100;%1").arg(dilna));
+
+    // Another user deletes the unit with its payment rows while the form is open.
+    prvni.LoadPlatba(5100, sklad);
+    ASSERT_TRUE(prvni.IsRadekNalezen());
+    Ulozit([&] { data.DeleteUtvar(false, kFirma, sklad); });
+    prvni.m_zpusob = kPlatbaNeplatit;
+    EXPECT_EQ(prvni.Save(0), W::kChybaRadekChybi);
+    EXPECT_EQ(Pocet("PLATBY_UTVARY", QStringLiteral("utvar_id = %1").arg(sklad)), 0);
 }
 
 TEST_F(PlatbaTest, UnitRowDefersToTheFirmWith100)

@@ -274,7 +274,7 @@ TEST_F(RozpocetOknoTest, TheShownYearIsExportedToTheBudgetFile)
                                nuly + "|"}));
 }
 
-TEST_F(RozpocetOknoTest, AnImportedFileStoresItsValidRowsAndLogsTheFaultyRecords)
+TEST_F(RozpocetOknoTest, AnImportedFileWithFaultyRecordsStoresNothingAndLogsEachOfThem)
 {
     CUiSRozpocetView seznam(&host, host, 1);
     Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
@@ -286,13 +286,46 @@ TEST_F(RozpocetOknoTest, AnImportedFileStoresItsValidRowsAndLogsTheFaultyRecords
         {},
         {}};
     Odpovedet(QMessageBox::Ok);
+    const int pred = Pocet("STRED_ROZPOCET");
     ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
     const QString log = slozka.file("RZ122010.log");
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_EQ(zpravy[0], "Během importu došlo k problémům!\n(viz " + log + ")");
-    // Both valid rows: 12,346 and 12.346 are 12 346 thousandths; the eight-digit date and the
-    // day.month.year date the same day; change item 3 is 20 x 256 + 3 = 5123.
-    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 2);
+    EXPECT_EQ(zpravy[0], "Během importu došlo k problémům, žádný řádek rozpočtu nebyl uložen!\n"
+                         "(viz " +
+                             log + ")");
+    // The two valid rows of "Sklad" are not stored either.
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 0);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred);
+    const QString text = LogRadky(log).join(u'\n');
+    EXPECT_TRUE(text.contains("Není vybrána účetní jednotka!")) << text.toStdString();
+    EXPECT_EQ(text.count("Neznámý typ sekce!"), 2) << text.toStdString();
+    // An extra field after the year: one too many; a row of five fields: three too few.
+    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (1)!")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (-3)!")) << text.toStdString();
+}
+
+TEST_F(RozpocetOknoTest, OneFaultyRecordKeepsTheWholeFileOutAndTheCleanFileIsStoredWhole)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    const QStringList radky = {"@300||2010|", "@301||100|Sklad|20100315|0|3|nový|12,346|0|0|5|",
+                               "@301||100|Sklad|15.3.2010|1|0||12.346|"};
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122010.TXT", radky + QStringList{"@301||100|Neznámé|15.3.2010|0|0||1|"}), {}, {}};
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 0);
+    const QString text = LogRadky(slozka.file("RZ122010.log")).join(u'\n');
+    EXPECT_EQ(text.count(">>>Error:"), 2) << text.toStdString(); // the code line and the record
+
+    // Without the faulty record both rows go in: 12,346 and 12.346 are 12 346 thousandths; the
+    // eight-digit date and the day.month.year date the same day; change item 3 is
+    // 20 x 256 + 3 = 5123.
+    zpravy.clear();
+    host.volba = IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", radky), {}, {}};
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
     EXPECT_EQ(Pocet("STRED_ROZPOCET", QStringLiteral("rok = 2010 AND strcinzak_id = %1 AND "
                                                      "rozp_data1 = 12346")
                                           .arg(sklad)),
@@ -303,12 +336,52 @@ TEST_F(RozpocetOknoTest, AnImportedFileStoresItsValidRowsAndLogsTheFaultyRecords
               "5123/5/nový/0");
     EXPECT_EQ(Value("SELECT COUNT(DISTINCT datum) FROM STRED_ROZPOCET WHERE rok = 2010").toInt(),
               1);
-    const QString text = LogRadky(log).join(u'\n');
-    EXPECT_TRUE(text.contains("Není vybrána účetní jednotka!")) << text.toStdString();
-    EXPECT_EQ(text.count("Neznámý typ sekce!"), 2) << text.toStdString();
-    // An extra field after the year: one too many; a row of five fields: three too few.
-    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (1)!")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Chybný počet parametrů v řádce (-3)!")) << text.toStdString();
+}
+
+TEST_F(RozpocetOknoTest, TheSameFileImportedAgainLeavesTheSameRows)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    // The approved budget of "Sklad" and two equal changes of 1 March (two changes of one day
+    // and kind are two rows), plus a change of "Dílna".
+    const QStringList radky = {"@300||2010|", "@301||100|Sklad|01.03.2010|0|0|plán|10|0|0|1|",
+                               "@301||100|Sklad|01.03.2010|1|1|navýšení|2|",
+                               "@301||100|Sklad|01.03.2010|1|1|navýšení|2|",
+                               "@301||100|Dílna|02.03.2010|1|0||3|"};
+    const auto obsah = [&] {
+        return Value("SELECT group_concat(r, ';') FROM (SELECT strcinzak_id || '/' || druh || "
+                     "'/' || zmena_kod || '/' || rozp_data1 || '/' || rozp_data4 || '/' || "
+                     "poznamka AS r FROM STRED_ROZPOCET WHERE rok = 2010 ORDER BY r)")
+            .toString();
+    };
+    host.volba = IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", radky), {}, {}};
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    ASSERT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+    ASSERT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 4);
+    const QString poprve = obsah();
+    const int celkem = Pocet("STRED_ROZPOCET");
+
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 4);
+    EXPECT_EQ(Pocet("STRED_ROZPOCET"), celkem);
+    EXPECT_EQ(obsah(), poprve);
+
+    // A newer export of the same budget replaces the approved row's amounts and note.
+    QStringList novejsi = radky;
+    novejsi[1] = "@301||100|Sklad|01.03.2010|0|0|upraveno|11|0|0|4|";
+    host.volba = IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", novejsi), {}, {}};
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010"), 4);
+    // 11 is 11 000 thousandths.
+    EXPECT_EQ(Value(QStringLiteral("SELECT rozp_data1 || '/' || rozp_data4 || '/' || poznamka "
+                                   "FROM STRED_ROZPOCET WHERE rok = 2010 AND druh = 0 AND "
+                                   "strcinzak_id = %1")
+                        .arg(sklad))
+                  .toString(),
+              "11000/4/upraveno");
+    // The rows of 2009 and 2008 are not touched.
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok <> 2010"), 4);
 }
 
 TEST_F(RozpocetOknoTest, ACleanImportShowsTheFilesYear)

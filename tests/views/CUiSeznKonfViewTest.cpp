@@ -369,6 +369,47 @@ TEST_F(KonfViewTest, EditingALiabilityOpensItsPaymentFormAndStoresTheChange)
               10);
 }
 
+TEST_F(KonfViewTest, ALiabilityChangedByAnotherUserWhileItsFormIsOpenIsNotOverwritten)
+{
+    Ulozit([&] { data.InsertPlatbaKonfig(kFirma, 3000, 1, 0, 9, 0, 0, 0, 0, 0, 0); });
+    otevrit(CUiSeznKonfView::kViewZavazky);
+    klikRadek(0);
+    QTimer::singleShot(0, [this] {
+        auto* dlg = dynamic_cast<CUiKPlatbykonfigDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* priorita = qobject_cast<QComboBox*>(GetDlgItem(dlg, kIdPlatbaPriorita));
+        ASSERT_NE(priorita, nullptr);
+        priorita->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(priorita, Qt::Key_Up);
+        // Meanwhile another user stores priority 14 ("Priorita [1]") for the same code.
+        Ulozit([&] { data.UpdatePlatbaKonfig(kFirma, 3000, 1, 0, 14, 0, 0, 0, 0, 0, 0); });
+        // The refusal comes once the form has closed and the list commits it.
+        auto* cekani = new QTimer(&view);
+        cekani->setInterval(10);
+        QObject::connect(cekani, &QTimer::timeout, [this, cekani] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            cekani->stop();
+            zpravy << box->text();
+            EXPECT_TRUE(box->grab().save(QCoreApplication::applicationDirPath() +
+                                         QStringLiteral("/screens/zulpas-platba-zmenena.png")));
+            box->button(QMessageBox::Ok)->click();
+        });
+        cekani->start();
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(dlg, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+    });
+    ASSERT_TRUE(QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screens")));
+    view.OnCommand(CZulpasList::kCmdEdit);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], "Řádek platby závazku mezitím změnil jiný uživatel, změny nebyly "
+                         "uloženy!\nOtevřete jej znovu a upravte jeho nové hodnoty.");
+    // The other user's priority stays, not this form's "Priorita [5]" (15 - 5 = 10).
+    EXPECT_EQ(Value("SELECT platba_priorita FROM PLATBY_KONFIG WHERE platba_kod = 3000").toInt(),
+              14);
+}
+
 TEST_F(KonfViewTest, EditingAUnitRowOpensTheUnitsPaymentForm)
 {
     CDaoUtvarHodnoty hodnoty;
