@@ -126,10 +126,10 @@ TEST_F(PreplatViewTest, ATaxOfficeRowIsEditedInTheMonthlyTaxStateDialog)
     QTimer::singleShot(0, [&] {
         auto* dlg = dynamic_cast<CUiStavMesDanDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        QTest::qWait(20);
         const auto edit = [dlg](int id) { return qobject_cast<QLineEdit*>(GetDlgItem(dlg, id)); };
+        // The focus lands once the dialog is active, which a loaded machine may take a while to do.
+        zaostreno = QTest::qWaitFor([&] { return edit(2279)->hasFocus(); }, 5000);
         preplatek = edit(2263)->text();
-        zaostreno = edit(2279)->hasFocus();
         QLineEdit* castka = edit(2279);
         castka->selectAll();
         QTest::keyClicks(castka, QStringLiteral("12x"));
