@@ -129,6 +129,7 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
                        R"(( ORDER BY [\w\[\], ]+)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     Tvar novy;
+    novy.cislo = static_cast<int>(m_tvary.size());
     if (const QRegularExpressionMatch shoda = vzor.match(text); shoda.hasMatch()) {
         novy.pracovnika = true;
         novy.tabulka = shoda.captured(2);
@@ -148,10 +149,11 @@ CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const QString& text)
     return *m_tvary.insert(text, novy);
 }
 
-const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(const QString& text, Tvar& tvar,
+const CDaoBlokPracovniku::Nacteni* CDaoBlokPracovniku::nacti(Tvar& tvar,
                                                              const QVariantList& hodnoty)
 {
-    const std::pair<QString, qint64> klic(text, tvar.mesic ? hodnoty[2].toLongLong() : -1);
+    // Keyed by the select's number: comparing the long texts cost more than the lookup.
+    const std::pair<int, qint64> klic(tvar.cislo, tvar.mesic ? hodnoty[2].toLongLong() : -1);
     if (const auto it = m_nacteni.find(klic); it != m_nacteni.end())
         return &it->second;
     CDaoSqlText prikaz("WITH zulpas_blok(zulpas_blok_id) AS (VALUES ");
@@ -204,7 +206,7 @@ bool CDaoBlokPracovniku::Radky(const CDaoSqlText& statement, QStringList& sloupc
     if (const auto zmeneno = m_zmeneno.find(t.jmeno);
         zmeneno != m_zmeneno.end() && zmeneno->second.contains(pracovnik))
         return false;
-    const Nacteni* nacteni = nacti(statement.text(), t, hodnoty);
+    const Nacteni* nacteni = nacti(t, hodnoty);
     if (!nacteni)
         return false;
     sloupce = nacteni->sloupce;

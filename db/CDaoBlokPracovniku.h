@@ -64,6 +64,7 @@ private:
         std::string jmeno;       // without brackets, as SQLite names it
         QString blokText;        // the block's select after its list of employees, before the firm
         bool mesic = false;
+        int cislo = 0; // the select's own number, its key among the block's rows
     };
     // The block's rows of one select and month.
     struct Nacteni
@@ -84,7 +85,7 @@ private:
     bool radkyTabulky(const CDaoSqlText& statement, Tvar& tvar, QStringList& sloupce,
                       std::vector<std::vector<QVariant>>& radky);
     // The block's rows of the select (read at the first call); null when it cannot be run.
-    const Nacteni* nacti(const QString& text, Tvar& tvar, const QVariantList& hodnoty);
+    const Nacteni* nacti(Tvar& tvar, const QVariantList& hodnoty);
     void sledovatZapisy();
     // What SQLite tells of the connection's writes, commits and rollbacks.
     friend struct CDaoBlokPracovnikuHaky;
@@ -96,7 +97,7 @@ private:
     QSet<qint32> m_pracovnici;
     bool m_platny = true;
     QHash<QString, Tvar> m_tvary;
-    std::map<std::pair<QString, qint64>, Nacteni> m_nacteni;
+    std::map<std::pair<int, qint64>, Nacteni> m_nacteni;
     // The employee columns of each table (their positions), and the employees whose rows of the
     // table were changed while the block lives.
     std::unordered_map<std::string, std::vector<int>> m_sloupcePracovnika;
