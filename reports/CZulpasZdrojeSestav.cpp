@@ -2,6 +2,7 @@
 
 #include "common/CAoSestParam.h"
 #include "common/UserPrompt.h"
+#include "db/CDaoBlokPracovniku.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
@@ -18,6 +19,8 @@
 
 #include <QList>
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -645,11 +648,25 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
     // commit): a commit per source call would cost more than the rows themselves. A failure
     // rolls back the rows of its block, whose data stay in creation all the same.
     const qint32 blok = velikostBloku();
+    // The engine's rows of the same block are read ahead in one select per statement and month
+    // instead of one per employee; the block lives for the block's transaction only, and is made
+    // outside the sources' savepoints, so that whatever they write is read afresh.
+    std::unique_ptr<CDaoBlokPracovniku> cteni;
     std::optional<CDaoTransScopeGuard> transakce;
     qint32 vBloku = 0;
-    for (const qint32 pracovnik : m_pracovnici) {
+    for (auto it = m_pracovnici.begin(); it != m_pracovnici.end(); ++it) {
+        const qint32 pracovnik = *it;
         if (m_data && !transakce)
             transakce.emplace(m_data->GetTransScope());
+        if (m_data && m_blokoveCteni && potrebaPracovniku && pracovnik != 0 &&
+            (!cteni || !cteni->IsPlatny() || !cteni->Obsahuje(pracovnik))) {
+            cteni.reset();
+            QList<qint32> dalsi;
+            for (auto jt = it; jt != m_pracovnici.end() && dalsi.size() < blok; ++jt)
+                dalsi.append(*jt);
+            cteni = std::make_unique<CDaoBlokPracovniku>(m_data->GetDatabase(), m_stav.GetFirma(),
+                                                         dalsi);
+        }
         m_stav.ResetObdobi();
         if (!potrebaPracovniku || pracovnik == 0 || m_stroj.OpenPracovnik(pracovnik) != 0) {
             krok();
@@ -694,6 +711,7 @@ bool CZulpasZdrojeSestav::pracovnici(qint32 argument, bool potrebaPracovniku,
     }
     if (transakce)
         transakce->Commit();
+    cteni.reset();
     if (m_stroj.IsOtevren())
         m_stroj.ClosePracovnik();
     return true;

@@ -143,6 +143,9 @@ public:
     qint32 m_oknoUvolneni = 1; // ReleaseZdroje shows the wait window
     // The document's current employee item (":P"), 0 for none.
     qint32 m_aktualniPracovnik = 0;
+    // The employee loop reads the engine's rows a block of employees at a time; off, each
+    // employee's rows are read by their own selects (the results are the same).
+    bool m_blokoveCteni = true;
 
 private:
     struct StavObdobi

@@ -75,23 +75,31 @@ static bool minulostNacti(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, bool pon
     return true;
 }
 
-bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
+// The cache entry of a past month, read (with the months after it) when it is not there yet;
+// null for a month that cannot be had.
+static CBoPracMes* minulostMesic(CBoMzdyStroj& stroj, const CAoObdobi& obdobi)
 {
     const CBoCasovyStav* stav = minulostStav();
-    if (!stav || !obdobi.IsBefore(GetKontext().GetAktualniObdobi()) ||
-        obdobi.IsBefore(stav->GetObdobiDatZacatek()))
-        return false;
-    if (CBoPracMes* ulozeny = FindCacheMes(obdobi)) {
-        cil = *ulozeny;
-        return true;
-    }
-    if (!minulostNacti(*this, obdobi, false))
-        return false;
+    const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
+    if (!stav || !obdobi.IsBefore(aktualni) || obdobi.IsBefore(stav->GetObdobiDatZacatek()))
+        return nullptr;
+    if (CBoPracMes* ulozeny = stroj.FindCacheMes(obdobi))
+        return ulozeny;
+    if (!minulostNacti(stroj, obdobi, false))
+        return nullptr;
     // The months after it up to the current period are read in the same pass.
-    for (CAoObdobi dalsi = obdobi.GetNext();
-         dalsi.IsBefore(GetKontext().GetAktualniObdobi()) && !FindCacheMes(dalsi); dalsi.Next())
-        minulostNacti(*this, dalsi, true);
-    cil = *FindCacheMes(obdobi);
+    for (CAoObdobi dalsi = obdobi.GetNext(); dalsi.IsBefore(aktualni) && !stroj.FindCacheMes(dalsi);
+         dalsi.Next())
+        minulostNacti(stroj, dalsi, true);
+    return stroj.FindCacheMes(obdobi);
+}
+
+bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
+{
+    const CBoPracMes* mesic = minulostMesic(*this, obdobi);
+    if (!mesic)
+        return false;
+    cil = *mesic;
     return true;
 }
 
@@ -102,11 +110,20 @@ void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPrac
     if (&prace != &zaklad)
         prace = zaklad;
     if (minulostStav()) {
+        // The later months are only read here, straight from the cache: a copy of each month
+        // (all its relations and items) would cost more than adding its changes. The scratch
+        // month ends as the last of them, as the caller may look at it.
+        const CBoPracMes* posledni = nullptr;
         for (CAoObdobi dalsi = obdobi.GetNext(); dalsi.IsBefore(GetKontext().GetAktualniObdobi()) &&
                                                  dalsi.GetRozdilMesicu(obdobi) <= 12;
-             dalsi.Next())
-            if (LoadPracMes(pomocny, dalsi))
-                ZapoctiRozdily(prace, pomocny, false);
+             dalsi.Next()) {
+            if (CBoPracMes* mesic = minulostMesic(*this, dalsi)) {
+                ZapoctiRozdily(prace, *mesic, false);
+                posledni = mesic;
+            }
+        }
+        if (posledni)
+            pomocny = *posledni;
     }
     PripravPomeryMes(prace, true);
 }

@@ -3,7 +3,8 @@
 // lets two sources write their work-table rows through the report data service) against raw
 // prepared SQLite inserts of the same rows, each timed once. Prints for each number of
 // employees both times (wall and CPU), their ratio, the statements per employee and the peak
-// memory. Not part of the test suite: run it by hand, optionally with the numbers of employees
+// memory (ZULPAS_BENCH_PO_JEDNOM=1: without reading the employees' rows ahead by blocks). Not
+// part of the test suite: run it by hand, optionally with the numbers of employees
 // as its arguments (10 000 by default).
 //
 // The employees are stored in December 2010, the firm's current month; the months before have
@@ -40,6 +41,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -352,6 +354,9 @@ bool benchBeh(int pocet)
         beh.SetPrubeh(&prubeh);
         beh.AddZdroj(kBenchMesice);
         beh.AddZdroj(kBenchSoucty);
+        // ZULPAS_BENCH_PO_JEDNOM=1 reads every employee's rows by their own selects, for a
+        // comparison with the block reading of the run.
+        beh.m_blokoveCteni = qEnvironmentVariableIntValue("ZULPAS_BENCH_PO_JEDNOM") == 0;
         beh.RunForVyber(CAoObdobi(12, 2010), ids, 1, 1, 1, 1);
         beh.ReleaseZdroje();
     } catch (const std::exception& e) {

@@ -3,8 +3,12 @@
 
 #include "DukazSestavy.h"
 
+#include "db/CDaoODBCDatabase.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +222,52 @@ TEST_F(DukazBehTest, TheRowsAreCommittedABlockOfEmployeesAtATime)
     for (int k = 1; k <= 50; ++k)
         EXPECT_EQ(videno[k - 1], 30 * ((k - 1) / 10)) << k;
     EXPECT_EQ(pocet("ZSEST_PREHL_ZDRP", kKodMesice), 150);
+}
+
+// Reading the employees' rows a block at a time changes how they are read, not what the run
+// writes: with blocks of seven (seven of 7 and one of 1 for the 50 employees) both work tables
+// hold the same rows, column for column and in the same order, as when every employee's rows
+// are read by their own selects, and only the run with blocks has selects answered from them.
+TEST_F(DukazBehTest, TheWorkTablesAreTheSameWithAndWithoutReadingAheadByBlocks)
+{
+    m_settings.davka = 7;
+    const auto radky = [this](const char* tabulka) {
+        const QString t = QString::fromLatin1(tabulka);
+        const QString sloupce =
+            value(QStringLiteral("SELECT 'quote(' || group_concat(name, ') || ''|'' || quote(') "
+                                 "|| ')' FROM pragma_table_info('%1')")
+                      .arg(t))
+                .toString();
+        return value(QStringLiteral("SELECT group_concat(r, char(10)) FROM (SELECT %1 AS r FROM "
+                                    "%2 ORDER BY rowid)")
+                         .arg(sloupce, t))
+            .toString()
+            .split(u'\n');
+    };
+    CDaoODBCDatabase& databaze = m_data.GetDatabase();
+    const auto beh1 = [&](bool bloky) {
+        auto b = beh();
+        b->m_blokoveCteni = bloky;
+        const qint64 pred = databaze.GetServedCount();
+        b->PrepareRun(b->GetPosledniObdobi(), 1, 1, 1, 1, 0);
+        b->ReleaseZdroje();
+        return databaze.GetServedCount() - pred;
+    };
+
+    const qint64 bezBloku = beh1(false);
+    const QStringList mesicePo = radky("ZSEST_PREHL_ZDRP");
+    const QStringList souctyPo = radky("ZSEST_PREHL_SOCP");
+    // 50 employees x 3 months; 50 sums.
+    ASSERT_EQ(mesicePo.size(), 150);
+    ASSERT_EQ(souctyPo.size(), 50);
+    const qint64 sBloky = beh1(true);
+    EXPECT_EQ(radky("ZSEST_PREHL_ZDRP"), mesicePo);
+    EXPECT_EQ(radky("ZSEST_PREHL_SOCP"), souctyPo);
+    // Without blocks nothing is answered ahead; with them at least one select per employee and
+    // month is (50 x 3).
+    EXPECT_EQ(bezBloku, 0);
+    EXPECT_GE(sBloky, 150);
+    EXPECT_EQ(mesice(10), QStringLiteral("1/2010:21000 2/2010:22000 3/2010:22000"));
 }
 
 } // namespace
