@@ -101,17 +101,6 @@ void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
         psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
 }
 
-// The text in the column of the first row whose first column reads `nazev`; "?" when none.
-QString bunka(const QStringList& seznam, const QString& nazev, int sloupec)
-{
-    for (const QString& radek : seznam) {
-        const QStringList sloupce = radek.split(u'|');
-        if (sloupce.value(0) == nazev)
-            return sloupce.value(sloupec);
-    }
-    return QStringLiteral("?");
-}
-
 // An employee entered through the new-employee sequence.
 struct Osoba
 {

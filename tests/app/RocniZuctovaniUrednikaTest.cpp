@@ -284,17 +284,6 @@ struct DiteDubna
     QString rodneCislo;
 };
 
-// The text in the column of the first row whose first column reads `nazev`; "?" when none.
-QString bunkaDani(const QStringList& seznam, const QString& nazev, int sloupec)
-{
-    for (const QString& radek : seznam) {
-        const QStringList sloupce = radek.split(u'|');
-        if (sloupce.value(0) == nazev)
-            return sloupce.value(sloupec);
-    }
-    return QStringLiteral("?");
-}
-
 // Adam Absolon does not sign the declaration in January; January to March are paid out and
 // closed; in April he signs it and claims his two children with the rows' buttons: the
 // declaration's months April to December carry the signature (value 3, signed with the relief
@@ -389,14 +378,13 @@ TEST_F(RocniZuctovaniTest, TheClerkSignsTheDeclarationInAprilWithTwoChildren)
     ASSERT_NO_FATAL_FAILURE(vlozitMzdu(QStringLiteral("1000"), QStringLiteral("25000")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList dane = radky(okno()->GetViewWidget());
-    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Zdanitelný příjem"), 2), QStringLiteral("33 500"))
+    EXPECT_EQ(bunka(dane, QStringLiteral("Zdanitelný příjem"), 2), QStringLiteral("33 500"))
         << dane.join(u'\n').toStdString();
-    EXPECT_EQ(
-        bunkaDani(dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6),
-        QStringLiteral("5 025"));
-    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6),
+    EXPECT_EQ(bunka(dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6),
+              QStringLiteral("5 025"));
+    EXPECT_EQ(bunka(dane, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6),
               QStringLiteral("-2 070"));
-    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6),
+    EXPECT_EQ(bunka(dane, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6),
               QStringLiteral("-1 934"));
     EXPECT_EQ(dane.filter(QStringLiteral("Měsíční daňové zvýhodnění na dítě|")).size(), 2);
     EXPECT_TRUE(dane.filter(QStringLiteral("bonus"), Qt::CaseInsensitive).isEmpty());
