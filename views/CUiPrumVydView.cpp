@@ -14,7 +14,6 @@
 #include "platform/StringTable.h"
 #include "ui/ListView.h"
 #include "views/CUiSeznamyView.h"
-#include "views/CUiSlozInsDlg.h"
 #include "views/ISeznamyStav.h"
 
 #include <QTreeWidgetItem>
@@ -339,32 +338,7 @@ void CUiPrumVydView::OnInsert()
     if (!IsInsertAllowed())
         return;
     const qint16 pomer = GetPomerVlozeni();
-    const int rezim = m_stav.GetRezimVkladani(kView);
-    if (rezim == 0) {
-        m_stav.NabidniSlozky(kView);
-        return;
-    }
-    QString text;
-    if (m_zadaniKodu) {
-        if (!m_zadaniKodu(text))
-            return;
-    } else {
-        CUiSlozInsDlg dlg(this);
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        text = dlg.GetText();
-    }
-    text = text.trimmed();
-    if (text.isEmpty())
-        return;
-    const quint16 kod =
-        rezim == 1 ? quint16(text.toUInt()) : CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(text);
-    const bool pane = IsPane();
-    const int prikaz = CUiSeznamyView::PrikazVlozeni(kod, pomer, [this, pane](qint16 p, quint16 k) {
-        return m_stav.GetPomerInsertAccess(p, k, pane);
-    });
-    if (prikaz != 0)
-        m_stav.PrikazDokumentu(prikaz);
+    CUiSeznamyView::VlozitDleRezimu(this, m_stav, kView, pomer, m_zadaniKodu);
 }
 
 bool CUiPrumVydView::OnCommand(int prikaz)

@@ -442,17 +442,23 @@ void CUiSeznamyView::OnInsert()
 void CUiSeznamyView::InsertPolozka(int viewId)
 {
     const qint16 pomer = pomerVlozeni(viewId);
-    const int rezim = m_stav.GetRezimVkladani(viewId);
+    VlozitDleRezimu(this, m_stav, viewId, pomer, m_zadaniKodu);
+}
+
+void CUiSeznamyView::VlozitDleRezimu(CZulpasList* seznam, ISeznamyStav& stav, int viewId,
+                                     qint16 pomer, const ZadaniKodu& zadani)
+{
+    const int rezim = stav.GetRezimVkladani(viewId);
     if (rezim == 0) {
-        m_stav.NabidniSlozky(viewId);
+        stav.NabidniSlozky(viewId);
         return;
     }
     QString text;
-    if (m_zadaniKodu) {
-        if (!m_zadaniKodu(text))
+    if (zadani) {
+        if (!zadani(text))
             return;
     } else {
-        CUiSlozInsDlg dlg(this);
+        CUiSlozInsDlg dlg(seznam);
         if (dlg.exec() != QDialog::Accepted)
             return;
         text = dlg.GetText();
@@ -462,12 +468,12 @@ void CUiSeznamyView::InsertPolozka(int viewId)
         return;
     const quint16 kod =
         rezim == 1 ? quint16(text.toUInt()) : CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(text);
-    const bool pane = IsPane();
-    const int prikaz = PrikazVlozeni(kod, pomer, [this, pane](qint16 p, quint16 k) {
-        return m_stav.GetPomerInsertAccess(p, k, pane);
+    const bool pane = seznam->IsPane();
+    const int prikaz = PrikazVlozeni(kod, pomer, [&stav, pane](qint16 p, quint16 k) {
+        return stav.GetPomerInsertAccess(p, k, pane);
     });
     if (prikaz != 0)
-        m_stav.PrikazDokumentu(prikaz);
+        stav.PrikazDokumentu(prikaz);
 }
 
 // ---- edit ----

@@ -98,6 +98,13 @@ public:
     // relation (the document has no command for it, so nothing is inserted).
     static int PrikazVlozeni(quint16 kod, qint16 pomer,
                              const std::function<int(qint16 pomer, quint16 kod)>& kontrola);
+    // The dialog of insert modes 1 and 2 (the tests answer it); returns false on cancel.
+    using ZadaniKodu = std::function<bool(QString& text)>;
+    // Insert into the list `viewId` for the relation: mode 0 offers the components, modes 1
+    // and 2 ask for the code or mnemonic (with `zadani`, else with the dialog over `seznam`)
+    // and run the command it turns into.
+    static void VlozitDleRezimu(CZulpasList* seznam, ISeznamyStav& stav, int viewId, qint16 pomer,
+                                const ZadaniKodu& zadani);
 
     // The item reports go through the report framework, which fills this interface.
     void SetSestava(ISeznamySestava* sestava) { m_pSestava = sestava; }
@@ -106,8 +113,6 @@ public:
     void OnPrintItemReport();
     bool IsItemReportEnabled() const;
 
-    // The dialog of insert modes 1 and 2 (the tests answer it); returns false on cancel.
-    using ZadaniKodu = std::function<bool(QString& text)>;
     void SetZadaniKodu(ZadaniKodu zadani) { m_zadaniKodu = std::move(zadani); }
 
     int GetShortcutCount() const { return int(m_zkratky.size()); }

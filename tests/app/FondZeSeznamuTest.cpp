@@ -4,7 +4,7 @@
 // month is recomputed with them. A relation with a weekly regime opens the same window with the
 // computed figures only.
 
-#include "TriPracovniciFixture.h"
+#include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
@@ -38,75 +38,6 @@ namespace fond_ze_seznamu {
 
 using namespace urednik;
 
-// The clerk's hands on the modal windows: each turn of a timer the window on top is handed to
-// the current answer; a message box is read and confirmed. Presses are queued, since what they
-// open runs an event loop of its own.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    std::function<bool(QWidget*)> odpoved;
-    QStringList zpravy;
-
-    void stisknout(QAbstractButton* tlacitko)
-    {
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-                m_ceka = false;
-                if (tlacitko)
-                    QTest::mouseClick(tlacitko, Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        QWidget* okno = QApplication::activeModalWidget();
-        if (!okno || (odpoved && odpoved(okno)))
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            QAbstractButton* t = box->button(QMessageBox::Yes);
-            if (!t)
-                t = box->button(QMessageBox::Ok);
-            if (!t)
-                t = box->defaultButton();
-            stisknout(t);
-            return;
-        }
-        if (okno != m_neznamy) {
-            m_neznamy = okno;
-            m_od.start();
-        } else if (m_od.elapsed() > 3000) {
-            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(okno))
-                d->reject();
-            else
-                okno->close();
-        }
-    }
-    QPointer<QWidget> m_neznamy;
-    QElapsedTimer m_od;
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
-
-QAbstractButton* tlacitko(QWidget* okno, int id)
-{
-    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
-}
-
 bool upravitelne(QWidget* okno, int id)
 {
     auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
@@ -115,37 +46,24 @@ bool upravitelne(QWidget* okno, int id)
 
 void snimekOkna(QWidget* w, const QString& nazev)
 {
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    QDir().mkpath(slozka);
-    w->grab().save(slozka + QStringLiteral("/fond-ze-seznamu-") + nazev + QStringLiteral(".png"));
+    snimek(w, QStringLiteral("fond-ze-seznamu-") + nazev);
 }
 
 // Adam Absolon of the firm of three, his relation given its remuneration kind by the
 // working-time form's controller (`odmenovani`), and the monthly salary of 20 000 typed into
 // the wage list. January 2010 has 21 working days of 8 hours, the holiday of 1 January counted
 // in: 168 hours.
-class FondZeSeznamuTest : public TriPracovniciTest
+class FondZeSeznamuTest : public UrednikTest
 {
 protected:
     explicit FondZeSeznamuTest(quint8 odmenovani) : m_odmenovani(odmenovani) {}
 
     void SetUp() override
     {
-        TriPracovniciTest::SetUp();
+        UrednikTest::SetUp();
         if (HasFatalFailure())
             return;
-        okno()->resize(1280, 1000);
-        okno()->activateWindow();
-        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
-        CUiSeznamyView* mzdy = ukazat(CUiSeznamyView::kMzdy);
-        ASSERT_NO_FATAL_FAILURE(vlozitPlat(mzdy));
-        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
-    }
-
-    void TearDown() override
-    {
-        m_ruce.reset();
-        TriPracovniciTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
     }
 
     void doplnitPomer(CBoMzdyStroj& s) override
@@ -162,99 +80,6 @@ protected:
         }
         ASSERT_EQ(uvazek.Validate(0), 0);
         ASSERT_EQ(uvazek.Save(0), 0);
-    }
-
-    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
-
-    void zvolit(int prikaz)
-    {
-        QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr) << prikaz;
-        okno()->UpdateCommandStates();
-        ASSERT_TRUE(akce->isEnabled()) << prikaz;
-        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
-            QWidget* t = lista->widgetForAction(akce);
-            if (t && t->isVisible()) {
-                QTest::mouseClick(t, Qt::LeftButton);
-                return;
-            }
-        }
-        QMenu* menu = nullptr;
-        for (QObject* o : akce->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                menu = m;
-        ASSERT_NE(menu, nullptr) << prikaz;
-        QMenuBar* lista = okno()->menuBar();
-        QTest::mouseClick(lista, Qt::LeftButton, {},
-                          lista->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
-    }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
-    {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
-    }
-
-    CUiSeznamyView* ukazat(int pohled)
-    {
-        zvolit(pohled);
-        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
-        EXPECT_EQ(GetAppStav().GetActiveView(), pohled);
-        QTest::qWait(50);
-        return dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
-    }
-
-    void otevritPracovnika(const QString& prijmeni)
-    {
-        zvolit(44132);
-        vyckat([] { return GetAppStav().GetActiveView() == 44132; });
-        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
-        ASSERT_NE(vyber, nullptr);
-        QTreeWidgetItem* radek = nullptr;
-        for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
-            for (int j = 0; j < vyber->columnCount(); ++j)
-                if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
-                    radek = vyber->topLevelItem(i);
-        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
-        const QPoint bod = vyber->visualItemRect(radek).center();
-        QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        vyckat([this] { return stroj().IsOtevren(); });
-        ASSERT_TRUE(stroj().IsOtevren());
-    }
-
-    // Insert in the wage list: code 1000 typed into the quick entry box, 20 000 into its form.
-    void vlozitPlat(CUiSeznamyView* seznam)
-    {
-        ASSERT_NE(seznam, nullptr);
-        bool kodZadan = false;
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && !kodZadan) {
-                kodZadan = true;
-                psat(vlozit, CUiSlozInsDlg::kIdText, QStringLiteral("1000"));
-                m_ruce->stisknout(tlacitko(vlozit, 1));
-                return true;
-            }
-            if (kodZadan && !hotovo && dynamic_cast<CUiKMzdaDlg*>(modalni)) {
-                hotovo = true;
-                psat(modalni, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
-                m_ruce->stisknout(tlacitko(modalni, CUiXKontrolaDlg::kIdOk));
-                return true;
-            }
-            return false;
-        };
-        m_ruce->zpravy.clear();
-        QApplication::setActiveWindow(okno());
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Insert);
-        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        ASSERT_TRUE(hotovo);
     }
 
     // The working-regime row of the list of compensations and benefits, shown and clicked.
@@ -312,8 +137,6 @@ protected:
 
     // The time summary 6001 of the first relation as the open month holds it.
     const CBoMzdaS* souhrn() { return stroj().GetPracMes()->FindPomer(1)->FindOdpracovano(); }
-
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
 
 private:
     quint8 m_odmenovani;

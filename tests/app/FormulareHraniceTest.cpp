@@ -2,7 +2,7 @@
 // payroll engine refuses after the clerk confirmed it, the engine's message list longer than
 // an 8-bit index reaches, and the stored personnel file that "Otevřít soubor" opens.
 
-#include "TriPracovniciFixture.h"
+#include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
@@ -33,82 +33,25 @@
 
 namespace formulare_hranice {
 
-// The clerk's hands: a dialog is handed to `dialog`, which names the button to press; a message
-// box is read, handed to `predOdpovedi` and answered Yes or OK.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    std::function<int(QWidget*)> dialog;
-    std::function<void(const QString&)> predOdpovedi;
-    QStringList zpravy;
-    QList<QWidget*> dialogy;
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        QWidget* okno = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            if (predOdpovedi)
-                predOdpovedi(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->button(QMessageBox::Ok);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            stisknout(tlacitko);
-            return;
-        }
-        auto* d = qobject_cast<QDialog*>(okno);
-        if (!d || !dialog || dialogy.contains(d))
-            return;
-        dialogy.append(d);
-        stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(d, dialog(d))));
-    }
-
-    void stisknout(QAbstractButton* tlacitko)
-    {
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-                m_ceka = false;
-                if (tlacitko)
-                    QTest::mouseClick(tlacitko, Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
-    }
-
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
-
-class FormulareHraniceTest : public TriPracovniciTest
+class FormulareHraniceTest : public UrednikTest
 {
 protected:
-    void TearDown() override
-    {
-        m_ruce.reset();
-        TriPracovniciTest::TearDown();
-    }
+    // The hands confirm message boxes only; other windows wait for odpovidatDialogum.
+    FormulareHraniceTest() : UrednikTest({.hlidat = false}) {}
 
-    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
+    // Each dialog met from now on is answered once, by clicking the button whose id `dialog`
+    // gives for it.
+    void odpovidatDialogum(std::function<int(QWidget*)> dialog)
     {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
+        m_ruce->odpoved = [this, dialog = std::move(dialog),
+                           odpovezene = QList<QWidget*>()](QWidget* okno) mutable {
+            auto* d = qobject_cast<QDialog*>(okno);
+            if (!d || qobject_cast<QMessageBox*>(okno) || odpovezene.contains(d))
+                return false;
+            odpovezene.append(d);
+            m_ruce->stisknout(urednik::tlacitko(d, dialog(d)));
+            return true;
+        };
     }
 
     // The place of the employee's entry in the selection; -1 when it has none.
@@ -120,28 +63,6 @@ protected:
                 return i;
         return -1;
     }
-
-    // The employee opened from the selection list with a double click on his row.
-    void otevritPracovnika(const QString& prijmeni)
-    {
-        okno()->FindAction(44132)->trigger();
-        vyckat([] { return GetAppStav().GetActiveView() == 44132; });
-        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
-        ASSERT_NE(vyber, nullptr);
-        QTreeWidgetItem* radek = nullptr;
-        for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
-            for (int j = 0; j < vyber->columnCount(); ++j)
-                if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
-                    radek = vyber->topLevelItem(i);
-        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
-        const QPoint bod = vyber->visualItemRect(radek).center();
-        QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        vyckat([this] { return stroj().IsOtevren(); });
-        ASSERT_TRUE(stroj().IsOtevren());
-    }
-
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
 };
 
 // "Zrušení pracovníka" confirmed in its dialog and its question, but refused by the payroll
@@ -157,10 +78,10 @@ TEST_F(FormulareHraniceTest, ARemovalTheEngineRefusesIsToldAndKeepsTheSelection)
     okno()->UpdateCommandStates();
     ASSERT_TRUE(okno()->FindAction(44249)->isEnabled());
     bool minule = false;
-    m_ruce->dialog = [](QWidget* d) {
+    odpovidatDialogum([](QWidget* d) {
         EXPECT_NE(dynamic_cast<CUiKZpracDlg*>(d), nullptr);
         return CUiXKontrolaDlg::kIdOk;
-    };
+    });
     m_ruce->predOdpovedi = [&](const QString& text) {
         if (text == QStringLiteral("Požadujete skutečně zrušit pracovníka?") && !minule) {
             minule = true;
@@ -244,7 +165,7 @@ TEST_P(OtevritSouborTest, OnlyAnExistingDocumentIsOpened)
     }
     okno()->resize(1280, 1000);
     okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon"), false));
     okno()->FindAction(44138)->trigger();
     vyckat([] { return GetAppStav().GetActiveView() == 44138; });
     auto* form = dynamic_cast<CUiKPersonFrm*>(okno()->GetViewWidget());
@@ -307,7 +228,7 @@ TEST_P(FormularPomeruTest, TheFormShowsTheEmployeesRelation)
     const int pohled = GetParam();
     okno()->resize(1280, 1000);
     okno()->activateWindow();
-    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon"), false));
     okno()->UpdateCommandStates();
     QAction* akce = okno()->FindAction(pohled);
     ASSERT_NE(akce, nullptr);

@@ -3,6 +3,7 @@
 // firm of the data set: what the second firm stores equals what the first stored, and the
 // file reads as the clerk's entries.
 
+#include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "ZalozeniDataSetu.h"
 #include "app/CAoZulRegData.h"
@@ -60,121 +61,6 @@
 namespace media_nastaveni {
 
 using namespace urednik;
-
-// The clerk's hands on what opens over the main window: each turn of a timer the popup menu or
-// the modal window on top goes to the test's current answer; a message box the answer leaves
-// is read and confirmed with Yes or OK. Presses are queued, since what they open runs an event
-// loop of its own in which the hands go on working.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    std::function<bool(QWidget*)> odpoved;
-    QStringList zpravy;
-
-    void stisknout(QAbstractButton* tlacitko)
-    {
-        pozdeji([tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-            if (tlacitko)
-                QTest::mouseClick(tlacitko, Qt::LeftButton);
-        });
-    }
-
-    // Runs the step once this turn of the timer is over.
-    void pozdeji(std::function<void()> krok)
-    {
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, krok = std::move(krok)] {
-                m_ceka = false;
-                krok();
-            },
-            Qt::QueuedConnection);
-    }
-
-    // Types the path into the file dialog's name field and confirms it with Enter.
-    void zadatCestu(QFileDialog* dialog, const QString& cesta)
-    {
-        pozdeji([dialog = QPointer<QFileDialog>(dialog), cesta] {
-            if (!dialog)
-                return;
-            auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!jmeno)
-                return;
-            jmeno->setFocus();
-            jmeno->clear();
-            QTest::keyClicks(jmeno, cesta);
-            QTest::keyClick(jmeno, Qt::Key_Return);
-        });
-    }
-
-    // Picks the entry of the open popup menu with the arrow keys and Enter.
-    void vybratVMenu(QMenu* menu, const QString& text)
-    {
-        pozdeji([menu = QPointer<QMenu>(menu), text] {
-            QAction* cil = nullptr;
-            for (QAction* a : menu ? menu->actions() : QList<QAction*>())
-                if (a->text() == text)
-                    cil = a;
-            if (!cil)
-                return;
-            for (int i = 0; menu && menu->activeAction() != cil && i < 20; ++i)
-                QTest::keyClick(menu, Qt::Key_Down);
-            if (menu)
-                QTest::keyClick(menu, Qt::Key_Return);
-        });
-    }
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        QWidget* okno = QApplication::activePopupWidget();
-        if (!okno)
-            okno = QApplication::activeModalWidget();
-        if (!okno)
-            return;
-        if (odpoved && odpoved(okno))
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->button(QMessageBox::Ok);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            stisknout(tlacitko);
-            return;
-        }
-        if (okno != m_neznamy) {
-            m_neznamy = okno;
-            m_od.start();
-        } else if (m_od.elapsed() > 3000) {
-            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(okno))
-                d->reject();
-            else
-                okno->close();
-        }
-    }
-    QPointer<QWidget> m_neznamy;
-    QElapsedTimer m_od;
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
-
-QAbstractButton* tlacitko(QWidget* okno, int id)
-{
-    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
-}
 
 // The rows of a query, each column as "name=value" joined by '|', leaving out the columns
 // that are ids of the firm or of records (they differ between the two firms by nature).
@@ -360,38 +246,7 @@ protected:
     CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
 
     // Picks the command with its button on a bar where one shows it, else from its menu.
-    void zvolit(int prikaz)
-    {
-        QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr) << prikaz;
-        okno()->UpdateCommandStates();
-        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
-        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
-            QWidget* t = lista->widgetForAction(akce);
-            if (t && t->isVisible()) {
-                QTest::mouseClick(t, Qt::LeftButton);
-                return;
-            }
-        }
-        QMenu* menu = nullptr;
-        for (QObject* o : akce->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                menu = m;
-        ASSERT_NE(menu, nullptr) << prikaz;
-        QMenuBar* lista = okno()->menuBar();
-        QTest::mouseClick(lista, Qt::LeftButton, {},
-                          lista->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
-    }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
-    {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
-    }
+    void zvolit(int prikaz) { urednik::zvolit(okno(), prikaz); }
 
     // The media list from the menu, then Insert in it and the new medium of `druh` from the
     // menu that offers them; the form of the new medium.
@@ -497,17 +352,14 @@ protected:
 
     void snimek(const QString& nazev)
     {
-        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-        QDir().mkpath(slozka);
-        okno()->grab().save(slozka + QStringLiteral("/media-nastaveni-") + nazev +
-                            QStringLiteral(".png"));
+        urednik::snimek(okno(), QStringLiteral("media-nastaveni-") + nazev);
     }
 
     TempFolder m_folder;
     QString m_archiv;
     qint32 m_pila = 0;
     qint32 m_hora = 0;
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>(Ruce::Volby{.popupy = true});
     std::unique_ptr<CZulpas40Instance> m_instance;
 };
 

@@ -5,7 +5,7 @@
 // window into the month of an employee of a firm made by the new-firm set-up, and the month is
 // recomputed with it.
 
-#include "TriPracovniciFixture.h"
+#include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
@@ -55,83 +55,9 @@ namespace mesicni_polozky {
 
 using namespace urednik;
 
-// The clerk's hands on the windows over the main window: each turn of a timer the modal window
-// on top is handed to the current answer; a message box the answer leaves is read and
-// confirmed with its Yes or OK. Presses are queued, since what they open runs an event loop of
-// its own in which the hands go on working.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    std::function<bool(QWidget*)> odpoved;
-    QStringList zpravy;
-
-    void stisknout(QAbstractButton* tlacitko)
-    {
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-                m_ceka = false;
-                if (tlacitko)
-                    QTest::mouseClick(tlacitko, Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        QWidget* okno = QApplication::activeModalWidget();
-        if (!okno)
-            return;
-        if (odpoved && odpoved(okno))
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->button(QMessageBox::Ok);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            stisknout(tlacitko);
-            return;
-        }
-        if (okno != m_neznamy) {
-            m_neznamy = okno;
-            m_od.start();
-        } else if (m_od.elapsed() > 3000) {
-            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(okno))
-                d->reject();
-            else
-                okno->close();
-        }
-    }
-    QPointer<QWidget> m_neznamy;
-    QElapsedTimer m_od;
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
-
-QAbstractButton* tlacitko(QWidget* okno, int id)
-{
-    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
-}
-
 void snimekOkna(QWidget* w, const QString& nazev)
 {
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    QDir().mkpath(slozka);
-    w->grab().save(slozka + QStringLiteral("/mesicni-polozky-") + nazev + QStringLiteral(".png"));
+    snimek(w, QStringLiteral("mesicni-polozky-") + nazev);
 }
 
 // A whole number of crowns as the lists show it ("21 229" or "-1 500").
@@ -143,168 +69,19 @@ int castka(const QString& text)
 // Adam Absolon of the firm of three, with a forty-hour week and the monthly salary of 20 000
 // typed into the wage list; January 2010 has 21 working days of 8 hours, the holiday of
 // 1 January counted in, 168 hours.
-class MesicniPolozkyTest : public TriPracovniciTest
+class MesicniPolozkyTest : public UrednikTest
 {
 protected:
     void SetUp() override
     {
-        TriPracovniciTest::SetUp();
+        UrednikTest::SetUp();
         if (HasFatalFailure())
             return;
-        okno()->resize(1280, 1000);
-        okno()->activateWindow();
-        ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
-        CUiSeznamyView* mzdy = ukazat(CUiSeznamyView::kMzdy);
-        ASSERT_NO_FATAL_FAILURE(vlozit(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
-            if (!dynamic_cast<CUiKMzdaDlg*>(w))
-                return false;
-            psat(w, CUiKMzdaDlg::kIdHodnota, QStringLiteral("20000"));
-            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
-            return true;
-        }));
-        ASSERT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+        ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
         ASSERT_EQ(platRadek(), QStringLiteral("Základní plat|Kč/měsíc|20 000|168:00|20 000|"));
     }
 
-    void TearDown() override
-    {
-        m_ruce.reset();
-        TriPracovniciTest::TearDown();
-    }
-
-    void doplnitPomer(CBoMzdyStroj& s) override
-    {
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-        uvazek.m_rozvrh = 1;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
-        ASSERT_EQ(uvazek.Validate(0), 0);
-        ASSERT_EQ(uvazek.Save(0), 0);
-    }
-
-    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
-
-    void zvolit(int prikaz)
-    {
-        QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr) << prikaz;
-        okno()->UpdateCommandStates();
-        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
-        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
-            QWidget* t = lista->widgetForAction(akce);
-            if (t && t->isVisible()) {
-                QTest::mouseClick(t, Qt::LeftButton);
-                return;
-            }
-        }
-        QMenu* menu = nullptr;
-        for (QObject* o : akce->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                menu = m;
-        ASSERT_NE(menu, nullptr) << prikaz;
-        QMenuBar* lista = okno()->menuBar();
-        QTest::mouseClick(lista, Qt::LeftButton, {},
-                          lista->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
-    }
-
-    CUiSeznamyView* ukazat(int pohled)
-    {
-        zvolit(pohled);
-        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
-        EXPECT_EQ(GetAppStav().GetActiveView(), pohled);
-        QTest::qWait(50);
-        return dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
-    }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
-    {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
-    }
-
-    void otevritPracovnika(const QString& prijmeni)
-    {
-        zvolit(44132);
-        vyckat([] { return GetAppStav().GetActiveView() == 44132; });
-        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
-        ASSERT_NE(vyber, nullptr);
-        QTreeWidgetItem* radek = nullptr;
-        for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
-            for (int j = 0; j < vyber->columnCount(); ++j)
-                if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
-                    radek = vyber->topLevelItem(i);
-        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
-        const QPoint bod = vyber->visualItemRect(radek).center();
-        QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        vyckat([this] { return stroj().IsOtevren(); });
-        ASSERT_TRUE(stroj().IsOtevren());
-    }
-
-    // Insert in the list: the code typed into the quick entry box and confirmed, then the
-    // item's form handed to `formular`, which fills it and returns true once it pressed OK.
-    void vlozit(CUiSeznamyView* seznam, const QString& kod,
-                const std::function<bool(QWidget*)>& formular)
-    {
-        ASSERT_NE(seznam, nullptr);
-        bool kodZadan = false;
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && !kodZadan) {
-                kodZadan = true;
-                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
-                m_ruce->stisknout(tlacitko(vlozit, 1));
-                return true;
-            }
-            if (kodZadan && !hotovo && formular(modalni)) {
-                hotovo = true;
-                return true;
-            }
-            return false;
-        };
-        m_ruce->zpravy.clear();
-        QApplication::setActiveWindow(okno());
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Insert);
-        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo) << kod.toStdString();
-    }
-
-    // Opens the row of the shown list whose first column starts with `nazev` with a double
-    // click; its form is handed to `formular` as in vlozit.
-    void otevritRadek(const QString& nazev, const std::function<bool(QWidget*)>& formular)
-    {
-        auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
-        ASSERT_NE(seznam, nullptr);
-        QTreeWidgetItem* radek = nullptr;
-        for (int i = 0; i < seznam->topLevelItemCount() && !radek; ++i)
-            if (seznam->topLevelItem(i)->text(0).trimmed().startsWith(nazev))
-                radek = seznam->topLevelItem(i);
-        ASSERT_NE(radek, nullptr) << nazev.toStdString() << "\n"
-                                  << radky(seznam).join(u'\n').toStdString();
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (!hotovo && formular(modalni)) {
-                hotovo = true;
-                return true;
-            }
-            return false;
-        };
-        m_ruce->zpravy.clear();
-        QApplication::setActiveWindow(okno());
-        const QPoint bod = seznam->visualItemRect(radek).center();
-        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, bod);
-        QTest::mouseDClick(seznam->viewport(), Qt::LeftButton, {}, bod);
-        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo) << nazev.toStdString();
-    }
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
     // The salary's row of the wage list.
     QString platRadek()
@@ -335,8 +112,6 @@ protected:
                             n.konec.Format(u"%d.%m.%Y");
         return vysledek;
     }
-
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
 };
 
 // ---------------------------------------------------------------------------------------------

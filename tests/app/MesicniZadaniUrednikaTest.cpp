@@ -3,7 +3,7 @@
 // with the keys and the mouse, a payee created from the deduction's payee picker, and the
 // entered average earnings opened from its row; the month is recomputed with each of them.
 
-#include "TriPracovniciFixture.h"
+#include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
@@ -58,157 +58,20 @@ namespace mesicni_zadani {
 
 using namespace urednik;
 
-// The clerk's hands on the windows over the main window: each turn of a timer the popup menu
-// or the modal window on top is handed to the current answer; a message box the answer leaves
-// is read and confirmed with its Yes or OK. Presses are queued, since what they open runs an
-// event loop of its own in which the hands go on working.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    std::function<bool(QWidget*)> odpoved;
-    QStringList zpravy;
-
-    void stisknout(QAbstractButton* tlacitko)
-    {
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-                m_ceka = false;
-                if (tlacitko)
-                    QTest::mouseClick(tlacitko, Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
-    }
-
-    // Picks the entry of the open popup menu with the arrow keys and Enter.
-    void vybratVMenu(QMenu* menu, const QString& text)
-    {
-        QAction* cil = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text() == text)
-                cil = a;
-        ASSERT_NE(cil, nullptr) << text.toStdString();
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, menu = QPointer<QMenu>(menu), cil] {
-                m_ceka = false;
-                for (int i = 0; menu && menu->activeAction() != cil && i < 20; ++i)
-                    QTest::keyClick(menu, Qt::Key_Down);
-                if (menu)
-                    QTest::keyClick(menu, Qt::Key_Return);
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        QWidget* okno = QApplication::activePopupWidget();
-        if (!okno)
-            okno = QApplication::activeModalWidget();
-        if (!okno)
-            return;
-        if (odpoved && odpoved(okno))
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->button(QMessageBox::Ok);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            stisknout(tlacitko);
-            return;
-        }
-        if (okno != m_neznamy) {
-            m_neznamy = okno;
-            m_od.start();
-        } else if (m_od.elapsed() > 3000) {
-            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(okno))
-                d->reject();
-            else
-                okno->close();
-        }
-    }
-    QPointer<QWidget> m_neznamy;
-    QElapsedTimer m_od;
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
-
-QAbstractButton* tlacitko(QWidget* okno, int id)
-{
-    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
-}
-
 void snimekOkna(QWidget* w, const QString& nazev)
 {
-    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-    QDir().mkpath(slozka);
-    w->grab().save(slozka + QStringLiteral("/mesicni-zadani-") + nazev + QStringLiteral(".png"));
+    snimek(w, QStringLiteral("mesicni-zadani-") + nazev);
 }
 
-class MesicniZadaniTest : public TriPracovniciTest
+class MesicniZadaniTest : public UrednikTest
 {
 protected:
-    void TearDown() override
-    {
-        m_ruce.reset();
-        TriPracovniciTest::TearDown();
-    }
+    // The hands answer the popup menus too.
+    MesicniZadaniTest() : UrednikTest({.popupy = true}) {}
 
     // Each relation with the working regime of a full forty-hour week, as the relation's
     // working-time form stores it.
-    void doplnitPomer(CBoMzdyStroj& s) override
-    {
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-        uvazek.m_rozvrh = 1;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
-        ASSERT_EQ(uvazek.Validate(0), 0);
-        ASSERT_EQ(uvazek.Save(0), 0);
-    }
-
-    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
-
-    // Picks the command with its button on a bar where one shows it, else from its menu.
-    void zvolit(int prikaz)
-    {
-        QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr) << prikaz;
-        okno()->UpdateCommandStates();
-        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
-        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
-            QWidget* t = lista->widgetForAction(akce);
-            if (t && t->isVisible()) {
-                QTest::mouseClick(t, Qt::LeftButton);
-                return;
-            }
-        }
-        QMenu* menu = nullptr;
-        for (QObject* o : akce->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                menu = m;
-        ASSERT_NE(menu, nullptr) << prikaz;
-        QMenuBar* lista = okno()->menuBar();
-        QTest::mouseClick(lista, Qt::LeftButton, {},
-                          lista->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
-    }
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
 
     // Picks the command from its menu: the menu bar's entry, the submenus on the way, the
     // command, each clicked with the mouse.
@@ -245,134 +108,6 @@ protected:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(dalsi).center());
         }
     }
-
-    CUiSeznamyView* ukazat(int pohled)
-    {
-        zvolit(pohled);
-        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
-        EXPECT_EQ(GetAppStav().GetActiveView(), pohled);
-        QTest::qWait(50);
-        return dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
-    }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
-    {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
-    }
-
-    // The employee opened from the selection list with a double click on his row.
-    void otevritPracovnika(const QString& prijmeni)
-    {
-        zvolit(44132);
-        vyckat([] { return GetAppStav().GetActiveView() == 44132; });
-        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
-        ASSERT_NE(vyber, nullptr);
-        QTreeWidgetItem* radek = nullptr;
-        for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
-            for (int j = 0; j < vyber->columnCount(); ++j)
-                if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
-                    radek = vyber->topLevelItem(i);
-        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
-        const QPoint bod = vyber->visualItemRect(radek).center();
-        QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        vyckat([this] { return stroj().IsOtevren(); });
-        ASSERT_TRUE(stroj().IsOtevren());
-        EXPECT_EQ(stroj().m_pracovnik.prijmeni, prijmeni);
-    }
-
-    // Insert in the list: the code typed into the quick entry box and confirmed, then the
-    // item's form handed to `formular`, which fills it and returns true once it pressed the
-    // form's OK.
-    void vlozit(CZulpasList* seznam, const QString& kod,
-                const std::function<bool(QWidget*)>& formular)
-    {
-        ASSERT_NE(seznam, nullptr);
-        bool kodZadan = false;
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && !kodZadan) {
-                kodZadan = true;
-                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
-                m_ruce->stisknout(tlacitko(vlozit, 1));
-                return true;
-            }
-            if (kodZadan && !hotovo && formular(modalni)) {
-                hotovo = true;
-                return true;
-            }
-            return false;
-        };
-        m_ruce->zpravy.clear();
-        QApplication::setActiveWindow(okno());
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Insert);
-        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo) << kod.toStdString();
-    }
-
-    // The row of the list whose first column begins with the text, clicked with the mouse.
-    QTreeWidgetItem* kliknoutRadek(CUiSeznamyView* seznam, const QString& zacatek)
-    {
-        for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* radek = seznam->topLevelItem(i);
-            if (!radek->text(0).trimmed().startsWith(zacatek))
-                continue;
-            seznam->scrollToItem(radek);
-            QApplication::setActiveWindow(okno());
-            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
-                              seznam->visualItemRect(radek).center());
-            return radek;
-        }
-        return nullptr;
-    }
-
-    // Edit in the list: the row picked with the mouse, Enter opens its form, which `formular`
-    // fills and confirms (true once it pressed the form's OK).
-    void upravit(CUiSeznamyView* seznam, const QString& zacatek,
-                 const std::function<bool(QWidget*)>& formular)
-    {
-        ASSERT_NE(seznam, nullptr);
-        ASSERT_NE(kliknoutRadek(seznam, zacatek), nullptr)
-            << zacatek.toStdString() << "\n"
-            << radky(seznam).join(u'\n').toStdString();
-        bool hotovo = false;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (!hotovo && formular(modalni)) {
-                hotovo = true;
-                return true;
-            }
-            return false;
-        };
-        m_ruce->zpravy.clear();
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Return);
-        vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        EXPECT_TRUE(hotovo) << zacatek.toStdString();
-    }
-
-    // Delete in the list: the row picked with the mouse, the Delete key, and the question
-    // answered Yes.
-    void smazat(CUiSeznamyView* seznam, const QString& zacatek)
-    {
-        ASSERT_NE(seznam, nullptr);
-        ASSERT_NE(kliknoutRadek(seznam, zacatek), nullptr)
-            << zacatek.toStdString() << "\n"
-            << radky(seznam).join(u'\n').toStdString();
-        m_ruce->zpravy.clear();
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Delete);
-        vyckat([&] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
-        EXPECT_EQ(m_ruce->zpravy,
-                  QStringList{QStringLiteral("Opravdu si přejete záznam/položku smazat?")});
-    }
-
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
 };
 
 TEST_F(MesicniZadaniTest, TheClerkEntersTheMonthFromTheLists)

@@ -3,6 +3,7 @@
 // and the stored employee opened again from the list shows what the steps left.
 
 #include "LoginFormTestSupport.h"
+#include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "ZalozeniDataSetu.h"
 #include "app/CUiAppStav.h"
@@ -58,48 +59,6 @@
 namespace novy_pracovnik_cely {
 
 using namespace urednik;
-
-// Message boxes met on the way are read and confirmed with Yes or OK.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    QStringList zpravy;
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        zpravy.append(box->text());
-        QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-        if (!tlacitko)
-            tlacitko = box->button(QMessageBox::Ok);
-        if (!tlacitko)
-            tlacitko = box->defaultButton();
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-                m_ceka = false;
-                if (tlacitko)
-                    QTest::mouseClick(tlacitko, Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
-    }
-
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
 
 // What the steps leave of an employee, one line each, read from the payroll engine.
 QStringList obraz(CBoMzdyStroj& stroj)
@@ -195,38 +154,8 @@ protected:
     CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
 
-    void zvolit(int prikaz)
-    {
-        QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr) << prikaz;
-        okno()->UpdateCommandStates();
-        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
-        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
-            QWidget* t = lista->widgetForAction(akce);
-            if (t && t->isVisible()) {
-                QTest::mouseClick(t, Qt::LeftButton);
-                return;
-            }
-        }
-        QMenu* menu = nullptr;
-        for (QObject* o : akce->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                menu = m;
-        ASSERT_NE(menu, nullptr) << prikaz;
-        QMenuBar* lista = okno()->menuBar();
-        QTest::mouseClick(lista, Qt::LeftButton, {},
-                          lista->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
-    }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
-    {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
-    }
+    // Picks the command with its button on a bar where one shows it, else from its menu.
+    void zvolit(int prikaz) { urednik::zvolit(okno(), prikaz); }
 
     // "Pokračovat" from the toolbar, then the next step's view.
     void pokracovat(int dalsi)
@@ -256,17 +185,14 @@ protected:
 
     void snimek(const QString& nazev)
     {
-        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-        ASSERT_TRUE(QDir().mkpath(slozka));
-        EXPECT_TRUE(okno()->grab().save(slozka + QStringLiteral("/novy-pracovnik-cely-") + nazev +
-                                        QStringLiteral(".png")));
+        urednik::snimek(okno(), QStringLiteral("novy-pracovnik-cely-") + nazev);
     }
 
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<LoginFormClerk> m_clerk;
     std::unique_ptr<CZulpas40Instance> m_instance;
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
+    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>(Ruce::Volby{.hlidat = false});
     qint32 m_firma = 0;
     qint32 m_ossz = 0;
     QStringList m_zpravy;

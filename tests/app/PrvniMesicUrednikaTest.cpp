@@ -1,3 +1,4 @@
+#include "UrednikRuce.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CUiKLoginDlg.h"
@@ -64,76 +65,6 @@ namespace {
 
 using namespace urednik;
 
-// The clerk's hands on the windows that open over the main window: each turn of a timer the
-// modal window on top is handed to the test's current answer; a message box that the answer
-// leaves is read and confirmed. Buttons are pressed after the turn, since what they open runs
-// its own event loop in which the hands must go on working.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    // Answers a modal window; true when it was handled (its buttons queued with stisknout).
-    std::function<bool(QWidget*)> odpoved;
-    // The texts of the message boxes met.
-    QStringList zpravy;
-
-    void stisknout(QAbstractButton* tlacitko)
-    {
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-                m_ceka = false;
-                if (tlacitko)
-                    QTest::mouseClick(tlacitko, Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        QWidget* okno = QApplication::activeModalWidget();
-        if (!okno)
-            return;
-        if (odpoved && odpoved(okno))
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->button(QMessageBox::Ok);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            if (!tlacitko && !box->buttons().isEmpty())
-                tlacitko = box->buttons().first();
-            stisknout(tlacitko);
-            return;
-        }
-        if (okno != m_neznamy) {
-            m_neznamy = okno;
-            m_od.start();
-        } else if (m_od.elapsed() > 3000) {
-            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(okno))
-                d->reject();
-        }
-    }
-    QPointer<QWidget> m_neznamy;
-    QElapsedTimer m_od;
-
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
-
 // Clicks the first row of the list with a column that starts with `kod`.
 void kliknoutRadek(QTreeWidget* seznam, const QString& kod)
 {
@@ -170,17 +101,6 @@ void vyplnitDite(CUiKRodprisDlg* dialog, const Dite& dite)
         psat(dialog, CUiKRodprisDlg::kIdKonec, QStringLiteral("12/2010"));
 }
 
-// The text in the column of the first row whose first column reads `nazev`; "?" when none.
-QString bunka(const QStringList& seznam, const QString& nazev, int sloupec)
-{
-    for (const QString& radek : seznam) {
-        const QStringList sloupce = radek.split(u'|');
-        if (sloupce.value(0) == nazev)
-            return sloupce.value(sloupec);
-    }
-    return QStringLiteral("?");
-}
-
 // An employee entered through the new-employee sequence.
 struct Osoba
 {
@@ -214,38 +134,16 @@ protected:
 
     // Picks the command as the clerk does: its button on a bar where one shows it, else its
     // menu opened from the menu bar and the entry clicked.
-    void zvolit(int prikaz)
-    {
-        QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr) << prikaz;
-        okno()->UpdateCommandStates();
-        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
-        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
-            QWidget* tlacitko = lista->widgetForAction(akce);
-            if (tlacitko && tlacitko->isVisible()) {
-                QTest::mouseClick(tlacitko, Qt::LeftButton);
-                return;
-            }
-        }
-        QMenu* menu = nullptr;
-        for (QObject* o : akce->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                menu = m;
-        ASSERT_NE(menu, nullptr) << prikaz;
-        QMenuBar* lista = okno()->menuBar();
-        QTest::mouseClick(lista, Qt::LeftButton, {},
-                          lista->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
-    }
+    // Picks the command with its button on a bar where one shows it, else from its menu.
+    void zvolit(int prikaz) { urednik::zvolit(okno(), prikaz); }
+
+    // Shows a list or page of the toolbar and waits until the main window shows it.
+    void ukazat(int pohled) { urednik::zobrazit(okno(), pohled); }
 
     // A picture of the main window in the build folder.
     void snimek(const QString& nazev)
     {
-        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-        ASSERT_TRUE(QDir().mkpath(slozka));
-        EXPECT_TRUE(okno()->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev +
-                                        QStringLiteral(".png")));
+        urednik::snimek(okno(), QStringLiteral("prvni-mesic-") + nazev);
     }
 
     // "Nový pracovník" and its steps as the clerk goes through them with "Pokračovat": the
@@ -366,50 +264,25 @@ protected:
     void vlozitSlozku(CUiSeznamyView* seznam, const QString& kod, int idCastky,
                       const QString& castka)
     {
-        int kroku = 0;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && kroku == 0) {
-                ++kroku;
-                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
-                m_ruce->stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(vlozit, 1)));
-                return true;
-            }
-            // The item's form: a dialog for a wage, a sheet for a deduction.
-            if (kroku == 1 &&
-                (dynamic_cast<CUiKMzdaDlg*>(modalni) || dynamic_cast<CUiKSrazkaPsh*>(modalni))) {
-                ++kroku;
+        // The item's form: a dialog for a wage, a sheet for a deduction.
+        EXPECT_TRUE(vlozitKodem(
+            *m_ruce, okno(), seznam, kod,
+            [&](QWidget* modalni) {
+                if (!dynamic_cast<CUiKMzdaDlg*>(modalni) && !dynamic_cast<CUiKSrazkaPsh*>(modalni))
+                    return false;
                 psat(modalni, idCastky, castka);
                 snimekOkna(modalni, QStringLiteral("polozka-") + kod);
-                m_ruce->stisknout(
-                    qobject_cast<QAbstractButton*>(GetDlgItem(modalni, CUiXKontrolaDlg::kIdOk)));
+                m_ruce->stisknout(tlacitko(modalni, CUiXKontrolaDlg::kIdOk));
                 return true;
-            }
-            return false;
-        };
-        m_ruce->zpravy.clear();
-        QApplication::setActiveWindow(okno());
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Insert);
-        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        EXPECT_EQ(kroku, 2) << kod.toStdString();
+            },
+            5000))
+            << kod.toStdString();
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 
     static void snimekOkna(QWidget* w, const QString& nazev)
     {
-        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
-        QDir().mkpath(slozka);
-        w->grab().save(slozka + QStringLiteral("/prvni-mesic-") + nazev + QStringLiteral(".png"));
-    }
-
-    // Shows a list or page of the toolbar and waits until the main window shows it.
-    void ukazat(int pohled)
-    {
-        ASSERT_NO_FATAL_FAILURE(zvolit(pohled));
-        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
-        ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
-        QTest::qWait(50);
+        urednik::snimek(w, QStringLiteral("prvni-mesic-") + nazev);
     }
 
     // Goes on with "Pokračovat" and waits for the next step.
@@ -447,14 +320,6 @@ protected:
         doplnit(orgdata::kIdCisloDomu, QStringLiteral("1"));
         doplnit(orgdata::kIdUcet, QStringLiteral("19-2000145399"));
         doplnit(orgdata::kIdUstav, QStringLiteral("0710"));
-    }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
-    {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
     }
 
     // "Výplata zálohy..." from the menu: the sheet offers the firm's advance day, the clerk
@@ -495,29 +360,12 @@ protected:
     // carry it out and finishes; the month is closed and the next one becomes current.
     void vyuctovat()
     {
-        int listu = 0;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
-            if (!sheet || listu > 0 || !sheet->isVisible())
-                return false;
-            ++listu;
-            CUiArchivVyplat2Ppg* strana = sheet->GetVyplataPage();
-            auto* provest =
-                qobject_cast<QRadioButton*>(GetDlgItem(strana, CUiArchivVyplat2Ppg::kIdProvest));
-            QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
-            snimekOkna(sheet, QStringLiteral("vyplata-") +
-                                  QString::number(CBoCasovyStav::GetAktualniObdobi().mesic));
-            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-            return true;
-        };
         m_ruce->zpravy.clear();
         const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
-        ASSERT_NO_FATAL_FAILURE(zvolit(44042));
-        vyckat([&] {
-            return listu == 1 && !QApplication::activeModalWidget() &&
-                   CBoCasovyStav::GetAktualniObdobi() == dalsi;
+        const int listu = urednik::vyuctovat(*m_ruce, okno(), [](QWidget* sheet) {
+            snimekOkna(sheet, QStringLiteral("vyplata-") +
+                                  QString::number(CBoCasovyStav::GetAktualniObdobi().mesic));
         });
-        m_ruce->odpoved = nullptr;
         EXPECT_EQ(listu, 1);
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
         ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
@@ -544,33 +392,20 @@ protected:
     void vlozitNemoc(CUiSeznamyView* seznam, const QString& od, const QString& doDne,
                      const QString& doklad)
     {
-        int kroku = 0;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && kroku == 0) {
-                ++kroku;
-                psat(vlozit, CUiSlozInsDlg::kIdText, QStringLiteral("2300"));
-                m_ruce->stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(vlozit, 1)));
+        EXPECT_TRUE(vlozitKodem(
+            *m_ruce, okno(), seznam, QStringLiteral("2300"),
+            [&](QWidget* modalni) {
+                auto* nemoc = dynamic_cast<CUiKNeprNemoc09Dlg*>(modalni);
+                if (!nemoc)
+                    return false;
+                psat(nemoc, CUiKNeprNemoc09Dlg::kIdOd, od);
+                psat(nemoc, CUiKNeprNemoc09Dlg::kIdDo, doDne);
+                psat(nemoc, CUiKNeprNemoc09Dlg::kIdDoklad, doklad);
+                snimekOkna(nemoc, QStringLiteral("13-nemoc"));
+                m_ruce->stisknout(tlacitko(nemoc, CUiXKontrolaDlg::kIdOk));
                 return true;
-            }
-            auto* nemoc = dynamic_cast<CUiKNeprNemoc09Dlg*>(modalni);
-            if (kroku != 1 || !nemoc)
-                return false;
-            ++kroku;
-            psat(nemoc, CUiKNeprNemoc09Dlg::kIdOd, od);
-            psat(nemoc, CUiKNeprNemoc09Dlg::kIdDo, doDne);
-            psat(nemoc, CUiKNeprNemoc09Dlg::kIdDoklad, doklad);
-            snimekOkna(nemoc, QStringLiteral("13-nemoc"));
-            m_ruce->stisknout(
-                qobject_cast<QAbstractButton*>(GetDlgItem(nemoc, CUiXKontrolaDlg::kIdOk)));
-            return true;
-        };
-        m_ruce->zpravy.clear();
-        QApplication::setActiveWindow(okno());
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Insert);
-        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); });
-        m_ruce->odpoved = nullptr;
-        EXPECT_EQ(kroku, 2);
+            },
+            5000));
         EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     }
 

@@ -5,7 +5,7 @@
 // from the form's tool bar into a PDF file that is read back. And the declaration signed in
 // April with two children, whose reliefs the month's tax then shows.
 
-#include "TriPracovniciFixture.h"
+#include "UrednikTest.h"
 #include "UrednikVstup.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
@@ -67,79 +67,6 @@ namespace rocni_zuctovani {
 
 using namespace urednik;
 
-// The clerk's hands on the modal windows: each turn of a timer the window on top goes to the
-// current answer; a message box it leaves is read and answered with Yes or OK. Presses are
-// queued, since what they open runs an event loop of its own.
-class Ruce : public QObject
-{
-public:
-    Ruce()
-    {
-        m_casovac.setInterval(10);
-        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
-        m_casovac.start();
-    }
-
-    std::function<bool(QWidget*)> odpoved;
-    QStringList zpravy;
-
-    void stisknout(QAbstractButton* tlacitko)
-    {
-        m_ceka = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
-                m_ceka = false;
-                if (tlacitko)
-                    QTest::mouseClick(tlacitko, Qt::LeftButton);
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    void tick()
-    {
-        if (m_ceka)
-            return;
-        QWidget* okno = QApplication::activeModalWidget();
-        if (!okno)
-            return;
-        if (odpoved && odpoved(okno))
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
-            zpravy.append(box->text());
-            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
-            if (!tlacitko)
-                tlacitko = box->button(QMessageBox::Ok);
-            if (!tlacitko)
-                tlacitko = box->defaultButton();
-            stisknout(tlacitko);
-            return;
-        }
-        if (okno != m_neznamy) {
-            m_neznamy = okno;
-            m_od.start();
-        } else if (m_od.elapsed() > 3000) {
-            QStringList texty;
-            for (QLabel* l : okno->findChildren<QLabel*>())
-                texty << l->text();
-            ADD_FAILURE() << "unanswered window " << typeid(*okno).name() << " "
-                          << texty.join(u'|').toStdString();
-            if (auto* d = qobject_cast<QDialog*>(okno))
-                d->reject();
-        }
-    }
-    QPointer<QWidget> m_neznamy;
-    QElapsedTimer m_od;
-    QTimer m_casovac;
-    bool m_ceka = false;
-};
-
-QAbstractButton* tlacitko(QWidget* okno, int id)
-{
-    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
-}
-
 QString text(QWidget* okno, int id)
 {
     auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, id));
@@ -167,85 +94,16 @@ QString pdfText(const QString& soubor)
 // The three employees of January 2010, each with his own yearly records of 2009, asking for
 // the settlement, and of 2010, as the program keeps them for an employee whose settlement of
 // the previous year the firm makes.
-class RocniZuctovaniTest : public TriPracovniciTest
+class RocniZuctovaniTest : public UrednikTest
 {
 protected:
-    void TearDown() override
-    {
-        m_ruce.reset();
-        TriPracovniciTest::TearDown();
-    }
-
     // Each relation with the working regime of a full forty-hour week, as the relation's
     // working-time form stores it.
     void doplnitPomer(CBoMzdyStroj& s) override
     {
         s.AddDanRokVlastni(2009, true);
         s.AddDanRokVlastni(2010, true);
-        CBoKXPuvazWiz uvazek(nullptr, 0, {});
-        ASSERT_EQ(uvazek.LoadPomer(s, s.GetPomer(1)), 0);
-        uvazek.m_rozvrh = 1;
-        uvazek.m_rezimMinut = 2400;
-        uvazek.m_uvazekMinut = 2400;
-        ASSERT_EQ(uvazek.Validate(0), 0);
-        ASSERT_EQ(uvazek.Save(0), 0);
-    }
-
-    CZulpas40Main* okno() const { return m_instance->GetMainWindow(); }
-
-    // Picks the command with its button on a bar where one shows it, else from its menu.
-    void zvolit(int prikaz)
-    {
-        QAction* akce = okno()->FindAction(prikaz);
-        ASSERT_NE(akce, nullptr) << prikaz;
-        okno()->UpdateCommandStates();
-        ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
-        for (QToolBar* lista : okno()->findChildren<QToolBar*>()) {
-            QWidget* t = lista->widgetForAction(akce);
-            if (t && t->isVisible()) {
-                QTest::mouseClick(t, Qt::LeftButton);
-                return;
-            }
-        }
-        QMenu* menu = nullptr;
-        for (QObject* o : akce->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                menu = m;
-        ASSERT_NE(menu, nullptr) << prikaz;
-        QMenuBar* lista = okno()->menuBar();
-        QTest::mouseClick(lista, Qt::LeftButton, {},
-                          lista->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
-    }
-
-    void vyckat(const std::function<bool()>& podminka, int ms = 5000)
-    {
-        QElapsedTimer cas;
-        cas.start();
-        while (!podminka() && cas.elapsed() < ms)
-            QTest::qWait(10);
-    }
-
-    // The employee opened from the selection list with a double click on his row.
-    void otevritPracovnika(const QString& prijmeni)
-    {
-        ASSERT_NO_FATAL_FAILURE(zvolit(44132));
-        vyckat([] { return GetAppStav().GetActiveView() == 44132; });
-        auto* vyber = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
-        ASSERT_NE(vyber, nullptr);
-        QTreeWidgetItem* radek = nullptr;
-        for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
-            for (int j = 0; j < vyber->columnCount(); ++j)
-                if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
-                    radek = vyber->topLevelItem(i);
-        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
-        const QPoint bod = vyber->visualItemRect(radek).center();
-        QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
-        vyckat([this] { return stroj().IsOtevren(); });
-        ASSERT_TRUE(stroj().IsOtevren());
-        EXPECT_EQ(stroj().m_pracovnik.prijmeni, prijmeni);
+        tydenCtyricetHodin(s);
     }
 
     // Clicks a button of the form; `dialog` answers the window it opens and returns true once
@@ -270,38 +128,12 @@ protected:
         EXPECT_TRUE(hotovo) << id;
     }
 
-    // Shows a view of the tool bar or menu and waits until the main window shows it.
-    void ukazat(int pohled)
-    {
-        ASSERT_NO_FATAL_FAILURE(zvolit(pohled));
-        vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
-        ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
-        QTest::qWait(50);
-    }
-
     // "Výplata vyúčtování..." from the menu: the sheet's "Provést" chosen and finished; the
     // month is closed and the next one becomes current.
     void vyuctovat()
     {
-        int listu = 0;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
-            if (!sheet || listu > 0 || !sheet->isVisible())
-                return false;
-            ++listu;
-            auto* provest = qobject_cast<QRadioButton*>(
-                GetDlgItem(sheet->GetVyplataPage(), CUiArchivVyplat2Ppg::kIdProvest));
-            QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
-            m_ruce->stisknout(sheet->button(QWizard::FinishButton));
-            return true;
-        };
         const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
-        ASSERT_NO_FATAL_FAILURE(zvolit(44042));
-        vyckat([&] {
-            return listu == 1 && !QApplication::activeModalWidget() &&
-                   CBoCasovyStav::GetAktualniObdobi() == dalsi;
-        });
-        m_ruce->odpoved = nullptr;
+        urednik::vyuctovat(*m_ruce, okno());
         ASSERT_EQ(CBoCasovyStav::GetAktualniObdobi(), dalsi);
     }
 
@@ -311,29 +143,14 @@ protected:
     {
         auto* seznam = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
         ASSERT_NE(seznam, nullptr);
-        int kroku = 0;
-        m_ruce->odpoved = [&](QWidget* modalni) {
-            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && kroku == 0) {
-                ++kroku;
-                psat(vlozit, CUiSlozInsDlg::kIdText, kod);
-                m_ruce->stisknout(tlacitko(vlozit, 1));
-                return true;
-            }
+        EXPECT_TRUE(vlozitKodem(seznam, kod, [&](QWidget* modalni) {
             auto* mzda = dynamic_cast<CUiKMzdaDlg*>(modalni);
-            if (kroku != 1 || !mzda)
+            if (!mzda)
                 return false;
-            ++kroku;
             psat(mzda, CUiKMzdaDlg::kIdHodnota, castka);
             m_ruce->stisknout(tlacitko(mzda, CUiXKontrolaDlg::kIdOk));
             return true;
-        };
-        m_ruce->zpravy.clear();
-        QApplication::setActiveWindow(okno());
-        seznam->setFocus();
-        QTest::keyClick(seznam, Qt::Key_Insert);
-        vyckat([&] { return kroku == 2 && !QApplication::activeModalWidget(); }, 15000);
-        m_ruce->odpoved = nullptr;
-        EXPECT_EQ(kroku, 2);
+        }));
     }
 
     // The settlement items (3013) of the month worked on.
@@ -346,8 +163,6 @@ protected:
                     nalezene.push_back(&p);
         return nalezene;
     }
-
-    std::unique_ptr<Ruce> m_ruce = std::make_unique<Ruce>();
 };
 
 } // namespace rocni_zuctovani
@@ -469,17 +284,6 @@ struct DiteDubna
     QString rodneCislo;
 };
 
-// The text in the column of the first row whose first column reads `nazev`; "?" when none.
-QString bunkaDani(const QStringList& seznam, const QString& nazev, int sloupec)
-{
-    for (const QString& radek : seznam) {
-        const QStringList sloupce = radek.split(u'|');
-        if (sloupce.value(0) == nazev)
-            return sloupce.value(sloupec);
-    }
-    return QStringLiteral("?");
-}
-
 // Adam Absolon does not sign the declaration in January; January to March are paid out and
 // closed; in April he signs it and claims his two children with the rows' buttons: the
 // declaration's months April to December carry the signature (value 3, signed with the relief
@@ -574,14 +378,13 @@ TEST_F(RocniZuctovaniTest, TheClerkSignsTheDeclarationInAprilWithTwoChildren)
     ASSERT_NO_FATAL_FAILURE(vlozitMzdu(QStringLiteral("1000"), QStringLiteral("25000")));
     ASSERT_NO_FATAL_FAILURE(ukazat(44133));
     const QStringList dane = radky(okno()->GetViewWidget());
-    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Zdanitelný příjem"), 2), QStringLiteral("33 500"))
+    EXPECT_EQ(bunka(dane, QStringLiteral("Zdanitelný příjem"), 2), QStringLiteral("33 500"))
         << dane.join(u'\n').toStdString();
-    EXPECT_EQ(
-        bunkaDani(dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6),
-        QStringLiteral("5 025"));
-    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6),
+    EXPECT_EQ(bunka(dane, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6),
+              QStringLiteral("5 025"));
+    EXPECT_EQ(bunka(dane, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6),
               QStringLiteral("-2 070"));
-    EXPECT_EQ(bunkaDani(dane, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6),
+    EXPECT_EQ(bunka(dane, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6),
               QStringLiteral("-1 934"));
     EXPECT_EQ(dane.filter(QStringLiteral("Měsíční daňové zvýhodnění na dítě|")).size(), 2);
     EXPECT_TRUE(dane.filter(QStringLiteral("bonus"), Qt::CaseInsensitive).isEmpty());

@@ -78,4 +78,15 @@ inline QStringList radky(QWidget* pohled)
     return vysledek;
 }
 
+// The text in the column of the first row whose first column reads `nazev`; "?" when none.
+inline QString bunka(const QStringList& seznam, const QString& nazev, int sloupec)
+{
+    for (const QString& radek : seznam) {
+        const QStringList sloupce = radek.split(u'|');
+        if (sloupce.value(0) == nazev)
+            return sloupce.value(sloupec);
+    }
+    return QStringLiteral("?");
+}
+
 } // namespace urednik

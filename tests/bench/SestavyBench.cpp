@@ -14,6 +14,7 @@
 // (ZSEST_PREHL_SOCP). What is measured is the run's own work, not a source's computing.
 
 #include "../db/DaoTestSupport.h"
+#include "BenchMereni.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
@@ -73,18 +74,6 @@ const char* const kBenchTabulky[] = {"ZSEST_PREHL_ZDRP", "ZSEST_PREHL_SOCP"};
 
 constexpr quint16 kBenchMesice = 81;
 constexpr quint16 kBenchSoucty = 80;
-
-long benchSpicka()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& radek : status.readAll().split('\n')) {
-        if (radek.startsWith("VmHWM:"))
-            return radek.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
 
 // The run's progress window: shows nothing and is never cancelled.
 class BenchPrubeh : public CBoPrubehSeZrusenim
@@ -258,39 +247,6 @@ std::set<qint32> benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
     return ids;
 }
 
-// Inserts every row of the work tables into the empty copy, through one prepared statement
-// per table, in one transaction; the number of rows.
-qint64 benchVlozPrimo(const QSqlDatabase& zdroj, QSqlDatabase cil)
-{
-    qint64 radku = 0;
-    cil.transaction();
-    for (const char* tabulka : kBenchTabulky) {
-        QSqlQuery cteni(zdroj);
-        cteni.setForwardOnly(true);
-        if (!cteni.exec(QStringLiteral("SELECT * FROM [%1]").arg(QString::fromLatin1(tabulka))))
-            continue;
-        const QSqlRecord zaznam = cteni.record();
-        QStringList sloupce, otazniky;
-        for (int c = 0; c < zaznam.count(); ++c) {
-            sloupce << QStringLiteral("[%1]").arg(zaznam.fieldName(c));
-            otazniky << QStringLiteral("?");
-        }
-        QSqlQuery vlozeni(cil);
-        vlozeni.prepare(
-            QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                .arg(QString::fromLatin1(tabulka), sloupce.join(u','), otazniky.join(u',')));
-        while (cteni.next()) {
-            for (int c = 0; c < zaznam.count(); ++c)
-                vlozeni.bindValue(c, cteni.value(c));
-            if (!vlozeni.exec())
-                throw std::runtime_error(vlozeni.lastError().text().toStdString());
-            ++radku;
-        }
-    }
-    cil.commit();
-    return radku;
-}
-
 qint64 benchPocet(const QSqlDatabase& spojeni, const char* tabulka)
 {
     QSqlQuery q(spojeni);
@@ -344,9 +300,7 @@ bool benchBeh(int pocet)
     const qint64 prikazu = databaze.GetStatementCount();
     const qint64 pripraveno = databaze.GetPrepareCount();
     const qint64 jednorazove = databaze.GetOneOffCount();
-    QElapsedTimer hodiny;
-    hodiny.start();
-    const std::clock_t cpuBeh = std::clock();
+    const bench::Stopky stopky;
     QString chyba;
     try {
         CZulpasZdrojeSestav beh(*stav, &sestavy, zdrojeStroj);
@@ -362,8 +316,8 @@ bool benchBeh(int pocet)
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }
-    const qint64 behMs = hodiny.elapsed();
-    const double behCpu = double(std::clock() - cpuBeh) * 1000.0 / CLOCKS_PER_SEC;
+    const qint64 behMs = stopky.ms();
+    const double behCpu = stopky.cpuMs();
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
     const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
@@ -371,11 +325,10 @@ bool benchBeh(int pocet)
     const qint64 souctu = benchPocet(sada.spojeni(), kBenchTabulky[1]);
 
     BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
-    hodiny.restart();
-    const std::clock_t cpuPrimo = std::clock();
-    const qint64 radku = benchVlozPrimo(sada.spojeni(), kopie.spojeni());
-    const qint64 primo = hodiny.elapsed();
-    const double primoCpu = double(std::clock() - cpuPrimo) * 1000.0 / CLOCKS_PER_SEC;
+    const bench::Stopky primoStopky;
+    const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kBenchTabulky);
+    const qint64 primo = primoStopky.ms();
+    const double primoCpu = primoStopky.cpuMs();
 
     std::printf("employees %d, rows per month %lld, sums %lld%s%s\n", pocet,
                 static_cast<long long>(mesicu), static_cast<long long>(souctu),
@@ -389,7 +342,7 @@ bool benchBeh(int pocet)
     std::printf("  statements per employee: %.1f (prepared for the cache %.1f, run on a text "
                 "prepared for that run alone %.1f)\n",
                 naPracovnika, pripravenoNaPracovnika, jednorazoveNaPracovnika);
-    std::printf("  peak memory: %ld kB\n", benchSpicka());
+    std::printf("  peak memory: %ld kB\n", bench::spicka());
     std::fflush(stdout);
     stav.reset();
     return chyba.isEmpty() && mesicu == 12LL * pocet && souctu == pocet;
@@ -400,13 +353,5 @@ bool benchBeh(int pocet)
 int main(int argc, char** argv)
 {
     QCoreApplication aplikace(argc, argv);
-    std::vector<int> pocty;
-    for (int i = 1; i < argc; ++i)
-        pocty.push_back(std::max(1, std::atoi(argv[i])));
-    if (pocty.empty())
-        pocty = {10000};
-    bool ok = true;
-    for (const int pocet : pocty)
-        ok = benchBeh(pocet) && ok;
-    return ok ? 0 : 2;
+    return bench::spustit(argc, argv, {10000}, benchBeh);
 }

@@ -12,6 +12,7 @@
 // they are counted apart.
 
 #include "../db/DaoTestSupport.h"
+#include "BenchMereni.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
@@ -64,18 +65,6 @@ const char* const kBenchTabulky[] = {"PRAC",       "PPOMER",     "PPOMER_MES",  
 CBoMzdaS benchPolozka(quint16 kod, qint32 hodnota, qint32 sazba = 0)
 {
     return CBoMzdaS(hodnota, sazba, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kod, 1);
-}
-
-long benchSpicka()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& radek : status.readAll().split('\n')) {
-        if (radek.startsWith("VmHWM:"))
-            return radek.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
 }
 
 // The job's progress, shown nowhere.
@@ -135,39 +124,6 @@ void benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
     }
 }
 
-// Inserts every row of the tables into the empty copy, through one prepared statement per
-// table, in one transaction; the number of rows.
-qint64 benchVlozPrimo(const QSqlDatabase& zdroj, QSqlDatabase cil)
-{
-    qint64 radku = 0;
-    cil.transaction();
-    for (const char* tabulka : kBenchTabulky) {
-        QSqlQuery cteni(zdroj);
-        cteni.setForwardOnly(true);
-        if (!cteni.exec(QStringLiteral("SELECT * FROM [%1]").arg(QString::fromLatin1(tabulka))))
-            continue;
-        const QSqlRecord zaznam = cteni.record();
-        QStringList sloupce, otazniky;
-        for (int c = 0; c < zaznam.count(); ++c) {
-            sloupce << QStringLiteral("[%1]").arg(zaznam.fieldName(c));
-            otazniky << QStringLiteral("?");
-        }
-        QSqlQuery vlozeni(cil);
-        vlozeni.prepare(
-            QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                .arg(QString::fromLatin1(tabulka), sloupce.join(u','), otazniky.join(u',')));
-        while (cteni.next()) {
-            for (int c = 0; c < zaznam.count(); ++c)
-                vlozeni.bindValue(c, cteni.value(c));
-            if (!vlozeni.exec())
-                throw std::runtime_error(vlozeni.lastError().text().toStdString());
-            ++radku;
-        }
-    }
-    cil.commit();
-    return radku;
-}
-
 // One measurement over `pocet` employees; false when the pay run failed.
 bool benchBeh(int pocet)
 {
@@ -194,17 +150,15 @@ bool benchBeh(int pocet)
     BenchProgress progress;
     COleDateTime datum;
     datum.SetDate(2010, 4, 12);
-    QElapsedTimer hodiny;
-    hodiny.start();
-    const std::clock_t cpuVyuctovani = std::clock();
+    const bench::Stopky stopky;
     QString chyba;
     try {
         stav->RunVyuctovani(strojJob, progress, datum);
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }
-    const qint64 vyuctovani = hodiny.elapsed();
-    const double vyuctovaniCpu = double(std::clock() - cpuVyuctovani) * 1000.0 / CLOCKS_PER_SEC;
+    const qint64 vyuctovani = stopky.ms();
+    const double vyuctovaniCpu = stopky.cpuMs();
     const double naPracovnika = double(databaze.GetStatementCount() - prikazu) / pocet;
     const double pripravenoNaPracovnika = double(databaze.GetPrepareCount() - pripraveno) / pocet;
     const double jednorazoveNaPracovnika = double(databaze.GetOneOffCount() - jednorazove) / pocet;
@@ -228,11 +182,10 @@ bool benchBeh(int pocet)
     }
 
     BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
-    hodiny.restart();
-    const std::clock_t cpuPrimo = std::clock();
-    const qint64 radku = benchVlozPrimo(sada.spojeni(), kopie.spojeni());
-    const qint64 primo = hodiny.elapsed();
-    const double primoCpu = double(std::clock() - cpuPrimo) * 1000.0 / CLOCKS_PER_SEC;
+    const bench::Stopky primoStopky;
+    const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kBenchTabulky);
+    const qint64 primo = primoStopky.ms();
+    const double primoCpu = primoStopky.cpuMs();
 
     std::printf("employees %d, settled %d, employees per commit %d%s%s\n", pocet, vyuctovano,
                 sada.data().GetSettings()->GetDavkaVyuctovani(),
@@ -249,7 +202,7 @@ bool benchBeh(int pocet)
                 naPracovnika, pripravenoNaPracovnika, jednorazoveNaPracovnika);
     std::printf("  selects per employee answered from the rows read ahead: %.1f\n",
                 podanoNaPracovnika);
-    std::printf("  peak memory: %ld kB\n", benchSpicka());
+    std::printf("  peak memory: %ld kB\n", bench::spicka());
     std::fflush(stdout);
     stav.reset();
     return chyba.isEmpty() && vyuctovano == pocet;
@@ -260,13 +213,5 @@ bool benchBeh(int pocet)
 int main(int argc, char** argv)
 {
     QCoreApplication aplikace(argc, argv);
-    std::vector<int> pocty;
-    for (int i = 1; i < argc; ++i)
-        pocty.push_back(std::max(1, std::atoi(argv[i])));
-    if (pocty.empty())
-        pocty = {1000, 10000};
-    bool ok = true;
-    for (const int pocet : pocty)
-        ok = benchBeh(pocet) && ok;
-    return ok ? 0 : 2;
+    return bench::spustit(argc, argv, {1000, 10000}, benchBeh);
 }

@@ -1,0 +1,340 @@
+#pragma once
+
+#include "UrednikVstup.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Main.h"
+#include "common/CAoObdobi.h"
+#include "forms/CUiArchivVyplat2Ppg.h"
+#include "forms/CUiArchivVyplatPsh.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "ui/CZulpasList.h"
+#include "ui/DlgItem.h"
+#include "views/CUiSeznamyView.h"
+#include "views/CUiSlozInsDlg.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QWizard>
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+
+// The clerk's hands on the running program, for the window tests that walk it as a clerk
+// would: the windows over the main window answered, commands picked from the bars and menus,
+// views shown and the employee opened from the selection.
+namespace urednik {
+
+// How the hands below treat the windows they meet.
+struct RuceVolby
+{
+    // Popup menus are handed to the answer too, before the modal windows.
+    bool popupy = false;
+    // A window left unanswered fails the test and is closed.
+    bool hlidat = true;
+};
+
+// Each turn of a timer the modal window on top (or the popup menu, when asked) is handed to
+// the current answer; a message box the answer leaves is read and confirmed with its Yes or OK.
+// Presses are queued, since what they open runs an event loop of its own in which the hands go
+// on working. A window nobody answers for three seconds fails the test, unless told otherwise.
+class Ruce : public QObject
+{
+public:
+    using Volby = RuceVolby;
+
+    explicit Ruce(Volby volby = {}) : m_volby(volby)
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    // Answers a window; true when it was handled (its buttons queued with stisknout).
+    std::function<bool(QWidget*)> odpoved;
+    // Told the text of each message box just before it is confirmed.
+    std::function<void(const QString&)> predOdpovedi;
+    // The texts of the message boxes met.
+    QStringList zpravy;
+
+    void stisknout(QAbstractButton* tlacitko)
+    {
+        pozdeji([tlacitko = QPointer<QAbstractButton>(tlacitko)] {
+            if (tlacitko)
+                QTest::mouseClick(tlacitko, Qt::LeftButton);
+        });
+    }
+
+    // Runs the step once this turn of the timer is over.
+    void pozdeji(std::function<void()> krok)
+    {
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, krok = std::move(krok)] {
+                m_ceka = false;
+                krok();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Types the path into the file dialog's name field and confirms it with Enter.
+    void zadatCestu(QFileDialog* dialog, const QString& cesta)
+    {
+        pozdeji([dialog = QPointer<QFileDialog>(dialog), cesta] {
+            if (!dialog)
+                return;
+            auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!jmeno)
+                return;
+            jmeno->setFocus();
+            jmeno->clear();
+            QTest::keyClicks(jmeno, cesta);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+    }
+
+    // Picks the entry of the open popup menu with the arrow keys and Enter.
+    void vybratVMenu(QMenu* menu, const QString& text)
+    {
+        QAction* cil = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                cil = a;
+        ASSERT_NE(cil, nullptr) << text.toStdString();
+        pozdeji([menu = QPointer<QMenu>(menu), cil] {
+            for (int i = 0; menu && menu->activeAction() != cil && i < 20; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (menu)
+                QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
+private:
+    void tick()
+    {
+        if (m_ceka)
+            return;
+        QWidget* okno = m_volby.popupy ? QApplication::activePopupWidget() : nullptr;
+        if (!okno)
+            okno = QApplication::activeModalWidget();
+        if (!okno || (odpoved && odpoved(okno)))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
+            zpravy.append(box->text());
+            if (predOdpovedi)
+                predOdpovedi(box->text());
+            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+            if (!tlacitko)
+                tlacitko = box->button(QMessageBox::Ok);
+            if (!tlacitko)
+                tlacitko = box->defaultButton();
+            if (!tlacitko && !box->buttons().isEmpty())
+                tlacitko = box->buttons().first();
+            stisknout(tlacitko);
+            return;
+        }
+        if (!m_volby.hlidat)
+            return;
+        if (okno != m_neznamy) {
+            m_neznamy = okno;
+            m_od.start();
+        } else if (m_od.elapsed() > 3000) {
+            QStringList texty;
+            for (QLabel* l : okno->findChildren<QLabel*>())
+                texty << l->text();
+            ADD_FAILURE() << "unanswered window " << okno->metaObject()->className() << " "
+                          << texty.join(u'|').toStdString();
+            if (auto* d = qobject_cast<QDialog*>(okno))
+                d->reject();
+            else
+                okno->close();
+        }
+    }
+
+    Volby m_volby;
+    QPointer<QWidget> m_neznamy;
+    QElapsedTimer m_od;
+    QTimer m_casovac;
+    bool m_ceka = false;
+};
+
+// Saves the picture of the window as screens/<nazev>.png in the test program's folder.
+inline void snimek(QWidget* okno, const QString& nazev)
+{
+    const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    EXPECT_TRUE(okno->grab().save(slozka + u'/' + nazev + QStringLiteral(".png")))
+        << nazev.toStdString();
+}
+
+inline QAbstractButton* tlacitko(QWidget* okno, int id)
+{
+    return qobject_cast<QAbstractButton*>(GetDlgItem(okno, id));
+}
+
+// Lets the program run until the condition holds, at most `ms` milliseconds.
+inline void vyckat(const std::function<bool()>& podminka, int ms = 5000)
+{
+    QElapsedTimer cas;
+    cas.start();
+    while (!podminka() && cas.elapsed() < ms)
+        QTest::qWait(10);
+}
+
+// Picks the command with its button on a bar where one shows it, else from its menu.
+inline void zvolit(CZulpas40Main* okno, int prikaz)
+{
+    QAction* akce = okno->FindAction(prikaz);
+    ASSERT_NE(akce, nullptr) << prikaz;
+    okno->UpdateCommandStates();
+    ASSERT_TRUE(akce->isEnabled()) << prikaz << " " << akce->text().toStdString();
+    for (QToolBar* lista : okno->findChildren<QToolBar*>()) {
+        QWidget* t = lista->widgetForAction(akce);
+        if (t && t->isVisible()) {
+            QTest::mouseClick(t, Qt::LeftButton);
+            return;
+        }
+    }
+    QMenu* menu = nullptr;
+    for (QObject* o : akce->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o))
+            menu = m;
+    ASSERT_NE(menu, nullptr) << prikaz;
+    QMenuBar* lista = okno->menuBar();
+    QTest::mouseClick(lista, Qt::LeftButton, {},
+                      lista->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << prikaz;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(akce).center());
+}
+
+// The view picked by its command, once the main window shows it.
+inline void zobrazit(CZulpas40Main* okno, int pohled)
+{
+    ASSERT_NO_FATAL_FAILURE(zvolit(okno, pohled));
+    vyckat([pohled] { return GetAppStav().GetActiveView() == pohled; });
+    ASSERT_EQ(GetAppStav().GetActiveView(), pohled);
+    QTest::qWait(50);
+}
+
+// The list view picked by its command; null when the view shown is not a list.
+inline CUiSeznamyView* ukazat(CZulpas40Main* okno, int pohled)
+{
+    zobrazit(okno, pohled);
+    return dynamic_cast<CUiSeznamyView*>(okno->GetViewWidget());
+}
+
+// The employee opened from the selection list with a double click on his row; the selection
+// is shown by its command picked as the clerk picks it, or triggered directly when `klikem` is
+// false. `otevren` tells when the employee is open.
+inline void otevritPracovnika(CZulpas40Main* okno, const QString& prijmeni,
+                              const std::function<bool()>& otevren, bool klikem = true)
+{
+    constexpr int kVyber = 44132;
+    if (klikem) {
+        ASSERT_NO_FATAL_FAILURE(zvolit(okno, kVyber));
+    } else {
+        okno->FindAction(kVyber)->trigger();
+    }
+    vyckat([] { return GetAppStav().GetActiveView() == kVyber; });
+    auto* vyber = dynamic_cast<QTreeWidget*>(okno->GetViewWidget());
+    ASSERT_NE(vyber, nullptr);
+    QTreeWidgetItem* radek = nullptr;
+    for (int i = 0; i < vyber->topLevelItemCount() && !radek; ++i)
+        for (int j = 0; j < vyber->columnCount(); ++j)
+            if (vyber->topLevelItem(i)->text(j).contains(prijmeni))
+                radek = vyber->topLevelItem(i);
+    ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
+    const QPoint bod = vyber->visualItemRect(radek).center();
+    QTest::mouseClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(vyber->viewport(), Qt::LeftButton, {}, bod);
+    vyckat(otevren);
+    ASSERT_TRUE(otevren());
+}
+
+// Insert in the list: the code typed into the quick entry box and confirmed, then the
+// item's form handed to `formular`, which fills it and returns true once it pressed the
+// form's OK. True once the form was filled and every window closed within `ms`.
+inline bool vlozitKodem(Ruce& ruce, QWidget* hlavni, CZulpasList* seznam, const QString& kod,
+                        const std::function<bool(QWidget*)>& formular, int ms = 15000)
+{
+    bool kodZadan = false;
+    bool hotovo = false;
+    ruce.odpoved = [&](QWidget* modalni) {
+        if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(modalni); vlozit && !kodZadan) {
+            kodZadan = true;
+            psat(vlozit, CUiSlozInsDlg::kIdText, kod);
+            ruce.stisknout(tlacitko(vlozit, 1));
+            return true;
+        }
+        if (kodZadan && !hotovo && formular(modalni)) {
+            hotovo = true;
+            return true;
+        }
+        return false;
+    };
+    ruce.zpravy.clear();
+    QApplication::setActiveWindow(hlavni);
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_Insert);
+    vyckat([&] { return hotovo && !QApplication::activeModalWidget(); }, ms);
+    ruce.odpoved = nullptr;
+    return hotovo;
+}
+
+// "Výplata vyúčtování..." from the menu: the sheet's "Provést" chosen, `predDokoncenim` told
+// the sheet, and the sheet finished, waiting until the next month becomes current. The number
+// of sheets answered (one when all went well).
+inline int vyuctovat(Ruce& ruce, CZulpas40Main* okno,
+                     const std::function<void(QWidget*)>& predDokoncenim = {})
+{
+    int listu = 0;
+    ruce.odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiArchivVyplatPsh*>(modalni);
+        if (!sheet || listu > 0 || !sheet->isVisible())
+            return false;
+        ++listu;
+        auto* provest = qobject_cast<QRadioButton*>(
+            GetDlgItem(sheet->GetVyplataPage(), CUiArchivVyplat2Ppg::kIdProvest));
+        QTest::mouseClick(provest, Qt::LeftButton, {}, QPoint(6, provest->height() / 2));
+        if (predDokoncenim)
+            predDokoncenim(sheet);
+        ruce.stisknout(sheet->button(QWizard::FinishButton));
+        return true;
+    };
+    const CAoObdobi dalsi = CBoCasovyStav::GetAktualniObdobi().GetNext();
+    zvolit(okno, 44042);
+    if (::testing::Test::HasFatalFailure()) {
+        ruce.odpoved = nullptr;
+        return listu;
+    }
+    vyckat([&] {
+        return listu == 1 && !QApplication::activeModalWidget() &&
+               CBoCasovyStav::GetAktualniObdobi() == dalsi;
+    });
+    ruce.odpoved = nullptr;
+    return listu;
+}
+
+} // namespace urednik
