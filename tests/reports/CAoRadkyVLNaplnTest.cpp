@@ -1,0 +1,157 @@
+// The pay slip of a month computed through the payroll engine: the employee, the relations
+// and the month's items are saved, opened again and computed, and the slip is built from the
+// engine's open employee.
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoSestParam.h"
+#include "reports/CAoRadkyVL.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class CAoRadkyVLNaplnTest : public CelyMesicFixture
+{
+protected:
+    static void pojmenuj(quint16 kod, const char* zkratka)
+    {
+        CBoCasovyStav::GetSlozkyStav().SetText(kod, QString(), QString::fromUtf8(zkratka),
+                                               QString::fromUtf8(zkratka), QChar());
+    }
+
+    // March 2010 with the given relations; the tax and insurance codes are shown in crowns.
+    CBoMzdyStroj& brezen(const std::vector<Pomer>& pomery,
+                         const std::vector<const char*>& popisy = {"Hlavní"},
+                         const std::vector<const char*>& funkce = {"Účetní"})
+    {
+        return spocitej(3, 2010, pomery, [&](CBoMzdyStroj& s) {
+            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            std::size_t i = 0;
+            for (CAoPracPomerS& p : s.m_pomery) {
+                p.pompopis = QString::fromUtf8(popisy.at(i));
+                p.funkce = QString::fromUtf8(funkce.at(i));
+                ++i;
+            }
+            pojmenuj(kPlat, "Plat");
+            pojmenuj(3008, "Záloha");
+            pojmenuj(3070, "Sleva");
+            pojmenuj(3016, "SP");
+            pojmenuj(3025, "ZP");
+            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025})
+                definuj(kod, 101, 0, CAoObdobi(3, 2010));
+        });
+    }
+
+    static std::vector<CAoRadekVL> radky(const CAoRadkyVL& vl, quint8 typ)
+    {
+        std::vector<CAoRadekVL> r;
+        for (const CAoRadekVL& x : vl.Radky())
+            if (x.typ == typ)
+                r.push_back(x);
+        return r;
+    }
+
+    CAoSestParam m_param;
+};
+
+// One relation paid 20 000 Kč in March 2010:
+// insurance 6.5 % + 4.5 % of 20 000 = 1 300 + 900; tax advance 15 % of the super-gross
+// 20 000 x 1.34 = 26 800, that is 4 020, less the basic relief 2 070 = 1 950;
+// net 20 000 - 1 300 - 900 - 1 950 = 15 850, paid out in cash.
+TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const QString blank30(30, QLatin1Char(' '));
+    struct Ocekavany
+    {
+        int radek;
+        int typ;
+        QString text;
+    };
+    const std::vector<Ocekavany> ocekavane = {
+        // No assignment items: division and department blank (30 blanks each), no cost
+        // centre; the relation's job title; the month name and year.
+        {1, 0x01, blank30 + u'\n' + blank30 + u"\n\nÚčetní\nBřezen 2010\n"},
+        {3, 0x07, QString()},
+        // Left half from row 4: a full week (kind 0) of 8 hours a day is 5 x 480 min = 40:00.
+        {4, 0x44, QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n")},
+        {5, 0x46, QString()},
+        // The monthly wage: rate 20 000 Kč (in hundredths 2 000 000), amount 20 000.
+        {6, 0x45, QStringLiteral("Plat\n20 000 \n\n20 000 ")},
+        // Right half, also from row 4.
+        {4, 0x48, QStringLiteral("Hrubá mzda\n20 000\nČistá mzda\n15 850\n")},
+        {5, 0x4C, QString()},
+        {6, 0x49, QStringLiteral("Záloha\n\n\n4 020")},
+        {7, 0x49, QStringLiteral("Sleva\n\n\n-2 070")},
+        {8, 0x49, QStringLiteral("Daň po sl.(§35ba)\n\n\n1 950")},
+        {9, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
+        // One relation: the insurance lines have no relation text.
+        {10, 0x49, QStringLiteral("SP\n\n\n1 300")},
+        {11, 0x49, QStringLiteral("ZP\n\n\n900")},
+        // The footer below the longer (right) half, row 12; its totals and the amount to pay
+        // share row 13.
+        {12, 0x87, QString()},
+        {13, 0x84, QStringLiteral("Zálohy+Penz.př.\n\nSrážky\n\n")},
+        {13, 0xC9, QStringLiteral("Hotovost-Osobně\n\n\n15 850")},
+    };
+    const std::vector<CAoRadekVL>& r = vl.Radky();
+    ASSERT_EQ(r.size(), ocekavane.size() + 1); // and the employee line
+    EXPECT_EQ(r[1].radek, 2);
+    EXPECT_EQ(r[1].typ, 2);
+    EXPECT_TRUE(r[1].text.startsWith(QStringLiteral("Nováková")));
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i == 1)
+            continue;
+        const Ocekavany& o = ocekavane.at(j++);
+        EXPECT_EQ(r[i].radek, o.radek) << i;
+        EXPECT_EQ(r[i].typ, o.typ) << i;
+        EXPECT_EQ(r[i].text, o.text) << i;
+    }
+    EXPECT_EQ(vl.KonecRadku(), 14);
+
+    // Built again, the slip starts from an empty list.
+    vl.Napln(s);
+    EXPECT_EQ(vl.Radky().size(), r.size());
+}
+
+// Two relations of 10 000 Kč each: their blocks are parted by one left-half separator, the
+// job titles are joined by "; ", and the insurance lines name their relation.
+TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
+{
+    Pomer a;
+    a.mzda = 10000;
+    Pomer b = a;
+    b.cislo = 2;
+    CBoMzdyStroj& s = brezen({a, b}, {"Prvni", "Druhy"}, {"Účetní", "Správce"});
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    EXPECT_TRUE(vl.Radky()[0].text.contains(QStringLiteral("\nÚčetní; Správce\n")));
+    // Each block: information line, separator, wage item; between them one separator whose
+    // row follows the first block's item (rows 4 to 6, then 7, then 8 to 10).
+    const std::vector<CAoRadekVL> oddelovace = radky(vl, 0x46);
+    ASSERT_EQ(oddelovace.size(), 3u);
+    EXPECT_EQ(oddelovace[0].radek, 5);
+    EXPECT_EQ(oddelovace[1].radek, 7);
+    EXPECT_EQ(oddelovace[2].radek, 9);
+    const std::vector<CAoRadekVL> info = radky(vl, 0x44);
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_TRUE(info[1].text.startsWith(QStringLiteral("Druhy\n")));
+    EXPECT_EQ(info[1].radek, 8);
+    // 6.5 % of 10 000 = 650 Kč of social insurance in each relation.
+    int socialni = 0;
+    for (const CAoRadekVL& x : radky(vl, 0x49))
+        if (x.text.startsWith(QStringLiteral("SP\n"))) {
+            ++socialni;
+            EXPECT_EQ(x.text,
+                      QStringLiteral("SP\n\n%1\n650")
+                          .arg(socialni == 1 ? QStringLiteral("Prvni") : QStringLiteral("Druhy")));
+        }
+    EXPECT_EQ(socialni, 2);
+}
+
+} // namespace
