@@ -97,6 +97,8 @@ public:
     // is not before the period's month.
     QString FormatMesicOpravy(int mesic) const;
     QString FormatMesicPreplatku(int mesic) const;
+    // Hundredths with two decimals always in 2008, else only when they are not zero.
+    QString FormatCastka2008(qint32 halere) const;
     void SetTextOrganizace(const QString& text) { m_textOrganizace = text; }
 
     int GetPrvniRadek() const;

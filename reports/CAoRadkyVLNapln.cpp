@@ -100,6 +100,11 @@ void CAoRadkyVL::PridejPolozku(const QString& nazev, const QString& sazba, const
     PridejRadek(5, text, kTelo);
 }
 
+QString CAoRadkyVL::FormatCastka2008(qint32 halere) const
+{
+    return obdobi().rok == 2008 ? FormatCastkaHal2(halere) : FormatCastkaHal(halere);
+}
+
 void CAoRadkyVL::PridejSouhrnRadek(const QString& popis1, const QString& hodnota1,
                                    const QString& popis2, const QString& hodnota2)
 {
@@ -216,7 +221,65 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
     qint64 hruba = 0;
     qint64 cista = 0;
     mesic.GetSouctyBezPrevodu(katalog, &hruba, &cista, nullptr, nullptr, nullptr, nullptr, nullptr);
+    qint64 davky = 0;
+    qint64 nahrady = 0;
+    mesic.GetSouctyBezPrevodu(katalog, &hruba, &cista, nullptr, nullptr, &davky, &nahrady, nullptr);
+    const int rok = obdobi().rok;
+    // Values of the month's own tax and insurance items by code.
+    const auto hodnotaKodu = [&mesic](quint16 kod, auto vyber) {
+        qint64 s = 0;
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.odkud == 0 && p.kod == kod)
+                s += vyber(p);
+        return s;
+    };
+    const qint64 zdanitelny =
+        hodnotaKodu(3004, [](const CBoMzdaS& p) { return qint64(p.sazba) * 100 + p.pocdal; });
+    qint64 pojistne = 0;
+    for (const quint16 kod : {3016, 3019, 3025})
+        pojistne += hodnotaKodu(kod, [](const CBoMzdaS& p) { return qint64(p.hodnota); });
+    qint64 ekvivalent = 0;
+    for (const quint16 kod : {3005, 3006, 3007})
+        ekvivalent +=
+            hodnotaKodu(kod, [](const CBoMzdaS& p) { return qint64(p.sazba) + p.pocdal; });
+    const qint64 zaklad =
+        hodnotaKodu(3004, [](const CBoMzdaS& p) { return qint64(p.pocjed) + p.pocdal; });
+    const qint64 zakladZalohy = hodnotaKodu(3008, [](const CBoMzdaS& p) { return p.pocjed; });
+    qint64 kVyplate = 0;
+    for (const CBoSrazkaS& p : mesic.m_srazky)
+        if (p.odkud == 0 && p.kod == 5099)
+            kVyplate += p.hodnota;
+    const auto hal2008 = [this](qint64 h) { return FormatCastka2008(qint32(h)); };
+
     PridejSouhrnRadek(Text(1001), FormatCastka(hruba), Text(1002), FormatCastka(cista));
+    if (rok >= 2009)
+        PridejSouhrnRadek(Text(1003), FormatCastkaHal(qint32(zdanitelny)), Text(1005),
+                          FormatCastka(davky + nahrady));
+    else
+        PridejSouhrnRadek(Text(1003),
+                          rok == 2008 ? hal2008(zdanitelny) : FormatCastkaHal(qint32(zdanitelny)),
+                          Text(1004), FormatCastka(davky));
+    if (Volba(23) != 0)
+        PridejRadek(12, QString(), kTelo);
+    // Past wages and compensations are not summed by the engine yet: shown as 0 / 0.
+    const QString minule = FormatCastka(0) + QStringLiteral(" / ") + FormatCastka(0);
+    if (rok >= 2008)
+        PridejSouhrnRadek(Text(1007), hal2008(ekvivalent), Text(1008), minule);
+    else
+        PridejSouhrnRadek(Text(1006), FormatCastka(pojistne), Text(1008), minule);
+    if (rok >= 2008)
+        PridejSouhrnRadek(Text(1010), hal2008(zaklad), Text(1011), FormatCastka(0));
+    else
+        PridejSouhrnRadek(Text(1009), FormatCastkaHal(qint32(zaklad)), Text(1011), FormatCastka(0));
+    if (rok < 2006)
+        PridejSouhrnRadek(Text(1012), FormatCastka(0), Text(1013), FormatCastka(0));
+    else
+        PridejSouhrnRadek(Text(1024), QString(), Text(rok >= 2009 ? 1014 : 1013), FormatCastka(0));
+    if (rok >= 2008)
+        PridejSouhrnRadek(Text(1025), hal2008(zakladZalohy), Text(1016), FormatCastka(kVyplate));
+    else
+        PridejSouhrnRadek(Text(rok >= 2006 ? 1025 : 1015), FormatCastkaHal(qint32(zakladZalohy)),
+                          Text(1016), FormatCastka(kVyplate));
     PridejRadek(12, QString(), kTelo);
 
     // Tax advance, reliefs and the advance withheld.

@@ -84,19 +84,27 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         {6, 0x45, QStringLiteral("Plat\n20 000 \n\n20 000 ")},
         // Right half, also from row 4.
         {4, 0x48, QStringLiteral("Hrubá mzda\n20 000\nČistá mzda\n15 850\n")},
-        {5, 0x4C, QString()},
-        {6, 0x49, QStringLiteral("Záloha\n\n\n4 020")},
-        {7, 0x49, QStringLiteral("Sleva\n\n\n-2 070")},
-        {8, 0x49, QStringLiteral("Daň po sl.(§35ba)\n\n\n1 950")},
-        {9, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
+        // Taxable income 20 000, no benefits or compensations (left out).
+        {5, 0x48, QStringLiteral("Zdanitelný příjem\n20 000\nNáhrady/Dávky nem.p.\n")},
+        // The employer's insurance 25 % + 9 % of 20 000 = 5 000 + 1 800; no past wages.
+        {6, 0x48, QStringLiteral("Částka odp.poj.\n6 800\nMinul. Mzda+Náhr.\n0 / 0\n")},
+        // The super-gross wage 20 000 x 1.34 = 26 800 is the tax base; no past tax.
+        {7, 0x48, QStringLiteral("Superhrubá mzda\n26 800\nMin.daň/poj.\n")},
+        {8, 0x48, QStringLiteral("Základ pro výpočet \n\nMin.náhr./dávka\n")},
+        {9, 0x48, QStringLiteral("zálohy na daň \n26 800\nCelkem k výplatě\n15 850\n")},
+        {10, 0x4C, QString()},
+        {11, 0x49, QStringLiteral("Záloha\n\n\n4 020")},
+        {12, 0x49, QStringLiteral("Sleva\n\n\n-2 070")},
+        {13, 0x49, QStringLiteral("Daň po sl.(§35ba)\n\n\n1 950")},
+        {14, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
         // One relation: the insurance lines have no relation text.
-        {10, 0x49, QStringLiteral("SP\n\n\n1 300")},
-        {11, 0x49, QStringLiteral("ZP\n\n\n900")},
-        // The footer below the longer (right) half, row 12; its totals and the amount to pay
-        // share row 13.
-        {12, 0x87, QString()},
-        {13, 0x84, QStringLiteral("Zálohy+Penz.př.\n\nSrážky\n\n")},
-        {13, 0xC9, QStringLiteral("Hotovost-Osobně\n\n\n15 850")},
+        {15, 0x49, QStringLiteral("SP\n\n\n1 300")},
+        {16, 0x49, QStringLiteral("ZP\n\n\n900")},
+        // The footer below the longer (right) half, row 17; its totals and the amount to pay
+        // share row 18.
+        {17, 0x87, QString()},
+        {18, 0x84, QStringLiteral("Zálohy+Penz.př.\n\nSrážky\n\n")},
+        {18, 0xC9, QStringLiteral("Hotovost-Osobně\n\n\n15 850")},
     };
     const std::vector<CAoRadekVL>& r = vl.Radky();
     ASSERT_EQ(r.size(), ocekavane.size() + 1); // and the employee line
@@ -112,7 +120,7 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         EXPECT_EQ(r[i].typ, o.typ) << i;
         EXPECT_EQ(r[i].text, o.text) << i;
     }
-    EXPECT_EQ(vl.KonecRadku(), 14);
+    EXPECT_EQ(vl.KonecRadku(), 19);
 
     // Built again, the slip starts from an empty list.
     vl.Napln(s);
