@@ -93,6 +93,10 @@ public:
     // and the month instead of the second and third texts.
     void PridejSouhrnPolozku(const QString& nazev, const QString& castka, const QString& treti,
                              const QString& druhy, quint8 priznaky, int odkud, bool preplatek);
+    // Methods whose item lines may name a cost object in the rate column.
+    static bool IsMetodaStrCinZak(quint8 metoda);
+    // Whether an item of this method with a zero amount is still shown (without an amount).
+    static bool TisknoutNulovou(quint8 metoda, int odkud);
     // "month/yy" and "month/yyyy" of a corrected month: of the previous year when the month
     // is not before the period's month.
     QString FormatMesicOpravy(int mesic) const;

@@ -62,6 +62,32 @@ bool jeVSouhrnu(quint16 kod)
 
 } // namespace
 
+bool CAoRadkyVL::IsMetodaStrCinZak(quint8 metoda)
+{
+    switch (metoda) {
+    case 4:
+    case 9:
+    case 10:
+    case 11:
+    case 16:
+    case 28:
+    case 41:
+    case 42:
+    case 48:
+    case 49:
+        return true;
+    default:
+        return metoda >= 128 && metoda <= 132;
+    }
+}
+
+bool CAoRadkyVL::TisknoutNulovou(quint8 metoda, int odkud)
+{
+    if (metoda >= 128 && metoda <= 132)
+        return true;
+    return (metoda == 152 || metoda == 153) && odkud == 0;
+}
+
 CAoObdobi CAoRadkyVL::obdobi() const
 {
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
@@ -201,7 +227,7 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
 
     for (const CBoMzdaS& p : mes.m_mzdy) {
         const quint8 metoda = katalog.GetVypocet(p.kod);
-        if (p.hodnota == 0 && metoda != 58)
+        if (p.hodnota == 0 && metoda != 58 && !TisknoutNulovou(metoda, p.odkud))
             continue;
         PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatHodnotaPole(metoda, p.sazba, false),
                       QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);

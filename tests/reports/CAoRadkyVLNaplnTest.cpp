@@ -162,4 +162,64 @@ TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
     EXPECT_EQ(socialni, 2);
 }
 
+// February 2010: a month that is not before the period's month lies in the previous year.
+TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
+{
+    brezen({Pomer{}});
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2010, 0, 0, 0, 0, 0, 0);
+    CAoRadkyVL vl(m_param, 1);
+    EXPECT_EQ(vl.FormatMesicOpravy(3), QStringLiteral("3/09"));
+    EXPECT_EQ(vl.FormatMesicOpravy(2), QStringLiteral("2/09"));
+    EXPECT_EQ(vl.FormatMesicOpravy(1), QStringLiteral("1/10"));
+    EXPECT_EQ(vl.FormatMesicPreplatku(3), QStringLiteral("3/2009"));
+    EXPECT_EQ(vl.FormatMesicPreplatku(1), QStringLiteral("1/2010"));
+
+    vl.SetRadekAktualni(4);
+    // An item of month 3: the marker and the month replace the rate, the amount stays even
+    // when it reads as zero, and a units text of "00/00" is dropped.
+    vl.PridejPolozku(QStringLiteral("Plat"), QStringLiteral("100"), QStringLiteral("00/00"),
+                     QStringLiteral("0"), 3);
+    // A current item with a zero amount has no amount column; otherwise no trailing "\n".
+    vl.PridejPolozku(QStringLiteral("Kus"), QStringLiteral("5,00"), QStringLiteral("3"),
+                     QStringLiteral("0,00"), 0);
+    vl.PridejPolozku(QStringLiteral("Kus"), QStringLiteral("5,00"), QStringLiteral("3"),
+                     QStringLiteral("15"), 0);
+    ASSERT_EQ(vl.Radky().size(), 3u);
+    EXPECT_EQ(vl.Radky()[0].text, QStringLiteral("Plat\nOpr:3/09\n\n0\n"));
+    EXPECT_EQ(vl.Radky()[1].text, QStringLiteral("Kus\n5,00\n3\n"));
+    EXPECT_EQ(vl.Radky()[2].text, QStringLiteral("Kus\n5,00\n3\n15"));
+    EXPECT_EQ(vl.Radky()[2].typ, 0x45);
+    EXPECT_EQ(vl.Radky()[2].radek, 6);
+
+    // Summary items of an earlier month: "Oprava" or "Přeplatek" and the month with its year;
+    // trailing blanks of the amount are removed.
+    vl.PridejSouhrnPolozku(QStringLiteral("Srážka"), QStringLiteral("500 "), QStringLiteral("x"),
+                           QStringLiteral("y"), 0x40, 3, true);
+    vl.PridejSouhrnPolozku(QStringLiteral("Srážka"), QStringLiteral("500 "), QStringLiteral("x"),
+                           QStringLiteral("y"), 0x40, 1, false);
+    EXPECT_EQ(vl.Radky()[3].text, QStringLiteral("Srážka\nPřeplatek\n3/2009\n500"));
+    EXPECT_EQ(vl.Radky()[4].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
+}
+
+TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)
+{
+    struct Pripad
+    {
+        quint8 metoda;
+        int odkud;
+        bool nulova;
+        bool strCinZak;
+    };
+    const Pripad pripady[] = {
+        {130, 0, true, true},  {128, 2, true, true},   {132, 0, true, true},
+        {152, 0, true, false}, {152, 3, false, false}, {153, 0, true, false},
+        {1, 0, false, false},  {4, 0, false, true},    {49, 0, false, true},
+        {41, 0, false, true},  {40, 0, false, false},  {133, 0, false, false},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(CAoRadkyVL::TisknoutNulovou(p.metoda, p.odkud), p.nulova) << int(p.metoda);
+        EXPECT_EQ(CAoRadkyVL::IsMetodaStrCinZak(p.metoda), p.strCinZak) << int(p.metoda);
+    }
+}
+
 } // namespace
