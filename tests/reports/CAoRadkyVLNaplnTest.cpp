@@ -4,10 +4,12 @@
 
 #include "../payroll/engine/CelyMesicFixture.h"
 #include "common/CAoSestParam.h"
+#include "common/TextUtils.h"
 #include "reports/CAoRadkyVL.h"
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -160,6 +162,35 @@ TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
                           .arg(socialni == 1 ? QStringLiteral("Prvni") : QStringLiteral("Druhy")));
         }
     EXPECT_EQ(socialni, 2);
+}
+
+// Option 22 adds the address line after the employee line even without an address; the job
+// titles of the relations are cut at 147 characters.
+TEST_F(CAoRadkyVLNaplnTest, AddressOptionAndLongJobTitles)
+{
+    const std::string dlouha(100, 'a');
+    const std::string druha(100, 'b');
+    Pomer a;
+    Pomer b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = brezen({a, b}, {"P1", "P2"}, {dlouha.c_str(), druha.c_str()});
+    // Parts 0 to 22 of the list parameters, only the last one set.
+    m_param.lst_param = QStringLiteral("0\n").repeated(22) + QStringLiteral("1");
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const std::vector<CAoRadekVL>& r = vl.Radky();
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(r[2].radek, 3);
+    EXPECT_EQ(r[2].typ, 20);
+    EXPECT_EQ(r[2].text, QString());
+    EXPECT_EQ(r[3].radek, 4);
+    EXPECT_EQ(r[3].typ, 7);
+    // The body starts on row 5 in both halves.
+    EXPECT_EQ(r[4].radek, 5);
+    // 100 a's, "; ", then 45 b's: 147 characters.
+    const QString funkce = GetSubString(r[0].text, 3, QLatin1Char('\n'));
+    EXPECT_EQ(funkce, QString::fromStdString(dlouha) + QStringLiteral("; ") +
+                          QString(45, QLatin1Char('b')));
 }
 
 // February 2010: a month that is not before the period's month lies in the previous year.
