@@ -53,6 +53,7 @@
 #include "views/CUiVHlaseniZPView.h"
 #include "views/CUiVPracovView.h"
 #include "views/CUiVPraxeView.h"
+#include "views/CUiVyplListekView.h"
 #include "views/NavestiUzivSoubor.h"
 
 #include <QCoreApplication>
@@ -506,6 +507,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;
     });
+    okna.insert(QStringLiteral("CUiVyplListekView"),
+                [](QWidget* parent) { return new CUiVyplListekView(parent); });
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+class CAoObdobi;
+class CAoPracPomerS;
+class CAoSestParam;
+class CBoMzdyStroj;
+class CBoPomerMes;
+class CBoPracMes;
+class CAoSestStrana;
+struct CAoTiskInfo;
+
+namespace platform {
+class StringTables;
+}
+
+// One line of a pay slip: its row on the slip (from 1; the two body halves share rows), its
+// kind in the low 6 bits of `typ` with the flags 0x40 (body) and 0x80 (footer) above, and the
+// column texts, each followed by "\n".
+struct CAoRadekVL
+{
+    quint8 radek = 0;
+    quint8 typ = 0;
+    QString text;
+};
+
+// The pay slip of one employee and month as an ordered list of lines, and its drawing in
+// 0.1 mm onto a page: header lines across the width, the relation blocks on the left half,
+// the month summary on the right half and the payout footer below both.
+class CAoRadkyVL
+{
+public:
+    static constexpr quint8 kTeloPriznak = 0x40;
+    static constexpr quint8 kPaticePriznak = 0x80;
+
+    // The rows the drawing needs to know: the largest row of all lines, the row after which
+    // lines move down to the bottom of a printed slip, and the largest row of the body.
+    struct Info
+    {
+        int posledni = 0;
+        int natazeni = 99;
+        int posledniPul = 0;
+    };
+
+    // `param` holds the report options in its list parameters and must outlive the slip;
+    // `rezim` 1 for a slip built from the payroll engine, 0 for one read from stored lines.
+    CAoRadkyVL(const CAoSestParam& param, int rezim, quint8 jazyk = 1,
+               const platform::StringTables* jazykModul = nullptr);
+    virtual ~CAoRadkyVL() = default;
+    CAoRadkyVL(const CAoRadkyVL&) = default;
+    CAoRadkyVL& operator=(const CAoRadkyVL&) = delete;
+
+    const std::vector<CAoRadekVL>& Radky() const { return m_radky; }
+    int Rezim() const { return m_rezim; }
+    int RadekAktualni() const { return m_radekAktualni; }
+    void SetRadekAktualni(int radek) { m_radekAktualni = radek; }
+    void VyprazdniRadky() { m_radky.clear(); }
+    const QString& TextFirmy() const { return m_textFirmy; }
+    void SetTextFirmy(const QString& text) { m_textFirmy = text; }
+    int RezimTitulu() const { return m_rezimTitulu; }
+    int StrCinZakPolozky() const { return m_strCinZakPolozky; }
+    int StrCinZakPolozkyAlt() const { return m_strCinZakPolozkyAlt; }
+    // Report option n: the n-th "\n"-part of the list parameters as a number, 0 when missing.
+    int Volba(int n) const;
+    // The string-table text of the slip's language.
+    QString Text(int id) const;
+
+    // Appends a line on the current row without moving the row counter.
+    void VlozRadek(quint8 druh, const QString& text, quint8 priznaky);
+    // Appends a line on the current row and moves to the next row.
+    void PridejRadek(quint8 druh, const QString& text, quint8 priznaky);
+    // A left-half information line (kind 4): a value that reads as zero leaves its column
+    // empty, and a zero second value leaves that column out.
+    void PridejInfoRadek(const QString& popis1, const QString& hodnota1, const QString& popis2,
+                         const QString& hodnota2);
+    // Whether a value text reads as zero on the slip.
+    static bool IsNulovaHodnota(const QString& hodnota);
+
+    // Replaces the lines by the pay slip of the engine's open employee for the period in use;
+    // `vyberMesice` chooses the employee month as the engine's month look-ups take it.
+    void Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice = nullptr);
+    // A left-half item line (kind 5); an item of an earlier month shows the month it corrects.
+    void PridejPolozku(const QString& nazev, const QString& sazba, const QString& jednotky,
+                       const QString& castka, int odkud);
+    // A right-half pair (kind 8), zero values left out as on the information lines.
+    void PridejSouhrnRadek(const QString& popis1, const QString& hodnota1, const QString& popis2,
+                           const QString& hodnota2);
+    // A right-half item (kind 9); an item of an earlier month shows "Oprava" or "Přeplatek"
+    // and the month instead of the second and third texts.
+    void PridejSouhrnPolozku(const QString& nazev, const QString& castka, const QString& treti,
+                             const QString& druhy, quint8 priznaky, int odkud, bool preplatek);
+    // Methods whose item lines may name a cost object in the rate column.
+    static bool IsMetodaStrCinZak(quint8 metoda);
+    // Whether an item of this method with a zero amount is still shown (without an amount).
+    static bool TisknoutNulovou(quint8 metoda, int odkud);
+    // "month/yy" and "month/yyyy" of a corrected month: of the previous year when the month
+    // is not before the period's month.
+    QString FormatMesicOpravy(int mesic) const;
+    QString FormatMesicPreplatku(int mesic) const;
+    // Hundredths with two decimals always in 2008, else only when they are not zero.
+    QString FormatCastka2008(qint32 halere) const;
+    void SetTextOrganizace(const QString& text) { m_textOrganizace = text; }
+
+    int GetPrvniRadek() const;
+    Info GetRadkyInfo() const;
+    // Keeps rows a to b (and the header rows 1 to 3) and numbers the rows again from 1.
+    void PonechRadky(int a, int b);
+    // Adds "část p/q" as a further column of every employee line.
+    void PridejCast(int p, int q);
+    // Appends a note and a message below the last row.
+    void PridejZpravy(const QString& poznamka, const QString& zprava);
+    // The title text of a title line (kind 1) by the title mode.
+    static QString FormatTitulniRadek(const QString& radek, int rezimTitulu);
+
+    // Draws the slip onto the page. `velikost` is the drawing size when not printing; when
+    // printing, the print information's drawing area gives the place and size, and a print
+    // without it draws nothing. `pocatek` is the start row of the slip on a printed page.
+    void Draw(const CAoTiskInfo* info, CAoSestStrana* strana, QSize velikost, int lh, bool hlavicka,
+              int pocatek, bool tisk);
+    void DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int posun, int lh, int korekce);
+
+    int Sirka() const { return m_sirka; }
+    int Vyska() const { return m_vyska; }
+    int PocatekX() const { return m_pocatekX; }
+    int PocatekY() const { return m_pocatekY; }
+    int KonecRadku() const { return m_konecRadku; }
+    void SetKonecRadku(int radek) { m_konecRadku = radek; }
+
+private:
+    CAoObdobi obdobi() const;
+    void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru);
+    void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
+    void naplnVyplatu(CBoPracMes& mesic);
+    int x(int procent) const;
+    int w(int procent) const;
+    void vyberCastku(CAoSestStrana& strana, const QString& castka) const;
+    void kreslitMnozstvi(CAoSestStrana& strana, int y, const QString& jednotky,
+                         const QString& sazba, int q, int qr, int a, bool sRovnitkem) const;
+
+    std::vector<CAoRadekVL> m_radky;
+    int m_sirka = 0;
+    int m_vyska = 0;
+    int m_pocatekX = 0;
+    int m_pocatekY = 0;
+    int m_posunRadku = 0;
+    int m_konecRadku = 0;
+    quint8 m_jazyk = 1;
+    const platform::StringTables* m_jazykModul = nullptr;
+    int m_radekAktualni = 0;
+    int m_strCinZakPolozky = 0;
+    int m_strCinZakPolozkyAlt = 0;
+    int m_rezimTitulu = 0;
+    int m_rezim = 0;
+    QString m_textOrganizace;
+    QString m_textFirmy;
+    const CAoSestParam& m_param;
+};

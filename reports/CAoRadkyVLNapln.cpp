@@ -1,0 +1,442 @@
+// Filling the pay slip from the payroll engine's open employee: the header, one block per
+// employment relation on the left half, the month summary on the right half and the payout
+// footer below both.
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CAoPracovnik.h"
+#include "common/CBoMzdaS.h"
+#include "common/CBoSrazkaS.h"
+#include "common/FormatPocty.h"
+#include "common/Money.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "reports/CAoRadkyVL.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 kTelo = CAoRadkyVL::kTeloPriznak;
+constexpr quint8 kPatice = CAoRadkyVL::kPaticePriznak;
+
+QString sloupec30(const QString& text)
+{
+    return text.left(30).leftJustified(30, QLatin1Char(' '));
+}
+
+// The working-regime texts by the regime byte of item 6000.
+int textRezimu(qint32 rezim)
+{
+    switch (rezim) {
+    case 0:
+        return 6029;
+    case 1:
+        return 6030;
+    case 2:
+        return 6031;
+    case 10:
+        return 6032;
+    case 11:
+        return 6033;
+    case 40:
+        return 6034;
+    case 41:
+        return 6035;
+    case 50:
+        return 6036;
+    default:
+        return 0;
+    }
+}
+
+// Tax and insurance codes that the summary half shows instead of the relation block.
+bool jeVSouhrnu(quint16 kod)
+{
+    return (kod >= 3015 && kod <= 3027) || (kod >= 3030 && kod <= 3033) || kod == 3100 ||
+           kod == 3101 || kod == 3105 || kod == 3106;
+}
+
+} // namespace
+
+bool CAoRadkyVL::IsMetodaStrCinZak(quint8 metoda)
+{
+    switch (metoda) {
+    case 4:
+    case 9:
+    case 10:
+    case 11:
+    case 16:
+    case 28:
+    case 41:
+    case 42:
+    case 48:
+    case 49:
+        return true;
+    default:
+        return metoda >= 128 && metoda <= 132;
+    }
+}
+
+bool CAoRadkyVL::TisknoutNulovou(quint8 metoda, int odkud)
+{
+    if (metoda >= 128 && metoda <= 132)
+        return true;
+    return (metoda == 152 || metoda == 153) && odkud == 0;
+}
+
+CAoObdobi CAoRadkyVL::obdobi() const
+{
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    return stav ? stav->GetObdobiVUziti() : CAoObdobi();
+}
+
+QString CAoRadkyVL::FormatMesicOpravy(int mesic) const
+{
+    const CAoObdobi o = obdobi();
+    const int rok = o.rok - (mesic >= o.mesic ? 1 : 0);
+    return QStringLiteral("%1/%2").arg(mesic).arg(rok % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString CAoRadkyVL::FormatMesicPreplatku(int mesic) const
+{
+    const CAoObdobi o = obdobi();
+    const int rok = o.rok - (mesic >= o.mesic ? 1 : 0);
+    return QStringLiteral("%1/%2").arg(mesic).arg(rok);
+}
+
+void CAoRadkyVL::PridejPolozku(const QString& nazev, const QString& sazba, const QString& jednotky,
+                               const QString& castka, int odkud)
+{
+    QString text;
+    if (odkud != 0) {
+        const QString oprava = Text(6609) + FormatMesicOpravy(odkud);
+        text = nazev + QLatin1Char('\n') + oprava + QLatin1Char('\n') +
+               (jednotky.contains(QLatin1String("00/00")) ? QString() : jednotky) +
+               QLatin1Char('\n') + castka + QLatin1Char('\n');
+    } else if (castka == QLatin1String("0") || castka == QLatin1String("0,00")) {
+        text = nazev + QLatin1Char('\n') + sazba + QLatin1Char('\n') + jednotky + QLatin1Char('\n');
+    } else {
+        text = nazev + QLatin1Char('\n') + sazba + QLatin1Char('\n') + jednotky +
+               QLatin1Char('\n') + castka;
+    }
+    PridejRadek(5, text, kTelo);
+}
+
+QString CAoRadkyVL::FormatCastka2008(qint32 halere) const
+{
+    return obdobi().rok == 2008 ? FormatCastkaHal2(halere) : FormatCastkaHal(halere);
+}
+
+void CAoRadkyVL::PridejSouhrnRadek(const QString& popis1, const QString& hodnota1,
+                                   const QString& popis2, const QString& hodnota2)
+{
+    const auto nula = [](const QString& h) {
+        return h == QLatin1String("0") || h == QLatin1String("0:00") ||
+               h.startsWith(QLatin1String("0,00"));
+    };
+    QString text = popis1 + QLatin1Char('\n') + (nula(hodnota1) ? QString() : hodnota1) +
+                   QLatin1Char('\n') + popis2 + QLatin1Char('\n');
+    if (!nula(hodnota2))
+        text += hodnota2 + QLatin1Char('\n');
+    PridejRadek(8, text, kTelo);
+}
+
+void CAoRadkyVL::PridejSouhrnPolozku(const QString& nazev, const QString& castka,
+                                     const QString& treti, const QString& druhy, quint8 priznaky,
+                                     int odkud, bool preplatek)
+{
+    QString bezMezer = castka;
+    while (bezMezer.endsWith(QLatin1Char(' ')))
+        bezMezer.chop(1);
+    const QString text = odkud == 0 ? nazev + QLatin1Char('\n') + druhy + QLatin1Char('\n') +
+                                          treti + QLatin1Char('\n') + bezMezer
+                                    : nazev + QLatin1Char('\n') + Text(preplatek ? 6606 : 6607) +
+                                          QLatin1Char('\n') + FormatMesicPreplatku(odkud) +
+                                          QLatin1Char('\n') + bezMezer;
+    PridejRadek(9, text, priznaky);
+}
+
+void CAoRadkyVL::Napln(CBoMzdyStroj& stroj, CBoPracMes* vyberMesice)
+{
+    m_radky.clear();
+    m_radekAktualni = 1;
+    m_konecRadku = 0;
+    CBoPracMes* mesic = stroj.GetPracMes(false, vyberMesice);
+    if (mesic == nullptr)
+        return;
+    const CAoObdobi o = obdobi();
+
+    // Header: title, employee, optional address, separator.
+    QString funkce;
+    for (const CAoPracPomerS& pomer : stroj.m_pomery)
+        if (mesic->FindPomer(pomer.cislo_pp) && !pomer.GetFunkce().isEmpty())
+            funkce += pomer.GetFunkce() + QStringLiteral("; ");
+    funkce.chop(std::min<qsizetype>(2, funkce.size()));
+    funkce = funkce.left(147);
+    const QString titul = sloupec30(QString()) + QLatin1Char('\n') + sloupec30(QString()) +
+                          QLatin1Char('\n') + QLatin1Char('\n') + funkce + QLatin1Char('\n') +
+                          o.FormatNazevMesice(1, m_jazyk, m_jazykModul) + QLatin1Char('\n');
+    PridejRadek(1, titul, 0);
+    PridejRadek(2,
+                FormatJmenoPracovnika(stroj.m_pracovnik) + QLatin1Char('\n') +
+                    stroj.m_pracovnik.osobni_cislo + QLatin1Char('\n') +
+                    (m_rezim == 1 ? m_textOrganizace : QString()),
+                0);
+    if (Volba(22) != 0)
+        PridejRadek(20, QString(), 0);
+    PridejRadek(7, QString(), 0);
+
+    const int zacatek = m_radekAktualni;
+    bool prvni = true;
+    for (const CAoPracPomerS& pomer : stroj.m_pomery) {
+        CBoPomerMes* pomerMes = mesic->FindPomer(pomer.cislo_pp);
+        if (pomerMes == nullptr)
+            continue;
+        if (!prvni)
+            PridejRadek(6, QString(), kTelo);
+        prvni = false;
+        naplnPomer(pomer, *pomerMes, int(stroj.m_pomery.size()));
+    }
+    m_konecRadku = m_radekAktualni;
+    m_radekAktualni = zacatek;
+    naplnSouhrn(stroj, *mesic);
+    m_radekAktualni = std::max(m_radekAktualni, m_konecRadku);
+    naplnVyplatu(*mesic);
+    m_konecRadku = std::max(m_radekAktualni, m_konecRadku);
+}
+
+void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    // The regime is the working-time kind byte of item 6000.
+    quint8 rezim = 0;
+    qint32 uvazek = 0;
+    mes.GetUvazek(&rezim, nullptr, &uvazek);
+    if (rezim == 0 || rezim == 1 || rezim == 2 || rezim == 11)
+        uvazek *= 5;
+    const int idRezimu = textRezimu(rezim);
+    PridejInfoRadek(pomer.GetPompopis(), QString(), idRezimu ? Text(idRezimu) : QString(),
+                    uvazek != 0 ? FormatMinuty(uvazek, m_jazyk, m_jazykModul) : QString());
+
+    if (!mes.m_mzdy.empty() || !mes.m_neprit.empty() || !mes.m_vysledky.empty() || pocetPomeru == 1)
+        PridejRadek(6, QString(), kTelo);
+
+    for (const CBoMzdaS& p : mes.m_mzdy) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        if (p.hodnota == 0 && metoda != 58 && !TisknoutNulovou(metoda, p.odkud))
+            continue;
+        PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatHodnotaPole(metoda, p.sazba, false),
+                      QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
+    }
+    for (const CBoMzdaS& p : mes.m_vysledky) {
+        if (p.hodnota == 0 || jeVSouhrnu(p.kod))
+            continue;
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        PridejPolozku(katalog.GetZkratka(p.kod), QString(), QString(),
+                      katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
+    }
+}
+
+void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    qint64 hruba = 0;
+    qint64 cista = 0;
+    mesic.GetSouctyBezPrevodu(katalog, &hruba, &cista, nullptr, nullptr, nullptr, nullptr, nullptr);
+    qint64 davky = 0;
+    qint64 nahrady = 0;
+    mesic.GetSouctyBezPrevodu(katalog, &hruba, &cista, nullptr, nullptr, &davky, &nahrady, nullptr);
+    const int rok = obdobi().rok;
+    // Values of the month's own tax and insurance items by code.
+    const auto hodnotaKodu = [&mesic](quint16 kod, auto vyber) {
+        qint64 s = 0;
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.odkud == 0 && p.kod == kod)
+                s += vyber(p);
+        return s;
+    };
+    const qint64 zdanitelny =
+        hodnotaKodu(3004, [](const CBoMzdaS& p) { return qint64(p.sazba) * 100 + p.pocdal; });
+    qint64 pojistne = 0;
+    for (const quint16 kod : {3016, 3019, 3025})
+        pojistne += hodnotaKodu(kod, [](const CBoMzdaS& p) { return qint64(p.hodnota); });
+    qint64 ekvivalent = 0;
+    for (const quint16 kod : {3005, 3006, 3007})
+        ekvivalent +=
+            hodnotaKodu(kod, [](const CBoMzdaS& p) { return qint64(p.sazba) + p.pocdal; });
+    const qint64 zaklad =
+        hodnotaKodu(3004, [](const CBoMzdaS& p) { return qint64(p.pocjed) + p.pocdal; });
+    const qint64 zakladZalohy = hodnotaKodu(3008, [](const CBoMzdaS& p) { return p.pocjed; });
+    qint64 kVyplate = 0;
+    for (const CBoSrazkaS& p : mesic.m_srazky)
+        if (p.odkud == 0 && p.kod == 5099)
+            kVyplate += p.hodnota;
+    const auto hal2008 = [this](qint64 h) { return FormatCastka2008(qint32(h)); };
+
+    PridejSouhrnRadek(Text(1001), FormatCastka(hruba), Text(1002), FormatCastka(cista));
+    if (rok >= 2009)
+        PridejSouhrnRadek(Text(1003), FormatCastkaHal(qint32(zdanitelny)), Text(1005),
+                          FormatCastka(davky + nahrady));
+    else
+        PridejSouhrnRadek(Text(1003),
+                          rok == 2008 ? hal2008(zdanitelny) : FormatCastkaHal(qint32(zdanitelny)),
+                          Text(1004), FormatCastka(davky));
+    if (Volba(23) != 0)
+        PridejRadek(12, QString(), kTelo);
+    // Past wages and compensations are not summed by the engine yet: shown as 0 / 0.
+    const QString minule = FormatCastka(0) + QStringLiteral(" / ") + FormatCastka(0);
+    if (rok >= 2008)
+        PridejSouhrnRadek(Text(1007), hal2008(ekvivalent), Text(1008), minule);
+    else
+        PridejSouhrnRadek(Text(1006), FormatCastka(pojistne), Text(1008), minule);
+    if (rok >= 2008)
+        PridejSouhrnRadek(Text(1010), hal2008(zaklad), Text(1011), FormatCastka(0));
+    else
+        PridejSouhrnRadek(Text(1009), FormatCastkaHal(qint32(zaklad)), Text(1011), FormatCastka(0));
+    if (rok < 2006)
+        PridejSouhrnRadek(Text(1012), FormatCastka(0), Text(1013), FormatCastka(0));
+    else
+        PridejSouhrnRadek(Text(1024), QString(), Text(rok >= 2009 ? 1014 : 1013), FormatCastka(0));
+    if (rok >= 2008)
+        PridejSouhrnRadek(Text(1025), hal2008(zakladZalohy), Text(1016), FormatCastka(kVyplate));
+    else
+        PridejSouhrnRadek(Text(rok >= 2006 ? 1025 : 1015), FormatCastkaHal(qint32(zakladZalohy)),
+                          Text(1016), FormatCastka(kVyplate));
+    PridejRadek(12, QString(), kTelo);
+
+    // Tax advance, reliefs and the advance withheld.
+    qint64 s1 = 0;
+    qint64 s2 = 0;
+    qint64 s3 = 0;
+    bool dan = false;
+    bool sleva = false;
+    bool slevaDeti = false;
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        const auto radek = [&] {
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
+                                katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
+                                QString(), kTelo, p.odkud, false);
+        };
+        switch (p.kod) {
+        case 3008:
+        case 3010:
+        case 3070:
+            s1 += p.hodnota;
+            s2 += p.hodnota;
+            s3 += p.hodnota;
+            sleva = sleva || p.kod == 3070;
+            dan = true;
+            radek();
+            break;
+        case 3075:
+            s2 += p.hodnota;
+            s3 += p.hodnota;
+            slevaDeti = true;
+            dan = true;
+            radek();
+            break;
+        default:
+            break;
+        }
+    }
+    if (sleva)
+        PridejSouhrnPolozku(Text(30024),
+                            katalog.FormatHodnotaPole2(katalog.GetVypocet(3070), qint32(s1), false),
+                            QString(), QString(), kTelo, 0, false);
+    if (slevaDeti)
+        PridejSouhrnPolozku(Text(30026),
+                            katalog.FormatHodnotaPole2(katalog.GetVypocet(3075), qint32(s2), false),
+                            QString(), QString(), kTelo, 0, false);
+    for (const CBoMzdaS& p : mesic.m_dane)
+        if (p.kod == 3076) {
+            s3 += p.hodnota;
+            dan = true;
+            PridejSouhrnPolozku(
+                katalog.GetZkratka(p.kod),
+                katalog.FormatHodnotaPole2(katalog.GetVypocet(p.kod), p.hodnota, false), QString(),
+                QString(), kTelo, p.odkud, false);
+        }
+    if (dan)
+        PridejSouhrnPolozku(Text(30028),
+                            katalog.FormatHodnotaPole2(katalog.GetVypocet(3075), qint32(s3), false),
+                            QString(), QString(), kTelo, 0, false);
+
+    // The employee's insurance, per relation.
+    for (const quint16 kod : {quint16(3016), quint16(3019), quint16(3025)}) {
+        for (const CAoPracPomerS& pomer : stroj.m_pomery) {
+            CBoPomerMes* mes = mesic.FindPomer(pomer.cislo_pp);
+            if (mes == nullptr)
+                continue;
+            for (const CBoMzdaS& p : mes->m_vysledky)
+                if (p.kod == kod)
+                    PridejSouhrnPolozku(
+                        katalog.GetZkratka(kod),
+                        katalog.FormatHodnotaPole2(katalog.GetVypocet(kod), p.hodnota, false),
+                        stroj.m_pomery.size() > 1 ? pomer.GetPompopis() : QString(), QString(),
+                        kTelo, p.odkud, false);
+        }
+    }
+
+    // Advances and deductions.
+    for (const CBoSrazkaS& p : mesic.m_zalohy) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        const qint32 castka = metoda == 84 ? -p.hodnota : p.hodnota;
+        if (castka != 0)
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
+                                katalog.FormatHodnotaPole2(metoda, castka, false), QString(),
+                                QString(), kTelo, p.odkud, metoda == 84);
+    }
+    for (const CBoSrazkaS& p : mesic.m_srazky) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        if (metoda == 97 || p.kod == 5097 || p.kod == 5098 || p.kod == 5099)
+            continue;
+        PridejSouhrnPolozku(katalog.GetZkratka(p.kod),
+                            katalog.FormatHodnotaPole2(metoda, p.hodnota, false), QString(),
+                            QString(), kTelo, p.odkud, false);
+    }
+}
+
+void CAoRadkyVL::naplnVyplatu(CBoPracMes& mesic)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    PridejRadek(7, QString(), kPatice);
+    qint64 zalohy = 0;
+    for (const CBoSrazkaS& p : mesic.m_zalohy)
+        if (p.odkud == 0)
+            zalohy += p.hodnota;
+    qint64 srazky = 0;
+    qint64 hotovost = 0;
+    qint64 prevod = 0;
+    const CBoSrazkaS* vyplata = nullptr;
+    for (const CBoSrazkaS& p : mesic.m_srazky) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        if (p.kod == 5099 && p.odkud == 0 && vyplata == nullptr)
+            vyplata = &p;
+        else if (metoda == 97)
+            hotovost += p.hodnota;
+        else if (p.kod == 5097)
+            prevod += p.hodnota;
+        else if (p.odkud == 0 && p.kod != 5098)
+            srazky += p.hodnota;
+    }
+    const auto castkaNeboNic = [](qint64 c) { return c != 0 ? FormatCastka(c) : QString(); };
+    PridejRadek(4,
+                Text(1018) + QLatin1Char('\n') + castkaNeboNic(zalohy) + QLatin1Char('\n') +
+                    Text(1019) + QLatin1Char('\n') + castkaNeboNic(srazky) + QLatin1Char('\n'),
+                kPatice);
+    --m_radekAktualni;
+    if (hotovost != 0)
+        PridejSouhrnPolozku(Text(1026), FormatCastka(hotovost), QString(), QString(), kPatice, 0,
+                            false);
+    if (prevod != 0)
+        PridejSouhrnPolozku(Text(1831), FormatCastka(prevod), QString(), QString(), kPatice, 0,
+                            false);
+    const QString zpusob = vyplata ? Text(6963 + std::min<int>(vyplata->zpusob, 6)) : Text(1017);
+    PridejSouhrnPolozku(zpusob, FormatCastka(vyplata ? vyplata->hodnota : 0), QString(), QString(),
+                        kTelo | kPatice, 0, false);
+}

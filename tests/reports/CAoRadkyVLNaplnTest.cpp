@@ -1,0 +1,256 @@
+// The pay slip of a month computed through the payroll engine: the employee, the relations
+// and the month's items are saved, opened again and computed, and the slip is built from the
+// engine's open employee.
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CAoSestParam.h"
+#include "common/TextUtils.h"
+#include "reports/CAoRadkyVL.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CAoRadkyVLNaplnTest : public CelyMesicFixture
+{
+protected:
+    static void pojmenuj(quint16 kod, const char* zkratka)
+    {
+        CBoCasovyStav::GetSlozkyStav().SetText(kod, QString(), QString::fromUtf8(zkratka),
+                                               QString::fromUtf8(zkratka), QChar());
+    }
+
+    // March 2010 with the given relations; the tax and insurance codes are shown in crowns.
+    CBoMzdyStroj& brezen(const std::vector<Pomer>& pomery,
+                         const std::vector<const char*>& popisy = {"Hlavní"},
+                         const std::vector<const char*>& funkce = {"Účetní"})
+    {
+        return spocitej(3, 2010, pomery, [&](CBoMzdyStroj& s) {
+            CBoCasovyStav::GetSlozkyStav().AddVestaveneRozlozeni();
+            std::size_t i = 0;
+            for (CAoPracPomerS& p : s.m_pomery) {
+                p.pompopis = QString::fromUtf8(popisy.at(i));
+                p.funkce = QString::fromUtf8(funkce.at(i));
+                ++i;
+            }
+            pojmenuj(kPlat, "Plat");
+            pojmenuj(3008, "Záloha");
+            pojmenuj(3070, "Sleva");
+            pojmenuj(3016, "SP");
+            pojmenuj(3025, "ZP");
+            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025})
+                definuj(kod, 101, 0, CAoObdobi(3, 2010));
+        });
+    }
+
+    static std::vector<CAoRadekVL> radky(const CAoRadkyVL& vl, quint8 typ)
+    {
+        std::vector<CAoRadekVL> r;
+        for (const CAoRadekVL& x : vl.Radky())
+            if (x.typ == typ)
+                r.push_back(x);
+        return r;
+    }
+
+    CAoSestParam m_param;
+};
+
+// One relation paid 20 000 Kč in March 2010:
+// insurance 6.5 % + 4.5 % of 20 000 = 1 300 + 900; tax advance 15 % of the super-gross
+// 20 000 x 1.34 = 26 800, that is 4 020, less the basic relief 2 070 = 1 950;
+// net 20 000 - 1 300 - 900 - 1 950 = 15 850, paid out in cash.
+TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
+{
+    CBoMzdyStroj& s = brezen({Pomer{}});
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const QString blank30(30, QLatin1Char(' '));
+    struct Ocekavany
+    {
+        int radek;
+        int typ;
+        QString text;
+    };
+    const std::vector<Ocekavany> ocekavane = {
+        // No assignment items: division and department blank (30 blanks each), no cost
+        // centre; the relation's job title; the month name and year.
+        {1, 0x01, blank30 + u'\n' + blank30 + u"\n\nÚčetní\nBřezen 2010\n"},
+        {3, 0x07, QString()},
+        // Left half from row 4: a full week (kind 0) of 8 hours a day is 5 x 480 min = 40:00.
+        {4, 0x44, QStringLiteral("Hlavní\n\nTýdenní plný\n40:00\n")},
+        {5, 0x46, QString()},
+        // The monthly wage: rate 20 000 Kč (in hundredths 2 000 000), amount 20 000.
+        {6, 0x45, QStringLiteral("Plat\n20 000 \n\n20 000 ")},
+        // Right half, also from row 4.
+        {4, 0x48, QStringLiteral("Hrubá mzda\n20 000\nČistá mzda\n15 850\n")},
+        // Taxable income 20 000, no benefits or compensations (left out).
+        {5, 0x48, QStringLiteral("Zdanitelný příjem\n20 000\nNáhrady/Dávky nem.p.\n")},
+        // The employer's insurance 25 % + 9 % of 20 000 = 5 000 + 1 800; no past wages.
+        {6, 0x48, QStringLiteral("Částka odp.poj.\n6 800\nMinul. Mzda+Náhr.\n0 / 0\n")},
+        // The super-gross wage 20 000 x 1.34 = 26 800 is the tax base; no past tax.
+        {7, 0x48, QStringLiteral("Superhrubá mzda\n26 800\nMin.daň/poj.\n")},
+        {8, 0x48, QStringLiteral("Základ pro výpočet \n\nMin.náhr./dávka\n")},
+        {9, 0x48, QStringLiteral("zálohy na daň \n26 800\nCelkem k výplatě\n15 850\n")},
+        {10, 0x4C, QString()},
+        {11, 0x49, QStringLiteral("Záloha\n\n\n4 020")},
+        {12, 0x49, QStringLiteral("Sleva\n\n\n-2 070")},
+        {13, 0x49, QStringLiteral("Daň po sl.(§35ba)\n\n\n1 950")},
+        {14, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
+        // One relation: the insurance lines have no relation text.
+        {15, 0x49, QStringLiteral("SP\n\n\n1 300")},
+        {16, 0x49, QStringLiteral("ZP\n\n\n900")},
+        // The footer below the longer (right) half, row 17; its totals and the amount to pay
+        // share row 18.
+        {17, 0x87, QString()},
+        {18, 0x84, QStringLiteral("Zálohy+Penz.př.\n\nSrážky\n\n")},
+        {18, 0xC9, QStringLiteral("Hotovost-Osobně\n\n\n15 850")},
+    };
+    const std::vector<CAoRadekVL>& r = vl.Radky();
+    ASSERT_EQ(r.size(), ocekavane.size() + 1); // and the employee line
+    EXPECT_EQ(r[1].radek, 2);
+    EXPECT_EQ(r[1].typ, 2);
+    EXPECT_TRUE(r[1].text.startsWith(QStringLiteral("Nováková")));
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i == 1)
+            continue;
+        const Ocekavany& o = ocekavane.at(j++);
+        EXPECT_EQ(r[i].radek, o.radek) << i;
+        EXPECT_EQ(r[i].typ, o.typ) << i;
+        EXPECT_EQ(r[i].text, o.text) << i;
+    }
+    EXPECT_EQ(vl.KonecRadku(), 19);
+
+    // Built again, the slip starts from an empty list.
+    vl.Napln(s);
+    EXPECT_EQ(vl.Radky().size(), r.size());
+}
+
+// Two relations of 10 000 Kč each: their blocks are parted by one left-half separator, the
+// job titles are joined by "; ", and the insurance lines name their relation.
+TEST_F(CAoRadkyVLNaplnTest, TwoRelationsArePartedAndNamed)
+{
+    Pomer a;
+    a.mzda = 10000;
+    Pomer b = a;
+    b.cislo = 2;
+    CBoMzdyStroj& s = brezen({a, b}, {"Prvni", "Druhy"}, {"Účetní", "Správce"});
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    EXPECT_TRUE(vl.Radky()[0].text.contains(QStringLiteral("\nÚčetní; Správce\n")));
+    // Each block: information line, separator, wage item; between them one separator whose
+    // row follows the first block's item (rows 4 to 6, then 7, then 8 to 10).
+    const std::vector<CAoRadekVL> oddelovace = radky(vl, 0x46);
+    ASSERT_EQ(oddelovace.size(), 3u);
+    EXPECT_EQ(oddelovace[0].radek, 5);
+    EXPECT_EQ(oddelovace[1].radek, 7);
+    EXPECT_EQ(oddelovace[2].radek, 9);
+    const std::vector<CAoRadekVL> info = radky(vl, 0x44);
+    ASSERT_EQ(info.size(), 2u);
+    EXPECT_TRUE(info[1].text.startsWith(QStringLiteral("Druhy\n")));
+    EXPECT_EQ(info[1].radek, 8);
+    // 6.5 % of 10 000 = 650 Kč of social insurance in each relation.
+    int socialni = 0;
+    for (const CAoRadekVL& x : radky(vl, 0x49))
+        if (x.text.startsWith(QStringLiteral("SP\n"))) {
+            ++socialni;
+            EXPECT_EQ(x.text,
+                      QStringLiteral("SP\n\n%1\n650")
+                          .arg(socialni == 1 ? QStringLiteral("Prvni") : QStringLiteral("Druhy")));
+        }
+    EXPECT_EQ(socialni, 2);
+}
+
+// Option 22 adds the address line after the employee line even without an address; the job
+// titles of the relations are cut at 147 characters.
+TEST_F(CAoRadkyVLNaplnTest, AddressOptionAndLongJobTitles)
+{
+    const std::string dlouha(100, 'a');
+    const std::string druha(100, 'b');
+    Pomer a;
+    Pomer b;
+    b.cislo = 2;
+    CBoMzdyStroj& s = brezen({a, b}, {"P1", "P2"}, {dlouha.c_str(), druha.c_str()});
+    // Parts 0 to 22 of the list parameters, only the last one set.
+    m_param.lst_param = QStringLiteral("0\n").repeated(22) + QStringLiteral("1");
+    CAoRadkyVL vl(m_param, 1);
+    vl.Napln(s);
+    const std::vector<CAoRadekVL>& r = vl.Radky();
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(r[2].radek, 3);
+    EXPECT_EQ(r[2].typ, 20);
+    EXPECT_EQ(r[2].text, QString());
+    EXPECT_EQ(r[3].radek, 4);
+    EXPECT_EQ(r[3].typ, 7);
+    // The body starts on row 5 in both halves.
+    EXPECT_EQ(r[4].radek, 5);
+    // 100 a's, "; ", then 45 b's: 147 characters.
+    const QString funkce = GetSubString(r[0].text, 3, QLatin1Char('\n'));
+    EXPECT_EQ(funkce, QString::fromStdString(dlouha) + QStringLiteral("; ") +
+                          QString(45, QLatin1Char('b')));
+}
+
+// February 2010: a month that is not before the period's month lies in the previous year.
+TEST_F(CAoRadkyVLNaplnTest, CorrectionMonthsAndTheirItemLines)
+{
+    brezen({Pomer{}});
+    m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 2, 2010, 0, 0, 0, 0, 0, 0);
+    CAoRadkyVL vl(m_param, 1);
+    EXPECT_EQ(vl.FormatMesicOpravy(3), QStringLiteral("3/09"));
+    EXPECT_EQ(vl.FormatMesicOpravy(2), QStringLiteral("2/09"));
+    EXPECT_EQ(vl.FormatMesicOpravy(1), QStringLiteral("1/10"));
+    EXPECT_EQ(vl.FormatMesicPreplatku(3), QStringLiteral("3/2009"));
+    EXPECT_EQ(vl.FormatMesicPreplatku(1), QStringLiteral("1/2010"));
+
+    vl.SetRadekAktualni(4);
+    // An item of month 3: the marker and the month replace the rate, the amount stays even
+    // when it reads as zero, and a units text of "00/00" is dropped.
+    vl.PridejPolozku(QStringLiteral("Plat"), QStringLiteral("100"), QStringLiteral("00/00"),
+                     QStringLiteral("0"), 3);
+    // A current item with a zero amount has no amount column; otherwise no trailing "\n".
+    vl.PridejPolozku(QStringLiteral("Kus"), QStringLiteral("5,00"), QStringLiteral("3"),
+                     QStringLiteral("0,00"), 0);
+    vl.PridejPolozku(QStringLiteral("Kus"), QStringLiteral("5,00"), QStringLiteral("3"),
+                     QStringLiteral("15"), 0);
+    ASSERT_EQ(vl.Radky().size(), 3u);
+    EXPECT_EQ(vl.Radky()[0].text, QStringLiteral("Plat\nOpr:3/09\n\n0\n"));
+    EXPECT_EQ(vl.Radky()[1].text, QStringLiteral("Kus\n5,00\n3\n"));
+    EXPECT_EQ(vl.Radky()[2].text, QStringLiteral("Kus\n5,00\n3\n15"));
+    EXPECT_EQ(vl.Radky()[2].typ, 0x45);
+    EXPECT_EQ(vl.Radky()[2].radek, 6);
+
+    // Summary items of an earlier month: "Oprava" or "Přeplatek" and the month with its year;
+    // trailing blanks of the amount are removed.
+    vl.PridejSouhrnPolozku(QStringLiteral("Srážka"), QStringLiteral("500 "), QStringLiteral("x"),
+                           QStringLiteral("y"), 0x40, 3, true);
+    vl.PridejSouhrnPolozku(QStringLiteral("Srážka"), QStringLiteral("500 "), QStringLiteral("x"),
+                           QStringLiteral("y"), 0x40, 1, false);
+    EXPECT_EQ(vl.Radky()[3].text, QStringLiteral("Srážka\nPřeplatek\n3/2009\n500"));
+    EXPECT_EQ(vl.Radky()[4].text, QStringLiteral("Srážka\nOprava\n1/2010\n500"));
+}
+
+TEST(CAoRadkyVLMetody, ZeroItemsAndCostObjectMethods)
+{
+    struct Pripad
+    {
+        quint8 metoda;
+        int odkud;
+        bool nulova;
+        bool strCinZak;
+    };
+    const Pripad pripady[] = {
+        {130, 0, true, true},  {128, 2, true, true},   {132, 0, true, true},
+        {152, 0, true, false}, {152, 3, false, false}, {153, 0, true, false},
+        {1, 0, false, false},  {4, 0, false, true},    {49, 0, false, true},
+        {41, 0, false, true},  {40, 0, false, false},  {133, 0, false, false},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(CAoRadkyVL::TisknoutNulovou(p.metoda, p.odkud), p.nulova) << int(p.metoda);
+        EXPECT_EQ(CAoRadkyVL::IsMetodaStrCinZak(p.metoda), p.strCinZak) << int(p.metoda);
+    }
+}
+
+} // namespace
