@@ -199,6 +199,16 @@ void CAoRadkyVL::DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int p
     const int ySep = y + korekce;
     const QString& t = radek.text;
     strana.SetFont(kFont8);
+    // Two name-amount pairs in a half of the slip: the left half at 0, the right one at 50;
+    // the first amount ends at `konec1`.
+    const auto dvojice = [&](int o, int konec1) {
+        strana.TextLeft(x(o + 1), y, sloupec(t, 0), w(14));
+        strana.TextLeft(x(o + 26), y, sloupec(t, 2), w(14));
+        vyberCastku(strana, sloupec(t, 1));
+        strana.TextRight(x(konec1), y, sloupec(t, 1), w(9));
+        vyberCastku(strana, sloupec(t, 3));
+        strana.TextRight(x(o + 49), y, sloupec(t, 3), w(9));
+    };
     switch (radek.typ & 0x3F) {
     case 1:
         strana.TextLeft(x(1), y, Text(8000), w(14));
@@ -215,12 +225,7 @@ void CAoRadkyVL::DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int p
         strana.TextRight(x(99), y, sloupec(t, 3), w(15));
         break;
     case 4:
-        strana.TextLeft(x(1), y, sloupec(t, 0), w(14));
-        strana.TextLeft(x(26), y, sloupec(t, 2), w(14));
-        vyberCastku(strana, sloupec(t, 1));
-        strana.TextRight(x(24), y, sloupec(t, 1), w(9));
-        vyberCastku(strana, sloupec(t, 3));
-        strana.TextRight(x(49), y, sloupec(t, 3), w(9));
+        dvojice(0, 24);
         break;
     case 5: {
         strana.TextLeft(x(1), y, sloupec(t, 0), w(19));
@@ -238,12 +243,7 @@ void CAoRadkyVL::DrawRadek(CAoSestStrana& strana, const CAoRadekVL& radek, int p
         strana.Line(x(0), ySep, w(100), 0, kPero);
         break;
     case 8:
-        strana.TextLeft(x(51), y, sloupec(t, 0), w(14));
-        strana.TextLeft(x(76), y, sloupec(t, 2), w(14));
-        vyberCastku(strana, sloupec(t, 1));
-        strana.TextRight(x(75), y, sloupec(t, 1), w(9));
-        vyberCastku(strana, sloupec(t, 3));
-        strana.TextRight(x(99), y, sloupec(t, 3), w(9));
+        dvojice(50, 75);
         break;
     case 9:
         strana.TextLeft(x(51), y, sloupec(t, 0), w(19));
