@@ -5,6 +5,7 @@
 #include "forms/CBoPmediaNastaveni.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/NastaveniHlaseni.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
@@ -429,15 +430,10 @@ void CUiKPmediaFrm::OnExportStruktury()
 {
     const PmW& d = m_mapa.GetData();
     const QString cesta = CBoPmediaNastaveni::CestaSouboru(m_archiv, d.m_medium.nazev);
-    if (cesta.isEmpty() || !CBoPmediaNastaveni::Export(d, cesta)) {
-        QMessageBox::warning(this, platform::tr(kPmediaTextExport),
-                             QStringLiteral("Soubor nelze vytvořit: ") +
-                                 (cesta.isEmpty() ? d.m_medium.nazev : cesta));
+    const bool zapsano = !cesta.isEmpty() && CBoPmediaNastaveni::Export(d, cesta);
+    if (!NastaveniHlaseni::Export(this, platform::tr(kPmediaTextExport), cesta, d.m_medium.nazev,
+                                  zapsano, platform::tr(kPmediaTextExportovano)))
         return;
-    }
-    QMessageBox::information(
-        this, platform::tr(kPmediaTextExport),
-        platform::tr(kPmediaTextExportovano).replace(QStringLiteral("%s"), cesta));
     FillPolozky();
     m_seznam->RestoreVyber();
 }
@@ -451,14 +447,8 @@ void CUiKPmediaFrm::OnImportStruktury()
     if (cesta.isEmpty())
         return;
     const int vysledek = CBoPmediaNastaveni::Import(cesta, d, m_archiv);
-    if (vysledek < 0) {
-        QMessageBox::warning(this, {}, QStringLiteral("Soubor nelze otevřít: ") + cesta);
+    if (!NastaveniHlaseni::Import(this, cesta, vysledek >= 0, vysledek))
         return;
-    }
-    if (vysledek != 0)
-        QMessageBox::warning(this, {},
-                             platform::tr(vysledek).replace(QStringLiteral("%s"),
-                                                            CBoPmediaNastaveni::CestaLogu(cesta)));
     d.MarkModified();
     FillPolozky();
     m_seznam->RestoreVyber();

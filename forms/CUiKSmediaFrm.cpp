@@ -6,6 +6,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/NastaveniCesta.h"
+#include "forms/NastaveniHlaseni.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
@@ -594,15 +595,9 @@ void CUiKSmediaFrm::OnExportStruktury()
         return;
     }
     const QString cesta = NastaveniCesta::Soubor(m_archiv, d.m_medium.nazev);
-    if (cesta.isEmpty() || !CBoSmediaNastaveni::Export(d, cesta)) {
-        QMessageBox::warning(this, platform::tr(kSmfTextExport),
-                             QStringLiteral("Soubor nelze vytvořit: ") +
-                                 (cesta.isEmpty() ? d.m_medium.nazev : cesta));
-        return;
-    }
-    QMessageBox::information(
-        this, platform::tr(kSmfTextExport),
-        platform::tr(kSmfTextExportovano).replace(QStringLiteral("%s"), cesta));
+    const bool zapsano = !cesta.isEmpty() && CBoSmediaNastaveni::Export(d, cesta);
+    NastaveniHlaseni::Export(this, platform::tr(kSmfTextExport), cesta, d.m_medium.nazev, zapsano,
+                             platform::tr(kSmfTextExportovano));
 }
 
 void CUiKSmediaFrm::OnImportStruktury()
@@ -616,14 +611,9 @@ void CUiKSmediaFrm::OnImportStruktury()
     int chyba = 0;
     const CBoSmediaNastaveni::Vysledek vysledek =
         CBoSmediaNastaveni::Import(cesta, d, m_archiv, m_potvrzeni, chyba);
-    if (vysledek == CBoSmediaNastaveni::Vysledek::NelzeOtevrit) {
-        QMessageBox::warning(this, {}, QStringLiteral("Soubor nelze otevřít: ") + cesta);
+    if (!NastaveniHlaseni::Import(this, cesta,
+                                  vysledek != CBoSmediaNastaveni::Vysledek::NelzeOtevrit, chyba))
         return;
-    }
-    if (chyba != 0)
-        QMessageBox::warning(this, {},
-                             platform::tr(chyba).replace(QStringLiteral("%s"),
-                                                         CBoSmediaNastaveni::CestaLogu(cesta)));
     if (vysledek == CBoSmediaNastaveni::Vysledek::Ulozeno && m_poUlozeni)
         m_poUlozeni(d.m_medium.smedium_id, m_novy);
     FillPoplatky();

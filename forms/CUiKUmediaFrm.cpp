@@ -5,6 +5,7 @@
 #include "forms/CBoUmediaNastaveni.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
 #include "forms/MrizkaPoli.h"
+#include "forms/NastaveniHlaseni.h"
 #include "forms/ParametryFirmy.h"
 #include "forms/SeznamNabidka.h"
 #include "platform/StringTable.h"
@@ -453,12 +454,10 @@ void CUiKUmediaFrm::OnExportStruktury()
         return;
     }
     const QString cesta = CBoUmediaNastaveni::CestaSouboru(m_archiv, d);
-    if (cesta.isEmpty() || !CBoUmediaNastaveni::Export(d, cesta)) {
-        QMessageBox::warning(this, titulek, QStringLiteral("Soubor nelze vytvořit: ") + cesta);
+    const bool zapsano = !cesta.isEmpty() && CBoUmediaNastaveni::Export(d, cesta);
+    if (!NastaveniHlaseni::Export(this, titulek, cesta, {}, zapsano,
+                                  platform::tr(kUmfTextExportovano)))
         return;
-    }
-    QMessageBox::information(
-        this, titulek, platform::tr(kUmfTextExportovano).replace(QStringLiteral("%s"), cesta));
     FillPolozky();
     GetSeznam()->RestoreVyber();
 }
@@ -472,14 +471,8 @@ void CUiKUmediaFrm::OnImportStruktury()
     if (cesta.isEmpty())
         return;
     const int vysledek = CBoUmediaNastaveni::Import(cesta, d, m_archiv);
-    if (vysledek < 0) {
-        QMessageBox::warning(this, {}, QStringLiteral("Soubor nelze otevřít: ") + cesta);
+    if (!NastaveniHlaseni::Import(this, cesta, vysledek >= 0, vysledek))
         return;
-    }
-    if (vysledek != 0)
-        QMessageBox::warning(this, {},
-                             platform::tr(vysledek).replace(QStringLiteral("%s"),
-                                                            CBoUmediaNastaveni::CestaLogu(cesta)));
     d.MarkModified();
     FillPolozky();
     LoadControls();
