@@ -15,6 +15,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
+#include "payroll/rules/CBoUzivUkazatele.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 
@@ -65,6 +66,8 @@ CZulpas40Doc::~CZulpas40Doc()
     if (GetFirmaDokument() == this)
         SetFirmaDokument(nullptr);
     m_login.reset();
+    // The indicator sources work on the period state.
+    m_ukazatele.reset();
     // The period state closes the open employee while the data access still answers.
     m_stav.reset();
     m_data.reset();
@@ -118,6 +121,8 @@ void CZulpas40Doc::CloseFirma()
     CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
     if (stroj.IsOtevren() && m_data->GetConnection())
         stroj.ClosePracovnik();
+    if (m_ukazatele)
+        m_ukazatele->ReleaseZdroje();
     CBoUzivatel& uzivatel = CBoCasovyStav::GetUzivatel();
     uzivatel.FreeJazyk();
     uzivatel.SetUkazateleZmeneno(true);

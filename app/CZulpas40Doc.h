@@ -29,6 +29,7 @@ class CBoZulBezUpgrade;
 class CAoPracPrepocet;
 class CAoSlozPrepocet;
 class CBoCasovyStav;
+class CBoUzivUkazatele;
 class CDaoProgress;
 class CDaoZulpasData;
 class CUiAppStav;
@@ -123,6 +124,9 @@ public:
     bool IsRegistryWritable() const { return m_registryWritable; }
     CDaoZulpasData& GetData() { return *m_data; }
     CBoCasovyStav& GetCasovyStav() { return *m_stav; }
+    // The user-defined indicators of the logged-in user; their sources are made on first use
+    // and released with the firm.
+    CBoUzivUkazatele& GetUzivUkazatele();
     CUiAppStav& GetAppStavRef() { return m_appStav; }
     // The key of the user's profile ("...\Settings" and "...\VYBER_PRAC" lie below it).
     static QString GetProfileKey();
@@ -428,6 +432,7 @@ private:
     CBoLoginZpravy* m_pLoginZpravy = nullptr;
     std::unique_ptr<CDaoZulpasData> m_data;
     std::unique_ptr<CBoCasovyStav> m_stav;
+    std::unique_ptr<CBoUzivUkazatele> m_ukazatele;
     QString m_programDir;
     QString m_dataSet;
     QString m_user;

@@ -11,6 +11,7 @@
 #include "app/CZulpasPraxeViewHost.h"
 #include "app/CZulpasSeznamHost.h"
 #include "app/CZulpasSeznamyVolby.h"
+#include "app/CZulpasUkazateleHost.h"
 #include "app/ParamSeznamyOkna.h"
 #include "common/CAoPracPrepocet.h"
 #include "forms/CUiKFirDataFrm.h"
@@ -49,6 +50,7 @@
 #include "views/CUiPreplatView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
+#include "views/CUiSeznUkaView.h"
 #include "views/CUiVAnalyzView.h"
 #include "views/CUiVHlaseniZPView.h"
 #include "views/CUiVPracovView.h"
@@ -475,6 +477,21 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 doc->ComputePracovniciZmena(CBoCasovyStav::GetFirmaId(), zmena);
             }
         });
+        return seznam;
+    });
+    // The indicator definitions (44130) and values (44131). The column property sheet of a
+    // definition is connected with SetVlastnosti; without it insert and edit open nothing.
+    okna.insert(QStringLiteral("CUiSeznUkaView"), [](QWidget* parent) -> QWidget* {
+        CZulpas40Doc* doc = GetZulpasDoc();
+        if (!doc)
+            return nullptr;
+        auto* host = new CUiAppStavListHost;
+        auto* dokument = new CZulpasUkazateleHost(*doc);
+        auto* seznam = new CUiSeznUkaView(host, *dokument, parent);
+        host->setParent(seznam);
+        host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+        dokument->SetView(seznam);
+        QObject::connect(seznam, &QObject::destroyed, [dokument] { delete dokument; });
         return seznam;
     });
     // The employee selection: its host lives as long as the list.

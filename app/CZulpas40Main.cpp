@@ -12,6 +12,7 @@
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznStavView.h"
+#include "views/CUiSeznUkaView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiVPraxeView.h"
 
@@ -304,6 +305,10 @@ void CZulpas40Main::UpdateCommandStates()
         if (auto* praxe = dynamic_cast<CUiVPraxeView*>(m_view.data());
             praxe && praxe->GetCommandState(it.key()) >= 0)
             stav = praxe->GetCommandState(it.key());
+        // The indicator lists decide on their item, file and return commands.
+        if (auto* ukazatele = dynamic_cast<CUiSeznUkaView*>(m_view.data());
+            ukazatele && ukazatele->GetCommandState(it.key()) >= 0)
+            stav = ukazatele->GetCommandState(it.key());
         if (MainJePrikazTisku(it.key())) {
             bool povolen = false;
             bool zaskrtnut = false;

@@ -1,16 +1,69 @@
 #include "payroll/rules/CBoUzivUkazatele.h"
 
 #include "common/CAoSestParam.h"
+#include "common/CAoUSestNavesti.h"
+#include "common/CZuFormat.h"
 #include "db/CDaoZulpasData.h"
 #include "db/KonfiguraceTypes.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
-CBoUzivUkazatele::CBoUzivUkazatele(const CBoUzivatel& uzivatel)
-    : m_pracovnici(uzivatel.FindNastaveni(kSestavaPracovniku)),
-      m_pomery(uzivatel.FindNastaveni(kSestavaPomeru))
+#include <vector>
+
+namespace {
+
+// The columns whose values are stored, in their order.
+std::vector<const CAoUSestSloupec*> ukladane(const CBoVector<CAoUSestSloupec>& sloupce)
 {
-    if (m_pracovnici)
-        m_obdobi = m_pracovnici->obdobiOd;
+    std::vector<const CAoUSestSloupec*> vysledek;
+    for (const CAoUSestSloupec& sloupec : sloupce)
+        if (!sloupec.GetInfoBit11())
+            vysledek.push_back(&sloupec);
+    return vysledek;
+}
+
+bool stejneUkladane(const CBoVector<CAoUSestSloupec>& a, const CBoVector<CAoUSestSloupec>& b)
+{
+    const std::vector<const CAoUSestSloupec*> x = ukladane(a);
+    const std::vector<const CAoUSestSloupec*> y = ukladane(b);
+    if (x.size() != y.size())
+        return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (!x[i]->IsEqual(*y[i]))
+            return false;
+    return true;
+}
+
+// The column rows of one user report.
+class SloupceSestavy
+{
+public:
+    SloupceSestavy(CDaoZulpasData& data, quint16 kodLst) : m_data(data), m_kodLst(kodLst) {}
+    void Update(const CAoUSestSloupec& novy, const CAoUSestSloupec& stary)
+    {
+        m_data.UpdateSestavaSloupec(m_kodLst, stary, novy);
+    }
+    void Insert(const CAoUSestSloupec& sloupec) { m_data.InsertSestavaSloupec(m_kodLst, sloupec); }
+    void Delete(const CAoUSestSloupec& sloupec) { m_data.DeleteSestavaSloupec(m_kodLst, sloupec); }
+
+private:
+    CDaoZulpasData& m_data;
+    quint16 m_kodLst;
+};
+
+} // namespace
+
+CBoUzivUkazatele::CBoUzivUkazatele(const CBoUzivatel& uzivatel)
+    : m_nastaveniPracovnici(uzivatel.FindNastaveni(kSestavaPracovniku)),
+      m_nastaveniPomery(uzivatel.FindNastaveni(kSestavaPomeru))
+{
+    if (m_nastaveniPracovnici)
+        m_obdobi = m_nastaveniPracovnici->obdobiOd;
+}
+
+CBoUzivUkazatele::~CBoUzivUkazatele()
+{
+    ReleaseZdroje();
 }
 
 bool CBoUzivUkazatele::IsPlatneObdobi() const
@@ -20,13 +73,118 @@ bool CBoUzivUkazatele::IsPlatneObdobi() const
 
 void CBoUzivUkazatele::ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& konec) const
 {
-    if (!IsPlatneObdobi() || !m_pracovnici || !m_pomery)
+    if (!IsPlatneObdobi() || !m_nastaveniPracovnici || !m_nastaveniPomery)
         return;
-    for (const CAoSestParam* sestava : {m_pracovnici, m_pomery}) {
+    for (const CAoSestParam* sestava : {m_nastaveniPracovnici, m_nastaveniPomery}) {
         CDaoSestavaData stav;
         stav.kod_data = sestava->kod_data;
         stav.mesic_od = GetObdobiKod(m_obdobi);
         stav.mesic_do = GetObdobiKod(konec);
         data.UpdateSestavaData(stav);
     }
+}
+
+void CBoUzivUkazatele::InitZdroje()
+{
+    // The old manager goes first: two managers would hold the report stores at once.
+    ReleaseZdroje();
+    if (!m_tvurce)
+        return;
+    m_zdroje = m_tvurce();
+    if (!m_zdroje)
+        return;
+    m_pracovnici = m_zdroje->GetSloupce(kSestavaPracovniku);
+    m_pomery = m_zdroje->GetSloupce(kSestavaPomeru);
+    const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    if (!HasZdroje() || !stav)
+        return;
+    if (const CAoSestParam* vyber = stav->FindUzivNastaveni(kSestavaPracovniku)) {
+        m_obdobi = vyber->obdobiOd;
+        m_nastaveniPracovnici = vyber;
+        m_nastaveniPomery = stav->FindUzivNastaveni(kSestavaPomeru);
+    }
+}
+
+void CBoUzivUkazatele::ReleaseZdroje()
+{
+    m_zdroje.reset();
+    m_pripraveno = 0;
+    m_pracovnici = nullptr;
+    m_pomery = nullptr;
+}
+
+void CBoUzivUkazatele::PrepareSloupce()
+{
+    if (m_pripraveno || !HasZdroje())
+        return;
+    m_referencniZamestnanci = *m_pracovnici;
+    m_upraveneZamestnanci = m_referencniZamestnanci;
+    m_referencniPomery = *m_pomery;
+    m_upravenePomery = m_referencniPomery;
+    m_pripraveno = 1;
+}
+
+void CBoUzivUkazatele::ClearSloupce()
+{
+    m_referencniZamestnanci.Clear();
+    m_upraveneZamestnanci.Clear();
+    m_referencniPomery.Clear();
+    m_upravenePomery.Clear();
+    m_pripraveno = 0;
+}
+
+void CBoUzivUkazatele::SaveSloupce(CDaoZulpasData& data) const
+{
+    if (!HasZdroje())
+        return;
+    m_upraveneZamestnanci.SaveZmeny(m_referencniZamestnanci,
+                                    SloupceSestavy(data, m_zdroje->GetKodLst(kSestavaPracovniku)));
+    m_upravenePomery.SaveZmeny(m_referencniPomery,
+                               SloupceSestavy(data, m_zdroje->GetKodLst(kSestavaPomeru)));
+}
+
+bool CBoUzivUkazatele::HasUkladaneSloupce() const
+{
+    return HasZdroje() && (!ukladane(*m_pracovnici).empty() || !ukladane(*m_pomery).empty());
+}
+
+bool CBoUzivUkazatele::IsPrepocetNutny() const
+{
+    if (!HasZdroje())
+        return false;
+    return !stejneUkladane(m_referencniZamestnanci, m_upraveneZamestnanci) ||
+           !stejneUkladane(m_referencniPomery, m_upravenePomery);
+}
+
+bool CBoUzivUkazatele::IsZmeneno() const
+{
+    return !m_referencniZamestnanci.IsEqual(m_upraveneZamestnanci) ||
+           !m_referencniPomery.IsEqual(m_upravenePomery);
+}
+
+int CBoUzivUkazatele::FillSeznamSloupcu(CBoUUSeznam& seznam,
+                                        const CBoVector<CAoUSestSloupec>& sloupce)
+{
+    seznam.DeleteAllRows();
+    const CZuFormat formaty;
+    int posledni = -1;
+    for (const CAoUSestSloupec& sloupec : sloupce) {
+        const int radek = posledni + 1;
+        if (!seznam.AddRow(radek, QString::number(sloupec.poradi), sloupec.poradi) ||
+            !seznam.SetCell(radek, 1, CAoUSestNavesti::GetPopis(sloupec.navesti_id)) ||
+            !seznam.SetCell(radek, 2, formaty.GetNazevFormatu(sloupec.format)) ||
+            !seznam.SetCell(radek, 3, sloupec.text_nadpisu) ||
+            !seznam.SetCell(radek, 4, QString::number(sloupec.GetInfoBit11())))
+            return 0;
+        posledni = radek;
+    }
+    return posledni;
+}
+
+void CBoUzivUkazatele::SetObdobiZdroju(const CAoObdobi& od, const CAoObdobi& po)
+{
+    if (!HasZdroje())
+        return;
+    m_zdroje->SetRozsah(kSestavaPracovniku, od, po);
+    m_zdroje->SetRozsah(kSestavaPomeru, od, po);
 }

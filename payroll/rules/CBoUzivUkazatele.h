@@ -1,31 +1,132 @@
 #pragma once
 
 #include "common/CAoObdobi.h"
+#include "common/CAoUSestSloupec.h"
+#include "common/CBoVector.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
 
 class CAoSestParam;
 class CBoUzivatel;
 class CDaoZulpasData;
 
+// The report-run manager that computes the indicators, as the indicator holder sees it: the
+// sources of reports 41 and 42 by their data code. The report framework implements it; the
+// manager and its sources are released with the object.
+class CBoUUZdroje
+{
+public:
+    virtual ~CBoUUZdroje() = default;
+    // The columns the source of the data code loaded when it was made; null when the manager
+    // made no source for the code.
+    virtual const CBoVector<CAoUSestSloupec>* GetSloupce(quint16 kodData) const = 0;
+    // The user-report key (kod_lst) of the source's definition.
+    virtual quint16 GetKodLst(quint16 kodData) const = 0;
+    // Lets the source run over the months from `od` to `po`.
+    virtual void SetRozsah(quint16 kodData, const CAoObdobi& od, const CAoObdobi& po) = 0;
+};
+
+// The list the configuration of one report is shown in: one row per column, five cells.
+class CBoUUSeznam
+{
+public:
+    virtual ~CBoUUSeznam() = default;
+    virtual void DeleteAllRows() = 0;
+    // Appends a row with its first cell and its item data; false when the row cannot be made.
+    virtual bool AddRow(int row, const QString& text, qint64 data) = 0;
+    virtual bool SetCell(int row, int subItem, const QString& text) = 0;
+};
+
 // The user-defined indicators of the logged-in user: the columns of the user reports 41 (per
 // employee) and 42 (per relation), whose values are kept month by month from the indicator
 // period on. Both reports must stand in the user's report list for the indicators to exist.
+// While the configuration is edited the holder keeps, per report, the columns as the sources
+// loaded them (the reference) and the copy the user edits.
 class CBoUzivUkazatele
 {
 public:
     static constexpr quint16 kSestavaPracovniku = 41;
     static constexpr quint16 kSestavaPomeru = 42;
+    // The column switch "Neukládat sloupec": the column's values are shown, never stored.
+    static constexpr quint32 kNeukladat = 1u << 11;
 
+    // Makes the report-run manager with the sources of both reports.
+    using TvurceZdroju = std::function<std::unique_ptr<CBoUUZdroje>()>;
+
+    CBoUzivUkazatele() = default;
     // Takes the indicator period from the user's stored selection of report 41.
     explicit CBoUzivUkazatele(const CBoUzivatel& uzivatel);
+    CBoUzivUkazatele(const CBoUzivUkazatele&) = delete;
+    CBoUzivUkazatele& operator=(const CBoUzivUkazatele&) = delete;
+    virtual ~CBoUzivUkazatele();
+
+    void SetTvurceZdroju(TvurceZdroju tvurce) { m_tvurce = std::move(tvurce); }
 
     // The first month covered by the stored values: a month 1 to 12 of a year after 1990.
     bool IsPlatneObdobi() const;
+    const CAoObdobi& GetObdobi() const { return m_obdobi; }
     // Closing a month moves the end of the period that both reports' data cover to `konec`;
     // nothing without a valid indicator period or without one of the reports.
     void ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& konec) const;
 
+    // Makes the manager again and, when it has both sources and the user a stored selection
+    // of report 41, takes that selection's start as the indicator period.
+    void InitZdroje();
+    // Drops the manager with its sources; the editing ends.
+    void ReleaseZdroje();
+    bool HasZdroje() const { return m_zdroje && m_pracovnici && m_pomery; }
+
+    // Takes the sources' columns as reference and edited lists, unless they are taken already
+    // (a repeated call keeps the edits); nothing without both sources.
+    void PrepareSloupce();
+    void ClearSloupce();
+    bool IsPripraveno() const { return m_pripraveno != 0; }
+    // Writes the edited columns of both reports against their references. The caller holds
+    // the period state's transaction scope.
+    void SaveSloupce(CDaoZulpasData& data) const;
+    // Whether a column of either source keeps its values (switch 11 clear).
+    bool HasUkladaneSloupce() const;
+    // Whether the edits change the columns whose values are stored.
+    bool IsPrepocetNutny() const;
+    // Whether an edited list differs from its reference in anything.
+    bool IsZmeneno() const;
+    // Fills the list with the columns; the index of the last row, -1 for none, 0 when a row or
+    // cell cannot be set.
+    static int FillSeznamSloupcu(CBoUUSeznam& seznam, const CBoVector<CAoUSestSloupec>& sloupce);
+    // Lets both sources run over the months from `od` to `po`.
+    void SetObdobiZdroju(const CAoObdobi& od, const CAoObdobi& po);
+
+    // The columns the source of the per-relation or the per-employee report loaded; null
+    // without both sources.
+    const CBoVector<CAoUSestSloupec>* GetSloupceZdroje(bool pomery) const
+    {
+        return HasZdroje() ? (pomery ? m_pomery : m_pracovnici) : nullptr;
+    }
+    // The edited and the reference columns of the per-relation or the per-employee report.
+    CBoVector<CAoUSestSloupec>& GetUpravene(bool pomery)
+    {
+        return pomery ? m_upravenePomery : m_upraveneZamestnanci;
+    }
+    const CBoVector<CAoUSestSloupec>& GetReferencni(bool pomery) const
+    {
+        return pomery ? m_referencniPomery : m_referencniZamestnanci;
+    }
+
 private:
-    const CAoSestParam* m_pracovnici = nullptr;
-    const CAoSestParam* m_pomery = nullptr;
+    qint32 m_pripraveno = 0;
     CAoObdobi m_obdobi;
+    std::unique_ptr<CBoUUZdroje> m_zdroje;
+    const CBoVector<CAoUSestSloupec>* m_pracovnici = nullptr;
+    CBoVector<CAoUSestSloupec> m_referencniZamestnanci;
+    CBoVector<CAoUSestSloupec> m_upraveneZamestnanci;
+    const CBoVector<CAoUSestSloupec>* m_pomery = nullptr;
+    CBoVector<CAoUSestSloupec> m_referencniPomery;
+    CBoVector<CAoUSestSloupec> m_upravenePomery;
+    TvurceZdroju m_tvurce;
+    // The user's selections of both reports (ChangeObdobiDo rewrites their data rows).
+    const CAoSestParam* m_nastaveniPracovnici = nullptr;
+    const CAoSestParam* m_nastaveniPomery = nullptr;
 };

@@ -281,36 +281,36 @@ TEST_F(Zulpas40DocTest, HelpIdsOfComponentFormsDependOnTheCalculationMethod)
 TEST_F(Zulpas40DocTest, MenuEntriesOfViewsWithoutWindowsAreGreyedUntilTheirClassExists)
 {
     setPrava(0xFF, false);
-    EXPECT_FALSE(m_doc->IsViewAvailable(44130));
-    EXPECT_EQ(m_doc->GetCommandState(44130), 0);
-    EXPECT_FALSE(m_doc->OnCmdMsg(44130));
+    EXPECT_FALSE(m_doc->IsViewAvailable(44116));
+    EXPECT_EQ(m_doc->GetCommandState(44116), 0);
+    EXPECT_FALSE(m_doc->OnCmdMsg(44116));
     EXPECT_EQ(m_appStav.GetActiveView(), 0);
     bool menuNabizi = false;
     for (const CZulpasMenu& menu : m_doc->GetMenu())
         for (const CZulpasMenuPolozka& polozka : menu.polozky)
-            menuNabizi = menuNabizi || (polozka.prikaz == 44130 && polozka.pohled);
+            menuNabizi = menuNabizi || (polozka.prikaz == 44116 && polozka.pohled);
     EXPECT_TRUE(menuNabizi);
 
-    CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiSeznUkaView"), [](QWidget* parent) {
-        return new QLabel(QStringLiteral("ukazatele"), parent);
+    CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"), [](QWidget* parent) {
+        return new QLabel(QStringLiteral("filtr"), parent);
     });
-    EXPECT_TRUE(m_doc->IsViewAvailable(44130));
-    EXPECT_TRUE(m_doc->IsViewAvailable(44131)); // the same class
-    EXPECT_EQ(m_doc->GetCommandState(44130), 1);
+    EXPECT_TRUE(m_doc->IsViewAvailable(44116));
+    EXPECT_TRUE(m_doc->IsViewAvailable(44151)); // the same class
+    EXPECT_EQ(m_doc->GetCommandState(44116), 1);
     // Without configuration rights it shows read-only, and without any rights not at all.
     setPrava(0x00, false);
-    EXPECT_EQ(m_doc->GetCommandState(44130), 0);
+    EXPECT_EQ(m_doc->GetCommandState(44116), 0);
     setPrava(0xFF, false);
-    EXPECT_TRUE(m_doc->OnCmdMsg(44130));
-    EXPECT_EQ(m_appStav.GetActiveView(), 44130);
-    std::unique_ptr<QWidget> okno(m_doc->CreateView(44130, nullptr));
+    EXPECT_TRUE(m_doc->OnCmdMsg(44116));
+    EXPECT_EQ(m_appStav.GetActiveView(), 44116);
+    std::unique_ptr<QWidget> okno(m_doc->CreateView(44116, nullptr));
     ASSERT_TRUE(okno);
-    EXPECT_EQ(qobject_cast<QLabel*>(okno.get())->text(), QStringLiteral("ukazatele"));
-    EXPECT_EQ(m_doc->GetViewTitle(44130), QStringLiteral("Uživatelské ukazatele"));
+    EXPECT_EQ(qobject_cast<QLabel*>(okno.get())->text(), QStringLiteral("filtr"));
+    EXPECT_EQ(m_doc->GetViewTitle(44116), QStringLiteral("Filtr uživatelského návěští"));
     EXPECT_EQ(m_doc->GetViewTitle(44133), QStringLiteral("Daň a Pojištění"));
     // Back to the start page with "Návrat".
     EXPECT_EQ(m_doc->GetCommandState(44245), 0);
-    CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiSeznUkaView"), nullptr);
+    CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"), nullptr);
 }
 
 TEST_F(Zulpas40DocTest, CommandsOutsideTheSwitchesHaveNoEffect)

@@ -223,7 +223,7 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Pracovník")), nullptr);
     ASSERT_NE(okno->FindMenu(QStringLiteral("&Konfigurace")), nullptr);
     okno->UpdateCommandStates();
-    for (int prikaz : {44082, 44139, 44192, 44131, 44041, 44042}) {
+    for (int prikaz : {44082, 44139, 44192, 44187, 44041, 44042}) {
         SCOPED_TRACE(prikaz);
         QAction* akce = okno->FindAction(prikaz);
         ASSERT_NE(akce, nullptr);

@@ -1,0 +1,118 @@
+#include "app/CZulpasUkazateleHost.h"
+
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Doc.h"
+#include "app/CZulpasItem.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/rules/CBoUzivUkazatele.h"
+#include "reports/CBoUUZdrojeSestav.h"
+#include "reports/CBoZdrojeMzdyStroj.h"
+
+#include <QMetaObject>
+#include <memory>
+
+namespace {
+
+// The indicator sources of the program's report runs over the document's payroll engine.
+class UkazateleZdroje : public CBoUUZdroje
+{
+public:
+    explicit UkazateleZdroje(CBoCasovyStav& stav)
+        : m_stroj(stav.GetMzdyStrojRef()), m_zdroje(stav, nullptr, m_stroj)
+    {
+    }
+    const CBoVector<CAoUSestSloupec>* GetSloupce(quint16 kodData) const override
+    {
+        return m_zdroje.GetSloupce(kodData);
+    }
+    quint16 GetKodLst(quint16 kodData) const override { return m_zdroje.GetKodLst(kodData); }
+    void SetRozsah(quint16 kodData, const CAoObdobi& od, const CAoObdobi& po) override
+    {
+        m_zdroje.SetRozsah(kodData, od, po);
+    }
+
+private:
+    CBoZdrojeMzdyStroj m_stroj;
+    CBoUUZdrojeSestav m_zdroje;
+};
+
+} // namespace
+
+CBoUzivUkazatele& CZulpas40Doc::GetUzivUkazatele()
+{
+    if (!m_ukazatele) {
+        m_ukazatele = std::make_unique<CBoUzivUkazatele>();
+        m_ukazatele->SetTvurceZdroju([this]() -> std::unique_ptr<CBoUUZdroje> {
+            if (!m_stav)
+                return nullptr;
+            return std::make_unique<UkazateleZdroje>(*m_stav);
+        });
+    }
+    if (!m_ukazatele->HasZdroje())
+        m_ukazatele->InitZdroje();
+    return *m_ukazatele;
+}
+
+CBoUzivUkazatele& CZulpasUkazateleHost::GetUkazatele()
+{
+    return m_doc.GetUzivUkazatele();
+}
+
+bool CZulpasUkazateleHost::IsHromadne() const
+{
+    return m_doc.IsHromadneAktivni();
+}
+
+int CZulpasUkazateleHost::GetInsertAccess(quint16 kod, bool pane) const
+{
+    return m_doc.GetInsertAccess(kod, pane);
+}
+
+int CZulpasUkazateleHost::GetEditAccess(bool pane) const
+{
+    return m_doc.GetEditAccess(0, nullptr, 0, 0, 0, 0, pane);
+}
+
+int CZulpasUkazateleHost::GetDeleteAccess(bool pane) const
+{
+    return m_doc.GetDeleteAccess(0, nullptr, 0, 0, 0, 0, pane);
+}
+
+bool CZulpasUkazateleHost::IsReturnMode() const
+{
+    return GetAppStav().IsReturnMode();
+}
+
+void CZulpasUkazateleHost::SetLokator(int viewId, const QString& text, qint32 id)
+{
+    GetZulpasItem().SetLookForText(viewId, text, id);
+}
+
+void CZulpasUkazateleHost::ResetAcceptedWarnings()
+{
+    m_doc.ResetAcceptedWarnings();
+    m_doc.ResetAcceptedWarnings2();
+}
+
+void CZulpasUkazateleHost::UpdateAllViews()
+{
+    m_doc.UpdateAllViews();
+}
+
+void CZulpasUkazateleHost::PostCommand(int prikaz)
+{
+    if (!m_view)
+        return;
+    QMetaObject::invokeMethod(
+        m_view.data(),
+        [view = m_view, prikaz] {
+            if (view)
+                view->OnCommand(prikaz);
+        },
+        Qt::QueuedConnection);
+}
+
+void CZulpasUkazateleHost::Navrat()
+{
+    m_doc.OnCmdMsg(CUiSeznUkaView::kCmdNavrat);
+}

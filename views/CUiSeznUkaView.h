@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ui/CZulpasList.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class CAoUSestSloupec;
+class CBoUzivUkazatele;
+class CZulpasListHost;
+class QWidget;
+
+// What the indicator lists need of the document and of the UI state: the indicator holder,
+// the access answers, the view's record locator, the refresh and the commands it hands on.
+class IUkazateleDokument
+{
+public:
+    virtual ~IUkazateleDokument() = default;
+
+    virtual CBoUzivUkazatele& GetUkazatele() = 0;
+    // The document runs in bulk-processing mode.
+    virtual bool IsHromadne() const = 0;
+    // Access answers: 0 full, 3 denied.
+    virtual int GetInsertAccess(quint16 kod, bool pane) const = 0;
+    virtual int GetEditAccess(bool pane) const = 0;
+    virtual int GetDeleteAccess(bool pane) const = 0;
+    // The view was opened to pick a record and hand it back.
+    virtual bool IsReturnMode() const = 0;
+    virtual void SetLokator(int viewId, const QString& text, qint32 id) = 0;
+    // Stores the user's report selections.
+    virtual void UlozNastaveni() = 0;
+    // Empties both of the engine's lists of warnings the user has confirmed.
+    virtual void ResetAcceptedWarnings() = 0;
+    virtual void UpdateAllViews() = 0;
+    // Posts a command to the list (the edit of the next row after a step).
+    virtual void PostCommand(int prikaz) = 0;
+    // The return command goes on to the document.
+    virtual void Navrat() = 0;
+    // Recomputes the stored indicator values of the firm after their columns changed.
+    virtual void PrepocetUkazatelu() = 0;
+};
+
+// "Uživatelské ukazatele": the user-defined indicators, the columns of user reports 41 (per
+// employee) and 42 (per relation). View 44130 edits the definitions of one set in the holder's
+// working copies, which are stored when the view is left; view 44131 shows the open employee's
+// values of the period in use. The pane flag chooses the per-relation set.
+class CUiSeznUkaView : public CZulpasList
+{
+    Q_OBJECT
+public:
+    static constexpr int kViewDefinice = 44130;
+    static constexpr int kViewHodnoty = 44131;
+    static constexpr int kCmdZpet = 57643;
+    static constexpr int kCmdUcetDal = 44362;
+    static constexpr int kCmdUcetMaDati = 44363;
+    static constexpr int kCmdImport = 44250;
+    static constexpr int kCmdExport = 44252;
+    static constexpr int kCmdNavrat = 44245;
+    static constexpr int kPristupPlny = 0;
+    static constexpr int kPristupOdepren = 3;
+    static constexpr int kOtazkaZruseni = 10111;
+    static constexpr int kChybaReference = 16033;
+    static constexpr int kOtazkaPrepocet = 6810;
+    static constexpr int kNazevPracovnika = 6808;
+    static constexpr int kNazevPomeru = 6809;
+    // Results of the column property sheet: confirmed, and confirmed with a step to the next
+    // or the previous row.
+    static constexpr int kIdOk = 1;
+    static constexpr int kIdDalsi = 900;
+    static constexpr int kIdPredchozi = 901;
+
+    // What the column property sheet is opened with: the set's kind (1 per employee, 2 per
+    // relation), the caption's string id, the key of the column (0 for a new one), the
+    // position a new column takes, the column-list arguments and the id the last sheet
+    // worked on.
+    struct Zadani
+    {
+        int druh = 0;
+        int nadpis = 0;
+        quint8 klic = 0;
+        int pozice = 0;
+        int seznam1 = 7;
+        int seznam2 = -1;
+        qint32 id = 0;
+    };
+    // Opens the sheet on the column; returns its result and, confirmed, the column as edited
+    // and the id the sheet worked on.
+    using Vlastnosti =
+        std::function<int(const Zadani& zadani, CAoUSestSloupec& sloupec, qint32& id)>;
+
+    CUiSeznUkaView(CZulpasListHost* host, IUkazateleDokument& dokument, QWidget* parent = nullptr);
+
+    void SetVlastnosti(Vlastnosti vlastnosti) { m_vlastnosti = std::move(vlastnosti); }
+
+    bool OnCommand(int prikaz);
+    // -1 not a command of this list, else 0 disabled, 1 enabled.
+    int GetCommandState(int prikaz) const;
+    bool SaveChanges() override;
+
+    void OnInsert() override;
+    void OnEdit();
+    void OnDelete();
+    void OnReturn();
+
+    qint32 GetZapamatovaneId() const { return m_zapamatovaneId; }
+    qint32 GetIdVlastnosti() const { return m_idVlastnosti; }
+
+protected:
+    void BuildColumns(int viewId) override;
+    void FillRows(int viewId) override;
+    bool IsLocatorEmpty(const CZulpasListLocator& locator) const override;
+    bool IsLocatorRow(const CZulpasListLocator& locator, int row, qint64 data) const override;
+    bool IsRowBeforeLocator(const CZulpasListLocator& locator, int row, qint64 data) const override;
+
+private:
+    bool IsDefinice() const { return GetActiveView() == kViewDefinice; }
+    void FillHodnoty();
+    // Opens the sheet for a new column (klic 0) or the column of the key, and commits it.
+    void Upravit(quint8 klic);
+    void Vybrat(int radek);
+
+    IUkazateleDokument& m_dokument;
+    Vlastnosti m_vlastnosti;
+    qint32 m_zapamatovaneId = 0;
+    qint32 m_idVlastnosti = 0;
+};
