@@ -30,6 +30,10 @@ public:
     {
         m_zdroje.SetRozsah(kodData, od, po);
     }
+    void SetObdobiDo(quint16 kodData, const CAoObdobi& po) override
+    {
+        m_zdroje.SetObdobiDo(kodData, po);
+    }
 
 private:
     CBoZdrojeMzdyStroj m_stroj;
@@ -48,7 +52,8 @@ CBoUzivUkazatele& CZulpas40Doc::GetUzivUkazatele()
             return std::make_unique<UkazateleZdroje>(*m_stav);
         });
     }
-    if (!m_ukazatele->HasZdroje())
+    // Made once per firm: the firm's closing releases it.
+    if (!m_ukazatele->HasBeh())
         m_ukazatele->InitZdroje();
     return *m_ukazatele;
 }

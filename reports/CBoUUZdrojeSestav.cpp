@@ -46,3 +46,9 @@ void CBoUUZdrojeSestav::SetRozsah(quint16 kodData, const CAoObdobi& od, const CA
     uu->SetDruhObdobi(kDruhRozsah);
     zdroj->SetObdobi(od, po);
 }
+
+void CBoUUZdrojeSestav::SetObdobiDo(quint16 kodData, const CAoObdobi& po)
+{
+    if (CBoZdroj* zdroj = m_beh.FindZdroj(kodData))
+        zdroj->SetObdobi(zdroj->GetObdobiOd(), po);
+}

@@ -41,6 +41,7 @@ public:
     const CBoVector<CAoUSestSloupec>* GetSloupce(quint16 kodData) const override;
     quint16 GetKodLst(quint16 kodData) const override;
     void SetRozsah(quint16 kodData, const CAoObdobi& od, const CAoObdobi& po) override;
+    void SetObdobiDo(quint16 kodData, const CAoObdobi& po) override;
 
     CZulpasZdrojeSestav& GetBeh() { return m_beh; }
 

@@ -71,7 +71,7 @@ bool CBoUzivUkazatele::IsPlatneObdobi() const
     return m_obdobi.mesic >= 1 && m_obdobi.mesic <= 12 && m_obdobi.rok > 1990;
 }
 
-void CBoUzivUkazatele::ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& konec) const
+void CBoUzivUkazatele::ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& konec)
 {
     if (!IsPlatneObdobi() || !m_nastaveniPracovnici || !m_nastaveniPomery)
         return;
@@ -82,6 +82,10 @@ void CBoUzivUkazatele::ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& kon
         stav.mesic_do = GetObdobiKod(konec);
         data.UpdateSestavaData(stav);
     }
+    if (!HasZdroje())
+        return;
+    m_zdroje->SetObdobiDo(kSestavaPracovniku, konec);
+    m_zdroje->SetObdobiDo(kSestavaPomeru, konec);
 }
 
 void CBoUzivUkazatele::InitZdroje()

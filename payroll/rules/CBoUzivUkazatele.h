@@ -27,6 +27,8 @@ public:
     virtual quint16 GetKodLst(quint16 kodData) const = 0;
     // Lets the source run over the months from `od` to `po`.
     virtual void SetRozsah(quint16 kodData, const CAoObdobi& od, const CAoObdobi& po) = 0;
+    // Moves the end of the source's months to `po`.
+    virtual void SetObdobiDo(quint16 kodData, const CAoObdobi& po) = 0;
 };
 
 // The list the configuration of one report is shown in: one row per column, five cells.
@@ -69,8 +71,9 @@ public:
     bool IsPlatneObdobi() const;
     const CAoObdobi& GetObdobi() const { return m_obdobi; }
     // Closing a month moves the end of the period that both reports' data cover to `konec`;
-    // nothing without a valid indicator period or without one of the reports.
-    void ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& konec) const;
+    // nothing without a valid indicator period or without one of the reports. The sources, when
+    // the holder has them, run up to `konec` from then on.
+    void ChangeObdobiDo(CDaoZulpasData& data, const CAoObdobi& konec);
 
     // Makes the manager again and, when it has both sources and the user a stored selection
     // of report 41, takes that selection's start as the indicator period.
@@ -78,6 +81,8 @@ public:
     // Drops the manager with its sources; the editing ends.
     void ReleaseZdroje();
     bool HasZdroje() const { return m_zdroje && m_pracovnici && m_pomery; }
+    // A manager is made (with or without the sources).
+    bool HasBeh() const { return m_zdroje != nullptr; }
 
     // Takes the sources' columns as reference and edited lists, unless they are taken already
     // (a repeated call keeps the edits); nothing without both sources.

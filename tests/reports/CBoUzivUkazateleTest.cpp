@@ -148,7 +148,7 @@ TEST_F(UzivUkazateleTest, WithoutBothSourcesTheHolderDoesNothing)
 
 // The stored selection of report 41 begins in January 2009: that is the indicator period.
 // The sources then run over March to June as a from-to range (kind 6), and closing June moves
-// the end of both reports' data to July with the start kept.
+// the end of both reports' data, and of both sources, to July with the start kept.
 TEST_F(UzivUkazateleTest, PeriodsOfTheIndicatorsAndOfTheirSources)
 {
     for (const quint16 kod : {k41, k42}) {
@@ -178,6 +178,10 @@ TEST_F(UzivUkazateleTest, PeriodsOfTheIndicatorsAndOfTheirSources)
         CDaoTransScopeGuard scope(m_data.GetTransScope());
         ukazatele().ChangeObdobiDo(m_data, CAoObdobi(7, 2009));
         scope.Commit();
+    }
+    for (const quint16 kod : {k41, k42}) {
+        EXPECT_TRUE(m_sada.beh->FindZdroj(kod)->GetObdobiOd().IsEqual(CAoObdobi(3, 2009)));
+        EXPECT_TRUE(m_sada.beh->FindZdroj(kod)->GetObdobiDo().IsEqual(CAoObdobi(7, 2009)));
     }
     EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(kod_data || ':' || mesic_od || '-' || "
                                    "mesic_do) FROM (SELECT * FROM SESTAVY_UDATA WHERE kod_data "

@@ -413,6 +413,15 @@ TEST_F(SeznUkaTest, TheValuesOfTheOpenEmployeeStandUnderTheirRelations)
     EXPECT_EQ(nadpisy(), (QStringList{"Ukazatel", "Ing. Eva Nováková"}));
     EXPECT_EQ(radky(), (QStringList{kPopis1 + "|20 000", kPopis4 + "|15 000", kPopis5 + "|3 000"}));
 
+    // Without the month's record of relation 3 its column stays empty; without the month's
+    // record the employee's list stays empty.
+    mesic->pomery.erase(3);
+    otevrit(CUiSeznUkaView::kViewHodnoty, true);
+    EXPECT_EQ(radky(), (QStringList{kPopis1 + "|1,0|", kPopis4 + "|22|"}));
+    stroj.m_uuData.erase(brezen);
+    otevrit(CUiSeznUkaView::kViewHodnoty, false);
+    EXPECT_EQ(m_seznam->topLevelItemCount(), 0);
+
     // Insert belongs to the document in the value list.
     m_seznam->OnInsert();
     EXPECT_TRUE(m_zadani.empty());
