@@ -278,37 +278,25 @@ void CUiSeznUkaView::OnEdit()
 void CUiSeznUkaView::Upravit(quint8 klic)
 {
     CBoVector<CAoUSestSloupec>& sada = m_dokument.GetUkazatele().GetUpravene(IsPane());
+    if (!m_vlastnosti || (klic != 0 && najit(sada, klic) < 0))
+        return;
     Zadani zadani;
     zadani.druh = IsPane() ? 2 : 1;
     zadani.nadpis = IsPane() ? kNazevPomeru : kNazevPracovnika;
     zadani.klic = klic;
     zadani.pozice = topLevelItemCount() + 1;
+    zadani.strana = klic != 0 ? m_strana : 0;
     zadani.id = m_idVlastnosti;
-    const int puvodni = klic != 0 ? najit(sada, klic) : -1;
-    if (klic != 0 && puvodni < 0)
-        return;
-    CAoUSestSloupec sloupec;
-    if (puvodni >= 0)
-        sloupec = sada[std::size_t(puvodni)];
-    else
-        sloupec.poradi = quint8(zadani.pozice);
-    qint32 id = m_idVlastnosti;
-    const int vysledek = m_vlastnosti ? m_vlastnosti(zadani, sloupec, id) : 0;
+    const Vysledek vysledek = m_vlastnosti(zadani, sada);
     bool krok = false;
-    if (vysledek == kIdOk || vysledek == kIdDalsi || vysledek == kIdPredchozi) {
-        m_idVlastnosti = id;
-        if (puvodni >= 0) {
-            // The key stays the column's: the set is numbered by position.
-            sloupec.poradi = klic;
-            sada[std::size_t(puvodni)] = sloupec;
-        } else {
-            sada.InsertByPoradi(sloupec);
-        }
-        m_dokument.SetLokator(GetActiveView(), QString::number(sloupec.poradi), sloupec.poradi);
+    if (vysledek.kod == kIdOk || vysledek.kod == kIdDalsi || vysledek.kod == kIdPredchozi) {
+        m_idVlastnosti = vysledek.id;
+        m_strana = vysledek.strana;
+        m_dokument.SetLokator(GetActiveView(), QString::number(vysledek.poradi), vysledek.poradi);
         m_dokument.UpdateAllViews();
-        if (vysledek != kIdOk) {
-            const int radek = FindRowByData(sloupec.poradi);
-            const int soused = vysledek == kIdDalsi ? radek + 1 : radek - 1;
+        if (vysledek.kod != kIdOk) {
+            const int radek = FindRowByData(vysledek.poradi);
+            const int soused = vysledek.kod == kIdDalsi ? radek + 1 : radek - 1;
             if (radek >= 0 && soused >= 0 && soused < topLevelItemCount()) {
                 Vybrat(soused);
                 m_dokument.PostCommand(kCmdEdit);

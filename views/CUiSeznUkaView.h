@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/CAoUSestSloupec.h"
+#include "common/CBoVector.h"
 #include "ui/CZulpasList.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
-class CAoUSestSloupec;
 class CBoUzivUkazatele;
 class CZulpasListHost;
 class QWidget;
@@ -71,23 +72,33 @@ public:
     static constexpr int kIdPredchozi = 901;
 
     // What the column property sheet is opened with: the set's kind (1 per employee, 2 per
-    // relation), the caption's string id, the key of the column (0 for a new one), the
-    // position a new column takes, the column-list arguments and the id the last sheet
-    // worked on.
+    // relation), the caption's string id, the key of the column (0 for a new one), the order
+    // number a new column takes, the page to start on, the caller mode and parameter, and the
+    // id the last sheet worked on.
     struct Zadani
     {
         int druh = 0;
         int nadpis = 0;
         quint8 klic = 0;
         int pozice = 0;
-        int seznam1 = 7;
-        int seznam2 = -1;
+        int strana = 0;
+        int rezim = 7;
+        int parametr = -1;
         qint32 id = 0;
     };
-    // Opens the sheet on the column; returns its result and, confirmed, the column as edited
-    // and the id the sheet worked on.
+    // What the sheet ended with: its result (confirmed: 1, 900 or 901), the order number of
+    // the column it worked on, the page shown last and its id.
+    struct Vysledek
+    {
+        int kod = 0;
+        quint8 poradi = 0;
+        int strana = 0;
+        qint32 id = 0;
+    };
+    // Opens the sheet on the chosen set, which a confirmed sheet has committed its column into
+    // when it returns. The document connects the user-report column sheet here.
     using Vlastnosti =
-        std::function<int(const Zadani& zadani, CAoUSestSloupec& sloupec, qint32& id)>;
+        std::function<Vysledek(const Zadani& zadani, CBoVector<CAoUSestSloupec>& sada)>;
 
     CUiSeznUkaView(CZulpasListHost* host, IUkazateleDokument& dokument, QWidget* parent = nullptr);
 
@@ -124,4 +135,5 @@ private:
     Vlastnosti m_vlastnosti;
     qint32 m_zapamatovaneId = 0;
     qint32 m_idVlastnosti = 0;
+    int m_strana = 0;
 };

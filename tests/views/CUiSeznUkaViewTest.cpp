@@ -122,12 +122,22 @@ protected:
         m_seznam = std::make_unique<CUiSeznUkaView>(&m_dokument, m_dokument);
         m_seznam->SetPane(pane);
         m_dokument.seznam = m_seznam.get();
+        // The sheet of the test commits as the column sheet does: a new column by its order
+        // number, a stored one in its place.
         m_seznam->SetVlastnosti(
-            [this](const CUiSeznUkaView::Zadani& zadani, CAoUSestSloupec& sloupec, qint32& id) {
+            [this](const CUiSeznUkaView::Zadani& zadani, CBoVector<CAoUSestSloupec>& sada) {
                 m_zadani.push_back(zadani);
-                sloupec.text_nadpisu = m_nadpis;
-                id = m_idListu;
-                return m_vysledek;
+                CUiSeznUkaView::Vysledek vysledek{m_vysledek, zadani.klic, m_strana, m_idListu};
+                if (m_vysledek == kZruseno)
+                    return vysledek;
+                if (zadani.klic == 0) {
+                    vysledek.poradi = quint8(zadani.pozice);
+                    sada.InsertByPoradi(Sloupec(vysledek.poradi, m_nadpis));
+                }
+                for (CAoUSestSloupec& sloupec : sada)
+                    if (sloupec.poradi == vysledek.poradi)
+                        sloupec.text_nadpisu = m_nadpis;
+                return vysledek;
             });
         m_seznam->resize(900, 260);
         m_seznam->show();
@@ -191,6 +201,8 @@ protected:
     QString m_nadpis = QStringLiteral("Netto");
     qint32 m_idListu = 0;
     int m_vysledek = CUiSeznUkaView::kIdOk;
+    int m_strana = 0;
+    static constexpr int kZruseno = 2;
     QStringList m_zpravy;
 };
 
@@ -231,8 +243,10 @@ TEST_F(SeznUkaTest, DefinitionsAreListedEditedAndWrittenWhenTheViewIsLeft)
 }
 
 // Insert (the Insert key) on the per-relation set opens the sheet for a new column of kind 2
-// with caption 6809 at position 3 and keeps the sheet's id. "Next" on row 1 selects row 2 and
-// posts the edit again with the id kept; "Next" on the last row ends the walk and clears it.
+// with caption 6809 at position 3, on page 0, in caller mode 7, and keeps the sheet's id.
+// "Next" on row 1 selects row 2 and posts the edit again with the id kept; an edit starts on the
+// page the last sheet ended on; "Next" on the last row ends the walk and clears the id. A
+// cancelled sheet changes nothing.
 TEST_F(SeznUkaTest, TheColumnSheetWalksTheRows)
 {
     CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice, true);
@@ -245,6 +259,9 @@ TEST_F(SeznUkaTest, TheColumnSheetWalksTheRows)
     EXPECT_EQ(m_zadani[0].nadpis, 6809);
     EXPECT_EQ(m_zadani[0].klic, 0);
     EXPECT_EQ(m_zadani[0].pozice, 3);
+    EXPECT_EQ(m_zadani[0].strana, 0);
+    EXPECT_EQ(m_zadani[0].rezim, 7);
+    EXPECT_EQ(m_zadani[0].parametr, -1);
     EXPECT_EQ(seznam.GetIdVlastnosti(), 77);
     ASSERT_EQ(seznam.topLevelItemCount(), 3);
     EXPECT_EQ(seznam.topLevelItem(2)->text(0), "3");
@@ -252,9 +269,11 @@ TEST_F(SeznUkaTest, TheColumnSheetWalksTheRows)
 
     m_vysledek = CUiSeznUkaView::kIdDalsi;
     m_nadpis = QStringLiteral("Hodiny");
+    m_strana = 1;
     klik(0);
     QTest::keyClick(&seznam, Qt::Key_Return);
     EXPECT_EQ(m_zadani.back().id, 77);
+    EXPECT_EQ(m_zadani.back().strana, 0);
     EXPECT_EQ(seznam.topLevelItem(0)->text(3), "Hodiny");
     EXPECT_EQ(seznam.GetSelectedRow(), 1);
     EXPECT_EQ(m_dokument.poslane, (std::vector<int>{CZulpasList::kCmdEdit}));
@@ -262,9 +281,18 @@ TEST_F(SeznUkaTest, TheColumnSheetWalksTheRows)
 
     klik(2);
     QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(m_zadani.back().strana, 1);
     EXPECT_EQ(m_dokument.poslane.size(), 1u);
     EXPECT_EQ(seznam.GetIdVlastnosti(), 0);
     EXPECT_EQ(seznam.GetSelectedRow(), 2);
+
+    // A cancelled sheet changes nothing.
+    m_vysledek = kZruseno;
+    m_nadpis = QStringLiteral("Zrušeno");
+    klik(1);
+    QTest::keyClick(&seznam, Qt::Key_Return);
+    EXPECT_EQ(seznam.topLevelItem(1)->text(3), "Dny");
+    EXPECT_EQ(m_sada.ukazatele.GetUpravene(true)[1].text_nadpisu, "Dny");
 }
 
 // "Hrubá" is referred to by "Daň" (column 3): its delete is refused with 16033. "Čistá" goes
