@@ -29,8 +29,8 @@ public:
     void UpdateAllViews() override;
     void PostCommand(int prikaz) override;
     void Navrat() override;
-    // The recomputation over a chosen period needs the period-range request of the report
-    // runs; until it is connected the values are recomputed as each employee is computed.
+    // The recomputation over a chosen period needs the indicator sources and the period-range
+    // request of the report runs, which the program does not have yet: nothing is computed.
     void PrepocetUkazatelu() override {}
 
 private:
