@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRectF>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
@@ -66,6 +67,7 @@ constexpr int kSeznamDane = 44133;
 constexpr int kSeznamSlevy = 44510;
 
 using KlavesaVL = QKeyCombination;
+// The key table of the employee screens, then the help keys.
 const std::array<CUiVyplListekView::Klavesa, 27> kKlavesy = {{
     {KlavesaVL(Qt::NoModifier, Qt::Key_Insert), 44023},
     {KlavesaVL(Qt::ControlModifier, Qt::Key_Q), 44023},
@@ -96,17 +98,6 @@ const std::array<CUiVyplListekView::Klavesa, 27> kKlavesy = {{
     {KlavesaVL(Qt::NoModifier, Qt::Key_F1), 0},
     {KlavesaVL(Qt::ShiftModifier, Qt::Key_F1), 0},
 }};
-// The help keys stand at the end of the table; the first ones are the resource's.
-constexpr std::size_t kKlavesyZdroje = 25;
-
-} // namespace
-
-std::span<const CUiVyplListekView::Klavesa> CUiVyplListekView::KlavesyPohledu()
-{
-    return std::span(kKlavesy.data(), kKlavesyZdroje);
-}
-
-namespace {
 
 // The client size for which the scroll area was last worked out, shared by all slips.
 QSize& posledniKlient()

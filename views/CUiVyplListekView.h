@@ -13,7 +13,6 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 class CZulpasListHost;
@@ -53,14 +52,12 @@ public:
     // A view's help topic is its id moved into the help's range of views.
     static constexpr int kNapovedaPohledu = 0x20000;
 
-    // One key of the view's key table and the command it gives.
+    // One key of the view's key table and the command it gives (0: the help topic).
     struct Klavesa
     {
         QKeyCombination klavesa;
         int prikaz;
     };
-    // The key table of the employee screens (resource 11010).
-    static std::span<const Klavesa> KlavesyPohledu();
 
     // `host` gives the active view and takes the commands of the key table; `stav` answers the
     // insert rules and carries out the insert commands. Both may be null (nothing is inserted).

@@ -237,4 +237,40 @@ TEST_F(CUiVyplListekViewTest, AKeyOfTwoLettersInsertsTheFirstComponent)
     EXPECT_EQ(m_stav.prikazy, std::vector<int>({51300}));
 }
 
+// The keys of the employee screens that the slip does not serve itself go to the main
+// window's command routing with their commands.
+TEST_F(CUiVyplListekViewTest, TheKeysOfTheEmployeeScreensGiveTheirCommands)
+{
+    struct Klavesa
+    {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers modifikatory;
+        int prikaz;
+    };
+    const Klavesa klavesy[] = {
+        {Qt::Key_F2, Qt::NoModifier, 44005},
+        {Qt::Key_F9, Qt::NoModifier, 44012},
+        {Qt::Key_F11, Qt::NoModifier, 44013},
+        {Qt::Key_F12, Qt::NoModifier, 44014},
+        {Qt::Key_P, Qt::ControlModifier, 44519},
+        {Qt::Key_F10, Qt::ControlModifier, 44035},
+        {Qt::Key_Right, Qt::AltModifier, 44032},
+        {Qt::Key_PageDown, Qt::AltModifier, 44033},
+        {Qt::Key_PageUp, Qt::ControlModifier, 44016},
+        {Qt::Key_Tab, Qt::ControlModifier, 44441},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 44442},
+    };
+    auto view = otevrit(QSize(400, 300));
+    for (const Klavesa& k : klavesy) {
+        SCOPED_TRACE(k.prikaz);
+        m_stav.hostPrikazy.clear();
+        QTest::keyClick(view.get(), k.klavesa, k.modifikatory);
+        EXPECT_EQ(m_stav.hostPrikazy, std::vector<int>({k.prikaz}));
+    }
+    // Page down is the slip's own: it goes nowhere else.
+    m_stav.hostPrikazy.clear();
+    QTest::keyClick(view.get(), Qt::Key_PageDown);
+    EXPECT_TRUE(m_stav.hostPrikazy.empty());
+}
+
 } // namespace
