@@ -9,6 +9,10 @@
 #include "forms/NovaPolozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/StringTable.h"
+
+#include <QApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -133,14 +137,18 @@ void CUiSeznamyStavDoc::PrikazDokumentu(int prikaz)
     // A new item of a component: the form its code calls for, for the list's relation.
     CZulpasList* seznam =
         m_pPohled ? static_cast<CZulpasList*>(m_pPohled) : static_cast<CZulpasList*>(m_pPrumery);
-    if (prikaz > CUiSeznamyView::kPrikazSlozka && prikaz < 60000 && seznam) {
-        const qint16 pomer =
-            m_pPohled ? m_pPohled->GetPomerVlozeni() : m_pPrumery->GetPomerVlozeni();
+    QWidget* okno = seznam ? static_cast<QWidget*>(seznam) : m_pListek;
+    if (prikaz > CUiSeznamyView::kPrikazSlozka && prikaz < 60000 && okno) {
+        const qint16 pomer = m_pPohled    ? m_pPohled->GetPomerVlozeni()
+                             : m_pPrumery ? m_pPrumery->GetPomerVlozeni()
+                                          : m_pListek->GetPomerVlozeni();
         const int vysledek = OtevritNovouPolozku(quint16(prikaz - CUiSeznamyView::kPrikazSlozka),
-                                                 quint16(pomer), seznam->window());
+                                                 quint16(pomer), okno->window());
         // An absence the engine could not prepare comes back as its message.
-        if (vysledek >= 10000)
+        if (vysledek >= 10000 && seznam)
             seznam->ReportResult(vysledek);
+        else if (vysledek >= 10000)
+            QMessageBox::warning(okno, QApplication::applicationName(), platform::tr(vysledek));
         else if (vysledek == CUiXKontrolaDlg::kIdOk || vysledek == CUiXKontrolaDlg::kIdDalsi ||
                  vysledek == CUiXKontrolaDlg::kIdPredchozi)
             UpdateAllViews();
@@ -182,6 +190,12 @@ CUiPrumVydViewDoc::CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent)
     : CUiSeznamyStavDoc(doc), CUiPrumVydView(this, *this, parent)
 {
     SetPrumery(this);
+}
+
+CUiVyplListekViewDoc::CUiVyplListekViewDoc(CZulpas40Doc& doc, QWidget* parent)
+    : CUiSeznamyStavDoc(doc), CUiVyplListekView(this, this, parent)
+{
+    SetListek(this);
 }
 
 int CUiSeznamyStavDoc::GetRezimVkladani(int viewId) const

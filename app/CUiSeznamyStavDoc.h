@@ -2,6 +2,7 @@
 
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznamyView.h"
+#include "views/CUiVyplListekView.h"
 #include "views/ISeznamyStav.h"
 
 #include <QHash>
@@ -21,6 +22,8 @@ public:
     void SetPohled(CUiSeznamyView* pohled) { m_pPohled = pohled; }
     // The average-earnings list, whose inserts go to the relation it shows.
     void SetPrumery(CUiPrumVydView* prumery) { m_pPrumery = prumery; }
+    // The pay slip, whose inserts go to the relation of its view parameter.
+    void SetListek(CUiVyplListekView* listek) { m_pListek = listek; }
 
     // CZulpasListHost
     int GetActiveView() const override;
@@ -58,6 +61,7 @@ private:
     CZulpas40Doc& m_doc;
     CUiSeznamyView* m_pPohled = nullptr;
     CUiPrumVydView* m_pPrumery = nullptr;
+    CUiVyplListekView* m_pListek = nullptr;
     mutable CSeznamyLokator m_lokator;
     QHash<int, quint16> m_volby;
 };
@@ -74,4 +78,11 @@ class CUiPrumVydViewDoc : private CUiSeznamyStavDoc, public CUiPrumVydView
 {
 public:
     CUiPrumVydViewDoc(CZulpas40Doc& doc, QWidget* parent);
+};
+
+// The pay slip of the main frame with the document's services.
+class CUiVyplListekViewDoc : private CUiSeznamyStavDoc, public CUiVyplListekView
+{
+public:
+    CUiVyplListekViewDoc(CZulpas40Doc& doc, QWidget* parent);
 };

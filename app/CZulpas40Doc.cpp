@@ -100,6 +100,8 @@ void CZulpas40Doc::OnOpenDocument(const QString& programDir, const QString& data
     m_filtr.Load(platform::SettingsStore(platform::SettingsScope::User), GetProfileKey());
     m_seznamyVolby.Load(platform::SettingsStore(platform::SettingsScope::User),
                         GetProfileKey() + QStringLiteral("\\Settings"));
+    m_vyplListFont.Load(platform::SettingsStore(platform::SettingsScope::User),
+                        GetProfileKey() + QStringLiteral("\\Settings"));
     RegisterViewClasses();
     RegisterKonfigViewClasses();
     RegisterViews();
@@ -177,6 +179,13 @@ bool CZulpas40Doc::ExecuteCommand(int prikaz)
     if (CZulpasSeznamyVolby::IsPrikaz(prikaz)) {
         platform::SettingsStore profil(platform::SettingsScope::User);
         m_seznamyVolby.Prikaz(prikaz, profil, GetProfileKey() + QStringLiteral("\\Settings"),
+                              m_registryWritable && profil.isWritable());
+        UpdateAllViews();
+        return true;
+    }
+    if (CZulpasVyplListFont::IsPrikaz(prikaz)) {
+        platform::SettingsStore profil(platform::SettingsScope::User);
+        m_vyplListFont.Prikaz(prikaz, profil, GetProfileKey() + QStringLiteral("\\Settings"),
                               m_registryWritable && profil.isWritable());
         UpdateAllViews();
         return true;
@@ -352,7 +361,8 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         break;
     }
     if ((prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532 ||
-        (prikaz >= 57001 && prikaz <= 57032) || CZulpasSeznamyVolby::IsPrikaz(prikaz))
+        (prikaz >= 57001 && prikaz <= 57032) || CZulpasSeznamyVolby::IsPrikaz(prikaz) ||
+        CZulpasVyplListFont::IsPrikaz(prikaz))
         return 1;
     // Commands whose dialogs exist have a handler.
     return m_handlers.contains(prikaz) && firma ? 1 : 0;
@@ -360,9 +370,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
 
 bool CZulpas40Doc::IsCommandToggle(int prikaz)
 {
-    return CZulpasSeznamyVolby::IsPrikaz(prikaz) || prikaz == 44035 || prikaz == 44441 ||
-           (prikaz >= 44334 && prikaz <= 44358) || prikaz == 44532 ||
-           (prikaz >= 57001 && prikaz <= 57032);
+    return CZulpasSeznamyVolby::IsPrikaz(prikaz) || CZulpasVyplListFont::IsPrikaz(prikaz) ||
+           prikaz == 44035 || prikaz == 44441 || (prikaz >= 44334 && prikaz <= 44358) ||
+           prikaz == 44532 || (prikaz >= 57001 && prikaz <= 57032);
 }
 
 bool CZulpas40Doc::IsCommandChecked(int prikaz) const
@@ -371,6 +381,8 @@ bool CZulpas40Doc::IsCommandChecked(int prikaz) const
         return m_hromadne.m_bAktivni != 0;
     if (CZulpasSeznamyVolby::IsPrikaz(prikaz))
         return m_seznamyVolby.IsChecked(prikaz);
+    if (CZulpasVyplListFont::IsPrikaz(prikaz))
+        return m_vyplListFont.IsChecked(prikaz);
     if (prikaz == 44441)
         return m_stav->GetMinuleObdobi().rok != 0;
     if (prikaz >= 57001 && prikaz <= 57032)

@@ -3,6 +3,7 @@
 #include "app/CAoPracVyberFiltr.h"
 #include "app/CZulpasDoc.h"
 #include "app/CZulpasSeznamyVolby.h"
+#include "app/CZulpasVyplListFont.h"
 #include "app/IAppStavDokument.h"
 #include "common/CAoVeta.h"
 #include "common/CBoDatabaseCache.h"
@@ -293,6 +294,8 @@ public:
 
     // ---- the View-menu options of the monthly lists ----
     const CZulpasSeznamyVolby& GetSeznamyVolby() const { return m_seznamyVolby; }
+    // The pay slip's screen face (0, 1, 2 or 4) that its menu commands choose.
+    qint16 GetVyplListFont() const { return m_vyplListFont.GetVolba(); }
 
     // ---- bulk processing ----
     CAoHromadneParam& GetHromadneParam() { return m_hromadne; }
@@ -442,6 +445,7 @@ private:
     CAoPracVyberFiltr m_filtr;
     CAoHromadneParam m_hromadne;
     CZulpasSeznamyVolby m_seznamyVolby;
+    CZulpasVyplListFont m_vyplListFont;
     IHromadneDialogy* m_pHromadneDialogy = nullptr;
     QSet<int> m_skupiny;
     quint32 m_ukazatel = 0x20;

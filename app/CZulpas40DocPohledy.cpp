@@ -524,8 +524,18 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         QObject::connect(seznam, &QObject::destroyed, [host] { delete host; });
         return seznam;
     });
-    okna.insert(QStringLiteral("CUiVyplListekView"),
-                [](QWidget* parent) { return new CUiVyplListekView(parent); });
+    okna.insert(QStringLiteral("CUiVyplListekView"), [](QWidget* parent) -> QWidget* {
+        CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+        if (!doc)
+            return nullptr;
+        auto* listek = new CUiVyplListekViewDoc(*doc, parent);
+        listek->SetBitmapy(doc->GetRegData() && doc->GetRegData()->IsTisknoutBitmapy());
+        listek->SetVolbaFontu([] {
+            const CZulpas40Doc* d = CZulpas40Doc::GetDoc();
+            return d ? d->GetVyplListFont() : qint16(0);
+        });
+        return listek;
+    });
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);
@@ -590,6 +600,8 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     RegisterToolbar(44471, {44023, 44024, 0, 44022});
+    // The pay slip inserts an item by its code, previews and prints itself.
+    RegisterToolbar(44135, {44023, 0, 57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
     RegisterToolbar(44097, {44244, 44286});
     for (const auto& [od, kam] : kPohledyKrokyPracovnik)
@@ -714,6 +726,13 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
             continue;
         zobrazit.polozky.append({0, QString(), false, podmenu});
         zobrazit.polozky.append({s.dotaz, CZulpasSeznamyVolby::GetTextDotazu(), false, podmenu});
+    }
+    // The pay slip's face on the screen.
+    zobrazit.polozky.append(oddelovac);
+    for (int i = 0; i < CZulpasVyplListFont::kPocetPrikazu; ++i) {
+        const int prikazFontu = CZulpasVyplListFont::kPrvniPrikaz + i;
+        zobrazit.polozky.append(
+            {prikazFontu, CZulpasVyplListFont::GetText(prikazFontu), false, {}});
     }
     menu.insert(4, zobrazit);
     return menu;

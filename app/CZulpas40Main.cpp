@@ -15,6 +15,7 @@
 #include "views/CUiSeznUkaView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiVPraxeView.h"
+#include "views/CUiVyplListekView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +149,11 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         // The lists rebuild their rows after every change of the document's data.
         else if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
             seznam->OnUpdate();
+        // The pay slip is built again from the open employee's month.
+        else if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data()))
+            listek->OnUpdate();
+        if (auto* druhy = dynamic_cast<CUiVyplListekView*>(m_druhy.data()))
+            druhy->OnUpdate();
     });
     buildMenus();
     buildToolBars();
@@ -317,6 +323,12 @@ void CZulpas40Main::UpdateCommandStates()
                        ? (povolen ? 1 : 0)
                        : -1;
         }
+        // The pay slip inserts, prints and previews itself.
+        if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data());
+            listek &&
+            (it.key() == CZulpasList::kCmdInsert || it.key() == CUiVyplListekView::kCmdPrint ||
+             it.key() == CUiVyplListekView::kCmdPreview))
+            stav = listek->IsCommandEnabled(it.key()) ? 1 : 0;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
         if (it.value()->isCheckable())
@@ -420,6 +432,9 @@ void CZulpas40Main::ShowView(int viewId)
     // A list fills itself for the view it is shown for.
     else if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
         seznam->OnInitialUpdate();
+    // The pay slip pages the slip of the second pane with its own.
+    if (auto* listek = dynamic_cast<CUiVyplListekView*>(novy))
+        listek->SetDruhyListek([this] { return dynamic_cast<CUiVyplListekView*>(m_druhy.data()); });
     // A group of two forms whose flags show both: the second form below the first.
     const int druhy = m_doc && viewId ? m_doc->GetAppStavRef().GetDruhyPohled(viewId) : 0;
     QWidget* pane = druhy ? m_doc->CreateView(druhy, nullptr) : nullptr;
@@ -489,6 +504,12 @@ bool CZulpas40Main::RunCommand(int prikaz)
     }
     if (auto* prumery = dynamic_cast<CUiPrumVydView*>(m_view.data());
         prumery && prumery->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The pay slip's own commands: insert by code, paging, printing and preview.
+    if (auto* listek = dynamic_cast<CUiVyplListekView*>(m_view.data());
+        listek && listek->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }

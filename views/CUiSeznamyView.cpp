@@ -448,6 +448,12 @@ void CUiSeznamyView::InsertPolozka(int viewId)
 void CUiSeznamyView::VlozitDleRezimu(CZulpasList* seznam, ISeznamyStav& stav, int viewId,
                                      qint16 pomer, const ZadaniKodu& zadani)
 {
+    VlozitDleRezimu(seznam, seznam->IsPane(), stav, viewId, pomer, zadani);
+}
+
+void CUiSeznamyView::VlozitDleRezimu(QWidget* okno, bool pane, ISeznamyStav& stav, int viewId,
+                                     qint16 pomer, const ZadaniKodu& zadani)
+{
     const int rezim = stav.GetRezimVkladani(viewId);
     if (rezim == 0) {
         stav.NabidniSlozky(viewId);
@@ -458,7 +464,7 @@ void CUiSeznamyView::VlozitDleRezimu(CZulpasList* seznam, ISeznamyStav& stav, in
         if (!zadani(text))
             return;
     } else {
-        CUiSlozInsDlg dlg(seznam);
+        CUiSlozInsDlg dlg(okno);
         if (dlg.exec() != QDialog::Accepted)
             return;
         text = dlg.GetText();
@@ -468,7 +474,6 @@ void CUiSeznamyView::VlozitDleRezimu(CZulpasList* seznam, ISeznamyStav& stav, in
         return;
     const quint16 kod =
         rezim == 1 ? quint16(text.toUInt()) : CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(text);
-    const bool pane = seznam->IsPane();
     const int prikaz = PrikazVlozeni(kod, pomer, [&stav, pane](qint16 p, quint16 k) {
         return stav.GetPomerInsertAccess(p, k, pane);
     });

@@ -105,6 +105,10 @@ public:
     // and run the command it turns into.
     static void VlozitDleRezimu(CZulpasList* seznam, ISeznamyStav& stav, int viewId, qint16 pomer,
                                 const ZadaniKodu& zadani);
+    // The same for a view that is not a list: the dialog opens over `okno`, `pane` is the
+    // view's pane flag.
+    static void VlozitDleRezimu(QWidget* okno, bool pane, ISeznamyStav& stav, int viewId,
+                                qint16 pomer, const ZadaniKodu& zadani);
 
     // The item reports go through the report framework, which fills this interface.
     void SetSestava(ISeznamySestava* sestava) { m_pSestava = sestava; }

@@ -22,6 +22,7 @@ public:
     int GetColumnWidth(int, int) const override { return -1; }
     void ExecuteCommand(int prikaz) override
     {
+        hostPrikazy.push_back(prikaz);
         if (auto* seznam = dynamic_cast<CUiSeznamyView*>(pohled))
             seznam->OnCommand(prikaz);
     }
@@ -71,4 +72,6 @@ public:
     int nabidek = 0;
     int obnoveni = 0;
     std::vector<int> prikazy;
+    // The commands handed to the main window's routing.
+    std::vector<int> hostPrikazy;
 };
