@@ -341,3 +341,18 @@ TEST_F(RozdilyI8MinulostTest, HistoryOfAPastMonthFoldsTheLaterCorrections)
     EXPECT_EQ(hodnota(stroj.m_historie2, 1000), 120);
     EXPECT_EQ(hodnota(stroj.m_minulyMesic, 1000), 127);
 }
+
+TEST_F(RozdilyI8MinulostTest, AMonthReadWithItsHistoryIsTheOneTheHistoryLeaves)
+{
+    // March as stored (1000: 100) with April's correction (+20) and May's item that has no
+    // counterpart in March (1200: 5, taken as a new item).
+    CBoPracMes cil(CAoObdobi(3, 2009));
+    ASSERT_TRUE(stroj.LoadHistorii(cil, CAoObdobi(3, 2009)));
+    EXPECT_EQ(hodnota(cil, 1000), 120);
+    EXPECT_EQ(hodnota(cil, 1200), 5);
+
+    // The current period is no past month: the target stays as it was.
+    CBoPracMes prazdny(CAoObdobi(6, 2009));
+    EXPECT_FALSE(stroj.LoadHistorii(prazdny, CAoObdobi(6, 2009)));
+    EXPECT_TRUE(prazdny.m_pomery.empty());
+}
