@@ -112,10 +112,9 @@ static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace
 {
     const CBoPracMes* posledni = nullptr;
     if (minulostStav()) {
+        const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
         for (CAoObdobi dalsi = obdobi.GetNext();
-             dalsi.IsBefore(stroj.GetKontext().GetAktualniObdobi()) &&
-             dalsi.GetRozdilMesicu(obdobi) <= 12;
-             dalsi.Next()) {
+             dalsi.IsBefore(aktualni) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next()) {
             if (CBoPracMes* mesic = minulostMesic(stroj, dalsi)) {
                 stroj.ZapoctiRozdily(prace, *mesic, false);
                 posledni = mesic;
