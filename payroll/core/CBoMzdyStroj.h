@@ -481,6 +481,9 @@ public:
     bool LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi);
     // Leaves in `prace` the month of `zaklad`'s period, prepared.
     void SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny);
+    // The month of the period into `cil` as SestavHistorii leaves it, without the scratch
+    // month; false (`cil` as it was) when LoadPracMes cannot have the month.
+    bool LoadHistorii(CBoPracMes& cil, const CAoObdobi& obdobi);
     // As SestavHistorii without the preparation; false as soon as a month cannot be had.
     bool GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const CAoObdobi& obdobi);
     // Fills the three past-period months for the period (only while an employee is open).

@@ -103,29 +103,45 @@ bool CBoMzdyStroj::LoadPracMes(CBoPracMes& cil, const CAoObdobi& obdobi)
     return true;
 }
 
+// Adds to `prace` what the months after `obdobi` changed in it (up to the current month, at
+// most twelve of them) and prepares it; the last of those months, null for none. The later
+// months are only read here, straight from the cache: a copy of each month (all its relations
+// and items) would cost more than adding its changes.
+static const CBoPracMes* minulostPozdejsi(CBoMzdyStroj& stroj, CBoPracMes& prace,
+                                          const CAoObdobi& obdobi)
+{
+    const CBoPracMes* posledni = nullptr;
+    if (minulostStav()) {
+        const CAoObdobi aktualni = stroj.GetKontext().GetAktualniObdobi();
+        for (CAoObdobi dalsi = obdobi.GetNext();
+             dalsi.IsBefore(aktualni) && dalsi.GetRozdilMesicu(obdobi) <= 12; dalsi.Next()) {
+            if (CBoPracMes* mesic = minulostMesic(stroj, dalsi)) {
+                stroj.ZapoctiRozdily(prace, *mesic, false);
+                posledni = mesic;
+            }
+        }
+    }
+    stroj.PripravPomeryMes(prace, true);
+    return posledni;
+}
+
 void CBoMzdyStroj::SestavHistorii(CBoPracMes& zaklad, CBoPracMes& prace, CBoPracMes& pomocny)
 {
     const CAoObdobi obdobi = zaklad.GetObdobi();
     LoadPracMes(zaklad, obdobi);
     if (&prace != &zaklad)
         prace = zaklad;
-    if (minulostStav()) {
-        // The later months are only read here, straight from the cache: a copy of each month
-        // (all its relations and items) would cost more than adding its changes. The scratch
-        // month ends as the last of them, as the caller may look at it.
-        const CBoPracMes* posledni = nullptr;
-        for (CAoObdobi dalsi = obdobi.GetNext(); dalsi.IsBefore(GetKontext().GetAktualniObdobi()) &&
-                                                 dalsi.GetRozdilMesicu(obdobi) <= 12;
-             dalsi.Next()) {
-            if (CBoPracMes* mesic = minulostMesic(*this, dalsi)) {
-                ZapoctiRozdily(prace, *mesic, false);
-                posledni = mesic;
-            }
-        }
-        if (posledni)
-            pomocny = *posledni;
-    }
-    PripravPomeryMes(prace, true);
+    // The scratch month ends as the last of the later months, as the caller may look at it.
+    if (const CBoPracMes* posledni = minulostPozdejsi(*this, prace, obdobi))
+        pomocny = *posledni;
+}
+
+bool CBoMzdyStroj::LoadHistorii(CBoPracMes& cil, const CAoObdobi& obdobi)
+{
+    if (!LoadPracMes(cil, obdobi))
+        return false;
+    minulostPozdejsi(*this, cil, obdobi);
+    return true;
 }
 
 bool CBoMzdyStroj::GetMinulyMesSouhrn(CBoPracMes& cil, CBoPracMes& druhy, const CAoObdobi& obdobi)
@@ -150,7 +166,9 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         return;
     if (spocitat) {
         m_historie1.SetObdobi(obdobi);
-        SestavHistorii(m_historie1, m_historie2, m_minulyMesic);
+        LoadPracMes(m_historie1, obdobi);
+        m_historie2 = m_historie1;
+        minulostPozdejsi(*this, m_historie2, obdobi);
         m_minulyMesic = m_historie2;
         // The corrections of the month the current month already holds show in it too.
         if (const CBoCasovyStav* stav = minulostStav();
@@ -165,8 +183,8 @@ void CBoMzdyStroj::SetMinuleObdobi(const CAoObdobi& obdobi, bool spocitat, int a
         // The month shown keeps its period; the later months only pass through a scratch month.
         m_minulyMesic.SetObdobi(obdobi);
         m_historie2.SetObdobi(obdobi);
-        CBoPracMes pomocny;
-        SestavHistorii(m_historie2, m_historie2, pomocny);
+        LoadPracMes(m_historie2, obdobi);
+        minulostPozdejsi(*this, m_historie2, obdobi);
     }
 }
 

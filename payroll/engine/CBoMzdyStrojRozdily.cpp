@@ -4,6 +4,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
 namespace {
@@ -269,6 +271,27 @@ void rozdilyZapocti(Seznam& cil, const Seznam& zdroj, quint8 mesic, Sloucit slou
     }
 }
 
+// Whether a list may hold items of the month: kept in the order of CBoMzdaS::IsAfter, its
+// last item has the highest origin.
+template <class Seznam> bool rozdilyMuzeMit(const Seznam& seznam, quint8 mesic)
+{
+    return !seznam.empty() && seznam.back().odkud >= mesic;
+}
+
+// Whether any list of the later month may hold corrections of the month: most later months
+// hold none, and the merge is then passed over as a whole.
+bool rozdilyMaMesic(const CBoPracMes& zdroj, quint8 mesic)
+{
+    if (rozdilyMuzeMit(zdroj.m_dane, mesic) || rozdilyMuzeMit(zdroj.m_zarazeni, mesic))
+        return true;
+    for (const CBoPomerMes& pomer : zdroj.m_pomery) {
+        if (rozdilyMuzeMit(pomer.m_mzdy, mesic) || rozdilyMuzeMit(pomer.m_neprit, mesic) ||
+            rozdilyMuzeMit(pomer.m_vysledky, mesic) || rozdilyMuzeMit(pomer.m_polozky, mesic))
+            return true;
+    }
+    return false;
+}
+
 void rozdilyZapoctiMzdy(const CBoMesicKontext* kontext, std::list<CBoMzdaS>& cil,
                         const std::list<CBoMzdaS>& zdroj, quint8 mesic)
 {
@@ -294,6 +317,11 @@ void CBoMzdyStroj::ZapoctiRozdilyNepr(std::list<CBoNeprS>& cil, const std::list<
 void CBoMzdyStroj::ZapoctiRozdily(CBoPracMes& cil, CBoPracMes& zdroj, bool vyprazdnit)
 {
     const quint8 mesic = cil.GetObdobi().mesic;
+    if (!rozdilyMaMesic(zdroj, mesic)) {
+        if (vyprazdnit)
+            zdroj.Clear();
+        return;
+    }
     const CBoMesicKontext* kontext = cil.FindKontext();
     rozdilyZapoctiMzdy(kontext, cil.m_dane, zdroj.m_dane, mesic);
     rozdilyZapoctiMzdy(kontext, cil.m_zarazeni, zdroj.m_zarazeni, mesic);

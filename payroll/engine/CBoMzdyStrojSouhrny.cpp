@@ -19,14 +19,14 @@ void CBoMzdyStroj::NastavPredchozi(CBoPracMes& mesic, bool zHistorie, int argume
     // A past month of the open employee as the stored months give it; false when the period
     // is not one (current or later, before the kept data, no relation in it).
     auto sestav = [&](CBoPracMes& cil, const CAoObdobi& obdobi) {
-        if (!kontext || !LoadPracMes(cil, obdobi))
+        if (!kontext)
             return false;
-        if (zHistorie) {
-            CBoPracMes pomocny;
-            SestavHistorii(cil, cil, pomocny);
-            if (GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie)
-                ZapoctiRozdily(cil, m_mesic, false);
-        }
+        if (!zHistorie)
+            return LoadPracMes(cil, obdobi);
+        if (!LoadHistorii(cil, obdobi))
+            return false;
+        if (GetKontext().GetAktualniObdobi().GetRozdilMesicu(obdobi) <= kSouhrnyMesicuHistorie)
+            ZapoctiRozdily(cil, m_mesic, false);
         return true;
     };
 

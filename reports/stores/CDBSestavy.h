@@ -24,11 +24,11 @@
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CAoVypDaneRadek.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -510,9 +510,16 @@ private:
     // Inserts one row (the columns with their values, all bound) in a transaction scope of the
     // period state; a failure is shown and the run goes on.
     void vlozRadek(const QString& tabulka, const Sloupce& sloupce);
-    // "INSERT INTO <table> (<columns>) VALUES (" of a table and column list, composed once:
-    // a store writes the same columns row after row.
-    const QString& hlavaVlozeni(const QString& tabulka, const Sloupce& sloupce);
+    // The INSERT of a table and column list, composed once: a store writes the same columns
+    // row after row.
+    struct HlavaVlozeni
+    {
+        QString tabulka;
+        std::vector<const char*> sloupce;
+        QString hlava;  // "INSERT INTO <table> (<columns>) VALUES ("
+        QString prikaz; // the whole statement, a placeholder for each column
+    };
+    const HlavaVlozeni& hlavaVlozeni(const QString& tabulka, const Sloupce& sloupce);
     // An empty text is stored as NULL.
     static QVariant textHodnota(const QString& text);
     // A date that is not valid is stored as NULL.
@@ -562,7 +569,7 @@ private:
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
     // The heads of the INSERT statements by table and the addresses of the column names.
-    std::map<std::pair<QString, QByteArray>, QString> m_hlavyVlozeni;
+    std::deque<HlavaVlozeni> m_hlavyVlozeni;
     std::unique_ptr<CDaoSestPrehlZdrp> m_prehlZdrp;
     std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
     std::unique_ptr<CDaoSestZadNem> m_zadNem;

@@ -138,3 +138,23 @@ TEST_F(PrehlZdrpTest, WriterKeysByReportUserAndCutsTheBirthNumber)
                                                "popis_prac_pom IS NULL")),
               1);
 }
+
+TEST_F(PrehlZdrpTest, ARowTheDatabaseRefusesIsShownAndTheRowsAfterItAreWritten)
+{
+    sql(QStringLiteral("CREATE UNIQUE INDEX zdrp_jednou ON ZSEST_PREHL_ZDRP (uzivatel_id, "
+                       "pracovnik_id, pomer_id)"));
+    zapis(4, 1, 111, QStringLiteral("Dana"), 20000);
+    zapis(4, 1, 111, QStringLiteral("Dana"), 30000); // the same key again: refused
+    zapis(5, 1, 111, QStringLiteral("Eva"), 25000);
+    ASSERT_EQ(m_handler.errors.size(), 1);
+    // The report shows the statement that failed.
+    EXPECT_TRUE(m_handler.errors.front().statement.startsWith(
+        QStringLiteral("INSERT INTO ZSEST_PREHL_ZDRP (firma_id,uzivatel_id,pracovnik_id,")))
+        << m_handler.errors.front().statement.toStdString();
+    m_handler.errors.clear();
+    EXPECT_EQ(jmena(1), (QStringList{QStringLiteral("Dana"), QStringLiteral("Eva")}));
+    // Dana's row is the first one written.
+    EXPECT_EQ(m_sestavy.QueryCount(CDaoSqlText("FROM ZSEST_PREHL_ZDRP WHERE pracovnik_id=4 AND "
+                                               "zap_prijem=20000")),
+              1);
+}

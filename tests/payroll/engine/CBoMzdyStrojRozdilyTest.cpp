@@ -275,6 +275,37 @@ TEST_F(RozdilyI8Test, MonthsFoldEveryListOfRelationsInBoth)
     EXPECT_TRUE(pozdejsi.GetObdobi().IsEqual(CAoObdobi(6, 2010)));
 }
 
+TEST_F(RozdilyI8Test, ALaterMonthWithoutCorrectionsOfTheMonthChangesNothing)
+{
+    CBoMzdyStroj stroj;
+    stroj.m_pomery.emplace_back(1);
+    CBoPracMes minuly(CAoObdobi(3, 2010));
+    CBoPracMes pozdejsi(CAoObdobi(6, 2010));
+    minuly.AddPomerMes(&stroj.m_pomery.front()).AddPolozka(rozdilyI8Polozka(0, 1000, 1, 0, 100));
+    CBoPomerMes& pozdejsiPomer = pozdejsi.AddPomerMes(&stroj.m_pomery.front());
+    // June's own items and a correction of February: nothing of March.
+    pozdejsiPomer.AddPolozka(rozdilyI8Polozka(0, 1000, 1, 0, 500));
+    pozdejsiPomer.AddPolozka(rozdilyI8Polozka(2, 1000, 1, 0x01, 9));
+    pozdejsi.InsertPolozka(rozdilyI8Polozka(0, 3010, 1, 0, 30));
+    stroj.ZapoctiRozdily(minuly, pozdejsi, false);
+    const CBoPomerMes* brezen = minuly.FindPomer(1);
+    ASSERT_EQ(brezen->m_mzdy.size(), 1u);
+    EXPECT_EQ(brezen->m_mzdy.front().hodnota, 100);
+    EXPECT_TRUE(brezen->m_polozky.empty());
+    EXPECT_TRUE(minuly.m_dane.empty());
+
+    // A correction of March in the relation's month items alone (the last list) is folded as a
+    // new item; February's correction still is not.
+    pozdejsiPomer.AddPolozka(rozdilyI8Polozka(3, 6001, 1, 0x01, 4));
+    stroj.ZapoctiRozdily(minuly, pozdejsi, true);
+    ASSERT_EQ(brezen->m_polozky.size(), 1u);
+    EXPECT_EQ(brezen->m_polozky.front().hodnota, 4);
+    EXPECT_EQ(brezen->m_polozky.front().odkud, 0);
+    ASSERT_EQ(brezen->m_mzdy.size(), 1u);
+    EXPECT_EQ(brezen->m_mzdy.front().hodnota, 100);
+    EXPECT_TRUE(pozdejsi.m_pomery.empty()); // emptied as asked
+}
+
 } // namespace
 
 // Past months built from the data set take in the corrections that the later months hold.
@@ -340,4 +371,19 @@ TEST_F(RozdilyI8MinulostTest, HistoryOfAPastMonthFoldsTheLaterCorrections)
     stroj.SetMinuleObdobi(CAoObdobi(3, 2009), true, 0);
     EXPECT_EQ(hodnota(stroj.m_historie2, 1000), 120);
     EXPECT_EQ(hodnota(stroj.m_minulyMesic, 1000), 127);
+}
+
+TEST_F(RozdilyI8MinulostTest, AMonthReadWithItsHistoryIsTheOneTheHistoryLeaves)
+{
+    // March as stored (1000: 100) with April's correction (+20) and May's item that has no
+    // counterpart in March (1200: 5, taken as a new item).
+    CBoPracMes cil(CAoObdobi(3, 2009));
+    ASSERT_TRUE(stroj.LoadHistorii(cil, CAoObdobi(3, 2009)));
+    EXPECT_EQ(hodnota(cil, 1000), 120);
+    EXPECT_EQ(hodnota(cil, 1200), 5);
+
+    // The current period is no past month: the target stays as it was.
+    CBoPracMes prazdny(CAoObdobi(6, 2009));
+    EXPECT_FALSE(stroj.LoadHistorii(prazdny, CAoObdobi(6, 2009)));
+    EXPECT_TRUE(prazdny.m_pomery.empty());
 }
