@@ -55,7 +55,8 @@ void CBoKUSestSloupecEWiz::RegisterRules(Mapa& mapa)
     CAoUSestSloupecData& d = mapa.GetData().GetSloupec();
     mapa.AddRule(kIdNadpis, 1, &d.m_nadpis, nullptr, true, 0, 0, 80);
     mapa.AddRule(kIdPoradi, 8, &d.m_poradi, nullptr, true, 0, 1);
-    mapa.AddRule(kIdDelka, 3, &d.m_sirkaExp, nullptr, true, 0, 1);
+    // The stored length has 16 bits: four digits keep it from passing its limit.
+    mapa.AddRule(kIdDelka, 3, &d.m_sirkaExp, nullptr, true, 0, 1, 4);
     mapa.AddRule(kIdPevnaDelka, 80, &d.m_pevnaDelka, &W::OnPevnaDelkaChange);
     mapa.AddRule(kIdUvozovky, 80, &d.m_uvozovky);
     mapa.AddRule(kIdZarovnavani, 54, &d.m_zarovnavani);

@@ -42,7 +42,8 @@ void CBoKUSestSloupecZWiz::RegisterRules(Mapa& mapa)
     mapa.AddRule(kIdUzivNavesti, 54, &d.m_kodDetail, &W::OnUzivNavestiChange, true);
     mapa.AddRule(kIdUpresnit, 85);
     mapa.AddRule(kIdUpresneni, 1, &d.m_upresneni, nullptr, false, kStavDisabled);
-    mapa.AddRule(kIdSirka, 3, &d.m_sirka, nullptr, false, 0, 1);
+    // The stored width has 16 bits: four digits keep it from passing its limit.
+    mapa.AddRule(kIdSirka, 3, &d.m_sirka, nullptr, false, 0, 1, 4);
     mapa.AddRule(kIdZarovnani, 54, &d.m_zarovnani);
     mapa.AddRule(kIdTriditRadky, 80, &d.m_trideni, &W::OnTriditChange);
     mapa.AddRule(kIdVytvoritSkupinu, 80, &d.m_skupinaVytvorit, &W::OnVytvoritSkupinuChange);

@@ -48,7 +48,7 @@ CUiKUSestSloupecEPpg::CUiKUSestSloupecEPpg(CAoUSestSloupecData* data,
     PridatEdit(this, obsah, 0, 2, QStringLiteral("P o ř a d í "), SloupecE::kIdPoradi, 3);
 
     auto* txt = new QGridLayout(skupina(QStringLiteral("Vlastnosti sloupce pro export (TXT)")));
-    PridatEdit(this, txt, 0, 0, QStringLiteral("Délka položky:"), SloupecE::kIdDelka, 5);
+    PridatEdit(this, txt, 0, 0, QStringLiteral("Délka položky:"), SloupecE::kIdDelka, 4);
     zaskrtavatko(txt, 0, 1, QStringLiteral("Pevná délka položky"), SloupecE::kIdPevnaDelka);
     zaskrtavatko(txt, 1, 1, QStringLiteral("Položku uzavřít do uvozovek"), SloupecE::kIdUvozovky);
     PridatPole(this, txt, 2, 0, QStringLiteral("Zarovnávání:"), new QComboBox,

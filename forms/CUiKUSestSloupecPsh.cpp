@@ -3,12 +3,20 @@
 #include "forms/CUiXKontrolaPpg.h"
 
 #include <QList>
+#include <QTabWidget>
 
 CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(int titulekId, QWidget* parent, int prvniStranka)
     : CUiXKontrolaPsh(titulekId, parent, prvniStranka), m_zaklad(&m_data, GetPageList()),
       m_export(&m_data, GetPageList())
 {
     SetNavigace(true);
+    // Both pages show heading and order of the one buffer: the page the user turns to shows
+    // what the page left has stored.
+    connect(GetTabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        if (isVisible() && index == GetActiveIndex())
+            if (CUiXKontrolaPpg* stranka = GetActivePage())
+                stranka->LoadControls();
+    });
 }
 
 CUiKUSestSloupecPsh::CUiKUSestSloupecPsh(CBoVector<CAoUSestSloupec>* sloupce, quint8 typSestavy,

@@ -76,7 +76,7 @@ CUiKUSestSloupecZPpg::CUiKUSestSloupecZPpg(CAoUSestSloupecData* data,
     PridatPole(this, cas, 0, 4, QStringLiteral("Hodnoty:"), sloupecZCombo(), SloupecZ::kIdHodnoty);
 
     auto* vlastnosti = new QGridLayout(skupina(QStringLiteral("Vlastnosti sloupce pro sestavu")));
-    PridatEdit(this, vlastnosti, 0, 0, QStringLiteral("Šířka [mm]:"), SloupecZ::kIdSirka, 5);
+    PridatEdit(this, vlastnosti, 0, 0, QStringLiteral("Šířka [mm]:"), SloupecZ::kIdSirka, 4);
     PridatPole(this, vlastnosti, 0, 2, QStringLiteral("Zarovnání sloupce:"), sloupecZCombo(),
                SloupecZ::kIdZarovnani);
     zaskrtavatko(vlastnosti, 1, -1, QStringLiteral("Neukládat sloupec"),
