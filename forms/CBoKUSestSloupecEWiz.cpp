@@ -5,6 +5,9 @@
 #include "forms/CAoUSestSloupecData.h"
 #include "platform/StringTable.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 namespace {
 
 struct SloupecEText
@@ -119,15 +122,16 @@ void CBoKUSestSloupecEWiz::UpdateStavy(CAoKontrolaMapa& mapa) const
     mapa.SetLocked(kIdBunka, true);
 }
 
-void CBoKUSestSloupecEWiz::OnAtributText(CAoKontrolaMapa& mapa, const QString& text)
+bool CBoKUSestSloupecEWiz::OnAtributText(CAoKontrolaMapa& mapa, const QString& text)
 {
     if (m_data.m_skupina == 65536)
-        return;
+        return false;
     mapa.SetRequired(kIdAtribut, !text.isEmpty());
     mapa.SetLocked(kIdUzel, text.isEmpty());
     mapa.SetLocked(kIdXmlText, text.isEmpty());
     if (text.isEmpty())
         m_data.m_uzel.clear();
+    return true;
 }
 
 void CBoKUSestSloupecEWiz::CollectNodeNames()

@@ -54,8 +54,9 @@ public:
     void UpdateStavy(CAoKontrolaMapa& mapa) const;
     // What typing into the attribute name changes before the name is stored: outside the XML
     // group, the name is required and the node and attribute-or-text shown exactly while the
-    // typed text is not empty; an empty text empties the node name.
-    void OnAtributText(CAoKontrolaMapa& mapa, const QString& text);
+    // typed text is not empty; an empty text empties the node name. False in the XML group,
+    // where typing changes nothing.
+    bool OnAtributText(CAoKontrolaMapa& mapa, const QString& text);
 
     // The node names the other columns use, for the node choice.
     void CollectNodeNames();

@@ -98,7 +98,8 @@ void CUiKUSestSloupecEPpg::UpdateControls()
 
 void CUiKUSestSloupecEPpg::OnEnChangeAtribut(const QString& text)
 {
-    m_mapa.GetData().OnAtributText(m_mapa, text);
+    if (!m_mapa.GetData().OnAtributText(m_mapa, text))
+        return;
     if (text.isEmpty()) {
         if (CAoKontrolaPrvek* prvek = GetOkno()->FindPrvek(SloupecE::kIdUzel))
             prvek->m_text.clear();

@@ -3,17 +3,23 @@
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoUSestSloupecData.h"
+#include "forms/CBoSlozkyMenu.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
 #include "ui/ControlState.h"
 #include "ui/DlgItem.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPoint>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,6 +68,7 @@ CUiKUSestSloupecZPpg::CUiKUSestSloupecZPpg(CAoUSestSloupecData* data,
                SloupecZ::kIdHodnota, 5);
     auto* upresnit = new QPushButton(QStringLiteral("Upřesnit ..."));
     upresnit->setAutoDefault(false);
+    connect(upresnit, &QPushButton::clicked, this, [this] { OnUpresnit(); });
     PridatPole(this, obsah, 3, -1, QString(), upresnit, SloupecZ::kIdUpresnit);
     // The refinement text and the user-label choice share one place; one of them is hidden.
     PridatEdit(this, obsah, 3, 0, QString(), SloupecZ::kIdUpresneni, 0, 5);
@@ -138,6 +145,37 @@ void CUiKUSestSloupecZPpg::VyprazdnitSeznamy()
         if (prvek && combo && prvek->m_polozky.isEmpty())
             combo->clear();
     }
+}
+
+void CUiKUSestSloupecZPpg::NaplnitMenu(QMenu& menu,
+                                       const std::vector<CAoSlozkyMenuPolozka>& polozky)
+{
+    for (const CAoSlozkyMenuPolozka& polozka : polozky) {
+        if (polozka.oddelovac) {
+            menu.addSeparator();
+        } else if (polozka.popup) {
+            NaplnitMenu(*menu.addMenu(polozka.text), polozka.polozky);
+        } else {
+            const int prikaz = polozka.prikaz;
+            QAction* akce = menu.addAction(polozka.text);
+            akce->setData(prikaz);
+            connect(akce, &QAction::triggered, this, [this, prikaz] { OnSlozkaVybrana(prikaz); });
+        }
+    }
+}
+
+void CUiKUSestSloupecZPpg::OnUpresnit()
+{
+    m_mapa.GetData().MarkModified();
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    std::vector<CAoSlozkyMenuPolozka> koren;
+    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav()).BuildSlozkyMenu(koren, -1, -1) == 0)
+        return;
+    QMenu menu(this);
+    NaplnitMenu(menu, koren);
+    QWidget* tlacitko = GetDlgItem(this, SloupecZ::kIdUpresnit);
+    menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
 }
 
 bool CUiKUSestSloupecZPpg::OnSlozkaVybrana(int prikaz)

@@ -4,10 +4,13 @@
 #include "forms/CUiXKontrolaPpg.h"
 
 #include <QList>
+#include <vector>
 
 class CAoKontrolaMapa;
 class CAoUSestSloupecData;
 class QGroupBox;
+class QMenu;
+struct CAoSlozkyMenuPolozka;
 
 // The column sheet's page "Základní": heading and order, the value with its refinement, the
 // format, the time choices, the layout in the printed report and the row and display
@@ -26,6 +29,8 @@ public:
     void RegisterControls() override;
     void UpdateControls() override;
 
+    // "Upřesnit ...": the wage-item menu at the button's right edge.
+    void OnUpresnit();
     // A picked wage component (command 50000 plus its code) refines the value; other
     // commands are not the page's.
     bool OnSlozkaVybrana(int prikaz);
@@ -34,6 +39,7 @@ private:
     // A choice list the controller left empty is shown empty (the window keeps the items of
     // a combo box whose value has no items).
     void VyprazdnitSeznamy();
+    void NaplnitMenu(QMenu& menu, const std::vector<CAoSlozkyMenuPolozka>& polozky);
 
     CBoKUSestSloupecZWiz::Mapa m_mapa;
     QGroupBox* m_casoveUrceni = nullptr;

@@ -10,8 +10,9 @@
 #include "forms/CBoKUSestSloupecZWiz.h"
 
 #include <QList>
+#include <cstddef>
 #include <gtest/gtest.h>
-#include <memory>
+#include <iterator>
 
 namespace {
 
@@ -441,6 +442,11 @@ TEST_F(SloupecTest, TheExportPageChecksTheXmlStructure)
     s.nacist();
     EXPECT_FALSE(s.skryty(E::kIdUzel));
     EXPECT_TRUE(s.povinny(E::kIdUzel));
+    // There, typing the attribute away keeps the node.
+    d.m_uzel = QStringLiteral("radky");
+    EXPECT_FALSE(w.OnAtributText(s.mapa, QString()));
+    EXPECT_EQ(d.m_uzel, "radky");
+    EXPECT_FALSE(s.skryty(E::kIdUzel));
 }
 
 // The node choice offers, once each and in ascending order, the names of the root, row and

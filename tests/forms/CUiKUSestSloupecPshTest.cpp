@@ -1,7 +1,8 @@
 // The column sheet under the offscreen platform: a user indicator chosen with the mouse and
 // typed with the keyboard through to the indicator set and its stored row, a stored column
 // moved or left alone by the sheet's buttons, an order behind the last column corrected with
-// its message, and the export page's names shown and hidden while the attribute is typed.
+// its message, a value refined by a component picked from the menu, and the export page's
+// names shown and hidden while the attribute is typed.
 
 #include "forms/CUiKUSestSloupecPsh.h"
 
@@ -11,16 +12,21 @@
 #include "ui/DlgItem.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -263,4 +269,48 @@ TEST_F(SloupecPshTest, TheExportPageShowsTheXmlNamesWhileAnAttributeIsTyped)
     EXPECT_TRUE(sloupecViditelny(&excel.GetExport(), E::kIdBunka));
     EXPECT_FALSE(sloupecViditelny(&excel.GetExport(), E::kIdAtribut));
     excel.reject();
+}
+
+// "Upřesnit ..." opens the wage-item menu; the component picked in it refines the value: its
+// name fills the refinement text and the empty heading.
+TEST_F(SloupecPshTest, AComponentPickedFromTheMenuRefinesTheValue)
+{
+    const QString nazev = Value(QStringLiteral("SELECT nazev FROM POPIS_SLOZKA_T WHERE "
+                                               "psloz_kod = 1100 AND jazyk = 1"))
+                              .toString();
+    auto v = sloupce({"A"});
+    Psh sheet(&v, 1, 2, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1);
+    otevrit(sheet);
+    QWidget* zaklad = &sheet.GetZaklad();
+    sloupecVybrat(zaklad, Z::kIdSkupina, 1024);
+    sloupecVybrat(zaklad, Z::kIdHodnota, kVypocetKc);
+    ASSERT_TRUE(GetDlgItem(zaklad, Z::kIdUpresnit)->isEnabled());
+    bool nabidnuto = false;
+    QTimer::singleShot(0, [&nabidnuto] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        // The menu stays open until a pick is made: the item of 1100 is taken.
+        const std::function<QAction*(QMenu*)> najit = [&najit](QMenu* m) -> QAction* {
+            for (QAction* akce : m->actions()) {
+                if (akce->menu()) {
+                    if (QAction* a = najit(akce->menu()))
+                        return a;
+                } else if (akce->data().toInt() == 51100) {
+                    return akce;
+                }
+            }
+            return nullptr;
+        };
+        QAction* akce = najit(menu);
+        ASSERT_NE(akce, nullptr);
+        nabidnuto = true;
+        akce->trigger();
+        menu->close();
+    });
+    sloupecKliknout(zaklad, Z::kIdUpresnit);
+    ASSERT_TRUE(nabidnuto);
+    EXPECT_EQ(sheet.GetData().m_kodDetail, 1100);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(zaklad, Z::kIdUpresneni))->text(), nazev);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(zaklad, Z::kIdNadpis))->text(), nazev);
+    sheet.reject();
 }
