@@ -40,6 +40,28 @@ public:
     }
     void RemoveAt(std::size_t index) { m_items.erase(m_items.begin() + std::ptrdiff_t(index)); }
 
+    // The first item with the order number, else end().
+    template <class Poradi> iterator FindPoradi(Poradi poradi)
+    {
+        return std::find_if(m_items.begin(), m_items.end(),
+                            [&](const T& x) { return x.poradi == poradi; });
+    }
+    template <class Poradi> const_iterator FindPoradi(Poradi poradi) const
+    {
+        return std::find_if(m_items.begin(), m_items.end(),
+                            [&](const T& x) { return x.poradi == poradi; });
+    }
+    // Erases the item with the order number and numbers every item behind it one down, so
+    // that a gap-free numbering stays gap-free; nothing happens when no item has it.
+    template <class Poradi> void RemovePoradi(Poradi poradi)
+    {
+        auto misto = FindPoradi(poradi);
+        if (misto == m_items.end())
+            return;
+        for (misto = m_items.erase(misto); misto != m_items.end(); ++misto)
+            misto->poradi = decltype(misto->poradi)(misto->poradi - 1);
+    }
+
     // Same number of items, and the items at equal positions equal by their own test.
     bool IsEqual(const CBoVector& other) const
     {

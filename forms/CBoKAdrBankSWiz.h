@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 
 #include <QString>

@@ -1,0 +1,240 @@
+#include "forms/CBoSlozkyMenu.h"
+
+#include "payroll/core/CBoSlozkyStav.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+struct SlozkyMenuUroven
+{
+    quint16 skupina;
+    int text;
+    int podskupin;
+    int prvniText;
+};
+
+constexpr SlozkyMenuUroven kSlozkyMenuUrovne[] = {
+    {1000, 4562, 10, 4501}, {2000, 4563, 10, 4511}, {3000, 4564, 1, 0},
+    {4000, 4523, 1, 0},     {5000, 4524, 1, 0},     {6000, 4525, 2, 4526},
+};
+
+// "Distribuce nákladů" closes "Složky mzdy" and is never offered under "Další údaje".
+constexpr quint16 kSlozkyMenuDistribuce = 6030;
+
+bool slozkyMenuMezi(quint16 kod, std::initializer_list<std::pair<quint16, quint16>> rozsahy)
+{
+    return std::any_of(rozsahy.begin(), rozsahy.end(),
+                       [kod](const auto& r) { return kod >= r.first && kod <= r.second; });
+}
+
+bool slozkyMenuJeden(quint16 kod, std::initializer_list<quint16> kody)
+{
+    return std::find(kody.begin(), kody.end(), kod) != kody.end();
+}
+
+// The tax level's first two popups: income, tax and insurance totals, and the allowances.
+int slozkyMenuDanovyPopup(quint16 kod)
+{
+    if (slozkyMenuMezi(kod, {{3000, 3002},
+                             {3004, 3014},
+                             {3016, 3016},
+                             {3019, 3019},
+                             {3024, 3025},
+                             {3027, 3027},
+                             {3030, 3033},
+                             {3100, 3101},
+                             {3105, 3106}}))
+        return 0;
+    if (slozkyMenuMezi(kod, {{3003, 3003},
+                             {3035, 3039},
+                             {3045, 3056},
+                             {3060, 3060},
+                             {3062, 3063},
+                             {3065, 3065},
+                             {3070, 3070},
+                             {3075, 3076},
+                             {3080, 3083},
+                             {3085, 3085},
+                             {3090, 3090},
+                             {3095, 3096}}))
+        return 1;
+    return -1;
+}
+
+CAoSlozkyMenuPolozka slozkyMenuPopup(const QString& text)
+{
+    CAoSlozkyMenuPolozka popup;
+    popup.text = text;
+    popup.popup = true;
+    return popup;
+}
+
+CAoSlozkyMenuPolozka slozkyMenuOddelovac()
+{
+    CAoSlozkyMenuPolozka oddelovac;
+    oddelovac.oddelovac = true;
+    return oddelovac;
+}
+
+} // namespace
+
+std::vector<quint16> CBoSlozkyMenu::Kody(quint16 od, quint16 do_) const
+{
+    std::vector<quint16> kody;
+    quint16 kod = 0;
+    for (auto pozice = m_slozky.FindPrvniPopis(od, do_, kod); pozice != m_slozky.EndPopis();
+         pozice = m_slozky.FindDalsiPopis(std::next(pozice), od, do_, kod))
+        kody.push_back(kod);
+    return kody;
+}
+
+bool CBoSlozkyMenu::IsSlozkaVMenu(quint16 kod) const
+{
+    switch (m_slozky.GetVypocet(kod)) {
+    case 0:
+    case 60:
+        if (!slozkyMenuJeden(kod, {6002, 6003, 6063}) &&
+            !slozkyMenuMezi(kod, {{6020, 6023}, {6102, 6105}}))
+            return false;
+        break;
+    case 38:
+    case 39:
+    case 67:
+    case 84:
+    case 196:
+        return false;
+    case 102:
+    case 103:
+    case 107:
+    case 110:
+    case 111:
+        return slozkyMenuJeden(kod, {3003, 3004}) || slozkyMenuMezi(kod, {{3035, 3039}});
+    case 108:
+        if (kod != 3013)
+            return false;
+        break;
+    case 116:
+    case 117:
+        return slozkyMenuJeden(kod, {3060, 3062, 3063, 3065});
+    case 119:
+    case 158:
+        return true;
+    default:
+        break;
+    }
+    return m_slozky.IsInformace01(kod) || m_slozky.IsInformace04(kod) ||
+           m_slozky.IsInformace08(kod);
+}
+
+int CBoSlozkyMenu::AppendSlozkaItem(std::vector<CAoSlozkyMenuPolozka>& popup, int idKod,
+                                    int& stav) const
+{
+    const quint16 kod = quint16(idKod % 10000);
+    if (!IsSlozkaVMenu(kod))
+        return 0;
+    if ((stav & 1) != 0 && (stav & 2) == 0) {
+        popup.push_back(slozkyMenuOddelovac());
+        stav |= 2;
+    }
+    CAoSlozkyMenuPolozka polozka;
+    polozka.text = m_slozky.GetNazev(kod);
+    // The relation's insurance items pick the plain code.
+    polozka.prikaz = kPrikazZaklad + kod;
+    popup.push_back(std::move(polozka));
+    stav &= ~3;
+    return 1;
+}
+
+void CBoSlozkyMenu::BuildDane(std::vector<CAoSlozkyMenuPolozka>& cil, bool& maPolozky) const
+{
+    CAoSlozkyMenuPolozka popupy[] = {slozkyMenuPopup(platform::tr(11819)),
+                                     slozkyMenuPopup(platform::tr(11820)),
+                                     slozkyMenuPopup(platform::tr(11821))};
+    int stavy[] = {2, 2};
+    const std::vector<quint16> kody = Kody(3000, 3110);
+    for (const quint16 kod : kody) {
+        const int i = slozkyMenuDanovyPopup(kod);
+        if (i < 0)
+            continue;
+        if (slozkyMenuJeden(
+                kod, {3003, 3009, 3014, 3016, 3035, 3045, 3060, 3080, 3100, 3101, 3105, 3106}) &&
+            CBoSlozkyStav::IsSamostatnaSlozka(kod))
+            stavy[i] |= 1;
+        if (CBoSlozkyStav::IsSamostatnaSlozka(kod) &&
+            AppendSlozkaItem(popupy[i].polozky, kod, stavy[i]))
+            maPolozky = true;
+    }
+    int stav = 2;
+    for (const quint16 kod : kody) {
+        const bool clen = CBoSlozkyStav::IsDanovaSkupina(kod, 0);
+        if (slozkyMenuJeden(kod, {3015, 3018, 3021, 3024, 3025, 3027, 3100, 3101, 3105, 3106}) &&
+            clen && (stav & 2) == 0) {
+            popupy[2].polozky.push_back(slozkyMenuOddelovac());
+            stav = 2;
+        }
+        if (clen && AppendSlozkaItem(popupy[2].polozky, kod + 10000, stav))
+            maPolozky = true;
+    }
+    for (CAoSlozkyMenuPolozka& popup : popupy)
+        cil.push_back(std::move(popup));
+}
+
+bool CBoSlozkyMenu::BuildUroven(std::vector<CAoSlozkyMenuPolozka>& cil, int uroven) const
+{
+    const SlozkyMenuUroven& u = kSlozkyMenuUrovne[uroven - 1];
+    bool maPolozky = false;
+    if (uroven == 3) {
+        BuildDane(cil, maPolozky);
+        return maPolozky;
+    }
+    for (int i = 0; i < u.podskupin; ++i) {
+        const quint16 od = quint16(u.skupina + i * 100);
+        int stav = 2;
+        const bool primo = uroven == 4 || uroven == 5;
+        CAoSlozkyMenuPolozka podskupina =
+            slozkyMenuPopup(primo ? QString() : platform::tr(u.prvniText + i));
+        std::vector<CAoSlozkyMenuPolozka>& popup = primo ? cil : podskupina.polozky;
+        for (const quint16 kod : Kody(od, quint16(od + 99))) {
+            if (kod != kSlozkyMenuDistribuce && AppendSlozkaItem(popup, kod, stav))
+                maPolozky = true;
+        }
+        if (!primo && !podskupina.polozky.empty())
+            cil.push_back(std::move(podskupina));
+    }
+    if (uroven == 1) {
+        int stav = 1;
+        AppendSlozkaItem(cil, kSlozkyMenuDistribuce, stav);
+    }
+    return maPolozky;
+}
+
+int CBoSlozkyMenu::BuildSlozkyMenu(std::vector<CAoSlozkyMenuPolozka>& koren, int prvni,
+                                   int posledni) const
+{
+    if (prvni < 1 || prvni > 6)
+        prvni = 1;
+    posledni = posledni < 1 || posledni > 6 ? 6 : std::max(prvni, posledni);
+    const bool jedna = prvni == posledni;
+    int vysledek = 0;
+    for (int uroven = prvni; uroven <= posledni; ++uroven) {
+        if (jedna) {
+            if (BuildUroven(koren, uroven))
+                vysledek = 1;
+            else
+                koren.clear();
+            continue;
+        }
+        CAoSlozkyMenuPolozka popup =
+            slozkyMenuPopup(platform::tr(kSlozkyMenuUrovne[uroven - 1].text));
+        if (BuildUroven(popup.polozky, uroven)) {
+            koren.push_back(std::move(popup));
+            vysledek = 1;
+        }
+    }
+    return vysledek;
+}

@@ -1,0 +1,188 @@
+#include "forms/CUiKUSestSloupecZPpg.h"
+
+#include "forms/CAoKontrolaMapa.h"
+#include "forms/CAoKontrolaPrvek.h"
+#include "forms/CAoUSestSloupecData.h"
+#include "forms/CBoSlozkyMenu.h"
+#include "forms/MrizkaPoli.h"
+#include "forms/ParametryFirmy.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+#include "ui/ControlState.h"
+#include "ui/DlgItem.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPoint>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using SloupecZ = CBoKUSestSloupecZWiz;
+
+QComboBox* sloupecZCombo(int znaku = 0)
+{
+    auto* combo = new QComboBox;
+    if (znaku > 0) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(znaku);
+    }
+    return combo;
+}
+
+} // namespace
+
+CUiKUSestSloupecZPpg::CUiKUSestSloupecZPpg(CAoUSestSloupecData* data,
+                                           QList<CUiXKontrolaPpg*>* stranky)
+    : CUiXKontrolaPpg(SloupecZ::kIdd, stranky), m_mapa(GetOkno(), data, 0, ParametryFirmy())
+{
+    setWindowTitle(QStringLiteral("Základní"));
+    m_mapa.GetData().SetControlIdsStranky();
+
+    auto* hlavni = new QVBoxLayout(this);
+    const auto skupina = [&](const QString& titulek) {
+        auto* box = new QGroupBox(titulek, this);
+        hlavni->addWidget(box);
+        return box;
+    };
+    const auto zaskrtavatko = [this](QGridLayout* m, int r, int s, const QString& text, int id) {
+        PridatPole(this, m, r, s, QString(), new QCheckBox(text), id);
+    };
+
+    // Tab order follows the order the controls are made in.
+    auto* obsah = new QGridLayout(skupina(QStringLiteral("Obsah sloupce")));
+    PridatEdit(this, obsah, 0, 0, QStringLiteral("Nadpis:"), SloupecZ::kIdNadpis, 80, 3);
+    PridatEdit(this, obsah, 0, 4, QStringLiteral("P o ř a d í "), SloupecZ::kIdPoradi, 3);
+    PridatPole(this, obsah, 1, 0, QStringLiteral("Skupina hodnot:"), sloupecZCombo(),
+               SloupecZ::kIdSkupina);
+    PridatPole(this, obsah, 1, 2, QStringLiteral("Typ hodnoty:"), sloupecZCombo(), SloupecZ::kIdTyp,
+               3);
+    PridatPole(this, obsah, 2, 0, QStringLiteral("Výběr hodnoty:"), sloupecZCombo(40),
+               SloupecZ::kIdHodnota, 5);
+    auto* upresnit = new QPushButton(QStringLiteral("Upřesnit ..."));
+    upresnit->setAutoDefault(false);
+    connect(upresnit, &QPushButton::clicked, this, [this] { OnUpresnit(); });
+    PridatPole(this, obsah, 3, -1, QString(), upresnit, SloupecZ::kIdUpresnit);
+    // The refinement text and the user-label choice share one place; one of them is hidden.
+    PridatEdit(this, obsah, 3, 0, QString(), SloupecZ::kIdUpresneni, 0, 5);
+    PridatPole(this, obsah, 3, 0, QString(), sloupecZCombo(40), SloupecZ::kIdUzivNavesti, 5);
+    PridatPole(this, obsah, 4, 0, QStringLiteral("Formát:"), sloupecZCombo(), SloupecZ::kIdFormat,
+               3);
+
+    m_casoveUrceni = skupina(QStringLiteral("Časové určení údajů"));
+    auto* cas = new QGridLayout(m_casoveUrceni);
+    PridatPole(this, cas, 0, 0, QStringLiteral("Měsíc:"), sloupecZCombo(), SloupecZ::kIdMesic);
+    PridatPole(this, cas, 0, 2, QStringLiteral("Opravy:"), sloupecZCombo(), SloupecZ::kIdOpravy);
+    PridatPole(this, cas, 0, 4, QStringLiteral("Hodnoty:"), sloupecZCombo(), SloupecZ::kIdHodnoty);
+
+    auto* vlastnosti = new QGridLayout(skupina(QStringLiteral("Vlastnosti sloupce pro sestavu")));
+    PridatEdit(this, vlastnosti, 0, 0, QStringLiteral("Šířka [mm]:"), SloupecZ::kIdSirka, 4);
+    PridatPole(this, vlastnosti, 0, 2, QStringLiteral("Zarovnání sloupce:"), sloupecZCombo(),
+               SloupecZ::kIdZarovnani);
+    zaskrtavatko(vlastnosti, 1, -1, QStringLiteral("Neukládat sloupec"),
+                 SloupecZ::kIdNeukladatSloupec);
+    zaskrtavatko(vlastnosti, 1, 1, QStringLiteral("Třídit řádky dle sloupce"),
+                 SloupecZ::kIdTriditRadky);
+    zaskrtavatko(vlastnosti, 2, -1, QStringLiteral("Vytvořit skupinu"),
+                 SloupecZ::kIdVytvoritSkupinu);
+    zaskrtavatko(vlastnosti, 2, 1, QStringLiteral("Vytvořit stránku pro skupinu"),
+                 SloupecZ::kIdStranaSkupiny);
+    zaskrtavatko(vlastnosti, 3, -1, QStringLiteral("Vytvořit součet pod sloupcem"),
+                 SloupecZ::kIdSoucet);
+    zaskrtavatko(vlastnosti, 3, 1, QStringLiteral("Dělit počtem měsíců období"),
+                 SloupecZ::kIdDelitMesici);
+    zaskrtavatko(vlastnosti, 4, -1, QStringLiteral("Neukládat "), SloupecZ::kIdNeukladat);
+    zaskrtavatko(vlastnosti, 4, 1, QStringLiteral("Ukládat jen "), SloupecZ::kIdUkladatJen);
+    zaskrtavatko(vlastnosti, 5, -1, QStringLiteral("Nezobrazovat"), SloupecZ::kIdNezobrazovat);
+    zaskrtavatko(vlastnosti, 5, 1, QStringLiteral("Zobrazit jen"), SloupecZ::kIdZobrazitJen);
+    // The row conditions' text stands over the display conditions' label.
+    auto* radekText = new QLabel(QStringLiteral("řádek se zadanou hodnotou v tomto"), this);
+    SetDlgCtrlID(radekText, SloupecZ::kIdRadekText);
+    vlastnosti->addWidget(radekText, 6, 0);
+    PridatPole(this, vlastnosti, 6, 0, QStringLiteral("hodnotu sloupce se zadanou hodnotou v "),
+               sloupecZCombo(), SloupecZ::kIdTestovany);
+    PridatEdit(this, vlastnosti, 6, 2, QStringLiteral("sloupci"), SloupecZ::kIdPodminka, 0);
+    hlavni->addStretch();
+}
+
+void CUiKUSestSloupecZPpg::RegisterControls()
+{
+    CUiXKontrolaPpg::RegisterControls();
+    CBoKUSestSloupecZWiz::RegisterRules(m_mapa);
+}
+
+void CUiKUSestSloupecZPpg::UpdateControls()
+{
+    const CBoKUSestSloupecZWiz& kontroler = m_mapa.GetData();
+    kontroler.UpdateStavy(m_mapa);
+    SetCtrlStateById(this, SloupecZ::kIdRadekText,
+                     kontroler.IsRadekTextViditelny() ? 0 : kCtrlStateHidden);
+    // The time frame hides with the month choice.
+    m_casoveUrceni->setVisible((m_mapa.GetRuleState(SloupecZ::kIdMesic) & kStavLocked) !=
+                               kStavLocked);
+    // The text constant is reached by Tab only while it can be typed.
+    if (QWidget* upresneni = GetDlgItem(this, SloupecZ::kIdUpresneni))
+        upresneni->setFocusPolicy(kontroler.GetSloupec().m_navestiId ==
+                                          CAoUSestSloupecData::kTextovaKonstanta
+                                      ? Qt::StrongFocus
+                                      : Qt::NoFocus);
+    VyprazdnitSeznamy();
+}
+
+void CUiKUSestSloupecZPpg::VyprazdnitSeznamy()
+{
+    for (const int id :
+         {SloupecZ::kIdTyp, SloupecZ::kIdHodnota, SloupecZ::kIdFormat, SloupecZ::kIdUzivNavesti}) {
+        const CAoKontrolaPrvek* prvek = GetOkno()->FindPrvek(id);
+        auto* combo = qobject_cast<QComboBox*>(GetDlgItem(this, id));
+        if (prvek && combo && prvek->m_polozky.isEmpty())
+            combo->clear();
+    }
+}
+
+void CUiKUSestSloupecZPpg::NaplnitMenu(QMenu& menu,
+                                       const std::vector<CAoSlozkyMenuPolozka>& polozky)
+{
+    for (const CAoSlozkyMenuPolozka& polozka : polozky) {
+        if (polozka.oddelovac) {
+            menu.addSeparator();
+        } else if (polozka.popup) {
+            NaplnitMenu(*menu.addMenu(polozka.text), polozka.polozky);
+        } else {
+            const int prikaz = polozka.prikaz;
+            QAction* akce = menu.addAction(polozka.text);
+            akce->setData(prikaz);
+            connect(akce, &QAction::triggered, this, [this, prikaz] { OnSlozkaVybrana(prikaz); });
+        }
+    }
+}
+
+void CUiKUSestSloupecZPpg::OnUpresnit()
+{
+    m_mapa.GetData().MarkModified();
+    if (!CBoCasovyStav::GetCasovyStav())
+        return;
+    std::vector<CAoSlozkyMenuPolozka> koren;
+    if (CBoSlozkyMenu(CBoCasovyStav::GetSlozkyStav()).BuildSlozkyMenu(koren, -1, -1) == 0)
+        return;
+    QMenu menu(this);
+    NaplnitMenu(menu, koren);
+    QWidget* tlacitko = GetDlgItem(this, SloupecZ::kIdUpresnit);
+    menu.exec(tlacitko->mapToGlobal(QPoint(tlacitko->width(), 1)));
+}
+
+bool CUiKUSestSloupecZPpg::OnSlozkaVybrana(int prikaz)
+{
+    if (prikaz < kPrikazSlozkaOd || prikaz > kPrikazSlozkaDo)
+        return false;
+    m_mapa.GetData().SetSlozka(quint16(prikaz - 50000));
+    LoadControls();
+    return true;
+}

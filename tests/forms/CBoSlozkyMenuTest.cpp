@@ -1,0 +1,128 @@
+// The wage-item picker of the column's basic page over the catalogue of a new firm: levels and
+// sub-groups by code, the components offered by method and information bits, separators, and
+// the one-level menu.
+
+#include "forms/CBoSlozkyMenu.h"
+
+#include "SloupecFixture.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Polozky = std::vector<CAoSlozkyMenuPolozka>;
+
+const CAoSlozkyMenuPolozka* slozkyMenuNajit(const Polozky& polozky, const QString& text)
+{
+    for (const CAoSlozkyMenuPolozka& p : polozky)
+        if (p.text == text)
+            return &p;
+    return nullptr;
+}
+
+// Every command of the menu, with the separators and popups walked through.
+void slozkyMenuPrikazy(const Polozky& polozky, QList<int>& prikazy)
+{
+    for (const CAoSlozkyMenuPolozka& p : polozky) {
+        if (p.popup)
+            slozkyMenuPrikazy(p.polozky, prikazy);
+        else if (!p.oddelovac)
+            prikazy << p.prikaz;
+    }
+}
+
+bool slozkyMenuZacinaOddelovacem(const Polozky& polozky)
+{
+    if (!polozky.empty() && polozky.front().oddelovac)
+        return true;
+    for (const CAoSlozkyMenuPolozka& p : polozky)
+        if (p.popup && slozkyMenuZacinaOddelovacem(p.polozky))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// All six levels: each under its own popup, the wage components by hundreds ("Naturální mzda"
+// holds 1100, offered by bit 0x01); "Distribuce nákladů" (6030) closes "Složky mzdy" after a
+// separator and is not under "Další údaje"; of the averages (method 60) 6003 is offered by bit
+// 0x08 alone and 6002 without the bits 0x01, 0x04 and 0x08 is not; 6006 (method 0, not in
+// the page's list) is not offered even with bit 0x01; the tax level shows its three popups;
+// no popup starts with a separator.
+TEST_F(SloupecTest, ThePickerGroupsTheOfferedComponentsByCode)
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    ASSERT_EQ(katalog.GetVypocet(6002), 60);
+    ASSERT_EQ(katalog.GetVypocet(6003), 60);
+    ASSERT_EQ(katalog.GetVypocet(6006), 0);
+    katalog.SetInformaceLow(1100, 0x01);
+    katalog.SetInformaceLow(6030, 0x01);
+    katalog.SetInformaceLow(6002, 0);
+    katalog.SetInformaceLow(6003, 0x08);
+    katalog.SetInformaceLow(6006, 0x01);
+    const CBoSlozkyMenu menu(katalog);
+    Polozky koren;
+    ASSERT_EQ(menu.BuildSlozkyMenu(koren, -1, -1), 1);
+    ASSERT_GE(koren.size(), 3u);
+    EXPECT_EQ(koren[0].text, "Složky mzdy");
+    EXPECT_EQ(koren[1].text, "Náhrady a dávky");
+    EXPECT_EQ(koren[2].text, "Daň a Pojištění");
+    for (const CAoSlozkyMenuPolozka& uroven : koren)
+        EXPECT_TRUE(uroven.popup) << uroven.text.toStdString();
+
+    const Polozky& mzdy = koren[0].polozky;
+    const CAoSlozkyMenuPolozka* naturalni = slozkyMenuNajit(mzdy, QStringLiteral("Naturální mzda"));
+    ASSERT_NE(naturalni, nullptr);
+    QList<int> prikazy;
+    slozkyMenuPrikazy(naturalni->polozky, prikazy);
+    EXPECT_TRUE(prikazy.contains(51100));
+    ASSERT_GE(mzdy.size(), 2u);
+    EXPECT_TRUE(mzdy[mzdy.size() - 2].oddelovac);
+    EXPECT_EQ(mzdy.back().prikaz, 56030);
+
+    prikazy.clear();
+    slozkyMenuPrikazy(koren, prikazy);
+    EXPECT_EQ(prikazy.count(56030), 1);
+    EXPECT_FALSE(prikazy.contains(56002));
+    EXPECT_TRUE(prikazy.contains(56003));
+    EXPECT_FALSE(prikazy.contains(56006));
+    // Every pick is 50000 plus a code below 10000, the relation's insurance items included.
+    for (const int prikaz : prikazy)
+        EXPECT_TRUE(prikaz > 50000 && prikaz < 60000) << prikaz;
+
+    QStringList dane;
+    for (const CAoSlozkyMenuPolozka& p : koren[2].polozky)
+        dane << p.text;
+    EXPECT_EQ(dane, QStringList({"Příjem, Daň, Pojistné celkem", "Nezdanitelné částky",
+                                 "Pojistné za poměr"}));
+    EXPECT_FALSE(slozkyMenuZacinaOddelovacem(koren));
+}
+
+// One level asked for: the advances stand in the root itself, without a level popup; a first
+// level outside 1 to 6 means the wage components.
+TEST_F(SloupecTest, OneLevelOfThePickerFillsTheRoot)
+{
+    CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    katalog.SetInformaceLow(4000, 0x01);
+    const CBoSlozkyMenu menu(katalog);
+    Polozky zalohy;
+    ASSERT_EQ(menu.BuildSlozkyMenu(zalohy, 4, 4), 1);
+    QList<int> prikazy;
+    for (const CAoSlozkyMenuPolozka& p : zalohy) {
+        EXPECT_FALSE(p.popup);
+        if (!p.oddelovac)
+            prikazy << p.prikaz;
+    }
+    // 4000, an advance offered by bit 0x01.
+    EXPECT_TRUE(prikazy.contains(54000));
+    for (const int prikaz : prikazy)
+        EXPECT_TRUE(prikaz >= 54000 && prikaz <= 54099) << prikaz;
+
+    Polozky mzdy;
+    ASSERT_EQ(menu.BuildSlozkyMenu(mzdy, 0, 1), 1);
+    EXPECT_NE(slozkyMenuNajit(mzdy, QStringLiteral("Naturální mzda")), nullptr);
+}
