@@ -35,6 +35,7 @@
 #include "forms/CUiKPrumvydFrm.h"
 #include "forms/CUiKSmediaFrm.h"
 #include "forms/CUiKSocpojFrm.h"
+#include "forms/CUiKUSestSloupecPsh.h"
 #include "forms/CUiKUmediaFrm.h"
 #include "forms/CUiKXPDovolFrm.h"
 #include "forms/CUiKXPPlatFrm.h"
@@ -479,8 +480,8 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return seznam;
     });
-    // The indicator definitions (44130) and values (44131). The column property sheet of a
-    // definition is connected with SetVlastnosti; without it insert and edit open nothing.
+    // The indicator definitions (44130) and values (44131); a definition is inserted and edited
+    // in the user-report column sheet.
     okna.insert(QStringLiteral("CUiSeznUkaView"), [](QWidget* parent) -> QWidget* {
         CZulpas40Doc* doc = GetZulpasDoc();
         if (!doc)
@@ -491,6 +492,29 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         host->setParent(seznam);
         host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         dokument->SetView(seznam);
+        seznam->SetVlastnosti([seznam](const CUiSeznUkaView::Zadani& zadani,
+                                       CBoVector<CAoUSestSloupec>& sada) {
+            const quint8 typ = static_cast<quint8>(zadani.druh);
+            std::unique_ptr<CUiKUSestSloupecPsh> sheet =
+                zadani.klic == 0
+                    ? std::make_unique<CUiKUSestSloupecPsh>(&sada, typ, zadani.pozice,
+                                                            zadani.nadpis, seznam, zadani.strana,
+                                                            zadani.rezim, zadani.parametr)
+                    : std::make_unique<CUiKUSestSloupecPsh>(&sada, typ, zadani.klic, zadani.pozice,
+                                                            zadani.nadpis, seznam, zadani.strana,
+                                                            zadani.rezim, zadani.parametr);
+            CUiSeznUkaView::Vysledek vysledek;
+            vysledek.kod = sheet->exec();
+            if (vysledek.kod == CUiSeznUkaView::kIdOk || vysledek.kod == CUiSeznUkaView::kIdDalsi ||
+                vysledek.kod == CUiSeznUkaView::kIdPredchozi) {
+                sheet->CommitData();
+                vysledek.poradi = sheet->GetPoradi();
+                vysledek.strana = sheet->GetActiveIndex();
+                // The indicator's own number is the order number it was written at.
+                vysledek.id = sheet->GetPoradi();
+            }
+            return vysledek;
+        });
         QObject::connect(seznam, &QObject::destroyed, [dokument] { delete dokument; });
         return seznam;
     });

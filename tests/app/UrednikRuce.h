@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>

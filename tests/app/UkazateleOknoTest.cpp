@@ -1,0 +1,127 @@
+// The user indicators in the running program: the clerk opens "Uživatelské ukazatele", inserts
+// an indicator with the Insert key in the column sheet, and leaving the list writes it as a
+// column of the indicator report. The program's indicator sources come with the report
+// variables; here the reports' sources are the test's, which load the stored columns.
+
+#include "../reports/UkazateleFixture.h"
+#include "UrednikTest.h"
+#include "forms/CBoKUSestSloupecZWiz.h"
+#include "forms/CUiKUSestSloupecPsh.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "views/CUiSeznUkaView.h"
+#include "views/CUiVPracovView.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace urednik;
+using Z = CBoKUSestSloupecZWiz;
+
+// Opens the combo box with a click and picks the item holding `hodnota` with the arrow keys.
+bool vybratHodnotu(QWidget* okno, int id, int hodnota)
+{
+    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(okno, id));
+    if (!combo || combo->findData(hodnota) < 0)
+        return false;
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* seznam = combo->view();
+    if (!QTest::qWaitForWindowExposed(seznam->window()))
+        return false;
+    QTest::keyClick(seznam, Qt::Key_Home);
+    for (int i = 0; i < combo->findData(hodnota); ++i)
+        QTest::keyClick(seznam, Qt::Key_Down);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    return combo->currentData().toInt() == hodnota;
+}
+
+class UkazateleOknoTest : public UrednikTest
+{
+protected:
+    void SetUp() override
+    {
+        UrednikTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        CDaoZulpasData& data = *CBoCasovyStav::GetData();
+        sestavy.InitBasic(data);
+        const qint32 uzivatel = CBoCasovyStav::GetUzivatel().GetSestavyId();
+        for (const quint16 kod :
+             {CBoUzivUkazatele::kSestavaPracovniku, CBoUzivUkazatele::kSestavaPomeru}) {
+            CDaoVestavenaSestava sestava;
+            sestava.nazevId = 6808;
+            sestava.kod_data = kod;
+            sestava.typ_lst = CBoZdroj::kTypBezStavu;
+            sestava.druh = 1;
+            CDaoTransScopeGuard scope(data.GetTransScope());
+            data.RegisterSestava(CBoCasovyStav::GetFirmaId(), {uzivatel}, kod, sestava);
+            scope.Commit();
+            tovarna.Register(kod, [](const CBoZdrojeTovarna::Vstup& vstup) {
+                return std::make_unique<ukazatele::ZdrojUkazatelu>(vstup);
+            });
+        }
+        CBoUzivUkazatele& drzitel = GetZulpasDoc()->GetUzivUkazatele();
+        drzitel.ReleaseZdroje();
+        drzitel.SetTvurceZdroju([this]() -> std::unique_ptr<CBoUUZdroje> {
+            return std::make_unique<CBoUUZdrojeSestav>(*CBoCasovyStav::GetCasovyStav(), &sestavy,
+                                                       stroj, &tovarna);
+        });
+    }
+
+    CDBSestavy sestavy;
+    CBoZdrojeTovarna tovarna;
+    ukazatele::TichyStroj stroj;
+};
+
+} // namespace
+
+// Insert opens the sheet of a new per-employee indicator at order 1; the value "Číslo řádku"
+// chosen, format 9 and the heading typed, confirmed: the list shows the row, and leaving the
+// list stores the column of report 41 (no values are stored yet, so nothing is asked).
+TEST_F(UkazateleOknoTest, AnIndicatorInsertedInTheSheetIsStoredWhenTheListIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiSeznUkaView::kViewDefinice));
+    auto* seznam = dynamic_cast<CUiSeznUkaView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->topLevelItemCount(), 0);
+
+    QString titulek;
+    bool potvrzeno = false;
+    m_ruce->odpoved = [&](QWidget* modalni) {
+        auto* sheet = dynamic_cast<CUiKUSestSloupecPsh*>(modalni);
+        if (!sheet || potvrzeno)
+            return false;
+        titulek = sheet->windowTitle();
+        QWidget* zaklad = &sheet->GetZaklad();
+        if (!vybratHodnotu(zaklad, Z::kIdSkupina, 1) ||
+            !vybratHodnotu(zaklad, Z::kIdHodnota, 12193) || !vybratHodnotu(zaklad, Z::kIdFormat, 9))
+            return false;
+        psat(zaklad, Z::kIdNadpis, QStringLiteral("Řádek"));
+        potvrzeno = true;
+        m_ruce->stisknout(tlacitko(sheet, 1));
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_Insert);
+    vyckat([&] { return potvrzeno && !QApplication::activeModalWidget(); }, 15000);
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(potvrzeno);
+    EXPECT_EQ(titulek, "Uživatelský ukazatel - za pracovníka");
+    ASSERT_EQ(seznam->topLevelItemCount(), 1);
+    EXPECT_EQ(seznam->topLevelItem(0)->text(0), "1");
+    EXPECT_EQ(seznam->topLevelItem(0)->text(3), "Řádek");
+
+    ASSERT_NO_FATAL_FAILURE(zobrazit(okno(), CUiVPracovView::kView));
+    std::vector<CAoUSestSloupec> ulozene;
+    CBoCasovyStav::GetData()->LoadSestavaSloupce(CBoUzivUkazatele::kSestavaPracovniku, ulozene);
+    ASSERT_EQ(ulozene.size(), 1u);
+    EXPECT_EQ(ulozene[0].poradi, 1);
+    EXPECT_EQ(ulozene[0].navesti_id, 12193);
+    EXPECT_EQ(ulozene[0].format, 9);
+    EXPECT_EQ(ulozene[0].text_nadpisu, "Řádek");
+}
