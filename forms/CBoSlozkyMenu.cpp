@@ -37,35 +37,6 @@ bool slozkyMenuJeden(quint16 kod, std::initializer_list<quint16> kody)
     return std::find(kody.begin(), kody.end(), kod) != kody.end();
 }
 
-// The tax level's first two popups: income, tax and insurance totals, and the allowances.
-int slozkyMenuDanovyPopup(quint16 kod)
-{
-    if (slozkyMenuMezi(kod, {{3000, 3002},
-                             {3004, 3014},
-                             {3016, 3016},
-                             {3019, 3019},
-                             {3024, 3025},
-                             {3027, 3027},
-                             {3030, 3033},
-                             {3100, 3101},
-                             {3105, 3106}}))
-        return 0;
-    if (slozkyMenuMezi(kod, {{3003, 3003},
-                             {3035, 3039},
-                             {3045, 3056},
-                             {3060, 3060},
-                             {3062, 3063},
-                             {3065, 3065},
-                             {3070, 3070},
-                             {3075, 3076},
-                             {3080, 3083},
-                             {3085, 3085},
-                             {3090, 3090},
-                             {3095, 3096}}))
-        return 1;
-    return -1;
-}
-
 CAoSlozkyMenuPolozka slozkyMenuPopup(const QString& text)
 {
     CAoSlozkyMenuPolozka popup;
@@ -158,7 +129,7 @@ void CBoSlozkyMenu::BuildDane(std::vector<CAoSlozkyMenuPolozka>& cil, bool& maPo
     int stavy[] = {2, 2};
     const std::vector<quint16> kody = Kody(3000, 3110);
     for (const quint16 kod : kody) {
-        const int i = slozkyMenuDanovyPopup(kod);
+        const int i = DanovyPopup(kod);
         if (i < 0)
             continue;
         if (slozkyMenuJeden(
@@ -237,4 +208,32 @@ int CBoSlozkyMenu::BuildSlozkyMenu(std::vector<CAoSlozkyMenuPolozka>& koren, int
         }
     }
     return vysledek;
+}
+
+int CBoSlozkyMenu::DanovyPopup(quint16 kod)
+{
+    if (slozkyMenuMezi(kod, {{3000, 3002},
+                             {3004, 3014},
+                             {3016, 3016},
+                             {3019, 3019},
+                             {3024, 3025},
+                             {3027, 3027},
+                             {3030, 3033},
+                             {3100, 3101},
+                             {3105, 3106}}))
+        return 0;
+    if (slozkyMenuMezi(kod, {{3003, 3003},
+                             {3035, 3039},
+                             {3045, 3056},
+                             {3060, 3060},
+                             {3062, 3063},
+                             {3065, 3065},
+                             {3070, 3070},
+                             {3075, 3076},
+                             {3080, 3083},
+                             {3085, 3085},
+                             {3090, 3090},
+                             {3095, 3096}}))
+        return 1;
+    return -1;
 }

@@ -37,6 +37,9 @@ public:
     // Appends the component of `idKod` (the code modulo 10000) when it is offered, after a
     // separator the state asks for; 1 when appended.
     int AppendSlozkaItem(std::vector<CAoSlozkyMenuPolozka>& popup, int idKod, int& stav) const;
+    // Which of the tax level's first two popups a tax item belongs to: 0 the income, tax and
+    // insurance totals, 1 the allowances, -1 neither.
+    static int DanovyPopup(quint16 kod);
 
 private:
     bool BuildUroven(std::vector<CAoSlozkyMenuPolozka>& cil, int uroven) const;

@@ -1,5 +1,6 @@
 #include "forms/CUiKHromadneDlg.h"
 
+#include "forms/CBoSlozkyMenu.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -21,7 +22,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -44,12 +44,6 @@ std::vector<quint16> hromadneKody(quint16 od, quint16 do_)
          pozice = katalog.FindDalsiPopis(std::next(pozice), od, do_, kod))
         kody.push_back(kod);
     return kody;
-}
-
-bool hromadneMezi(quint16 kod, std::initializer_list<std::pair<quint16, quint16>> rozsahy)
-{
-    return std::any_of(rozsahy.begin(), rozsahy.end(),
-                       [kod](const auto& r) { return kod >= r.first && kod <= r.second; });
 }
 
 // A popup that draws a requested separator before the next item added to it, never as its
@@ -87,28 +81,9 @@ void hromadneDane(QMenu* cil)
         if (!CUiKHromadneDlg::IsSlozkaNabizena(kod) || !CBoSlozkyStav::IsSamostatnaSlozka(kod))
             continue;
         HromadnePopup* popup = nullptr;
-        if (hromadneMezi(kod, {{3000, 3002},
-                               {3004, 3014},
-                               {3016, 3016},
-                               {3019, 3019},
-                               {3024, 3025},
-                               {3027, 3027},
-                               {3030, 3033},
-                               {3100, 3101},
-                               {3105, 3106}}))
+        if (const int skupina = CBoSlozkyMenu::DanovyPopup(kod); skupina == 0)
             popup = &celkem;
-        else if (hromadneMezi(kod, {{3003, 3003},
-                                    {3035, 3039},
-                                    {3045, 3056},
-                                    {3060, 3060},
-                                    {3062, 3063},
-                                    {3065, 3065},
-                                    {3070, 3070},
-                                    {3075, 3076},
-                                    {3080, 3083},
-                                    {3085, 3085},
-                                    {3090, 3090},
-                                    {3095, 3096}}))
+        else if (skupina == 1)
             popup = &nezdanitelne;
         if (!popup)
             continue;
