@@ -197,18 +197,17 @@ bool CUiSeznUkaView::IsRowBeforeLocator(const CZulpasListLocator& locator, int, 
 int CUiSeznUkaView::GetCommandState(int prikaz) const
 {
     const bool radek = GetSelectedRow() >= 0;
+    // Definitions can only be changed while the indicator reports' sources hold them: without
+    // the sources nothing could be written when the list is left, and the edits would be lost.
+    const bool zmeny =
+        !m_dokument.IsHromadne() && (!IsDefinice() || m_dokument.GetUkazatele().HasZdroje());
     switch (prikaz) {
     case kCmdInsert:
-        return !m_dokument.IsHromadne() && m_dokument.GetInsertAccess(0, IsPane()) == kPristupPlny
-                   ? 1
-                   : 0;
+        return zmeny && m_dokument.GetInsertAccess(0, IsPane()) == kPristupPlny ? 1 : 0;
     case kCmdEdit:
-        return !m_dokument.IsHromadne() && radek &&
-                       m_dokument.GetEditAccess(IsPane()) != kPristupOdepren
-                   ? 1
-                   : 0;
+        return zmeny && radek && m_dokument.GetEditAccess(IsPane()) != kPristupOdepren ? 1 : 0;
     case kCmdDelete:
-        return !m_dokument.IsHromadne() && radek &&
+        return zmeny && radek &&
                        m_dokument.GetDeleteAccess(IsDefinice() ? false : IsPane()) == kPristupPlny
                    ? 1
                    : 0;

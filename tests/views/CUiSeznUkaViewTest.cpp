@@ -390,6 +390,15 @@ TEST_F(SeznUkaTest, CommandsFollowTheModeTheRowAndTheAccess)
     for (const auto& [prikaz, stav] : std::vector<std::pair<int, int>>{
              {57643, 0}, {44362, 1}, {44363, 1}, {44245, 1}, {44250, 0}, {44252, 0}, {44000, -1}})
         EXPECT_EQ(seznam.GetCommandState(prikaz), stav) << prikaz;
+    // Without the reports' sources nothing could be written when the list is left, so the
+    // definitions cannot be changed.
+    m_dokument.vlozeni = m_dokument.oprava = m_dokument.zruseni = 0;
+    klik(0);
+    ASSERT_EQ(seznam.GetCommandState(CZulpasList::kCmdDelete), 1);
+    m_sada.ukazatele.ReleaseZdroje();
+    for (const int prikaz :
+         {CZulpasList::kCmdInsert, CZulpasList::kCmdEdit, CZulpasList::kCmdDelete})
+        EXPECT_EQ(seznam.GetCommandState(prikaz), 0) << prikaz;
 }
 
 // Opened to pick a record on indicator 3, the view hands 3 back with the return command even
