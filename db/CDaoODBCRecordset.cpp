@@ -462,8 +462,11 @@ void CDaoODBCRecordset::ensureFields()
     if (m_pocetVazeb < 0)
         m_pocetVazeb = DescribeColumns().size();
     const qsizetype count = m_pocetVazeb;
-    if (qsizetype(m_fields.size()) != count)
-        m_fields.assign(count, FieldState{});
+    if (qsizetype(m_fields.size()) != count) {
+        // Made in place: copies of an empty state were a share of every open.
+        m_fields.clear();
+        m_fields.resize(std::size_t(count));
+    }
 }
 
 QVariantList CDaoODBCRecordset::readMembers()
