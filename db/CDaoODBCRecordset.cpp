@@ -963,8 +963,11 @@ QString CDaoODBCRecordset::GetRecordText()
 int CDaoODBCRecordset::columnIndex(const QString& column) const
 {
     const QString name = withoutBrackets(column);
+    // Names that compare equal without letter case have as many characters, so the others
+    // are passed over without comparing them character by character.
     for (qsizetype i = 0; i < m_columnNames.size(); ++i) {
-        if (m_columnNames[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (m_columnNames[i].size() == name.size() &&
+            m_columnNames[i].compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
