@@ -36,8 +36,10 @@ QString bracketed(const QString& column)
     };
     constexpr std::size_t kSlots = 512;
     thread_local std::array<Slot, kSlots> recent;
-    const auto place = reinterpret_cast<std::uintptr_t>(column.constData());
-    Slot& slot = recent[(place >> 4) % kSlots];
+    // Constant names lie a few bytes apart: the place is mixed so that neighbours part.
+    const std::uint64_t place =
+        std::uint64_t(reinterpret_cast<std::uintptr_t>(column.constData())) * 0x9E3779B97F4A7C15ULL;
+    Slot& slot = recent[(place >> 40) % kSlots];
     if (slot.characters != column.constData() || slot.text.size() != column.size() + 2 ||
         QStringView(slot.text).sliced(1, column.size()) != column) {
         slot.text = u'[' + column + u']';
