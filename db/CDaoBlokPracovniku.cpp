@@ -24,6 +24,16 @@ std::string blokKlicTabulky(const char* jmeno)
     return klic;
 }
 
+// The tables of one open of a database at one version of its schema, with the positions of
+// their employee columns.
+struct SledovaneTabulky
+{
+    qint64 otevreni = 0;
+    qint64 schema = -1;
+    std::unordered_map<std::string, std::vector<int>> sloupcePracovnika;
+    std::unordered_set<std::string> tabulky;
+};
+
 } // namespace
 
 struct CDaoBlokPracovnikuHaky
@@ -94,20 +104,39 @@ CDaoBlokPracovniku::~CDaoBlokPracovniku()
 
 void CDaoBlokPracovniku::sledovatZapisy()
 {
-    // Every table, with the positions SQLite gives the values of its employee columns by.
-    QSqlQuery& dotaz = m_databaze.RunPrepared(
-        CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m LEFT JOIN "
-                    "pragma_table_info(m.name) p ON lower(p.name) IN "
-                    "('pracovnik_id','ppracovnik_id') WHERE m.type='table'"));
-    while (dotaz.next()) {
-        std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
-        if (!dotaz.value(1).isNull())
-            m_sloupcePracovnika[tabulka].push_back(dotaz.value(1).toInt());
-        // SQLite's own tables change without telling.
-        if (tabulka.rfind("SQLITE_", 0) != 0)
-            m_tabulky.insert(std::move(tabulka));
+    // The tables are read once for an open of the database and a version of its schema (which
+    // any change of the schema, by any program, raises): reading every table's columns again
+    // for each block cost as much as the rows of a few of its employees.
+    thread_local SledovaneTabulky posledni;
+    qint64 schema = -1;
+    {
+        QSqlQuery& verze = m_databaze.RunPrepared(CDaoSqlText("PRAGMA schema_version"));
+        if (verze.next())
+            schema = verze.value(0).toLongLong();
+        CDaoODBCDatabase::Finish(verze);
     }
-    CDaoODBCDatabase::Finish(dotaz);
+    const qint64 otevreni = m_databaze.GetOpenSerial();
+    if (schema < 0 || posledni.otevreni != otevreni || posledni.schema != schema) {
+        posledni = {};
+        // Every table, with the positions SQLite gives the values of its employee columns by.
+        QSqlQuery& dotaz = m_databaze.RunPrepared(
+            CDaoSqlText("SELECT m.name, p.cid FROM sqlite_master m LEFT JOIN "
+                        "pragma_table_info(m.name) p ON lower(p.name) IN "
+                        "('pracovnik_id','ppracovnik_id') WHERE m.type='table'"));
+        while (dotaz.next()) {
+            std::string tabulka = blokKlicTabulky(dotaz.value(0).toString().toUtf8().constData());
+            if (!dotaz.value(1).isNull())
+                posledni.sloupcePracovnika[tabulka].push_back(dotaz.value(1).toInt());
+            // SQLite's own tables change without telling.
+            if (tabulka.rfind("SQLITE_", 0) != 0)
+                posledni.tabulky.insert(std::move(tabulka));
+        }
+        CDaoODBCDatabase::Finish(dotaz);
+        posledni.otevreni = otevreni;
+        posledni.schema = schema;
+    }
+    m_sloupcePracovnika = posledni.sloupcePracovnika;
+    m_tabulky = posledni.tabulky;
 }
 
 CDaoBlokPracovniku::Tvar& CDaoBlokPracovniku::tvar(const CDaoSqlText& statement)

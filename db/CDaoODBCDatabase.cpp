@@ -118,11 +118,21 @@ void CDaoODBCDatabase::Open(const QString& path, bool exclusive, bool readOnly, 
                             QStringLiteral("PRAGMA temp_store=MEMORY")};
         if (exclusive)
             pragmas.append(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-        if (!readOnly)
-            pragmas.append(QStringLiteral("PRAGMA journal_mode=WAL"));
-        pragmas.append(QStringLiteral("PRAGMA busy_timeout=") + QString::number(kBusyTimeoutMs));
         for (const QString& pragma : pragmas)
             Run(CDaoSqlText(pragma));
+        if (!readOnly) {
+            // In the write-ahead journal NORMAL syncs the journal at each checkpoint instead
+            // of at each commit: a commit survives the program's crash all the same, and a
+            // power cut may lose the last commits but never leaves the file corrupt. A pay run
+            // commits every few employees, and a sync at each commit was a wait for the disk
+            // each time. A file that stays in another journal keeps the full sync, without
+            // which a power cut could corrupt it.
+            QSqlQuery journal = Run(CDaoSqlText(QStringLiteral("PRAGMA journal_mode=WAL")));
+            if (journal.next() &&
+                journal.value(0).toString().compare(u"wal", Qt::CaseInsensitive) == 0)
+                Run(CDaoSqlText(QStringLiteral("PRAGMA synchronous=NORMAL")));
+        }
+        Run(CDaoSqlText(QStringLiteral("PRAGMA busy_timeout=") + QString::number(kBusyTimeoutMs)));
     } catch (const CDaoException&) {
         Close();
         throw;

@@ -45,7 +45,8 @@ public:
     static void Create(const QString& path);
 
     // Desktop kind: opens the database file (it must exist) with foreign keys on, a write-ahead
-    // journal, full synchronisation and a busy timeout; exclusive locks the file for this program.
+    // journal synchronised at its checkpoints and a busy timeout; exclusive locks the file for
+    // this program.
     void Open(const QString& path, bool exclusive, bool readOnly, const QString& connect = {});
     // Server kinds: opens the ODBC connection of the connect text ("ODBC;DSN=...;...") without
     // prompting and switches autocommit off. `kind` is 6 or 10.

@@ -462,8 +462,11 @@ void CDaoODBCRecordset::ensureFields()
     if (m_pocetVazeb < 0)
         m_pocetVazeb = DescribeColumns().size();
     const qsizetype count = m_pocetVazeb;
-    if (qsizetype(m_fields.size()) != count)
-        m_fields.assign(count, FieldState{});
+    if (qsizetype(m_fields.size()) != count) {
+        // Made in place: copies of an empty state were a share of every open.
+        m_fields.clear();
+        m_fields.resize(std::size_t(count));
+    }
 }
 
 QVariantList CDaoODBCRecordset::readMembers()
@@ -960,8 +963,11 @@ QString CDaoODBCRecordset::GetRecordText()
 int CDaoODBCRecordset::columnIndex(const QString& column) const
 {
     const QString name = withoutBrackets(column);
+    // Names that compare equal without letter case have as many characters, so the others
+    // are passed over without comparing them character by character.
     for (qsizetype i = 0; i < m_columnNames.size(); ++i) {
-        if (m_columnNames[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (m_columnNames[i].size() == name.size() &&
+            m_columnNames[i].compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;

@@ -8,16 +8,44 @@
 #include "db/CDaoZulpasSQL.h"
 #include "db/TextWidthRule.h"
 
+#include <QStringView>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace {
 
 const QString kAndBezMezery = QStringLiteral(" AND");
+// About the characters a column takes in a composed statement (its name, the comparison or
+// assignment, the joiner).
+constexpr qsizetype kZnakuNaSloupec = 32;
 const QString kComma = QStringLiteral(",");
 
+// A column's name in brackets. The names are mostly the program's own constant texts, given
+// again for every row written, so the bracketed form of a recent one is kept: one slot for
+// each place its characters lie, whose text is checked in full before it is taken.
 QString bracketed(const QString& column)
 {
-    return column.startsWith(u'[') ? column : u'[' + column + u']';
+    if (column.startsWith(u'['))
+        return column;
+    struct Slot
+    {
+        const QChar* characters = nullptr;
+        QString text;
+    };
+    constexpr std::size_t kSlots = 512;
+    thread_local std::array<Slot, kSlots> recent;
+    // Constant names lie a few bytes apart: the place is mixed so that neighbours part.
+    const std::uint64_t place =
+        std::uint64_t(reinterpret_cast<std::uintptr_t>(column.constData())) * 0x9E3779B97F4A7C15ULL;
+    Slot& slot = recent[(place >> 40) % kSlots];
+    if (slot.characters != column.constData() || slot.text.size() != column.size() + 2 ||
+        QStringView(slot.text).sliced(1, column.size()) != column) {
+        slot.text = u'[' + column + u']';
+        slot.characters = column.constData();
+    }
+    return slot.text;
 }
 
 } // namespace
@@ -202,8 +230,10 @@ void CDaoRowValues::ComposeConditions(const CDaoZulpasSQL& sql, CDaoSqlText& s, 
 void CDaoRowValues::ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) const
 {
     bool first = true;
+    // The column as compared; a copy only for the types compared as another one.
+    Column jinak;
     for (const Column& c : m_columns) {
-        Column stored = c;
+        const Column* stored = &c;
         bool empty = false;
         switch (c.type) {
         case Type::Long:
@@ -215,7 +245,9 @@ void CDaoRowValues::ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) c
         case Type::LongOrNull:
         case Type::ShortOrNull:
             // Compared with the number itself; its empty form is also stored as NULL.
-            stored.type = c.type == Type::LongOrNull ? Type::Long : Type::Short;
+            jinak = c;
+            jinak.type = c.type == Type::LongOrNull ? Type::Long : Type::Short;
+            stored = &jinak;
             empty = c.integer == c.empty || c.integer == 0;
             break;
         case Type::Text:
@@ -229,18 +261,22 @@ void CDaoRowValues::ComposeUnchanged(const CDaoZulpasSQL& sql, CDaoSqlText& s) c
             continue;
         }
         if (!first)
-            s += QStringLiteral("AND ");
+            s += QStringView(u"AND ");
         first = false;
         if (!empty) {
-            compose(Family::Where, stored, sql, s, nullptr, QString());
+            compose(Family::Where, *stored, sql, s, nullptr, QString());
             continue;
         }
-        s += QStringLiteral("(") + c.name + QStringLiteral(" IS NULL OR ");
-        if (c.type == Type::Text)
-            s += c.name + QStringLiteral("=''");
-        else
-            compose(Family::Where, stored, sql, s, nullptr, QString());
-        s += QStringLiteral(") ");
+        s += QStringView(u"(");
+        s += c.name;
+        s += QStringView(u" IS NULL OR ");
+        if (c.type == Type::Text) {
+            s += c.name;
+            s += QStringView(u"=''");
+        } else {
+            compose(Family::Where, *stored, sql, s, nullptr, QString());
+        }
+        s += QStringView(u") ");
     }
 }
 
@@ -488,6 +524,9 @@ void CDaoRowMapper::Insert(const CDaoODBCRecordset& rs, const CDaoRowValues& key
     CDaoSqlText columns;
     CDaoSqlText literals;
     m_sql.BeginInsert(rs, columns, literals);
+    const qsizetype sloupcu = key.GetCount() + values.GetCount();
+    columns.text().reserve(columns.text().size() + kZnakuNaSloupec * sloupcu);
+    literals.text().reserve(kZnakuNaSloupec * sloupcu);
     key.ComposeInsert(m_sql, columns, literals, !values.IsEmpty());
     values.ComposeInsert(m_sql, columns, literals);
     refuseTooLong(columns);
@@ -501,6 +540,8 @@ CDaoSqlText CDaoRowMapper::composeUpdate(const CDaoODBCRecordset& rs, const CDao
     const CDaoSqlComposer::VazaniCisel vazani(m_sql, !m_sql.IsTraceOpen());
     CDaoSqlText statement;
     m_sql.BeginUpdate(rs, statement);
+    // Room for the assignments and a key, so that the text is not moved as it grows.
+    statement.text().reserve(statement.text().size() + kZnakuNaSloupec * (values.GetCount() + 4));
     values.ComposeSet(m_sql, statement);
     refuseTooLong(statement);
     if (!where.IsEmpty()) {

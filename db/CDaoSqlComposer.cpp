@@ -503,9 +503,11 @@ void CDaoSqlComposer::BeginInsert(const CDaoODBCRecordset& rs, CDaoSqlText& colu
 void CDaoSqlComposer::addAssignment(CDaoSqlText& s, const QString& joiner, const QString& column,
                                     const CDaoVariant& value) const
 {
-    s += column + u'=';
+    s += column;
+    s += QStringView(u"=");
     FormatLiteral(s, value);
-    s += joiner + u' ';
+    s += joiner;
+    s += QStringView(u" ");
 }
 
 void CDaoSqlComposer::addCondition(CDaoSqlText& s, const QString& joiner, const QString& column,
@@ -545,8 +547,10 @@ void CDaoSqlComposer::addInsert(CDaoSqlText& columns, CDaoSqlText& values, const
                                 const QString& column, const CDaoVariant& value) const
 {
     FormatLiteral(values, value);
-    values += joiner + u' ';
-    columns += column + u',';
+    values += joiner;
+    values += QStringView(u" ");
+    columns += column;
+    columns += QStringView(u",");
 }
 
 namespace {

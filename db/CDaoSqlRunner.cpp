@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLatin1String>
+#include <QStringView>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -51,11 +53,18 @@ void requireCondition(const CDaoSqlText& statement)
     if (!text.startsWith(QLatin1String("UPDATE "), Qt::CaseInsensitive) &&
         !text.startsWith(QLatin1String("DELETE "), Qt::CaseInsensitive))
         return;
-    const qsizetype where = text.indexOf(QLatin1String(" WHERE "), 0, Qt::CaseInsensitive);
-    QString condition = where < 0 ? QString() : text.mid(where + 7);
-    while (condition.endsWith(u';') || condition.endsWith(u' '))
-        condition.chop(1);
-    if (condition.trimmed().isEmpty())
+    // What follows the first " WHERE " in any letter case must be more than ";" and blanks.
+    // The composer writes it in capitals, found far quicker: when something follows such a
+    // one, it follows the first of any case too.
+    const auto condition = [&text](qsizetype where) {
+        QStringView rest = where < 0 ? QStringView() : QStringView(text).sliced(where + 7);
+        while (rest.endsWith(u';') || rest.endsWith(u' '))
+            rest.chop(1);
+        return rest.trimmed();
+    };
+    if (!condition(text.indexOf(QLatin1String(" WHERE "))).isEmpty())
+        return;
+    if (condition(text.indexOf(QLatin1String(" WHERE "), 0, Qt::CaseInsensitive)).isEmpty())
         throw CDaoException(kNoCondition, QStringLiteral("Statement"),
                             QStringLiteral("The statement has no condition and would change "
                                            "every row of the table; it was not run."));

@@ -55,14 +55,19 @@ int sqliteVazat(sqlite3_stmt* prikaz, int misto, const QVariant& hodnota)
         return sqlite3_bind_blob(prikaz, misto, bajty->constData(), int(bajty->size()),
                                  SQLITE_TRANSIENT);
     }
+    // The numbers are read where the variant keeps them: its conversions cost more than the
+    // binding, for every value of every row written.
     case QMetaType::Int:
+        return sqlite3_bind_int(prikaz, misto, *static_cast<const int*>(hodnota.constData()));
     case QMetaType::Bool:
-        return sqlite3_bind_int(prikaz, misto, hodnota.toInt());
+        return sqlite3_bind_int(prikaz, misto, *static_cast<const bool*>(hodnota.constData()));
     case QMetaType::Double:
-        return sqlite3_bind_double(prikaz, misto, hodnota.toDouble());
+        return sqlite3_bind_double(prikaz, misto, *static_cast<const double*>(hodnota.constData()));
     case QMetaType::UInt:
+        return sqlite3_bind_int64(prikaz, misto, *static_cast<const uint*>(hodnota.constData()));
     case QMetaType::LongLong:
-        return sqlite3_bind_int64(prikaz, misto, hodnota.toLongLong());
+        return sqlite3_bind_int64(prikaz, misto,
+                                  *static_cast<const qlonglong*>(hodnota.constData()));
     case QMetaType::QDateTime:
         return sqliteText(prikaz, misto, hodnota.toDateTime().toString(Qt::ISODateWithMs));
     case QMetaType::QTime:

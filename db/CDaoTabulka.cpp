@@ -105,13 +105,16 @@ CDaoTabulka::CDaoTabulka(const QString& tabulka, const QStringList& sloupce)
         m_porovnaneVRadku.push_back(sloupce.indexOf(sloupec));
 }
 
-QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek) const
+QVariantList CDaoTabulka::klicRadku(const QVariantList& klic, const QVariantList& radek,
+                                    qsizetype navic) const
 {
     if (klic.size() != m_vnejsiKlic)
         chybaPopisu(m_popis->name, QStringLiteral("a write needs %1 leading key values, not %2")
                                        .arg(m_vnejsiKlic)
                                        .arg(klic.size()));
-    QVariantList cely = klic;
+    QVariantList cely;
+    cely.reserve(klic.size() + qsizetype(m_klicVRadku.size()) + navic);
+    cely.append(klic);
     for (const qsizetype i : m_klicVRadku)
         cely.append(radek[i]);
     return cely;
@@ -146,7 +149,10 @@ QVariantList CDaoTabulka::porovnaneRadku(const QVariantList& radek) const
 void CDaoTabulka::Insert(CDaoZulpasData& data, const QVariantList& klic,
                          const QVariantList& radek) const
 {
-    data.zapisRadek(m_vlozeni, klicRadku(klic, radek) + hodnotyRadku(radek));
+    QVariantList hodnoty = klicRadku(klic, radek, qsizetype(m_hodnotyVRadku.size()));
+    for (const qsizetype i : m_hodnotyVRadku)
+        hodnoty.append(radek[i]);
+    data.zapisRadek(m_vlozeni, hodnoty);
 }
 
 void CDaoTabulka::Update(CDaoZulpasData& data, const QVariantList& klic,

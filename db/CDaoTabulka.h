@@ -69,7 +69,9 @@ public:
     QVariant Hodnota(const CDaoODBCRecordset& rs, const QString& sloupec) const;
 
 private:
-    QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek) const;
+    // `navic` makes room for as many values to follow (the row's written values).
+    QVariantList klicRadku(const QVariantList& klic, const QVariantList& radek,
+                           qsizetype navic = 0) const;
     QVariantList hodnotyRadku(const QVariantList& radek) const;
     QVariantList porovnaneRadku(const QVariantList& radek) const;
 

@@ -208,8 +208,26 @@ CDaoSqlText CDaoZulpasData::keyFilter(qint32 firma,
 {
     // The desktop kind binds the key values, so that the select of every employee has one
     // text, prepared once for the connection; the server kinds keep their composed text.
-    const VazaniCisel vazani(*this, true);
     CDaoSqlText filter;
+    if (GetDatabaseKind() == 1) {
+        // What the composer writes of a bound number, written straight: a walk opens a
+        // recordset by such a key dozens of times for every employee.
+        const auto podminka = [&filter](const QString& column, qint32 value, bool dalsi) {
+            filter += column;
+            filter += QStringView(u"=");
+            filter.appendValue(qlonglong(value));
+            if (dalsi)
+                filter += kAnd;
+            filter += QStringView(u" ");
+        };
+        filter.text().reserve(24 * qsizetype(keys.size() + 1));
+        podminka(kFirma, firma, keys.size() > 0);
+        qsizetype zbyva = qsizetype(keys.size());
+        for (const auto& [column, value] : keys)
+            podminka(column, value, --zbyva > 0);
+        return filter;
+    }
+    const VazaniCisel vazani(*this, true);
     AddWhereLong(filter, keys.size() ? kAnd : QString(), kFirma, firma);
     qsizetype left = qsizetype(keys.size());
     for (const auto& [column, value] : keys)

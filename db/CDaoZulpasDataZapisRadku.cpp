@@ -14,8 +14,8 @@ namespace {
 
 bool jeNull(const QVariant& hodnota)
 {
-    return hodnota.isNull() ||
-           (hodnota.typeId() == QMetaType::QString && hodnota.toString().isEmpty());
+    return hodnota.isNull() || (hodnota.typeId() == QMetaType::QString &&
+                                static_cast<const QString*>(hodnota.constData())->isEmpty());
 }
 
 CDaoVariant literal(const QVariant& hodnota)

@@ -7,7 +7,9 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 
 namespace {
@@ -93,9 +95,33 @@ const SirkyTextu& sirkyTextu()
 
 int TextColumnWidth(QStringView table, QStringView column)
 {
+    // A write asks for the same few columns row after row, by the program's own constant
+    // names: the width of a recent pair is kept, one slot for each place their characters
+    // lie, and taken when both names are the same texts again (the index folds the letter
+    // case of every character for each look-up).
+    struct Slot
+    {
+        const QChar* table = nullptr;
+        const QChar* column = nullptr;
+        QString tableText;
+        QString columnText;
+        int width = 0;
+    };
+    constexpr std::size_t kSlots = 256;
+    thread_local std::array<Slot, kSlots> recent;
+    // Constant names lie a few bytes apart: the places are mixed so that neighbours part.
+    const std::uint64_t place =
+        std::uint64_t(reinterpret_cast<std::uintptr_t>(table.data())) * 0x9E3779B97F4A7C15ULL +
+        std::uint64_t(reinterpret_cast<std::uintptr_t>(column.data())) * 0xC2B2AE3D27D4EB4FULL;
+    Slot& slot = recent[(place >> 40) % kSlots];
+    if (slot.table == table.data() && slot.column == column.data() && slot.tableText == table &&
+        slot.columnText == column)
+        return slot.width;
     const SirkyTextu& sirky = sirkyTextu();
     const auto nalezena = sirky.find(SirkaPohled{bare(table), bare(column)});
-    return nalezena != sirky.end() ? nalezena->second : 0;
+    const int width = nalezena != sirky.end() ? nalezena->second : 0;
+    slot = {table.data(), column.data(), table.toString(), column.toString(), width};
+    return width;
 }
 
 QString CheckTextWidth(QStringView table, QStringView column, QStringView text, int width)

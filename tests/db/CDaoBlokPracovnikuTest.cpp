@@ -7,13 +7,17 @@
 
 #include "ZamestnanciTestSupport.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/recordsets/CDaoPPomer.h"
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "db/recordsets/MesicniPolozkyRecordsets.h"
 #include "db/recordsets/PracRecordsets.h"
 
+#include <QSqlQuery>
+#include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -229,6 +233,44 @@ TEST_F(BlokPracovnikuTest, RowsWrittenAfterTheBlockWasReadComeFromTheDatabase)
     radky(kBlokDotazy[3], 101);
     radky(kBlokDotazy[5], 102);
     EXPECT_EQ(prikazu(), pocet);
+}
+
+// The tables a block watches are read once for an open and version of the schema: a table
+// made again between two blocks, its employee column now elsewhere, is watched where that
+// column lies now.
+TEST_F(BlokPracovnikuTest, ATableMadeAgainBetweenTwoBlocksIsWatchedWhereItsEmployeeColumnLies)
+{
+    const BlokDotaz& pomery = kBlokDotazy[4];
+    {
+        CDaoTransScopeGuard transakce(m_data.GetTransScope());
+        m_data.GetTransScope().BeginTrans();
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        ASSERT_FALSE(radky(pomery, 101).isEmpty());
+    }
+    // PPOMER again, with the employee column last instead of first.
+    QStringList sloupce;
+    {
+        QSqlQuery q = m_data.GetDatabase().Run(
+            CDaoSqlText(QStringLiteral("SELECT name FROM pragma_table_info('PPOMER')")));
+        while (q.next())
+            sloupce << q.value(0).toString();
+    }
+    ASSERT_EQ(sloupce.indexOf(QStringLiteral("pracovnik_id")), 0);
+    sloupce.removeAll(QStringLiteral("pracovnik_id"));
+    sloupce << QStringLiteral("pracovnik_id");
+    sql(QStringLiteral("ALTER TABLE PPOMER RENAME TO PPOMER_PUVODNI"));
+    sql(QStringLiteral("CREATE TABLE PPOMER AS SELECT %1 FROM PPOMER_PUVODNI")
+            .arg(sloupce.join(u',')));
+
+    CDaoTransScopeGuard transakce(m_data.GetTransScope());
+    m_data.GetTransScope().BeginTrans();
+    CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+    const QStringList pred = radky(pomery, 101);
+    ASSERT_EQ(pred.size(), 2);
+    sql(QStringLiteral("UPDATE PPOMER SET pompopis='Jiný' WHERE pracovnik_id=101 AND cislo_pp=1"));
+    const QStringList ted = radky(pomery, 101);
+    EXPECT_NE(ted, pred);
+    EXPECT_EQ(ted, zDatabaze(pomery, 101));
 }
 
 TEST_F(BlokPracovnikuTest, RowsAGoneSavepointUndidAreReadAgain)

@@ -73,6 +73,23 @@ TEST_F(RowMapperTest, TextsAreCutToTheirWidthAndStayParameters)
     EXPECT_EQ(SideConnection(path).value("SELECT nazev FROM TEST_ROW").toString(), "O'Neil; DR");
 }
 
+// A column named again by the same characters, changed meanwhile, is the column it names now.
+TEST_F(RowMapperTest, AColumnNameChangedInPlaceNamesItsNewColumn)
+{
+    CDaoTestRow table(nullptr);
+    QString sloupec = QStringLiteral("druh");
+    sloupec.detach();
+    const QChar* znaky = sloupec.constData();
+    data.GetTransScope().AddTransRef();
+    mapper.Insert(table, key(1), CDaoRowValues().Short(sloupec, 5));
+    sloupec.replace(0, 4, QStringLiteral("suma"));
+    ASSERT_EQ(sloupec.constData(), znaky);
+    mapper.Update(table, key(1), CDaoRowValues().Short(sloupec, 7));
+    data.GetTransScope().CommitTrans();
+    EXPECT_EQ(SideConnection(path).value("SELECT druh || '/' || suma FROM TEST_ROW").toString(),
+              "5/7");
+}
+
 TEST_F(RowMapperTest, TheWritesOfEveryRowRunOnTheStatementsPreparedForTheFirst)
 {
     CDaoTestRow table(nullptr);

@@ -4,7 +4,9 @@
 // program run a second time as the other program) neither fail at once nor lose changes.
 
 #include "DataServicesFixture.h"
+#include "db/CDaoODBCDatabase.h"
 #include "db/CDaoSavepointDialekt.h"
+#include "db/CDaoSqlText.h"
 #include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
@@ -13,6 +15,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
+#include <QString>
 #include <stdexcept>
 
 namespace {
@@ -346,6 +350,25 @@ TEST_F(TransakceTest, AWriteScopeTakesTheWriteLockBeforeItsFirstRead)
     EXPECT_TRUE(other.exec("INSERT INTO TEST_ROW (firma_id) VALUES (9)"));
     EXPECT_EQ(rowsSeenByOthers(), 2);
     EXPECT_TRUE(handler.errors.isEmpty());
+}
+
+// A commit in the write-ahead journal is synced at the next checkpoint (1, NORMAL); a file
+// opened without it keeps the full sync (2). Either way the long busy timeout follows.
+TEST_F(TransakceTest, TheWriteAheadJournalSyncsAtItsCheckpoints)
+{
+    const auto pragma = [](CDaoODBCDatabase& database, const char* name) {
+        QSqlQuery query = database.Run(CDaoSqlText(QStringLiteral("PRAGMA ") + name));
+        return query.next() ? query.value(0).toString() : QString();
+    };
+    EXPECT_EQ(pragma(data.GetDatabase(), "journal_mode"), QStringLiteral("wal"));
+    EXPECT_EQ(pragma(data.GetDatabase(), "synchronous"), QStringLiteral("1"));
+    EXPECT_EQ(pragma(data.GetDatabase(), "busy_timeout"),
+              QString::number(CDaoODBCDatabase::kBusyTimeoutMs));
+
+    CDaoODBCDatabase readOnly(nullptr);
+    readOnly.Open(path, false, true);
+    EXPECT_EQ(pragma(readOnly, "synchronous"), QStringLiteral("2"));
+    EXPECT_EQ(pragma(readOnly, "busy_timeout"), QString::number(CDaoODBCDatabase::kBusyTimeoutMs));
 }
 
 TEST_F(TransakceTest, ALockNotHadWithinTheBusyTimeoutRollsEverythingBack)

@@ -57,6 +57,22 @@ TEST(TextWidthRuleTest, WidthsComeFromTheSchemaAndCountCharacters)
     EXPECT_TRUE(reason.contains(QStringLiteral("35"))) << reason.toStdString();
 }
 
+// A name asked for again in the same characters, changed meanwhile, gets the width of what
+// it says now: PRAC's "jmeno" is 30, "titul" is no column of it (0), "Jmeno" is "jmeno".
+TEST(TextWidthRuleTest, ANameChangedInPlaceGetsItsOwnWidth)
+{
+    QString sloupec = QStringLiteral("jmeno");
+    sloupec.detach();
+    const QChar* znaky = sloupec.constData();
+    EXPECT_EQ(TextColumnWidth(u"PRAC", sloupec), 30);
+    sloupec.replace(0, 5, QStringLiteral("titul"));
+    ASSERT_EQ(sloupec.constData(), znaky);
+    EXPECT_EQ(TextColumnWidth(u"PRAC", sloupec), 0);
+    sloupec.replace(0, 5, QStringLiteral("Jmeno"));
+    ASSERT_EQ(sloupec.constData(), znaky);
+    EXPECT_EQ(TextColumnWidth(u"PRAC", sloupec), 30);
+}
+
 TEST_F(WriteRulesTest, ComposedUpdateRefusesATextWiderThanItsColumn)
 {
     const qint32 id = Pracovnik(QStringLiteral("Novák"));
