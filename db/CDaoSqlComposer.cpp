@@ -239,6 +239,13 @@ int CDaoSqlComposer::FormatLiteral(CDaoSqlText& statement, const CDaoVariant& va
         break;
     }
     case CDaoVariant::VT_DATE:
+        // A date bound like a number keeps the statement's text the same for every date, so
+        // that one prepared statement serves all rows; the bound text is the literal's.
+        if (vazeCisla()) {
+            statement.appendValue(DateToIsoText(COleDateTime(value.real)));
+            return 1;
+        }
+        [[fallthrough]];
     case CDaoVariant::VT_CY: {
         bool isNull = false;
         literal = dateLiteral(value, isNull);

@@ -115,6 +115,31 @@ TEST_F(RowMapperTest, TheWritesOfEveryRowRunOnTheStatementsPreparedForTheFirst)
     EXPECT_EQ(ids(CDaoRowFilter(CDaoRowValues().Long("firma_id", 1))), QList<qint32>({0, 1, 2}));
 }
 
+// Dates are bound like numbers: rows of different dates share one prepared statement, and the
+// stored text is the ISO date a literal would have written.
+TEST_F(RowMapperTest, RowsOfDifferentDatesRunOnOneStatement)
+{
+    CDaoTestRow table(nullptr);
+    data.GetTransScope().AddTransRef();
+    // The first row is inserted and then updated, so both statements are prepared.
+    mapper.Save(table, key(1), CDaoRowValues().Date("datum", COleDateTime(2010, 1, 15, 0, 0, 0)));
+    mapper.Save(table, key(1), CDaoRowValues().Date("datum", COleDateTime(2010, 1, 16, 0, 0, 0)));
+    const qint64 prepared = data.GetDatabase().GetPrepareCount();
+    mapper.Save(table, key(2), CDaoRowValues().Date("datum", COleDateTime(2010, 3, 1, 0, 0, 0)));
+    mapper.Save(table, key(2), CDaoRowValues().Date("datum", COleDateTime(2010, 2, 28, 0, 0, 0)));
+    mapper.Save(table, key(1), CDaoRowValues().Date("datum", COleDateTime(2011, 12, 1, 0, 0, 0)));
+    EXPECT_EQ(data.GetDatabase().GetPrepareCount(), prepared);
+    data.GetTransScope().CommitTrans();
+    EXPECT_EQ(SideConnection(path)
+                  .value("SELECT group_concat(id || ':' || datum, ' ') FROM "
+                         "(SELECT id, datum FROM TEST_ROW ORDER BY id)")
+                  .toString(),
+              "1:2011-12-01 2:2010-02-28");
+    const COleDateTime unor(2010, 2, 28, 0, 0, 0);
+    EXPECT_EQ(ids(CDaoRowFilter().MinDate("datum", unor)), QList<qint32>({1, 2}));
+    EXPECT_EQ(ids(CDaoRowFilter().LessDate("datum", unor)), QList<qint32>());
+}
+
 TEST_F(RowMapperTest, FiltersSelectTheExpectedRows)
 {
     rows("(1, 1, 0, NULL, '2009-01-31'), (2, 1, 5, 'a', '2009-02-01'), (3, 1, 9, 'b', NULL), "
