@@ -34,6 +34,7 @@ constexpr int kPoleSloupce = 11;
 constexpr int kPoleSloupceXml = 15;
 constexpr int kPoleSloupceXmlUplne = 16;
 constexpr int kPoleXml = 14;
+constexpr int kPoleFiltru = 12;
 constexpr int kChybaPocet = 15474;
 constexpr int kChybaTyp = 15475;
 constexpr int kTextImportuje = 5859;
@@ -42,6 +43,8 @@ QString Bit(bool b)
 {
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+} // namespace
 
 // The record handler of a definition file: label records go to the label import, the header
 // stores the labels read so far, then fills the controller; columns follow the header.
@@ -65,6 +68,10 @@ public:
             // Fields 6 to 8 may be missing; name, period, type and separator may not.
             if (pocet > kPoleHlavicky || pocet < kPoleHlavickyMin)
                 return chybaPoctu(radek, pocet - kPoleHlavicky);
+            break;
+        case CBoKUsestavaWiz::kVetaFiltr:
+            if (pocet != kPoleFiltru)
+                return chybaPoctu(radek, pocet - kPoleFiltru);
             break;
         case CBoKUsestavaWiz::kVetaSloupec:
             if (pocet < kPoleSloupce)
@@ -92,6 +99,8 @@ public:
         }
         if (cislo == CBoKUsestavaWiz::kVetaHlavicka)
             hlavicka(pole);
+        else if (cislo == CBoKUsestavaWiz::kVetaFiltr)
+            filtr(pole);
         else
             sloupec(pole);
     }
@@ -162,12 +171,21 @@ private:
         m_wiz.m_sloupce.InsertByPoradi(s);
     }
 
+    void filtr(const QStringList& pole)
+    {
+        CAoFiltrPolozka polozka;
+        polozka.ReadVeta(CAoFiltrPolozka::kVlastnikSestava, m_wiz.GetKod(), pole, nullptr);
+        // Only the two kinds of a report filter are kept; others have no place in it.
+        if (polozka.typ_filtru == 1)
+            m_wiz.m_filtr1.InsertByPoradi(polozka);
+        else if (polozka.typ_filtru == 2)
+            m_wiz.m_filtr2.InsertByPoradi(polozka);
+    }
+
     CBoKUsestavaWiz& m_wiz;
     CBoNavestiUzivImport m_navesti;
     bool m_ulozeno = false;
 };
-
-} // namespace
 
 CBoKUsestavaWiz::CBoKUsestavaWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)
@@ -182,6 +200,8 @@ CBoKUsestavaWiz::~CBoKUsestavaWiz()
 
 void CBoKUsestavaWiz::SetDefaults()
 {
+    m_filtr1.Clear();
+    m_filtr2.Clear();
     m_ulozene.Clear();
     m_sloupce.Clear();
     m_nazev.clear();
@@ -329,6 +349,7 @@ int CBoKUsestavaWiz::Save(int)
         if (m_skupina == kSkupinaSql)
             data->SaveSestavaText(m_kod, CBoCasovyStav::GetUzivatel().GetId(), m_sql);
         SaveSloupceZmeny(*data, m_sloupce, m_ulozene, m_kod);
+        UlozitFiltr(*data);
         return true;
     });
     if (!ulozeno)
@@ -340,6 +361,35 @@ int CBoKUsestavaWiz::Save(int)
     CBoCasovyStav::GetUzivatel().SetZmeneno(true);
     SetModified(false);
     return 0;
+}
+
+void CBoKUsestavaWiz::UlozitFiltr(CDaoZulpasData& data)
+{
+    // Without items from a file the stored filter stays as the item filter list left it.
+    if (!IsTypPolozek(m_typ) || (m_filtr1.IsEmpty() && m_filtr2.IsEmpty()))
+        return;
+    CAoFiltrPolozky ulozene1, ulozene2;
+    data.LoadSestavaFiltry(m_kod, CBoCasovyStav::GetFirmaId(), ulozene1, ulozene2);
+    struct Zapis
+    {
+        void Update(const CAoFiltrPolozka& nova, const CAoFiltrPolozka& stara)
+        {
+            nova.DbUpdate(stara);
+        }
+        void Insert(const CAoFiltrPolozka& nova) { nova.DbInsert(); }
+        void Delete(const CAoFiltrPolozka& stara) { stara.DbDelete(); }
+    };
+    const auto ulozit = [&](CBoVector<CAoFiltrPolozka>& upravene, const CAoFiltrPolozky& ulozene) {
+        CBoVector<CAoFiltrPolozka> puvodni;
+        for (const CAoFiltrPolozka& p : ulozene)
+            puvodni.Add(p);
+        for (CAoFiltrPolozka& p : upravene)
+            p.kod_lst = m_kod;
+        upravene.SaveZmeny(puvodni, Zapis{});
+        upravene.Clear();
+    };
+    ulozit(m_filtr1, ulozene1);
+    ulozit(m_filtr2, ulozene2);
 }
 
 QString CBoKUsestavaWiz::ExportCesta(const QString& archiv, const QString& nazev)
@@ -408,6 +458,14 @@ QString CBoKUsestavaWiz::FormatText() const
                     .arg(s.hod_seznam)
                     .arg(EscapeVetaPole(s.text_xmlattr), EscapeVetaPole(s.text_xmlnode));
     }
+    // The stored item filter, the code items first, then the insurance and tax items.
+    if (data && IsTypPolozek(m_typ)) {
+        CAoFiltrPolozky typ1, typ2;
+        data->LoadSestavaFiltry(m_kod, firma, typ1, typ2);
+        typ1.insert(typ1.end(), typ2.begin(), typ2.end());
+        for (const CAoFiltrPolozka& p : typ1)
+            text += p.FormatVeta();
+    }
     return text;
 }
 
@@ -420,6 +478,8 @@ SeznamImportVysledek CBoKUsestavaWiz::ImportText(const QString& cesta,
                                                  std::function<bool()> automaticky,
                                                  const std::function<void(const QString&)>& prubeh)
 {
+    m_filtr1.Clear();
+    m_filtr2.Clear();
     UsestavaImportVeta veta(*this, std::move(automaticky));
     return ImportovatSeznam(cesta, veta, true, prubeh);
 }

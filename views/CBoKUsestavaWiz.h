@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CAoFiltrPolozka.h"
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
 #include "forms/CAoKontrolaData.h"
@@ -9,12 +10,15 @@
 #include <QtGlobal>
 #include <functional>
 
+class CDaoZulpasData;
+
 // The controller of one user-defined report: its header (name, group name, period, type,
 // separator, the three output switches), its columns as edited beside the columns as stored,
 // and for the SQL group its SELECT statement. It checks and saves them in one transaction and
 // holds the firm's report lock while the definition is open. The definition travels between
-// firms as a text file (a record 200 header and a record 201 per column, after the user labels
-// the columns show); the import fills the controller only, saving is left to the caller.
+// firms as a text file (after the user labels the columns show, a record 200 header, a record
+// 201 per column and, for the item-level types, a record 202 per item of the item filter); the
+// import fills the controller only, saving is left to the caller.
 class CBoKUsestavaWiz : public CAoKontrolaData
 {
 public:
@@ -69,6 +73,14 @@ public:
     bool IsExistujici() const { return m_existujici != 0; }
     quint16 GetInformace() const { return m_informace; }
     const CBoVector<CAoUSestSloupec>& GetUlozeneSloupce() const { return m_ulozene; }
+    // The item filter read from a file, by filter type (1 codes, 2 insurance and tax); Save
+    // writes it for the item-level report types and empties it.
+    const CBoVector<CAoFiltrPolozka>& GetFiltr(quint8 typ) const
+    {
+        return typ == 1 ? m_filtr1 : m_filtr2;
+    }
+    // Report types whose rows are wage items: only they have an item filter.
+    static bool IsTypPolozek(quint8 typ) { return typ == 3 || typ == 6 || typ == 7; }
 
     CBoVector<CAoUSestSloupec> m_sloupce; // edited, ordered by their order numbers 1..n
     QString m_nazev;
@@ -85,8 +97,13 @@ private:
     void NacistSloupce();
     void Zamknout();
     void Odemknout();
+    void UlozitFiltr(CDaoZulpasData& data);
+
+    friend class UsestavaImportVeta;
 
     CBoVector<CAoUSestSloupec> m_ulozene;
+    CBoVector<CAoFiltrPolozka> m_filtr1;
+    CBoVector<CAoFiltrPolozka> m_filtr2;
     quint16 m_existujici = 0;
     quint8 m_skupina = 0;
     quint16 m_kod = 0;

@@ -250,6 +250,9 @@ TEST_F(UsestavaTest, FaultyLineStopsTheImportWithItsMessageInTheLog)
         {hlavicka + QStringLiteral("@201||A||1|12193|0|2|0|10|0|\r\n@201||B||2|-12001|Náhrady "
                                    "celkem|2|0|10|0|\r\n"),
          16030, QString(), 1},
+        // A filter item one field short.
+        {hlavicka + QStringLiteral("@202||1|1|0|0|1|0|0|100|0|\r\n"), 15474, QStringLiteral("(-1)"),
+         0},
         // A label of the lower range is not taken by this import.
         {QStringLiteral("@290||Mzda||\r\n") + hlavicka, 15475, QString(), 0},
     };
@@ -269,6 +272,46 @@ TEST_F(UsestavaTest, FaultyLineStopsTheImportWithItsMessageInTheLog)
         EXPECT_TRUE(log.contains(zprava)) << log.toStdString();
         EXPECT_EQ(wiz.m_sloupce.GetSize(), std::size_t(p.sloupcu)) << p.kod;
     }
+}
+
+// An item-level report carries its stored item filter, code items before insurance items;
+// the filter read from the file is written under the importing definition's code when it is
+// saved.
+TEST_F(UsestavaTest, ItemFilterTravelsWithAnItemLevelReport)
+{
+    CBoKUsestavaWiz wiz(nullptr, 0, param);
+    wiz.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    naplnit(wiz);
+    wiz.m_typ = 3;
+    ASSERT_EQ(wiz.Save(0), 0);
+    Ulozit([&] {
+        // Type 2: social and health insurance of the employee (1 + 4); type 1: code 100.
+        data.InsertSestavaFiltr(firma, CAoFiltrPolozka(kKod, 1, 2, 0, 0, 0, 0, 0, 0, 5, 0));
+        data.InsertSestavaFiltr(firma, CAoFiltrPolozka(kKod, 1, 1, 1, 0, 0, 100, 0, 0, 0, 0));
+    });
+    const QString cesta = slozka.filePath(QStringLiteral("polozky.txt"));
+    ASSERT_TRUE(wiz.ExportText(cesta));
+    EXPECT_TRUE(cist(cesta).endsWith(QStringLiteral("@202||1|1|0|0|1|0|0|100|0|0|\r\n"
+                                                    "@202||1|2|0|0|0|0|5|0|0|0|\r\n")))
+        << cist(cesta).toStdString();
+
+    CBoKUsestavaWiz import(nullptr, 0, param);
+    import.InitNew(kJinyKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    ASSERT_EQ(import.ImportText(cesta, [] { return true; }).stav, SeznamImportVysledek::kHotovo);
+    ASSERT_EQ(import.GetFiltr(1).GetSize(), 1u);
+    ASSERT_EQ(import.GetFiltr(2).GetSize(), 1u);
+    EXPECT_EQ(import.GetFiltr(1)[0].kod_polozky, 100);
+    ASSERT_EQ(import.Save(0), 0);
+    EXPECT_TRUE(import.GetFiltr(1).IsEmpty() && import.GetFiltr(2).IsEmpty());
+    EXPECT_EQ(Pocet(QStringLiteral("SESTAVY_FILTR"), QStringLiteral("kod_lst = 3002")), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT zapocty FROM SESTAVY_FILTR WHERE kod_lst = 3002 AND "
+                                   "typ_filtru = 2"))
+                  .toInt(),
+              5);
+    EXPECT_EQ(Value(QStringLiteral("SELECT kod_polozky FROM SESTAVY_FILTR WHERE kod_lst = 3002 "
+                                   "AND typ_filtru = 1"))
+                  .toInt(),
+              100);
 }
 
 TEST_F(UsestavaTest, ShortHeaderAndShortColumnsReadTheMissingFieldsAsZero)
