@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -217,6 +218,7 @@ void CBoKUsestavaWiz::SetDefaults()
     m_skupina = 0;
     m_kod = 0;
     m_informace = 0;
+    m_sloupceZmeneny = false;
 }
 
 int CBoKUsestavaWiz::ClearResults()
@@ -361,6 +363,43 @@ int CBoKUsestavaWiz::Save(int)
     CBoCasovyStav::GetUzivatel().SetZmeneno(true);
     SetModified(false);
     return 0;
+}
+
+quint32 CBoKUsestavaWiz::GetLabelGroup(qint32 navestiId)
+{
+    static const CAoUSestNavesti katalog;
+    const CAoUSestNavesti::Polozka* polozka = katalog.FindPolozka(navestiId);
+    return polozka ? polozka->skupiny : 0;
+}
+
+bool CBoKUsestavaWiz::OnTypeChanged(quint8 novy, const std::function<bool(int)>& zeptat)
+{
+    const quint8 stary = m_typ;
+    m_typ = novy;
+    if (novy == stary || m_sloupce.IsEmpty())
+        return true;
+    quint32 skupiny = 0;
+    int otazka = 0;
+    if (stary == 2) {
+        skupiny = kSkupinaPomerInfo;
+        otazka = kOtazkaSkupinaPomer;
+    } else if (IsTypPolozek(stary) && !IsTypPolozek(novy)) {
+        skupiny = kSkupinaPolozkaHodnoty | kSkupinaPolozkaNastaveni;
+        otazka = kOtazkaSkupinaPolozka;
+    } else {
+        return true;
+    }
+    if (!zeptat || !zeptat(otazka)) {
+        m_typ = stary;
+        return false;
+    }
+    // Removed by order number, so that the columns behind move up and stay without gaps.
+    for (std::size_t i = m_sloupce.GetSize(); i-- > 0;) {
+        if (GetLabelGroup(m_sloupce[i].navesti_id) & skupiny)
+            m_sloupce.RemovePoradi(m_sloupce[i].poradi);
+    }
+    m_sloupceZmeneny = true;
+    return true;
 }
 
 void CBoKUsestavaWiz::UlozitFiltr(CDaoZulpasData& data)

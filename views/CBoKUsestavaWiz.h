@@ -33,6 +33,13 @@ public:
     static constexpr int kChybaSqlChybi = 15514;
     static constexpr int kChybaSqlSyntaxe = 15515;
     static constexpr int kChybaNavesti = 16030;
+    // Questions before a type change removes columns the new type cannot show.
+    static constexpr int kOtazkaSkupinaPomer = 6800;
+    static constexpr int kOtazkaSkupinaPolozka = 6801;
+    // Label groups of the report values (bits of the catalogue's group word).
+    static constexpr quint32 kSkupinaPomerInfo = 4;
+    static constexpr quint32 kSkupinaPolozkaHodnoty = 4096;
+    static constexpr quint32 kSkupinaPolozkaNastaveni = 8192;
     // Records of the definition file.
     static constexpr int kVetaHlavicka = 200;
     static constexpr int kVetaSloupec = 201;
@@ -55,6 +62,16 @@ public:
     int ClearResults() override;
     void AfterLoad() override {}
     int SetupControl(IKontrolaOkno*, int, int) override { return 0; }
+
+    // A new report type chosen. Leaving type 2, or leaving the item-level types for another,
+    // removes the columns of the values only those types have, after `zeptat` (given the
+    // question's id) confirms; refused, the old type stays. Whether the new type was taken.
+    bool OnTypeChanged(quint8 novy, const std::function<bool(int otazka)>& zeptat);
+    // The group word of a report value in the label catalogue; 0 for an unknown id.
+    static quint32 GetLabelGroup(qint32 navestiId);
+    // Set when a type change removed columns; the form refills its list and clears it.
+    bool IsSloupceZmeneny() const { return m_sloupceZmeneny; }
+    void ClearSloupceZmeneny() { m_sloupceZmeneny = false; }
 
     // The file a definition is exported to: the archive folder and the definition's name, with
     // the characters a file name cannot hold replaced, so that the name stays inside the folder.
@@ -109,4 +126,5 @@ private:
     quint16 m_kod = 0;
     quint16 m_informace = 0;
     bool m_zamceno = false;
+    bool m_sloupceZmeneny = false;
 };

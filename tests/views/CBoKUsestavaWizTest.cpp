@@ -117,6 +117,53 @@ TEST_F(UsestavaTest, ReportLockIsHeldWhileTheDefinitionIsOpenByAUserWithTheRepor
     EXPECT_TRUE(wiz.m_nazev.isEmpty());
 }
 
+// Columns: 1 "Číslo řádku" (firm), 2 a relation value (12011, group 4), 3 an item value (13000,
+// group 4096), 4 an item setting (13010, group 8192).
+TEST_F(UsestavaTest, ATypeChangeRemovesTheColumnsTheNewTypeCannotShowWhenConfirmed)
+{
+    struct Pripad
+    {
+        quint8 stary, novy;
+        bool ano;
+        int otazka; // 0 none asked
+        quint8 typ;
+        const char* sloupce;
+    };
+    const Pripad pripady[] = {
+        {2, 1, false, 6800, 2, "1 2 3 4"},
+        {2, 1, true, 6800, 1, "1 3 4"},
+        {3, 1, true, 6801, 1, "1 2"},
+        {7, 2, false, 6801, 7, "1 2 3 4"},
+        // Between item-level types, and from type 1, nothing is asked.
+        {3, 6, false, 0, 6, "1 2 3 4"},
+        {1, 3, false, 0, 3, "1 2 3 4"},
+    };
+    for (const Pripad& p : pripady) {
+        CBoKUsestavaWiz wiz(nullptr, 0, param);
+        wiz.m_typ = p.stary;
+        quint8 poradi = 0;
+        for (const qint32 id : {kCisloRadku, 12011, 13000, 13010}) {
+            ++poradi;
+            wiz.m_sloupce.Add(sloupec(poradi, QString::number(poradi), id));
+        }
+        int otazka = 0;
+        wiz.OnTypeChanged(p.novy, [&](int kod) {
+            otazka = kod;
+            return p.ano;
+        });
+        EXPECT_EQ(otazka, p.otazka) << int(p.stary) << "->" << int(p.novy);
+        EXPECT_EQ(wiz.m_typ, p.typ) << int(p.stary) << "->" << int(p.novy);
+        QStringList nadpisy;
+        for (const CAoUSestSloupec& s : wiz.m_sloupce)
+            nadpisy << s.text_nadpisu;
+        EXPECT_EQ(nadpisy.join(u' '), QString::fromLatin1(p.sloupce));
+        // The columns left are numbered 1..n again.
+        for (std::size_t i = 0; i < wiz.m_sloupce.GetSize(); ++i)
+            EXPECT_EQ(wiz.m_sloupce[i].poradi, i + 1);
+        EXPECT_EQ(wiz.IsSloupceZmeneny(), nadpisy.size() < 4);
+    }
+}
+
 TEST_F(UsestavaTest, ChecksTheHeaderAndTheSqlStatement)
 {
     struct Pripad
