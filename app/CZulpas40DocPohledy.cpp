@@ -492,6 +492,9 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         host->setParent(seznam);
         host->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
         dokument->SetView(seznam);
+        // The indicators' definition files are written to and looked for in the archive.
+        if (doc->GetRegData())
+            seznam->SetArchivSlozka(doc->GetRegData()->GetDatabaseArchiv());
         seznam->SetVlastnosti([seznam](const CUiSeznUkaView::Zadani& zadani,
                                        CBoVector<CAoUSestSloupec>& sada) {
             const quint8 typ = static_cast<quint8>(zadani.druh);

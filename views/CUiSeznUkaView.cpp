@@ -1,6 +1,7 @@
 #include "views/CUiSeznUkaView.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoParamDDX.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUSestSloupec.h"
@@ -15,8 +16,11 @@
 #include "platform/StringTable.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
+#include "views/CBoKUsestavaWiz.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTreeWidgetItem>
 #include <vector>
@@ -217,10 +221,13 @@ int CUiSeznUkaView::GetCommandState(int prikaz) const
     case kCmdUcetMaDati:
     case kCmdNavrat:
         return 1;
-    // Reading and writing definition files needs the user-report definition form.
     case kCmdImport:
+        return IsDefinice() && IsUkazatelePovoleny() ? 1 : 0;
     case kCmdExport:
-        return 0;
+        return IsDefinice() && IsUkazatelePovoleny() &&
+                       !m_dokument.GetUkazatele().GetUpravene(IsPane()).IsEmpty()
+                   ? 1
+                   : 0;
     default:
         return -1;
     }
@@ -245,6 +252,12 @@ bool CUiSeznUkaView::OnCommand(int prikaz)
         return true;
     case kCmdNavrat:
         OnReturn();
+        return true;
+    case kCmdImport:
+        OnImport();
+        return true;
+    case kCmdExport:
+        OnExport();
         return true;
     case kCmdUcetDal:
     case kCmdUcetMaDati:
@@ -387,4 +400,79 @@ bool CUiSeznUkaView::SaveChanges()
     }
     ukazatele.ClearSloupce();
     return true;
+}
+
+bool CUiSeznUkaView::IsUkazatelePovoleny() const
+{
+    return CBoCasovyStav::GetCasovyStav() &&
+           (CBoCasovyStav::GetKonfig().informace & kKonfigUkazatele) != 0;
+}
+
+void CUiSeznUkaView::Oznamit(int textId, const QString& argument, bool chyba)
+{
+    QString text = platform::tr(textId);
+    text.replace(QStringLiteral("%s"), argument);
+    QMessageBox zprava(chyba ? QMessageBox::Warning : QMessageBox::Information,
+                       QApplication::applicationName(), text, QMessageBox::Ok, window());
+    zprava.exec();
+}
+
+void CUiSeznUkaView::OnImport()
+{
+    const QString cesta = m_vyberSouboru
+                              ? m_vyberSouboru(m_archiv)
+                              : QFileDialog::getOpenFileName(window(), QString(), m_archiv,
+                                                             QStringLiteral("*.TXT *.txt"));
+    if (cesta.isEmpty())
+        return;
+    // The definition is read into a report code of its own that no stored report uses.
+    constexpr quint16 kKodImportu = 5000;
+    const CAoParamDDX param;
+    CBoKUsestavaWiz wiz(nullptr, 0, param);
+    wiz.InitNew(kKodImportu, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    const SeznamImportVysledek vysledek = wiz.ImportText(cesta, [this] {
+        QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
+                           platform::tr(kOtazkaNavesti), QMessageBox::Yes | QMessageBox::No,
+                           window());
+        return otazka.exec() == QMessageBox::Yes;
+    });
+    if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
+        Oznamit(kChybaSouboru, vysledek.chybaCesta, true);
+    } else if (vysledek.stav == SeznamImportVysledek::kChybaRadku) {
+        // A file that could not be read to its end leaves the set as it was.
+        Oznamit(kChybaImportu, vysledek.logCesta, true);
+    } else {
+        const quint8 typ = IsPane() ? 2 : 1;
+        if (wiz.m_typ != typ) {
+            Oznamit(IsPane() ? kChybaTypPomeru : kChybaTypPracovnika, QString(), true);
+        } else {
+            CBoVector<CAoUSestSloupec>& sada = m_dokument.GetUkazatele().GetUpravene(IsPane());
+            sada = wiz.m_sloupce;
+            for (CAoUSestSloupec& sloupec : sada)
+                sloupec.info |= CBoUzivUkazatele::kNeukladat;
+        }
+    }
+    wiz.ClearResults();
+    m_dokument.UpdateAllViews();
+}
+
+void CUiSeznUkaView::OnExport()
+{
+    const quint16 kod =
+        IsPane() ? CBoUzivUkazatele::kSestavaPomeru : CBoUzivUkazatele::kSestavaPracovniku;
+    const CAoParamDDX param;
+    CBoKUsestavaWiz wiz(nullptr, 0, param);
+    // The code in both halves: the definition to read, and that it is a stored one.
+    wiz.Load(quint32(kod) * 65537u, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    if (wiz.m_nazev.isEmpty())
+        wiz.m_nazev = platform::tr(IsPane() ? kNazevPomeru : kNazevPracovnika);
+    // The set decides the type its file carries, so that the file always reads back into it.
+    wiz.m_typ = IsPane() ? 2 : 1;
+    wiz.m_sloupce = m_dokument.GetUkazatele().GetUpravene(IsPane());
+    const QString cesta = CBoKUsestavaWiz::ExportCesta(m_archiv, wiz.m_nazev);
+    if (!m_archiv.isEmpty() && wiz.ExportText(cesta))
+        Oznamit(kExportHotovo, QDir::toNativeSeparators(cesta), false);
+    else
+        Oznamit(kChybaSouboru, cesta, true);
+    wiz.ClearResults();
 }

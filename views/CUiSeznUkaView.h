@@ -65,6 +65,15 @@ public:
     static constexpr int kOtazkaPrepocet = 6810;
     static constexpr int kNazevPracovnika = 6808;
     static constexpr int kNazevPomeru = 6809;
+    // The firm switch (bit 4 of the configuration's information word) that turns the user
+    // indicators on; their definition files can be read and written only then.
+    static constexpr qint32 kKonfigUkazatele = 0x10;
+    static constexpr int kChybaTypPracovnika = 16046;
+    static constexpr int kChybaTypPomeru = 16047;
+    static constexpr int kOtazkaNavesti = 5854;
+    static constexpr int kChybaSouboru = 61697;
+    static constexpr int kChybaImportu = 15476;
+    static constexpr int kExportHotovo = 5858;
     // Results of the column property sheet: confirmed, and confirmed with a step to the next
     // or the previous row.
     static constexpr int kIdOk = 1;
@@ -103,6 +112,13 @@ public:
     CUiSeznUkaView(CZulpasListHost* host, IUkazateleDokument& dokument, QWidget* parent = nullptr);
 
     void SetVlastnosti(Vlastnosti vlastnosti) { m_vlastnosti = std::move(vlastnosti); }
+    // The data set's archive folder: definition files are written there and looked for there.
+    void SetArchivSlozka(const QString& slozka) { m_archiv = slozka; }
+    // Chooses the definition file to import (starting in the folder); the file dialog without.
+    void SetVyberSouboru(std::function<QString(const QString& slozka)> vyber)
+    {
+        m_vyberSouboru = std::move(vyber);
+    }
 
     bool OnCommand(int prikaz);
     // -1 not a command of this list, else 0 disabled, 1 enabled.
@@ -113,6 +129,10 @@ public:
     void OnEdit();
     void OnDelete();
     void OnReturn();
+    // The set's columns from a definition file of the matching report type.
+    void OnImport();
+    // The set's columns written as the definition file of its report (41 or 42).
+    void OnExport();
 
     qint32 GetZapamatovaneId() const { return m_zapamatovaneId; }
     qint32 GetIdVlastnosti() const { return m_idVlastnosti; }
@@ -130,9 +150,13 @@ private:
     // Opens the sheet for a new column (klic 0) or the column of the key, and commits it.
     void Upravit(quint8 klic);
     void Vybrat(int radek);
+    bool IsUkazatelePovoleny() const;
+    void Oznamit(int textId, const QString& argument, bool chyba);
 
     IUkazateleDokument& m_dokument;
     Vlastnosti m_vlastnosti;
+    QString m_archiv;
+    std::function<QString(const QString&)> m_vyberSouboru;
     qint32 m_zapamatovaneId = 0;
     qint32 m_idVlastnosti = 0;
     int m_strana = 0;

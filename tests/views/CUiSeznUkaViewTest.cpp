@@ -8,13 +8,16 @@
 #include "common/Datum.h"
 #include "db/CBoUUKodHodnota.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "platform/CodePage.h"
 #include "ui/CZulpasListHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -463,4 +466,77 @@ TEST_F(SeznUkaTest, TheValuesOfTheOpenEmployeeStandUnderTheirRelations)
     m_seznam->OnInsert();
     EXPECT_TRUE(m_zadani.empty());
     EXPECT_EQ(m_dokument.dokumentu, (std::vector<int>{CZulpasList::kCmdInsert}));
+}
+
+// With the firm's indicator switch on, the per-employee set is written to the archive as the
+// file of report 41 (named after it) and told with 5858. The per-relation list refuses that
+// file with 16047 and keeps its two columns; the per-employee list takes it in place of its
+// edited columns, each marked "Neukládat". Without the switch both commands are off, and
+// export is off for an empty set.
+TEST_F(SeznUkaTest, TheSetIsWrittenToADefinitionFileAndReadBackOnlyIntoItsOwnKind)
+{
+    QTemporaryDir archiv;
+    CBoCasovyStav::GetKonfig().informace = 0;
+    CUiSeznUkaView& seznam = otevrit(CUiSeznUkaView::kViewDefinice);
+    seznam.SetArchivSlozka(archiv.path());
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdImport), 0);
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdExport), 0);
+    CBoCasovyStav::GetKonfig().informace = CUiSeznUkaView::kKonfigUkazatele;
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdImport), 1);
+    EXPECT_EQ(seznam.GetCommandState(CUiSeznUkaView::kCmdExport), 1);
+
+    odpovedet({QMessageBox::Ok});
+    EXPECT_TRUE(seznam.OnCommand(CUiSeznUkaView::kCmdExport));
+    // Report 41 is registered under string 6808.
+    const QString soubor =
+        archiv.filePath(QStringLiteral("Uživatelský ukazatel - za pracovníka.TXT"));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_EQ(m_zpravy[0], "Struktura uživatelské sestavy byla exportována do souboru:\n" + soubor);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList radkySouboru = platform::decode(f.readAll(), platform::CodePage::Windows1250)
+                                         .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Header and three columns. Report 41 as registered: period kind 1, no separator and no
+    // switches; the type is the set's, 1 (per employee).
+    ASSERT_EQ(radkySouboru.size(), 4);
+    EXPECT_EQ(radkySouboru[0], "@200||Uživatelský ukazatel - za pracovníka|1|1|0|0|0|0|");
+    // Column 2 "Čistá": format 44, shown only (2048), label 4, width 10, the rest empty.
+    EXPECT_EQ(radkySouboru[2], "@201||Čistá||2|4|0|44|2048|10|0|0|0|0|||");
+
+    // The per-relation list: the file is of the other kind.
+    CUiSeznUkaView& pomery = otevrit(CUiSeznUkaView::kViewDefinice, true);
+    pomery.SetVyberSouboru([&](const QString& slozka) {
+        EXPECT_EQ(slozka, QString());
+        return soubor;
+    });
+    m_zpravy.clear();
+    odpovedet({QMessageBox::Ok});
+    EXPECT_TRUE(pomery.OnCommand(CUiSeznUkaView::kCmdImport));
+    ASSERT_EQ(m_zpravy.size(), 1);
+    EXPECT_EQ(m_zpravy[0], "Definice sestavy \"Uživatelské ukazatele - za pracovní poměr\" musí "
+                           "mít typ \"Detailní údaj pracovního poměru\"");
+    EXPECT_EQ(radky().size(), 2);
+    EXPECT_EQ(m_sada.ukazatele.GetUpravene(true)[1].text_nadpisu, "Dny");
+
+    // The per-employee list, its set emptied first: export is off, the import fills it.
+    CUiSeznUkaView& zamestnanci = otevrit(CUiSeznUkaView::kViewDefinice);
+    zamestnanci.SetArchivSlozka(archiv.path());
+    zamestnanci.SetVyberSouboru([&](const QString& slozka) {
+        EXPECT_EQ(slozka, archiv.path());
+        return soubor;
+    });
+    m_sada.ukazatele.GetUpravene(false).Clear();
+    zamestnanci.OnUpdate();
+    EXPECT_EQ(zamestnanci.GetCommandState(CUiSeznUkaView::kCmdExport), 0);
+    m_zpravy.clear();
+    EXPECT_TRUE(zamestnanci.OnCommand(CUiSeznUkaView::kCmdImport));
+    EXPECT_TRUE(m_zpravy.isEmpty());
+    EXPECT_EQ(radky(),
+              (QStringList{"1|" + kPopis1 + "|1/0|Hrubá|1", "2|" + kPopis4 + "|1/0|Čistá|1",
+                           "3|" + kPopis5 + "|1/0|Daň|1"}));
+    snimek("zulpas-uzivatelske-ukazatele-import.png");
+    // Column 3 keeps its reference to column 1 beside the new mark.
+    EXPECT_EQ(m_sada.ukazatele.GetUpravene(false)[2].info,
+              kOdkazNa1 | CBoUzivUkazatele::kNeukladat);
+    CBoCasovyStav::GetKonfig().informace = 0;
 }
