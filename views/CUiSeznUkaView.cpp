@@ -222,7 +222,9 @@ int CUiSeznUkaView::GetCommandState(int prikaz) const
     case kCmdNavrat:
         return 1;
     case kCmdImport:
-        return IsDefinice() && IsUkazatelePovoleny() ? 1 : 0;
+        // An imported definition replaces the set's columns: a change like any other.
+        return IsDefinice() && IsUkazatelePovoleny() && m_dokument.GetUkazatele().HasZdroje() ? 1
+                                                                                              : 0;
     case kCmdExport:
         return IsDefinice() && IsUkazatelePovoleny() &&
                        !m_dokument.GetUkazatele().GetUpravene(IsPane()).IsEmpty()
