@@ -5,6 +5,7 @@
 #include "common/CZuFormat.h"
 #include "db/CDaoZulpasData.h"
 #include "db/KonfiguraceTypes.h"
+#include "db/SloupceZmeny.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoUzivatel.h"
 
@@ -33,23 +34,6 @@ bool stejneUkladane(const CBoVector<CAoUSestSloupec>& a, const CBoVector<CAoUSes
             return false;
     return true;
 }
-
-// The column rows of one user report.
-class SloupceSestavy
-{
-public:
-    SloupceSestavy(CDaoZulpasData& data, quint16 kodLst) : m_data(data), m_kodLst(kodLst) {}
-    void Update(const CAoUSestSloupec& novy, const CAoUSestSloupec& stary)
-    {
-        m_data.UpdateSestavaSloupec(m_kodLst, stary, novy);
-    }
-    void Insert(const CAoUSestSloupec& sloupec) { m_data.InsertSestavaSloupec(m_kodLst, sloupec); }
-    void Delete(const CAoUSestSloupec& sloupec) { m_data.DeleteSestavaSloupec(m_kodLst, sloupec); }
-
-private:
-    CDaoZulpasData& m_data;
-    quint16 m_kodLst;
-};
 
 } // namespace
 
@@ -141,10 +125,10 @@ void CBoUzivUkazatele::SaveSloupce(CDaoZulpasData& data) const
 {
     if (!HasZdroje())
         return;
-    m_upraveneZamestnanci.SaveZmeny(m_referencniZamestnanci,
-                                    SloupceSestavy(data, m_zdroje->GetKodLst(kSestavaPracovniku)));
-    m_upravenePomery.SaveZmeny(m_referencniPomery,
-                               SloupceSestavy(data, m_zdroje->GetKodLst(kSestavaPomeru)));
+    SaveSloupceZmeny(data, m_upraveneZamestnanci, m_referencniZamestnanci,
+                     m_zdroje->GetKodLst(kSestavaPracovniku));
+    SaveSloupceZmeny(data, m_upravenePomery, m_referencniPomery,
+                     m_zdroje->GetKodLst(kSestavaPomeru));
 }
 
 bool CBoUzivUkazatele::HasUkladaneSloupce() const

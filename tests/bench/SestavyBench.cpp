@@ -15,13 +15,13 @@
 
 #include "../db/DaoTestSupport.h"
 #include "BenchMereni.h"
+#include "BenchSada.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "db/VestaveneSestavy.h"
-#include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -199,26 +199,6 @@ private:
     std::map<qint32, std::pair<QString, qint32>> m_soucty;
 };
 
-class BenchSada
-{
-public:
-    explicit BenchSada(const QString& cesta)
-    {
-        CreateDataSetDatabase(cesta);
-        m_nastaveni.provider = 1;
-        m_nastaveni.name = cesta;
-        m_data.SetSettings(&m_nastaveni);
-        if (!m_data.OpenWorkspace(false) || !m_data.OpenDatabase())
-            throw std::runtime_error("the data set cannot be opened");
-    }
-    CDaoZulpasData& data() { return m_data; }
-    QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
-
-private:
-    TestSettings m_nastaveni;
-    CDaoZulpasData m_data;
-};
-
 // The employees of December 2010: one relation each with a monthly wage; their ids.
 std::set<qint32> benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
@@ -258,7 +238,7 @@ qint64 benchPocet(const QSqlDatabase& spojeni, const char* tabulka)
 bool benchBeh(int pocet)
 {
     TempFolder slozka;
-    BenchSada sada(slozka.file(QStringLiteral("sestavy.db")));
+    bench::Sada sada(slozka.file(QStringLiteral("sestavy.db")));
     {
         QSqlQuery q(sada.spojeni());
         for (const char* prikaz : kBenchFirma)
@@ -324,7 +304,7 @@ bool benchBeh(int pocet)
     const qint64 mesicu = benchPocet(sada.spojeni(), kBenchTabulky[0]);
     const qint64 souctu = benchPocet(sada.spojeni(), kBenchTabulky[1]);
 
-    BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
+    bench::Sada kopie(slozka.file(QStringLiteral("primo.db")));
     const bench::Stopky primoStopky;
     const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kBenchTabulky);
     const qint64 primo = primoStopky.ms();

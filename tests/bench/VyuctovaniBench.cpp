@@ -13,6 +13,7 @@
 
 #include "../db/DaoTestSupport.h"
 #include "BenchMereni.h"
+#include "BenchSada.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
@@ -20,7 +21,6 @@
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoProgress.h"
 #include "db/CDaoZulpasData.h"
-#include "db/recordsets/NewDataSet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/jobs/CBoVyplataStrojMzdy.h"
@@ -79,28 +79,6 @@ public:
     void EndWaitCursor() override {}
 };
 
-class BenchSada
-{
-public:
-    explicit BenchSada(const QString& cesta)
-    {
-        CreateDataSetDatabase(cesta);
-        if (const int davka = qEnvironmentVariableIntValue("ZULPAS_BENCH_DAVKA"); davka > 0)
-            m_nastaveni.davka = davka;
-        m_nastaveni.provider = 1;
-        m_nastaveni.name = cesta;
-        m_data.SetSettings(&m_nastaveni);
-        if (!m_data.OpenWorkspace(false) || !m_data.OpenDatabase())
-            throw std::runtime_error("the data set cannot be opened");
-    }
-    CDaoZulpasData& data() { return m_data; }
-    QSqlDatabase spojeni() const { return m_data.GetDatabase().connection(); }
-
-private:
-    TestSettings m_nastaveni;
-    CDaoZulpasData m_data;
-};
-
 // The employees of March 2010: one relation each with a monthly wage and the department item.
 void benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 {
@@ -128,7 +106,7 @@ void benchZamestnanci(CBoMzdyStroj& stroj, int pocet)
 bool benchBeh(int pocet)
 {
     TempFolder slozka;
-    BenchSada sada(slozka.file(QStringLiteral("vyuctovani.db")));
+    bench::Sada sada(slozka.file(QStringLiteral("vyuctovani.db")));
     {
         QSqlQuery q(sada.spojeni());
         for (const char* prikaz : kBenchFirma)
@@ -181,7 +159,7 @@ bool benchBeh(int pocet)
                         q.lastError().text().toUtf8().constData());
     }
 
-    BenchSada kopie(slozka.file(QStringLiteral("primo.db")));
+    bench::Sada kopie(slozka.file(QStringLiteral("primo.db")));
     const bench::Stopky primoStopky;
     const qint64 radku = bench::vlozitPrimo(sada.spojeni(), kopie.spojeni(), kBenchTabulky);
     const qint64 primo = primoStopky.ms();

@@ -8,6 +8,8 @@
 
 #include "SloupecFixture.h"
 #include "db/SloupceZmeny.h"
+#include "forms/CUiKUSestSloupecEPpg.h"
+#include "forms/CUiKUSestSloupecZPpg.h"
 #include "forms/IKontrolaZpravy.h"
 #include "ui/DlgItem.h"
 
@@ -140,7 +142,7 @@ TEST_F(SloupecPshTest, ANewIndicatorIsChosenTypedAndStored)
     EXPECT_NE(GetDlgItem(&sheet, 900), nullptr);
     EXPECT_NE(GetDlgItem(&sheet, 901), nullptr);
 
-    QWidget* zaklad = &sheet.GetZaklad();
+    CUiKUSestSloupecZPpg* zaklad = &sheet.GetZaklad();
     sloupecVybrat(zaklad, Z::kIdSkupina, 1);
     sloupecVybrat(zaklad, Z::kIdHodnota, kCisloRadku);
     EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(zaklad, Z::kIdNadpis))->text(), "Číslo řádku");
@@ -208,7 +210,7 @@ TEST_F(SloupecPshTest, AStoredColumnMovesOnlyWhenConfirmed)
         Psh sheet(&v, 1, quint8(2), 4, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1);
         otevrit(sheet);
         EXPECT_EQ(sheet.windowTitle(), "Sloupec sestavy");
-        QWidget* zaklad = &sheet.GetZaklad();
+        CUiKUSestSloupecZPpg* zaklad = &sheet.GetZaklad();
         EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(zaklad, Z::kIdNadpis))->text(), "B");
         sloupecPsat(zaklad, Z::kIdNadpis, QStringLiteral("X"));
         sloupecPsat(zaklad, Z::kIdPoradi, QStringLiteral("1"));
@@ -228,7 +230,7 @@ TEST_F(SloupecPshTest, AnOrderBehindTheLastColumnIsSetBack)
     auto v = sloupce({"A", "B"});
     Psh sheet(&v, 1, 3, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1);
     otevrit(sheet);
-    QWidget* zaklad = &sheet.GetZaklad();
+    CUiKUSestSloupecZPpg* zaklad = &sheet.GetZaklad();
     sloupecVybrat(zaklad, Z::kIdSkupina, 1);
     sloupecVybrat(zaklad, Z::kIdHodnota, kCisloRadku);
     sloupecVybrat(zaklad, Z::kIdFormat, 2);
@@ -249,7 +251,7 @@ TEST_F(SloupecPshTest, TheExportPageShowsTheXmlNamesWhileAnAttributeIsTyped)
     auto v = sloupce({"A"});
     Psh sheet(&v, 1, 2, Psh::kIdTitulekSloupec, nullptr, 1, -1, -1);
     otevrit(sheet);
-    QWidget* vystup = &sheet.GetExport();
+    CUiKUSestSloupecEPpg* vystup = &sheet.GetExport();
     ASSERT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_FALSE(sloupecViditelny(vystup, E::kIdUzel));
     EXPECT_FALSE(sloupecViditelny(vystup, E::kIdBunka));
@@ -281,7 +283,7 @@ TEST_F(SloupecPshTest, AComponentPickedFromTheMenuRefinesTheValue)
     auto v = sloupce({"A"});
     Psh sheet(&v, 1, 2, Psh::kIdTitulekSloupec, nullptr, 0, -1, -1);
     otevrit(sheet);
-    QWidget* zaklad = &sheet.GetZaklad();
+    CUiKUSestSloupecZPpg* zaklad = &sheet.GetZaklad();
     sloupecVybrat(zaklad, Z::kIdSkupina, 1024);
     sloupecVybrat(zaklad, Z::kIdHodnota, kVypocetKc);
     ASSERT_TRUE(GetDlgItem(zaklad, Z::kIdUpresnit)->isEnabled());
