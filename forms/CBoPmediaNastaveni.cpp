@@ -6,8 +6,6 @@
 #include "forms/NastaveniCesta.h"
 #include "forms/NastaveniSoubor.h"
 
-#include <QDir>
-
 namespace {
 
 constexpr int kPmNastPocetMedium = 29;
@@ -125,11 +123,7 @@ int CBoPmediaNastaveni::CtiRadek(const QString& radek, CBoKPmediaWiz& wiz, int& 
 
 QString CBoPmediaNastaveni::CestaSouboru(const QString& slozka, const QString& nazev)
 {
-    const bool jmeno = !nazev.isEmpty() && nazev != u"." && nazev != u".." &&
-                       !nazev.contains(u'/') && !nazev.contains(u'\\');
-    if (slozka.isEmpty() || !jmeno)
-        return {};
-    return QDir(slozka).filePath(nazev + QStringLiteral(".TXT"));
+    return NastaveniCesta::Soubor(slozka, nazev);
 }
 
 bool CBoPmediaNastaveni::Export(const CBoKPmediaWiz& wiz, const QString& cesta)

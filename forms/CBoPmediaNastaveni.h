@@ -25,8 +25,8 @@ public:
     // A blank line changes nothing and gives 0.
     static int CtiRadek(const QString& radek, CBoKPmediaWiz& wiz, int& rozdil);
 
-    // The file's path: the folder and the medium's name with ".TXT"; empty when the folder is
-    // empty or the name is not a plain file name (it would write outside the folder).
+    // The file's path: the folder and the medium's cleaned name with ".TXT", as every media
+    // settings file (NastaveniCesta::Soubor).
     static QString CestaSouboru(const QString& slozka, const QString& nazev);
     // Writes the file in the program's code page with CR LF; false when it cannot be written.
     static bool Export(const CBoKPmediaWiz& wiz, const QString& cesta);

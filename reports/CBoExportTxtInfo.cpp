@@ -1,5 +1,7 @@
 #include "reports/CBoExportTxtInfo.h"
 
+#include "common/NazevSouboru.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -52,17 +54,6 @@ void CBoExportTxtInfo::DoExportDialog()
 
 QString CleanExportFileName(const QString& nazev)
 {
-    static const QString zakazane = QStringLiteral("/\\:*?\"<>|");
-    QString cisty;
-    cisty.reserve(nazev.size());
-    for (const QChar znak : nazev)
-        cisty.append(znak.category() == QChar::Other_Control || zakazane.contains(znak)
-                         ? QLatin1Char('_')
-                         : znak);
-    // A leading dot would hide the file; a name of dots alone ("..") names a folder.
-    if (!cisty.isEmpty() && cisty.count(QLatin1Char('.')) == cisty.size())
-        cisty.fill(QLatin1Char('_'));
-    else if (cisty.startsWith(QLatin1Char('.')))
-        cisty[0] = QLatin1Char('_');
+    const QString cisty = NazevSouboru::Cisty(nazev);
     return cisty.isEmpty() ? QStringLiteral("_") : cisty;
 }

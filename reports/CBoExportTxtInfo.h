@@ -77,8 +77,7 @@ private:
     Dialog m_dialog;
 };
 
-// A file name built from report names and selection texts as a plain name: path separators,
-// the characters no file system takes and control characters become "_", as do a leading dot
-// and a name of dots alone, so that the name can neither leave its folder nor name a hidden
-// file; an empty name becomes "_".
+// A file name built from report names and selection texts as a plain name, by the program's
+// one file-name rule (NazevSouboru::Cisty); a name with nothing left becomes "_", so that an
+// export always has a file.
 QString CleanExportFileName(const QString& nazev);

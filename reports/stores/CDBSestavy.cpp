@@ -7,7 +7,6 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoErrorReport.h"
-#include "db/DaoValues.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "db/recordsets/ZsestFinStatRecordsets.h"
@@ -20,14 +19,6 @@
 #include "reports/stores/SestavySqlKlauzule.h"
 
 #include <QStringList>
-#include <algorithm>
-
-namespace {
-
-// The database kind whose writes run on SQLite's own connection.
-constexpr int kSestavyDruhSqlite = 1;
-
-} // namespace
 
 CDBSestavy::CDBSestavy() = default;
 
@@ -109,77 +100,20 @@ int CDBSestavy::SkipToPage(CDaoODBCRecordset& recordset, int strana, int naStran
     return preskoceno;
 }
 
-QVariant CDBSestavy::textHodnota(const QString& text)
+int CDBSestavy::druhDatabaze() const
 {
-    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+    return m_database->GetDatabaseKind();
 }
 
-QVariant CDBSestavy::datumHodnota(const COleDateTime& datum) const
+void CDBSestavy::vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
 {
-    return ToDatabaseValue(DateToVariant(datum), m_database->GetDatabaseKind());
-}
-
-const CDBSestavy::HlavaVlozeni& CDBSestavy::hlavaVlozeni(const QString& tabulka,
-                                                         const Sloupce& sloupce)
-{
-    // The column names are literals of the writers: their addresses tell the lists apart. A run
-    // writes a handful of lists, each row after row, so a short list is searched.
-    const auto stejne = [&](const HlavaVlozeni& hlava) {
-        return hlava.sloupce.size() == sloupce.size() &&
-               std::equal(
-                   hlava.sloupce.begin(), hlava.sloupce.end(), sloupce.begin(),
-                   [](const char* nazev, const auto& sloupec) { return nazev == sloupec.first; }) &&
-               hlava.tabulka == tabulka;
-    };
-    if (const auto it = std::find_if(m_hlavyVlozeni.begin(), m_hlavyVlozeni.end(), stejne);
-        it != m_hlavyVlozeni.end())
-        return *it;
-    HlavaVlozeni nova;
-    nova.tabulka = tabulka;
-    QStringList nazvy;
-    QStringList otazniky;
-    for (const auto& sloupec : sloupce) {
-        nova.sloupce.push_back(sloupec.first);
-        nazvy << QString::fromLatin1(sloupec.first);
-        otazniky << QStringLiteral("?");
-    }
-    nova.hlava = QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") +
-                 nazvy.join(u',') + QStringLiteral(") VALUES (");
-    nova.prikaz = nova.hlava + otazniky.join(u',') + u')';
-    return m_hlavyVlozeni.emplace_back(std::move(nova));
-}
-
-void CDBSestavy::vlozRadek(const QString& tabulka, const Sloupce& sloupce)
-{
-    const HlavaVlozeni& hlava = hlavaVlozeni(tabulka, sloupce);
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    if (m_database->GetDatabaseKind() == kSestavyDruhSqlite) {
-        // The same text row after row: the database finds its prepared statement by the
-        // text's characters, without composing or comparing the text again.
-        QVariantList hodnoty;
-        hodnoty.reserve(static_cast<qsizetype>(sloupce.size()));
-        for (const auto& sloupec : sloupce)
-            hodnoty.append(sloupec.second);
-        try {
-            m_database->RunWrite(hlava.prikaz, hodnoty);
-        } catch (const CDaoException& e) {
-            ReportDaoError(e, __func__, __FILE__, __LINE__, hlava.prikaz);
-        }
-    } else {
-        CDaoSqlText sql(hlava.hlava);
-        for (std::size_t i = 0; i < sloupce.size(); ++i) {
-            if (i > 0)
-                sql += QStringLiteral(",");
-            sql.appendValue(sloupce[i].second);
-        }
-        sql += QStringLiteral(")");
-        try {
-            m_database->Execute(sql);
-        } catch (const CDaoException& e) {
-            ReportDaoError(e, __func__, __FILE__, __LINE__, sql.text());
-        }
+    try {
+        vlozeni.Zapsat(*m_database, hodnoty);
+    } catch (const CDaoException& e) {
+        ReportDaoError(e, __func__, __FILE__, __LINE__, vlozeni.GetPrikaz());
     }
     stav->CommitTrans();
 }

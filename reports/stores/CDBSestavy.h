@@ -23,12 +23,12 @@
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CAoVypDaneRadek.h"
+#include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -332,6 +332,8 @@ public:
     void ReadZadostNem(qint32 pracovnik, quint16 pomer, quint16 cisloObj, CBoNemDavkyRozh& zadost);
 
     // ---- financial-settlement overview store (ZSEST_PREHVYUCTFIN) ----
+    // One row as the three inserts below write it.
+    struct PrehVyuctFinZapis;
     void CreatePrehVyuctFin();
     void BeginPrehVyuctFin(quint16 kodData);
     void EndPrehVyuctFin(quint16 kodData) { Q_UNUSED(kodData); }
@@ -506,24 +508,30 @@ public:
     void CloseEldp04() { m_eldp04.reset(); }
 
 private:
-    using Sloupce = std::vector<std::pair<const char*, QVariant>>;
-    // Inserts one row (the columns with their values, all bound) in a transaction scope of the
-    // period state; a failure is shown and the run goes on.
-    void vlozRadek(const QString& tabulka, const Sloupce& sloupce);
-    // The INSERT of a table and column list, composed once: a store writes the same columns
-    // row after row.
-    struct HlavaVlozeni
+    // Inserts one row of a work table through its binding, the values bound, in a transaction
+    // scope of the period state; a failure is shown and the run goes on.
+    template <class Vazba>
+    void vlozRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
+                   quint16 kodData = 0)
     {
-        QString tabulka;
-        std::vector<const char*> sloupce;
-        QString hlava;  // "INSERT INTO <table> (<columns>) VALUES ("
-        QString prikaz; // the whole statement, a placeholder for each column
-    };
-    const HlavaVlozeni& hlavaVlozeni(const QString& tabulka, const Sloupce& sloupce);
-    // An empty text is stored as NULL.
-    static QVariant textHodnota(const QString& text);
-    // A date that is not valid is stored as NULL.
-    QVariant datumHodnota(const COleDateTime& datum) const;
+        vlozRadek(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
+    }
+    void vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
+    // Writes one row in the caller's transaction scope, a text wider than its column refused;
+    // a failure is passed on.
+    template <class Vazba>
+    void zapsatRadek(const SestavyTabulka<Vazba>& tabulka, const typename Vazba::Zapis& radek,
+                     quint16 kodData = 0)
+    {
+        tabulka.GetVlozeni().ZapsatVeSirce(*m_database, hodnotyRadku(tabulka, radek, kodData));
+    }
+    template <class Vazba>
+    QVariantList hodnotyRadku(const SestavyTabulka<Vazba>& tabulka,
+                              const typename Vazba::Zapis& radek, quint16 kodData) const
+    {
+        return tabulka.Hodnoty(druhDatabaze(), radek, {m_firmaId, m_uzivatelId, kodData});
+    }
+    int druhDatabaze() const;
     CDaoSqlText prehlSocpVyber(quint16 kodData, qint32 sprava, bool ucast, bool nemocenske,
                                bool duchodove) const;
     QString odvozenaTabulkaKonec() const;
@@ -531,9 +539,7 @@ private:
                       bool prikazy, qint32 maxPolozek, qint32 maxCastka);
     void openPlatbyUcty(const CDaoSqlText& filtr);
     void ctiPlatbu(CDaoSestPlatStyk& rs, CAoPlatbaRadek& platba) const;
-    void vlozPrehVyuctFin(quint16 kodData, qint32 firma, qint16 mesic, qint32 pracovnik,
-                          const QString& popis, qint16 formatHod, qint16 formatRad, qint32 hodnota,
-                          const QString& text, qint16 skupina, qint32 poradi, qint32 kod);
+    void vlozPrehVyuctFin(quint16 kodData, const PrehVyuctFinZapis& zapis);
     void ctiPrehVyuctFinRadky(quint16 kodData, qint32 kodOd, qint32 kodDo, const char* format,
                               std::vector<CAoPrehVyuctFinRadek>& radky);
     CDaoSqlText prehVyuctFinFiltr(quint16 kodData, qint32 kodOd, qint32 kodDo,
@@ -568,8 +574,6 @@ private:
     QString m_vychoziCislo;
     CBoPlatbyKonfig m_platby;
     CDaoSqlText m_posledniSelect;
-    // The heads of the INSERT statements by table and the addresses of the column names.
-    std::deque<HlavaVlozeni> m_hlavyVlozeni;
     std::unique_ptr<CDaoSestPrehlZdrp> m_prehlZdrp;
     std::unique_ptr<CDaoSestPrehlSocp> m_prehlSocp;
     std::unique_ptr<CDaoSestZadNem> m_zadNem;

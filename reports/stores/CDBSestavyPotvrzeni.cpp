@@ -8,6 +8,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
 
 namespace {
@@ -40,16 +41,111 @@ template <class Recordset> void zavritPotvrzSlot(std::unique_ptr<Recordset>& slo
     slot.reset();
 }
 
-template <class Recordset>
-void nastavitKlicPotvrz(Recordset& rs, qint32 firma, qint32 uzivatel, quint16 kodData,
-                        qint32 pracovnik, quint16 pomer)
+// A row of an employment certificate with its employee and relation.
+template <class Radek> struct P313Zapis
 {
-    rs.m_firma_id = firma;
-    rs.m_uzivatel_id = uzivatel;
-    rs.m_kod_data = static_cast<qint16>(kodData);
-    rs.m_pracovnik_id = pracovnik;
-    rs.m_pomer_id = static_cast<qint16>(pomer);
+    qint32 pracovnik = 0;
+    quint16 pomer = 0;
+    Radek data;
+};
+
+template <class Pruchod, class Radek>
+void vazbaKliceP313(Pruchod& p, const P313Zapis<Radek>& z, const SestavyKontext& k)
+{
+    p("firma_id", k.firmaId);
+    p("uzivatel_id", k.uzivatelId);
+    p("kod_data", static_cast<qint16>(k.kodData));
+    p("pracovnik_id", z.pracovnik);
+    p("pomer_id", static_cast<qint16>(z.pomer));
 }
+
+struct VazbaP313Vedl
+{
+    static constexpr const char* kTabulka = "ZSEST_POT313_VEDL";
+    using Zapis = P313Zapis<CAoP313Vedl>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        vazbaKliceP313(p, z, k);
+        p("zdrav_poj", z.data.zdrav_poj);
+        p("pomer", z.data.pomer);
+        p("ukonceni", quint8(z.data.ukonceni != 0 ? 1 : 0));
+        p("zamestnani", z.data.zamestnani);
+        p("kvalifikace", z.data.kvalifikace);
+        p("vzdelani", z.data.vzdelani);
+    }
+};
+
+struct VazbaP313Nesch
+{
+    static constexpr const char* kTabulka = "ZSEST_POT313_NESCH";
+    using Zapis = P313Zapis<CAoP313Nesch>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        vazbaKliceP313(p, z, k);
+        p("nesch_od", z.data.od);
+        p("nesch_do", z.data.doDne);
+        p("pocet_dnu", z.data.pocet_dnu);
+        p("druh", z.data.druh);
+    }
+};
+
+struct VazbaP313Pohl
+{
+    static constexpr const char* kTabulka = "ZSEST_POT313_POHL";
+    using Zapis = P313Zapis<CAoP313Pohl>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoP313Pohl& r = z.data;
+        vazbaKliceP313(p, z, k);
+        p("tabulka", r.tabulka);
+        p("poradi", r.poradi);
+        p("druh", r.druh);
+        p("bezne_mesicni", r.bezne_mesicni);
+        p("dluzne", r.dluzne);
+        p("srazeno", r.srazeno);
+        p("ve_prospech", r.ve_prospech);
+        p("celkem", r.celkem);
+        p("splatka", r.splatka);
+        // What was repaid before and what this deduction takes.
+        p("splaceno", r.splaceno + r.srazeno);
+        p("rozhodnuti", r.rozhodnuti);
+    }
+};
+
+// The head with the employee and the sort key it is written with.
+struct PotvrzHlavZapis
+{
+    qint32 pracovnik = 0;
+    QString trideni;
+    CAoPotvrzHlav hlava;
+};
+
+struct VazbaPotvrzHlav
+{
+    static constexpr const char* kTabulka = "ZSEST_POTVRZ_HLAV";
+    using Zapis = PotvrzHlavZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("pomer_id", static_cast<qint16>(z.hlava.pomer_id));
+        p("vtrideni", z.trideni);
+        p("kod_data", k.kodData);
+        p("cislo_prukaz", TruncateText(z.hlava.cislo_prukaz, 255));
+        p("uplne_jmeno", TruncateText(z.hlava.uplne_jmeno, 255));
+        p("rodne_cislo", TruncateText(z.hlava.rodne_cislo, 12));
+        p("datum_narozeni", z.hlava.datum_narozeni);
+        p("adresa_cast1", TruncateText(z.hlava.adresa_cast1, 80));
+        p("adresa_cast2", TruncateText(z.hlava.adresa_cast2, 80));
+        p("zamest_od", z.hlava.zamest_od);
+        p("zamest_do", z.hlava.zamest_do);
+    }
+};
 
 } // namespace
 
@@ -75,24 +171,9 @@ void CDBSestavy::ClosePotvrzHlav()
 void CDBSestavy::InsertPotvrzHlav(quint16 kodData, const CBoMzdyStroj& stroj,
                                   const CAoPotvrzHlav& h, const QString& trideni)
 {
-    const Sloupce sloupce = {
-        {"firma_id", m_firmaId},
-        {"uzivatel_id", m_uzivatelId},
-        {"pracovnik_id", stroj.GetPracovnikId()},
-        {"pomer_id", static_cast<qint16>(h.pomer_id)},
-        {"vtrideni", textHodnota(trideni)},
-        {"kod_data", kodData},
-        {"cislo_prukaz", textHodnota(TruncateText(h.cislo_prukaz, 255))},
-        {"uplne_jmeno", textHodnota(TruncateText(h.uplne_jmeno, 255))},
-        {"rodne_cislo", textHodnota(TruncateText(h.rodne_cislo, 12))},
-        {"datum_narozeni", datumHodnota(h.datum_narozeni)},
-        {"adresa_cast1", textHodnota(TruncateText(h.adresa_cast1, 80))},
-        {"adresa_cast2", textHodnota(TruncateText(h.adresa_cast2, 80))},
-        {"zamest_od", datumHodnota(h.zamest_od)},
-        {"zamest_do", datumHodnota(h.zamest_do)},
-    };
+    static const SestavyTabulka<VazbaPotvrzHlav> tabulka;
     CreatePotvrzHlav();
-    vlozRadek(m_potvrzHlav->GetTableName(), sloupce);
+    vlozRadek(tabulka, {stroj.GetPracovnikId(), trideni, h}, kodData);
 }
 
 CDaoSqlText CDBSestavy::potvrzFiltr(quint16 kodData, qint32 pracovnik, quint16 pomer) const
@@ -149,53 +230,29 @@ void CDBSestavy::InsertP313(quint16 kodData, qint32 pracovnik, quint16 pomer,
                             const CAoP313Vedl* vedl, const std::vector<CAoP313Nesch>* nesch,
                             const std::vector<CAoP313Pohl>* pohl)
 {
+    static const SestavyTabulka<VazbaP313Vedl> vedlejsi;
+    static const SestavyTabulka<VazbaP313Nesch> neschopnosti;
+    static const SestavyTabulka<VazbaP313Pohl> pohledavky;
     CreateP313();
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
     if (vedl) {
-        CDaoSestP313Vedl& rs = *m_p313Vedl;
-        rs.AddNew();
-        nastavitKlicPotvrz(rs, m_firmaId, m_uzivatelId, kodData, pracovnik, pomer);
-        rs.m_zdrav_poj = vedl->zdrav_poj;
-        rs.m_pomer = vedl->pomer;
-        rs.m_ukonceni = vedl->ukonceni != 0 ? 1 : 0;
-        rs.m_zamestnani = vedl->zamestnani;
-        rs.m_kvalifikace = vedl->kvalifikace;
-        rs.m_vzdelani = vedl->vzdelani;
-        rs.Update();
+        PozadovatZapis(*m_p313Vedl);
+        zapsatRadek(vedlejsi, {pracovnik, pomer, *vedl}, kodData);
     }
     if (nesch) {
         for (const CAoP313Nesch& n : *nesch) {
-            CDaoSestP313Nesch& rs = *m_p313Nesch;
-            rs.AddNew();
-            nastavitKlicPotvrz(rs, m_firmaId, m_uzivatelId, kodData, pracovnik, pomer);
-            rs.m_nesch_od = n.od;
-            rs.m_nesch_do = n.doDne;
-            rs.m_pocet_dnu = n.pocet_dnu;
-            rs.m_druh = n.druh;
-            rs.Update();
+            PozadovatZapis(*m_p313Nesch);
+            zapsatRadek(neschopnosti, {pracovnik, pomer, n}, kodData);
         }
     }
     if (pohl) {
         for (const CAoP313Pohl& p : *pohl) {
             if (p.priznak == 0)
                 continue;
-            CDaoSestP313Pohl& rs = *m_p313Pohl;
-            rs.AddNew();
-            nastavitKlicPotvrz(rs, m_firmaId, m_uzivatelId, kodData, pracovnik, pomer);
-            rs.m_tabulka = p.tabulka;
-            rs.m_poradi = p.poradi;
-            rs.m_druh = p.druh;
-            rs.m_bezne_mesicni = p.bezne_mesicni;
-            rs.m_dluzne = p.dluzne;
-            rs.m_ve_prospech = p.ve_prospech;
-            rs.m_celkem = p.celkem;
-            rs.m_splatka = p.splatka;
-            rs.m_splaceno = p.splaceno + p.srazeno;
-            rs.m_rozhodnuti = p.rozhodnuti;
-            rs.m_srazeno = p.srazeno;
-            rs.Update();
+            PozadovatZapis(*m_p313Pohl);
+            zapsatRadek(pohledavky, {pracovnik, pomer, p}, kodData);
         }
     }
     stav->CommitTrans();

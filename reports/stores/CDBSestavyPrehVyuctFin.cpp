@@ -6,6 +6,54 @@
 #include "db/recordsets/ZsestFinStatRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
+
+// A printed line (month 0, no employee), a firm-level value with a text, or a value of an
+// employee and month.
+struct CDBSestavy::PrehVyuctFinZapis
+{
+    qint32 firma = 0;
+    qint16 mesic = 0;
+    qint32 pracovnik = 0;
+    QString popis;
+    qint16 formatHod = 0;
+    qint16 formatRad = 0;
+    qint32 hodnota = 0;
+    QString text;
+    qint16 skupina = 0;
+    qint32 poradi = 0;
+    qint32 kod = 0;
+};
+
+namespace {
+
+struct VazbaPrehVyuctFin
+{
+    static constexpr const char* kTabulka = "ZSEST_PREHVYUCTFIN";
+    using Zapis = CDBSestavy::PrehVyuctFinZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("firma_id", z.firma);
+        p("kod_data", k.kodData);
+        p("uzivatel_id", k.uzivatelId);
+        p("mesic", z.mesic);
+        p("pracovnik_id", z.pracovnik);
+        p("pomer_id", 0);
+        p("popis_text", z.popis);
+        p("format_hod", z.formatHod);
+        p("format_rad", z.formatRad);
+        p("hodnota_numb", z.hodnota);
+        p("hodnota_text", z.text);
+        p("ucetmad_text", QString());
+        p("ucetdal_text", QString());
+        p("skupina", z.skupina);
+        p("poradi", z.poradi);
+        p("kod", z.kod);
+    }
+};
+
+} // namespace
 
 void CDBSestavy::CreatePrehVyuctFin()
 {
@@ -33,49 +81,50 @@ void CDBSestavy::ClosePrehVyuctFin()
     m_prehVyuctFin.reset();
 }
 
-void CDBSestavy::vlozPrehVyuctFin(quint16 kodData, qint32 firma, qint16 mesic, qint32 pracovnik,
-                                  const QString& popis, qint16 formatHod, qint16 formatRad,
-                                  qint32 hodnota, const QString& text, qint16 skupina,
-                                  qint32 poradi, qint32 kod)
-{
-    const Sloupce sloupce = {
-        {"firma_id", firma},
-        {"kod_data", kodData},
-        {"uzivatel_id", m_uzivatelId},
-        {"mesic", mesic},
-        {"pracovnik_id", pracovnik},
-        {"pomer_id", 0},
-        {"popis_text", textHodnota(popis)},
-        {"format_hod", formatHod},
-        {"format_rad", formatRad},
-        {"hodnota_numb", hodnota},
-        {"hodnota_text", textHodnota(text)},
-        {"ucetmad_text", textHodnota({})},
-        {"ucetdal_text", textHodnota({})},
-        {"skupina", skupina},
-        {"poradi", poradi},
-        {"kod", kod},
-    };
-    CreatePrehVyuctFin();
-    vlozRadek(m_prehVyuctFin->GetTableName(), sloupce);
-}
-
 void CDBSestavy::InsertPrehVyuctFinRadek(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
                                          const QString& popis, qint16 formatRad, qint16 formatHod)
 {
-    vlozPrehVyuctFin(kodData, firmaId, 0, 0, popis, formatHod, formatRad, 0, {}, 0, poradi, kod);
+    PrehVyuctFinZapis z;
+    z.firma = firmaId;
+    z.popis = popis;
+    z.formatHod = formatHod;
+    z.formatRad = formatRad;
+    z.poradi = poradi;
+    z.kod = kod;
+    vlozPrehVyuctFin(kodData, z);
 }
 
 void CDBSestavy::InsertPrehVyuctFinText(quint16 kodData, qint32 firmaId, qint32 poradi, qint32 kod,
                                         qint16 skupina, const QString& text, qint32 hodnota)
 {
-    vlozPrehVyuctFin(kodData, firmaId, 0, 0, {}, 0, 0, hodnota, text, skupina, poradi, kod);
+    PrehVyuctFinZapis z;
+    z.firma = firmaId;
+    z.hodnota = hodnota;
+    z.text = text;
+    z.skupina = skupina;
+    z.poradi = poradi;
+    z.kod = kod;
+    vlozPrehVyuctFin(kodData, z);
 }
 
 void CDBSestavy::InsertPrehVyuctFinHodnota(quint16 kodData, qint32 firmaId, qint32 pracovnik,
                                            qint16 mesic, qint32 kod, qint16 skupina, qint32 hodnota)
 {
-    vlozPrehVyuctFin(kodData, firmaId, mesic, pracovnik, {}, 0, 0, hodnota, {}, skupina, 0, kod);
+    PrehVyuctFinZapis z;
+    z.firma = firmaId;
+    z.mesic = mesic;
+    z.pracovnik = pracovnik;
+    z.hodnota = hodnota;
+    z.skupina = skupina;
+    z.kod = kod;
+    vlozPrehVyuctFin(kodData, z);
+}
+
+void CDBSestavy::vlozPrehVyuctFin(quint16 kodData, const PrehVyuctFinZapis& zapis)
+{
+    static const SestavyTabulka<VazbaPrehVyuctFin> tabulka;
+    CreatePrehVyuctFin();
+    vlozRadek(tabulka, zapis, kodData);
 }
 
 CDaoSqlText CDBSestavy::prehVyuctFinFiltr(quint16 kodData, qint32 kodOd, qint32 kodDo,

@@ -7,6 +7,8 @@
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
 
@@ -23,6 +25,42 @@ QString pojisteniKlauzule(bool nemocenske, bool duchodove)
         return QStringLiteral(" AND duch_poj<>0  AND nem_poj=0 ");
     return QStringLiteral(" AND (nem_poj=0 AND duch_poj=0) ");
 }
+
+struct VazbaPrehlSocp
+{
+    static constexpr const char* kTabulka = "ZSEST_PREHL_SOCP";
+    using Zapis = CDBSestavy::PrehlSocpZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        VazbaPrehleduPojistneho(p, r, k);
+        p("socsprava_id", r.socspravaId);
+        p("nem_poj", r.nemPoj);
+        p("duch_poj", r.duchPoj);
+        p("malkrat", r.malkrat);
+        p("nemppoj_zap_prijem", r.nemppoj_zap_prijem);
+        p("nemppoj_pojist_org", r.nemppoj_pojist_org);
+        p("nemppoj_pojist_zam", r.nemppoj_pojist_zam);
+        p("nempmes_pojist_slv", r.nempmes_pojist_slv);
+        p("nempmim_pojist_slv", r.nempmim_pojist_slv);
+        p("nempmes_oprava_slv", r.nempmes_oprava_slv);
+        p("nempmim_oprava_slv", r.nempmim_oprava_slv);
+        p("duchpoj_zap_prijem", r.duchpoj_zap_prijem);
+        p("duchpoj_pojist_org", r.duchpoj_pojist_org);
+        p("duchpoj_pojist_zam", r.duchpoj_pojist_zam);
+        p("nahrmzdy_kc", r.nahrmzdy_kc);
+        p("vyl_doby", r.vyl_doby);
+        p("absence", r.absence);
+        p("nemoc_dny", r.nemoc_dny);
+        p("nemoc_kc", r.nemoc_kc);
+        p("osetrovani_dny", r.osetrovani_dny);
+        p("osetrovani_kc", r.osetrovani_kc);
+        p("materstvi_kc", r.materstvi_kc);
+        p("materstvi_n", r.materstvi_n);
+        p("vyrovnani_kc", r.vyrovnani_kc);
+        p("vyrovnani_n", r.vyrovnani_n);
+    }
+};
 
 } // namespace
 
@@ -47,52 +85,11 @@ void CDBSestavy::ClosePrehlSocp()
     m_prehlSocp.reset();
 }
 
-void CDBSestavy::InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& r)
+void CDBSestavy::InsertPrehlSocp(quint16 kodData, const PrehlSocpZapis& radek)
 {
-    const Sloupce sloupce = {
-        {"firma_id", r.firmaId},
-        {"uzivatel_id", m_uzivatelId},
-        {"pracovnik_id", r.pracovnikId},
-        {"pomer_id", r.pomerId},
-        {"kod_data", kodData},
-        {"socsprava_id", r.socspravaId},
-        {"info_org", r.infoOrg},
-        {"uplne_jmeno", textHodnota(r.uplneJmeno.left(255))},
-        {"rodne_cislo", textHodnota(r.rodneCislo.left(11))},
-        {"druh_cinnosti", r.druhCinnosti},
-        {"popis_prac_pom", textHodnota(r.popisPracPom)},
-        {"ucast_poj", r.ucastPoj ? 1 : 0},
-        {"nem_poj", r.nemPoj ? 1 : 0},
-        {"duch_poj", r.duchPoj ? 1 : 0},
-        {"max_poj", r.maxPoj ? 1 : 0},
-        {"malkrat", r.malkrat},
-        {"ppom_stav", r.ppomStav},
-        {"koef_poj", r.koefPoj},
-        {"koef_den", r.koefDen},
-        {"nemppoj_zap_prijem", r.nemppoj_zap_prijem},
-        {"nemppoj_pojist_org", r.nemppoj_pojist_org},
-        {"nemppoj_pojist_zam", r.nemppoj_pojist_zam},
-        {"nempmes_pojist_slv", r.nempmes_pojist_slv},
-        {"nempmim_pojist_slv", r.nempmim_pojist_slv},
-        {"nempmes_oprava_slv", r.nempmes_oprava_slv},
-        {"nempmim_oprava_slv", r.nempmim_oprava_slv},
-        {"duchpoj_zap_prijem", r.duchpoj_zap_prijem},
-        {"duchpoj_pojist_org", r.duchpoj_pojist_org},
-        {"duchpoj_pojist_zam", r.duchpoj_pojist_zam},
-        {"nahrmzdy_kc", r.nahrmzdy_kc},
-        {"vyl_doby", r.vyl_doby},
-        {"absence", r.absence},
-        {"nemoc_dny", r.nemoc_dny},
-        {"nemoc_kc", r.nemoc_kc},
-        {"osetrovani_dny", r.osetrovani_dny},
-        {"osetrovani_kc", r.osetrovani_kc},
-        {"materstvi_kc", r.materstvi_kc},
-        {"materstvi_n", r.materstvi_n},
-        {"vyrovnani_kc", r.vyrovnani_kc},
-        {"vyrovnani_n", r.vyrovnani_n},
-    };
+    static const SestavyTabulka<VazbaPrehlSocp> tabulka;
     CreatePrehlSocp();
-    vlozRadek(m_prehlSocp->GetTableName(), sloupce);
+    vlozRadek(tabulka, radek, kodData);
 }
 
 QString CDBSestavy::odvozenaTabulkaKonec() const

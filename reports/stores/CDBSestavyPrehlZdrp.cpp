@@ -9,6 +9,8 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/VazbaPrehleduPojistneho.h"
 
 namespace {
 
@@ -16,6 +18,24 @@ QString zdravotniKlauzule(bool zdravotni)
 {
     return zdravotni ? QStringLiteral(" AND (zdr_poj<>0) ") : QStringLiteral(" AND (zdr_poj=0) ");
 }
+
+struct VazbaPrehlZdrp
+{
+    static constexpr const char* kTabulka = "ZSEST_PREHL_ZDRP";
+    using Zapis = CDBSestavy::PrehlZdrpZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        VazbaPrehleduPojistneho(p, r, k);
+        p("zdrpojist_id", r.zdrpojistId);
+        p("zdr_poj", r.zdrPoj);
+        p("maldoh", r.maldoh);
+        p("platiStat", r.platiStat);
+        p("zap_prijem", r.zapPrijem);
+        p("pojist_zam", r.pojistZam);
+        p("pojist_org", r.pojistOrg);
+    }
+};
 
 } // namespace
 
@@ -40,34 +60,11 @@ void CDBSestavy::ClosePrehlZdrp()
     m_prehlZdrp.reset();
 }
 
-void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& r)
+void CDBSestavy::InsertPrehlZdrp(quint16 kodData, const PrehlZdrpZapis& radek)
 {
-    const Sloupce sloupce = {
-        {"firma_id", r.firmaId},
-        {"uzivatel_id", m_uzivatelId},
-        {"pracovnik_id", r.pracovnikId},
-        {"pomer_id", r.pomerId},
-        {"kod_data", kodData},
-        {"zdrpojist_id", r.zdrpojistId},
-        {"info_org", r.infoOrg},
-        {"uplne_jmeno", textHodnota(r.uplneJmeno.left(255))},
-        {"rodne_cislo", textHodnota(r.rodneCislo.left(11))},
-        {"druh_cinnosti", r.druhCinnosti},
-        {"popis_prac_pom", textHodnota(r.popisPracPom)},
-        {"ucast_poj", r.ucastPoj ? 1 : 0},
-        {"zdr_poj", r.zdrPoj ? 1 : 0},
-        {"max_poj", r.maxPoj ? 1 : 0},
-        {"maldoh", r.maldoh},
-        {"platiStat", r.platiStat},
-        {"ppom_stav", r.ppomStav},
-        {"koef_poj", r.koefPoj},
-        {"koef_den", r.koefDen},
-        {"zap_prijem", r.zapPrijem},
-        {"pojist_zam", r.pojistZam},
-        {"pojist_org", r.pojistOrg},
-    };
+    static const SestavyTabulka<VazbaPrehlZdrp> tabulka;
     CreatePrehlZdrp();
-    vlozRadek(m_prehlZdrp->GetTableName(), sloupce);
+    vlozRadek(tabulka, radek, kodData);
 }
 
 CDaoSqlText CDBSestavy::prehlZdrpVyber(quint16 kodData, qint32 pojistovna, bool ucast) const

@@ -10,8 +10,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -38,7 +40,96 @@ template <class Recordset> void zavritReldpSlot(std::unique_ptr<Recordset>& slot
     slot.reset();
 }
 
-// The month columns of an insurance line, months 1 to 12.
+// A row of the insured person or of an insurance line with the employee and the office.
+template <class Radek> struct ReldpZapis
+{
+    qint32 pracovnik = 0;
+    qint32 pomer = 0;
+    qint32 sprava = 0;
+    qint32 stranka = 0;
+    qint32 radek = 0;
+    Radek data;
+};
+
+struct VazbaReldp09Prac
+{
+    static constexpr const char* kTabulka = "ZSEST_RELDP09_PRAC";
+    using Zapis = ReldpZapis<CAoReldp09Prac>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoReldp09Prac& o = z.data;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("sprava_id", z.sprava);
+        p("eldp_rok", o.eldp_rok);
+        p("eldp_oprava", o.eldp_oprava);
+        p("prijmeni", o.prijmeni);
+        p("jmeno", o.jmeno);
+        p("titul", o.titul);
+        p("rodne_prijmeni", o.rodne_prijmeni);
+        p("datum_narozeni", o.datum_narozeni);
+        p("rodne_cislo", o.rodne_cislo);
+        p("ulice", o.ulice);
+        p("cislo_domu", o.cislo_domu);
+        p("obec", o.obec);
+        p("posta", o.posta);
+        p("psc", o.psc);
+        p("stat", o.stat);
+        p("misto_narozeni", o.misto_narozeni);
+    }
+};
+
+// The month columns of an insurance line as written, months 1 to 12.
+constexpr const char* kSloupceMesicu[12][4] = {
+    {"s1", "vylouc_doby1", "vymer_zaklad1", "doby_odecet1"},
+    {"s2", "vylouc_doby2", "vymer_zaklad2", "doby_odecet2"},
+    {"s3", "vylouc_doby3", "vymer_zaklad3", "doby_odecet3"},
+    {"s4", "vylouc_doby4", "vymer_zaklad4", "doby_odecet4"},
+    {"s5", "vylouc_doby5", "vymer_zaklad5", "doby_odecet5"},
+    {"s6", "vylouc_doby6", "vymer_zaklad6", "doby_odecet6"},
+    {"s7", "vylouc_doby7", "vymer_zaklad7", "doby_odecet7"},
+    {"s8", "vylouc_doby8", "vymer_zaklad8", "doby_odecet8"},
+    {"s9", "vylouc_doby9", "vymer_zaklad9", "doby_odecet9"},
+    {"s10", "vylouc_doby10", "vymer_zaklad10", "doby_odecet10"},
+    {"s11", "vylouc_doby11", "vymer_zaklad11", "doby_odecet11"},
+    {"s12", "vylouc_doby12", "vymer_zaklad12", "doby_odecet12"},
+};
+
+struct VazbaReldp09Poj
+{
+    static constexpr const char* kTabulka = "ZSEST_RELDP09_POJ";
+    using Zapis = ReldpZapis<CAoReldp09Poj>;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoReldp09Poj& r = z.data;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("pomer_id", z.pomer);
+        p("sprava_id", z.sprava);
+        p("stranka", z.stranka);
+        p("radek", z.radek);
+        p("eldp_typ", r.eldp_typ);
+        p("kod", r.kod.left(3));
+        p("maly_rozsah", r.maly_rozsah != 0);
+        p("cinn_od", r.cinn_od);
+        p("cinn_do", r.cinn_do);
+        p("dny", r.dny);
+        p("vyd_cinn_od", r.vyd_cinn_od);
+        for (std::size_t i = 0; i < std::size(kSloupceMesicu); ++i) {
+            p(kSloupceMesicu[i][0], r.mesice[i] != 0);
+            p(kSloupceMesicu[i][1], r.vylouc_doby[i]);
+            p(kSloupceMesicu[i][2], r.vymer_zaklad[i]);
+            p(kSloupceMesicu[i][3], r.doby_odecet[i]);
+        }
+        p("s1_12", r.mesice[12] != 0);
+    }
+};
+
+// The month columns of an insurance line as read, months 1 to 12.
 struct MesicReldpPoj
 {
     bool CDaoSestRELDP09Poj::*priznak;
@@ -128,31 +219,12 @@ void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const 
     // Without an open table the write fails with a database error that goes to the caller.
     if (!m_reldp09Prac)
         m_reldp09Prac = std::make_unique<CDaoSestRELDP09Prac>(m_database);
-    CDaoSestRELDP09Prac& rs = *m_reldp09Prac;
-    rs.AddNew();
+    static const SestavyTabulka<VazbaReldp09Prac> tabulka;
+    PozadovatZapis(*m_reldp09Prac);
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    rs.m_firma_id = m_firmaId;
-    rs.m_uzivatel_id = m_uzivatelId;
-    rs.m_pracovnik_id = stroj.GetPracovnikId();
-    rs.m_sprava_id = sprava;
-    rs.m_eldp_rok = o.eldp_rok;
-    rs.m_eldp_oprava = o.eldp_oprava;
-    rs.m_prijmeni = o.prijmeni;
-    rs.m_jmeno = o.jmeno;
-    rs.m_titul = o.titul;
-    rs.m_rodne_prijmeni = o.rodne_prijmeni;
-    rs.m_datum_narozeni = o.datum_narozeni;
-    rs.m_rodne_cislo = o.rodne_cislo;
-    rs.m_ulice = o.ulice;
-    rs.m_cislo_domu = o.cislo_domu;
-    rs.m_obec = o.obec;
-    rs.m_posta = o.posta;
-    rs.m_psc = o.psc;
-    rs.m_stat = o.stat;
-    rs.m_misto_narozeni = o.misto_narozeni;
-    rs.Update();
+    zapsatRadek(tabulka, {stroj.GetPracovnikId(), 0, sprava, 0, 0, o});
     stav->CommitTrans();
 }
 
@@ -161,33 +233,12 @@ void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 s
 {
     if (!m_reldp09Poj)
         m_reldp09Poj = std::make_unique<CDaoSestRELDP09Poj>(m_database);
-    CDaoSestRELDP09Poj& rs = *m_reldp09Poj;
-    rs.AddNew();
+    static const SestavyTabulka<VazbaReldp09Poj> tabulka;
+    PozadovatZapis(*m_reldp09Poj);
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     stav->AddTransRef();
     stav->BeginTrans();
-    rs.m_firma_id = m_firmaId;
-    rs.m_uzivatel_id = m_uzivatelId;
-    rs.m_pracovnik_id = stroj.GetPracovnikId();
-    rs.m_pomer_id = pomer;
-    rs.m_sprava_id = sprava;
-    rs.m_stranka = stranka;
-    rs.m_radek = radek;
-    rs.m_eldp_typ = r.eldp_typ;
-    rs.m_kod = r.kod.left(3);
-    rs.m_maly_rozsah = r.maly_rozsah != 0;
-    rs.m_cinn_od = r.cinn_od;
-    rs.m_cinn_do = r.cinn_do;
-    rs.m_dny = r.dny;
-    rs.m_vyd_cinn_od = r.vyd_cinn_od;
-    for (std::size_t i = 0; i < kMesiceReldp.size(); ++i) {
-        rs.*kMesiceReldp[i].priznak = r.mesice[i] != 0;
-        rs.*kMesiceReldp[i].vylouceno = r.vylouc_doby[i];
-        rs.*kMesiceReldp[i].zaklad = r.vymer_zaklad[i];
-        rs.*kMesiceReldp[i].odecet = r.doby_odecet[i];
-    }
-    rs.m_s1_12 = r.mesice[12] != 0;
-    rs.Update();
+    zapsatRadek(tabulka, {stroj.GetPracovnikId(), pomer, sprava, stranka, radek, r});
     stav->CommitTrans();
 }
 

@@ -8,6 +8,7 @@
 #include "db/recordsets/ZsestPojisteniRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 
 namespace {
 
@@ -19,6 +20,50 @@ QString slevaKlauzule(bool seSlevou, bool bezSlevy)
         return QStringLiteral(" AND pocet_bezslev=0");
     return {};
 }
+
+// One employee's row with the office and the sort key it is written with.
+struct SlevaSPZapis
+{
+    qint32 sprava = 0;
+    qint32 pracovnik = 0;
+    QString trideni;
+    CAoSlevaSPRadek radek;
+};
+
+struct VazbaSlevaSP
+{
+    static constexpr const char* kTabulka = "ZSEST_SLEVY_SOCP";
+    using Zapis = SlevaSPZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("kod_data", k.kodData);
+        p("socsprava_id", z.sprava);
+        p("pracovnik_id", z.pracovnik);
+        p("vtrideni", z.trideni);
+        p("uplne_jmeno", z.radek.uplne_jmeno);
+        p("rodne_cislo", z.radek.rodne_cislo);
+        p("pocet_zzamest", z.radek.pocet_zzamest);
+        p("pocet_zames25", z.radek.pocet_zames25);
+        p("pocet_zames33", z.radek.pocet_zames33);
+        p("pocet_bezslev", z.radek.pocet_bezslev);
+        p("sumar_poznvse", z.radek.sumar_poznvse);
+        p("sumar_poznjed", z.radek.sumar_poznjed);
+        p("sumar_vymzakl", z.radek.sumar_vymzakl);
+        p("vypoc_rzaklad", z.radek.vypoc_rzaklad);
+        p("maxim_slevasp", z.radek.maxim_slevasp);
+        p("uplat_slevasp", z.radek.uplat_slevasp);
+        p("oprav_slevasp", z.radek.oprav_slevasp);
+        p("vypoc_sleva25", z.radek.vypoc_sleva25);
+        p("vypoc_sleva33", z.radek.vypoc_sleva33);
+        p("vzakl_sleva25", z.radek.vzakl_sleva25);
+        p("vzakl_sleva33", z.radek.vzakl_sleva33);
+        p("sleva_sleva25", z.radek.sleva_sleva25);
+        p("sleva_sleva33", z.radek.sleva_sleva33);
+    }
+};
 
 } // namespace
 
@@ -54,34 +99,8 @@ void CDBSestavy::InsertSlevaSP(quint16 kodData, qint32 sprava, qint32 pracovnik,
 {
     if (!m_slevaSP)
         return;
-    const Sloupce sloupce = {
-        {"firma_id", m_firmaId},
-        {"uzivatel_id", m_uzivatelId},
-        {"kod_data", kodData},
-        {"socsprava_id", sprava},
-        {"pracovnik_id", pracovnik},
-        {"vtrideni", textHodnota(trideni)},
-        {"uplne_jmeno", textHodnota(r.uplne_jmeno)},
-        {"rodne_cislo", textHodnota(r.rodne_cislo)},
-        {"pocet_zzamest", r.pocet_zzamest},
-        {"pocet_zames25", r.pocet_zames25},
-        {"pocet_zames33", r.pocet_zames33},
-        {"pocet_bezslev", r.pocet_bezslev},
-        {"sumar_poznvse", r.sumar_poznvse},
-        {"sumar_poznjed", r.sumar_poznjed},
-        {"sumar_vymzakl", r.sumar_vymzakl},
-        {"vypoc_rzaklad", r.vypoc_rzaklad},
-        {"maxim_slevasp", r.maxim_slevasp},
-        {"uplat_slevasp", r.uplat_slevasp},
-        {"oprav_slevasp", r.oprav_slevasp},
-        {"vypoc_sleva25", r.vypoc_sleva25},
-        {"vypoc_sleva33", r.vypoc_sleva33},
-        {"vzakl_sleva25", r.vzakl_sleva25},
-        {"vzakl_sleva33", r.vzakl_sleva33},
-        {"sleva_sleva25", r.sleva_sleva25},
-        {"sleva_sleva33", r.sleva_sleva33},
-    };
-    vlozRadek(m_slevaSP->GetTableName(), sloupce);
+    static const SestavyTabulka<VazbaSlevaSP> tabulka;
+    vlozRadek(tabulka, {sprava, pracovnik, trideni, r}, kodData);
 }
 
 CDaoSqlText CDBSestavy::slevaSPVyber(quint16 kodData, qint32 sprava, bool seSlevou,

@@ -6,7 +6,30 @@
 #include "db/recordsets/ZsestDaneRecordsets.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 #include "reports/stores/TruncateText.h"
+
+namespace {
+
+struct VazbaVypDane
+{
+    static constexpr const char* kTabulka = "ZSEST_VYP_DANE";
+    using Zapis = CAoVypDaneRadek;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        p("uplne_jmeno", TruncateText(r.uplne_jmeno, 255));
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("obdobi", TruncateText(r.obdobi, 4));
+        p("zuctovani", r.zuctovani);
+        p("text_popl", TruncateText(r.text_popl, 255));
+        p("text_castky", TruncateText(r.text_castky, 255));
+        p("pracovnik_id", r.pracovnik_id);
+    }
+};
+
+} // namespace
 
 void CDBSestavy::BeginVypDane()
 {
@@ -21,17 +44,9 @@ void CDBSestavy::InsertVypDane(const CAoVypDaneRadek& r)
 {
     if (!m_vypDane)
         return;
-    CDaoSestVypDane& rs = *m_vypDane;
-    rs.AddNew();
-    rs.m_uzivatel_id = m_uzivatelId;
-    rs.m_firma_id = m_firmaId;
-    rs.m_uplne_jmeno = TruncateText(r.uplne_jmeno, 255);
-    rs.m_obdobi = TruncateText(r.obdobi, 4);
-    rs.m_zuctovani = r.zuctovani;
-    rs.m_text_popl = TruncateText(r.text_popl, 255);
-    rs.m_text_castky = TruncateText(r.text_castky, 255);
-    rs.m_pracovnik_id = r.pracovnik_id;
-    rs.Update();
+    static const SestavyTabulka<VazbaVypDane> tabulka;
+    PozadovatZapis(*m_vypDane);
+    zapsatRadek(tabulka, r);
 }
 
 void CDBSestavy::CloseVypDane()

@@ -9,6 +9,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
 
 namespace {
 
@@ -29,17 +30,108 @@ template <class Recordset> void closeSlot(std::unique_ptr<Recordset>& slot)
     slot.reset();
 }
 
-// The five key columns every row of a claim carries.
-template <class Recordset>
-void setKlic(Recordset& rs, qint32 firma, qint32 uzivatel, qint32 pracovnik, quint16 pomer,
-             quint16 cisloObj)
+// The employee, relation and claim number every row of a claim carries.
+struct ZadNemKlic
 {
-    rs.m_firma_id = firma;
-    rs.m_uzivatel_id = uzivatel;
-    rs.m_pracovnik_id = pracovnik;
-    rs.m_pomer_id = static_cast<qint16>(pomer);
-    rs.m_cislo_obj = static_cast<qint16>(cisloObj);
+    qint32 pracovnik = 0;
+    quint16 pomer = 0;
+    quint16 cisloObj = 0;
+};
+
+template <class Pruchod>
+void vazbaKlice(Pruchod& p, const ZadNemKlic& klic, const SestavyKontext& k)
+{
+    p("firma_id", k.firmaId);
+    p("uzivatel_id", k.uzivatelId);
+    p("pracovnik_id", klic.pracovnik);
+    p("pomer_id", static_cast<qint16>(klic.pomer));
+    p("cislo_obj", static_cast<qint16>(klic.cisloObj));
 }
+
+struct ZadNemZapis
+{
+    ZadNemKlic klic;
+    CBoNemDavkyRozh zadost = CBoNemDavkyRozh();
+    QString trideni;
+};
+
+struct VazbaZadNem
+{
+    static constexpr const char* kTabulka = "ZSEST_ZAD_NEM";
+    using Zapis = ZadNemZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        const CBoNemDavkyRozh& z = r.zadost;
+        vazbaKlice(p, r.klic, k);
+        p("uplne_jmeno", z.m_uplneJmeno);
+        p("cislo_socpoj", z.m_cisloSocPoj);
+        p("druh_duchodu", z.m_druhDuchodu);
+        p("dat_duchod_pob", z.m_datumDuchodu);
+        p("dat_zacatek_nesch", z.m_zacatekNeschopnosti);
+        p("dat_zamest_zac", z.m_zacatekZamestnani);
+        p("dat_zamest_kon", z.m_konecZamestnani);
+        p("kod_zamest_cinn", z.m_druhCinnosti);
+        p("kod_neprit", static_cast<qint16>(z.m_kodNepritomnosti));
+        p("prac_dny", z.m_pracovniDny);
+        p("zbyva_zac", z.m_zbyvaZacatek);
+        p("smena_zac", z.m_smenaZacatek);
+        p("obdobi_zac", z.m_obdobiOd);
+        p("obdobi_kon", z.m_obdobiDo);
+        p("trideni", r.trideni);
+        p("cinn_mr", static_cast<qint16>(z.m_malyRozsah));
+        p("prij_mr", z.m_prijemMalyRozsah);
+        p("cis_rozhod", z.m_cisloRozhodnuti);
+    }
+};
+
+struct ZadNemNeschZapis
+{
+    ZadNemKlic klic;
+    CAoPredchNesch nesch;
+    qint16 poradi = 0;
+};
+
+struct VazbaZadNemNesch
+{
+    static constexpr const char* kTabulka = "ZSEST_ZAD_NEM_NESCH";
+    using Zapis = ZadNemNeschZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        vazbaKlice(p, r.klic, k);
+        p("nesch_kod", r.nesch.kod);
+        p("nesch_druh", r.nesch.nazev);
+        p("nesch_zacatek", r.nesch.od);
+        p("nesch_konec", r.nesch.doDne);
+        p("poc_kaldnu", static_cast<qint16>(r.nesch.dny));
+        p("poradi", r.poradi);
+    }
+};
+
+struct ZadNemRozhObdZapis
+{
+    ZadNemKlic klic;
+    quint16 kod = 0;
+    CAoRozhObdMes mesic;
+};
+
+struct VazbaZadNemRozhObd
+{
+    static constexpr const char* kTabulka = "ZSEST_ZAD_NEM_ROZHOBD";
+    using Zapis = ZadNemRozhObdZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+    {
+        vazbaKlice(p, r.klic, k);
+        p("zap_prijem", r.mesic.vydelek);
+        p("obd_rozhod_dny", r.mesic.dny);
+        p("vylouc_doby_01", r.mesic.vylouceno1);
+        p("vylouc_doby_02", r.mesic.vylouceno2);
+        p("vylouc_doby_03", r.mesic.vylouceno3);
+        p("mes_ulozeni", static_cast<qint16>(r.kod));
+    }
+};
 
 } // namespace
 
@@ -60,67 +152,34 @@ void CDBSestavy::CloseZadostNem()
 void CDBSestavy::InsertZadostNem(const CBoMzdyStroj& stroj, quint16 pomer, quint16 cisloObj,
                                  const CBoNemDavkyRozh& z, const QString& trideni)
 {
-    const qint32 pracovnik = stroj.GetPracovnikId();
+    const ZadNemKlic klic{stroj.GetPracovnikId(), pomer, cisloObj};
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (m_zadNem) {
+        static const SestavyTabulka<VazbaZadNem> tabulka;
         stav->AddTransRef();
         stav->BeginTrans();
-        CDaoSestZadNem& rs = *m_zadNem;
-        rs.AddNew();
-        setKlic(rs, m_firmaId, m_uzivatelId, pracovnik, pomer, cisloObj);
-        rs.m_uplne_jmeno = z.m_uplneJmeno;
-        rs.m_cislo_socpoj = z.m_cisloSocPoj;
-        rs.m_druh_duchodu = z.m_druhDuchodu;
-        rs.m_dat_duchod_pob = z.m_datumDuchodu;
-        rs.m_dat_zacatek_nesch = z.m_zacatekNeschopnosti;
-        rs.m_dat_zamest_zac = z.m_zacatekZamestnani;
-        rs.m_dat_zamest_kon = z.m_konecZamestnani;
-        rs.m_kod_zamest_cinn = z.m_druhCinnosti;
-        rs.m_kod_neprit = static_cast<qint16>(z.m_kodNepritomnosti);
-        rs.m_prac_dny = z.m_pracovniDny;
-        rs.m_zbyva_zac = z.m_zbyvaZacatek;
-        rs.m_smena_zac = z.m_smenaZacatek;
-        rs.m_obdobi_zac = z.m_obdobiOd;
-        rs.m_obdobi_kon = z.m_obdobiDo;
-        rs.m_cinn_mr = static_cast<qint16>(z.m_malyRozsah);
-        rs.m_prij_mr = z.m_prijemMalyRozsah;
-        rs.m_cis_rozhod = z.m_cisloRozhodnuti;
-        rs.m_trideni = trideni;
-        rs.Update();
+        PozadovatZapis(*m_zadNem);
+        zapsatRadek(tabulka, {klic, z, trideni});
         stav->CommitTrans();
     }
     if (m_zadNemNesch && !z.m_predchozi.empty()) {
+        static const SestavyTabulka<VazbaZadNemNesch> tabulka;
         stav->AddTransRef();
         qint16 poradi = 0;
         for (const CAoPredchNesch& nesch : z.m_predchozi) {
             stav->BeginTrans();
-            CDaoSestZadNemNesch& rs = *m_zadNemNesch;
-            rs.AddNew();
-            setKlic(rs, m_firmaId, m_uzivatelId, pracovnik, pomer, cisloObj);
-            rs.m_nesch_kod = nesch.kod;
-            rs.m_nesch_druh = nesch.nazev;
-            rs.m_nesch_zacatek = nesch.od;
-            rs.m_nesch_konec = nesch.doDne;
-            rs.m_poc_kaldnu = static_cast<qint16>(nesch.dny);
-            rs.m_poradi = ++poradi;
-            rs.Update();
+            PozadovatZapis(*m_zadNemNesch);
+            zapsatRadek(tabulka, {klic, nesch, ++poradi});
         }
         stav->CommitTrans();
     }
     if (m_zadNemRozhObd && !z.m_mesice.empty()) {
+        static const SestavyTabulka<VazbaZadNemRozhObd> tabulka;
         stav->AddTransRef();
         for (const auto& [kod, mesic] : z.m_mesice) {
             stav->BeginTrans();
-            CDaoSestZadNemRozhObd& rs = *m_zadNemRozhObd;
-            rs.AddNew();
-            setKlic(rs, m_firmaId, m_uzivatelId, pracovnik, pomer, cisloObj);
-            rs.m_zap_prijem = mesic.vydelek;
-            rs.m_obd_rozhod_dny = mesic.dny;
-            rs.m_vylouc_doby_01 = mesic.vylouceno1;
-            rs.m_vylouc_doby_02 = mesic.vylouceno2;
-            rs.m_vylouc_doby_03 = mesic.vylouceno3;
-            rs.m_mes_ulozeni = static_cast<qint16>(kod);
-            rs.Update();
+            PozadovatZapis(*m_zadNemRozhObd);
+            zapsatRadek(tabulka, {klic, kod, mesic});
         }
         stav->CommitTrans();
     }

@@ -124,9 +124,11 @@ TEST(PmediaNastaveniTest, ShortMediumRecordsUnknownRecordsAndUnsafeNames)
               CBoPmediaNastaveni::kChybaPocet);
     // 4 fields against 29.
     EXPECT_EQ(rozdil, -25);
-    // A name that would leave the folder, or no folder, gives no path.
-    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a", "../x"), "");
-    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a", ".."), "");
+    // A name that would leave the folder stays inside it, as every settings file's; no folder
+    // gives no path.
+    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a", "../x"), "/a/_._x.TXT");
+    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a", ".."), "/a/__.TXT");
+    EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a", "A/B"), "/a/A_B.TXT");
     EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("", "BANKA"), "");
     EXPECT_EQ(CBoPmediaNastaveni::CestaSouboru("/a/", "BANKA"), "/a/BANKA.TXT");
 }

@@ -33,7 +33,8 @@ TEST(NastaveniCestaTest, AnImportedFolderEndsInsideTheArchiveFolder)
 }
 
 // A medium's name, typed or read from a file, becomes a file name inside the archive folder:
-// characters that would name another folder become "_", leading dots and blanks go.
+// characters that would name another folder become "_", as does a leading dot; blanks at the
+// ends go.
 TEST(NastaveniCestaTest, ASettingsFileStaysInsideTheArchiveFolderWhateverTheName)
 {
     const struct
@@ -44,12 +45,14 @@ TEST(NastaveniCestaTest, ASettingsFileStaysInsideTheArchiveFolderWhateverTheName
     } pripady[] = {
         {"/data/archiv", "BANKA", "/data/archiv/BANKA.TXT"},
         {"/data/archiv/", "BANKA", "/data/archiv/BANKA.TXT"},
-        // "../x": the slash becomes "_", the leading dots go.
-        {"/data/archiv", "../x", "/data/archiv/_x.TXT"},
+        // "../x": the slash becomes "_", and so does the leading dot.
+        {"/data/archiv", "../x", "/data/archiv/_._x.TXT"},
         {"/data/archiv", "C:\\WIN\\A", "/data/archiv/C__WIN_A.TXT"},
         {"/data/archiv", " A ", "/data/archiv/A.TXT"},
+        // A name of dots alone names no folder.
+        {"/data/archiv", "..", "/data/archiv/__.TXT"},
         // Nothing left of the name, or no archive folder: no path at all.
-        {"/data/archiv", "..", ""},
+        {"/data/archiv", "  ", ""},
         {"", "BANKA", ""},
     };
     for (const auto& p : pripady) {

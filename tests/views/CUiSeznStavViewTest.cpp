@@ -14,10 +14,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -90,6 +92,28 @@ protected:
         });
     }
 
+    // Runs `akce` on the message box once it is the active modal window (and not `predchozi`,
+    // the box before it): the window before it may still be closing when the timer first
+    // fires, more so on a loaded machine. Fails, and closes what is open so that the test
+    // ends, when no box comes within ten seconds.
+    static void naZpravu(std::function<void(QMessageBox*)> akce,
+                         QPointer<QMessageBox> predchozi = nullptr, int zbyva = 200)
+    {
+        QTimer::singleShot(50, [akce = std::move(akce), predchozi, zbyva]() mutable {
+            QWidget* okno = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(okno);
+            if (box && box != predchozi) {
+                akce(box);
+            } else if (zbyva > 0) {
+                naZpravu(std::move(akce), predchozi, zbyva - 1);
+            } else {
+                ADD_FAILURE() << "no message box came";
+                if (okno)
+                    okno->close();
+            }
+        });
+    }
+
     CBoCasovyStav casovyStav{&data};
     StavHost host;
     std::unique_ptr<CUiSeznStavView> seznam;
@@ -142,9 +166,7 @@ TEST_F(SeznStavTest, AConfirmedMonthIsRecomputedOnlyWhenTheUserAgrees)
 
     // Enter opens the form; OK, then the question answered Cancel: nothing recomputed.
     stisknout(CUiXKontrolaDlg::kIdOk);
-    QTimer::singleShot(50, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    naZpravu([this](QMessageBox* box) {
         texty << box->text();
         box->button(QMessageBox::Cancel)->click();
     });
@@ -156,16 +178,15 @@ TEST_F(SeznStavTest, AConfirmedMonthIsRecomputedOnlyWhenTheUserAgrees)
     // "Next" on the last row: recomputed from March 2010, then the walk ends on that row.
     texty.clear();
     stisknout(CUiXKontrolaDlg::kIdDalsi);
-    QTimer::singleShot(50, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    naZpravu([this](QMessageBox* box) {
+        // The box that says the conversion ended follows the question.
+        naZpravu(
+            [this](QMessageBox* hotovo) {
+                texty << hotovo->text();
+                hotovo->button(QMessageBox::Ok)->click();
+            },
+            box);
         box->button(QMessageBox::Ok)->click();
-        QTimer::singleShot(50, [this] {
-            auto* hotovo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(hotovo, nullptr);
-            texty << hotovo->text();
-            hotovo->button(QMessageBox::Ok)->click();
-        });
     });
     QTest::keyClick(seznam.get(), Qt::Key_Return);
     ASSERT_EQ(prepocty.size(), 1u);

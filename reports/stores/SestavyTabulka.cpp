@@ -1,0 +1,81 @@
+#include "reports/stores/SestavyTabulka.h"
+
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoSqlText.h"
+#include "db/DaoValues.h"
+#include "db/TextWidthRule.h"
+#include "db/recordsets/Schema.h"
+
+#include <stdexcept>
+
+namespace SestavyVazba {
+
+void Hodnoty::operator()(const char*, const QString& text)
+{
+    hodnoty.append(text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text));
+}
+
+void Hodnoty::operator()(const char*, const COleDateTime& datum)
+{
+    hodnoty.append(ToDatabaseValue(DateToVariant(datum), druhDatabaze));
+}
+
+} // namespace SestavyVazba
+
+void PozadovatZapis(const CDaoODBCRecordset& slot)
+{
+    if (!slot.CanUpdate())
+        throw CDaoException(CDaoException::kNotUpdatable, slot.GetDefaultSQL(),
+                            QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
+SestavyVlozeni::SestavyVlozeni(const QString& tabulka, const QStringList& sloupce)
+    : m_tabulka(tabulka), m_sloupce(sloupce)
+{
+    const SchemaTable* popis = CurrentSchema().table(tabulka);
+    if (!popis)
+        throw std::logic_error(
+            QStringLiteral("table %1: not in the schema").arg(tabulka).toStdString());
+    QStringList otazniky;
+    for (const QString& sloupec : sloupce) {
+        if (!popis->column(sloupec))
+            throw std::logic_error(
+                QStringLiteral("table %1: no column %2").arg(tabulka, sloupec).toStdString());
+        otazniky.append(QStringLiteral("?"));
+    }
+    m_hlava = QStringLiteral("INSERT INTO ") + tabulka + QStringLiteral(" (") + sloupce.join(u',') +
+              QStringLiteral(") VALUES (");
+    m_prikaz = m_hlava + otazniky.join(u',') + u')';
+}
+
+void SestavyVlozeni::Zapsat(CDaoODBCDatabase& database, const QVariantList& hodnoty) const
+{
+    if (database.GetDatabaseKind() == 1) {
+        // The same text row after row: the database finds its prepared statement by the
+        // text's characters, without composing or comparing the text again.
+        database.RunWrite(m_prikaz, hodnoty);
+        return;
+    }
+    CDaoSqlText sql(m_hlava);
+    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(",");
+        sql.appendValue(hodnoty[i]);
+    }
+    sql += QStringLiteral(")");
+    database.Execute(sql);
+}
+
+void SestavyVlozeni::ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const
+{
+    for (qsizetype i = 0; i < hodnoty.size(); ++i) {
+        if (hodnoty[i].typeId() != QMetaType::QString)
+            continue;
+        const QString duvod = CheckTextWidth(m_tabulka, m_sloupce[i], hodnoty[i].toString());
+        if (!duvod.isEmpty())
+            throw TextTooLong(m_tabulka, duvod);
+    }
+    Zapsat(database, hodnoty);
+}

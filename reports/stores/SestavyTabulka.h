@@ -1,0 +1,120 @@
+#pragma once
+
+// The rows of a report work table written through the schema description. A table's row
+// binding names each column once with the value a row writes to it:
+//
+//   struct VazbaPrehlZdrp
+//   {
+//       static constexpr const char* kTabulka = "ZSEST_PREHL_ZDRP";
+//       template <class Pruchod>
+//       void operator()(Pruchod& p, const Zapis& r, const SestavyKontext& k) const
+//       {
+//           p("firma_id", r.firmaId);
+//           p("uzivatel_id", k.uzivatelId);
+//           ...
+//       }
+//   };
+//
+// The columns are checked against the table's schema once, the INSERT is composed once per
+// table and run (a placeholder for each column), and each row's values are bound: a number as
+// a number, an empty text and an invalid date as NULL.
+
+#include "db/CDaoTabulka.h"
+#include "platform/COleDateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QtGlobal>
+#include <type_traits>
+
+class CDaoODBCDatabase;
+class CDaoODBCRecordset;
+
+// What a row takes from the run rather than from its source: the report user, whose rows
+// these are, the firm and the data code of the store.
+struct SestavyKontext
+{
+    qint32 firmaId = 0;
+    qint32 uzivatelId = 0;
+    quint16 kodData = 0;
+};
+
+namespace SestavyVazba {
+
+struct Hodnoty
+{
+    int druhDatabaze = 1;
+    QVariantList hodnoty;
+    void operator()(const char*, const QString& text);
+    void operator()(const char*, const COleDateTime& datum);
+    // A value stored as it is (NULL as an invalid QVariant).
+    void operator()(const char*, const QVariant& hodnota) { hodnoty.append(hodnota); }
+    template <class T> void operator()(const char*, const T& cislo)
+    {
+        static_assert(std::is_integral_v<T> && sizeof(T) <= 4, "a column of 32 bits or fewer");
+        hodnoty.append(qint32(cislo));
+    }
+};
+
+} // namespace SestavyVazba
+
+// A write slot of a store must be open for writing (CDaoException otherwise, as a write to a
+// recordset that is not).
+void PozadovatZapis(const CDaoODBCRecordset& slot);
+
+// The INSERT of a table and its columns, composed once. Raises std::logic_error when the table
+// or a column is not in the schema.
+class SestavyVlozeni
+{
+public:
+    SestavyVlozeni(const QString& tabulka, const QStringList& sloupce);
+
+    // "INSERT INTO <table> (<columns>) VALUES (" and the whole statement with a "?" for each
+    // column.
+    const QString& GetHlava() const { return m_hlava; }
+    const QString& GetPrikaz() const { return m_prikaz; }
+
+    // Runs the INSERT of one row: prepared, the values bound, on the desktop kind; composed
+    // with the values as literals on the server kinds. A failure is passed on (CDaoException).
+    void Zapsat(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
+    // The width rule of every write first: a text wider than its column is refused with
+    // CDaoException (the field too small), nothing is written.
+    void ZapsatVeSirce(CDaoODBCDatabase& database, const QVariantList& hodnoty) const;
+
+private:
+    QString m_tabulka;
+    QStringList m_sloupce;
+    QString m_hlava;
+    QString m_prikaz;
+};
+
+template <class Vazba> class SestavyTabulka
+{
+public:
+    using Zapis = typename Vazba::Zapis;
+
+    SestavyTabulka() : m_vlozeni(QString::fromLatin1(Vazba::kTabulka), sloupce()) {}
+
+    const SestavyVlozeni& GetVlozeni() const { return m_vlozeni; }
+
+    QVariantList Hodnoty(int druhDatabaze, const Zapis& radek, const SestavyKontext& kontext) const
+    {
+        SestavyVazba::Hodnoty pruchod{druhDatabaze, {}};
+        pruchod.hodnoty.reserve(m_pocet);
+        Vazba()(pruchod, radek, kontext);
+        return pruchod.hodnoty;
+    }
+
+    static QStringList sloupce()
+    {
+        CDaoVazbaRadku::Sloupce pruchod;
+        Vazba()(pruchod, Zapis{}, SestavyKontext{});
+        return pruchod.sloupce;
+    }
+
+private:
+    SestavyVlozeni m_vlozeni;
+    qsizetype m_pocet = sloupce().size();
+};

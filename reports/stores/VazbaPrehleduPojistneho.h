@@ -1,0 +1,25 @@
+#pragma once
+
+#include "reports/stores/SestavyTabulka.h"
+
+// The columns both premium overviews (health and social insurance) write of a row: the
+// relation of the employee, its description and its insurance participation.
+template <class Pruchod, class Zapis>
+void VazbaPrehleduPojistneho(Pruchod& p, const Zapis& r, const SestavyKontext& k)
+{
+    p("firma_id", r.firmaId);
+    p("uzivatel_id", k.uzivatelId);
+    p("pracovnik_id", r.pracovnikId);
+    p("pomer_id", r.pomerId);
+    p("kod_data", k.kodData);
+    p("info_org", r.infoOrg);
+    p("uplne_jmeno", r.uplneJmeno.left(255));
+    p("rodne_cislo", r.rodneCislo.left(11));
+    p("druh_cinnosti", r.druhCinnosti);
+    p("popis_prac_pom", r.popisPracPom);
+    p("ucast_poj", r.ucastPoj);
+    p("max_poj", r.maxPoj);
+    p("ppom_stav", r.ppomStav);
+    p("koef_poj", r.koefPoj);
+    p("koef_den", r.koefDen);
+}
