@@ -13,10 +13,15 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "views/CUiPValutyView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QPoint>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,26 +61,42 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
-        m_ruce = std::make_unique<urednik::Ruce>(urednik::Ruce::Volby{});
+        // The list's commands are in its context menu.
+        urednik::Ruce::Volby volby;
+        volby.popupy = true;
+        m_ruce = std::make_unique<urednik::Ruce>(volby);
     }
 };
 
-// A currency and a country stored in one session are there after the next login: the
-// country's form shows its name, a new currency and a new country get number 2 and are stored
-// without a database fault, and the rate file of January lists both currencies.
+// The new firm's crown and Czech Republic are there after the login: the country's form shows
+// the country's name, a new currency and a new country take the next numbers and are stored
+// without a database fault. After the next login the same holds for what this session
+// stored, and the rate file of January lists every currency.
 TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
 {
-    ASSERT_EQ(ulozitValutu(QStringLiteral("EUR"), QStringLiteral("euro"), 25.5), 1);
+    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    QString zkratka;
+    QString nazev;
+    EXPECT_TRUE(valuty.GetValutaText(1, zkratka, nazev));
+    EXPECT_EQ(zkratka + u'|' + nazev, QStringLiteral("CZK|Koruna česká"));
+    CBoKZemeWiz domaci(nullptr, 0, CAoParamDDX());
+    domaci.LoadZeme(1, kLeden);
+    EXPECT_EQ(domaci.m_nazev, QStringLiteral("Česká republika"));
+    EXPECT_EQ(domaci.m_valuta, 1);
+    EXPECT_EQ(domaci.Validate(0), 0);
+
+    EXPECT_EQ(ulozitValutu(QStringLiteral("EUR"), QStringLiteral("euro"), 25.5), 2);
     CBoKZemeWiz zeme(nullptr, 0, CAoParamDDX());
     zeme.m_obdobi = kLeden;
     zeme.m_nazev = QStringLiteral("Německo");
     zeme.m_mesto = QStringLiteral("Berlín");
-    zeme.m_valuta = 1;
+    zeme.m_valuta = 2;
     zeme.m_koef = 1.25;
     zeme.m_relace = 0.05;
     ASSERT_EQ(zeme.Validate(0), 0);
     ASSERT_EQ(zeme.Save(0), 0);
-    ASSERT_EQ(zeme.m_cislo, 1);
+    EXPECT_EQ(zeme.m_cislo, 2);
+    EXPECT_TRUE(m_handler.errors.isEmpty());
 
     // The rate file goes to the data set's archive folder.
     const QString archiv = m_folder.file(QStringLiteral("archiv"));
@@ -89,26 +110,15 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
     }
     ASSERT_NO_FATAL_FAILURE(prihlasitZnovu());
 
-    QString zkratka;
-    QString nazev;
-    EXPECT_TRUE(CBoCasovyStav::GetValutyStav().GetValutaText(1, zkratka, nazev));
+    const CBoValutyStav& poPrihlaseni = CBoCasovyStav::GetValutyStav();
+    EXPECT_TRUE(poPrihlaseni.GetValutaText(2, zkratka, nazev));
     EXPECT_EQ(zkratka + u'|' + nazev, QStringLiteral("EUR|euro"));
     CBoKZemeWiz stara(nullptr, 0, CAoParamDDX());
-    stara.LoadZeme(1, kLeden);
+    stara.LoadZeme(2, kLeden);
     EXPECT_EQ(stara.m_nazev, QStringLiteral("Německo"));
     EXPECT_EQ(stara.m_mesto, QStringLiteral("Berlín"));
-    EXPECT_EQ(stara.m_valuta, 1);
-    EXPECT_EQ(stara.Validate(0), 0);
-
-    EXPECT_EQ(ulozitValutu(QStringLiteral("USD"), QStringLiteral("dolar"), 18.25), 2);
-    CBoKZemeWiz nova(nullptr, 0, CAoParamDDX());
-    nova.m_obdobi = kLeden;
-    nova.m_nazev = QStringLiteral("Spojené státy");
-    nova.m_mesto = QStringLiteral("Washington");
-    nova.m_valuta = 2;
-    EXPECT_EQ(nova.Validate(0), 0);
-    EXPECT_EQ(nova.Save(0), 0);
-    EXPECT_EQ(nova.m_cislo, 2);
+    EXPECT_EQ(stara.m_valuta, 2);
+    EXPECT_EQ(ulozitValutu(QStringLiteral("USD"), QStringLiteral("dolar"), 18.25), 3);
     EXPECT_TRUE(m_handler.errors.isEmpty());
 
     // The clerk shows the currency list and exports the month's rates.
@@ -117,21 +127,37 @@ TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
     ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiPValutyView::kViewValuty));
     auto* seznam = dynamic_cast<CUiPValutyView*>(okno()->GetViewWidget());
     ASSERT_NE(seznam, nullptr);
-    EXPECT_EQ(seznam->topLevelItemCount(), 2);
+    EXPECT_EQ(seznam->topLevelItemCount(), 3);
+    // The clerk picks "Export kurzů valut" from the list's context menu.
+    bool vybrano = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu || vybrano)
+            return false;
+        vybrano = true;
+        m_ruce->vybratVMenu(menu, QStringLiteral("Export kurzů valut"));
+        return true;
+    };
     m_ruce->zpravy.clear();
-    ASSERT_NO_FATAL_FAILURE(zvolit(CUiPValutyView::kCmdExportKurzu));
-    vyckat([this] { return !m_ruce->zpravy.isEmpty(); });
+    const QPoint bod = seznam->viewport()->rect().center();
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, seznam->viewport()->mapToGlobal(bod));
+    QApplication::sendEvent(seznam->viewport(), &udalost);
+    vyckat([this] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(vybrano);
     const QString cesta = QDir(archiv).filePath(QStringLiteral("KV012010.TXT"));
     EXPECT_EQ(m_ruce->zpravy,
               QStringList{QStringLiteral("Valutové kurzy byly exportovány do souboru:\n") + cesta});
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << cesta.toStdString();
+    QStringDecoder dekoder("windows-1250");
+    const QString text = dekoder.decode(soubor.readAll());
     // Each line: the record kind, the month's last day, the name, the pieces (10 to the
     // power 0), the code and the rate in millionths of a crown.
-    EXPECT_EQ(
-        QString::fromLatin1(soubor.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
-        QStringList({QStringLiteral("@231|20100131||euro|1|EUR|25500000|"),
-                     QStringLiteral("@231|20100131||dolar|1|USD|18250000|")}));
+    EXPECT_EQ(text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+              QStringList({QStringLiteral("@231|20100131||Koruna česká|1|CZK|1000000|"),
+                           QStringLiteral("@231|20100131||euro|1|EUR|25500000|"),
+                           QStringLiteral("@231|20100131||dolar|1|USD|18250000|")}));
 }
 
 } // namespace
