@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QWidget>
 
 // What the clerk sees of a window: the fields, labels and buttons that overlap, lie outside
@@ -115,6 +118,43 @@ inline QStringList chyby(QWidget* okno)
                 !pole[j].w->isAncestorOf(pole[i].w))
                 vysledek
                     << QStringLiteral("overlap: %1 / %2").arg(nazev(pole[i].w), nazev(pole[j].w));
+    return vysledek;
+}
+
+// The faults of the window, each of its tabs shown in turn, and the list titles cut short.
+inline QStringList chybySKartami(QWidget* stranka)
+{
+    QStringList vysledek = chyby(stranka);
+    for (QTabWidget* karty : stranka->findChildren<QTabWidget*>()) {
+        if (!karty->isVisible())
+            continue;
+        for (int i = 0; i < karty->count(); ++i) {
+            if (!karty->isTabEnabled(i))
+                continue;
+            karty->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString& chyba : chyby(stranka))
+                if (!vysledek.contains(chyba))
+                    vysledek << chyba;
+        }
+    }
+    // A list header shows each column's title whole.
+    for (QTreeView* seznam : stranka->findChildren<QTreeView*>()) {
+        if (!seznam->isVisible() || seznam->header()->isHidden())
+            continue;
+        QHeaderView* hlavicka = seznam->header();
+        for (int sloupec = 0; sloupec < hlavicka->count(); ++sloupec) {
+            if (hlavicka->isSectionHidden(sloupec) || hlavicka->sectionSize(sloupec) == 0)
+                continue;
+            const QString titul = seznam->model()->headerData(sloupec, Qt::Horizontal).toString();
+            const int potreba = hlavicka->fontMetrics().horizontalAdvance(titul);
+            if (hlavicka->sectionSize(sloupec) < potreba)
+                vysledek << QStringLiteral("header cut: \"%1\" %2 < %3")
+                                .arg(titul)
+                                .arg(hlavicka->sectionSize(sloupec))
+                                .arg(potreba);
+        }
+    }
     return vysledek;
 }
 

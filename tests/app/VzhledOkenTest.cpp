@@ -6,14 +6,15 @@
 #include "UrednikTest.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Main.h"
+#include "views/CUiSeznamyView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QHeaderView>
-#include <QTabWidget>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
-#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace vzhled_oken {
@@ -29,44 +30,6 @@ class VzhledOkenTest : public UrednikTest, public ::testing::WithParamInterface<
 {
 protected:
     VzhledOkenTest() : UrednikTest({.hlidat = false}) {}
-
-    // The faults of the view's window, each of its tabs shown in turn.
-    QStringList chybyStranky(QWidget* stranka)
-    {
-        QStringList vysledek = prekryv::chyby(stranka);
-        for (QTabWidget* karty : stranka->findChildren<QTabWidget*>()) {
-            if (!karty->isVisible())
-                continue;
-            for (int i = 0; i < karty->count(); ++i) {
-                if (!karty->isTabEnabled(i))
-                    continue;
-                karty->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                for (const QString& chyba : prekryv::chyby(stranka))
-                    if (!vysledek.contains(chyba))
-                        vysledek << chyba;
-            }
-        }
-        // A list header shows each column's title whole.
-        for (QTreeView* seznam : stranka->findChildren<QTreeView*>()) {
-            if (!seznam->isVisible() || seznam->header()->isHidden())
-                continue;
-            QHeaderView* hlavicka = seznam->header();
-            for (int sloupec = 0; sloupec < hlavicka->count(); ++sloupec) {
-                if (hlavicka->isSectionHidden(sloupec) || hlavicka->sectionSize(sloupec) == 0)
-                    continue;
-                const QString titul =
-                    seznam->model()->headerData(sloupec, Qt::Horizontal).toString();
-                const int potreba = hlavicka->fontMetrics().horizontalAdvance(titul);
-                if (hlavicka->sectionSize(sloupec) < potreba)
-                    vysledek << QStringLiteral("header cut: \"%1\" %2 < %3")
-                                    .arg(titul)
-                                    .arg(hlavicka->sectionSize(sloupec))
-                                    .arg(potreba);
-            }
-        }
-        return vysledek;
-    }
 };
 
 TEST_P(VzhledOkenTest, NothingOverlapsOrIsCutAt1366x768)
@@ -88,7 +51,7 @@ TEST_P(VzhledOkenTest, NothingOverlapsOrIsCutAt1366x768)
     QWidget* stranka = okno()->centralWidget();
     ASSERT_NE(stranka, nullptr);
     urednik::snimek(okno(), QStringLiteral("vzhled-%1").arg(s.pohled));
-    const QStringList chyby = chybyStranky(stranka);
+    const QStringList chyby = prekryv::chybySKartami(stranka);
     EXPECT_TRUE(chyby.isEmpty()) << akce->text().toStdString() << "\n"
                                  << chyby.join(u'\n').toStdString();
 }
@@ -136,5 +99,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Stranka>& info) {
         return std::to_string(info.param.pohled);
     });
+
+// The item forms of the month's lists, opened by the code typed after "Vložení" as the clerk
+// opens them, with the window at 1366 x 768: nothing overlaps or is cut short in them either.
+struct Formular
+{
+    int seznam;
+    const char* kod;
+};
+
+class VzhledFormulareTest : public UrednikTest, public ::testing::WithParamInterface<Formular>
+{
+};
+
+TEST_P(VzhledFormulareTest, NothingOverlapsOrIsCutInTheItemForm)
+{
+    const Formular f = GetParam();
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    CUiSeznamyView* seznam = ukazat(f.seznam);
+    ASSERT_NE(seznam, nullptr);
+    const QString kod = QString::fromLatin1(f.kod);
+    QStringList chyby;
+    QString titulek;
+    const bool otevren = vlozitKodem(seznam, kod, [&](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || qobject_cast<QMessageBox*>(w) || !titulek.isEmpty())
+            return false;
+        titulek = dialog->windowTitle();
+        urednik::snimek(dialog, QStringLiteral("vzhled-formular-%1").arg(kod));
+        // The page shown first: a sheet checks a page before it lets another one show.
+        chyby = prekryv::chyby(dialog);
+        m_ruce->pozdeji([dialog = QPointer<QDialog>(dialog)] {
+            if (dialog)
+                dialog->reject();
+        });
+        return true;
+    });
+    ASSERT_TRUE(otevren) << kod.toStdString() << " " << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << titulek.toStdString() << "\n"
+                                 << chyby.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mesic, VzhledFormulareTest,
+                         ::testing::Values(Formular{CUiSeznamyView::kMzdy, "1000"},
+                                           Formular{CUiSeznamyView::kNahrady, "2010"},
+                                           Formular{CUiSeznamyView::kNahrady, "2300"},
+                                           Formular{CUiSeznamyView::kNahrady, "2400"},
+                                           Formular{CUiSeznamyView::kDane, "3010"},
+                                           Formular{CUiSeznamyView::kSrazky, "4000"},
+                                           Formular{CUiSeznamyView::kSrazky, "5002"},
+                                           Formular{CUiSeznamyView::kSrazky, "5010"}),
+                         [](const ::testing::TestParamInfo<Formular>& info) {
+                             return std::string(info.param.kod);
+                         });
 
 } // namespace vzhled_oken

@@ -64,8 +64,9 @@ private:
         if (m_since.elapsed() < kLimitMs)
             return;
         ADD_FAILURE() << "the modal window " << window->metaObject()->className() << " \""
-                      << window->windowTitle().toStdString() << "\" was left open for "
-                      << kLimitMs / 1000 << " s";
+                      << window->windowTitle().toStdString() << "\" "
+                      << window->property("text").toString().toStdString()
+                      << " was left open for " << kLimitMs / 1000 << " s";
         m_window = nullptr;
         if (auto* dialog = qobject_cast<QDialog*>(window))
             dialog->reject();

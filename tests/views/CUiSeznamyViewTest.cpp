@@ -177,7 +177,8 @@ TEST_F(SeznamyViewTest, NextInTheFormWalksToTheNextRow)
     });
     kroky.start(10);
     dvojklikNaRadek(plat);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tituly.size() == 2 && !QApplication::activeModalWidget(); }, 5000));
     ASSERT_EQ(tituly.size(), 2);
     EXPECT_TRUE(tituly[0].endsWith("Plat"));
     EXPECT_TRUE(tituly[1].endsWith("Odměna"));
