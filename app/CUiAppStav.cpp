@@ -2,6 +2,7 @@
 
 #include "app/CZulpasItem.h"
 #include "app/IAppStavDokument.h"
+#include "platform/SettingsStore.h"
 
 #include <utility>
 
@@ -320,6 +321,35 @@ void CUiAppStav::SaveColumnWidths(int viewId, int count, const int* widths)
     for (int i = 0; i < count; ++i)
         sirky.append(widths[i]);
     m_sirky.insert(viewId, sirky);
+}
+
+void CUiAppStav::LoadColumnWidths(const platform::SettingsStore& profil, const QString& key)
+{
+    for (const QString& nazev : profil.valueNames(key)) {
+        bool cislo = false;
+        const int viewId = nazev.toInt(&cislo);
+        if (!cislo || viewId <= 0)
+            continue;
+        QList<int> sirky;
+        for (const QString& sirka : profil.readText(key, nazev).split(u',')) {
+            const int s = sirka.trimmed().toInt(&cislo);
+            if (!cislo || s < 0)
+                break;
+            sirky.append(s);
+        }
+        if (!sirky.isEmpty())
+            m_sirky.insert(viewId, sirky);
+    }
+}
+
+void CUiAppStav::StoreColumnWidths(platform::SettingsStore& profil, const QString& key) const
+{
+    for (auto it = m_sirky.cbegin(); it != m_sirky.cend(); ++it) {
+        QStringList sirky;
+        for (const int sirka : it.value())
+            sirky << QString::number(sirka);
+        profil.setText(key, QString::number(it.key()), sirky.join(u','));
+    }
 }
 
 void CUiAppStav::SaveColumnWidthsSwapped(int viewId, int count, const int* widths)

@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace platform {
+class SettingsStore;
+}
+
 class CBoMzdyStroj;
 class IAppStavDokument;
 
@@ -141,6 +145,11 @@ public:
     // Stores the widths after moving width 0 to position 1.
     void SaveColumnWidthsSwapped(int viewId, int count, const int* widths);
     QList<int> GetColumnWidths(int viewId) const { return m_sirky.value(viewId); }
+    void SaveColumnWidths(int viewId, const QList<int>& widths) { m_sirky.insert(viewId, widths); }
+    // The widths of every list kept in the user's profile under `key`, one value per view
+    // ("120,80,200"), so that a list shows its columns as the user left them.
+    void LoadColumnWidths(const platform::SettingsStore& profil, const QString& key);
+    void StoreColumnWidths(platform::SettingsStore& profil, const QString& key) const;
 
     // The program version as major x 100 + minor.
     static int GetVerze();

@@ -25,6 +25,11 @@ int CUiAppStavListHost::GetColumnWidth(int viewId, int column) const
     return GetAppStav().GetColumnWidths(viewId).value(column, -1);
 }
 
+void CUiAppStavListHost::SaveColumnWidths(int viewId, const QList<int>& widths)
+{
+    GetAppStav().SaveColumnWidths(viewId, widths);
+}
+
 void CUiAppStavListHost::ExecuteCommand(int commandId)
 {
     if (m_prikazy && m_prikazy(commandId))

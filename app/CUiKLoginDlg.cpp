@@ -4,12 +4,14 @@
 #include "app/CUiRegDataList.h"
 #include "app/CUiUzivHesloDlg.h"
 #include "common/CAoRegKey.h"
+#include "common/RegistryValues.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "platform/SettingsStore.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
@@ -43,6 +45,15 @@ std::vector<std::pair<qint32, QString>> loginDlgFirmy(CDaoZulpasData& data)
     std::sort(firmy.begin(), firmy.end());
     return firmy;
 }
+
+// Where the user's profile keeps the name of the last login.
+QString loginDlgProfil()
+{
+    return QStringLiteral("Software\\Zukomar\\") +
+           QString::fromLatin1(RegistryValues::kProduktKlic) + QStringLiteral("\\Settings");
+}
+
+const QString kPosledniJmeno = QStringLiteral("PosledniUzivatel");
 
 bool loginDlgPripojeno(CDaoZulpasData& data)
 {
@@ -203,6 +214,13 @@ void CUiKLoginDlg::accept()
     }
     if (!loginDlgPripojeno(m_data) && !OtevritDataSadu(m_pDataSada->currentText()))
         return;
+    if (m_pFirma->count() == 0) {
+        // A data set without a firm yet: the clerk's way on is a new firm.
+        ChybaFormulare(QStringLiteral("Datová sada zatím nemá žádnou firmu. Založte ji tlačítkem "
+                                      "„Nová firma...“."),
+                       GetDlgItem(this, kIdNovaFirma));
+        return;
+    }
     if (m_pFirma->currentIndex() < 0) {
         ChybaFormulare(QStringLiteral("Vyberte firmu."), m_pFirma);
         return;
@@ -288,12 +306,20 @@ int RunLoginDialog(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& 
 {
     CUiKLoginDlg dialog(data, regData, stav, upgrade, verzeProgramu, parent);
     dialog.SetDokument(doc);
-    if (!jmeno.isEmpty()) {
-        dialog.GetKontroler().SetJmeno(jmeno);
+    // The name given on the command line, else the one of the last login on this computer.
+    platform::SettingsStore profil(platform::SettingsScope::User);
+    const QString nabidnout =
+        jmeno.isEmpty() ? profil.readText(loginDlgProfil(), kPosledniJmeno) : jmeno;
+    if (!nabidnout.isEmpty()) {
+        dialog.GetKontroler().SetJmeno(nabidnout);
         if (auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(&dialog, CUiKLoginDlg::kIdJmeno)))
-            pole->setText(jmeno);
+            pole->setText(nabidnout);
+        if (QWidget* heslo = GetDlgItem(&dialog, CUiKLoginDlg::kIdHeslo))
+            heslo->setFocus();
     }
     const int vysledek = dialog.RunLogin();
+    if (vysledek == CUiKLoginDlg::kPrihlaseno && profil.isWritable())
+        profil.setText(loginDlgProfil(), kPosledniJmeno, dialog.GetKontroler().GetJmeno());
     if (fazeZpracovani)
         *fazeZpracovani = dialog.GetKontroler().GetFazeZpracovani();
     return vysledek;

@@ -45,7 +45,7 @@ CUiRegDataList::CUiRegDataList(const CZulpasDoc* doc, const QString& skupina, QW
         return button;
     };
     m_pPridat = tlacitko(QStringLiteral("Přidat nové připojení"), kIdPridat);
-    m_pPridatDesktop = tlacitko(QStringLiteral("Přidat MS Access"), kIdPridatDesktop);
+    m_pPridatDesktop = tlacitko(QStringLiteral("Přidat SQLite"), kIdPridatDesktop);
     m_pOpravit = tlacitko(QStringLiteral("Opravit"), kIdOpravit);
     m_pZrusit = tlacitko(QStringLiteral("Zrušit"), kIdZrusit);
     QPushButton* exportTlacitko = tlacitko(QStringLiteral("Export"), kIdExport);

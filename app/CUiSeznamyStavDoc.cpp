@@ -61,6 +61,11 @@ int CUiSeznamyStavDoc::GetColumnWidth(int viewId, int column) const
     return column < sirky.size() ? sirky[column] : -1;
 }
 
+void CUiSeznamyStavDoc::SaveColumnWidths(int viewId, const QList<int>& widths)
+{
+    GetAppStav().SaveColumnWidths(viewId, widths);
+}
+
 void CUiSeznamyStavDoc::ExecuteCommand(int prikaz)
 {
     if (m_pPohled && m_pPohled->OnCommand(prikaz))

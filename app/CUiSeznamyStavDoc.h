@@ -29,6 +29,7 @@ public:
     int GetActiveView() const override;
     const CZulpasListLocator* GetLookForItem(int viewId) const override;
     int GetColumnWidth(int viewId, int column) const override;
+    void SaveColumnWidths(int viewId, const QList<int>& widths) override;
     void ExecuteCommand(int prikaz) override;
 
     // ISeznamyStav

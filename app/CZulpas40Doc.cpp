@@ -6,6 +6,7 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40DocPrepocty.h"
 #include "app/PracVyberSql.h"
+#include "common/CAoPracovnik.h"
 #include "common/RegistryValues.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
@@ -34,6 +35,9 @@ constexpr int kDocSkupinyZobrazene[] = {44334, 44345, 44355, 44356, 44357, 44358
 constexpr int kDocNeznamaVeta = 15475;
 
 constexpr char kDocBezPrav[] = "Na tuto operaci nemáte přístupová práva.";
+
+// The key below the profile where the lists keep the widths of their columns.
+const QString kSirkySloupcu = QStringLiteral("\\Settings\\Sloupce");
 
 } // namespace
 
@@ -103,6 +107,8 @@ void CZulpas40Doc::OnOpenDocument(const QString& programDir, const QString& data
                         GetProfileKey() + QStringLiteral("\\Settings"));
     m_vyplListFont.Load(platform::SettingsStore(platform::SettingsScope::User),
                         GetProfileKey() + QStringLiteral("\\Settings"));
+    m_appStav.LoadColumnWidths(platform::SettingsStore(platform::SettingsScope::User),
+                               GetProfileKey() + kSirkySloupcu);
     RegisterViewClasses();
     RegisterKonfigViewClasses();
     RegisterViews();
@@ -142,6 +148,37 @@ void CZulpas40Doc::OnCloseDocument()
     }
     platform::SettingsStore profil(platform::SettingsScope::User);
     m_filtr.Save(profil, GetProfileKey(), m_registryWritable && profil.isWritable());
+    if (m_registryWritable && profil.isWritable())
+        m_appStav.StoreColumnWidths(profil, GetProfileKey() + kSirkySloupcu);
+}
+
+QString CZulpas40Doc::GetFirmaPopis()
+{
+    const QString zkratka = m_stav->GetFirmaNazev();
+    if (m_stav->GetFirma() == 0 || !m_data->GetConnection())
+        return zkratka;
+    QString nazev;
+    try {
+        m_data->GetOrganizaceNazev(m_stav->GetOrganizaceId(), nazev);
+    } catch (const CDaoException&) {
+        nazev.clear();
+    }
+    nazev = nazev.trimmed();
+    if (nazev.isEmpty() || nazev == zkratka)
+        return zkratka;
+    return zkratka + QStringLiteral(" - ") + nazev;
+}
+
+QString CZulpas40Doc::GetPracovnikPopis() const
+{
+    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren())
+        return {};
+    const CAoPracovnik& p = stroj.m_pracovnik;
+    QString popis = QString(p.prijmeni.trimmed() + u' ' + p.jmeno.trimmed()).trimmed();
+    if (!p.osobni_cislo.trimmed().isEmpty())
+        popis += QStringLiteral(" (%1)").arg(p.osobni_cislo.trimmed());
+    return popis;
 }
 
 QList<std::pair<qint32, QString>> CZulpas40Doc::LoadFirmy()

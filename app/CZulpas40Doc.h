@@ -169,6 +169,11 @@ public:
     QWidget* CreateView(int viewId, QWidget* parent) const;
     // The title of a registered view.
     QString GetViewTitle(int viewId) const;
+    // What the main window says of the firm and the employee being worked on: the firm's short
+    // name with its full name where they differ ("Pila - Pila s.r.o."); the open employee's
+    // surname, first name and personal number; empty when there is none.
+    QString GetFirmaPopis();
+    QString GetPracovnikPopis() const;
     // Toolbar buttons of a view (0 a separator).
     QList<int> GetViewToolbar(int viewId) const { return m_toolbary.value(viewId); }
     // The next view of a guided sequence after `viewId`; 0 at its end.

@@ -169,9 +169,11 @@ const PohledyZaznam kPohledyKonfigurace[] = {
     {44114, 0, 5232, "CUiFiltrSMediaView", "Filtry - Sběrné účty", kMenuKonfigurace},
     {44467, 0, 0, "CUiSeznStavView", "Parametry měsíční", kMenuKonfigurace},
     {44130, 0, 5237, "CUiSeznUkaView", "Uživatelské ukazatele", kMenuKonfigurace},
-    {44160, 0, 0, "CUiPopisSlView", "Popis složek - mzdy", kMenuKonfigurace},
-    {44161, 0, 0, "CUiPopisSlView", "Popis složek - náhrady a dávky", kMenuKonfigurace},
-    {44162, 0, 0, "CUiPopisSlView", "Popis složek - daň a pojištění", kMenuKonfigurace},
+    // Each entry names the groups its list shows: 44161 the wages, 44162 the compensations
+    // and benefits, 44160 the tax and insurance (with the sixth group).
+    {44161, 0, 0, "CUiPopisSlView", "Popis složek - mzdy", kMenuKonfigurace},
+    {44162, 0, 0, "CUiPopisSlView", "Popis složek - náhrady a dávky", kMenuKonfigurace},
+    {44160, 0, 0, "CUiPopisSlView", "Popis složek - daň a pojištění", kMenuKonfigurace},
     {44165, 0, 0, "CUiPopisSlView", "Popis složek - zálohy a srážky", kMenuKonfigurace},
     {44108, 0, 0, "CUiSeznKonfView", "Organizace", kMenuCiselniky},
     {44115, 0, 0, "CUiSeznKonfView", "Uživatelská návěští", kMenuCiselniky},

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -77,6 +78,7 @@ CZulpas40Main::CZulpas40Main(QWidget* parent) : QMainWindow(parent), m_mdiArea(n
     setCentralWidget(m_mdiArea);
     m_splitter = new QSplitter(Qt::Vertical);
     m_view = createPlaceholder(0);
+    m_viewObal = m_view;
     m_splitter->addWidget(m_view);
     m_child = m_mdiArea->addSubWindow(m_splitter);
     m_child->setWindowFlags(Qt::FramelessWindowHint);
@@ -84,6 +86,8 @@ CZulpas40Main::CZulpas40Main(QWidget* parent) : QMainWindow(parent), m_mdiArea(n
     m_firmaLabel = new QLabel(this);
     m_obdobiLabel = new QLabel(this);
     m_uzivatelLabel = new QLabel(this);
+    m_pracovnikLabel = new QLabel(this);
+    statusBar()->addPermanentWidget(m_pracovnikLabel);
     statusBar()->addPermanentWidget(m_firmaLabel);
     statusBar()->addPermanentWidget(m_obdobiLabel);
     statusBar()->addPermanentWidget(m_uzivatelLabel);
@@ -372,12 +376,20 @@ void CZulpas40Main::UpdateStatus()
     QString obdobi = MainObdobiText(CBoCasovyStav::GetObdobi());
     if (minule)
         obdobi += QStringLiteral(" (minulé období)");
-    m_firmaLabel->setText(firma ? stav.GetFirmaNazev() : m_doc->GetDataSet());
+    // The firm by its name as well as its short name, and the employee being worked on, so
+    // that the clerk sees at any page whose data it shows.
+    const QString firmaPopis = firma ? m_doc->GetFirmaPopis() : m_doc->GetDataSet();
+    const QString pracovnik = firma ? m_doc->GetPracovnikPopis() : QString();
+    m_firmaLabel->setText(firmaPopis);
     m_obdobiLabel->setText(firma ? obdobi : QString());
     m_uzivatelLabel->setText(stav.GetUzivatelRef().GetJmeno());
+    m_pracovnikLabel->setText(pracovnik);
+    m_pracovnikLabel->setVisible(!pracovnik.isEmpty());
     QString titulek = platform::tr(kMainAppTitle);
     if (firma)
-        titulek += QStringLiteral(" - ") + stav.GetFirmaNazev();
+        titulek += QStringLiteral(" - ") + firmaPopis;
+    if (!pracovnik.isEmpty())
+        titulek += QStringLiteral(" - ") + pracovnik;
     if (minule)
         titulek += QStringLiteral(" - ") + obdobi;
     setWindowTitle(titulek);
@@ -415,15 +427,18 @@ void CZulpas40Main::ShowView(int viewId)
     QWidget* novy = m_doc && viewId ? m_doc->CreateView(viewId, m_splitter) : nullptr;
     if (!novy)
         novy = createPlaceholder(viewId);
-    QWidget* stary = m_view;
+    QWidget* stary = m_viewObal;
+    QWidget* obal = obalit(novy);
     if (stary)
-        m_splitter->replaceWidget(0, novy);
+        m_splitter->replaceWidget(0, obal);
     else
-        m_splitter->insertWidget(0, novy);
+        m_splitter->insertWidget(0, obal);
     m_view = novy;
+    m_viewObal = obal;
     // A view made as the splitter's child is taken in hidden; it is shown here rather than when
     // the splitter polishes it, which a second pane added at once would keep from happening.
     novy->show();
+    obal->show();
     if (stary)
         stary->deleteLater();
     // A new form view loads its data when it is shown.
@@ -447,15 +462,29 @@ void CZulpas40Main::ShowView(int viewId)
     UpdateStatus();
 }
 
+QWidget* CZulpas40Main::obalit(QWidget* pohled)
+{
+    // A form taller than the window scrolls, rather than being squeezed until its fields lie
+    // over each other and lose the tops of their letters; it keeps its full size.
+    if (!dynamic_cast<CUiXKontrolaFrm*>(pohled))
+        return pohled;
+    auto* svitek = new QScrollArea;
+    svitek->setFrameShape(QFrame::NoFrame);
+    svitek->setWidgetResizable(true);
+    svitek->setWidget(pohled);
+    return svitek;
+}
+
 void CZulpas40Main::SetSecondPane(QWidget* pane)
 {
     if (m_druhy == pane)
         return;
-    if (m_druhy)
-        m_druhy->deleteLater();
+    if (m_druhyObal)
+        m_druhyObal->deleteLater();
     m_druhy = pane;
+    m_druhyObal = pane ? obalit(pane) : nullptr;
     if (pane)
-        m_splitter->addWidget(pane);
+        m_splitter->addWidget(m_druhyObal);
 }
 
 bool CZulpas40Main::RunCommand(int prikaz)
@@ -588,7 +617,7 @@ void CZulpas40Main::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!ask(QStringLiteral("Ukončit program Zulpas pro Windows?"), true)) {
+    if (!ask(QStringLiteral("Ukončit program Zulpas?"), true)) {
         event->ignore();
         return;
     }

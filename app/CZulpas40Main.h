@@ -64,6 +64,8 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    // The widget the splitter takes for the view: a form in a scrolled area, else the view.
+    static QWidget* obalit(QWidget* pohled);
     void buildMenus();
     void buildToolBars();
     void buildViewToolBar(int viewId);
@@ -80,11 +82,16 @@ private:
     QSplitter* m_splitter = nullptr;
     QPointer<QWidget> m_view;
     QPointer<QWidget> m_druhy;
+    // What the splitter holds of the view and of the second pane: the view itself, or the
+    // scrolled area a form is shown in.
+    QPointer<QWidget> m_viewObal;
+    QPointer<QWidget> m_druhyObal;
     QToolBar* m_mainBar = nullptr;
     QToolBar* m_viewBar = nullptr;
     QLabel* m_firmaLabel = nullptr;
     QLabel* m_obdobiLabel = nullptr;
     QLabel* m_uzivatelLabel = nullptr;
+    QLabel* m_pracovnikLabel = nullptr;
     QHash<int, QAction*> m_akce;
     QHash<int, QString> m_texty;
     QList<QMenu*> m_menus;

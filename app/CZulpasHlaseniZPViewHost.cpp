@@ -14,6 +14,11 @@ int CZulpasHlaseniZPViewHost::GetColumnWidth(int viewId, int column) const
     return m_doc.GetAppStavRef().GetColumnWidths(viewId).value(column, -1);
 }
 
+void CZulpasHlaseniZPViewHost::SaveColumnWidths(int viewId, const QList<int>& widths)
+{
+    m_doc.GetAppStavRef().SaveColumnWidths(viewId, widths);
+}
+
 void CZulpasHlaseniZPViewHost::ExecuteCommand(int commandId)
 {
     if (m_pView && m_pView->OnCommand(commandId))

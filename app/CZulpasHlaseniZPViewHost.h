@@ -17,6 +17,7 @@ public:
     int GetActiveView() const override;
     const CZulpasListLocator* GetLookForItem(int) const override { return &m_lokator; }
     int GetColumnWidth(int viewId, int column) const override;
+    void SaveColumnWidths(int viewId, const QList<int>& widths) override;
     void ExecuteCommand(int commandId) override;
 
     int GetViewAccess() const override;

@@ -15,6 +15,11 @@ int CZulpasPraxeViewHost::GetColumnWidth(int viewId, int column) const
     return m_doc.GetAppStavRef().GetColumnWidths(viewId).value(column, -1);
 }
 
+void CZulpasPraxeViewHost::SaveColumnWidths(int viewId, const QList<int>& widths)
+{
+    m_doc.GetAppStavRef().SaveColumnWidths(viewId, widths);
+}
+
 void CZulpasPraxeViewHost::ExecuteCommand(int commandId)
 {
     if (m_pView && m_pView->OnCommand(commandId))

@@ -19,6 +19,7 @@ public:
     int GetActiveView() const override;
     const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
     int GetColumnWidth(int viewId, int column) const override;
+    void SaveColumnWidths(int viewId, const QList<int>& widths) override;
     void ExecuteCommand(int commandId) override;
 
 private:

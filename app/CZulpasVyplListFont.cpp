@@ -13,10 +13,10 @@ struct VyplListFont
 };
 
 const std::array<VyplListFont, CZulpasVyplListFont::kPocetPrikazu> kVyplListFonty = {{
-    {0, "Font &MS Sans Serif (1)"},
-    {1, "Font MS &Sans Serif (2)"},
-    {2, "Font &Arial (1)"},
-    {4, "Font A&rial (2)"},
+    {0, "Font &Sans (1)"},
+    {1, "Font S&ans (2)"},
+    {2, "Font &DejaVu Sans (1)"},
+    {4, "Font D&ejaVu Sans (2)"},
 }};
 
 const VyplListFont* vyplListFont(int prikaz)

@@ -9,8 +9,11 @@
 #include "db/recordsets/CiselnikRecordsets.h"
 #include "platform/StringTable.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,8 @@ namespace {
 constexpr int kNazevDruhu = 11772;
 
 constexpr quint8 kDruhUpravaPlatu = 11;
+// The list of states (countries).
+constexpr quint8 kDruhStatu = 2;
 constexpr quint8 kDruhZvyseniPlatu = 12;
 
 // The text the rules' answer names: the item's own for 1, the entry's for an id above 1; none
@@ -210,9 +215,24 @@ int CDaoZulpasData::FillComboUzivCiselnik(CItemSink* combo, qint32 firma, quint8
         return 0;
     int pocet = 0;
     quint16 posledni = 0;
-    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky) {
-        if (polozka.GetDruh() != druh || polozka.GetZruseno() != 0)
-            continue;
+    std::vector<const CAoUzivCiselnik*> polozky;
+    for (const CAoUzivCiselnik& polozka : m_uzivCiselniky)
+        if (polozka.GetDruh() == druh && polozka.GetZruseno() == 0)
+            polozky.push_back(&polozka);
+    // The states are looked for by their names, in Czech alphabetical order ("Č" after "C",
+    // "Ch" after "H"); "<nezadáno>", item 0, stays first.
+    if (druh == kDruhStatu) {
+        QCollator cesky{QLocale(QLocale::Czech)};
+        std::stable_sort(polozky.begin(), polozky.end(), [&](const auto* a, const auto* b) {
+            const bool nulaA = a->GetCislo() == 0;
+            const bool nulaB = b->GetCislo() == 0;
+            if (nulaA != nulaB)
+                return nulaA;
+            return cesky.compare(a->GetNazev(), b->GetNazev()) < 0;
+        });
+    }
+    for (const CAoUzivCiselnik* p : polozky) {
+        const CAoUzivCiselnik& polozka = *p;
         if (AddComboItemTextWord(combo, polozka.GetNazev(), polozka.GetKod()) != 0) {
             ++pocet;
             posledni = polozka.GetKod();

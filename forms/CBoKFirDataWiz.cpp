@@ -128,6 +128,11 @@ void CBoKFirDataWiz::SetDefaults()
     m_nastaveni = 0;
     m_anglictina = 0;
     m_organizace.InitNew(CBoKOrgdataWiz::kDruhFirma);
+    // A new firm is a Czech employer: the firm and its address lie in the Czech Republic, item 1
+    // of the list of states the firm is given, until the clerk picks another.
+    constexpr quint16 kStatCeskaRepublika = CAoKSrazkaOData::kStatNezadan + 1;
+    m_organizace.GetOrganizace().stat_kod = kStatCeskaRepublika;
+    m_organizace.GetAdresa().stat_kod = kStatCeskaRepublika;
 }
 
 int CBoKFirDataWiz::ClearResults()

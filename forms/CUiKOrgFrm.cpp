@@ -38,12 +38,12 @@ constexpr StrankaUradu kStranky[] = {
      "(KOOPERATIVA). ADRESA a BANKOVNÍ SPOJENÍ je používáno pro zasílání PLATEB.",
      "Údaje o pojišťovně"},
     {3,
-     "Zadává se NÁZEV, MÍSTO a ADRESA správy sociálního zabazpečení. ADRESA a BANKOVNÍ SPOJENÍ "
+     "Zadává se NÁZEV, MÍSTO a ADRESA správy sociálního zabezpečení. ADRESA a BANKOVNÍ SPOJENÍ "
      "je používáno pro zasílání PLATEB.",
      "Údaje o správě sociálního zabezpečení"},
     {10,
      "Zadává se NÁZEV, MÍSTO a ADRESA státního úřadu. ADRESA a BANKOVNÍ SPOJENÍ je používáno "
-     "pro  pro odvody plateb do státního rozpočtu za nezaměstnávání povinného podílu OZP "
+     "pro odvody plateb do státního rozpočtu za nezaměstnávání povinného podílu OZP "
      "občanů.",
      "Údaje o pojišťovně"},
     {2,

@@ -211,7 +211,7 @@ void CUiKPPomDovDlg::RegisterControls()
 bool CUiKPPomDovDlg::OnInitDialog()
 {
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
-    QFont pismo(QStringLiteral("Arial"), 12);
+    QFont pismo(QStringLiteral("DejaVu Sans"), 12);
     pismo.setBold(true);
     m_pRok->setFont(pismo);
     return vysledek;

@@ -321,7 +321,7 @@ bool CUiKRzdZakladDlg::OnInitDialog()
 {
     m_rok->setText(QString::number(m_mapa.GetData().m_nRok));
     const bool vysledek = CUiXKontrolaDlg::OnInitDialog();
-    QFont pismo(QStringLiteral("Arial"), 12);
+    QFont pismo(QStringLiteral("DejaVu Sans"), 12);
     pismo.setBold(true);
     m_rok->setFont(pismo);
     for (CUiCalendarList* mesice : m_mesice)

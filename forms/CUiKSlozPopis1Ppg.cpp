@@ -138,7 +138,7 @@ void CUiKSlozPopis1Ppg::VytvoritOvladace()
 bool CUiKSlozPopis1Ppg::OnInitDialog()
 {
     m_fontOstatni = font();
-    m_fontVybrany = QFont(QStringLiteral("Arial"), font().pointSize());
+    m_fontVybrany = QFont(QStringLiteral("DejaVu Sans"), font().pointSize());
     m_fontVybrany.setBold(true);
     const CBoKSlozPopis1Wiz& data = m_mapa.GetData();
     m_bPouzita = data.m_kod != 0 && m_pData && m_pData->IsPouzita();

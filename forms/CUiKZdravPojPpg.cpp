@@ -19,7 +19,7 @@ void CUiKZdravPojPpg::SetCaptionFont(bool tucny)
         return;
     QFont pismo = font();
     if (tucny) {
-        pismo.setFamily(QStringLiteral("Arial"));
+        pismo.setFamily(QStringLiteral("DejaVu Sans"));
         pismo.setPointSize(12);
         pismo.setBold(true);
     }

@@ -463,7 +463,7 @@ void CUiKZuctrokFrm::OnInitialUpdate()
 void CUiKZuctrokFrm::SetTitleFont()
 {
     if (auto* rok = qobject_cast<QLabel*>(GetDlgItem(this, kIdRok))) {
-        QFont pismo(QStringLiteral("Arial"), 12);
+        QFont pismo(QStringLiteral("DejaVu Sans"), 12);
         pismo.setBold(true);
         rok->setFont(pismo);
     }

@@ -5,11 +5,10 @@
 #include "forms/KonfMsgZmeny.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -118,11 +117,7 @@ void CUiKonfMsgView::OnZrusit()
     if (radek < 0)
         return;
     const auto cislo = qint16(GetRowData(radek));
-    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
-                       platform::tr(kOtazkaSmazat), QMessageBox::Ok | QMessageBox::Cancel,
-                       window());
-    otazka.setDefaultButton(QMessageBox::Cancel);
-    if (otazka.exec() != QMessageBox::Ok || !m_zpravy.Find(cislo))
+    if (!AskDelete(window(), platform::tr(kOtazkaSmazat)) || !m_zpravy.Find(cislo))
         return;
     const CAoStavMessageList snimek = m_zpravy;
     m_zpravy.Remove(cislo);

@@ -81,8 +81,12 @@ bool CUiXKontrolaDlg::OnInitDialog()
         return button && !qobject_cast<QDialogButtonBox*>(button->parentWidget()) ? button
                                                                                   : nullptr;
     };
-    if (QAbstractButton* ok = vlastni(kIdOk))
+    if (QAbstractButton* ok = vlastni(kIdOk)) {
         connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
+        // Enter in a field confirms the form, as the clerk expects of every item form.
+        if (auto* tlacitko = qobject_cast<QPushButton*>(ok))
+            tlacitko->setDefault(true);
+    }
     if (QAbstractButton* zrusit = vlastni(kIdCancel))
         connect(zrusit, &QAbstractButton::clicked, this, [this] { OnCancel(); });
     if (auto* tlacitko = qobject_cast<QAbstractButton*>(GetDlgItem(this, kIdSmazat)))

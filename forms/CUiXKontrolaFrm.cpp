@@ -79,6 +79,10 @@ void CUiXKontrolaFrm::OnInitialUpdate()
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this,
                 [this] { m_vazba.ApplyRequiredColours(true); });
+    // The lists filled by the load are as wide as their items need: the layout measures them
+    // again rather than keep the size they had empty, which would cut their texts.
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        combo->updateGeometry();
     m_bInitialised = true;
 }
 

@@ -75,6 +75,10 @@ CZulpasList::CZulpasList(CZulpasListHost* host, QWidget* parent)
                SLOT(resizeColumnToContents(int)));
     connect(header(), &QHeaderView::sectionHandleDoubleClicked, this,
             &CZulpasList::onHandleDoubleClicked);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (m_nStavbaSloupcu == 0)
+            OnColumnResized(column, size);
+    });
     if (CBoCasovyStav::GetCasovyStav() != nullptr) {
         const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
         SetObdobi(obdobi.GetMesic(), obdobi.GetRok());
@@ -85,10 +89,10 @@ QFont CZulpasList::MakeColumnFont(int code)
 {
     QFont font;
     if (IsSymbolFont(code)) {
-        font.setFamily(QStringLiteral("Wingdings"));
+        font.setFamily(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::AnyStyle);
     } else {
-        font.setFamily(QStringLiteral("Sans Serif"));
+        font.setFamily(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
         font.setBold(true);
     }
@@ -108,8 +112,10 @@ void CZulpasList::OnUpdate()
     const int viewId = GetActiveView();
     DeleteAllRows();
     if (columnCount() < 2) {
+        ++m_nStavbaSloupcu;
         BuildColumns(viewId);
         applyColumnResizing();
+        --m_nStavbaSloupcu;
     }
     FillRows(viewId);
     RestoreSelection();
@@ -149,6 +155,7 @@ int CZulpasList::InsertColumns(int viewId, int count, int firstStringId,
                                std::span<const int> widths, std::span<const int> formats,
                                std::span<const int> images)
 {
+    ++m_nStavbaSloupcu;
     int made = 0;
     for (int i = 0; i < count; ++i) {
         const int width = savedWidth(viewId, i, i < int(widths.size()) ? widths[i] : -1);
@@ -159,14 +166,18 @@ int CZulpasList::InsertColumns(int viewId, int count, int firstStringId,
         ++made;
     }
     applyColumnResizing();
+    --m_nStavbaSloupcu;
     return made;
 }
 
 int CZulpasList::AddColumn(const QString& text, int width, int format, int fontCode)
 {
     const int column = columnCount();
-    if (!InsertListColumn(this, column, column, text, -1, format,
-                          savedWidth(GetActiveView(), column, width)))
+    ++m_nStavbaSloupcu;
+    const bool vlozen = InsertListColumn(this, column, column, text, -1, format,
+                                         savedWidth(GetActiveView(), column, width));
+    --m_nStavbaSloupcu;
+    if (!vlozen)
         return -1;
     if (fontCode != 0)
         headerItem()->setData(column, kColumnFontRole, fontCode);
@@ -177,8 +188,11 @@ int CZulpasList::AddColumn(const QString& text, int width, int format, int fontC
 int CZulpasList::AddColumnById(int viewId, int stringId, int width, int format, int image)
 {
     const int column = columnCount();
-    if (!InsertListColumnId(this, column, column, stringId, -1, format,
-                            savedWidth(viewId, column, width), image))
+    ++m_nStavbaSloupcu;
+    const bool vlozen = InsertListColumnId(this, column, column, stringId, -1, format,
+                                           savedWidth(viewId, column, width), image);
+    --m_nStavbaSloupcu;
+    if (!vlozen)
         return -1;
     applyColumnResizing();
     return column;
@@ -400,6 +414,16 @@ void CZulpasList::applyColumnResizing()
         header()->setSectionResizeMode(column, IsColumnResizable(column) ? QHeaderView::Interactive
                                                                          : QHeaderView::Fixed);
     }
+}
+
+void CZulpasList::OnColumnResized(int column, int newSize)
+{
+    if (!m_pHost)
+        return;
+    QList<int> sirky;
+    for (int i = 0; i < columnCount(); ++i)
+        sirky.append(i == column ? newSize : header()->sectionSize(i));
+    m_pHost->SaveColumnWidths(GetActiveView(), sirky);
 }
 
 void CZulpasList::onHandleDoubleClicked(int column)

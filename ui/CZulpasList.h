@@ -97,6 +97,9 @@ protected:
     virtual int GetColumnFont(int column) const;
     virtual void BuildColumns(int viewId);
     virtual void FillRows(int viewId);
+    // A column the user resized: the widths of the view's columns go to the host, which keeps
+    // them for the list's next showing.
+    virtual void OnColumnResized(int column, int newSize);
 
     // The row index the fill remembered for the re-selection (handed to GetStartIndex).
     void SetVyberIndex(int index) { m_nVyberIndex = index; }
@@ -115,6 +118,8 @@ private:
     int savedWidth(int viewId, int column, int width) const;
 
     CZulpasListHost* m_pHost;
+    // Set while the list builds its columns: their widths are not the user's.
+    int m_nStavbaSloupcu = 0;
     int m_nVyberIndex = -1;
     quint8 m_nObdobiMesic = 0;
     quint16 m_nObdobiRok = 0;

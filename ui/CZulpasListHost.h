@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 // What the agenda list base needs of the record locators and of the UI state, in the least
@@ -25,6 +26,8 @@ public:
     virtual const CZulpasListLocator* GetLookForItem(int viewId) const = 0;
     // The width the user saved for the view's column; -1 when none.
     virtual int GetColumnWidth(int viewId, int column) const = 0;
+    // Keeps the widths the user gave the view's columns; a host that keeps none ignores them.
+    virtual void SaveColumnWidths(int /*viewId*/, const QList<int>& /*widths*/) {}
     // Hands a command to the main window's command routing.
     virtual void ExecuteCommand(int commandId) = 0;
 };

@@ -4,7 +4,9 @@
 #include "ui/ImageList.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -100,6 +102,14 @@ bool IsColumn(const QTreeWidget* list, int column)
     return column >= 0 && column < list->columnCount();
 }
 
+// The width a column needs to show its title whole.
+int titleWidth(const QTreeWidget* list, const QString& title)
+{
+    const QHeaderView* header = list->header();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(title) + 2 * margin + 4;
+}
+
 } // namespace
 
 bool InsertListColumn(QTreeWidget* list, int column, int subItem, const QString& title, int mask,
@@ -127,6 +137,10 @@ bool InsertListColumn(QTreeWidget* list, int column, int subItem, const QString&
     header->setText(column, (mask & kColMaskText) ? text : QString());
     SetColumnFormat(list, column, (mask & kColMaskFormat) ? format : kColFmtLeft);
     if (mask & kColMaskWidth) {
+        // A column is at least as wide as its title: the widths were set for a narrower face,
+        // and a right-aligned title would lose its beginning.
+        if (width > 0 && (mask & kColMaskText))
+            width = std::max(width, titleWidth(list, text));
         if (width < list->header()->minimumSectionSize())
             list->header()->setMinimumSectionSize(width);
         list->header()->resizeSection(column, width);

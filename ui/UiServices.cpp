@@ -76,7 +76,7 @@ bool CreateDialogFonts(const QWidget* window, QFont* boldFont, QFont* plainFont,
 {
     const int size = templatePointSize(window, pointSize);
     if (boldFont) {
-        QFont bold(QStringLiteral("Arial"));
+        QFont bold(QStringLiteral("DejaVu Sans"));
         bold.setStyleHint(QFont::SansSerif);
         bold.setPointSizeF(boldPointSize(size));
         bold.setBold(true);
@@ -131,8 +131,8 @@ void DrawReliefText(QPainter& painter, const QRect& rect, const QString& text, c
     painter.setBrushOrigin(0, 0);
     painter.fillRect(rect, brush);
 
-    // "Times New Roman" where installed, another bold serif face elsewhere.
-    QFont font(QStringLiteral("Times New Roman"));
+    // The bold serif face of the program's fonts.
+    QFont font(QStringLiteral("DejaVu Serif"));
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setPointSize(pointSize);

@@ -26,7 +26,7 @@ bool SendMessagePump(QWidget* window, QEvent* event);
 // Bold heading font of a dialog: the window's face at `pointSize` (its own size when 0),
 // height point size x 10 x 100 / 72 tenths of a point rounded (13.9 points for 10).
 bool CreateBoldDialogFont(const QWidget* window, QFont& font, int pointSize);
-// The bold heading font like CreateBoldDialogFont but in "Arial" (a sans face where missing),
+// The bold heading font like CreateBoldDialogFont but in the sans face "DejaVu Sans",
 // and the plain font of the window's face at the point size; either may be absent.
 bool CreateDialogFonts(const QWidget* window, QFont* boldFont, QFont* plainFont, int pointSize);
 // Gives the control the first font when the flag is set, else the second; false (and nothing

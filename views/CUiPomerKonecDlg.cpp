@@ -24,7 +24,7 @@ void pomerKonecStav(QWidget* prvek, CBoPomerKonec::Stav stav)
 
 QFont pomerKonecTucne()
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
     font.setBold(true);
     return font;

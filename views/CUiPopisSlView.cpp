@@ -9,6 +9,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
@@ -234,11 +235,7 @@ void CUiPopisSlView::OnDelete()
         zprava.exec();
         return;
     }
-    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
-                       platform::tr(kOtazkaSmazat), QMessageBox::Ok | QMessageBox::Cancel,
-                       window());
-    otazka.setDefaultButton(QMessageBox::Cancel);
-    if (otazka.exec() != QMessageBox::Ok)
+    if (!AskDelete(window(), platform::tr(kOtazkaSmazat)))
         return;
     ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
         data.DeletePopisSlozka(kod, firma);

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/IParamSeznamDokument.h"
@@ -182,10 +183,7 @@ void CUiSRozpocetView::onDelete()
     const int radek = GetSelectedRow();
     if (radek < 0)
         return;
-    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
-                       platform::tr(kRozpocetSmazat), QMessageBox::Ok | QMessageBox::Cancel, this);
-    otazka.setDefaultButton(QMessageBox::Cancel);
-    if (otazka.exec() != QMessageBox::Ok)
+    if (!AskDelete(this, platform::tr(kRozpocetSmazat)))
         return;
     const qint32 klic = qint32(GetRowData(radek));
     CBoStavRozp& rozpocet = CBoCasovyStav::GetStavRozp();

@@ -21,6 +21,7 @@
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/core/UzivatelNacteni.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
@@ -739,11 +740,7 @@ bool CUiSeznKonfView::OnCommand(int commandId)
 
 bool CUiSeznKonfView::Zeptat(int textId) const
 {
-    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(), platform::tr(textId),
-                       QMessageBox::Ok | QMessageBox::Cancel,
-                       const_cast<CUiSeznKonfView*>(this)->window());
-    otazka.setDefaultButton(QMessageBox::Cancel);
-    return otazka.exec() == QMessageBox::Ok;
+    return AskDelete(const_cast<CUiSeznKonfView*>(this)->window(), platform::tr(textId));
 }
 
 void CUiSeznKonfView::Oznamit(int textId, const QString& argument) const

@@ -27,6 +27,7 @@
 #include "payroll/core/CBoPracMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/ListView.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiSocPojDlg.h"
@@ -472,8 +473,15 @@ void CUiSeznamyView::VlozitDleRezimu(QWidget* okno, bool pane, ISeznamyStav& sta
     text = text.trimmed();
     if (text.isEmpty())
         return;
-    const quint16 kod =
-        rezim == 1 ? quint16(text.toUInt()) : CBoCasovyStav::GetSlozkyStav().FindKodByMnemo(text);
+    const CBoSlozkyStav& slozky = CBoCasovyStav::GetSlozkyStav();
+    const quint16 kod = rezim == 1 ? quint16(text.toUInt()) : slozky.FindKodByMnemo(text);
+    // A code the catalogue does not know is said so, rather than nothing happening.
+    if (kod == 0 || kod / 1000 > 6 || (!slozky.ExistsSlozka(kod) && !jeDanovaHlava(kod))) {
+        constexpr int kNeznamyKod = 15484;
+        QMessageBox::warning(okno, QApplication::applicationName(),
+                             platform::tr(kNeznamyKod).replace(QStringLiteral("%i"), text));
+        return;
+    }
     const int prikaz = PrikazVlozeni(kod, pomer, [&stav, pane](qint16 p, quint16 k) {
         return stav.GetPomerInsertAccess(p, k, pane);
     });
@@ -675,10 +683,7 @@ void CUiSeznamyView::PrintAttachment(int vysledek, int)
 
 int CUiSeznamyView::dotaz(int id)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), platform::tr(id),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec();
+    return AskDelete(this, platform::tr(id)) ? QMessageBox::Ok : QMessageBox::Cancel;
 }
 
 void CUiSeznamyView::OnDelete()

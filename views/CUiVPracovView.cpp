@@ -64,7 +64,6 @@ CUiVPracovView::CUiVPracovView(IPracovViewDokument* dokument, QWidget* parent)
     : CZulpasList(dokument, parent), m_pDokument(dokument)
 {
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CUiVPracovView::onSelectionChanged);
-    connect(header(), &QHeaderView::sectionResized, this, &CUiVPracovView::onSectionResized);
 }
 
 bool CUiVPracovView::IsJmenoPrvni() const
@@ -154,7 +153,7 @@ void CUiVPracovView::onSelectionChanged()
         m_pDokument->GetVyber().SetCurrent(row);
 }
 
-void CUiVPracovView::onSectionResized(int column, int /*oldSize*/, int newSize)
+void CUiVPracovView::OnColumnResized(int column, int newSize)
 {
     if (m_bStavim || !m_pDokument)
         return;

@@ -77,6 +77,7 @@ protected:
     int MapColumn(int column) const override;
     void BuildColumns(int viewId) override;
     void FillRows(int viewId) override;
+    void OnColumnResized(int column, int newSize) override;
 
 private:
     bool IsJmenoPrvni() const;
@@ -86,7 +87,6 @@ private:
     bool VybratAktualni();
     bool MaAktualniPracovnika() const;
     void onSelectionChanged();
-    void onSectionResized(int column, int oldSize, int newSize);
     // The refresh at the end of the commands that change data.
     void Obnovit();
     // Asks a Yes/No question; true for Yes.

@@ -10,11 +10,10 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
 #include "platform/StringTable.h"
+#include "ui/AskDelete.h"
 #include "ui/ListView.h"
 #include "views/IPraxeViewDokument.h"
 
-#include <QApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -161,10 +160,7 @@ void CUiVPraxeView::OnZrusit()
         return;
     const quint16 cislo = quint16(GetRowData(row));
     m_pDokument->SetLookForId(cislo);
-    QMessageBox otazka(QMessageBox::Question, QApplication::applicationName(),
-                       platform::tr(kOtazkaSmazat), QMessageBox::Ok | QMessageBox::Cancel, this);
-    otazka.setDefaultButton(QMessageBox::Cancel);
-    if (otazka.exec() != QMessageBox::Ok)
+    if (!AskDelete(this, platform::tr(kOtazkaSmazat)))
         return;
     pomer->RemovePraxe(cislo);
     // The month counts the practice: it is computed again without the item.

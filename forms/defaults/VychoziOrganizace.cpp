@@ -48,10 +48,11 @@ QList<Vychozi> vychozi()
 {
     const QString nic;
     return {
-        {kUradPrace, kNazevUraduPrace, QStringLiteral("DOPLNIT_OBEC"), nic,
-         QStringLiteral("DOPLNIT_ULICI"), 1, 0, QStringLiteral("DOPLNIT_POSTU"),
-         QStringLiteral("12000"), QStringLiteral("7712-00000-000"), QStringLiteral("0710"),
-         QStringLiteral("1148"), kStatNezadan},
+        // The labour office's address is the firm's own: its fields are left empty for the
+        // clerk to fill in, not filled with words that would reach the payment orders.
+        {kUradPrace, kNazevUraduPrace, nic, nic, nic, 1, 0, nic, QStringLiteral("12000"),
+         QStringLiteral("7712-00000-000"), QStringLiteral("0710"), QStringLiteral("1148"),
+         kStatNezadan},
         {kPojistovnaUrazu, kNazevPojistovnyUrazu, textOrg(kObecPojistovnyUrazu), nic,
          textOrg(kUlicePojistovnyUrazu), 1, 0, textOrg(kPostaPojistovnyUrazu),
          QStringLiteral("12000"), QStringLiteral("40002-50404-011"), QStringLiteral("0100"),

@@ -13,11 +13,14 @@
 #include "db/DaoTestSupport.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
+#include "support/ModalAnswers.h"
 #include "support/TempFolder.h"
 #include "ui/DlgItem.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -372,6 +375,88 @@ TEST_F(LoginDlgTest, TheStartUpGetsCancelNewFirmOrSuccessAsTheDocumentExpects)
               CUiKLoginDlg::kPrihlaseno);
     EXPECT_EQ(faze, 0);
     EXPECT_EQ(stav->GetUzivatelRef().GetId(), ucetni);
+}
+
+// The name of the last login is offered by the next login form of this computer, with the
+// password field to be typed in; a name given on the command line comes first.
+TEST_F(LoginDlgTest, TheNextLoginOffersTheLastUserName)
+{
+    dialog.reset();
+    const auto prihlasit = [&](const QString& jmeno, const QString& heslo) {
+        ModalAnswers odpovedi;
+        odpovedi.then([jmeno, heslo](QWidget* okno) {
+            auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKLoginDlg::kIdJmeno));
+            QApplication::setActiveWindow(okno);
+            pole->setFocus();
+            pole->selectAll();
+            QTest::keyClick(pole, Qt::Key_Delete);
+            for (const QChar znak : jmeno)
+                QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(znak),
+                                    Qt::NoModifier);
+            QTest::keyClick(pole, Qt::Key_Tab);
+            auto* hesloPole = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKLoginDlg::kIdHeslo));
+            hesloPole->setFocus();
+            QTest::keyClicks(hesloPole, heslo);
+            QTest::keyClick(hesloPole, Qt::Key_Return);
+        });
+        const int vysledek = RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr, {});
+        EXPECT_TRUE(odpovedi.allGiven());
+        return vysledek;
+    };
+    ASSERT_EQ(prihlasit(QStringLiteral("Účetní"), QStringLiteral("heslo")),
+              CUiKLoginDlg::kPrihlaseno);
+    stav->ResetBezFirmy();
+    QString nabidnuto;
+    int zamereno = 0;
+    ModalAnswers odpovedi;
+    odpovedi.then([&](QWidget* okno) {
+        nabidnuto = qobject_cast<QLineEdit*>(GetDlgItem(okno, CUiKLoginDlg::kIdJmeno))->text();
+        zamereno = okno->focusWidget() ? GetDlgCtrlID(okno->focusWidget()) : 0;
+        const QString slozka = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
+        QDir().mkpath(slozka);
+        EXPECT_TRUE(okno->grab().save(slozka + QStringLiteral("/zulpas-login-posledni.png")));
+        loginDlgStisknout(okno, CUiKLoginDlg::kIdStorno);
+    });
+    EXPECT_EQ(RunLoginDialog(data, regData, *stav, upgrade, 1000, nullptr, {}),
+              CUiKLoginDlg::kZruseno);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(nabidnuto, QStringLiteral("Účetní"));
+    EXPECT_EQ(zamereno, CUiKLoginDlg::kIdHeslo);
+}
+
+// In a data set without any firm yet, OK says how to go on: with "Nová firma...", which gets
+// the focus.
+TEST_F(LoginDlgTest, ADataSetWithoutAFirmPointsToTheNewFirmButton)
+{
+    ASSERT_EQ(DataSetFolder::ensureExists(QStringLiteral("DATA_PRAZDNA")), QString());
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("DATA_PRAZDNA"));
+        reg.SetDatabaseName(DataSetFolder::databasePath(QStringLiteral("DATA_PRAZDNA")));
+        reg.SetDatabaseExclusive(0);
+        ASSERT_TRUE(reg.Save(true));
+    }
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QComboBox* sady = combo(CUiKLoginDlg::kIdDataSada);
+    const int prazdna = sady->findText(QStringLiteral("DATA_PRAZDNA"));
+    ASSERT_GE(prazdna, 0);
+    sady->setCurrentIndex(prazdna);
+    ASSERT_EQ(combo(CUiKLoginDlg::kIdFirma)->count(), 0);
+    QString zprava;
+    ModalAnswers odpovedi;
+    odpovedi.then([&zprava](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        zprava = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return odpovedi.allGiven() && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_TRUE(zprava.contains(QStringLiteral("Nová firma"))) << zprava.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), GetDlgItem(dialog.get(), CUiKLoginDlg::kIdNovaFirma));
 }
 
 TEST_F(LoginDlgTest, TheSettingsButtonListsTheRegisteredDataSetsAndTheFormReloadsThem)

@@ -246,7 +246,7 @@ TEST_F(Zulpas40InstanceTest, AnEmptyDataSetStartsWithTheNewFirmCommandAndClosesO
     EXPECT_NE(doc->GetData().GetConnection(), nullptr);
     m_odpoved = true;
     EXPECT_TRUE(okno->close());
-    EXPECT_EQ(m_otazky, QStringList(2, QStringLiteral("Ukončit program Zulpas pro Windows?")));
+    EXPECT_EQ(m_otazky, QStringList(2, QStringLiteral("Ukončit program Zulpas?")));
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(doc->GetData().GetConnection(), nullptr);
     EXPECT_TRUE(m_zpravy.isEmpty()) << m_zpravy.join(u'\n').toStdString();

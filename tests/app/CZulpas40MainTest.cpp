@@ -32,7 +32,7 @@ TEST(CZulpas40MainTest, ShowsTitledWindowAndClosesOnlyWhenTheUserAgrees)
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(questions, QStringList(2, QStringLiteral("Ukončit program Zulpas pro Windows?")));
+    EXPECT_EQ(questions, QStringList(2, QStringLiteral("Ukončit program Zulpas?")));
 }
 
 TEST(CZulpas40MainTest, TheLoginMessageIsPostedOnceAndRunsFromTheEventLoop)

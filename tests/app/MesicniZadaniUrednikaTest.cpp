@@ -35,6 +35,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -553,7 +554,8 @@ TEST_F(MesicniZadaniTest, TheAverageEarningsListInsertsAsTheModeItSharesWithTheP
     QApplication::setActiveWindow(okno());
     prumery->setFocus();
     QTest::keyClick(prumery, Qt::Key_Insert);
-    QTest::qWait(300);
+    // A window the key opened would have been met before the key came back.
+    QCoreApplication::processEvents();
     m_ruce->odpoved = nullptr;
     EXPECT_FALSE(otevreno);
 

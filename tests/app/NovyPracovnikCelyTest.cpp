@@ -237,7 +237,10 @@ TEST_F(NovyPracovnikCelyTest, EveryStepLeadsToAStoredEmployeeWithHerRelation)
 
     auto* pomer = dynamic_cast<CUiKXPomerFrm*>(okno()->GetViewWidget());
     ASSERT_NE(pomer, nullptr);
+    // Leaving the start date says nothing of the fields below it, not filled in yet.
+    m_ruce->zpravy.clear();
     psat(pomer, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
     ASSERT_NO_FATAL_FAILURE(
         vybrat(pomer, CUiKXPomerFrm::kIdDruhPomeru, QStringLiteral("pracovní poměr")));
     ASSERT_NO_FATAL_FAILURE(

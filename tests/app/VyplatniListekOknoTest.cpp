@@ -228,10 +228,10 @@ TEST_F(VyplatniListekTest, PageDownMovesTheSlipOfTheSecondPane)
 // so the line height changes with it.
 TEST_F(VyplatniListekTest, TheFontMenuStoresTheFaceOfTheSlip)
 {
-    constexpr int kArial2 = CZulpasVyplListFont::kPrvniPrikaz + 3;
-    ASSERT_EQ(okno()->FindAction(kArial2)->text(), QStringLiteral("Font A&rial (2)"));
+    constexpr int kDejaVu2 = CZulpasVyplListFont::kPrvniPrikaz + 3;
+    ASSERT_EQ(okno()->FindAction(kDejaVu2)->text(), QStringLiteral("Font D&ejaVu Sans (2)"));
     const int vyskaPred = listek()->VyskaRadku();
-    ASSERT_NO_FATAL_FAILURE(zvolit(kArial2));
+    ASSERT_NO_FATAL_FAILURE(zvolit(kDejaVu2));
     vyckat([&] { return listek()->VolbaFontu() == 4; });
     EXPECT_EQ(listek()->VolbaFontu(), 4);
     EXPECT_NE(listek()->VyskaRadku(), vyskaPred);
@@ -240,7 +240,7 @@ TEST_F(VyplatniListekTest, TheFontMenuStoresTheFaceOfTheSlip)
                   .readDword(klic, QStringLiteral("VyplListFont"), 99),
               4u);
     okno()->UpdateCommandStates();
-    EXPECT_TRUE(okno()->FindAction(kArial2)->isChecked());
+    EXPECT_TRUE(okno()->FindAction(kDejaVu2)->isChecked());
     EXPECT_FALSE(okno()->FindAction(CZulpasVyplListFont::kPrvniPrikaz)->isChecked());
     snimek(listek(), QStringLiteral("vyplatni-listek-arial"));
 }

@@ -11,7 +11,7 @@ TEST(CZulpasExceptionTest, ThrowsTheStaticInstanceWithMessage100)
         EXPECT_EQ(exception.GetMessageId(), 100);
         EXPECT_FALSE(exception.IsAutoDelete());
         EXPECT_EQ(exception.GetErrorMessage(),
-                  QStringLiteral("Chyba aplikace Zulpas pro Windows <bad constructor>!"));
+                  QStringLiteral("Chyba aplikace Zulpas <bad constructor>!"));
         EXPECT_STREQ(CZulpasException::GetRuntimeClassName(), "CZulpasException");
     }
     const CZulpasException empty;

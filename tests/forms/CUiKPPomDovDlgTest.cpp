@@ -34,7 +34,7 @@ TEST_F(PPomDovDlgTest, AppliedCorrectionsAreTakenBackByStorno)
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     EXPECT_EQ(dlg.windowTitle(), "Pracovní poměr - Dovolená");
-    // The year before the period in use, in bold Arial of 12 points.
+    // The year before the period in use, in bold DejaVu Sans of 12 points.
     auto* rok = qobject_cast<QLabel*>(GetDlgItem(&dlg, CUiKPPomDovDlg::kIdRok));
     EXPECT_EQ(rok->text(), "2009");
     EXPECT_TRUE(rok->font().bold());

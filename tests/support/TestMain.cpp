@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #ifdef ZULPAS_TEST_WIDGETS
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
 using TestApplication = QApplication;
 #else
 #include <QGuiApplication>
@@ -27,6 +32,54 @@ void failOnCritical(QtMsgType type, const QMessageLogContext& context, const QSt
     qt_message_output(type, context, message);
 }
 
+#ifdef ZULPAS_TEST_WIDGETS
+// A modal window that stays on top untouched this long was not answered by its test, which
+// would otherwise wait for the test runner's time-out of minutes: it fails the running test
+// and is closed. Progress windows of long work are left alone.
+class ModalWatchdog
+{
+public:
+    static constexpr int kLimitMs = 30000;
+
+    ModalWatchdog()
+    {
+        m_timer.setInterval(250);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start();
+    }
+
+private:
+    void tick()
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window->findChild<QProgressBar*>()) {
+            m_window = nullptr;
+            return;
+        }
+        if (window != m_window) {
+            m_window = window;
+            m_since.start();
+            return;
+        }
+        if (m_since.elapsed() < kLimitMs)
+            return;
+        ADD_FAILURE() << "the modal window " << window->metaObject()->className() << " \""
+                      << window->windowTitle().toStdString() << "\" "
+                      << window->property("text").toString().toStdString()
+                      << " was left open for " << kLimitMs / 1000 << " s";
+        m_window = nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_window;
+    QElapsedTimer m_since;
+};
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -42,5 +95,8 @@ int main(int argc, char** argv)
     TestApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     qInstallMessageHandler(failOnCritical);
+#ifdef ZULPAS_TEST_WIDGETS
+    ModalWatchdog watchdog;
+#endif
     return RUN_ALL_TESTS();
 }

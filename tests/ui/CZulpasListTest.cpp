@@ -225,7 +225,7 @@ TEST_F(ZulpasListTest, RowShadingAndColumnFonts)
     EXPECT_EQ(cell(3), QColor(222, 235, 214));
     EXPECT_EQ(cell(2), list.palette().color(QPalette::Base));
     const QFont symbol = CZulpasList::MakeColumnFont(210);
-    EXPECT_EQ(symbol.family(), QStringLiteral("Wingdings"));
+    EXPECT_EQ(symbol.family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(symbol.pointSize(), 10);
     const QFont bold = CZulpasList::MakeColumnFont(8);
     EXPECT_TRUE(bold.bold());

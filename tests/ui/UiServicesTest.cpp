@@ -68,7 +68,7 @@ TEST(UiServicesTest, DialogFonts)
     QFont heading;
     QFont plain;
     ASSERT_TRUE(CreateDialogFonts(&window, &heading, &plain, 10));
-    EXPECT_EQ(heading.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(heading.family(), QStringLiteral("DejaVu Sans"));
     EXPECT_DOUBLE_EQ(heading.pointSizeF(), 13.9);
     EXPECT_TRUE(heading.bold());
     EXPECT_EQ(plain.family(), template_.family());

@@ -6,6 +6,7 @@
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavMes.h"
+#include "support/ModalAnswers.h"
 #include "ui/CZulpasListHost.h"
 #include "ui/DlgItem.h"
 
@@ -14,12 +15,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidgetItem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -76,12 +74,10 @@ protected:
         return texty;
     }
 
-    // Clicks the button of the next modal window and keeps its text.
-    void stisknout(int id)
+    // The answer that clicks the button of the form, or of the message box, and keeps its text.
+    ModalAnswers::Answer stisknout(int id)
     {
-        QTimer::singleShot(0, [this, id] {
-            QWidget* okno = QApplication::activeModalWidget();
-            ASSERT_NE(okno, nullptr);
+        return [this, id](QWidget* okno) {
             if (auto* box = qobject_cast<QMessageBox*>(okno)) {
                 texty << box->text();
                 box->button(QMessageBox::StandardButton(id))->click();
@@ -89,29 +85,7 @@ protected:
             }
             texty << okno->windowTitle();
             QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, id)), Qt::LeftButton);
-        });
-    }
-
-    // Runs `akce` on the message box once it is the active modal window (and not `predchozi`,
-    // the box before it): the window before it may still be closing when the timer first
-    // fires, more so on a loaded machine. Fails, and closes what is open so that the test
-    // ends, when no box comes within ten seconds.
-    static void naZpravu(std::function<void(QMessageBox*)> akce,
-                         QPointer<QMessageBox> predchozi = nullptr, int zbyva = 200)
-    {
-        QTimer::singleShot(50, [akce = std::move(akce), predchozi, zbyva]() mutable {
-            QWidget* okno = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(okno);
-            if (box && box != predchozi) {
-                akce(box);
-            } else if (zbyva > 0) {
-                naZpravu(std::move(akce), predchozi, zbyva - 1);
-            } else {
-                ADD_FAILURE() << "no message box came";
-                if (okno)
-                    okno->close();
-            }
-        });
+        };
     }
 
     CBoCasovyStav casovyStav{&data};
@@ -165,30 +139,26 @@ TEST_F(SeznStavTest, AConfirmedMonthIsRecomputedOnlyWhenTheUserAgrees)
                       seznam->visualItemRect(posledni).center());
 
     // Enter opens the form; OK, then the question answered Cancel: nothing recomputed.
-    stisknout(CUiXKontrolaDlg::kIdOk);
-    naZpravu([this](QMessageBox* box) {
-        texty << box->text();
-        box->button(QMessageBox::Cancel)->click();
-    });
-    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(stisknout(CUiXKontrolaDlg::kIdOk)).then(stisknout(QMessageBox::Cancel));
+        QTest::keyClick(seznam.get(), Qt::Key_Return);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
     ASSERT_EQ(texty.size(), 2);
     EXPECT_TRUE(texty[1].startsWith(QStringLiteral("Změny v konfiguraci se promítnou")));
     EXPECT_TRUE(prepocty.empty());
 
     // "Next" on the last row: recomputed from March 2010, then the walk ends on that row.
     texty.clear();
-    stisknout(CUiXKontrolaDlg::kIdDalsi);
-    naZpravu([this](QMessageBox* box) {
-        // The box that says the conversion ended follows the question.
-        naZpravu(
-            [this](QMessageBox* hotovo) {
-                texty << hotovo->text();
-                hotovo->button(QMessageBox::Ok)->click();
-            },
-            box);
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::keyClick(seznam.get(), Qt::Key_Return);
+    {
+        ModalAnswers odpovedi;
+        odpovedi.then(stisknout(CUiXKontrolaDlg::kIdDalsi))
+            .then(stisknout(QMessageBox::Ok))
+            .then(stisknout(QMessageBox::Ok));
+        QTest::keyClick(seznam.get(), Qt::Key_Return);
+        EXPECT_TRUE(odpovedi.allGiven());
+    }
     ASSERT_EQ(prepocty.size(), 1u);
     EXPECT_EQ(prepocty[0], CAoObdobi(3, 2010));
     EXPECT_EQ(texty.last(), "Konverze dat ukončena!");

@@ -14,6 +14,7 @@
 #include "forms/CUiKZdravpojPsh.h"
 #include "forms/CUiKZuctRokPsh.h"
 #include "payroll/core/CBoUzivatel.h"
+#include "support/ModalAnswers.h"
 #include "views/CBoSeznamyRadky.h"
 #include "views/CUiSlozInsDlg.h"
 #include "views/CUiSocPojDlg.h"
@@ -177,7 +178,8 @@ TEST_F(SeznamyViewTest, NextInTheFormWalksToTheNextRow)
     });
     kroky.start(10);
     dvojklikNaRadek(plat);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tituly.size() == 2 && !QApplication::activeModalWidget(); }, 5000));
     ASSERT_EQ(tituly.size(), 2);
     EXPECT_TRUE(tituly[0].endsWith("Plat"));
     EXPECT_TRUE(tituly[1].endsWith("Odměna"));
@@ -259,7 +261,25 @@ TEST_F(SeznamyViewTest, QuickCodeEntryTurnsIntoTheInsertCommand)
     vlozitKod(QStringLiteral("3016"));
     klikNaRadek(0);
     vlozitKod(QStringLiteral("3016"));
-    vlozitKod(QStringLiteral("7000"));
+    // A code of no group is said to be unknown.
+    {
+        QString zprava;
+        ModalAnswers odpovedi;
+        odpovedi
+            .then([](QWidget* okno) {
+                dovolPsat(okno, CUiSlozInsDlg::kIdText, QStringLiteral("7000"));
+                dovolKlik(okno, 1);
+            })
+            .then([&zprava](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                zprava = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        QTest::keyClick(m_pohled.get(), Qt::Key_Insert);
+        EXPECT_TRUE(odpovedi.allGiven());
+        EXPECT_EQ(zprava, QStringLiteral("Neznámý kód složky: (7000)"));
+    }
     vlozitKod(QString());
     EXPECT_EQ(m_stav.prikazy, std::vector<int>({53016, 63016}));
 

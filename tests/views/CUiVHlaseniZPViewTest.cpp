@@ -280,7 +280,8 @@ TEST_F(HlaseniZPViewTest, TheNextButtonOfAnEditMovesToTheRowBelowAndEditsItThere
                       seznam.visualItemRect(seznam.topLevelItem(r2)).center());
     QTest::keyClick(&seznam, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&datumy] { return datumy.size() == 1; }, 5000));
-    QTest::qWait(200);
+    // A dialog that followed would have opened before the key came back.
+    QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(datumy, QStringList{QStringLiteral("20. 1.2010")});
     ASSERT_NE(stroj().FindReport(leden, 8), nullptr);

@@ -262,7 +262,10 @@ TEST_F(PracovViewTest, ColumnWidthsFollowTheRightsTheSavedWidthsAndTheUserColumn
         host.sirky = pripad.ulozene;
         auto seznam = otevrit();
         QHeaderView* hlavicka = seznam->header();
-        EXPECT_EQ(hlavicka->sectionSize(0), 180) << "the name first";
+        // The name first, 180 wide or as wide as its title needs.
+        EXPECT_GE(hlavicka->sectionSize(0), 180);
+        EXPECT_GE(hlavicka->sectionSize(0),
+                  hlavicka->fontMetrics().horizontalAdvance(nadpis(*seznam, 0)));
         EXPECT_EQ(hlavicka->sectionSize(1), 80);
         EXPECT_EQ(nadpis(*seznam, 8), QStringLiteral("Účetní"));
         EXPECT_EQ(hlavicka->sectionSize(8), pripad.ucetni);

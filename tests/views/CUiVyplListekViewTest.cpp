@@ -8,12 +8,14 @@
 #include "SeznamyFixture.h"
 #include "SeznamyTestStav.h"
 #include "reports/CAoSestPrvek.h"
+#include "support/ModalAnswers.h"
 #include "views/CUiSlozInsDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -152,14 +154,17 @@ TEST_F(CUiVyplListekViewTest, TheTypedCodeBecomesTheCommandOfItsRelation)
         qint16 parametr;
         const char* kod;
         std::vector<int> prikazy;
+        // The message the code gets; none for a code that is inserted or for no code.
+        const char* zprava = nullptr;
     };
     const Pripad pripady[] = {
         {CUiVyplListekView::kView, 0, "3016", {53016}},
         {CUiVyplListekView::kView, 1, "3016", {53016}},
         {44133, 0, "3016", {63016}},
         {44140, 0, "1000", {51000}},
-        // Group 7 has no components; an empty text inserts nothing.
-        {CUiVyplListekView::kView, 0, "7000", {}},
+        // Group 7 has no components: the code is said to be unknown; an empty text inserts
+        // nothing.
+        {CUiVyplListekView::kView, 0, "7000", {}, "Neznámý kód složky: (7000)"},
         {CUiVyplListekView::kView, 0, "", {}},
         // Not a monthly list: the key does nothing.
         {44082, 0, "3016", {}},
@@ -172,17 +177,26 @@ TEST_F(CUiVyplListekViewTest, TheTypedCodeBecomesTheCommandOfItsRelation)
         auto view = otevrit(QSize(400, 300));
         const QString kod = QString::fromLatin1(p.kod);
         bool dotaz = false;
-        QTimer::singleShot(0, [&dotaz, kod] {
-            QWidget* okno = QApplication::activeModalWidget();
+        QString zprava;
+        ModalAnswers odpovedi;
+        odpovedi.then([&dotaz, kod](QWidget* okno) {
             if (!dynamic_cast<CUiSlozInsDlg*>(okno))
                 return;
             dotaz = true;
             dovolPsat(okno, CUiSlozInsDlg::kIdText, kod);
             dovolKlik(okno, 1);
         });
+        if (p.zprava)
+            odpovedi.then([&zprava](QWidget* okno) {
+                auto* box = qobject_cast<QMessageBox*>(okno);
+                ASSERT_NE(box, nullptr);
+                zprava = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
         QTest::keyClick(view.get(), Qt::Key_Insert);
         QCoreApplication::processEvents();
         EXPECT_EQ(dotaz, p.aktivni != 44082);
+        EXPECT_EQ(zprava, p.zprava ? QString::fromUtf8(p.zprava) : QString());
         EXPECT_EQ(m_stav.prikazy, p.prikazy);
     }
 }

@@ -1,0 +1,189 @@
+// What tells the clerk where he is and what his keys do, in the running program: the firm and
+// the employee named by the main window, Enter confirming an item form, an unknown code said
+// so, the removal question's buttons and the component lists of the configuration.
+
+#include "UrednikTest.h"
+#include "UrednikVstup.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Main.h"
+#include "forms/CUiKMzdaDlg.h"
+#include "views/CBoPopisSlSeznam.h"
+#include "views/CUiPopisSlView.h"
+#include "views/CUiSeznamyView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace urednik_orientace {
+
+using urednik::radky;
+using urednik::snimek;
+
+class UrednikOrientaceTest : public UrednikTest
+{
+protected:
+    // Adam Absolon's wage list shown in a main window of a common laptop's screen.
+    CUiSeznamyView* mzdyAbsolona()
+    {
+        okno()->resize(1366, 768);
+        okno()->activateWindow();
+        otevritPracovnika(QStringLiteral("Absolon"));
+        if (HasFatalFailure())
+            return nullptr;
+        return ukazat(CUiSeznamyView::kMzdy);
+    }
+};
+
+// The title and the status bar name the firm by its short and its full name and, once an
+// employee is open, the employee by his surname, first name and personal number.
+TEST_F(UrednikOrientaceTest, TheMainWindowNamesTheFirmAndTheOpenEmployee)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    EXPECT_TRUE(okno()->windowTitle().contains(QStringLiteral("Pila")))
+        << okno()->windowTitle().toStdString();
+    EXPECT_FALSE(okno()->windowTitle().contains(QStringLiteral("Absolon")));
+    ASSERT_NO_FATAL_FAILURE(otevritPracovnika(QStringLiteral("Absolon")));
+    vyckat([this] { return okno()->windowTitle().contains(QStringLiteral("Absolon")); });
+    const QString titulek = okno()->windowTitle();
+    EXPECT_TRUE(titulek.contains(QStringLiteral("Absolon Adam (101)"))) << titulek.toStdString();
+    QStringList stav;
+    for (const QLabel* popisek : okno()->statusBar()->findChildren<QLabel*>())
+        if (popisek->isVisible())
+            stav << popisek->text();
+    EXPECT_TRUE(stav.contains(QStringLiteral("Absolon Adam (101)")))
+        << stav.join(u'|').toStdString();
+    snimek(okno(), QStringLiteral("orientace-titulek"));
+}
+
+// Enter in the amount field of the item form confirms it like its OK button: the item is in
+// the list.
+TEST_F(UrednikOrientaceTest, EnterConfirmsTheItemForm)
+{
+    CUiSeznamyView* mzdy = mzdyAbsolona();
+    ASSERT_NE(mzdy, nullptr);
+    bool potvrzeno = false;
+    vlozitKodem(mzdy, QStringLiteral("1000"), [&](QWidget* w) {
+        auto* formular = dynamic_cast<CUiKMzdaDlg*>(w);
+        if (!formular || potvrzeno)
+            return false;
+        potvrzeno = true;
+        auto* pole = qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKMzdaDlg::kIdHodnota));
+        m_ruce->pozdeji([pole = QPointer<QLineEdit>(pole)] {
+            if (!pole)
+                return;
+            pole->setFocus();
+            pole->selectAll();
+            QTest::keyClicks(pole, QStringLiteral("21000"));
+            QTest::keyClick(pole, Qt::Key_Return);
+        });
+        return true;
+    });
+    EXPECT_TRUE(potvrzeno);
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    const QStringList seznam = radky(okno()->GetViewWidget());
+    EXPECT_EQ(seznam.filter(QStringLiteral("21 000")).size(), 1)
+        << seznam.join(u'\n').toStdString();
+    snimek(okno(), QStringLiteral("orientace-enter"));
+}
+
+// A code the catalogue does not know, typed after "Vložení", is said to be unknown; no form
+// opens.
+TEST_F(UrednikOrientaceTest, AnUnknownCodeIsSaidSo)
+{
+    CUiSeznamyView* mzdy = mzdyAbsolona();
+    ASSERT_NE(mzdy, nullptr);
+    bool formular = false;
+    // Nothing confirms a form here: the insert ends once the message is answered.
+    vlozitKodem(
+        mzdy, QStringLiteral("1999"),
+        [&](QWidget* w) {
+            formular = formular || !qobject_cast<QMessageBox*>(w);
+            return false;
+        },
+        2000);
+    EXPECT_FALSE(formular);
+    EXPECT_EQ(m_ruce->zpravy, QStringList{QStringLiteral("Neznámý kód složky: (1999)")});
+}
+
+// The removal question of a monthly list answers with buttons named after the command:
+// "Storno" keeps the item, "Zrušit" removes it.
+TEST_F(UrednikOrientaceTest, TheRemovalQuestionHasTheButtonsZrusitAndStorno)
+{
+    ASSERT_NO_FATAL_FAILURE(otevritSPlatem());
+    auto* mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+    ASSERT_NE(mzdy, nullptr);
+    ASSERT_EQ(radky(mzdy).filter(QStringLiteral("20 000")).size(), 1);
+    for (const bool zrusit : {false, true}) {
+        QStringList tlacitka;
+        bool zodpovezeno = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || zodpovezeno)
+                return false;
+            zodpovezeno = true;
+            for (QAbstractButton* b : box->buttons())
+                tlacitka << b->text();
+            if (!zrusit)
+                snimek(box, QStringLiteral("orientace-smazat"));
+            m_ruce->stisknout(box->button(zrusit ? QMessageBox::Ok : QMessageBox::Cancel));
+            return true;
+        };
+        ASSERT_NE(kliknoutRadek(mzdy, QStringLiteral("Základní plat")), nullptr)
+            << radky(mzdy).join(u'\n').toStdString();
+        mzdy->setFocus();
+        QTest::keyClick(mzdy, Qt::Key_Delete);
+        vyckat([&] { return zodpovezeno && !QApplication::activeModalWidget(); });
+        m_ruce->odpoved = nullptr;
+        ASSERT_TRUE(zodpovezeno);
+        tlacitka.sort();
+        EXPECT_EQ(tlacitka, QStringList({QStringLiteral("&Storno"), QStringLiteral("&Zrušit")}));
+        mzdy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
+        ASSERT_NE(mzdy, nullptr);
+        EXPECT_EQ(radky(mzdy).filter(QStringLiteral("20 000")).size(), zrusit ? 0 : 1)
+            << radky(mzdy).join(u'\n').toStdString();
+    }
+}
+
+// Each "Popis složek" entry of the configuration menu, picked with the mouse, lists the code
+// groups it names: the wages 1xxx, the compensations and benefits 2xxx, the tax and insurance
+// 3xxx with 6xxx, the advances and deductions 4xxx and 5xxx.
+TEST_F(UrednikOrientaceTest, EachComponentListEntryShowsTheGroupsItNames)
+{
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    const std::pair<QString, QList<int>> polozky[] = {
+        {QStringLiteral("Popis složek - mzdy"), {1}},
+        {QStringLiteral("Popis složek - náhrady a dávky"), {2}},
+        {QStringLiteral("Popis složek - daň a pojištění"), {3, 6}},
+        {QStringLiteral("Popis složek - zálohy a srážky"), {4, 5}}};
+    for (const auto& [text, skupiny] : polozky) {
+        SCOPED_TRACE(text.toStdString());
+        QAction* akce = nullptr;
+        for (QAction* a : okno()->findChildren<QAction*>())
+            if (a->text() == text)
+                akce = a;
+        ASSERT_NE(akce, nullptr);
+        const int pohled = akce->data().toInt();
+        ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), pohled));
+        auto* seznam = dynamic_cast<CUiPopisSlView*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        QList<int> ukazane;
+        for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+            if (const qint64 data = seznam->GetRowData(i); CBoPopisSlSeznam::IsSkupina(data))
+                ukazane << CBoPopisSlSeznam::Skupina(data);
+        EXPECT_EQ(ukazane, skupiny);
+        urednik::snimek(okno(), QStringLiteral("orientace-popis-slozek-%1").arg(pohled));
+    }
+}
+
+} // namespace urednik_orientace
