@@ -1,4 +1,5 @@
 #include "app/CBoLoginSluzby.h"
+#include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
 #include "db/CDaoProgress.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -863,7 +863,10 @@ void CAoUSestNavesti::AddPolozka(qint32 id, quint8 druh, quint8 souhrn, quint8 u
 
 qint32 CAoUSestNavesti::NormalizeId(qint32 id)
 {
-    return std::abs(id) < 12000 ? id + 12000 : id;
+    // Only the short ids of the labels (0 to 11999) are moved into their range. A negative id
+    // (a user label) is kept as it stands: adding 12000 to it would turn it into another,
+    // positive label, and normalising that again (a saved column read back) into a third.
+    return id >= 0 && id < 12000 ? id + 12000 : id;
 }
 
 const CAoUSestNavesti::Polozka* CAoUSestNavesti::FindPolozka(qint32 id) const

@@ -163,6 +163,29 @@ void requireEncodable(const QString& text, const QString& encoding, const QStrin
                               .arg(what, encoding, missing));
 }
 
+// A text or an attribute value holds only characters that an XML document can hold: a
+// character reference stands for one that the encoding lacks, but none can stand for a lone
+// half of a surrogate pair, U+FFFE, U+FFFF or a control character other than tab and the line
+// breaks (the writer would put "?" or a character no reader takes in their place).
+void requireXmlCharacters(QStringView text, const QString& what)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool ridici = u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r';
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || ridici)
+            throw CAoXMLError(
+                CAoXMLError::kFail,
+                QStringLiteral("%1 cannot be written: it holds the character U+%2, "
+                               "which an XML document cannot hold")
+                    .arg(what, QStringLiteral("%1").arg(u, 4, 16, QLatin1Char('0')).toUpper()));
+    }
+}
+
 // Writes one node; true for an element, whose children and end tag follow.
 bool writeStart(QXmlStreamWriter& writer, const CAoXMLNode& node, const QString& encoding)
 {
@@ -174,10 +197,13 @@ bool writeStart(QXmlStreamWriter& writer, const CAoXMLNode& node, const QString&
         for (const CAoXMLNode::Attribute& attribute : node.attributes()) {
             requireEncodable(attribute.name, encoding,
                              QStringLiteral("The attribute name \"%1\"").arg(attribute.name));
+            requireXmlCharacters(attribute.value,
+                                 QStringLiteral("The attribute \"%1\"").arg(attribute.name));
             writer.writeAttribute(attribute.name, attribute.value);
         }
         return true;
     case Kind::Text:
+        requireXmlCharacters(node.data(), QStringLiteral("A text"));
         writer.writeCharacters(node.data());
         return false;
     case Kind::CData:

@@ -86,11 +86,14 @@ CDaoBlokPracovniku::CDaoBlokPracovniku(CDaoODBCDatabase& databaze, qint32 firma,
     sqlite3_commit_hook(spojeni, &CDaoBlokPracovnikuHaky::poCommitu, this);
     sqlite3_rollback_hook(spojeni, &CDaoBlokPracovnikuHaky::poRollbacku, this);
     m_databaze.SetZdrojRadku(this);
+    m_registrovana = true;
 }
 
 CDaoBlokPracovniku::~CDaoBlokPracovniku()
 {
-    if (m_databaze.GetZdrojRadku() != this)
+    // A block the database never took, or one whose database was closed under it (and may be
+    // gone with its data set), does not reach the database.
+    if (!m_registrovana || m_odpojena || m_databaze.GetZdrojRadku() != this)
         return;
     m_databaze.SetZdrojRadku(nullptr);
     // The connection may have been closed meanwhile: its hooks went with it.

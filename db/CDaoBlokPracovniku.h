@@ -48,6 +48,13 @@ public:
 
     bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                std::vector<std::vector<QVariant>>& radky) override;
+    // The database was closed: its connection took the hooks with it, and the block touches
+    // it no more (not even when it is destroyed).
+    void OdpojitDatabazi() override
+    {
+        m_odpojena = true;
+        m_platny = false;
+    }
 
     // Whether the block answers for the employee (it is one of the block's).
     bool Obsahuje(qint32 pracovnik) const { return m_pracovnici.contains(pracovnik); }
@@ -100,6 +107,8 @@ private:
     QList<qint32> m_poradi;
     QSet<qint32> m_pracovnici;
     bool m_platny = true;
+    bool m_registrovana = false; // the database took the block as its source of rows
+    bool m_odpojena = false;     // the database was closed under the block
     // The selects seen so far (their nodes stay where they are while the block lives).
     std::unordered_map<CDaoSqlKey, Tvar, CDaoSqlKey::Hash> m_tvary;
     // The employee columns of each table (their positions), and the employees whose rows of the

@@ -5,6 +5,7 @@
 #include "db/CDaoODBCWorkspace.h"
 #include "db/CDaoSqlKey.h"
 #include "db/CDaoSqlitePrikazy.h"
+#include "db/CDaoZdrojRadku.h"
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
 
@@ -198,7 +199,10 @@ void CDaoODBCDatabase::Close()
     m_preparedByText.clear();
     m_prepared.clear();
     m_sqlitePrikazy.reset();
-    // Rows read ahead on this connection answer no select of another.
+    // Rows read ahead on this connection answer no select of another, and their source
+    // learns that this database is gone.
+    if (m_zdrojRadku)
+        m_zdrojRadku->OdpojitDatabazi();
     m_zdrojRadku = nullptr;
     m_prepareCount = 0;
     m_statementCount = 0;

@@ -19,4 +19,7 @@ public:
     // running it, it counts with CDaoODBCDatabase::CountServed.
     virtual bool Radky(const CDaoSqlText& statement, QStringList& sloupce,
                        std::vector<std::vector<QVariant>>& radky) = 0;
+    // The database the source answers for is closed (and may be destroyed with its data set):
+    // the source must not reach it any more.
+    virtual void OdpojitDatabazi() {}
 };

@@ -2,6 +2,7 @@
 
 #include "common/CItemSink.h"
 #include "common/VetaPole.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "forms/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
@@ -256,27 +257,50 @@ int CBoKFirDataWiz::SaveFirma(int mode)
 int CBoKFirDataWiz::SaveNovaFirma(int mode)
 {
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    const CAoKSrazkaOData& org = m_organizace.GetOrganizace();
-    InitNovaFirma(org.ico_kod, m_zkratka, org.misto, m_rejstrik, m_cisloPrac, m_velkaOrg,
-                  m_zacatekMesic, m_zacatekRok, m_mesic, m_rok);
-    if (stav.GetFirma() == 0)
-        return kKodBezZpravy; // the data layer has shown why the firm was not created
-    // The session lock of a new firm cannot be held by anyone else; it is taken as at a login.
-    qint32 zamek = 0;
-    stav.LockFirmaLogin(zamek);
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
     IFirmaDokument* dokument = GetFirmaDokument();
+    CAoKSrazkaOData& org = m_organizace.GetOrganizace();
+    CAoKSrazkaAData& adresa = m_organizace.GetAdresa();
+    // The firm with its defaults, its session lock, its own organisation and the demo firm's
+    // records are one transaction: a failure, or the program ended at any point, leaves either
+    // the whole firm or none. A firm committed without its organisation would be resumed past
+    // the step that makes it, and its name, address and account would never come back.
+    const auto zahodit = [&] {
+        stav.ResetFirma();
+        // The rows the form's ids named were rolled back: a next save inserts them again.
+        org.org_id = 0;
+        adresa.adresa_id = 0;
+        adresa.bspoj_id = 0;
+    };
+    int kod = 0;
+    try {
+        CDaoTransScopeGuard scope(data.GetTransScope());
+        InitNovaFirma(org.ico_kod, m_zkratka, org.misto, m_rejstrik, m_cisloPrac, m_velkaOrg,
+                      m_zacatekMesic, m_zacatekRok, m_mesic, m_rok);
+        if (stav.GetFirma() == 0)
+            return kKodBezZpravy; // the data layer has shown why the firm was not created
+        // The session lock of a new firm cannot be held by anyone else; it is taken as at a
+        // login.
+        qint32 zamek = 0;
+        stav.LockFirmaLogin(zamek);
+        // The firm's own organisation belongs to the new firm.
+        org.org_id = 0;
+        kod = m_organizace.Save(mode);
+        if (kod != 0) {
+            // The organisation has said why; nothing of the firm stays.
+            zahodit();
+            return kod;
+        }
+        data.LoadStavKonfig(stav.GetFirma(), stav);
+        if (dokument && QFile::exists(GetCestaDemo()))
+            dokument->ImportDatFirmy(GetCestaDemo());
+        scope.Commit();
+    } catch (...) {
+        zahodit();
+        throw;
+    }
     if (dokument)
         dokument->AdvanceStep();
-    // The firm's own organisation belongs to the new firm.
-    m_organizace.GetOrganizace().org_id = 0;
-    const int kod = m_organizace.Save(mode);
-    CBoCasovyStav::GetData()->LoadStavKonfig(stav.GetFirma(), stav);
-    if (dokument && QFile::exists(GetCestaDemo())) {
-        stav.AddTransRef();
-        stav.BeginTrans();
-        dokument->ImportDatFirmy(GetCestaDemo());
-        stav.CommitTrans();
-    }
     return kod;
 }
 

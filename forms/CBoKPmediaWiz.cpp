@@ -13,6 +13,7 @@
 #include "payroll/core/CBoUzivatel.h"
 
 #include <QString>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -141,10 +142,18 @@ void CBoKPmediaWiz::SetMediumId(CBoVector<CAoVetnaPolozka>& polozky) const
         polozka.m_lMediumId = m_medium.pmedium_id;
 }
 
+bool CBoKPmediaWiz::IsPlatnyFormat(quint16 format)
+{
+    return std::any_of(std::begin(kPmediaFormaty), std::end(kPmediaFormaty),
+                       [format](const MediaVolba& v) { return v.kod == format; });
+}
+
 int CBoKPmediaWiz::Validate(int)
 {
     if (IsReadOnly())
         return 0;
+    if (!IsPlatnyFormat(m_typMedia))
+        return kChybaFormat;
     const CAoPlatebniMedium& m = m_medium;
     const bool sMenou = m_typMedia >= 1 && m_typMedia <= 7 && m_typMedia != 4;
     const bool sKlientem = m_typMedia == 1 || m_typMedia == 6;

@@ -39,6 +39,11 @@ public:
     CBoKPmediaWiz(void*, qint32 id, const CAoParamDDX& param);
 
     void SetTypMedia(quint16 format) { m_typMedia = format; }
+    // Whether the bank-file format is one of those offered (1 to 7); the information word keeps
+    // it in four bits, so any other would spill into the separator's.
+    static bool IsPlatnyFormat(quint16 format);
+    // "Není vybraný formát!": a format outside those offered.
+    static constexpr int kChybaFormat = 15456;
     // Reads the medium and its layout; the working copies start as the loaded ones.
     void LoadMedium(qint32 pmediumId);
     // Puts the medium's id into every item of one layout group.

@@ -12,7 +12,9 @@
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/StringTable.h"
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -216,6 +218,12 @@ int CBoKSRozpocetWiz::Validate(int)
     const CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (stav && m_rok < stav->GetObdobiZacatekZpracovani().rok)
         return kChybaRok;
+    // The decimal amounts are stored in thousandths in 32 bits.
+    for (const double castka : m_castkyDesetinne) {
+        const double tisiciny = std::round(castka * kTisic);
+        if (!(std::abs(tisiciny) <= double(std::numeric_limits<qint32>::max())))
+            return kChybaCastka;
+    }
     return 0;
 }
 

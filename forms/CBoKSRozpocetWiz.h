@@ -46,6 +46,8 @@ public:
     // Result codes; each is also the string-table id of its message.
     static constexpr int kChybaStredisko = 16056;
     static constexpr int kChybaRok = 16057;
+    // A decimal amount whose thousandths do not fit the 32 bits they are stored in.
+    static constexpr int kChybaCastka = 16985;
 
     CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param);
 

@@ -70,14 +70,19 @@ int CBoPmediaNastaveni::CtiRadek(const QString& radek, CBoKPmediaWiz& wiz, int& 
             rozdil = int(f.size()) - kPmNastPocetMedium;
             return kChybaPocet;
         }
+        // A format outside those offered is refused with its line, never stored folded into
+        // the information word; the controller keeps what it held.
+        const quint16 format = ParseWord(f[5], 0);
+        if (!CBoKPmediaWiz::IsPlatnyFormat(format))
+            return CBoKPmediaWiz::kChybaFormat;
         wiz.m_hlavicka.Clear();
         wiz.m_detail.Clear();
         wiz.m_pata.Clear();
+        wiz.m_typMedia = format;
         CAoPlatebniMedium& m = wiz.m_medium;
         m.nazev = f[2];
         m.exp_cesta = f[3];
         m.soubor1 = f[4];
-        wiz.m_typMedia = ParseWord(f[5], 0);
         wiz.m_oddelovac = ParseByte(f[6], 0);
         m.cislo_pobocky = f[7];
         m.nazev_klienta = f[8];

@@ -2,6 +2,7 @@
 
 #include "common/CBoMzdaS.h"
 #include "forms/CUiHromadneDlgBar.h"
+#include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/base/Vypocet.h"

@@ -10,6 +10,7 @@
 #include "common/TypedText.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "platform/COleDateTime.h"
+#include "platform/PlatnyText.h"
 
 #include <cmath>
 #include <limits>
@@ -27,6 +28,8 @@ constexpr int kTypyMsgObdobi = 6994;
 constexpr int kTypyMsgUcet = 6995;
 constexpr int kTypyMsgOrient = 6998;
 constexpr int kTypyMsgDoklad = 6999;
+// A typed text holding a unit that could not be stored as it is (a lone surrogate, U+FFFF).
+constexpr int kTypyMsgZnak = 16987;
 
 // Alternatives of KontrolaPole by index.
 constexpr std::size_t kPoleZadne = 0;
@@ -233,6 +236,10 @@ int TypySaveValue(int kod, T& value, const CAoKontrolaPrvek& prvek, const CAoPar
     const QString& text = prvek.m_text;
     const int forma = prvek.m_nForma;
     if constexpr (std::is_same_v<T, QString>) {
+        // Such a text would be stored changed, and the record would then differ from what was
+        // read back, as if another user had changed it.
+        if (kod != 51 && kod != 61 && !platform::IsPlatnyText(text))
+            return kTypyMsgZnak;
         switch (kod) {
         case 1:
             value = text;

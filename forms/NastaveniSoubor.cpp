@@ -46,12 +46,16 @@ bool Cteni::Otevrit(const QString& cesta)
 
 int Cteni::Cist(const CtiRadek& ctiRadek)
 {
-    const QString text = platform::decode(m_vstup.readAll(), platform::CodePage::Windows1250);
-    for (QString radek : text.split(u'\n')) {
-        if (radek.endsWith(u'\r'))
-            radek.chop(1);
+    for (QByteArray bajty : m_vstup.readAll().split('\n')) {
+        if (bajty.endsWith('\r'))
+            bajty.chop(1);
+        const QString radek = platform::decode(bajty, platform::CodePage::Windows1250);
+        // Windows-1250 has no byte for U+FFFD: the decoder put it for an unassigned byte.
+        const bool uplny = !radek.contains(QChar(QChar::ReplacementCharacter));
         int rozdil = 0;
-        const int kod = ctiRadek(radek, rozdil);
+        // A byte that Windows-1250 leaves unassigned refuses its line: its text could be
+        // stored only changed.
+        const int kod = uplny ? ctiRadek(radek, rozdil) : kChybaZnakKodoveStranky;
         if (kod == 0)
             continue;
         QString zprava = platform::tr(kod);

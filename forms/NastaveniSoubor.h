@@ -16,6 +16,8 @@ namespace NastaveniSoubor {
 constexpr int kChybaPocet = 15474;
 constexpr int kChybaSekce = 15475;
 constexpr int kChybaImport = 15476;
+// A line holding a byte that Windows-1250 leaves unassigned.
+constexpr int kChybaZnakKodoveStranky = 16986;
 // A layout group already holding the 255 items that its 8-bit order numbers can count.
 constexpr int kChybaPlnaSkupina = 16982;
 constexpr std::size_t kMaxPolozekSkupiny = 255;

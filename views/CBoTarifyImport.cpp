@@ -112,7 +112,10 @@ int CBoTarifyImport::ulozitVetu(const QStringList& pole, QString& argument)
     for (int stupen = 0; stupen < 12; ++stupen)
         hodnoty.stupne[stupen] = ParseLong(pole[6 + stupen], 0);
     hodnoty.praxe = PraxeStupnu(pole[4], hodnoty.stupne);
+    // A class without a valid date of validity cannot be stored: its line is refused.
     const COleDateTime platnostOd = ParseDatumVeta(pole[5], InitDatumNull());
+    if (platnostOd.GetStatus() != COleDateTime::valid)
+        return kChybaDatum;
     m_data.SaveTarifTrida(CBoCasovyStav::GetFirmaId(), trida, ParseTarifZvyseni(nazev), typ, nazev,
                           pole[4], kTarifyJazyk, platnostOd, hodnoty,
                           CBoCasovyStav::GetTarifStav());

@@ -22,6 +22,8 @@ public:
     static constexpr int kPocetPoli = 18;
     static constexpr int kChybaPocetPoli = 15474;
     static constexpr int kChybaTypVety = 15475;
+    // "Chybné datum platnosti v řádce!": a record whose valid-from date is missing or no date.
+    static constexpr int kChybaDatum = 16984;
 
     struct Vysledek
     {

@@ -3,6 +3,7 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
 #include "common/CListRowSink.h"
+#include "db/CDaoException.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "forms/CUiKDivizeStredDlg.h"
@@ -27,6 +28,7 @@
 #include "ui/ListView.h"
 #include "views/KonfUzivatelZruseni.h"
 #include "views/NavestiUzivSoubor.h"
+#include "views/ParamImportLog.h"
 #include "views/SeznamImport.h"
 #include "views/UzivCiselnikSoubor.h"
 
@@ -921,10 +923,19 @@ bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
         return false;
     }
     CDaoUzivCiselnikZapis zapis(data, firma);
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        import.Ulozit(zapis);
-        return true;
-    });
+    try {
+        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+            import.Ulozit(zapis);
+            return true;
+        });
+    } catch (const CDaoException& chyba) {
+        // A write the database refused: nothing of the file stays, the lists show what is
+        // stored and the program goes on.
+        data.ReloadUzivCiselniky(firma);
+        OnUpdate();
+        QMessageBox::warning(window(), QApplication::applicationName(), TextChyby(chyba));
+        return false;
+    }
     data.ReloadUzivCiselniky(firma);
     OnUpdate();
     return true;

@@ -3,6 +3,7 @@
 #include "common/VetaPole.h"
 #include "db/CDaoFiltryNavestiCil.h"
 #include "db/CDaoZulpasData.h"
+#include "forms/CBoKNavestiUzivWiz.h"
 #include "forms/ZapisVTransakci.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
@@ -113,6 +114,12 @@ void CBoNavestiUzivImport::Zkontrolovat(int cislo, const QStringList& pole,
     if (pole.size() != ocekavano) {
         radek.kod = kNavChybaPocet;
         radek.argument = int(pole.size()) - ocekavano;
+        return;
+    }
+    // A label without a name could be neither found nor exported again: refused, as the
+    // label's form refuses it.
+    if (ocekavano == kNavPoleNavesti && pole.at(2).trimmed().isEmpty()) {
+        radek.kod = CBoKNavestiUzivWiz::kChybaNazev;
         return;
     }
     radek.text = platform::tr(kTextImportuje).replace(QStringLiteral("%s"), pole.at(2));

@@ -1,5 +1,6 @@
 #include "views/SeznamImport.h"
 
+#include "forms/NastaveniSoubor.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 
@@ -91,9 +92,14 @@ QString LogCesta(const QString& vstup)
 
 QString FormatLogZaznam(int kod, const QString& radek, const QString& argument)
 {
+    return FormatLogZaznamZpravy(kod, TextZpravy(kod, argument), radek);
+}
+
+QString FormatLogZaznamZpravy(int kod, const QString& zprava, const QString& radek)
+{
     const QString predpona =
         kod >= 15000 ? QStringLiteral(">>>Error:   \t") : QStringLiteral(">>>Warning: \t");
-    QString zaznam = predpona + TextZpravy(kod, argument) + QStringLiteral("\r\n");
+    QString zaznam = predpona + zprava + QStringLiteral("\r\n");
     if (!radek.isEmpty())
         zaznam += predpona + radek + QStringLiteral("\r\n");
     return zaznam;
@@ -121,12 +127,19 @@ SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& h
         while (bajty.endsWith('\n') || bajty.endsWith('\r'))
             bajty.chop(1);
         const QString radek = platform::decode(bajty, platform::CodePage::Windows1250);
+        // Windows-1250 has no byte for U+FFFD: the decoder put it for an unassigned byte.
+        const bool uplny = !radek.contains(QChar(QChar::ReplacementCharacter));
         const QStringList pole = RozdelitVetu(radek, orezat);
         if (pole.isEmpty())
             continue;
         const int cislo = CisloVety(pole);
         SeznamImportRadek stav;
-        handler.Zkontrolovat(cislo, pole, stav);
+        // A byte that Windows-1250 leaves unassigned refuses its line before the list sees it:
+        // its text could be stored only changed.
+        if (uplny)
+            handler.Zkontrolovat(cislo, pole, stav);
+        else
+            stav.kod = NastaveniSoubor::kChybaZnakKodoveStranky;
         if (prubeh)
             prubeh(stav.text);
         if (stav.kod == 0) {
@@ -134,7 +147,10 @@ SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& h
             ++vysledek.vety;
             continue;
         }
-        log.write(platform::encode(FormatLogZaznam(stav.kod, radek, QString::number(stav.argument)),
+        const QString zprava = stav.zprava.isEmpty()
+                                   ? TextZpravy(stav.kod, QString::number(stav.argument))
+                                   : stav.zprava;
+        log.write(platform::encode(FormatLogZaznamZpravy(stav.kod, zprava, radek),
                                    platform::CodePage::Windows1250));
         vysledek.stav = SeznamImportVysledek::kChybaRadku;
         break;

@@ -16,6 +16,7 @@ struct SeznamImportRadek
     int kod = 0;      // 0, 15474 (wrong field count) or 15475 (record not handled)
     int argument = 0; // for 15474: the fields of the line minus the fields expected
     QString text;     // the progress text after the line
+    QString zprava;   // the message of a faulty line in place of the code's text (a field's)
 };
 
 // The record handler of one list.
@@ -59,6 +60,8 @@ QString LogCesta(const QString& vstup);
 // 14998 ">>>Warning: \t", the message text with the argument, then the same prefix and the
 // line; every line ended by CR LF.
 QString FormatLogZaznam(int kod, const QString& radek, const QString& argument);
+// The same with the message text given.
+QString FormatLogZaznamZpravy(int kod, const QString& zprava, const QString& radek);
 
 // Reads the file through the handler; `prubeh` gets the progress text of each line.
 SeznamImportVysledek ImportovatSeznam(const QString& vstup, ISeznamImportVeta& handler, bool orezat,

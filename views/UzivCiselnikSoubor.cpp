@@ -2,12 +2,14 @@
 
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
+#include "db/TextWidthRule.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int kMinPolePolozky = 7;
 constexpr int kTextPrubeh = 5165;
 constexpr int kChybaPocet = 15474;
 constexpr int kChybaTyp = 15475;
+// A text too long for its column (the log shows the field's message).
+constexpr int kChybaDelka = 15474;
 
 QString NazevCiselniku(quint8 ciselnik)
 {
@@ -112,11 +116,30 @@ void CBoUzivCiselnikImport::Zkontrolovat(int cislo, const QStringList& pole,
         } else if (cislo == kVetaCiselnikPolozka && pole.size() < kMinPolePolozky) {
             radek.kod = kChybaPocet;
             radek.argument = int(pole.size()) - (kMinPolePolozky - 1);
+        } else if (cislo == kVetaCiselnikPolozka) {
+            ZkontrolovatSirky(pole, radek);
         }
     } else {
         radek.kod = kChybaTyp;
     }
     radek.text = TextPrubehu(m_nazev);
+}
+
+void CBoUzivCiselnikImport::ZkontrolovatSirky(const QStringList& pole, SeznamImportRadek& radek)
+{
+    // A text longer than its column refuses the line with the field's message: the whole file
+    // is checked before anything of it is stored.
+    static constexpr std::pair<int, const char16_t*> kSloupce[] = {
+        {4, u"uzc_text"}, {5, u"uzc_stat"}, {7, u"czm_vkod"}};
+    for (const auto& [index, sloupec] : kSloupce) {
+        const QString zprava =
+            CheckTextWidth(u"UZIV_CISELNIK", QStringView(sloupec), TextPole(pole, index));
+        if (!zprava.isEmpty()) {
+            radek.kod = kChybaDelka;
+            radek.zprava = zprava;
+            return;
+        }
+    }
 }
 
 void CBoUzivCiselnikImport::Pouzit(int cislo, const QStringList& pole)

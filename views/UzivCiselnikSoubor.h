@@ -47,6 +47,7 @@ public:
 
 private:
     void PouzitPolozku(const QStringList& pole);
+    static void ZkontrolovatSirky(const QStringList& pole, SeznamImportRadek& radek);
 
     CAoUzivCiselnikList m_puvodni;
     CAoUzivCiselnikList m_pracovni;

@@ -327,8 +327,13 @@ quint16 CBoValutyStav::GetMaxZemeCislo() const
 
 quint16 CBoValutyStav::FindZemeByName(const QString& nazev, const QString& mesto) const
 {
+    // Blanks around the texts do not tell countries apart: an exchange file carries its fields
+    // trimmed, and the home country of a new firm has its city stored with a blank after it.
+    const QString hledanyNazev = nazev.trimmed();
+    const QString hledaneMesto = mesto.trimmed();
     for (const auto& [cislo, zeme] : m_zeme) {
-        if (zeme.nazev == nazev && (mesto.isEmpty() || zeme.mesto == mesto))
+        if (zeme.nazev.trimmed() == hledanyNazev &&
+            (hledaneMesto.isEmpty() || zeme.mesto.trimmed() == hledaneMesto))
             return cislo;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/engine/PomerDatumy.h"
 #include "payroll/rules/PraxeNormalizace.h"
 
 namespace {
@@ -57,17 +58,6 @@ void zmenyZapsatUdaje(CAoPracPomerS& pomer, const CAoPracPomerS& hodnoty)
     nove.praxe = std::move(pomer.praxe);
     nove.dovRoky = std::move(pomer.dovRoky);
     pomer = std::move(nove);
-}
-
-// The date errors no relation may be stored with: a start that is no date (15050), an end
-// before the start (15052); 0 otherwise.
-qint32 zmenyChybaDatumu(const CAoPracPomerS& pomer)
-{
-    if (pomer.praczac.GetStatus() == COleDateTime::invalid)
-        return 15050;
-    if (zmenyPlatny(pomer.praczac) && zmenyPlatny(pomer.prackon) && pomer.prackon < pomer.praczac)
-        return 15052;
-    return 0;
 }
 
 void zmenyOdebratPomerMes(CBoPracMes& mesic, quint16 cisloPp)
@@ -141,6 +131,15 @@ static void zmenyUlozitPraxi(CBoMzdyStroj& stroj, const ZmenyPraxe& pred, quint1
     p.SetZapocet(novy, quint8(roky), qint16(dny));
 }
 
+qint32 CheckDatumyPomeru(const CAoPracPomerS& pomer)
+{
+    if (pomer.praczac.GetStatus() == COleDateTime::invalid)
+        return 15050;
+    if (zmenyPlatny(pomer.praczac) && zmenyPlatny(pomer.prackon) && pomer.prackon < pomer.praczac)
+        return 15052;
+    return 0;
+}
+
 qint32 CBoMzdyStroj::AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty,
                               const PomerDovolena& dovolena, bool kontrola)
 {
@@ -159,7 +158,7 @@ qint32 CBoMzdyStroj::AddPomer(quint16& cisloPp, const CAoPracPomerS& hodnoty,
     }
     // The dates are checked also when the caller has run no check of its own: a relation with
     // a start that is no date, or ending before it starts, is never stored.
-    if (const qint32 chyba = zmenyChybaDatumu(novy); chyba != 0)
+    if (const qint32 chyba = CheckDatumyPomeru(novy); chyba != 0)
         return chyba;
     if (!zmenyPlatny(m_pracovnik.zap_puv_datum) || m_pomery.empty()) {
         const COleDateTime den = PlusDny(novy.praczac, -1);
@@ -204,7 +203,7 @@ qint32 CBoMzdyStroj::UpdatePomer(CAoPracPomerS& pomer, const CAoPracPomerS& hodn
         if (const qint32 v = CheckPomer(&pomer, true, &druh, &druh07, nove); v != 0)
             return v;
     }
-    if (const qint32 chyba = zmenyChybaDatumu(nove); chyba != 0)
+    if (const qint32 chyba = CheckDatumyPomeru(nove); chyba != 0)
         return chyba;
     const CAoObdobi mesic = zmenyMesic(m_mesic);
     const bool zmenaZacatku = IsDatumNotEqual(nove.praczac, pomer.praczac);

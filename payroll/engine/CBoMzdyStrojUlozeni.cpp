@@ -19,10 +19,13 @@
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/engine/CBoSrazkyZapis.h"
+#include "payroll/engine/PomerDatumy.h"
 #include "payroll/relation/CBoMzdyZapis.h"
+#include "platform/StringTable.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -209,6 +212,32 @@ void ulozeniMesic(CBoMzdyStroj& stroj, const CBoPracMes& prac, const CBoPracMes&
     SaveMzdyRozdil(prac.m_zarazeni, ref.m_zarazeni, dane);
 }
 
+// The database engine's code of a value its rules refuse.
+constexpr qint32 kHodnotaOdmitnuta = 3317;
+
+// What the save would store changed, or a relation the forms refuse, is refused as a write is,
+// before anything is written: a month the period code cannot hold (1/1990 would come back as
+// 1/2090) and a relation whose dates no relation may have.
+void ulozeniOveritHodnoty(const CAoPracovnik& pracovnik, const CAoObdobi& mesic,
+                          const CBoMzdyStroj::Pomery& pomery)
+{
+    for (const CAoObdobi& obdobi : {pracovnik.pocitane_obdobi, mesic}) {
+        if (obdobi.mesic == 0 && obdobi.rok == 0)
+            continue;
+        try {
+            OverObdobiVKodu(obdobi);
+        } catch (const std::runtime_error& chyba) {
+            throw CDaoException(kHodnotaOdmitnuta, QStringLiteral("PRAC"),
+                                QString::fromUtf8(chyba.what()));
+        }
+    }
+    for (const CAoPracPomerS& pomer : pomery) {
+        if (const qint32 chyba = CheckDatumyPomeru(pomer); chyba != 0)
+            throw CDaoException(kHodnotaOdmitnuta, QStringLiteral("PRACPOMER"),
+                                platform::tr(chyba));
+    }
+}
+
 } // namespace
 
 void CBoMzdyStroj::CopyReference()
@@ -284,6 +313,16 @@ bool CBoMzdyStroj::SavePracovnik(qint32 davka, bool bezPredUlozeni)
         if (minule.mesic >= 1 && minule.mesic <= 12 && minule.rok > 1990)
             stav->SelectMinuleObdobi(minule);
     };
+
+    // A value that would be stored changed, or a relation no form lets through, refuses the
+    // save before anything is written: the user is told, the employee stays as it is.
+    try {
+        ulozeniOveritHodnoty(m_pracovnik, m_mesic.GetObdobi(), m_pomery);
+    } catch (const CDaoException& odmitnuti) {
+        znovuVybrat();
+        ReportDaoError(odmitnuti);
+        return false;
+    }
 
     // What the save changes in the working data, so that a failure leaves the employee as
     // it was before the save.

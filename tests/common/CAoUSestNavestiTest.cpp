@@ -67,8 +67,17 @@ TEST(CAoUSestNavestiTest, FindsEntriesByNormalisedId)
         EXPECT_EQ(polozka->uroven, pripad.uroven);
         EXPECT_EQ(polozka->skupiny, pripad.skupiny);
     }
-    EXPECT_EQ(CAoUSestNavesti::NormalizeId(-193), 11807);
-    EXPECT_EQ(CAoUSestNavesti::NormalizeId(-12193), -12193);
+    // A short id moves into the label range once; a negative id (a user label) keeps its sign
+    // and value, so a column read back and normalised again keeps its id.
+    const struct
+    {
+        qint32 id, normalni;
+    } ids[] = {{0, 12000},   {193, 12193},     {11999, 23999},   {12000, 12000}, {-193, -193},
+               {-120, -120}, {-12193, -12193}, {-12001, -12001}, {13000, 13000}};
+    for (const auto& p : ids) {
+        EXPECT_EQ(CAoUSestNavesti::NormalizeId(p.id), p.normalni) << p.id;
+        EXPECT_EQ(CAoUSestNavesti::NormalizeId(p.normalni), p.normalni) << p.id;
+    }
 }
 
 TEST(CAoUSestNavestiTest, DescriptionsAndGroupNames)

@@ -263,6 +263,60 @@ TEST_F(XmlLibraryTest, OnlyTextAndAttributeValuesTakeCharacterReferences)
     }
 }
 
+TEST_F(XmlLibraryTest, ACharacterNoXmlDocumentHoldsIsRefusedWithAMessageAndNothingIsWritten)
+{
+    const QString path = folder.file(QStringLiteral("stary.xml"));
+    writeFile(path, "<stary/>");
+    const struct
+    {
+        const char* popis;
+        QString text;
+        QString kod;
+    } pripady[] = {
+        {"lone high surrogate", QStringLiteral("a") + QChar(0xD834), QStringLiteral("D834")},
+        {"lone low surrogate", QString(QChar(0xDD1E)) + u'b', QStringLiteral("DD1E")},
+        {"U+FFFF", QStringLiteral("x") + QChar(0xFFFF), QStringLiteral("FFFF")},
+        {"U+FFFE", QString(QChar(0xFFFE)), QStringLiteral("FFFE")},
+        {"control character",
+         QStringLiteral("a\x01"
+                        "b"),
+         QStringLiteral("0001")},
+    };
+    for (const char* kodovani : {"windows-1250", "utf-8", "ISO-8859-2"}) {
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(std::string(p.popis) + " in " + kodovani);
+            for (const bool atribut : {false, true}) {
+                CAoXMLLibrary writer;
+                writer.NewDocument(QStringLiteral("1.0"), QString::fromLatin1(kodovani));
+                const CAoXMLNodePtr koren = writer.AddElement(QStringLiteral("koren"), {});
+                if (atribut)
+                    writer.SetAttribute(QStringLiteral("nazev"), p.text, koren, false, false);
+                else
+                    writer.SetText(p.text, koren, false, false);
+                try {
+                    writer.Save(path);
+                    ADD_FAILURE() << "saved";
+                } catch (const CAoXMLError& e) {
+                    EXPECT_TRUE(e.text().contains(QStringLiteral("U+") + p.kod))
+                        << e.text().toStdString();
+                    EXPECT_TRUE(e.text().startsWith(atribut
+                                                        ? QStringLiteral("The attribute \"nazev\"")
+                                                        : QStringLiteral("A text")))
+                        << e.text().toStdString();
+                }
+                EXPECT_EQ(readFile(path), QByteArray("<stary/>"));
+            }
+        }
+    }
+    // A pair of surrogates is one character: written, as a reference where the code page lacks it.
+    CAoXMLLibrary writer;
+    writer.NewDocument(QStringLiteral("1.0"), QStringLiteral("windows-1250"));
+    const CAoXMLNodePtr koren = writer.AddElement(QStringLiteral("koren"), {});
+    writer.SetText(QStringLiteral("\t𝄞\r\n"), koren, false, false);
+    writer.Save(path);
+    EXPECT_TRUE(readFile(path).contains("&#119070;")) << readFile(path).constData();
+}
+
 TEST_F(XmlLibraryTest, ADocumentJustReadIsWrittenInItsCodePageWithReferences)
 {
     // Read documents hold characters that the code page lacks (ñ, the check mark, a character

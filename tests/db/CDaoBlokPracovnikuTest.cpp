@@ -375,4 +375,39 @@ TEST_F(BlokPracovnikuTest, OnlyOneBlockAnswersAtATimeAndItLeavesTheConnectionAsI
     EXPECT_EQ(radky(kBlokDotazy[0], 100).size(), 7);
 }
 
+TEST_F(BlokPracovnikuTest, ABlockOutlivingItsDatabaseTouchesItNoMore)
+{
+    // A block whose data set is closed (and opened again, with a database object of its own)
+    // answers nothing more, and its end leaves the new one alone.
+    {
+        CDaoBlokPracovniku blok(m_data.GetDatabase(), 1, m_blok);
+        ASSERT_TRUE(blok.IsPlatny());
+        m_data.Close();
+        EXPECT_FALSE(blok.IsPlatny());
+        ASSERT_EQ(m_data.OpenWorkspace(false), 1);
+        ASSERT_EQ(m_data.OpenDatabase(), 1);
+        CDaoBlokPracovniku novy(m_data.GetDatabase(), 1, m_blok);
+        EXPECT_TRUE(novy.IsPlatny());
+    }
+    EXPECT_EQ(m_data.GetDatabase().GetZdrojRadku(), nullptr);
+
+    // A block whose data set (and with it the database object) is gone before the block: its
+    // end reaches nothing of it.
+    TestSettings nastaveni;
+    nastaveni.name = m_path;
+    auto jina = std::make_unique<CDaoZulpasData>();
+    jina->SetSettings(&nastaveni);
+    ASSERT_EQ(jina->OpenWorkspace(false), 1);
+    ASSERT_EQ(jina->OpenDatabase(), 1);
+    jina->SetCasovyStav(&m_stav);
+    auto prezivsi = std::make_unique<CDaoBlokPracovniku>(jina->GetDatabase(), 1, m_blok);
+    auto neprijata = std::make_unique<CDaoBlokPracovniku>(jina->GetDatabase(), 1, m_blok);
+    EXPECT_TRUE(prezivsi->IsPlatny());
+    EXPECT_FALSE(neprijata->IsPlatny());
+    jina.reset();
+    EXPECT_FALSE(prezivsi->IsPlatny());
+    neprijata.reset();
+    prezivsi.reset();
+}
+
 } // namespace

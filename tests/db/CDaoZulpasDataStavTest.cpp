@@ -1,6 +1,7 @@
 #include "KonfiguraceTestSupport.h"
 #include "common/Datum.h"
 #include "db/CDaoODBCDatabase.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoTransactionScope.h"
 #include "db/StavRows.h"
 

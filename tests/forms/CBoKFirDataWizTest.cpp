@@ -2,13 +2,23 @@
 
 #include "FirDataFixture.h"
 #include "db/CDaoTransScopeGuard.h"
+#include "db/recordsets/NewDataSet.h"
+#include "forms/AdresarProgramu.h"
 #include "forms/CAoKontrolaPrvek.h"
+#include "forms/CBoKOrgdataWiz.h"
 #include "payroll/PayrollTestSupport.h"
 #include "payroll/core/CBoStavMes.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QUuid>
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -295,6 +305,252 @@ TEST_F(FirDataTest, APeriodChangeOffersTheOldestElevenMonthsAndMovesFirmAndEmplo
     EXPECT_EQ(CBoKFirDataWiz::ZmenitPocitaneObdobi(casovyStav, CAoObdobi(5, 2010), true), 0);
     EXPECT_EQ(Value(QStringLiteral("SELECT pocitane_obdobi FROM PRAC")).toInt(), 1005);
     EXPECT_FALSE(casovyStav.HasSemafor(CBoCasovyStav::kSemaforExkluzivni));
+}
+
+TEST_F(FirDataTest, AFirmWhoseOrganisationIsRefusedLeavesNothingAndCanBeSavedAgain)
+{
+    novaFirmaVKroku();
+    // The database refuses the firm's own organisation (kind 1), written after the firm.
+    Exec(QStringLiteral("CREATE TRIGGER odmitnout_vlastni BEFORE INSERT ON ORGANIZACE WHEN "
+                        "NEW.druh = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    wiz.LoadFromStav(casovyStav);
+    vyplnit(wiz);
+    ASSERT_EQ(wiz.Validate(1), 0);
+    try {
+        EXPECT_NE(wiz.Save(1), 0);
+    } catch (const CDaoException&) {
+    }
+    handler.errors.clear();
+    // Nothing of the firm stayed, no firm is open and the sequence is still at its first step.
+    EXPECT_EQ(Pocet(QStringLiteral("FIRMA")), 0);
+    EXPECT_EQ(Pocet(QStringLiteral("STAV_KONFIG")), 0);
+    EXPECT_EQ(Pocet(QStringLiteral("ORGANIZACE")), 0);
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), 0);
+    EXPECT_EQ(dokument.krok, 'P');
+
+    // The same form saves the firm whole once the database takes it.
+    Exec(QStringLiteral("DROP TRIGGER odmitnout_vlastni"));
+    ASSERT_EQ(wiz.Save(1), 0);
+    EXPECT_EQ(Pocet(QStringLiteral("FIRMA")), 1);
+    EXPECT_EQ(organizace("ORGANIZACE", "nazev || '|' || ico_kod"),
+              "Pila Praskačka s.r.o.|12345678");
+    EXPECT_EQ(organizace("BANK_SPOJ", "ucet || '/' || ustav"), "19-2000145399/0710");
+    EXPECT_EQ(dokument.krok, 'Q');
+}
+
+// ---- the new firm's save in another program, killed at each step ----
+
+const char* const kNovaCesta = "ZULPAS_NOVA_FIRMA_CESTA";
+const char* const kNovaProgram = "ZULPAS_NOVA_FIRMA_PROGRAM";
+const char* const kNovaPrikaz = "ZULPAS_NOVA_FIRMA_PRIKAZ";
+const char* const kNovaCommit = "ZULPAS_NOVA_FIRMA_COMMIT";
+
+// Counts the statements the connection runs, the commits among them, and ends the program
+// (as a kill does: nothing after it runs) before the statement or the commit of the number
+// given.
+struct NovaZabijeni
+{
+    int prikaz = 0;
+    int commit = 0;
+    int prikazu = 0;
+    int commitu = 0;
+    bool aktivni = false;
+
+    static int sleduj(unsigned, void* kontext, void*, void* text)
+    {
+        auto& z = *static_cast<NovaZabijeni*>(kontext);
+        if (!z.aktivni)
+            return 0;
+        ++z.prikazu;
+        if (z.prikazu == z.prikaz)
+            std::raise(SIGKILL);
+        if (qstrnicmp(static_cast<const char*>(text), "COMMIT", 6) == 0 && ++z.commitu == z.commit)
+            std::raise(SIGKILL);
+        return 0;
+    }
+};
+
+// The demo-firm import as the program makes it: the bank of the demo file is written into the
+// new firm.
+class NovaFirmaDokument : public FirDataDokument
+{
+public:
+    void ImportDatFirmy(const QString& cesta) override
+    {
+        FirDataDokument::ImportDatFirmy(cesta);
+        CBoKOrgdataWiz banka(nullptr, 0, {});
+        banka.LoadFromVeta(5, CAoVeta{"@100", "0", "5", "Banka", "Praha", "KB", "", "", "0100"}, 7);
+        banka.SaveShown(1);
+    }
+};
+
+// The other program: creates the new firm through the form, killed before the statement or
+// the commit the environment names; prints what it ran when nothing killed it.
+TEST(NovaFirmaJinyProgram, DISABLED_ZalozitFirmu)
+{
+    const QString cesta = qEnvironmentVariable(kNovaCesta);
+    ASSERT_FALSE(cesta.isEmpty());
+    RecordingHandler handler;
+    TestSettings settings;
+    CDaoZulpasData data;
+    ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(data, settings, cesta));
+    FirmaFake firma;
+    data.SetCasovyStav(&firma);
+    CBoCasovyStav stav(&data);
+    stav.SetFirma(0, 0);
+    NovaFirmaDokument dokument;
+    dokument.krok = 'P';
+    FirDataPristup pristup;
+    pristup.krok = true;
+    SetFirmaDokument(&dokument);
+    SetKontrolaPristup(&pristup);
+    SetAdresarProgramu(qEnvironmentVariable(kNovaProgram));
+
+    NovaZabijeni zabijeni;
+    zabijeni.prikaz = qEnvironmentVariableIntValue(kNovaPrikaz);
+    zabijeni.commit = qEnvironmentVariableIntValue(kNovaCommit);
+    sqlite3_trace_v2(static_cast<sqlite3*>(data.GetDatabase().GetSqliteHandle()), SQLITE_TRACE_STMT,
+                     &NovaZabijeni::sleduj, &zabijeni);
+    CBoKFirDataWiz wiz(nullptr, 0, {});
+    wiz.LoadFromStav(stav);
+    vyplnit(wiz);
+    zabijeni.aktivni = true;
+    EXPECT_EQ(wiz.Save(1), 0);
+    zabijeni.aktivni = false;
+    std::printf("prikazu %d commitu %d\n", zabijeni.prikazu, zabijeni.commitu);
+    std::fflush(stdout);
+    SetAdresarProgramu(QString());
+    SetKontrolaPristup(nullptr);
+    SetFirmaDokument(nullptr);
+}
+
+class NovaFirmaZabitiTest : public FirDataTest
+{
+protected:
+    // Runs the other program on a new data set of its own; true when it ended by the kill.
+    bool spustit(const QString& cesta, int prikaz, int commit, QByteArray* vystup = nullptr)
+    {
+        QProcess proces;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kNovaCesta), cesta);
+        env.insert(QString::fromLatin1(kNovaProgram), program.path());
+        env.insert(QString::fromLatin1(kNovaPrikaz), QString::number(prikaz));
+        env.insert(QString::fromLatin1(kNovaCommit), QString::number(commit));
+        proces.setProcessEnvironment(env);
+        proces.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_also_run_disabled_tests"),
+                      QStringLiteral("--gtest_filter=NovaFirmaJinyProgram.*")});
+        EXPECT_TRUE(proces.waitForFinished(120000));
+        const QByteArray text = proces.readAllStandardOutput();
+        if (vystup)
+            *vystup = text;
+        if (proces.exitStatus() == QProcess::CrashExit)
+            return true;
+        EXPECT_EQ(proces.exitCode(), 0) << text.toStdString();
+        return false;
+    }
+
+    static QString hodnota(const QString& cesta, const QString& sql)
+    {
+        return SideConnection(cesta).value(sql).toString();
+    }
+
+    // What a kill left: no firm at all, or the whole firm with its organisation, its address and
+    // account, the demo firm's bank and its set-up stage; then the next login takes the firm.
+    void overit(const QString& cesta, const std::string& kde)
+    {
+        SCOPED_TRACE(kde);
+        const int firem = hodnota(cesta, QStringLiteral("SELECT count(*) FROM FIRMA")).toInt();
+        if (firem == 0) {
+            for (const char* tabulka :
+                 {"STAV_KONFIG", "ORGANIZACE", "ADRESA", "BANK_SPOJ", "UTVAR", "STAV_SEMAFOR"})
+                EXPECT_EQ(hodnota(cesta, QStringLiteral("SELECT count(*) FROM %1")
+                                             .arg(QString::fromLatin1(tabulka)))
+                              .toInt(),
+                          0)
+                    << tabulka;
+            return;
+        }
+        ASSERT_EQ(firem, 1);
+        const QString firma = hodnota(cesta, QStringLiteral("SELECT ffirma_id FROM FIRMA"));
+        EXPECT_EQ(hodnota(cesta, QStringLiteral("SELECT firnazev || '|' || (verze >> 16) FROM "
+                                                "FIRMA")),
+                  "Pila|1");
+        const QString vlastni = QStringLiteral("(SELECT org_id FROM ORGANIZACE WHERE firma_id = "
+                                               "%1 AND druh = 1)")
+                                    .arg(firma);
+        EXPECT_EQ(hodnota(cesta, QStringLiteral("SELECT nazev || '|' || ico_kod FROM ORGANIZACE "
+                                                "WHERE org_id = ") +
+                                     vlastni),
+                  "Pila Praskačka s.r.o.|12345678");
+        EXPECT_EQ(
+            hodnota(cesta, QStringLiteral("SELECT obec FROM ADRESA WHERE org_id = ") + vlastni),
+            "Praskačka");
+        EXPECT_EQ(
+            hodnota(cesta, QStringLiteral("SELECT ucet FROM BANK_SPOJ WHERE org_id = ") + vlastni),
+            "19-2000145399");
+        EXPECT_EQ(hodnota(cesta, QStringLiteral("SELECT count(*) FROM ORGANIZACE WHERE druh = 5 "
+                                                "AND nazev = 'Banka'"))
+                      .toInt(),
+                  1);
+
+        // The next login: the killed run's lock is freed and the firm taken.
+        TestSettings nastaveni;
+        CDaoZulpasData dalsi;
+        ASSERT_NO_FATAL_FAILURE(OpenDesktopDataSet(dalsi, nastaveni, cesta));
+        QString nazev, rejstrik;
+        qint32 verze = 0;
+        quint16 cisloPrac = 0;
+        ASSERT_TRUE(dalsi.ReadFirmaStav(firma.toInt(), nazev, rejstrik, verze, cisloPrac));
+        EXPECT_EQ(nazev, "Pila");
+        qint32 prihlaseni = 0;
+        {
+            CDaoTransScopeGuard scope(dalsi.GetTransScope());
+            prihlaseni = dalsi.AcquireSemafor(firma.toInt(), 1, CBoCasovyStav::kSemaforLogin, 0, 1,
+                                              QUuid::createUuid().toString());
+            scope.Commit();
+        }
+        EXPECT_EQ(prihlaseni, 1);
+        dalsi.Close();
+    }
+};
+
+TEST_F(NovaFirmaZabitiTest, AKillAtAnyStepLeavesTheWholeFirmOrNone)
+{
+    demo(QStringLiteral("@900|x\n"));
+    int kolo = 0;
+    const auto novaCesta = [&] {
+        const QString cesta = folder.file(QStringLiteral("kolo%1.db").arg(++kolo));
+        CreateDataSetDatabase(cesta);
+        return cesta;
+    };
+    // A run nobody kills counts the statements and commits of the save.
+    const QString cela = novaCesta();
+    QByteArray vystup;
+    ASSERT_FALSE(spustit(cela, 0, 0, &vystup));
+    int prikazu = 0, commitu = 0;
+    ASSERT_EQ(std::sscanf(vystup.mid(vystup.indexOf("prikazu")).constData(),
+                          "prikazu %d commitu %d", &prikazu, &commitu),
+              2)
+        << vystup.toStdString();
+    ASSERT_GT(prikazu, 10);
+    ASSERT_GE(commitu, 1);
+    overit(cela, "not killed");
+
+    // Killed before each commit (and so right after the one before it)...
+    for (int commit = 1; commit <= commitu; ++commit) {
+        const QString cesta = novaCesta();
+        ASSERT_TRUE(spustit(cesta, 0, commit)) << commit;
+        overit(cesta, "before commit " + std::to_string(commit));
+    }
+    // ...and in the middle of the writes, at eight points spread over them.
+    for (int cast = 1; cast <= 8; ++cast) {
+        const int prikaz = prikazu * cast / 9;
+        const QString cesta = novaCesta();
+        ASSERT_TRUE(spustit(cesta, prikaz, 0)) << prikaz;
+        overit(cesta, "before statement " + std::to_string(prikaz));
+    }
 }
 
 } // namespace

@@ -53,6 +53,15 @@ TEST_F(PmediaWizTest, ValidationReportsTheFirstFailingCheckInOrder)
     };
     const Pripad pripady[] = {
         {"valid", [](CBoKPmediaWiz&) {}, 0},
+        // Only the seven offered formats: the information word holds four bits of it.
+        {"format 0", [](CBoKPmediaWiz& w) { w.SetTypMedia(0); }, 15456},
+        {"format 8", [](CBoKPmediaWiz& w) { w.SetTypMedia(8); }, 15456},
+        {"format 5535",
+         [](CBoKPmediaWiz& w) {
+             w.SetTypMedia(5535);
+             w.m_medium.nazev.clear();
+         },
+         15456},
         {"no name",
          [](CBoKPmediaWiz& w) {
              w.m_medium.nazev.clear();

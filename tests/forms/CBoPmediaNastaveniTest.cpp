@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -104,6 +105,87 @@ TEST(PmediaNastaveniTest, AFileReadsBackIntoTheControllerAndStopsAtAFaultyLine)
     EXPECT_EQ(platform::decode(log.readAll(), platform::CodePage::Windows1250),
               QStringLiteral(">>>Error:   \tChybný počet parametrů v řádce (-1)!\r\n"
                              ">>>Error:   \t@222||X|1||3|2|0|0|0|0|\r\n"));
+}
+
+// The settings file of the medium of pmNastMedium, exported into the folder: its path and bytes.
+void pmNastExport(const TempFolder& folder, QString& cesta, QByteArray& obsah)
+{
+    CBoKPmediaWiz zdroj(nullptr, 0, {});
+    pmNastMedium(zdroj);
+    cesta = CBoPmediaNastaveni::CestaSouboru(folder.path(), zdroj.m_medium.nazev);
+    ASSERT_TRUE(CBoPmediaNastaveni::Export(zdroj, cesta));
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    obsah = soubor.readAll();
+}
+
+TEST(PmediaNastaveniTest, AFormatOutsideThoseOfferedIsRefusedWithItsLine)
+{
+    TempFolder folder;
+    QString cesta;
+    QByteArray obsah;
+    ASSERT_NO_FATAL_FAILURE(pmNastExport(folder, cesta, obsah));
+    QFile soubor(cesta);
+    const QString text = platform::decode(obsah, platform::CodePage::Windows1250);
+    // The format field (the fourth after the key) of the medium record.
+    const QString radek = text.section(QStringLiteral("\r\n"), 0, 0);
+    QStringList pole = radek.split(u'|');
+    ASSERT_EQ(pole.value(5), "1");
+    for (const char* format : {"5535", "0", "8", "16"}) {
+        SCOPED_TRACE(format);
+        pole[5] = QString::fromLatin1(format);
+        const QString vadny = pole.join(u'|');
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(platform::encode(QString(vadny + QStringLiteral("\r\n")),
+                                      platform::CodePage::Windows1250));
+        soubor.close();
+
+        CBoKPmediaWiz cil(nullptr, 0, {});
+        cil.SetTypMedia(3);
+        EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, cil, folder.path()),
+                  CBoPmediaNastaveni::kChybaImport);
+        // Nothing of the record was taken.
+        EXPECT_TRUE(cil.m_medium.nazev.isEmpty());
+        EXPECT_EQ(cil.m_typMedia, 3);
+        QFile log(CBoPmediaNastaveni::CestaLogu(cesta));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_EQ(platform::decode(log.readAll(), platform::CodePage::Windows1250),
+                  QStringLiteral(">>>Error:   \tNení vybraný formát!\r\n>>>Error:   \t") + vadny +
+                      QStringLiteral("\r\n"));
+    }
+}
+
+TEST(PmediaNastaveniTest, ANameWithAByteUnknownToTheCodePageIsRefusedWithItsLine)
+{
+    TempFolder folder;
+    QString cesta;
+    QByteArray obsah;
+    ASSERT_NO_FATAL_FAILURE(pmNastExport(folder, cesta, obsah));
+    QFile soubor(cesta);
+    // The medium's name "BANKA" with 0x81 (no character in Windows-1250) in it; a body item's
+    // heading with 0x83.
+    ASSERT_TRUE(obsah.contains("||BANKA|"));
+    for (const auto& [hledany, vadny] :
+         {std::pair<QByteArray, QByteArray>{"||BANKA|", "||BAN\x81KA|"},
+          std::pair<QByteArray, QByteArray>{"@222||", "@222||\x83"}}) {
+        SCOPED_TRACE(vadny.constData());
+        QByteArray zmeneny = obsah;
+        zmeneny.replace(hledany, vadny);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(zmeneny);
+        soubor.close();
+        CBoKPmediaWiz cil(nullptr, 0, {});
+        EXPECT_EQ(CBoPmediaNastaveni::Import(cesta, cil, folder.path()),
+                  CBoPmediaNastaveni::kChybaImport);
+        QFile log(CBoPmediaNastaveni::CestaLogu(cesta));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(platform::decode(log.readAll(), platform::CodePage::Windows1250)
+                        .startsWith(QStringLiteral(">>>Error:   \tŘádek obsahuje bajt, který "
+                                                   "kódová stránka Windows-1250 nezná!\r\n")));
+        for (const CAoVetnaPolozka& p : cil.m_detail)
+            EXPECT_FALSE(p.m_sNadpis.contains(QChar(QChar::ReplacementCharacter)));
+        EXPECT_FALSE(cil.m_medium.nazev.contains(QChar(QChar::ReplacementCharacter)));
+    }
 }
 
 TEST(PmediaNastaveniTest, ShortMediumRecordsUnknownRecordsAndUnsafeNames)

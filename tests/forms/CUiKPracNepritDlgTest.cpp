@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,18 +228,30 @@ TEST_F(PracNepritDlgTest, AMonthsUnpaidLeaveRecordKeepsAllButTheChoice)
             EXPECT_TRUE(pracNepritUpravitelne(&dlg, id)) << id;
         EXPECT_TRUE(pracNepritUpravitelne(&dlg, Dlg::kIdVyloucena));
     }
-    Dlg dlg(sMesicem, nullptr);
+    {
+        Dlg dlg(sMesicem, nullptr);
+        otevrit(dlg);
+        for (const int id : pole)
+            EXPECT_FALSE(pracNepritUpravitelne(&dlg, id)) << id;
+        EXPECT_TRUE(pracNepritUpravitelne(&dlg, Dlg::kIdVyloucena));
+        EXPECT_EQ(pracNepritText(&dlg, Dlg::kIdDny), "2");
+    }
+    // The choice confirmed on the record without a month. The commit recomputes the month,
+    // which makes the month's own records anew (the one above, which no item of the month
+    // makes, goes): the record is looked for again, never through a pointer held across it.
+    Dlg dlg(bezMesice, nullptr);
     otevrit(dlg);
-    for (const int id : pole)
-        EXPECT_FALSE(pracNepritUpravitelne(&dlg, id)) << id;
-    EXPECT_TRUE(pracNepritUpravitelne(&dlg, Dlg::kIdVyloucena));
-    EXPECT_EQ(pracNepritText(&dlg, Dlg::kIdDny), "2");
     // "<nezadáno>", "ANO, ...", "NEPOSUZOVAT ...": two steps down.
     pracNepritVybrat(&dlg, Dlg::kIdVyloucena, 2);
     potvrdit(dlg);
     ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
     ASSERT_EQ(dlg.CommitData(), 0);
+    const auto ulozeny =
+        std::find_if(s.m_pracNeprit.begin(), s.m_pracNeprit.end(), [](const CAoPracNepritS& r) {
+            return r.kod == kNeplacene && r.mesic == 0 && GetDatumInt(r.zacat) == 20090112;
+        });
+    ASSERT_NE(ulozeny, s.m_pracNeprit.end());
     // The month's refresh may mark the record (bit 0x1); the choice's two bits are the clerk's.
-    EXPECT_EQ(sMesicem->informace & 0x6, CAoPracNepritS::kNeniVyloucenaDoba);
-    EXPECT_EQ(GetDatumInt(sMesicem->zacat), 20090126);
+    EXPECT_EQ(ulozeny->informace & 0x6, CAoPracNepritS::kNeniVyloucenaDoba);
+    EXPECT_EQ(ulozeny->pocet_dny, 5);
 }

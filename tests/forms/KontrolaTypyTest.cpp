@@ -307,6 +307,43 @@ TEST_F(KontrolaTypyTest, TextFormsRoundTripAndRefuseWithTheTypesMessage)
     }
 }
 
+TEST_F(KontrolaTypyTest, ATextWithALoneSurrogateOrANoncharacterIsRefusedOnEntry)
+{
+    const struct
+    {
+        const char* popis;
+        QString text;
+        bool platny;
+    } pripady[] = {
+        {"plain", QStringLiteral("Novák"), true},
+        {"a pair", QStringLiteral("A") + QChar(0xD83D) + QChar(0xDE00), true},
+        {"high alone at the end", QStringLiteral("Nov") + QChar(0xD800), false},
+        {"high before a letter", QString(QChar(0xD800)) + u'a', false},
+        {"low alone", QStringLiteral("a") + QChar(0xDC00) + u'b', false},
+        {"U+FFFF", QStringLiteral("x") + QChar(0xFFFF), false},
+        {"U+FFFE", QString(QChar(0xFFFE)), false},
+    };
+    // Free text, a name and a list box by text: each keeps its value on a refusal.
+    for (const int kod : {1, 21, 60}) {
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(std::string(p.popis) + " / " + std::to_string(kod));
+            QString pole = QStringLiteral("puvodni");
+            CAoKontrolaPrvek prvek(100);
+            prvek.m_text = p.text;
+            bool zmena = false;
+            const int zprava = KontrolaSave(kod, KontrolaPole(&pole), prvek, param, &zmena);
+            if (p.platny) {
+                EXPECT_EQ(zprava, 0);
+                continue;
+            }
+            EXPECT_EQ(zprava, 16987);
+            EXPECT_EQ(platform::tr(zprava), QStringLiteral("Text obsahuje neplatný znak!"));
+            EXPECT_EQ(pole, QStringLiteral("puvodni"));
+            EXPECT_FALSE(zmena);
+        }
+    }
+}
+
 // The number forms of a rule's linked value: 0 shows every value and refuses an empty text,
 // 1 shows zero as empty and reads empty as zero, 2 does the same with the "none" value, 3
 // shows every value and reads empty as zero.

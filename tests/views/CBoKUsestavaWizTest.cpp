@@ -277,6 +277,46 @@ TEST_F(UsestavaTest, ExportedDefinitionImportsBackEqualWithAnEmptyLog)
     EXPECT_EQ(Pocet(QStringLiteral("SESTAVY_LST"), QStringLiteral("kod_lst = 3002")), 0);
 }
 
+TEST_F(UsestavaTest, ANegativeShortColumnIdKeepsItsValueThroughImportSaveAndExport)
+{
+    CBoKUsestavaWiz wiz(nullptr, 0, param);
+    wiz.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    naplnit(wiz);
+    const QString cesta = slozka.filePath(QStringLiteral("kratke.txt"));
+    ASSERT_TRUE(wiz.ExportText(cesta));
+    QString text = cist(cesta);
+    ASSERT_TRUE(text.contains(QStringLiteral("|-12001|Prémie celkem|")));
+    // The label column of the file with the id -120 in place of -12001.
+    text.replace(QStringLiteral("|-12001|Prémie celkem|"), QStringLiteral("|-120|Prémie celkem|"));
+    zapsat(cesta, text);
+
+    const auto idSloupce = [](const CBoKUsestavaWiz& w) {
+        for (std::size_t i = 0; i < w.m_sloupce.GetSize(); ++i)
+            if (w.m_sloupce[i].text_nadpisu == QStringLiteral("Prémie"))
+                return w.m_sloupce[i].navesti_id;
+        return qint32(0);
+    };
+    CBoKUsestavaWiz import(nullptr, 0, param);
+    import.InitNew(kJinyKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    ASSERT_EQ(import.ImportText(cesta, [] { return true; }).stav, SeznamImportVysledek::kHotovo);
+    EXPECT_EQ(idSloupce(import), -120);
+    ASSERT_EQ(import.Validate(0), 0);
+    ASSERT_EQ(import.Save(0), 0);
+
+    // Read back, exported and imported again: still -120, never 11880 or 23880.
+    CBoKUsestavaWiz znovu(nullptr, 0, param);
+    znovu.Load(kJinyKod | (1u << 16), CBoKUsestavaWiz::kSkupinaUzivatelske);
+    EXPECT_EQ(idSloupce(znovu), -120);
+    const QString druha = slozka.filePath(QStringLiteral("znovu.txt"));
+    ASSERT_TRUE(znovu.ExportText(druha));
+    EXPECT_TRUE(cist(druha).contains(QStringLiteral("|-120|Prémie celkem|")))
+        << cist(druha).toStdString();
+    CBoKUsestavaWiz zpet(nullptr, 0, param);
+    zpet.InitNew(kKod, CBoKUsestavaWiz::kSkupinaUzivatelske);
+    ASSERT_EQ(zpet.ImportText(druha, [] { return true; }).stav, SeznamImportVysledek::kHotovo);
+    EXPECT_EQ(idSloupce(zpet), -120);
+}
+
 TEST_F(UsestavaTest, FaultyLineStopsTheImportWithItsMessageInTheLog)
 {
     const QString hlavicka = QStringLiteral("@200||Nová|2|1|1|0|0|0|\r\n");

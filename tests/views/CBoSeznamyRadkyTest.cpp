@@ -49,6 +49,9 @@ protected:
                 return &x;
         return nullptr;
     }
+    // The rows of a list that ends with the statement would leave the pointer dangling.
+    static const SeznamyRadek* najdi(std::vector<SeznamyRadek>&& r, quint16 kod,
+                                     qint16 pomer = -1) = delete;
 };
 
 // The tax list opens with the two authorities, lists the employee's own items, then each
@@ -137,7 +140,8 @@ TEST_F(SeznamyRadkyTest, AuthorityRowNamesTheOffice)
 TEST_F(SeznamyRadkyTest, RelationHeaderParticipationByYear)
 {
     mesic(3, 2008);
-    const SeznamyRadek* h = najdi(radky(CBoSeznamyRadky::kDane), CAoSeznamyRadek::kKodPomer);
+    const std::vector<SeznamyRadek> dane = radky(CBoSeznamyRadky::kDane);
+    const SeznamyRadek* h = najdi(dane, CAoSeznamyRadek::kKodPomer);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->texty.value(4), "");
     EXPECT_EQ(h->texty.value(5), "");
@@ -209,7 +213,8 @@ TEST_F(SeznamyRadkyTest, DisabilityCardTextByYear)
         CBoMzdaS sleva = celyPolozka(3036, 500);
         sleva.pocjed = 1;
         s.GetPracMes()->m_dane.push_back(sleva);
-        const SeznamyRadek* r = najdi(radky(CBoSeznamyRadky::kDane), 3036, 0);
+        const std::vector<SeznamyRadek> dane = radky(CBoSeznamyRadky::kDane);
+        const SeznamyRadek* r = najdi(dane, 3036, 0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->texty.value(1), QString::fromUtf8(text)) << rok;
         s.ResetPracovnik();
@@ -275,10 +280,12 @@ TEST_F(SeznamyRadkyTest, CurrencyWageItemShowsTheRate)
 TEST_F(SeznamyRadkyTest, CostObjectColumnsFollowTheOptionWord)
 {
     mesic(3, 2009);
-    const SeznamyRadek* plat = najdi(radky(CBoSeznamyRadky::kMzdy, 1, 7), kPlat);
+    const std::vector<SeznamyRadek> vsechny = radky(CBoSeznamyRadky::kMzdy, 1, 7);
+    const SeznamyRadek* plat = najdi(vsechny, kPlat);
     ASSERT_NE(plat, nullptr);
     EXPECT_EQ(plat->texty.size(), 9);
-    const SeznamyRadek* jen = najdi(radky(CBoSeznamyRadky::kMzdy, 1, 4), kPlat);
+    const std::vector<SeznamyRadek> bezStredisek = radky(CBoSeznamyRadky::kMzdy, 1, 4);
+    const SeznamyRadek* jen = najdi(bezStredisek, kPlat);
     ASSERT_NE(jen, nullptr);
     EXPECT_EQ(jen->texty.size(), 7);
 }

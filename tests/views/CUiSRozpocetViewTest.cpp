@@ -338,6 +338,41 @@ TEST_F(RozpocetOknoTest, OneFaultyRecordKeepsTheWholeFileOutAndTheCleanFileIsSto
               1);
 }
 
+TEST_F(RozpocetOknoTest, AnAmountBeyondThirtyTwoBitsIsRefusedWithItsLineAndNothingIsStored)
+{
+    CUiSRozpocetView seznam(&host, host, 1);
+    Zobrazit(seznam, CUiSRozpocetView::kViewRozpocty);
+    // 2 147 483,647 is 2 147 483 647 thousandths, the most 32 bits hold; 2 147 483,648 and
+    // 3 000 000 are beyond, and so is a negative amount of that size.
+    const QString nejvic = "@301||100|Sklad|20100315|0|0||2147483,647|";
+    const QString pres = "@301||100|Sklad|20100315|0|0||2147483,648|";
+    const QString miliony = "@301||100|Sklad|20100315|0|0||0|3000000|";
+    const QString zaporna = "@301||100|Sklad|20100315|0|0||-5000000|";
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("RZ122010.TXT", {"@300||2010|", nejvic, pres, miliony, zaporna}), {}, {}};
+    Odpovedet(QMessageBox::Ok);
+    const int pred = Pocet("STRED_ROZPOCET");
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].startsWith("Během importu došlo k problémům")) << zpravy[0].toStdString();
+    EXPECT_EQ(Pocet("STRED_ROZPOCET"), pred);
+    const QStringList log = LogRadky(slozka.file("RZ122010.log"));
+    const QString text = log.join(u'\n');
+    EXPECT_EQ(text.count("Částka rozpočtu je mimo rozsah, nejvýše 2 147 483,647!"), 3)
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(nejvic)) << text.toStdString();
+    for (const QString& radek : {pres, miliony, zaporna})
+        EXPECT_TRUE(log.contains(">>>Error:   \t" + radek)) << radek.toStdString();
+
+    // The amount that fits is stored alone.
+    zpravy.clear();
+    host.volba =
+        IParamSeznamDokument::ImportVolba{Soubor("RZ122010.TXT", {"@300||2010|", nejvic}), {}, {}};
+    ASSERT_TRUE(seznam.OnCommand(CUiSRozpocetView::kCmdImportSouboru));
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(Pocet("STRED_ROZPOCET", "rok = 2010 AND rozp_data1 = 2147483647"), 1);
+}
+
 TEST_F(RozpocetOknoTest, TheSameFileImportedAgainLeavesTheSameRows)
 {
     CUiSRozpocetView seznam(&host, host, 1);

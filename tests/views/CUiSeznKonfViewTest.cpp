@@ -195,6 +195,30 @@ TEST_F(KonfViewTest, ACodeListGoesToAKcFileAndAnEditedFileComesBack)
 
 namespace {
 
+TEST_F(KonfViewTest, ACodeListFileWithATooLongTextCodeIsRefusedWithItsLogAndTakesNothing)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    prihlasit(vedouci, 0x04);
+    view.SetArchivSlozka(slozka.path());
+    otevrit(CUiSeznKonfView::kViewCiselniky);
+    ASSERT_EQ(polozekSeznamu(13), 6);
+    // The text code of an item has 255 characters at most; the list would be replaced by the
+    // file's one item.
+    const QByteArray radek = "@271||13|0|nic|0|0|" + QByteArray(256, 'K') + "|";
+    view.SetVyberSouboru([this, radek](const QString&) {
+        return soubor(QStringLiteral("dlouhy.txt"), "@270||13|\r\n" + radek + "\r\n");
+    });
+    odpovedet(QMessageBox::Ok);
+    view.OnCommand(CUiSeznKonfView::kCmdImport);
+    ASSERT_FALSE(zpravy.isEmpty());
+    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Během importu došlo k problémům!")))
+        << zpravy.last().toStdString();
+    EXPECT_EQ(polozekSeznamu(13), 6);
+    QFile log(slozka.filePath(QStringLiteral("dlouhy.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(radek));
+}
+
 TEST_F(KonfViewTest, ALabelGoesToAFileIsDeletedAndComesBackFromIt)
 {
     const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);

@@ -2,6 +2,7 @@
 #include "common/CListRows.h"
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "platform/StringTable.h"
 #include "views/CBoKurzySoubory.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,40 @@ TEST_F(KurzySouboryTest, FaultyAndRefusedRecordsAreLoggedAndReadingGoesOn)
     EXPECT_EQ(radky[6], ">>>OK:      \t@231|20090331||forint|100|HUF|7500000|");
     EXPECT_DOUBLE_EQ(Valuty().GetKurz(2, kSouboryBrezen), 0.075);
     EXPECT_DOUBLE_EQ(Valuty().GetKurz(euro, kSouboryBrezen), 26.5);
+}
+
+TEST_F(KurzySouboryTest, TheHomeCountryWithABlankAfterItsCityIsImportedOntoItsOwnRow)
+{
+    // A new firm's home country: "Česká republika" with the city "Praha " (a blank after it).
+    const quint16 koruna = Valuta("CZK", "Koruna česká", 1.0, 0, kSouboryBrezen);
+    const quint16 domov =
+        Zeme(platform::tr(5997), platform::tr(1294), koruna, 1.0, 1.0, kSouboryBrezen);
+    ASSERT_EQ(platform::tr(1294), "Praha ");
+    const int zemi = Pocet("ZEME_PLATKOEF");
+
+    // A file of the authority names the city without the blank.
+    Importovat(CBoKurzySoubory::kKoeficienty,
+               {"@241|20090331|Česká republika|Praha|CZK|1,00000000|1,00000000|"});
+    EXPECT_EQ(Pocet("ZEME_PLATKOEF"), zemi);
+    EXPECT_EQ(Valuty().FindZemeByName(QStringLiteral("Česká republika"), QStringLiteral("Praha")),
+              domov);
+
+    // The program's own export imports back onto the same rows, twice over.
+    const QString pk = CBoKurzySoubory::CestaSouboru(CBoKurzySoubory::kKoeficienty,
+                                                     slozka.path() + u'/', kSouboryBrezen);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        ASSERT_TRUE(CBoKurzySoubory::Zapsat(
+            pk, CBoKurzySoubory::RadkyKoeficientu(Valuty(), kSouboryBrezen)));
+        QFile soubor(pk);
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+        const auto vysledek = CBoKurzySoubory::Import(CBoKurzySoubory::kKoeficienty, soubor, log,
+                                                      InitDatumNull(), InitDatumNull());
+        EXPECT_EQ(vysledek.prevzato, 2);
+        EXPECT_EQ(Pocet("ZEME_PLATKOEF"), zemi);
+    }
+    EXPECT_EQ(
+        Pocet(QStringLiteral("ZEME_PLATKOEF"), QStringLiteral("zeme_nazev = 'Česká republika'")),
+        1);
 }
 
 TEST_F(KurzySouboryTest, AMissingRelationIsComputedFromTheRateOfTheMonth)

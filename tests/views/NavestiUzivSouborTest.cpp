@@ -162,4 +162,41 @@ TEST_F(NavestiSouborTest, AFaultyLineEndsTheReadingAndKeepsTheLabelsBeforeIt)
     EXPECT_EQ(ulozene(), "P()");
 }
 
+TEST_F(NavestiSouborTest, ALabelWithoutANameOrWithAByteUnknownToTheCodePageIsRefused)
+{
+    struct Pripad
+    {
+        QByteArray radek;
+        QString zprava;
+    };
+    const Pripad pripady[] = {
+        {"@280||   |Bez jména|", QStringLiteral("Není zadán název uživatelského návěští!")},
+        {"@290||||", QStringLiteral("Není zadán název uživatelského návěští!")},
+        // 0x81 and 0x98 stand for no character in Windows-1250.
+        {"@280||Pr\x81mie||",
+         QStringLiteral("Řádek obsahuje bajt, který kódová stránka Windows-1250 nezná!")},
+        {"@280||P||\r\n@282||1|1|0|0|0|0|0|1000|1|1099|x\x98|",
+         QStringLiteral("Řádek obsahuje bajt, který kódová stránka Windows-1250 nezná!")},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.radek.constData());
+        CBoNavestiUzivImport import([] { return false; });
+        const SeznamImportVysledek v =
+            ImportovatSeznam(soubor(QStringLiteral("UZIV_NAV_2.TXT"),
+                                    "@280||Q||\r\n" + p.radek + "\r\n@280||R||\r\n"),
+                             import, true);
+        EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku);
+        QFile log(v.logCesta);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString text = platform::decode(log.readAll(), platform::CodePage::Windows1250);
+        EXPECT_TRUE(text.startsWith(QStringLiteral(">>>Error:   \t") + p.zprava + "\r\n"))
+            << text.toStdString();
+        // Only the label before the faulty line was read; the faulty one never reaches the data.
+        Ulozit([&] { import.Ulozit(data, kFirma, false, {}); });
+        EXPECT_FALSE(ulozene().contains(QStringLiteral("R()"))) << ulozene().toStdString();
+        EXPECT_FALSE(ulozene().contains(QChar(QChar::ReplacementCharacter)));
+        EXPECT_EQ(Pocet(QStringLiteral("NAVESTI_UZIV"), QStringLiteral("trim(nazev) = ''")), 0);
+    }
+}
+
 } // namespace

@@ -168,6 +168,27 @@ TEST_F(TarifyTest, AFaultyLineEndsTheReadingAndWhatCameBeforeStays)
     EXPECT_EQ(log.GetRadky().value(0), ">>>Error:   \tNeznámý typ sekce!");
 }
 
+TEST_F(TarifyTest, ARecordWithoutAValidDateIsRefusedWithItsLine)
+{
+    for (const char* datum : {"", "00000000"}) {
+        SCOPED_TRACE(datum);
+        log = CAoImportLog();
+        const QString vadna = veta260("0", "Třída 2", "St.", datum, kDesetStupnu);
+        const int pred = Pocet("TARIFNI_TRIDA_H");
+        CBoTarifyImport::Vysledek vysledek;
+        ASSERT_NO_THROW(vysledek = Importovat({vadna}));
+        EXPECT_EQ(vysledek.ulozeno, 0);
+        EXPECT_EQ(vysledek.chyba, CBoTarifyImport::kChybaDatum);
+        ASSERT_EQ(log.GetRadky().size(), 2);
+        EXPECT_EQ(log.GetRadky()[0], ">>>Error:   \tChybné datum platnosti v řádce!");
+        EXPECT_EQ(log.GetRadky()[1], ">>>Error:   \t" + vadna);
+        EXPECT_EQ(Pocet("TARIFNI_TRIDA_H"), pred);
+        EXPECT_EQ(Pocet("TARIFNI_TRIDA_H", "trida_id = 2"), 0);
+    }
+    // The program goes on: a valid record is stored afterwards.
+    EXPECT_EQ(Importovat({veta260("0", "Třída 2", "St.", "20090101", kDesetStupnu)}).ulozeno, 1);
+}
+
 TEST_F(TarifyTest, AFailedWriteKeepsWhatCameBeforeAndTheTablesAreReadAgain)
 {
     Exec("CREATE TRIGGER odmitnout_tridu_2 BEFORE INSERT ON TARIFNI_TRIDA_H "

@@ -128,6 +128,43 @@ TEST_F(KcSouborTest, FaultyRecordsAreLoggedAndEndTheReading)
     }
 }
 
+TEST_F(KcSouborTest, ATextLongerThanItsColumnOrAByteUnknownToTheCodePageRefusesTheFile)
+{
+    const QByteArray dlouhy(256, 'K');
+    const QByteArray nejdelsi(255, 'K');
+    const struct
+    {
+        QByteArray radek;
+        bool prijat;
+    } pripady[] = {
+        {"@271||13|1|text|stat|0|" + nejdelsi + "|", true},
+        {"@271||13|1|text|stat|0|" + dlouhy + "|", false},
+        {"@271||13|1|" + dlouhy + "|stat|0||", false},
+        {"@271||13|1|text|" + dlouhy + "|0||", false},
+        {"@271||13|1|te\x81xt|stat|0||", false},
+        {"@271||13|1|text|stat|0|k\x90"
+         "d|",
+         false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.radek.left(40).constData());
+        CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+        const SeznamImportVysledek v = nacist("@270||13|\r\n" + p.radek + "\r\n", import);
+        if (p.prijat) {
+            EXPECT_EQ(v.stav, SeznamImportVysledek::kHotovo);
+            continue;
+        }
+        EXPECT_EQ(v.stav, SeznamImportVysledek::kChybaRadku);
+        const QString text = platform::decode(log(v), platform::CodePage::Windows1250);
+        const QStringList radky = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(radky.size(), 2) << text.toStdString();
+        EXPECT_TRUE(radky[0].startsWith(QStringLiteral(">>>Error:   \t"))) << text.toStdString();
+        EXPECT_GT(radky[0].size(), 20) << text.toStdString();
+        EXPECT_TRUE(radky[1].startsWith(QStringLiteral(">>>Error:   \t@271||13|1|")))
+            << text.toStdString();
+    }
+}
+
 TEST_F(KcSouborTest, ItemsMatchByNumberOrTextAndNeverReplaceAnotherId)
 {
     CBoUzivCiselnikImport import(NacistUzivCiselniky(data));

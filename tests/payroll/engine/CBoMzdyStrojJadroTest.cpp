@@ -495,6 +495,52 @@ TEST_F(MzdyStrojJadroTest, ASaveThatFailsHalfwayWritesNothingAndLosesNoChange)
     }
 }
 
+TEST_F(MzdyStrojJadroTest, TheOwnSaveRefusesAMonthBefore2000AndARelationEndingBeforeItStarts)
+{
+    const qint32 id = novyPracovnik();
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    CBoMzdyStroj& s = stroj();
+    const QStringList pred = obsah();
+    const CAoObdobi obdobi = s.m_pracovnik.pocitane_obdobi;
+    const struct
+    {
+        const char* popis;
+        std::function<void(CBoMzdyStroj&)> zmena;
+        std::function<void(CBoMzdyStroj&)> zpet;
+    } pripady[] = {
+        // Its period key would read back as 1/2090.
+        {"counted period 1/1990",
+         [](CBoMzdyStroj& m) { m.m_pracovnik.pocitane_obdobi = CAoObdobi(1, 1990); },
+         [&](CBoMzdyStroj& m) { m.m_pracovnik.pocitane_obdobi = obdobi; }},
+        {"counted period 12/2100",
+         [](CBoMzdyStroj& m) { m.m_pracovnik.pocitane_obdobi = CAoObdobi(12, 2100); },
+         [&](CBoMzdyStroj& m) { m.m_pracovnik.pocitane_obdobi = obdobi; }},
+        {"relation ending the day before it starts",
+         [](CBoMzdyStroj& m) { m.m_pomery.front().prackon = InitDatum(2007, 12, 31); },
+         [](CBoMzdyStroj& m) { m.m_pomery.front().prackon = InitDatumNull(); }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        s.m_adresy.front().obec = QStringLiteral("Ostrava");
+        p.zmena(s);
+        const int konce = m_handler.programEnds;
+        EXPECT_FALSE(s.SavePracovnik());
+        EXPECT_EQ(m_handler.programEnds, konce);
+        EXPECT_FALSE(m_handler.errors.isEmpty());
+        m_handler.errors.clear();
+        EXPECT_EQ(obsah(), pred) << "nothing of the refused save was written";
+        EXPECT_EQ(s.m_adresy.front().obec, QStringLiteral("Ostrava")) << "no change is lost";
+        p.zpet(s);
+    }
+    // The value put right, the save goes through.
+    ASSERT_TRUE(s.SavePracovnik());
+    EXPECT_EQ(jadroRadky(m_path, QStringLiteral("SELECT pocitane_obdobi FROM PRAC WHERE "
+                                                "ppracovnik_id = %1")
+                                     .arg(id)),
+              QStringList{QString::number(GetObdobiKod(obdobi))});
+}
+
 TEST_F(MzdyStrojJadroTest, ASaveThatDoesNothingSaysSo)
 {
     CBoMzdyStroj& s = stroj();
