@@ -79,6 +79,8 @@ protected:
     void FillRows(int viewId) override;
 
 private:
+    // The commands that change employees' data.
+    static bool IsZapis(int prikaz);
     bool IsJmenoPrvni() const;
     // The data-column index of a shown column.
     int GetTextIndex(int column) const;
