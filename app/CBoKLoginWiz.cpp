@@ -9,6 +9,13 @@
 #include "db/CDaoZulpasDbs.h"
 #include "payroll/core/CBoCasovyStav.h"
 
+namespace {
+
+// The head's bit of the rights byte: he administers firms and users.
+constexpr quint8 kPravoSpravyFirem = 0x04;
+
+} // namespace
+
 CBoKLoginWiz::CBoKLoginWiz(CDaoZulpasData& data, CAoZulRegData& regData, CBoCasovyStav& stav,
                            CBoLoginZpravy& zpravy, CBoZulUpgrade& upgrade, int verzeProgramu)
     : m_data(data), m_regData(regData), m_stav(stav), m_zpravy(zpravy),
@@ -34,8 +41,9 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::Login()
         return Vysledek::Odmitnut;
     QString ulozene;
     const qint32 uzivatel = m_data.FindUzivatelLogin(m_firma, m_jmeno, ulozene);
-    // A missing user and a wrong password get the same answer.
-    if (uzivatel == 0 || !CBoHesloUzivatele::Overit(m_heslo, ulozene)) {
+    // A missing user and a wrong password get the same answer, after the same check.
+    const bool spravne = CBoHesloUzivatele::Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
+    if (uzivatel == 0 || !spravne) {
         m_heslo.clear();
         m_zpravy.ShowMessage(kSpatneHeslo);
         return Vysledek::Odmitnut;
@@ -49,6 +57,24 @@ CBoKLoginWiz::Vysledek CBoKLoginWiz::Login()
     }
     m_heslo.clear();
     return dokoncit();
+}
+
+int CBoKLoginWiz::OveritSpravceFirem()
+{
+    if (!otevritData() || m_logStat.CheckDatabase(true) != 0)
+        return kSpatneHeslo;
+    QString ulozene;
+    quint8 prava = 0;
+    const qint32 uzivatel = m_data.FindUzivatelLogin(m_firma, m_jmeno, ulozene, &prava);
+    const bool spravne = CBoHesloUzivatele::Overit(m_heslo, uzivatel != 0 ? ulozene : QString());
+    m_heslo.clear();
+    if (uzivatel == 0 || !spravne) {
+        m_zpravy.ShowMessage(kSpatneHeslo);
+        return kSpatneHeslo;
+    }
+    if (CBoHesloUzivatele::JeNutneZmenit(ulozene))
+        return kHesloKeZmene;
+    return (prava & kPravoSpravyFirem) != 0 ? 0 : kBezSpravy;
 }
 
 CBoKLoginWiz::Vysledek CBoKLoginWiz::ZmenitHeslo(const QString& noveHeslo)

@@ -42,6 +42,14 @@ public:
     // Connects when the data set is not open yet, checks versions, name and password and opens
     // the firm. A refusal leaves the period state as it was.
     Vysledek Login();
+    // Whether the typed user of the chosen firm may administer firms (a new firm of a data set
+    // that has firms needs him): the name and password checked as a login checks them, the
+    // firm not opened. 0 when he may; kSpatneHeslo for a refusal already said (a wrong name or
+    // password, data that cannot be used); kBezSpravy when he has not the right; kHesloKeZmene
+    // when his password must be changed at a login first.
+    int OveritSpravceFirem();
+    static constexpr int kBezSpravy = 1;
+    static constexpr int kHesloKeZmene = 2;
     // After NoveHeslo: stores the new password (not empty, not the old one) and opens the firm;
     // NoveHeslo again when the password is not acceptable, Odmitnut when there is no login
     // waiting for it.

@@ -46,7 +46,8 @@ public:
     // firm (taken from `udaje`); 0 or 3.
     int UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzivatel& udaje);
     // Stores the user's new password as its salted hash; 0, or 3 when refused or the hash
-    // could not be made (nothing changed).
+    // could not be made (nothing changed). A password set for another user than the logged-in
+    // one must be changed by that user at his next login.
     int NastavitHeslo(qint32 uzivatel, const QString& heslo);
 
 private:

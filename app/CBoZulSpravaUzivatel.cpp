@@ -3,6 +3,7 @@
 #include "db/CDaoRowMapper.h"
 #include "db/recordsets/FirmaRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 int CBoZulSprava::UlozitUzivatele(qint32 uzivatel, const CDaoZulpasData::NovyUzivatel& udaje)
 {
@@ -28,7 +29,10 @@ int CBoZulSprava::NastavitHeslo(qint32 uzivatel, const QString& heslo)
 {
     if (GetPristup() != kPristupPlny)
         return kPristupOdepren;
-    const QString ulozene = CBoHesloUzivatele::Vytvorit(heslo);
+    // A password chosen for another user is his only until his first login.
+    const QString ulozene = uzivatel == m_stav.GetUzivatelRef().GetId()
+                                ? CBoHesloUzivatele::Vytvorit(heslo)
+                                : CBoHesloUzivatele::VytvoritDocasne(heslo);
     if (ulozene.isEmpty())
         return kPristupOdepren;
     m_data.SetUzivatelHeslo(m_stav.GetFirma(), uzivatel, ulozene);

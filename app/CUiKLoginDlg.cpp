@@ -278,6 +278,30 @@ void CUiKLoginDlg::OnNovaFirma()
     // The new firm is made in data this program can use.
     if (m_wiz->GetLogStat().CheckDatabase(true) != 0)
         return;
+    // A new firm gets a head with every right: where firms exist, the user who makes one logs
+    // in with the right to administer them. The first firm of an empty data set needs none.
+    if (m_pFirma->count() > 0) {
+        if (m_pFirma->currentIndex() < 0) {
+            ChybaFormulare(QStringLiteral("Vyberte firmu."), m_pFirma);
+            return;
+        }
+        NaplnitKontroler();
+        const int spravce = m_wiz->OveritSpravceFirem();
+        m_pHeslo->clear();
+        if (spravce == CBoKLoginWiz::kBezSpravy)
+            ChybaFormulare(QStringLiteral("Novou firmu může založit jen uživatel s právem správy "
+                                          "firem. Zadejte jeho jméno a heslo."),
+                           m_pJmeno);
+        else if (spravce == CBoKLoginWiz::kHesloKeZmene)
+            ChybaFormulare(QStringLiteral("Heslo uživatele %1 je nutné nejdříve změnit "
+                                          "přihlášením k firmě.")
+                               .arg(m_pJmeno->text()),
+                           m_pHeslo);
+        else if (spravce != 0)
+            m_pHeslo->setFocus();
+        if (spravce != 0)
+            return;
+    }
     done(kNovaFirma);
 }
 

@@ -359,10 +359,11 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44245:
         return m_appStav.GetPreviousView() != 0 ? 1 : 0;
     case 44285:
+        return IsPrikazPovolen(prikaz) ? 1 : 0;
     case 57665:
         return 1;
     case kPrikazNovyPracovnik:
-        return firma && !m_appStav.IsStepMode() ? 1 : 0;
+        return firma && !m_appStav.IsStepMode() && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44019:
     case 44018:
         // The commands of a guided sequence are offered only while one runs.
@@ -379,7 +380,7 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         // Switching bulk processing off needs no dialog.
         if (m_hromadne.m_bAktivni)
             return 1;
-        break;
+        return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44244:
     case 44286:
         // The collecting medium form serves them itself.
@@ -387,6 +388,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44249:
     case 44282:
         return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;
+    case 44481:
+    case 44487:
+        return m_handlers.contains(prikaz) && firma && IsPrikazPovolen(prikaz) ? 1 : 0;
     case 44281:
         return m_handlers.contains(prikaz) && IsPredaniPovoleno() ? 1 : 0;
     case 44041:

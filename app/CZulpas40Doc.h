@@ -225,6 +225,20 @@ public:
     bool IsPrikazPovolen(int prikaz) const;
     int CheckKodEdit(quint16 kod, bool flag) const;
     int CheckKodDelete(quint16 kod, bool flag) const;
+    // The same for the items of the list view `viewId`, whatever view is in front (the bulk
+    // processing asks for the list of the item it processes).
+    int CheckKodEditVe(int viewId, quint16 kod, bool flag) const;
+    int CheckKodDeleteVe(int viewId, quint16 kod, bool flag) const;
+    // The access of the commands that change employees' data (removals, the computed period,
+    // the holiday entitlement): the employee-data right in a period that may be written.
+    int GetZapisPracovnikuPristup() const;
+    // Bulk processing: the best access of the monthly lists whose items it processes.
+    int GetHromadnePristup() const;
+    // Whether the unit is one of the user's own: always for a user of every unit (and without
+    // a login); a user of own units only for a unit he keeps.
+    bool IsUtvarUzivatele(qint32 utvar) const;
+    // Tells the user that the rights do not allow the command.
+    void OdmitnoutPrikaz() const;
     int GetInsertSlozkaAccess(qint16 pomer, CBoMzdyStroj* stroj, quint16 kod, bool pane) const;
     int GetListEditAccess(bool listReadOnly) const;
     int GetListDeleteAccess(bool listReadOnly) const;
@@ -306,7 +320,8 @@ public:
     CAoHromadneParam& GetHromadneParam() { return m_hromadne; }
     bool IsHromadneAktivni() const { return m_hromadne.m_bAktivni != 0; }
     void SetHromadneDialogy(IHromadneDialogy* dialogy) { m_pHromadneDialogy = dialogy; }
-    // Non-zero when an item was processed; 0 when no component matched.
+    // Non-zero when an item was processed; 0 when no component matched; -1 (said, bulk
+    // processing off) when the user may not change the items of the run's list.
     int RunHromadne();
     // The command "Hromadně" while bulk processing is off: the bulk dialog over `okno`, then,
     // confirmed, the run over the employee selection (unless the clerk opens the employees
@@ -413,10 +428,11 @@ private:
     };
     static DruhPohledu GetDruhPohledu(int viewId);
     int GetActiveAccess() const;
+    // The access that a view lends to the commands run in it: none for a view without a
+    // rights kind of its own.
+    int GetPristupVe(int viewId) const;
     std::unique_ptr<CDaoProgress> NewProgress() const;
     int RunVyplata(bool vyuctovani);
-    // Tells the user that the rights do not allow the command.
-    void OdmitnoutPrikaz() const;
     void NastavSloupecSlozek(const QString& sloupec, const CAoSlozHodnota& zdroj);
     // Walks the firm's component definitions in code order under the progress window (its
     // range counts the codes `doRozsahu` takes) and applies `krok` to each, all in one

@@ -23,15 +23,24 @@ void CZulpas40Doc::Hromadne(QWidget* okno)
         param.m_bAktivni = 0;
         return;
     }
+    // The rights are those of the monthly lists whose items the run processes, asked here
+    // where it runs, not of the view in front.
+    if (GetHromadnePristup() != 0) {
+        OdmitnoutPrikaz();
+        return;
+    }
     const int pohled = m_appStav.GetActiveView();
     CUiKHromadneDlg dlg(&param, pohled, okno);
     CBoKHromadneWiz& kontroler = dlg.GetKontroler();
-    // The rights of the item chosen are asked while the flag is still off: during a run the
-    // monthly lists refuse every change, which would leave the dialog only viewing.
-    kontroler.SetPrava([this](quint16 kod) { return GetInsertAccess(kod, false); },
-                       [this](quint16 kod) { return CheckKodEdit(kod, false); },
-                       [this](quint16 kod) { return CheckKodDelete(kod, false); });
-    kontroler.SetReadOnly(GetViewAccess(pohled) != 0);
+    // The rights of the item chosen, in the list of its group, are asked while the flag is
+    // still off: during a run the monthly lists refuse every change, which would leave the
+    // dialog only viewing.
+    const auto seznam = [&kontroler] { return kontroler.GetPrikazSkupiny(); };
+    kontroler.SetPrava(
+        [this, seznam](quint16 kod) { return CheckKodEditVe(seznam(), kod, false) == 0 ? 0 : 3; },
+        [this, seznam](quint16 kod) { return CheckKodEditVe(seznam(), kod, false); },
+        [this, seznam](quint16 kod) { return CheckKodDeleteVe(seznam(), kod, false); });
+    kontroler.SetReadOnly(false);
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
         return;
     // The choice is the document's from here on; a read-only controller writes nothing and the

@@ -167,6 +167,13 @@ int CZulpas40Doc::RunHromadne()
     if (!m_pHromadneDialogy || m_vyber.GetCount() == 0)
         return 0;
     CAoHromadneParam& param = m_hromadne;
+    // The run writes the items of its list: the user must be allowed to change them there.
+    if (GetViewAccess(param.m_nPrikaz) != 0 ||
+        GetDruhPohledu(param.m_nPrikaz) == DruhPohledu::Jiny) {
+        param.m_bAktivni = 0;
+        OdmitnoutPrikaz();
+        return -1;
+    }
     const qsizetype start =
         param.m_nZpusob == 2 && m_vyber.GetCurrent() >= 0 ? m_vyber.GetCurrent() : 0;
     m_appStav.SwitchView(0, param.m_nPrikaz);

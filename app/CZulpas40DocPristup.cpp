@@ -1,6 +1,9 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "common/CAoUtvaryInfo.h"
+#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoUzivatel.h"
 
 #include <algorithm>
 
@@ -36,6 +39,9 @@ int PristupHorsi(int a, int b)
 // marks a value the month computes ("Vypočteno"), which the clerk may only read; elsewhere the
 // bit means other things (a deduction always carries it, the working-regime item 6000 holds
 // the relation's crediting rules in those bits), and their forms decide what may be typed.
+// The monthly lists whose items bulk processing inserts, changes and deletes.
+constexpr int kSeznamyHromadne[] = {44140, 44141, 44133, 44510, 44134};
+
 bool PristupVypocteno(quint16 kod, quint32 flags)
 {
     return kod >= 3000 && kod <= 3999 && (flags & 0x02);
@@ -71,6 +77,9 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
     case 44183:
     case 44131:
     case 44128:
+    // The employee selection: its commands change employees' data.
+    case 44132:
+    case 44182:
         return DruhPohledu::Zamestnanec;
     case 44154:
     case 44167:
@@ -141,6 +150,10 @@ CZulpas40Doc::DruhPohledu CZulpas40Doc::GetDruhPohledu(int viewId)
     case 44175:
     case 44129:
     case 44102:
+    // The collecting and accounting media, and the event messages.
+    case 44097:
+    case 44099:
+    case 44194:
     // The filter of a user label belongs to the label's configuration.
     case 44116:
         return DruhPohledu::Konfigurace;
@@ -189,10 +202,37 @@ int CZulpas40Doc::GetVyplataPristup() const
     return 0;
 }
 
+int CZulpas40Doc::GetHromadnePristup() const
+{
+    int pristup = 3;
+    for (const int seznam : kSeznamyHromadne)
+        pristup = std::min(pristup, GetViewAccess(seznam));
+    return pristup;
+}
+
 bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
 {
     if (prikaz == 44041 || prikaz == 44042)
         return GetVyplataPristup() == 0;
+    switch (prikaz) {
+    // The commands that change employees' data: a new employee, and the commands of the
+    // employee selection.
+    case kPrikazNovyPracovnik:
+    case 44249:
+    case 44282:
+    case 44481:
+    case 44487:
+        return GetZapisPracovnikuPristup() == 0;
+    // A new firm gets a head with every right: only a user who administers firms makes one
+    // (without a login, the first firm of an empty data set).
+    case 44285:
+        return (GetPrava() & kPristupSprava) != 0;
+    // Bulk processing writes the items of one of the monthly lists.
+    case 44035:
+        return IsHromadneAktivni() || GetHromadnePristup() == 0;
+    default:
+        break;
+    }
     if (!m_appStav.FindRegistrace(prikaz))
         return true;
     if (prikaz == 44476 && (!(GetPrava() & kPristupSprava) || m_stav->GetMinuleObdobi().rok != 0))
@@ -202,7 +242,34 @@ bool CZulpas40Doc::IsPrikazPovolen(int prikaz) const
 
 int CZulpas40Doc::GetActiveAccess() const
 {
-    return GetViewAccess(m_appStav.GetActiveView());
+    return GetPristupVe(m_appStav.GetActiveView());
+}
+
+int CZulpas40Doc::GetPristupVe(int viewId) const
+{
+    // A view without a rights kind of its own (a report, the start page) lends no right to
+    // change data to the commands run in front of it.
+    if (GetDruhPohledu(viewId) == DruhPohledu::Jiny)
+        return 3;
+    return GetViewAccess(viewId);
+}
+
+int CZulpas40Doc::GetZapisPracovnikuPristup() const
+{
+    return GetViewAccess(kPohledPracovnik);
+}
+
+bool CZulpas40Doc::IsUtvarUzivatele(qint32 utvar) const
+{
+    const CBoUzivatel& uzivatel = m_stav->GetUzivatelRef();
+    if (GetPrava() == CBoUzivatel::kBezPrihlaseni || uzivatel.IsNeomezeny())
+        return true;
+    if (utvar == 0 || !m_data)
+        return false;
+    const CAoUtvaryInfo* info = m_data->FindUtvar(utvar);
+    if (!info)
+        info = m_data->LoadUtvarToCache(utvar);
+    return info && info->vlastnik_id == uzivatel.GetId();
 }
 
 int CZulpas40Doc::GetKonfigPristup() const
@@ -212,13 +279,18 @@ int CZulpas40Doc::GetKonfigPristup() const
     return (GetPrava() & kPristupSprava) ? 0 : 1;
 }
 
-int CZulpas40Doc::CheckKodEdit(quint16, bool flag) const
+int CZulpas40Doc::CheckKodEdit(quint16 kod, bool flag) const
 {
-    int pristup = GetActiveAccess();
+    return CheckKodEditVe(m_appStav.GetActiveView(), kod, flag);
+}
+
+int CZulpas40Doc::CheckKodEditVe(int viewId, quint16, bool flag) const
+{
+    int pristup = GetPristupVe(viewId);
     if (m_appStav.IsStepMode())
         return 3;
     // Bulk processing holds the monthly lists.
-    if (IsHromadneAktivni() && CUiAppStav::IsMonthListView(m_appStav.GetActiveView()))
+    if (IsHromadneAktivni() && CUiAppStav::IsMonthListView(viewId))
         return 3;
     if (flag)
         pristup = PristupHorsi(pristup, 1);
@@ -227,15 +299,19 @@ int CZulpas40Doc::CheckKodEdit(quint16, bool flag) const
 
 int CZulpas40Doc::CheckKodDelete(quint16 kod, bool flag) const
 {
+    return CheckKodDeleteVe(m_appStav.GetActiveView(), kod, flag);
+}
+
+int CZulpas40Doc::CheckKodDeleteVe(int viewId, quint16 kod, bool flag) const
+{
     if (m_appStav.IsStepMode() || flag)
         return 3;
-    const int viewId = m_appStav.GetActiveView();
     if (PristupSeznamSlozek(viewId)) {
         const int koncovka = kod % 100;
         if (koncovka < 40 || koncovka > 90 || kod / 1000 == 3)
             return 3;
     }
-    return CheckKodEdit(kod, false);
+    return CheckKodEditVe(viewId, kod, false);
 }
 
 int CZulpas40Doc::GetInsertAccess(quint16 kod, bool flag) const

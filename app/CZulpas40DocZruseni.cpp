@@ -56,7 +56,8 @@ template <class Dialog> int zruseniSpustit(Dialog& dialog, int& vysledek, bool& 
 
 bool CZulpas40Doc::IsZruseniPovoleno(bool pomer) const
 {
-    if (CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode())
+    if (CBoCasovyStav::GetFirmaId() == 0 || m_appStav.IsStepMode() ||
+        GetZapisPracovnikuPristup() != 0)
         return false;
     const std::optional<CAoIdPracPomer> klic = m_vyber.GetCurrentKey();
     return klic && klic->GetPracId() != 0 && (!pomer || klic->GetPomer() != 0);
@@ -69,8 +70,11 @@ void CZulpas40Doc::ZrusitVybrane(bool pomer, QWidget* parent)
         UpdateAllViews();
         return;
     }
-    if (!IsZruseniPovoleno(pomer))
+    // The rights are asked here, where the removal runs, not of the view in front.
+    if (!IsZruseniPovoleno(pomer)) {
+        OdmitnoutPrikaz();
         return;
+    }
     // A form of an employee's data does not stay over the employee while he is removed: the
     // selection view takes its place first (leaving the form saves it, or keeps it on a refusal).
     if (GetDruhPohledu(m_appStav.GetActiveView()) == DruhPohledu::Zamestnanec &&
@@ -81,6 +85,14 @@ void CZulpas40Doc::ZrusitVybrane(bool pomer, QWidget* parent)
         if (m_pLoginZpravy)
             m_pLoginZpravy->ShowMessage(kod);
         stroj.ClosePracovnik();
+        UpdateAllViews();
+        return;
+    }
+    // A clerk of own units removes only employees of his units.
+    if (const CBoPracMes* mesic = stroj.GetPracMes();
+        !IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
+        stroj.ClosePracovnik();
+        OdmitnoutPrikaz();
         UpdateAllViews();
         return;
     }

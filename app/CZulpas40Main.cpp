@@ -493,8 +493,9 @@ bool CZulpas40Main::RunCommand(int prikaz)
         close();
         return true;
     }
-    // A new firm closes the open one: the clerk confirms it first.
+    // A new firm closes the open one: the clerk confirms it first (when he may make one).
     if (prikaz == kMainNovaFirma && m_doc && m_doc->GetCasovyStav().GetFirma() != 0 &&
+        m_doc->IsPrikazPovolen(prikaz) &&
         !ask(QStringLiteral("Zavřít firmu „%1“ a založit novou firmu?")
                  .arg(m_doc->GetCasovyStav().GetFirmaNazev()),
              false))

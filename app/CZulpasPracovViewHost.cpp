@@ -44,6 +44,21 @@ quint8 CZulpasPracovViewHost::GetPrava() const
     return m_doc.GetPrava();
 }
 
+int CZulpasPracovViewHost::GetZapisPristup() const
+{
+    return m_doc.GetZapisPracovnikuPristup();
+}
+
+bool CZulpasPracovViewHost::IsUtvarUzivatele(qint32 utvar) const
+{
+    return m_doc.IsUtvarUzivatele(utvar);
+}
+
+void CZulpasPracovViewHost::OdmitnoutPrikaz()
+{
+    m_doc.OdmitnoutPrikaz();
+}
+
 void CZulpasPracovViewHost::ResetAcceptedWarnings()
 {
     m_doc.ResetAcceptedWarnings();

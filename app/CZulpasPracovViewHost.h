@@ -22,6 +22,9 @@ public:
     CBoDatabaseCache& GetVyber() override;
     int GetTridit() const override;
     quint8 GetPrava() const override;
+    int GetZapisPristup() const override;
+    bool IsUtvarUzivatele(qint32 utvar) const override;
+    void OdmitnoutPrikaz() override;
     // The column definitions have no editor yet: every column is undefined.
     CAoColViewPrac GetSloupec(int) const override { return {}; }
     void ResetAcceptedWarnings() override;

@@ -375,7 +375,14 @@ void SplitUcetText(QStringView ucet, QString& predcisli, QString& cislo)
 
 bool ParseJmeno(QStringView text, QString& jmeno)
 {
-    QString name = CutToWidth(text.mid(SkipBlanks(text, 0)), kMaxJmeno);
+    // Control characters (a pasted tab or line break, C1 codes) are no part of a name.
+    QString cisty;
+    cisty.reserve(text.size());
+    for (const QChar znak : text)
+        if (znak.category() != QChar::Other_Control)
+            cisty.append(znak);
+    const QStringView bez(cisty);
+    QString name = CutToWidth(bez.mid(SkipBlanks(bez, 0)), kMaxJmeno);
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     jmeno = name;

@@ -56,8 +56,8 @@ QString GetUcetText(const QString& ucet);
 // Prefix and number of an account text: "123-4567890-123" gives "123" and "4567890123".
 void SplitUcetText(QStringView ucet, QString& predcisli, QString& cislo);
 
-// A first name or surname: leading blanks dropped, at most 50 characters, the first one upper
-// case.
+// A first name or surname: control characters and leading blanks dropped, at most 50
+// characters, the first one upper case.
 bool ParseJmeno(QStringView text, QString& jmeno);
 
 // A currency amount with the decimal comma and up to four decimals; blanks may group the

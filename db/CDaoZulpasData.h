@@ -1465,6 +1465,9 @@ public:
     // `ask` puts the question (AskYesNoBox: a message box).
     void UnlockUzivatel(qint32 firma, qint32 uzivatel,
                         const std::function<bool(const QString&)>& ask);
+    // Whether a run that still lives is logged in to the firm as the user; `stanice` gets
+    // where (the workstation and its system user, as the run wrote them).
+    bool FindPrihlaseni(qint32 firma, qint32 uzivatel, QString& stanice);
     // Oracle: the user and workstation that hold the employee; empty texts otherwise.
     void GetPracovnikSemaforInfo(qint32 pracovnik, QString& uzivatel, QString& stanice,
                                  QString& uzivatelStanice);
@@ -1520,8 +1523,10 @@ public:
     // gets the firm's component texts in that language: at once when the firm has none in it,
     // after question 10202 when it has some.
     qint32 InsertUzivatel(const NovyUzivatel& uzivatel);
-    // The user of the firm with exactly this name: its id and stored password; 0 when none.
-    qint32 FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo);
+    // The user of the firm with exactly this name: its id, stored password and (when asked)
+    // rights byte; 0 when none.
+    qint32 FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo,
+                             quint8* prava = nullptr);
     QString GetUzivatelHeslo(qint32 firma, qint32 uzivatel);
     void SetUzivatelHeslo(qint32 firma, qint32 uzivatel, const QString& heslo);
     void LoadUzivatelIds(qint32 firma, std::vector<qint32>& ids);

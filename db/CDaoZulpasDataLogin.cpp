@@ -169,7 +169,8 @@ qint32 CDaoZulpasData::InsertUzivatel(const NovyUzivatel& u)
     return id;
 }
 
-qint32 CDaoZulpasData::FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo)
+qint32 CDaoZulpasData::FindUzivatelLogin(qint32 firma, const QString& jmeno, QString& heslo,
+                                         quint8* prava)
 {
     if (jmeno.isEmpty())
         return 0;
@@ -179,6 +180,8 @@ qint32 CDaoZulpasData::FindUzivatelLogin(qint32 firma, const QString& jmeno, QSt
         rs, CDaoRowValues().Long(kFirma, firma).Text(QStringLiteral("[uzivjmeno]"), jmeno), [&] {
             id = rs.m_uuzivatel_id;
             heslo = rs.m_heslo;
+            if (prava)
+                *prava = rs.m_uzivfunkce;
         });
     return id;
 }

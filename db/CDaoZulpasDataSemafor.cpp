@@ -20,6 +20,7 @@
 #include "platform/StringTable.h"
 
 #include <QStringList>
+#include <QSysInfo>
 #include <QVariant>
 #include <set>
 #include <vector>
@@ -42,6 +43,13 @@ constexpr int kDotazOdblokovat = 6671;
 CDaoRowValues radekUzivatele(qint32 firma, qint32 uzivatel, qint16 druh)
 {
     return CDaoRowValues().Long(kFirma, firma).Long(kUzivatel, uzivatel).Short(kDruh, druh);
+}
+
+// The operating-system user of this run.
+QString systemovyUzivatel()
+{
+    const QString uzivatel = qEnvironmentVariable("USER");
+    return uzivatel.isEmpty() ? qEnvironmentVariable("USERNAME") : uzivatel;
 }
 
 // The holder details of a free row; the counter is written by the caller where it says so.
@@ -129,14 +137,39 @@ qint32 CDaoZulpasData::prihlasitBeh(qint32 firma, qint32 uzivatel, qint32 serial
             .NotLong(kFlag, 0);
     if (mapper.Count(rs, beh) > 0)
         return 2; // this run is logged in already
+    // The row says where the run works, so that the others can tell the user.
     mapper.Insert(rs, radekUzivatele(firma, uzivatel, kDruhPrihlaseni),
                   CDaoRowValues()
                       .Long(QStringLiteral("semaf_flag"), 1)
                       .Long(QStringLiteral("server_sid"), 0)
                       .Long(QStringLiteral("serial_num"), serial)
                       .Long(QStringLiteral("pracov_id"), 0)
-                      .Text(QStringLiteral("semaf_guid"), guid));
+                      .Text(QStringLiteral("semaf_guid"), guid)
+                      .Text(QStringLiteral("wwks_name"), QSysInfo::machineHostName().left(255))
+                      .Text(QStringLiteral("wwks_user"), systemovyUzivatel().left(255)));
     return 1;
+}
+
+bool CDaoZulpasData::FindPrihlaseni(qint32 firma, qint32 uzivatel, QString& stanice)
+{
+    stanice.clear();
+    // Only a run that still lives holds the user's login.
+    ClearDeadSemafory(firma);
+    CDaoStavSemafor rs(&GetDatabase());
+    bool nalezeno = false;
+    CDaoRowMapper(*this).Load(
+        rs, CDaoRowFilter(radekUzivatele(firma, uzivatel, kDruhPrihlaseni)).NotLong(kFlag, 0), {},
+        [&] {
+            if (nalezeno)
+                return;
+            nalezeno = true;
+            stanice = rs.m_wwks_name.trimmed();
+            const QString uzivatelStanice = rs.m_wwks_user.trimmed();
+            if (!uzivatelStanice.isEmpty())
+                stanice += (stanice.isEmpty() ? QString() : QStringLiteral(", ")) +
+                           QStringLiteral("uživatel systému ") + uzivatelStanice;
+        });
+    return nalezeno;
 }
 
 CDaoSemaforDialekt CDaoZulpasData::GetSemaforDialekt() const

@@ -143,13 +143,19 @@ void CBoKFiruzpsWiz::LoadYear(qint32 skupina, const CAoObdobi& obdobi, bool)
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     if (!stav)
         return;
-    // Made ready with its groups kept; a changed record is written at once.
-    ZapisVTransakci(*stav, [&] {
-        m_pRok = CBoCasovyStav::GetStavZps().ResetRok(true, obdobi.rok, false);
+    // Made ready with its groups kept; a changed record is written at once, unless the form
+    // only shows the year (then nothing is written, the year is computed in memory).
+    const bool zapsat = !IsReadOnly();
+    const auto pripravit = [&] {
+        m_pRok = CBoCasovyStav::GetStavZps().ResetRok(zapsat, obdobi.rok, false);
         if (m_pRok)
-            m_pRok->Recompute(true);
+            m_pRok->Recompute(zapsat);
         return true;
-    });
+    };
+    if (zapsat)
+        ZapisVTransakci(*stav, pripravit);
+    else
+        pripravit();
     if (!m_pRok)
         return;
     m_maxSkupina = qint32(m_pRok->items.GetCount()) - 1;

@@ -78,6 +78,10 @@ public:
     void OnInitialUpdate() override;
     void ReloadData() override;
 
+protected:
+    // The surname or another name typed away is named, not only marked.
+    bool IsPrazdneOznamovano() const override { return true; }
+
 private:
     // The department and the second department's box in each other's places, or back.
     void umistitUtvary(bool vymenene);

@@ -107,7 +107,8 @@ bool CUiXKontrolaFrm::ValidateAndSave()
     CAoKontrolaData* kontroler = GetKontroler();
     if (!kontroler || kontroler->IsReadOnly())
         return true;
-    if (m_vazba.ReadBack(CUiKontrolaVazba::Prazdne::JenVyber) != 0)
+    if (m_vazba.ReadBack(IsPrazdneOznamovano() ? CUiKontrolaVazba::Prazdne::Vse
+                                               : CUiKontrolaVazba::Prazdne::JenVyber) != 0)
         return false;
     if (!kontroler->IsModified())
         return true;

@@ -70,6 +70,9 @@ public:
 
 protected:
     CAoKontrolaData* GetKontroler() const { return m_vazba.GetKontroler(); }
+    // Whether leaving the view names an empty required edit in a message too, not only marks
+    // it in the required colours (a field typed away in a stored record shows no other sign).
+    virtual bool IsPrazdneOznamovano() const { return false; }
 
 private:
     void ApplyAccess();

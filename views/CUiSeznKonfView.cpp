@@ -853,7 +853,9 @@ void CUiSeznKonfView::ZrusitUzivatele(qint32 uzivatel)
 {
     KonfUzivatelZruseni zruseni(*CBoCasovyStav::GetData(), *CBoCasovyStav::GetCasovyStav(),
                                 CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetId());
-    zruseni.Zrusit(uzivatel, [this] { return Zeptat(KonfUzivatelZruseni::kOtazka); });
+    if (zruseni.Zrusit(uzivatel, [this] { return Zeptat(KonfUzivatelZruseni::kOtazka); }) ==
+        KonfUzivatelZruseni::kPrihlasen)
+        QMessageBox::warning(window(), QApplication::applicationName(), zruseni.GetZprava());
 }
 
 void CUiSeznKonfView::OnImport()

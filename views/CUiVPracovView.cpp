@@ -12,6 +12,7 @@
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
 #include "payroll/engine/CBoMzdyStrojDao.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasProgDlg.h"
@@ -193,9 +194,9 @@ int CUiVPracovView::GetCommandState(int prikaz) const
     case kCmdZrusitPracovnika:
     case kCmdZrusitPomer:
     case kCmdZmenaObdobi:
-        return MaAktualniPracovnika() ? 1 : 0;
+        return MaAktualniPracovnika() && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
     case kCmdNarokDovolene:
-        return firma ? 1 : 0;
+        return firma && m_pDokument->GetZapisPristup() == 0 ? 1 : 0;
     // The column definitions and the employees' export wait for the report-variable evaluator
     // and the export of employees; the average-earnings setting is never offered.
     case kCmdSloupce:
@@ -208,11 +209,23 @@ int CUiVPracovView::GetCommandState(int prikaz) const
     }
 }
 
+bool CUiVPracovView::IsZapis(int prikaz)
+{
+    return prikaz == kCmdZrusitPracovnika || prikaz == kCmdZrusitPomer ||
+           prikaz == kCmdZmenaObdobi || prikaz == kCmdNarokDovolene;
+}
+
 bool CUiVPracovView::OnCommand(int prikaz)
 {
     // Each command asks its enable rule again: the menu may have been drawn before a change.
     if (GetCommandState(prikaz) < 0)
         return false;
+    // The commands that change employees' data ask the user's rights where they run: the
+    // list itself lends none.
+    if (IsZapis(prikaz) && m_pDokument->GetZapisPristup() != 0) {
+        m_pDokument->OdmitnoutPrikaz();
+        return true;
+    }
     if (GetCommandState(prikaz) == 0) {
         // Without a selected row the removals and the period change only refresh.
         if (prikaz == kCmdZrusitPracovnika || prikaz == kCmdZrusitPomer ||
@@ -302,6 +315,14 @@ void CUiVPracovView::OnZrusit(bool pomer)
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     if (ReportResult(stroj.OpenPracovnik(std::abs(klic->GetPracId()), false)) != 0) {
         stroj.ClosePracovnik();
+        Obnovit();
+        return;
+    }
+    // A clerk of own units removes only the employees of his units.
+    const CBoPracMes* mesic = stroj.GetPracMes();
+    if (!m_pDokument->IsUtvarUzivatele(mesic ? mesic->GetUtvar() : 0)) {
+        stroj.ClosePracovnik();
+        m_pDokument->OdmitnoutPrikaz();
         Obnovit();
         return;
     }

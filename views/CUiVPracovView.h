@@ -80,6 +80,8 @@ protected:
     void OnColumnResized(int column, int newSize) override;
 
 private:
+    // The commands that change employees' data.
+    static bool IsZapis(int prikaz);
     bool IsJmenoPrvni() const;
     // The data-column index of a shown column.
     int GetTextIndex(int column) const;

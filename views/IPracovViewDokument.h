@@ -21,6 +21,13 @@ public:
     virtual int GetTridit() const = 0;
     // The logged-in user's rights byte.
     virtual quint8 GetPrava() const = 0;
+    // The access of the commands that change employees' data, asked where they run: 0 full,
+    // 1 read-only, 3 none.
+    virtual int GetZapisPristup() const = 0;
+    // Whether the unit is one of the user's own (always for a user of every unit).
+    virtual bool IsUtvarUzivatele(qint32 utvar) const = 0;
+    // Tells the user that the rights do not allow the command.
+    virtual void OdmitnoutPrikaz() = 0;
     // User column `index` (0 to 4); one without a variable id when none is defined.
     virtual CAoColViewPrac GetSloupec(int index) const = 0;
     // Empties both lists of warnings the user has already confirmed.

@@ -41,6 +41,13 @@ KonfUzivatelZruseni::Vysledek KonfUzivatelZruseni::Zrusit(qint32 uzivatel,
         return kNeexistuje;
     if ((prava & kPravoVedouci) != 0 && m_data.CountUzivateleRights(m_firma, kPravoVedouci) <= 1)
         return kPosledniVedouci;
+    // A user who works in another run keeps his row and his locks until that run ends.
+    if (QString stanice; m_data.FindPrihlaseni(m_firma, uzivatel, stanice)) {
+        m_zprava = QStringLiteral("Uživatele nelze zrušit, je právě přihlášen k firmě (%1). "
+                                  "Zrušte ho, až práci s programem ukončí.")
+                       .arg(stanice.isEmpty() ? QStringLiteral("stanice neuvedena") : stanice);
+        return kPrihlasen;
+    }
     if (!potvrdit())
         return kZamitnuto;
     ZapisVTransakci(m_stav, [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -26,6 +27,7 @@ public:
         kVlastni,         // the logged-in user's own row: nothing done
         kNeexistuje,      // no such user
         kPosledniVedouci, // the last manager of the firm: nothing done
+        kPrihlasen,       // logged in by a run that lives: nothing done (GetZprava says where)
         kZamitnuto,       // the question was answered No
         kZruseno
     };
@@ -37,6 +39,8 @@ public:
     bool LzeZrusit(qint32 uzivatel);
     // Deletes the user after `potvrdit` (the question 10010) agreed.
     Vysledek Zrusit(qint32 uzivatel, const std::function<bool()>& potvrdit);
+    // After kPrihlasen: the message naming where the user works.
+    const QString& GetZprava() const { return m_zprava; }
 
 private:
     // The user's rights byte; none when the row is missing.
@@ -46,4 +50,5 @@ private:
     CBoCasovyStav& m_stav;
     qint32 m_firma;
     qint32 m_prihlaseny;
+    QString m_zprava;
 };

@@ -15,7 +15,10 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -209,6 +212,56 @@ TEST_F(LoginWizTest, AWrongPasswordOrUnknownUserIsRefusedAndChangesNothing)
     }
     EXPECT_EQ(value(QStringLiteral("SELECT heslo FROM UZIVATEL")).toString(), ulozene);
     EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("tajne")),
+              CBoKLoginWiz::Vysledek::Prihlasen);
+}
+
+// An unknown user name is answered after as long a check as a wrong password: the answer's
+// delay does not tell which names exist. The shortest of a few tries of each is compared, so
+// that a busy machine does not decide it.
+TEST_F(LoginWizTest, AnUnknownUserCostsTheTimeOfAWrongPassword)
+{
+    prihlasitVedouciho();
+    stav->ResetBezFirmy();
+    const auto nejkratsi = [this](const QString& jmeno) {
+        qint64 nejmene = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer hodiny;
+            hodiny.start();
+            EXPECT_EQ(login(jmeno, QStringLiteral("spatne")), CBoKLoginWiz::Vysledek::Odmitnut);
+            nejmene = std::min(nejmene, hodiny.nsecsElapsed());
+        }
+        return nejmene;
+    };
+    const qint64 spatneHeslo = nejkratsi(QStringLiteral("Vedoucí"));
+    const qint64 neznamy = nejkratsi(QStringLiteral("Nikdo"));
+    EXPECT_GT(neznamy, spatneHeslo / 2) << neznamy << " ns against " << spatneHeslo << " ns";
+}
+
+// The head sets the password of a new user in the user administration: it lets the user in
+// once, to choose his own; the head's own new password needs no change.
+TEST_F(LoginWizTest, APasswordTheHeadChoseForAUserMustBeChangedAtItsFirstLogin)
+{
+    prihlasitVedouciho();
+    CBoZulSprava sprava(data, *stav);
+    CDaoZulpasData::NovyUzivatel ucetni;
+    ucetni.firma = firma;
+    ucetni.jmeno = QStringLiteral("Novák");
+    ucetni.funkce = 0x02;
+    qint32 novak = 0;
+    ASSERT_EQ(sprava.NovyUzivatel(ucetni, novak), 0);
+    ASSERT_EQ(sprava.NastavitHeslo(novak, QStringLiteral("od-vedouciho")), 0);
+    ASSERT_EQ(sprava.NastavitHeslo(uzivatel, QStringLiteral("nove-tajne")), 0);
+    stav->ResetBezFirmy();
+
+    EXPECT_EQ(login(QStringLiteral("Novák"), QStringLiteral("od-vedouciho")),
+              CBoKLoginWiz::Vysledek::NoveHeslo);
+    EXPECT_EQ(wiz->ZmenitHeslo(QStringLiteral("od-vedouciho")), CBoKLoginWiz::Vysledek::NoveHeslo);
+    EXPECT_EQ(wiz->ZmenitHeslo(QStringLiteral("moje")), CBoKLoginWiz::Vysledek::Prihlasen);
+    stav->ResetBezFirmy();
+    EXPECT_EQ(login(QStringLiteral("Novák"), QStringLiteral("moje")),
+              CBoKLoginWiz::Vysledek::Prihlasen);
+    stav->ResetBezFirmy();
+    EXPECT_EQ(login(QStringLiteral("Vedoucí"), QStringLiteral("nove-tajne")),
               CBoKLoginWiz::Vysledek::Prihlasen);
 }
 

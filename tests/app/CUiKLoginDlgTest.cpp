@@ -128,6 +128,14 @@ protected:
             .value(QStringLiteral("SELECT heslo FROM UZIVATEL WHERE uuzivatel_id=%1").arg(uzivatel))
             .toString();
     }
+    // The head has chosen the password "sef" at a login.
+    void nastavitHesloVedouciho()
+    {
+        SideConnection(path).exec(QStringLiteral("UPDATE UZIVATEL SET heslo = '%1' WHERE "
+                                                 "uuzivatel_id = %2")
+                                      .arg(CBoHesloUzivatele::Vytvorit(QStringLiteral("sef")))
+                                      .arg(vedouci));
+    }
     QComboBox* combo(int id) { return qobject_cast<QComboBox*>(GetDlgItem(dialog.get(), id)); }
     void vyplnit(const QString& jmeno, const QString& heslo)
     {
@@ -221,6 +229,42 @@ TEST_F(LoginDlgTest, AWrongPasswordIsRefusedWithItsMessageAndTheFormStaysOpen)
     vyplnit(QStringLiteral("Účetní"), QStringLiteral("heslo"));
     loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdOk);
     EXPECT_EQ(stav->GetFirma(), firma);
+}
+
+// "Nová firma" of a data set that has a firm: the new firm gets a head with every right, so
+// the form asks for the name and password of a user who administers firms. The clerk is
+// refused, so are a wrong password and the head's password of the set-up that he has not yet
+// replaced; the head himself goes on to the new firm, no firm being opened for it.
+TEST_F(LoginDlgTest, ANewFirmBesideOthersNeedsTheLoginOfAUserWhoAdministersFirms)
+{
+    dialog->show();
+    const struct
+    {
+        const char* jmeno;
+        const char* heslo;
+        const char* zprava;
+    } odmitnuti[] = {
+        {"Účetní", "heslo", "Novou firmu může založit jen uživatel s právem správy firem."},
+        {"Vedoucí", "spatne", "Špatně zadané jméno"},
+        {"Vedoucí", "", "Heslo uživatele Vedoucí je nutné nejdříve změnit přihlášením"},
+    };
+    for (const auto& o : odmitnuti) {
+        SCOPED_TRACE(o.zprava);
+        vyplnit(QString::fromUtf8(o.jmeno), QString::fromUtf8(o.heslo));
+        QString text;
+        loginDlgOdpovedet(&text);
+        loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdNovaFirma);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(o.zprava))) << text.toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(stav->GetFirma(), 0);
+    }
+    nastavitHesloVedouciho();
+    vyplnit(QStringLiteral("Vedoucí"), QStringLiteral("sef"));
+    loginDlgStisknout(dialog.get(), CUiKLoginDlg::kIdNovaFirma);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), CUiKLoginDlg::kNovaFirma);
+    EXPECT_EQ(stav->GetFirma(), 0);
+    EXPECT_FALSE(dialog->GetKontroler().IsPrihlasen());
 }
 
 TEST_F(LoginDlgTest, TheBuiltInAccountWithAnEmptyPasswordMustSetANewOneBeforeTheFirmOpens)
@@ -359,8 +403,14 @@ TEST_F(LoginDlgTest, TheStartUpGetsCancelNewFirmOrSuccessAsTheDocumentExpects)
     EXPECT_EQ(spustit([](QWidget* okno) { loginDlgStisknout(okno, CUiKLoginDlg::kIdStorno); }),
               CUiKLoginDlg::kZruseno);
     EXPECT_EQ(stav->GetFirma(), 0);
-    // The new firm is made in the chosen data set, which is left open for it.
-    EXPECT_EQ(spustit([](QWidget* okno) { loginDlgStisknout(okno, CUiKLoginDlg::kIdNovaFirma); }),
+    // The new firm is made in the chosen data set, which is left open for it; beside the
+    // firm there is, by the user who administers firms.
+    nastavitHesloVedouciho();
+    EXPECT_EQ(spustit([](QWidget* okno) {
+                  loginDlgPsat(okno, CUiKLoginDlg::kIdJmeno, QStringLiteral("Vedoucí"));
+                  loginDlgPsat(okno, CUiKLoginDlg::kIdHeslo, QStringLiteral("sef"));
+                  loginDlgStisknout(okno, CUiKLoginDlg::kIdNovaFirma);
+              }),
               CUiKLoginDlg::kNovaFirma);
     EXPECT_EQ(stav->GetFirma(), 0);
     EXPECT_TRUE(data.GetDatabase().IsOpen());

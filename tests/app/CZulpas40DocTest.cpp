@@ -83,8 +83,17 @@ TEST_F(Zulpas40DocTest, ViewAccessFollowsTheRightsByteAndTheReadOnlyPeriod)
         {0x02, false, 44151, 0},
         {0x04, false, 44151, 0},
         {0x02, true, 44151, 1},
-        // Other views (selection, reports) are never restricted here.
-        {0x00, false, 44132, 0},
+        // The employee selection is employee data; the media forms and the event messages
+        // are configuration.
+        {0x08, false, 44132, 1},
+        {0x08, false, 44182, 1},
+        {0x02, false, 44132, 0},
+        {0x00, false, 44132, 3},
+        {0x08, false, 44097, 1},
+        {0x08, false, 44099, 1},
+        {0x04, false, 44099, 0},
+        {0x08, false, 44194, 1},
+        // Other views (reports, analyses) are never restricted here.
         {0x00, true, 44476, 0},
     };
     for (const auto& r : radky) {

@@ -50,11 +50,11 @@ protected:
         qputenv(DataSetFolder::kRootVariable, m_folder.file("data").toUtf8());
         ASSERT_NO_FATAL_FAILURE(zalozitFirmu());
         CZulpasCommandLineInfo radek;
-        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
-                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
+        radek.ParseArguments({QStringLiteral("/user"), m_prihlaseny, QStringLiteral("/data"),
+                              QStringLiteral("DATA_START")});
         m_instance = std::make_unique<CZulpas40Instance>();
         m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
-        auto clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
+        auto clerk = std::make_unique<LoginFormClerk>(m_hesloPrihlaseneho);
         ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
@@ -89,6 +89,7 @@ protected:
             m_utvar = utvar.m_id;
             for (const Osoba& osoba : kOsoby)
                 ASSERT_NO_FATAL_FAILURE(ulozitPracovnika(stav, osoba));
+            ASSERT_NO_FATAL_FAILURE(doplnitFirmu(data, stav));
         });
     }
 
@@ -130,6 +131,8 @@ protected:
 
     // What a test adds to each new relation before the employee is stored; nothing here.
     virtual void doplnitPomer(CBoMzdyStroj&) {}
+    // What a test adds to the firm once the employees are stored (users, say); nothing here.
+    virtual void doplnitFirmu(CDaoZulpasData&, CBoCasovyStav&) {}
 
     CZulpas40Doc& doc() { return *m_instance->GetDocument(); }
     CBoMzdyStroj& stroj() { return CBoCasovyStav::GetCasovyStav()->GetMzdyStrojRef(); }
@@ -153,6 +156,9 @@ protected:
     // The year whose January the firm and the relations begin in; a test may set another
     // before SetUp.
     int m_rok = 2010;
+    // Who logs in, and with which password; a test may set another user before SetUp.
+    QString m_prihlaseny = QStringLiteral("Vedoucí");
+    QString m_hesloPrihlaseneho = QStringLiteral("tajne");
     RecordingHandler m_handler;
     TempFolder m_folder;
     std::unique_ptr<CZulpas40Instance> m_instance;

@@ -211,6 +211,9 @@ TEST(ParseDDXTextyTest, Names)
     EXPECT_EQ(jmeno, QString(u'X') + QString(49, u'x'));
     EXPECT_TRUE(ParseJmeno(u" ", jmeno));
     EXPECT_TRUE(jmeno.isEmpty());
+    // Control characters are dropped, C0, DEL and C1 alike.
+    EXPECT_TRUE(ParseJmeno(u"\tno\x01v\x7f\x85ák\r\n", jmeno));
+    EXPECT_EQ(jmeno, u"Novák");
 }
 
 TEST(ParseDDXTextyTest, CurrencyAmounts)

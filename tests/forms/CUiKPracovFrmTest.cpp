@@ -240,3 +240,63 @@ TEST_F(PracovFrmTest, TheSecondDepartmentTakesTheDepartmentsPlaceUnlessTheLayout
 }
 
 } // namespace
+
+// The surname typed away in the stored employee's form: leaving the form is refused with
+// "Údaj je nutné zadat" and the field's label, the surname gets the focus and the stored
+// employee keeps his name. Control characters pasted into the names are not stored.
+TEST_F(PracovFrmTest, AnEmptiedSurnameIsRefusedAndControlCharactersAreNotStored)
+{
+    stroj().NovyPracovnik();
+    {
+        CBoKPracovWiz w(nullptr, 0, {});
+        w.ClearForNew();
+        w.m_rodneCislo = QStringLiteral("8505120008");
+        w.m_datumNarozeni = COleDateTime(1985, 5, 12, 0, 0, 0);
+        w.m_pohlavi = 1;
+        w.m_osobniCislo = QStringLiteral("7");
+        w.m_rodnePrijmeni = w.m_prijmeni = QStringLiteral("Novák");
+        w.m_jmeno = QStringLiteral("Petr");
+        w.m_utvar = utvar;
+        w.GetAdresa().obec = QStringLiteral("Brno");
+        ASSERT_EQ(w.Validate(0), 0);
+        ASSERT_EQ(w.Save(0), 0);
+    }
+    stroj().SetStav(CBoMzdyStroj::kStavHotovo);
+    ASSERT_TRUE(stroj().SavePracovnik());
+    const qint32 id = stroj().GetPracovnikId();
+    stroj().ClosePracovnik();
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+
+    CUiKPracovFrm view;
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    pomer_okno::Psat(&view, CUiKPracovFrm::kIdPrijmeni, QString());
+    {
+        pomer_okno::Odpovedi odpovedi;
+        EXPECT_FALSE(view.ValidateAndSave());
+        EXPECT_EQ(odpovedi.texty,
+                  QStringList{QStringLiteral("Údaj je nutné zadat: Příjmení pracovníka")});
+    }
+    EXPECT_EQ(view.focusWidget(), GetDlgItem(&view, CUiKPracovFrm::kIdPrijmeni));
+    stroj().ClosePracovnik();
+    EXPECT_EQ(prac(QStringLiteral("prijmeni"), id), "Novák");
+
+    // A name with a tab and a line feed pasted into it.
+    ASSERT_EQ(stroj().OpenPracovnik(id), 0);
+    view.OnInitialUpdate();
+    auto* jmeno = pracovEdit(&view, CUiKPracovFrm::kIdJmeno);
+    jmeno->setFocus();
+    jmeno->setText(QStringLiteral("Pa\tvel\n"));
+    QTest::keyClick(jmeno, Qt::Key_Tab);
+    auto* prijmeni = pracovEdit(&view, CUiKPracovFrm::kIdPrijmeni);
+    prijmeni->setFocus();
+    prijmeni->setText(QStringLiteral("Nov\x01\x7f\u0085ák"));
+    QTest::keyClick(prijmeni, Qt::Key_Tab);
+    {
+        pomer_okno::Odpovedi odpovedi;
+        ASSERT_TRUE(view.ValidateAndSave());
+    }
+    stroj().ClosePracovnik();
+    EXPECT_EQ(prac(QStringLiteral("jmeno || '|' || prijmeni"), id), "Pavel|Novák");
+}

@@ -46,6 +46,9 @@ public:
     CBoDatabaseCache& GetVyber() override { return vyber; }
     int GetTridit() const override { return tridit; }
     quint8 GetPrava() const override { return prava; }
+    int GetZapisPristup() const override { return zapis; }
+    bool IsUtvarUzivatele(qint32) const override { return true; }
+    void OdmitnoutPrikaz() override { ++odmitnuto; }
     CAoColViewPrac GetSloupec(int index) const override { return sloupce.at(size_t(index)); }
     void ResetAcceptedWarnings() override {}
     bool IsHromadneZVyberu() const override { return false; }
@@ -67,6 +70,8 @@ public:
     CBoDatabaseCache vyber;
     int tridit = 0;
     quint8 prava = 0x20;
+    int zapis = 0;
+    int odmitnuto = 0;
     std::array<CAoColViewPrac, 5> sloupce;
     QList<int> sirky;
     std::map<int, qint16> pomery;

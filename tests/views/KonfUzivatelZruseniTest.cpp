@@ -1,8 +1,12 @@
 #include "views/KonfUzivatelZruseni.h"
 
 #include "KonfFixture.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
 
+#include <QSysInfo>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -69,6 +73,44 @@ TEST_F(UzivatelZruseniTest, TheOnlyHolderOfARightPassesItToTheManagers)
     EXPECT_EQ(zruseni(vedouci).Zrusit(ucetni, [] { return true; }), KonfUzivatelZruseni::kZruseno);
     EXPECT_EQ(prava(vedouci), 5);
     EXPECT_TRUE(existuje(ucetni2));
+}
+
+// The accountant logged in by another run (another connection to the data set, holding its
+// session): the head cannot remove him, is told where he works, and asked nothing; his login
+// row stays his. Once that run has ended he is removed.
+TEST_F(UzivatelZruseniTest, AUserLoggedInElsewhereIsNotRemoved)
+{
+    const qint32 vedouci = uzivatel(QStringLiteral("VED"), 0x04);
+    const qint32 ucetni = uzivatel(QStringLiteral("UCT"), 0x02);
+    prihlasit(vedouci, 0x04);
+    auto jinyBeh = std::make_unique<CDaoZulpasData>();
+    jinyBeh->SetSettings(&settings);
+    ASSERT_EQ(jinyBeh->OpenWorkspace(false), 1);
+    ASSERT_EQ(jinyBeh->OpenDatabase(), 1);
+    // Its login, written in a transaction of its own as the login writes it.
+    jinyBeh->GetTransScope().AddTransRef();
+    ASSERT_EQ(jinyBeh->AcquireSemafor(kFirma, ucetni, CBoCasovyStav::kSemaforLogin, 0,
+                                      CDaoZulpasData::kSerialNum,
+                                      QStringLiteral("0f6e2d1c-beh-ucetniho")),
+              1);
+    jinyBeh->GetTransScope().CommitTrans();
+
+    const auto ano = [this] { return ++otazky, true; };
+    KonfUzivatelZruseni prvni = zruseni(vedouci);
+    EXPECT_EQ(prvni.Zrusit(ucetni, ano), KonfUzivatelZruseni::kPrihlasen);
+    EXPECT_TRUE(prvni.GetZprava().contains(QSysInfo::machineHostName()))
+        << prvni.GetZprava().toStdString();
+    EXPECT_TRUE(prvni.GetZprava().startsWith(QStringLiteral("Uživatele nelze zrušit")));
+    EXPECT_EQ(otazky, 0);
+    EXPECT_TRUE(existuje(ucetni));
+    const QString prihlaseni =
+        QStringLiteral("uzivatel_id = %1 AND semaf_type = 10 AND semaf_flag = 1").arg(ucetni);
+    EXPECT_EQ(Pocet(QStringLiteral("STAV_SEMAFOR"), prihlaseni), 1);
+
+    jinyBeh.reset();
+    EXPECT_EQ(zruseni(vedouci).Zrusit(ucetni, ano), KonfUzivatelZruseni::kZruseno);
+    EXPECT_EQ(otazky, 1);
+    EXPECT_FALSE(existuje(ucetni));
 }
 
 } // namespace

@@ -1,0 +1,275 @@
+// The commands that change employees' data ask the logged-in user's rights where they run, not
+// the view in front of them: restricted users made through the user administration log in to
+// the firm of three employees and send the commands as the menu sends them, or as the
+// selection list's keys hand them to the list.
+
+#include "TriPracovniciFixture.h"
+#include "app/CBoHesloUzivatele.h"
+#include "app/CBoZulSprava.h"
+#include "app/CUiAppStav.h"
+#include "app/CZulpas40Main.h"
+#include "forms/CAoHromadneParam.h"
+#include "forms/CUiKHromadneDlg.h"
+#include "forms/CUiKZpracDlg.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "ui/DlgItem.h"
+#include "views/CUiVPracovView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+constexpr char kBezPrav[] = "Na tuto operaci nemáte přístupová práva.";
+
+// Whatever opens while a command runs: each dialog is confirmed with OK, each message box read
+// and answered Yes (or OK). A refused command opens nothing.
+class PotvrzujiciUrednik : public QObject
+{
+public:
+    PotvrzujiciUrednik()
+    {
+        m_casovac.setInterval(10);
+        QObject::connect(&m_casovac, &QTimer::timeout, this, [this] { tick(); });
+        m_casovac.start();
+    }
+
+    QStringList zpravy;
+    QStringList dialogy;
+
+private:
+    void tick()
+    {
+        if (m_ceka)
+            return;
+        QWidget* okno = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(okno)) {
+            zpravy.append(box->text());
+            QAbstractButton* tlacitko = box->button(QMessageBox::Yes);
+            if (!tlacitko)
+                tlacitko = box->button(QMessageBox::Ok);
+            stisknout(tlacitko);
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(okno);
+        if (!dialog || m_potvrzene.contains(dialog))
+            return;
+        m_potvrzene.append(dialog);
+        dialogy.append(dynamic_cast<CUiKZpracDlg*>(dialog)
+                           ? QStringLiteral("CUiKZpracDlg")
+                           : QString::fromLatin1(dialog->metaObject()->className()));
+        stisknout(qobject_cast<QAbstractButton*>(GetDlgItem(dialog, CUiXKontrolaDlg::kIdOk)));
+    }
+
+    void stisknout(QAbstractButton* tlacitko)
+    {
+        m_ceka = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, tlacitko = QPointer<QAbstractButton>(tlacitko)] {
+                m_ceka = false;
+                if (tlacitko)
+                    tlacitko->click();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QTimer m_casovac;
+    QList<QDialog*> m_potvrzene;
+    bool m_ceka = false;
+};
+
+struct Omezeny
+{
+    const char* jmeno;
+    quint8 prava;
+};
+
+// The restricted roles: a viewer, a personnel clerk, an insurance referent.
+constexpr Omezeny kOmezeni[] = {{"Prohlížeč", 0x08}, {"Personalista", 0x01}, {"Referent", 0x20}};
+
+// The firm of three employees with a user of each restricted role (password "heslo"), made by
+// the user administration; `prihlasit` chooses who logs in.
+class PravaPrikazuTest : public TriPracovniciTest
+{
+protected:
+    void SetUp() override {}
+
+    void prihlasit(const QString& jmeno, const QString& heslo = QStringLiteral("heslo"))
+    {
+        m_prihlaseny = jmeno;
+        m_hesloPrihlaseneho = heslo;
+        TriPracovniciTest::SetUp();
+    }
+
+    void doplnitFirmu(CDaoZulpasData& data, CBoCasovyStav& stav) override
+    {
+        CBoZulSprava sprava(data, stav);
+        for (const Omezeny& o : kOmezeni) {
+            CDaoZulpasData::NovyUzivatel novy;
+            novy.bezSestav = true;
+            novy.firma = m_firma;
+            novy.jmeno = QString::fromUtf8(o.jmeno);
+            novy.funkce = o.prava;
+            qint32 id = 0;
+            ASSERT_EQ(sprava.NovyUzivatel(novy, id), CBoZulSprava::kPristupPlny);
+            ASSERT_NE(id, 0);
+            // The user has chosen his password at his first login.
+            data.SetUzivatelHeslo(m_firma, id,
+                                  CBoHesloUzivatele::Vytvorit(QStringLiteral("heslo")));
+        }
+    }
+
+    QString dotaz(const QString& sql)
+    {
+        QSqlQuery q(doc().GetData().GetDatabase().connection());
+        if (!q.exec(sql) || !q.next())
+            return {};
+        return q.value(0).toString();
+    }
+
+    int pocetPracovniku()
+    {
+        return dotaz(QStringLiteral("SELECT count(*) FROM PRAC WHERE firma_id = %1").arg(m_firma))
+            .toInt();
+    }
+
+    CZulpas40Main* okno() { return m_instance->GetMainWindow(); }
+
+    // The selection list shown with its first entry current, as a click on its row leaves it.
+    CUiVPracovView* seznamSPrvnim()
+    {
+        EXPECT_TRUE(okno()->RunCommand(CUiVPracovView::kView));
+        doc().GetVyber().SetCurrent(0);
+        auto* seznam = qobject_cast<CUiVPracovView*>(okno()->GetViewWidget());
+        EXPECT_NE(seznam, nullptr);
+        if (seznam)
+            seznam->OnUpdate();
+        return seznam;
+    }
+};
+
+// Each restricted role logged in.
+class PravaOmezenehoTest : public PravaPrikazuTest, public ::testing::WithParamInterface<Omezeny>
+{
+protected:
+    void SetUp() override { prihlasit(QString::fromUtf8(GetParam().jmeno)); }
+};
+
+std::string JmenoRole(const ::testing::TestParamInfo<Omezeny>& info)
+{
+    return std::to_string(info.param.prava);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Role, PravaOmezenehoTest, ::testing::ValuesIn(kOmezeni), JmenoRole);
+
+// "Zrušení pracovníka", "Zrušení prac. poměru", "Změna počítaného období" and "Nastavení -
+// Nárok na dovolenou" are offered to none of the restricted roles, sent through the document
+// they open nothing, and handed to the list by its keys they are refused with a message: no
+// employee is removed.
+TEST_P(PravaOmezenehoTest, NoEmployeeIsRemovedOrChanged)
+{
+    CUiVPracovView* seznam = seznamSPrvnim();
+    ASSERT_NE(seznam, nullptr);
+    okno()->UpdateCommandStates();
+    // "Nový pracovník" is not offered either.
+    EXPECT_FALSE(okno()->FindAction(CZulpas40Doc::kPrikazNovyPracovnik)->isEnabled());
+    for (const int prikaz : {44249, 44282, 44481, 44487}) {
+        SCOPED_TRACE(prikaz);
+        EXPECT_FALSE(okno()->FindAction(prikaz)->isEnabled());
+        PotvrzujiciUrednik urednik;
+        m_zpravy.clear();
+        okno()->RunCommand(prikaz);
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+        EXPECT_TRUE(urednik.zpravy.isEmpty()) << urednik.zpravy.join(u'\n').toStdString();
+        // The list's own route, as its keys take it.
+        EXPECT_TRUE(seznam->OnCommand(prikaz));
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+        EXPECT_TRUE(urednik.zpravy.isEmpty()) << urednik.zpravy.join(u'\n').toStdString();
+        EXPECT_EQ(m_zpravy, QStringList{QString::fromUtf8(kBezPrav)});
+    }
+    EXPECT_EQ(pocetPracovniku(), 3);
+    EXPECT_FALSE(stroj().IsOtevren());
+}
+
+// "Nová firma" from the menu needs the right to administer firms: it is not offered to the
+// restricted roles, and sent anyway it asks nothing and leaves the firm open.
+TEST_P(PravaOmezenehoTest, ANewFirmFromTheMenuIsRefused)
+{
+    okno()->UpdateCommandStates();
+    EXPECT_FALSE(okno()->FindAction(44285)->isEnabled());
+    PotvrzujiciUrednik urednik;
+    okno()->RunCommand(44285);
+    EXPECT_TRUE(urednik.zpravy.isEmpty()) << urednik.zpravy.join(u'\n').toStdString();
+    EXPECT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+    EXPECT_FALSE(GetAppStav().IsStepMode());
+}
+
+// The head, who changes employees' data and administers firms, is offered both commands; the
+// removal's dialog opens and, confirmed, removes the employee.
+TEST_F(PravaPrikazuTest, TheHeadRemovesAnEmployee)
+{
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Vedoucí"), QStringLiteral("tajne")));
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    okno()->UpdateCommandStates();
+    EXPECT_TRUE(okno()->FindAction(44249)->isEnabled());
+    EXPECT_TRUE(okno()->FindAction(44285)->isEnabled());
+    PotvrzujiciUrednik urednik;
+    okno()->RunCommand(44249);
+    EXPECT_EQ(urednik.dialogy, QStringList{QStringLiteral("CUiKZpracDlg")});
+    EXPECT_EQ(pocetPracovniku(), 2);
+}
+
+// "Hromadně" needs the right to change one of the monthly lists: the viewer and the personnel
+// clerk get no bulk dialog; a bulk run of wage items prepared anyway (the way the selection
+// list starts it) is refused to the insurance referent, who may change only taxes and
+// insurance, and stores no item.
+TEST_P(PravaOmezenehoTest, BulkProcessingAsksTheRightsOfTheListItWrites)
+{
+    ASSERT_NE(seznamSPrvnim(), nullptr);
+    okno()->UpdateCommandStates();
+    const bool referent = GetParam().prava == 0x20;
+    EXPECT_EQ(okno()->FindAction(44035)->isEnabled(), referent);
+    if (!referent) {
+        PotvrzujiciUrednik urednik;
+        m_zpravy.clear();
+        doc().Hromadne(okno());
+        EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+        EXPECT_EQ(m_zpravy, QStringList{QString::fromUtf8(kBezPrav)});
+    }
+    CAoHromadneParam& param = doc().GetHromadneParam();
+    param.m_nPrikaz = 44140;
+    param.m_nOperace = 1;
+    param.m_nKod = 1100;
+    param.m_nZpusob = 1;
+    param.m_bAktivni = 1;
+    PotvrzujiciUrednik urednik;
+    EXPECT_EQ(doc().RunHromadne(), -1);
+    EXPECT_TRUE(urednik.dialogy.isEmpty()) << urednik.dialogy.join(u' ').toStdString();
+    EXPECT_FALSE(doc().IsHromadneAktivni());
+    for (const qint32 pracovnik : m_pracovnici)
+        EXPECT_EQ(ulozene(pracovnik, 1100), QList<qint32>{});
+}
+
+// The media forms, the employee selection and the firm's disability quota form are read-only
+// for a viewer; opening the quota form writes no year row of its own.
+TEST_F(PravaPrikazuTest, TheViewerOnlyReadsTheFormsAndTheQuotaFormWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(prihlasit(QStringLiteral("Prohlížeč")));
+    for (const int pohled : {44097, 44099, 44132, 44182, 44177, 44194})
+        EXPECT_EQ(doc().GetViewAccess(pohled), 1) << pohled;
+    const QString radky = QStringLiteral("SELECT count(*) FROM STAV_OZP WHERE firma_id = %1");
+    const QString pred = dotaz(radky.arg(m_firma));
+    ASSERT_TRUE(okno()->RunCommand(44177));
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44177);
+    EXPECT_EQ(dotaz(radky.arg(m_firma)), pred);
+}
