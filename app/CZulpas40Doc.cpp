@@ -369,7 +369,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
         // The commands of a guided sequence are offered only while one runs.
         return m_appStav.IsStepMode() ? 1 : -1;
     case kPrikazUlozZmeny:
-        return firma && m_stav->GetMzdyStrojRef().IsOtevren() ? 1 : 0;
+        if (!firma || !m_stav->GetMzdyStrojRef().IsOtevren())
+            return 0;
+        return !m_appStav.IsStepMode() || IsNovyPracovnikUplny() ? 1 : 0;
     case 44441:
         // In a past period the command returns to the current one.
         if (firma && m_stav->GetMinuleObdobi().rok != 0)

@@ -174,8 +174,9 @@ public:
     // surname, first name and personal number; empty when there is none.
     QString GetFirmaPopis();
     QString GetPracovnikPopis() const;
-    // Toolbar buttons of a view (0 a separator).
-    QList<int> GetViewToolbar(int viewId) const { return m_toolbary.value(viewId); }
+    // Toolbar buttons of a view (0 a separator). In a guided sequence every page leads with
+    // "Pokračovat" and offers "Storno", so that the clerk finds the way on and the way out.
+    QList<int> GetViewToolbar(int viewId) const;
     // The next view of a guided sequence after `viewId`; 0 at its end.
     int GetNextStepView(int viewId) const;
     // The main menu.
@@ -276,6 +277,15 @@ public:
     // "Ulož změny" (44020): the shown form is saved and the open employee stored; in a guided
     // new-employee sequence the employee is stored as entered so far and the sequence ends.
     bool UlozitZmeny();
+    // Whether the employee of the guided sequence can be stored as entered so far: each of
+    // his relations has its working time (or its page is shown, which sets it when left).
+    // Stored earlier he would have no month with a fund: not to be paid, nor found in the
+    // selection, and every item typed for him would stay 0.
+    bool IsNovyPracovnikUplny() const;
+    // Whether the payroll engine holds a new employee that was never stored.
+    bool IsNovyPracovnikRozpracovan() const;
+    // Closes the employee of a cancelled new-employee sequence when he was never stored.
+    void ZahoditNovehoPracovnika();
 
     // ---- the firm's forms (IFirmaDokument) ----
     void NotifyFirmaChanged() override;

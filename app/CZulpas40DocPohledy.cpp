@@ -46,6 +46,7 @@
 #include "forms/CUiKZpvyplFrm.h"
 #include "forms/CUiKZuctrokFrm.h"
 #include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
 #include "platform/StringTable.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPreplatView.h"
@@ -647,6 +648,21 @@ void CZulpas40Doc::RegisterKonfigurace()
         RegisterToolbar(od, {44019, 0, 44018});
         RegisterToolbar(kam, {44019, 0, 44018});
     }
+}
+
+QList<int> CZulpas40Doc::GetViewToolbar(int viewId) const
+{
+    QList<int> tlacitka = m_toolbary.value(viewId);
+    if (!m_appStav.IsStepMode())
+        return tlacitka;
+    // An employee's sequence can be saved from its pages once the relation is there.
+    if (!tlacitka.contains(kPrikazUlozZmeny) && m_stav->GetMzdyStrojRef().IsOtevren())
+        tlacitka = QList<int>{kPrikazUlozZmeny, 0} + tlacitka;
+    if (!tlacitka.contains(44019))
+        tlacitka = QList<int>{44019, 0} + tlacitka;
+    if (!tlacitka.contains(44018))
+        tlacitka << 0 << 44018;
+    return tlacitka;
 }
 
 int CZulpas40Doc::GetNextStepView(int viewId) const

@@ -1,9 +1,14 @@
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40Doc.h"
+#include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+
+#include <algorithm>
 
 void CZulpas40Doc::NovyPracovnik()
 {
@@ -45,4 +50,39 @@ bool CZulpas40Doc::OveritDuplicitu()
         // Skipped: the step stays with what was typed, so that the birth number can be put right.
         return false;
     }
+}
+
+bool CZulpas40Doc::IsNovyPracovnikUplny() const
+{
+    // The working-time page stores the relation's working time when it is left.
+    constexpr int kPohledUvazek = 44136;
+    CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    if (!stroj.IsOtevren() || stroj.GetPocetPomeru() == 0)
+        return false;
+    if (m_appStav.GetActiveView() == kPohledUvazek)
+        return true;
+    CBoPracMes* mesic = stroj.GetPracMes();
+    if (!mesic)
+        return false;
+    return std::all_of(stroj.m_pomery.begin(), stroj.m_pomery.end(),
+                       [mesic](const CAoPracPomerS& pomer) {
+                           const CBoPomerMes* m = mesic->FindPomer(pomer.cislo_pp);
+                           return m == nullptr || m->FindPolozka6000() != nullptr;
+                       });
+}
+
+bool CZulpas40Doc::IsNovyPracovnikRozpracovan() const
+{
+    // A new employee has no id (-1) until he is stored.
+    const CBoMzdyStroj& stroj = m_stav->GetMzdyStrojRef();
+    return stroj.IsOtevren() && stroj.GetPracovnikId() <= 0;
+}
+
+void CZulpas40Doc::ZahoditNovehoPracovnika()
+{
+    // An employee the sequence has not stored leaves the payroll engine with it, whichever
+    // page the sequence was left on: no blank or half-made employee stays open to be shown,
+    // saved or paid.
+    if (IsNovyPracovnikRozpracovan())
+        m_stav->GetMzdyStrojRef().ClosePracovnik(0);
 }

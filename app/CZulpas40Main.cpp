@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +42,15 @@ constexpr int kMainKonec = 57665;
 constexpr int kMainNovaFirma = 44285;
 constexpr int kMainArchivRok = 5936;
 constexpr int kMainStorno = 44018;
+constexpr int kMainPokracovat = 44019;
+const char kMainZahoditKrok[] =
+    "Ukončit zadávání bez uložení?\nCo bylo na této a dalších stránkách zapsáno a dosud "
+    "neuloženo, se zahodí.";
+const char kMainKonecKroku[] =
+    "Ukončit program bez uložení rozpracovaného zadání?\nCo bylo zapsáno a dosud neuloženo, se "
+    "zahodí.";
+const char kMainKonecZmen[] =
+    "Změny na této stránce nelze uložit.\nUkončit program a změny zahodit?";
 const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::kZpravaLogin);
 
 // The commands of the main toolbar: the main agendas and the way back.
@@ -240,6 +250,19 @@ void CZulpas40Main::buildToolBars()
         connect(akce, &QAction::triggered, this, [this, prikaz] { RunCommand(prikaz); });
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());
+    }
+    // The guided sequences go on with Ctrl+Enter and are left with Esc; both are offered only
+    // while a sequence runs.
+    if (QAction* dal = m_akce.value(kMainPokracovat)) {
+        dal->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::Key_Return),
+                           QKeySequence(Qt::ControlModifier | Qt::Key_Enter)});
+        dal->setShortcutContext(Qt::WindowShortcut);
+        dal->setToolTip(QStringLiteral("Pokračovat (Ctrl+Enter)"));
+    }
+    if (QAction* storno = m_akce.value(kMainStorno)) {
+        storno->setShortcut(QKeySequence(Qt::Key_Escape));
+        storno->setShortcutContext(Qt::WindowShortcut);
+        storno->setToolTip(QStringLiteral("Storno (Esc)"));
     }
 }
 
@@ -500,13 +523,11 @@ bool CZulpas40Main::RunCommand(int prikaz)
                  .arg(m_doc->GetCasovyStav().GetFirmaNazev()),
              false))
         return false;
-    // Cancelling a guided step lets the step's form drop what it holds (a new firm's form
-    // leaves no firm open) before the sequence ends.
+    // Cancelling a guided step drops what the sequence has not stored, once the clerk agrees.
     if (prikaz == kMainStorno && m_doc && m_doc->GetAppStavRef().IsStepMode()) {
-        if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data()))
-            if (CAoKontrolaMapa* mapa = formular->GetKontrolaMapa())
-                if (CAoKontrolaData* kontroler = mapa->GetKontroler())
-                    kontroler->ClearResults();
+        if (!ask(QString::fromUtf8(kMainZahoditKrok), false))
+            return false;
+        return zahoditKrok();
     }
     // The commands a form serves itself (its group's display commands) go to it first.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
@@ -559,6 +580,21 @@ bool CZulpas40Main::RunCommand(int prikaz)
     return provedeno;
 }
 
+bool CZulpas40Main::zahoditKrok()
+{
+    // The step's form drops what it holds (a new employee leaves the payroll engine, a new
+    // firm's form leaves no firm open) before the sequence ends without saving the page.
+    if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data()))
+        if (CAoKontrolaMapa* mapa = formular->GetKontrolaMapa())
+            if (CAoKontrolaData* kontroler = mapa->GetKontroler())
+                kontroler->ClearResults();
+    m_doc->ZahoditNovehoPracovnika();
+    const bool konec = m_doc->UkoncitKroky();
+    UpdateCommandStates();
+    UpdateStatus();
+    return konec;
+}
+
 void CZulpas40Main::PostLogin()
 {
     if (m_loginPosted)
@@ -608,14 +644,31 @@ void CZulpas40Main::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // A guided step that is not finished is not saved on closing: the sequence is abandoned.
-    if (m_doc && !m_doc->GetAppStavRef().IsStepMode() && !m_doc->GetAppStavRef().CanLeaveView()) {
-        event->ignore();
-        return;
-    }
     // A close asked for while a question is open waits for its answer.
     if (m_asking) {
         event->ignore();
+        return;
+    }
+    // A new employee whose sequence is not finished is not stored on closing, and a page whose
+    // changes cannot be saved is left without them: the clerk says whether to drop them. (A
+    // new firm's sequence stores each finished step: its page being typed is abandoned.)
+    const bool kroky = m_doc && m_doc->GetAppStavRef().IsStepMode();
+    const QString zahodit =
+        !m_doc                                             ? QString()
+        : kroky && m_doc->IsNovyPracovnikRozpracovan()     ? QString::fromUtf8(kMainKonecKroku)
+        : !kroky && !m_doc->GetAppStavRef().CanLeaveView() ? QString::fromUtf8(kMainKonecZmen)
+                                                           : QString();
+    if (!zahodit.isEmpty()) {
+        if (!ask(zahodit, false)) {
+            event->ignore();
+            return;
+        }
+        if (m_doc->GetAppStavRef().IsStepMode())
+            zahoditKrok();
+        m_closing = true;
+        if (m_closeHook)
+            m_closeHook();
+        event->accept();
         return;
     }
     if (!ask(QStringLiteral("Ukončit program Zulpas?"), true)) {

@@ -75,6 +75,9 @@ private:
     QWidget* createPlaceholder(int viewId);
     // Asks a Yes/No question; while it is open no second one is asked (false).
     bool ask(const QString& otazka, bool anoVychozi);
+    // Ends the guided sequence without saving its page, letting the page's form drop what it
+    // holds; true when the sequence ended.
+    bool zahoditKrok();
 
     CZulpas40Doc* m_doc = nullptr;
     QMdiArea* m_mdiArea; // owned by the window

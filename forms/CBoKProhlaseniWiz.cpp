@@ -117,13 +117,14 @@ void CBoKProhlaseniWiz::ZajistitProhlaseni()
         m_pStroj->StoreRocniPolozka(m_itRok, kKodProhlaseni, 0, 0, 0, true, false);
 }
 
-void CBoKProhlaseniWiz::LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos)
+void CBoKProhlaseniWiz::LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos, quint16 rok)
 {
     m_pStroj = &stroj;
     m_itRok = pos;
     m_bRok = pos != stroj.m_danRoky.end();
     m_pObdobi = CBoCasovyStav::GetObdobi();
-    m_nRok = m_bRok ? pos->rok : 0;
+    // The texts are those of the year asked for, also when it has no record.
+    m_nRok = m_bRok ? pos->rok : rok;
     ZajistitProhlaseni();
     LoadPopisky();
     LoadHlavicka();

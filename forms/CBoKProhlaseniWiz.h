@@ -60,7 +60,8 @@ public:
 
     // An existing yearly record of the open employee; it gets its declaration entry (every
     // month not signed, withheld) when it has none.
-    void LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos);
+    // `rok` names the year shown when it has no record (its texts, nothing to change).
+    void LoadRok(CBoMzdyStroj& stroj, CBoMzdyStroj::DanRokPos pos, quint16 rok = 0);
     // A new employee in the guided sequence: the current year's own record with a declaration
     // signed with the relief on the taxpayer from the month in use to December.
     void LoadNovy(CBoMzdyStroj& stroj);

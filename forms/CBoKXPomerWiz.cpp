@@ -13,6 +13,7 @@
 #include "payroll/rules/DruhPomeruKody.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -249,6 +250,11 @@ void CBoKXPomerWiz::NovyPomer(CBoMzdyStroj& stroj)
     m_pomer.kvalif_kod = 8 * 256;
     m_pomer.prcin_kod = 17 * 256;
     m_pomer.tdoba_kod = 5 * 256;
+    // The holiday entitlement the firm gives its people (half days), which the holiday page
+    // then shows and the holiday items are checked against.
+    m_pomer.narokdovol = CBoCasovyStav::GetKonfig().narokdovol;
+    m_pomer.narokzakld =
+        std::min<quint16>(CBoCasovyStav::GetKonfig().zaklddovol, m_pomer.narokdovol);
     m_popis = QStringLiteral("(%1) Pracovní poměr").arg(cislo);
 }
 

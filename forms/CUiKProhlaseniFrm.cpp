@@ -124,7 +124,8 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
             w.ZrusAdresu();
             LoadControls();
         });
-        prohlaseni->addWidget(box, 3, 0, 1, 3);
+        // Below the declaration's three choices, whose months stand under the header.
+        prohlaseni->addWidget(box, 6, 0, 1, 3);
     }
     m_hlavicka = new CUiCalendarList(0, 24, this);
     SetDlgCtrlID(m_hlavicka, kIdHlavicka);
@@ -217,10 +218,18 @@ void CUiKProhlaseniFrm::NacistRok()
         w.LoadNovy(stroj);
         w.MarkModified();
     } else if (prohlaseniKrok() && stroj.GetStav() == kKrokProhlaseni2) {
-        w.LoadRok(stroj, stroj.FindDanRokPos(rok));
+        w.LoadRok(stroj, stroj.FindDanRokPos(rok), rok);
         w.MarkModified();
     } else {
-        w.LoadRok(stroj, stroj.FindDanRokPos(rokPohledu));
+        // The declaration of the current year is open to changes even for an employee stored
+        // before his declaration was made: the year's own record is made for it.
+        auto pos = stroj.FindDanRokPos(rokPohledu);
+        if (pos == stroj.m_danRoky.end() && rokPohledu == CBoCasovyStav::GetAktualniObdobi().rok &&
+            !w.IsReadOnly()) {
+            stroj.AddDanRokVlastni(rokPohledu, true);
+            pos = stroj.FindDanRokPos(rokPohledu);
+        }
+        w.LoadRok(stroj, pos, rokPohledu);
     }
 }
 
@@ -526,15 +535,22 @@ void CUiKProhlaseniFrm::UpdateControls()
     const quint16 aktualniRok = stav ? CBoCasovyStav::GetAktualniObdobi().rok : 0;
     const quint16 rokVUziti = stav ? CBoCasovyStav::GetRok() : 0;
     const bool jinyRok = aktualniRok != w.m_nRok || aktualniRok != rokVUziti;
-    const bool r = jinyRok || w.IsReadOnly();
+    // Without the year's record there is nothing to change.
+    const bool r = jinyRok || w.IsReadOnly() || w.GetDanRok() == nullptr;
     const bool podepsano = w.m_anHodnota[0] != 0;
     const int ulevy[] = {kIdPoplatnik, kIdInvalidita12, kIdInvalidita3, kIdZtpp};
 
-    for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova})
+    // Every row of the declaration and of the reliefs stays shown with its label; what cannot
+    // be changed is read-only (the reliefs without a signed declaration, everything in another
+    // year or without the right to change it).
+    for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova}) {
         m_mapa.SetLocked(id, false);
-    if (podepsano)
-        for (const int id : ulevy)
-            m_mapa.SetLocked(id, false);
+        m_mapa.SetDisabled(id, r);
+    }
+    for (const int id : ulevy) {
+        m_mapa.SetLocked(id, false);
+        m_mapa.SetDisabled(id, r || !podepsano);
+    }
     // The rows' texts and months show only with an entry.
     for (int radek = CBoKProhlaseniWiz::kPrvniDite; radek <= CBoKProhlaseniWiz::kRadekHypoteky;
          ++radek) {
@@ -571,15 +587,13 @@ void CUiKProhlaseniFrm::UpdateControls()
     m_mapa.SetLocked(kIdPosuvnikDeti, w.m_nPocetDeti < 4);
     m_mapa.SetLocked(kIdPosuvnikStudii, w.m_nPocetStudii < 3);
     if (!podepsano)
-        for (const int id :
-             {kIdPoplatnik, kIdInvalidita12, kIdInvalidita3, kIdZtpp, kIdHypoteka, kIdNovaHypoteka})
+        for (const int id : {kIdHypoteka, kIdNovaHypoteka})
             m_mapa.SetLockedOrDisabled(id, true);
     if (!podepsano || r)
         for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i)
             m_mapa.SetLockedOrDisabled(kIdTlacitka[i], true);
     if (r)
-        for (const int id : {kIdPodepsal, kIdSrazkova, kIdZalohova, kIdPoplatnik, kIdInvalidita12,
-                             kIdInvalidita3, kIdZtpp, kIdHypoteka, kIdNovaHypoteka})
+        for (const int id : {kIdHypoteka, kIdNovaHypoteka})
             m_mapa.SetLockedOrDisabled(id, true);
 
     // The scroll bars move over the entries: a window of four children (the last position

@@ -133,6 +133,8 @@ public:
 private:
     CAoObdobi obdobi() const;
     void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru);
+    // The absence records and absence items of the relation's month.
+    void naplnNepritomnosti(CBoPomerMes& mes);
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     void naplnVyplatu(CBoPracMes& mesic);
     int x(int procent) const;

@@ -6,6 +6,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
+#include "common/CBoNeprS.h"
 #include "common/CBoSrazkaS.h"
 #include "common/FormatPocty.h"
 #include "common/Money.h"
@@ -232,12 +233,67 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
         PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatHodnotaPole(metoda, p.sazba, false),
                       QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
     }
+    naplnNepritomnosti(mes);
     for (const CBoMzdaS& p : mes.m_vysledky) {
         if (p.hodnota == 0 || jeVSouhrnu(p.kod))
             continue;
         const quint8 metoda = katalog.GetVypocet(p.kod);
         PridejPolozku(katalog.GetZkratka(p.kod), QString(), QString(),
                       katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
+    }
+}
+
+void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes)
+{
+    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
+    const CAoObdobi o = obdobi();
+    const int poradiMesice = o.rok * 12 + o.mesic;
+    for (const CBoNeprS& p : mes.m_neprit) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        const QString nazev = katalog.GetZkratka(p.kod);
+        const QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
+        if (p.zacatek.GetStatus() == COleDateTime::valid) {
+            // An absence record: the days it covers and what it pays. The records of the
+            // following month end the list.
+            if (p.zacatek.GetYear() * 12 + p.zacatek.GetMonth() > poradiMesice)
+                break;
+            if (p.odkud != 0 && (metoda == 61 || metoda == 190 || metoda == 191) &&
+                p.hodnota == 0 && (p.pocjed & 0xFFFF) == 0)
+                continue;
+            const int od = p.zacatek.GetDay();
+            const int konec = p.konec.GetStatus() == COleDateTime::valid ? p.konec.GetDay() : od;
+            const QString dny = od == konec ? QStringLiteral("[%1]").arg(od)
+                                            : QStringLiteral("[%1-%2]").arg(od).arg(konec);
+            const QString rozsah = metoda == 64 || metoda == 139
+                                       ? FormatPulDny(p.sazba, m_jazyk, m_jazykModul)
+                                       : QString();
+            PridejPolozku(nazev, dny, rozsah, castka, p.odkud);
+            continue;
+        }
+        switch (metoda) {
+        case 35:
+        case 36:
+        case 37:
+        case 59:
+        case 137:
+        case 144:
+            PridejPolozku(nazev, QStringLiteral(" "),
+                          katalog.FormatHodnotaPole(metoda, p.sazba, false), castka, p.odkud);
+            break;
+        case 143:
+            PridejPolozku(nazev, QStringLiteral(" "),
+                          katalog.FormatHodnotaPole(metoda, p.sazba, false), QStringLiteral(" "),
+                          p.odkud);
+            break;
+        case 146:
+            PridejPolozku(nazev, katalog.FormatHodnotaPole(metoda, p.sazba, false),
+                          QString::number(p.pocjed), castka, p.odkud);
+            break;
+        default:
+            if (p.hodnota != 0)
+                PridejPolozku(nazev, QStringLiteral(" "), QStringLiteral(" "), castka, p.odkud);
+            break;
+        }
     }
 }
 
@@ -365,6 +421,40 @@ void CAoRadkyVL::naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic)
         PridejSouhrnPolozku(Text(30028),
                             katalog.FormatHodnotaPole2(katalog.GetVypocet(3075), qint32(s3), false),
                             QString(), QString(), kTelo, 0, false);
+
+    // The withholding taxes, the annual settlement and the other taxes and insurances that
+    // enter the net: each with its base.
+    for (const CBoMzdaS& p : mesic.m_dane) {
+        const quint8 metoda = katalog.GetVypocet(p.kod);
+        const QString castka = katalog.FormatHodnotaPole2(metoda, p.hodnota, false);
+        switch (p.kod) {
+        case 3009:
+            PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka,
+                                FormatCastka((qint64(p.pocjed) + p.pocdal) / 100),
+                                katalog.FormatHodnotaPole(metoda, p.sazba, false), kTelo, p.odkud,
+                                false);
+            break;
+        case 3011:
+        case 3012:
+        case 3013:
+        case 3000:
+        case 3001:
+        case 3002:
+        case 3035:
+        case 3037:
+        case 3038:
+        case 3039:
+        case 3060:
+        case 3062:
+        case 3063:
+            if (p.hodnota != 0)
+                PridejSouhrnPolozku(katalog.GetZkratka(p.kod), castka, QString(), QString(), kTelo,
+                                    p.odkud, false);
+            break;
+        default:
+            break;
+        }
+    }
 
     // The employee's insurance, per relation.
     for (const quint16 kod : {quint16(3016), quint16(3019), quint16(3025)}) {

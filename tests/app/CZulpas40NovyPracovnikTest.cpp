@@ -438,8 +438,10 @@ TEST_F(NovyPracovnikTest, CancellingAtThePaymentStepStoresNothing)
               0);
 }
 
-// "Ulož změny" in the sequence stores the employee entered so far and ends the sequence.
-TEST_F(NovyPracovnikTest, SavingTheChangesStoresTheNewEmployeeAndEndsTheSequence)
+// "Ulož změny" stores a new employee only once his relation has its working time: before, he
+// would have no month to be selected or paid in. At the payment step the command is refused,
+// nothing is stored and the sequence goes on.
+TEST_F(NovyPracovnikTest, SavingTheChangesWaitsForTheRelation)
 {
     CZulpas40Main* okno = m_instance->GetMainWindow();
     ASSERT_NO_FATAL_FAILURE(kPlatbe(okno));
@@ -447,9 +449,12 @@ TEST_F(NovyPracovnikTest, SavingTheChangesStoresTheNewEmployeeAndEndsTheSequence
     CDaoZulpasData& data = m_instance->GetDocument()->GetData();
     EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
 
-    ASSERT_TRUE(okno->RunCommand(44020));
-    EXPECT_FALSE(GetAppStav().IsStepMode());
-    EXPECT_NE(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
+    okno->UpdateCommandStates();
+    EXPECT_FALSE(okno->FindAction(44020)->isEnabled());
+    EXPECT_FALSE(okno->RunCommand(44020));
+    EXPECT_TRUE(GetAppStav().IsStepMode());
+    EXPECT_NE(dynamic_cast<CUiKZpvyplFrm*>(okno->GetViewWidget()), nullptr);
+    EXPECT_EQ(data.FindPracByRodneCislo(m_firma, 0, QStringLiteral("8555120002"), nullptr), 0);
 }
 
 // "Person. údaje" shows the open employee's personnel data.

@@ -12,15 +12,12 @@
 #include "app/CZulpasCommandLineInfo.h"
 #include "app/DataSetFolder.h"
 #include "common/CAoAdresa.h"
-#include "common/CAoOrganizace.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CAoPracovnik.h"
 #include "common/CBoMzdaS.h"
 #include "common/CBoSrazkaS.h"
-#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
-#include "forms/CBoKSocpojWiz.h"
 #include "forms/CBoKXPuvazWiz.h"
 #include "forms/CUiKPracovFrm.h"
 #include "forms/CUiKSocpojFrm.h"
@@ -111,21 +108,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(ZalozitPilu(m_firma));
             qint32 vedouci = 0;
             ASSERT_NO_FATAL_FAILURE(NastavitHesloVedouciho(data, m_firma, vedouci));
-            // The district social security office of Brno, number 713.
-            CAoOrganizace o;
-            o.druh = CBoKSocpojWiz::kDruhSprava;
-            o.ico_kod = QStringLiteral("713");
-            o.nazev = QStringLiteral("OSSZ Brno-město");
-            o.misto = QStringLiteral("Brno");
-            CAoAdresa a;
-            a.obec = QStringLiteral("Brno");
-            a.ulice = QStringLiteral("Veveří");
-            a.cisdom_hod = 5;
-            a.psc = QStringLiteral("60200");
-            CDaoTransScopeGuard zapis(data.GetTransScope());
-            m_ossz = data.InsertOrganizace(m_firma, true, false, o, 0, a, {});
+            m_ossz = ZalozitOsszBrno(data, m_firma);
             ASSERT_NE(m_ossz, 0);
-            zapis.Commit();
         }));
         CZulpasCommandLineInfo radek;
         radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),

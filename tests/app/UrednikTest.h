@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <memory>
@@ -53,6 +54,26 @@ protected:
         if (!HasFatalFailure()) {
             EXPECT_EQ(stroj().m_pracovnik.prijmeni, prijmeni);
         }
+    }
+
+    // The employee's row clicked in "Výběr pracovníků ke zpracování", then "Načtení
+    // pracovníka" from its bar or menu.
+    void nacistPracovnika(const QString& prijmeni)
+    {
+        urednik::zobrazit(okno(), 44132);
+        auto* seznam = dynamic_cast<QTreeWidget*>(okno()->GetViewWidget());
+        ASSERT_NE(seznam, nullptr);
+        QTreeWidgetItem* radek = nullptr;
+        for (int i = 0; i < seznam->topLevelItemCount() && !radek; ++i)
+            if (seznam->topLevelItem(i)->text(0).startsWith(prijmeni))
+                radek = seznam->topLevelItem(i);
+        ASSERT_NE(radek, nullptr) << prijmeni.toStdString();
+        seznam->scrollToItem(radek);
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                          seznam->visualItemRect(radek).center());
+        zvolit(44248);
+        vyckat([&] { return stroj().IsOtevren() && stroj().m_pracovnik.prijmeni == prijmeni; });
+        ASSERT_EQ(stroj().m_pracovnik.prijmeni, prijmeni);
     }
 
     // The relation's working regime of a full forty-hour week, as its working-time form stores

@@ -5,8 +5,13 @@
 #include "app/CZulpas40Doc.h"
 #include "app/CZulpasStringCipher.h"
 #include "app/DataSetFolder.h"
+#include "common/CAoAdresa.h"
+#include "common/CAoBankSpojeni.h"
+#include "common/CAoOrganizace.h"
+#include "db/CDaoTransScopeGuard.h"
 #include "db/CDaoZulpasData.h"
 #include "db/DaoTestSupport.h"
+#include "forms/CBoKSocpojWiz.h"
 #include "forms/defaults/InitNovaFirma.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
@@ -67,4 +72,23 @@ inline void NastavitHesloVedouciho(CDaoZulpasData& data, qint32 firma, qint32& v
     vedouci = data.FindUzivatelIdByName(firma, jmeno);
     ASSERT_GT(vedouci, 0);
     data.SetUzivatelHeslo(firma, vedouci, CBoHesloUzivatele::Vytvorit(QStringLiteral("tajne")));
+}
+
+// The district social security office of Brno, number 713, known to the firm; its id.
+inline qint32 ZalozitOsszBrno(CDaoZulpasData& data, qint32 firma)
+{
+    CAoOrganizace o;
+    o.druh = CBoKSocpojWiz::kDruhSprava;
+    o.ico_kod = QStringLiteral("713");
+    o.nazev = QStringLiteral("OSSZ Brno-město");
+    o.misto = QStringLiteral("Brno");
+    CAoAdresa a;
+    a.obec = QStringLiteral("Brno");
+    a.ulice = QStringLiteral("Veveří");
+    a.cisdom_hod = 5;
+    a.psc = QStringLiteral("60200");
+    CDaoTransScopeGuard zapis(data.GetTransScope());
+    const qint32 id = data.InsertOrganizace(firma, true, false, o, 0, a, {});
+    zapis.Commit();
+    return id;
 }

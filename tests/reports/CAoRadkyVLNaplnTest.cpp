@@ -41,7 +41,8 @@ protected:
             pojmenuj(3070, "Sleva");
             pojmenuj(3016, "SP");
             pojmenuj(3025, "ZP");
-            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025})
+            pojmenuj(3060, "Snížení");
+            for (const quint16 kod : {3008, 3070, 3075, 3016, 3025, 3060})
                 definuj(kod, 101, 0, CAoObdobi(3, 2010));
         });
     }
@@ -99,14 +100,16 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         {12, 0x49, QStringLiteral("Sleva\n\n\n-2 070")},
         {13, 0x49, QStringLiteral("Daň po sl.(§35ba)\n\n\n1 950")},
         {14, 0x49, QStringLiteral("Sražená záloha\n\n\n1 950")},
+        // The taxpayer's monthly relief of 2010 claimed, 2 070.
+        {15, 0x49, QStringLiteral("Snížení\n\n\n2 070")},
         // One relation: the insurance lines have no relation text.
-        {15, 0x49, QStringLiteral("SP\n\n\n1 300")},
-        {16, 0x49, QStringLiteral("ZP\n\n\n900")},
-        // The footer below the longer (right) half, row 17; its totals and the amount to pay
-        // share row 18.
-        {17, 0x87, QString()},
-        {18, 0x84, QStringLiteral("Zálohy+Penz.př.\n\nSrážky\n\n")},
-        {18, 0xC9, QStringLiteral("Hotovost-Osobně\n\n\n15 850")},
+        {16, 0x49, QStringLiteral("SP\n\n\n1 300")},
+        {17, 0x49, QStringLiteral("ZP\n\n\n900")},
+        // The footer below the longer (right) half, row 18; its totals and the amount to pay
+        // share row 19.
+        {18, 0x87, QString()},
+        {19, 0x84, QStringLiteral("Zálohy+Penz.př.\n\nSrážky\n\n")},
+        {19, 0xC9, QStringLiteral("Hotovost-Osobně\n\n\n15 850")},
     };
     const std::vector<CAoRadekVL>& r = vl.Radky();
     ASSERT_EQ(r.size(), ocekavane.size() + 1); // and the employee line
@@ -122,7 +125,7 @@ TEST_F(CAoRadkyVLNaplnTest, OneRelationMonthGivesHeaderBothHalvesAndFooter)
         EXPECT_EQ(r[i].typ, o.typ) << i;
         EXPECT_EQ(r[i].text, o.text) << i;
     }
-    EXPECT_EQ(vl.KonecRadku(), 19);
+    EXPECT_EQ(vl.KonecRadku(), 20);
 
     // Built again, the slip starts from an empty list.
     vl.Napln(s);

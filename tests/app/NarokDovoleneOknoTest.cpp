@@ -1,0 +1,136 @@
+// The holiday entitlement a new relation takes from the firm, and the refusal of a holiday
+// beyond the entitlement that tells the clerk where the entitlement is set, on the firm of three
+// as the clerk types the holidays.
+
+#include "UrednikTest.h"
+#include "app/CUiAppStav.h"
+#include "forms/CUiKNeprDlg.h"
+#include "forms/CUiKXPDovolFrm.h"
+#include "forms/CUiXKontrolaDlg.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "views/CUiSlozInsDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace narok_dovolene {
+
+using namespace urednik;
+
+class NarokDovoleneTest : public UrednikTest
+{
+protected:
+    void doplnitPomer(CBoMzdyStroj& s) override { tydenCtyricetHodin(s); }
+
+    // A holiday (code 2000) typed into "Náhrady a dávky" from `od` to `doDne`: the code into
+    // the quick entry box, the dates into the absence dialog, confirmed with OK; a dialog kept
+    // open by a refusal is then cancelled.
+    void vlozitDovolenou(const QString& od, const QString& doDne)
+    {
+        CUiSeznamyView* nahrady = ukazat(CUiSeznamyView::kNahrady);
+        ASSERT_NE(nahrady, nullptr);
+        bool kodZadan = false;
+        bool vyplneno = false;
+        m_ruce->odpoved = [&](QWidget* w) {
+            if (auto* vlozit = dynamic_cast<CUiSlozInsDlg*>(w); vlozit && !kodZadan) {
+                kodZadan = true;
+                psat(vlozit, CUiSlozInsDlg::kIdText, QStringLiteral("2000"));
+                m_ruce->stisknout(tlacitko(vlozit, 1));
+                return true;
+            }
+            if (!dynamic_cast<CUiKNeprDlg*>(w))
+                return false;
+            if (vyplneno) {
+                m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdCancel));
+                return true;
+            }
+            vyplneno = true;
+            psat(w, CUiKNeprDlg::kIdOd, od);
+            psat(w, CUiKNeprDlg::kIdDo, doDne);
+            m_ruce->stisknout(tlacitko(w, CUiXKontrolaDlg::kIdOk));
+            return true;
+        };
+        QApplication::setActiveWindow(okno());
+        nahrady->setFocus();
+        QTest::keyClick(nahrady, Qt::Key_Insert);
+        vyckat([&] { return vyplneno && !QApplication::activeModalWidget(); }, 10000);
+        m_ruce->odpoved = nullptr;
+        EXPECT_TRUE(vyplneno);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Cyril Černý opened and his relation's holiday page shown, on the reporter's screen.
+    CUiKXPDovolFrm* ukazatDovolenou()
+    {
+        okno()->resize(1366, 768);
+        okno()->activateWindow();
+        nacistPracovnika(QStringLiteral("Černý"));
+        zobrazit(okno(), 44484);
+        return dynamic_cast<CUiKXPDovolFrm*>(okno()->GetViewWidget());
+    }
+
+    QStringList dovolene()
+    {
+        QStringList vysledek;
+        for (const CBoNeprS& n : stroj().GetPracMes()->FindPomer(1)->m_neprit)
+            if (n.kod == 2000)
+                vysledek << n.zacatek.Format(u"%d.%m.%Y") + u'-' + n.konec.Format(u"%d.%m.%Y");
+        return vysledek;
+    }
+};
+
+// Cyril Černý's relation, made with the firm's defaults, has the firm's 20 days: the holiday
+// page shows them, and a day of holiday on Monday 4 January is taken without a refusal.
+TEST_F(NarokDovoleneTest, ANewRelationHasTheFirmsEntitlement)
+{
+    CUiKXPDovolFrm* dovolena = nullptr;
+    ASSERT_NO_FATAL_FAILURE(dovolena = ukazatDovolenou());
+    ASSERT_NE(dovolena, nullptr);
+    auto* narok = qobject_cast<QLineEdit*>(GetDlgItem(dovolena, CUiKXPDovolFrm::kIdNarokRadna));
+    ASSERT_NE(narok, nullptr);
+    EXPECT_EQ(narok->text().trimmed(), QStringLiteral("20"));
+    snimek(okno(), QStringLiteral("narok-dovolene-pomer"));
+
+    m_ruce->zpravy.clear();
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(QStringLiteral("4.1.2010"), QStringLiteral("4.1.2010")));
+    EXPECT_TRUE(m_ruce->zpravy.isEmpty()) << m_ruce->zpravy.join(u'|').toStdString();
+    EXPECT_EQ(dovolene(), QStringList{QStringLiteral("04.01.2010-04.01.2010")});
+}
+
+// A relation without entitlement ("Bez nároku na dovolenou" ticked on its holiday page): three
+// days of holiday are refused, and the refusal names the page where the entitlement is set.
+TEST_F(NarokDovoleneTest, TheRefusalSaysWhereTheEntitlementIsSet)
+{
+    CUiKXPDovolFrm* dovolena = nullptr;
+    ASSERT_NO_FATAL_FAILURE(dovolena = ukazatDovolenou());
+    ASSERT_NE(dovolena, nullptr);
+    auto* bez = qobject_cast<QCheckBox*>(GetDlgItem(dovolena, CUiKXPDovolFrm::kIdBezNaroku));
+    ASSERT_NE(bez, nullptr);
+    QApplication::setActiveWindow(okno());
+    QTest::mouseClick(bez, Qt::LeftButton, {}, QPoint(5, bez->height() / 2));
+    ASSERT_TRUE(bez->isChecked());
+
+    m_ruce->zpravy.clear();
+    QString zprava;
+    m_ruce->predOdpovedi = [&](const QString& text) {
+        if (zprava.isEmpty()) {
+            zprava = text;
+            if (QWidget* box = QApplication::activeModalWidget())
+                snimek(box, QStringLiteral("narok-dovolene-odmitnuti"));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        vlozitDovolenou(QStringLiteral("11.1.2010"), QStringLiteral("13.1.2010")));
+    m_ruce->predOdpovedi = nullptr;
+    EXPECT_TRUE(zprava.startsWith(QStringLiteral("Nelze překročit nárok na dovolenou!")))
+        << zprava.toStdString();
+    EXPECT_TRUE(zprava.contains(QStringLiteral("Poměr - dovolená"))) << zprava.toStdString();
+    EXPECT_TRUE(dovolene().isEmpty()) << dovolene().join(u' ').toStdString();
+}
+
+} // namespace narok_dovolene
