@@ -3,10 +3,10 @@
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
 #include "platform/CodePage.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -88,11 +88,11 @@ QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik)
 
 bool ZapsatKcSoubor(const QString& cesta, const QString& text)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
+    platform::PrivateFile soubor(cesta);
+    if (!soubor.Open())
         return false;
     soubor.write(platform::encode(text, platform::CodePage::Windows1250));
-    return soubor.commit();
+    return soubor.Commit();
 }
 
 CBoUzivCiselnikImport::CBoUzivCiselnikImport(CAoUzivCiselnikList polozky)
