@@ -13,6 +13,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/AdresarProgramu.h"
 #include "forms/CAoImportLog.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/jobs/CBoMzdyStrojPrepocet.h"
@@ -536,14 +537,14 @@ void CZulpas40Doc::ClearEngineList2()
 int CZulpas40Doc::GetSlozkaHelpId(quint16 kod, int zpusobVypoctu)
 {
     switch (zpusobVypoctu) {
-    case 61:
-    case 62:
-    case 102:
-    case 103:
-    case 108:
-    case 110:
-    case 116:
-    case 117:
+    case Vypocet::INT_DAV_MINZ:
+    case Vypocet::INT_DAV_MINNE:
+    case Vypocet::DANE_NEZDANIT:
+    case Vypocet::DANE_NEZDANIT_ROD:
+    case Vypocet::DANE_VYPOCET:
+    case Vypocet::DANE_NEPODEPSAL:
+    case Vypocet::DANE_SNIZENI:
+    case Vypocet::DANE_SNIZENI_ROD:
         return kod + 151072;
     default:
         return zpusobVypoctu + 133072;

@@ -8,6 +8,7 @@
 #include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/KontrolaPrvekSink.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr quint16 kDanpojStatPojistenec = 3014;
 constexpr quint16 kDanpojZaloha = 3008;
-constexpr quint8 kDanpojZalohaMetoda = 100;
-constexpr quint8 kDanpojZadanaDan = 104;
-constexpr quint8 kDanpojZvlastniDan = 105;
-constexpr quint8 kDanpojPrijem = 111;
-constexpr quint8 kDanpojPrijemPoj = 119;
-constexpr quint8 kDanpojDoplatDanpoj = 158;
 // Firm option: the employer has more than half of its staff disabled.
 constexpr qint32 kDanpojVolbaOzp = 0x2;
 
@@ -109,7 +104,7 @@ int CBoKDanpojWiz::ClearResults()
 void CBoKDanpojWiz::AfterLoad()
 {
     const quint8 vypocet = GetVypocet();
-    if (vypocet != kDanpojPrijemPoj && vypocet != kDanpojDoplatDanpoj)
+    if (vypocet != Vypocet::DANE_PRIJEM_POJ && vypocet != Vypocet::DANE_DOPLAT_DANPOJ)
         return;
     const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
     if (!valuty.GetValutaText(m_mena, m_menaKod, m_menaNazev)) {
@@ -119,7 +114,7 @@ void CBoKDanpojWiz::AfterLoad()
     const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
     m_kurz = valuty.GetKurz(m_mena, obdobi);
     // The correction (119) or the amount (158) in the currency, in crowns at the month's rate.
-    if (vypocet == kDanpojPrijemPoj)
+    if (vypocet == Vypocet::DANE_PRIJEM_POJ)
         m_pocdalD = valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_ciziOprava * 100.0)) / 100.0;
     else
         m_sazbaD = valuty.PrepocetNaKc(m_mena, obdobi, RoundToInt(m_pocdalD * 100.0)) / 100.0;
@@ -275,7 +270,7 @@ void CBoKDanpojWiz::NewItem(quint16 kod)
         m_pocjedD = m_pocjed / 100.0;
     }
     const quint8 vypocet = GetVypocet();
-    if (vypocet == kDanpojZadanaDan || vypocet == kDanpojZvlastniDan) {
+    if (vypocet == Vypocet::DANE_ZADANADAN || vypocet == Vypocet::DANE_ZVLASTNIDAN) {
         m_danMinula = true;
         m_druhDane = 0;
     }
@@ -337,7 +332,7 @@ void CBoKDanpojWiz::LoadItem(CBoMzdaS* polozka)
         m_do2 = danpojDatum(qint32(polozka->cislo_zakazka));
     }
     const quint8 vypocet = GetVypocet();
-    if (vypocet == kDanpojZadanaDan || vypocet == kDanpojZvlastniDan) {
+    if (vypocet == Vypocet::DANE_ZADANADAN || vypocet == Vypocet::DANE_ZVLASTNIDAN) {
         m_danMinula = (polozka->informace & 0x40) == 0;
         m_druhDane = quint8((polozka->informace >> 8) & 0x3);
     }
@@ -382,7 +377,7 @@ void CBoKDanpojWiz::ImportVeta(const CAoVeta& veta, const CAoImportParam* param)
     m_pocdalD = m_pocdal / 100.0;
     m_sazbaD = m_sazba / 100.0;
     const quint8 vypocet = GetVypocet();
-    if (vypocet == kDanpojZadanaDan || vypocet == kDanpojZvlastniDan) {
+    if (vypocet == Vypocet::DANE_ZADANADAN || vypocet == Vypocet::DANE_ZVLASTNIDAN) {
         m_danMinula = true;
         m_druhDane = 0;
     }
@@ -398,7 +393,7 @@ quint16 CBoKDanpojWiz::SestavInformace()
         bit(0x10, !m_vyplatitBonus && m_nevyplatitBonus);
     }
     const quint8 vypocet = GetVypocet();
-    if (vypocet == kDanpojZadanaDan || vypocet == kDanpojZvlastniDan) {
+    if (vypocet == Vypocet::DANE_ZADANADAN || vypocet == Vypocet::DANE_ZVLASTNIDAN) {
         bit(0x40, !m_danMinula);
         bit(0x100, false);
         bit(0x200, false);
@@ -426,28 +421,28 @@ int CBoKDanpojWiz::Validate(int)
             return kChybaInterval;
     }
     switch (GetVypocet()) {
-    case kDanpojZalohaMetoda:
+    case Vypocet::DANE_ZALOHA:
         m_sazba = RoundToInt(m_sazbaD * 100.0);
         m_pocjed = RoundToInt(m_pocjedD * 100.0);
         break;
-    case kDanpojZvlastniDan:
+    case Vypocet::DANE_ZVLASTNIDAN:
         m_sazba = RoundToInt(m_sazbaDane * 100.0);
         m_pocjed = RoundToInt(m_pocjedD * 100.0);
         break;
-    case kDanpojPrijem:
+    case Vypocet::DANE_PRIJEM:
         if (m_kod == 3004) {
             m_pocdal = RoundToInt(m_pocdalD * 100.0);
             m_pocjed = RoundToInt(m_pocjedD * 100.0);
         }
         break;
-    case kDanpojPrijemPoj:
+    case Vypocet::DANE_PRIJEM_POJ:
         m_sazba = RoundToInt(m_sazbaD * 100.0);
         m_pocdal = RoundToInt(m_pocdalD * 100.0);
         m_cisloStred = RoundToInt(m_ciziOprava * 100.0);
         m_cisloZdroj = m_kopieZdroj;
         m_cisloObj = m_mena;
         break;
-    case kDanpojDoplatDanpoj:
+    case Vypocet::DANE_DOPLAT_DANPOJ:
         m_sazba = RoundToInt(m_sazbaD * 100.0);
         m_pocdal = RoundToInt(m_pocdalD * 100.0);
         m_cisloObj = m_mena;

@@ -5,6 +5,7 @@
 #include "db/CDaoZulpasData.h"
 #include "db/VestaveneSestavy.h"
 #include "forms/ZapisVTransakci.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoUzivatel.h"
@@ -15,7 +16,6 @@
 namespace {
 
 // A component that is computed from the amounts typed for it (method 158).
-constexpr quint8 kVypocetZadanaCastka = 158;
 constexpr quint8 kCestinaSlozek = 1;
 constexpr int kTextySlozek = 20000;
 constexpr quint16 kInformaceZahranici = 0x81;
@@ -30,7 +30,7 @@ CDaoPopisSlozkaHodnoty vychoziZahranicni(quint16 kod)
     const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     const CAoObdobi obdobi = CBoCasovyStav::GetAktualniObdobi();
     CDaoPopisSlozkaHodnoty h;
-    h.vypocet = kVypocetZadanaCastka;
+    h.vypocet = Vypocet::DANE_DOPLAT_DANPOJ;
     h.danzapocet = CBoSlozkyStav::GetDefaultDanZapocet(obdobi, kod);
     h.informace = quint16(katalog.GetDefaultInformace(kod) | kInformaceZahranici);
     h.infsumace = katalog.GetDefaultInfSumace(obdobi, kod);

@@ -11,6 +11,7 @@
 #include "forms/KontrolaPrvekSink.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -23,12 +24,9 @@
 #include "payroll/rules/SazbyPolozky.h"
 #include "platform/StringTable.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace {
-
-using Vstupy = std::initializer_list<quint32>;
 
 constexpr quint32 kMzdaRolePocjed = 0x1;
 constexpr quint32 kMzdaRoleSazba = 0x2;
@@ -43,32 +41,6 @@ constexpr quint32 kMzdaRolePocdalVysoka = 0x200000;
 constexpr quint32 kMzdaRoleObjekt = 0x1000000;
 constexpr quint32 kMzdaRolePocdal = 0x8000000;
 
-// Calculation methods the controller treats specially.
-constexpr quint8 kMzdaDovprDnyHod = 35;
-constexpr quint8 kMzdaKcsCtvrtl = 42;
-constexpr quint8 kMzdaDaneDoplPoj = 58;
-constexpr quint8 kMzdaKcsRdalsipl = 123;
-constexpr quint8 kMzdaLdovDnyHod = 137;
-constexpr quint8 kMzdaPldovDnyHod = 144;
-constexpr quint8 kMzdaKcsRokint = 147;
-constexpr quint8 kMzdaKcsHod = 8;
-constexpr quint8 kMzdaPohotnaProcHod = 70;
-constexpr quint8 kMzdaPrprocPrumv = 122;
-constexpr quint8 kMzdaPohotmiProcHod = 124;
-constexpr quint8 kMzdaKcsOddohoda = 138;
-constexpr quint8 kMzdaPohotmiProcPrumv = 149;
-constexpr quint8 kMzdaKcsDominmzdy = 57;
-constexpr quint8 kMzdaTarifDominmzdy = 150;
-constexpr quint8 kMzdaTarifMes = 32;
-constexpr quint8 kMzdaTarifOdhod = 33;
-constexpr quint8 kMzdaTarifzaMes = 120;
-constexpr quint8 kMzdaTarifzvMes = 121;
-constexpr quint8 kMzdaTarifMesint = 125;
-constexpr quint8 kMzdaTarifzaMesint = 126;
-constexpr quint8 kMzdaTarifzvMesint = 127;
-constexpr quint8 kMzdaTarprMesint = 136;
-constexpr quint8 kMzdaTarprzaMesint = 140;
-constexpr quint8 kMzdaTarifCasodhod = 151;
 // A table from 7 on has no classes.
 constexpr quint8 kMzdaTabulkaBezTrid = 7;
 // Summation bit of the components that make up the monthly salary.
@@ -110,145 +82,11 @@ bool mzdaJeDouble(quint32 vstup)
     }
 }
 
-bool mzdaVRozsahu(quint8 v, quint8 od, quint8 do_)
-{
-    return v >= od && v <= do_;
-}
-
-// The inputs a method uses, in the order they are stored.
-std::vector<quint32> mzdaVstupyMetody(quint8 v)
-{
-    using W = CBoKMzdaWiz;
-    const auto je = [v](Vstupy metody) {
-        for (quint32 m : metody)
-            if (m == v)
-                return true;
-        return false;
-    };
-    if (je({1, 133, 4, 28, 30, 31}))
-        return {W::kCastka};
-    if (je({2, 3, 44, 45, 132}))
-        return {W::kHodiny};
-    if (mzdaVRozsahu(v, 5, 8) || je({46, 47}))
-        return {W::kSazba, W::kHodiny};
-    if (mzdaVRozsahu(v, 9, 11) || je({48, 49}) || mzdaVRozsahu(v, 128, 131))
-        return {W::kCastka, W::kNormohodiny, W::kHodiny};
-    if (je({12, 13}))
-        return {W::kSazba};
-    if (je({14, 15, 17, 70, 71, 72, 122, 124, 145, 146, 149, 170, 171}))
-        return {W::kProcento, W::kHodiny};
-    if (v == 16)
-        return {W::kCastka, W::kNormohodiny};
-    if (v == 18)
-        return {W::kSazba, W::kSmeny};
-    if (v == 19)
-        return {W::kSazba, W::kJednotky};
-    if (mzdaVRozsahu(v, 20, 26) || je({50, 51, 250}))
-        return {W::kProcento};
-    if (je({27, 57, 150}))
-        return {W::kProcento, W::kCastka};
-    if (v == 29)
-        return {W::kCastka, W::kDoklad};
-    if (je({32, 120, 121}))
-        return {W::kTarif, W::kCastka};
-    if (v == 33)
-        return {W::kTarif, W::kCastka, W::kHodiny};
-    if (v == 34)
-        return {W::kCastka, W::kPlatnost, W::kPlatnost};
-    if (je({35, 137, 144}))
-        return {W::kHodiny, W::kDny};
-    if (je({36, 37}))
-        return {W::kCastka, W::kDny};
-    if (je({40, 41, 152, 153}))
-        return {W::kValutaCastka, W::kCastka, W::kMena};
-    if (je({42, 123}))
-        return {W::kCastka, W::kProcento, W::kCtvrtleti};
-    if (je({43, 138}))
-        return {W::kCastka, W::kHodiny};
-    if (mzdaVRozsahu(v, 52, 56))
-        return {W::kSazba, W::kNormohodiny, W::kHodiny};
-    if (v == 58)
-        return {W::kCastka, W::kZaklad};
-    if (je({59, 143}))
-        return {W::kDny};
-    if (mzdaVRozsahu(v, 125, 127))
-        return {W::kTarif, W::kCastka, W::kPlatnost, W::kPlatnost};
-    if (je({136, 140}))
-        return {W::kTarif, W::kCastka, W::kProcento, W::kPlatnost, W::kPlatnost};
-    if (v == 147)
-        return {W::kCastka, W::kSazba, W::kPlatnost, W::kPlatnost};
-    if (v == 148)
-        return {W::kProcento, W::kSmeny};
-    if (v == 151)
-        return {W::kTarif, W::kSazba, W::kHodiny};
-    if (mzdaVRozsahu(v, 154, 157))
-        return {W::kValutaCastka, W::kSazba, W::kMena, W::kHodiny};
-    return {};
-}
-
-// The inputs a wage-item record carries for a method: those the method stores, except that
-// the tariff methods take their amounts from the tariff, the currency methods their crown
-// amounts from the rate, and the health-insurance supplement nothing.
-std::vector<quint32> mzdaVstupyImportu(quint8 v)
-{
-    using W = CBoKMzdaWiz;
-    if (v == 40 || v == 41 || v == 152 || v == 153)
-        return {W::kValutaCastka, W::kMena};
-    if (mzdaVRozsahu(v, 154, 157))
-        return {W::kValutaCastka, W::kMena, W::kHodiny};
-    if (v == 33 || v == 151)
-        return {W::kHodiny};
-    if (v == 150)
-        return {W::kProcento};
-    if (v == 32 || v == 120 || v == 121 || mzdaVRozsahu(v, 125, 127) || v == 136 || v == 140 ||
-        v == kMzdaDaneDoplPoj)
-        return {};
-    return mzdaVstupyMetody(v);
-}
-
-// The methods whose amount (or rate) comes from the firm's tariff tables.
-bool mzdaJeTarifni(quint8 v)
-{
-    switch (v) {
-    case kMzdaTarifMes:
-    case kMzdaTarifOdhod:
-    case kMzdaTarifzaMes:
-    case kMzdaTarifzvMes:
-    case kMzdaTarifMesint:
-    case kMzdaTarifzaMesint:
-    case kMzdaTarifzvMesint:
-    case kMzdaTarprMesint:
-    case kMzdaTarprzaMesint:
-    case kMzdaTarifCasodhod:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The monthly methods whose items make up the monthly salary.
+// The methods whose items make up the monthly salary: the monthly rates and the yearly amount
+// by interval.
 bool mzdaJeMesicniMzda(quint8 v)
 {
-    return v == 1 || mzdaVRozsahu(v, 32, 34) || v == 40 || v == 43 || v == 120 || v == 121 ||
-           mzdaVRozsahu(v, 125, 127) || v == 133 || v == 136 || v == 140 || v == 147;
-}
-
-// The methods whose item keeps its currency in the object number.
-bool mzdaJeValuta(quint8 v)
-{
-    return v == 40 || v == 41 || mzdaVRozsahu(v, 154, 157);
-}
-
-// The methods that show the amount in the foreign currency in crowns as their amount, and
-// those that show it as their rate.
-bool mzdaValutaDoCastky(quint8 v)
-{
-    return v == 40 || v == 41 || v == 152 || v == 153;
-}
-
-bool mzdaValutaDoSazby(quint8 v)
-{
-    return mzdaVRozsahu(v, 154, 157);
+    return IsVypocet(v, VypocetSkupina::MesicniMzda) || v == Vypocet::KCS_ROKINT;
 }
 
 // Code and name of a currency; "Kč/Hal" for both when it is unknown.
@@ -258,12 +96,6 @@ void mzdaTextyMeny(quint16 mena, QString& kod, QString& nazev)
         kod = platform::tr(kMzdaTextKcHal);
         nazev = kod;
     }
-}
-
-bool mzdaJeAutomaticky(quint8 v)
-{
-    return mzdaVRozsahu(v, 128, 131) || v == kMzdaDovprDnyHod || v == kMzdaLdovDnyHod ||
-           v == kMzdaPldovDnyHod;
 }
 
 // The first item of origin 0 with the code in the relation's month, optionally also with the
@@ -447,24 +279,24 @@ bool CBoKMzdaWiz::GetCastkaTarifu(quint8 vypocet, double& castka) const
     const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
     const qint16 trida = qint16(m_trida);
     switch (vypocet) {
-    case kMzdaTarifMes:
-    case kMzdaTarifOdhod:
-    case kMzdaTarifMesint:
-    case kMzdaTarifDominmzdy:
+    case Vypocet::TARIF_MES:
+    case Vypocet::TARIF_ODHOD:
+    case Vypocet::TARIF_MESINT:
+    case Vypocet::TARIF_DOMINMZDY:
         castka = tarify.GetTarif(obdobi, trida, m_kategorie, m_stupen);
         return true;
-    case kMzdaTarifzaMes:
-    case kMzdaTarifzaMesint:
+    case Vypocet::TARIFZA_MES:
+    case Vypocet::TARIFZA_MESINT:
         castka = tarify.GetTarif(obdobi, trida, 0, m_stupen);
         return true;
-    case kMzdaTarprMesint:
+    case Vypocet::TARPR_MESINT:
         castka = tarify.GetNejvyssi(obdobi, trida, m_kategorie);
         return true;
-    case kMzdaTarprzaMesint:
+    case Vypocet::TARPRZA_MESINT:
         castka = tarify.GetNejvyssi(obdobi, trida, 0);
         return true;
-    case kMzdaTarifzvMes:
-    case kMzdaTarifzvMesint:
+    case Vypocet::TARIFZV_MES:
+    case Vypocet::TARIFZV_MESINT:
         castka = tarify.GetZvyseni(obdobi, trida, m_kategorie);
         return true;
     default:
@@ -483,11 +315,11 @@ void CBoKMzdaWiz::RefreshTarif()
 {
     NormalizeTarif();
     const quint8 vypocet = GetVypocet();
-    if (vypocet == kMzdaTarifCasodhod)
+    if (vypocet == Vypocet::TARIF_CASODHOD)
         m_sazbaKc = sazbaCasoveho();
     double castka = 0.0;
     // The minimum-wage top-up keeps the amount it was given.
-    if (vypocet != kMzdaTarifDominmzdy && GetCastkaTarifu(vypocet, castka))
+    if (vypocet != Vypocet::TARIF_DOMINMZDY && GetCastkaTarifu(vypocet, castka))
         m_castka = castka;
     StoreInput(kTarif,
                qint32(m_trida & 0xFF) | (qint32(m_stupen & 0xF) << 8) |
@@ -546,8 +378,8 @@ int CBoKMzdaWiz::OnTridaZPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ,
 void CBoKMzdaWiz::AfterLoad()
 {
     const quint8 vypocet = GetVypocet();
-    const bool doCastky = mzdaValutaDoCastky(vypocet);
-    if (!doCastky && !mzdaValutaDoSazby(vypocet))
+    const bool doCastky = IsVypocet(vypocet, VypocetSkupina::ValutaDoCastky);
+    if (!doCastky && !IsVypocet(vypocet, VypocetSkupina::ValutaDoSazby))
         return;
     const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
     const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
@@ -599,28 +431,23 @@ void CBoKMzdaWiz::SpoctiRocniSoucty(qint32 tatoPolozka)
     const quint16 doKlic = GetObdobiKod(CAoObdobi(12, rok));
     const CBoStavDefault& parametry = CBoCasovyStav::GetStavDefault();
     const quint8 v = GetVypocet();
-    const auto je = [v](Vstupy metody) {
-        for (quint32 m : metody)
-            if (m == v)
-                return true;
-        return false;
-    };
     qint32 soucet = 0;
     bool bezPolozky = false;
-    if (je({2, 6, 10, 44, 46, 48, 53, 55, 154, 156}) || v == kMzdaPrprocPrumv) {
+    if (IsVypocet(v, VypocetSkupina::LimitPrescasu) || v == Vypocet::PRPROC_PRUMV) {
         soucet = pos->SumMesSouhrn(32, od, doKlic);
         m_rokLimit = parametry.GetLimitPresc2(rok, 0);
-        bezPolozky = v == kMzdaPrprocPrumv;
-    } else if (v == kMzdaKcsOddohoda || (v == kMzdaKcsHod && m_kod >= 1800 && m_kod <= 1899)) {
+        bezPolozky = v == Vypocet::PRPROC_PRUMV;
+    } else if (v == Vypocet::KCS_ODDOHODA ||
+               (v == Vypocet::KCS_HOD && m_kod >= 1800 && m_kod <= 1899)) {
         // Agreement work counts over every relation that is such an agreement.
         for (const CAoPracPomerS& pomer : stroj.m_pomery)
             if (pomer.IsDohodaProvedeni(obdobi))
                 soucet += pomer.SumMesSouhrn(30, od, doKlic);
         m_rokLimit = GetLimitDohody(rok);
-    } else if (v == kMzdaPohotnaProcHod) {
+    } else if (v == Vypocet::POHOTNA_PROC_HOD) {
         soucet = pos->SumMesSouhrn(33, od, doKlic);
         m_rokLimit = parametry.GetLimitPohotna(rok, 0);
-    } else if (v == kMzdaPohotmiProcHod || v == kMzdaPohotmiProcPrumv) {
+    } else if (v == Vypocet::POHOTMI_PROC_HOD || v == Vypocet::POHOTMI_PROC_PRUMV) {
         soucet = pos->SumMesSouhrn(34, od, doKlic);
         m_rokLimit = parametry.GetLimitPohMimo(rok, 0);
     } else {
@@ -657,7 +484,7 @@ int CBoKMzdaWiz::OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const Ko
 {
     ExchangeValue(smer, hodnota, typ, pole);
     StoreInput(kCastka, 0, m_castka);
-    if (GetVypocet() == kMzdaKcsRokint) {
+    if (GetVypocet() == Vypocet::KCS_ROKINT) {
         // The monthly share of the yearly amount in whole crowns.
         m_sazbaKc = RoundToInt(m_castka / 12.0);
         StoreInput(kSazba, 0, m_sazbaKc);
@@ -668,11 +495,11 @@ int CBoKMzdaWiz::OnCastka(int smer, CAoKontrolaPrvek& hodnota, int typ, const Ko
 int CBoKMzdaWiz::OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     // Hours typed by hand are no longer the computed ones.
-    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == kMzdaDovprDnyHod)
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == Vypocet::DOVPR_DNY_HOD)
         m_automaticky = false;
     StoreInput(kHodiny, m_hodiny, 0.0);
     // The year's total follows the hours typed.
-    if (m_rokLimit != 0 && GetVypocet() != kMzdaPrprocPrumv) {
+    if (m_rokLimit != 0 && GetVypocet() != Vypocet::PRPROC_PRUMV) {
         m_rokPolozka = m_hodiny;
         m_rokCelkem = m_rokBez + m_hodiny;
     }
@@ -682,7 +509,7 @@ int CBoKMzdaWiz::OnHodiny(int smer, CAoKontrolaPrvek& hodnota, int typ, const Ko
 int CBoKMzdaWiz::OnDny(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
 {
     // The holiday paid out by days and hours: the hours of the days typed.
-    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == kMzdaDovprDnyHod) {
+    if (ExchangeValue(smer, hodnota, typ, pole) != 0 && GetVypocet() == Vypocet::DOVPR_DNY_HOD) {
         m_hodiny = hodinyDnu(m_dny);
         StoreInput(kHodiny, m_hodiny, 0.0);
     }
@@ -695,7 +522,8 @@ int CBoKMzdaWiz::OnAutomaticky(int smer, CAoKontrolaPrvek& hodnota, int typ,
 {
     ExchangeValue(smer, hodnota, typ, pole);
     const quint8 v = GetVypocet();
-    const bool dovolena = v == kMzdaDovprDnyHod || v == kMzdaLdovDnyHod || v == kMzdaPldovDnyHod;
+    const bool dovolena =
+        v == Vypocet::DOVPR_DNY_HOD || v == Vypocet::LDOV_DNY_HOD || v == Vypocet::PLDOV_DNY_HOD;
     if (dovolena && m_automaticky) {
         m_hodiny = hodinyDnu(m_dny);
         StoreInput(kHodiny, m_hodiny, 0.0);
@@ -942,7 +770,7 @@ void CBoKMzdaWiz::LoadInputs(quint8 vypocet)
 
 void CBoKMzdaWiz::ApplyInputs()
 {
-    for (quint32 vstup : mzdaVstupyMetody(GetVypocet())) {
+    for (quint32 vstup : GetVypocetPopis(GetVypocet()).GetVstupy()) {
         switch (vstup) {
         case kCtvrtleti:
             StoreInput(vstup, m_ctvrtleti, 0.0);
@@ -1023,18 +851,18 @@ quint8 CBoKMzdaWiz::LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesi
     const quint8 vypocet = GetVypocet();
     m_trvale = (polozka->informace & 0x80) != 0;
     m_tridaZPomeru = (polozka->informace & 0x2) != 0;
-    if (mzdaJeAutomaticky(vypocet))
+    if (IsVypocet(vypocet, VypocetSkupina::Automaticky))
         m_automaticky = (polozka->informace & 0x2) != 0;
-    if (vypocet == kMzdaKcsRdalsipl) {
+    if (vypocet == Vypocet::KCS_RDALSIPL) {
         m_zaokrouhlit = (polozka->informace & 0x2) != 0;
         m_kontrolaNaroku = (polozka->informace & 0x4) != 0;
     }
-    if (vypocet == kMzdaDaneDoplPoj)
+    if (vypocet == Vypocet::DANE_DOPL_POJ)
         m_platce =
             quint8(((polozka->informace & 0x10) ? 1 : 0) | ((polozka->informace & 0x400) ? 2 : 0));
     m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = true;
     nactiKontext();
-    if (mzdaJeValuta(vypocet)) {
+    if (IsVypocet(vypocet, VypocetSkupina::ValutaVObjektu)) {
         m_mena = m_cisloObj;
         mzdaTextyMeny(m_mena, m_menaKod, m_menaNazev);
     }
@@ -1044,7 +872,7 @@ quint8 CBoKMzdaWiz::LoadItem(CBoMzdaS* polozka, qint32 cisloPp, CBoPracMes* mesi
         CBoCasovyStav::GetSlozkyStav().GetPoleDruhu(vypocet, kMzdaRoleObjekt);
     if (vstupObjektu != 0)
         SetInput(vstupObjektu, m_cisloObj);
-    if (vypocet == kMzdaKcsRdalsipl)
+    if (vypocet == Vypocet::KCS_RDALSIPL)
         m_narokDny = narokDalsihoPlatu();
     SpoctiRocniSoucty(m_hodiny);
     return vypocet;
@@ -1060,7 +888,7 @@ void CBoKMzdaWiz::NewItem(quint16 kod, qint32 cisloPp, CBoPracMes* mesic)
     CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     m_trvale = katalog.IsInformace80(kod);
     const quint8 vypocet = GetVypocet();
-    if (mzdaVRozsahu(vypocet, 128, 131))
+    if (vypocet >= Vypocet::RCASUKOL_HODPLUS && vypocet <= Vypocet::RPREUKOL_HODMINS)
         m_automaticky = true;
     predvyplnit(vypocet);
     m_obnovitTridy = m_obnovitKategorie = m_obnovitStupne = true;
@@ -1142,7 +970,7 @@ qint32 CBoKMzdaWiz::dnyDovolene(quint8 vypocet, qint32 sazba) const
         return sazba;
     const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
     qint32 dny = 0;
-    if (vypocet == kMzdaLdovDnyHod)
+    if (vypocet == Vypocet::LDOV_DNY_HOD)
         dny = pos->ComputeDovRok(obdobi) + sazba;
     else
         dny = pos->GetDovRokPole44(obdobi) + sazba - pos->GetDovRokPole43(obdobi);
@@ -1194,29 +1022,29 @@ void CBoKMzdaWiz::tarifZPomeru()
 void CBoKMzdaWiz::predvyplnit(quint8 vypocet)
 {
     switch (vypocet) {
-    case kMzdaKcsRdalsipl:
+    case Vypocet::KCS_RDALSIPL:
         predvyplnitDalsiPlat();
         return;
-    case kMzdaLdovDnyHod:
-    case kMzdaPldovDnyHod:
+    case Vypocet::LDOV_DNY_HOD:
+    case Vypocet::PLDOV_DNY_HOD:
         m_dny = qint16(dnyDovolene(vypocet, 0));
         m_hodiny = hodinyDnu(m_dny);
         return;
-    case kMzdaKcsDominmzdy:
-    case kMzdaTarifDominmzdy:
+    case Vypocet::KCS_DOMINMZDY:
+    case Vypocet::TARIF_DOMINMZDY:
         if (const CBoPomerMes* mes = pomerMes())
             m_procento = mes->GetProcMM(isMinulyMesic()) / 100.0;
         return;
     default:
         break;
     }
-    if (!mzdaJeTarifni(vypocet))
+    if (!IsVypocet(vypocet, VypocetSkupina::Tarifni))
         return;
     tarifZPomeru();
-    if (vypocet == kMzdaTarprMesint)
+    if (vypocet == Vypocet::TARPR_MESINT)
         m_stupen = 1;
     m_tridaZPomeru = false;
-    if (vypocet == kMzdaTarifCasodhod) {
+    if (vypocet == Vypocet::TARIF_CASODHOD) {
         m_sazbaKc = sazbaCasoveho();
         return;
     }
@@ -1231,14 +1059,14 @@ quint16 CBoKMzdaWiz::GetInformace(bool ulozit) const
     const auto bit = [&w](quint16 b, bool on) { w = quint16(on ? (w | b) : (w & ~b)); };
     bit(0x80, m_trvale);
     const quint8 vypocet = GetVypocet();
-    if (ulozit && vypocet == kMzdaDaneDoplPoj) {
+    if (ulozit && vypocet == Vypocet::DANE_DOPL_POJ) {
         bit(0x10, m_platce == 1 || m_platce == 3);
         bit(0x400, m_platce == 2 || m_platce == 3);
     }
     bit(0x2, m_tridaZPomeru);
-    if (mzdaJeAutomaticky(vypocet))
+    if (IsVypocet(vypocet, VypocetSkupina::Automaticky))
         bit(0x2, m_automaticky);
-    if (vypocet == kMzdaKcsRdalsipl) {
+    if (vypocet == Vypocet::KCS_RDALSIPL) {
         bit(0x2, m_zaokrouhlit);
         bit(0x4, m_kontrolaNaroku);
     }
@@ -1261,7 +1089,7 @@ int CBoKMzdaWiz::Validate(int)
     if (m_kod == 0 || !CBoCasovyStav::GetSlozkyStav().ExistsSlozka(m_kod) || !IsKodMzdy(m_kod))
         return kChybaKod;
     const quint8 vypocet = GetVypocet();
-    if ((vypocet == kMzdaKcsCtvrtl || vypocet == kMzdaKcsRdalsipl) &&
+    if ((vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL) &&
         (m_ctvrtleti < 1 || m_ctvrtleti > 4))
         return kChybaCtvrtleti;
     CBoMzdaS hodnoty;
@@ -1306,7 +1134,7 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
         if (cislo(pole, RoundToInt(cil * 100.0), v))
             cil = v / 100.0;
     };
-    for (quint32 vstup : mzdaVstupyImportu(vypocet)) {
+    for (quint32 vstup : GetVypocetPopis(vypocet).GetVstupyImportu()) {
         qint32 v = 0;
         switch (vstup) {
         case kHodiny:
@@ -1321,7 +1149,7 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
             stovky(9, m_castka);
             break;
         case kSazba:
-            if (vypocet != kMzdaKcsRokint)
+            if (vypocet != Vypocet::KCS_ROKINT)
                 stovky(9, m_sazbaKc);
             break;
         case kValutaCastka:
@@ -1364,26 +1192,26 @@ void CBoKMzdaWiz::nactiVeta(const CAoVeta& veta, const CAoImportParam* param, qu
             break;
         }
     }
-    if (vypocet == kMzdaKcsCtvrtl || vypocet == kMzdaKcsRdalsipl)
+    if (vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL)
         if (m_procento <= 0.0)
             m_procento = 100.0;
     // No amount of the additional salary: the same as a new item of the form gets.
-    if (vypocet == kMzdaKcsRdalsipl && m_castka == 0.0)
+    if (vypocet == Vypocet::KCS_RDALSIPL && m_castka == 0.0)
         predvyplnitDalsiPlat();
-    if (vypocet == kMzdaKcsRokint)
+    if (vypocet == Vypocet::KCS_ROKINT)
         // Kept to the hundredth: the record's amount divided over the twelve months.
         m_sazbaKc = RoundToInt(m_castka * 100.0 / 12.0) / 100.0;
-    if (!mzdaJeTarifni(vypocet) && vypocet != kMzdaTarifDominmzdy)
+    if (!IsVypocet(vypocet, VypocetSkupina::Tarifni) && vypocet != Vypocet::TARIF_DOMINMZDY)
         return;
     nactiTridu(veta, param);
-    if (vypocet == kMzdaTarprMesint)
+    if (vypocet == Vypocet::TARPR_MESINT)
         m_stupen = 1;
     // The monthly tariff items are committed as priced by the relation's class and step; the
     // record's amount is not read for them.
-    if (vypocet != kMzdaTarifOdhod && vypocet != kMzdaTarifCasodhod &&
-        vypocet != kMzdaTarifDominmzdy)
+    if (vypocet != Vypocet::TARIF_ODHOD && vypocet != Vypocet::TARIF_CASODHOD &&
+        vypocet != Vypocet::TARIF_DOMINMZDY)
         m_tridaZPomeru = true;
-    if (vypocet == kMzdaTarifCasodhod) {
+    if (vypocet == Vypocet::TARIF_CASODHOD) {
         m_sazbaKc = sazbaCasoveho();
         return;
     }

@@ -3,6 +3,7 @@
 #include "common/CAoVeta.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/KontrolaTypy.h"
+#include "payroll/base/Vypocet.h"
 #include "platform/COleDateTime.h"
 
 #include <QString>
@@ -27,22 +28,22 @@ public:
     static constexpr int kChybaKod = 15553;
     static constexpr int kChybaCtvrtleti = 15488;
 
-    // Input codes.
-    static constexpr quint32 kCtvrtleti = 0x1;
-    static constexpr quint32 kDny = 0x2;
-    static constexpr quint32 kHodiny = 0x8;
-    static constexpr quint32 kNormohodiny = 0x10;
-    static constexpr quint32 kCastka = 0x20;
-    static constexpr quint32 kProcento = 0x40;
-    static constexpr quint32 kJednotky = 0x80;
-    static constexpr quint32 kSmeny = 0x100;
-    static constexpr quint32 kSazba = 0x200;
-    static constexpr quint32 kDoklad = 0x2000;
-    static constexpr quint32 kPlatnost = 0x4000;
-    static constexpr quint32 kTarif = 0x10000;
-    static constexpr quint32 kZaklad = 0x100000;
-    static constexpr quint32 kMena = 0x400000;
-    static constexpr quint32 kValutaCastka = 0x20000000;
+    // Input codes (those of the calculation methods' description).
+    static constexpr quint32 kCtvrtleti = VypocetVstup::Ctvrtleti;
+    static constexpr quint32 kDny = VypocetVstup::Dny;
+    static constexpr quint32 kHodiny = VypocetVstup::Hodiny;
+    static constexpr quint32 kNormohodiny = VypocetVstup::Normohodiny;
+    static constexpr quint32 kCastka = VypocetVstup::Castka;
+    static constexpr quint32 kProcento = VypocetVstup::Procento;
+    static constexpr quint32 kJednotky = VypocetVstup::Jednotky;
+    static constexpr quint32 kSmeny = VypocetVstup::Smeny;
+    static constexpr quint32 kSazba = VypocetVstup::Sazba;
+    static constexpr quint32 kDoklad = VypocetVstup::Doklad;
+    static constexpr quint32 kPlatnost = VypocetVstup::Platnost;
+    static constexpr quint32 kTarif = VypocetVstup::Tarif;
+    static constexpr quint32 kZaklad = VypocetVstup::Zaklad;
+    static constexpr quint32 kMena = VypocetVstup::Mena;
+    static constexpr quint32 kValutaCastka = VypocetVstup::ValutaCastka;
 
     // The category box shows user code list 12: its identifier is 12 x 256 + category.
     static constexpr quint16 kKategorieKod = 0x0C00;

@@ -141,7 +141,7 @@ void CBoKSlozPopis1Wiz::InitFromPopis(const CAoObdobi& obdobi, quint16 kod,
         m_trida == 3 || m_trida == 6 || (m_trida == 2 && m_podskupina >= 3 && m_podskupina <= 5);
     if (bezMetod)
         m_vypocetPovolen = 0;
-    else if (bit != 0 && m_vypocet != 0 && (metoda->second.druh & bit) == 0)
+    else if (bit != 0 && m_vypocet != Vypocet::NEZADAN && (metoda->second.druh & bit) == 0)
         m_vypocetPovolen = 0;
 }
 
@@ -151,7 +151,7 @@ int CBoKSlozPopis1Wiz::Validate(int)
         return 0;
     const CBoSlozkyStav* slozky = katalog();
     const bool fixni = slozky && (slozky->GetDefaultInformace(m_kod) & kInfoFixni);
-    if (m_kod <= kPosledniKodSMetodou && !fixni && m_vypocet == 0)
+    if (m_kod <= kPosledniKodSMetodou && !fixni && m_vypocet == Vypocet::NEZADAN)
         return kChybaVypocet;
     if (m_kod == 0 && m_novyKod == 0)
         return kChybaSkupina;

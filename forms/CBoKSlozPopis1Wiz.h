@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "forms/CBoKSlozPopisZaklad.h"
+#include "payroll/base/Vypocet.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -62,7 +63,10 @@ public:
     qint16 GetSazbaProc() const;
     quint16 GetInformace() const;
     // The method's average-earnings bit is never used for these methods.
-    static bool IsVypocetBezPrumeru(quint8 vypocet) { return vypocet == 42 || vypocet == 123; }
+    static bool IsVypocetBezPrumeru(quint8 vypocet)
+    {
+        return vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL;
+    }
 
     quint16 m_rok = 0;
     CAoObdobi m_obdobi;

@@ -1,5 +1,6 @@
 #include "forms/CBoSlozkyMenu.h"
 
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "platform/StringTable.h"
 
@@ -67,33 +68,33 @@ std::vector<quint16> CBoSlozkyMenu::Kody(quint16 od, quint16 do_) const
 bool CBoSlozkyMenu::IsSlozkaVMenu(quint16 kod) const
 {
     switch (m_slozky.GetVypocet(kod)) {
-    case 0:
-    case 60:
+    case Vypocet::NEZADAN:
+    case Vypocet::PRUMER_VYDEL:
         if (!slozkyMenuJeden(kod, {6002, 6003, 6063}) &&
             !slozkyMenuMezi(kod, {{6020, 6023}, {6102, 6105}}))
             return false;
         break;
-    case 38:
-    case 39:
-    case 67:
-    case 84:
-    case 196:
+    case Vypocet::VOJ_KC:
+    case Vypocet::VOJPR_KC:
+    case Vypocet::INT_ZTR06_MINZ:
+    case Vypocet::ZALOHY_MINUS:
+    case Vypocet::INT_ZTR07_MINZK:
         return false;
-    case 102:
-    case 103:
-    case 107:
-    case 110:
-    case 111:
+    case Vypocet::DANE_NEZDANIT:
+    case Vypocet::DANE_NEZDANIT_ROD:
+    case Vypocet::DANE_NEZDANIT_HYP:
+    case Vypocet::DANE_NEPODEPSAL:
+    case Vypocet::DANE_PRIJEM:
         return slozkyMenuJeden(kod, {3003, 3004}) || slozkyMenuMezi(kod, {{3035, 3039}});
-    case 108:
+    case Vypocet::DANE_VYPOCET:
         if (kod != 3013)
             return false;
         break;
-    case 116:
-    case 117:
+    case Vypocet::DANE_SNIZENI:
+    case Vypocet::DANE_SNIZENI_ROD:
         return slozkyMenuJeden(kod, {3060, 3062, 3063, 3065});
-    case 119:
-    case 158:
+    case Vypocet::DANE_PRIJEM_POJ:
+    case Vypocet::DANE_DOPLAT_DANPOJ:
         return true;
     default:
         break;

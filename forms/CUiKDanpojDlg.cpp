@@ -5,6 +5,7 @@
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -23,16 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr quint8 kVypocetZaloha = 100;
-constexpr quint8 kVypocetPojisteni = 101;
-constexpr quint8 kVypocetZadanaDan = 104;
-constexpr quint8 kVypocetZvlastniDan = 105;
-constexpr quint8 kVypocetNatPrijem = 109;
-constexpr quint8 kVypocetPrijem = 111;
-constexpr quint8 kVypocetSnizeniPoj = 112;
-constexpr quint8 kVypocetPrijemPoj = 119;
-constexpr quint8 kVypocetDoplatDanpoj = 158;
 
 constexpr int kDelkaData = 10;
 constexpr char16_t kZnackaMeny[] = u"@@@";
@@ -115,23 +106,23 @@ CUiKDanpojDlg::CUiKDanpojDlg(CBoMzdaS* polozka, QWidget* parent)
 int CUiKDanpojDlg::GetDialogId(quint16 kod)
 {
     switch (danpojVypocet(kod)) {
-    case kVypocetZaloha:
+    case Vypocet::DANE_ZALOHA:
         return kIddZaloha;
-    case kVypocetPojisteni:
+    case Vypocet::DANE_POJISTENI:
         return kIddPojistne;
-    case kVypocetZadanaDan:
+    case Vypocet::DANE_ZADANADAN:
         return kod == 3010 ? kIddZadanaDan : kod == 3011 ? kIddZadanaDanObdobi : kIddZadaniDane;
-    case kVypocetZvlastniDan:
+    case Vypocet::DANE_ZVLASTNIDAN:
         return kIddZvlastniDan;
-    case kVypocetNatPrijem:
+    case Vypocet::DANE_NATPRIJEM:
         return kIddNatPrijem;
-    case kVypocetPrijem:
+    case Vypocet::DANE_PRIJEM:
         return kod == 3004 ? kIddPrijem : kIddZadaniDane;
-    case kVypocetSnizeniPoj:
+    case Vypocet::DANE_SNIZENI_POJ:
         return kIddStatPojisteni;
-    case kVypocetPrijemPoj:
+    case Vypocet::DANE_PRIJEM_POJ:
         return kIddPrijemPoj;
-    case kVypocetDoplatDanpoj:
+    case Vypocet::DANE_DOPLAT_DANPOJ:
         return kod == 3033 ? kIddOdvodDane : kIddOdvodPojistneho;
     default:
         return kIddZadaniDane;

@@ -2,6 +2,7 @@
 
 #include "forms/CBoSlozkyMenu.h"
 #include "forms/ParametryFirmy.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -346,27 +347,27 @@ bool CUiKHromadneDlg::IsSlozkaNabizena(quint16 kod)
     const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     const quint8 vypocet = katalog.GetVypocet(kod);
     switch (vypocet) {
-    case 0:
-    case 38:
-    case 39:
-    case 60:
-    case 67:
-    case 84:
-    case 196:
+    case Vypocet::NEZADAN:
+    case Vypocet::VOJ_KC:
+    case Vypocet::VOJPR_KC:
+    case Vypocet::PRUMER_VYDEL:
+    case Vypocet::INT_ZTR06_MINZ:
+    case Vypocet::ZALOHY_MINUS:
+    case Vypocet::INT_ZTR07_MINZK:
         return false;
-    case 102:
-    case 103:
-    case 107:
-    case 110:
-    case 111:
+    case Vypocet::DANE_NEZDANIT:
+    case Vypocet::DANE_NEZDANIT_ROD:
+    case Vypocet::DANE_NEZDANIT_HYP:
+    case Vypocet::DANE_NEPODEPSAL:
+    case Vypocet::DANE_PRIJEM:
         return kod == 3003 || kod == 3004 || (kod >= 3035 && kod <= 3039);
-    case 116:
-    case 117:
+    case Vypocet::DANE_SNIZENI:
+    case Vypocet::DANE_SNIZENI_ROD:
         return kod == 3060 || kod == 3062 || kod == 3063 || kod == 3065;
-    case 119:
-    case 158:
+    case Vypocet::DANE_PRIJEM_POJ:
+    case Vypocet::DANE_DOPLAT_DANPOJ:
         return true;
-    case 108:
+    case Vypocet::DANE_VYPOCET:
         if (kod != 3013)
             return false;
         break;

@@ -4,6 +4,7 @@
 #include "forms/CUiHromadneDlgBar.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "ui/DlgItem.h"
@@ -214,46 +215,56 @@ int CUiKMzdaDlg::GetDialogIdVypoctu(quint8 v)
         int sablona;
         std::initializer_list<int> metody;
     };
+    using V = Vypocet;
     static const Radek kTabulka[] = {
-        {14007, {35, 137, 143, 144}},
-        {14008, {36}},
-        {14009, {37}},
-        {14010, {4, 28}},
-        {14011, {30, 31}},
-        {14012, {42, 123}},
-        {14014, {19}},
-        {14015, {1, 133}},
-        {14016, {34}},
-        {14017, {43}},
-        {14018, {16}},
-        {14019, {5, 6, 7, 8, 46, 47}},
-        {14020, {52, 53, 54, 55, 56}},
-        {14021, {9, 10, 11, 48, 49}},
-        {14023, {18}},
-        {14024, {2, 3, 44, 45, 132}},
-        {14025, {27}},
-        {14026, {14, 15, 17, 70, 71, 72, 122, 124, 145, 146, 149, 170, 171}},
-        {14027, {20, 21, 22, 23, 24, 25, 26, 50, 51, 250}},
-        {14028, {12, 13}},
-        {14029, {32, 120, 121}},
-        {14030, {33}},
-        {14031, {41}},
-        {14032, {40}},
-        {14042, {59}},
-        {14043, {57}},
-        {14044, {147}},
-        {14045, {129, 131}},
-        {14046, {128, 130}},
-        {14048, {125, 126, 127}},
-        {14049, {136, 140}},
-        {14050, {138}},
-        {14092, {148}},
-        {kIddDoplatekZP, {58}},
-        {14104, {150}},
-        {14106, {151}},
-        {14107, {152, 153}},
-        {14109, {154, 155, 156, 157}},
-        {14114, {29}},
+        {14007, {V::DOVPR_DNY_HOD, V::LDOV_DNY_HOD, V::SLUZ_DNY_HOD, V::PLDOV_DNY_HOD}},
+        {14008, {V::DOVPR_DNY_KC}},
+        {14009, {V::DOVVR_DNY_KC}},
+        {14010, {V::KCS, V::KCS_PLUSMIN}},
+        {14011, {V::VYSLEDEK_CISTA, V::VYSLEDEK_PRIJEM}},
+        {14012, {V::KCS_CTVRTL, V::KCS_RDALSIPL}},
+        {14014, {V::KCS_JED}},
+        {14015, {V::KCS_MES, V::KCSNAHRN_MESODPR}},
+        {14016, {V::KCS_MESINT}},
+        {14017, {V::KCS_MESODHOD}},
+        {14018, {V::KCS_NHOD}},
+        {14019,
+         {V::KCS_ODHOD, V::KCS_PRHOD, V::KCS_NADHOD, V::KCS_HOD, V::KCS_PRHOD_KL,
+          V::KCS_NADHOD_KL}},
+        {14020,
+         {V::KCS_ODNHOD, V::KCS_PRNHOD, V::KCS_NADNHOD, V::KCS_PRNHOD_KL, V::KCS_NADNHOD_KL}},
+        {14021,
+         {V::KCS_ODUKOL, V::KCS_PRUKOL, V::KCS_NADUKOL, V::KCS_PRUKOL_KL, V::KCS_NADUKOL_KL}},
+        {14023, {V::KCS_SMENU}},
+        {14024, {V::PRHOD, V::NADHOD, V::PRHOD_KL, V::NADHOD_KL, V::RPREUKOL_HODPRES}},
+        {14025, {V::PROC_KCS}},
+        {14026,
+         {V::PROC_ODPRUMV, V::PROC_PRUMV, V::PROC_HOD, V::POHOTNA_PROC_HOD, V::CASOV_PROC_HOD,
+          V::MUKOL_PROC_HOD, V::PRPROC_PRUMV, V::POHOTMI_PROC_HOD, V::PROC_HODPLAT,
+          V::PROC_NEODPRUMV, V::POHOTMI_PROC_PRUMV, V::PROC_PRES_PRUMV, V::PROC_NAD_PRUMV}},
+        {14027,
+         {V::PROC_PLATU, V::PROC_PRES, V::PROC_NAD, V::PROC_CAS_JED, V::PROC_CAS_REZ,
+          V::PROC_UKO_JED, V::PROC_UKO_REZ, V::PROC_PRES_KL, V::PROC_NAD_KL, V::NAKLADYSCZ_PROC}},
+        {14028, {V::SAZ_HOD, V::SAZ_NHOD}},
+        {14029, {V::TARIF_MES, V::TARIFZA_MES, V::TARIFZV_MES}},
+        {14030, {V::TARIF_ODHOD}},
+        {14031, {V::VALUTA}},
+        {14032, {V::VALUTA_MES}},
+        {14042, {V::DOVKR_DNY}},
+        {14043, {V::KCS_DOMINMZDY}},
+        {14044, {V::KCS_ROKINT}},
+        {14045, {V::RCASUKOL_HODMINS, V::RPREUKOL_HODMINS}},
+        {14046, {V::RCASUKOL_HODPLUS, V::RPREUKOL_HODPLUS}},
+        {14048, {V::TARIF_MESINT, V::TARIFZA_MESINT, V::TARIFZV_MESINT}},
+        {14049, {V::TARPR_MESINT, V::TARPRZA_MESINT}},
+        {14050, {V::KCS_ODDOHODA}},
+        {14092, {V::PROC_SMENPRUMV}},
+        {kIddDoplatekZP, {V::DANE_DOPL_POJ}},
+        {14104, {V::TARIF_DOMINMZDY}},
+        {14106, {V::TARIF_CASODHOD}},
+        {14107, {V::VYSLVALUTA_CISTA, V::VYSLVALUTA_PRIJEM}},
+        {14109, {V::VAL_PRHOD, V::VAL_NADHOD, V::VAL_PRHOD_KL, V::VAL_NADHOD_KL}},
+        {14114, {V::DAVKA_JEDNORAZ}},
     };
     for (const Radek& r : kTabulka)
         if (jeMezi(v, r.metody))
@@ -517,14 +528,6 @@ void CUiKMzdaDlg::registrovatPlatnost()
     m_mapa.AddRule(kIdMesicDo, 24, &m_mesicPlatnosti, nullptr, false, kStavDisabled, 1);
 }
 
-void CUiKMzdaDlg::registrovatMenu()
-{
-    CBoKMzdaWiz& d = m_mapa.GetData();
-    m_mapa.AddRule(kIdHodnota, 10, &d.m_valutaCastka, &K::OnValutaCastka, false, 0, 1);
-    m_mapa.AddRule(kIdMena, 54, &d.m_mena, &K::OnMena, false, 0, 1);
-    m_mapa.AddRule(kIdKurz, 10, &d.m_kurz, nullptr, false, kStavDisabled, 1);
-}
-
 void CUiKMzdaDlg::RegisterControls()
 {
     CUiXKontrolaDlg::RegisterControls();
@@ -579,160 +582,111 @@ void CUiKMzdaDlg::registrovatVypocet(quint8 v)
     const auto smeny = [&] { m.AddRule(kIdSmeny, 10, &d.m_smeny, &K::OnSmeny, false, 0, 1); };
     const auto je = [v](std::initializer_list<int> metody) { return jeMezi(v, metody); };
 
-    if (je({1, 133, 30, 31}))
-        castka(kIdHodnota);
-    else if (je({2, 44}))
-        hodinyRok();
-    else if (je({3, 45, 132}))
-        hodiny();
-    else if (je({4, 28}))
-        castka(kIdCastka);
-    else if (je({5, 7, 47})) {
-        sazba(kIdHodnota);
-        hodiny();
-    } else if (je({6, 46})) {
-        sazba(kIdHodnota);
-        hodinyRok();
-    } else if (v == 8) {
-        sazba(kIdHodnota);
-        if (jeKodDohody(d.m_kod))
-            hodinyRok();
-        else
-            hodiny();
-    } else if (je({9, 11, 49})) {
-        castka(kIdCastka);
-        normohodiny();
-        hodiny();
-    } else if (je({10, 48})) {
-        castka(kIdCastka);
-        normohodiny();
-        hodinyRok();
-    } else if (je({12, 13}))
-        sazba(kIdHodnota);
-    else if (je({14, 15, 17, 71, 72, 122, 145, 146, 149, 170, 171})) {
-        procento();
-        hodiny();
-    } else if (v == 16) {
-        castka(kIdCastka);
-        normohodiny();
-    } else if (v == 18) {
-        sazba(kIdHodnota);
-        smeny();
-    } else if (v == 19) {
-        sazba(kIdHodnota);
-        jednotky();
-    } else if (je({20, 21, 22, 23, 24, 25, 26, 50, 51, 250}))
-        procento();
-    else if (v == 27) {
-        procento();
-        castka(kIdCastka);
-    } else if (v == 29) {
-        castka(kIdCastka);
-        m.AddRule(kIdDoklad, 5, &d.m_doklad, &K::OnDoklad, false, 0, 1);
-        if (GetTemplateId() == 14114)
-            m.AddRule(kIdPriloha, 85, {}, nullptr, false, 0, 1);
-    } else if (je({32, 120, 121})) {
-        registrovatTarif(true);
-        castka(kIdHodnota, kStavDisabled);
-    } else if (v == 33) {
-        registrovatTarif(true);
-        castka(kIdHodnota, kStavDisabled);
-        hodiny();
-    } else if (v == 34) {
-        castka(kIdHodnota);
-        registrovatPlatnost();
-    } else if (je({35, 137, 144})) {
-        dny();
-        hodiny();
-        automaticky(&K::OnAutomaticky);
-    } else if (je({36, 37})) {
-        dny();
-        castka(kIdCastka);
-    } else if (je({40, 41, 152, 153})) {
-        registrovatMenu();
-        castka(kIdCastka, kStavDisabled);
-    } else if (je({42, 123})) {
-        castka(kIdCastka);
-        procento();
-        m.AddRule(kIdCtvrtleti, 55, &d.m_ctvrtleti, &K::OnCtvrtleti);
-        m.AddRule(kIdZaokrouhlit, 80, &d.m_zaokrouhlit, nullptr, false, 0, 1);
-        m.AddRule(kIdKontrolaNaroku, 80, &d.m_kontrolaNaroku, nullptr, false, 0, 1);
-        m.AddRule(kIdNarokDny, 5, &d.m_narokDny, nullptr, false, kStavDisabled, 1);
-    } else if (v == 43) {
-        castka(kIdHodnota);
-        hodiny();
-    } else if (je({52, 54, 56})) {
-        sazba(kIdHodnota);
-        normohodiny();
-        hodiny();
-    } else if (je({53, 55})) {
-        sazba(kIdHodnota);
-        normohodiny();
-        hodinyRok();
-    } else if (v == 57) {
-        castka(kIdHodnota, kStavDisabled);
-        procento();
-    } else if (v == 58) {
-        castka(kIdHodnota);
-        m.AddRule(kIdJednotky, 10, &d.m_zaklad, &K::OnZaklad, false, kStavLocked, 1);
-        // Who pays is settled once the item exists in a past month.
-        CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-        const bool minule = stav && stav->GetMinuleObdobi().GetRok() != 0;
-        m.AddRule(kIdPlatce, 55, &d.m_platce, nullptr, false,
-                  minule && !d.m_novy ? kStavDisabled : 0);
-    } else if (v == 59)
-        dny();
-    else if (je({70, 124})) {
-        procento();
-        hodinyRok();
-    } else if (je({125, 126, 127})) {
-        registrovatTarif(true);
-        castka(kIdHodnota, kStavDisabled);
-        registrovatPlatnost();
-    } else if (je({128, 129, 130, 131})) {
-        castka(kIdCastka);
-        normohodiny();
-        hodiny();
-        automaticky(&K::OnPlain);
-    } else if (je({136, 140})) {
-        registrovatTarif(true);
-        m.SetLocked(kIdStupen, true);
-        castka(kIdHodnota, kStavDisabled);
-        procento();
-        registrovatPlatnost();
-    } else if (v == 138) {
-        castka(kIdHodnota);
-        hodinyRok();
-    } else if (v == 143) {
-        dny();
-        hodiny(kStavLocked);
-        automaticky(nullptr, kStavLocked);
-    } else if (v == 147) {
-        castka(kIdHodnota);
-        sazba(kIdMesicniSazba, kStavDisabled);
-        registrovatPlatnost();
-    } else if (v == 148) {
-        procento();
-        hodiny(kStavLocked);
-        smeny();
-    } else if (v == 150) {
+    // The method's inputs in the order the form shows them; each input has its control, and
+    // where the amount and the rate show, and whether they are the program's, depends on
+    // the method.
+    using V = Vypocet;
+    using S = VypocetSkupina;
+    const VypocetPopis& popis = GetVypocetPopis(v);
+    const bool castkaVHodnote =
+        popis.Is(S::Tarifni) ||
+        je({V::KCS_MES, V::KCSNAHRN_MESODPR, V::VYSLEDEK_CISTA, V::VYSLEDEK_PRIJEM, V::KCS_MESINT,
+            V::KCS_MESODHOD, V::KCS_ODDOHODA, V::KCS_DOMINMZDY, V::DANE_DOPL_POJ, V::KCS_ROKINT,
+            V::TARIF_DOMINMZDY});
+    const bool castkaProgramu = popis.Is(S::Tarifni) || popis.Is(S::ValutaDoCastky) ||
+                                je({V::KCS_DOMINMZDY, V::TARIF_DOMINMZDY});
+    const bool sazbaProgramu =
+        popis.Is(S::Tarifni) || popis.Is(S::ValutaDoSazby) || v == V::KCS_ROKINT;
+    const int sazbaPole = popis.Is(S::ValutaDoSazby) ? kIdCastka
+                          : v == V::KCS_ROKINT       ? kIdMesicniSazba
+                                                     : kIdHodnota;
+    // Hours that count against a yearly limit.
+    const bool hodinyRocni = popis.Is(S::LimitPrescasu) ||
+                             je({V::POHOTNA_PROC_HOD, V::POHOTMI_PROC_HOD, V::KCS_ODDOHODA}) ||
+                             (v == V::KCS_HOD && jeKodDohody(d.m_kod));
+    bool zeDnu = false;
+
+    // The guaranteed-wage top-up shows its tariff without the grade, though it takes none.
+    if (v == V::TARIF_DOMINMZDY)
         registrovatTarif(false);
-        castka(kIdHodnota, kStavDisabled);
-        procento();
-    } else if (v == 151) {
-        registrovatTarif(true);
-        sazba(kIdHodnota, kStavDisabled);
-        hodiny();
-    } else if (je({154, 155, 156, 157})) {
-        m.AddRule(kIdHodnota, 10, &d.m_valutaCastka, &K::OnValutaCastka, false, 0, 1);
-        sazba(kIdCastka, kStavDisabled);
-        m.AddRule(kIdMena, 54, &d.m_mena, &K::OnMena, false, 0, 1);
-        m.AddRule(kIdKurz, 10, &d.m_kurz, nullptr, false, kStavDisabled, 1);
-        if (je({154, 156}))
-            hodinyRok();
-        else
-            hodiny();
+    const std::vector<quint32> vstupy = popis.GetVstupy();
+    for (std::size_t i = 0; i < vstupy.size(); ++i) {
+        switch (vstupy[i]) {
+        case VypocetVstup::Castka:
+            castka(castkaVHodnote ? kIdHodnota : kIdCastka, castkaProgramu ? kStavDisabled : 0);
+            break;
+        case VypocetVstup::Sazba:
+            sazba(sazbaPole, sazbaProgramu ? kStavDisabled : 0);
+            break;
+        case VypocetVstup::ValutaCastka:
+            m.AddRule(kIdHodnota, 10, &d.m_valutaCastka, &K::OnValutaCastka, false, 0, 1);
+            break;
+        case VypocetVstup::Mena:
+            m.AddRule(kIdMena, 54, &d.m_mena, &K::OnMena, false, 0, 1);
+            m.AddRule(kIdKurz, 10, &d.m_kurz, nullptr, false, kStavDisabled, 1);
+            break;
+        case VypocetVstup::Hodiny:
+            if (hodinyRocni)
+                hodinyRok();
+            else
+                hodiny();
+            break;
+        case VypocetVstup::Normohodiny:
+            normohodiny();
+            break;
+        case VypocetVstup::Procento:
+            procento();
+            break;
+        case VypocetVstup::Dny:
+            dny();
+            zeDnu = true;
+            break;
+        case VypocetVstup::Smeny:
+            smeny();
+            break;
+        case VypocetVstup::Jednotky:
+            jednotky();
+            break;
+        case VypocetVstup::Doklad:
+            m.AddRule(kIdDoklad, 5, &d.m_doklad, &K::OnDoklad, false, 0, 1);
+            if (GetTemplateId() == 14114)
+                m.AddRule(kIdPriloha, 85, {}, nullptr, false, 0, 1);
+            break;
+        case VypocetVstup::Tarif:
+            registrovatTarif(true);
+            // The grade of the percentage tariffs comes with the relation.
+            if (je({V::TARPR_MESINT, V::TARPRZA_MESINT}))
+                m.SetLocked(kIdStupen, true);
+            break;
+        case VypocetVstup::Platnost:
+            registrovatPlatnost();
+            break;
+        case VypocetVstup::Ctvrtleti:
+            m.AddRule(kIdCtvrtleti, 55, &d.m_ctvrtleti, &K::OnCtvrtleti);
+            m.AddRule(kIdZaokrouhlit, 80, &d.m_zaokrouhlit, nullptr, false, 0, 1);
+            m.AddRule(kIdKontrolaNaroku, 80, &d.m_kontrolaNaroku, nullptr, false, 0, 1);
+            m.AddRule(kIdNarokDny, 5, &d.m_narokDny, nullptr, false, kStavDisabled, 1);
+            break;
+        case VypocetVstup::Zaklad: {
+            m.AddRule(kIdJednotky, 10, &d.m_zaklad, &K::OnZaklad, false, kStavLocked, 1);
+            // Who pays is settled once the item exists in a past month.
+            CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+            const bool minule = stav && stav->GetMinuleObdobi().GetRok() != 0;
+            m.AddRule(kIdPlatce, 55, &d.m_platce, nullptr, false,
+                      minule && !d.m_novy ? kStavDisabled : 0);
+            break;
+        }
+        default:
+            break;
+        }
+        // Hours the program works out follow the first input, shown only.
+        if (i == 0 && popis.Is(S::HodinyOdvozene))
+            hodiny(kStavLocked);
     }
+    if (popis.Is(S::Automaticky))
+        automaticky(zeDnu ? &K::OnAutomaticky : &K::OnPlain);
+    else if (v == V::SLUZ_DNY_HOD)
+        automaticky(nullptr, kStavLocked);
 }
 
 void CUiKMzdaDlg::UpdateControls()
@@ -740,18 +694,19 @@ void CUiKMzdaDlg::UpdateControls()
     obnovitPopisMeny();
     CBoKMzdaWiz& d = m_mapa.GetData();
     auto& m = m_mapa;
+    using V = Vypocet;
     const quint8 v = d.GetVypocet();
     const int sablona = GetTemplateId();
     const auto je = [v](std::initializer_list<int> metody) { return jeMezi(v, metody); };
 
-    if (v == 29 && sablona == 14114) {
+    if (v == V::DAVKA_JEDNORAZ && sablona == 14114) {
         // The attachment is printed from 2009 on, and only where the opener allows it.
         const bool tisk = CBoCasovyStav::GetObdobi().GetRok() >= 2009 && IsPriloha();
         m.SetLocked(kIdPriloha, !tisk);
     }
-    if (je({57, 150}))
+    if (je({V::KCS_DOMINMZDY, V::TARIF_DOMINMZDY}))
         m.SetLockedOrDisabled(kIdHodnota, d.m_novy);
-    if (je({137, 144})) {
+    if (je({V::LDOV_DNY_HOD, V::PLDOV_DNY_HOD})) {
         m.SetLockedOrDisabled(kIdAutomaticky, true);
         m.SetLockedOrDisabled(kIdTrvale, true);
         m.SetDisabled(kIdDny, true);
@@ -760,28 +715,30 @@ void CUiKMzdaDlg::UpdateControls()
     if (sablona == 14019 || sablona == 14024 || sablona == 14026 || sablona == 14050 ||
         sablona == 14109) {
         const bool dohoda = (d.m_uvazekDruh == 50 || d.m_uvazekDruh == 3) && d.m_dohoda;
-        const bool chce = je({2, 6, 44, 46, 154, 156}) ||
-                          (dohoda && (v == 138 || (v == 8 && jeKodDohody(d.m_kod)))) ||
-                          je({70, 124, 149});
+        const bool chce =
+            je({V::PRHOD, V::KCS_PRHOD, V::PRHOD_KL, V::KCS_PRHOD_KL, V::VAL_PRHOD,
+                V::VAL_PRHOD_KL}) ||
+            (dohoda && (v == V::KCS_ODDOHODA || (v == V::KCS_HOD && jeKodDohody(d.m_kod)))) ||
+            je({V::POHOTNA_PROC_HOD, V::POHOTMI_PROC_HOD, V::POHOTMI_PROC_PRUMV});
         m.SetLockedOrDisabled(kIdRokBez, !chce);
         m.SetLockedOrDisabled(kIdRokPolozka, !chce);
-        m.SetLockedOrDisabled(kIdRokCelkem, !(chce || v == 122));
+        m.SetLockedOrDisabled(kIdRokCelkem, !(chce || v == V::PRPROC_PRUMV));
     }
     if (sablona == 14012) {
-        m.SetLocked(kIdZaokrouhlit, v == 42);
-        m.SetLockedOrDisabled(kIdNarokDny, v == 42);
-        m.SetLocked(kIdKontrolaNaroku, v == 42);
+        m.SetLocked(kIdZaokrouhlit, v == V::KCS_CTVRTL);
+        m.SetLockedOrDisabled(kIdNarokDny, v == V::KCS_CTVRTL);
+        m.SetLocked(kIdKontrolaNaroku, v == V::KCS_CTVRTL);
     }
     constexpr quint8 kBezTabulky = 7;
     const bool zPomeru = d.m_tridaZPomeru != 0;
     m.SetDisabled(kIdTabulka, zPomeru);
     m.SetDisabled(kIdKategorie, true);
     m.SetDisabled(kIdTrida, d.m_tabulka == kBezTabulky || zPomeru);
-    if (!je({136, 140}))
+    if (!je({V::TARPR_MESINT, V::TARPRZA_MESINT}))
         m.SetDisabled(kIdStupen, d.m_tabulka == kBezTabulky || d.m_trida == 0 || zPomeru);
-    if (je({32, 33, 120, 121, 125, 126, 127, 136, 140, 151}))
+    if (IsVypocet(v, VypocetSkupina::Tarifni))
         m.SetDisabled(kIdHodnota, zPomeru);
-    if (je({128, 129, 130, 131}))
+    if (v >= V::RCASUKOL_HODPLUS && v <= V::RPREUKOL_HODMINS)
         m.SetDisabled(kIdCastka, d.m_automaticky != 0);
     obnovitBarvy();
     obnovitPismoTrvale();

@@ -93,7 +93,6 @@ private:
     void registrovatVypocet(quint8 vypocet);
     void registrovatTarif(bool sStupnem);
     void registrovatPlatnost();
-    void registrovatMenu();
     void obnovitPopisMeny();
     void obnovitBarvy();
     void obnovitPismoTrvale();

@@ -53,7 +53,7 @@ NovaPolozkaFormular UrcitFormularPolozky(quint16 kod, quint8 vypocet, bool sPome
         case V::DANE_NATPRIJEM:
         case V::DANE_SNIZENI_POJ:
         case V::DANE_PRIJEM_POJ:
-        case 158:
+        case Vypocet::DANE_DOPLAT_DANPOJ:
             return F::DanPoj;
         case V::DANE_PRIJEM:
             return kod == 3004 ? F::DanPoj : F::Zadny;

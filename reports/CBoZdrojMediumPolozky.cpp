@@ -11,6 +11,7 @@
 #include "common/CBoSrazkaS.h"
 #include "common/CisloUctu.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -109,10 +110,12 @@ const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
     // date or of the month's advance date.
     platba.datum = GetDatumVyplatyKodu(obdobi, kod, otevren && stroj->IsVyplataPriznak());
     if (kod / 1000 == 4) {
-        if (vypocet == 80 && polozka.GetDatumPocDal().GetStatus() == COleDateTime::valid)
+        if (vypocet == Vypocet::ZALOHY_DATPLUS &&
+            polozka.GetDatumPocDal().GetStatus() == COleDateTime::valid)
             platba.datum = polozka.GetDatumPocDal();
         const COleDateTime zaloha = stav->GetStavMesHodnoty(obdobi).vypzal;
-        if ((vypocet == 82 || vypocet == 83) && zaloha.GetStatus() == COleDateTime::valid)
+        if ((vypocet == Vypocet::ZALOHY_PLUS || vypocet == Vypocet::ZALOHY_PLUS_KRAT) &&
+            zaloha.GetStatus() == COleDateTime::valid)
             platba.datum = zaloha;
     }
     platba.splatnost = platba.datum;
@@ -180,7 +183,8 @@ const CAoSberneMedium* CBoZdroj::GetMediumPolozky(const CBoMzdaS& polozka,
             platba.c_spec_symbol = specSymbol;
     }
     SetObdobiSymbolu(platba, obdobi);
-    if ((vypocet == 87 || vypocet == 88) && zpusob == kMediumUcetOrganizace && m_data) {
+    if ((vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) &&
+        zpusob == kMediumUcetOrganizace && m_data) {
         QString text1;
         QString text2;
         QString text3;

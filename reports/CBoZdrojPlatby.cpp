@@ -5,6 +5,7 @@
 #include "common/CAoUtvaryInfo.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "reports/CAoPlatba.h"
@@ -36,15 +37,15 @@ quint16 CBoZdroj::GetTridaPlatby(quint16 kod, quint8 vypocet)
         return 5000;
     if (kod >= 5097 && kod <= 5099)
         return 5100;
-    if (vypocet == 85 || vypocet == 87)
+    if (vypocet == Vypocet::POHLED_PENZPRAC || vypocet == Vypocet::POHLED_PENZZAMT)
         return 4050;
-    if (vypocet == 86 || vypocet == 88)
+    if (vypocet == Vypocet::POHLED_ZIVPPRAC || vypocet == Vypocet::POHLED_ZIVPZAMT)
         return 4051;
     if (kod >= 5004 && kod <= 5096)
         return 5010;
-    if (vypocet == 80)
+    if (vypocet == Vypocet::ZALOHY_DATPLUS)
         return 4001;
-    if (vypocet == 82 || vypocet == 83)
+    if (vypocet == Vypocet::ZALOHY_PLUS || vypocet == Vypocet::ZALOHY_PLUS_KRAT)
         return 4000;
     return 0;
 }

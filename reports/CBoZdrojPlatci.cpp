@@ -6,6 +6,7 @@
 #include "common/CAoSberneMedium.h"
 #include "common/CisloUctu.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -70,7 +71,7 @@ void CBoZdroj::DoplnDatumVyplaty(COleDateTime& datum, quint16 kod, bool prvni) c
         return;
     const quint8 vypocet = vypocetKodu(kod);
     const CAoStavKonfig& konfig = stav->GetKonfigRef();
-    if (vypocet == 82 || vypocet == 83)
+    if (vypocet == Vypocet::ZALOHY_PLUS || vypocet == Vypocet::ZALOHY_PLUS_KRAT)
         datum = konfig.GetDatumZalohy();
     else if (kod == 502 || kod == 503 || prvni)
         datum = konfig.GetDatumVyplaty();
@@ -148,7 +149,8 @@ void CBoZdroj::SetPrijemceZOrganizace(CAoPlatba& platba, qint32 orgId) const
     setUcet(spojeni->ucet, platba.c_zadany_ucet, platba.c_pred, platba.c_ucet);
     platba.c_bankakod = spojeni->ustav;
     const quint8 vypocet = vypocetKodu(static_cast<quint16>(platba.kod));
-    if ((vypocet == 87 || vypocet == 88) && (druh == 7 || druh == 11)) {
+    if ((vypocet == Vypocet::POHLED_PENZZAMT || vypocet == Vypocet::POHLED_ZIVPZAMT) &&
+        (druh == 7 || druh == 11)) {
         platba.c_var_symbol = text1;
         platba.c_spec_symbol = text2;
         platba.c_konst_symbol = text3;

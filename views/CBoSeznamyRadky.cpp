@@ -11,6 +11,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -30,45 +31,6 @@ constexpr int kIkonaPomer = 363;
 constexpr int kIkonaZadana = 399;
 constexpr int kIkonaPolozka = 398;
 
-// Calculation methods the texts tell apart.
-enum Vypocet : quint8
-{
-    kValutaMes = 40,
-    kValuta = 41,
-    kPohledPenzZamt = 87,
-    kPohledZivpZamt = 88,
-    kSrazkyPujckaDo = 93,
-    kDaneZaloha = 100,
-    kDanePojisteni = 101,
-    kDaneNezdanit = 102,
-    kDaneNezdanitRod = 103,
-    kDaneZadanaDan = 104,
-    kDaneZvlastniDan = 105,
-    kDanePojZaklad = 106,
-    kDaneNezdanitHyp = 107,
-    kDaneVypocet = 108,
-    kDaneNatPrijem = 109,
-    kDaneNepodepsal = 110,
-    kDanePrijem = 111,
-    kDaneSnizeniPoj = 112,
-    kDanePreplatPoj = 113,
-    kDaneSlevaUl = 114,
-    kDaneUlevaRod = 115,
-    kDaneSnizeni = 116,
-    kDaneSnizeniRod = 117,
-    kDaneSlevaSn = 118,
-    kDanePrijemPoj = 119,
-    kDaneZvyseniPoj = 134,
-    kVyslValutaCista = 152,
-    kVyslValutaPrijem = 153,
-    kValPrHod = 154,
-    kValNadHodKl = 157,
-    kDaneDoplatDanPoj = 158,
-    kSrazkyValuta = 159,
-    kDaneSlevaPoj = 172,
-    kNakladyProc = 250
-};
-
 bool jeVypocet(quint8 v, std::initializer_list<int> vypocty)
 {
     for (const int x : vypocty)
@@ -79,7 +41,8 @@ bool jeVypocet(quint8 v, std::initializer_list<int> vypocty)
 
 bool jeValutovy(quint8 v)
 {
-    return v == kValutaMes || v == kValuta || (v >= kVyslValutaCista && v <= kValNadHodKl);
+    return v == Vypocet::VALUTA_MES || v == Vypocet::VALUTA ||
+           (v >= Vypocet::VYSLVALUTA_CISTA && v <= Vypocet::VAL_NADHOD_KL);
 }
 
 bool vRozsahu(quint16 kod, quint16 od, quint16 do_)
@@ -384,13 +347,13 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
 
     QString c1;
     switch (v) {
-    case kDaneZaloha:
-    case kDaneNezdanit:
-    case kDaneZadanaDan:
-    case kDaneNepodepsal:
-    case kDaneDoplatDanPoj:
+    case Vypocet::DANE_ZALOHA:
+    case Vypocet::DANE_NEZDANIT:
+    case Vypocet::DANE_ZADANADAN:
+    case Vypocet::DANE_NEPODEPSAL:
+    case Vypocet::DANE_DOPLAT_DANPOJ:
         break;
-    case kDanePojisteni:
+    case Vypocet::DANE_POJISTENI:
         if (jako2008) {
             const quint16 k = p.kod == 3016   ? 6006
                               : p.kod == 3019 ? 6007
@@ -402,41 +365,41 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
             c1 = S(p.pocjed);
         }
         break;
-    case kDaneNezdanitRod:
-    case kDaneSnizeniRod:
+    case Vypocet::DANE_NEZDANIT_ROD:
+    case Vypocet::DANE_SNIZENI_ROD:
         c1 = p.kod == 3036 ? ztpp(p) : QString();
         break;
-    case kDaneZvlastniDan:
-    case kDaneNatPrijem:
-    case kDanePrijem:
-    case kDanePreplatPoj:
+    case Vypocet::DANE_ZVLASTNIDAN:
+    case Vypocet::DANE_NATPRIJEM:
+    case Vypocet::DANE_PRIJEM:
+    case Vypocet::DANE_PREPLAT_POJ:
         c1 = P(p.sazba);
         break;
-    case kDanePojZaklad:
+    case Vypocet::DANE_POJZAKLAD:
         c1 = S(sazbaSoucet);
         break;
-    case kDaneVypocet:
+    case Vypocet::DANE_VYPOCET:
         c1 = p.kod == 3013 || p.kod == 3045 || p.kod == 3046 ? P(p.sazba) : QString();
         break;
-    case kDaneSnizeniPoj:
+    case Vypocet::DANE_SNIZENI_POJ:
         // The state-insured person shows the count of its month; the periods of the
         // employee's relations are already applied when the item is computed.
         c1 = p.kod == 3014 ? S(p.pocjed) : S(sazbaSoucet);
         break;
-    case kDaneSlevaUl:
-    case kDaneSlevaSn:
+    case Vypocet::DANE_SLEVAUL:
+    case Vypocet::DANE_SLEVASN:
         c1 = p.kod == 3075 ? S(p.pocjed) : QString();
         break;
-    case kDaneUlevaRod:
+    case Vypocet::DANE_ULEVA_ROD:
         c1 = p.kod == 3065 ? ztpp(p) : QString();
         break;
-    case kDaneSnizeni:
+    case Vypocet::DANE_SNIZENI:
         c1 = p.kod == 3080 ? P(p.sazba) : QString();
         break;
-    case kDanePrijemPoj:
+    case Vypocet::DANE_PRIJEM_POJ:
         c1 = S(p.pocjed);
         break;
-    case kDaneZvyseniPoj:
+    case Vypocet::DANE_ZVYSENI_POJ:
         c1 = jako2008 ? S(sazbaSoucet) : QString();
         break;
     default:
@@ -447,28 +410,28 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
     QString c2;
     QString c3;
     switch (v) {
-    case kDaneZaloha:
-    case kDaneZadanaDan:
-    case kDaneSlevaUl:
-    case kDaneUlevaRod:
-    case kDaneSlevaSn:
-    case kDaneZvyseniPoj:
+    case Vypocet::DANE_ZALOHA:
+    case Vypocet::DANE_ZADANADAN:
+    case Vypocet::DANE_SLEVAUL:
+    case Vypocet::DANE_ULEVA_ROD:
+    case Vypocet::DANE_SLEVASN:
+    case Vypocet::DANE_ZVYSENI_POJ:
         break;
-    case kDaneDoplatDanPoj:
+    case Vypocet::DANE_DOPLAT_DANPOJ:
         c3 = (oprava ? QString() : N(p.pocdal)) + u' ' + valutaKod(p.cislo_obj);
         break;
-    case kDanePojisteni:
+    case Vypocet::DANE_POJISTENI:
         if (const CBoMzdaS* x = zdrav6008()) {
             c2 = printf1(6903, x->cislo_stred);
             c3 = printf1(6902, x->cislo_cinnost);
         }
         break;
-    case kDaneNezdanit:
+    case Vypocet::DANE_NEZDANIT:
         if (p.kod == 3037 || p.kod == 3049)
             c2 = invalidita(p.cislo_stred);
         break;
-    case kDaneNezdanitRod:
-    case kDaneSnizeniRod: {
+    case Vypocet::DANE_NEZDANIT_ROD:
+    case Vypocet::DANE_SNIZENI_ROD: {
         const auto it = m_stroj.FindPolozkaId(quint16(p.cislo_stred));
         if (it != m_stroj.m_rodina.end()) {
             c2 = it->GetIdentifikace();
@@ -476,21 +439,21 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
         }
         break;
     }
-    case kDaneZvlastniDan:
-    case kDanePrijem:
+    case Vypocet::DANE_ZVLASTNIDAN:
+    case Vypocet::DANE_PRIJEM:
         c2 = A(p.pocjed);
         break;
-    case kDanePojZaklad:
+    case Vypocet::DANE_POJZAKLAD:
         if (pomerovy && p.kod == 3022)
             c2 = printf1(6903, sazbaSoucet);
         if (pomerovy && p.kod == 3023)
             c3 = printf1(6902, sazbaSoucet);
         break;
-    case kDaneNezdanitHyp:
+    case Vypocet::DANE_NEZDANIT_HYP:
         if (p.cislo_cinnost != 0)
             c2 = printf1(6547, p.cislo_cinnost);
         break;
-    case kDaneVypocet:
+    case Vypocet::DANE_VYPOCET:
         if (p.kod == 3013) {
             c2 = tr((p.informace & 0x02) ? 5980 : 5981);
             qint32 x = p.hodnota;
@@ -504,11 +467,11 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
             c2 = platform::formatPrintf(tr(5979), {S(p.pocjed)});
         }
         break;
-    case kDaneNatPrijem:
+    case Vypocet::DANE_NATPRIJEM:
         if (p.kod == 3000 || p.kod == 3001)
             c2 = S(p.pocjed);
         break;
-    case kDaneNepodepsal:
+    case Vypocet::DANE_NEPODEPSAL:
         c2 = tr(p.sazba != 0 ? 6395 : 6393);
         if (p.sazba != 0)
             c3 = rok > 2007 ? platform::formatPrintf(u"%li%%", {qint64(15)})
@@ -518,24 +481,24 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
                                                           : rok <= 2003 ? 3000
                                                                         : 5000)});
         break;
-    case kDaneSnizeniPoj:
+    case Vypocet::DANE_SNIZENI_POJ:
         if (p.kod == 3014) {
             const int druh = p.sazba & 0xFF;
             if (druh >= 1 && druh <= 10)
                 c2 = tr(6952 + druh);
         }
         break;
-    case kDanePreplatPoj:
+    case Vypocet::DANE_PREPLAT_POJ:
         if (p.kod == 3026 && (p.pocdal != 0 || p.cislo_cinnost != 0)) {
             c2 = printf1(6903, p.pocdal);
             c3 = printf1(6902, p.cislo_cinnost);
         }
         break;
-    case kDaneSnizeni:
+    case Vypocet::DANE_SNIZENI:
         if (p.kod == 3062 || p.kod == 3082)
             c2 = invalidita(p.cislo_stred);
         break;
-    case kDanePrijemPoj:
+    case Vypocet::DANE_PRIJEM_POJ:
         c2 = A(p.sazba);
         break;
     default:
@@ -545,25 +508,25 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
 
     QString c4;
     switch (v) {
-    case kDaneZaloha:
+    case Vypocet::DANE_ZALOHA:
         c4 = A(p.sazba);
         break;
-    case kDanePojisteni:
+    case Vypocet::DANE_POJISTENI:
         c4 = jako2008 ? P2(p.sazba) : QString();
         break;
-    case kDanePojZaklad:
+    case Vypocet::DANE_POJZAKLAD:
         c4 = N(oprava ? p.cislo_stred : p.pocdal + p.cislo_stred);
         break;
-    case kDaneVypocet:
+    case Vypocet::DANE_VYPOCET:
         c4 = p.kod == 3013 ? S(p.pocjed) : QString();
         break;
-    case kDanePrijem:
+    case Vypocet::DANE_PRIJEM:
         c4 = p.kod == 3004 ? A(p.pocdal) : QString();
         break;
-    case kDanePreplatPoj:
+    case Vypocet::DANE_PREPLAT_POJ:
         c4 = S(p.pocjed);
         break;
-    case kDanePrijemPoj:
+    case Vypocet::DANE_PRIJEM_POJ:
         c4 = A(p.pocdal);
         break;
     default:
@@ -575,44 +538,44 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
 
     QString c5;
     switch (v) {
-    case kDaneZaloha:
+    case Vypocet::DANE_ZALOHA:
         c5 = A(p.pocjed);
         break;
-    case kDanePojisteni:
+    case Vypocet::DANE_POJISTENI:
         c5 = jako2008 ? P2(p.hodnota) : QString();
         break;
-    case kDaneNezdanit:
-    case kDaneNezdanitRod:
-    case kDaneNezdanitHyp:
+    case Vypocet::DANE_NEZDANIT:
+    case Vypocet::DANE_NEZDANIT_ROD:
+    case Vypocet::DANE_NEZDANIT_HYP:
         c5 = p.kod >= 3046 ? P2(p.hodnota) : QString();
         break;
-    case kDaneZvlastniDan:
+    case Vypocet::DANE_ZVLASTNIDAN:
         c5 = A(p.pocjed + p.pocdal);
         break;
-    case kDaneVypocet:
+    case Vypocet::DANE_VYPOCET:
         if (p.kod == 3045)
             s.FormatHodnota(c5, 0x20000000, p.pocjed, false);
         else if (p.kod == 3046)
             c5 = S(p.hodnota);
         break;
-    case kDanePrijem:
+    case Vypocet::DANE_PRIJEM:
         c5 = p.kod == 3004 ? A(p.pocjed + p.pocdal) : QString();
         break;
-    case kDanePreplatPoj:
+    case Vypocet::DANE_PREPLAT_POJ:
         if (p.kod == 3026 && (p.pocdal != 0 || p.cislo_cinnost != 0))
             c5 = printf1(7075, p.cislo_stred) + QStringLiteral(" :: ") +
                  printf1(7074, p.cislo_zakazka);
         break;
-    case kDaneSlevaUl:
-    case kDaneSlevaSn:
+    case Vypocet::DANE_SLEVAUL:
+    case Vypocet::DANE_SLEVASN:
         c5 = p.kod >= 3080 ? P2(p.hodnota) : QString();
         break;
-    case kDaneUlevaRod:
-    case kDaneSnizeni:
-    case kDaneSnizeniRod:
+    case Vypocet::DANE_ULEVA_ROD:
+    case Vypocet::DANE_SNIZENI:
+    case Vypocet::DANE_SNIZENI_ROD:
         c5 = P2(p.hodnota);
         break;
-    case kDanePrijemPoj:
+    case Vypocet::DANE_PRIJEM_POJ:
         c5 = A(p.sazba + p.pocdal);
         break;
     default:
@@ -623,19 +586,19 @@ QStringList CBoSeznamyRadky::danTexty(const CBoMzdaS& p, bool pomerovy, const qi
 
     QString c6;
     switch (v) {
-    case kDanePojisteni:
+    case Vypocet::DANE_POJISTENI:
         c6 = jako2008 ? QString() : P2(p.hodnota);
         break;
-    case kDaneNezdanit:
-    case kDaneNezdanitRod:
-    case kDaneNezdanitHyp:
+    case Vypocet::DANE_NEZDANIT:
+    case Vypocet::DANE_NEZDANIT_ROD:
+    case Vypocet::DANE_NEZDANIT_HYP:
         c6 = p.kod < 3046 ? P2(p.hodnota) : QString();
         break;
-    case kDaneVypocet:
+    case Vypocet::DANE_VYPOCET:
         c6 = p.kod == 3013 ? P2(p.hodnota) : QString();
         break;
-    case kDaneSlevaUl:
-    case kDaneSlevaSn:
+    case Vypocet::DANE_SLEVAUL:
+    case Vypocet::DANE_SLEVASN:
         c6 = p.kod < 3080 ? P2(p.hodnota) : QString();
         break;
     default:
@@ -732,7 +695,7 @@ void CBoSeznamyRadky::slevaRadek(const CBoMzdaS& p, const qint16* pomer)
     QString c3;
     QString c4;
     QString c5;
-    if (v == kDaneSlevaPoj) {
+    if (v == Vypocet::DANE_SLEVAPOJ) {
         const bool oprava = p.odkud != 0;
         const CAoObdobi& obdobi = CBoCasovyStav::GetObdobi();
         const bool doSrpna2009 =
@@ -805,8 +768,8 @@ QString CBoSeznamyRadky::adresat(const CBoSrazkaS& p) const
         CAoBankSpojeni spojeni;
         data->LoadBankSpojOrg(CBoCasovyStav::GetFirmaId(), p.cil, &spojeni);
         const quint8 v = m_slozky.GetVypocet(p.kod);
-        const bool dicSymbol =
-            (v == kPohledPenzZamt || v == kPohledZivpZamt) && (org.druh == 7 || org.druh == 11);
+        const bool dicSymbol = (v == Vypocet::POHLED_PENZZAMT || v == Vypocet::POHLED_ZIVPZAMT) &&
+                               (org.druh == 7 || org.druh == 11);
         return org.GetNazev() + QStringLiteral("; ") +
                (dicSymbol ? spojeni.FormatUcet(org.dic) : spojeni.FormatUcet());
     }
@@ -831,7 +794,7 @@ void CBoSeznamyRadky::srazkaRadek(const CBoSrazkaS& p)
     QString c2;
     QString c3;
     if (skupina == 5) {
-        if (v == kSrazkyValuta) {
+        if (v == Vypocet::SRAZKY_VALUTA) {
             c2 = N0(p.pocdal);
             if (p.cislo_obj > 1) {
                 c2 += u' ' + valutaKod(p.cislo_obj);
@@ -843,7 +806,7 @@ void CBoSeznamyRadky::srazkaRadek(const CBoSrazkaS& p)
             }
         } else {
             c2 = S0(p.pocjed);
-            if (v == kSrazkyPujckaDo)
+            if (v == Vypocet::SRAZKY_PUJCKADO)
                 c3 = p.posledni.FormatNazevMesice();
         }
     } else if (skupina == 4) {
@@ -889,14 +852,14 @@ void CBoSeznamyRadky::mzdaRadek(const CBoMzdaS& p)
                  platform::formatPrintf(u"%.3f", {valuty.GetKurz(p.cislo_obj, obdobi)}) +
                  QStringLiteral("Kč)");
     QString jednotky = s.GetRozlozeniJednotka(v);
-    if (v == kVyslValutaCista || v == kVyslValutaPrijem)
+    if (v == Vypocet::VYSLVALUTA_CISTA || v == Vypocet::VYSLVALUTA_PRIJEM)
         jednotky =
             (oprava ? QString()
                     : s.FormatHodnotaPole(
                           v, valuty.PrepocetZKc(p.cislo_obj, obdobi, p.hodnota * 100), false)) +
             valutaKod(p.cislo_obj);
     QString pocet;
-    if (v == kNakladyProc) {
+    if (v == Vypocet::NAKLADYSCZ_PROC) {
         QStringList casti;
         if (p.cislo_stred != 0)
             casti << tr(6719);
@@ -907,7 +870,8 @@ void CBoSeznamyRadky::mzdaRadek(const CBoMzdaS& p)
         pocet = casti.join(QStringLiteral("; "));
     } else {
         QString a = oprava ? QString() : formatPocet(s, v, p.pocdal);
-        if (jeVypocet(v, {kValutaMes, kValuta, kVyslValutaCista, kVyslValutaPrijem}) &&
+        if (jeVypocet(v, {Vypocet::VALUTA_MES, Vypocet::VALUTA, Vypocet::VYSLVALUTA_CISTA,
+                          Vypocet::VYSLVALUTA_PRIJEM}) &&
             !a.isEmpty())
             a += u' ' + valutaKod(p.cislo_obj);
         const QString b = oprava ? QString() : formatSazba(s, v, p.pocjed);

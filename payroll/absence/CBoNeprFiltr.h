@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CBoNeprS.h"
+#include "payroll/base/Vypocet.h"
 
 #include <QtGlobal>
 
@@ -24,8 +25,9 @@ struct CBoNeprFiltr
         switch (rezim) {
         case 0:
             return neprit.kod != 2502 && neprit.kod != 2503 && neprit.kod != 2407 &&
-                   neprit.kod != 2210 && neprit.kod != 2211 && vypocet != 198 && vypocet != 67 &&
-                   vypocet != 196;
+                   neprit.kod != 2210 && neprit.kod != 2211 &&
+                   vypocet != Vypocet::INT_EVIDD_MINZK && vypocet != Vypocet::INT_ZTR06_MINZ &&
+                   vypocet != Vypocet::INT_ZTR07_MINZK;
         case 1:
             return neprit.kod == kod;
         case 2:

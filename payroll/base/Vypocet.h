@@ -2,10 +2,14 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
+#include <vector>
 
 // The calculation methods of wage components (`vypocet` of a definition): how an item of the
-// component is entered and computed. Numbers that name no method (89, 164 to 169, 173 to 189,
-// 197, 200 to 249 and above 250) have no name and no value-field layout.
+// component is entered and computed. This file is their one description: the numbers, and
+// below them each method's name, groups, inputs and hour sums (`GetVypocetPopis`). Numbers that
+// name no method (89, 164 to 169, 173 to 189, 197, 200 to 249 and above 250) have no name and no
+// value-field layout.
 struct Vypocet
 {
     enum : quint8
@@ -192,10 +196,151 @@ struct Vypocet
     static constexpr int kPocet = 176;
 };
 
+// The inputs of a wage item. Each is named by the mask with which a method's value-field layout
+// names the stored value that keeps it.
+struct VypocetVstup
+{
+    enum : quint32
+    {
+        Ctvrtleti = 0x1,
+        Dny = 0x2,
+        Hodiny = 0x8,
+        Normohodiny = 0x10,
+        Castka = 0x20,
+        Procento = 0x40,
+        Jednotky = 0x80,
+        Smeny = 0x100,
+        Sazba = 0x200,
+        Doklad = 0x2000,
+        Platnost = 0x4000,
+        Tarif = 0x10000,
+        Zaklad = 0x100000,
+        Mena = 0x400000,
+        ValutaCastka = 0x20000000,
+    };
+};
+
+// The groups a method belongs to.
+struct VypocetSkupina
+{
+    enum : quint32
+    {
+        // A monthly rate: the average and the assessable earnings count its items as the
+        // month's fixed part.
+        Mesicni = 0x1,
+        // Its items are the month's wage by a monthly rate (also by an interval of the month
+        // or by the hours of a monthly tariff).
+        MesicniMzda = 0x2,
+        // The amount (or the hourly rate) comes from the firm's tariff tables.
+        Tarifni = 0x4,
+        // The item keeps its currency in the object number.
+        ValutaVObjektu = 0x8,
+        // The amount in the foreign currency is shown in crowns as the item's amount, or as
+        // its rate.
+        ValutaDoCastky = 0x10,
+        ValutaDoSazby = 0x20,
+        // The clerk may leave the item to the program, which keeps it up to date.
+        Automaticky = 0x40,
+        // The program works the item's hours out from its days or shifts: they are shown,
+        // not entered.
+        HodinyOdvozene = 0x80,
+        // Overtime that counts against the yearly overtime limit.
+        LimitPrescasu = 0x100,
+        // Leave and obstacles to work that the employer compensates: under the pay laws 5 and
+        // 8 they count every calendar day.
+        NahradaVolna = 0x200,
+        // Holiday (whole or half days): no public holiday falls into it.
+        Dovolena = 0x400,
+        // An amount of the month outside the monthly rate: a plain or currency amount, a
+        // quarterly bonus, the additional salary.
+        CastkaMesice = 0x800,
+    };
+};
+
+// Where the units of an item count in the relation month's time summaries.
+struct VypocetHodiny
+{
+    enum Soucet : quint8
+    {
+        Zadny,
+        Odpracovano,    // H: hours worked
+        Dohoda,         // A: hours worked under an agreement
+        OpravaCasu,     // C: corrections of the worked time, added or taken off
+        PrescasZCasu,   // P: overtime taken off the worked time
+        Prescas,        // O: overtime
+        OpravaPrescasu, // OC: corrections of the overtime, added or taken off
+        Nadhodiny,      // N: additional hours
+        PrescasDruhy,   // O2: overtime of the second kind
+        NadhodinyDruhe, // N2: additional hours of the second kind
+        Normohodiny,    // U: standard-hour units
+        kPocet
+    };
+    // Only the low 16 bits of the units are hours (the high ones, with kNormohodinyHorni, are
+    // norm hours); the hours are taken off; only the agreement codes 1800 to 1899 count.
+    static constexpr quint8 kDolni = 0x1;
+    static constexpr quint8 kOdecist = 0x2;
+    static constexpr quint8 kNormohodinyHorni = 0x4;
+    static constexpr quint8 kJenDohody = 0x8;
+
+    Soucet soucet = Zadny;
+    quint8 priznaky = 0;
+};
+
+// One calculation method: its number, name, groups, the inputs its items take (in the order
+// the item form shows them), those of them the program works out itself (from the tariff, the
+// exchange rate or the base: a wage-item exchange record does not carry them), and where its
+// hours count.
+struct VypocetPopis
+{
+    static constexpr int kMaxVstupu = 4;
+
+    quint8 cislo = 0;
+    const char* nazev = nullptr;
+    quint32 skupiny = 0;
+    std::array<quint32, kMaxVstupu> vstupy{};
+    quint32 odvozene = 0;
+    VypocetHodiny hodiny{};
+
+    bool Is(quint32 skupina) const { return (skupiny & skupina) != 0; }
+    // The inputs without the empty places.
+    std::vector<quint32> GetVstupy() const;
+    // The inputs a wage-item exchange record carries: those that are not worked out.
+    std::vector<quint32> GetVstupyImportu() const;
+};
+
+// The description of the method; an empty one (no name, no inputs) for a number that names
+// none.
+const VypocetPopis& GetVypocetPopis(quint8 vypocet);
+
+inline bool IsVypocet(quint8 vypocet, quint32 skupina)
+{
+    return GetVypocetPopis(vypocet).Is(skupina);
+}
+
 // The method as the component forms show it: "(", the name padded with blanks to 18 characters,
 // ")"; empty for a number that names no method.
 QString GetVypocetText(quint8 vypocet);
 
 // Whether items of the method are a monthly rate: the average and the assessable earnings
 // count them as the month's fixed part.
-bool IsMesicniVypocet(quint8 vypocet);
+inline bool IsMesicniVypocet(quint8 vypocet)
+{
+    return IsVypocet(vypocet, VypocetSkupina::Mesicni);
+}
+
+// The hour sums of a relation month's items, each item counted where its method says; in
+// minutes.
+class SoucetHodin
+{
+public:
+    // Counts one item: its component code, its method and its units.
+    void Pridej(quint16 kod, quint8 vypocet, qint32 pocjed);
+
+    qint32 Get(VypocetHodiny::Soucet soucet) const { return m_soucty[soucet]; }
+    // Whether an item of worked hours (or agreement hours) was counted.
+    bool IsOdpracovane() const { return m_odpracovane; }
+
+private:
+    std::array<qint32, VypocetHodiny::kPocet> m_soucty{};
+    bool m_odpracovane = false;
+};

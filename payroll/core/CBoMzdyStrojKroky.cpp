@@ -2,6 +2,7 @@
 
 #include "common/CAoPracPomerS.h"
 #include "db/CDaoDataCache.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -369,8 +370,8 @@ void CBoMzdyStrojKroky::RozdelNepritomnost(CBoPomerMes& pomer, CBoNeprS& neprit,
     if (neprit.odkud != 0)
         return;
     const quint8 vypocet = m_stroj.GetKontext().GetSlozkyStav().GetVypocet(neprit.kod);
-    const bool kod09 =
-        (neprit.kod >= 2300 && neprit.kod <= 2399) || vypocet == 190 || vypocet == 196;
+    const bool kod09 = (neprit.kod >= 2300 && neprit.kod <= 2399) ||
+                       vypocet == Vypocet::INT_NES07_MINZK || vypocet == Vypocet::INT_ZTR07_MINZK;
     // The item may be removed by the rewrite: work on a copy of it.
     CBoNeprS kopie = neprit;
     if (pravidla09) {

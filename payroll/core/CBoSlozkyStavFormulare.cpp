@@ -27,7 +27,7 @@ bool CBoSlozkyStav::IsPracNepritKod(quint16 kod) const
 void CBoSlozkyStav::GetVypocetPopis(quint8 vypocet, QString& text)
 {
     text.clear();
-    if (vypocet == 0)
+    if (vypocet == Vypocet::NEZADAN)
         return;
     const int nazev = (vypocet >= 100 && vypocet <= 119 ? 2200 : 2000) + vypocet;
     text = platform::tr(nazev + 500);

@@ -9,6 +9,7 @@
 #include "common/COleTimeSpan.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoSlozkyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/PrintfFormat.h"
@@ -449,17 +450,17 @@ void CBoSlozkyStav::FormatHodnotaNepr(QString& text, quint8 vypocet, qint32 hodn
                                       bool kratce) const
 {
     switch (vypocet) {
-    case 61:
-    case 62:
-    case 63:
-    case 191:
-    case 193:
-    case 194:
-    case 195:
-    case 199:
+    case Vypocet::INT_DAV_MINZ:
+    case Vypocet::INT_DAV_MINNE:
+    case Vypocet::INT_RODP_MINNE:
+    case Vypocet::INT_DAV07_MINZK:
+    case Vypocet::INT_KAR07_MINZK:
+    case Vypocet::INT_MAT07_MINZK:
+    case Vypocet::INT_NUR07_MINZK:
+    case Vypocet::INT_RODO_MINNE:
         text = FormatDnyRole10(vypocet, hodnota, minuty1, minuty2, kratce);
         break;
-    case 190:
+    case Vypocet::INT_NES07_MINZK:
         text = FormatDnyRole8Soucet(vypocet, hodnota, hodnota2, minuty1, minuty2, kratce);
         break;
     default:

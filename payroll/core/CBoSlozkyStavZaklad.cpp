@@ -35,28 +35,11 @@ ZakladSkupina zakladSkupina(int vypocet, bool sKoeficientem)
         vypocet == Vypocet::SRAZKY_KCKUS_STRAV || (vypocet >= 158 && vypocet <= 169) ||
         vypocet >= 172)
         return ZakladSkupina::Nula;
-    switch (vypocet) {
-    case Vypocet::KCS_MES:
-    case Vypocet::TARIF_MES:
-    case Vypocet::TARIF_ODHOD:
-    case Vypocet::KCS_MESINT:
-    case Vypocet::VALUTA_MES:
-    case Vypocet::KCS_MESODHOD:
-    case Vypocet::TARIFZA_MES:
-    case Vypocet::TARIFZV_MES:
-    case Vypocet::TARIF_MESINT:
-    case Vypocet::TARIFZA_MESINT:
-    case Vypocet::TARIFZV_MESINT:
-    case Vypocet::KCSNAHRN_MESODPR:
-    case Vypocet::TARPR_MESINT:
-    case Vypocet::TARPRZA_MESINT:
+    if (IsVypocet(vypocet, VypocetSkupina::MesicniMzda))
         return sKoeficientem ? ZakladSkupina::Mesicni : ZakladSkupina::Castka;
-    case Vypocet::KCS:
-    case Vypocet::KCS_PLUSMIN:
-    case Vypocet::VALUTA:
-    case Vypocet::KCS_CTVRTL:
-    case Vypocet::KCS_RDALSIPL:
+    if (IsVypocet(vypocet, VypocetSkupina::CastkaMesice))
         return sKoeficientem ? ZakladSkupina::Sazba : ZakladSkupina::Castka;
+    switch (vypocet) {
     case Vypocet::KCS_ROKINT:
         return sKoeficientem ? ZakladSkupina::Rocni : ZakladSkupina::Castka;
     case Vypocet::PRHOD:
@@ -75,7 +58,8 @@ ZakladSkupina zakladSkupina(int vypocet, bool sKoeficientem)
     default:
         break;
     }
-    if (vypocet == 6 || vypocet == 7 || vypocet == 10 || vypocet == 11 ||
+    if (vypocet == Vypocet::KCS_PRHOD || vypocet == Vypocet::KCS_NADHOD ||
+        vypocet == Vypocet::KCS_PRUKOL || vypocet == Vypocet::KCS_NADUKOL ||
         (vypocet >= 29 && vypocet <= 31) || (vypocet >= 46 && vypocet <= 49) ||
         (vypocet >= 53 && vypocet <= 56) || (vypocet >= 152 && vypocet <= 157))
         return ZakladSkupina::Ukol;
@@ -158,54 +142,54 @@ int CBoSlozkyStav::GetHodnotyMzdy(const HodnotyMzdy& mzda, qint64& castka, qint3
 {
     const qint32 pocjed16 = qint16(mzda.pocjed & 0xFFFF);
     switch (GetVypocet(mzda.kod)) {
-    case 1:
-    case 4:
-    case 5:
-    case 9:
-    case 14:
-    case 28:
-    case 32:
-    case 33:
-    case 34:
-    case 40:
-    case 41:
-    case 43:
-    case 52:
-    case 120:
-    case 121:
-    case 125:
-    case 126:
-    case 127:
-    case 128:
-    case 130:
-    case 133:
-    case 136:
-    case 140:
-    case 146:
-    case 170:
-    case 171:
+    case Vypocet::KCS_MES:
+    case Vypocet::KCS:
+    case Vypocet::KCS_ODHOD:
+    case Vypocet::KCS_ODUKOL:
+    case Vypocet::PROC_ODPRUMV:
+    case Vypocet::KCS_PLUSMIN:
+    case Vypocet::TARIF_MES:
+    case Vypocet::TARIF_ODHOD:
+    case Vypocet::KCS_MESINT:
+    case Vypocet::VALUTA_MES:
+    case Vypocet::VALUTA:
+    case Vypocet::KCS_MESODHOD:
+    case Vypocet::KCS_ODNHOD:
+    case Vypocet::TARIFZA_MES:
+    case Vypocet::TARIFZV_MES:
+    case Vypocet::TARIF_MESINT:
+    case Vypocet::TARIFZA_MESINT:
+    case Vypocet::TARIFZV_MESINT:
+    case Vypocet::RCASUKOL_HODPLUS:
+    case Vypocet::RPREUKOL_HODPLUS:
+    case Vypocet::KCSNAHRN_MESODPR:
+    case Vypocet::TARPR_MESINT:
+    case Vypocet::TARPRZA_MESINT:
+    case Vypocet::PROC_NEODPRUMV:
+    case Vypocet::PROC_PRES_PRUMV:
+    case Vypocet::PROC_NAD_PRUMV:
         castka = qint64(mzda.hodnota) * 100;
         druha = mzda.sazba;
         pocet = pocjed16;
         break;
-    case 42:
-    case 123:
+    case Vypocet::KCS_CTVRTL:
+    case Vypocet::KCS_RDALSIPL:
         castka = qint64(mzda.hodnota) * 100;
         druha = mzda.sazba;
         pocet = 0;
         break;
-    case 129:
-    case 131:
+    case Vypocet::RCASUKOL_HODMINS:
+    case Vypocet::RPREUKOL_HODMINS:
         castka = qint64(mzda.hodnota) * 100;
         druha = -mzda.sazba;
         pocet = -pocjed16;
         break;
-    case 132:
+    case Vypocet::RPREUKOL_HODPRES:
         castka = 0;
         druha = 0;
         pocet = 0;
         break;
-    case 147:
+    case Vypocet::KCS_ROKINT:
         castka = qint64(mzda.hodnota) * 100;
         druha = mzda.pocdal;
         pocet = pocjed16;

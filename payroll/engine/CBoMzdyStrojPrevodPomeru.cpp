@@ -3,6 +3,7 @@
 // days worked, the marked parameter items and the position of the shift rota.
 
 #include "common/CAoPracPomerS.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -65,38 +66,19 @@ quint32 prevodPomeruPulky(quint32 a, quint32 b)
     return (((a >> 16) + (b >> 16)) & 0xFFFFu) << 16 | ((a + b) & 0xFFFFu);
 }
 
-bool prevodPomeruTarif(quint8 vypocet)
-{
-    switch (vypocet) {
-    case 32:
-    case 33:
-    case 120:
-    case 121:
-    case 125:
-    case 126:
-    case 127:
-    case 136:
-    case 140:
-    case 151:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool prevodPomeruUkol(quint8 vypocet)
 {
     switch (vypocet) {
-    case 9:
-    case 10:
-    case 11:
-    case 48:
-    case 49:
-    case 128:
-    case 129:
-    case 130:
-    case 131:
-    case 132:
+    case Vypocet::KCS_ODUKOL:
+    case Vypocet::KCS_PRUKOL:
+    case Vypocet::KCS_NADUKOL:
+    case Vypocet::KCS_PRUKOL_KL:
+    case Vypocet::KCS_NADUKOL_KL:
+    case Vypocet::RCASUKOL_HODPLUS:
+    case Vypocet::RCASUKOL_HODMINS:
+    case Vypocet::RPREUKOL_HODPLUS:
+    case Vypocet::RPREUKOL_HODMINS:
+    case Vypocet::RPREUKOL_HODPRES:
         return true;
     default:
         return false;
@@ -106,13 +88,13 @@ bool prevodPomeruUkol(quint8 vypocet)
 bool prevodPomeruCastka(quint8 vypocet)
 {
     switch (vypocet) {
-    case 4:
-    case 27:
-    case 28:
-    case 41:
-    case 42:
-    case 123:
-    case 150:
+    case Vypocet::KCS:
+    case Vypocet::PROC_KCS:
+    case Vypocet::KCS_PLUSMIN:
+    case Vypocet::VALUTA:
+    case Vypocet::KCS_CTVRTL:
+    case Vypocet::KCS_RDALSIPL:
+    case Vypocet::TARIF_DOMINMZDY:
         return true;
     default:
         return false;
@@ -215,7 +197,7 @@ void CBoMzdyStroj::PrevodMezd(CBoPracMes& zdroj, PomerPos pomerPos)
         CBoMzdaS nova = prevodPomeruKopie(polozka);
         nova.hodnota = 0;
         const quint8 vypocet = prevodPomeruVypocet(FindKontext(), polozka.kod);
-        if (prevodPomeruTarif(vypocet)) {
+        if (IsVypocet(vypocet, VypocetSkupina::Tarifni)) {
             nova.pocjed = qint32(quint32(polozka.pocjed) & 0xFFFF0000u);
         } else if (prevodPomeruUkol(vypocet)) {
             nova.sazba = 0;

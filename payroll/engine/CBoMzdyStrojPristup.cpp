@@ -5,6 +5,7 @@
 #include "common/CAoPracovnik.h"
 #include "common/Money.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -13,25 +14,6 @@
 #include "platform/StringTable.h"
 
 namespace {
-
-bool pristupJeTarif(quint8 vypocet)
-{
-    switch (vypocet) {
-    case 32:
-    case 33:
-    case 120:
-    case 121:
-    case 125:
-    case 126:
-    case 127:
-    case 136:
-    case 140:
-    case 151:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Replaces the first placeholder of the format by the value; nothing when there is none.
 void pristupDosadit(QString& text, const QString& misto, const QString& hodnota)
@@ -85,7 +67,8 @@ void CBoMzdyStroj::GetTarifniMzdy(std::map<TarifKlic, qint32>& tarify)
         if (!pomerMes)
             continue;
         for (const CBoMzdaS& polozka : pomerMes->m_mzdy) {
-            if (polozka.odkud == 0 && pristupJeTarif(slozky.GetVypocet(polozka.kod)))
+            if (polozka.odkud == 0 &&
+                IsVypocet(slozky.GetVypocet(polozka.kod), VypocetSkupina::Tarifni))
                 tarify[TarifKlic(polozka.kod, polozka.odkud, polozka.cislo, pomer.cislo_pp)] =
                     polozka.sazba;
         }

@@ -1,6 +1,7 @@
 // The merge of a later month's correction items into a past month: the past month is shown
 // and recomputed with every correction made to it since, without rewriting the stored month.
 
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoMzdyStroj.h"
@@ -120,55 +121,55 @@ RozdilyPravidlo rozdilyPravidloMetoda(quint8 vypocet)
     using P = RozdilyPole;
     RozdilyPravidlo r;
     switch (vypocet) {
-    case 9:
-    case 10:
-    case 11:
-    case 48:
-    case 49:
-    case 52:
-    case 53:
-    case 54:
-    case 55:
-    case 56:
-    case 128:
-    case 129:
-    case 130:
-    case 131:
-    case 132:
+    case Vypocet::KCS_ODUKOL:
+    case Vypocet::KCS_PRUKOL:
+    case Vypocet::KCS_NADUKOL:
+    case Vypocet::KCS_PRUKOL_KL:
+    case Vypocet::KCS_NADUKOL_KL:
+    case Vypocet::KCS_ODNHOD:
+    case Vypocet::KCS_PRNHOD:
+    case Vypocet::KCS_NADNHOD:
+    case Vypocet::KCS_PRNHOD_KL:
+    case Vypocet::KCS_NADNHOD_KL:
+    case Vypocet::RCASUKOL_HODPLUS:
+    case Vypocet::RCASUKOL_HODMINS:
+    case Vypocet::RPREUKOL_HODPLUS:
+    case Vypocet::RPREUKOL_HODMINS:
+    case Vypocet::RPREUKOL_HODPRES:
         r.pocjed = P::Dvojice;
         break;
-    case 32:
-    case 33:
-    case 34:
-    case 120:
-    case 121:
-    case 125:
-    case 126:
-    case 127:
-    case 136:
-    case 140:
-    case 151:
+    case Vypocet::TARIF_MES:
+    case Vypocet::TARIF_ODHOD:
+    case Vypocet::KCS_MESINT:
+    case Vypocet::TARIFZA_MES:
+    case Vypocet::TARIFZV_MES:
+    case Vypocet::TARIF_MESINT:
+    case Vypocet::TARIFZA_MESINT:
+    case Vypocet::TARIFZV_MESINT:
+    case Vypocet::TARPR_MESINT:
+    case Vypocet::TARPRZA_MESINT:
+    case Vypocet::TARIF_CASODHOD:
         r.pocjed = P::Nizka;
         break;
-    case 38:
-    case 39:
+    case Vypocet::VOJ_KC:
+    case Vypocet::VOJPR_KC:
         r.sazba = P::Zdroj;
         break;
-    case 40:
-    case 41:
-    case 152:
-    case 153:
+    case Vypocet::VALUTA_MES:
+    case Vypocet::VALUTA:
+    case Vypocet::VYSLVALUTA_CISTA:
+    case Vypocet::VYSLVALUTA_PRIJEM:
         r.pocdal = P::Soucet;
         break;
-    case 42:
-    case 123:
+    case Vypocet::KCS_CTVRTL:
+    case Vypocet::KCS_RDALSIPL:
         r.pocjed = P::Zdroj;
         break;
-    case 147:
+    case Vypocet::KCS_ROKINT:
         r.pocjed = P::Nizka;
         r.pocdal = P::Soucet;
         break;
-    case 148:
+    case Vypocet::PROC_SMENPRUMV:
         r.pocdal = P::Nizka;
         break;
     default:

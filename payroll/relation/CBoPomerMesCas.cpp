@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/CZulpasException.h"
 #include "common/Datum.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -38,17 +39,6 @@ quint8 pomerCasVypocet(const CBoMesicKontext* kontext, quint16 kod)
 bool pomerCasSvatek(const CBoMesicKontext* kontext, const COleDateTime& d)
 {
     return kontext && kontext->GetKonfig().IsSvatek(d);
-}
-
-// The signed low and high halves of a units field.
-qint32 pomerCasDolni(qint32 v)
-{
-    return qint16(quint32(v) & 0xFFFF);
-}
-
-qint32 pomerCasHorni(qint32 v)
-{
-    return qint16((quint32(v) >> 16) & 0xFFFF);
 }
 
 // The first own item of the code in a list (the walk ends at the first other origin).
@@ -255,97 +245,17 @@ void CBoPomerMes::SpoctiFond(const CAoObdobi& obdobi, bool vytvorit)
 
 CBoPomerMes::SoucetCasu CBoPomerMes::SumaCasu(const CAoObdobi& obdobi, bool minuly)
 {
-    qint32 h = 0, a = 0, c = 0, p = 0, o = 0, oc = 0, n = 0, o2 = 0, n2 = 0, u = 0;
-    bool hodiny = false;
+    using H = VypocetHodiny;
+    SoucetHodin soucet;
     const bool nezacal = m_pomer && m_pomer->GetStavObdobi(obdobi) == -2;
     if (!nezacal) {
         for (const CBoMzdaS& m : m_mzdy) {
             if (m.odkud != 0)
                 break;
-            const qint32 cele = m.pocjed;
-            const qint32 dolni = pomerCasDolni(m.pocjed);
-            switch (pomerCasVypocet(FindKontext(), m.kod)) {
-            case 5:
-            case 14:
-            case 43:
-                h += cele, hodiny = true;
-                break;
-            case 33:
-            case 151:
-                h += dolni, hodiny = true;
-                break;
-            case 9:
-            case 52:
-                h += dolni, u += pomerCasHorni(m.pocjed), hodiny = true;
-                break;
-            case 8:
-                if (m.kod >= 1800 && m.kod <= 1899)
-                    a += cele, hodiny = true;
-                break;
-            case 138:
-                a += cele, hodiny = true;
-                break;
-            case 128:
-                c += dolni;
-                break;
-            case 129:
-                c -= dolni;
-                break;
-            case 132:
-                p += dolni;
-                break;
-            case 2:
-            case 6:
-            case 154:
-            case 170:
-                o += cele;
-                break;
-            case 10:
-            case 53:
-                o += dolni;
-                break;
-            case 130:
-                oc += dolni;
-                break;
-            case 131:
-                oc -= dolni;
-                break;
-            case 3:
-            case 7:
-            case 155:
-            case 171:
-                n += cele;
-                break;
-            case 11:
-            case 54:
-                n += dolni;
-                break;
-            case 44:
-            case 46:
-            case 156:
-                o2 += cele;
-                break;
-            case 48:
-            case 55:
-                o2 += dolni;
-                break;
-            case 45:
-            case 47:
-            case 157:
-                n2 += cele;
-                break;
-            case 49:
-            case 56:
-                n2 += dolni;
-                break;
-            case 16:
-                u += cele;
-                break;
-            default:
-                break;
-            }
+            soucet.Pridej(m.kod, pomerCasVypocet(FindKontext(), m.kod), m.pocjed);
         }
     }
+    qint32 h = soucet.Get(H::Odpracovano);
 
     qint32 w = 0, f = 0, nw = 0, ff = 0;
     GetOdpracovano(&w, &f, &nw, &ff, nullptr, nullptr);
@@ -359,11 +269,11 @@ CBoPomerMes::SoucetCasu CBoPomerMes::SumaCasu(const CAoObdobi& obdobi, bool minu
     if (zdroj != 50)
         ulozeno = 0;
     if (zdroj == 50 || zdroj == 3)
-        h += a;
-    w += c - p;
+        h += soucet.Get(H::Dohoda);
+    w += soucet.Get(H::OpravaCasu) - soucet.Get(H::PrescasZCasu);
     if ((zdroj == 1 || zdroj == 3 || zdroj == 50) && h != 0)
         w += h;
-    if (zdroj == 50 && !hodiny)
+    if (zdroj == 50 && !soucet.IsOdpracovane())
         w = qint32(ulozeno);
     if (souhrn) {
         souhrn->hodnota = w;
@@ -371,7 +281,11 @@ CBoPomerMes::SoucetCasu CBoPomerMes::SumaCasu(const CAoObdobi& obdobi, bool minu
         souhrn->cislo_stred = ff;
     }
 
-    const qint32 ot = o + oc + p;
+    const qint32 ot =
+        soucet.Get(H::Prescas) + soucet.Get(H::OpravaPrescasu) + soucet.Get(H::PrescasZCasu);
+    const qint32 n = soucet.Get(H::Nadhodiny);
+    const qint32 o2 = soucet.Get(H::PrescasDruhy);
+    const qint32 n2 = soucet.Get(H::NadhodinyDruhe);
     if (ot != 0 || n != 0 || o2 != 0 || n2 != 0) {
         if (CBoMzdaS* pr = pomerCasOdpracovano(*this, 2)) {
             pr->hodnota = ot;
@@ -400,7 +314,7 @@ CBoPomerMes::SoucetCasu CBoPomerMes::SumaCasu(const CAoObdobi& obdobi, bool minu
     s.odpracovanoNepl = w + neplaceno;
     s.odpracovanoNeodpr = w + nw;
     s.fond = f;
-    s.normohodiny = u;
+    s.normohodiny = soucet.Get(H::Normohodiny);
     return s;
 }
 
@@ -584,13 +498,14 @@ bool pomerCasNeodpracovano(const CBoMesicKontext* kontext, quint16 kod)
     if (kod >= 2400)
         return kod != 2407 && kod != 2502 && kod != 2503;
     const quint8 v = pomerCasVypocet(kontext, kod);
-    return v != 67 && v != 190 && v != 196 && v != 198;
+    return v != Vypocet::INT_ZTR06_MINZ && v != Vypocet::INT_NES07_MINZK &&
+           v != Vypocet::INT_ZTR07_MINZK && v != Vypocet::INT_EVIDD_MINZK;
 }
 
 bool pomerCasBezSvatku(const CBoMesicKontext* kontext, quint16 kod)
 {
     const quint8 v = pomerCasVypocet(kontext, kod);
-    return v == 64 || v == 139 || (kod == 2005 && v == 73);
+    return IsVypocet(v, VypocetSkupina::Dovolena) || (kod == 2005 && v == Vypocet::INT_NAHR_MINZK);
 }
 
 quint8 pomerCasZakon(const CBoPomerMes& pm)
@@ -604,10 +519,10 @@ bool pomerCasBezNahrady(const CBoPomerMes& pm, const CBoNeprS& n)
 {
     const quint8 zakon = pomerCasZakon(pm);
     const quint8 v = pomerCasVypocet(pm.FindKontext(), n.kod);
-    if ((zakon == 5 || zakon == 8) &&
-        (v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163))
+    if ((zakon == 5 || zakon == 8) && IsVypocet(v, VypocetSkupina::NahradaVolna))
         return true;
-    return (n.informace & 0x0004) != 0 && (v == 61 || v == 62) &&
+    return (n.informace & 0x0004) != 0 &&
+           (v == Vypocet::INT_DAV_MINZ || v == Vypocet::INT_DAV_MINNE) &&
            (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10);
 }
 
@@ -649,9 +564,9 @@ void pomerCasOpravMinuty(qint16& minuty, qint32 plan, bool nemoc, quint8 vypocet
         minuty = -1;
         return;
     }
-    if (nemoc || vypocet == 67 || vypocet == 196)
+    if (nemoc || vypocet == Vypocet::INT_ZTR06_MINZ || vypocet == Vypocet::INT_ZTR07_MINZK)
         return;
-    if (vypocet == 64 || vypocet == 139) {
+    if (vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL) {
         minuty = qint16(plan / 2);
         return;
     }
@@ -760,7 +675,7 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
         const quint8 vypocet = pomerCasVypocet(FindKontext(), n.kod);
         if (!pomerCasPlatne(n.zacatek) || IsDatumBeforeObdobi(n.zacatek, obdobi))
             continue;
-        if ((pruchod == 0) != (vypocet == 65))
+        if ((pruchod == 0) != (vypocet == Vypocet::INT_SV_MINZK))
             continue;
         if (!pomerCasPlatne(n.konec) || IsDatumAfterObdobi(n.konec, obdobi)) {
             CAoObdobi dalsi = obdobi;
@@ -768,9 +683,9 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
             const bool dale = !pomerCasPlatne(n.konec) || IsDatumAfterObdobi(n.konec, dalsi);
             if (dale || minuly || (n.informace & (0x0004 | 0x0400 | 0x0010)) != 0)
                 continue;
-            if (vypocet == 68)
+            if (vypocet == Vypocet::INT_VOJ_MINNE)
                 sumy.refundaceA += pomerCasRefundace(*this, n, obdobi);
-            else if (vypocet == 69)
+            else if (vypocet == Vypocet::INT_VOJPR_MINNE)
                 sumy.refundaceB += pomerCasRefundace(*this, n, obdobi);
             continue;
         }
@@ -781,7 +696,9 @@ void CBoPomerMes::SpoctiMinutyNepritomnosti(int pruchod, int prvniDen, int posle
         const bool bezNahrady = pomerCasBezNahrady(*this, n);
         const bool bezSvatku = pomerCasBezSvatku(FindKontext(), n.kod);
         const bool nemoc = n.kod >= 2300 && n.kod <= 2499;
-        const bool skalovat = vypocet != 191 && vypocet != 193 && vypocet != 195;
+        const bool skalovat = vypocet != Vypocet::INT_DAV07_MINZK &&
+                              vypocet != Vypocet::INT_KAR07_MINZK &&
+                              vypocet != Vypocet::INT_NUR07_MINZK;
         const int od = n.zacatek.GetDay();
         const int doDne = std::min(n.konec.GetDay(), posledniDen);
         qint32 e = 0;
@@ -877,7 +794,9 @@ qint32 CBoPomerMes::GetMinutyNeprDneDoba(const COleDateTime& datum, const CBoNep
     if (n.kod == 2407 || n.kod == 2502 || n.kod == 2503)
         return 0;
     const quint8 v = pomerCasVypocet(FindKontext(), n.kod);
-    if ((v != 67 && v != 76 && v != 196) || !pomerCasPlatne(datum) || !pomerCasPlatne(n.zacatek))
+    if ((v != Vypocet::INT_ZTR06_MINZ && v != Vypocet::INT_NEPL_MINZK &&
+         v != Vypocet::INT_ZTR07_MINZK) ||
+        !pomerCasPlatne(datum) || !pomerCasPlatne(n.zacatek))
         return 0;
     if (datum < n.zacatek || (pomerCasPlatne(n.konec) && n.konec < datum))
         return 0;

@@ -1,6 +1,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -72,7 +73,8 @@ bool pomerDenPotvrzeniVynechat(const CBoNeprS& polozka, const CBoSlozkyStav& slo
     if (polozka.kod == 2407 || polozka.kod == 2502 || polozka.kod == 2503)
         return true;
     const quint8 vypocet = slozky.GetVypocet(polozka.kod);
-    return vypocet == 67 || vypocet == 190 || vypocet == 196 || vypocet == 198;
+    return vypocet == Vypocet::INT_ZTR06_MINZ || vypocet == Vypocet::INT_NES07_MINZK ||
+           vypocet == Vypocet::INT_ZTR07_MINZK || vypocet == Vypocet::INT_EVIDD_MINZK;
 }
 
 // The reason kind of an absence code on the certificate: 1 benefits, 2 holiday, 3 excused
@@ -80,9 +82,10 @@ bool pomerDenPotvrzeniVynechat(const CBoNeprS& polozka, const CBoSlozkyStav& slo
 int pomerDenDuvod(quint16 kod, const CBoSlozkyStav& slozky)
 {
     const quint8 vypocet = slozky.GetVypocet(kod);
-    if (kod == 2450 || kod == 2504 || vypocet == 61 || (vypocet >= 191 && vypocet <= 195))
+    if (kod == 2450 || kod == 2504 || vypocet == Vypocet::INT_DAV_MINZ ||
+        (vypocet >= 191 && vypocet <= 195))
         return 1;
-    if (vypocet == 64 || vypocet == 139)
+    if (vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL)
         return 2;
     if (kod == 2010)
         return 3;
@@ -194,7 +197,7 @@ PomerDenDruh pomerDenDruhHodin(const CBoNeprS& polozka, int rok, const CBoSlozky
 {
     const quint16 kod = polozka.kod;
     const quint8 vypocet = slozky.GetVypocet(kod);
-    if (vypocet == 64 || vypocet == 139)
+    if (vypocet == Vypocet::INT_DOV_MINZKPUL || vypocet == Vypocet::INT_KRATD_MINZKPUL)
         return PomerDenDruh::Dovolena;
     if (kod >= 2002 && kod <= 2007)
         return PomerDenDruh::Prekazka;
@@ -212,16 +215,16 @@ PomerDenDruh pomerDenDruhHodin(const CBoNeprS& polozka, int rok, const CBoSlozky
     if (kod == 2210 || kod == 2211 || kod == 2407)
         return PomerDenDruh::Zadny;
     switch (vypocet) {
-    case 73:
+    case Vypocet::INT_NAHR_MINZK:
         return PomerDenDruh::Prekazka;
-    case 74:
-    case 75:
-    case 77:
-    case 78:
-    case 163:
+    case Vypocet::INT_PROCNAHR_MINZK:
+    case Vypocet::INT_KC_MINZK:
+    case Vypocet::INT_PROCNAHR_MINNE:
+    case Vypocet::INT_KC_MINNE:
+    case Vypocet::INTNAHR_PLAT_MINZK:
         return polozka.hodnota != 0 ? PomerDenDruh::Prekazka : PomerDenDruh::Jiny;
-    case 76:
-    case 79:
+    case Vypocet::INT_NEPL_MINZK:
+    case Vypocet::INT_NEPL_MINNE:
         return PomerDenDruh::Jiny;
     default:
         return PomerDenDruh::Zadny;

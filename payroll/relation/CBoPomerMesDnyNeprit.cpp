@@ -4,6 +4,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -36,7 +37,7 @@ bool dnyNepritKazdyDen(const CBoMesicKontext* kontext, quint8 zakon, quint16 kod
     if (zakon != 5 && zakon != 8)
         return false;
     const quint8 v = dnyNepritVypocet(kontext, kod);
-    return v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163;
+    return IsVypocet(v, VypocetSkupina::NahradaVolna);
 }
 
 // The benefit methods 61 and 62 leave no absence days under the laws 5 to 8 and 10.
@@ -45,7 +46,7 @@ bool dnyNepritVyloucena(const CBoMesicKontext* kontext, quint8 zakon, quint16 ko
     if (zakon < 5 || zakon > 10 || zakon == 9)
         return false;
     const quint8 v = dnyNepritVypocet(kontext, kod);
-    return v == 61 || v == 62;
+    return v == Vypocet::INT_DAV_MINZ || v == Vypocet::INT_DAV_MINNE;
 }
 
 int dnyNepritTridaJine(const CBoMesicKontext* kontext, quint16 kod)

@@ -5,6 +5,7 @@
 #include "common/CAoObdobi.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoPomerMes.h"
 #include "payroll/core/CBoSlozkyStav.h"
 
@@ -44,25 +45,7 @@ bool mzdZaklPodskupina(int odmenovani, quint16 kod)
 
 bool mzdZaklMesicni(int vypocet)
 {
-    switch (vypocet) {
-    case 1:
-    case 32:
-    case 33:
-    case 34:
-    case 40:
-    case 43:
-    case 120:
-    case 121:
-    case 125:
-    case 126:
-    case 127:
-    case 133:
-    case 136:
-    case 140:
-        return true;
-    default:
-        return false;
-    }
+    return IsVypocet(quint8(vypocet), VypocetSkupina::MesicniMzda);
 }
 
 bool mzdZaklJeden(int hodnota, std::initializer_list<int> seznam)
@@ -132,7 +115,8 @@ qint32 mzdZaklRozdeleny(const CBoPomerMes& mes, const CBoSlozkyStav& slozky, qui
         if (!(maska & bit))
             return 0;
         const int vypocet = slozky.GetVypocet(m.kod);
-        const bool pevna = (mzdZaklMesicni(vypocet) || vypocet == 147) && (maska & 0x2000);
+        const bool pevna =
+            (mzdZaklMesicni(vypocet) || vypocet == Vypocet::KCS_ROKINT) && (maska & 0x2000);
         if (pevna == kraceny)
             return 0;
         return slozky.GetZakladHodnota(m, bit, 1.0);
@@ -147,7 +131,7 @@ qint32 mzdZaklDalsiPlat(const CBoPomerMes& mes, const CBoSlozkyStav& slozky, boo
         if (!(slozky.GetInfSumace(m.kod) & 0x40))
             return 0;
         const int vypocet = slozky.GetVypocet(m.kod);
-        const bool vybrana = mzdZaklMesicni(vypocet) || vypocet == 147 ||
+        const bool vybrana = mzdZaklMesicni(vypocet) || vypocet == Vypocet::KCS_ROKINT ||
                              (sCastkami && mzdZaklJeden(vypocet, {4, 28, 41}));
         return vybrana ? slozky.GetZakladHodnota(m, 0x40, 1.0) : 0;
     });
@@ -259,7 +243,7 @@ qint32 CBoPomerMes::ZakladNepravidelny(const CBoSlozkyStav& slozky, const CAoObd
 qint32 CBoPomerMes::SumaRocniCastky(const CBoSlozkyStav& slozky, const CAoObdobi&) const
 {
     return mzdZaklProjdi(*this, true, [&](const CBoMzdaS& m) -> qint64 {
-        return slozky.GetVypocet(m.kod) == 147 ? m.sazba : 0;
+        return slozky.GetVypocet(m.kod) == Vypocet::KCS_ROKINT ? m.sazba : 0;
     });
 }
 

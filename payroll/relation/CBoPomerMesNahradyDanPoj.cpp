@@ -2,6 +2,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "common/Money.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -95,7 +96,8 @@ void CBoPomerMes::RozdelNahradyDanPoj(const CAoObdobi& obdobi, double pomerUvazk
         return;
     nahradyOkno(m_neprit, obdobi, [&](CBoNeprS& a) {
         const quint8 vypocet = nahradyDanPojVypocet(FindKontext(), a.kod);
-        if (vypocet == 191 || vypocet == 193 || vypocet == 195)
+        if (vypocet == Vypocet::INT_DAV07_MINZK || vypocet == Vypocet::INT_KAR07_MINZK ||
+            vypocet == Vypocet::INT_NUR07_MINZK)
             SpocitejNahradyPN(obdobi, pomerUvazku, a);
     });
 }

@@ -5,6 +5,7 @@
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
 #include "payroll/absence/CBoNeprFiltr.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -121,13 +122,13 @@ bool pracDobaKazdyDen(const CBoPomerMes& pm, quint16 kod)
     if (zakon != 5 && zakon != 8)
         return false;
     const quint8 v = pracDobaVypocet(pm.FindKontext(), kod);
-    return v == 64 || v == 65 || (v >= 73 && v <= 79) || v == 139 || v == 163;
+    return IsVypocet(v, VypocetSkupina::NahradaVolna);
 }
 
 bool pracDobaDovolenaPravidlo(const CBoMesicKontext* kontext, quint16 kod)
 {
     const quint8 v = pracDobaVypocet(kontext, kod);
-    return v == 64 || v == 139 || (v == 73 && kod == 2005);
+    return IsVypocet(v, VypocetSkupina::Dovolena) || (v == Vypocet::INT_NAHR_MINZK && kod == 2005);
 }
 
 bool pracDobaPredZacatkem(const CBoPomerMes& pm, const COleDateTime& d)
@@ -161,7 +162,8 @@ COleDateTime pracDobaDen(const CAoObdobi& obdobi, int den)
 bool pracDobaVyloucenaMinuty(const CBoMesicKontext* kontext, const CBoNeprS& n)
 {
     const quint8 v = pracDobaVypocet(kontext, n.kod);
-    return n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || v == 198 || v == 67 || v == 196;
+    return n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || v == Vypocet::INT_EVIDD_MINZK ||
+           v == Vypocet::INT_ZTR06_MINZ || v == Vypocet::INT_ZTR07_MINZK;
 }
 
 // The absences in the order of start date, end date and code.
@@ -875,10 +877,12 @@ PracDobaNeprPravidla pracDobaPravidla(const CBoPomerMes& pm, const CBoNeprS& n)
     const quint8 zakon = pracDobaZakon(pm);
     const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
     const bool druhe = (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10) &&
-                       (v == 61 || v == 62) && (n.informace & 0x04) != 0;
+                       (v == Vypocet::INT_DAV_MINZ || v == Vypocet::INT_DAV_MINNE) &&
+                       (n.informace & 0x04) != 0;
     r.kazdyDen = pracDobaKazdyDen(pm, n.kod) || druhe;
-    r.skalovat =
-        r.k && r.k->minpronepr != 0 && !pracDobaVolbaRezim(r.u) && v != 191 && v != 193 && v != 195;
+    r.skalovat = r.k && r.k->minpronepr != 0 && !pracDobaVolbaRezim(r.u) &&
+                 v != Vypocet::INT_DAV07_MINZK && v != Vypocet::INT_KAR07_MINZK &&
+                 v != Vypocet::INT_NUR07_MINZK;
     return r;
 }
 
@@ -1012,7 +1016,7 @@ qint64 CBoPomerMes::SumaDovolenaNepr(const CAoObdobi& obdobi, bool vse) const
 {
     auto dovolena = [this](const CBoNeprS& n) {
         const quint8 v = pracDobaVypocet(FindKontext(), n.kod);
-        return v == 64 || v == 139;
+        return IsVypocet(v, VypocetSkupina::Dovolena);
     };
     qint64 suma = 0;
     pracDobaOknoMesice(*this, obdobi, [&](const CBoNeprS& n) {
@@ -1296,7 +1300,8 @@ namespace {
 bool pracDobaJakoPrace(const CBoMesicKontext* kontext, const CBoNeprS& n, bool neomluvena)
 {
     const quint8 v = pracDobaVypocet(kontext, n.kod);
-    if (v == 64 || v == 139 || v == 66 || v == 73)
+    if (IsVypocet(v, VypocetSkupina::Dovolena) || v == Vypocet::INT_VOJCV_MINZK ||
+        v == Vypocet::INT_NAHR_MINZK)
         return true;
     switch (n.kod) {
     case 2007:
@@ -1536,7 +1541,7 @@ qint64 pracDobaDovolenaPul(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool 
             break;
         const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
         if (pracDobaPlatne(n.zacatek) && IsDatumInObdobi(n.zacatek, obdobi) &&
-            (v == 64 || v == 139) && (n.informace & 0x100) != 0)
+            IsVypocet(v, VypocetSkupina::Dovolena) && (n.informace & 0x100) != 0)
             suma += n.sazba;
     }
     return suma;
@@ -1554,7 +1559,8 @@ qint32 CBoPomerMes::GetDnyDavekNemoc(const CAoObdobi& obdobi, const CBoPracMes*,
             (pracDobaSumace(FindKontext(), n.kod) & 0x20) == 0)
             continue;
         const quint8 v = pracDobaVypocet(FindKontext(), n.kod);
-        const bool davka = v == 61 || v == 62 || v == 191 || v == 195;
+        const bool davka = v == Vypocet::INT_DAV_MINZ || v == Vypocet::INT_DAV_MINNE ||
+                           v == Vypocet::INT_DAV07_MINZK || v == Vypocet::INT_NUR07_MINZK;
         if (davka &&
             (n.kod == 2406 || n.kod == 2306 || n.kod == 2405 || n.kod == 2450 || n.kod == 2350))
             continue;
@@ -1591,9 +1597,10 @@ namespace {
 int pracDobaTrida(const CBoMesicKontext* kontext, quint16 kod)
 {
     const quint8 v = pracDobaVypocet(kontext, kod);
-    if (kod == 2450 || kod == 2504 || v == 61 || (v >= 191 && v <= 195))
+    if (kod == 2450 || kod == 2504 || v == Vypocet::INT_DAV_MINZ ||
+        (v >= Vypocet::INT_DAV07_MINZK && v <= Vypocet::INT_NUR07_MINZK))
         return 1;
-    if (v == 64 || v == 139)
+    if (IsVypocet(v, VypocetSkupina::Dovolena))
         return 2;
     if (kod == 2010)
         return 3;
@@ -1978,7 +1985,8 @@ qint32 pracDobaVyloucene(const CBoPomerMes& pm, const CAoObdobi& obdobi, bool fi
         if ((sumace & 0x04) == 0)
             continue;
         const quint8 v = pracDobaVypocet(pm.FindKontext(), n.kod);
-        if (v == 61 || v == 62 || v == 191 || v == 195) {
+        if (v == Vypocet::INT_DAV_MINZ || v == Vypocet::INT_DAV_MINNE ||
+            v == Vypocet::INT_DAV07_MINZK || v == Vypocet::INT_NUR07_MINZK) {
             if ((n.informace & 0x04) != 0)
                 continue;
             if (n.sazba == 0) {

@@ -227,13 +227,13 @@ double prumeryPripocty(const CBoPomerMes::SumyPrumeru& s)
 bool prumeryMetodaZPrumeru(quint8 vypocet)
 {
     switch (vypocet) {
-    case 14:
-    case 15:
-    case 122:
-    case 146:
-    case 149:
-    case 170:
-    case 171:
+    case Vypocet::PROC_ODPRUMV:
+    case Vypocet::PROC_PRUMV:
+    case Vypocet::PRPROC_PRUMV:
+    case Vypocet::PROC_NEODPRUMV:
+    case Vypocet::POHOTMI_PROC_PRUMV:
+    case Vypocet::PROC_PRES_PRUMV:
+    case Vypocet::PROC_NAD_PRUMV:
         return true;
     default:
         return false;
@@ -716,22 +716,7 @@ bool prumeryKazdyDen(quint16 zakon, quint8 vypocet)
 {
     if (zakon != 5 && zakon != 8)
         return false;
-    switch (vypocet) {
-    case 64:
-    case 65:
-    case 73:
-    case 74:
-    case 75:
-    case 76:
-    case 77:
-    case 78:
-    case 79:
-    case 139:
-    case 163:
-        return true;
-    default:
-        return false;
-    }
+    return IsVypocet(vypocet, VypocetSkupina::NahradaVolna);
 }
 
 } // namespace
@@ -766,12 +751,13 @@ qint16 CBoPomerMes::GetOdpracovaneDny(const CBoSlozkyStav& slozky, const CAoObdo
                 const quint8 vypocet = slozky.GetVypocet(n.kod);
                 if (prumeryKazdyDen(zakon, vypocet))
                     continue;
-                if ((vypocet == 61 || vypocet == 62) &&
+                if ((vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE) &&
                     (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10) &&
                     (n.informace & 0x0004))
                     continue;
-                if (vypocet == 198 || vypocet == 67 || vypocet == 196 || n.kod == 2407 ||
-                    n.kod == 2502 || n.kod == 2503)
+                if (vypocet == Vypocet::INT_EVIDD_MINZK || vypocet == Vypocet::INT_ZTR06_MINZ ||
+                    vypocet == Vypocet::INT_ZTR07_MINZK || n.kod == 2407 || n.kod == 2502 ||
+                    n.kod == 2503)
                     continue;
                 if (n.konec < den) {
                     // Ended before this day: later days need not look at it again.

@@ -8,6 +8,7 @@
 #include "common/CBoMzdaS.h"
 #include "common/Money.h"
 #include "payroll/base/CBoTTarifStav.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
 #include "payroll/core/CBoPomerMes.h"
@@ -28,37 +29,14 @@ bool tridySumObsahuje(const auto& seznam, auto hodnota)
 
 bool tridySumMesicniKc(int vypocet)
 {
-    switch (vypocet) {
-    case 1:
-    case 4:
-    case 28:
-    case 32:
-    case 33:
-    case 34:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-    case 120:
-    case 121:
-    case 123:
-    case 125:
-    case 126:
-    case 127:
-    case 133:
-    case 136:
-    case 140:
-        return true;
-    default:
-        return false;
-    }
+    return IsVypocet(quint8(vypocet), VypocetSkupina::MesicniMzda | VypocetSkupina::CastkaMesice);
 }
 
 // The whole-crown amount of an item by its method, truncated toward zero.
 qint64 tridySumKcMesic(const CBoSlozkyStav& slozky, const CBoMzdaS& m)
 {
     const int vypocet = slozky.GetVypocet(m.kod);
-    if (vypocet == 147)
+    if (vypocet == Vypocet::KCS_ROKINT)
         return m.pocdal / 100;
     return tridySumMesicniKc(vypocet) ? m.sazba / 100 : 0;
 }
@@ -69,11 +47,12 @@ qint64 tridySumKcMesicUvazek(const CBoSlozkyStav& slozky, const CAoObdobi& obdob
                              const CBoMzdaS& m, double pomer)
 {
     const int vypocet = slozky.GetVypocet(m.kod);
-    if (vypocet == 4 || vypocet == 28 || vypocet == 41 || vypocet == 42 || vypocet == 123)
+    if (vypocet == Vypocet::KCS || vypocet == Vypocet::KCS_PLUSMIN || vypocet == Vypocet::VALUTA ||
+        vypocet == Vypocet::KCS_CTVRTL || vypocet == Vypocet::KCS_RDALSIPL)
         return m.sazba / 100;
-    if (vypocet != 147 && !tridySumMesicniKc(vypocet))
+    if (vypocet != Vypocet::KCS_ROKINT && !tridySumMesicniKc(vypocet))
         return 0;
-    const qint32 hodnota = vypocet == 147 ? m.pocdal : m.sazba;
+    const qint32 hodnota = vypocet == Vypocet::KCS_ROKINT ? m.pocdal : m.sazba;
     if (slozky.IsInfSumace2000(obdobi, m.kod))
         return hodnota / 100;
     return RoundToInt64(pomer * double(hodnota) / 100.0);

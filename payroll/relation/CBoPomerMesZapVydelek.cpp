@@ -224,7 +224,7 @@ namespace {
 // their own rules.
 bool zapVydDavkyKazdyDen(quint16 zakon, quint8 vypocet)
 {
-    return (vypocet == 61 || vypocet == 62) &&
+    return (vypocet == Vypocet::INT_DAV_MINZ || vypocet == Vypocet::INT_DAV_MINNE) &&
            (zakon == 5 || zakon == 6 || zakon == 7 || zakon == 8 || zakon == 10);
 }
 
@@ -356,8 +356,8 @@ qint32 zapVydMinutyNepritomnosti(const CBoSlozkyStav& slozky, const CBoNeprS& n,
                                  const COleDateTime& den, qint32 plan)
 {
     const quint8 vypocet = slozky.GetVypocet(n.kod);
-    if (n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || vypocet == 198 || vypocet == 67 ||
-        vypocet == 196 || plan <= 0)
+    if (n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || vypocet == Vypocet::INT_EVIDD_MINZK ||
+        vypocet == Vypocet::INT_ZTR06_MINZ || vypocet == Vypocet::INT_ZTR07_MINZK || plan <= 0)
         return 0;
     if (den < n.zacatek || n.konec < den)
         return 0;
@@ -481,8 +481,8 @@ void CBoPomerMes::GetZapvydMesic(const CBoSlozkyStav& slozky, const CAoObdobi& o
         vydelek = uvazek != 0 ? RoundToInt(double(sazby) * 100.0 * minuty / uvazek / 100.0) : 0;
         for (const CBoNeprS& n : m_neprit) {
             const quint8 vypocet = slozky.GetVypocet(n.kod);
-            if (!(posledni < n.zacatek) && slozky.IsDanZapocet08(n.kod) && vypocet != 67 &&
-                vypocet != 196)
+            if (!(posledni < n.zacatek) && slozky.IsDanZapocet08(n.kod) &&
+                vypocet != Vypocet::INT_ZTR06_MINZ && vypocet != Vypocet::INT_ZTR07_MINZK)
                 vydelek += n.hodnota;
         }
     } else if (dny == 0 || (dny < 6 && dny - vikendy <= 0)) {

@@ -8,6 +8,7 @@
 #include "common/CAoPomerSumS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
+#include "payroll/base/Vypocet.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMesicKontext.h"
@@ -224,8 +225,8 @@ namespace {
 
 bool zapisMesIgnorovana(const CBoNeprS& n, quint8 vypocet)
 {
-    return n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || vypocet == 198 || vypocet == 67 ||
-           vypocet == 196;
+    return n.kod == 2407 || n.kod == 2502 || n.kod == 2503 || vypocet == Vypocet::INT_EVIDD_MINZK ||
+           vypocet == Vypocet::INT_ZTR06_MINZ || vypocet == Vypocet::INT_ZTR07_MINZK;
 }
 
 quint8 zapisMesVypocet(const CBoMesicKontext* kontext, quint16 kod)
@@ -254,14 +255,14 @@ bool zapisMesPocitanaNeprit(const CBoNeprS& n, quint8 vypocet)
         (k >= 2230 && k <= 2233))
         return true;
     switch (vypocet) {
-    case 64:
-    case 65:
-    case 66:
-    case 73:
-    case 74:
-    case 139:
-    case 162:
-    case 190:
+    case Vypocet::INT_DOV_MINZKPUL:
+    case Vypocet::INT_SV_MINZK:
+    case Vypocet::INT_VOJCV_MINZK:
+    case Vypocet::INT_NAHR_MINZK:
+    case Vypocet::INT_PROCNAHR_MINZK:
+    case Vypocet::INT_KRATD_MINZKPUL:
+    case Vypocet::INTEVID_SLUZ_MINZK:
+    case Vypocet::INT_NES07_MINZK:
         return true;
     default:
         return false;

@@ -18,28 +18,11 @@ enum class SazbaSkupina
 
 SazbaSkupina sazbaSkupina(quint8 vypocet)
 {
-    switch (vypocet) {
-    case Vypocet::KCS_MES:
-    case Vypocet::TARIF_MES:
-    case Vypocet::TARIF_ODHOD:
-    case Vypocet::KCS_MESINT:
-    case Vypocet::VALUTA_MES:
-    case Vypocet::KCS_MESODHOD:
-    case Vypocet::TARIFZA_MES:
-    case Vypocet::TARIFZV_MES:
-    case Vypocet::TARIF_MESINT:
-    case Vypocet::TARIFZA_MESINT:
-    case Vypocet::TARIFZV_MESINT:
-    case Vypocet::KCSNAHRN_MESODPR:
-    case Vypocet::TARPR_MESINT:
-    case Vypocet::TARPRZA_MESINT:
+    if (IsVypocet(vypocet, VypocetSkupina::MesicniMzda))
         return SazbaSkupina::Mesicni;
-    case Vypocet::KCS:
-    case Vypocet::KCS_PLUSMIN:
-    case Vypocet::VALUTA:
-    case Vypocet::KCS_CTVRTL:
-    case Vypocet::KCS_RDALSIPL:
+    if (IsVypocet(vypocet, VypocetSkupina::CastkaMesice))
         return SazbaSkupina::Sazba;
+    switch (vypocet) {
     case Vypocet::KCS_ROKINT:
         return SazbaSkupina::Rocni;
     default:

@@ -438,6 +438,22 @@ TEST(CBoSlozkyStavRozlozeniTest, EveryNamedMethodGetsItsLayoutAndTextId)
     EXPECT_EQ(stav.GetRozlozeni().at(Vypocet::SRAZKY_KC).druh, 16);
 }
 
+// Every input the methods' description names has a value field in the method's built-in
+// layout, where the item form keeps it.
+TEST(CBoSlozkyStavRozlozeniTest, EveryInputOfAMethodHasItsValueField)
+{
+    CBoSlozkyStav stav;
+    stav.AddVestaveneRozlozeni();
+    int vstupu = 0;
+    for (const auto& [vypocet, rozlozeni] : stav.GetRozlozeni()) {
+        for (quint32 vstup : GetVypocetPopis(vypocet).GetVstupy()) {
+            EXPECT_NE(stav.GetDruhPole(vypocet, vstup), 0u) << int(vypocet) << " input " << vstup;
+            ++vstupu;
+        }
+    }
+    EXPECT_GT(vstupu, 0);
+}
+
 TEST(CBoSlozkyStavRozlozeniTest, RegistrationKeepsExistingLayouts)
 {
     CBoSlozkyStav stav;
