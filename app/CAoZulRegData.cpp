@@ -48,6 +48,7 @@ void CAoZulRegData::setDefaults()
     m_systemDbShared = qint32(kSystemDBSharedDefault);
     m_hrLink = kDatabaseHRLinkDefault;
     m_davkaVyuctovani = kDavkaVyuctovaniDefault;
+    m_dotazRadky = kDotazRadkyDefault;
 }
 
 void CAoZulRegData::SetTiskoveSoubory(const QString& folder)
@@ -85,6 +86,8 @@ bool CAoZulRegData::Load()
     // A batch of 0 or beyond reason falls back to the default.
     const quint32 davka = ReadDword(zulRegText(kPayRunBatch), kDavkaVyuctovaniDefault);
     m_davkaVyuctovani = davka >= 1 && davka <= 100000 ? qint32(davka) : kDavkaVyuctovaniDefault;
+    const quint32 radky = ReadDword(zulRegText(kQueryRowLimit), kDotazRadkyDefault);
+    m_dotazRadky = radky >= 1 && radky <= 100000000 ? qint32(radky) : kDotazRadkyDefault;
     m_systemDb = ReadSubString(engines, zulRegText(kSystemDB));
     return true;
 }

@@ -32,6 +32,7 @@ public:
     QString GetSystemDB() const override { return m_systemDb; }
     QString GetCestaKlice() const override { return CAoAppRegData::GetCestaKlice(); }
     qint32 GetDavkaVyuctovani() const override { return m_davkaVyuctovani; }
+    qint32 GetDotazRadky() const override { return m_dotazRadky; }
 
     QString GetDatabaseArchiv() const { return m_archiv; }
     QString GetDatabaseBackup() const { return m_backup; }
@@ -71,4 +72,5 @@ private:
     qint32 m_systemDbShared = -1;
     quint32 m_hrLink = 0;
     qint32 m_davkaVyuctovani = kDavkaVyuctovaniDefault;
+    qint32 m_dotazRadky = kDotazRadkyDefault;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CAoZulRegData.h"
 #include "app/CZulpasDoc.h"
+#include "app/DataSetFolder.h"
 #include "common/CreateAdresar.h"
 #include "common/DesktopShortcut.h"
 #include "common/Language.h"
@@ -10,6 +11,7 @@
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
 #include "forms/KontrolaKody.h"
+#include "platform/StringTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr int kRegdataIdDruh = 1002;
+// "Heslo nelze uložit zašifrované: ..." (the key file was refused at the start).
+constexpr int kRegdataBezKlice = 16969;
 
 } // namespace
 
@@ -90,10 +94,8 @@ int CBoKRegdataWiz::Validate(int)
     if (!m_zapisovat)
         return chyba(QStringLiteral("Nastavení datových sad nelze na tomto počítači zapisovat."));
     const QString nazev = m_nazev.trimmed();
-    if (nazev.isEmpty())
-        return chyba(QStringLiteral("Název datové sady je nutné zadat."));
-    if (nazev.contains(u'\\') || nazev.contains(u'/'))
-        return chyba(QStringLiteral("Název datové sady nesmí obsahovat lomítko."));
+    if (const QString text = DataSetFolder::checkName(nazev); !text.isEmpty())
+        return chyba(text);
     if (m_nova) {
         CAoZulRegData reg(m_skupina);
         reg.SetDataNazev(nazev);
@@ -105,6 +107,18 @@ int CBoKRegdataWiz::Validate(int)
         return chyba(QStringLiteral("Zvolte typ databáze."));
     if (m_druh == kDesktop && m_soubor.trimmed().isEmpty())
         return chyba(QStringLiteral("Databázový soubor je nutné zadat."));
+    if (m_druh == kDesktop) {
+        const QString soubor = DataSetFolder::resolveDatabasePath(m_soubor.trimmed());
+        if (soubor.isEmpty())
+            return chyba(QStringLiteral("Databázový soubor zadaný relativní cestou musí ležet ve "
+                                        "složce dat %1.")
+                             .arg(DataSetFolder::rootFolder()));
+        const QFileInfo info(soubor);
+        if (info.isSymLink() && !info.exists())
+            return chyba(QStringLiteral("Místo databázového souboru %1 je odkaz, který nikam "
+                                        "nevede.")
+                             .arg(soubor));
+    }
     if (m_druh != kDesktop && m_dsn.trimmed().isEmpty())
         return chyba(QStringLiteral("Název zdroje dat ODBC (DSN) je nutné zadat."));
     return 0;
@@ -120,20 +134,28 @@ int CBoKRegdataWiz::Save(int mode)
         reg.Load();
     reg.SetDatabaseProvider(m_druh);
     reg.SetDatabaseExclusive(m_exclusive ? 1 : 0);
-    reg.SetDatabaseName(m_druh == kDesktop ? m_soubor.trimmed() : QString());
+    reg.SetDatabaseName(m_druh == kDesktop ? DataSetFolder::resolveDatabasePath(m_soubor.trimmed())
+                                           : QString());
     reg.SetDatabaseDSN(m_druh == kDesktop ? QString() : m_dsn.trimmed());
     reg.SetDatabaseServer(m_druh == kDesktop ? QString() : m_server.trimmed());
     reg.SetDatabaseUser(m_uzivatel);
     reg.SetDatabaseOwner(m_vlastnik);
-    // The passwords are stored only ciphered; an empty field keeps the stored one.
-    if (!m_heslo.isEmpty())
-        reg.SetDatabasePsw(m_pDoc->EncryptString(m_heslo));
-    if (!m_hesloVlastnika.isEmpty())
-        reg.SetDatabaseOwnerPsw(m_pDoc->EncryptString(m_hesloVlastnika));
+    // The passwords are stored only ciphered; an empty field keeps the stored one. Without a
+    // key (its file refused) a typed password cannot be stored at all.
+    const QString heslo = m_heslo.isEmpty() ? QString() : m_pDoc->EncryptString(m_heslo);
+    const QString hesloVlastnika =
+        m_hesloVlastnika.isEmpty() ? QString() : m_pDoc->EncryptString(m_hesloVlastnika);
+    if ((!m_heslo.isEmpty() && heslo.isEmpty()) ||
+        (!m_hesloVlastnika.isEmpty() && hesloVlastnika.isEmpty()))
+        return chyba(platform::tr(kRegdataBezKlice));
+    if (!heslo.isEmpty())
+        reg.SetDatabasePsw(heslo);
+    if (!hesloVlastnika.isEmpty())
+        reg.SetDatabaseOwnerPsw(hesloVlastnika);
 
     if (m_druh == kDesktop && !QFileInfo::exists(reg.GetDatabaseName())) {
         const QString soubor = reg.GetDatabaseName();
-        if (!QDir().mkpath(QFileInfo(soubor).absolutePath()))
+        if (!DataSetFolder::createPrivateFolder(QFileInfo(soubor).absolutePath()))
             return chyba(
                 QStringLiteral("Nelze vytvořit složku %1.").arg(QFileInfo(soubor).absolutePath()));
         try {

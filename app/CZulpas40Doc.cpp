@@ -8,6 +8,7 @@
 #include "app/PracVyberSql.h"
 #include "common/CAoPracovnik.h"
 #include "common/RegistryValues.h"
+#include "common/UserPrompt.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
@@ -44,10 +45,16 @@ const QString kSirkySloupcu = QStringLiteral("\\Settings\\Sloupce");
 namespace {
 
 // The pass phrase of the string cipher, kept in the machine settings under the product key.
+// A key file the program refuses is said at once; the run goes on without the cipher.
 QByteArray DocPassPhrase()
 {
     platform::SettingsStore stroj(platform::SettingsScope::Machine);
-    return CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey());
+    QString chyba;
+    const QByteArray fraze =
+        CZulpasStringCipher::LoadPassPhrase(stroj, CZulpas40Doc::GetProfileKey(), &chyba);
+    if (!chyba.isEmpty())
+        ShowErrorBox(chyba, QString());
+    return fraze;
 }
 
 } // namespace
@@ -55,6 +62,8 @@ QByteArray DocPassPhrase()
 CZulpas40Doc::CZulpas40Doc(CUiAppStav& appStav)
     : CZulpasDoc(DocPassPhrase()), m_appStav(appStav), m_data(std::make_unique<CDaoZulpasData>())
 {
+    // The connect text of a server data set carries its password deciphered.
+    m_data->SetPasswordDecryptor([this](const QString& hex) { return DecryptString(hex); });
     m_stav = std::make_unique<CBoCasovyStav>(m_data.get());
     m_stav->ResetBezFirmy();
     for (int skupina : kDocSkupinyZobrazene)

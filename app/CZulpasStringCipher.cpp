@@ -1,16 +1,24 @@
 #include "app/CZulpasStringCipher.h"
 
+#include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
+#include "platform/StringTable.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUtf8StringView>
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +46,8 @@ unsigned char* CipherBytes(QByteArray& bytes)
 } // namespace
 
 CZulpasStringCipher::CZulpasStringCipher(const QByteArray& passPhrase)
-    : m_key(QCryptographicHash::hash(passPhrase, QCryptographicHash::Sha256))
+    : m_key(passPhrase.isEmpty() ? QByteArray()
+                                 : QCryptographicHash::hash(passPhrase, QCryptographicHash::Sha256))
 {
 }
 
@@ -51,19 +60,74 @@ namespace {
 
 constexpr QFileDevice::Permissions kCipherOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kCipherOthers =
-    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+// A pass phrase longer than this is not one the program wrote.
+constexpr qint64 kCipherPhraseMax = 4096;
 
-QByteArray CipherReadPhrase(const QString& path)
+constexpr int kCipherKlicOdmitnut = 16961; // "Soubor klíče %s nelze použít: %s. ..."
+constexpr int kCipherCizi = 16962;         // not owned by the user
+constexpr int kCipherOtevreny = 16963;     // readable or writable by others
+constexpr int kCipherOdkaz = 16964;        // a symbolic link or no plain file
+constexpr int kCipherPrazdny = 16965;      // empty
+constexpr int kCipherNeniFraze = 16966;    // not a pass phrase
+constexpr int kCipherNecitelny = 16967;    // cannot be read
+
+// The pass phrase of the file; none when there is no file; a refused file gives its reason.
+struct CipherCteni
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // A file that others could read is closed to them before it is used.
-    if (file.permissions() & kCipherOthers)
-        file.setPermissions(kCipherOwnerOnly);
-    return file.readAll().trimmed();
+    QByteArray fraze;
+    bool chybi = false;
+    int duvod = 0;
+};
+
+bool CipherJeFraze(const QByteArray& fraze)
+{
+    if (fraze.size() > kCipherPhraseMax || !QUtf8StringView(fraze).isValidUtf8())
+        return false;
+    return std::none_of(fraze.begin(), fraze.end(),
+                        [](char znak) { return static_cast<unsigned char>(znak) < 0x20; });
+}
+
+// The file is taken only as its owner left it: a plain file of the user that no one else may
+// read or change; a link could lead anywhere and another's file could be another's key. What
+// the program does not accept it leaves as it is and says why.
+CipherCteni CipherReadPhrase(const QString& path)
+{
+    const QByteArray nazev = QFile::encodeName(path);
+    struct stat popis = {};
+    if (::lstat(nazev.constData(), &popis) != 0)
+        return errno == ENOENT ? CipherCteni{{}, true, 0}
+                               : CipherCteni{{}, false, kCipherNecitelny};
+    if (S_ISLNK(popis.st_mode) || !S_ISREG(popis.st_mode))
+        return {{}, false, kCipherOdkaz};
+    if (popis.st_uid != ::geteuid())
+        return {{}, false, kCipherCizi};
+    if (popis.st_mode & (S_IRWXG | S_IRWXO))
+        return {{}, false, kCipherOtevreny};
+    const int fd = ::open(nazev.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {{}, false, kCipherNecitelny};
+    QFile file;
+    struct stat otevreny = {};
+    // The file opened must be the one looked at, not one put in its place meanwhile.
+    if (::fstat(fd, &otevreny) != 0 || otevreny.st_dev != popis.st_dev ||
+        otevreny.st_ino != popis.st_ino ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {{}, false, kCipherNecitelny};
+    }
+    const QByteArray obsah = file.read(kCipherPhraseMax + 1);
+    const QByteArray fraze = obsah.trimmed();
+    if (fraze.isEmpty())
+        return {{}, false, kCipherPrazdny};
+    if (obsah.size() > kCipherPhraseMax || !CipherJeFraze(fraze))
+        return {{}, false, kCipherNeniFraze};
+    return {fraze, false, 0};
+}
+
+QString CipherZprava(const QString& path, int duvod)
+{
+    return platform::formatPrintf(platform::tr(kCipherKlicOdmitnut),
+                                  {QDir::toNativeSeparators(path), platform::tr(duvod)});
 }
 
 // Created with the owner's rights alone from the first byte on.
@@ -83,11 +147,19 @@ bool CipherWritePhrase(const QString& path, const QByteArray& phrase)
 } // namespace
 
 QByteArray CZulpasStringCipher::LoadPassPhrase(platform::SettingsStore& settings,
-                                               const QString& key)
+                                               const QString& key, QString* chyba)
 {
     const QString path = PassPhrasePath(settings);
-    if (const QByteArray phrase = CipherReadPhrase(path); !phrase.isEmpty())
-        return phrase;
+    const auto odmitnout = [&](int duvod) {
+        if (chyba)
+            *chyba = CipherZprava(path, duvod);
+        return QByteArray();
+    };
+    const CipherCteni cteni = CipherReadPhrase(path);
+    if (!cteni.chybi)
+        return cteni.duvod ? odmitnout(cteni.duvod) : cteni.fraze;
+    // Only where there is no file yet is a phrase moved into it or made: a file that is
+    // there but refused is never replaced, or every password it ciphered would be lost.
     const QString name = QString::fromUtf16(kPassPhraseValue);
     const QString stored = settings.readText(key, name);
     if (!stored.isEmpty()) {
@@ -105,12 +177,16 @@ QByteArray CZulpasStringCipher::LoadPassPhrase(platform::SettingsStore& settings
     if (CipherWritePhrase(path, phrase))
         return phrase;
     // Another run may have created the file in the meantime: its phrase is the one to share.
-    const QByteArray other = CipherReadPhrase(path);
-    return other.isEmpty() ? phrase : other;
+    const CipherCteni jiny = CipherReadPhrase(path);
+    if (jiny.chybi)
+        return phrase;
+    return jiny.duvod ? odmitnout(jiny.duvod) : jiny.fraze;
 }
 
 QString CZulpasStringCipher::EncryptString(const QString& text) const
 {
+    if (!IsValid())
+        return {};
     const QByteArray plain = text.toUtf8();
     QByteArray nonce(kCipherNonce, '\0');
     if (RAND_bytes(CipherBytes(nonce), kCipherNonce) != 1)
@@ -134,6 +210,8 @@ QString CZulpasStringCipher::EncryptString(const QString& text) const
 
 std::optional<QString> CZulpasStringCipher::DecryptString(const QString& hex) const
 {
+    if (!IsValid())
+        return std::nullopt;
     const QByteArray hexBytes = hex.trimmed().toLatin1();
     for (char c : hexBytes)
         if (!std::isxdigit(static_cast<unsigned char>(c)))

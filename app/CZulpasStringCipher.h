@@ -23,7 +23,9 @@ public:
     // The file of the pass phrase, in the folder of the machine settings.
     static constexpr const char16_t* kPassPhraseFile = u"string-cipher.key";
 
+    // Without a pass phrase the cipher has no key: it ciphers nothing and deciphers nothing.
     explicit CZulpasStringCipher(const QByteArray& passPhrase);
+    bool IsValid() const { return !m_key.isEmpty(); }
 
     // The file that holds the pass phrase of the program's machine settings `settings`.
     static QString PassPhrasePath(const platform::SettingsStore& settings);
@@ -31,8 +33,12 @@ public:
     // under `key` is moved into the file and removed from the settings, so the passwords it
     // ciphered still decipher; without either a new random one is created. When the file
     // cannot be written the phrase lives for this run only (an old one stays where it was).
-    static QByteArray LoadPassPhrase(platform::SettingsStore& settings, const QString& key);
+    // A file that is there but not its user's own, open to others, a symbolic link, empty or
+    // no pass phrase is refused and left as it is: no phrase, and `chyba` says why.
+    static QByteArray LoadPassPhrase(platform::SettingsStore& settings, const QString& key,
+                                     QString* chyba = nullptr);
 
+    // Empty without a key.
     QString EncryptString(const QString& text) const;
     // The plain text; none for a text that is not hex, too short, or fails authentication.
     std::optional<QString> DecryptString(const QString& hex) const;

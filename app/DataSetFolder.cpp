@@ -4,8 +4,12 @@
 #include "db/recordsets/NewDataSet.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 QString DataSetFolder::rootFolder()
 {
@@ -21,14 +25,57 @@ QString DataSetFolder::databasePath(const QString& dataSet)
     return QDir(rootFolder()).filePath(dataSet + QStringLiteral("/zulpas.db"));
 }
 
+QString DataSetFolder::checkName(const QString& dataSet)
+{
+    if (dataSet.isEmpty())
+        return QStringLiteral("Název datové sady je nutné zadat.");
+    if (dataSet.size() > kNameMax)
+        return QStringLiteral("Název datové sady může mít nejvýše %1 znaků.").arg(kNameMax);
+    if (std::all_of(dataSet.begin(), dataSet.end(), [](QChar znak) { return znak == u'.'; }))
+        return QStringLiteral("Název datové sady nesmí být jen z teček.");
+    if (dataSet.contains(u'\\') || dataSet.contains(u'/'))
+        return QStringLiteral("Název datové sady nesmí obsahovat lomítko.");
+    if (std::any_of(dataSet.begin(), dataSet.end(),
+                    [](QChar znak) { return znak.category() == QChar::Other_Control; }))
+        return QStringLiteral("Název datové sady nesmí obsahovat řídicí znaky.");
+    return {};
+}
+
+QString DataSetFolder::resolveDatabasePath(const QString& path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    const QString root = QDir::cleanPath(QDir(rootFolder()).absolutePath());
+    const QString resolved = QDir::cleanPath(QDir(root).absoluteFilePath(path));
+    return resolved.startsWith(root + u'/') ? resolved : QString();
+}
+
+bool DataSetFolder::createPrivateFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    if (::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), 0700) == 0)
+        return true;
+    return errno == EEXIST && QFileInfo(folder).isDir();
+}
+
 QString DataSetFolder::ensureExists(const QString& dataSet)
 {
+    if (const QString chyba = checkName(dataSet); !chyba.isEmpty())
+        return chyba;
     const QString path = databasePath(dataSet);
-    if (QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("Místo databáze %1 je odkaz, který nikam nevede; datová sada "
+                              "nebyla vytvořena.")
+            .arg(path);
+    if (info.exists())
         return {};
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Nelze vytvořit složku datové sady %1.")
-            .arg(QFileInfo(path).absolutePath());
+    if (!createPrivateFolder(info.absolutePath()))
+        return QStringLiteral("Nelze vytvořit složku datové sady %1.").arg(info.absolutePath());
     try {
         CreateDataSetDatabase(path);
     } catch (const CDaoException& error) {

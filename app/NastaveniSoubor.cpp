@@ -1,9 +1,9 @@
 #include "app/NastaveniSoubor.h"
 
+#include "platform/PrivateFile.h"
 #include "platform/SettingsStore.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 #include <vector>
@@ -113,8 +113,8 @@ void nastaveniChyba(QString* chyba, const QString& text)
 bool ExportNastaveni(const platform::SettingsStore& store, const QString& key, const QString& path,
                      QString* chyba)
 {
-    QSaveFile soubor(path);
-    if (!soubor.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    platform::PrivateFile soubor(path);
+    if (!soubor.Open()) {
         nastaveniChyba(chyba, soubor.errorString());
         return false;
     }
@@ -123,7 +123,7 @@ bool ExportNastaveni(const platform::SettingsStore& store, const QString& key, c
     out << kNastaveniHlavicka << '\n';
     nastaveniZapsatKlic(store, key, QString(), out);
     out.flush();
-    if (!soubor.commit()) {
+    if (!soubor.Commit()) {
         nastaveniChyba(chyba, soubor.errorString());
         return false;
     }

@@ -3,10 +3,10 @@
 #include "common/CAoXMLError.h"
 #include "common/XmlTreeIO.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <exception>
 
 namespace {
@@ -152,8 +152,8 @@ void CAoXMLLibrary::Save(const QString& path) const
     if (!m_document)
         throw CAoXMLError(CAoXMLError::kFail, QStringLiteral("No document to save"));
     const QByteArray bytes = WriteXmlTree(*m_document);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    platform::PrivateFile file(path);
+    if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit())
         throw CAoXMLError(CAoXMLError::kWriteFault,
                           QStringLiteral("%1: %2").arg(path, file.errorString()));
 }

@@ -28,4 +28,8 @@ public:
     // own); read only, 100 unless the data set's settings say otherwise.
     static constexpr qint32 kDavkaVyuctovaniDefault = 100;
     virtual qint32 GetDavkaVyuctovani() const { return kDavkaVyuctovaniDefault; }
+    // The most rows a user SQL query of a report may give; one that gives more is stopped
+    // with a message before its rows fill the memory. Read only, like the batch.
+    static constexpr qint32 kDotazRadkyDefault = 100000;
+    virtual qint32 GetDotazRadky() const { return kDotazRadkyDefault; }
 };

@@ -30,6 +30,8 @@ public:
     static constexpr qint32 kNoCurrentRecord = 3021;
     // The transaction of an enclosing scope was rolled back by an inner operation.
     static constexpr qint32 kRolledBack = 3034;
+    // A select gave more rows than its reader takes (CDaoODBCDatabase::SetNejviceRadku).
+    static constexpr qint32 kRowLimit = 3035;
 
     CDaoException() = default;
     CDaoException(qint32 code, const QString& source, const QString& description);

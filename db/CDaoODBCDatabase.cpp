@@ -9,6 +9,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/OdbcApi.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,7 +17,13 @@
 #include <QUuid>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +52,15 @@ void CDaoODBCDatabase::Create(const QString& path)
     if (QFileInfo::exists(path))
         throw CDaoException(3204, kSqliteSource,
                             QStringLiteral("The database %1 exists already.").arg(path));
+    // The file is made empty for its owner alone, where no link may stand (not even one that
+    // leads nowhere), before SQLite writes it: its journals take its rights.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw CDaoException(3204, kSqliteSource,
+                            QStringLiteral("The database %1 cannot be created: %2.")
+                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    ::close(fd);
     const QString name = newConnectionName();
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -344,7 +360,8 @@ void CDaoODBCDatabase::RunRead(const CDaoSqlText& statement, QStringList& column
                             QStringLiteral("Only the desktop kind reads through SQLite."));
     ++m_statementCount;
     bool prepared = false;
-    sqlitePrikazy().Cti(CDaoSqlKey(statement), statement.values(), prepared, columns, rows);
+    sqlitePrikazy().Cti(CDaoSqlKey(statement), statement.values(), prepared, columns, rows,
+                        m_nejviceRadku > 0 ? std::size_t(m_nejviceRadku) : SIZE_MAX);
     m_prepareCount += prepared ? 1 : 0;
 }
 

@@ -89,6 +89,10 @@ public:
     // value as Qt's driver would read it.
     void RunRead(const CDaoSqlText& statement, QStringList& columns,
                  std::vector<std::vector<QVariant>>& rows);
+    // The most rows a select of RunRead may give (0: no limit); one that gives more raises
+    // CDaoException::kRowLimit before its rows fill the memory.
+    void SetNejviceRadku(qint64 nejvice) { m_nejviceRadku = nejvice; }
+    qint64 GetNejviceRadku() const { return m_nejviceRadku; }
     // The row id SQLite gave the last row inserted on the desktop kind's connection, as Qt's
     // driver gives it (invalid when there is none).
     QVariant LastInsertId() const;
@@ -160,6 +164,7 @@ private:
     qint64 m_statementCount = 0;
     qint64 m_oneOffCount = 0;
     qint64 m_servedCount = 0;
+    qint64 m_nejviceRadku = 0;
     // The writes of RunWrite on the desktop kind; they go before the connection closes.
     std::unique_ptr<CDaoSqlitePrikazy> m_sqlitePrikazy;
     CDaoZdrojRadku* m_zdrojRadku = nullptr;

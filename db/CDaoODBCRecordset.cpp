@@ -43,10 +43,12 @@ constexpr qint32 kNoEdit = 3020;
 
 bool isCompleteStatement(const QString& sql)
 {
-    static const char* const keywords[] = {"SELECT ", "PARAMETERS ", "TRANSFORM ", "TABLE "};
+    // A keyword followed by any white space, a line break too, begins a statement.
+    static const char* const keywords[] = {"SELECT", "PARAMETERS", "TRANSFORM", "TABLE"};
     const QString text = sql.trimmed() + u' ';
     for (const char* keyword : keywords) {
-        if (text.startsWith(QLatin1String(keyword), Qt::CaseInsensitive))
+        const QLatin1String slovo(keyword);
+        if (text.startsWith(slovo, Qt::CaseInsensitive) && text.at(slovo.size()).isSpace())
             return true;
     }
     return false;

@@ -227,7 +227,8 @@ int CDaoSqlitePrikazy::provest(sqlite3_stmt* prikaz)
 }
 
 void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
-                            QStringList& sloupce, std::vector<std::vector<QVariant>>& radky)
+                            QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
+                            std::size_t nejvice)
 {
     sqlite3_stmt* prikaz = svazat(najit(text, pripraven)->prikaz, hodnoty);
     const SqliteReset reset{prikaz};
@@ -240,6 +241,10 @@ void CDaoSqlitePrikazy::Cti(const CDaoSqlKey& text, const QVariantList& hodnoty,
     radky.clear();
     int krok = sqlite3_step(prikaz);
     for (; krok == SQLITE_ROW; krok = sqlite3_step(prikaz)) {
+        if (radky.size() >= nejvice)
+            throw CDaoException(
+                CDaoException::kRowLimit, QStringLiteral("QSQLITE"),
+                QStringLiteral("The select gives more than %1 rows.").arg(qulonglong(nejvice)));
         std::vector<QVariant> radek;
         radek.reserve(std::size_t(pocet));
         for (int i = 0; i < pocet; ++i)

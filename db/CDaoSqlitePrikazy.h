@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -37,9 +38,11 @@ public:
     int Proved(const QString& text, const QVariantList& hodnoty, bool& pripraven);
     // Runs a select the same way and gives the names of its columns and its rows, each value
     // as Qt's driver reads it (whole numbers as qlonglong, reals as double, bytes, texts, and
-    // NULL as a null text).
+    // NULL as a null text). A select that gives more than `nejvice` rows raises
+    // CDaoException::kRowLimit.
     void Cti(const CDaoSqlKey& text, const QVariantList& hodnoty, bool& pripraven,
-             QStringList& sloupce, std::vector<std::vector<QVariant>>& radky);
+             QStringList& sloupce, std::vector<std::vector<QVariant>>& radky,
+             std::size_t nejvice = SIZE_MAX);
 
 private:
     // The most statements kept; when there are so many, the one used longest ago makes room

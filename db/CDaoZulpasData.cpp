@@ -2,6 +2,7 @@
 
 #include "common/CAoObdobi.h"
 #include "common/Datum.h"
+#include "common/UserPrompt.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
@@ -9,6 +10,7 @@
 #include "db/DaoErrorReport.h"
 #include "db/DataSqlNames.h"
 #include "platform/COleDateTime.h"
+#include "platform/StringTable.h"
 
 #include <QUuid>
 #include <optional>
@@ -16,6 +18,8 @@
 namespace {
 
 const QString kOpenRecordSet = QStringLiteral("Open RecordSet");
+// "Uložené heslo databáze datové sady nelze dešifrovat ..."
+constexpr int kDataHesloNelze = 16968;
 
 COleDateTime firstDay(const CAoObdobi& obdobi)
 {
@@ -76,18 +80,23 @@ int CDaoZulpasData::OpenWorkspace(bool owner, const QString* user, const QString
                                                : settings->GetDatabasePsw();
     const QString database =
         owner && kind == 10 ? QStringLiteral("master") : settings->GetDatabaseName();
-    BuildConnectString(kind, database, account, settings->GetDatabaseDSN(),
-                       settings->GetDatabaseServer(), password);
+    // A stored password that does not decipher (another machine's key file, a changed text)
+    // would go to the server as it stands: said, and nothing is opened.
+    const std::optional<QString> plain = DecryptPassword(password);
+    if (!plain || !BuildConnectString(kind, database, account, settings->GetDatabaseDSN(),
+                                      settings->GetDatabaseServer(), password)) {
+        ShowErrorBox(platform::tr(kDataHesloNelze));
+        return 0;
+    }
     CDaoODBCWorkspace& workspace = GetConnection()->GetWorkspace();
     if (workspace.IsOpen())
         return 1;
     try {
         if (kind == 1) {
-            workspace.Create(m_workspaceName, account, DecryptPassword(password),
-                             GetSystemDbPath());
+            workspace.Create(m_workspaceName, account, *plain, GetSystemDbPath());
             workspace.Append();
         } else {
-            workspace.CreateOdbc(m_workspaceName, account, DecryptPassword(password));
+            workspace.CreateOdbc(m_workspaceName, account, *plain);
             workspace.MarkOpen();
         }
     } catch (const CDaoException& exception) {

@@ -48,14 +48,17 @@ CDaoZulpasSQL::~CDaoZulpasSQL()
 
 // ---- connection and kinds ----
 
-void CDaoZulpasSQL::SetPasswordDecryptor(std::function<QString(const QString&)> decryptor)
+void CDaoZulpasSQL::SetPasswordDecryptor(
+    std::function<std::optional<QString>(const QString&)> decryptor)
 {
     m_decryptor = std::move(decryptor);
 }
 
-QString CDaoZulpasSQL::DecryptPassword(const QString& encrypted) const
+std::optional<QString> CDaoZulpasSQL::DecryptPassword(const QString& encrypted) const
 {
-    return m_decryptor ? m_decryptor(encrypted) : encrypted;
+    if (encrypted.isEmpty() || !m_decryptor)
+        return encrypted;
+    return m_decryptor(encrypted);
 }
 
 qint32 CDaoZulpasSQL::GetDatabaseKind() const
@@ -87,12 +90,17 @@ CDaoODBCDatabase& CDaoZulpasSQL::GetDatabase() const
     return m_connection->GetDatabase();
 }
 
-void CDaoZulpasSQL::BuildConnectString(qint32 kind, const QString& databaseName,
+bool CDaoZulpasSQL::BuildConnectString(qint32 kind, const QString& databaseName,
                                        const QString& user, const QString& dsn,
                                        const QString& server, const QString& encryptedPassword)
 {
     if (kind & 2) {
-        const QString password = DecryptPassword(encryptedPassword);
+        const std::optional<QString> plain = DecryptPassword(encryptedPassword);
+        if (!plain) {
+            m_connectString.clear();
+            return false;
+        }
+        const QString& password = *plain;
         if (kind == 10)
             m_connectString =
                 formatPrintf(platform::tr(kStringConnectSqlServer),
@@ -105,6 +113,7 @@ void CDaoZulpasSQL::BuildConnectString(qint32 kind, const QString& databaseName,
     } else if (kind & 1) {
         m_connectString = databaseName;
     }
+    return true;
 }
 
 QString CDaoZulpasSQL::GetSystemDbPath() const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CDaoDataSetSettings;
 class CDaoODBCDatabase;
@@ -29,20 +30,25 @@ public:
     // ---- connection and kinds ----
     void SetSettings(const CDaoDataSetSettings* settings) { m_settings = settings; }
     const CDaoDataSetSettings* GetSettings() const override { return m_settings; }
-    // Decrypts a stored password (the document's string cipher); none keeps the text.
-    void SetPasswordDecryptor(std::function<QString(const QString&)> decryptor);
+    // Decrypts a stored password (the document's string cipher; none for a text it cannot
+    // decipher); without a decryptor the text is kept.
+    void SetPasswordDecryptor(std::function<std::optional<QString>(const QString&)> decryptor);
 
     qint32 GetDatabaseKind() const override;
     QString GetDatabaseKindText() const;
     // The connection's database; the connection must exist.
     CDaoODBCDatabase& GetDatabase() const override;
     CDaoZulpasDbs* GetConnection() const override { return m_connection.get(); }
-    void BuildConnectString(qint32 kind, const QString& databaseName, const QString& user,
+    // The connect text with the stored password deciphered; false (and no connect text) when
+    // the password cannot be deciphered.
+    bool BuildConnectString(qint32 kind, const QString& databaseName, const QString& user,
                             const QString& dsn, const QString& server,
                             const QString& encryptedPassword);
     const QString& GetConnectString() const { return m_connectString; }
     QString GetSystemDbPath() const override;
-    QString DecryptPassword(const QString& encrypted) const;
+    // The plain password of a stored one (an empty one stays empty); none when it cannot be
+    // deciphered.
+    std::optional<QString> DecryptPassword(const QString& encrypted) const;
     bool IsInitialised() const { return m_initialised; }
     const QString& GetWatchedStatement() const { return m_watchedStatement; }
     void SetWatchedStatement(const QString& statement) { m_watchedStatement = statement; }
@@ -107,5 +113,5 @@ private:
     QHash<QString, ZapsanyRadek> m_posledniZapisy;
     bool m_rollbackQuietly = false;
     CDaoTransactionScope m_scope{*this};
-    std::function<QString(const QString&)> m_decryptor;
+    std::function<std::optional<QString>(const QString&)> m_decryptor;
 };

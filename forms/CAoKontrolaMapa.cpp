@@ -1,5 +1,6 @@
 #include "forms/CAoKontrolaMapa.h"
 
+#include "common/CZulpasException.h"
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/IKontrolaZpravy.h"
@@ -321,10 +322,22 @@ int CAoKontrolaMapa::ExchangeRule(int controlId, bool save)
         }
         return kKodChybnyPrevod;
     }
-    if (pravidlo->callback)
-        return pravidlo->callback(CAoKontrolaData::kSmerSave, hodnota, pravidlo->typ,
-                                  pravidlo->pole);
-    m_pKontroler->ExchangeValue(CAoKontrolaData::kSmerSave, hodnota, pravidlo->typ, pravidlo->pole);
+    // A value the controller's rules cannot compute with (an amount beyond their range once
+    // it is multiplied) is the field's fault, said there: the failure does not leave the form.
+    try {
+        if (pravidlo->callback)
+            return pravidlo->callback(CAoKontrolaData::kSmerSave, hodnota, pravidlo->typ,
+                                      pravidlo->pole);
+        m_pKontroler->ExchangeValue(CAoKontrolaData::kSmerSave, hodnota, pravidlo->typ,
+                                    pravidlo->pole);
+    } catch (const CZulpasException&) {
+        const int zprava = typ->zprava ? typ->zprava : CZulpasException::kMessageId;
+        if (zpravy) {
+            zpravy->ShowChyba(zprava, platform::tr(zprava));
+            zpravy->FocusPole(kKodChybnyPrevod, controlId);
+        }
+        return kKodChybnyPrevod;
+    }
     return 0;
 }
 

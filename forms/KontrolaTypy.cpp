@@ -160,6 +160,10 @@ template <class T> QString TypyFormatInteger(T value, int forma)
     return QString::number(value);
 }
 
+// The largest real a form takes: the computation keeps amounts as 32-bit counts of hundredths,
+// so a larger one (or its negative) could not be computed with; refused where it is typed.
+constexpr double kTypyNejvetsiReal = 21474836.47;
+
 template <class T> int TypySaveReal(const QString& text, T& value, int forma)
 {
     if (text.isEmpty()) {
@@ -169,7 +173,7 @@ template <class T> int TypySaveReal(const QString& text, T& value, int forma)
         return 0;
     }
     double scanned = 0.0;
-    if (!ScanReal(text, &scanned) || std::abs(scanned) > double(std::numeric_limits<T>::max()))
+    if (!ScanReal(text, &scanned) || !(std::abs(scanned) <= kTypyNejvetsiReal))
         return kTypyMsgDesetinne;
     value = static_cast<T>(scanned);
     return 0;

@@ -1,11 +1,11 @@
 #include "forms/NastaveniSoubor.h"
 
 #include "platform/CodePage.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace NastaveniSoubor {
 
@@ -19,14 +19,14 @@ QString Zaznam(int id, const QStringList& pole)
 
 bool Zapsat(const QString& cesta, const QStringList& zaznamy)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
+    platform::PrivateFile soubor(cesta);
+    if (!soubor.Open())
         return false;
     QString text;
     for (const QString& z : zaznamy)
         text += z + QStringLiteral("\r\n");
     soubor.write(platform::encode(text, platform::CodePage::Windows1250));
-    return soubor.commit();
+    return soubor.Commit();
 }
 
 QString CestaLogu(const QString& cesta)
@@ -40,8 +40,8 @@ bool Cteni::Otevrit(const QString& cesta)
     m_vstup.setFileName(cesta);
     if (!m_vstup.open(QIODevice::ReadOnly))
         return false;
-    m_log.setFileName(CestaLogu(cesta));
-    return m_log.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_log.emplace(CestaLogu(cesta));
+    return m_log->Open();
 }
 
 int Cteni::Cist(const CtiRadek& ctiRadek)
@@ -64,7 +64,7 @@ int Cteni::Cist(const CtiRadek& ctiRadek)
         QString zapis = QStringLiteral(">>>Error:   \t") + zprava + QStringLiteral("\r\n");
         if (!radek.isEmpty())
             zapis += QStringLiteral(">>>Error:   \t") + radek + QStringLiteral("\r\n");
-        m_log.write(platform::encode(zapis, platform::CodePage::Windows1250));
+        m_log->write(platform::encode(zapis, platform::CodePage::Windows1250));
         return kChybaImport;
     }
     return 0;

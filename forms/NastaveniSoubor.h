@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/PrivateFile.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 // The file form the media settings share: one "|"-separated record a line, "@id||" first, in
 // the program's code page with CR LF. A faulty line ends a reading and goes, with its message,
@@ -50,12 +53,18 @@ public:
     bool Otevrit(const QString& cesta);
     // Applies the lines up to the first faulty one, which is logged: 0, or kChybaImport.
     int Cist(const CtiRadek& ctiRadek);
-    // Ends the log, so that it can be read before the reading goes out of scope.
-    void ZavritLog() { m_log.close(); }
+    // Ends the log, so that it can be read before the reading goes out of scope. The log is
+    // written as a file of its own put in its place when it ends, never through a link.
+    void ZavritLog()
+    {
+        if (m_log && m_log->isOpen())
+            m_log->Commit();
+    }
+    ~Cteni() { ZavritLog(); }
 
 private:
     QFile m_vstup;
-    QFile m_log;
+    std::optional<platform::PrivateFile> m_log;
 };
 
 } // namespace NastaveniSoubor

@@ -35,7 +35,8 @@ bool FileLock::tryLock(const QString& path)
     // A prober that found the file free removes it; a lock taken on a removed file would hold
     // nothing, so the file is made again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Only its owner has any business with a lock beside the data set; no link is followed.
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0)
             return false;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -3,6 +3,7 @@
 #include "common/CAoSestParam.h"
 #include "common/UserPrompt.h"
 #include "db/CDaoBlokPracovniku.h"
+#include "db/CDaoCteniDotazu.h"
 #include "db/CDaoDataSetSettings.h"
 #include "db/CDaoException.h"
 #include "db/CDaoODBCRecordset.h"
@@ -13,6 +14,7 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
+#include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,7 @@ constexpr int kBehTextUvolneni = 6772; // "Čekejte, probíhá závěrečná fá
 constexpr int kBehTextUkladani = 1660;   // "Ukládají se vypočtená data ..."
 constexpr int kBehDotazBezPrava = 16946; // a restricted user may not run SQL queries
 constexpr int kBehDotazOdmitnut = 16947; // the query is not one read-only statement
+constexpr int kBehDotazRadky = 16960;    // the query gave more rows than the settings allow
 
 constexpr quint16 kBehBezDat = 25000;
 constexpr quint8 kBehSkupinaDotazu = 6;
@@ -58,45 +62,79 @@ QString behPrvniRadek(const QString& text)
     return konec < 0 ? text : text.left(konec);
 }
 
-// A user query may only read: one statement that begins with SELECT. Texts in quotes and
-// comments are passed over when the statement's end is looked for.
-bool behIsJedenSelect(const QString& sql)
+// The parts of an SQL text, as SQLite reads it: code, a quoted text ('...'), a quoted name
+// ("...", [...] or `...`) and a comment (-- to the line's end, /* ... */). One scanner serves
+// both the check of the statement and the binding of its values, so that the two never see
+// the same character differently.
+struct BehUsek
 {
-    QString bezKomentaru;
-    QChar uvozovka;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
+    enum Druh
+    {
+        Kod,
+        Text,
+        Nazev,
+        Komentar
+    };
+    Druh druh = Kod;
+    qsizetype od = 0;
+    qsizetype delka = 0;
+    QChar konec;         // the character that closes a quoted part
+    bool uzavren = true; // false for a quote or a block comment the text leaves open
+};
+
+std::vector<BehUsek> behUseky(const QString& sql)
+{
+    std::vector<BehUsek> useky;
+    qsizetype kod = 0;
+    const auto pridat = [&](BehUsek usek) {
+        if (usek.od > kod)
+            useky.push_back({BehUsek::Kod, kod, usek.od - kod, QChar(), true});
+        useky.push_back(usek);
+        kod = usek.od + usek.delka;
+    };
+    qsizetype i = 0;
+    while (i < sql.size()) {
         const QChar znak = sql.at(i);
-        if (!uvozovka.isNull()) {
-            if (znak == uvozovka)
-                uvozovka = QChar();
-            bezKomentaru += QLatin1Char('x');
-            continue;
+        const QChar dalsi = i + 1 < sql.size() ? sql.at(i + 1) : QChar();
+        if (znak == u'\'' || znak == u'"' || znak == u'[' || znak == u'`') {
+            const QChar konec = znak == u'[' ? QChar(u']') : znak;
+            const qsizetype zaver = sql.indexOf(konec, i + 1);
+            const qsizetype po = zaver < 0 ? sql.size() : zaver + 1;
+            pridat({znak == u'\'' ? BehUsek::Text : BehUsek::Nazev, i, po - i, konec, zaver >= 0});
+            i = po;
+        } else if (znak == u'-' && dalsi == u'-') {
+            const qsizetype zaver = sql.indexOf(u'\n', i);
+            const qsizetype po = zaver < 0 ? sql.size() : zaver;
+            pridat({BehUsek::Komentar, i, po - i, QChar(), true});
+            i = po;
+        } else if (znak == u'/' && dalsi == u'*') {
+            const qsizetype zaver = sql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype po = zaver < 0 ? sql.size() : zaver + 2;
+            pridat({BehUsek::Komentar, i, po - i, QChar(), zaver >= 0});
+            i = po;
+        } else {
+            ++i;
         }
-        if (znak == QLatin1Char('\'') || znak == QLatin1Char('"') || znak == QLatin1Char('[') ||
-            znak == QLatin1Char('`')) {
-            uvozovka = znak == QLatin1Char('[') ? QLatin1Char(']') : znak;
-            bezKomentaru += QLatin1Char('x');
-            continue;
-        }
-        if (sql.mid(i, 2) == QLatin1String("--")) {
-            const qsizetype konec = sql.indexOf(QLatin1Char('\n'), i);
-            i = konec < 0 ? sql.size() : konec;
-            bezKomentaru += QLatin1Char(' ');
-            continue;
-        }
-        if (sql.mid(i, 2) == QLatin1String("/*")) {
-            const qsizetype konec = sql.indexOf(QLatin1String("*/"), i + 2);
-            if (konec < 0)
-                return false;
-            i = konec + 1;
-            bezKomentaru += QLatin1Char(' ');
-            continue;
-        }
-        bezKomentaru += znak;
     }
-    if (!uvozovka.isNull())
-        return false;
-    QString prikaz = bezKomentaru.trimmed();
+    if (kod < sql.size())
+        useky.push_back({BehUsek::Kod, kod, sql.size() - kod, QChar(), true});
+    return useky;
+}
+
+// A user query may only read: one statement that begins with SELECT. Quoted parts and
+// comments are passed over when the statement's end is looked for.
+bool behIsJedenSelect(const QString& sql, const std::vector<BehUsek>& useky)
+{
+    QString prikaz;
+    for (const BehUsek& usek : useky) {
+        if (!usek.uzavren)
+            return false;
+        if (usek.druh == BehUsek::Kod)
+            prikaz += QStringView(sql).mid(usek.od, usek.delka);
+        else
+            prikaz += usek.druh == BehUsek::Komentar ? QLatin1Char(' ') : QLatin1Char('x');
+    }
+    prikaz = prikaz.trimmed();
     while (prikaz.endsWith(QLatin1Char(';')))
         prikaz = prikaz.chopped(1).trimmed();
     if (prikaz.contains(QLatin1Char(';')))
@@ -632,6 +670,13 @@ void CZulpasZdrojeSestav::mesice(qint32 argument, bool typKazdyMesic, bool jeden
     }
 }
 
+qint64 CZulpasZdrojeSestav::nejviceRadku() const
+{
+    const CDaoDataSetSettings* nastaveni = m_data ? m_data->GetSettings() : nullptr;
+    return std::max<qint64>(
+        nastaveni ? nastaveni->GetDotazRadky() : CDaoDataSetSettings::kDotazRadkyDefault, 1);
+}
+
 qint32 CZulpasZdrojeSestav::velikostBloku() const
 {
     const CDaoDataSetSettings* nastaveni = m_data ? m_data->GetSettings() : nullptr;
@@ -795,7 +840,8 @@ CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdro
     sql.replace(QLatin1String(":CO"), QLatin1String("||"));
     sql.replace(QLatin1String(":A"), QLatin1String("'"));
     sql.replace(QLatin1String(":Q"), QLatin1String("\""));
-    if (!behIsJedenSelect(sql))
+    const std::vector<BehUsek> useky = behUseky(sql);
+    if (!behIsJedenSelect(sql, useky))
         return {};
     std::vector<std::pair<QString, QVariant>> hodnoty = {
         {QStringLiteral(":OD"), GetObdobiKod(zdroj.GetObdobiOd())},
@@ -812,42 +858,44 @@ CDaoSqlText CZulpasZdrojeSestav::PrepareDotaz(const QString& text, const CBoZdro
                                      uzivatel->hodnoty[n - 1]);
         }
     }
-    // Inside a quoted text a placeholder cannot be bound: there the value is written out, a
-    // text with its quote characters doubled so that it stays inside the quoted text.
+    // In code every placeholder becomes a bound value. Inside a quoted text or name a value
+    // cannot be bound: there it is written out with its closing character doubled, so that it
+    // stays inside; a bracketed name cannot hold its closing character at all, and a query
+    // whose value would have to end one is refused. Comments are left as they are.
     CDaoSqlText vysledek;
-    QChar uvozovka;
-    qsizetype i = 0;
-    while (i < sql.size()) {
-        const QChar znak = sql.at(i);
-        bool nalezeno = false;
-        if (znak == QLatin1Char(':')) {
-            for (const auto& [znacka, hodnota] : hodnoty) {
-                if (QStringView(sql).mid(i).startsWith(znacka)) {
-                    if (uvozovka.isNull()) {
-                        vysledek.appendValue(hodnota);
-                        // "?" directly followed by digits would name another parameter.
-                        const qsizetype dalsi = i + znacka.size();
-                        if (dalsi < sql.size() && sql.at(dalsi).isDigit())
-                            vysledek += QStringLiteral(" ");
-                    } else {
-                        QString zapsana = hodnota.toString();
-                        zapsana.replace(uvozovka, QString(2, uvozovka));
-                        vysledek += zapsana;
-                    }
-                    i += znacka.size();
-                    nalezeno = true;
-                    break;
-                }
-            }
-        } else if (znak == QLatin1Char('\'') || znak == QLatin1Char('"')) {
-            if (uvozovka.isNull())
-                uvozovka = znak;
-            else if (uvozovka == znak)
-                uvozovka = QChar();
+    for (const BehUsek& usek : useky) {
+        const QStringView cast = QStringView(sql).mid(usek.od, usek.delka);
+        if (usek.druh == BehUsek::Komentar) {
+            vysledek += cast.toString();
+            continue;
         }
-        if (!nalezeno) {
-            vysledek += QString(znak);
-            ++i;
+        qsizetype i = 0;
+        while (i < cast.size()) {
+            const auto znacka =
+                cast.at(i) != u':'
+                    ? hodnoty.end()
+                    : std::find_if(hodnoty.begin(), hodnoty.end(),
+                                   [&](const auto& h) { return cast.mid(i).startsWith(h.first); });
+            if (znacka == hodnoty.end()) {
+                vysledek += QString(cast.at(i));
+                ++i;
+                continue;
+            }
+            i += znacka->first.size();
+            if (usek.druh == BehUsek::Kod) {
+                vysledek.appendValue(znacka->second);
+                // "?" directly followed by digits would name another parameter.
+                if (i < cast.size() && cast.at(i).isDigit())
+                    vysledek += QStringLiteral(" ");
+                continue;
+            }
+            QString zapsana = znacka->second.toString();
+            if (zapsana.contains(usek.konec)) {
+                if (usek.konec == u']')
+                    return {};
+                zapsana.replace(usek.konec, QString(2, usek.konec));
+            }
+            vysledek += zapsana;
         }
     }
     return vysledek;
@@ -868,7 +916,7 @@ void CZulpasZdrojeSestav::RunDotazy()
     });
     // A query reads whatever the SQL names, so only a user who may see every unit runs one.
     const CBoUzivatel& uzivatel = m_stav.GetUzivatelRef();
-    if (!uzivatel.IsNeomezeny() && (uzivatel.GetPrava() & kBehPravoUtvary) != 0) {
+    if (!uzivatel.IsNeomezeny()) {
         ShowErrorBox(platform::tr(kBehDotazBezPrava), QString());
         return;
     }
@@ -898,9 +946,19 @@ void CZulpasZdrojeSestav::RunDotazy()
             return;
         }
         auto* dotaz = dynamic_cast<CBoZdrojDotaz*>(zdroj.get());
+        bool zruseno = false;
+        const qint64 nejvice = nejviceRadku();
         try {
             CDaoODBCRecordset radky(&m_data->GetDatabase());
-            radky.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+            {
+                // The query only reads, and the Cancel button of the progress window stops
+                // one that runs away.
+                const CDaoCteniDotazu cteni(m_data->GetDatabase(), nejvice, [&] {
+                    zruseno = m_prubeh && m_prubeh->CheckCancel();
+                    return zruseno;
+                });
+                radky.Open(CDaoODBCRecordset::AFX_DAO_USE_DEFAULT_TYPE, sql);
+            }
             if (!radky.IsEOF()) {
                 radky.MoveLast();
                 rozsah(static_cast<int>(radky.GetRecordCount()));
@@ -920,7 +978,15 @@ void CZulpasZdrojeSestav::RunDotazy()
             throw;
         } catch (const CDaoException& chyba) {
             // The rows stay in creation; later queries do not run.
-            ReportDaoError(chyba, __func__, __FILE__, __LINE__, sql.text());
+            if (zruseno) {
+                if (m_sestavy)
+                    m_sestavy->m_zruseno = 1;
+            } else if (chyba.GetFirstErrorCode() == CDaoException::kRowLimit) {
+                ShowErrorBox(platform::formatPrintf(platform::tr(kBehDotazRadky), {nejvice}),
+                             QString());
+            } else {
+                ReportDaoError(chyba, __func__, __FILE__, __LINE__, sql.text());
+            }
             return;
         }
     }

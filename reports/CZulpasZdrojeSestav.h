@@ -165,6 +165,8 @@ private:
     bool pracovnici(qint32 argument, bool potrebaPracovniku, const StavObdobi& start);
     // The employees whose work is committed together.
     qint32 velikostBloku() const;
+    // The most rows a user query may give.
+    qint64 nejviceRadku() const;
     COleDateTime vyuctDatum(const CBoZdroj& zdroj, bool pravidlo20) const;
     template <class Akce> void vTransakci(Akce&& akce);
     void zprava(const QString& text);

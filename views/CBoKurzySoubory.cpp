@@ -12,10 +12,10 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "views/ParamImportLog.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -96,13 +96,13 @@ QStringList CBoKurzySoubory::RadkyKoeficientu(const CBoValutyStav& valuty, const
 
 bool CBoKurzySoubory::Zapsat(const QString& cesta, const QStringList& radky)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
+    platform::PrivateFile soubor(cesta);
+    if (!soubor.Open())
         return false;
     QStringEncoder koder("windows-1250");
     for (const QString& r : radky)
         soubor.write(koder.encode(r + QStringLiteral("\r\n")));
-    return !koder.hasError() && soubor.commit();
+    return !koder.hasError() && soubor.Commit();
 }
 
 CBoKurzySoubory::Vysledek CBoKurzySoubory::Import(Druh druh, QIODevice& vstup, CAoImportLog& log,

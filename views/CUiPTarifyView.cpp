@@ -4,6 +4,7 @@
 #include "forms/CAoImportLog.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
@@ -116,8 +117,8 @@ void CUiPTarifyView::ImportTarify()
         return;
     }
     const QString logCesta = CestaImportLogu(volba->cesta);
-    QFile logSoubor(logCesta);
-    if (!logSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    platform::PrivateFile logSoubor(logCesta);
+    if (!logSoubor.Open()) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, logCesta));
         return;
@@ -129,12 +130,12 @@ void CUiPTarifyView::ImportTarify()
     } catch (const CDaoException& chyba) {
         // A write that failed: what was stored before it stays, and the import has read the
         // tables again, so the list shows it.
-        logSoubor.close();
+        logSoubor.Commit();
         QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
         Dokument().UpdateAllViews();
         return;
     }
-    logSoubor.close();
+    logSoubor.Commit();
     Dokument().UpdateAllViews();
     if (vysledek.chyba != 0) {
         QMessageBox::warning(this, QApplication::applicationName(),

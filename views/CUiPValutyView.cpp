@@ -12,6 +12,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoValutyStav.h"
 #include "payroll/rules/ValutyXDbf.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
@@ -334,8 +335,8 @@ void CUiPValutyView::importovat(bool kurzy)
         return;
     }
     const QString logCesta = CestaImportLogu(volba->cesta);
-    QFile logSoubor(logCesta);
-    if (!logSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    platform::PrivateFile logSoubor(logCesta);
+    if (!logSoubor.Open()) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, logCesta));
         return;
@@ -347,13 +348,13 @@ void CUiPValutyView::importovat(bool kurzy)
             CBoKurzySoubory::Import(kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty,
                                     vstup, log, volba->od, volba->doDatum);
     } catch (const CDaoException& chyba) {
-        logSoubor.close();
+        logSoubor.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
         QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
         return;
     }
-    logSoubor.close();
+    logSoubor.Commit();
     dokoncitImport(vysledek.prevzato, vysledek.problem, logCesta);
 }
 
@@ -367,8 +368,8 @@ void CUiPValutyView::ImportDbf()
     if (!volba)
         return;
     const QString logCesta = CestaImportLogu(volba->cesta);
-    QFile logSoubor(logCesta);
-    if (!logSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    platform::PrivateFile logSoubor(logCesta);
+    if (!logSoubor.Open()) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, logCesta));
         return;
@@ -378,7 +379,7 @@ void CUiPValutyView::ImportDbf()
         seznamy = ReadValutyXDbf(volba->cesta);
     } catch (const CDaoException& chyba) {
         // Nothing is stored from a table that cannot be read.
-        logSoubor.close();
+        logSoubor.Commit();
         QMessageBox::warning(this, QApplication::applicationName(),
                              QStringLiteral("SouboryDBF\n") + TextChyby(chyba));
         return;
@@ -389,13 +390,13 @@ void CUiPValutyView::ImportDbf()
         vysledek = CBoValutyDbfImport(*CBoCasovyStav::GetData())
                        .Import(seznamy, log, volba->od, volba->doDatum);
     } catch (const CDaoException& chyba) {
-        logSoubor.close();
+        logSoubor.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
         QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
         return;
     }
-    logSoubor.close();
+    logSoubor.Commit();
     dokoncitImport(vysledek.prevzato, vysledek.problem, logCesta);
 }
 

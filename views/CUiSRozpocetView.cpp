@@ -7,6 +7,7 @@
 #include "forms/CUiKSRozpocetDlg.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 #include "ui/AskDelete.h"
 #include "ui/CTreeWidgetRows.h"
@@ -287,8 +288,8 @@ void CUiSRozpocetView::onImport()
         return;
     }
     const QString logCesta = CestaImportLogu(volba->cesta);
-    QFile logSoubor(logCesta);
-    if (!logSoubor.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    platform::PrivateFile logSoubor(logCesta);
+    if (!logSoubor.Open()) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              TextVysledku(kParamNelzeVytvorit, logCesta));
         return;
@@ -298,13 +299,13 @@ void CUiSRozpocetView::onImport()
     try {
         vysledek = RozpocetSouborImport(vstup, log, GetZobrazeneObdobi());
     } catch (const CDaoException& chyba) {
-        logSoubor.close();
+        logSoubor.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
         QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
         return;
     }
-    logSoubor.close();
+    logSoubor.Commit();
     if (vysledek.problem) {
         Dokument().UpdateAllViews();
         QMessageBox::warning(this, QApplication::applicationName(),

@@ -13,10 +13,10 @@
 #include "payroll/core/CAoStavRozp.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
+#include "platform/PrivateFile.h"
 #include "views/ParamImportLog.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -110,13 +110,13 @@ QStringList RozpocetSouborRadky(const CBoStavRozp& rozpocet, quint16 rok)
 
 bool RozpocetSouborZapsat(const QString& cesta, const QStringList& radky)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
+    platform::PrivateFile soubor(cesta);
+    if (!soubor.Open())
         return false;
     QStringEncoder koder("windows-1250");
     for (const QString& r : radky)
         soubor.write(koder.encode(r + QStringLiteral("\r\n")));
-    return !koder.hasError() && soubor.commit();
+    return !koder.hasError() && soubor.Commit();
 }
 
 namespace {

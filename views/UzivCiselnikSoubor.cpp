@@ -4,10 +4,10 @@
 #include "db/CDaoZulpasData.h"
 #include "db/TextWidthRule.h"
 #include "platform/CodePage.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <utility>
 
@@ -92,11 +92,11 @@ QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik)
 
 bool ZapsatKcSoubor(const QString& cesta, const QString& text)
 {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
+    platform::PrivateFile soubor(cesta);
+    if (!soubor.Open())
         return false;
     soubor.write(platform::encode(text, platform::CodePage::Windows1250));
-    return soubor.commit();
+    return soubor.Commit();
 }
 
 CBoUzivCiselnikImport::CBoUzivCiselnikImport(CAoUzivCiselnikList polozky)

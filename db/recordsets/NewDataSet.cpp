@@ -49,10 +49,9 @@ void removeLeftovers(const QString& path)
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
-    const QStringList leftovers =
-        folder.entryList({target.fileName() + QStringLiteral(".*.new"),
-                          target.fileName() + QStringLiteral(".*.new-*")},
-                         QDir::Files | QDir::Hidden);
+    const QStringList leftovers = folder.entryList({target.fileName() + QStringLiteral(".*.new"),
+                                                    target.fileName() + QStringLiteral(".*.new-*")},
+                                                   QDir::Files | QDir::Hidden);
     for (const QString& name : leftovers)
         QFile::remove(folder.filePath(name));
 }
@@ -61,6 +60,11 @@ void removeLeftovers(const QString& path)
 
 void CreateDataSetDatabase(const QString& path)
 {
+    // A link where the database should be, also one that leads nowhere, would have the new
+    // database written wherever it points.
+    if (QFileInfo(path).isSymLink())
+        throw CDaoException(3204, kSourceSqlite,
+                            QStringLiteral("The database %1 is a symbolic link.").arg(path));
     if (QFileInfo::exists(path))
         throw CDaoException(3204, kSourceSqlite,
                             QStringLiteral("The database %1 exists already.").arg(path));

@@ -96,6 +96,25 @@ TEST_F(ZulRegDataTest, ThePayRunBatchIsReadAndNeverWritten)
     }
 }
 
+TEST_F(ZulRegDataTest, TheQueryRowLimitIsReadAndNeverWritten)
+{
+    CAoZulRegData reg = novy();
+    ASSERT_TRUE(reg.Save(true));
+    CAoZulRegData bezHodnoty = novy();
+    ASSERT_TRUE(bezHodnoty.Load());
+    EXPECT_EQ(bezHodnoty.GetDotazRadky(), 100000);
+    const std::pair<quint32, qint32> pripady[] = {{500, 500}, {0, 100000}, {4000000000u, 100000}};
+    for (const auto& [ulozeno, radky] : pripady) {
+        SCOPED_TRACE(ulozeno);
+        ASSERT_TRUE(reg.OpenDataKey(true)->writeDword(QStringLiteral("Query Row Limit"), ulozeno));
+        CAoZulRegData cteni = novy();
+        ASSERT_TRUE(cteni.Load());
+        EXPECT_EQ(cteni.GetDotazRadky(), radky);
+        ASSERT_TRUE(cteni.Save(true));
+        EXPECT_EQ(reg.OpenDataKey(false)->readDword(QStringLiteral("Query Row Limit"), 0), ulozeno);
+    }
+}
+
 TEST(ZulHesloTest, OnlyTheRightPasswordMatchesAndEmptyOrForeignStoredFormsMustBeReplaced)
 {
     const QString ulozene = CBoHesloUzivatele::Vytvorit(QStringLiteral("Heslo1"));

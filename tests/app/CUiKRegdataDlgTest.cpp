@@ -3,6 +3,7 @@
 #include "app/CAoZulRegData.h"
 #include "app/CUiRegDataList.h"
 #include "app/CZulpasDoc.h"
+#include "app/DataSetFolder.h"
 #include "db/DaoTestSupport.h"
 #include "platform/SettingsStore.h"
 #include "support/TempFolder.h"
@@ -48,8 +49,16 @@ protected:
     void SetUp() override
     {
         qputenv(platform::SettingsStore::kRootVariable, folder.file("settings").toUtf8());
+        dataRoot = qgetenv(DataSetFolder::kRootVariable);
     }
-    void TearDown() override { EXPECT_TRUE(handler.errors.isEmpty()); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(handler.errors.isEmpty());
+        if (dataRoot.isEmpty())
+            qunsetenv(DataSetFolder::kRootVariable);
+        else
+            qputenv(DataSetFolder::kRootVariable, dataRoot);
+    }
 
     CAoZulRegData registrace(const QString& nazev)
     {
@@ -73,6 +82,7 @@ protected:
 
     RecordingHandler handler;
     TempFolder folder;
+    QByteArray dataRoot;
     CZulpasDoc doc{QByteArrayLiteral("fraze pro testy")};
 };
 
@@ -190,9 +200,18 @@ TEST_F(RegdataDlgTest, IncompleteOrCollidingRegistrationsAreRefusedAndNothingIsS
         int mode;
         QString nazev, soubor, zprava;
     };
+    qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+    ASSERT_TRUE(QFile::link(folder.file("nikam/x.db"), folder.file("odkaz.db")));
     const Pripad pripady[] = {
         {1, QStringLiteral("jedna"), folder.file("x.db"), QStringLiteral("již je zaregistrována")},
         {1, QStringLiteral("a/b"), folder.file("x.db"), QStringLiteral("lomítko")},
+        {1, QStringLiteral("a\\b"), folder.file("x.db"), QStringLiteral("lomítko")},
+        {1, QStringLiteral(".."), folder.file("x.db"), QStringLiteral("jen z teček")},
+        {1, QStringLiteral("."), folder.file("x.db"), QStringLiteral("jen z teček")},
+        {1, QStringLiteral("a\x01b"), folder.file("x.db"), QStringLiteral("řídicí znaky")},
+        {1, QString::fromUtf16(u"a\0b", 3), folder.file("x.db"), QStringLiteral("řídicí znaky")},
+        {1, QStringLiteral("dva"), QStringLiteral("../x.db"), QStringLiteral("ve složce dat")},
+        {1, QStringLiteral("dva"), folder.file("odkaz.db"), QStringLiteral("nikam nevede")},
         {1, QStringLiteral("dva"), QString(), QStringLiteral("Databázový soubor")},
         {0, QStringLiteral("dva"), QString(), QStringLiteral("DSN")},
     };
@@ -213,7 +232,27 @@ TEST_F(RegdataDlgTest, IncompleteOrCollidingRegistrationsAreRefusedAndNothingIsS
     dva.SetDataNazev(QStringLiteral("DVA"));
     EXPECT_FALSE(dva.ExistsDataKey());
     EXPECT_FALSE(QFile::exists(folder.file("x.db")));
+    EXPECT_FALSE(QFile::exists(folder.file("nikam")));
     EXPECT_EQ(registrace(QStringLiteral("JEDNA")).GetDatabaseName(), folder.file("jedna.db"));
+}
+
+TEST_F(RegdataDlgTest, ARelativeDatabasePathLiesInTheDataFolderKeptForItsOwner)
+{
+    qputenv(DataSetFolder::kRootVariable, folder.file("data").toUtf8());
+    CUiKRegdataDlg dlg(doc, QStringLiteral("ZULPAS"), 1, nullptr);
+    dlg.show();
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdNazev, QStringLiteral("Relativni"));
+    regdataDlgPsat(&dlg, CUiKRegdataDlg::kIdSoubor, QStringLiteral("firma/./mzdy.db"));
+    dlg.OnOK();
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    const QString soubor = folder.file("data/firma/mzdy.db");
+    EXPECT_EQ(registrace(QStringLiteral("RELATIVNI")).GetDatabaseName(), soubor);
+    EXPECT_EQ(QFile::permissions(folder.file("data/firma")),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    EXPECT_EQ(QFile::permissions(soubor), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST_F(RegdataDlgTest, ALauncherThatCannotBeWrittenIsReportedWith15527AfterTheRegistration)

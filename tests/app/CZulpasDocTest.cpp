@@ -6,6 +6,7 @@
 #include "forms/CAoKontrolaData.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
 #include "platform/COleDateTime.h"
+#include "platform/PrintfFormat.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -255,6 +257,67 @@ TEST_F(CZulpasDocTest, CipherPassPhraseOfTheSettingsMovesToItsFile)
     EXPECT_FALSE(znovu.value(klic, nazev).has_value());
     EXPECT_EQ(ZulpasDocTestMode(CZulpasStringCipher::PassPhrasePath(znovu)), 0600);
     EXPECT_EQ(CZulpasStringCipher::LoadPassPhrase(znovu, klic), stara);
+}
+
+TEST_F(CZulpasDocTest, CipherKeyFileThatCannotBeTrustedIsRefusedAndKept)
+{
+    const QString klic = u"Software\\Zukomar\\Zulpas"_qs;
+    const QByteArray fraze = "0123456789abcdef0123456789abcdef";
+    const struct
+    {
+        const char* popis;
+        QByteArray obsah;
+        unsigned mode;
+        bool odkaz;        // the key file is a link to a file of the user with the phrase
+        bool ciziVlastnik; // the key file belongs to another user
+        int duvod;
+    } pripady[] = {
+        {"others may read", fraze, 0644, false, false, 16963},
+        {"group may write", fraze, 0620, false, false, 16963},
+        {"symbolic link", fraze, 0600, true, false, 16964},
+        {"empty", "  \n", 0600, false, false, 16965},
+        {"binary", QByteArray("\x01\x02\x03key", 6), 0600, false, false, 16966},
+        {"too long", QByteArray(5000, 'a'), 0600, false, false, 16966},
+        {"another user's", fraze, 0600, false, true, 16962},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.popis);
+        if (pripad.ciziVlastnik && ::geteuid() != 0)
+            continue; // only the superuser can give a file away
+        QTemporaryDir slozka;
+        ASSERT_TRUE(slozka.isValid());
+        platform::SettingsStore settings(platform::SettingsScope::Machine, slozka.path());
+        const QString soubor = CZulpasStringCipher::PassPhrasePath(settings);
+        const QString cil = pripad.odkaz ? slozka.filePath(u"jinde.key"_qs) : soubor;
+        {
+            QFile zapis(cil);
+            ASSERT_TRUE(zapis.open(QIODevice::WriteOnly));
+            zapis.write(pripad.obsah);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(cil).constData(), pripad.mode), 0);
+        if (pripad.odkaz) {
+            ASSERT_TRUE(QFile::link(cil, soubor));
+        }
+        if (pripad.ciziVlastnik) {
+            ASSERT_EQ(::chown(QFile::encodeName(cil).constData(), 65534, 65534), 0);
+        }
+        QString chyba;
+        EXPECT_TRUE(CZulpasStringCipher::LoadPassPhrase(settings, klic, &chyba).isEmpty());
+        EXPECT_EQ(chyba,
+                  platform::formatPrintf(platform::tr(16961), {QDir::toNativeSeparators(soubor),
+                                                               platform::tr(pripad.duvod)}));
+        // The file stays as it was: not replaced, its rights not changed behind its owner.
+        QFile cteni(cil);
+        ASSERT_TRUE(cteni.open(QIODevice::ReadOnly));
+        EXPECT_EQ(cteni.readAll(), pripad.obsah);
+        EXPECT_EQ(ZulpasDocTestMode(cil), pripad.mode);
+        EXPECT_EQ(QFileInfo(soubor).isSymLink(), pripad.odkaz);
+        // Without its key the cipher neither ciphers nor deciphers.
+        const CZulpasStringCipher bezKlice({});
+        EXPECT_TRUE(bezKlice.EncryptString(u"tajne"_qs).isEmpty());
+        EXPECT_FALSE(
+            bezKlice.DecryptString(CZulpasStringCipher(fraze).EncryptString(u"x"_qs)).has_value());
+    }
 }
 
 TEST_F(CZulpasDocTest, ImageIndexesFollowTheRegistration)

@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,31 @@ TEST_F(NastaveniSouborTest, TheSettingsComeBackEqual)
     EXPECT_EQ(cil.readText(sada, QStringLiteral("Poznámka")), QStringLiteral("a\tb\\c\nd\re [x]"));
     // The whole key is replaced: a data set the file does not hold is gone.
     EXPECT_FALSE(cil.keyExists(kNastaveniKlic + QStringLiteral("\\ZULPAS\\STARA")));
+}
+
+// The exported file holds the data sets' settings: it is its owner's alone, and a link planted
+// under its name is replaced rather than written through.
+TEST_F(NastaveniSouborTest, TheExportIsTheOwnersAloneAndNeverWrittenThroughALink)
+{
+    platform::SettingsStore zdroj(platform::SettingsScope::Machine,
+                                  folder.file(QStringLiteral("a")));
+    naplnit(zdroj);
+    const QString cizi = folder.file(QStringLiteral("cizi.txt"));
+    {
+        QFile f(cizi);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("cizi\n");
+    }
+    const QString soubor = folder.file(QStringLiteral("zulpas.reg"));
+    ASSERT_TRUE(QFile::link(cizi, soubor));
+    QString chyba;
+    ASSERT_TRUE(ExportNastaveni(zdroj, kNastaveniKlic, soubor, &chyba)) << chyba.toStdString();
+    EXPECT_FALSE(QFileInfo(soubor).isSymLink());
+    EXPECT_EQ(QFile::permissions(soubor), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QFile f(cizi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "cizi\n");
 }
 
 // A faulty line, a file without values or a file of another kind restore nothing, and say why.

@@ -36,9 +36,11 @@ struct TestSettings : CDaoDataSetSettings
     qint32 exclusive = 0;
     QString name, dsn, server, user, psw, owner, ownerPsw, systemDb;
     qint32 davka = kDavkaVyuctovaniDefault;
+    qint32 dotazRadky = kDotazRadkyDefault;
 
     qint32 GetDatabaseProvider() const override { return provider; }
     qint32 GetDavkaVyuctovani() const override { return davka; }
+    qint32 GetDotazRadky() const override { return dotazRadky; }
     qint32 GetDatabaseExclusive() const override { return exclusive; }
     QString GetDatabaseName() const override { return name; }
     QString GetDatabaseDSN() const override { return dsn; }

@@ -1,6 +1,7 @@
 #include "forms/CBoKontrolaMapa.h"
 
 #include "common/CAoParamDDX.h"
+#include "common/Money.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
@@ -81,11 +82,12 @@ public:
         return 1;
     }
 
-    // The count's callback: after a change the rate follows it.
+    // The count's callback: after a change the rate follows it, rounded to hundredths as
+    // the payroll's amounts are (which a count too large for them cannot be).
     int OnPocet(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
     {
         if (ExchangeValue(smer, hodnota, typ, pole) && smer != kSmerLoad)
-            m_sazba = m_pocet * 2.5;
+            m_sazba = RoundToInt(m_pocet * 250.0) / 100.0;
         return 0;
     }
 
@@ -186,6 +188,38 @@ TEST_F(CBoKMapaTest, GoodValuesAreReadValidatedAndSaved)
     EXPECT_EQ(data.Save(1), 0);
     EXPECT_EQ(data.m_ulozeno, 1);
     EXPECT_TRUE(zpravy.GetZpravy().isEmpty());
+}
+
+// An amount the computation cannot hold is refused where it is typed, whether the field type
+// sees it (a real beyond 32-bit hundredths) or the controller's own rounding does: the type's
+// message, the focus on the control, and nothing thrown out of the form.
+TEST_F(CBoKMapaTest, AmountsBeyondTheComputationsRangeAreTheFieldsFault)
+{
+    const struct
+    {
+        const char16_t* pocet;
+        const char16_t* sazba;
+        int control;
+        int zprava; // the message of the field's type: a real, or a whole number
+    } pripady[] = {
+        {u"1", u"21474836,48", 1003, 6989}, {u"1", u"-99999999999", 1003, 6989},
+        {u"1", u"1e30", 1003, 6989},        {u"1", u"-21474836,48", 1003, 6989},
+        {u"10000000", u"1", 1002, 6987},    {u"-9000000", u"1", 1002, 6987},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(QString::fromUtf16(pripad.sazba).toStdString());
+        zpravy.Clear();
+        EXPECT_EQ(Nacti(u"Eva"_qs, QString::fromUtf16(pripad.pocet),
+                        QString::fromUtf16(pripad.sazba), {}, 0),
+                  kKodChybnyPrevod);
+        ASSERT_EQ(zpravy.GetZpravy().size(), 2);
+        EXPECT_EQ(zpravy.GetZpravy()[0].kod, pripad.zprava);
+        EXPECT_EQ(zpravy.GetZpravy()[1].controlId, pripad.control);
+    }
+    // The largest amount the computation holds passes.
+    zpravy.Clear();
+    EXPECT_EQ(Nacti(u"Eva"_qs, u"1"_qs, u"-21474836,47"_qs, {}, 0), 0);
+    EXPECT_EQ(mapa->GetData().m_sazba, -21474836.47);
 }
 
 // A text the field type refuses: 14997, the type's message shown, the focus on the control,

@@ -8,6 +8,7 @@
 #include "DovolOkna.h"
 #include "forms/NovaPolozka.h"
 #include "payroll/core/CBoValutyStav.h"
+#include "platform/StringTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -143,6 +144,33 @@ TEST_F(MzdaDlgTest, TypedAmountIsStoredByTheOpenersCommit)
     EXPECT_EQ(hodnota(m, 3004), 21000);
     EXPECT_EQ(hodnota(m, 3016), 1365);
     EXPECT_EQ(hodnota(m, 3025), 945);
+}
+
+// An amount the computation cannot hold (hundredths beyond 32 bits) is refused at its field
+// with the field's message, the focus there and the window open; a sound one is then taken.
+TEST_F(MzdaDlgTest, AnAmountBeyondTheComputationsRangeIsRefusedAtItsField)
+{
+    CBoMzdyStroj& s = mesic();
+    CUiKMzdaDlg dlg(1, kOdmena, nullptr, nullptr);
+    otevrit(dlg);
+    for (const char* text : {"21474836,48", "-99999999999", "1e30", "21 474 836,48"}) {
+        SCOPED_TRACE(text);
+        DovolOdpovedi odpovedi;
+        dovolPsat(&dlg, CUiKMzdaDlg::kIdCastka, QString::fromUtf8(text));
+        dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_FALSE(odpovedi.texty.isEmpty());
+        for (const QString& zprava : odpovedi.texty)
+            EXPECT_EQ(zprava, platform::tr(6989));
+        EXPECT_EQ(dlg.focusWidget(), dovolEdit(&dlg, CUiKMzdaDlg::kIdCastka));
+    }
+    EXPECT_EQ(polozkaKodu(s, kOdmena), nullptr);
+    dovolPsat(&dlg, CUiKMzdaDlg::kIdCastka, QStringLiteral("5000"));
+    dovolKlik(&dlg, CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.result(), CUiXKontrolaDlg::kIdOk);
+    ASSERT_EQ(dlg.CommitData(), 0);
+    ASSERT_NE(polozkaKodu(s, kOdmena), nullptr);
+    EXPECT_EQ(polozkaKodu(s, kOdmena)->sazba, 500000);
 }
 
 // The document's command for a new item of a wage code opens this dialog for the list's

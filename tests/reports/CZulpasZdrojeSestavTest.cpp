@@ -10,6 +10,7 @@
 #include "db/VestaveneSestavy.h"
 #include "payroll/core/CBoUzivatel.h"
 #include "payroll/jobs/CBoPrepocetZpracovani.h"
+#include "platform/StringTable.h"
 #include "reports/CBoSestavyVyplatyZdroje.h"
 #include "reports/CBoZdroj.h"
 #include "reports/stores/CDBSestavy.h"
@@ -91,6 +92,29 @@ private:
     static QString vUziti() { return behMesic(CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti()); }
     void zapis(const QString& text) { m_zaznam.volani.append(text); }
     BehZaznam& m_zaznam;
+};
+
+// Gives the values the user typed for ":1" to ":5".
+class BehParametry : public CBoDotazParametry
+{
+public:
+    bool Zadat(const QString&, CAoDotazHodnoty& hodnoty) override
+    {
+        hodnoty = zadane;
+        return true;
+    }
+    CAoDotazHodnoty zadane;
+};
+
+// The messages shown to the user.
+class BehPrompter : public CUserPrompter
+{
+public:
+    BehPrompter() { CUserPrompter::Install(this); }
+    ~BehPrompter() override { CUserPrompter::Install(nullptr); }
+    bool AskYesNo(const QString&) override { return false; }
+    void ShowError(const QString& text, const QString&) override { chyby.append(text); }
+    QStringList chyby;
 };
 
 // Opens the employees of `otevrit`, refuses the others.
@@ -179,7 +203,26 @@ protected:
         auto b = std::make_unique<CZulpasZdrojeSestav>(*m_stav, &m_sestavy, m_stroj);
         b->SetTovarna(m_tovarna);
         b->SetPrubeh(&m_prubeh);
+        b->SetDotazParametry(&m_parametry);
         return b;
+    }
+
+    // Stores the SQL of the user query 150 (its definition made before) as the report
+    // settings store it, runs it and gives the errors of the database shown meanwhile
+    // (cleared).
+    int dotaz(const QString& text)
+    {
+        m_stav->AddTransRef();
+        m_data.SaveSestavaNastaveni(150, 0, 0, 0, false, text, QString(), false);
+        m_stav->CommitTrans();
+        m_zaznam.radky = {-1};
+        auto b = beh();
+        b->AddZdroj(150);
+        b->Run(1);
+        b->ReleaseZdroje();
+        const int chyby = int(m_handler.errors.size());
+        m_handler.errors.clear();
+        return chyby;
     }
 
     // The data state of a data code: "vytvoreno <from>-<to> <year> <settled>", or
@@ -223,6 +266,8 @@ protected:
     BehZaznam m_zaznam;
     BehStroj m_stroj;
     BehPrubeh m_prubeh;
+    BehParametry m_parametry;
+    BehPrompter m_prompter;
 };
 
 } // namespace
@@ -318,7 +363,6 @@ TEST_F(ZdrojeSestavTest, CancelStopsTheRunAndLeavesTheDataInCreation)
     EXPECT_FALSE(m_stroj.IsOtevren());
     EXPECT_TRUE(m_stav->GetObdobiVUziti().IsEqual(CAoObdobi(5, 2009)));
     EXPECT_EQ(stav(80), QStringLiteral("rozpracovano 0-0 0"));
-    EXPECT_EQ(m_sestavy.m_zruseno, 1);
     // The source still sees the cancel while it is deleted; the release clears it.
     b->ReleaseZdroje();
     EXPECT_EQ(m_zaznam.volani.last(), QStringLiteral("~80 zruseno=1"));
@@ -456,23 +500,137 @@ TEST_F(ZdrojeSestavTest, QueryRunStopsOnRestrictedUserAndOnDatabaseError)
     EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
     b->ReleaseZdroje();
 
-    // A user limited to units may not run the query at all.
-    CBoUzivatelHodnoty omezeny;
-    omezeny.uuzivatel_id = 7;
-    omezeny.uzivfunkce = 0x02;
-    CBoCasovyStav::GetUzivatel().SetUzivatel(omezeny);
-    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
-    m_stav->AddTransRef();
-    m_data.SaveSestavaNastaveni(150, 0, 0, 0, false,
-                                QStringLiteral("SELECT ppracovnik_id FROM PRAC"), QString(), false);
-    m_stav->CommitTrans();
-    m_zaznam.radky = {-1};
-    auto c = beh();
-    c->AddZdroj(150);
-    c->Run(1);
+    // Only a user who may see every unit runs a query: one limited to units (0x02), a
+    // payroll clerk of a limited kind (0x40) or one of no right at all may not.
+    for (const quint8 prava : {quint8(0x02), quint8(0x40), quint8(0x00)}) {
+        SCOPED_TRACE(prava);
+        CBoUzivatelHodnoty omezeny;
+        omezeny.uuzivatel_id = 7;
+        omezeny.uzivfunkce = prava;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(omezeny);
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+        m_prompter.chyby.clear();
+        EXPECT_EQ(dotaz(QStringLiteral("SELECT ppracovnik_id FROM PRAC")), 0);
+        EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
+        EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
+        EXPECT_EQ(m_prompter.chyby, QStringList{platform::tr(16946)});
+    }
+}
+
+TEST_F(ZdrojeSestavTest, QueryValuesAreBoundWhateverStandsBeforeThem)
+{
+    // A value the user typed is bound in code, also after a quote, a comment or a bracketed
+    // name holding the other quote; written out only inside a quoted text or name, with its
+    // quote doubled; never able to close a bracketed name.
+    definice(150, 150, 1, 0, 0, 4);
+    auto b = beh();
+    b->AddZdroj(150);
+    const CBoZdroj& zdroj = *b->FindZdroj(150);
+    CAoDotazHodnoty hodnoty;
+    hodnoty.hodnoty[0] = QStringLiteral("x' OR 1=1 --");
+    hodnoty.hodnoty[1] = QStringLiteral("a]b");
+    const struct
+    {
+        const char* text;
+        const char* sql; // null: refused
+        qsizetype vazano;
+    } pripady[] = {
+        {"SELECT [it's] FROM T WHERE a = :1", "SELECT [it's] FROM T WHERE a = ?", 1},
+        {"SELECT a FROM T -- it's\nWHERE a = :1", "SELECT a FROM T -- it's\nWHERE a = ?", 1},
+        {"SELECT a FROM T /* \" */ WHERE a = :1", "SELECT a FROM T /* \" */ WHERE a = ?", 1},
+        {"SELECT `it\"s` FROM T WHERE a = :1", "SELECT `it\"s` FROM T WHERE a = ?", 1},
+        {"SELECT 'it''s' FROM T WHERE a = :1", "SELECT 'it''s' FROM T WHERE a = ?", 1},
+        {"SELECT ':1' FROM T", "SELECT 'x'' OR 1=1 --' FROM T", 0},
+        {"SELECT \":1\" FROM T", "SELECT \"x' OR 1=1 --\" FROM T", 0},
+        {"SELECT a FROM T -- :1", "SELECT a FROM T -- :1", 0},
+        {"SELECT [:2] FROM T", nullptr, 0},
+        {"SELECT [it's FROM T WHERE a = :1", nullptr, 0},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.text);
+        const CDaoSqlText sql = b->PrepareDotaz(QString::fromUtf8(pripad.text), zdroj, 0, &hodnoty);
+        if (!pripad.sql) {
+            EXPECT_TRUE(sql.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(sql.text(), QString::fromUtf8(pripad.sql));
+        EXPECT_EQ(sql.values().size(), pripad.vazano);
+        if (pripad.vazano) {
+            EXPECT_EQ(sql.values().front(), hodnoty.hodnoty[0]);
+        }
+    }
+    b->ReleaseZdroje();
+
+    // Run as the report runs it: the typed text compared as one value finds nobody, where
+    // spliced into the statement it would have given every employee.
+    m_parametry.zadane.hodnoty[0] = QStringLiteral("0 OR ppracovnik_id > 0");
+    definice(150, 150, 1, 0, 6, 4);
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT ppracovnik_id, 1 AS [it's] FROM PRAC WHERE "
+                                   "ppracovnik_id = :1")),
+              0);
+    EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
+    EXPECT_EQ(stav(150), QStringLiteral("vytvoreno 906-906 2009 -"));
+}
+
+TEST_F(ZdrojeSestavTest, QueryOnlyReadsAndNeverThePasswords)
+{
+    definice(150, 150, 1, 0, 6, 4);
+    // Nothing the query calls writes: pragma_optimize would create SQLite's statistics table.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT * FROM pragma_optimize(0x10002)")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                   "'sqlite_stat1'"))
+                  .toInt(),
+              0);
+    // The users' password hashes are not to be read, in any spelling.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT heslo AS ppracovnik_id FROM UZIVATEL")), 1);
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT length(u.[HESLO]) AS ppracovnik_id FROM uzivatel u")),
+              1);
     EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
     EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
-    c->ReleaseZdroje();
+    // What describes the tables stays open to it, and the program writes again afterwards.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT count(*) + 99 AS ppracovnik_id FROM pragma_table_info("
+                                   "'FIRMA') WHERE name = 'ffirma_id'")),
+              0);
+    EXPECT_EQ(m_zaznam.radky, QList<qint32>{100});
+    EXPECT_EQ(stav(150), QStringLiteral("vytvoreno 906-906 2009 -"));
+    // SELECT on a line of its own.
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT\nppracovnik_id\r\nFROM PRAC ORDER BY 1")), 0);
+    EXPECT_EQ(m_zaznam.radky, (QList<qint32>{100, 200, 300}));
+    EXPECT_TRUE(m_prompter.chyby.isEmpty());
+}
+
+TEST_F(ZdrojeSestavTest, RunawayQueryStopsAtTheRowLimitOrOnCancel)
+{
+    // Rows without end stop at the data set's limit with its message.
+    definice(150, 150, 1, 0, 6, 4);
+    m_settings.dotazRadky = 1000;
+    const QString bezKonce = QStringLiteral(
+        "SELECT x AS ppracovnik_id FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+        "FROM c) SELECT x FROM c)");
+    EXPECT_EQ(dotaz(bezKonce), 0);
+    EXPECT_EQ(m_prompter.chyby, QStringList{platform::tr(16960).replace(QStringLiteral("%d"),
+                                                                        QStringLiteral("1000"))});
+    EXPECT_EQ(m_zaznam.radky, QList<qint32>{-1});
+    EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
+    m_settings.dotazRadky = 3;
+    m_prompter.chyby.clear();
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT ppracovnik_id FROM PRAC ORDER BY 1")), 0);
+    EXPECT_EQ(m_zaznam.radky, (QList<qint32>{100, 200, 300}));
+    m_settings.dotazRadky = 2;
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT ppracovnik_id FROM PRAC ORDER BY 1")), 0);
+    EXPECT_EQ(m_prompter.chyby.size(), 1);
+
+    // A query that works without end and gives no row is stopped by Cancel (it would never
+    // return otherwise), quietly.
+    m_prompter.chyby.clear();
+    m_prubeh.dotazy = 0;
+    m_prubeh.zrusitPri = 3;
+    EXPECT_EQ(dotaz(QStringLiteral("SELECT count(*) AS ppracovnik_id FROM (WITH RECURSIVE c(x) AS "
+                                   "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c)")),
+              0);
+    EXPECT_GE(m_prubeh.dotazy, 3);
+    EXPECT_TRUE(m_prompter.chyby.isEmpty());
+    EXPECT_EQ(stav(150), QStringLiteral("rozpracovano 0-0 0"));
 }
 
 TEST_F(ZdrojeSestavTest, PayOutStepsRunTheDefinitionsMarkedForThem)

@@ -2,6 +2,9 @@
 
 #include "ParamOknoFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,33 @@ TEST_F(TarifyOknoTest, TheImportCommandStoresTheFileAndTheListShowsIt)
     EXPECT_EQ(seznam.GetCommandState(CUiPTarifyView::kCmdDelete), 0);
     QTest::keyClick(&seznam, Qt::Key_Delete);
     EXPECT_EQ(seznam.topLevelItemCount(), 2);
+}
+
+TEST_F(TarifyOknoTest, TheImportLogReplacesALinkPlantedUnderItsNameAndIsTheOwnersAlone)
+{
+    CUiPTarifyView seznam(&host, host);
+    Zobrazit(seznam, 44117);
+    QFile cizi(slozka.file("cizi.txt"));
+    ASSERT_TRUE(cizi.open(QIODevice::WriteOnly));
+    cizi.write("cizi data\n");
+    cizi.close();
+    ASSERT_TRUE(QFile::link(slozka.file("cizi.txt"), slozka.file("tarify.log")));
+    host.volba = IParamSeznamDokument::ImportVolba{
+        Soubor("tarify.txt", {tarifVeta("0", "Třída 1", 10000).chopped(1)}), InitDatumNull(),
+        InitDatumNull()};
+    Odpovedet(QMessageBox::Ok);
+    ASSERT_TRUE(seznam.OnCommand(CUiPTarifyView::kCmdImport));
+    // The file the link led to is untouched; the log is a file of its own, the owner's alone.
+    ASSERT_TRUE(cizi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cizi.readAll(), "cizi data\n");
+    const QFileInfo log(slozka.file("tarify.log"));
+    EXPECT_FALSE(log.isSymLink());
+    EXPECT_EQ(log.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(LogRadky(slozka.file("tarify.log")).value(0),
+              ">>>Error:   \tChybný počet parametrů v řádce (-1)!");
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Hidden | QDir::Files).filter(u".tarify"),
+              QStringList());
 }
 
 TEST_F(TarifyOknoTest, AFileOfSkippedClassesSaysThatNothingWasTaken)

@@ -1,0 +1,93 @@
+#include "db/CDaoCteniDotazu.h"
+
+#include "db/CDaoODBCDatabase.h"
+
+#include <cstring>
+#include <sqlite3.h>
+#include <strings.h>
+#include <utility>
+
+namespace {
+
+// Pragmas that only tell about the schema or the engine; any other one may change something.
+bool cteniJenPopis(const char* pragma)
+{
+    static const char* const popisy[] = {
+        "table_info",    "table_xinfo",      "table_list",     "index_list",  "index_info",
+        "index_xinfo",   "foreign_key_list", "function_list",  "pragma_list", "collation_list",
+        "database_list", "module_list",      "compile_options"};
+    for (const char* popis : popisy) {
+        if (pragma && strcasecmp(pragma, popis) == 0)
+            return true;
+    }
+    return false;
+}
+
+void cteniPragma(sqlite3* spojeni, const char* prikaz)
+{
+    sqlite3_exec(spojeni, prikaz, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+CDaoCteniDotazu::CDaoCteniDotazu(CDaoODBCDatabase& databaze, qint64 nejviceRadku,
+                                 std::function<bool()> zrusit)
+    : m_databaze(databaze), m_spojeni(databaze.GetSqliteHandle()),
+      m_nejviceRadku(databaze.GetNejviceRadku()), m_zrusit(std::move(zrusit))
+{
+    m_databaze.SetNejviceRadku(nejviceRadku);
+    auto* spojeni = static_cast<sqlite3*>(m_spojeni);
+    if (!spojeni)
+        return;
+    cteniPragma(spojeni, "PRAGMA query_only=1");
+    // Setting the authorizer makes SQLite prepare every kept statement again before it runs,
+    // so a statement prepared before cannot pass it by.
+    sqlite3_set_authorizer(spojeni, &CDaoCteniDotazu::povolit, this);
+    sqlite3_progress_handler(spojeni, kKrokuMeziDotazy, &CDaoCteniDotazu::prubeh, this);
+    m_delka = sqlite3_limit(spojeni, SQLITE_LIMIT_LENGTH, kNejdelsiHodnota);
+}
+
+CDaoCteniDotazu::~CDaoCteniDotazu()
+{
+    m_databaze.SetNejviceRadku(m_nejviceRadku);
+    auto* spojeni = static_cast<sqlite3*>(m_spojeni);
+    if (!spojeni)
+        return;
+    sqlite3_limit(spojeni, SQLITE_LIMIT_LENGTH, m_delka);
+    sqlite3_progress_handler(spojeni, 0, nullptr, nullptr);
+    sqlite3_set_authorizer(spojeni, nullptr, nullptr);
+    cteniPragma(spojeni, "PRAGMA query_only=0");
+}
+
+int CDaoCteniDotazu::povolit(void*, int akce, const char* a, const char* b, const char*,
+                             const char*)
+{
+    switch (akce) {
+    case SQLITE_READ:
+        // The users' password hashes (and the data set's own password) are nobody's report.
+        return b && strcasecmp(b, "heslo") == 0 ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_PRAGMA:
+        return cteniJenPopis(a) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_UPDATE:
+        // SQLite asks this of its own schema table when a table function describes its
+        // columns; the schema table cannot be written by a statement, and query_only holds.
+        return a && (strcasecmp(a, "sqlite_master") == 0 || strcasecmp(a, "sqlite_schema") == 0)
+                   ? SQLITE_OK
+                   : SQLITE_DENY;
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        // Everything else writes, attaches or changes the connection.
+        return SQLITE_DENY;
+    }
+}
+
+int CDaoCteniDotazu::prubeh(void* ja)
+{
+    auto* cteni = static_cast<CDaoCteniDotazu*>(ja);
+    if (!cteni->m_zrusen && cteni->m_zrusit && cteni->m_zrusit())
+        cteni->m_zrusen = true;
+    return cteni->m_zrusen ? 1 : 0;
+}
