@@ -33,6 +33,8 @@ constexpr quint16 kTrvaleMimoHromadne = 0x0400;
 constexpr quint16 kDovolenaBezNaroku = 0x0001;
 // Before this year the insurance activity code 5 exists.
 constexpr quint16 kRokBezKodu5 = 2008;
+// From this year an agreement to complete a job is insured above its decisive income.
+constexpr quint16 kRokPojisteniDpp = 2012;
 // An earlier relation counts for the participation when it ended at most this many months
 // before this one began.
 constexpr int kMesicuPredchoziUcasti = 6;
@@ -323,6 +325,8 @@ int CBoKXPomerWiz::Save(int)
     }
     qint32 vysledek = 0;
     CAoPracPomerS* ulozeny = m_novy ? nullptr : stroj->GetPomer(m_cisloPP);
+    // The month is computed with the participation: a change of it computes the month again.
+    bool zmenaUcasti = false;
     if (ulozeny == nullptr) {
         quint16 cislo = 0;
         vysledek = stroj->AddPomer(cislo, hodnoty, dovolena, false);
@@ -336,6 +340,8 @@ int CBoKXPomerWiz::Save(int)
         const auto radek = ulozeny->dovRoky.find(rok);
         const bool zachovat = !m_resetDovolena && radek != ulozeny->dovRoky.end();
         const CAoPomerDovRok puvodni = zachovat ? radek->second : CAoPomerDovRok();
+        zmenaUcasti = ulozeny->zapoc_mesice != hodnoty.zapoc_mesice ||
+                      ulozeny->zapoc_mucast != hodnoty.zapoc_mucast;
         vysledek = stroj->UpdatePomer(*ulozeny, hodnoty, dovolena, false, false);
         if (vysledek == 0 && zachovat)
             ulozeny->dovRoky[rok] = puvodni;
@@ -360,6 +366,8 @@ int CBoKXPomerWiz::Save(int)
         if (vysledek != 0)
             return vysledek;
     }
+    if (zmenaUcasti)
+        stroj->PrepocetDane();
     return LoadPomer(*stroj, stroj->GetPomer(m_cisloPP));
 }
 
@@ -601,26 +609,87 @@ int CBoKXPomerWiz::OnNeuplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int ty
     return UlozitZmenu();
 }
 
+bool CBoKXPomerWiz::IsBezPojisteni() const
+{
+    return IsBezUcasti() ||
+           (m_druhPomeru == kDruhPomeruDpp && pomerObdobiVUziti().rok < kRokPojisteniDpp);
+}
+
+bool CBoKXPomerWiz::IsZadavany() const
+{
+    const IKontrolaPristup* pristup = GetKontrolaPristup();
+    return m_novy || (pristup && pristup->IsGuidedStep());
+}
+
+void CBoKXPomerWiz::NabidnoutUcast(bool predBezPojisteni)
+{
+    const bool ptat = !IsZadavany();
+    const bool od2009 = pomerObdobiVUziti().rok >= 2009;
+    const bool predNemocenske = m_nemocenske != 0;
+    if (IsBezPojisteni()) {
+        const bool pojisten = m_socialni != 0 || m_nemocenske != 0 || m_zdravotni != 0;
+        if (pojisten && (!ptat || AskResult(kOtazkaBezPojisteni) == 0)) {
+            m_socialni = m_nemocenske = m_zahrSocialni = 0;
+            m_zdravotni = m_minimalniZP = m_zahrZdravotni = 0;
+        }
+    } else if (predBezPojisteni && m_socialni == 0 && m_zdravotni == 0) {
+        if (!ptat || AskResult(kOtazkaSPojistenim) == 0) {
+            m_socialni = 1;
+            m_nemocenske = od2009 && IsSpolecnik() ? 0 : 1;
+            m_zdravotni = m_minimalniZP = 1;
+        }
+    } else if (od2009 && m_socialni != 0) {
+        if (IsSpolecnik() && m_nemocenske != 0) {
+            if (!ptat || AskResult(kOtazkaBezNemocenskeho) == 0)
+                m_nemocenske = 0;
+        } else if (!IsSpolecnik() && m_nemocenske == 0) {
+            if (!ptat || AskResult(kOtazkaZapnoutNemocenske) == 0)
+                m_nemocenske = 1;
+        }
+    }
+    if (od2009)
+        PravidloKategorie(!predNemocenske && m_nemocenske != 0);
+    else
+        m_nemocenske = m_socialni;
+}
+
 int CBoKXPomerWiz::OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                 const KontrolaPole& pole)
 {
+    const bool predBezPojisteni = IsBezPojisteni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
-    if (pomerObdobiVUziti().rok < 2009)
+    if (pomerObdobiVUziti().rok < 2009) {
         m_cinnostPoj09 = MapDruhNaDruh09(m_cinnostPoj);
+        NabidnoutUcast(predBezPojisteni);
+    }
     return UlozitZmenu();
 }
 
 int CBoKXPomerWiz::OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ,
                                   const KontrolaPole& pole)
 {
+    const bool predBezPojisteni = IsBezPojisteni();
     if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
         return 0;
     if (pomerObdobiVUziti().rok >= 2009) {
         m_cinnostPoj = MapDruh09NaDruh(m_cinnostPoj09);
-        PravidloKategorie(false);
+        NabidnoutUcast(predBezPojisteni);
     }
     return UlozitZmenu();
+}
+
+int CBoKXPomerWiz::OnDruhPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ,
+                                const KontrolaPole& pole)
+{
+    const bool predBezPojisteni = IsBezPojisteni();
+    if (!ExchangeValue(smer, hodnota, typ, pole) || smer == kSmerLoad)
+        return 0;
+    if (IsBezPojisteni() == predBezPojisteni)
+        return 0;
+    NabidnoutUcast(predBezPojisteni);
+    // A relation without its start yet is stored with it.
+    return m_novy ? 0 : UlozitZmenu();
 }
 
 int CBoKXPomerWiz::OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ,

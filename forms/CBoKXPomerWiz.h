@@ -30,6 +30,12 @@ public:
     static constexpr int kOtazkaZapnoutNemocenske = 10068;
     static constexpr int kOtazkaPotlacitNemocenskePomeru = 10117;
     static constexpr int kOtazkaSpolecnikNemocenske = 10118;
+    // Questions of a new kind or insurance activity whose participation differs from the
+    // relation's (Yes/No, No keeps the participation): none at all, social and health
+    // insurance, no sickness insurance.
+    static constexpr int kOtazkaBezPojisteni = 10055;
+    static constexpr int kOtazkaSPojistenim = 10063;
+    static constexpr int kOtazkaBezNemocenskeho = 10069;
 
     // The controls whose lists the controller fills.
     static constexpr int kIdZdroj = 5374;
@@ -47,6 +53,8 @@ public:
     static constexpr quint16 kDruhPomeruNezadan = 4 * 256;
     static constexpr quint16 kDuvodKonceNezadan = 6 * 256;
     static constexpr quint16 kDuvodNastupuNezadan = 7 * 256;
+    // The kind "dohoda o provedení práce" (item 6 of the relation kinds).
+    static constexpr quint16 kDruhPomeruDpp = 4 * 256 + 6;
 
     CBoKXPomerWiz(void*, qint32 id, const CAoParamDDX& param);
 
@@ -100,9 +108,14 @@ public:
     // Claiming and not claiming the discount exclude each other.
     int OnUplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnNeuplatnitSlevu(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
-    // The insurance activity of one code table also sets the other table's code.
+    // The insurance activity of one code table also sets the other table's code. A kind or an
+    // activity that asks for another participation offers it (a relation still being entered
+    // takes it without a question): an agreement to complete a job (before 2012) and the
+    // activity without participation none at all, the others social and health insurance and,
+    // from 2009, sickness insurance unless the activity is a partner's.
     int OnCinnostPoj(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnCinnostPoj09(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
+    int OnDruhPomeru(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnBezNarokuDovolene(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     // The boxes that only save at once: foreign insurance, no discount, the notice date and the
     // employment category.
@@ -174,6 +187,14 @@ private:
     bool IsDohoda() const;
     bool IsSpolecnik() const;
     bool IsBezUcasti() const;
+    // Neither social nor health insurance: the activity without participation, or an
+    // agreement to complete a job, which the insurance acts left uninsured until 2011.
+    bool IsBezPojisteni() const;
+    // A relation not stored yet or entered in the guided sequence.
+    bool IsZadavany() const;
+    // The participation that the kind and activity ask for, offered where the relation's
+    // differs; `predBezPojisteni` tells whether they asked for none before the change.
+    void NabidnoutUcast(bool predBezPojisteni);
     int OnUlozit(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     void SetPriznaky(const CAoPracPomerS::PriznakyUcasti& p);
 

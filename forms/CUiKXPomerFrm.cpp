@@ -247,7 +247,7 @@ void CUiKXPomerFrm::RegisterControls()
     m_mapa.AddRule(kIdKonec, 11, &d.m_konec, &W::OnKonec, false, 0, 0, 10);
     m_mapa.AddRule(kIdZpracovaniOd, 11, &d.m_zpracovaniOd, &W::OnZpracovaniOd, true, kStavDisabled,
                    0, 10);
-    m_mapa.AddRule(kIdDruhPomeru, 54, &d.m_druhPomeru);
+    m_mapa.AddRule(kIdDruhPomeru, 54, &d.m_druhPomeru, &W::OnDruhPomeru);
     m_mapa.AddRule(kIdPopis, 1, &d.m_popis, nullptr, true, 0, 0, 50);
     m_mapa.AddRule(kIdStatOrganOzp, 80, &d.m_statOrganOzp, nullptr, false,
                    rok < 2005 ? 0 : kStavLocked);

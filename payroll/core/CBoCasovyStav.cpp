@@ -157,6 +157,11 @@ int CBoCasovyStav::openFirma(Otevreni druh, qint32 firma, const QString& nazev,
     if (!StavTabulky::LoadStavMes(m_stavMes))
         return -1;
     m_data->LoadStavKonfig(firma, *this);
+    // The currencies and countries serve every form and list of the firm from its opening on;
+    // opened again after a failed job, memory may hold rates that the rollback took back. They
+    // are read through the period state in use, which is this one.
+    if (s_casovyStav == this)
+        m_valuty.Load();
     if (druh == Otevreni::Plne) {
         StavTabulky::LoadStavOzp(m_stavZps);
         m_stavDefault.Load();

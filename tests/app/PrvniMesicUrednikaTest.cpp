@@ -759,11 +759,13 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
     //   social insurance 6.5 % of 8 696 = 565.24, rounded up                       566
     //   health insurance 13.5 % of 8 696 = 1 173.96 -> 1 174, a third rounded up     392
     //   employer's 25 % of 8 696 = 2 174 and 1 174 - 392 = 782
-    //   the compensation is not taxable income here (its component carries no tax class):
-    //   super-gross 8 696 + 2 174 + 782 = 11 652, in whole hundreds 11 700, tax 15 %  1 755
-    //   basic relief 2 070, not above the tax: 1 755; child relief 2 x 967 = 1 934, all of it
-    //     a bonus (the income 8 696 reaches half the minimum wage, 4 000)
-    //   net 8 696 - 566 - 392 + 4 468 + 1 934                                  14 140
+    //   the compensation is income from employment (income tax act 2010, section 6 (1) a)
+    //   with no premium due on it, so it enters the super-gross base without one:
+    //   super-gross 8 696 + 2 174 + 782 + 4 468 = 16 120, in whole hundreds 16 200,
+    //     tax 15 %                                                              2 430
+    //   basic relief 2 070 leaves 360; child relief 2 x 967 = 1 934 takes the 360 and
+    //     pays 1 934 - 360 = 1 574 as a bonus (the income reaches half the minimum wage, 4 000)
+    //   net 8 696 - 566 - 392 + 4 468 + 1 574                                  13 780
     const QString prumet = nahradyBrezen.filter(QStringLiteral("|4. 3.2010|14. 3.2010|")).value(0);
     EXPECT_EQ(prumet.section(u'|', 3, 3), QStringLiteral("60,00 %")) << prumet.toStdString();
     EXPECT_EQ(prumet.section(u'|', 4, 4), QStringLiteral("56:07")) << prumet.toStdString();
@@ -778,28 +780,28 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
          QStringLiteral("152,44")},
         {&mzdyBrezen, QStringLiteral("Základní plat"), 3, QStringLiteral("64:00")},
         {&mzdyBrezen, QStringLiteral("Základní plat"), 4, QStringLiteral("8 696")},
-        {&daneBrezen, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("11 652")},
+        {&daneBrezen, QStringLiteral("Zdanitelný příjem"), 2, QStringLiteral("16 120")},
         {&daneBrezen, QStringLiteral("Daň zálohová (Záloha na daň ze závislé činnosti)"), 6,
-         QStringLiteral("1 755")},
+         QStringLiteral("2 430")},
         {&daneBrezen, QStringLiteral("Měsíční sleva na dani (ze snížení)"), 6,
-         QStringLiteral("-1 755")},
+         QStringLiteral("-2 070")},
+        {&daneBrezen, QStringLiteral("Měsíční sleva na dani (na dítě)"), 6, QStringLiteral("-360")},
         {&daneBrezen, QStringLiteral("Měsíční daňový bonus (na dítě)"), 6,
-         QStringLiteral("-1 934")},
+         QStringLiteral("-1 574")},
         {&daneBrezen, QStringLiteral("Sociální pojištění"), 6, QStringLiteral("566")},
         {&daneBrezen, QStringLiteral("Zdravotní pojištění"), 6, QStringLiteral("392")},
-        {&srazkyBrezen, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("14 140")},
+        {&srazkyBrezen, QStringLiteral("Částka k výplatě"), 5, QStringLiteral("13 780")},
     };
     for (const Bunka& b : brezen)
         EXPECT_EQ(bunka(*b.seznam, b.radek, b.sloupec), b.ocekavano)
             << b.radek.toStdString() << "\n"
             << b.seznam->join(u'\n').toStdString();
-    EXPECT_TRUE(daneBrezen.filter(QStringLiteral("Měsíční sleva na dani (na dítě)")).isEmpty());
 
     // 9. An advance in March: Petr Dvořák asks for 5 000 of his pay before the month is settled.
     // The firm pays advances on the 25th (as its new data offered), so the clerk enters the
     // advance (code 4000, "Záloha [Kč]") and pays it out with "Výplata zálohy..." on 25 March.
-    // By hand: the advance changes neither the gross nor the taxes; of his net 14 140 the
-    // settlement still owes 14 140 - 5 000 = 9 140, which he is paid out (no deduction).
+    // By hand: the advance changes neither the gross nor the taxes; of his net 13 780 the
+    // settlement still owes 13 780 - 5 000 = 8 780, which he is paid out (no deduction).
     ASSERT_NO_FATAL_FAILURE(ukazat(44134));
     auto* zalohy = dynamic_cast<CUiSeznamyView*>(okno()->GetViewWidget());
     ASSERT_NE(zalohy, nullptr);
@@ -816,9 +818,9 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
                   QStringLiteral("5 000"))
             << sloupec << "\n"
             << zalohyBrezen.join(u'\n').toStdString();
-    EXPECT_EQ(bunka(zalohyBrezen, QStringLiteral("Částka k výplatě"), 2), QStringLiteral("9 140"))
+    EXPECT_EQ(bunka(zalohyBrezen, QStringLiteral("Částka k výplatě"), 2), QStringLiteral("8 780"))
         << zalohyBrezen.join(u'\n').toStdString();
-    EXPECT_EQ(bunka(zalohyBrezen, QStringLiteral("Částka k výplatě"), 5), QStringLiteral("9 140"))
+    EXPECT_EQ(bunka(zalohyBrezen, QStringLiteral("Částka k výplatě"), 5), QStringLiteral("8 780"))
         << zalohyBrezen.join(u'\n').toStdString();
 
     // Jana Nováková's March by hand: half of March's 184 hours is 92; 20 000 x 92 / 184 = 10 000,

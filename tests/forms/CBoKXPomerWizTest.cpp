@@ -4,7 +4,11 @@
 #include "PracovFixture.h"
 #include "forms/CAoKontrolaPrvek.h"
 #include "forms/CAoKontrolaZpravyZaznam.h"
+#include "forms/CBoKMzdaWiz.h"
 #include "forms/CBoKPracovWiz.h"
+#include "forms/CBoKProhlaseniWiz.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -299,6 +303,213 @@ TEST_F(XPomerUcastTest, TheActivityListsFollowTheirTables)
     okno2.AddPrvek(CBoKXPomerWiz::kIdCinnostPoj);
     ASSERT_EQ(s.SetupControl(&okno2, CBoKXPomerWiz::kIdCinnostPoj, 55), 1);
     EXPECT_TRUE(okno2.FindPrvek(CBoKXPomerWiz::kIdCinnostPoj)->m_data.contains(5));
+}
+
+} // namespace
+
+namespace {
+
+// Agreements to complete a job in 2010: the kind "dohoda o provedení práce" and the insurance
+// activity "X" take part in no insurance. The employee has signed no declaration.
+class XPomerDohodaTest : public PomerTest
+{
+protected:
+    static CAoKontrolaPrvek volba(qint32 data)
+    {
+        CAoKontrolaPrvek prvek;
+        prvek.m_data = {data};
+        prvek.m_nIndex = 0;
+        return prvek;
+    }
+
+    void cinnost(CBoKXPomerWiz& w, qint32 kod)
+    {
+        CAoKontrolaPrvek prvek = volba(kod);
+        EXPECT_EQ(w.OnCinnostPoj09(CAoKontrolaData::kSmerSave, prvek, 55,
+                                   KontrolaPole(&w.m_cinnostPoj09)),
+                  0);
+    }
+
+    void druh(CBoKXPomerWiz& w, qint32 kod)
+    {
+        CAoKontrolaPrvek prvek = volba(kod);
+        EXPECT_EQ(
+            w.OnDruhPomeru(CAoKontrolaData::kSmerSave, prvek, 54, KontrolaPole(&w.m_druhPomeru)),
+            0);
+    }
+
+    // The reward of the month typed through the wage-item controller: code 1800 "Dohody (Kč,
+    // soc. zdrav. poj.)", taxed and insured where the relation takes part in the insurance.
+    void odmena(double castka)
+    {
+        CBoKMzdaWiz wiz(nullptr, 0, {});
+        CBoMzdaS* polozka = stroj().GetPracMes()->FindPomer(1)->FindPolozka(0, kOdmena, 1);
+        if (polozka)
+            wiz.LoadItem(polozka, 1, nullptr);
+        else
+            wiz.NewItem(kOdmena, 1, nullptr);
+        wiz.m_castka = castka;
+        wiz.ApplyInputs();
+        ASSERT_EQ(wiz.Validate(0), 0);
+        ASSERT_EQ(wiz.Save(0), 0);
+    }
+
+    // The month's current tax, insurance or deduction item of the code, 0 when it has none.
+    qint32 hodnota(quint16 kod)
+    {
+        const CBoPracMes& mesic = *stroj().GetPracMes();
+        for (const CBoMzdaS& p : mesic.m_dane)
+            if (p.odkud == 0 && p.kod == kod)
+                return p.hodnota;
+        for (const CBoSrazkaS& p : mesic.m_srazky)
+            if (p.odkud == 0 && p.kod == kod)
+                return p.hodnota;
+        return 0;
+    }
+
+    static constexpr quint16 kOdmena = 1800;
+    // Participation bits of the relation's flags word, each set when it is left out: social
+    // (pension) 0x01, health 0x02, the health minimum base 0x08, sickness 0x20.
+    static constexpr quint16 kBezPojisteni = 0x01 | 0x02 | 0x08 | 0x20;
+};
+
+// Entered in the guided sequence, a relation with the activity "X" starts without any
+// insurance and without a question; the category no longer applies.
+TEST_F(XPomerDohodaTest, TheActivityWithoutParticipationStartsANewRelationUninsured)
+{
+    novyPracovnik();
+    pristup.krok = 'd';
+    CBoKXPomerWiz w(nullptr, 0, {});
+    CAoKontrolaZpravyZaznam zpravy;
+    w.SetZpravy(&zpravy);
+    w.NovyPomer(stroj());
+    w.m_zacatek = COleDateTime(2010, 1, 1, 0, 0, 0);
+    w.m_zpracovaniOd = COleDateTime(2010, 1, 1, 0, 0, 0);
+    ASSERT_EQ(w.m_socialni + w.m_nemocenske + w.m_zdravotni, 3);
+    cinnost(w, 40);
+    EXPECT_TRUE(zpravy.GetKody().isEmpty()) << zpravy.GetKody().size();
+    EXPECT_EQ(w.m_socialni, 0);
+    EXPECT_EQ(w.m_nemocenske, 0);
+    EXPECT_EQ(w.m_zdravotni, 0);
+    EXPECT_EQ(w.m_minimalniZP, 0);
+    EXPECT_EQ(w.m_kategorie, -1);
+    EXPECT_EQ(w.m_poplatnik, 1);
+    ASSERT_NE(stroj().GetPomer(1), nullptr);
+    EXPECT_EQ(stroj().GetPomer(1)->GetDruh07(), 40);
+    const qint32 id = ulozitAOtevrit();
+    EXPECT_EQ(ppomer(QStringLiteral("zapoc_mesice & %1").arg(kBezPojisteni), id),
+              QString::number(kBezPojisteni));
+}
+
+// A stored relation of 2010 paid 5 000 Kč by an agreement, the declaration left unsigned
+// ("Nepodepsal, danit do 5000 Kč srážkově", as its form offers it): choosing the activity "X"
+// asks before the participation goes (No keeps it) and computes the month again at once.
+// By hand, income tax act 2010: income from one employer of at most 5 000 Kč a month, with no
+// declaration signed, is a separate base taxed by withholding at 15 % (sections 6 and 36); the
+// base is raised by the employer's premiums (25 % social, 9 % health) only where they are due
+// (section 6), and in 2010 an agreement to complete a job paid none, so
+//   insured: 5 000 + 1 250 + 450 = 6 700, withheld 15 % = 1 005;
+//   5 000 uninsured: withheld 15 % x 5 000 = 750, net 5 000 - 750 = 4 250;
+//   5 001 uninsured: above 5 000, an advance on 5 001 rounded up to whole hundreds, 5 100
+//     (section 38h), 15 % = 765, no relief without a declaration, net 5 001 - 765 = 4 236.
+TEST_F(XPomerDohodaTest, AnAgreementWithoutInsuranceIsTaxedByTheStatute)
+{
+    novyPomer();
+    stroj().AddDanRokVlastni(2010, true);
+    CBoKProhlaseniWiz prohlaseni(nullptr, 0, {});
+    prohlaseni.LoadRok(stroj(), stroj().FindDanRokPos(2010));
+    prohlaseni.AfterLoad();
+    ASSERT_EQ(prohlaseni.m_anHodnota[1], 1);
+    ASSERT_EQ(prohlaseni.Validate(0), 0);
+    ASSERT_EQ(prohlaseni.Save(0), 0);
+    ulozitAOtevrit();
+    ASSERT_NO_FATAL_FAILURE(odmena(5000.0));
+    EXPECT_EQ(hodnota(3009), 1005);
+    EXPECT_EQ(hodnota(3008), 0);
+
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    CAoKontrolaZpravyZaznam zpravy;
+    w.SetZpravy(&zpravy);
+    cinnost(w, 40);
+    // Asked; No keeps the participation (and puts the focus on the list).
+    ASSERT_FALSE(zpravy.GetZpravy().isEmpty());
+    EXPECT_EQ(zpravy.GetZpravy().first().druh, CAoKontrolaZpravyZaznam::Druh::Otazka);
+    EXPECT_EQ(zpravy.GetZpravy().first().kod, 10055);
+    EXPECT_EQ(w.m_socialni, 1);
+    EXPECT_EQ(w.m_zdravotni, 1);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & kBezPojisteni, 0);
+    EXPECT_EQ(stroj().GetPomer(1)->GetDruh07(), 40);
+    EXPECT_EQ(hodnota(3009), 1005);
+
+    // The activity chosen again, the question answered Yes.
+    cinnost(w, 1);
+    zpravy.Clear();
+    zpravy.AddOdpovedi({true});
+    cinnost(w, 40);
+    EXPECT_EQ(zpravy.GetKody(), QList<int>({10055}));
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & kBezPojisteni, kBezPojisteni);
+    EXPECT_EQ(w.m_kategorie, -1);
+    // Computed at once, no item saved again.
+    for (const quint16 kod : {3005, 3006, 3007, 3016, 3019, 3025, 3027, 3008})
+        EXPECT_EQ(hodnota(kod), 0) << kod;
+    EXPECT_EQ(hodnota(3009), 750);
+    EXPECT_EQ(hodnota(5099), 4250);
+
+    ASSERT_NO_FATAL_FAILURE(odmena(5001.0));
+    EXPECT_EQ(hodnota(3004), 5001);
+    EXPECT_EQ(hodnota(3009), 0);
+    EXPECT_EQ(hodnota(3008), 765);
+    for (const quint16 kod : {3005, 3007, 3016, 3025, 3060})
+        EXPECT_EQ(hodnota(kod), 0) << kod;
+    EXPECT_EQ(hodnota(5099), 4236);
+}
+
+// The kind "dohoda o provedení práce" asks the same; back to an employment relation, the
+// insurance is offered again; a partner's activity offers to leave sickness insurance out and
+// an employee's to take it up.
+TEST_F(XPomerDohodaTest, TheKindAndTheActivityOfferTheirParticipation)
+{
+    novyPomer();
+    CBoKXPomerWiz w(nullptr, 0, {});
+    ASSERT_EQ(w.LoadPomer(stroj(), stroj().GetPomer(1)), 0);
+    CAoKontrolaZpravyZaznam zpravy;
+    w.SetZpravy(&zpravy);
+    struct Krok
+    {
+        const char* popis;
+        bool druhPomeru;
+        qint32 kod;
+        QList<int> otazky;
+        // Pension, sickness and health insurance and the category after the Yes.
+        qint32 socialni, nemocenske, zdravotni, kategorie;
+    };
+    const Krok kroky[] = {
+        {"agreement to complete a job", true, CBoKXPomerWiz::kDruhPomeruDpp, {10055}, 0, 0, 0, -1},
+        {"its activity changes nothing", false, 2, {}, 0, 0, 0, -1},
+        {"employment relation", true, 4 * 256 + 1, {10063}, 1, 1, 1, 0},
+        {"partner", false, 24, {10069}, 1, 0, 1, -1},
+        {"first employment relation", false, 1, {10068}, 1, 1, 1, 0},
+    };
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(k.popis);
+        zpravy.Clear();
+        zpravy.AddOdpovedi({true});
+        if (k.druhPomeru)
+            druh(w, k.kod);
+        else
+            cinnost(w, k.kod);
+        EXPECT_EQ(zpravy.GetKody(), k.otazky);
+        EXPECT_EQ(w.m_socialni, k.socialni);
+        EXPECT_EQ(w.m_nemocenske, k.nemocenske);
+        EXPECT_EQ(w.m_zdravotni, k.zdravotni);
+        EXPECT_EQ(w.m_kategorie, k.kategorie);
+        // Saved at once.
+        const quint16 priznaky = stroj().GetPomer(1)->zapoc_mesice;
+        EXPECT_EQ((priznaky & 0x01) == 0, k.socialni != 0);
+        EXPECT_EQ((priznaky & 0x20) == 0, k.nemocenske != 0);
+        EXPECT_EQ((priznaky & 0x02) == 0, k.zdravotni != 0);
+    }
 }
 
 } // namespace

@@ -114,6 +114,44 @@ TEST_F(XPomerFrmTest, ANewRelationIsTypedAndStored)
               "Dělník|5000|10");
 }
 
+// In the guided sequence the activity "X - Dohoda o provedení práce, Ostatní bez účasti na
+// pojištění" (the last of the list) clears every insurance box without a question, and the
+// participation panel goes with the category.
+TEST_F(XPomerFrmTest, TheActivityWithoutParticipationClearsTheInsurance)
+{
+    novyPracovnik();
+    pristup.krok = 'd';
+    CUiKXPomerFrm view;
+    view.resize(1100, 900);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    pomer_okno::Odpovedi odpovedi;
+    pomer_okno::Psat(&view, CUiKXPomerFrm::kIdZacatek, QStringLiteral("1.1.2010"));
+    const auto zaskrtnuto = [&](int id) {
+        return qobject_cast<QCheckBox*>(GetDlgItem(&view, id))->isChecked();
+    };
+    ASSERT_TRUE(zaskrtnuto(CUiKXPomerFrm::kIdDuchodove));
+    ASSERT_TRUE(pomer_okno::Viditelne(&view, CUiKXPomerFrm::kIdVerdikt[3]));
+    auto* cinnost = qobject_cast<QComboBox*>(GetDlgItem(&view, CUiKXPomerFrm::kIdCinnostPoj09));
+    ASSERT_NE(cinnost, nullptr);
+    QApplication::setActiveWindow(&view);
+    cinnost->setFocus();
+    QTest::keyClick(cinnost, Qt::Key_End);
+    EXPECT_EQ(view.GetKontroler().m_cinnostPoj09, 40);
+    EXPECT_TRUE(odpovedi.texty.isEmpty()) << odpovedi.texty.join(u'\n').toStdString();
+    for (const int id : {CUiKXPomerFrm::kIdDuchodove, CUiKXPomerFrm::kIdNemocenske,
+                         CUiKXPomerFrm::kIdZdravotni, CUiKXPomerFrm::kIdMinimalniZP})
+        EXPECT_FALSE(zaskrtnuto(id)) << id;
+    EXPECT_TRUE(zaskrtnuto(CUiKXPomerFrm::kIdPoplatnik));
+    for (const int id : CUiKXPomerFrm::kIdVerdikt)
+        EXPECT_FALSE(pomer_okno::Viditelne(&view, id)) << id;
+    pomer_okno::Snimek(&view, QStringLiteral("zulpas-pomer-dohoda.png"));
+    // Stored so with the relation.
+    ASSERT_NE(stroj().GetPomer(1), nullptr);
+    EXPECT_EQ(stroj().GetPomer(1)->zapoc_mesice & 0x2B, 0x2B);
+}
+
 } // namespace
 
 namespace {

@@ -143,6 +143,13 @@ TEST_F(NovaFirmaTest, WritesTheBuiltInWageComponents)
               "Základní plat|Základní plat");
     // 1120: no sickness-benefit income, not taxed, social and health insurance.
     EXPECT_EQ(cislo("SELECT danzapocet FROM POPIS_SLOZKA_H WHERE psloz_kod = 1120"), 0x18);
+    // The wage compensation of an incapacity's first days, 2030-2033 and 2230-2233, is taxed
+    // at the basic rate (0x01) without social (0x08) or health (0x10) insurance, and counts
+    // for sickness benefits (0x40): 0x41 each.
+    EXPECT_EQ(text("SELECT group_concat(psloz_kod || ':' || danzapocet) FROM (SELECT psloz_kod, "
+                   "danzapocet FROM POPIS_SLOZKA_H WHERE psloz_kod BETWEEN 2030 AND 2033 OR "
+                   "psloz_kod BETWEEN 2230 AND 2233 ORDER BY psloz_kod)"),
+              "2030:65,2031:65,2032:65,2033:65,2230:65,2231:65,2232:65,2233:65");
     EXPECT_EQ(text("SELECT group_concat(psloz_kod) FROM POPIS_SLOZKA_H WHERE default_sazba <> 0"),
               "1520");
     EXPECT_EQ(cislo("SELECT default_sazba FROM POPIS_SLOZKA_H WHERE psloz_kod = 1520"), 20000);

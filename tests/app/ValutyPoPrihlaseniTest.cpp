@@ -1,0 +1,163 @@
+// The firm's currencies and countries after a login: the clerk finds what an earlier session
+// stored, a new currency takes the next number and the rate file lists them all.
+
+#include "LoginFormTestSupport.h"
+#include "UrednikTest.h"
+#include "app/CAoZulRegData.h"
+#include "app/CZulpas40Instance.h"
+#include "app/CZulpasCommandLineInfo.h"
+#include "common/CAoObdobi.h"
+#include "forms/CBoKValutaWiz.h"
+#include "forms/CBoKZemeWiz.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoValutyStav.h"
+#include "views/CUiPValutyView.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPoint>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const CAoObdobi kLeden(1, 2010);
+
+class ValutyPoPrihlaseniTest : public UrednikTest
+{
+protected:
+    // The currency saved through its form's controller for January; its number.
+    static quint16 ulozitValutu(const QString& kod, const QString& nazev, double kurz)
+    {
+        CBoKValutaWiz wiz(nullptr, 0, CAoParamDDX());
+        wiz.m_obdobi = kLeden;
+        wiz.m_kod = kod;
+        wiz.m_nazev = nazev;
+        wiz.m_kurz = kurz;
+        EXPECT_EQ(wiz.Validate(0), 0) << kod.toStdString();
+        EXPECT_EQ(wiz.Save(0), 0) << kod.toStdString();
+        return wiz.m_cislo;
+    }
+
+    // The program closed and started again, the head logging in as before.
+    void prihlasitZnovu()
+    {
+        m_ruce.reset();
+        m_instance.reset();
+        CZulpasCommandLineInfo radek;
+        radek.ParseArguments({QStringLiteral("/user"), QStringLiteral("Vedoucí"),
+                              QStringLiteral("/data"), QStringLiteral("DATA_START")});
+        m_instance = std::make_unique<CZulpas40Instance>();
+        m_instance->SetMessageHook([this](const QString& text) { m_zpravy.append(text); });
+        auto clerk = std::make_unique<LoginFormClerk>(QStringLiteral("tajne"));
+        ASSERT_TRUE(m_instance->Init(radek, m_folder.path()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(CBoCasovyStav::GetFirmaId(), m_firma);
+        // The list's commands are in its context menu.
+        urednik::Ruce::Volby volby;
+        volby.popupy = true;
+        m_ruce = std::make_unique<urednik::Ruce>(volby);
+    }
+};
+
+// The new firm's crown and Czech Republic are there after the login: the country's form shows
+// the country's name, a new currency and a new country take the next numbers and are stored
+// without a database fault. After the next login the same holds for what this session
+// stored, and the rate file of January lists every currency.
+TEST_F(ValutyPoPrihlaseniTest, TheFirmsCurrenciesAreThereAfterALogin)
+{
+    const CBoValutyStav& valuty = CBoCasovyStav::GetValutyStav();
+    QString zkratka;
+    QString nazev;
+    EXPECT_TRUE(valuty.GetValutaText(1, zkratka, nazev));
+    EXPECT_EQ(zkratka + u'|' + nazev, QStringLiteral("CZK|Koruna česká"));
+    CBoKZemeWiz domaci(nullptr, 0, CAoParamDDX());
+    domaci.LoadZeme(1, kLeden);
+    EXPECT_EQ(domaci.m_nazev, QStringLiteral("Česká republika"));
+    EXPECT_EQ(domaci.m_valuta, 1);
+    EXPECT_EQ(domaci.Validate(0), 0);
+
+    EXPECT_EQ(ulozitValutu(QStringLiteral("EUR"), QStringLiteral("euro"), 25.5), 2);
+    CBoKZemeWiz zeme(nullptr, 0, CAoParamDDX());
+    zeme.m_obdobi = kLeden;
+    zeme.m_nazev = QStringLiteral("Německo");
+    zeme.m_mesto = QStringLiteral("Berlín");
+    zeme.m_valuta = 2;
+    zeme.m_koef = 1.25;
+    zeme.m_relace = 0.05;
+    ASSERT_EQ(zeme.Validate(0), 0);
+    ASSERT_EQ(zeme.Save(0), 0);
+    EXPECT_EQ(zeme.m_cislo, 2);
+    EXPECT_TRUE(m_handler.errors.isEmpty());
+
+    // The rate file goes to the data set's archive folder.
+    const QString archiv = m_folder.file(QStringLiteral("archiv"));
+    ASSERT_TRUE(QDir().mkpath(archiv));
+    {
+        CAoZulRegData reg(QStringLiteral("ZULPAS"));
+        reg.SetDataNazev(QStringLiteral("DATA_START"));
+        ASSERT_TRUE(reg.Load());
+        reg.SetDatabaseArchiv(archiv);
+        ASSERT_TRUE(reg.Save(true));
+    }
+    ASSERT_NO_FATAL_FAILURE(prihlasitZnovu());
+
+    const CBoValutyStav& poPrihlaseni = CBoCasovyStav::GetValutyStav();
+    EXPECT_TRUE(poPrihlaseni.GetValutaText(2, zkratka, nazev));
+    EXPECT_EQ(zkratka + u'|' + nazev, QStringLiteral("EUR|euro"));
+    CBoKZemeWiz stara(nullptr, 0, CAoParamDDX());
+    stara.LoadZeme(2, kLeden);
+    EXPECT_EQ(stara.m_nazev, QStringLiteral("Německo"));
+    EXPECT_EQ(stara.m_mesto, QStringLiteral("Berlín"));
+    EXPECT_EQ(stara.m_valuta, 2);
+    EXPECT_EQ(ulozitValutu(QStringLiteral("USD"), QStringLiteral("dolar"), 18.25), 3);
+    EXPECT_TRUE(m_handler.errors.isEmpty());
+
+    // The clerk shows the currency list and exports the month's rates.
+    okno()->resize(1280, 1000);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), CUiPValutyView::kViewValuty));
+    auto* seznam = dynamic_cast<CUiPValutyView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    EXPECT_EQ(seznam->topLevelItemCount(), 3);
+    // The clerk picks "Export kurzů valut" from the list's context menu.
+    bool vybrano = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu || vybrano)
+            return false;
+        vybrano = true;
+        m_ruce->vybratVMenu(menu, QStringLiteral("Export kurzů valut"));
+        return true;
+    };
+    m_ruce->zpravy.clear();
+    const QPoint bod = seznam->viewport()->rect().center();
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, seznam->viewport()->mapToGlobal(bod));
+    QApplication::sendEvent(seznam->viewport(), &udalost);
+    vyckat([this] { return !m_ruce->zpravy.isEmpty() && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    EXPECT_TRUE(vybrano);
+    const QString cesta = QDir(archiv).filePath(QStringLiteral("KV012010.TXT"));
+    EXPECT_EQ(m_ruce->zpravy,
+              QStringList{QStringLiteral("Valutové kurzy byly exportovány do souboru:\n") + cesta});
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << cesta.toStdString();
+    QStringDecoder dekoder("windows-1250");
+    const QString text = dekoder.decode(soubor.readAll());
+    // Each line: the record kind, the month's last day, the name, the pieces (10 to the
+    // power 0), the code and the rate in millionths of a crown.
+    EXPECT_EQ(text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+              QStringList({QStringLiteral("@231|20100131||Koruna česká|1|CZK|1000000|"),
+                           QStringLiteral("@231|20100131||euro|1|EUR|25500000|"),
+                           QStringLiteral("@231|20100131||dolar|1|USD|18250000|")}));
+}
+
+} // namespace
