@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QString>
@@ -65,7 +67,16 @@ bool prohlaseniKrok()
 CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
     : CUiXKontrolaFrm(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, ParametryFirmy())
 {
-    auto* hlavni = new QVBoxLayout(this);
+    // The page scrolls when its rows (a row for each child) need more height than the window
+    // gives, rather than squeezing its fields.
+    auto* okraj = new QVBoxLayout(this);
+    okraj->setContentsMargins(0, 0, 0, 0);
+    auto* posuv = new QScrollArea(this);
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    okraj->addWidget(posuv);
+    auto* obsah = new QWidget(posuv);
+    auto* hlavni = new QVBoxLayout(obsah);
     const auto panel = [&](int text) {
         auto* box = new QGroupBox(platform::tr(text), this);
         auto* mrizka = new QGridLayout(box);
@@ -183,6 +194,7 @@ CUiKProhlaseniFrm::CUiKProhlaseniFrm(QWidget* parent)
     }
     hypoteka->addWidget(radek(CBoKProhlaseniWiz::kRadekHypoteky), 0, 2);
     hlavni->addStretch();
+    posuv->setWidget(obsah);
 
     for (int i = 0; i < CBoKProhlaseniWiz::kOknoDeti + CBoKProhlaseniWiz::kOknoStudii; ++i) {
         auto* tlacitko = qobject_cast<QPushButton*>(GetDlgItem(this, kIdTlacitka[i]));
@@ -342,10 +354,8 @@ void CUiKProhlaseniFrm::EditRodinaRok(const CAoRodinaS* rodina, CAoProhlaseniPol
         return;
     }
     const int on = r.GetDruhZaznamu() == CAoRodinaS::kDiteZtpp ? 2 : 1;
-    if (w.SetMesiceRozsah(polozka, kod, cislo, uplatnit, mesic, dlg.GetMesicDo(), on, 0, true,
-                          true) == 0 &&
-        nova && rok && rok->FindPolozkaKod2(kod, cislo))
-        w.UpravPosun(kod, true);
+    // A new entry moves the rows' window itself, so that the row for the next one stays shown.
+    w.SetMesiceRozsah(polozka, kod, cislo, uplatnit, mesic, dlg.GetMesicDo(), on, 0, true, true);
 }
 
 void CUiKProhlaseniFrm::EditRodinaMesic(const CAoRodinaS& rodina, CAoProhlaseniPolozka* polozka,
