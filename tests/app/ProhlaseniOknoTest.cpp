@@ -68,10 +68,12 @@ protected:
     static void nicSePrekryva(QWidget* form, const QString& kdy)
     {
         const auto p = pole(form);
-        for (const auto& [w, r] : p)
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
+        for (const auto& [w, r] : p) {
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                 EXPECT_GE(r.height(), edit->minimumSizeHint().height())
                     << kdy.toStdString() << " " << GetDlgCtrlID(w);
+            }
+        }
         for (int i = 0; i < p.size(); ++i)
             for (int j = i + 1; j < p.size(); ++j)
                 EXPECT_FALSE(p[i].second.intersects(p[j].second))
