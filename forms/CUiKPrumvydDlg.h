@@ -1,22 +1,11 @@
 #pragma once
 
-#include "forms/CBoKPrumvydWiz.h"
-#include "forms/CBoKontrolaMapa.h"
-#include "forms/CUiXKontrolaDlg.h"
-#include "payroll/core/CBoMzdyStroj.h"
-
-#include <QString>
-
-class CBoPracMes;
-class QWidget;
+#include "forms/CUiKVydelekDlg.h"
 
 // The dialog "Změna průměrného výdělku pro pracovně právní účely" over the average earnings
-// of one employment relation: it shows the average in use and how it was computed, takes an
-// entered average, and offers the commands that return to the computed average, start a new
-// decisive period (of the length shown or one chosen from the menu beside the button), and
-// set aside or bring back the average kept from before version 4.40. Each command sets one
-// request and ends the dialog; the opener commits after IDOK.
-class CUiKPrumvydDlg : public CUiXKontrolaDlg
+// of one employment relation: the earnings dialog in the average's configuration, whose new
+// decisive period may also take a length from the menu beside its button.
+class CUiKPrumvydDlg : public CUiKVydelekDlg
 {
 public:
     static constexpr int kIdd = 14070;
@@ -43,23 +32,4 @@ public:
     // `mesic`: the employee month the opener shows, or none.
     CUiKPrumvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
                    QWidget* parent);
-
-    CBoKPrumvydWiz& GetKontroler() { return m_mapa.GetData(); }
-
-    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
-    bool OnInitDialog() override;
-    void RegisterControls() override;
-    void UpdateControls() override;
-
-    // The commands of the buttons and of the menu's items (0 to 12 the length code).
-    void OnZpetVypocteny();
-    void OnNoveObdobi();
-    void OnNoveObdobiDelka(int delkaKod);
-    void OnMenuDelky();
-    void OnPrepocet440();
-    void OnZpetPuvodni();
-
-private:
-    CBoKontrolaMapa<CBoKPrumvydWiz> m_mapa;
-    QString m_nazev;
 };

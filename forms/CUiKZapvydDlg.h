@@ -1,21 +1,10 @@
 #pragma once
 
-#include "forms/CBoKZapvydWiz.h"
-#include "forms/CBoKontrolaMapa.h"
-#include "forms/CUiXKontrolaDlg.h"
-#include "payroll/core/CBoMzdyStroj.h"
-
-#include <QString>
-
-class CBoPracMes;
-class QWidget;
+#include "forms/CUiKVydelekDlg.h"
 
 // The dialog "Změna započitatelného výdělku pro nemocenské dávky" over the assessable earnings
-// of one employment relation: it shows the value in use and its decisive period, takes an
-// entered value, and offers the commands that return to the computed value, start a new
-// decisive period, and set aside or bring back the value kept from before version 4.40. Each
-// command sets one request and ends the dialog; the opener commits after IDOK.
-class CUiKZapvydDlg : public CUiXKontrolaDlg
+// of one employment relation: the earnings dialog in the assessable earnings' configuration.
+class CUiKZapvydDlg : public CUiKVydelekDlg
 {
 public:
     static constexpr int kIdd = 14088;
@@ -35,21 +24,4 @@ public:
     // `mesic`: the employee month the opener shows, or none.
     CUiKZapvydDlg(CBoMzdyStroj* stroj, CBoMzdyStroj::PomerPos pomer, CBoPracMes* mesic,
                   QWidget* parent);
-
-    CBoKZapvydWiz& GetKontroler() { return m_mapa.GetData(); }
-    const QString& GetNazev() const { return m_nazev; }
-
-    CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
-    bool OnInitDialog() override;
-    void RegisterControls() override;
-    void UpdateControls() override;
-
-    void OnZpetVypocteny();
-    void OnNoveObdobi();
-    void OnPrepocet440();
-    void OnZpetPuvodni();
-
-private:
-    CBoKontrolaMapa<CBoKZapvydWiz> m_mapa;
-    QString m_nazev;
 };

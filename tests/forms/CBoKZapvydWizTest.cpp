@@ -206,3 +206,18 @@ TEST_F(CBoKZapvydWizTest, CancellingTheGuidedStep)
     ASSERT_EQ(s.OpenPracovnik(id), 0);
     EXPECT_EQ(s.GetPocetPomeru(), 1);
 }
+
+// A relation that is no longer the employee's: checking and saving refuse with 15490, as they
+// do for the average, and the month keeps its assessable earnings.
+TEST_F(CBoKZapvydWizTest, ARelationThatIsGoneIsRefused)
+{
+    CBoMzdyStroj& s = rijen2008();
+    pridejZapvyd(s, 0x0006);
+    CBoKZapvydWiz wiz(nullptr, 0, {});
+    wiz.Init(&s, s.m_pomery.end(), nullptr);
+    EXPECT_EQ(wiz.m_textZapvyd, QStringLiteral("Neexistuje"));
+    wiz.m_zadany = 100.0;
+    EXPECT_EQ(wiz.Validate(1), 15490);
+    EXPECT_EQ(wiz.Save(1), 15490);
+    EXPECT_EQ(pomerMes(s).GetMzdaSazba()->GetHodnota4(), 5120000);
+}
