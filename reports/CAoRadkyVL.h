@@ -11,6 +11,7 @@ class CAoSestParam;
 class CBoMzdyStroj;
 class CBoPomerMes;
 class CBoPracMes;
+class CBoSlozkyStav;
 class CAoSestStrana;
 struct CAoTiskInfo;
 
@@ -134,7 +135,7 @@ private:
     CAoObdobi obdobi() const;
     void naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int pocetPomeru);
     // The absence records and absence items of the relation's month.
-    void naplnNepritomnosti(CBoPomerMes& mes);
+    void naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog);
     void naplnSouhrn(CBoMzdyStroj& stroj, CBoPracMes& mesic);
     void naplnVyplatu(CBoPracMes& mesic);
     int x(int procent) const;

@@ -233,7 +233,7 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
         PridejPolozku(katalog.GetZkratka(p.kod), katalog.FormatHodnotaPole(metoda, p.sazba, false),
                       QString(), katalog.FormatHodnotaPole2(metoda, p.hodnota, false), p.odkud);
     }
-    naplnNepritomnosti(mes);
+    naplnNepritomnosti(mes, katalog);
     for (const CBoMzdaS& p : mes.m_vysledky) {
         if (p.hodnota == 0 || jeVSouhrnu(p.kod))
             continue;
@@ -243,9 +243,8 @@ void CAoRadkyVL::naplnPomer(const CAoPracPomerS& pomer, CBoPomerMes& mes, int po
     }
 }
 
-void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes)
+void CAoRadkyVL::naplnNepritomnosti(CBoPomerMes& mes, const CBoSlozkyStav& katalog)
 {
-    const CBoSlozkyStav& katalog = CBoCasovyStav::GetSlozkyStav();
     const CAoObdobi o = obdobi();
     const int poradiMesice = o.rok * 12 + o.mesic;
     for (const CBoNeprS& p : mes.m_neprit) {
