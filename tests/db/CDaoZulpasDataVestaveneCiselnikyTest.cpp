@@ -5,6 +5,8 @@
 #include "common/CItemSink.h"
 #include "common/CListRowSink.h"
 
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -132,6 +134,33 @@ TEST_F(UzivCiselnikCacheTest, CombosOfferActiveItemsAndTheOnlyOneIsReturned)
     EXPECT_EQ(prehled.radky[0].nazev, QStringLiteral("Státní občanství"));
     EXPECT_EQ(prehled.radky[0].pocet, QStringLiteral("2"));
     EXPECT_EQ(prehled.radky[1].druh, 13);
+}
+
+// The states are offered in the Czech alphabet's order, whatever their numbers: "Č" after "C",
+// "Ch" after "H" and before "I"; "<nezadáno>" first. Other lists keep their numbers' order.
+TEST_F(UzivCiselnikCacheTest, TheStatesAreOfferedInCzechOrder)
+{
+    Vloz(data, 2, 0, "<nezadáno>", "XX");
+    Vloz(data, 2, 1, "Indie", "IN");
+    Vloz(data, 2, 2, "Chorvatsko", "HR");
+    Vloz(data, 2, 3, "Česko", "CZ");
+    Vloz(data, 2, 4, "Hongkong", "HK");
+    Vloz(data, 2, 5, "Dánsko", "DK");
+    Vloz(data, 2, 6, "Cyprus", "CY");
+    Vloz(data, 13, 0, "<nezadáno>", "0");
+    Vloz(data, 13, 1, "Ženatý/vdaná", "2");
+    Vloz(data, 13, 2, "Svobodný(á)", "1");
+    Combo staty;
+    data.FillComboUzivCiselnik(&staty, 1, 2);
+    QStringList nazvy;
+    for (const auto& [nazev, kod] : staty.polozky)
+        nazvy << nazev;
+    EXPECT_EQ(nazvy, (QStringList{"<nezadáno>", "Cyprus", "Česko", "Dánsko", "Hongkong",
+                                  "Chorvatsko", "Indie"}));
+    Combo stav;
+    data.FillComboUzivCiselnik(&stav, 1, 13);
+    ASSERT_EQ(stav.polozky.size(), 3u);
+    EXPECT_EQ(stav.polozky[1].first, QStringLiteral("Ženatý/vdaná"));
 }
 
 TEST_F(UzivCiselnikCacheTest, FindsSearchTheCachedItemsOfTheKind)
