@@ -531,6 +531,35 @@ bool CUiSeznKonfView::OnInsert44023()
             VybratPoObnoveni(this, id);
         return true;
     }
+    // Accounts, cost objects, users and payment recipients come in kinds, as the media do.
+    case kViewUcty:
+        OnNabidkaNovych(QStringLiteral("Nový účet"),
+                        {{kCmdNovyUcetDal, QStringLiteral("Účet Dal")},
+                         {kCmdNovyUcetMd, QStringLiteral("Účet Má - dáti")}});
+        return true;
+    case kViewUcetniJednotky:
+        OnNabidkaNovych(QStringLiteral("Nová účetní jednotka"),
+                        {{kCmdNovaJednotka, QStringLiteral("Zdroj")},
+                         {kCmdNovaJednotka + 1, QStringLiteral("Středisko")},
+                         {kCmdNovaJednotka + 2, QStringLiteral("Činnost")},
+                         {kCmdNovaJednotka + 3, QStringLiteral("Zakázka")}});
+        return true;
+    case kViewUzivatele:
+        OnNabidkaNovych(QStringLiteral("Nový uživatel"),
+                        {{kCmdNovyUzivatel, QStringLiteral("Personální")},
+                         {kCmdNovyUzivatel + 1, QStringLiteral("Prohlížení")},
+                         {kCmdNovyUzivatel + 2, QStringLiteral("Účetní")},
+                         {kCmdNovyUzivatel + 3, QStringLiteral("Omezené prohlížení")},
+                         {kCmdNovyUzivatel + 4, QStringLiteral("Referent ZP")},
+                         {kCmdNovyUzivatel + 5, QStringLiteral("Vedoucí")}});
+        return true;
+    case kViewPrijemci: {
+        QList<std::pair<int, QString>> druhy;
+        for (int i = 0; i < 9; ++i)
+            druhy.append({kCmdNovaOrganizace + i, platform::tr(kCmdNovaOrganizace + i)});
+        OnNabidkaNovych(QStringLiteral("Nová organizace"), druhy);
+        return true;
+    }
     case kViewPlatebni:
         OnNoveMedium(kCmdNovePlatebni, 7);
         return true;
@@ -548,12 +577,21 @@ bool CUiSeznKonfView::OnInsert44023()
 void CUiSeznKonfView::OnNoveMedium(int prvniPrikaz, int pocet)
 {
     // A medium is made for one bank or accounting system, so insert asks which one first.
-    QMenu menu(QStringLiteral("Nové médium"), this);
-    QAction* titulek = menu.addAction(QStringLiteral("Nové médium"));
-    titulek->setEnabled(false);
-    menu.addSeparator();
+    QList<std::pair<int, QString>> volby;
     for (int i = 0; i < pocet; ++i)
-        menu.addAction(platform::tr(prvniPrikaz + i))->setData(prvniPrikaz + i);
+        volby.append({prvniPrikaz + i, platform::tr(prvniPrikaz + i)});
+    OnNabidkaNovych(QStringLiteral("Nové médium"), volby);
+}
+
+void CUiSeznKonfView::OnNabidkaNovych(const QString& titulek,
+                                      const QList<std::pair<int, QString>>& volby)
+{
+    QMenu menu(titulek, this);
+    QAction* nadpis = menu.addAction(titulek);
+    nadpis->setEnabled(false);
+    menu.addSeparator();
+    for (const auto& [prikaz, text] : volby)
+        menu.addAction(text)->setData(prikaz);
     QPoint bod(0, 0);
     if (QTreeWidgetItem* radek = currentItem())
         bod = visualItemRect(radek).bottomLeft();

@@ -3,10 +3,12 @@
 #include "ui/CZulpasList.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class CZulpasListHost;
 class QWidget;
@@ -99,6 +101,9 @@ public:
     // Insert in a media list: the menu "Nové médium" of the list's `pocet` new-medium
     // commands from `prvniPrikaz`; the chosen one opens the new medium's form.
     void OnNoveMedium(int prvniPrikaz, int pocet);
+    // Insert in a list whose records come in kinds: the menu `titulek` of the commands (id and
+    // text) that make a record of each kind; the chosen one opens the new record's form.
+    void OnNabidkaNovych(const QString& titulek, const QList<std::pair<int, QString>>& volby);
     // 44242 in the liabilities: the per-unit settings of the selected payment.
     void OnPlatbyUtvary();
     // 44022: the selected record after the list's question, or the reason why not.

@@ -175,7 +175,7 @@ struct Zaznam
 {
     int seznam;
     // 44023: Insert in the list; 44024: Enter on the first row; else the list's "new"
-    // command of that id, picked in the list's menu of new records when `nabidka` is set.
+    // command of that id, picked in the menu of new records that Insert shows (`nabidka`).
     int prikaz;
     bool nabidka = false;
 };
@@ -225,17 +225,14 @@ TEST_P(VzhledCiselnikuTest, NothingOverlapsOrIsCutInTheRecordsForm)
     };
     QApplication::setActiveWindow(okno());
     seznam->setFocus();
-    if (z.prikaz == kVlozit || z.nabidka) {
-        QTest::keyClick(seznam, Qt::Key_Insert);
-    } else if (z.prikaz == kOprava) {
+    if (z.prikaz == kOprava) {
         ASSERT_GT(seznam->topLevelItemCount(), 0);
         QTreeWidgetItem* prvni = seznam->topLevelItem(0);
         QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
                           seznam->visualItemRect(prvni).center());
         QTest::keyClick(seznam, Qt::Key_Return);
     } else {
-        // The list's "new" commands have no menu of their own in the main window yet.
-        ASSERT_TRUE(seznam->OnCommand(z.prikaz));
+        QTest::keyClick(seznam, Qt::Key_Insert);
     }
     const auto formular = [this] {
         return dynamic_cast<CUiXKontrolaFrm*>(okno()->GetViewWidget()) != nullptr;
@@ -257,25 +254,28 @@ INSTANTIATE_TEST_SUITE_P(
         // Units and divisions: Insert opens their dialogs.
         Zaznam{CUiSeznKonfView::kViewUtvary, kVlozit},
         Zaznam{CUiSeznKonfView::kViewDivize, kVlozit},
-        // Accounts (credit, debit), cost objects (source, centre, activity, job), users.
-        Zaznam{CUiSeznKonfView::kViewUcty, 44362}, Zaznam{CUiSeznKonfView::kViewUcty, 44363},
-        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44364},
-        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44365},
-        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44366},
-        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44367},
-        Zaznam{CUiSeznKonfView::kViewUzivatele, 44401},
+        // Accounts (credit, debit), cost objects (source, centre, activity, job) and users,
+        // each picked in the list's menu of new records; a stored user and liability.
+        Zaznam{CUiSeznKonfView::kViewUcty, 44362, true},
+        Zaznam{CUiSeznKonfView::kViewUcty, 44363, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44364, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44365, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44366, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44367, true},
+        Zaznam{CUiSeznKonfView::kViewUzivatele, 44401, true},
         Zaznam{CUiSeznKonfView::kViewUzivatele, kOprava},
         Zaznam{CUiSeznKonfView::kViewZavazky, kOprava},
-        // A bank, and a payment recipient of each kind.
-        Zaznam{CUiSeznKonfView::kViewBanky, kVlozit}, Zaznam{CUiSeznKonfView::kViewPrijemci, 44412},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44413},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44414},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44415},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44416},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44417},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44418},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44419},
-        Zaznam{CUiSeznKonfView::kViewPrijemci, 44420},
+        // A bank, and a payment recipient of each kind picked in the list's menu.
+        Zaznam{CUiSeznKonfView::kViewBanky, kVlozit},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44412, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44413, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44414, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44415, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44416, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44417, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44418, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44419, true},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44420, true},
         // The media of each kind, picked in the list's menu of new media.
         Zaznam{CUiSeznKonfView::kViewPlatebni, 44428, true},
         Zaznam{CUiSeznKonfView::kViewPlatebni, 44429, true},
