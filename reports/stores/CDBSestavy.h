@@ -52,6 +52,7 @@ class CDaoSestPlatStyk;
 class CDaoSestPotvHlav;
 class CDaoSestPrehVyuctFin;
 class CDaoSestEldp04;
+struct CAoEldp04Radek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
@@ -505,6 +506,9 @@ public:
     void OpenEldp04(quint16 rok);
     void OpenEldp04Pracovnik(qint32 pracovnik, quint16 rok);
     CDaoSestEldp04* GetEldp04() const { return m_eldp04.get(); }
+    // Appends one sheet line of the report user; the table must be open (OpenEldp04), a text
+    // wider than its column is refused. Failures are passed on.
+    void InsertEldp04(const CAoEldp04Radek& radek);
     void CloseEldp04() { m_eldp04.reset(); }
 
 private:
@@ -525,6 +529,15 @@ private:
     {
         tabulka.GetVlozeni().ZapsatVeSirce(*m_database, hodnotyRadku(tabulka, radek, kodData));
     }
+    // The same in a transaction scope of the period state of its own, as the recordsets' own
+    // inserts ran; a failure is passed on.
+    template <class Vazba>
+    void zapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
+                               const typename Vazba::Zapis& radek, quint16 kodData = 0)
+    {
+        zapsatVTransakci(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
+    }
+    void zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     template <class Vazba>
     QVariantList hodnotyRadku(const SestavyTabulka<Vazba>& tabulka,
                               const typename Vazba::Zapis& radek, quint16 kodData) const
