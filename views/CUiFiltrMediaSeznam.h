@@ -105,9 +105,7 @@ protected:
         default:
             break;
         }
-        if ((commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) ||
-            (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni) ||
-            commandId == kCmdHistorie || commandId == kCmdZpet)
+        if (IsPrikazObdobi(commandId))
             return 0;
         return std::nullopt;
     }
@@ -190,28 +188,20 @@ private:
 
     void Opravit()
     {
-        for (;;) {
-            const int radek = GetSelectedRow();
+        UpravitSPosunem([this] {
             auto pozice = Vybrany();
             if (pozice == m_filtry.end())
-                return;
+                return 0;
             Dokument().SetLookForId(Druh::kView, pozice->cislo);
             typename Druh::Dialog dlg(pozice, this);
             const int vysledek = m_spustit(dlg);
-            const bool posun =
-                vysledek == CUiXKontrolaDlg::kIdDalsi || vysledek == CUiXKontrolaDlg::kIdPredchozi;
-            if (vysledek != CUiXKontrolaDlg::kIdOk && !posun)
-                return;
+            if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
+                vysledek != CUiXKontrolaDlg::kIdPredchozi)
+                return 0;
             dlg.CommitData();
             Dokument().UpdateAllViews();
-            if (!posun)
-                return;
-            const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi ? radek + 1 : radek - 1;
-            if (dalsi < 0 || dalsi >= topLevelItemCount())
-                return;
-            setCurrentItem(topLevelItem(dalsi));
-            scrollToItem(topLevelItem(dalsi));
-        }
+            return vysledek;
+        });
     }
 
     void Zrusit()
