@@ -39,6 +39,8 @@
 
 class CAoOrganAdresa;
 class CAoPlatebniMedium;
+class CAoRadkyVL;
+class CAoSestParam;
 class CAoSberneMedium;
 class CAoVetnaPolozka;
 template <class T> class CBoVector;
@@ -62,6 +64,8 @@ class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
 class CDaoSestSlevaSP;
 class CDaoSestVypDane;
+class CDaoSestVyplListiny;
+class CDaoSestVyplListky;
 class CDaoSestZadNem;
 class CDaoSestZadNemNesch;
 class CDaoSestZadNemRozhObd;
@@ -456,6 +460,56 @@ public:
     void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
                   std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);
 
+    // ---- pay-slip store (ZSEST_VYPL_LISTKY; no data code) ----
+    // Opens the report user's pay-slip lines for appending, deleting them first when asked;
+    // nothing when open.
+    void OpenVyplListky(bool smazat);
+    // One line of an employee's slip: an empty text is stored as " ", a text longer than the
+    // column as its first 251 characters and "...". A failure is passed on.
+    void AddVyplListkyRow(qint32 pracovnik, quint8 radek, quint8 typ, const QString& text);
+    void CloseVyplListky();
+    // Replaces the slip's lines by the employee's stored lines, by row and kind. A stored " "
+    // comes back as the empty text it stands for.
+    void LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek);
+
+    // ---- payout-list store (ZSEST_VYPL_LISTINY, keyed by the printed list's code) ----
+    // Each opens (and empties) the report user's rows of its list codes: 20 the advances
+    // list; 16 the payout list with 21 and 32; 32; 33 the receipt list of pay slips. All but
+    // list 20 do nothing when open.
+    void OpenVyplListiny20();
+    void OpenVyplListiny16();
+    void OpenVyplListiny32();
+    void OpenVyplListiny33();
+    void CloseVyplListiny20();
+    void CloseVyplListiny16();
+    void CloseVyplListiny32();
+    void CloseVyplListiny33();
+    // One amount (whole crowns) of the engine's open employee, with the employee's name and
+    // personal number and the group of the report's sort choice; nothing for 0. A failure,
+    // also a list that is not open, is passed on.
+    void AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAoSestParam* param,
+                        qint32 castka, const COleDateTime& datum, quint8 zpusob);
+    void AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
+                          const COleDateTime& datum, quint8 zpusob);
+    void AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
+                          const COleDateTime& datum, quint8 zpusob);
+    void AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
+                          const COleDateTime& datum, quint8 zpusob);
+    // The group of the open employee's month by the sort choice (`tridit`): 1 (or no
+    // parameters) department, 2 cost centre, 3 its division, 4 activity, 5 job order, 6
+    // activity under the cost centre's text; any other choice the department without texts.
+    struct SkupinaListiny
+    {
+        qint32 id = 0;
+        QString text1;
+        QString text2;
+    };
+    SkupinaListiny GetSkupinaListiny(const CAoSestParam* param);
+    // The rows of a list code ordered by group text and name, each as "\n"-ended lines: group
+    // id, the currency line of the group, personal number, name, the way's text, amount, date,
+    // then the group texts.
+    void LoadVyplListiny(QStringList& radky, qint16 kod);
+
     // ---- payment store (ZSEST_PLATBY_CR; no data code) ----
     // Empties the report user's payments and opens the table for the run.
     void BeginPlatby();
@@ -657,6 +711,11 @@ private:
     std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
     std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
     std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
+    std::unique_ptr<CDaoSestVyplListky> m_vyplListky;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny20;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny16;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny32;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny33;
     // Shared so that this header need not carry the table's recordset.
     std::shared_ptr<CDaoSestEldp04> m_eldp04;
 };
