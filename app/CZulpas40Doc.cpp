@@ -401,6 +401,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44286:
         // The collecting medium form serves them itself.
         return firma && m_appStav.GetActiveView() == 44097 ? 1 : 0;
+    case 44303:
+        // The user-label form opens its filter list itself.
+        return firma && m_appStav.GetActiveView() == 44100 ? 1 : 0;
     case 44249:
     case 44282:
         return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "views/CUiPolFiltrView.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
@@ -15,6 +16,7 @@
 #include "views/CUiSeznUkaView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiVPraxeView.h"
+#include "views/CUiVSestavView.h"
 #include "views/CUiVyplListekView.h"
 
 #include <QAction>
@@ -73,7 +75,7 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
 // Commands of the form views' tool bars that no menu holds; their texts are the string
 // table's. A view tool bar's command without an action is left out.
 constexpr int kMainPrikazyPohledu[] = {
-    CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286, 44519, 57609, 57607};
+    CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286, 44303, 44359, 44360, 44361, 44519, 57609, 57607};
 // The print commands of the form views: offered only where the shown form serves them.
 bool MainJePrikazTisku(int prikaz)
 {
@@ -365,9 +367,26 @@ void CZulpas40Main::UpdateCommandStates()
             (it.key() == CZulpasList::kCmdInsert || it.key() == CUiVyplListekView::kCmdPrint ||
              it.key() == CUiVyplListekView::kCmdPreview))
             stav = listek->IsCommandEnabled(it.key()) ? 1 : 0;
+        // The report screens decide on their own commands and on printing; elsewhere their
+        // commands are not offered.
+        auto* sestavy = dynamic_cast<CUiVSestavView*>(m_view.data());
+        if (sestavy && sestavy->GetCommandState(it.key()) >= 0) {
+            stav = sestavy->GetCommandState(it.key());
+            it.value()->setText(sestavy->GetCommandText(it.key(), m_texty.value(it.key())));
+            it.value()->setCheckable(it.key() == CUiVSestavView::kCmdNezobrazovat);
+        } else if (CUiVSestavView::IsPrikazSestav(it.key())) {
+            stav = -1;
+        }
+        // The item filter list adds, edits and removes its items itself.
+        if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data()))
+            stav = filtr->GetCommandState(it.key()).value_or(stav);
+        else if (it.key() >= CUiPolFiltrView::kCmdKod && it.key() <= CUiPolFiltrView::kCmdNavesti)
+            stav = -1;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
-        if (it.value()->isCheckable())
+        if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
+            it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
+        else if (it.value()->isCheckable())
             it.value()->setChecked(m_doc->IsCommandChecked(it.key()));
     }
 }
@@ -479,6 +498,10 @@ void CZulpas40Main::ShowView(int viewId)
     // A list fills itself for the view it is shown for.
     else if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
         seznam->OnInitialUpdate();
+    // The report screens' commands follow the marked rows.
+    if (auto* sestavy = dynamic_cast<CUiVSestavView*>(novy))
+        connect(sestavy, &QTreeWidget::itemSelectionChanged, this,
+                &CZulpas40Main::UpdateCommandStates);
     // The pay slip pages the slip of the second pane with its own.
     if (auto* listek = dynamic_cast<CUiVyplListekView*>(novy))
         listek->SetDruhyListek([this] { return dynamic_cast<CUiVyplListekView*>(m_druhy.data()); });
@@ -553,6 +576,17 @@ bool CZulpas40Main::RunCommand(int prikaz)
     // The commands a form serves itself (its group's display commands) go to it first.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         formular && formular->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data());
+        filtr && filtr->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The report screens run their creation, print, export and list commands.
+    if (auto* sestavy = dynamic_cast<CUiVSestavView*>(m_view.data());
+        sestavy && sestavy->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }
