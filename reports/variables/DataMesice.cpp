@@ -1,0 +1,136 @@
+#include "reports/variables/DataMesice.h"
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoNeprS.h"
+#include "common/CBoSrazkaS.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+namespace {
+
+constexpr quint16 kJenPolozky = 0x400;
+
+template <class Seznam, class Test>
+bool dataHledej(const Seznam& polozky, bool sOpravami, Test&& test)
+{
+    for (const CBoMzdaS& p : polozky) {
+        if (!sOpravami && p.odkud != 0)
+            return false;
+        if (test(p))
+            return true;
+    }
+    return false;
+}
+
+bool dataCastka(const CBoMzdaS& p)
+{
+    return p.hodnota != 0;
+}
+
+template <class Seznam>
+bool dataPolozkaMesice(const Seznam& polozky, const CAoObdobi& obdobi,
+                       const CBoSlozkyStav* bezMetod)
+{
+    for (const CBoNeprS& p : polozky) {
+        if (p.odkud != 0 || p.zacatek.GetStatus() != COleDateTime::valid ||
+            p.zacatek.GetMonth() != obdobi.GetMesic())
+            continue;
+        if (!bezMetod)
+            return true;
+        switch (bezMetod->GetVypocet(p.kod)) {
+        case 63:
+        case 68:
+        case 69:
+        case 79:
+        case 198:
+        case 199:
+            continue;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool HasPolozkuCastka(const std::list<CBoMzdaS>& polozky, bool sOpravami)
+{
+    return dataHledej(polozky, sOpravami, dataCastka);
+}
+
+bool HasPolozkuCastka(const std::list<CBoNeprS>& polozky, bool sOpravami)
+{
+    return dataHledej(polozky, sOpravami, dataCastka);
+}
+
+bool HasPolozkuKoduCastka(const std::list<CBoMzdaS>& polozky, quint16 kod, bool sOpravami)
+{
+    return dataHledej(polozky, sOpravami,
+                      [kod](const CBoMzdaS& p) { return p.kod == kod && p.hodnota != 0; });
+}
+
+bool HasDanPojPolozku(const std::list<CBoMzdaS>& polozky, bool sOpravami)
+{
+    return dataHledej(polozky, sOpravami, [](const CBoMzdaS& p) {
+        const bool kod =
+            (p.kod >= 3008 && p.kod <= 3013) || p.kod == 3016 || p.kod == 3019 || p.kod == 3025;
+        return kod && p.hodnota != 0;
+    });
+}
+
+bool HasPolozkuMesice(const std::list<CBoNeprS>& polozky, const CAoObdobi& obdobi)
+{
+    return dataPolozkaMesice(polozky, obdobi, nullptr);
+}
+
+bool HasNepritomnostMesice(const std::list<CBoNeprS>& polozky, const CAoObdobi& obdobi,
+                           const CBoSlozkyStav& slozky)
+{
+    return dataPolozkaMesice(polozky, obdobi, &slozky);
+}
+
+bool HasDataPomer(CBoMzdyStroj& stroj, CBoMzdyStroj::PomerPos pos, bool mesicFlag)
+{
+    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
+    if (!mesic || !stroj.IsPomerPos(pos))
+        return false;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    const int stav = pos->GetStavObdobi(obdobi);
+    if (stav == -2)
+        return false;
+    if (stav >= 0 && (pos->zapoc_mesice & kJenPolozky) == 0)
+        return true;
+    const CBoPomerMes* pomerMes = mesic->FindPomer(pos->cislo_pp);
+    if (!pomerMes)
+        return false;
+    // The month's compensations and benefits (the second absence list) sit among the wage
+    // items.
+    return HasPolozkuCastka(pomerMes->m_mzdy, true) || HasPolozkuCastka(pomerMes->m_neprit, true) ||
+           HasPolozkuMesice(pomerMes->m_neprit, obdobi) ||
+           HasPolozkuCastka(pomerMes->m_vysledky, true) ||
+           HasPolozkuKoduCastka(pomerMes->m_polozky, 6001, false);
+}
+
+bool HasDataPracovnik(CBoMzdyStroj& stroj, bool mesicFlag)
+{
+    const CBoPracMes* mesic = stroj.GetPracMes(mesicFlag);
+    if (!stroj.IsOtevren() || !mesic)
+        return false;
+    const CAoObdobi& obdobi = mesic->GetObdobi();
+    if (stroj.GetStavPomeruObdobi(obdobi) == -2)
+        return false;
+    for (auto pos = stroj.m_pomery.begin(); pos != stroj.m_pomery.end(); ++pos)
+        if (pos->GetStavObdobi(obdobi) != -2 && HasDataPomer(stroj, pos, mesicFlag))
+            return true;
+    const auto zalohy = [](const auto& seznam) {
+        for (const CBoMzdaS& p : seznam)
+            if (p.hodnota != 0)
+                return true;
+        return false;
+    };
+    return HasDanPojPolozku(mesic->m_dane, true) || zalohy(mesic->m_zalohy) ||
+           zalohy(mesic->m_srazky);
+}

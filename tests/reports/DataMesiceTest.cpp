@@ -1,0 +1,83 @@
+// Whether an employee or relation has data in months computed through the payroll engine, and
+// the list walkers on lists of items.
+
+#include "reports/variables/DataMesice.h"
+
+#include "../payroll/engine/CelyMesicFixture.h"
+
+namespace {
+
+class DataMesiceTest : public CelyMesicFixture
+{
+};
+
+CBoNeprS dataNepritomnost(quint8 odkud, quint16 kod, qint32 hodnota, const COleDateTime& od)
+{
+    CBoNeprS n;
+    n.odkud = odkud;
+    n.kod = kod;
+    n.hodnota = hodnota;
+    n.zacatek = od;
+    return n;
+}
+
+} // namespace
+
+TEST_F(DataMesiceTest, ListWalkers)
+{
+    CBoMzdaS oprava;
+    oprava.odkud = 1;
+    oprava.kod = 1000;
+    CBoMzdaS vlastni;
+    vlastni.kod = 1000;
+    vlastni.hodnota = 500;
+    // A well-formed list holds its own items first: a correction first ends the own walk.
+    const std::list<CBoMzdaS> spatne{oprava, vlastni};
+    EXPECT_FALSE(HasPolozkuCastka(spatne, false));
+    EXPECT_TRUE(HasPolozkuCastka(spatne, true));
+    EXPECT_TRUE(HasPolozkuKoduCastka(spatne, 1000, true));
+    EXPECT_FALSE(HasPolozkuKoduCastka(spatne, 1001, true));
+
+    CBoMzdaS dan;
+    dan.kod = 3019;
+    dan.hodnota = 10;
+    EXPECT_TRUE(HasDanPojPolozku({dan}, false));
+    dan.kod = 3014;
+    EXPECT_FALSE(HasDanPojPolozku({dan}, false));
+
+    // Method 199 begins in March: an item of the month, but not an absence of the month.
+    definuj(2510, 199);
+    const CAoObdobi brezen(3, 2009);
+    const std::list<CBoNeprS> neprit{dataNepritomnost(1, 2100, 0, InitDatum(2009, 3, 2)),
+                                     dataNepritomnost(0, 2510, 0, InitDatum(2009, 3, 2))};
+    EXPECT_TRUE(HasPolozkuMesice(neprit, brezen));
+    EXPECT_FALSE(HasNepritomnostMesice(neprit, brezen, CBoCasovyStav::GetSlozkyStav()));
+    EXPECT_FALSE(HasPolozkuMesice(neprit, CAoObdobi(4, 2009)));
+}
+
+TEST_F(DataMesiceTest, ActiveRelationHasData)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, 20000);
+    EXPECT_TRUE(HasDataPomer(s, s.FindPomer(1), false));
+    EXPECT_TRUE(HasDataPracovnik(s, false));
+    EXPECT_FALSE(HasDataPomer(s, s.m_pomery.end(), false));
+}
+
+// Flag 0x400 lets only the items count: the month's wage still gives the relation data.
+TEST_F(DataMesiceTest, RelationCountingOnlyItsItems)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.front().zapoc_mesice |= 0x400;
+    });
+    EXPECT_TRUE(HasDataPomer(s, s.FindPomer(1), false));
+}
+
+// A relation that ended in February has nothing in March, and neither has the employee.
+TEST_F(DataMesiceTest, RelationEndedBeforeTheMonth)
+{
+    CBoMzdyStroj& s = spocitej(3, 2009, {Pomer{}}, [](CBoMzdyStroj& stroj) {
+        stroj.m_pomery.front().prackon = InitDatum(2009, 2, 28);
+    });
+    EXPECT_FALSE(HasDataPomer(s, s.FindPomer(1), false));
+    EXPECT_FALSE(HasDataPracovnik(s, false));
+}

@@ -1,0 +1,105 @@
+#include "reports/variables/NepritomnostiPomeru.h"
+
+#include "common/CAoObdobi.h"
+#include "common/CBoNeprS.h"
+#include "common/Datum.h"
+#include "payroll/base/CAoPopisSlozka.h"
+#include "payroll/core/CBoSlozkyStav.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CBoNeprS neprit(quint16 kod, const COleDateTime& od, const COleDateTime& do_, quint8 odkud = 0,
+                qint32 hodnota = 0)
+{
+    CBoNeprS n;
+    n.kod = kod;
+    n.zacatek = od;
+    n.konec = do_;
+    n.odkud = odkud;
+    n.hodnota = hodnota;
+    return n;
+}
+
+class NepritomnostiPomeruTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const quint16 kod : {2300, 2100})
+            m_slozky.SetPopis(kod, popis(kod == 2300 ? 0x20 : 0x01));
+    }
+    static CAoPopisSlozka popis(quint32 sumace)
+    {
+        CAoPopisSlozka p;
+        p.infsumace = sumace;
+        return p;
+    }
+    CBoSlozkyStav m_slozky;
+    const CAoObdobi m_duben{4, 2009}; // 30 days
+    const COleDateTime m_bezKonce = InitDatumNull();
+};
+
+} // namespace
+
+TEST_F(NepritomnostiPomeruTest, MaternityAndParentalLeave)
+{
+    const std::list<CBoNeprS> seznam{
+        neprit(2450, InitDatum(2009, 4, 1), InitDatum(2009, 4, 30), 0, 1500000),
+        neprit(2450, InitDatum(2009, 3, 20), InitDatum(2009, 3, 31), 1, 30000),
+        neprit(2500, InitDatum(2009, 4, 1), InitDatum(2009, 4, 29))};
+    EXPECT_EQ(GetCastkaKodu(seznam, 2450, 2, 0), 1530000);
+    EXPECT_EQ(GetCastkaKodu(seznam, 2450, 0, 0), 1500000);
+    EXPECT_TRUE(HasKodNepritomnosti(seznam, 2450, 0, 1));
+    EXPECT_FALSE(HasKodNepritomnosti(seznam, 2450, 0, 2));
+    EXPECT_TRUE(IsKodDoKonce(seznam, 2450, m_duben));
+    EXPECT_FALSE(IsKodDoKonce(seznam, 2500, m_duben));
+}
+
+// Sickness (mask 0x20) from the 10th to the 20th of a relation ending on the 15th: 6 days.
+TEST_F(NepritomnostiPomeruTest, DaysByMaskCutAtTheRelationsEnd)
+{
+    const std::list<CBoNeprS> seznam{neprit(2300, InitDatum(2009, 4, 10), InitDatum(2009, 4, 20)),
+                                     neprit(2100, InitDatum(2009, 4, 2), InitDatum(2009, 4, 3)),
+                                     neprit(2300, InitDatum(2009, 3, 25), InitDatum(2009, 3, 31))};
+    EXPECT_EQ(
+        GetDnyNepritomnostiMaska(seznam, m_duben, m_slozky, 0x20, 2, 0, InitDatum(2009, 4, 15)), 6);
+    EXPECT_EQ(GetDnyNepritomnostiMaska(seznam, m_duben, m_slozky, 0x20, 2, 0, m_bezKonce), 11);
+    EXPECT_EQ(GetDnyNepritomnostiMaska(seznam, m_duben, m_slozky, 0x21, 2, 0, m_bezKonce), 13);
+    // A relation that ended before the item begins counts nothing of it.
+    EXPECT_EQ(
+        GetDnyNepritomnostiMaska(seznam, m_duben, m_slozky, 0x20, 2, 0, InitDatum(2009, 4, 5)), 0);
+    // The window 12th to 18th: 7 days; whole days less the first with start minutes and the
+    // last with end minutes.
+    EXPECT_EQ(GetDnyNepritomnostiOdDo(seznam, m_duben, m_slozky, 0x20, 2, 0, InitDatum(2009, 4, 12),
+                                      InitDatum(2009, 4, 18)),
+              7);
+    std::list<CBoNeprS> sMinutami = seznam;
+    sMinutami.front().minzac = 240;
+    sMinutami.front().minkon = 120;
+    EXPECT_EQ(GetDnyNepritomnostiOdDo(sMinutami, m_duben, m_slozky, 0x20, 2, 0, m_bezKonce,
+                                      m_bezKonce, true),
+              9);
+    EXPECT_TRUE(HasNepritomnost20Dne(InitDatum(2009, 4, 20), seznam, m_duben, m_slozky));
+    EXPECT_FALSE(HasNepritomnost20Dne(InitDatum(2009, 4, 21), seznam, m_duben, m_slozky));
+    EXPECT_FALSE(HasNepritomnost20Dne(InitDatum(2009, 4, 2), seznam, m_duben, m_slozky));
+}
+
+// Calendar days of incapacity by kind: own items only, the walk ends at the first correction.
+TEST_F(NepritomnostiPomeruTest, DaysOfIncapacityByKind)
+{
+    const std::list<CBoNeprS> seznam{
+        neprit(2300, InitDatum(2009, 4, 1), InitDatum(2009, 4, 5)),
+        neprit(2302, InitDatum(2009, 4, 10), InitDatum(2009, 4, 12)),
+        neprit(2401, InitDatum(2009, 4, 20), InitDatum(2009, 4, 20)),
+        neprit(2300, InitDatum(2009, 3, 1), InitDatum(2009, 3, 31), 1)};
+    const struct
+    {
+        qint32 id, dny;
+    } pripady[] = {{12422, 9}, {12423, 5}, {12424, 0}, {12425, 3}, {12426, 1}, {12417, 0}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(GetDnyPN(seznam, c.id), c.dny);
+    }
+}
