@@ -5,6 +5,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40DocPrepocty.h"
+#include "app/CZulpasItem.h"
 #include "app/PracVyberSql.h"
 #include "common/CAoPracovnik.h"
 #include "common/RegistryValues.h"
@@ -361,6 +362,10 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     // The employee's master record and the relation form show the employee open in the engine.
     if ((prikaz == kPohledPracovnik || prikaz == 44139) &&
         !(firma && m_stav->GetMzdyStrojRef().IsOtevren()))
+        return 0;
+    // The organisation forms are opened from the lists of recipients and banks; the menu
+    // shows the organisation last opened there, none before.
+    if ((prikaz == 44095 || prikaz == 44096) && GetZulpasItem().GetLookForItem(prikaz).m_nId == 0)
         return 0;
     if (m_appStav.FindRegistrace(prikaz))
         return IsViewAvailable(prikaz) && IsPrikazPovolen(prikaz) ? 1 : 0;

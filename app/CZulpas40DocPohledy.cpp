@@ -14,7 +14,9 @@
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasUkazateleHost.h"
 #include "app/ParamSeznamyOkna.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPracPrepocet.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -32,6 +34,7 @@
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPmediaFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKPrijemciFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
 #include "forms/CUiKSmediaFrm.h"
@@ -282,6 +285,28 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
             s.OpenForm(44113);
         });
         return view;
+    });
+    okna.insert(QStringLiteral("CUiKPrijemciFrm"), [](QWidget* parent) -> QWidget* {
+        CUiAppStav& stav = GetAppStav();
+        // The organisation's kind comes as the pending object (the banks' view edits banks
+        // alone); a stored organisation is found by the view's locator and, shown again
+        // without a kind, keeps its own.
+        constexpr int kPohledBanky = 44096;
+        constexpr quint8 kDruhBanky = 5;
+        const qint32 org =
+            stav.IsNewMode() ? 0 : GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId;
+        quint8 druh = quint8(stav.TakePendingObject().value_or(0) & 0xFF);
+        if (stav.GetActiveView() == kPohledBanky)
+            druh = kDruhBanky;
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData(); druh == 0 && org != 0 && data) {
+            CAoOrganizace ulozena;
+            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &ulozena);
+            druh = ulozena.druh;
+        }
+        // Without a kind the view has no form to show.
+        if (CUiKPrijemciFrm::GetDialogId(druh) == 0)
+            return nullptr;
+        return new CUiKPrijemciFrm(druh, org, parent);
     });
     okna.insert(QStringLiteral("CUiKSmediaFrm"), [](QWidget* parent) {
         auto* view = new CUiKSmediaFrm(parent);

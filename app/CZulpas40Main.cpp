@@ -26,11 +26,13 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -53,6 +55,11 @@ const char kMainKonecKroku[] =
     "zahodí.";
 const char kMainKonecZmen[] =
     "Změny na této stránce nelze uložit.\nUkončit program a změny zahodit?";
+const char kMainOpustitZmeny[] =
+    "Změny na této stránce nelze uložit.\nOpustit stránku a změny zahodit?\n(„Ne“: stránka "
+    "zůstane otevřená k opravě.)";
+const char kMainZahoditZmeny[] =
+    "Zahodit změny na této stránce?\nCo bylo zapsáno a dosud neuloženo, se zahodí.";
 const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::kZpravaLogin);
 
 // The commands of the main toolbar: the main agendas and the way back.
@@ -125,18 +132,9 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         return;
     CUiAppStav& appStav = m_doc->GetAppStavRef();
     appStav.SetViewChangedHook([this](int viewId) { ShowView(viewId); });
-    // A form view being left is read back, checked and saved, and a list that edits working
-    // copies writes them; a refusal keeps the view shown.
-    m_doc->SetSaveViewHook([this](int) {
-        if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
-            return seznam->SaveChanges();
-        auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
-        if (formular && !formular->ValidateAndSave())
-            return false;
-        // The second form of a group shown with the first is left with it.
-        auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
-        return !druhy || druhy->ValidateAndSave();
-    });
+    // A view being left is saved; a form that refuses keeps the view shown, unless the clerk
+    // drops its changes.
+    m_doc->SetSaveViewHook([this](int) { return ulozitPohled() || opustitBezUlozeni(); });
     m_doc->SetStepParamHook([this] {
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         return formular ? formular->GetStepParam() : qint16(0);
@@ -253,8 +251,8 @@ void CZulpas40Main::buildToolBars()
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());
     }
-    // The guided sequences go on with Ctrl+Enter and are left with Esc; both are offered only
-    // while a sequence runs.
+    // The guided sequences go on with Ctrl+Enter, offered only while a sequence runs; Esc leaves
+    // a sequence, or a page of a record dropping its changes.
     if (QAction* dal = m_akce.value(kMainPokracovat)) {
         dal->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::Key_Return),
                            QKeySequence(Qt::ControlModifier | Qt::Key_Enter)});
@@ -273,9 +271,15 @@ void CZulpas40Main::buildViewToolBar(int viewId)
     if (!m_viewBar || !m_doc)
         return;
     m_viewBar->clear();
+    QList<int> tlacitka = m_doc->GetViewToolbar(viewId);
+    // A page of a record that the clerk may change is left with "Storno" too, dropping what
+    // was typed.
+    if (const auto* formular = dynamic_cast<const CUiXKontrolaFrm*>(m_view.data());
+        formular && formular->IsEditable() && !tlacitka.contains(kMainStorno))
+        tlacitka << 0 << kMainStorno;
     // A separator stands only between two buttons, so that left-out commands leave no gaps.
     bool oddelit = false;
-    for (int prikaz : m_doc->GetViewToolbar(viewId)) {
+    for (int prikaz : tlacitka) {
         if (prikaz == 0) {
             oddelit = !m_viewBar->actions().isEmpty();
             continue;
@@ -324,6 +328,11 @@ void CZulpas40Main::UpdateCommandStates()
             continue;
         }
         int stav = m_doc->GetCommandState(it.key());
+        // Outside a guided sequence "Storno" (Esc) drops the changes of the page shown.
+        if (it.key() == kMainStorno && !m_doc->GetAppStavRef().IsStepMode()) {
+            const auto* formular = dynamic_cast<const CUiXKontrolaFrm*>(m_view.data());
+            stav = formular && formular->IsEditable() ? 1 : -1;
+        }
         // The item commands of a monthly list follow its selected row; the configuration list
         // decides on its file and payment commands.
         if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data());
@@ -552,6 +561,18 @@ bool CZulpas40Main::RunCommand(int prikaz)
             return false;
         return zahoditKrok();
     }
+    if (prikaz == kMainStorno && m_doc) {
+        const bool provedeno = stornoStranky();
+        UpdateCommandStates();
+        return provedeno;
+    }
+    // A page whose changes were dropped on the way out and that the command left shown is
+    // shown as stored.
+    const auto opustit = qScopeGuard([this] {
+        if (m_zahozeny && m_zahozeny == m_view && m_doc)
+            opustitZahozene();
+        m_zahozeny = nullptr;
+    });
     // The commands a form serves itself (its group's display commands) go to it first.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         formular && formular->OnCommand(prikaz)) {
@@ -612,6 +633,65 @@ bool CZulpas40Main::RunCommand(int prikaz)
     UpdateCommandStates();
     UpdateStatus();
     return provedeno;
+}
+
+bool CZulpas40Main::ulozitPohled()
+{
+    // A form view being left is read back, checked and saved, and a list that edits working
+    // copies writes them.
+    if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
+        return seznam->SaveChanges();
+    auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+    if (formular && !formular->ValidateAndSave())
+        return false;
+    // The second form of a group shown with the first is left with it.
+    auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
+    return !druhy || druhy->ValidateAndSave();
+}
+
+bool CZulpas40Main::opustitBezUlozeni()
+{
+    // In a guided sequence the page is left by "Storno", which drops the whole sequence.
+    if (!m_doc || m_doc->GetAppStavRef().IsStepMode() ||
+        !dynamic_cast<CUiXKontrolaFrm*>(m_view.data()))
+        return false;
+    if (!ask(QString::fromUtf8(kMainOpustitZmeny), false))
+        return false;
+    zahoditZmeny();
+    m_zahozeny = m_view;
+    return true;
+}
+
+bool CZulpas40Main::stornoStranky()
+{
+    auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+    if (!formular || !formular->IsEditable())
+        return false;
+    auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
+    const bool zmeny = formular->HasChanges() || (druhy && druhy->HasChanges());
+    // An unchanged page opened from the menu has nothing to drop and nowhere to go back to.
+    if (!zmeny && m_doc->GetAppStavRef().GetPreviousView() == 0)
+        return false;
+    if (zmeny && !ask(QString::fromUtf8(kMainZahoditZmeny), false))
+        return false;
+    zahoditZmeny();
+    return opustitZahozene();
+}
+
+void CZulpas40Main::zahoditZmeny()
+{
+    for (QWidget* pohled : {m_view.data(), m_druhy.data()})
+        if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(pohled))
+            formular->DropChanges();
+}
+
+bool CZulpas40Main::opustitZahozene()
+{
+    CUiAppStav& stav = m_doc->GetAppStavRef();
+    if (stav.GetPreviousView() != 0)
+        return stav.GoBack();
+    stav.ShowViewWithoutSaving(stav.GetActiveView());
+    return true;
 }
 
 bool CZulpas40Main::zahoditKrok()
@@ -687,11 +767,11 @@ void CZulpas40Main::closeEvent(QCloseEvent* event)
     // changes cannot be saved is left without them: the clerk says whether to drop them. (A
     // new firm's sequence stores each finished step: its page being typed is abandoned.)
     const bool kroky = m_doc && m_doc->GetAppStavRef().IsStepMode();
-    const QString zahodit =
-        !m_doc                                             ? QString()
-        : kroky && m_doc->IsNovyPracovnikRozpracovan()     ? QString::fromUtf8(kMainKonecKroku)
-        : !kroky && !m_doc->GetAppStavRef().CanLeaveView() ? QString::fromUtf8(kMainKonecZmen)
-                                                           : QString();
+    const QString zahodit = !m_doc ? QString()
+                            : kroky && m_doc->IsNovyPracovnikRozpracovan()
+                                ? QString::fromUtf8(kMainKonecKroku)
+                            : !kroky && !ulozitPohled() ? QString::fromUtf8(kMainKonecZmen)
+                                                        : QString();
     if (!zahodit.isEmpty()) {
         if (!ask(zahodit, false)) {
             event->ignore();

@@ -2,17 +2,14 @@
 
 #include "common/CBoFiltrSez.h"
 #include "common/CBoVector.h"
-#include "db/CDaoException.h"
-#include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/CUiParamSeznam.h"
 #include "views/IParamSeznamDokument.h"
-#include "views/ParamImportLog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,14 +55,11 @@ public:
         CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
         if (m_medium == 0 || stav == nullptr)
             return true;
-        CDaoMediaStore store(*CBoCasovyStav::GetData());
-        try {
-            stav->AddTransRef();
-            m_filtry.ApplyChanges(m_ulozene, store, m_medium);
-            stav->CommitTrans();
-        } catch (const CDaoException& chyba) {
-            stav->RollbackTrans();
-            QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        if (const std::optional<QString> chyba =
+                FirmaData::UlozitMedia([this](CAoMediaStore& store) {
+                    m_filtry.ApplyChanges(m_ulozene, store, m_medium);
+                })) {
+            QMessageBox::warning(this, QApplication::applicationName(), *chyba);
             return false;
         }
         // The new rows are numbered by the database: they are read again, so that a further
@@ -165,7 +159,7 @@ private:
         m_ulozene.Clear();
         if (m_medium != 0 && CBoCasovyStav::GetCasovyStav() != nullptr) {
             CBoVector<Filtr> nactene;
-            Druh::Nacist(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), m_medium, nactene);
+            Druh::Nacist(m_medium, nactene);
             for (const Filtr& f : nactene) {
                 Filtr kopie = f;
                 kopie.cislo = 0;
