@@ -308,7 +308,7 @@ int CBoKPolfiltrWiz::OnKategorie(int smer, CAoKontrolaPrvek& hodnota, int typ,
         m_kodPolozky = 0;
         m_nazevPolozky.clear();
     }
-    return 1;
+    return 0;
 }
 
 int CBoKPolfiltrWiz::OnSoc(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
@@ -316,7 +316,7 @@ int CBoKPolfiltrWiz::OnSoc(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
     if (!ExchangeValue(smer, hodnota, typ, pole))
         return 0;
     m_socVolba = m_soc ? 0 : -1;
-    return 1;
+    return 0;
 }
 
 int CBoKPolfiltrWiz::OnZdr(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
@@ -324,7 +324,7 @@ int CBoKPolfiltrWiz::OnZdr(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
     if (!ExchangeValue(smer, hodnota, typ, pole))
         return 0;
     m_zdrVolba = m_zdr ? 0 : -1;
-    return 1;
+    return 0;
 }
 
 int CBoKPolfiltrWiz::OnDan(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
@@ -334,7 +334,7 @@ int CBoKPolfiltrWiz::OnDan(int smer, CAoKontrolaPrvek& hodnota, int typ, const K
     m_danVolba = m_dan ? 0 : -1;
     if (!m_dan)
         m_sazba = m_sazbaSuper = 0;
-    return 1;
+    return 0;
 }
 
 int CBoKPolfiltrWiz::OnKodOd(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
@@ -342,7 +342,7 @@ int CBoKPolfiltrWiz::OnKodOd(int smer, CAoKontrolaPrvek& hodnota, int typ, const
     if (!ExchangeValue(smer, hodnota, typ, pole))
         return 0;
     m_nazevOd = nazevSlozky(m_kodOd);
-    return 1;
+    return 0;
 }
 
 int CBoKPolfiltrWiz::OnKodDo(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole)
@@ -350,7 +350,7 @@ int CBoKPolfiltrWiz::OnKodDo(int smer, CAoKontrolaPrvek& hodnota, int typ, const
     if (!ExchangeValue(smer, hodnota, typ, pole))
         return 0;
     m_nazevDo = nazevSlozky(m_kodDo);
-    return 1;
+    return 0;
 }
 
 void CBoKPolfiltrWiz::SetPolozkaKod(quint16 kod)

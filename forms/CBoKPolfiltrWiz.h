@@ -73,6 +73,8 @@ public:
     void AfterLoad() override;
     int SetupControl(IKontrolaOkno* okno, int controlId, int typ) override;
 
+    // The callbacks of the controls: the value stored, what follows from it set; 0 (no
+    // message).
     int OnKategorie(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnSoc(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);
     int OnZdr(int smer, CAoKontrolaPrvek& hodnota, int typ, const KontrolaPole& pole);

@@ -1,11 +1,11 @@
 #include "forms/CUiKPolfiltrDlg.h"
 
-#include "db/CDaoZulpasData.h"
 #include "forms/CBoSlozkyMenu.h"
 #include "forms/CUiKNavestiUzivFrm.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
+#include "forms/PolFiltrData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/rules/CAoFiltryNavesti.h"
 #include "ui/DlgItem.h"
@@ -275,11 +275,10 @@ void CUiKPolfiltrDlg::NactiKontrolniSeznam()
     if (!m_seznam)
         return;
     m_seznam->clear();
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
     const quint16 kod = m_mapa.GetData().m_kodPolozky;
-    if (!data || kod == 0)
+    if (kod == 0)
         return;
     CAoFiltryNavesti filtry;
-    data->LoadNavestiFiltr(qint16(kod), CBoCasovyStav::GetFirmaId(), filtry, false);
+    PolFiltrData::NacistNavesti(kod, filtry);
     CUiKNavestiUzivFrm::NaplnSeznamSlozek(m_seznam, filtry, nullptr);
 }

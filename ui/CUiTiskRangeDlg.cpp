@@ -114,5 +114,12 @@ void CUiTiskRangeDlg::accept()
         chyba(vysledek);
         return;
     }
+    // A range typed backwards ("7-5") would print nothing of it: it is refused as faulty.
+    for (const auto& [od, po] : m_intervaly.Intervals())
+        if (od > po) {
+            m_intervaly.Clear();
+            chyba(kChybnyFormat);
+            return;
+        }
     QDialog::accept();
 }

@@ -19,6 +19,7 @@ public:
     static constexpr int kIdcInterval = 6121;
     static constexpr int kIdcVsechny = 1056;
     static constexpr int kIdcVyber = 1058;
+    static constexpr int kChybnyFormat = 15532;
 
     explicit CUiTiskRangeDlg(QWidget* parent = nullptr);
 

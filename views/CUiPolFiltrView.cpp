@@ -1,15 +1,11 @@
 #include "views/CUiPolFiltrView.h"
 
-#include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKPolfiltrDlg.h"
-#include "payroll/core/CBoCasovyStav.h"
-#include "payroll/rules/CAoFiltryNavesti.h"
+#include "forms/PolFiltrData.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/IParamSeznamDokument.h"
-#include "views/ParamImportLog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,41 +41,17 @@ CUiPolFiltrView::CUiPolFiltrView(CZulpasListHost* host, IParamSeznamDokument& do
 void CUiPolFiltrView::nacist()
 {
     m_filtry.Clear();
-    m_nazvy.clear();
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-    if (!data || m_vlastnik == 0)
-        return;
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    if (m_view == kViewNavesti) {
-        CAoFiltryNavesti filtry;
-        data->LoadNavestiFiltr(qint16(m_vlastnik), firma, filtry, true);
-        m_filtry.ulozene = filtry.GetFiltry();
-        std::map<qint16, QString> nazvy;
-        data->LoadNavestiNames(nazvy, firma);
-        for (const auto& [kod, nazev] : nazvy)
-            m_nazvy[quint16(kod)] = nazev;
-    } else {
-        CAoFiltrPolozkyByTyp filtry;
-        data->LoadSestavaFiltryByTyp(quint16(m_vlastnik), firma, filtry);
-        for (const auto& [typ, polozky] : filtry)
-            for (const CAoFiltrPolozka& p : polozky)
-                m_filtry.ulozene[typ].Add(p);
-    }
+    m_filtry.ulozene = PolFiltrData::Nacist(m_view == kViewNavesti, quint16(m_vlastnik));
     m_filtry.pracovni = m_filtry.ulozene;
+    m_nazvy = m_view == kViewNavesti ? PolFiltrData::NazvyNavesti() : std::map<quint16, QString>();
 }
 
 bool CUiPolFiltrView::SaveChanges()
 {
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    if (m_vlastnik == 0 || !stav)
+    if (m_vlastnik == 0)
         return true;
-    try {
-        stav->AddTransRef();
-        m_filtry.Save();
-        stav->CommitTrans();
-    } catch (const CDaoException& chyba) {
-        stav->RollbackTrans();
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+    if (const std::optional<QString> chyba = PolFiltrData::Ulozit(m_filtry)) {
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return false;
     }
     m_filtry.ulozene = m_filtry.pracovni;

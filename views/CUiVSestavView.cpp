@@ -38,6 +38,8 @@ const QString kSestavZnakSkryta = QString(QChar(0x2298));
 // The rights bit that limits the user to the user-defined and payment-media reports.
 constexpr quint8 kSestavPravoJenUzivatelske = 0x10;
 constexpr quint16 kSestavTiskDesigner = 0x2000;
+constexpr const char* kSestavBezDesigneru =
+    "Sestavy externího návrháře sestav tento program nezobrazuje, netiskne ani neexportuje.";
 
 // The pay-out flags and period choice of a creation command.
 struct SestavVytvoreni
@@ -670,6 +672,7 @@ void CUiVSestavView::CreateZaJednotky(bool volbaObdobi)
 bool CUiVSestavView::CollectTisk(bool stopFirst)
 {
     m_tisk.Clear();
+    bool jenDesigner = true;
     for (const int row : GetVybraneRadky()) {
         zapamatovat(row);
         const quint16 kod = kodRadku(row);
@@ -679,7 +682,9 @@ bool CUiVSestavView::CollectTisk(bool stopFirst)
         // Social-insurance overviews of data code 1 from 2009 on have no printed form.
         const bool bezTisku = !param || designer ||
                               ((GetRowData(row) >> 16) == 1 && param->obdobiOd.GetRok() >= 2009);
-        if (!bezTisku && (!param->HasKodData() || param->vytvor_dat.GetStatus() == COleDateTime::valid))
+        jenDesigner = jenDesigner && designer;
+        if (!bezTisku &&
+            (!param->HasKodData() || param->vytvor_dat.GetStatus() == COleDateTime::valid))
             m_tisk.AddSestava(kod, *param);
         else if (stopFirst)
             break;
@@ -687,7 +692,11 @@ bool CUiVSestavView::CollectTisk(bool stopFirst)
             break;
     }
     if (m_tisk.GetCount() == 0) {
-        QMessageBox::warning(this, window()->windowTitle(), platform::tr(kZpravaBezDat));
+        // The designer's run time is not part of this program: its reports are listed only.
+        QMessageBox::warning(this, window()->windowTitle(),
+                             jenDesigner && !GetVybraneRadky().empty()
+                                 ? QString::fromUtf8(kSestavBezDesigneru)
+                                 : platform::tr(kZpravaBezDat));
         return false;
     }
     return true;

@@ -83,6 +83,14 @@ TEST_F(CUiTiskRangeDlgTest, EmptyOrFaultySelectionKeepsTheDialogOpen)
     potvrdit();
     EXPECT_EQ(zprava, QStringLiteral("Zadaný rozsah stránek obsahuje nepovolené znaky!"));
 
+    // A range typed backwards.
+    m_dlg.Edit()->selectAll();
+    QTest::keyClicks(m_dlg.Edit(), QStringLiteral("7-5"));
+    odpovezZpravu(&zprava);
+    potvrdit();
+    EXPECT_EQ(zprava, QStringLiteral("Chybný formát rozsahu stránek!"));
+    EXPECT_TRUE(m_dlg.isVisible());
+
     m_dlg.Edit()->selectAll();
     QTest::keyClicks(m_dlg.Edit(), QStringLiteral("5"));
     potvrdit();

@@ -30,15 +30,16 @@ using namespace dukaz;
 
 // The report ids of the screen: two monthly overviews over the fixture's two sources, one
 // yearly report and a monthly one sorted by its group text.
-constexpr quint16 kMesice = 181;  // "Výplatní lístky" (5335), data code 81
-constexpr quint16 kSoucty = 180;  // "Přehled nemocenských dávek" (5336), data code 80
-constexpr quint16 kRocni = 182;   // yearly category
-constexpr quint16 kSkupina = 183; // sorted by its group text "01.vyp"
+constexpr quint16 kMesice = 181;   // "Výplatní lístky" (5335), data code 81
+constexpr quint16 kSoucty = 180;   // "Přehled nemocenských dávek" (5336), data code 80
+constexpr quint16 kRocni = 182;    // yearly category
+constexpr quint16 kSkupina = 183;  // sorted by its group text "01.vyp"
+constexpr quint16 kDesigner = 184; // a report of the external report designer
 
 class SestavHost : public CZulpasListHost
 {
 public:
-    int GetActiveView() const override { return CUiVSestavView::kViewMesicni; }
+    int GetActiveView() const override { return viewId; }
     const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
     int GetColumnWidth(int, int) const override { return -1; }
     void ExecuteCommand(int prikaz) override
@@ -47,6 +48,7 @@ public:
             view->OnCommand(prikaz);
     }
     CUiVSestavView* view = nullptr;
+    int viewId = CUiVSestavView::kViewMesicni;
 };
 
 class SestavViewTest : public DukazSestavyTest
@@ -59,6 +61,7 @@ protected:
         registrovat(kSoucty, kKodSoucty, 4, 2, 5336, {});
         registrovat(kRocni, kKodMesice, 10, 3, 5335, {});
         registrovat(kSkupina, kKodSoucty, 4, 2, 5335, QStringLiteral("01.vyp"));
+        registrovat(kDesigner, kKodSoucty, 4, 7, 5336, {});
         CBoCasovyStav::GetUzivatel().SetZmeneno(true);
 
         m_view = std::make_unique<CUiVSestavView>(&m_host);
@@ -170,6 +173,25 @@ TEST_F(SestavViewTest, TheCategoryListsItsReportsInOrderAndHidesTheMarkedOnes)
     CBoCasovyStav::GetUzivatel().SetZmeneno(true);
     m_view->OnUpdate();
     EXPECT_EQ(m_view->GetKodyRadku(), (std::vector<quint16>{kSoucty}));
+}
+
+TEST_F(SestavViewTest, TheDesignersReportsAreListedAndSaySoWhenPrinted)
+{
+    m_host.viewId = CUiVSestavView::kViewDesigner;
+    m_view->OnUpdate();
+    EXPECT_EQ(m_view->GetKodyRadku(), std::vector<quint16>{kDesigner});
+    kliknout(kDesigner);
+    QString text;
+    ModalAnswers odpovedi;
+    odpovedi.then([&text](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->accept();
+    });
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_TRUE(text.contains(QStringLiteral("externího návrháře"))) << text.toStdString();
 }
 
 TEST_F(SestavViewTest, AReportWithoutDataIsRefusedWithItsMessage)

@@ -1,0 +1,250 @@
+// The item filter of a user label: its items checked by their form's controller, and the list
+// driven in a window, items typed into their forms, through to the rows written when the list
+// is left.
+
+#include "views/CUiPolFiltrView.h"
+
+#include "ParamOknoFixture.h"
+#include "common/CAoFiltrPolozka.h"
+#include "forms/CBoKPolfiltrWiz.h"
+#include "forms/CUiKPolfiltrDlg.h"
+#include "payroll/rules/CAoMapTypVecFiltr.h"
+#include "ui/DlgItem.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Labels A, B and C of firm 1; B refers to A.
+class PolFiltrTest : public ParamOknoTest
+{
+protected:
+    void SetUp() override
+    {
+        ParamOknoTest::SetUp();
+        Ulozit([&] {
+            m_a = quint16(data.InsertNavestiUziv(kFirma, QStringLiteral("Mzdy A"), {}, false));
+            m_b = quint16(data.InsertNavestiUziv(kFirma, QStringLiteral("Odkaz B"), {}, false));
+            m_c = quint16(data.InsertNavestiUziv(kFirma, QStringLiteral("Cizí C"), {}, false));
+        });
+        ASSERT_TRUE(m_a && m_b && m_c);
+        CAoMapTypVecFiltr odkaz;
+        odkaz.pracovni[3].Add(CAoFiltrPolozka(1, m_b, 1, 3, 0, 0, 0, m_a, 0, 0, 0, 0));
+        Ulozit([&] { odkaz.Save(); });
+    }
+
+    // A controller of a new item of the type for label A, over the set.
+    std::unique_ptr<CBoKPolfiltrWiz> nova(quint8 typ, CAoMapTypVecFiltr& filtry)
+    {
+        auto wiz = std::make_unique<CBoKPolfiltrWiz>(nullptr, 0, CAoParamDDX());
+        wiz->SetNova(1, m_a, typ, &filtry);
+        return wiz;
+    }
+
+    QString radky()
+    {
+        QStringList vysledek;
+        const int pocet = Pocet("NAVESTI_FILTR", QStringLiteral("kod_navesti = %1").arg(m_a));
+        for (int i = 0; i < pocet; ++i)
+            vysledek << Value(QStringLiteral("SELECT typ_filtru || '/' || poradi || ':' || "
+                                             "typ_vyberu || ',' || kod_polozky || ',' || "
+                                             "kod_begin || '-' || kod_end || ',' || zapocty || "
+                                             "',' || sazba_pr FROM NAVESTI_FILTR WHERE "
+                                             "kod_navesti = %1 ORDER BY typ_filtru, poradi "
+                                             "LIMIT 1 OFFSET %2")
+                                  .arg(m_a)
+                                  .arg(i))
+                            .toString();
+        return vysledek.join(u' ');
+    }
+
+    quint16 m_a = 0;
+    quint16 m_b = 0;
+    quint16 m_c = 0;
+};
+
+TEST_F(PolFiltrTest, TheControllerRefusesWhatSelectsNothingOrRunsInACircle)
+{
+    CAoMapTypVecFiltr filtry;
+    const struct
+    {
+        const char* pripad;
+        quint8 typ;
+        qint32 vyber;
+        quint8 kategorie;
+        quint16 polozka;
+        quint16 od;
+        quint16 po;
+        int ocekavano;
+    } pripady[] = {
+        {"no category", 1, 0, 0, 0, 0, 0, CBoKPolfiltrWiz::kChybaBezKategorie},
+        {"category 1, any kind", 1, 0, 1, 0, 0, 0, 0},
+        {"category 6 of no selection", 1, 0, 6, 0, 0, 0, CBoKPolfiltrWiz::kChybaKategorie},
+        {"item 999", 1, 1, 0, 999, 0, 0, CBoKPolfiltrWiz::kChybaPolozka},
+        {"item 3015", 1, 1, 0, 3015, 0, 0, 0},
+        {"5000 to 4000", 1, 2, 0, 0, 5000, 4000, CBoKPolfiltrWiz::kChybaPoradiIntervalu},
+        {"999 to 2000", 1, 2, 0, 0, 999, 2000, CBoKPolfiltrWiz::kChybaInterval},
+        {"4000 to 4000", 1, 2, 0, 0, 4000, 4000, 0},
+        {"no credit ticked", 2, 0, 0, 0, 0, 0, CBoKPolfiltrWiz::kChybaBezVarianty},
+        {"no label", 3, 0, 0, 0, 0, 0, CBoKPolfiltrWiz::kChybaBezNavesti},
+        {"its own label", 3, 0, 0, m_a, 0, 0, CBoKPolfiltrWiz::kChybaCyklus},
+        {"a label that refers back", 3, 0, 0, m_b, 0, 0, CBoKPolfiltrWiz::kChybaCyklus},
+        {"another label", 3, 0, 0, m_c, 0, 0, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        auto wiz = nova(p.typ, filtry);
+        wiz->m_typVyberu = p.vyber;
+        wiz->m_kategorie = p.kategorie;
+        wiz->m_kodPolozky = p.polozka;
+        wiz->m_kodOd = p.od;
+        wiz->m_kodDo = p.po;
+        EXPECT_EQ(wiz->Validate(0), p.ocekavano);
+    }
+    EXPECT_TRUE(filtry.pracovni.empty());
+}
+
+TEST_F(PolFiltrTest, TheSpecialTaxRateAndTheNegationAreStoredAsTheyAreMeant)
+{
+    CAoMapTypVecFiltr filtry;
+    // Only the tax ticked, "Zvláštní sazba" at 15.5 %: credit word 0x080, rate 1550.
+    auto dan = nova(2, filtry);
+    dan->m_dan = 1;
+    dan->m_danVolba = 3;
+    dan->m_sazba = 15.5;
+    ASSERT_EQ(dan->Validate(0), 0);
+    dan->Save(0);
+    ASSERT_EQ(filtry.pracovni[2].GetSize(), 1u);
+    EXPECT_EQ(filtry.pracovni[2][0].zapocty, CAoFiltrPolozka::kDanZvl);
+    EXPECT_EQ(filtry.pracovni[2][0].sazba_pr, 1550);
+    // Reopened it shows the choice and the rate; the social check ticked and unticked again
+    // leaves no social bit.
+    CBoKPolfiltrWiz znovu(nullptr, 0, CAoParamDDX());
+    znovu.SetPolozka(&filtry.pracovni[2][0], &filtry);
+    EXPECT_EQ(znovu.m_danVolba, 3);
+    EXPECT_DOUBLE_EQ(znovu.m_sazba, 15.5);
+    EXPECT_EQ(znovu.m_socVolba, -1);
+    znovu.m_soc = 1;
+    znovu.m_socVolba = 0;
+    znovu.m_soc = 0;
+    znovu.Save(0);
+    EXPECT_EQ(filtry.pracovni[2][0].zapocty, CAoFiltrPolozka::kDanZvl);
+
+    // Three category items; negating the first moves it to type 101 and closes the gap.
+    for (quint8 kategorie = 1; kategorie <= 3; ++kategorie) {
+        auto k = nova(1, filtry);
+        k->m_kategorie = kategorie;
+        ASSERT_EQ(k->Validate(0), 0);
+        k->Save(0);
+    }
+    CBoKPolfiltrWiz negace(nullptr, 0, CAoParamDDX());
+    negace.SetPolozka(&filtry.pracovni[1][0], &filtry);
+    negace.m_negace = 1;
+    ASSERT_EQ(negace.Validate(0), 0);
+    negace.Save(0);
+    ASSERT_EQ(filtry.pracovni[1].GetSize(), 2u);
+    EXPECT_EQ(filtry.pracovni[1][0].kategorie, 2);
+    EXPECT_EQ(filtry.pracovni[1][0].poradi, 1);
+    EXPECT_EQ(filtry.pracovni[1][1].poradi, 2);
+    ASSERT_EQ(filtry.pracovni[101].GetSize(), 1u);
+    EXPECT_EQ(filtry.pracovni[101][0].kategorie, 1);
+    EXPECT_EQ(filtry.pracovni[101][0].poradi, 1);
+}
+
+TEST_F(PolFiltrTest, ItemsTypedIntoTheirFormsAreWrittenWhenTheListIsLeft)
+{
+    host.viewId = CUiPolFiltrView::kViewNavesti;
+    CUiPolFiltrView seznam(&host, host, CUiPolFiltrView::kViewNavesti, m_a, nullptr);
+    Zobrazit(seznam, CUiPolFiltrView::kViewNavesti);
+    EXPECT_EQ(seznam.topLevelItemCount(), 0);
+    EXPECT_EQ(seznam.headerItem()->text(0), QStringLiteral("Typ filtru"));
+
+    // Insert: an interval of codes, 4000 to 4999.
+    Obslouzit([this](QWidget* okno) {
+        auto* interval =
+            qobject_cast<QAbstractButton*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdVyberIntervalu));
+        auto* od = qobject_cast<QLineEdit*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdKodOd));
+        auto* po = qobject_cast<QLineEdit*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdKodDo));
+        if (!interval || !od || !po)
+            return false;
+        QTest::mouseClick(interval, Qt::LeftButton);
+        od->setFocus();
+        QTest::keyClicks(od, QStringLiteral("4000"));
+        po->setFocus();
+        QTest::keyClicks(po, QStringLiteral("4999"));
+        Snimek(okno, QStringLiteral("CUiKPolfiltrDlg-kod.png"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    QTest::keyClick(&seznam, Qt::Key_Insert);
+    ASSERT_EQ(seznam.topLevelItemCount(), 1);
+    EXPECT_EQ(seznam.topLevelItem(0)->text(3), QStringLiteral("Ne"));
+
+    // By credits: the tax with the special rate of 15,5 %.
+    Obslouzit([this](QWidget* okno) {
+        auto* dan = qobject_cast<QAbstractButton*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdDan));
+        auto* zvlastni =
+            qobject_cast<QAbstractButton*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdDanNe + 3));
+        auto* sazba = qobject_cast<QLineEdit*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdSazba));
+        if (!dan || !zvlastni || !sazba)
+            return false;
+        QTest::mouseClick(dan, Qt::LeftButton);
+        QTest::mouseClick(zvlastni, Qt::LeftButton);
+        sazba->setFocus();
+        sazba->selectAll();
+        QTest::keyClicks(sazba, QStringLiteral("15,5"));
+        Snimek(okno, QStringLiteral("CUiKPolfiltrDlg-zapocet.png"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    ASSERT_TRUE(seznam.OnCommand(CUiPolFiltrView::kCmdZapocet));
+
+    // Another label's filter: label C chosen from the combo box, negated.
+    const quint16 c = m_c;
+    Obslouzit([c](QWidget* okno) {
+        auto* navesti = qobject_cast<QComboBox*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdNavesti));
+        auto* negace = qobject_cast<QAbstractButton*>(GetDlgItem(okno, CBoKPolfiltrWiz::kIdNegace));
+        if (!navesti || !negace)
+            return false;
+        const int index = navesti->findData(int(c));
+        EXPECT_GE(index, 0);
+        navesti->setFocus();
+        navesti->setCurrentIndex(index);
+        Q_EMIT navesti->activated(index);
+        // On the box itself: the check box spans the dialog's width.
+        QTest::mouseClick(negace, Qt::LeftButton, {}, QPoint(6, negace->height() / 2));
+        QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(okno, CUiXKontrolaDlg::kIdOk)),
+                          Qt::LeftButton);
+        return true;
+    });
+    ASSERT_TRUE(seznam.OnCommand(CUiPolFiltrView::kCmdNavesti));
+    ASSERT_EQ(seznam.topLevelItemCount(), 3);
+    EXPECT_EQ(seznam.topLevelItem(2)->text(0), QStringLiteral("Uživatelské návěští"));
+    EXPECT_EQ(seznam.topLevelItem(2)->text(1), QStringLiteral("Cizí C"));
+    EXPECT_EQ(seznam.topLevelItem(2)->text(3), QStringLiteral("Ano"));
+    Snimek(&seznam, QStringLiteral("CUiPolFiltrView.png"));
+    // Nothing is written before the list is left.
+    EXPECT_EQ(radky(), QString());
+
+    EXPECT_TRUE(seznam.SaveChanges());
+    EXPECT_EQ(radky(), QStringLiteral("1/1:2,0,4000-4999,0,0 2/1:0,0,0-0,128,1550 "
+                                      "103/1:0,%1,0-0,0,0")
+                           .arg(m_c));
+
+    // The first row deleted after the question, then the list left again.
+    Kliknout(seznam, 0);
+    Odpovedet(QMessageBox::Ok);
+    QTest::keyClick(&seznam, Qt::Key_Delete);
+    EXPECT_EQ(zpravy.value(0), QStringLiteral("Opravdu si přejete záznam/položku smazat?"));
+    EXPECT_EQ(seznam.topLevelItemCount(), 2);
+    EXPECT_TRUE(seznam.SaveChanges());
+    EXPECT_EQ(radky(), QStringLiteral("2/1:0,0,0-0,128,1550 103/1:0,%1,0-0,0,0").arg(m_c));
+}
+
+} // namespace
