@@ -15,6 +15,7 @@
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
+#include "reports/SestavyVyplatnic.h"
 #include "reports/stores/CDBSestavy.h"
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
@@ -40,9 +41,12 @@ public:
     {
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
+        // The printed reports that read their work tables through this view's data service.
+        RegisterSestavyVyplatnic(m_tisk, &m_data);
     }
 
     CDBSestavy m_data;
+    CBoSestavyTovarna m_tisk = CBoSestavyTovarna::Vychozi();
     CBoZdrojeMzdyStroj m_stroj;
     CUiExportOkno m_exportOkno;
     CUiVolbaObdobi m_volba;
@@ -77,8 +81,8 @@ QWidget* VytvoritSestavView(QWidget* parent)
     zdroje->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
     CUiVSestavView::Sluzby sluzby;
     sluzby.beh = [zdroje, seznam] { return sestavViewBeh(*zdroje, seznam); };
-    sluzby.tovarna = [](quint16 kod, const CAoSestParam& param) {
-        return CBoSestavyTovarna::Vychozi().CreateSestava(kod, param);
+    sluzby.tovarna = [zdroje](quint16 kod, const CAoSestParam& param) {
+        return zdroje->m_tisk.CreateSestava(kod, param);
     };
     sluzby.data = &zdroje->m_data;
     sluzby.exportOkno = &zdroje->m_exportOkno;

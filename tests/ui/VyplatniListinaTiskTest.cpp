@@ -1,0 +1,94 @@
+// The payout list of a month that the payroll engine computed and stored, made by its report
+// source and printed into a PDF file, read back with pdftotext.
+
+#include "../reports/VyplatniceFixture.h"
+#include "common/Transliterace.h"
+#include "reports/CBoSestava.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CZulpasSestavy.h"
+#include "reports/SestavyVyplatnic.h"
+#include "support/TempFolder.h"
+#include "ui/CUiSestavyTisk.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+int pocetStran(const QString& cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression strana(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return static_cast<int>(QString::fromLatin1(soubor.readAll()).count(strana));
+}
+
+// One page as pdftotext lays it out, without diacritics and with runs of blanks made one.
+QString textStrany(const QString& cesta, int strana)
+{
+    QProcess p;
+    const QString cislo = QString::number(strana);
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), cislo,
+                                          QStringLiteral("-l"), cislo, cesta, QStringLiteral("-")});
+    if (!p.waitForFinished(20000))
+        return {};
+    return RemoveDiakritika(QString::fromUtf8(p.readAllStandardOutput())).simplified();
+}
+
+QString bez(const char* text)
+{
+    return RemoveDiakritika(QString::fromUtf8(text));
+}
+
+class VyplatniListinaTiskTest : public VyplatniceFixture
+{
+};
+
+// Adámková 15 850 and Černý 9 850 (15 850 less his advances of 5 000 and 1 000) paid in cash,
+// Bartoš's payout in cash of 2 000: 27 700 in the department "Výroba", counted as 4 x 5 000,
+// 3 x 2 000, 2 x 500, 2 x 200, 2 x 100 and 2 x 50.
+TEST_F(VyplatniListinaTiskTest, CashPayoutListPrintsItsGroupAndTheWholeCount)
+{
+    datumyVyplat();
+    zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+    zamestnanec({"Bartoš", "Jan", "102", 30000, 3, false, 0, 0, 0, 2000, 3});
+    zamestnanec({"Černý", "Petr", "103", 20000, 0, false, 5000, 0, 1000});
+    definice(16, 12, QStringLiteral("5000"));
+    spustit({16});
+
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyVyplatnic(tovarna, &m_sestavy);
+    CZulpasSestavy sestavy(
+        [&](quint16 kod, const CAoSestParam& param) { return tovarna.CreateSestava(kod, param); });
+    CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    const CAoSestParam* param = m_stav->FindUzivNastaveni(16);
+    ASSERT_NE(param, nullptr);
+    sestavy.AddSestava(16, *param);
+
+    TempFolder slozka;
+    const QString cesta = slozka.file(QStringLiteral("listina.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(cesta);
+    CUiSestavyTisk tisk(sestavy);
+    tisk.OnPrint(printer);
+    EXPECT_EQ(tisk.VytisknutoStran(), 2);
+    tisk.OnEndPrinting(false);
+    ASSERT_EQ(pocetStran(cesta), 2);
+
+    const QString prvni = textStrany(cesta, 1);
+    for (const char* text :
+         {"Utvar - Vyroba", "101 Adámková Eva Výroba 15 850", "102 Bartoš Jan Výroba 2 000",
+          "103 Černý Petr Výroba 9 850", "Výčetka platidel počet kusů platidlo Kč",
+          "4 5 000 20 000", "3 2 000 6 000", "2 50 100", "Souhrn za útvar Výroba 27 700"})
+        EXPECT_TRUE(prvni.contains(bez(text))) << text << "\n" << prvni.toStdString();
+    const QString druha = textStrany(cesta, 2);
+    EXPECT_TRUE(druha.contains(bez("Souhrn za všechny útvary 27 700"))) << druha.toStdString();
+    EXPECT_FALSE(druha.contains(bez("Adámková")));
+}
+
+} // namespace
