@@ -239,6 +239,62 @@ TEST_F(PrehlSocpFormTest, PageExportedToPdfCarriesTheFormAndItsAmounts)
     EXPECT_TRUE(dukaz::textStrany(cesta, 2).contains(QStringLiteral("6 300")));
 }
 
+TEST_F(PrehlSocpFormTest, EditionIII2009PrintsDiscountsAndBenefits)
+{
+    // Office 50 alone: employee 3 with two relations that both carry the discount.
+    m_sestavy.BeginPrehlSocp(80);
+    for (const quint16 pomer : {1, 2}) {
+        CDBSestavy::PrehlSocpZapis r = radek(3, 50);
+        r.pomerId = pomer;
+        r.nemppoj_zap_prijem = 40000;
+        r.nemppoj_pojist_zam = 2600;
+        r.nempmes_pojist_slv = -115025;
+        r.nempmim_pojist_slv = pomer == 1 ? -99 : 0;
+        r.nemoc_dny = pomer == 1 ? 10 : 0;
+        r.nemoc_kc = pomer == 1 ? 3000 : 0;
+        r.osetrovani_dny = pomer == 1 ? 2 : 0;
+        r.osetrovani_kc = pomer == 1 ? 500 : 0;
+        r.materstvi_n = pomer == 2 ? 1 : 0;
+        r.materstvi_kc = pomer == 2 ? 8000 : 0;
+        r.vyrovnani_n = pomer == 2 ? 1 : 0;
+        r.vyrovnani_kc = pomer == 2 ? 100 : 0;
+        m_sestavy.InsertPrehlSocp(80, r);
+    }
+    m_sestavy.ClosePrehlSocp();
+
+    CBoSestPrehlSocp s(80, &m_sestavy, param(80, CAoObdobi(9, 2009)));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky(s, 1);
+    // 80 000 x 25 % = 20 000 with the employees' 5 200: 25 200. Discount 2 300.50 up to 2 301,
+    // extraordinary 0.99 up to 1; row 6 25 200 - 2 302 = 22 898. Benefits 3 000 + 500 + 8 000 +
+    // 100 = 11 600; no compensation; row 13 22 898 - 11 600 = 11 298.
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-920)), QStringLiteral("25 200"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1110)), QStringLiteral("25 200"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1180)), QStringLiteral("2 301"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1270)), QStringLiteral("1"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1335)), QStringLiteral("22 898"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1570)), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-2160)), QStringLiteral("11 600"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-2355)), QStringLiteral("11 298"));
+    // The discount counts the employee once; the employees' box counts both relations.
+    EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1180)), QStringLiteral("1"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1650 + 95, shora(-705)), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1780)), QStringLiteral("10"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1780)), QStringLiteral("3 000"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1970)), QStringLiteral("1"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1970)), QStringLiteral("8 000"));
+    EXPECT_EQ(textNa(a, -2, 15 + 1830, 20 - 2830), QStringLiteral("ČSSZ  –  89  542  5"));
+    EXPECT_EQ(textNa(a, -2, 15 + 1960, 20 - 2830), QStringLiteral("III/2009"));
+
+    // The values-only kind: the same values, no form.
+    CBoSestPrehlSocp hodnoty(92, &m_sestavy, param(92, CAoObdobi(9, 2009)));
+    ASSERT_EQ(hodnoty.PreparePages(1), 1);
+    const auto jenHodnoty = prvky(hodnoty, 1);
+    for (const CAoSestPrvek& p : jenHodnoty)
+        EXPECT_TRUE(obsahuje(a, p)) << p.Text().toStdString();
+    EXPECT_TRUE(textNa(jenHodnoty, -2, 15 + 1960, 20 - 2830).isEmpty());
+}
+
 TEST(PrehlSocpVydaniTest, EditionFollowsTheReportPeriod)
 {
     using V = CBoSestPrehlSocp::Vydani;
