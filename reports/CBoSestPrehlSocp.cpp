@@ -21,100 +21,102 @@
 namespace {
 
 // The code-list item of the office code printed when the office is not found.
-constexpr quint16 kOkresNeznamy = 4608;
+constexpr quint16 kPsOkresNeznamy = 4608;
 // The country item that prints as "CZ".
-constexpr quint16 kStatCesko = 512;
+constexpr quint16 kPsStatCesko = 512;
 // The wage-component code of the liability payment of the social premium.
-constexpr quint16 kPlatbaSocPoj = 3100;
+constexpr quint16 kPsPlatbaSocPoj = 3100;
 // The page origin of every layout and the frame of the drawing area, 0.1 mm.
-constexpr int kOriginX = 15;
-constexpr int kOriginY = 20;
-constexpr int kSirkaStrany = 1950;
-constexpr int kHorniOkraj = 45;
-constexpr int kDolniOkraj = 2750;
+constexpr int kPsOriginX = 15;
+constexpr int kPsOriginY = 20;
+constexpr int kPsSirkaStrany = 1950;
+constexpr int kPsHorniOkraj = 45;
+constexpr int kPsDolniOkraj = 2750;
 // Where a row's number and label stand, from the page origin.
-constexpr int kCisloRadku = 80;
+constexpr int kPsCisloRadku = 80;
 // The step between the lines of a value text.
-constexpr int kRadek = 35;
+constexpr int kPsRadek = 35;
 
 // Value-box slots of the I/2010 edition.
-enum Slot : int
+enum PsSlot : int
 {
-    kObdobi = 0,
-    kKodOssz = 1,
-    kOssz = 2,
-    kNazev = 3,
-    kUlice = 4,
-    kObec = 5,
-    kPsc = 6,
-    kIco = 7,
-    kCisloDomu = 8,
-    kStat = 9,
-    kVarSymbol = 10,
-    kPocet = 11,
-    kZakladNemDuch = 12,
-    kPojistneNemDuch = 13,
-    kZakladDuch = 14,
-    kPojistneDuch = 15,
-    kPojistneCelkem = 16,
-    kNahrady = 21,
-    kPolovinaNahrad = 22,
-    kPocetSleva = 17,
-    kSleva = 18,
-    kMimoradnaSleva = 19,
-    kPoSlevach = 20,
-    kNemocDny = 23,
-    kNemocKc = 24,
-    kOsetrovaniDny = 25,
-    kOsetrovaniKc = 26,
-    kMaterstviN = 27,
-    kMaterstviKc = 28,
-    kVyrovnaniN = 29,
-    kVyrovnaniKc = 30,
-    kDavkyCelkem = 31,
-    kKUhrade = 32,
-    kUcet = 33,
-    kKontakt = 34,
-    kDatum = 35,
-    kKontakt2009 = 35,
-    kDatum2009 = 36,
+    kPsObdobi = 0,
+    kPsKodOssz = 1,
+    kPsOssz = 2,
+    kPsNazev = 3,
+    kPsUlice = 4,
+    kPsObec = 5,
+    kPsPsc = 6,
+    kPsIco = 7,
+    kPsCisloDomu = 8,
+    kPsStat = 9,
+    kPsVarSymbol = 10,
+    kPsPocet = 11,
+    kPsZakladNemDuch = 12,
+    kPsPojistneNemDuch = 13,
+    kPsZakladDuch = 14,
+    kPsPojistneDuch = 15,
+    kPsPojistneCelkem = 16,
+    kPsNahrady = 21,
+    kPsPolovinaNahrad = 22,
+    kPsPocetSleva = 17,
+    kPsSleva = 18,
+    kPsMimoradnaSleva = 19,
+    kPsPoSlevach = 20,
+    kPsNemocDny = 23,
+    kPsNemocKc = 24,
+    kPsOsetrovaniDny = 25,
+    kPsOsetrovaniKc = 26,
+    kPsMaterstviN = 27,
+    kPsMaterstviKc = 28,
+    kPsVyrovnaniN = 29,
+    kPsVyrovnaniKc = 30,
+    kPsDavkyCelkem = 31,
+    kPsKUhrade = 32,
+    kPsUcet = 33,
+    kPsKontakt = 34,
+    kPsDatum = 35,
+    kPsKontakt2009 = 35,
+    kPsDatum2009 = 36,
 };
 
-SestRect rect(QPoint o, int left, int top, int right, int bottom)
+SestRect psRect(QPoint o, int left, int top, int right, int bottom)
 {
     return SestRect{o.x() + left, o.y() + top, o.x() + right, o.y() + bottom};
 }
 
 // A rounded frame of a form section with its title 3 mm right of and 1.5 mm below the corner.
-void sekce(CAoSestStrana& s, QPoint o, int left, int top, int right, int bottom,
-           const QString& titul)
+void psSekce(CAoSestStrana& s, QPoint o, int left, int top, int right, int bottom,
+             const QString& titul)
 {
-    DrawSestCellOval(s, rect(o, left, top, right, bottom), -1, 30, -15, titul, 0x410B, {}, 2, 0, 0);
+    DrawSestCellOval(s, psRect(o, left, top, right, bottom), -1, 30, -15, titul, 0x410B, {}, 2, 0,
+                     0);
 }
 
-QPoint rohBoxu(const SestRect& r, int dx = 0)
+QPoint psRohBoxu(const SestRect& r, int dx = 0)
 {
     return {r.left + dx, r.top};
 }
 
-int sirka(const SestRect& r)
+int psSirka(const SestRect& r)
 {
     return r.right - r.left;
 }
 
-int vyska(const SestRect& r)
+int psVyska(const SestRect& r)
 {
     return r.top - r.bottom;
 }
 
-void hodnotaStred(CAoSestStrana& s, const SestRect& r, const QString& text, int font, int dx = 0)
+void psHodnotaStred(CAoSestStrana& s, const SestRect& r, const QString& text, int font, int dx = 0)
 {
-    DrawTextLinesCentered(s, rohBoxu(r, dx), QSize(sirka(r), vyska(r)), text, font, -15, kRadek);
+    DrawTextLinesCentered(s, psRohBoxu(r, dx), QSize(psSirka(r), psVyska(r)), text, font, -15,
+                          kPsRadek);
 }
 
-void hodnotaVpravo(CAoSestStrana& s, const SestRect& r, qint64 castka, int font)
+void psHodnotaVpravo(CAoSestStrana& s, const SestRect& r, qint64 castka, int font)
 {
-    DrawTextLinesRight(s, QPoint(r.right - 25, r.top), FormatCastka(castka), font, -15, kRadek);
+    DrawTextLinesRight(s, QPoint(r.right - 25, r.top), FormatCastka(castka), font, -15, kPsRadek);
 }
 
 } // namespace
@@ -149,34 +151,25 @@ void CBoSestPrehlSocp::DrawPage(CAoTiskInfo& info)
     const int posunX = Param().GetPosunX();
     const int posunY = Param().GetPosunY();
     info.m_left = posunX;
-    info.m_right = posunX + kSirkaStrany;
-    info.m_top = posunY - kHorniOkraj;
-    info.m_bottom = posunY - kDolniOkraj;
-    const int index = info.m_nCurPage - PrvniStrana();
-    if (index < 0 || static_cast<std::size_t>(index) >= m_definice.PocetStran())
-        return;
-    CAoSestStrana& strana = m_definice.GetStrana(static_cast<std::size_t>(index));
-    FillStrana(strana);
-    if (m_print)
-        strana.Print(QPoint(info.m_left, info.m_top), *m_print);
+    info.m_right = posunX + kPsSirkaStrany;
+    info.m_top = posunY - kPsHorniOkraj;
+    info.m_bottom = posunY - kPsDolniOkraj;
+    KreslitTiskStranu(info, [this](CAoSestStrana& strana) { FillStrana(strana); });
 }
 
 void CBoSestPrehlSocp::FillStrana(CAoSestStrana& strana)
 {
-    // Built apart and swapped in only when complete: a failed read leaves no partial page.
-    CAoSestStrana nova(strana);
-    nova.ClearPrvky();
-    const QPoint origin(kOriginX, kOriginY);
+    strana.ClearPrvky();
+    const QPoint origin(kPsOriginX, kPsOriginY);
     if (Druh() == kDruhFormular) {
-        DrawFormular(nova, origin);
-        DrawHodnoty(nova, origin);
+        DrawFormular(strana, origin);
+        DrawHodnoty(strana, origin);
     } else if (Druh() == kDruhHodnoty) {
         // The form lays out the value boxes; only the values are printed.
         CAoSestStrana pomocna;
         DrawFormular(pomocna, origin);
-        DrawHodnoty(nova, origin);
+        DrawHodnoty(strana, origin);
     }
-    strana = nova;
 }
 
 CBoSestPrehlSocp::Vydani CBoSestPrehlSocp::GetVydani(const CAoObdobi& obdobi)
@@ -256,7 +249,7 @@ void CBoSestPrehlSocp::RadekKc(CAoSestStrana& s, QPoint o, int slot, int left, i
                                const QString& popis, int font)
 {
     m_rect.at(static_cast<std::size_t>(slot)) =
-        DrawPoleKc(s, o, left, bottom, right - left, m_vyskaBoxu, -3, kCisloRadku, cislo, text,
+        DrawPoleKc(s, o, left, bottom, right - left, m_vyskaBoxu, -3, kPsCisloRadku, cislo, text,
                    popis, font, 0, 0);
 }
 
@@ -265,39 +258,39 @@ void CBoSestPrehlSocp::Radek(CAoSestStrana& s, QPoint o, int slot, int left, int
                              int font)
 {
     m_rect.at(static_cast<std::size_t>(slot)) =
-        DrawPolePopis(s, o, left, bottom, right - left, m_vyskaBoxu, -3, kCisloRadku, cislo, text,
+        DrawPolePopis(s, o, left, bottom, right - left, m_vyskaBoxu, -3, kPsCisloRadku, cislo, text,
                       popis, font, 0, 0);
 }
 
 void CBoSestPrehlSocp::DrawFormularZamestnavatel(CAoSestStrana& s, QPoint o,
                                                  const std::array<int, 3>& radky)
 {
-    Pole(s, o, kNazev, 80, 1120, radky[0], -1, QStringLiteral("Název"), 0x4009);
-    Pole(s, o, kUlice, 80, 1120, radky[1], -1, QStringLiteral("Ulice"), 0x4009);
-    Pole(s, o, kObec, 80, 830, radky[2], -1, QStringLiteral("Obec"), 0x4009);
-    Pole(s, o, kPsc, 905, 1115, radky[2], -3, QStringLiteral("PSČ"), 0x4009);
-    Pole(s, o, kIco, 1190, 1470, radky[0], -3, QStringLiteral("IČ"), 0x4009);
-    Pole(s, o, kCisloDomu, 1190, 1470, radky[1], -3, QStringLiteral("Číslo domu"), 0x4009);
-    Pole(s, o, kStat, 1190, 1470, radky[2], -3, QStringLiteral("Stát"), 0x4009);
-    Pole(s, o, kVarSymbol, 1550, 1925, radky[0], -3, QStringLiteral("Variabilní symbol"), 0x4109);
-    Pole(s, o, kPocet, 1650, 1840, radky[2], -3, QStringLiteral("Počet zaměstnanců"), 0x4009);
+    Pole(s, o, kPsNazev, 80, 1120, radky[0], -1, QStringLiteral("Název"), 0x4009);
+    Pole(s, o, kPsUlice, 80, 1120, radky[1], -1, QStringLiteral("Ulice"), 0x4009);
+    Pole(s, o, kPsObec, 80, 830, radky[2], -1, QStringLiteral("Obec"), 0x4009);
+    Pole(s, o, kPsPsc, 905, 1115, radky[2], -3, QStringLiteral("PSČ"), 0x4009);
+    Pole(s, o, kPsIco, 1190, 1470, radky[0], -3, QStringLiteral("IČ"), 0x4009);
+    Pole(s, o, kPsCisloDomu, 1190, 1470, radky[1], -3, QStringLiteral("Číslo domu"), 0x4009);
+    Pole(s, o, kPsStat, 1190, 1470, radky[2], -3, QStringLiteral("Stát"), 0x4009);
+    Pole(s, o, kPsVarSymbol, 1550, 1925, radky[0], -3, QStringLiteral("Variabilní symbol"), 0x4109);
+    Pole(s, o, kPsPocet, 1650, 1840, radky[2], -3, QStringLiteral("Počet zaměstnanců"), 0x4009);
 }
 
 void CBoSestPrehlSocp::DrawFormularPojistne(CAoSestStrana& s, QPoint o, const QString& prispevek,
                                             const std::array<int, 3>& radky)
 {
-    RadekKc(s, o, kZakladNemDuch, 1060, 1390, radky[0], QStringLiteral("1."),
+    RadekKc(s, o, kPsZakladNemDuch, 1060, 1390, radky[0], QStringLiteral("1."),
             QStringLiteral("Pojistné na nemocenské a důchodové pojištění\na ") + prispevek +
                 QStringLiteral(" na státní politiku zaměstnanosti"),
             QStringLiteral("Úhrn vyměřovacích základů"), 0x4009);
-    RadekKc(s, o, kPojistneNemDuch, 1540, 1870, radky[0], QString(), QString(),
+    RadekKc(s, o, kPsPojistneNemDuch, 1540, 1870, radky[0], QString(), QString(),
             QStringLiteral("Úhrn pojistného"), 0x4009);
-    RadekKc(s, o, kZakladDuch, 1060, 1390, radky[1], QStringLiteral("2."),
+    RadekKc(s, o, kPsZakladDuch, 1060, 1390, radky[1], QStringLiteral("2."),
             QStringLiteral("Pojistné pouze na důchodové pojištění"),
             QStringLiteral("Úhrn vyměřovacích základů"), 0x4009);
-    RadekKc(s, o, kPojistneDuch, 1540, 1870, radky[1], QString(), QString(),
+    RadekKc(s, o, kPsPojistneDuch, 1540, 1870, radky[1], QString(), QString(),
             QStringLiteral("Úhrn pojistného"), 0x4009);
-    RadekKc(s, o, kPojistneCelkem, 1540, 1870, radky[2], QStringLiteral("3."),
+    RadekKc(s, o, kPsPojistneCelkem, 1540, 1870, radky[2], QStringLiteral("3."),
             QStringLiteral("Pojistné celkem"), QString(), 0x4109);
 }
 
@@ -307,14 +300,14 @@ void CBoSestPrehlSocp::DrawFormularPolovina(CAoSestStrana& s, QPoint o, int dole
     s.SetFont(0x4007);
     s.TextLeft(o.x() + 1590, o.y() + dole - 5, QStringLiteral("1/2"));
     s.SetFont(0x4009);
-    RadekKc(s, o, kPolovinaNahrad, 1540, 1870, dole, QString(), QString(),
+    RadekKc(s, o, kPsPolovinaNahrad, 1540, 1870, dole, QString(), QString(),
             QStringLiteral("    náhrad mzdy"), font);
 }
 
 void CBoSestPrehlSocp::DrawFormularUcet(CAoSestStrana& s, QPoint o, int dole,
                                         const QString& podminka)
 {
-    Radek(s, o, kUcet, 1480, 1920, dole, QString(), podminka, QString(), 0x4009);
+    Radek(s, o, kPsUcet, 1480, 1920, dole, QString(), podminka, QString(), 0x4009);
     s.SetFont(0x4009);
     s.TextLeft(o.x() + 130, o.y() + dole + 70,
                QStringLiteral("předčíslí – číslo účtu/kód banky nebo IBAN = číslo účtu, na který "
@@ -324,56 +317,56 @@ void CBoSestPrehlSocp::DrawFormularUcet(CAoSestStrana& s, QPoint o, int dole,
 void CBoSestPrehlSocp::DrawFormular2010(CAoSestStrana& s, QPoint o)
 {
     s.SetFont(0x4009);
-    DrawSestCell(s, rect(o, 50, -50, 550, -300), -3, 0, -110, QStringLiteral("Evidenční štítek"),
+    DrawSestCell(s, psRect(o, 50, -50, 550, -300), -3, 0, -110, QStringLiteral("Evidenční štítek"),
                  0x4008, {}, 1001, 0, 0, false);
-    DrawSestCellOval(s, rect(o, 600, -50, 1960, -400), -3, 0, -30,
+    DrawSestCellOval(s, psRect(o, 600, -50, 1960, -400), -3, 0, -30,
                      QStringLiteral("Přehled o výši pojistného"), 0x4110, {}, 2, 0, 0);
-    Pole(s, o, kObdobi, 1030, 1520, -210, -3, QStringLiteral("za období (kal. měsíc)"), 0x4009);
-    Pole(s, o, kKodOssz, 625, 885, -350, -3, QStringLiteral("Kód OSSZ"), 0x4009);
-    Pole(s, o, kOssz, 975, 1925, -350, -3, QStringLiteral("Místně příslušná OSSZ (ÚP PSSZ)"),
+    Pole(s, o, kPsObdobi, 1030, 1520, -210, -3, QStringLiteral("za období (kal. měsíc)"), 0x4009);
+    Pole(s, o, kPsKodOssz, 625, 885, -350, -3, QStringLiteral("Kód OSSZ"), 0x4009);
+    Pole(s, o, kPsOssz, 975, 1925, -350, -3, QStringLiteral("Místně příslušná OSSZ (ÚP PSSZ)"),
          0x4009);
 
-    sekce(s, o, 50, -440, 1960, -570, QStringLiteral("Záznamy OSSZ"));
+    psSekce(s, o, 50, -440, 1960, -570, QStringLiteral("Záznamy OSSZ"));
     // Labelled fields: the label before the field, 1.5 mm below its centring offset.
     DrawPoleOffset(s, o, 390, -545, 430, m_vyskaBoxu, -1, 80 - 390,
                    QStringLiteral("Přehled zaúčtován dne"), 0x4009, 15);
     DrawPoleOffset(s, o, 1340, -545, 430, m_vyskaBoxu, -1, 1060 - 1340,
                    QStringLiteral("Přehled doručen dne"), 0x4009, 15);
 
-    sekce(s, o, 50, -615, 1960, -1015, QStringLiteral("A. IDENTIFIKACE ZAMĚSTNAVATELE"));
+    psSekce(s, o, 50, -615, 1960, -1015, QStringLiteral("A. IDENTIFIKACE ZAMĚSTNAVATELE"));
     DrawFormularZamestnavatel(s, o, {-745, -850, -955});
 
-    sekce(s, o, 50, -1050, 1960, -1450,
-          QStringLiteral("B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE"));
+    psSekce(s, o, 50, -1050, 1960, -1450,
+            QStringLiteral("B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE"));
     DrawFormularPojistne(s, o, QStringLiteral("příspěvek"), {-1190, -1310, -1420});
 
-    sekce(s, o, 50, -1500, 1960, -1680, QStringLiteral("C. ODEČTY OD POJISTNÉHO"));
-    RadekKc(s, o, kNahrady, 1060, 1390, -1630, QStringLiteral("4."), QStringLiteral("Náhrady mzdy"),
-            QStringLiteral("Úhrn zúčtovaných náhrad mzdy"), 0x4009);
+    psSekce(s, o, 50, -1500, 1960, -1680, QStringLiteral("C. ODEČTY OD POJISTNÉHO"));
+    RadekKc(s, o, kPsNahrady, 1060, 1390, -1630, QStringLiteral("4."),
+            QStringLiteral("Náhrady mzdy"), QStringLiteral("Úhrn zúčtovaných náhrad mzdy"), 0x4009);
     DrawFormularPolovina(s, o, -1630, 0x4009);
 
-    sekce(s, o, 50, -1730, 1960, -1870, QStringLiteral("D. POJISTNÉ K ÚHRADĚ"));
-    m_rect[kKUhrade] = DrawPoleKc(
-        s, o, 1540, -1840, 330, m_vyskaBoxu, -17, kCisloRadku, QStringLiteral("5."),
+    psSekce(s, o, 50, -1730, 1960, -1870, QStringLiteral("D. POJISTNÉ K ÚHRADĚ"));
+    m_rect[kPsKUhrade] = DrawPoleKc(
+        s, o, 1540, -1840, 330, m_vyskaBoxu, -17, kPsCisloRadku, QStringLiteral("5."),
         QStringLiteral("Rozdíl mezi pojistným celkem a \n@1/2 \nzúčtovaných náhrad mzdy (ř. 3 - "
                        "ř. 4)"),
         QString(), 0x4109, 0x4107, 0);
 
-    sekce(s, o, 50, -1910, 1960, -2080, QStringLiteral("E. BANKOVNÍ SPOJENÍ"));
+    psSekce(s, o, 50, -1910, 1960, -2080, QStringLiteral("E. BANKOVNÍ SPOJENÍ"));
     DrawFormularUcet(s, o, -2050,
                      QStringLiteral("je-li úhrn odečtu z řádky 4 vyšší než pojistné celkem z "
                                     "řádky 3"));
 
-    sekce(s, o, 50, -2120, 1960, -2290,
-          QStringLiteral("F. KONTAKTNÍ PRACOVNÍK (tel. číslo, e-mail)"));
-    Radek(s, o, kKontakt, 65, 1945, -2260, QString(), QString(), QString(), 0x4009);
-    sekce(s, o, 50, -2330, 1960, -2650, QStringLiteral("G. DATUM VYPLNĚNÍ, PODPISY A RAZÍTKA"));
-    Radek(s, o, kDatum, 65, 1945, -2490, QString(), QString(), QString(), 0x4009);
+    psSekce(s, o, 50, -2120, 1960, -2290,
+            QStringLiteral("F. KONTAKTNÍ PRACOVNÍK (tel. číslo, e-mail)"));
+    Radek(s, o, kPsKontakt, 65, 1945, -2260, QString(), QString(), QString(), 0x4009);
+    psSekce(s, o, 50, -2330, 1960, -2650, QStringLiteral("G. DATUM VYPLNĚNÍ, PODPISY A RAZÍTKA"));
+    Radek(s, o, kPsDatum, 65, 1945, -2490, QString(), QString(), QString(), 0x4009);
 
     s.SetFont(0x4006);
     s.TextRight(o.x() + 1960, o.y() - 2770, QStringLiteral("ČSSZ  –  89  542  6"));
     s.TextRight(o.x() + 1960, o.y() - 2800, QStringLiteral("I/2010"));
-    DrawSestCell(s, rect(o, 50, -2680, 390, -2820), -3, 0, -100,
+    DrawSestCell(s, psRect(o, 50, -2680, 390, -2820), -3, 0, -100,
                  QStringLiteral("6  4  8  6  2  3  6  1  4  0"), 0x4108, {}, 2, 0, 0, false);
 }
 
@@ -408,7 +401,7 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
 
     // The office: its place (or its address's municipality) and the code of its district.
     CAoOrganizace ossz;
-    qint16 okres = static_cast<qint16>(kOkresNeznamy);
+    qint16 okres = static_cast<qint16>(kPsOkresNeznamy);
     if (data) {
         data->LoadOrganizace(firma, sprava, &ossz, &okres);
         u.kodOssz = data->GetUzivCiselnikZkratka(firma, static_cast<quint16>(okres));
@@ -425,7 +418,7 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
         u.obec = zam->adresa.FormatObec();
         u.psc = zam->adresa.GetPsc();
         u.stat =
-            zam->adresa.stat_kod == kStatCesko
+            zam->adresa.stat_kod == kPsStatCesko
                 ? QStringLiteral("CZ")
                 : (data ? data->GetUzivCiselnikZkratka(firma, zam->adresa.stat_kod) : QString());
     }
@@ -469,7 +462,7 @@ CBoSestPrehlSocp::Udaje CBoSestPrehlSocp::NacistUdaje(const CAoSestStrana& stran
     if (m_sestavy) {
         const CAoBankSpojeni* spoj = m_sestavy->GetVychoziSpojeni();
         const qint32 vychozi = spoj ? spoj->bspoj_id : 0;
-        const qint32 id = m_sestavy->GetPlatbyKonfig().GetBankSpojFirmy(kPlatbaSocPoj, vychozi);
+        const qint32 id = m_sestavy->GetPlatbyKonfig().GetBankSpojFirmy(kPsPlatbaSocPoj, vychozi);
         if (id != 0)
             spoj = m_sestavy->GetBankSpojeni(id);
         if (spoj)
@@ -485,25 +478,25 @@ void CBoSestPrehlSocp::DrawHodnotyHlavicky(CAoSestStrana& s, const Udaje& u)
 {
     s.SetFont(0x0009);
     const auto r = [this](int slot) -> const SestRect& { return GetRect(slot); };
-    hodnotaStred(s, r(kObdobi), Param().obdobiOd.Format(), 0x0108);
-    hodnotaStred(s, r(kKodOssz), u.kodOssz, 0x0008, 20);
-    hodnotaStred(s, r(kOssz), u.nazevOssz, 0x0008);
-    DrawTextLinesLeft(s, rohBoxu(r(kNazev), 20), u.nazev, 0x0008, -15, kRadek,
-                      sirka(r(kNazev)) - 20, vyska(r(kNazev)));
-    hodnotaStred(s, r(kIco), u.ico, 0x0008);
-    hodnotaStred(s, r(kVarSymbol), u.varSymbol, 0x0108);
-    DrawTextLinesLeft(s, rohBoxu(r(kUlice), 20), u.ulice, 0x0008, -15, kRadek);
-    hodnotaStred(s, r(kCisloDomu), u.cisloDomu, 0x0008);
-    DrawTextLinesLeft(s, rohBoxu(r(kObec), 20), u.obec, 0x0008, -15, kRadek);
-    hodnotaStred(s, r(kPsc), u.psc, 0x0008);
-    hodnotaStred(s, r(kStat), u.stat, 0x0008);
-    hodnotaStred(s, r(kPocet), QString::number(u.pocet), 0x0008);
+    psHodnotaStred(s, r(kPsObdobi), Param().obdobiOd.Format(), 0x0108);
+    psHodnotaStred(s, r(kPsKodOssz), u.kodOssz, 0x0008, 20);
+    psHodnotaStred(s, r(kPsOssz), u.nazevOssz, 0x0008);
+    DrawTextLinesLeft(s, psRohBoxu(r(kPsNazev), 20), u.nazev, 0x0008, -15, kPsRadek,
+                      psSirka(r(kPsNazev)) - 20, psVyska(r(kPsNazev)));
+    psHodnotaStred(s, r(kPsIco), u.ico, 0x0008);
+    psHodnotaStred(s, r(kPsVarSymbol), u.varSymbol, 0x0108);
+    DrawTextLinesLeft(s, psRohBoxu(r(kPsUlice), 20), u.ulice, 0x0008, -15, kPsRadek);
+    psHodnotaStred(s, r(kPsCisloDomu), u.cisloDomu, 0x0008);
+    DrawTextLinesLeft(s, psRohBoxu(r(kPsObec), 20), u.obec, 0x0008, -15, kPsRadek);
+    psHodnotaStred(s, r(kPsPsc), u.psc, 0x0008);
+    psHodnotaStred(s, r(kPsStat), u.stat, 0x0008);
+    psHodnotaStred(s, r(kPsPocet), QString::number(u.pocet), 0x0008);
     const Castky& c = u.castky;
-    hodnotaVpravo(s, r(kZakladNemDuch), c.zakladNemDuch, 0x0008);
-    hodnotaVpravo(s, r(kPojistneNemDuch), c.pojistneNemDuch, 0x0008);
-    hodnotaVpravo(s, r(kZakladDuch), c.zakladDuch, 0x0008);
-    hodnotaVpravo(s, r(kPojistneDuch), c.pojistneDuch, 0x0008);
-    hodnotaVpravo(s, r(kPojistneCelkem), c.pojistneCelkem, 0x0008);
+    psHodnotaVpravo(s, r(kPsZakladNemDuch), c.zakladNemDuch, 0x0008);
+    psHodnotaVpravo(s, r(kPsPojistneNemDuch), c.pojistneNemDuch, 0x0008);
+    psHodnotaVpravo(s, r(kPsZakladDuch), c.zakladDuch, 0x0008);
+    psHodnotaVpravo(s, r(kPsPojistneDuch), c.pojistneDuch, 0x0008);
+    psHodnotaVpravo(s, r(kPsPojistneCelkem), c.pojistneCelkem, 0x0008);
 }
 
 void CBoSestPrehlSocp::DrawHodnoty2010(CAoSestStrana& s)
@@ -512,15 +505,16 @@ void CBoSestPrehlSocp::DrawHodnoty2010(CAoSestStrana& s)
     DrawHodnotyHlavicky(s, u);
     const auto r = [this](int slot) -> const SestRect& { return GetRect(slot); };
     const Castky& c = u.castky;
-    hodnotaVpravo(s, r(kNahrady), c.nahradyMzdy, 0x0008);
-    hodnotaVpravo(s, r(kPolovinaNahrad), c.polovinaNahrad, 0x0008);
-    hodnotaVpravo(s, r(kKUhrade), c.kUhrade, 0x0108);
-    hodnotaStred(s, r(kUcet), u.ucet, 0x0008);
+    psHodnotaVpravo(s, r(kPsNahrady), c.nahradyMzdy, 0x0008);
+    psHodnotaVpravo(s, r(kPsPolovinaNahrad), c.polovinaNahrad, 0x0008);
+    psHodnotaVpravo(s, r(kPsKUhrade), c.kUhrade, 0x0108);
+    psHodnotaStred(s, r(kPsUcet), u.ucet, 0x0008);
     QString kontakt, telefon, email;
     FormatKontaktEmail(kontakt, telefon, email, true, true);
-    DrawTextLinesLeft(s, rohBoxu(r(kKontakt), 60), kontakt, 0x0008, -15, kRadek,
-                      sirka(r(kKontakt)));
-    DrawTextLinesLeft(s, rohBoxu(r(kDatum), 60), u.datum, 0x0008, -15, kRadek, sirka(r(kDatum)));
+    DrawTextLinesLeft(s, psRohBoxu(r(kPsKontakt), 60), kontakt, 0x0008, -15, kPsRadek,
+                      psSirka(r(kPsKontakt)));
+    DrawTextLinesLeft(s, psRohBoxu(r(kPsDatum), 60), u.datum, 0x0008, -15, kPsRadek,
+                      psSirka(r(kPsDatum)));
 }
 
 void CBoSestPrehlSocp::DrawHodnoty2009III(CAoSestStrana& s)
@@ -530,70 +524,70 @@ void CBoSestPrehlSocp::DrawHodnoty2009III(CAoSestStrana& s)
     const auto r = [this](int slot) -> const SestRect& { return GetRect(slot); };
     const Castky& c = u.castky;
     const CDBSestavy::PrehlSocpPojistne& p = u.soucty;
-    hodnotaStred(s, r(kPocetSleva), QString::number(u.pocetSleva), 0x0008);
-    hodnotaVpravo(s, r(kSleva), c.sleva, 0x0008);
-    hodnotaVpravo(s, r(kMimoradnaSleva), c.mimoradnaSleva, 0x0008);
-    hodnotaVpravo(s, r(kPoSlevach), c.poSlevach, 0x0108);
-    hodnotaVpravo(s, r(kNahrady), c.nahradyMzdy, 0x0008);
-    hodnotaVpravo(s, r(kPolovinaNahrad), c.polovinaNahrad, 0x0008);
-    hodnotaStred(s, r(kNemocDny), QString::number(p.nemocDny), 0x0008);
-    hodnotaVpravo(s, r(kNemocKc), p.nemocKc, 0x0008);
-    hodnotaStred(s, r(kOsetrovaniDny), QString::number(p.osetrovaniDny), 0x0008);
-    hodnotaVpravo(s, r(kOsetrovaniKc), p.osetrovaniKc, 0x0008);
-    hodnotaStred(s, r(kMaterstviN), QString::number(p.materstviN), 0x0008);
-    hodnotaVpravo(s, r(kMaterstviKc), p.materstviKc, 0x0008);
-    hodnotaStred(s, r(kVyrovnaniN), QString::number(p.vyrovnaniN), 0x0008);
-    hodnotaVpravo(s, r(kVyrovnaniKc), p.vyrovnaniKc, 0x0008);
-    hodnotaVpravo(s, r(kDavkyCelkem), c.davky, 0x0108);
-    hodnotaVpravo(s, r(kKUhrade), c.kUhradePoDavkach, 0x0108);
-    hodnotaStred(s, r(kUcet), u.ucet, 0x0008);
+    psHodnotaStred(s, r(kPsPocetSleva), QString::number(u.pocetSleva), 0x0008);
+    psHodnotaVpravo(s, r(kPsSleva), c.sleva, 0x0008);
+    psHodnotaVpravo(s, r(kPsMimoradnaSleva), c.mimoradnaSleva, 0x0008);
+    psHodnotaVpravo(s, r(kPsPoSlevach), c.poSlevach, 0x0108);
+    psHodnotaVpravo(s, r(kPsNahrady), c.nahradyMzdy, 0x0008);
+    psHodnotaVpravo(s, r(kPsPolovinaNahrad), c.polovinaNahrad, 0x0008);
+    psHodnotaStred(s, r(kPsNemocDny), QString::number(p.nemocDny), 0x0008);
+    psHodnotaVpravo(s, r(kPsNemocKc), p.nemocKc, 0x0008);
+    psHodnotaStred(s, r(kPsOsetrovaniDny), QString::number(p.osetrovaniDny), 0x0008);
+    psHodnotaVpravo(s, r(kPsOsetrovaniKc), p.osetrovaniKc, 0x0008);
+    psHodnotaStred(s, r(kPsMaterstviN), QString::number(p.materstviN), 0x0008);
+    psHodnotaVpravo(s, r(kPsMaterstviKc), p.materstviKc, 0x0008);
+    psHodnotaStred(s, r(kPsVyrovnaniN), QString::number(p.vyrovnaniN), 0x0008);
+    psHodnotaVpravo(s, r(kPsVyrovnaniKc), p.vyrovnaniKc, 0x0008);
+    psHodnotaVpravo(s, r(kPsDavkyCelkem), c.davky, 0x0108);
+    psHodnotaVpravo(s, r(kPsKUhrade), c.kUhradePoDavkach, 0x0108);
+    psHodnotaStred(s, r(kPsUcet), u.ucet, 0x0008);
     // Only the contact's name fits the narrow box of this edition.
     QString kontakt, telefon;
     FormatKontakt(kontakt, telefon, false);
-    hodnotaStred(s, r(kKontakt2009), kontakt, 0x0008, 20);
-    DrawTextLinesLeft(s, rohBoxu(r(kDatum2009), 60), u.datum, 0x0008, -15, kRadek,
-                      sirka(r(kDatum2009)));
+    psHodnotaStred(s, r(kPsKontakt2009), kontakt, 0x0008, 20);
+    DrawTextLinesLeft(s, psRohBoxu(r(kPsDatum2009), 60), u.datum, 0x0008, -15, kPsRadek,
+                      psSirka(r(kPsDatum2009)));
 }
 
 void CBoSestPrehlSocp::DrawFormular2009III(CAoSestStrana& s, QPoint o)
 {
     s.SetFont(0x4009);
-    DrawSestCell(s, rect(o, 50, -50, 550, -300), -3, 0, -110, QStringLiteral("Evidenční štítek"),
+    DrawSestCell(s, psRect(o, 50, -50, 550, -300), -3, 0, -110, QStringLiteral("Evidenční štítek"),
                  0x4008, {}, 1001, 0, 0, false);
-    DrawSestCellOval(s, rect(o, 600, -50, 1960, -365), -3, 0, -30,
+    DrawSestCellOval(s, psRect(o, 600, -50, 1960, -365), -3, 0, -30,
                      QStringLiteral("Přehled o výši pojistného a vyplacených dávkách"), 0x4110, {},
                      2, 0, 0);
-    Pole(s, o, kObdobi, 1030, 1520, -205, -3, QStringLiteral("za období (kal. měsíc)"), 0x4009);
-    Pole(s, o, kKodOssz, 625, 885, -305, -3, QStringLiteral("Kód OSSZ"), 0x4009);
-    Pole(s, o, kOssz, 975, 1925, -305, -3, QStringLiteral("Místně příslušná OSSZ (ÚP PSSZ)"),
+    Pole(s, o, kPsObdobi, 1030, 1520, -205, -3, QStringLiteral("za období (kal. měsíc)"), 0x4009);
+    Pole(s, o, kPsKodOssz, 625, 885, -305, -3, QStringLiteral("Kód OSSZ"), 0x4009);
+    Pole(s, o, kPsOssz, 975, 1925, -305, -3, QStringLiteral("Místně příslušná OSSZ (ÚP PSSZ)"),
          0x4009);
 
-    sekce(s, o, 50, -400, 1960, -765, QStringLiteral("A. IDENTIFIKACE ZAMĚSTNAVATELE"));
+    psSekce(s, o, 50, -400, 1960, -765, QStringLiteral("A. IDENTIFIKACE ZAMĚSTNAVATELE"));
     DrawFormularZamestnavatel(s, o, {-515, -610, -705});
 
-    sekce(s, o, 50, -800, 1960, -1400,
-          QStringLiteral("B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE"));
+    psSekce(s, o, 50, -800, 1960, -1400,
+            QStringLiteral("B. POJISTNÉ ODVÁDĚNÉ ZA ZAMĚSTNANCE A ZA ZAMĚSTNAVATELE"));
     DrawFormularPojistne(s, o, QStringLiteral("příspěvku"), {-920, -1020, -1110});
-    Radek(s, o, kPocetSleva, 1060, 1390, -1180, QStringLiteral("4."),
+    Radek(s, o, kPsPocetSleva, 1060, 1390, -1180, QStringLiteral("4."),
           QStringLiteral("Úhrn slev na pojistném podle § 21a zákona"),
           QStringLiteral("Počet zaměstnanců"), 0x4009);
-    RadekKc(s, o, kSleva, 1540, 1870, -1180, QString(), QString(), QStringLiteral("Výše slevy"),
+    RadekKc(s, o, kPsSleva, 1540, 1870, -1180, QString(), QString(), QStringLiteral("Výše slevy"),
             0x4009);
-    RadekKc(s, o, kMimoradnaSleva, 1540, 1870, -1270, QStringLiteral("5."),
+    RadekKc(s, o, kPsMimoradnaSleva, 1540, 1870, -1270, QStringLiteral("5."),
             QStringLiteral("Mimořádná sleva na pojistném"), QString(), 0x4009);
-    RadekKc(s, o, kPoSlevach, 1540, 1870, -1335, QStringLiteral("6."),
+    RadekKc(s, o, kPsPoSlevach, 1540, 1870, -1335, QStringLiteral("6."),
             QStringLiteral("Rozdíl mezi pojistným celkem a slevami na pojistném"), QString(),
             0x4109);
     s.SetFont(0x4009);
     s.TextLeft(o.x() + 110, o.y() - 1345, QStringLiteral("(řádka 6 = řádka 3 mínus řádky 4 a 5)"));
 
-    sekce(s, o, 50, -1460, 1960, -1620, QStringLiteral("C. NÁHRADY MZDY"));
-    RadekKc(s, o, kNahrady, 1060, 1390, -1570, QStringLiteral("7."),
+    psSekce(s, o, 50, -1460, 1960, -1620, QStringLiteral("C. NÁHRADY MZDY"));
+    RadekKc(s, o, kPsNahrady, 1060, 1390, -1570, QStringLiteral("7."),
             QStringLiteral("Náhrada mzdy za dobu dočasné pracovní neschopnosti"),
             QStringLiteral("Úhrn zúčtovaných náhrad mzdy"), 0x4109);
     DrawFormularPolovina(s, o, -1570, 0x4109);
 
-    sekce(s, o, 50, -1670, 1960, -2220, QStringLiteral("D. VYPLACENÉ DÁVKY"));
+    psSekce(s, o, 50, -1670, 1960, -2220, QStringLiteral("D. VYPLACENÉ DÁVKY"));
     struct Davka
     {
         int slotPocet;
@@ -604,12 +598,12 @@ void CBoSestPrehlSocp::DrawFormular2009III(CAoSestStrana& s, QPoint o)
         const char* pocet;
     };
     static const Davka davky[] = {
-        {kNemocDny, kNemocKc, -1780, "8.", "Nemocenské", "Počet proplac. dnů"},
-        {kOsetrovaniDny, kOsetrovaniKc, -1875, "9.", "Ošetřovné", "Počet proplac. dnů"},
-        {kMaterstviN, kMaterstviKc, -1970, "10.", "Peněžitá pomoc v mateřství",
+        {kPsNemocDny, kPsNemocKc, -1780, "8.", "Nemocenské", "Počet proplac. dnů"},
+        {kPsOsetrovaniDny, kPsOsetrovaniKc, -1875, "9.", "Ošetřovné", "Počet proplac. dnů"},
+        {kPsMaterstviN, kPsMaterstviKc, -1970, "10.", "Peněžitá pomoc v mateřství",
          "Počet proplac. případů"},
-        {kVyrovnaniN, kVyrovnaniKc, -2065, "11.", "Vyrovnávací příspěvek v těhotenství a mateřství",
-         "Počet proplac. případů"},
+        {kPsVyrovnaniN, kPsVyrovnaniKc, -2065, "11.",
+         "Vyrovnávací příspěvek v těhotenství a mateřství", "Počet proplac. případů"},
     };
     for (const Davka& d : davky) {
         RadekKc(s, o, d.slotPocet, 1060, 1390, d.dole, QString::fromUtf8(d.cislo),
@@ -617,11 +611,11 @@ void CBoSestPrehlSocp::DrawFormular2009III(CAoSestStrana& s, QPoint o)
         RadekKc(s, o, d.slotCastka, 1540, 1870, d.dole, QString(), QString(),
                 QStringLiteral("Vyplacená částka"), 0x4009);
     }
-    RadekKc(s, o, kDavkyCelkem, 1540, 1870, -2160, QStringLiteral("12."), QStringLiteral("Celkem"),
-            QStringLiteral("Úhrn vyplac. dávek"), 0x4109);
+    RadekKc(s, o, kPsDavkyCelkem, 1540, 1870, -2160, QStringLiteral("12."),
+            QStringLiteral("Celkem"), QStringLiteral("Úhrn vyplac. dávek"), 0x4109);
 
-    sekce(s, o, 50, -2260, 1960, -2420, QStringLiteral("E. POJISTNÉ K ÚHRADĚ"));
-    RadekKc(s, o, kKUhrade, 1540, 1870, -2355, QStringLiteral("13."),
+    psSekce(s, o, 50, -2260, 1960, -2420, QStringLiteral("E. POJISTNÉ K ÚHRADĚ"));
+    RadekKc(s, o, kPsKUhrade, 1540, 1870, -2355, QStringLiteral("13."),
             QStringLiteral("Rozdíl mezi pojistným celkem, slevami na pojistném,"), QString(),
             0x4109);
     DrawStyledText2At(s, o, 130, -2365,
@@ -629,19 +623,19 @@ void CBoSestPrehlSocp::DrawFormular2009III(CAoSestStrana& s, QPoint o)
                                      "(řádka 13 = řádka 6 mínus řádky 7 a 12)"),
                       0x4107, 0x4109, 0x0009, 0);
 
-    sekce(s, o, 50, -2460, 1960, -2610, QStringLiteral("F. BANKOVNÍ SPOJENÍ"));
+    psSekce(s, o, 50, -2460, 1960, -2610, QStringLiteral("F. BANKOVNÍ SPOJENÍ"));
     DrawFormularUcet(s, o, -2585,
                      QStringLiteral("je-li úhrn odečitatelných položek z řádek 4, 5, 7 a 12 vyšší "
                                     "než pojistné celkem z řádky 3"));
 
-    sekce(s, o, 430, -2640, 940, -2820, QStringLiteral("G. KONTAKTNÍ PRACOVNÍK"));
-    Radek(s, o, kKontakt2009, 445, 925, -2800, QString(), QString(), QString(), 0x4009);
-    sekce(s, o, 980, -2640, 1960, -2820, QStringLiteral("H. DATUM VYPLNĚNÍ, PODPIS A RAZÍTKO"));
-    Radek(s, o, kDatum2009, 995, 1945, -2800, QString(), QString(), QString(), 0x4009);
+    psSekce(s, o, 430, -2640, 940, -2820, QStringLiteral("G. KONTAKTNÍ PRACOVNÍK"));
+    Radek(s, o, kPsKontakt2009, 445, 925, -2800, QString(), QString(), QString(), 0x4009);
+    psSekce(s, o, 980, -2640, 1960, -2820, QStringLiteral("H. DATUM VYPLNĚNÍ, PODPIS A RAZÍTKO"));
+    Radek(s, o, kPsDatum2009, 995, 1945, -2800, QString(), QString(), QString(), 0x4009);
 
     s.SetFont(0x4008);
     s.TextRight(o.x() + 1830, o.y() - 2830, QStringLiteral("ČSSZ  –  89  542  5"));
     s.TextRight(o.x() + 1960, o.y() - 2830, QStringLiteral("III/2009"));
-    DrawSestCell(s, rect(o, 50, -2680, 390, -2820), -3, 0, -100,
+    DrawSestCell(s, psRect(o, 50, -2680, 390, -2820), -3, 0, -100,
                  QStringLiteral("5  0  7  6  3  1  5  5  6  8"), 0x4108, {}, 2, 0, 0, false);
 }
