@@ -4,6 +4,9 @@
 #include "payroll/core/CBoUzivatel.h"
 #include "reports/CAoSestStrana.h"
 #include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestPrehlSocp.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/SestavyCssz.h"
 #include "reports/stores/CDBSestavy.h"
 
 namespace {
@@ -167,4 +170,17 @@ TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
 
     // Drawn again: the same elements, not twice as many.
     EXPECT_EQ(prvky(s, 1).size(), a.size());
+}
+
+TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
+{
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyCssz(tovarna, &m_sestavy);
+    CAoSestParam p;
+    EXPECT_NE(dynamic_cast<CBoSestPrehlSocp*>(tovarna.CreateSestava(80, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestPrehlSocp*>(tovarna.CreateSestava(92, p).get()), nullptr);
+    const auto sleva = tovarna.CreateSestava(94, p);
+    ASSERT_NE(dynamic_cast<CBoSestSlevaSP*>(sleva.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CBoSestMSlevaSP*>(sleva.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestMSlevaSP*>(tovarna.CreateSestava(98, p).get()), nullptr);
 }
