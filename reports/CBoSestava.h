@@ -4,11 +4,14 @@
 #include "common/CAoSestParam.h"
 #include "platform/COleDateTime.h"
 #include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
 #include "reports/CBoSestDefinice.h"
 
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <cstddef>
 
 namespace platform {
 class StringTables;
@@ -17,7 +20,6 @@ class StringTables;
 class CAoOrganAdresa;
 class CAoSestStrana;
 class CDBSestavy;
-struct CAoTiskInfo;
 
 // The base of every printed report: builds its pages, knows which pages of the print job are
 // its own and draws the header and footer all reports share.
@@ -164,6 +166,24 @@ public:
     void DrawPaticka(const CAoTiskInfo& info, const QString& text);
 
 protected:
+    // Rebuilds the print job's current page: `naplnit` fills a copy of the page without its
+    // elements, which replaces the page only when complete (a failed read leaves no partial
+    // page), and the page is played into the print device at the drawing area's corner.
+    // Nothing when the report has no such page.
+    template <class Naplnit> void KreslitTiskStranu(const CAoTiskInfo& info, Naplnit naplnit)
+    {
+        const int index = info.m_nCurPage - PrvniStrana();
+        if (index < 0 || static_cast<std::size_t>(index) >= m_definice.PocetStran())
+            return;
+        CAoSestStrana& strana = m_definice.GetStrana(static_cast<std::size_t>(index));
+        CAoSestStrana nova(strana);
+        nova.ClearPrvky();
+        naplnit(nova);
+        strana = nova;
+        if (m_print)
+            strana.Print(QPoint(info.m_left, info.m_top), *m_print);
+    }
+
     CBoSestDefinice m_definice;
     CAoSestavyPrint* m_print = nullptr;
     int m_originX = 0;

@@ -14,6 +14,17 @@ SestRect SetSestRect(SestRect& rect, int left, int top, int right, int bottom)
     return rect;
 }
 
+SestRect SetSestRectWH(SestRect& rect, int x, int y, int width, int height)
+{
+    return SetSestRect(rect, x, y, x + width, y - height);
+}
+
+SestRect OffsetSestRect(const SestRect& source, SestRect& target, int dx, int dy, int a, int b)
+{
+    return SetSestRect(target, source.left + dx, source.top + dy, source.right + dx + a,
+                       source.bottom + dy + b);
+}
+
 int GetStredOdsazeni(const SestRect& rect)
 {
     return -std::max(0, std::abs(rect.bottom - rect.top) - 28) / 2;

@@ -19,6 +19,12 @@ struct SestRect
 };
 
 SestRect SetSestRect(SestRect& rect, int left, int top, int right, int bottom);
+// The rectangle of a box placed by its top-left corner (x, y), extending width to the right
+// and height downwards.
+SestRect SetSestRectWH(SestRect& rect, int x, int y, int width, int height);
+// `source` moved by (dx, dy), then its right edge moved by a and its bottom edge by b, written
+// into `target` and returned.
+SestRect OffsetSestRect(const SestRect& source, SestRect& target, int dx, int dy, int a, int b);
 
 struct SestCellTicks
 {

@@ -1,13 +1,38 @@
 #include "payroll/rules/PojistneZamestnavatele.h"
 
+#include "common/CAoObdobi.h"
+
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // The total rate of health insurance and the employee's share of it, per ten thousand.
 constexpr qint32 kPojistneZdrSazba = 1350;
 
+// The employer's social premium rates by the first year they apply, latest first.
+struct SazbaOd
+{
+    quint16 rok;
+    qint32 sazba;
+};
+constexpr std::array<SazbaOd, 2> kSazbySocPojOrg{{{2009, 2500}, {0, 2600}}};
+constexpr qint32 kSazbaDuchPojOrg = 2150;
+
 } // namespace
+
+qint32 GetSazbaSocPojOrg(const CAoObdobi& obdobi)
+{
+    for (const SazbaOd& s : kSazbySocPojOrg)
+        if (obdobi.rok >= s.rok)
+            return s.sazba;
+    return kSazbySocPojOrg.back().sazba;
+}
+
+qint32 GetSazbaDuchPojOrg(const CAoObdobi& /*obdobi*/)
+{
+    return kSazbaDuchPojOrg;
+}
 
 qint64 PodilNahoru(qint64 a, qint64 b)
 {

@@ -14,6 +14,12 @@ qint64 PodilNahoru(qint64 a, qint64 b);
 
 // The employer's part of health insurance of a base in whole crowns, in hundredths: the total
 // of 13.5 % rounded up to whole crowns less one third of it rounded up.
+// The employer's rate of the premium for sickness and pension insurance and the state
+// employment policy, per ten thousand, in force in the period's year (26 % until 2008, 25 %
+// from 2009), and the rate of the premium for pension insurance only (21.5 % in every year).
+qint32 GetSazbaSocPojOrg(const CAoObdobi& obdobi);
+qint32 GetSazbaDuchPojOrg(const CAoObdobi& obdobi);
+
 qint64 ZdrPojistneZam(qint64 zaklad, const CAoObdobi& obdobi);
 
 // The part of the current base `bezny` that still fits under the annual maximum `maximum` when

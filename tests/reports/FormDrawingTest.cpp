@@ -215,3 +215,30 @@ TEST(FormDrawingTest, TextLinesStepDownFromTheOrigin)
 }
 
 } // namespace
+
+TEST(FormDrawingTest, RectangleByWidthAndHeightAndItsOffsetCopy)
+{
+    // A box at (1670, -3000) of 140 x 60 extends right to 1810 and down to -3060.
+    SestRect box;
+    const SestRect wh = SetSestRectWH(box, 1670, -3000, 140, 60);
+    EXPECT_EQ(wh.left, 1670);
+    EXPECT_EQ(wh.top, -3000);
+    EXPECT_EQ(wh.right, 1810);
+    EXPECT_EQ(wh.bottom, -3060);
+
+    // Moved 50 to the left and widened by 100: left 1620, width 240; the source stays.
+    SestRect caption;
+    const SestRect moved = OffsetSestRect(box, caption, -50, 0, 100, 0);
+    EXPECT_EQ(caption.left, 1620);
+    EXPECT_EQ(caption.right - caption.left, 240);
+    EXPECT_EQ(caption.top, -3000);
+    EXPECT_EQ(caption.bottom, -3060);
+    EXPECT_EQ(moved.right, caption.right);
+    EXPECT_EQ(box.left, 1670);
+
+    // Moved 20 down, and the bottom edge then 30 further down: top -3020, bottom -3110.
+    OffsetSestRect(box, caption, 0, -20, 0, -30);
+    EXPECT_EQ(caption.top, -3020);
+    EXPECT_EQ(caption.bottom, -3110);
+    EXPECT_EQ(caption.right, 1810);
+}

@@ -1,0 +1,330 @@
+#include "reports/CBoSestPrehlSocp.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "ExportZaznam.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CAoSestavyPrint.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+namespace {
+
+// The premium overview of firm 1, report user 7: offices 50 and 60 (organisations of kind 3),
+// the work table filled by its store's writer for data code 80.
+class PrehlSocpFormTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES "
+            "(1, 50, 3, 'OSSZ A', 'Praha-západ'), (1, 60, 3, 'OSSZ B', 'Kladno')");
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.Init(m_data);
+        m_sestavy.BeginPrehlSocp(80);
+        // Office 60 first: the pages must still follow the office id.
+        CDBSestavy::PrehlSocpZapis b = radek(2, 60);
+        b.nemppoj_zap_prijem = 20000;
+        b.nemppoj_pojist_zam = 1300;
+        m_sestavy.InsertPrehlSocp(80, b);
+        CDBSestavy::PrehlSocpZapis a = radek(1, 50);
+        a.nemppoj_zap_prijem = 10001;
+        a.nemppoj_pojist_zam = 651;
+        a.duchpoj_zap_prijem = 100;
+        a.duchpoj_pojist_zam = 7;
+        a.nempmes_oprava_slv = -150;
+        a.nempmim_oprava_slv = 250;
+        a.nahrmzdy_kc = 1001;
+        m_sestavy.InsertPrehlSocp(80, a);
+        m_sestavy.ClosePrehlSocp();
+    }
+
+    static CDBSestavy::PrehlSocpZapis radek(qint32 pracovnik, qint32 sprava)
+    {
+        CDBSestavy::PrehlSocpZapis r;
+        r.firmaId = 1;
+        r.pracovnikId = pracovnik;
+        r.pomerId = 1;
+        r.socspravaId = sprava;
+        r.ucastPoj = true;
+        r.nemPoj = true;
+        r.duchPoj = true;
+        r.ppomStav = 1;
+        r.koefDen = 1;
+        r.uplneJmeno = QStringLiteral("Zaměstnanec %1").arg(pracovnik);
+        return r;
+    }
+
+    static CAoSestParam param(int druh, CAoObdobi obdobi, const QString& lstParam = {})
+    {
+        CAoSestParam p;
+        p.druh = static_cast<quint8>(druh);
+        p.kod_data = 80;
+        p.obdobiOd = obdobi;
+        p.obdobiDo = obdobi;
+        p.lst_param = lstParam;
+        return p;
+    }
+
+    // The elements of page `n` (from 1) of a report of the kind, drawn as the framework does.
+    std::vector<CAoSestPrvek> prvky(CBoSestPrehlSocp& s, int n)
+    {
+        CAoTiskInfo info;
+        info.m_nCurPage = s.PrvniStrana() + n - 1;
+        s.DrawPage(info);
+        return s.Definice().GetStrana(static_cast<std::size_t>(n - 1)).Prvky();
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+// The text element of the kind at (x, y), or an empty text.
+QString textNa(const std::vector<CAoSestPrvek>& prvky, int kind, int x, int y)
+{
+    for (const CAoSestPrvek& p : prvky)
+        if (p.Kind() == kind && p.X() == x && p.Y() == y)
+            return p.Text();
+    return {};
+}
+
+bool obsahuje(const std::vector<CAoSestPrvek>& prvky, const CAoSestPrvek& hledany)
+{
+    return std::any_of(prvky.begin(), prvky.end(), [&](const CAoSestPrvek& p) {
+        return p.Kind() == hledany.Kind() && p.X() == hledany.X() && p.Y() == hledany.Y() &&
+               p.A() == hledany.A() && p.B() == hledany.B() && p.Text() == hledany.Text();
+    });
+}
+
+// Right-aligned amounts end 2.5 mm inside the box's right edge, 1.5 mm below its top; the
+// page origin is (15, 20) and every box is 6 mm high.
+int vpravo(int right)
+{
+    return 15 + right - 25;
+}
+int shora(int bottom)
+{
+    return 20 + bottom + 60 - 15;
+}
+
+} // namespace
+
+TEST_F(PrehlSocpFormTest, OnePagePerOfficeWithTheStatutoryPremiumsOfItsRows)
+{
+    CBoSestPrehlSocp s(80, &m_sestavy, param(80, CAoObdobi(1, 2010)));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic1[0], 50);
+    EXPECT_EQ(s.Definice().GetStrana(1).m_klic1[0], 60);
+
+    // Office 50. B1 10 001 x 25 % = 2 500.25, up to 2 501; with the employee's 651 and the
+    // discount corrections -1.50 (-2) and 2.50 (3): 3 153. B2 100 x 21.5 % = 21.50, up to 22,
+    // with the employee's 7: 29. Total 3 182; compensation 1 001, its half 500.50 up to 501;
+    // to pay 3 182 - 501 = 2 681.
+    const auto a = prvky(s, 1);
+    EXPECT_EQ(textNa(a, -2, vpravo(1390), shora(-1190)), QStringLiteral("10 001"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1190)), QStringLiteral("3 153"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1390), shora(-1310)), QStringLiteral("100"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1310)), QStringLiteral("29"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1420)), QStringLiteral("3 182"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1390), shora(-1630)), QStringLiteral("1 001"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1630)), QStringLiteral("501"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1840)), QStringLiteral("2 681"));
+    // Period ("%2.0f/%4.0f") centred on its box (1030 to 1520), office name on its box (975 to
+    // 1925), one employee counted.
+    EXPECT_EQ(textNa(a, -3, 15 + 1030 + 245, shora(-210)), QStringLiteral(" 1/2010"));
+    EXPECT_EQ(textNa(a, -3, 15 + 975 + 475, shora(-350)), QStringLiteral("Praha-západ"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1650 + 95, shora(-955)), QStringLiteral("1"));
+    // The edition marks of the whole form.
+    EXPECT_EQ(textNa(a, -2, 15 + 1960, 20 - 2770), QStringLiteral("ČSSZ  –  89  542  6"));
+    EXPECT_EQ(textNa(a, -2, 15 + 1960, 20 - 2800), QStringLiteral("I/2010"));
+
+    // Office 60: 20 000 x 25 % = 5 000 with the employee's 1 300; nothing else.
+    const auto b = prvky(s, 2);
+    EXPECT_EQ(textNa(b, -2, vpravo(1870), shora(-1190)), QStringLiteral("6 300"));
+    EXPECT_EQ(textNa(b, -2, vpravo(1870), shora(-1310)), QStringLiteral("0"));
+    EXPECT_EQ(textNa(b, -2, vpravo(1870), shora(-1630)), QStringLiteral("0"));
+    EXPECT_EQ(textNa(b, -2, vpravo(1870), shora(-1840)), QStringLiteral("6 300"));
+    EXPECT_EQ(textNa(b, -3, 15 + 975 + 475, shora(-350)), QStringLiteral("Kladno"));
+}
+
+TEST_F(PrehlSocpFormTest, ValuesOnlyAreTheWholeFormsValuesAtTheSamePlaces)
+{
+    CBoSestPrehlSocp cely(80, &m_sestavy, param(80, CAoObdobi(3, 2010)));
+    CBoSestPrehlSocp hodnoty(92, &m_sestavy, param(92, CAoObdobi(3, 2010)));
+    ASSERT_EQ(cely.PreparePages(1), 2);
+    ASSERT_EQ(hodnoty.PreparePages(1), 2);
+    const auto formular = prvky(cely, 1);
+    const auto jenHodnoty = prvky(hodnoty, 1);
+    ASSERT_FALSE(jenHodnoty.empty());
+    for (const CAoSestPrvek& p : jenHodnoty) {
+        SCOPED_TRACE(p.Text().toStdString());
+        // Texts and font selections only: no frame, line or form caption.
+        EXPECT_TRUE(p.Kind() == -1 || p.Kind() == -2 || p.Kind() == -3 || p.Kind() == -5);
+        EXPECT_TRUE(obsahuje(formular, p));
+    }
+    EXPECT_TRUE(textNa(jenHodnoty, -2, 15 + 1960, 20 - 2800).isEmpty());
+    EXPECT_EQ(textNa(jenHodnoty, -2, vpravo(1870), shora(-1840)), QStringLiteral("2 681"));
+
+    // A page drawn again (preview, then print) holds the same elements, not twice as many.
+    const auto znovu = prvky(cely, 1);
+    EXPECT_EQ(znovu.size(), formular.size());
+}
+
+TEST_F(PrehlSocpFormTest, FillInDateReplacesTheCreationDateUnlessZero)
+{
+    struct Case
+    {
+        const char* lstParam;
+        const char* datum;
+    };
+    // The report has no creation date: "KONTROLNÍ TISK" stands for it.
+    const Case cases[] = {
+        {"", "KONTROLNÍ TISK"},
+        {"0\n", "KONTROLNÍ TISK"},
+        {"25.02.2010\nzbytek", "25.02.2010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lstParam);
+        CBoSestPrehlSocp s(80, &m_sestavy,
+                           param(80, CAoObdobi(2, 2010), QString::fromUtf8(c.lstParam)));
+        ASSERT_EQ(s.PreparePages(1), 2);
+        EXPECT_EQ(textNa(prvky(s, 1), -1, 15 + 65 + 60, shora(-2490)), QString::fromUtf8(c.datum));
+    }
+}
+
+TEST_F(PrehlSocpFormTest, EmployeeFilterKeepsOnlyTheEmployeesOffices)
+{
+    CAoSestParam p = param(80, CAoObdobi(1, 2010));
+    p.expInfo.m_hodnota = 2;
+    CBoSestPrehlSocp s(80, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 1);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic1[0], 60);
+}
+
+TEST_F(PrehlSocpFormTest, PageExportedToPdfCarriesTheFormAndItsAmounts)
+{
+    CBoSestPrehlSocp s(80, &m_sestavy, param(80, CAoObdobi(1, 2010)));
+    ASSERT_EQ(s.PreparePages(1), 2);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("prehled.pdf"));
+    {
+        QPdfWriter pdf(cesta);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        QPainter painter(&pdf);
+        CAoSestavyPrint device(false, 0, true, false);
+        device.AttachDC(&painter);
+        s.SetPrint(&device);
+        for (int n = 1; n <= 2; ++n) {
+            if (n > 1)
+                pdf.newPage();
+            CAoTiskInfo info;
+            info.m_nCurPage = n;
+            info.m_pdfExport = true;
+            s.DrawPage(info);
+        }
+    }
+    const QString text = dukaz::textStrany(cesta, 1);
+    EXPECT_TRUE(text.contains(dukaz::bez("Přehled o výši pojistného"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("89 542 6"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("I/2010")));
+    EXPECT_TRUE(text.contains(QStringLiteral("2 681")));
+    EXPECT_TRUE(dukaz::textStrany(cesta, 2).contains(QStringLiteral("6 300")));
+}
+
+TEST_F(PrehlSocpFormTest, EditionIII2009PrintsDiscountsAndBenefits)
+{
+    // Office 50 alone: employee 3 with two relations that both carry the discount.
+    m_sestavy.BeginPrehlSocp(80);
+    for (const quint16 pomer : {1, 2}) {
+        CDBSestavy::PrehlSocpZapis r = radek(3, 50);
+        r.pomerId = pomer;
+        r.nemppoj_zap_prijem = 40000;
+        r.nemppoj_pojist_zam = 2600;
+        r.nempmes_pojist_slv = -115025;
+        r.nempmim_pojist_slv = pomer == 1 ? -99 : 0;
+        r.nemoc_dny = pomer == 1 ? 10 : 0;
+        r.nemoc_kc = pomer == 1 ? 3000 : 0;
+        r.osetrovani_dny = pomer == 1 ? 2 : 0;
+        r.osetrovani_kc = pomer == 1 ? 500 : 0;
+        r.materstvi_n = pomer == 2 ? 1 : 0;
+        r.materstvi_kc = pomer == 2 ? 8000 : 0;
+        r.vyrovnani_n = pomer == 2 ? 1 : 0;
+        r.vyrovnani_kc = pomer == 2 ? 100 : 0;
+        m_sestavy.InsertPrehlSocp(80, r);
+    }
+    m_sestavy.ClosePrehlSocp();
+
+    CBoSestPrehlSocp s(80, &m_sestavy, param(80, CAoObdobi(9, 2009)));
+    ASSERT_EQ(s.PreparePages(1), 1);
+    const auto a = prvky(s, 1);
+    // 80 000 x 25 % = 20 000 with the employees' 5 200: 25 200. Discount 2 300.50 up to 2 301,
+    // extraordinary 0.99 up to 1; row 6 25 200 - 2 302 = 22 898. Benefits 3 000 + 500 + 8 000 +
+    // 100 = 11 600; no compensation; row 13 22 898 - 11 600 = 11 298.
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-920)), QStringLiteral("25 200"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1110)), QStringLiteral("25 200"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1180)), QStringLiteral("2 301"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1270)), QStringLiteral("1"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1335)), QStringLiteral("22 898"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1570)), QStringLiteral("0"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-2160)), QStringLiteral("11 600"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-2355)), QStringLiteral("11 298"));
+    // The discount counts the employee once; the employees' box counts both relations.
+    EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1180)), QStringLiteral("1"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1650 + 95, shora(-705)), QStringLiteral("2"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1780)), QStringLiteral("10"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1780)), QStringLiteral("3 000"));
+    EXPECT_EQ(textNa(a, -3, 15 + 1060 + 165, shora(-1970)), QStringLiteral("1"));
+    EXPECT_EQ(textNa(a, -2, vpravo(1870), shora(-1970)), QStringLiteral("8 000"));
+    EXPECT_EQ(textNa(a, -2, 15 + 1830, 20 - 2830), QStringLiteral("ČSSZ  –  89  542  5"));
+    EXPECT_EQ(textNa(a, -2, 15 + 1960, 20 - 2830), QStringLiteral("III/2009"));
+
+    // The values-only kind: the same values, no form.
+    CBoSestPrehlSocp hodnoty(92, &m_sestavy, param(92, CAoObdobi(9, 2009)));
+    ASSERT_EQ(hodnoty.PreparePages(1), 1);
+    const auto jenHodnoty = prvky(hodnoty, 1);
+    for (const CAoSestPrvek& p : jenHodnoty)
+        EXPECT_TRUE(obsahuje(a, p)) << p.Text().toStdString();
+    EXPECT_TRUE(textNa(jenHodnoty, -2, 15 + 1960, 20 - 2830).isEmpty());
+}
+
+TEST(PrehlSocpVydaniTest, EditionFollowsTheReportPeriod)
+{
+    using V = CBoSestPrehlSocp::Vydani;
+    const std::pair<CAoObdobi, V> cases[] = {
+        {CAoObdobi(7, 2009), V::I2009},    {CAoObdobi(8, 2009), V::III2009},
+        {CAoObdobi(12, 2009), V::III2009}, {CAoObdobi(1, 2010), V::I2010},
+        {CAoObdobi(5, 2010), V::I2010},    {CAoObdobi(0, 2009), V::I2009},
+        {CAoObdobi(12, 2008), V::I2009},
+    };
+    for (const auto& [obdobi, vydani] : cases) {
+        SCOPED_TRACE(obdobi.rok * 100 + obdobi.mesic);
+        EXPECT_EQ(CBoSestPrehlSocp::GetVydani(obdobi), vydani);
+    }
+}
+
+TEST(PrehlSocpVydaniTest, EmployerRateIsThatOfTheReportsYear)
+{
+    CBoSestPrehlSocp::Soucty s;
+    s.zakladNemDuch = 10001;
+    // 26 % until 2008: 2 600.26 up to 2 601; 25 % from 2009: 2 500.25 up to 2 501.
+    EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(12, 2008)).pojistneNemDuch, 2601);
+    EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(1, 2009)).pojistneNemDuch, 2501);
+    EXPECT_EQ(CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(6, 2010)).pojistneNemDuch, 2501);
+
+    // Negative bases and a compensation larger than twice the premium: -10 001 x 25 % =
+    // -2 500.25, away from zero -2 501; half of 7 is 3.50, up to 4; to pay -2 501 - 4.
+    s.zakladNemDuch = -10001;
+    s.nahradyMzdy = 7;
+    const auto c = CBoSestPrehlSocp::SpocitatCastky(s, CAoObdobi(6, 2010));
+    EXPECT_EQ(c.pojistneNemDuch, -2501);
+    EXPECT_EQ(c.polovinaNahrad, 4);
+    EXPECT_EQ(c.kUhrade, -2505);
+}

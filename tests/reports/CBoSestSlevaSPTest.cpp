@@ -1,0 +1,186 @@
+#include "reports/CBoSestSlevaSP.h"
+
+#include "../payroll/PayrollTestSupport.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/CAoSestStrana.h"
+#include "reports/CAoTiskInfo.h"
+#include "reports/CBoSestPrehlSocp.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/SestavyCssz.h"
+#include "reports/stores/CDBSestavy.h"
+
+namespace {
+
+TEST(SlevaSPStranyTest, ListsArePagedWithRoomForTheTotalsOnTheLastPage)
+{
+    struct Case
+    {
+        int radku;
+        int typ;
+        std::vector<int> strany;
+    };
+    const Case cases[] = {
+        {1, 1, {1}},          {43, 1, {43}},
+        {44, 1, {43, 1}},     {46, 1, {43, 3}},
+        {47, 1, {46, 1}},     {89, 1, {46, 43}},
+        {90, 1, {46, 43, 1}}, {92, 1, {46, 43, 3}},
+        {93, 1, {46, 46, 1}}, {137, 1, {46, 46, 43, 2}},
+        {45, 2, {45}},        {46, 2, {45, 1}},
+        {47, 2, {46, 1}},     {91, 2, {46, 45}},
+        {92, 2, {46, 45, 1}}, {138, 2, {46, 46, 45, 1}},
+        {0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radku * 10 + c.typ);
+        const auto strany = CBoSestSlevaSP::RozdelitStrany(c.radku, c.typ);
+        ASSERT_EQ(strany.size(), c.strany.size());
+        int prvni = 0;
+        for (std::size_t i = 0; i < strany.size(); ++i) {
+            EXPECT_EQ(strany[i].radku, c.strany[i]);
+            EXPECT_EQ(strany[i].prvniRadek, prvni);
+            EXPECT_EQ(strany[i].cislo, static_cast<int>(i) + 1);
+            EXPECT_EQ(strany[i].stran, static_cast<int>(c.strany.size()));
+            prvni += c.strany[i];
+        }
+    }
+}
+
+TEST(SlevaSPStranyTest, NoteCodeIsTheFirstFlagSetInItsOrder)
+{
+    const std::pair<qint32, const char*> cases[] = {
+        {3, "-NEMP"}, {6, "+MR"}, {12, ">MAX"}, {2047, "-TRVA"},
+        {2048, ""},   {0, ""},    {8, "<NIZ"},  {1024 | 4, "-VYP-DAT"},
+    };
+    for (const auto& [poznamky, kod] : cases)
+        EXPECT_EQ(CBoSestSlevaSP::KodPoznamky(poznamky), QString::fromUtf8(kod)) << poznamky;
+}
+
+// Firm 1, report user 7, office 50; the discount store filled by its writer for data code 94.
+class SlevaSPFormTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        sql("INSERT INTO ORGANIZACE (firma_id, org_id, druh, nazev, misto) VALUES "
+            "(1, 50, 3, 'OSSZ Kladno', 'Kladno')");
+        ASSERT_EQ(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_sestavy.Init(m_data);
+        m_sestavy.CreateSlevaSP();
+        m_sestavy.BeginSlevaSP(94);
+        // Three with entitlement (the first with a base of neither group), one without.
+        zapis(1, QStringLiteral("Adam"), 0, 100, 5, 7, 3);
+        zapis(2, QStringLiteral("Beneš"), 0, 20000, 20000, 0, 0);
+        zapis(3, QStringLiteral("Cibulka"), 0, 15000, 0, 15000, 12);
+        zapis(4, QStringLiteral("Dvořák"), 1, 9000, 0, 0, 1);
+        m_sestavy.CloseSlevaSP();
+    }
+
+    void zapis(qint32 pracovnik, const QString& jmeno, qint16 bezSlevy, qint32 zaklad,
+               qint32 zaklad25, qint32 zaklad33, qint32 poznamky)
+    {
+        CAoSlevaSPRadek r;
+        r.uplne_jmeno = jmeno;
+        r.rodne_cislo = QStringLiteral("80010%1123").arg(pracovnik);
+        r.pocet_zzamest = 1;
+        r.pocet_zames25 = zaklad25 != 0 ? 1 : 0;
+        r.pocet_zames33 = zaklad33 != 0 ? 1 : 0;
+        r.pocet_bezslev = bezSlevy;
+        r.sumar_poznvse = poznamky;
+        r.sumar_vymzakl = zaklad;
+        r.vypoc_rzaklad = zaklad;
+        r.uplat_slevasp = zaklad / 10;
+        r.oprav_slevasp = -1;
+        r.vzakl_sleva25 = zaklad25;
+        r.vzakl_sleva33 = zaklad33;
+        m_sestavy.InsertSlevaSP(94, 50, pracovnik, r, jmeno);
+    }
+
+    std::vector<CAoSestPrvek> prvky(CBoSestSlevaSP& s, int n)
+    {
+        CAoTiskInfo info;
+        info.m_nCurPage = s.PrvniStrana() + n - 1;
+        s.DrawPage(info);
+        return s.Definice().GetStrana(static_cast<std::size_t>(n - 1)).Prvky();
+    }
+
+    CDBSestavy m_sestavy;
+};
+
+QString textNaMiste(const std::vector<CAoSestPrvek>& prvky, int kind, int x, int y)
+{
+    for (const CAoSestPrvek& p : prvky)
+        if (p.Kind() == kind && p.X() == x && p.Y() == y)
+            return p.Text();
+    return {};
+}
+
+} // namespace
+
+TEST_F(SlevaSPFormTest, EachOfficeGetsAListWithAndAListWithoutEntitlement)
+{
+    CAoSestParam p;
+    p.druh = 94;
+    p.kod_data = 94;
+    p.obdobiOd = CAoObdobi(9, 2009);
+    p.obdobiDo = p.obdobiOd;
+    CBoSestSlevaSP s(94, &m_sestavy, p);
+    ASSERT_EQ(s.PreparePages(1), 2);
+    EXPECT_EQ(s.Definice().GetStrana(0).m_klic2[0], 1);
+    EXPECT_EQ(s.Definice().GetStrana(1).m_klic2[0], 2);
+
+    // The origin is (0, 100): rows from y -410 + 100, 50 apart, in sort order.
+    const auto a = prvky(s, 1);
+    EXPECT_EQ(textNaMiste(a, -1, 215, -310), QStringLiteral("Adam"));
+    EXPECT_EQ(textNaMiste(a, -1, 215, -360), QStringLiteral("Beneš"));
+    EXPECT_EQ(textNaMiste(a, -1, 215, -410), QStringLiteral("Cibulka"));
+    // A base of neither group gets "<<"; the others do not.
+    EXPECT_EQ(textNaMiste(a, -1, 600, -310), QStringLiteral("<<"));
+    EXPECT_TRUE(textNaMiste(a, -1, 600, -360).isEmpty());
+    EXPECT_EQ(textNaMiste(a, -1, 1760, -310), QStringLiteral("-NEMP"));
+    EXPECT_EQ(textNaMiste(a, -1, 1760, -410), QStringLiteral(">MAX"));
+    // Column 8: 2 000 claimed and -1 corrected.
+    EXPECT_EQ(textNaMiste(a, -2, 1740, -360), QStringLiteral("1 999"));
+    // The limit of 2009 heads column 4; the office block.
+    EXPECT_EQ(textNaMiste(a, -3, 930, -260), QStringLiteral("27 100"));
+    EXPECT_EQ(textNaMiste(a, -1, 350, -85), QStringLiteral("OSSZ Kladno"));
+    EXPECT_EQ(textNaMiste(a, -2, 1815, -35), QStringLiteral("pracovníci s nárokem na slevu"));
+    // Totals of the list (the last page): 3.3 % group 7 + 15 000, 25 % group 5 + 20 000;
+    // CELKEM: 3 employees, bases 20 005 + 15 007 = 35 012, claimed 10 + 2 000 + 1 500 = 3 510,
+    // corrections -3, together 3 507.
+    EXPECT_EQ(textNaMiste(a, -2, 585, -2440), QStringLiteral("2"));
+    EXPECT_EQ(textNaMiste(a, -2, 815, -2440), QStringLiteral("15 007"));
+    EXPECT_EQ(textNaMiste(a, -2, 815, -2500), QStringLiteral("20 005"));
+    EXPECT_EQ(textNaMiste(a, -2, 585, -2560), QStringLiteral("3"));
+    EXPECT_EQ(textNaMiste(a, -2, 815, -2560), QStringLiteral("35 012"));
+    EXPECT_EQ(textNaMiste(a, -2, 1365, -2560), QStringLiteral("3 510"));
+    EXPECT_EQ(textNaMiste(a, -2, 1540, -2560), QStringLiteral("-3"));
+    EXPECT_EQ(textNaMiste(a, -2, 1740, -2560), QStringLiteral("3 507"));
+
+    // Without entitlement: only CELKEM, no "<<" even for a base of neither group.
+    const auto b = prvky(s, 2);
+    EXPECT_EQ(textNaMiste(b, -1, 215, -310), QStringLiteral("Dvořák"));
+    EXPECT_TRUE(textNaMiste(b, -1, 600, -310).isEmpty());
+    EXPECT_TRUE(textNaMiste(b, -2, 815, -2440).isEmpty());
+    EXPECT_EQ(textNaMiste(b, -2, 585, -2560), QStringLiteral("1"));
+    EXPECT_EQ(textNaMiste(b, -2, 1815, -35), QStringLiteral("pracovníci bez nároku na slevu"));
+
+    // Drawn again: the same elements, not twice as many.
+    EXPECT_EQ(prvky(s, 1).size(), a.size());
+}
+
+TEST_F(SlevaSPFormTest, FactoryCreatesTheFormsOfTheirKinds)
+{
+    CBoSestavyTovarna tovarna({}, {});
+    RegisterSestavyCssz(tovarna, &m_sestavy);
+    CAoSestParam p;
+    EXPECT_NE(dynamic_cast<CBoSestPrehlSocp*>(tovarna.CreateSestava(80, p).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestPrehlSocp*>(tovarna.CreateSestava(92, p).get()), nullptr);
+    const auto sleva = tovarna.CreateSestava(94, p);
+    ASSERT_NE(dynamic_cast<CBoSestSlevaSP*>(sleva.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CBoSestMSlevaSP*>(sleva.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CBoSestMSlevaSP*>(tovarna.CreateSestava(98, p).get()), nullptr);
+}
