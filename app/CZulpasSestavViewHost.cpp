@@ -12,6 +12,7 @@
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/CBoSestava.h"
 #include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoZdrojZmenyZP.h"
 #include "reports/CBoZdrojeMzdyStroj.h"
 #include "reports/CBoZdrojeTovarna.h"
 #include "reports/CZulpasZdrojeSestav.h"
@@ -20,6 +21,7 @@
 #include "ui/CUiExportOkno.h"
 #include "ui/CUiSestVybObdOdDo.h"
 #include "ui/CUiSqlParamDlg.h"
+#include "ui/CUiVolbyZdroju.h"
 #include "ui/CUiVyberOrgJedn.h"
 #include "ui/CZulpasProgDlg.h"
 #include "views/CUiVSestavView.h"
@@ -36,9 +38,11 @@ class SestavViewZdroje : public CUiAppStavListHost
 public:
     SestavViewZdroje(CZulpas40Doc& doc, QWidget* okno)
         : m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()), m_exportOkno(okno), m_volba(okno),
-          m_parametry(okno),
+          m_parametry(okno), m_volbyZdroju(okno), m_tovarna(CBoZdrojeTovarna::Vychozi()),
           m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString())
     {
+        // The insurance notice sources ask the clerk for their options in the program.
+        RegisterZdrojeZmenZP(m_tovarna, &m_volbyZdroju);
         if (CDaoZulpasData* data = CBoCasovyStav::GetData())
             m_data.Init(*data);
         // The printed reports that read their work tables through this view's data service.
@@ -51,6 +55,8 @@ public:
     CUiExportOkno m_exportOkno;
     CUiVolbaObdobi m_volba;
     CUiDotazParametry m_parametry;
+    CUiVolbyZdroju m_volbyZdroju;
+    CBoZdrojeTovarna m_tovarna;
     CBoExportZapisovaceZakladni m_zapisovace;
     std::unique_ptr<CZulpasProgDlg> m_prubeh;
 };
@@ -60,7 +66,7 @@ std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWi
 {
     CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
     auto beh = std::make_unique<CZulpasZdrojeSestav>(*stav, &zdroje.m_data, zdroje.m_stroj);
-    beh->SetTovarna(CBoZdrojeTovarna::Vychozi());
+    beh->SetTovarna(zdroje.m_tovarna);
     zdroje.m_prubeh = std::make_unique<CZulpasProgDlg>(0, QString(), okno, true);
     beh->SetPrubeh(zdroje.m_prubeh.get());
     beh->SetVolbaObdobi(&zdroje.m_volba);

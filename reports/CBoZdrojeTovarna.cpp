@@ -1,6 +1,8 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/CBoZdrojZdrPoj.h"
+#include "reports/CBoZdrojZmenyZP.h"
 #include "reports/ZdrojeVyplatnic.h"
 
 #include <algorithm>
@@ -63,6 +65,10 @@ CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
     static CBoZdrojeTovarna tovarna = [] {
         CBoZdrojeTovarna t;
         RegisterZdrojeVyplatnic(t);
+        RegisterZdrojePrehleduPoj(t);
+        // Without a provider the notice sources keep their defaults; the program's report
+        // view registers them again with its dialogs.
+        RegisterZdrojeZmenZP(t, nullptr);
         return t;
     }();
     return tovarna;

@@ -24,6 +24,7 @@
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CAoVypDaneRadek.h"
+#include "reports/stores/CAoZdravRadek.h"
 #include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/SestavyTabulka.h"
 
@@ -454,6 +455,14 @@ public:
     // The rows of an insurer and month by name, date and change code.
     void ReadZmenyZP(qint32 zdravpoj, qint16 mesic, std::vector<CAoZmenaZP>& zmeny,
                      qint32 pracovnik);
+
+    // ---- health-insurance overview (ZSEST_ZDRAV), per firm, user and data code ----
+    // Replaces the rows of the firm, user and data code by these, in one transaction: a row
+    // that cannot be written fails the whole write (CDaoException) and the previous rows stay.
+    // The insurance number is kept whole, without a slash.
+    void WriteZdrav(quint16 kodData, const std::vector<CAoZdravRadek>& radky);
+    // The rows of the firm, user and data code by employee and relation.
+    void ReadZdrav(quint16 kodData, std::vector<CAoZdravRadek>& radky);
 
     // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
     void CreatePotvrzHlav();

@@ -1,0 +1,68 @@
+#include "reports/variables/HodnotaSlozkyPomeru.h"
+
+#include "common/CAoObdobi.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoPracMes.h"
+
+#include <QDate>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QDate naDatum(const COleDateTime& datum)
+{
+    if (datum.GetStatus() != COleDateTime::valid)
+        return {};
+    return QDate(datum.GetYear(), datum.GetMonth(), datum.GetDay());
+}
+
+// Whether the relation is health insured on the day: inside its interval from the start of
+// health insurance to the end of work, and taking part in the employee month.
+bool isPojistenDne(const CAoPracPomerS& pomer, const CBoPracMes& mesic, const QDate& den)
+{
+    const QDate od = naDatum(pomer.GetZdrpzac());
+    if (!od.isValid() || den < od)
+        return false;
+    const QDate konec = naDatum(pomer.prackon);
+    if (konec.isValid() && konec < den)
+        return false;
+    return mesic.IsPomerUcastZdr(pomer);
+}
+
+} // namespace
+
+qint32 GetKoefPojisteniZdr(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, qint32 zdravpoj,
+                           CBoMzdyStroj::PomerPos pomer, bool prvni, int desetinnych)
+{
+    if (!stroj.IsOtevren() || !stroj.IsPomerPos(pomer))
+        return 0;
+    const CBoPracMes* mesic = stroj.GetPracMes(prvni);
+    if (!mesic)
+        return 0;
+    qint32 pojistovna = 0;
+    QString cislo;
+    bool druh = false;
+    if (!mesic->GetZarazeniInfo(pojistovna, cislo, druh) || pojistovna != zdravpoj)
+        return 0;
+    const int dnu = GetPocetDnu(obdobi.mesic, obdobi.rok);
+    double podil = 0.0;
+    for (int d = 1; d <= dnu; ++d) {
+        const QDate den(obdobi.rok, obdobi.mesic, d);
+        if (!isPojistenDne(*pomer, *mesic, den))
+            continue;
+        int pojistenych = 0;
+        for (const CAoPracPomerS& jiny : stroj.m_pomery)
+            pojistenych += isPojistenDne(jiny, *mesic, den) ? 1 : 0;
+        podil += 1.0 / pojistenych;
+    }
+    return static_cast<qint32>(std::lround(podil * std::pow(10.0, desetinnych) / dnu));
+}
+
+bool IsZvlastniUcastZdr(const CBoPomerMes& pomerMes)
+{
+    const CBoMzdaS* p = pomerMes.FindPolozka6000();
+    return p && (p->informace & 0x0400) != 0 && pomerMes.IsUcastZdr() && (p->infoauto & 0x02) == 0;
+}

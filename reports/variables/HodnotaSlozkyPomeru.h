@@ -1,0 +1,25 @@
+#pragma once
+
+// Values of one employment relation for the insurance overviews: the relation's share of one
+// insured person for a health insurer and its special health participation.
+
+#include "payroll/core/CBoMzdyStroj.h"
+
+#include <QtGlobal>
+
+class CAoObdobi;
+class CBoPomerMes;
+
+// The relation's share of one insured person for the insurer in the month, scaled by 10 to the
+// power of `desetinnych` (with 2, 100 is one person): the days of the month on which the
+// relation is health insured (its insured interval, participation in the chosen employee month,
+// the insurer the employee month names), each day divided among the employee's relations
+// insured on it, over the days of the month, rounded half away from zero. 0 for another
+// insurer, a position that is not valid or no open employee.
+qint32 GetKoefPojisteniZdr(CBoMzdyStroj& stroj, const CAoObdobi& obdobi, qint32 zdravpoj,
+                           CBoMzdyStroj::PomerPos pomer, bool prvni, int desetinnych);
+
+// Whether the relation month is in the special health participation: its working-time item
+// 6000 carries flag 0x400, the month takes part in health insurance, and the item's second
+// (employee-only) flag 0x02 is clear.
+bool IsZvlastniUcastZdr(const CBoPomerMes& pomerMes);

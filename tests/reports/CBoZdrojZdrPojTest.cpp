@@ -1,0 +1,225 @@
+// The health-insurance overview of a report run over a firm whose March 2010 the program
+// itself computed and stored: each insured relation's month becomes a row of the overview.
+//
+// The premiums from the rules of 2010: 13.5 % of the assessment base (the relation's
+// income), rounded up to whole crowns; the employee pays one third of it, the employer the rest:
+//   20 000: 13.5 % = 2 700, employee 900, employer 1 800;
+//   30 000: 13.5 % = 4 050, employee 1 350, employer 2 700.
+
+#include "reports/CBoZdrojZdrPoj.h"
+
+#include "VyplatniceFixture.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "common/Datum.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 kVzp = 111;
+constexpr qint32 kOzp = 207;
+constexpr quint16 kLstPrehled = 40;
+
+struct Pojistenec
+{
+    const char* prijmeni;
+    const char* jmeno;
+    const char* rodneCislo;
+    qint32 mzda;
+    qint32 pojistovna;
+    const char* cisloPojistence;
+    bool cizinec;
+    // A second relation with this monthly wage; 0 for none.
+    qint32 mzda2 = 0;
+    // The start of work and of health insurance; empty for 1 January 2005.
+    COleDateTime zacatek = InitDatumNull();
+    // The relation's participation flags (0x02: not health insured).
+    quint16 priznaky = 0;
+};
+
+class CBoZdrojZdrPojTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        datumyVyplat();
+        definice(kLstPrehled, CBoZdrojZdrPoj::kKodData);
+    }
+
+    // The employee's March entered with the insurer through the engine, computed and stored.
+    qint32 pojistenec(const Pojistenec& z)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
+        s.m_pracovnik.jmeno = QString::fromUtf8(z.jmeno);
+        s.m_pracovnik.rodne_cislo = QString::fromUtf8(z.rodneCislo);
+        s.m_pracovnik.nema_rodcis = 0;
+        // The start of health insurance as the relation's form takes it.
+        const COleDateTime zacatek =
+            z.zacatek.GetStatus() == COleDateTime::valid ? z.zacatek : InitDatum(2005, 1, 1);
+        s.m_pomery.clear();
+        for (quint16 cislo = 1; cislo <= (z.mzda2 != 0 ? 2 : 1); ++cislo) {
+            CAoPracPomerS pomer(cislo);
+            pomer.praczac = zacatek;
+            pomer.SetZdrPojZac(zacatek);
+            pomer.zapoc_mesice = z.priznaky;
+            s.m_pomery.push_back(pomer);
+        }
+        s.CreatePomerMesice(s.m_mesic);
+        for (quint16 cislo = 1; cislo <= s.m_pomery.size(); ++cislo) {
+            CBoPomerMes& mes = *s.m_mesic.FindPomer(cislo);
+            mes.AddPolozka(celyPolozka(kPlat, 0, (cislo == 1 ? z.mzda : z.mzda2) * 100));
+            mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        }
+        s.m_mesic.InsertPolozka(celyPolozka(6100, kUtvar, kUtvar));
+        s.m_mesic.InsertSrazkaPodleKodu(CBoSrazkaS(celyPolozka(5099, 0)));
+        EXPECT_TRUE(
+            s.SetZdravPoj(z.pojistovna, QString::fromUtf8(z.cisloPojistence), z.cizinec, false));
+        s.AddDanRokVlastni(2010, true);
+        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        m_ids.insert(id);
+        return id;
+    }
+
+    // The rows of the run: "relation number|insurance number|insurer|base|employee|employer|
+    // participation|coefficient|month state|reasons" by employee.
+    QStringList radky()
+    {
+        std::vector<CAoZdravRadek> radky;
+        m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, radky);
+        QStringList vysledek;
+        for (const CAoZdravRadek& r : radky)
+            vysledek << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
+                            .arg(r.cislo_pp)
+                            .arg(r.rodne_cislo)
+                            .arg(r.zdravpoj_id)
+                            .arg(r.zap_prijem)
+                            .arg(r.pojistne_zam)
+                            .arg(r.pojist_org)
+                            .arg(r.ucast_poj ? 1 : 0)
+                            .arg(r.koef_poj)
+                            .arg(r.ppom_stav)
+                            .arg(r.duvod);
+        return vysledek;
+    }
+};
+
+TEST_F(CBoZdrojZdrPojTest, EveryInsuredRelationBecomesARowOfTheOverview)
+{
+    // Novák: his insurance number as the insurer keeps it; Albu, a foreigner without a number:
+    // the substitute "Z" (a woman: month part 52 is above 50) and her birth date 15.2.1985;
+    // Hora without a number, not a foreigner: his birth number, whole.
+    pojistenec({"Novák", "Jan", "8001011234", 20000, kVzp, "8001011234", false});
+    pojistenec({"Albu", "Maria", "8552150011", 30000, kOzp, "", true});
+    pojistenec({"Hora", "Petr", "7512310019", 20000, kVzp, "", false});
+    // Not health insured: no premiums and no special participation, so no row.
+    pojistenec({"Bez", "Pojištění", "6501010008", 20000, kVzp, "6501010008", false, 0,
+                InitDatumNull(), 0x02});
+    spustit({kLstPrehled});
+    // Insured since 2005, so the whole month (state 0), one person's share (100), no reasons.
+    EXPECT_EQ(radky(), (QStringList{QStringLiteral("1|8001011234|111|20000|900|1800|1|100|0|"),
+                                    QStringLiteral("1|Z15021985|207|30000|1350|2700|1|100|0|"),
+                                    QStringLiteral("1|7512310019|111|20000|900|1800|1|100|0|")}));
+    // A second run replaces the rows of the first.
+    spustit({kLstPrehled});
+    EXPECT_EQ(radky().size(), 3);
+}
+
+TEST_F(CBoZdrojZdrPojTest, ConcurrentRelationsShareOneInsuredPerson)
+{
+    // Two relations insured the whole month: each is half a person (50). The employer's bases
+    // add up to 30 000: 13.5 % = 4 050, employee 1 350, employer 2 700 over both rows.
+    const qint32 id =
+        pojistenec({"Malý", "Ivan", "7001011113", 20000, kVzp, "7001011113", false, 10000});
+    spustit({kLstPrehled});
+    std::vector<CAoZdravRadek> r;
+    m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].pracovnik_id, id);
+    EXPECT_EQ(r[0].cislo_pp, 1);
+    EXPECT_EQ(r[1].cislo_pp, 2);
+    EXPECT_EQ(r[0].koef_poj, 50);
+    EXPECT_EQ(r[1].koef_poj, 50);
+    EXPECT_EQ(r[0].zap_prijem, 20000);
+    EXPECT_EQ(r[1].zap_prijem, 10000);
+    EXPECT_EQ(r[0].pojistne_zam + r[1].pojistne_zam, 1350);
+    EXPECT_EQ(r[0].pojist_org + r[1].pojist_org, 2700);
+}
+
+TEST_F(CBoZdrojZdrPojTest, AStartInTheMonthIsAPartOfAPerson)
+{
+    // Insured from 16 March: 16 of 31 days, 100 x 16 / 31 = 51.6 -> 52; the month state
+    // "begins" (1).
+    pojistenec({"Nový", "Adam", "9002021115", 20000, kVzp, "9002021115", false, 0,
+                InitDatum(2010, 3, 16)});
+    spustit({kLstPrehled});
+    std::vector<CAoZdravRadek> r;
+    m_sestavy.ReadZdrav(CBoZdrojZdrPoj::kKodData, r);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].koef_poj, 52);
+    EXPECT_EQ(r[0].ppom_stav, 1);
+    EXPECT_TRUE(r[0].ucast_poj);
+}
+
+// The categories for which the state pays: the word of the last item 3014; a byte whose
+// validity (from, to: packed dates year | month << 16 | day << 24) leaves March 2010 out is
+// cleared: the high byte by the cost-centre and amount fields, the low one by the activity
+// and job-order fields.
+TEST(CBoZdrojZdrPojPlatiStat, ValidityClearsItsByte)
+{
+    const auto datum = [](quint32 rok, quint32 mesic) {
+        return qint32(rok | (mesic << 16) | (1u << 24));
+    };
+    struct Pripad
+    {
+        qint32 stredOd, hodnotaDo, cinnostOd, zakazkaDo;
+        qint32 vysledek;
+    };
+    const Pripad pripady[] = {
+        {0, 0, 0, 0, 0x0A0B},                            // no validity: both bytes
+        {datum(2010, 4), 0, 0, 0, 0x0A00},               // high part starts in April
+        {datum(2009, 1), datum(2010, 2), 0, 0, 0x0A00},  // ended in February
+        {datum(2009, 1), datum(2010, 3), 0, 0, 0x0A0B},  // ends in March: counts
+        {0, 0, datum(2010, 5), 0, 0x000B},               // low part starts in May
+        {0, 0, datum(2008, 1), datum(2009, 12), 0x000B}, // low part ended in 2009
+        {datum(1990, 1), datum(1990, 6), 0, 0, 0x0A0B},  // 1990 and before: no test
+        {datum(2010, 4), 0, datum(2010, 4), 0, 0},       // both start later
+    };
+    for (const Pripad& p : pripady) {
+        CBoMzdaS polozka;
+        polozka.kod = 3014;
+        polozka.sazba = 0x0A0B;
+        polozka.cislo_stred = p.stredOd;
+        polozka.hodnota = p.hodnotaDo;
+        polozka.cislo_cinnost = p.cinnostOd;
+        polozka.cislo_zakazka = quint32(p.zakazkaDo);
+        std::list<CBoMzdaS> seznam{polozka};
+        EXPECT_EQ(CBoZdrojZdrPoj::GetPlatiStat(seznam, CAoObdobi(3, 2010)), p.vysledek)
+            << p.stredOd << " " << p.hodnotaDo << " " << p.cinnostOd << " " << p.zakazkaDo;
+    }
+    // The last item wins; other codes do not count.
+    CBoMzdaS prvni;
+    prvni.kod = 3014;
+    prvni.sazba = 0x0101;
+    CBoMzdaS druha = prvni;
+    druha.sazba = 0x0202;
+    CBoMzdaS jina = prvni;
+    jina.kod = 3015;
+    jina.sazba = 0x0303;
+    EXPECT_EQ(CBoZdrojZdrPoj::GetPlatiStat({prvni, druha, jina}, CAoObdobi(3, 2010)), 0x0202);
+    EXPECT_EQ(CBoZdrojZdrPoj::GetPlatiStat({}, CAoObdobi(3, 2010)), 0);
+}
+
+} // namespace
