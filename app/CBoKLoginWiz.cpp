@@ -4,10 +4,14 @@
 #include "app/CBoHesloUzivatele.h"
 #include "app/CBoLoginSluzby.h"
 #include "app/ZulFirmaStav.h"
+#include "db/CDaoException.h"
 #include "db/CDaoODBCDatabase.h"
 #include "db/CDaoZulpasData.h"
 #include "db/CDaoZulpasDbs.h"
+#include "db/recordsets/FirmaRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -143,4 +147,42 @@ int CBoKLoginWiz::Relogin(int konec)
         m_znovuZamknout = false;
     }
     return 1;
+}
+
+bool CBoKLoginWiz::IsPripojeno() const
+{
+    return m_data.GetConnection() && m_data.GetDatabase().IsOpen();
+}
+
+CBoKLoginWiz::OtevreniSady CBoKLoginWiz::OtevritDataSadu(const QString& nazev)
+{
+    const bool stejna = nazev.compare(m_regData.GetDataNazev(), Qt::CaseInsensitive) == 0;
+    if (stejna && IsPripojeno())
+        return OtevreniSady::Otevreno;
+    if (m_data.GetConnection()) {
+        m_data.CloseDatabase();
+        m_data.Close();
+    }
+    m_regData.SetDataNazev(nazev);
+    m_regData.Load();
+    m_data.SetSettings(&m_regData);
+    if (ReopenDatabase(&m_data, false) != 0)
+        return OtevreniSady::Otevreno;
+    return m_data.IsHeldByAnother() ? OtevreniSady::Drzena : OtevreniSady::Nelze;
+}
+
+std::vector<std::pair<qint32, QString>> CBoKLoginWiz::GetFirmy() const
+{
+    std::vector<std::pair<qint32, QString>> firmy;
+    try {
+        CDaoFirmaStav rs(&m_data.GetDatabase());
+        rs.Open();
+        for (; !rs.IsEOF(); rs.MoveNext())
+            firmy.emplace_back(rs.m_ffirma_id, rs.m_firnazev);
+    } catch (const CDaoException&) {
+        // A database the program cannot read offers no firm; the login says why.
+        firmy.clear();
+    }
+    std::sort(firmy.begin(), firmy.end());
+    return firmy;
 }

@@ -3,6 +3,8 @@
 #include "app/CBoZulLogStat.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 class CAoZulRegData;
 class CBoCasovyStav;
@@ -64,6 +66,20 @@ public:
     int Relogin(int konec);
 
     CBoZulLogStat& GetLogStat() { return m_logStat; }
+
+    // Whether the data set is connected and its database open.
+    bool IsPripojeno() const;
+    // Opens the registered data set of the name unless it is the one open already, closing
+    // the one that was open. Otevreno when it is open; Drzena when another run holds it alone.
+    enum class OtevreniSady
+    {
+        Otevreno,
+        Nelze,
+        Drzena
+    };
+    OtevreniSady OtevritDataSadu(const QString& nazev);
+    // The firms of the open data set, by id: (id, name); none when it cannot be read.
+    std::vector<std::pair<qint32, QString>> GetFirmy() const;
 
 private:
     bool otevritData();

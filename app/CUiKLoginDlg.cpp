@@ -5,11 +5,6 @@
 #include "app/CUiUzivHesloDlg.h"
 #include "common/CAoRegKey.h"
 #include "common/RegistryValues.h"
-#include "db/CDaoException.h"
-#include "db/CDaoODBCDatabase.h"
-#include "db/CDaoZulpasData.h"
-#include "db/CDaoZulpasDbs.h"
-#include "db/recordsets/FirmaRecordsets.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/SettingsStore.h"
 #include "ui/DlgItem.h"
@@ -22,29 +17,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The firms of the open database by id: (id, name).
-std::vector<std::pair<qint32, QString>> loginDlgFirmy(CDaoZulpasData& data)
-{
-    std::vector<std::pair<qint32, QString>> firmy;
-    try {
-        CDaoFirmaStav rs(&data.GetDatabase());
-        rs.Open();
-        for (; !rs.IsEOF(); rs.MoveNext())
-            firmy.emplace_back(rs.m_ffirma_id, rs.m_firnazev);
-    } catch (const CDaoException&) {
-        // A database the program cannot read offers no firm; the login says why.
-        firmy.clear();
-    }
-    std::sort(firmy.begin(), firmy.end());
-    return firmy;
-}
 
 // Where the user's profile keeps the name of the last login.
 QString loginDlgProfil()
@@ -54,11 +31,6 @@ QString loginDlgProfil()
 }
 
 const QString kPosledniJmeno = QStringLiteral("PosledniUzivatel");
-
-bool loginDlgPripojeno(CDaoZulpasData& data)
-{
-    return data.GetConnection() && data.GetDatabase().IsOpen();
-}
 
 } // namespace
 
@@ -153,25 +125,16 @@ void CUiKLoginDlg::OnDataSada(int index)
 
 bool CUiKLoginDlg::OtevritDataSadu(const QString& nazev)
 {
-    const bool stejna = nazev.compare(m_regData.GetDataNazev(), Qt::CaseInsensitive) == 0;
-    if (!stejna || !loginDlgPripojeno(m_data)) {
-        if (m_data.GetConnection()) {
-            m_data.CloseDatabase();
-            m_data.Close();
-        }
-        m_regData.SetDataNazev(nazev);
-        m_regData.Load();
-        m_data.SetSettings(&m_regData);
-        if (ReopenDatabase(&m_data, false) == 0) {
-            m_pFirma->clear();
-            if (m_data.IsHeldByAnother())
-                ChybaFormulare(QStringLiteral("Datovou sadu „%1“ právě používá jiný běh programu "
-                                              "Zulpas, který ji má otevřenou výhradně. Vyberte "
-                                              "jinou datovou sadu nebo to zkuste později.")
-                                   .arg(nazev),
-                               m_pDataSada);
-            return false;
-        }
+    const CBoKLoginWiz::OtevreniSady otevreni = m_wiz->OtevritDataSadu(nazev);
+    if (otevreni != CBoKLoginWiz::OtevreniSady::Otevreno) {
+        m_pFirma->clear();
+        if (otevreni == CBoKLoginWiz::OtevreniSady::Drzena)
+            ChybaFormulare(QStringLiteral("Datovou sadu „%1“ právě používá jiný běh programu "
+                                          "Zulpas, který ji má otevřenou výhradně. Vyberte "
+                                          "jinou datovou sadu nebo to zkuste později.")
+                               .arg(nazev),
+                           m_pDataSada);
+        return false;
     }
     LoadFirmy();
     return true;
@@ -182,7 +145,7 @@ void CUiKLoginDlg::LoadFirmy()
     const qint32 vybrana =
         m_pFirma->currentIndex() >= 0 ? m_pFirma->currentData().toInt() : m_wiz->GetFirma();
     m_pFirma->clear();
-    for (const auto& [id, nazev] : loginDlgFirmy(m_data))
+    for (const auto& [id, nazev] : m_wiz->GetFirmy())
         m_pFirma->addItem(nazev, id);
     const int index = m_pFirma->findData(vybrana);
     m_pFirma->setCurrentIndex(index >= 0 ? index : (m_pFirma->count() > 0 ? 0 : -1));
@@ -212,7 +175,7 @@ void CUiKLoginDlg::accept()
                        m_pDataSada);
         return;
     }
-    if (!loginDlgPripojeno(m_data) && !OtevritDataSadu(m_pDataSada->currentText()))
+    if (!m_wiz->IsPripojeno() && !OtevritDataSadu(m_pDataSada->currentText()))
         return;
     if (m_pFirma->count() == 0) {
         // A data set without a firm yet: the clerk's way on is a new firm.
@@ -273,7 +236,7 @@ void CUiKLoginDlg::OnNovaFirma()
                        m_pDataSada);
         return;
     }
-    if (!loginDlgPripojeno(m_data) && !OtevritDataSadu(m_pDataSada->currentText()))
+    if (!m_wiz->IsPripojeno() && !OtevritDataSadu(m_pDataSada->currentText()))
         return;
     // The new firm is made in data this program can use.
     if (m_wiz->GetLogStat().CheckDatabase(true) != 0)

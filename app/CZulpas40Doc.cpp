@@ -5,6 +5,7 @@
 #include "app/CBoLoginSluzby.h"
 #include "app/CUiAppStav.h"
 #include "app/CZulpas40DocPrepocty.h"
+#include "app/CZulpasItem.h"
 #include "app/PracVyberSql.h"
 #include "common/CAoPracovnik.h"
 #include "common/RegistryValues.h"
@@ -362,6 +363,10 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     if ((prikaz == kPohledPracovnik || prikaz == 44139) &&
         !(firma && m_stav->GetMzdyStrojRef().IsOtevren()))
         return 0;
+    // The organisation forms are opened from the lists of recipients and banks; the menu
+    // shows the organisation last opened there, none before.
+    if ((prikaz == 44095 || prikaz == 44096) && GetZulpasItem().GetLookForItem(prikaz).m_nId == 0)
+        return 0;
     if (m_appStav.FindRegistrace(prikaz))
         return IsViewAvailable(prikaz) && IsPrikazPovolen(prikaz) ? 1 : 0;
     switch (prikaz) {
@@ -396,6 +401,9 @@ int CZulpas40Doc::GetCommandState(int prikaz) const
     case 44286:
         // The collecting medium form serves them itself.
         return firma && m_appStav.GetActiveView() == 44097 ? 1 : 0;
+    case 44303:
+        // The user-label form opens its filter list itself.
+        return firma && m_appStav.GetActiveView() == 44100 ? 1 : 0;
     case 44249:
     case 44282:
         return m_handlers.contains(prikaz) && IsZruseniPovoleno(prikaz == 44282) ? 1 : 0;

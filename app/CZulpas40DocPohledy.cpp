@@ -9,11 +9,14 @@
 #include "app/CZulpasItem.h"
 #include "app/CZulpasPracovViewHost.h"
 #include "app/CZulpasPraxeViewHost.h"
+#include "app/CZulpasSestavViewHost.h"
 #include "app/CZulpasSeznamHost.h"
 #include "app/CZulpasSeznamyVolby.h"
 #include "app/CZulpasUkazateleHost.h"
 #include "app/ParamSeznamyOkna.h"
+#include "common/CAoOrganizace.h"
 #include "common/CAoPracPrepocet.h"
+#include "db/CDaoZulpasData.h"
 #include "forms/CUiKFirDataFrm.h"
 #include "forms/CUiKFirKonfFrm.h"
 #include "forms/CUiKFirParaFrm.h"
@@ -31,6 +34,7 @@
 #include "forms/CUiKPersonFrm.h"
 #include "forms/CUiKPmediaFrm.h"
 #include "forms/CUiKPracovFrm.h"
+#include "forms/CUiKPrijemciFrm.h"
 #include "forms/CUiKProhlaseniFrm.h"
 #include "forms/CUiKPrumvydFrm.h"
 #include "forms/CUiKSmediaFrm.h"
@@ -123,6 +127,19 @@ const PohledyZaznam kPohledyPracovnik[] = {
     {44183, 0, 0, "CUiVHlaseniZPView", "Hlášení o změnách ZP", kMenuMesic},
     {44131, 0, 0, "CUiSeznUkaView", "Uživatelské ukazatele - hodnoty", kMenuMesic},
     {44128, 0, 0, "CUiPreplatView", "Přeplatky daně", kMenuMesic},
+    {44145, 0, 0, "CUiVSestavView", "Sestavy - Formuláře, hlášení", kMenuSestavy},
+    {44146, 0, 0, "CUiVSestavView", "Sestavy - Měsíční přehledy", kMenuSestavy},
+    {44147, 0, 0, "CUiVSestavView", "Sestavy - Roční sestavy", kMenuSestavy},
+    {44148, 0, 0, "CUiVSestavView", "Sestavy - Uživatelské přehledy", kMenuSestavy},
+    {44149, 0, 0, "CUiVSestavView", "Sestavy - Platební média", kMenuSestavy},
+    {44152, 0, 0, "CUiVSestavView", "Sestavy - Uživatelské dotazy", kMenuSestavy},
+    {44185, 0, 0, "CUiVSestavView", "Sestavy - Crystal Reports", kMenuSestavy},
+    {44474, 0, 0, "CUiVSestavView", "Sestavy - Microsoft Word", kMenuSestavy},
+    // The same categories reached from the employee screens.
+    {44181, 0, 0, "CUiVSestavView", "Sestavy - Formuláře, hlášení", kMenuZadne},
+    {44180, 0, 0, "CUiVSestavView", "Sestavy - Měsíční přehledy", kMenuZadne},
+    {44178, 0, 0, "CUiVSestavView", "Sestavy - Roční sestavy", kMenuZadne},
+    {44179, 0, 0, "CUiVSestavView", "Sestavy - Uživatelské přehledy", kMenuZadne},
     {44476, 0, 0, "CUiVAnalyzView", "Analýzy", kMenuSestavy},
     {44116, 0, 0, "CUiPolFiltrView", "Filtr uživatelského návěští", kMenuSestavy},
     {44151, 0, 0, "CUiPolFiltrView", "Filtr položek uživatelské sestavy", kMenuSestavy},
@@ -269,6 +286,28 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return view;
     });
+    okna.insert(QStringLiteral("CUiKPrijemciFrm"), [](QWidget* parent) -> QWidget* {
+        CUiAppStav& stav = GetAppStav();
+        // The organisation's kind comes as the pending object (the banks' view edits banks
+        // alone); a stored organisation is found by the view's locator and, shown again
+        // without a kind, keeps its own.
+        constexpr int kPohledBanky = 44096;
+        constexpr quint8 kDruhBanky = 5;
+        const qint32 org =
+            stav.IsNewMode() ? 0 : GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId;
+        quint8 druh = quint8(stav.TakePendingObject().value_or(0) & 0xFF);
+        if (stav.GetActiveView() == kPohledBanky)
+            druh = kDruhBanky;
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData(); druh == 0 && org != 0 && data) {
+            CAoOrganizace ulozena;
+            data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &ulozena);
+            druh = ulozena.druh;
+        }
+        // Without a kind the view has no form to show.
+        if (CUiKPrijemciFrm::GetDialogId(druh) == 0)
+            return nullptr;
+        return new CUiKPrijemciFrm(druh, org, parent);
+    });
     okna.insert(QStringLiteral("CUiKSmediaFrm"), [](QWidget* parent) {
         auto* view = new CUiKSmediaFrm(parent);
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
@@ -375,6 +414,21 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
                 [](QWidget* parent) { return new CUiKPersonFrm(parent); });
     okna.insert(QStringLiteral("CUiKNavestiUzivFrm"), [](QWidget* parent) {
         auto* okno = new CUiKNavestiUzivFrm(parent);
+        // A label comes back from its filter list as the pending object, and is opened for
+        // editing by the locator of the view.
+        CUiAppStav& stav = GetAppStav();
+        if (const std::optional<qint32> kod = stav.TakePendingObject())
+            okno->SetNavesti(qint16(*kod));
+        else if (stav.IsEditMode())
+            okno->SetNavesti(qint16(GetZulpasItem().GetLookForItem(stav.GetActiveView()).m_nId));
+        okno->SetFiltry([](qint16 kod) {
+            CUiAppStav& s = GetAppStav();
+            if (!s.CanLeaveView())
+                return;
+            GetZulpasItem().SetLookForId(CUiKNavestiUzivFrm::kCmd, kod);
+            s.SetPendingObject(kod);
+            s.OpenForm(44116);
+        });
         // The label's file goes to and comes from the data set's archive folder.
         QString archiv;
         if (CZulpas40Doc* doc = GetZulpasDoc(); doc && doc->GetRegData())
@@ -407,6 +461,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
     okna.insert(QStringLiteral("CUiVetnePolozkyView"), VytvoritVetnePolozkyView);
     okna.insert(QStringLiteral("CUiFiltrPMediaView"), VytvoritFiltrPMediaView);
     okna.insert(QStringLiteral("CUiFiltrSMediaView"), VytvoritFiltrSMediaView);
+    okna.insert(QStringLiteral("CUiPolFiltrView"), VytvoritPolFiltrView);
     okna.insert(QStringLiteral("CUiSeznamyView"), [](QWidget* parent) -> QWidget* {
         CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
         return doc ? new CUiSeznamyViewDoc(*doc, parent) : nullptr;
@@ -566,6 +621,7 @@ QHash<QString, CZulpas40Doc::ViewFactory> PohledyOkna()
         });
         return listek;
     });
+    okna.insert(QStringLiteral("CUiVSestavView"), VytvoritSestavView);
     okna.insert(QStringLiteral("CUiVAnalyzView"), [](QWidget* parent) {
         auto* host = new CZulpasSeznamHost(*GetZulpasDoc());
         auto* seznam = new CUiVAnalyzView(host, parent);
@@ -630,6 +686,10 @@ void CZulpas40Doc::RegisterViews()
     RegisterToolbar(44190, {44023, 44024, 0, 44022});
     RegisterToolbar(44191, {44023, 44024, 0, 44022});
     RegisterToolbar(44471, {44023, 44024, 0, 44022});
+    // The report screens create, preview, print and export the marked reports.
+    for (const int sestavy :
+         {44145, 44146, 44147, 44148, 44149, 44152, 44185, 44474, 44178, 44179, 44180, 44181})
+        RegisterToolbar(sestavy, {44254, 44276, 0, 57609, 57607, 0, 44266});
     // The pay slip inserts an item by its code, previews and prints itself.
     RegisterToolbar(44135, {44023, 0, 57609, 57607});
     // The collecting medium's own bar: its filter rules and its record layout.
@@ -641,6 +701,9 @@ void CZulpas40Doc::RegisterViews()
 void CZulpas40Doc::RegisterKonfigurace()
 {
     RegisterToolbar(44113, {44023, 44024, 0, 44022});
+    RegisterToolbar(CUiKNavestiUzivFrm::kCmd, {CUiKNavestiUzivFrm::kCmdFiltry});
+    RegisterToolbar(44116, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});
+    RegisterToolbar(44151, {44359, 44360, 44361, 0, 44024, 0, 44022, 0, 44245});
     RegisterToolbar(44114, {44023, 44024, 0, 44022});
     for (const auto& [od, kam] : kPohledyKrokyFirma) {
         m_dalsiKrok.insert(od, kam);
@@ -746,6 +809,38 @@ QList<CZulpasMenu> CZulpas40Doc::GetMenu() const
                              << prikaz(44041, "Výplata &zálohy...")
                              << prikaz(44042, "Výplata &vyúčtování...")
                              << prikaz(44281, "&Předání...");
+    // The commands of the report screens, offered while one is shown.
+    const QString zObdobim = QStringLiteral("Vytvoření s volbou období");
+    const QString zalohy = QStringLiteral("Výplata záloh");
+    const QString cast1 = QStringLiteral("Výplata 1. část");
+    const QString cast2 = QStringLiteral("Výplata 2. část");
+    const auto vPodmenu = [](int id, const char* text, const QString& podmenu) {
+        return CZulpasMenuPolozka{id, PohledyText(text), false, podmenu};
+    };
+    menu[kMenuSestavy].polozky
+        << oddelovac << prikaz(44254, "Vytvoření &sestavy")
+        << prikaz(44276, "Vytvoření sestavy za celou firmu")
+        << prikaz(44255, "Vytvoření dle &konfigurace") << prikaz(44256, "V&ytvoření sestavy &pro :")
+        << prikaz(44257, "Vytvoření sestavy pro výběr p&racovníků")
+        << prikaz(44261, "Vytvoření sestavy za org.jednotky")
+        << vPodmenu(44258, "Vytvoření &sestavy", zObdobim)
+        << vPodmenu(44277, "Vytvoření sestavy za celou firmu", zObdobim)
+        << vPodmenu(44259, "Vytvoření sestavy &pro :", zObdobim)
+        << vPodmenu(44260, "Vytvoření sestavy pro výběr p&racovníků", zObdobim)
+        << vPodmenu(44262, "Vytvoření sestavy za org.jednotky", zObdobim)
+        << vPodmenu(44267, "Vytvoření dle &výběru", zalohy)
+        << vPodmenu(44268, "Vytvoření dle &konfigurace", zalohy)
+        << vPodmenu(44269, "&Export...", zalohy) << vPodmenu(44270, "Vytvoření dle &výběru", cast1)
+        << vPodmenu(44271, "Vytvoření dle &konfigurace", cast1)
+        << vPodmenu(44272, "&Export...", cast1) << vPodmenu(44273, "Vytvoření dle &výběru", cast2)
+        << vPodmenu(44274, "Vytvoření dle &konfigurace", cast2)
+        << vPodmenu(44275, "&Export...", cast2) << oddelovac
+        << prikaz(44036, "Zobrazení stránek formuláře před tiskem")
+        << prikaz(44037, "Tisk vybraných sestav do formuláře") << oddelovac
+        << prikaz(44263, "&Export...") << prikaz(44264, "Export na &tiskárnu")
+        << prikaz(44265, "Export do souboru &XML") << prikaz(44486, "Export do souboru X&LS")
+        << prikaz(44266, "Export do souboru &PDF") << prikaz(44482, "Export do databáze...")
+        << oddelovac << prikaz(44531, "Nezobrazovat ve výběru sestav");
     CZulpasMenu obdobi;
     obdobi.nazev = QStringLiteral("&Období");
     obdobi.polozky << prikaz(44441, "Návrat do &Minulosti");

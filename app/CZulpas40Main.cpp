@@ -8,6 +8,7 @@
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CZulpasList.h"
+#include "views/CUiPolFiltrView.h"
 #include "views/CUiPopisSlView.h"
 #include "views/CUiPrumVydView.h"
 #include "views/CUiSeznKonfView.h"
@@ -15,6 +16,7 @@
 #include "views/CUiSeznUkaView.h"
 #include "views/CUiSeznamyView.h"
 #include "views/CUiVPraxeView.h"
+#include "views/CUiVSestavView.h"
 #include "views/CUiVyplListekView.h"
 
 #include <QAction>
@@ -24,11 +26,13 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -51,6 +55,11 @@ const char kMainKonecKroku[] =
     "zahodí.";
 const char kMainKonecZmen[] =
     "Změny na této stránce nelze uložit.\nUkončit program a změny zahodit?";
+const char kMainOpustitZmeny[] =
+    "Změny na této stránce nelze uložit.\nOpustit stránku a změny zahodit?\n(„Ne“: stránka "
+    "zůstane otevřená k opravě.)";
+const char kMainZahoditZmeny[] =
+    "Zahodit změny na této stránce?\nCo bylo zapsáno a dosud neuloženo, se zahodí.";
 const QEvent::Type kMainLoginEvent = QEvent::Type(QEvent::User + CZulpas40Main::kZpravaLogin);
 
 // The commands of the main toolbar: the main agendas and the way back.
@@ -66,7 +75,7 @@ constexpr MainZaznamPrikaz kMainZaznamy[] = {
 // Commands of the form views' tool bars that no menu holds; their texts are the string
 // table's. A view tool bar's command without an action is left out.
 constexpr int kMainPrikazyPohledu[] = {
-    CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286, 44519, 57609, 57607};
+    CZulpas40Doc::kPrikazUlozZmeny, 44244, 44286, 44303, 44359, 44360, 44361, 44519, 57609, 57607};
 // The print commands of the form views: offered only where the shown form serves them.
 bool MainJePrikazTisku(int prikaz)
 {
@@ -123,18 +132,9 @@ void CZulpas40Main::SetDocument(CZulpas40Doc* doc)
         return;
     CUiAppStav& appStav = m_doc->GetAppStavRef();
     appStav.SetViewChangedHook([this](int viewId) { ShowView(viewId); });
-    // A form view being left is read back, checked and saved, and a list that edits working
-    // copies writes them; a refusal keeps the view shown.
-    m_doc->SetSaveViewHook([this](int) {
-        if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
-            return seznam->SaveChanges();
-        auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
-        if (formular && !formular->ValidateAndSave())
-            return false;
-        // The second form of a group shown with the first is left with it.
-        auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
-        return !druhy || druhy->ValidateAndSave();
-    });
+    // A view being left is saved; a form that refuses keeps the view shown, unless the clerk
+    // drops its changes.
+    m_doc->SetSaveViewHook([this](int) { return ulozitPohled() || opustitBezUlozeni(); });
     m_doc->SetStepParamHook([this] {
         auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         return formular ? formular->GetStepParam() : qint16(0);
@@ -251,8 +251,8 @@ void CZulpas40Main::buildToolBars()
         m_akce.insert(prikaz, akce);
         m_texty.insert(prikaz, akce->text());
     }
-    // The guided sequences go on with Ctrl+Enter and are left with Esc; both are offered only
-    // while a sequence runs.
+    // The guided sequences go on with Ctrl+Enter, offered only while a sequence runs; Esc leaves
+    // a sequence, or a page of a record dropping its changes.
     if (QAction* dal = m_akce.value(kMainPokracovat)) {
         dal->setShortcuts({QKeySequence(Qt::ControlModifier | Qt::Key_Return),
                            QKeySequence(Qt::ControlModifier | Qt::Key_Enter)});
@@ -271,9 +271,15 @@ void CZulpas40Main::buildViewToolBar(int viewId)
     if (!m_viewBar || !m_doc)
         return;
     m_viewBar->clear();
+    QList<int> tlacitka = m_doc->GetViewToolbar(viewId);
+    // A page of a record that the clerk may change is left with "Storno" too, dropping what
+    // was typed.
+    if (const auto* formular = dynamic_cast<const CUiXKontrolaFrm*>(m_view.data());
+        formular && formular->IsEditable() && !tlacitka.contains(kMainStorno))
+        tlacitka << 0 << kMainStorno;
     // A separator stands only between two buttons, so that left-out commands leave no gaps.
     bool oddelit = false;
-    for (int prikaz : m_doc->GetViewToolbar(viewId)) {
+    for (int prikaz : tlacitka) {
         if (prikaz == 0) {
             oddelit = !m_viewBar->actions().isEmpty();
             continue;
@@ -322,6 +328,11 @@ void CZulpas40Main::UpdateCommandStates()
             continue;
         }
         int stav = m_doc->GetCommandState(it.key());
+        // Outside a guided sequence "Storno" (Esc) drops the changes of the page shown.
+        if (it.key() == kMainStorno && !m_doc->GetAppStavRef().IsStepMode()) {
+            const auto* formular = dynamic_cast<const CUiXKontrolaFrm*>(m_view.data());
+            stav = formular && formular->IsEditable() ? 1 : -1;
+        }
         // The item commands of a monthly list follow its selected row; the configuration list
         // decides on its file and payment commands.
         if (auto* seznam = dynamic_cast<CUiSeznamyView*>(m_view.data());
@@ -356,9 +367,26 @@ void CZulpas40Main::UpdateCommandStates()
             (it.key() == CZulpasList::kCmdInsert || it.key() == CUiVyplListekView::kCmdPrint ||
              it.key() == CUiVyplListekView::kCmdPreview))
             stav = listek->IsCommandEnabled(it.key()) ? 1 : 0;
+        // The report screens decide on their own commands and on printing; elsewhere their
+        // commands are not offered.
+        auto* sestavy = dynamic_cast<CUiVSestavView*>(m_view.data());
+        if (sestavy && sestavy->GetCommandState(it.key()) >= 0) {
+            stav = sestavy->GetCommandState(it.key());
+            it.value()->setText(sestavy->GetCommandText(it.key(), m_texty.value(it.key())));
+            it.value()->setCheckable(it.key() == CUiVSestavView::kCmdNezobrazovat);
+        } else if (CUiVSestavView::IsPrikazSestav(it.key())) {
+            stav = -1;
+        }
+        // The item filter list adds, edits and removes its items itself.
+        if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data()))
+            stav = filtr->GetCommandState(it.key()).value_or(stav);
+        else if (it.key() >= CUiPolFiltrView::kCmdKod && it.key() <= CUiPolFiltrView::kCmdNavesti)
+            stav = -1;
         it.value()->setVisible(stav >= 0);
         it.value()->setEnabled(stav > 0);
-        if (it.value()->isCheckable())
+        if (sestavy && it.value()->isCheckable() && CUiVSestavView::IsPrikazSestav(it.key()))
+            it.value()->setChecked(sestavy->IsCommandChecked(it.key()));
+        else if (it.value()->isCheckable())
             it.value()->setChecked(m_doc->IsCommandChecked(it.key()));
     }
 }
@@ -470,6 +498,10 @@ void CZulpas40Main::ShowView(int viewId)
     // A list fills itself for the view it is shown for.
     else if (auto* seznam = dynamic_cast<CZulpasList*>(novy))
         seznam->OnInitialUpdate();
+    // The report screens' commands follow the marked rows.
+    if (auto* sestavy = dynamic_cast<CUiVSestavView*>(novy))
+        connect(sestavy, &QTreeWidget::itemSelectionChanged, this,
+                &CZulpas40Main::UpdateCommandStates);
     // The pay slip pages the slip of the second pane with its own.
     if (auto* listek = dynamic_cast<CUiVyplListekView*>(novy))
         listek->SetDruhyListek([this] { return dynamic_cast<CUiVyplListekView*>(m_druhy.data()); });
@@ -529,9 +561,32 @@ bool CZulpas40Main::RunCommand(int prikaz)
             return false;
         return zahoditKrok();
     }
+    if (prikaz == kMainStorno && m_doc) {
+        const bool provedeno = stornoStranky();
+        UpdateCommandStates();
+        return provedeno;
+    }
+    // A page whose changes were dropped on the way out and that the command left shown is
+    // shown as stored.
+    const auto opustit = qScopeGuard([this] {
+        if (m_zahozeny && m_zahozeny == m_view && m_doc)
+            opustitZahozene();
+        m_zahozeny = nullptr;
+    });
     // The commands a form serves itself (its group's display commands) go to it first.
     if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
         formular && formular->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    if (auto* filtr = dynamic_cast<CUiPolFiltrView*>(m_view.data());
+        filtr && filtr->OnCommand(prikaz)) {
+        UpdateCommandStates();
+        return true;
+    }
+    // The report screens run their creation, print, export and list commands.
+    if (auto* sestavy = dynamic_cast<CUiVSestavView*>(m_view.data());
+        sestavy && sestavy->OnCommand(prikaz)) {
         UpdateCommandStates();
         return true;
     }
@@ -578,6 +633,65 @@ bool CZulpas40Main::RunCommand(int prikaz)
     UpdateCommandStates();
     UpdateStatus();
     return provedeno;
+}
+
+bool CZulpas40Main::ulozitPohled()
+{
+    // A form view being left is read back, checked and saved, and a list that edits working
+    // copies writes them.
+    if (auto* seznam = dynamic_cast<CZulpasList*>(m_view.data()))
+        return seznam->SaveChanges();
+    auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+    if (formular && !formular->ValidateAndSave())
+        return false;
+    // The second form of a group shown with the first is left with it.
+    auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
+    return !druhy || druhy->ValidateAndSave();
+}
+
+bool CZulpas40Main::opustitBezUlozeni()
+{
+    // In a guided sequence the page is left by "Storno", which drops the whole sequence.
+    if (!m_doc || m_doc->GetAppStavRef().IsStepMode() ||
+        !dynamic_cast<CUiXKontrolaFrm*>(m_view.data()))
+        return false;
+    if (!ask(QString::fromUtf8(kMainOpustitZmeny), false))
+        return false;
+    zahoditZmeny();
+    m_zahozeny = m_view;
+    return true;
+}
+
+bool CZulpas40Main::stornoStranky()
+{
+    auto* formular = dynamic_cast<CUiXKontrolaFrm*>(m_view.data());
+    if (!formular || !formular->IsEditable())
+        return false;
+    auto* druhy = dynamic_cast<CUiXKontrolaFrm*>(m_druhy.data());
+    const bool zmeny = formular->HasChanges() || (druhy && druhy->HasChanges());
+    // An unchanged page opened from the menu has nothing to drop and nowhere to go back to.
+    if (!zmeny && m_doc->GetAppStavRef().GetPreviousView() == 0)
+        return false;
+    if (zmeny && !ask(QString::fromUtf8(kMainZahoditZmeny), false))
+        return false;
+    zahoditZmeny();
+    return opustitZahozene();
+}
+
+void CZulpas40Main::zahoditZmeny()
+{
+    for (QWidget* pohled : {m_view.data(), m_druhy.data()})
+        if (auto* formular = dynamic_cast<CUiXKontrolaFrm*>(pohled))
+            formular->DropChanges();
+}
+
+bool CZulpas40Main::opustitZahozene()
+{
+    CUiAppStav& stav = m_doc->GetAppStavRef();
+    if (stav.GetPreviousView() != 0)
+        return stav.GoBack();
+    stav.ShowViewWithoutSaving(stav.GetActiveView());
+    return true;
 }
 
 bool CZulpas40Main::zahoditKrok()
@@ -653,11 +767,11 @@ void CZulpas40Main::closeEvent(QCloseEvent* event)
     // changes cannot be saved is left without them: the clerk says whether to drop them. (A
     // new firm's sequence stores each finished step: its page being typed is abandoned.)
     const bool kroky = m_doc && m_doc->GetAppStavRef().IsStepMode();
-    const QString zahodit =
-        !m_doc                                             ? QString()
-        : kroky && m_doc->IsNovyPracovnikRozpracovan()     ? QString::fromUtf8(kMainKonecKroku)
-        : !kroky && !m_doc->GetAppStavRef().CanLeaveView() ? QString::fromUtf8(kMainKonecZmen)
-                                                           : QString();
+    const QString zahodit = !m_doc ? QString()
+                            : kroky && m_doc->IsNovyPracovnikRozpracovan()
+                                ? QString::fromUtf8(kMainKonecKroku)
+                            : !kroky && !ulozitPohled() ? QString::fromUtf8(kMainKonecZmen)
+                                                        : QString();
     if (!zahodit.isEmpty()) {
         if (!ask(zahodit, false)) {
             event->ignore();

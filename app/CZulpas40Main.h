@@ -78,6 +78,20 @@ private:
     // Ends the guided sequence without saving its page, letting the page's form drop what it
     // holds; true when the sequence ended.
     bool zahoditKrok();
+    // Saves the view being left (a form read back, checked and saved; a list's working
+    // copies written); false when it refused.
+    bool ulozitPohled();
+    // Outside a guided sequence a page whose changes cannot be saved is no dead end: the
+    // clerk is asked whether to drop them and leave; true when he dropped them.
+    bool opustitBezUlozeni();
+    // "Storno" (Esc) outside a guided sequence: the page's changes dropped after a question,
+    // and the page left for the one it was opened from (or shown as stored).
+    bool stornoStranky();
+    // Drops the changes of the shown forms (the page and the second pane).
+    void zahoditZmeny();
+    // Leaves a page whose changes were dropped: back to the page it was opened from, else
+    // the page shown anew with what is stored.
+    bool opustitZahozene();
 
     CZulpas40Doc* m_doc = nullptr;
     QMdiArea* m_mdiArea; // owned by the window
@@ -89,6 +103,9 @@ private:
     // scrolled area a form is shown in.
     QPointer<QWidget> m_viewObal;
     QPointer<QWidget> m_druhyObal;
+    // The page whose changes the clerk dropped while a command was leaving it; a command that
+    // left it shown has it shown anew.
+    QPointer<QWidget> m_zahozeny;
     QToolBar* m_mainBar = nullptr;
     QToolBar* m_viewBar = nullptr;
     QLabel* m_firmaLabel = nullptr;

@@ -13,6 +13,7 @@
 #include "views/CUiFiltrSMediaView.h"
 #include "views/CUiPTarifyView.h"
 #include "views/CUiPValutyView.h"
+#include "views/CUiPolFiltrView.h"
 #include "views/CUiSRozpocetView.h"
 #include "views/CUiVetnePolozkyView.h"
 #include "views/IParamSeznamDokument.h"
@@ -165,6 +166,17 @@ QWidget* VytvoritVetnePolozkyView(QWidget* parent)
 QWidget* VytvoritFiltrPMediaView(QWidget* parent)
 {
     return vytvorit<CUiFiltrPMediaView>(parent, appStav().TakePendingObject().value_or(0));
+}
+
+QWidget* VytvoritPolFiltrView(QWidget* parent)
+{
+    // The owner's code comes as the pending object; the view it is shown for decides whether
+    // it is a label's or a report's.
+    const int view = appStav().GetActiveView();
+    auto* seznam = static_cast<CUiPolFiltrView*>(
+        vytvorit<CUiPolFiltrView>(parent, view, qint32(appStav().TakePendingObject().value_or(0))));
+    seznam->m_navrat = [](qint32 pending) { appStav().SetPendingObject(pending); };
+    return seznam;
 }
 
 QWidget* VytvoritFiltrSMediaView(QWidget* parent)

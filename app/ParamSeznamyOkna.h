@@ -13,4 +13,6 @@ QWidget* VytvoritVetnePolozkyView(QWidget* parent);
 // The filters of a payment or a collecting medium; the medium is the pending object, none
 // for a medium that has not been saved.
 QWidget* VytvoritFiltrPMediaView(QWidget* parent);
+// The item filter of a user label (44116) or a user report (44151).
+QWidget* VytvoritPolFiltrView(QWidget* parent);
 QWidget* VytvoritFiltrSMediaView(QWidget* parent);

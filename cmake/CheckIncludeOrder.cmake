@@ -4,6 +4,11 @@
 # top folders in the order of their libraries, where reports, export and exchange stand side by
 # side above payroll: export includes reports (it prints what reports lay out), while reports
 # and exchange include neither of the others. Fails listing each file and include that breaks it.
+# Besides, the window files of forms, views and app include no db/ header: a window shows what
+# its controller or a data service hands it. A window file is a source of one of these folders
+# whose name starts with the window classes' prefix "CUi", or whose class (in the file or in
+# the header of the same name) derives from a Qt widget class (QWidget, QDialog, QMainWindow,
+# ...).
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -P CheckIncludeOrder.cmake")
@@ -30,6 +35,30 @@ foreach(entry IN LISTS ZULPAS_PAYROLL_FOLDERS)
   list(APPEND payroll_folders ${name})
 endforeach()
 
+set(window_folders forms views app)
+set(widget_base_regex
+    "(:|,)[ \t]*public[ \t]+Q(Widget|Dialog|MainWindow|Frame|AbstractScrollArea|ScrollArea|TableView|TreeView|ListView|TableWidget|TreeWidget|ListWidget|Wizard|WizardPage|TabWidget|StackedWidget|MdiSubWindow|LineEdit|ComboBox|GroupBox|Label|PushButton|ToolBar|DockWidget|Splitter|CalendarWidget)([^A-Za-z0-9_]|$)")
+
+# Whether `source` is a window file (see above).
+function(is_window_file source result)
+  get_filename_component(name ${source} NAME)
+  if(name MATCHES "^CUi")
+    set(${result} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX REPLACE "\\.(h|cpp)$" "" base ${source})
+  foreach(file IN ITEMS ${base}.h ${base}.cpp)
+    if(EXISTS ${ROOT}/${file})
+      file(STRINGS ${ROOT}/${file} bases REGEX "${widget_base_regex}")
+      if(bases)
+        set(${result} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 foreach(top IN LISTS top_folders)
   file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
@@ -45,11 +74,18 @@ foreach(top IN LISTS top_folders)
       endif()
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
+    set(window FALSE)
+    if(top IN_LIST window_folders)
+      is_window_file(${source} window)
+    endif()
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" included "${line}")
       string(REGEX REPLACE "/.*" "" included_top "${included}")
       if(NOT included_top IN_LIST top_folders)
         continue()
+      endif()
+      if(window AND included_top STREQUAL "db")
+        list(APPEND faults "${source}: includes ${included}: a window includes no db/ header")
       endif()
       if(NOT included_top STREQUAL top AND NOT included_top IN_LIST below_${top})
         list(APPEND faults
@@ -74,7 +110,7 @@ endforeach()
 
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Folders include a later folder:\n  ${text}")
+  message(FATAL_ERROR "Folders include a later folder, or a window the data layer:\n  ${text}")
 endif()
 list(LENGTH payroll_folders count)
 message(STATUS "Folders include one way (${count} payroll folders)")

@@ -1,6 +1,7 @@
 #include "forms/CBoKSRozpocetWiz.h"
 
 #include "common/CAoObdobi.h"
+#include "common/CAoUzivCiselnik.h"
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/VetaPole.h"
@@ -36,6 +37,27 @@ quint16 zpracovavanyRok()
 }
 
 } // namespace
+
+CBoKSRozpocetWiz::NazvyCastek CBoKSRozpocetWiz::GetNazvyCastek()
+{
+    constexpr quint8 kCiselnikCastek = 19;
+    NazvyCastek vysledek;
+    for (int i = 0; i < kCastek; ++i)
+        vysledek.nazvy[i] = QStringLiteral("Rozpočet %1").arg(i + 1);
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        return vysledek;
+    CAoUzivCiselnikList polozky;
+    CBoCasovyStav::GetData()->GetUzivCiselnikDruh(kCiselnikCastek, polozky);
+    for (const CAoUzivCiselnik& p : polozky) {
+        const int cislo = p.GetCislo();
+        if (p.GetDruh() != kCiselnikCastek || cislo < 1 || cislo > kCastek)
+            continue;
+        vysledek.nazvy[cislo - 1] = p.GetNazev();
+        if (p.GetZruseno() != 0)
+            vysledek.zrusene |= quint16(1u << (cislo - 1));
+    }
+    return vysledek;
+}
 
 CBoKSRozpocetWiz::CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param)
     : CAoKontrolaData(nullptr, id, param)

@@ -53,6 +53,15 @@ public:
 
     CBoKSRozpocetWiz(void*, qint32 id, const CAoParamDDX& param);
 
+    // The titles of the amounts: the open firm's names of items 1 to 15 of user code list 19,
+    // else "Rozpočet N"; the bits of the withdrawn items (bit 0 amount 1).
+    struct NazvyCastek
+    {
+        std::array<QString, kCastek> nazvy;
+        quint16 zrusene = 0;
+    };
+    static NazvyCastek GetNazvyCastek();
+
     // A new row of the cost object (0 none) in the year of the period (none: the processed one).
     void InitNew(const CAoObdobi* obdobi, qint32 strcinzak);
     void InitFromRow(qint32 id, int mode);

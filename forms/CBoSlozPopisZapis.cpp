@@ -212,3 +212,17 @@ bool CBoSlozPopisZapis::UlozitSkupinu(quint16 od, quint16 do_, bool intervaly) c
                                                CBoCasovyStav::GetSlozkyStav());
     return true;
 }
+
+bool CBoSlozPopisZapis::JePouzita(quint16 kod)
+{
+    return CBoCasovyStav::GetData()->CountPopisSlozkaUsage(CBoCasovyStav::GetFirmaId(), kod) > 0;
+}
+
+void CBoSlozPopisZapis::Smazat(quint16 kod)
+{
+    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+        CBoCasovyStav::GetData()->DeletePopisSlozka(kod, CBoCasovyStav::GetFirmaId());
+        return true;
+    });
+    CBoCasovyStav::GetSlozkyStav().RemoveSlozka(kod);
+}

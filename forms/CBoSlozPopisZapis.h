@@ -54,6 +54,12 @@ public:
     // is no firm or nothing was ticked.
     bool UlozitSkupinu(quint16 od, quint16 do_, bool intervaly) const;
 
+    // Whether a record of the open firm uses the component, so that it cannot be deleted.
+    static bool JePouzita(quint16 kod);
+    // Deletes the component's definition of the open firm in one transaction and drops it from
+    // the catalogue.
+    static void Smazat(quint16 kod);
+
 private:
     Stranky m_stranky;
 };

@@ -1,6 +1,5 @@
 #include "forms/CUiKFirudajFrm.h"
 
-#include "db/CDaoProgress.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"

@@ -1,6 +1,5 @@
 #include "forms/CUiKFiruzpsFrm.h"
 
-#include "db/CDaoException.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/CZulpasProgDlg.h"
@@ -209,9 +208,8 @@ void CUiKFiruzpsFrm::OnPrepocet()
         okno.Create(this);
         try {
             m_mapa.GetData().PrepocetRoku(okno);
-        } catch (const CDaoProgramEnd&) {
-            throw;
         } catch (const std::exception& e) {
+            // The end of the program after a database error is no std::exception: it passes.
             chyba = QString::fromUtf8(e.what());
         }
     }

@@ -111,6 +111,16 @@ void CUiKNavestiUzivFrm::OnExport()
     m_export(m_mapa.GetData().GetKod());
 }
 
+bool CUiKNavestiUzivFrm::OnCommand(int prikaz)
+{
+    if (prikaz != kCmdFiltry)
+        return false;
+    // The filters belong to a stored label.
+    if (m_filtry && ValidateAndSave() && m_mapa.GetData().GetKod() != 0)
+        m_filtry(m_mapa.GetData().GetKod());
+    return true;
+}
+
 void CUiKNavestiUzivFrm::OnImport()
 {
     if (!m_import)

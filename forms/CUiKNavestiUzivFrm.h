@@ -27,6 +27,8 @@ public:
     static constexpr int kIdImport = 6267;
     static constexpr int kIdSeznam = 6157;
     static constexpr int kIdPocet = 6260;
+    // "Filtry": the label's filter list.
+    static constexpr int kCmdFiltry = 44303;
 
     explicit CUiKNavestiUzivFrm(QWidget* parent = nullptr);
 
@@ -41,6 +43,10 @@ public:
     // exported. "<< Import návěští": the import, then the label's filters read again.
     void OnExport();
     void OnImport();
+    // "Filtry": the form is validated and saved first; then the label's filter list opens
+    // with the label's code.
+    void SetFiltry(SouborNavesti otevrit) { m_filtry = std::move(otevrit); }
+    bool OnCommand(int prikaz) override;
     CBoKNavestiUzivWiz& GetKontroler() { return m_mapa.GetData(); }
 
     CAoKontrolaMapa* GetKontrolaMapa() override { return &m_mapa; }
@@ -66,6 +72,7 @@ private:
     qint16 m_kod = 0;
     SouborNavesti m_export;
     SouborNavesti m_import;
+    SouborNavesti m_filtry;
     // The page of the component sheet shown last.
     int m_stranka = 0;
 };

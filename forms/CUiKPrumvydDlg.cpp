@@ -2,34 +2,34 @@
 
 namespace {
 
-using D = CUiKPrumvydDlg;
+using PrumvydDlg = CUiKPrumvydDlg;
 
 const CUiKVydelekDlg::Okno kPrumvydOkno = {
-    D::kIdd,
+    PrumvydDlg::kIdd,
     "Změna průměrného výdělku pro pracovně právní účely",
     "Zadává se hodnota průměrného hodinového výdělku. Zadaný výdělek nahradí při výpočtech "
     "NÁHRADY VÝDĚLKU vypočtený výdělek. NÁVRAT k použití vypočteného výdělku je umožněn přes "
     "tlačítko <Návrat k vypočtenému výdělku>.",
     "Používaný průměrný výdělek:",
     "Zadaný průměrný výdělek [Kč]:",
-    D::kIdPouzivany,
-    D::kIdZadany,
-    D::kIdZpetVypocteny,
-    D::kIdZacatek,
-    D::kIdKonec,
-    D::kIdZaklad,
-    D::kIdDelkaCas,
-    D::kIdVypocteny,
-    D::kIdPrepocet440,
-    D::kIdZpetPuvodni,
-    D::kIdNoveObdobi,
-    D::kOtazkaNoveObdobi,
-    D::kIdDelka,
-    D::kIdOdpracDny,
-    D::kIdUpravaNekracena,
-    D::kIdUpravaPouzita,
-    D::kIdNoveObdobiMenu,
-    D::kCmdDelkaPrvni,
+    PrumvydDlg::kIdPouzivany,
+    PrumvydDlg::kIdZadany,
+    PrumvydDlg::kIdZpetVypocteny,
+    PrumvydDlg::kIdZacatek,
+    PrumvydDlg::kIdKonec,
+    PrumvydDlg::kIdZaklad,
+    PrumvydDlg::kIdDelkaCas,
+    PrumvydDlg::kIdVypocteny,
+    PrumvydDlg::kIdPrepocet440,
+    PrumvydDlg::kIdZpetPuvodni,
+    PrumvydDlg::kIdNoveObdobi,
+    PrumvydDlg::kOtazkaNoveObdobi,
+    PrumvydDlg::kIdDelka,
+    PrumvydDlg::kIdOdpracDny,
+    PrumvydDlg::kIdUpravaNekracena,
+    PrumvydDlg::kIdUpravaPouzita,
+    PrumvydDlg::kIdNoveObdobiMenu,
+    PrumvydDlg::kCmdDelkaPrvni,
 };
 
 } // namespace

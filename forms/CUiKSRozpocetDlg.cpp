@@ -1,7 +1,5 @@
 #include "forms/CUiKSRozpocetDlg.h"
 
-#include "common/CAoUzivCiselnik.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/KontrolaTlacitka.h"
 #include "forms/MrizkaPoli.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -16,8 +14,6 @@ namespace {
 
 using RozW = CBoKSRozpocetWiz;
 
-constexpr quint8 kCiselnikSloupcu = 19;
-
 int idCastky(int cislo)
 {
     return RozW::kIdPrvniCastka + 2 * (cislo - 1);
@@ -29,22 +25,9 @@ CUiKSRozpocetDlg::CUiKSRozpocetDlg(QWidget* parent)
     : CUiXKontrolaDlg(kIdd, parent), m_mapa(GetOkno(), nullptr, 0, {})
 {
     setWindowTitle(QStringLiteral("Rozpočet"));
-    // The column titles: the user's names of items 1 to 15 of list 19, else "Rozpočet N".
-    QString nazvy[RozW::kCastek];
-    for (int i = 0; i < RozW::kCastek; ++i)
-        nazvy[i] = QStringLiteral("Rozpočet %1").arg(i + 1);
-    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData()) {
-        CAoUzivCiselnikList polozky;
-        CBoCasovyStav::GetData()->GetUzivCiselnikDruh(kCiselnikSloupcu, polozky);
-        for (const CAoUzivCiselnik& p : polozky) {
-            const int cislo = p.GetCislo();
-            if (p.GetDruh() != kCiselnikSloupcu || cislo < 1 || cislo > RozW::kCastek)
-                continue;
-            nazvy[cislo - 1] = p.GetNazev();
-            if (p.GetZruseno() != 0)
-                m_zrusene |= quint16(1u << (cislo - 1));
-        }
-    }
+    const RozW::NazvyCastek castky = RozW::GetNazvyCastek();
+    const auto& nazvy = castky.nazvy;
+    m_zrusene = castky.zrusene;
 
     auto* sloupec = new QVBoxLayout(this);
     auto* mrizka = new QGridLayout;

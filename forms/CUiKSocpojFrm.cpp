@@ -1,7 +1,7 @@
 #include "forms/CUiKSocpojFrm.h"
 
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKOrgdataDlg.h"
+#include "forms/FirmaData.h"
 #include "forms/IKontrolaPristup.h"
 #include "forms/MrizkaPoli.h"
 #include "forms/ParametryFirmy.h"
@@ -112,16 +112,12 @@ void CUiKSocpojFrm::OnInitialUpdate()
 void CUiKSocpojFrm::NaplnitSeznam()
 {
     m_seznam->clear();
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-    if (!data)
-        return;
     // The program's icon images are not part of the form: every row goes without one.
     std::map<quint8, int> obrazky;
     for (quint8 druh = 0; druh <= 12; ++druh)
         obrazky[druh] = -1;
     CTreeWidgetRows radky(m_seznam);
-    data->FillOrganizaceList(&radky, obrazky, CBoCasovyStav::GetFirmaId(),
-                             CBoKSocpojWiz::kDruhSprava);
+    FirmaData::NaplnitOrganizace(radky, obrazky, CBoKSocpojWiz::kDruhSprava);
 }
 
 void CUiKSocpojFrm::OnVyberChanged()

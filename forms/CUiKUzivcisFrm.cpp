@@ -2,9 +2,9 @@
 
 #include "common/CAoUzivCiselnik.h"
 #include "common/CListRowSink.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CAoKontrolaMapa.h"
 #include "forms/CUiUzivCisPolDlg.h"
+#include "forms/FirmaData.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
@@ -195,8 +195,7 @@ void CUiKUzivcisFrm::OnZrusit()
     // The button may be disabled only on screen: a routed command checks again.
     if (kod == -1 || wiz.IsPevnyDruh() || wiz.IsPolozkaZamcena(kod))
         return;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-    if (data && data->IsUzivCiselnikVolny(CBoCasovyStav::GetFirmaId(), quint16(kod)) != 0) {
+    if (FirmaData::JeCiselnikVolny(quint16(kod))) {
         wiz.RemovePolozka(quint16(kod));
         wiz.SetModified(true);
         // The row goes before the refill, so that the list selects the row before it.

@@ -2,28 +2,28 @@
 
 namespace {
 
-using D = CUiKZapvydDlg;
+using ZapvydDlg = CUiKZapvydDlg;
 
 const CUiKVydelekDlg::Okno kZapvydOkno = {
-    D::kIdd,
+    ZapvydDlg::kIdd,
     "Změna započitatelného výdělku pro nemocenské dávky",
     "Zadává se hodnota započitatelného denního výdělku. Zadaný výdělek nahradí při výpočtech "
     "NEMOCENSKÝCH  DÁVEK  vypočtený výdělek. NÁVRAT k použití vypočteného výdělku je umožněn "
     "přes tlačítko <Návrat k vypočtenému>.",
     "Používaný započitatelný výdělek:",
     "Zadaný započitatelný výdělek [Kč]:",
-    D::kIdPouzivany,
-    D::kIdZadany,
-    D::kIdZpetVypocteny,
-    D::kIdZacatek,
-    D::kIdKonec,
-    D::kIdZaklad,
-    D::kIdDelka,
-    D::kIdVypocteny,
-    D::kIdPrepocet440,
-    D::kIdZpetPuvodni,
-    D::kIdNoveObdobi,
-    D::kOtazkaNoveObdobi,
+    ZapvydDlg::kIdPouzivany,
+    ZapvydDlg::kIdZadany,
+    ZapvydDlg::kIdZpetVypocteny,
+    ZapvydDlg::kIdZacatek,
+    ZapvydDlg::kIdKonec,
+    ZapvydDlg::kIdZaklad,
+    ZapvydDlg::kIdDelka,
+    ZapvydDlg::kIdVypocteny,
+    ZapvydDlg::kIdPrepocet440,
+    ZapvydDlg::kIdZpetPuvodni,
+    ZapvydDlg::kIdNoveObdobi,
+    ZapvydDlg::kOtazkaNoveObdobi,
     0,
     0,
     0,

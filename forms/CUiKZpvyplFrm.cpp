@@ -1,6 +1,5 @@
 #include "forms/CUiKZpvyplFrm.h"
 
-#include "db/CDaoZulpasData.h"
 #include "forms/CAoKSrazkaSData.h"
 #include "forms/CUiOrganVyberDlg.h"
 #include "forms/IKontrolaPristup.h"

@@ -1,7 +1,7 @@
 #include "forms/CUiKonfMsgView.h"
 
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKKonfMsgDlg.h"
+#include "forms/FirmaData.h"
 #include "forms/KonfMsgZmeny.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
@@ -29,8 +29,7 @@ CUiKonfMsgView::CUiKonfMsgView(CZulpasListHost* host, qint32 uzivatel, QWidget* 
 void CUiKonfMsgView::OnInitialUpdate()
 {
     m_zpravy.Clear();
-    if (CBoCasovyStav::GetCasovyStav())
-        CBoCasovyStav::GetData()->LoadStavMessages(CBoCasovyStav::GetFirmaId(), m_zpravy);
+    FirmaData::NacistZpravy(m_zpravy);
     CZulpasList::OnInitialUpdate();
 }
 
@@ -43,11 +42,8 @@ void CUiKonfMsgView::BuildColumns(int viewId)
 
 void CUiKonfMsgView::FillRows(int)
 {
-    if (!CBoCasovyStav::GetCasovyStav())
-        return;
     CTreeWidgetRows radky(this);
-    CBoCasovyStav::GetData()->FillStavMessageList(m_zpravy, &radky, kObrazekAktivni,
-                                                  kObrazekNeaktivni);
+    FirmaData::NaplnitZpravy(m_zpravy, radky, kObrazekAktivni, kObrazekNeaktivni);
 }
 
 void CUiKonfMsgView::Vybrat(qint16 cislo)

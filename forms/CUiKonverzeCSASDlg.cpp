@@ -1,7 +1,7 @@
 #include "forms/CUiKonverzeCSASDlg.h"
 
 #include "common/CAoOrganAdresa.h"
-#include "db/CDaoZulpasData.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/DlgItem.h"
@@ -90,12 +90,9 @@ CUiKonverzeCSASDlg::CUiKonverzeCSASDlg(QWidget* parent) : QDialog(parent)
     QString adresa;
     if (CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav()) {
         nazev = stav->GetFirmaNazev();
-        if (CDaoZulpasData* data = CBoCasovyStav::GetData()) {
-            const qint32 org =
-                data->FindOrganizaceIdByDruh(CBoCasovyStav::GetFirmaId(), kKonverzeDruhFirma);
-            if (org != 0)
-                adresa = data->GetOrganAdresa(org).adresa.FormatUlicePscObec();
-        }
+        const qint32 org = FirmaData::OrganizaceDruhu(kKonverzeDruhFirma);
+        if (org != 0)
+            adresa = FirmaData::OrganAdresa(org).adresa.FormatUlicePscObec();
     }
     m_objednatelEdit->setText(TextObjednatele(nazev, adresa));
 }

@@ -1,7 +1,7 @@
 #include "forms/CUiOrganVyberDlg.h"
 
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKOrgdataDlg.h"
+#include "forms/FirmaData.h"
 #include "forms/OrgdataOvladace.h"
 #include "forms/ParametryFirmy.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -196,9 +196,7 @@ void CUiOrganVyberDlg::NaplnitSeznam()
     for (quint8 druh = 0; druh <= kPosledniDruhVyberu; ++druh)
         m_ikony[druh] = m_obrazky ? m_obrazky(GetIkonaDruhu(druh)) : -1;
     CTreeWidgetRows radky(m_seznam);
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    m_pocet =
-        data ? data->FillOrganizaceList(&radky, m_ikony, CBoCasovyStav::GetFirmaId(), m_druh) : 0;
+    m_pocet = FirmaData::NaplnitOrganizace(radky, m_ikony, m_druh);
 }
 
 void CUiOrganVyberDlg::showEvent(QShowEvent* event)

@@ -8,8 +8,10 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -105,7 +107,7 @@ void CUiXKontrolaFrm::OnControlChanged(int id)
 bool CUiXKontrolaFrm::ValidateAndSave()
 {
     CAoKontrolaData* kontroler = GetKontroler();
-    if (!kontroler || kontroler->IsReadOnly())
+    if (!kontroler || kontroler->IsReadOnly() || m_bZahozeno)
         return true;
     if (m_vazba.ReadBack(IsPrazdneOznamovano() ? CUiKontrolaVazba::Prazdne::Vse
                                                : CUiKontrolaVazba::Prazdne::JenVyber) != 0)
@@ -125,6 +127,32 @@ bool CUiXKontrolaFrm::ValidateAndSave()
     }
     kontroler->SetModified(false);
     return true;
+}
+
+bool CUiXKontrolaFrm::IsEditable() const
+{
+    const CAoKontrolaData* kontroler = GetKontroler();
+    return kontroler && !kontroler->IsReadOnly() && !m_bZahozeno;
+}
+
+bool CUiXKontrolaFrm::HasChanges() const
+{
+    if (!IsEditable())
+        return false;
+    if (GetKontroler()->IsModified())
+        return true;
+    // An edit's text reaches the controller when the edit is left; a loaded text is not a
+    // change.
+    const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
+    return std::any_of(edity.begin(), edity.end(),
+                       [](const QLineEdit* edit) { return edit->isModified(); });
+}
+
+void CUiXKontrolaFrm::DropChanges()
+{
+    if (CAoKontrolaData* kontroler = GetKontroler())
+        kontroler->ClearResults();
+    m_bZahozeno = true;
 }
 
 void CUiXKontrolaFrm::OnEditCut()

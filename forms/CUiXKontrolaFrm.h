@@ -53,8 +53,17 @@ public:
     virtual void OnInitialUpdate();
     // The read-only state again and the controls filled anew.
     virtual void OnUpdate();
-    // True when the view may be left: read-only, unchanged, or valid and saved.
+    // True when the view may be left: read-only, unchanged, valid and saved, or its changes
+    // dropped.
     virtual bool ValidateAndSave();
+    // Whether the clerk may change the view's values (its controller is not read-only).
+    bool IsEditable() const;
+    // Whether the view holds values not saved yet: changed in its controller, or typed into an
+    // edit whose value has not reached the controller yet (the edit still has the focus).
+    bool HasChanges() const;
+    // The values not saved yet are dropped: the controller forgets them and leaving the view
+    // saves nothing; the view is to be shown anew, or left, to show what is stored.
+    void DropChanges();
 
     // The edit commands on the control with the focus, and the move to the next control.
     void OnEditCut();
@@ -81,5 +90,6 @@ private:
     int m_nTemplateId = 0;
     int m_nHelpId = kHelpView;
     bool m_bInitialised = false;
+    bool m_bZahozeno = false;
     CUiKontrolaVazba m_vazba;
 };

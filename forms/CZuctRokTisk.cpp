@@ -10,10 +10,8 @@
 #include "reports/CBoSestVypDane.h"
 #include "reports/CZulpasSestavy.h"
 #include "ui/CUiSestavyTisk.h"
-#include "ui/CUiXPrintingDialog.h"
 #include "ui/CZuPreviewView.h"
 
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -91,24 +89,7 @@ IZuctRokTisk::Vysledek CZuctRokTisk::Tisk(quint16 rok, QWidget* okno)
         tiskarna.setPrinterName(vychozi.printerName());
     PripravitTiskarnu(tiskarna);
     CUiSestavyTisk tisk(*sestavy);
-    // The main window waits while the status window shows the job and offers "Storno".
-    QWidget* hlavni = okno ? okno->window() : nullptr;
-    if (hlavni)
-        hlavni->setEnabled(false);
-    {
-        CUiXPrintingDialog stav(okno);
-        stav.SetTexty(tiskarna.docName(), m_pdf.isEmpty() ? tiskarna.printerName() : QString(),
-                      m_pdf.isEmpty() ? tiskarna.printerName() : QFileInfo(m_pdf).fileName());
-        stav.setEnabled(true);
-        stav.show();
-        tisk.SetPredStranou([&stav](int strana) {
-            stav.SetStrana(QStringLiteral("Strana %1").arg(strana));
-            return PrintAbortProc();
-        });
-        tisk.OnPrint(tiskarna);
-    }
-    if (hlavni)
-        hlavni->setEnabled(true);
+    tisk.PrintPages(tiskarna, okno);
     m_vytisknuto = tisk.VytisknutoStran();
     tisk.OnEndPrinting(false);
     if (tisk.IsPreruseno())

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSize>
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QStyle>
@@ -56,10 +57,12 @@ bool InsertNavButtons(QWidget* anchor, QPushButton*& predchozi, QPushButton*& da
     QWidget* rodic = anchor->parentWidget();
     predchozi = TlacitkaNove(rodic, kTlacitkaPredchozi, QStyle::SP_ArrowBack);
     dalsi = TlacitkaNove(rodic, kTlacitkaDalsi, QStyle::SP_ArrowForward);
-    // Square buttons as high as the buttons of the row.
+    // As high as the buttons of the row, and no smaller than their arrows need: a style whose
+    // icon buttons are wider than the row is high would cut the arrows.
     const int strana = anchor->sizeHint().height();
-    predchozi->setFixedSize(strana, strana);
-    dalsi->setFixedSize(strana, strana);
+    const QSize velikost = predchozi->minimumSizeHint().expandedTo(QSize(strana, strana));
+    predchozi->setFixedSize(velikost);
+    dalsi->setFixedSize(velikost);
     int index = 0;
     QBoxLayout* radek = TlacitkaRadekOkna(anchor, &index);
     if (!radek)

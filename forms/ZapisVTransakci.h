@@ -5,8 +5,8 @@
 #include <utility>
 
 // A form's save as one transaction of the period state: `zapis` writes; when it returns false
-// (it has said why) or throws, everything it wrote is rolled back, else it is committed. True
-// when committed; an exception passes on after the rollback.
+// (it has said why) or throws, or the commit fails, everything it wrote is rolled back, else
+// it is committed. True when committed; an exception passes on after the rollback.
 template <class Zapis> bool ZapisVTransakci(CBoCasovyStav& stav, Zapis&& zapis)
 {
     stav.AddTransRef();
@@ -20,7 +20,14 @@ template <class Zapis> bool ZapisVTransakci(CBoCasovyStav& stav, Zapis&& zapis)
         stav.RollbackTrans();
         throw;
     }
-    stav.CommitTrans();
+    try {
+        stav.CommitTrans();
+    } catch (...) {
+        // A commit the database refused leaves the transaction open: roll it back, so that
+        // nothing of the save stays for the next commit to take along.
+        stav.RollbackTrans();
+        throw;
+    }
     return true;
 }
 

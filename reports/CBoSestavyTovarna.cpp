@@ -169,3 +169,9 @@ std::unique_ptr<CBoSestava> CBoSestavyTovarna::CreateSestava(quint16 kod,
     }
     return std::make_unique<CBoSestava>(kod, param);
 }
+
+CBoSestavyTovarna& CBoSestavyTovarna::Vychozi()
+{
+    static CBoSestavyTovarna tovarna({}, {});
+    return tovarna;
+}

@@ -31,6 +31,10 @@ public:
     void Registrovat(const QString& trida, Konstruktor konstruktor);
     std::unique_ptr<CBoSestava> CreateSestava(quint16 kod, const CAoSestParam& param) const;
 
+    // The printed-report classes of the program, which the report view prints with; the
+    // transcripts of media whose kind it cannot look up print the report base.
+    static CBoSestavyTovarna& Vychozi();
+
 private:
     QString tridaPodleTypuSeznamu(const CAoSestParam& param) const;
 

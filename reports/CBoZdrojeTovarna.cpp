@@ -1,6 +1,7 @@
 #include "reports/CBoZdrojeTovarna.h"
 
 #include "reports/CBoZdroj.h"
+#include "reports/ZdrojeVyplatnic.h"
 
 #include <algorithm>
 #include <array>
@@ -59,6 +60,10 @@ const CBoZdrojeTovarna::Tvurce* CBoZdrojeTovarna::FindEldp(quint16 kodData) cons
 
 CBoZdrojeTovarna& CBoZdrojeTovarna::Vychozi()
 {
-    static CBoZdrojeTovarna tovarna;
+    static CBoZdrojeTovarna tovarna = [] {
+        CBoZdrojeTovarna t;
+        RegisterZdrojeVyplatnic(t);
+        return t;
+    }();
     return tovarna;
 }

@@ -3,11 +3,15 @@
 #include "reports/CAoSestavyPrint.h"
 #include "reports/CAoTiskInfo.h"
 #include "reports/CZulpasSestavy.h"
+#include "ui/CUiXPrintingDialog.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QWidget>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -80,4 +84,30 @@ void CUiSestavyTisk::OnEndPrinting(bool keepPrintSet)
     m_sestavy.EndPrinting();
     if (!keepPrintSet)
         m_sestavy.Clear();
+}
+
+int CUiSestavyTisk::PrintPages(QPrinter& printer, QWidget* okno)
+{
+    const bool soubor = !printer.outputFileName().isEmpty();
+    QWidget* hlavni = okno ? okno->window() : nullptr;
+    if (hlavni)
+        hlavni->setEnabled(false);
+    {
+        CUiXPrintingDialog stav(okno);
+        stav.SetTexty(printer.docName(), soubor ? QString() : printer.printerName(),
+                      soubor ? QFileInfo(printer.outputFileName()).fileName()
+                             : printer.printerName());
+        stav.setEnabled(true);
+        stav.show();
+        const auto predStranou = std::exchange(m_predStranou, {});
+        m_predStranou = [&stav, &predStranou](int strana) {
+            stav.SetStrana(QStringLiteral("Strana %1").arg(strana));
+            return PrintAbortProc() && (!predStranou || predStranou(strana));
+        };
+        OnPrint(printer);
+        m_predStranou = predStranou;
+    }
+    if (hlavni)
+        hlavni->setEnabled(true);
+    return m_vytisknuto;
 }

@@ -8,6 +8,7 @@
 
 class CZulpasSestavy;
 class QPrinter;
+class QWidget;
 
 // Prints the reports of a print job on a printer, in the preview or into a PDF file: the pages
 // numbered through all reports, only those of the chosen intervals when some were chosen,
@@ -30,6 +31,10 @@ public:
     bool IsPreruseno() const { return m_preruseno; }
 
     void OnPrint(QPrinter& printer) override;
+    // The print loop of a print command: the main window waits while the printing-status
+    // window shows the job and its page and offers "Storno", which stops the job before its
+    // next page. The pages drawn; IsPreruseno tells a cancelled job.
+    int PrintPages(QPrinter& printer, QWidget* okno);
     void OnEndPrinting(bool keepPrintSet) override;
 
 private:

@@ -64,7 +64,8 @@ void CZuPreviewView::updatePageCountText()
 
 void CZuPreviewView::PartialPrint()
 {
-    m_view.OnPartialPrint();
+    if (!m_view.OnPartialPrint())
+        return;
     const bool toFile =
         m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty();
     if (!toFile) {

@@ -16,8 +16,9 @@ public:
     virtual void OnPrint(QPrinter& printer) = 0;
     // The end of printing or of the preview; with `keepPrintSet` the view keeps its print set.
     virtual void OnEndPrinting(bool keepPrintSet) = 0;
-    // Message 44003: the view narrows its print set to the part chosen for a partial print.
-    virtual void OnPartialPrint() {}
+    // Message 44003: the view narrows its print set to the part chosen for a partial print;
+    // false when the clerk cancelled the choice (nothing is printed then).
+    virtual bool OnPartialPrint() { return true; }
 };
 
 // The program's print preview of the report, form and pay-slip views (tool bar 30723). Its

@@ -1,6 +1,8 @@
 #include "views/CBoPracPredvyber.h"
 
 #include "common/Datum.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 const std::array<CBoPracPredvyber::NegaceBox, 12> CBoPracPredvyber::kNegaceBoxy = {{
     {5114, kNegJmeno, "Příjmení pracovníka"},
@@ -82,4 +84,17 @@ QList<QPair<int, qint32>> CBoPracPredvyber::GetDruhy(bool po2008)
     for (int i = 0; i < 13; ++i)
         druhy.append({11719 + i, i + 10});
     return druhy;
+}
+
+void CBoPracPredvyber::NaplnitStrukturu(const StrukturaCombo& combo) const
+{
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        return;
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.FillComboUtvar(&combo.utvary, firma, 0, m_hodnoty.utvar);
+    data.FillComboZdroj(&combo.zdroje, firma, m_hodnoty.zdroj);
+    data.FillComboStred(&combo.strediska, firma, m_hodnoty.stredisko);
+    data.FillComboCinnost(&combo.cinnosti, firma, m_hodnoty.cinnost);
+    data.FillComboZakazka(&combo.zakazky, firma, m_hodnoty.zakazka);
 }

@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <array>
 
+class CItemSink;
+
 // The values of the employee pre-selection as its four pages edit them, with the rules the
 // pages share: which pages restrict the selection (their tab icon), the clearing of every
 // criterion, the negation word of the twelve "reversed" check boxes and the kind-of-activity
@@ -41,6 +43,17 @@ public:
     };
     static const std::array<NegaceBox, 12> kNegaceBoxy;
 
+    // The open firm's units, sources, cost centres, activities and orders as the combo boxes of
+    // the filter page offer them, the chosen values selected; nothing without an open firm.
+    struct StrukturaCombo
+    {
+        CItemSink& utvary;
+        CItemSink& zdroje;
+        CItemSink& strediska;
+        CItemSink& cinnosti;
+        CItemSink& zakazky;
+    };
+
     // A default-made set of values has dates of day 0: Vymazat makes them empty.
     struct Hodnoty
     {
@@ -73,6 +86,7 @@ public:
 
     Hodnoty& GetHodnoty() { return m_hodnoty; }
     const Hodnoty& GetHodnoty() const { return m_hodnoty; }
+    void NaplnitStrukturu(const StrukturaCombo& combo) const;
 
     // The lists as the first page shows them: every line break replaced by ";".
     static QString FormatJednaRadka(const QString& seznam);

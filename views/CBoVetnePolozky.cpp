@@ -3,6 +3,7 @@
 #include "common/CAoMediaStore.h"
 #include "common/CAoSBMediaNavesti.h"
 #include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -40,6 +41,13 @@ private:
 };
 
 } // namespace
+
+int CBoVetnePolozky::Load(qint32 medium)
+{
+    if (!CBoCasovyStav::GetCasovyStav() || !CBoCasovyStav::GetData())
+        return 0;
+    return Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), medium);
+}
 
 int CBoVetnePolozky::Load(CDaoZulpasData& data, qint32 firma, qint32 medium)
 {

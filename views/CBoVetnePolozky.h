@@ -23,6 +23,8 @@ public:
 
     // Reads the layout of the medium (collecting media); the number of items read.
     int Load(CDaoZulpasData& data, qint32 firma, qint32 medium);
+    // The same of the open firm's data set; none without an open firm.
+    int Load(qint32 medium);
 
     qint32 GetMedium() const { return m_medium; }
     // The working items of a section (1 to 3).

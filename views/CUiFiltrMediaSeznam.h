@@ -2,17 +2,14 @@
 
 #include "common/CBoFiltrSez.h"
 #include "common/CBoVector.h"
-#include "db/CDaoException.h"
-#include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/CUiParamSeznam.h"
 #include "views/IParamSeznamDokument.h"
-#include "views/ParamImportLog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,14 +55,11 @@ public:
         CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
         if (m_medium == 0 || stav == nullptr)
             return true;
-        CDaoMediaStore store(*CBoCasovyStav::GetData());
-        try {
-            stav->AddTransRef();
-            m_filtry.ApplyChanges(m_ulozene, store, m_medium);
-            stav->CommitTrans();
-        } catch (const CDaoException& chyba) {
-            stav->RollbackTrans();
-            QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        if (const std::optional<QString> chyba =
+                FirmaData::UlozitMedia([this](CAoMediaStore& store) {
+                    m_filtry.ApplyChanges(m_ulozene, store, m_medium);
+                })) {
+            QMessageBox::warning(this, QApplication::applicationName(), *chyba);
             return false;
         }
         // The new rows are numbered by the database: they are read again, so that a further
@@ -111,9 +105,7 @@ protected:
         default:
             break;
         }
-        if ((commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) ||
-            (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni) ||
-            commandId == kCmdHistorie || commandId == kCmdZpet)
+        if (IsPrikazObdobi(commandId))
             return 0;
         return std::nullopt;
     }
@@ -167,7 +159,7 @@ private:
         m_ulozene.Clear();
         if (m_medium != 0 && CBoCasovyStav::GetCasovyStav() != nullptr) {
             CBoVector<Filtr> nactene;
-            Druh::Nacist(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId(), m_medium, nactene);
+            Druh::Nacist(m_medium, nactene);
             for (const Filtr& f : nactene) {
                 Filtr kopie = f;
                 kopie.cislo = 0;
@@ -196,28 +188,20 @@ private:
 
     void Opravit()
     {
-        for (;;) {
-            const int radek = GetSelectedRow();
+        UpravitSPosunem([this] {
             auto pozice = Vybrany();
             if (pozice == m_filtry.end())
-                return;
+                return 0;
             Dokument().SetLookForId(Druh::kView, pozice->cislo);
             typename Druh::Dialog dlg(pozice, this);
             const int vysledek = m_spustit(dlg);
-            const bool posun =
-                vysledek == CUiXKontrolaDlg::kIdDalsi || vysledek == CUiXKontrolaDlg::kIdPredchozi;
-            if (vysledek != CUiXKontrolaDlg::kIdOk && !posun)
-                return;
+            if (vysledek != CUiXKontrolaDlg::kIdOk && vysledek != CUiXKontrolaDlg::kIdDalsi &&
+                vysledek != CUiXKontrolaDlg::kIdPredchozi)
+                return 0;
             dlg.CommitData();
             Dokument().UpdateAllViews();
-            if (!posun)
-                return;
-            const int dalsi = vysledek == CUiXKontrolaDlg::kIdDalsi ? radek + 1 : radek - 1;
-            if (dalsi < 0 || dalsi >= topLevelItemCount())
-                return;
-            setCurrentItem(topLevelItem(dalsi));
-            scrollToItem(topLevelItem(dalsi));
-        }
+            return vysledek;
+        });
     }
 
     void Zrusit()

@@ -2,6 +2,7 @@
 
 #include "common/CAoFiltrPMedia.h"
 #include "forms/CUiKFiltrPmediaDlg.h"
+#include "forms/FirmaData.h"
 #include "views/CUiFiltrMediaSeznam.h"
 
 // The filters of a payment medium (view 44113, table FILTR_PMEDIA).
@@ -12,10 +13,9 @@ struct FiltrPMediaDruh
     static constexpr int kView = 44113;
     static constexpr int kPrvniText = 5761;
     static constexpr int kFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColFmtRight};
-    static void Nacist(CDaoZulpasData& data, qint32 firma, qint32 medium,
-                       CBoVector<CAoFiltrPMedia>& filtry)
+    static void Nacist(qint32 medium, CBoVector<CAoFiltrPMedia>& filtry)
     {
-        data.LoadFiltrPMediaList(firma, medium, filtry);
+        FirmaData::NacistFiltry(medium, filtry);
     }
     static std::array<QString, 4> Bunky(const CAoFiltrPMedia& f)
     {

@@ -2,6 +2,7 @@
 
 #include "common/CAoFiltrMedia.h"
 #include "forms/CUiKFiltrmediaDlg.h"
+#include "forms/FirmaData.h"
 #include "views/CUiFiltrMediaSeznam.h"
 
 // The filters of a collecting medium (view 44114, table FILTR_MEDIA).
@@ -12,10 +13,9 @@ struct FiltrSMediaDruh
     static constexpr int kView = 44114;
     static constexpr int kPrvniText = 5781;
     static constexpr int kFormaty[] = {kColFmtLeft, kColFmtLeft, kColFmtLeft, kColFmtLeft};
-    static void Nacist(CDaoZulpasData& data, qint32 firma, qint32 medium,
-                       CBoVector<CAoFiltrMedia>& filtry)
+    static void Nacist(qint32 medium, CBoVector<CAoFiltrMedia>& filtry)
     {
-        data.LoadFiltrMediaList(firma, medium, filtry);
+        FirmaData::NacistFiltry(medium, filtry);
     }
     static std::array<QString, 4> Bunky(const CAoFiltrMedia& f)
     {

@@ -1,7 +1,7 @@
 #include "views/CUiPTarifyView.h"
 
-#include "db/CDaoException.h"
 #include "forms/CAoImportLog.h"
+#include "forms/ChybaDat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/PrintfFormat.h"
 #include "platform/PrivateFile.h"
@@ -125,13 +125,12 @@ void CUiPTarifyView::ImportTarify()
     }
     CAoImportLog log(&logSoubor);
     CBoTarifyImport::Vysledek vysledek;
-    try {
-        vysledek = CBoTarifyImport(*CBoCasovyStav::GetData()).Import(vstup, log);
-    } catch (const CDaoException& chyba) {
+    if (const std::optional<QString> chyba = ChybaDat(
+            [&] { vysledek = CBoTarifyImport(*CBoCasovyStav::GetData()).Import(vstup, log); })) {
         // A write that failed: what was stored before it stays, and the import has read the
         // tables again, so the list shows it.
         logSoubor.Commit();
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         Dokument().UpdateAllViews();
         return;
     }

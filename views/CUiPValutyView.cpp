@@ -3,10 +3,11 @@
 #include "common/CAoObdobi.h"
 #include "common/Lookups.h"
 #include "common/Money.h"
-#include "db/CDaoException.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CUiKValutaDlg.h"
 #include "forms/CUiKZemeDlg.h"
+#include "forms/ChybaDat.h"
+#include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoValutyInfo.h"
 #include "payroll/base/CAoZemePKInfo.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -285,19 +286,18 @@ void CUiPValutyView::onDelete()
     }
     if (!valutyPotvrdit(this, platform::tr(kValutySmazat), QMessageBox::Question))
         return;
-    try {
-        stav.AddTransRef();
-        stav.BeginTrans();
-        if (viewId == kViewValuty)
-            valuty.DeleteValuta(cislo);
-        else
-            valuty.DeleteZeme(cislo);
-        stav.CommitTrans();
-    } catch (const CDaoException& chyba) {
-        stav.RollbackTrans();
+    if (const std::optional<QString> chyba = ChybaDat([&] {
+            ZapisVTransakci(stav, [&] {
+                if (viewId == kViewValuty)
+                    valuty.DeleteValuta(cislo);
+                else
+                    valuty.DeleteZeme(cislo);
+                return true;
+            });
+        })) {
         // The state in memory follows the tables again.
         Dokument().ReloadFirma();
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
     }
     Dokument().UpdateAllViews();
 }
@@ -343,15 +343,15 @@ void CUiPValutyView::importovat(bool kurzy)
     }
     CAoImportLog log(&logSoubor);
     CBoKurzySoubory::Vysledek vysledek;
-    try {
-        vysledek =
-            CBoKurzySoubory::Import(kurzy ? CBoKurzySoubory::kKurzy : CBoKurzySoubory::kKoeficienty,
-                                    vstup, log, volba->od, volba->doDatum);
-    } catch (const CDaoException& chyba) {
+    if (const std::optional<QString> chyba = ChybaDat([&] {
+            vysledek = CBoKurzySoubory::Import(kurzy ? CBoKurzySoubory::kKurzy
+                                                     : CBoKurzySoubory::kKoeficienty,
+                                               vstup, log, volba->od, volba->doDatum);
+        })) {
         logSoubor.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return;
     }
     logSoubor.Commit();
@@ -375,25 +375,24 @@ void CUiPValutyView::ImportDbf()
         return;
     }
     ValutyXDbfSeznamy seznamy;
-    try {
-        seznamy = ReadValutyXDbf(volba->cesta);
-    } catch (const CDaoException& chyba) {
+    if (const std::optional<QString> chyba =
+            ChybaDat([&] { seznamy = ReadValutyXDbf(volba->cesta); })) {
         // Nothing is stored from a table that cannot be read.
         logSoubor.Commit();
         QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("SouboryDBF\n") + TextChyby(chyba));
+                             QStringLiteral("SouboryDBF\n") + *chyba);
         return;
     }
     CAoImportLog log(&logSoubor);
     CBoValutyDbfImport::Vysledek vysledek;
-    try {
-        vysledek = CBoValutyDbfImport(*CBoCasovyStav::GetData())
-                       .Import(seznamy, log, volba->od, volba->doDatum);
-    } catch (const CDaoException& chyba) {
+    if (const std::optional<QString> chyba = ChybaDat([&] {
+            vysledek = CBoValutyDbfImport(*CBoCasovyStav::GetData())
+                           .Import(seznamy, log, volba->od, volba->doDatum);
+        })) {
         logSoubor.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return;
     }
     logSoubor.Commit();

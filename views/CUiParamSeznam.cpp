@@ -178,3 +178,29 @@ void CUiParamSeznam::contextMenuEvent(QContextMenuEvent* event)
     if (QAction* vybrana = menu.exec(event->globalPos()))
         OnCommand(vybrana->data().toInt());
 }
+
+bool CUiParamSeznam::IsPrikazObdobi(int commandId)
+{
+    return (commandId >= kCmdPritomnost && commandId <= kCmdMesicPosledni) ||
+           (commandId >= kCmdArchivPrvni && commandId <= kCmdArchivPosledni) ||
+           commandId == kCmdHistorie || commandId == kCmdZpet;
+}
+
+void CUiParamSeznam::UpravitSPosunem(const std::function<int()>& upravit)
+{
+    constexpr int kDalsi = 900;
+    constexpr int kPredchozi = 901;
+    for (;;) {
+        const int radek = GetSelectedRow();
+        if (radek < 0)
+            return;
+        const int vysledek = upravit();
+        if (vysledek != kDalsi && vysledek != kPredchozi)
+            return;
+        const int dalsi = vysledek == kDalsi ? radek + 1 : radek - 1;
+        if (dalsi < 0 || dalsi >= topLevelItemCount())
+            return;
+        setCurrentItem(topLevelItem(dalsi));
+        scrollToItem(topLevelItem(dalsi));
+    }
+}

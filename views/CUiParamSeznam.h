@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -60,6 +61,11 @@ protected:
     virtual std::optional<int> GetListCommandState(int commandId) const = 0;
 
     IParamSeznamDokument& Dokument() const { return m_dokument; }
+    // The month, archive-year and history commands, which the lists without months grey.
+    static bool IsPrikazObdobi(int commandId);
+    // Edits the selected row through `upravit` (the form's result: 1, 900 next, 901 previous,
+    // or anything else to stop), then the row below or above while the form asks for it.
+    void UpravitSPosunem(const std::function<int()>& upravit);
     // The user's rights byte allows changing the firm's tables (bit 0x04).
     static bool MaPravoZmen();
     // Nothing selected in the period state but its current period.

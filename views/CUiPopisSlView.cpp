@@ -1,10 +1,8 @@
 #include "views/CUiPopisSlView.h"
 
-#include "db/CDaoZulpasData.h"
 #include "forms/CBoSlozPopisZapis.h"
 #include "forms/CUiKSlozPopisPsh.h"
 #include "forms/CUiXKontrolaDlg.h"
-#include "forms/ZapisVTransakci.h"
 #include "payroll/base/CAoPopisSlozka.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -227,9 +225,7 @@ void CUiPopisSlView::OnDelete()
     if (!IsCommandEnabled(kCmdDelete))
         return;
     const auto kod = quint16(GetRowData(GetSelectedRow()));
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    if (data.CountPopisSlozkaUsage(firma, kod) > 0) {
+    if (CBoSlozPopisZapis::JePouzita(kod)) {
         QMessageBox zprava(QMessageBox::Warning, QApplication::applicationName(),
                            platform::tr(kChybaPouzita), QMessageBox::Ok, window());
         zprava.exec();
@@ -237,11 +233,7 @@ void CUiPopisSlView::OnDelete()
     }
     if (!AskDelete(window(), platform::tr(kOtazkaSmazat)))
         return;
-    ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-        data.DeletePopisSlozka(kod, firma);
-        return true;
-    });
-    CBoCasovyStav::GetSlozkyStav().RemoveSlozka(kod);
+    CBoSlozPopisZapis::Smazat(kod);
     Obnovit(kod);
 }
 

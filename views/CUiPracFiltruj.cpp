@@ -1,7 +1,6 @@
 #include "views/CUiPracFiltruj.h"
 
 #include "common/CItemSink.h"
-#include "db/CDaoZulpasData.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
@@ -117,21 +116,12 @@ CUiPracFiltruj::CUiPracFiltruj(CBoPracPredvyber& model, bool po2008, QWidget* pa
     AddComboItemIdLong(druh, kFiltrujNezadano, -1);
     for (const auto& [textId, kod] : CBoPracPredvyber::GetDruhy(po2008))
         AddComboItemIdLong(druh, textId, kod);
-    if (CBoCasovyStav::GetCasovyStav() && CBoCasovyStav::GetData()) {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
-        const qint32 firma = CBoCasovyStav::GetFirmaId();
-        const CBoPracPredvyber::Hodnoty& h = m_model.GetHodnoty();
-        CComboBoxItems utvary(utvar);
-        data.FillComboUtvar(&utvary, firma, 0, h.utvar);
-        CComboBoxItems zdroje(zdroj);
-        data.FillComboZdroj(&zdroje, firma, h.zdroj);
-        CComboBoxItems strediska(stredisko);
-        data.FillComboStred(&strediska, firma, h.stredisko);
-        CComboBoxItems cinnosti(cinnost);
-        data.FillComboCinnost(&cinnosti, firma, h.cinnost);
-        CComboBoxItems zakazky(zakazka);
-        data.FillComboZakazka(&zakazky, firma, h.zakazka);
-    }
+    CComboBoxItems utvary(utvar);
+    CComboBoxItems zdroje(zdroj);
+    CComboBoxItems strediska(stredisko);
+    CComboBoxItems cinnosti(cinnost);
+    CComboBoxItems zakazky(zakazka);
+    m_model.NaplnitStrukturu({utvary, zdroje, strediska, cinnosti, zakazky});
     formular->addRow(QStringLiteral("Útvar:"), utvar);
     formular->addRow(QStringLiteral("Druh činnosti (OSSZ):"), druh);
     formular->addRow(QStringLiteral("Zdroj:"), zdroj);

@@ -1,7 +1,7 @@
 #include "views/CUiPreplatView.h"
 
 #include "common/Money.h"
-#include "db/CDaoZulpasData.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CAoStavDan.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -85,8 +85,8 @@ QStringList CUiPreplatView::GetSloupce(const CAoStavDan& urad)
     PreplatSumy sumy;
     sumy.pricist(urad);
     QString nazev;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr)
-        nazev = data->GetOrganAdresa(urad.key).FormatNazevMisto();
+    if (CBoCasovyStav::GetCasovyStav())
+        nazev = FirmaData::OrganAdresa(urad.key).FormatNazevMisto();
     return sumy.texty(nazev);
 }
 

@@ -1,10 +1,8 @@
 #include "views/CUiSRozpocetView.h"
 
-#include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
-#include "db/StavRows.h"
 #include "forms/CAoImportLog.h"
 #include "forms/CUiKSRozpocetDlg.h"
+#include "forms/ChybaDat.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoStavRozp.h"
 #include "platform/PrivateFile.h"
@@ -52,10 +50,8 @@ void CUiSRozpocetView::BuildColumns(int viewId)
 {
     DeleteAllColumns();
     InsertColumns(viewId, 5, kRozpocetPrvniText, kRozpocetSirky, kRozpocetFormaty);
-    if (CBoCasovyStav::GetCasovyStav() == nullptr)
-        return;
     int pozice = kRozpocetPoznamka;
-    for (const CAoRozpocetSloupec& sloupec : RozpocetSloupce(*CBoCasovyStav::GetData())) {
+    for (const CAoRozpocetSloupec& sloupec : RozpocetSloupce()) {
         const int novy = AddColumn(sloupec.nazev, 80, kColFmtRight);
         if (novy < 0)
             break;
@@ -66,13 +62,8 @@ void CUiSRozpocetView::BuildColumns(int viewId)
 
 void CUiSRozpocetView::FillRows(int /*viewId*/)
 {
-    // Without an open firm there is no budget to read.
-    if (CBoCasovyStav::GetCasovyStav() == nullptr || CBoCasovyStav::GetFirmaId() == 0)
-        return;
     CTreeWidgetRows radky(this);
-    CBoCasovyStav::GetData()->FillRozpocetList(&radky, CBoCasovyStav::GetFirmaId(),
-                                               RozpocetRadky(CBoCasovyStav::GetStavRozp()),
-                                               GetZobrazeneObdobi(), m_mode, -1, -1, -1, -1, -1);
+    NaplnitRozpocet(radky, GetZobrazeneObdobi(), m_mode);
 }
 
 QList<std::pair<int, QString>> CUiSRozpocetView::GetPrikazy() const
@@ -191,10 +182,8 @@ void CUiSRozpocetView::onDelete()
     if (rozpocet.Find(klic) == nullptr)
         return;
     int kod = 0;
-    try {
-        kod = rozpocet.RemoveRozp(klic);
-    } catch (const CDaoException& chyba) {
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+    if (const std::optional<QString> chyba = ChybaDat([&] { kod = rozpocet.RemoveRozp(klic); })) {
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         Dokument().UpdateAllViews();
         return;
     }
@@ -241,14 +230,14 @@ void CUiSRozpocetView::otevritFormular(CUiKSRozpocetDlg& dlg)
 {
     if (dlg.exec() != CUiXKontrolaDlg::kIdOk)
         return;
-    try {
-        if (dlg.CommitData() != 0)
-            return;
-    } catch (const CDaoException& chyba) {
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+    int kod = 0;
+    if (const std::optional<QString> chyba = ChybaDat([&] { kod = dlg.CommitData(); })) {
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         Dokument().UpdateAllViews();
         return;
     }
+    if (kod != 0)
+        return;
     Dokument().SetLookForId(kViewRozpocty, dlg.GetKontroler().m_id);
     Dokument().UpdateAllViews();
 }
@@ -296,13 +285,12 @@ void CUiSRozpocetView::onImport()
     }
     CAoImportLog log(&logSoubor);
     RozpocetImportVysledek vysledek;
-    try {
-        vysledek = RozpocetSouborImport(vstup, log, GetZobrazeneObdobi());
-    } catch (const CDaoException& chyba) {
+    if (const std::optional<QString> chyba =
+            ChybaDat([&] { vysledek = RozpocetSouborImport(vstup, log, GetZobrazeneObdobi()); })) {
         logSoubor.Commit();
         Dokument().ReloadFirma();
         Dokument().UpdateAllViews();
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return;
     }
     logSoubor.Commit();
@@ -312,7 +300,7 @@ void CUiSRozpocetView::onImport()
                              TextVysledku(kRozpocetProblemy, logCesta));
         return;
     }
-    CBoCasovyStav::GetStavRozp().Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+    NacistRozpocet();
     SetObdobi(1, vysledek.rok);
     Dokument().UpdateAllViews();
 }

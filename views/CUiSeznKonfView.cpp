@@ -3,9 +3,6 @@
 #include "common/CAoOrganizace.h"
 #include "common/CAoUcet.h"
 #include "common/CListRowSink.h"
-#include "db/CDaoException.h"
-#include "db/CDaoZulpasData.h"
-#include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "forms/CUiKDivizeStredDlg.h"
 #include "forms/CUiKPlatbykonfigDlg.h"
 #include "forms/CUiKPlatbyutvaryDlg.h"
@@ -14,7 +11,6 @@
 #include "forms/CUiKUtvarDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
 #include "forms/KontrolaKody.h"
-#include "forms/ZapisVTransakci.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoSlozkyStav.h"
@@ -28,7 +24,6 @@
 #include "ui/ListView.h"
 #include "views/KonfUzivatelZruseni.h"
 #include "views/NavestiUzivSoubor.h"
-#include "views/ParamImportLog.h"
 #include "views/SeznamImport.h"
 #include "views/UzivCiselnikSoubor.h"
 
@@ -108,25 +103,11 @@ const KonfSloupce kSloupce[] = {
 };
 
 // Row images by bitmap id.
-constexpr int kObrazekPlatba = 384;
-constexpr int kObrazekNavesti = 416;
-constexpr int kObrazekNavestiDolni = 353;
-constexpr int kObrazekMedium = 386;
-constexpr int kObrazekUtvar = 421;
 constexpr int kObrazekUzivatel = 431;
-constexpr int kObrazekDivize = 353;
-constexpr int kObrazekCiselnik = 416;
 constexpr int kObrazekUcet = 412;
-// Organisation images by kind 0 to 12.
-constexpr int kObrazkyOrganizaci[] = {384, 391, 390, 389, 382, 386, 388,
-                                      387, 383, 385, 392, 386, 421};
 
 // Messages of the deletions.
 constexpr int kOtazkaSmazat = 10111;
-constexpr int kOrganizaceNelze = 15445;
-constexpr int kStredNelze = 15438;
-constexpr int kUtvarNelze = 15437;
-constexpr int kDivizeNelze = 15446;
 // Messages of the files.
 constexpr int kImportProblem = 15476;
 constexpr int kImportNic = 16993;
@@ -177,17 +158,9 @@ QString TextJazyka(quint8 jazyk)
     }
 }
 
-std::map<quint8, int> ObrazkyOrganizaci()
-{
-    std::map<quint8, int> obrazky;
-    for (int i = 0; i < int(std::size(kObrazkyOrganizaci)); ++i)
-        obrazky[quint8(i)] = kObrazkyOrganizaci[i];
-    return obrazky;
-}
-
 bool IsPlatnaKonfigurace()
 {
-    return CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetData() != nullptr;
+    return SeznKonfData::JeOtevrena();
 }
 
 // The form views of the records and the "new" sub-commands.
@@ -273,57 +246,18 @@ void CUiSeznKonfView::FillRows(int viewId)
 {
     if (!IsPlatnaKonfigurace())
         return;
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    CTreeWidgetRows radky(this);
     switch (viewId) {
-    case kViewPlatbyUtvary:
-        data.FillListPlatbyUtvary(&radky, kObrazekPlatba, quint16(m_zapamatovane));
-        break;
-    case kViewNavesti:
-        data.FillNavestiList(&radky, kObrazekNavesti, kObrazekNavestiDolni);
-        break;
-    case kViewBanky:
-        data.FillOrganizaceList(&radky, ObrazkyOrganizaci(), firma, 5);
-        break;
-    case kViewZavazky:
-        data.FillListPlatbyKonfig(&radky, kObrazekPlatba);
-        break;
-    case kViewPrijemci:
-        data.FillOstatniOrganizaceList(&radky, ObrazkyOrganizaci(), firma);
-        break;
-    case kViewSberna: {
-        const int obrazky[4] = {kObrazekMedium, kObrazekMedium, kObrazekMedium, kObrazekMedium};
-        data.FillListSbernaMedia(&radky, obrazky);
-        break;
-    }
-    case kViewPlatebni:
-        data.FillListPlatebniMedia(&radky, kObrazekMedium);
-        break;
-    case kViewUcetniJednotky:
-        data.FillListStredCinnZak(&radky, 465, 420, 351, 435);
-        break;
-    case kViewUtvary:
-        data.FillListUtvary(&radky, kObrazekUtvar, &CBoCasovyStav::GetValutyStav());
-        break;
     case kViewUzivatele:
         FillUzivatele();
         break;
     case kViewUcty:
         FillUcty();
         break;
-    case kViewDivize:
-        data.FillListDivize(&radky, kObrazekDivize);
+    default: {
+        CTreeWidgetRows radky(this);
+        SeznKonfData::NaplnitSeznam(viewId, radky, quint16(m_zapamatovane));
         break;
-    case kViewCiselniky:
-        data.LoadUzivCiselniky(firma);
-        data.FillListUzivCiselniky(&radky, kObrazekCiselnik);
-        break;
-    case kViewUcetniMedia:
-        data.FillUcetniMediaList(&radky, kObrazekMedium);
-        break;
-    default:
-        break;
+    }
     }
 }
 
@@ -357,23 +291,7 @@ void CUiSeznKonfView::FillUcty()
 
 void CUiSeznKonfView::FillUzivatele()
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    std::vector<qint32> ids;
-    data.LoadUzivatelIds(firma, ids);
-    std::vector<CBoUzivatelHodnoty> uzivatele;
-    for (qint32 id : ids) {
-        CBoUzivatelHodnoty hodnoty;
-        if (NacistUzivatele(data, firma, id, hodnoty) != 0)
-            uzivatele.push_back(hodnoty);
-    }
-    // Reading the users set the unit filter from each one's rights: the logged-in user's again.
-    const CBoUzivatel& prihlaseny = CBoCasovyStav::GetUzivatel();
-    data.SetOmezeniUtvar(prihlaseny.GetPrava(), prihlaseny.GetId());
-    std::sort(uzivatele.begin(), uzivatele.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.uzivfunkce, a.uzivjmeno, a.uplne_jmeno) <
-               std::tie(b.uzivfunkce, b.uzivjmeno, b.uplne_jmeno);
-    });
+    const std::vector<CBoUzivatelHodnoty> uzivatele = SeznKonfData::NacistUzivatele();
     CTreeWidgetRows radky(this);
     int radek = 0;
     for (const CBoUzivatelHodnoty& u : uzivatele) {
@@ -635,9 +553,7 @@ void CUiSeznKonfView::OnEdit()
             Formular(kFormBanka, kDruhBanky, id);
             return;
         case kViewPrijemci: {
-            CAoOrganizace organizace;
-            CBoCasovyStav::GetData()->LoadOrganizace(CBoCasovyStav::GetFirmaId(), id, &organizace);
-            Formular(kFormOrganizace, organizace.druh, id);
+            Formular(kFormOrganizace, SeznKonfData::Organizace(id).druh, id);
             return;
         }
         case kViewSberna:
@@ -763,89 +679,19 @@ void CUiSeznKonfView::OnDelete()
         return;
     const int view = GetActiveView();
     const qint32 id = qint32(GetRowData(GetSelectedRow()));
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
     if (view == kViewUzivatele) {
         ZrusitUzivatele(id);
         OnUpdate();
         return;
     }
     // The refusals first: a record that others refer to stays.
-    int odmitnuti = 0;
-    switch (view) {
-    case kViewNavesti:
-        // 16028 (a user report uses it) or 16029 (another label's filter names it).
-        odmitnuti = data.CheckNavestiPouziti(firma, qint16(id));
-        break;
-    case kViewBanky:
-        odmitnuti = data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
-        break;
-    case kViewPrijemci: {
-        // The firm's tax office, social security office and health insurer stay as well.
-        const CAoStavKonfig& konfig = CBoCasovyStav::GetKonfig();
-        const bool vKonfiguraci =
-            id == konfig.fin_urad || id == konfig.soc_sprava || id == konfig.zdr_pojist;
-        odmitnuti = vKonfiguraci || data.CountOrganizaceUse(firma, id) > 0 ? kOrganizaceNelze : 0;
-        break;
-    }
-    case kViewUcetniJednotky:
-        odmitnuti = data.CanDeleteStredCinnZak(firma, id) ? 0 : kStredNelze;
-        break;
-    case kViewUtvary:
-        odmitnuti = data.CanDeleteUtvar(firma, id) ? 0 : kUtvarNelze;
-        break;
-    case kViewDivize:
-        odmitnuti = data.CountStredDivize(firma, id) > 0 ? kDivizeNelze : 0;
-        break;
-    default:
-        break;
-    }
-    if (odmitnuti != 0) {
+    if (const int odmitnuti = SeznKonfData::DuvodNesmazani(view, id); odmitnuti != 0) {
         Oznamit(odmitnuti);
         return;
     }
     if (!Zeptat(kOtazkaSmazat))
         return;
-    ZapisVTransakci(stav, [&] {
-        switch (view) {
-        case kViewNavesti:
-            data.DeleteNavestiUziv(firma, qint16(id));
-            break;
-        case kViewBanky:
-        case kViewPrijemci:
-            data.DeleteOrganizace(firma, id);
-            break;
-        case kViewUcty:
-            data.DeleteUcet(firma, id);
-            CBoCasovyStav::GetSlozkyStav().RemoveUcet(id);
-            break;
-        case kViewSberna:
-            data.DeleteSberneMedium(id);
-            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
-            break;
-        case kViewPlatebni:
-            data.DeletePlatebniMedium(id);
-            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
-            break;
-        case kViewUcetniJednotky:
-            data.DeleteStredCinnZak(true, firma, id);
-            break;
-        case kViewUtvary:
-            data.DeleteUtvar(true, firma, id);
-            break;
-        case kViewDivize:
-            data.DeleteDivizeStred(true, firma, id);
-            break;
-        case kViewUcetniMedia:
-            data.DeleteUcetniMedium(id);
-            CBoCasovyStav::GetUzivatel().SetZmeneno(true);
-            break;
-        default:
-            break;
-        }
-        return true;
-    });
+    SeznKonfData::Smazat(view, id);
     OnUpdate();
 }
 
@@ -906,39 +752,27 @@ QString CUiSeznKonfView::ExportUzivNavesti()
 
 bool CUiSeznKonfView::ImportUzivCiselniky(const QString& cesta)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    data.LoadUzivCiselniky(firma);
-    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
-    const SeznamImportVysledek vysledek = ImportovatSeznam(cesta, import, false);
-    if (vysledek.stav == SeznamImportVysledek::kNelzeOtevrit) {
-        Oznamit(kSouborNelze, vysledek.chybaCesta);
+    const KcImportVysledek vysledek = ImportovatKcSoubor(cesta);
+    switch (vysledek.stav) {
+    case KcImportVysledek::kNelzeOtevrit:
+        Oznamit(kSouborNelze, vysledek.cesta);
         return false;
-    }
-    if (vysledek.stav == SeznamImportVysledek::kChybaRadku) {
+    case KcImportVysledek::kChybaRadku:
         // Nothing of a file with a faulty line is taken.
-        Oznamit(kImportProblem, vysledek.logCesta);
+        Oznamit(kImportProblem, vysledek.cesta);
         return false;
-    }
-    if (vysledek.vety == 0) {
-        Oznamit(kImportNic, cesta);
+    case KcImportVysledek::kZadneVety:
+        Oznamit(kImportNic, vysledek.cesta);
         return false;
-    }
-    CDaoUzivCiselnikZapis zapis(data, firma);
-    try {
-        ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
-            import.Ulozit(zapis);
-            return true;
-        });
-    } catch (const CDaoException& chyba) {
+    case KcImportVysledek::kChybaDat:
         // A write the database refused: nothing of the file stays, the lists show what is
         // stored and the program goes on.
-        data.ReloadUzivCiselniky(firma);
         OnUpdate();
-        QMessageBox::warning(window(), QApplication::applicationName(), TextChyby(chyba));
+        QMessageBox::warning(window(), QApplication::applicationName(), vysledek.chyba);
         return false;
+    case KcImportVysledek::kUlozeno:
+        break;
     }
-    data.ReloadUzivCiselniky(firma);
     OnUpdate();
     return true;
 }
@@ -964,12 +798,9 @@ void CUiSeznKonfView::OnExportCiselniky()
 
 QString CUiSeznKonfView::ExportCiselniky(int ciselnik)
 {
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    data.LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
     const CAoObdobi& obdobi = CBoCasovyStav::GetAktualniObdobi();
     const QString cesta = KcSouborCesta(m_archiv, obdobi.mesic, obdobi.rok);
-    const QString text = FormatKcSoubor(NacistUzivCiselniky(data), ciselnik);
-    if (m_archiv.isEmpty() || !ZapsatKcSoubor(cesta, text)) {
+    if (m_archiv.isEmpty() || !ExportovatKcSoubor(cesta, ciselnik)) {
         Oznamit(kSouborNelze, cesta);
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/CZulpasList.h"
+#include "views/SeznKonfData.h"
 
 #include <QColor>
 #include <QString>
@@ -20,20 +21,20 @@ class QWidget;
 class CUiSeznKonfView : public CZulpasList
 {
 public:
-    static constexpr int kViewPlatbyUtvary = 44108;
-    static constexpr int kViewNavesti = 44115;
-    static constexpr int kViewBanky = 44153;
-    static constexpr int kViewUcty = 44156;
-    static constexpr int kViewZavazky = 44157;
-    static constexpr int kViewPrijemci = 44158;
-    static constexpr int kViewSberna = 44159;
-    static constexpr int kViewPlatebni = 44166;
-    static constexpr int kViewUcetniJednotky = 44169;
-    static constexpr int kViewUtvary = 44170;
-    static constexpr int kViewUzivatele = 44171;
-    static constexpr int kViewDivize = 44173;
-    static constexpr int kViewCiselniky = 44176;
-    static constexpr int kViewUcetniMedia = 44184;
+    static constexpr int kViewPlatbyUtvary = SeznKonfData::kPlatbyUtvary;
+    static constexpr int kViewNavesti = SeznKonfData::kNavesti;
+    static constexpr int kViewBanky = SeznKonfData::kBanky;
+    static constexpr int kViewUcty = SeznKonfData::kUcty;
+    static constexpr int kViewZavazky = SeznKonfData::kZavazky;
+    static constexpr int kViewPrijemci = SeznKonfData::kPrijemci;
+    static constexpr int kViewSberna = SeznKonfData::kSberna;
+    static constexpr int kViewPlatebni = SeznKonfData::kPlatebni;
+    static constexpr int kViewUcetniJednotky = SeznKonfData::kUcetniJednotky;
+    static constexpr int kViewUtvary = SeznKonfData::kUtvary;
+    static constexpr int kViewUzivatele = SeznKonfData::kUzivatele;
+    static constexpr int kViewDivize = SeznKonfData::kDivize;
+    static constexpr int kViewCiselniky = SeznKonfData::kCiselniky;
+    static constexpr int kViewUcetniMedia = SeznKonfData::kUcetniMedia;
 
     static constexpr int kCmdImport = 44250;
     static constexpr int kCmdExport = 44252;

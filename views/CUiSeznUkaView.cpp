@@ -6,9 +6,6 @@
 #include "common/CAoUSestNavesti.h"
 #include "common/CAoUSestSloupec.h"
 #include "common/CBoVector.h"
-#include "db/CBoUUKodHodnota.h"
-#include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/rules/CBoUzivUkazatele.h"
@@ -17,6 +14,7 @@
 #include "ui/CZulpasListHost.h"
 #include "ui/ListView.h"
 #include "views/CBoKUsestavaWiz.h"
+#include "views/UkazateleData.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,12 +156,13 @@ void CUiSeznUkaView::FillHodnoty()
         }
         int sloupecSeznamu = 1;
         for (const CAoPracPomerS* pomer : pomerySeSloupcem(stroj, obdobi)) {
-            CBoUUKodHodnota* hodnoty = stroj.GetUUPomerData(mesic, pomer->cislo_pp);
-            if (!hodnoty)
+            std::map<quint8, QString>* texty =
+                UkazateleData::TextyPomeru(stroj, mesic, pomer->cislo_pp);
+            if (!texty)
                 return;
             radek = 0;
             for (const CAoUSestSloupec& sloupec : *sloupce) {
-                if (SetListItem(this, radek, sloupecSeznamu, hodnoty->texty[sloupec.poradi]) <= 0)
+                if (SetListItem(this, radek, sloupecSeznamu, (*texty)[sloupec.poradi]) <= 0)
                     return;
                 ++radek;
             }
@@ -388,13 +387,7 @@ bool CUiSeznUkaView::SaveChanges()
                                window());
             ulozit = otazka.exec() == QMessageBox::Yes;
         }
-        CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
-        if (ulozit && data) {
-            CDaoTransScopeGuard scope(data->GetTransScope());
-            ukazatele.SaveSloupce(*data);
-            if (prepocet)
-                data->DeleteUzivDataPomerFirma(CBoCasovyStav::GetFirmaId());
-            scope.Commit();
+        if (ulozit && UkazateleData::UlozitSloupce(ukazatele, prepocet)) {
             ukazatele.InitZdroje();
             if (prepocet && ukazatele.HasUkladaneSloupce())
                 m_dokument.PrepocetUkazatelu();

@@ -3,8 +3,8 @@
 #include "common/CAoAdresa.h"
 #include "common/CAoBankSpojeni.h"
 #include "common/CAoOrganizace.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiOrganVyberDlg.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -105,15 +105,13 @@ void CUiSocPojDlg::nactiUrad(qint32 org)
     QString nazev;
     QString adresa;
     QString banka;
-    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
     CAoOrganizace organizace;
-    if (org != 0 && data &&
-        data->LoadOrganizace(CBoCasovyStav::GetFirmaId(), org, &organizace) != 0) {
+    CAoBankSpojeni spojeni;
+    bool maBanku = false;
+    if (FirmaData::NacistOrganizaci(org, organizace, adresa, spojeni, maBanku)) {
         sprava = organizace.ucetni_kod;
         nazev = organizace.GetNazev();
-        adresa = data->LoadAdresaOrg(CBoCasovyStav::GetFirmaId(), org).FormatRadek();
-        CAoBankSpojeni spojeni;
-        if (data->LoadBankSpojOrg(CBoCasovyStav::GetFirmaId(), org, &spojeni) != 0)
+        if (maBanku)
             banka = spojeni.FormatUcet();
     }
     m_sprava->setText(sprava);

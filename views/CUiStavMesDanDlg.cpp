@@ -3,7 +3,7 @@
 #include "common/Datum.h"
 #include "common/Money.h"
 #include "common/ParseDDX.h"
-#include "db/CDaoZulpasData.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CAoStavMes.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "ui/DlgItem.h"
@@ -88,8 +88,8 @@ CUiStavMesDanDlg::CUiStavMesDanDlg(const CAoObdobi& obdobi, qint32 org, const CA
 {
     setWindowTitle(QStringLiteral("Informace o přeplatcích daně při vyúčtování"));
     QString urad;
-    if (CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr)
-        urad = data->GetOrganAdresa(org).FormatNazevMisto();
+    if (CBoCasovyStav::GetCasovyStav())
+        urad = FirmaData::OrganAdresa(org).FormatNazevMisto();
     // A month before the processed one is history: it is shown only.
     if (CBoCasovyStav::GetCasovyStav() && obdobi.IsBefore(CBoCasovyStav::GetAktualniObdobi()))
         SetReadOnly(true);

@@ -4,8 +4,6 @@
 #include "common/Datum.h"
 #include "common/ParseDDX.h"
 #include "common/RodneCislo.h"
-#include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -16,6 +14,7 @@
 #include "ui/ListView.h"
 #include "views/CUiVyberAnalyzList.h"
 #include "views/DruhPomeruTexty.h"
+#include "views/PracovniciData.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -194,12 +193,7 @@ bool CUiVAnalyzView::Vyhovuje(const CAoObdobi& obdobi) const
     if (std::none_of(druhyPomeru.begin(), druhyPomeru.end(),
                      [this](quint8 druh) { return m_druhy.count(druh) != 0; }))
         return false;
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
-    const qint32 id = stroj.GetPracovnikId();
-    const quint16 klic = GetObdobiKod(obdobi);
-    return !data.ExistsDanOd(firma, id, klic) && !data.ExistsMzdaOd(firma, id, klic) &&
-           !data.ExistsNepritOd(firma, id, klic) && !data.ExistsSrazkaOd(firma, id, klic);
+    return PracovniciData::BezZaznamuOd(stroj.GetPracovnikId(), GetObdobiKod(obdobi));
 }
 
 void CUiVAnalyzView::pridatRadek()
@@ -235,13 +229,7 @@ void CUiVAnalyzView::Analyzovat(const CAoObdobi& obdobi, int historie,
     m_druhy = druhy;
     AnalyzKurzor kurzor;
     CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    std::set<qint32> ids;
-    const CAoObdobi aktualni = CBoCasovyStav::GetAktualniObdobi();
-    for (qint32 id = data.GetPrvniPracovnik(aktualni, false, false, false); id != 0;
-         id = data.GetDalsiPracovnik())
-        ids.insert(id);
-    data.CloseKrokujPracovniky();
+    const std::set<qint32> ids = PracovniciData::Vsichni(CBoCasovyStav::GetAktualniObdobi());
     DeleteAllRows();
     std::unique_ptr<CZulpasProgDlg> progress = otevritProgress(int(ids.size()));
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
@@ -279,8 +267,6 @@ void CUiVAnalyzView::OnOdstranit()
     }
     AnalyzKurzor kurzor;
     std::unique_ptr<CZulpasProgDlg> progress = otevritProgress(int(oznaceni.size()));
-    CDaoZulpasData& data = *CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
     for (const auto& [id, puvodniRow] : oznaceni) {
         if (id == 0) {
             progress->StepIt();
@@ -296,11 +282,7 @@ void CUiVAnalyzView::OnOdstranit()
                 stroj.ResetPracovnik();
             return;
         }
-        {
-            CDaoTransScopeGuard scope(data.GetTransScope());
-            data.DeletePrac(firma, id);
-            scope.Commit();
-        }
+        PracovniciData::Smazat(id);
         if (row >= 0)
             delete takeTopLevelItem(row);
         progress->StepIt();

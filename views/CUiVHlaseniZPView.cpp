@@ -3,8 +3,8 @@
 #include "common/CAoHlaseniZPS.h"
 #include "common/CAoOrganAdresa.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKHlaseniZPDlg.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -73,7 +73,6 @@ void CUiVHlaseniZPView::FillRows(int /*viewId*/)
     CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
     if (!stroj.IsOtevren())
         return;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
     const quint16 klic = GetObdobiKod(CBoCasovyStav::GetObdobi());
     const bool minule = CBoCasovyStav::GetCasovyStav()->GetMinuleObdobi().rok != 0;
     int row = 0;
@@ -82,8 +81,8 @@ void CUiVHlaseniZPView::FillRows(int /*viewId*/)
         if (minule && hlaseni.mesic > klic)
             break;
         QString pojistovna;
-        if (data && hlaseni.zdravpoj_id != 0) {
-            const CAoOrganizace& org = data->GetOrganAdresa(hlaseni.zdravpoj_id).organizace;
+        if (hlaseni.zdravpoj_id != 0) {
+            const CAoOrganizace org = FirmaData::OrganAdresa(hlaseni.zdravpoj_id).organizace;
             pojistovna = u'(' + org.ico_kod + QStringLiteral(") ") + org.zkratka +
                          QStringLiteral(" - ") + org.GetNazev();
         }

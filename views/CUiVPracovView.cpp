@@ -3,11 +3,9 @@
 #include "common/CAoDatabaseCache.h"
 #include "common/CAoIdPracPomer.h"
 #include "common/CBoDatabaseCache.h"
-#include "db/CDaoException.h"
-#include "db/CDaoTransScopeGuard.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKZppomDlg.h"
 #include "forms/CUiKZpracDlg.h"
+#include "forms/ChybaDat.h"
 #include "forms/KontrolaKody.h"
 #include "payroll/core/CAoStavKonfig.h"
 #include "payroll/core/CBoCasovyStav.h"
@@ -19,6 +17,7 @@
 #include "ui/ListView.h"
 #include "views/CUiVPracovObdobiDlg.h"
 #include "views/IPracovViewDokument.h"
+#include "views/PracovniciData.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -401,17 +400,13 @@ void CUiVPracovView::OnZmenaObdobi()
         return;
     }
     if (Zeptat(platform::tr(kPracovOtazkaObdobi), false)) {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
         m_pDokument->BeginWaitCursor();
-        try {
-            CDaoTransScopeGuard scope(data.GetTransScope());
-            data.SetPocitaneObdobiPrac(CBoCasovyStav::GetFirmaId(), pracovnik, dialog.GetVybrane());
-            scope.Commit();
-        } catch (const CDaoException& chyba) {
+        if (const std::optional<QString> chyba = ChybaDat(
+                [&] { PracovniciData::NastavitPocitaneObdobi(pracovnik, dialog.GetVybrane()); },
+                true)) {
             m_pDokument->EndWaitCursor();
             QMessageBox::warning(this, QApplication::applicationName(),
-                                 platform::tr(kPracovNeprovedeno) + u'\n' +
-                                     QString::fromUtf8(chyba.what()));
+                                 platform::tr(kPracovNeprovedeno) + u'\n' + *chyba);
             stav.UnlockFirmaExclusive();
             Obnovit();
             return;
@@ -424,8 +419,7 @@ void CUiVPracovView::OnZmenaObdobi()
 
 void CUiVPracovView::OnNarokDovolene()
 {
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    if (!data)
+    if (!CBoCasovyStav::GetCasovyStav())
         return;
     std::set<qint32> pracovnici;
     m_pDokument->GetVyber().CollectPracIds(pracovnici);
@@ -433,8 +427,9 @@ void CUiVPracovView::OnNarokDovolene()
     CBoMzdyStrojDao stroj(CBoCasovyStav::GetMzdyStroj());
     CZulpasProgDlg progress;
     m_pDokument->BeginWaitCursor();
-    data->SetNarokDovolene(stroj, progress, &pracovnici, konfig.narokdovol, konfig.zaklddovol,
-                           [this](const QString& otazka) { return Zeptat(otazka, true); });
+    PracovniciData::NastavitNarokDovolene(
+        stroj, progress, pracovnici, konfig.narokdovol, konfig.zaklddovol,
+        [this](const QString& otazka) { return Zeptat(otazka, true); });
     m_pDokument->EndWaitCursor();
     m_pDokument->UpdateAllViews();
 }

@@ -3,9 +3,9 @@
 #include "common/CAoPomerPraxS.h"
 #include "common/CAoPracPomerS.h"
 #include "common/Datum.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKPraxeDlg.h"
 #include "forms/CUiXKontrolaDlg.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "payroll/core/CBoPracMes.h"
@@ -13,7 +13,6 @@
 #include "ui/AskDelete.h"
 #include "ui/ListView.h"
 #include "views/IPraxeViewDokument.h"
-
 
 namespace {
 
@@ -49,20 +48,17 @@ void CUiVPraxeView::FillRows(int viewId)
     const CAoPracPomerS* pomer = GetPomer();
     if (!pomer || viewId != kView)
         return;
-    CDaoZulpasData* data = CBoCasovyStav::GetData();
-    const qint32 firma = CBoCasovyStav::GetFirmaId();
     int row = 0;
     for (const CAoPomerPraxS& praxe : pomer->praxe) {
         const int ikona = praxe.znacka != 0 ? kIkonaZnacka : kIkonaPraxe;
         if (SetListItem(this, row, 0, FormatDatum(praxe.praxe_zac), praxe.cislo, ikona) < 0)
             return;
-        const QString texty[] = {
-            FormatDatum(praxe.praxe_kon),
-            praxe.zamestnavatel,
-            praxe.pozice,
-            data ? data->GetUzivCiselnikText(firma, quint16(praxe.vzdel_kod)) : QString(),
-            data ? data->GetUzivCiselnikText(firma, quint16(praxe.kraceni_kod)) : QString(),
-            QString::number(praxe.delka_dny)};
+        const QString texty[] = {FormatDatum(praxe.praxe_kon),
+                                 praxe.zamestnavatel,
+                                 praxe.pozice,
+                                 FirmaData::TextCiselniku(quint16(praxe.vzdel_kod)),
+                                 FirmaData::TextCiselniku(quint16(praxe.kraceni_kod)),
+                                 QString::number(praxe.delka_dny)};
         for (int sloupec = 1; sloupec <= 6; ++sloupec)
             if (SetListItem(this, row, sloupec, texty[sloupec - 1]) < 0)
                 return;

@@ -1,23 +1,18 @@
 #include "views/CUiVetnePolozkyView.h"
 
 #include "common/CAoSBMediaNavesti.h"
-#include "common/CAoSberneMedium.h"
 #include "common/CZuFormat.h"
-#include "db/CDaoException.h"
-#include "db/CDaoMediaStore.h"
-#include "db/CDaoZulpasData.h"
 #include "forms/CUiKVetnapolozkaDlg.h"
+#include "forms/FirmaData.h"
 #include "payroll/core/CBoCasovyStav.h"
 #include "platform/StringTable.h"
 #include "ui/CTreeWidgetRows.h"
 #include "ui/ListView.h"
 #include "views/IParamSeznamDokument.h"
-#include "views/ParamImportLog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <map>
 
 namespace {
 
@@ -42,12 +37,8 @@ CUiVetnePolozkyView::CUiVetnePolozkyView(CZulpasListHost* host, IParamSeznamDoku
 {
     if (CBoCasovyStav::GetCasovyStav() != nullptr && CBoCasovyStav::GetFirmaId() != 0 &&
         medium != 0) {
-        CDaoZulpasData& data = *CBoCasovyStav::GetData();
-        m_polozky.Load(data, CBoCasovyStav::GetFirmaId(), medium);
-        std::map<qint32, CAoSberneMedium> media;
-        data.LoadSbernaMedia(media);
-        if (const auto it = media.find(medium); it != media.end())
-            m_druhMedia = it->second.GetDruh();
+        m_polozky.Load(medium);
+        m_druhMedia = FirmaData::DruhSbernehoMedia(medium);
     }
 }
 
@@ -249,16 +240,9 @@ bool CUiVetnePolozkyView::SaveChanges()
 {
     if (!m_polozky.IsZmeneno() || CBoCasovyStav::GetCasovyStav() == nullptr)
         return true;
-    CBoCasovyStav& stav = *CBoCasovyStav::GetCasovyStav();
-    CDaoMediaStore store(*CBoCasovyStav::GetData());
-    try {
-        stav.AddTransRef();
-        stav.BeginTrans();
-        m_polozky.Ulozit(store);
-        stav.CommitTrans();
-    } catch (const CDaoException& chyba) {
-        stav.RollbackTrans();
-        QMessageBox::warning(this, QApplication::applicationName(), TextChyby(chyba));
+    if (const std::optional<QString> chyba =
+            FirmaData::UlozitMedia([this](CAoMediaStore& store) { m_polozky.Ulozit(store); })) {
+        QMessageBox::warning(this, QApplication::applicationName(), *chyba);
         return false;
     }
     return true;

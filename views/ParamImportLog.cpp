@@ -1,7 +1,6 @@
 #include "views/ParamImportLog.h"
 
 #include "common/CAoObdobi.h"
-#include "db/CDaoException.h"
 #include "forms/CAoImportLog.h"
 #include "platform/PrintfFormat.h"
 #include "platform/StringTable.h"
@@ -26,12 +25,6 @@ bool JeDatumImportu(const COleDateTime& datum, const CAoObdobi& aktualni, const 
     if (doDatum.GetStatus() == COleDateTime::valid ? doDatum < datum : obdobi > aktualniObdobi)
         return false;
     return true;
-}
-
-QString TextChyby(const CDaoException& chyba)
-{
-    return chyba.HasErrorInfo() ? chyba.m_errors.first().description
-                                : QString::fromUtf8(chyba.what());
 }
 
 QString TextVysledku(int kod, const QString& argument)

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class CAoImportLog;
-class CDaoException;
 class CAoObdobi;
 
 // The lines that the parameter imports write to their logs and the field splitting of their
@@ -32,9 +31,6 @@ int ZapsatVysledekImportu(CAoImportLog& log, int kod, const QString& radek,
 // without a range only dates of the current month pass.
 bool JeDatumImportu(const COleDateTime& datum, const CAoObdobi& aktualni, const COleDateTime& od,
                     const COleDateTime& doDatum);
-
-// The text of a failed database operation for a message box.
-QString TextChyby(const CDaoException& chyba);
 
 // The text of a result code with its argument.
 QString TextVysledku(int kod, const QString& argument = {});

@@ -63,6 +63,26 @@ QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasData& data)
     return sloupce;
 }
 
+QList<CAoRozpocetSloupec> RozpocetSloupce()
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    return data ? RozpocetSloupce(*data) : QList<CAoRozpocetSloupec>();
+}
+
+void NaplnitRozpocet(CListRowSink& radky, const CAoObdobi& obdobi, int mode)
+{
+    if (CBoCasovyStav::GetCasovyStav() == nullptr || CBoCasovyStav::GetFirmaId() == 0)
+        return;
+    CBoCasovyStav::GetData()->FillRozpocetList(&radky, CBoCasovyStav::GetFirmaId(),
+                                               RozpocetRadky(CBoCasovyStav::GetStavRozp()), obdobi,
+                                               mode, -1, -1, -1, -1, -1);
+}
+
+void NacistRozpocet()
+{
+    CBoCasovyStav::GetStavRozp().Load(*CBoCasovyStav::GetData(), CBoCasovyStav::GetFirmaId());
+}
+
 namespace {
 
 constexpr int kRozpocetPoliHlavicky = 3;

@@ -9,6 +9,7 @@
 class CAoImportLog;
 class CAoObdobi;
 class CBoStavRozp;
+class CListRowSink;
 class QIODevice;
 class CDaoZulpasData;
 struct CDaoStredRozpocetRow;
@@ -27,6 +28,14 @@ struct CAoRozpocetSloupec
     QString nazev;
 };
 QList<CAoRozpocetSloupec> RozpocetSloupce(const CDaoZulpasData& data);
+
+// The same of the open firm's data set; none without an open firm.
+QList<CAoRozpocetSloupec> RozpocetSloupce();
+// Fills the list with the open firm's budget rows of the period in the list's mode (detail
+// rows or sums); nothing without an open firm.
+void NaplnitRozpocet(CListRowSink& radky, const CAoObdobi& obdobi, int mode);
+// Reads the open firm's budget collection again (after an import).
+void NacistRozpocet();
 
 // The budget file: the rows of one year as text in the exchange record syntax, in the
 // Windows-1250 code page with CR LF. A header record 300 with the year, then one record 301 per

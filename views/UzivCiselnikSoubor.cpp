@@ -2,7 +2,11 @@
 
 #include "common/VetaPole.h"
 #include "db/CDaoZulpasData.h"
+#include "db/CDaoZulpasDataUzivCiselnikZapis.h"
 #include "db/TextWidthRule.h"
+#include "forms/ChybaDat.h"
+#include "forms/ZapisVTransakci.h"
+#include "payroll/core/CBoCasovyStav.h"
 #include "platform/CodePage.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringTable.h"
@@ -97,6 +101,40 @@ bool ZapsatKcSoubor(const QString& cesta, const QString& text)
         return false;
     soubor.write(platform::encode(text, platform::CodePage::Windows1250));
     return soubor.Commit();
+}
+
+KcImportVysledek ImportovatKcSoubor(const QString& cesta)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    data.LoadUzivCiselniky(firma);
+    CBoUzivCiselnikImport import(NacistUzivCiselniky(data));
+    const SeznamImportVysledek cteni = ImportovatSeznam(cesta, import, false);
+    KcImportVysledek vysledek;
+    if (cteni.stav == SeznamImportVysledek::kNelzeOtevrit)
+        return {KcImportVysledek::kNelzeOtevrit, cteni.chybaCesta, {}};
+    if (cteni.stav == SeznamImportVysledek::kChybaRadku)
+        return {KcImportVysledek::kChybaRadku, cteni.logCesta, {}};
+    if (cteni.vety == 0)
+        return {KcImportVysledek::kZadneVety, cesta, {}};
+    CDaoUzivCiselnikZapis zapis(data, firma);
+    if (std::optional<QString> chyba = ChybaDat([&] {
+            ZapisVTransakci(*CBoCasovyStav::GetCasovyStav(), [&] {
+                import.Ulozit(zapis);
+                return true;
+            });
+        })) {
+        vysledek = {KcImportVysledek::kChybaDat, {}, std::move(*chyba)};
+    }
+    data.ReloadUzivCiselniky(firma);
+    return vysledek;
+}
+
+bool ExportovatKcSoubor(const QString& cesta, int ciselnik)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    data.LoadUzivCiselniky(CBoCasovyStav::GetFirmaId());
+    return ZapsatKcSoubor(cesta, FormatKcSoubor(NacistUzivCiselniky(data), ciselnik));
 }
 
 CBoUzivCiselnikImport::CBoUzivCiselnikImport(CAoUzivCiselnikList polozky)

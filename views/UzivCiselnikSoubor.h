@@ -30,6 +30,29 @@ QString FormatKcSoubor(const CAoUzivCiselnikList& polozky, int ciselnik);
 // Writes the text in Windows-1250; false when the file cannot be written.
 bool ZapsatKcSoubor(const QString& cesta, const QString& text);
 
+// The import of a KC file into the open firm's code lists: every line is read and checked
+// first; a file with a faulty line or without records stores nothing; otherwise what differs
+// from the stored items is written in one transaction, and a write the database refuses
+// leaves nothing of the file. The cached lists follow the tables afterwards.
+struct KcImportVysledek
+{
+    enum Stav
+    {
+        kUlozeno,
+        kNelzeOtevrit, // `cesta`: the file (input or log) that could not be opened
+        kChybaRadku,   // `cesta`: the log naming the faulty line
+        kZadneVety,    // `cesta`: the input
+        kChybaDat      // `chyba`: the database's refusal
+    };
+    Stav stav = kUlozeno;
+    QString cesta;
+    QString chyba;
+};
+KcImportVysledek ImportovatKcSoubor(const QString& cesta);
+// Writes the KC file of list `ciselnik` (-1 every list) of the open firm; false when it could
+// not be written.
+bool ExportovatKcSoubor(const QString& cesta, int ciselnik);
+
 // The record handler of a KC file: the records change a working copy of the cached items; a
 // header empties its list, items update the item they match or are added.
 class CBoUzivCiselnikImport : public ISeznamImportVeta

@@ -47,6 +47,15 @@ struct CBoMesicSoucty
     qint64 nepenezniBezX = 0; // non-wage items without information flag 0x4000
 };
 
+// The month summary that pay slips, payroll sheets, certificates and report variables show.
+struct CBoMesicniSouhrn
+{
+    qint64 hruba = 0;   // accounted gross: wage items and items with information flag 0x4000
+    qint64 nahrady = 0; // the employer's compensations in incapacity for work
+    qint64 cista = 0;   // the settled net wage, from the gross above
+    qint64 dalsi = 0;   // further income: non-wage items that are neither of the others
+};
+
 // A relation's participation record in one of the employee month's participation lists, with
 // the relation month it was decided for (owned by the same employee month).
 struct CBoUcastPomeru
@@ -246,6 +255,10 @@ public:
                           qint64* nepenezniBezX, bool vse) const;
     // The values above 0 of every deduction item.
     qint64 GetSrazkySoucet() const;
+    // The month summary over every relation that has begun by the month (`vse`: items of every
+    // origin count, else the month's own); the result is what the month pays out before
+    // deductions.
+    qint64 GetMesicniSouhrn(const CBoSlozkyStav& slozky, CBoMesicniSouhrn& souhrn, bool vse) const;
 
     // ---- look-ups and tests over the relations ----
     // As FindPomer and FindPomerIter.

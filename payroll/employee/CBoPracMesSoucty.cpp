@@ -207,6 +207,27 @@ qint64 CBoPracMes::GetMesicSoucty(int druh, qint64* hruba, qint64* cista, qint64
                           davky, nahrady, naturalni, nepenezniBezX, vse);
 }
 
+qint64 CBoPracMes::GetMesicniSouhrn(const CBoSlozkyStav& slozky, CBoMesicniSouhrn& souhrn,
+                                    bool vse) const
+{
+    souhrn = CBoMesicniSouhrn();
+    for (const CBoPomerMes& pomerMes : m_pomery) {
+        if (!pracMesSouctyZahajen(pomerMes, m_obdobi))
+            continue;
+        std::array<qint64, 8> t{};
+        pomerMes.GetSoucty(slozky, 0, t, m_obdobi, vse);
+        // T1 wages, T2 items of flag 0x4000, T3 benefits, T4 compensations, T5 every non-wage
+        // item (the compensations and benefits among them).
+        souhrn.hruba += t[0] + t[1];
+        souhrn.nahrady += t[3];
+        souhrn.dalsi += t[4] - t[2] - t[3];
+    }
+    CBoMesicSoucty soucty;
+    const qint64 vysledek = ComputeMesicSoucty(slozky, 0, soucty, vse);
+    souhrn.cista = soucty.cista;
+    return vysledek;
+}
+
 qint64 CBoPracMes::GetSrazkySoucet() const
 {
     qint64 suma = 0;

@@ -118,6 +118,15 @@ void CDBSestavy::vlozRadek(const SestavyVlozeni& vlozeni, const QVariantList& ho
     stav->CommitTrans();
 }
 
+void CDBSestavy::zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    stav->AddTransRef();
+    stav->BeginTrans();
+    vlozeni.ZapsatVeSirce(*m_database, hodnoty);
+    stav->CommitTrans();
+}
+
 // ---- scalar queries ----
 
 CDaoSqlText CDBSestavy::QueryCountSql(const CDaoSqlText& sql)

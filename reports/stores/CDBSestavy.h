@@ -8,6 +8,7 @@
 #include "common/CAoBankSpojeni.h"
 #include "common/CBoPlatbyKonfig.h"
 #include "db/CDaoSqlText.h"
+#include "reports/stores/CAoNemDavka.h"
 #include "reports/stores/CAoP313Nesch.h"
 #include "reports/stores/CAoP313Pohl.h"
 #include "reports/stores/CAoP313Vedl.h"
@@ -23,6 +24,7 @@
 #include "reports/stores/CAoReldp09Prac.h"
 #include "reports/stores/CAoSlevaSPRadek.h"
 #include "reports/stores/CAoVypDaneRadek.h"
+#include "reports/stores/CAoZmenaZP.h"
 #include "reports/stores/SestavyTabulka.h"
 
 #include <QString>
@@ -37,6 +39,8 @@
 
 class CAoOrganAdresa;
 class CAoPlatebniMedium;
+class CAoRadkyVL;
+class CAoSestParam;
 class CAoSberneMedium;
 class CAoVetnaPolozka;
 template <class T> class CBoVector;
@@ -45,6 +49,8 @@ class CDaoODBCDatabase;
 class CDaoODBCRecordset;
 class CBoMzdyStroj;
 class CBoNemDavkyRozh;
+class CDaoSestNemDavky;
+class CDaoSestNemDavky09;
 class CDaoSestP313Nesch;
 class CDaoSestP313Pohl;
 class CDaoSestP313Vedl;
@@ -52,11 +58,14 @@ class CDaoSestPlatStyk;
 class CDaoSestPotvHlav;
 class CDaoSestPrehVyuctFin;
 class CDaoSestEldp04;
+struct CAoEldp04Radek;
 class CDaoSestPrehlSocp;
 class CDaoSestRELDP09Poj;
 class CDaoSestRELDP09Prac;
 class CDaoSestSlevaSP;
 class CDaoSestVypDane;
+class CDaoSestVyplListiny;
+class CDaoSestVyplListky;
 class CDaoSestZadNem;
 class CDaoSestZadNemNesch;
 class CDaoSestZadNemRozhObd;
@@ -384,6 +393,49 @@ public:
     void SumSlevaSP(quint16 kodData, qint32 sprava, CAoSlevaSPRadek& soucet, bool seSlevou,
                     bool bezSlevy);
 
+    // ---- sickness-benefit lists (ZSEST_NEM_DAVKY before 2009, ZSEST_NEM_DAVKY_09 from
+    // 2009), per firm and user ----
+    // Opening removes the firm's and user's rows of the last run.
+    void OpenNemDavky();
+    void OpenNemDavky09();
+    void CloseNemDavky();
+    void CloseNemDavky09();
+    // One item of the engine's open employee for the office, with the sort key of the report's
+    // order (`tridit`) in uplne_jmeno. Written in the caller's transaction; a row that cannot
+    // be written is passed on (CDaoException), so the run fails rather than print a list
+    // that misses it.
+    void AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& radek, qint32 sprava,
+                     qint32 pomer, quint8 tridit);
+    void AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
+                       qint32 pomer, quint8 tridit);
+    // The offices that have rows, by id.
+    void LoadNemDavkySpravy(std::vector<qint32>& spravy);
+    void LoadNemDavky09Spravy(std::vector<qint32>& spravy);
+    // The rows of an office in the report's order (names by Czech rules) and their benefit
+    // periods.
+    void LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radky,
+                      std::vector<CAoNemDavkaSkupina>& skupiny);
+    void LoadNemDavky09(qint32 sprava, std::vector<CAoNemDavkaRadek09>& radky,
+                        std::vector<CAoNemDavkaSkupina>& skupiny);
+    // The sort keys of the two tables.
+    static QString KlicNemDavky(quint8 tridit, qint32 doklad, const QString& utvar,
+                                const QString& jmeno, qint32 pracovnik, qint32 pomer,
+                                const CAoNemDavkaRadek& radek);
+    static QString KlicNemDavky09(quint8 tridit, const QString& stred, const QString& jmeno,
+                                  qint32 pomer, const CAoNemDavkaRadek09& radek);
+
+    // ---- health-insurer change notices (ZSEST_ZMENY_ZP), per firm and user ----
+    // Replaces the rows of the firm and user by these, in one transaction: a row that cannot
+    // be written fails the whole write (CDaoException) and the previous rows stay. The insured
+    // number is kept whole, without a slash.
+    void WriteZmenyZP(const std::vector<CAoZmenaZP>& zmeny);
+    // The (insurer, month) pairs that have rows, by insurer and month; `pracovnik` <= 0 for
+    // every employee.
+    void ReadPocetZdravpojMesic(std::vector<CAoZmenyZPPocet>& pocty, qint32 pracovnik);
+    // The rows of an insurer and month by name, date and change code.
+    void ReadZmenyZP(qint32 zdravpoj, qint16 mesic, std::vector<CAoZmenaZP>& zmeny,
+                     qint32 pracovnik);
+
     // ---- confirmation head store (ZSEST_POTVRZ_HLAV) ----
     void CreatePotvrzHlav();
     void BeginPotvrzHlav(quint16 kodData);
@@ -407,6 +459,56 @@ public:
     // Periods by start, end and kind, deductions by table, order and kind, appended.
     void ReadP313(quint16 kodData, qint32 pracovnik, quint16 pomer, CAoP313Vedl* vedl,
                   std::vector<CAoP313Nesch>& nesch, std::vector<CAoP313Pohl>& pohl);
+
+    // ---- pay-slip store (ZSEST_VYPL_LISTKY; no data code) ----
+    // Opens the report user's pay-slip lines for appending, deleting them first when asked;
+    // nothing when open.
+    void OpenVyplListky(bool smazat);
+    // One line of an employee's slip: an empty text is stored as " ", a text longer than the
+    // column as its first 251 characters and "...". A failure is passed on.
+    void AddVyplListkyRow(qint32 pracovnik, quint8 radek, quint8 typ, const QString& text);
+    void CloseVyplListky();
+    // Replaces the slip's lines by the employee's stored lines, by row and kind. A stored " "
+    // comes back as the empty text it stands for.
+    void LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek);
+
+    // ---- payout-list store (ZSEST_VYPL_LISTINY, keyed by the printed list's code) ----
+    // Each opens (and empties) the report user's rows of its list codes: 20 the advances
+    // list; 16 the payout list with 21 and 32; 32; 33 the receipt list of pay slips. All but
+    // list 20 do nothing when open.
+    void OpenVyplListiny20();
+    void OpenVyplListiny16();
+    void OpenVyplListiny32();
+    void OpenVyplListiny33();
+    void CloseVyplListiny20();
+    void CloseVyplListiny16();
+    void CloseVyplListiny32();
+    void CloseVyplListiny33();
+    // One amount (whole crowns) of the engine's open employee, with the employee's name and
+    // personal number and the group of the report's sort choice; nothing for 0. A failure,
+    // also a list that is not open, is passed on.
+    void AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAoSestParam* param,
+                        qint32 castka, const COleDateTime& datum, quint8 zpusob);
+    void AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
+                          const COleDateTime& datum, quint8 zpusob);
+    void AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
+                          const COleDateTime& datum, quint8 zpusob);
+    void AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
+                          const COleDateTime& datum, quint8 zpusob);
+    // The group of the open employee's month by the sort choice (`tridit`): 1 (or no
+    // parameters) department, 2 cost centre, 3 its division, 4 activity, 5 job order, 6
+    // activity under the cost centre's text; any other choice the department without texts.
+    struct SkupinaListiny
+    {
+        qint32 id = 0;
+        QString text1;
+        QString text2;
+    };
+    SkupinaListiny GetSkupinaListiny(const CAoSestParam* param);
+    // The rows of a list code ordered by group text and name, each as "\n"-ended lines: group
+    // id, the currency line of the group, personal number, name, the way's text, amount, date,
+    // then the group texts.
+    void LoadVyplListiny(QStringList& radky, qint16 kod);
 
     // ---- payment store (ZSEST_PLATBY_CR; no data code) ----
     // Empties the report user's payments and opens the table for the run.
@@ -505,6 +607,9 @@ public:
     void OpenEldp04(quint16 rok);
     void OpenEldp04Pracovnik(qint32 pracovnik, quint16 rok);
     CDaoSestEldp04* GetEldp04() const { return m_eldp04.get(); }
+    // Appends one sheet line of the report user; the table must be open (OpenEldp04), a text
+    // wider than its column is refused. Failures are passed on.
+    void InsertEldp04(const CAoEldp04Radek& radek);
     void CloseEldp04() { m_eldp04.reset(); }
 
 private:
@@ -525,6 +630,15 @@ private:
     {
         tabulka.GetVlozeni().ZapsatVeSirce(*m_database, hodnotyRadku(tabulka, radek, kodData));
     }
+    // The same in a transaction scope of the period state of its own, as the recordsets' own
+    // inserts ran; a failure is passed on.
+    template <class Vazba>
+    void zapsatRadekVTransakci(const SestavyTabulka<Vazba>& tabulka,
+                               const typename Vazba::Zapis& radek, quint16 kodData = 0)
+    {
+        zapsatVTransakci(tabulka.GetVlozeni(), hodnotyRadku(tabulka, radek, kodData));
+    }
+    void zapsatVTransakci(const SestavyVlozeni& vlozeni, const QVariantList& hodnoty);
     template <class Vazba>
     QVariantList hodnotyRadku(const SestavyTabulka<Vazba>& tabulka,
                               const typename Vazba::Zapis& radek, quint16 kodData) const
@@ -581,6 +695,8 @@ private:
     std::unique_ptr<CDaoSestZadNemRozhObd> m_zadNemRozhObd;
     std::unique_ptr<CDaoSestPrehVyuctFin> m_prehVyuctFin;
     std::unique_ptr<CDaoSestSlevaSP> m_slevaSP;
+    std::unique_ptr<CDaoSestNemDavky> m_nemDavky;
+    std::unique_ptr<CDaoSestNemDavky09> m_nemDavky09;
     std::unique_ptr<CDaoSestPotvHlav> m_potvrzHlav;
     std::unique_ptr<CDaoSestP313Vedl> m_p313Vedl;
     std::unique_ptr<CDaoSestP313Nesch> m_p313Nesch;
@@ -595,6 +711,11 @@ private:
     std::unique_ptr<CDaoSestPlatStyk> m_platbyRozsah;
     std::unique_ptr<CDaoSestPlatStyk> m_platbyKurzor;
     std::unique_ptr<CDaoODBCRecordset> m_platbySouhrn;
+    std::unique_ptr<CDaoSestVyplListky> m_vyplListky;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny20;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny16;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny32;
+    std::unique_ptr<CDaoSestVyplListiny> m_listiny33;
     // Shared so that this header need not carry the table's recordset.
     std::shared_ptr<CDaoSestEldp04> m_eldp04;
 };

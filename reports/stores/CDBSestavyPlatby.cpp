@@ -73,6 +73,87 @@ QString varovaniSpojeni(int vysledek, const CAoPlatbaRadek& p)
            textPlatby(6890) + p.c_spec_symbol + textPlatby(6891);
 }
 
+// A payment row: the item as the source made it and what the run adds, the method it is stored
+// under, its provisional position (numbered when the run ends) and the open employee's texts.
+struct PlatbaZapis
+{
+    CAoPlatbaRadek platba;
+    quint8 zpusob = 0;
+    qint32 pozice = 0;
+    qint32 pracovnik = 0;
+    QString rodneCislo;
+    QString osobniCislo;
+    QString utvar;
+    QString stredisko;
+    QString zakazka;
+};
+
+// The texts are cut to their columns, the dates to their day; an empty branch is stored as
+// four blanks. The positions of the control list and of the orders and the order groups are
+// numbered when the run ends.
+struct VazbaPlatby
+{
+    static constexpr const char* kTabulka = "ZSEST_PLATBY_CR";
+    using Zapis = PlatbaZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoPlatbaRadek& r = z.platba;
+        p("avizo1_4", TruncateText(r.avizo, 255));
+        p("bkmedium", r.bkmedium);
+        p("c_bankakod", r.c_bankakod);
+        p("c_dom_cislo", TruncateText(r.c_dom_cislo, 8));
+        p("c_konst_symbol", TruncateText(r.c_konst_symbol, 10));
+        p("c_kratce", TruncateText(r.c_kratce, 20));
+        p("c_nazev1_4", TruncateText(r.c_nazev, 255));
+        p("c_pred", TruncateText(r.c_pred, 6));
+        p("c_spec_symbol", TruncateText(r.c_spec_symbol, 10));
+        p("c_ucet", TruncateText(r.c_ucet, 15));
+        p("c_zadany_ucet", TruncateText(r.c_zadany_ucet, 20));
+        p("castka", r.castka);
+        p("d_bankakod", r.d_bankakod);
+        p("d_kratce", TruncateText(r.d_kratce, 20));
+        p("d_nazev1_4", TruncateText(r.d_nazev, 255));
+        p("d_pred", TruncateText(r.d_pred, 6));
+        p("d_spec_symbol", TruncateText(r.d_spec_symbol, 10));
+        p("d_ucet", TruncateText(r.d_ucet, 15));
+        p("d_var_symbol", TruncateText(r.d_var_symbol, 10));
+        p("d_zadany_ucet", TruncateText(r.d_zadany_ucet, 20));
+        p("datum", denPlatby(r.datum));
+        p("firma_id", k.firmaId);
+        p("group_hprikazy", 0);
+        p("kod", r.kod);
+        p("mena", TruncateText(r.mena, 3));
+        p("platba", r.platba);
+        const QString pobocka = TruncateText(r.pobocka, 10);
+        p("pobocka", pobocka.isEmpty() ? QStringLiteral("    ") : pobocka);
+        p("poplatky", r.poplatky);
+        p("poz_kontr_sez", 0);
+        p("poz_prikazy", 0);
+        p("poz_vse", z.pozice);
+        p("rodne_cislo", TruncateText(z.rodneCislo, 12));
+        p("sbmedium", r.sbmedium);
+        p("splatnost", denPlatby(r.splatnost));
+        p("uzivatel_id", k.uzivatelId);
+        p("zbyva", r.zbyva);
+        p("minule", r.minule);
+        p("zpusob", z.zpusob);
+        p("poznamka", TruncateText(r.poznamka, 255));
+        p("evid_cislo", TruncateText(r.evid_cislo, 20));
+        p("osobni_cislo", TruncateText(z.osobniCislo, 12));
+        p("priorita", r.priorita);
+        p("ucetni_klic", r.ucetni_klic);
+        p("c_var_symbol", TruncateText(r.c_var_symbol, 10));
+        p("ppo_skupina", QString());
+        p("pracovnik_id", z.pracovnik);
+        p("uplne_jmeno", TruncateText(r.uplne_jmeno, 255));
+        p("utvar_nazev", TruncateText(z.utvar, 20));
+        p("office_nazev", TruncateText(z.zakazka, 20));
+        p("stred_nazev", TruncateText(z.stredisko, 20));
+        p("c_psc", r.c_psc);
+    }
+};
+
 } // namespace
 
 quint8 CDBSestavy::ZpusobUlozeni(quint8 zpusob)
@@ -136,71 +217,28 @@ void CDBSestavy::InsertPlatba(CAoPlatbaRadek& p)
     if (otevren && p.evid_cislo.isEmpty())
         p.evid_cislo = stroj.m_pracovnik.evid_cislo;
 
-    CDaoSestPlatStyk& rs = *m_platbyZapis;
-    rs.AddNew();
-    rs.m_avizo1_4 = TruncateText(p.avizo, 255);
-    rs.m_bkmedium = p.bkmedium;
-    rs.m_c_bankakod = p.c_bankakod;
-    rs.m_c_dom_cislo = TruncateText(p.c_dom_cislo, 8);
-    rs.m_c_konst_symbol = TruncateText(p.c_konst_symbol, 10);
-    rs.m_c_kratce = TruncateText(p.c_kratce, 20);
-    rs.m_c_nazev1_4 = TruncateText(p.c_nazev, 255);
-    rs.m_c_pred = TruncateText(p.c_pred, 6);
-    rs.m_c_spec_symbol = TruncateText(p.c_spec_symbol, 10);
-    rs.m_c_ucet = TruncateText(p.c_ucet, 15);
-    rs.m_c_zadany_ucet = TruncateText(p.c_zadany_ucet, 20);
-    rs.m_castka = p.castka;
-    rs.m_d_bankakod = p.d_bankakod;
-    rs.m_d_kratce = TruncateText(p.d_kratce, 20);
-    rs.m_d_nazev1_4 = TruncateText(p.d_nazev, 255);
-    rs.m_d_pred = TruncateText(p.d_pred, 6);
-    rs.m_d_spec_symbol = TruncateText(p.d_spec_symbol, 10);
-    rs.m_d_ucet = TruncateText(p.d_ucet, 15);
-    rs.m_d_var_symbol = TruncateText(p.d_var_symbol, 10);
-    rs.m_d_zadany_ucet = TruncateText(p.d_zadany_ucet, 20);
-    rs.m_datum = denPlatby(p.datum);
-    rs.m_splatnost = denPlatby(p.splatnost);
-    rs.m_firma_id = m_firmaId;
-    rs.m_uzivatel_id = m_uzivatelId;
-    rs.m_group_hprikazy = 0;
-    rs.m_kod = p.kod;
-    rs.m_mena = TruncateText(p.mena, 3);
-    rs.m_platba = p.platba;
-    rs.m_pobocka = TruncateText(p.pobocka, 10);
-    if (rs.m_pobocka.isEmpty())
-        rs.m_pobocka = QStringLiteral("    ");
-    rs.m_poplatky = p.poplatky;
-    rs.m_poz_kontr_sez = 0;
-    rs.m_poz_prikazy = 0;
-    rs.m_poz_vse = m_platbaPozice--;
-    rs.m_sbmedium = p.sbmedium;
-    rs.m_zbyva = p.zbyva;
-    rs.m_minule = p.minule;
-    rs.m_zpusob = zpusob;
-    rs.m_poznamka = TruncateText(p.poznamka, 255);
-    rs.m_evid_cislo = TruncateText(p.evid_cislo, 20);
-    rs.m_priorita = p.priorita;
-    rs.m_ucetni_klic = p.ucetni_klic;
-    rs.m_c_var_symbol = TruncateText(p.c_var_symbol, 10);
-    rs.m_uplne_jmeno = TruncateText(p.uplne_jmeno, 255);
-    rs.m_c_psc = p.c_psc;
+    PlatbaZapis zapis;
+    zapis.platba = p;
+    zapis.zpusob = zpusob;
+    zapis.pozice = m_platbaPozice--;
     if (otevren) {
-        rs.m_pracovnik_id = stroj.GetPracovnikId();
-        rs.m_rodne_cislo = TruncateText(stroj.m_pracovnik.GetRodneCisloText(), 12);
-        rs.m_osobni_cislo = TruncateText(stroj.m_pracovnik.osobni_cislo, 12);
+        zapis.pracovnik = stroj.GetPracovnikId();
+        zapis.rodneCislo = stroj.m_pracovnik.GetRodneCisloText();
+        zapis.osobniCislo = stroj.m_pracovnik.osobni_cislo;
         if (const CBoPracMes* mesic = stroj.GetPracMes()) {
-            rs.m_utvar_nazev =
-                TruncateText(mesic->GetNazevUtvaruText(*m_data, CBoCasovyStav::GetOrgId()), 20);
+            zapis.utvar = mesic->GetNazevUtvaruText(*m_data, CBoCasovyStav::GetOrgId());
             quint32 zdroj = 0;
             qint32 stred = 0;
             qint32 cinnost = 0;
             quint32 zakazka = 0;
             mesic->GetZarazeniUcetHodnoty(zdroj, stred, cinnost, zakazka);
-            rs.m_stred_nazev = TruncateText(m_data->LookupStredText(stred), 20);
-            rs.m_office_nazev = TruncateText(m_data->LookupZakazkaText(qint32(zakazka)), 20);
+            zapis.stredisko = m_data->LookupStredText(stred);
+            zapis.zakazka = m_data->LookupZakazkaText(qint32(zakazka));
         }
     }
-    rs.Update();
+    static const SestavyTabulka<VazbaPlatby> tabulka;
+    PozadovatZapis(*m_platbyZapis);
+    zapsatRadekVTransakci(tabulka, zapis);
 }
 
 void CDBSestavy::FinishPlatby(qint32 maxPolozek, qint32 maxCastka)

@@ -6,7 +6,6 @@
 #include "db/CDaoODBCRecordset.h"
 #include "db/DaoErrorReport.h"
 #include "db/recordsets/ZsestReldpRecordsets.h"
-#include "payroll/core/CBoCasovyStav.h"
 #include "payroll/core/CBoMzdyStroj.h"
 #include "reports/stores/CDBSestavy.h"
 #include "reports/stores/SestavySqlKlauzule.h"
@@ -221,11 +220,7 @@ void CDBSestavy::AddReldp09Prac(const CBoMzdyStroj& stroj, qint32 sprava, const 
         m_reldp09Prac = std::make_unique<CDaoSestRELDP09Prac>(m_database);
     static const SestavyTabulka<VazbaReldp09Prac> tabulka;
     PozadovatZapis(*m_reldp09Prac);
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    zapsatRadek(tabulka, {stroj.GetPracovnikId(), 0, sprava, 0, 0, o});
-    stav->CommitTrans();
+    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), 0, sprava, 0, 0, o});
 }
 
 void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 sprava,
@@ -235,11 +230,7 @@ void CDBSestavy::AddReldp09Poj(const CBoMzdyStroj& stroj, qint32 pomer, qint32 s
         m_reldp09Poj = std::make_unique<CDaoSestRELDP09Poj>(m_database);
     static const SestavyTabulka<VazbaReldp09Poj> tabulka;
     PozadovatZapis(*m_reldp09Poj);
-    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
-    stav->AddTransRef();
-    stav->BeginTrans();
-    zapsatRadek(tabulka, {stroj.GetPracovnikId(), pomer, sprava, stranka, radek, r});
-    stav->CommitTrans();
+    zapsatRadekVTransakci(tabulka, {stroj.GetPracovnikId(), pomer, sprava, stranka, radek, r});
 }
 
 void CDBSestavy::LoadReldp09Prac(qint32 pracovnik, qint32 sprava, CAoReldp09Prac& o)

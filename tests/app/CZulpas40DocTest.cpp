@@ -289,6 +289,8 @@ TEST_F(Zulpas40DocTest, HelpIdsOfComponentFormsDependOnTheCalculationMethod)
 
 TEST_F(Zulpas40DocTest, MenuEntriesOfViewsWithoutWindowsAreGreyedUntilTheirClassExists)
 {
+    // The filter list stands for a view whose window is not there.
+    CZulpas40Doc::RegisterViewFactory(QStringLiteral("CUiPolFiltrView"), nullptr);
     setPrava(0xFF, false);
     EXPECT_FALSE(m_doc->IsViewAvailable(44116));
     EXPECT_EQ(m_doc->GetCommandState(44116), 0);

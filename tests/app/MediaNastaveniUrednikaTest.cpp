@@ -57,6 +57,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace media_nastaveni {
 
@@ -727,4 +728,108 @@ TEST_F(MediaNastaveniTest, ACollectingMediumTravelsToTheSecondFirm)
     EXPECT_EQ(radkyBezId(pravidla.arg(m_hora), idSloupce), filtr);
     EXPECT_EQ(radkyBezId(ucty.arg(m_hora), idSloupce), ucet);
     EXPECT_EQ(sestavy(m_hora), polozkaSeznamu);
+}
+
+// A new payment medium that cannot be stored yet is no dead end: "Návrat" asks whether to drop
+// it and leave (No keeps the form with what was typed), Esc asks whether to drop what was
+// typed; either way the list is shown again and nothing of the medium is stored.
+TEST_F(MediaNastaveniTest, ANewPaymentMediumCanBeLeftWithoutStoringIt)
+{
+    ASSERT_NO_FATAL_FAILURE(spustit(QStringLiteral("Pila")));
+    const QString vyber = QStringLiteral("SELECT * FROM PLATEBNI_MEDIUM WHERE firma_id = %1");
+    QStringList otazky;
+    bool ano = false;
+    // The main window's questions (Yes and No) answered as `ano` says, each kept as a screen.
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->button(QMessageBox::No))
+            return false;
+        const bool zahodit = box->text().startsWith(QStringLiteral("Zahodit"));
+        urednik::snimek(box, zahodit ? QStringLiteral("media-nastaveni-otazka-zahodit")
+                                     : QStringLiteral("media-nastaveni-otazka-opustit"));
+        otazky << box->text();
+        m_ruce->stisknout(box->button(ano ? QMessageBox::Yes : QMessageBox::No));
+        return true;
+    };
+    const auto novy = [&] {
+        const auto odpoved = std::exchange(m_ruce->odpoved, nullptr);
+        auto* formular = novyFormular<CUiKPmediaFrm>(CUiSeznKonfView::kViewPlatebni, 44098,
+                                                     QStringLiteral("GEMINI"));
+        m_ruce->odpoved = odpoved;
+        return formular;
+    };
+    auto* formular = novy();
+    ASSERT_NE(formular, nullptr);
+    // The form's bar offers the way out.
+    okno()->UpdateCommandStates();
+    QAction* storno = okno()->FindAction(44018);
+    ASSERT_NE(storno, nullptr);
+    auto* lista = okno()->findChild<QToolBar*>(QStringLiteral("pohled"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->actions().contains(storno));
+    EXPECT_TRUE(storno->isVisible() && storno->isEnabled());
+    // The name only: the currency, the folder and the client are missing.
+    psat(formular, CUiKPmediaFrm::kIdNazev, QStringLiteral("GEMPLAT"));
+
+    ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+    vyckat([&] { return otazky.size() == 1 && !QApplication::activeModalWidget(); });
+    ASSERT_EQ(otazky.size(), 1);
+    EXPECT_TRUE(otazky[0].startsWith(QStringLiteral("Změny na této stránce nelze uložit.\n"
+                                                    "Opustit stránku a změny zahodit?")))
+        << otazky[0].toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(GetAppStav().GetActiveView(), 44098);
+    ASSERT_EQ(okno()->GetViewWidget(), formular);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPmediaFrm::kIdNazev))->text(),
+              QStringLiteral("GEMPLAT"));
+    snimek(QStringLiteral("platebni-neuplne"));
+
+    ano = true;
+    ASSERT_NO_FATAL_FAILURE(zvolit(44245));
+    vyckat([&] {
+        return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewPlatebni &&
+               !QApplication::activeModalWidget();
+    });
+    EXPECT_EQ(otazky.size(), 2);
+    ASSERT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewPlatebni);
+    QTest::qWait(50);
+    auto* list = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_TRUE(radkyBezId(vyber.arg(m_pila), {}).isEmpty());
+
+    // Esc with the name typed and the edit not left yet: No keeps the form, Yes drops it.
+    formular = novy();
+    ASSERT_NE(formular, nullptr);
+    auto* nazev = qobject_cast<QLineEdit*>(GetDlgItem(formular, CUiKPmediaFrm::kIdNazev));
+    ASSERT_NE(nazev, nullptr);
+    QApplication::setActiveWindow(okno());
+    nazev->setFocus();
+    QTest::keyClicks(nazev, QStringLiteral("NOVE"));
+    otazky.clear();
+    ano = false;
+    QTest::keyClick(nazev, Qt::Key_Escape);
+    vyckat([&] { return otazky.size() == 1 && !QApplication::activeModalWidget(); });
+    ASSERT_EQ(otazky, QStringList{QStringLiteral(
+                          "Zahodit změny na této stránce?\nCo bylo zapsáno a dosud neuloženo, "
+                          "se zahodí.")});
+    QTest::qWait(50);
+    ASSERT_EQ(okno()->GetViewWidget(), formular);
+    EXPECT_EQ(nazev->text(), QStringLiteral("NOVE"));
+    ano = true;
+    QApplication::setActiveWindow(okno());
+    nazev->setFocus();
+    QTest::keyClick(nazev, Qt::Key_Escape);
+    vyckat([&] {
+        return GetAppStav().GetActiveView() == CUiSeznKonfView::kViewPlatebni &&
+               !QApplication::activeModalWidget();
+    });
+    EXPECT_EQ(otazky.size(), 2);
+    EXPECT_EQ(GetAppStav().GetActiveView(), CUiSeznKonfView::kViewPlatebni);
+    m_ruce->odpoved = nullptr;
+    vyckat([this] { return dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget()) != nullptr; });
+    QTest::qWait(50);
+    EXPECT_NE(dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget()), nullptr);
+    EXPECT_TRUE(radkyBezId(vyber.arg(m_pila), {}).isEmpty());
+    snimek(QStringLiteral("platebni-zahozeno"));
 }

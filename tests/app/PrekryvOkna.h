@@ -121,24 +121,10 @@ inline QStringList chyby(QWidget* okno)
     return vysledek;
 }
 
-// The faults of the window, each of its tabs shown in turn, and the list titles cut short.
-inline QStringList chybySKartami(QWidget* stranka)
+// The list titles of the window cut short: a list header shows each column's title whole.
+inline QStringList chybyHlavicek(QWidget* stranka)
 {
-    QStringList vysledek = chyby(stranka);
-    for (QTabWidget* karty : stranka->findChildren<QTabWidget*>()) {
-        if (!karty->isVisible())
-            continue;
-        for (int i = 0; i < karty->count(); ++i) {
-            if (!karty->isTabEnabled(i))
-                continue;
-            karty->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            for (const QString& chyba : chyby(stranka))
-                if (!vysledek.contains(chyba))
-                    vysledek << chyba;
-        }
-    }
-    // A list header shows each column's title whole.
+    QStringList vysledek;
     for (QTreeView* seznam : stranka->findChildren<QTreeView*>()) {
         if (!seznam->isVisible() || seznam->header()->isHidden())
             continue;
@@ -156,6 +142,26 @@ inline QStringList chybySKartami(QWidget* stranka)
         }
     }
     return vysledek;
+}
+
+// The faults of the window, each of its tabs shown in turn, and the list titles cut short.
+inline QStringList chybySKartami(QWidget* stranka)
+{
+    QStringList vysledek = chyby(stranka);
+    for (QTabWidget* karty : stranka->findChildren<QTabWidget*>()) {
+        if (!karty->isVisible())
+            continue;
+        for (int i = 0; i < karty->count(); ++i) {
+            if (!karty->isTabEnabled(i))
+                continue;
+            karty->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString& chyba : chyby(stranka))
+                if (!vysledek.contains(chyba))
+                    vysledek << chyba;
+        }
+    }
+    return vysledek + chybyHlavicek(stranka);
 }
 
 } // namespace prekryv

@@ -511,7 +511,13 @@ TEST_F(PrvniMesicTest, TheClerkSetsUpTheFirmAndPaysOutTheFirstQuarter)
 
     // 2. "Nová firma": the firm's data, processing from January 2010, then the firm's
     // details, parameters, offices, insurers and statistics, each confirmed with
-    // "Pokračovat".
+    // "Pokračovat". The firm and its address are in the Czech Republic until the clerk picks
+    // another state.
+    for (const int id : {CUiKFirDataFrm::kIdOrgStat, CUiKFirDataFrm::kIdAdresaStat}) {
+        auto* stat = qobject_cast<QComboBox*>(GetDlgItem(firma, id));
+        ASSERT_NE(stat, nullptr) << id;
+        EXPECT_EQ(stat->currentText(), QStringLiteral("Česká republika")) << id;
+    }
     psat(firma, CUiKFirDataFrm::kIdZkratka, QStringLiteral("Pila"));
     ASSERT_NO_FATAL_FAILURE(
         vybrat(firma, CUiKFirDataFrm::kIdZacatekMesic, QStringLiteral("Leden")));

@@ -5,17 +5,29 @@
 #include "PrekryvOkna.h"
 #include "UrednikTest.h"
 #include "app/CUiAppStav.h"
+#include "app/CZulpas40DocKonfigSl.h"
 #include "app/CZulpas40Main.h"
+#include "forms/CUiKSkupinySlView.h"
+#include "forms/CUiKonfMsgView.h"
+#include "forms/CUiXKontrolaFrm.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "ui/CZulpasListHost.h"
+#include "views/CUiSeznKonfView.h"
 #include "views/CUiSeznamyView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace vzhled_oken {
 
@@ -154,5 +166,210 @@ INSTANTIATE_TEST_SUITE_P(Mesic, VzhledFormulareTest,
                          [](const ::testing::TestParamInfo<Formular>& info) {
                              return std::string(info.param.kod);
                          });
+
+// The code lists' own forms, for a new record (or the first one where a list makes none), at
+// 1366 x 768: the modal dialogs of units, divisions, accounts, cost objects, users and
+// liabilities, and the form views of banks, payment recipients of each kind and the media of
+// each kind.
+struct Zaznam
+{
+    int seznam;
+    // 44023: Insert in the list; 44024: Enter on the first row; else the list's "new"
+    // command of that id, picked in the list's menu of new records when `nabidka` is set.
+    int prikaz;
+    bool nabidka = false;
+};
+
+constexpr int kVlozit = 44023;
+constexpr int kOprava = 44024;
+
+class VzhledCiselnikuTest : public UrednikTest, public ::testing::WithParamInterface<Zaznam>
+{
+protected:
+    VzhledCiselnikuTest() : UrednikTest({.popupy = true}) {}
+};
+
+TEST_P(VzhledCiselnikuTest, NothingOverlapsOrIsCutInTheRecordsForm)
+{
+    const Zaznam z = GetParam();
+    okno()->resize(1366, 768);
+    okno()->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(urednik::zobrazit(okno(), z.seznam));
+    auto* seznam = dynamic_cast<CUiSeznKonfView*>(okno()->GetViewWidget());
+    ASSERT_NE(seznam, nullptr);
+    const QString nazev = QStringLiteral("vzhled-ciselnik-%1-%2").arg(z.seznam).arg(z.prikaz);
+    QStringList chyby;
+    bool dialog = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            for (QAction* a : menu->actions())
+                if (a->data().toInt() == z.prikaz)
+                    m_ruce->vybratVMenu(menu, a->text());
+            return true;
+        }
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || qobject_cast<QMessageBox*>(w) || dialog)
+            return false;
+        dialog = true;
+        urednik::snimek(d, nazev);
+        // The page shown first: a sheet checks a page before it lets another one show.
+        chyby = prekryv::chyby(d) + prekryv::chybyHlavicek(d);
+        if (d->width() > 1366 || d->height() > 768)
+            chyby
+                << QStringLiteral("larger than the screen: %1x%2").arg(d->width()).arg(d->height());
+        m_ruce->pozdeji([d = QPointer<QDialog>(d)] {
+            if (d)
+                d->reject();
+        });
+        return true;
+    };
+    QApplication::setActiveWindow(okno());
+    seznam->setFocus();
+    if (z.prikaz == kVlozit || z.nabidka) {
+        QTest::keyClick(seznam, Qt::Key_Insert);
+    } else if (z.prikaz == kOprava) {
+        ASSERT_GT(seznam->topLevelItemCount(), 0);
+        QTreeWidgetItem* prvni = seznam->topLevelItem(0);
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {},
+                          seznam->visualItemRect(prvni).center());
+        QTest::keyClick(seznam, Qt::Key_Return);
+    } else {
+        // The list's "new" commands have no menu of their own in the main window yet.
+        ASSERT_TRUE(seznam->OnCommand(z.prikaz));
+    }
+    const auto formular = [this] {
+        return dynamic_cast<CUiXKontrolaFrm*>(okno()->GetViewWidget()) != nullptr;
+    };
+    vyckat([&] { return (dialog || formular()) && !QApplication::activeModalWidget(); });
+    m_ruce->odpoved = nullptr;
+    if (!dialog) {
+        ASSERT_TRUE(formular()) << GetAppStav().GetActiveView();
+        QCoreApplication::processEvents();
+        urednik::snimek(okno(), nazev);
+        chyby = prekryv::chybySKartami(okno()->centralWidget());
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ciselniky, VzhledCiselnikuTest,
+    ::testing::Values(
+        // Units and divisions: Insert opens their dialogs.
+        Zaznam{CUiSeznKonfView::kViewUtvary, kVlozit},
+        Zaznam{CUiSeznKonfView::kViewDivize, kVlozit},
+        // Accounts (credit, debit), cost objects (source, centre, activity, job), users.
+        Zaznam{CUiSeznKonfView::kViewUcty, 44362}, Zaznam{CUiSeznKonfView::kViewUcty, 44363},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44364},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44365},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44366},
+        Zaznam{CUiSeznKonfView::kViewUcetniJednotky, 44367},
+        Zaznam{CUiSeznKonfView::kViewUzivatele, 44401},
+        Zaznam{CUiSeznKonfView::kViewUzivatele, kOprava},
+        Zaznam{CUiSeznKonfView::kViewZavazky, kOprava},
+        // A bank, and a payment recipient of each kind.
+        Zaznam{CUiSeznKonfView::kViewBanky, kVlozit}, Zaznam{CUiSeznKonfView::kViewPrijemci, 44412},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44413},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44414},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44415},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44416},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44417},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44418},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44419},
+        Zaznam{CUiSeznKonfView::kViewPrijemci, 44420},
+        // The media of each kind, picked in the list's menu of new media.
+        Zaznam{CUiSeznKonfView::kViewPlatebni, 44428, true},
+        Zaznam{CUiSeznKonfView::kViewPlatebni, 44429, true},
+        Zaznam{CUiSeznKonfView::kViewPlatebni, 44430, true},
+        Zaznam{CUiSeznKonfView::kViewPlatebni, 44431, true},
+        Zaznam{CUiSeznKonfView::kViewPlatebni, 44432, true},
+        Zaznam{CUiSeznKonfView::kViewPlatebni, 44433, true},
+        Zaznam{CUiSeznKonfView::kViewPlatebni, 44434, true},
+        Zaznam{CUiSeznKonfView::kViewSberna, 44435, true},
+        Zaznam{CUiSeznKonfView::kViewSberna, 44436, true},
+        Zaznam{CUiSeznKonfView::kViewSberna, 44437, true},
+        Zaznam{CUiSeznKonfView::kViewSberna, 44438, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniMedia, 44424, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniMedia, 44425, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniMedia, 44426, true},
+        Zaznam{CUiSeznKonfView::kViewUcetniMedia, 44427, true}),
+    [](const ::testing::TestParamInfo<Zaznam>& info) {
+        return std::to_string(info.param.seznam) + "_" + std::to_string(info.param.prikaz);
+    });
+
+// The lists the menus still grey, which the main window cannot show yet, each filling a window
+// of 1366 x 768 as the main window's page would: the statistics groups of the components
+// (44103 to 44106) and the events (44194) with its own dialog for a new event. (The absences'
+// view 44192 is not built.)
+class SedyHost : public CZulpasListHost
+{
+public:
+    int GetActiveView() const override { return pohled; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int) override {}
+
+    int pohled = 0;
+};
+
+class VzhledSedychSeznamuTest : public UrednikTest
+{
+protected:
+    // The list in a window of the screen's size: the faults the check finds.
+    static QStringList zkontrolovat(CZulpasList& seznam, const QString& nazev)
+    {
+        QWidget okno;
+        auto* vrstva = new QVBoxLayout(&okno);
+        vrstva->setContentsMargins(0, 0, 0, 0);
+        vrstva->addWidget(&seznam);
+        okno.resize(1366, 768);
+        okno.show();
+        seznam.OnInitialUpdate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        QCoreApplication::processEvents();
+        urednik::snimek(&okno, nazev);
+        const QStringList vysledek = prekryv::chybySKartami(&okno);
+        vrstva->removeWidget(&seznam);
+        seznam.setParent(nullptr);
+        return vysledek;
+    }
+};
+
+TEST_F(VzhledSedychSeznamuTest, TheStatisticsGroupsAndTheEventsShowEveryTitleWhole)
+{
+    CZulpas40DocKonfigSl vyber(*m_instance->GetDocument());
+    SedyHost host;
+    for (const int pohled : {44103, 44104, 44105, 44106}) {
+        host.pohled = pohled;
+        CUiKonfigSlView seznam(vyber, &host);
+        const QStringList chyby =
+            zkontrolovat(seznam, QStringLiteral("vzhled-sedy-%1").arg(pohled));
+        EXPECT_TRUE(chyby.isEmpty()) << pohled << "\n" << chyby.join(u'\n').toStdString();
+    }
+
+    host.pohled = CUiKonfMsgView::kView;
+    CUiKonfMsgView udalosti(&host, CBoCasovyStav::GetUzivatel().GetId());
+    const QStringList chyby = zkontrolovat(udalosti, QStringLiteral("vzhled-sedy-44194"));
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    // Its dialog of a new event, closed unsaved.
+    QStringList chybyDialogu;
+    bool dialog = false;
+    m_ruce->odpoved = [&](QWidget* w) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || qobject_cast<QMessageBox*>(w) || dialog)
+            return false;
+        dialog = true;
+        urednik::snimek(d, QStringLiteral("vzhled-sedy-44194-udalost"));
+        chybyDialogu = prekryv::chyby(d) + prekryv::chybyHlavicek(d);
+        m_ruce->pozdeji([d = QPointer<QDialog>(d)] {
+            if (d)
+                d->reject();
+        });
+        return true;
+    };
+    udalosti.OnNovaZprava();
+    m_ruce->odpoved = nullptr;
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(chybyDialogu.isEmpty()) << chybyDialogu.join(u'\n').toStdString();
+}
 
 } // namespace vzhled_oken

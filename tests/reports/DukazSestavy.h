@@ -19,6 +19,7 @@
 //   run flushes its data.
 
 #include "../payroll/PayrollTestSupport.h"
+#include "ExportZaznam.h"
 #include "common/CAoPracPomerS.h"
 #include "common/CBoMzdaS.h"
 #include "common/Datum.h"

@@ -26,7 +26,11 @@ public:
     {
         volani << (keep ? QStringLiteral("konec, sada zustava") : QStringLiteral("konec"));
     }
-    void OnPartialPrint() override { volani << QStringLiteral("44003"); }
+    bool OnPartialPrint() override
+    {
+        volani << QStringLiteral("44003");
+        return true;
+    }
 
     QStringList volani;
 };

@@ -227,4 +227,105 @@ TEST_F(KcSouborTest, TextsWithSeparatorsAndLineBreaksComeBackEqual)
     EXPECT_TRUE(import.GetPracovni().front() == list.front());
 }
 
+// The import of a KC file into the open firm, as the code-list window's import runs it,
+// without the window.
+class KcImportTest : public KcSouborTest
+{
+protected:
+    int polozek(int ciselnik)
+    {
+        return Pocet(
+            "UZIV_CISELNIK",
+            QStringLiteral("firma_id = %1 AND uzc_kod / 256 = %2").arg(kFirma).arg(ciselnik));
+    }
+    QString text(int kod)
+    {
+        return Value(QStringLiteral("SELECT uzc_text FROM UZIV_CISELNIK WHERE firma_id = %1 AND "
+                                    "uzc_kod = %2")
+                         .arg(kFirma)
+                         .arg(kod))
+            .toString();
+    }
+    QString kc(const QString& nazev, const QString& obsah)
+    {
+        return soubor(nazev, platform::encode(obsah, platform::CodePage::Windows1250));
+    }
+};
+
+TEST_F(KcImportTest, AFileReplacesTheListAndTheCachedItemsFollow)
+{
+    ASSERT_EQ(polozek(13), 6);
+    const KcImportVysledek v = ImportovatKcSoubor(
+        kc(QStringLiteral("KC122026.TXT"),
+           QStringLiteral("@270||13|\r\n@271||13|0|nic|0|0||\r\n@271||13|1|vdaná|1|0||\r\n")));
+    EXPECT_EQ(v.stav, KcImportVysledek::kUlozeno);
+    // Items 2 to 5 of list 13 went with the header, 0 and 1 took the file's texts.
+    EXPECT_EQ(polozek(13), 2);
+    EXPECT_EQ(text(13 * 256 + 1), QStringLiteral("vdaná"));
+    // The cache the lists and pickers read holds the stored items.
+    EXPECT_EQ(data.GetUzivCiselnikText(kFirma, 13 * 256 + 1), QStringLiteral("vdaná"));
+    EXPECT_TRUE(data.GetUzivCiselnikText(kFirma, 13 * 256 + 2).isEmpty());
+}
+
+TEST_F(KcImportTest, AFileThatCannotBeTakenStoresNothingAndSaysWhy)
+{
+    const QString chybny =
+        kc(QStringLiteral("chyba.txt"), QStringLiteral("@270||13|\r\n@270||13|x|\r\n"));
+    const QString prazdny = kc(QStringLiteral("prazdny.txt"), QStringLiteral("\r\n\r\n"));
+    const QString chybi = slozka.filePath(QStringLiteral("chybi.txt"));
+    const struct
+    {
+        QString vstup;
+        KcImportVysledek::Stav stav;
+        QString cesta;
+    } pripady[] = {
+        {chybny, KcImportVysledek::kChybaRadku, slozka.filePath(QStringLiteral("chyba.log"))},
+        {prazdny, KcImportVysledek::kZadneVety, prazdny},
+        {chybi, KcImportVysledek::kNelzeOtevrit, chybi},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.vstup.toStdString());
+        const KcImportVysledek v = ImportovatKcSoubor(p.vstup);
+        EXPECT_EQ(v.stav, p.stav);
+        EXPECT_EQ(v.cesta, p.cesta);
+        EXPECT_EQ(polozek(13), 6);
+    }
+}
+
+TEST_F(KcImportTest, AWriteTheDatabaseRefusesLeavesNothingOfTheFile)
+{
+    const QString puvodni = text(13 * 256 + 1);
+    ASSERT_FALSE(puvodni.isEmpty());
+    // The database refuses the whole write when it commits: a change of item 3 leaves a row
+    // that breaks a deferred foreign key.
+    Exec(QStringLiteral("CREATE TABLE cil (id INTEGER PRIMARY KEY)"));
+    Exec(QStringLiteral("CREATE TABLE odkaz (cil_id INTEGER REFERENCES cil (id) DEFERRABLE "
+                        "INITIALLY DEFERRED)"));
+    Exec(QStringLiteral("CREATE TRIGGER odmitnout AFTER UPDATE ON UZIV_CISELNIK WHEN "
+                        "OLD.uzc_kod = %1 BEGIN INSERT INTO odkaz VALUES (1); END")
+             .arg(13 * 256 + 3));
+    const KcImportVysledek v = ImportovatKcSoubor(
+        kc(QStringLiteral("KC122026.TXT"), QStringLiteral("@270||13|\r\n@271||13|1|jiný|1|0||\r\n"
+                                                          "@271||13|3|jiný tři|1|0||\r\n")));
+    EXPECT_EQ(v.stav, KcImportVysledek::kChybaDat);
+    EXPECT_FALSE(v.chyba.isEmpty());
+    EXPECT_EQ(polozek(13), 6);
+    EXPECT_EQ(text(13 * 256 + 1), puvodni);
+    EXPECT_EQ(data.GetUzivCiselnikText(kFirma, 13 * 256 + 1), puvodni);
+}
+
+TEST_F(KcImportTest, AnExportedListComesBackUnchanged)
+{
+    const QString cesta = slozka.filePath(QStringLiteral("KC122026.TXT"));
+    ASSERT_TRUE(ExportovatKcSoubor(cesta, 13));
+    ASSERT_EQ(ImportovatKcSoubor(kc(QStringLiteral("jeden.txt"),
+                                    QStringLiteral("@270||13|\r\n@271||13|0|nic|0|0||\r\n")))
+                  .stav,
+              KcImportVysledek::kUlozeno);
+    ASSERT_EQ(polozek(13), 1);
+    EXPECT_EQ(ImportovatKcSoubor(cesta).stav, KcImportVysledek::kUlozeno);
+    EXPECT_EQ(polozek(13), 6);
+    EXPECT_FALSE(ExportovatKcSoubor(slozka.filePath(QStringLiteral("chybi/KC.TXT")), 13));
+}
+
 } // namespace

@@ -1,0 +1,128 @@
+#include "app/CZulpasSestavViewHost.h"
+
+#include "app/CAoZulRegData.h"
+#include "app/CUiAppStav.h"
+#include "app/CUiAppStavListHost.h"
+#include "app/CZulpas40Doc.h"
+#include "app/CZulpasItem.h"
+#include "common/CBoDatabaseCache.h"
+#include "db/CDaoZulpasData.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "reports/CBoSestava.h"
+#include "reports/CBoSestavyTovarna.h"
+#include "reports/CBoZdrojeMzdyStroj.h"
+#include "reports/CBoZdrojeTovarna.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "reports/stores/CDBSestavy.h"
+#include "ui/CUiExportOkno.h"
+#include "ui/CUiSestVybObdOdDo.h"
+#include "ui/CUiSqlParamDlg.h"
+#include "ui/CUiVyberOrgJedn.h"
+#include "ui/CZulpasProgDlg.h"
+#include "views/CUiVSestavView.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+
+namespace {
+
+// What the view borrows for its commands; lives as long as the view.
+class SestavViewZdroje : public CUiAppStavListHost
+{
+public:
+    SestavViewZdroje(CZulpas40Doc& doc, QWidget* okno)
+        : m_stroj(doc.GetCasovyStav().GetMzdyStrojRef()), m_exportOkno(okno), m_volba(okno),
+          m_parametry(okno),
+          m_zapisovace(doc.GetRegData() ? doc.GetRegData()->GetDatabaseArchiv() : QString())
+    {
+        if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+            m_data.Init(*data);
+    }
+
+    CDBSestavy m_data;
+    CBoZdrojeMzdyStroj m_stroj;
+    CUiExportOkno m_exportOkno;
+    CUiVolbaObdobi m_volba;
+    CUiDotazParametry m_parametry;
+    CBoExportZapisovaceZakladni m_zapisovace;
+    std::unique_ptr<CZulpasProgDlg> m_prubeh;
+};
+
+// The run manager's progress window lives from one run to the next: each run makes its own.
+std::unique_ptr<CZulpasZdrojeSestav> sestavViewBeh(SestavViewZdroje& zdroje, QWidget* okno)
+{
+    CBoCasovyStav* stav = CBoCasovyStav::GetCasovyStav();
+    auto beh = std::make_unique<CZulpasZdrojeSestav>(*stav, &zdroje.m_data, zdroje.m_stroj);
+    beh->SetTovarna(CBoZdrojeTovarna::Vychozi());
+    zdroje.m_prubeh = std::make_unique<CZulpasProgDlg>(0, QString(), okno, true);
+    beh->SetPrubeh(zdroje.m_prubeh.get());
+    beh->SetVolbaObdobi(&zdroje.m_volba);
+    beh->SetDotazParametry(&zdroje.m_parametry);
+    return beh;
+}
+
+} // namespace
+
+QWidget* VytvoritSestavView(QWidget* parent)
+{
+    CZulpas40Doc* doc = CZulpas40Doc::GetDoc();
+    if (!doc || !CBoCasovyStav::GetCasovyStav())
+        return nullptr;
+    auto* zdroje = new SestavViewZdroje(*doc, parent);
+    auto* seznam = new CUiVSestavView(zdroje, parent);
+    zdroje->setParent(seznam);
+    zdroje->SetPrikazy([seznam](int prikaz) { return seznam->OnCommand(prikaz); });
+    CUiVSestavView::Sluzby sluzby;
+    sluzby.beh = [zdroje, seznam] { return sestavViewBeh(*zdroje, seznam); };
+    sluzby.tovarna = [](quint16 kod, const CAoSestParam& param) {
+        return CBoSestavyTovarna::Vychozi().CreateSestava(kod, param);
+    };
+    sluzby.data = &zdroje->m_data;
+    sluzby.exportOkno = &zdroje->m_exportOkno;
+    sluzby.zapisovace = &zdroje->m_zapisovace;
+    sluzby.aktualniPracovnik = [doc] {
+        const std::optional<CAoIdPracPomer> klic = doc->GetAktualniPracovnik();
+        return klic ? klic->GetPracId() : qint32(0);
+    };
+    sluzby.popisPracovnika = [doc] { return doc->GetPracovnikPopis(); };
+    sluzby.vyberPracovniku = [doc] {
+        std::vector<qint32> ids;
+        for (const CAoIdPracPomerSort& klic : doc->GetVyber().GetPoradi())
+            ids.push_back(klic.GetPracId());
+        return ids;
+    };
+    sluzby.vyberJednotek = [seznam](qint32 druh) {
+        std::vector<qint32> vyber;
+        CUiVyberOrgJedn dialog(druh, seznam->window());
+        if (dialog.exec() != QDialog::Accepted || dialog.GetVysledek().empty())
+            return vyber;
+        vyber.push_back(dialog.GetDruh());
+        vyber.insert(vyber.end(), dialog.GetVysledek().begin(), dialog.GetVysledek().end());
+        return vyber;
+    };
+    // Printing goes to the default printer without the printer dialog.
+    sluzby.tiskarna = [](QPrinter& tiskarna) {
+        const QPrinterInfo vychozi = QPrinterInfo::defaultPrinter();
+        if (vychozi.isNull())
+            return false;
+        tiskarna.setPrinterName(vychozi.printerName());
+        return true;
+    };
+    sluzby.zapamatovat = [](qint64 data) {
+        GetZulpasItem().SetLookForId(GetAppStav().GetActiveView(), qint32(data));
+    };
+    sluzby.ulozitSkryti = [](quint16 kod, quint8 skryta) {
+        CDaoZulpasData* data = CBoCasovyStav::GetData();
+        if (!data)
+            return false;
+        data->SetSestavaFiltrZobr(CBoCasovyStav::GetFirmaId(), CBoCasovyStav::GetUzivatel().GetId(),
+                                  kod, skryta);
+        return true;
+    };
+    sluzby.datovySklad = [] { return false; };
+    seznam->SetSluzby(std::move(sluzby));
+    return seznam;
+}

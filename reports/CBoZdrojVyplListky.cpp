@@ -1,0 +1,112 @@
+#include "reports/CBoZdrojVyplListky.h"
+
+#include "common/CBoSrazkaS.h"
+#include "common/TextUtils.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "reports/CAoRadkyVL.h"
+#include "reports/MesicniData.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <algorithm>
+
+namespace {
+
+QString radekParametru(const CAoSestParam& param, int n)
+{
+    return GetSubString(param.lst_param, n, u'\n');
+}
+
+} // namespace
+
+bool CAoVolbaVyplaty::IsVybrano(quint8 zpusob) const
+{
+    switch (zpusob) {
+    case 0:
+        return hotove;
+    case 3:
+    case 5:
+        return banka;
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+        return adresa;
+    default:
+        return false;
+    }
+}
+
+CAoVolbaVyplaty CAoVolbaVyplaty::ZeVsechRadku(const CAoSestParam& param)
+{
+    const auto zapnuto = [&](int n) { return radekParametru(param, n) != QLatin1String("0"); };
+    return {zapnuto(1), zapnuto(2), zapnuto(3)};
+}
+
+CAoVolbaVyplaty CAoVolbaVyplaty::ZHotovosti(const CAoSestParam& param)
+{
+    return {radekParametru(param, 1) != QLatin1String("0"),
+            radekParametru(param, 2) == QLatin1String("1"),
+            radekParametru(param, 3) == QLatin1String("1")};
+}
+
+CBoZdrojVyplListky::CBoZdrojVyplListky(CDBSestavy* sestavy, const CAoZdrojParam& param,
+                                       const CAoSestParam* definice)
+    : CBoZdroj(sestavy, param), m_parametry(definice ? *definice : CAoSestParam())
+{
+    m_definice = definice;
+    if (param.kod_data == kKodPotvrzeni) {
+        m_volba = CAoVolbaVyplaty::ZeVsechRadku(m_parametry);
+        if (m_sestavy)
+            m_sestavy->OpenVyplListiny33();
+    } else if (m_sestavy) {
+        m_sestavy->OpenVyplListky(true);
+    }
+}
+
+CBoZdrojVyplListky::~CBoZdrojVyplListky()
+{
+    if (!m_sestavy)
+        return;
+    if (m_param.kod_data == kKodPotvrzeni)
+        m_sestavy->CloseVyplListiny33();
+    else
+        m_sestavy->CloseVyplListky();
+}
+
+bool CBoZdrojVyplListky::IsVyplataVBehu(CBoMzdyStroj& stroj, qint32 cast1, qint32 cast2)
+{
+    const bool priznak = stroj.IsVyplataPriznak();
+    return !((cast1 == 0 && priznak) || (cast2 == 0 && !priznak));
+}
+
+bool CBoZdrojVyplListky::ProcessMonth(qint32 argument, qint32 zalohy, qint32 cast1, qint32 cast2)
+{
+    if (!CBoZdroj::ProcessMonth(argument, zalohy, cast1, cast2))
+        return false;
+    if (!m_stroj || !m_stroj->IsOtevren() || !m_sestavy)
+        return false;
+    CBoMzdyStroj& stroj = *m_stroj;
+    if (!IsVyplataVBehu(stroj, cast1, cast2))
+        return false;
+    const CAoObdobi obdobi = CBoCasovyStav::GetCasovyStav()->GetObdobiVUziti();
+    if (!HasPracovnikMesicData(stroj, obdobi))
+        return false;
+    if (m_param.kod_data == kKodPotvrzeni) {
+        const CBoPracMes* mesic = stroj.GetPracMes();
+        if (!mesic)
+            return true;
+        const auto vyplata =
+            std::find_if(mesic->m_srazky.begin(), mesic->m_srazky.end(),
+                         [](const CBoSrazkaS& p) { return p.kod == 5099 && p.odkud == 0; });
+        if (vyplata != mesic->m_srazky.end() && m_volba.IsVybrano(vyplata->zpusob))
+            m_sestavy->AddVyplListina33(kListPotvrzeni, &m_parametry, 1, InitDatumNull(), 0);
+        return true;
+    }
+    CAoRadkyVL listek(m_parametry, 1);
+    listek.Napln(stroj);
+    for (const CAoRadekVL& radek : listek.Radky())
+        m_sestavy->AddVyplListkyRow(stroj.GetPracovnikId(), radek.radek, radek.typ, radek.text);
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "reports/SestavyVyplatnic.h"
+
+#include "reports/CBoSestVyplListSez.h"
+#include "reports/CBoSestVyplListina.h"
+#include "reports/CBoSestavyTovarna.h"
+
+void RegisterSestavyVyplatnic(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy)
+{
+    tovarna.Registrovat(QStringLiteral("CBoSestVyplListina"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestVyplListina>(kod, sestavy, param);
+                        });
+    tovarna.Registrovat(QStringLiteral("CBoSestVyplListSez"),
+                        [sestavy](int kod, const CAoSestParam& param) {
+                            return std::make_unique<CBoSestVyplListSez>(kod, sestavy, param);
+                        });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class CBoSestavyTovarna;
+class CDBSestavy;
+
+// Registers the printed payout lists (CBoSestVyplListina) and the receipt list of pay slips
+// (CBoSestVyplListSez) over the report data service.
+void RegisterSestavyVyplatnic(CBoSestavyTovarna& tovarna, CDBSestavy* sestavy);

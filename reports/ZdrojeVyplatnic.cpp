@@ -1,0 +1,26 @@
+#include "reports/ZdrojeVyplatnic.h"
+
+#include "reports/CBoZdrojVyplListina.h"
+#include "reports/CBoZdrojVyplListky.h"
+#include "reports/CBoZdrojZalohy.h"
+#include "reports/CBoZdrojeTovarna.h"
+
+namespace {
+
+template <class Zdroj> CBoZdrojeTovarna::Tvurce tvurce()
+{
+    return [](const CBoZdrojeTovarna::Vstup& v) -> std::unique_ptr<CBoZdroj> {
+        return std::make_unique<Zdroj>(v.sestavy, v.param, v.definice);
+    };
+}
+
+} // namespace
+
+void RegisterZdrojeVyplatnic(CBoZdrojeTovarna& tovarna)
+{
+    tovarna.Register(CBoZdrojVyplListky::kKodListky, tvurce<CBoZdrojVyplListky>());
+    tovarna.Register(CBoZdrojVyplListky::kKodPotvrzeni, tvurce<CBoZdrojVyplListky>());
+    tovarna.Register(CBoZdrojVyplListina::kKodListina, tvurce<CBoZdrojVyplListina>());
+    tovarna.Register(CBoZdrojVyplListina::kKodPrazdna, tvurce<CBoZdrojVyplListina>());
+    tovarna.Register(CBoZdrojZalohy::kKod, tvurce<CBoZdrojZalohy>());
+}

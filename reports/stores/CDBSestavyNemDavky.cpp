@@ -1,0 +1,465 @@
+// The sickness-benefit list store: one row per benefit item of an office, with a sort key of
+// lines in uplne_jmeno that orders the printed list and carries the identity of a benefit
+// period back to the reader.
+
+#include "common/CAoPlatbaKonfig.h"
+#include "common/CAoPracovnik.h"
+#include "common/CisloText.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/ZsestDaneRecordsets.h"
+#include "db/recordsets/ZsestPojisteniRecordsets.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/TruncateText.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Days in the low byte, the second count in the high byte.
+qint16 packDny(qint32 dny, qint32 druhe)
+{
+    return static_cast<qint16>((dny & 0xFF) | ((druhe & 0xFF) << 8));
+}
+
+qint16 dolniDny(qint16 dny)
+{
+    return static_cast<qint8>(dny & 0xFF);
+}
+
+qint16 horniDny(qint16 dny)
+{
+    return static_cast<qint8>((dny >> 8) & 0xFF);
+}
+
+QString radky(const QStringList& casti)
+{
+    QString text;
+    for (const QString& cast : casti)
+        text += cast + u'\n';
+    return text;
+}
+
+struct NemDavkaZapis
+{
+    qint32 pracovnik = 0;
+    qint32 sprava = 0;
+    qint32 utvar = 0;
+    QString osobniCislo;
+    QString rodneCislo;
+    QString klic;
+    CAoNemDavkaRadek radek;
+};
+
+struct VazbaNemDavky
+{
+    static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY";
+    using Zapis = NemDavkaZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoNemDavkaRadek& r = z.radek;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("rodne_cislo", z.rodneCislo);
+        p("uplne_jmeno", TruncateText(z.klic, 255));
+        p("socsprava_id", z.sprava);
+        p("utvar_id", z.utvar);
+        p("doklad", r.doklad);
+        p("nepr_od", r.nepr_od);
+        p("nepr_do", r.nepr_do);
+        p("dny", packDny(r.dny, r.dny2));
+        p("minuty", r.minuty);
+        p("zap_vyd", r.zap_vyd);
+        p("zap_des", static_cast<qint16>(r.zap_des));
+        p("sazba", r.sazba);
+        p("castka", r.castka);
+        p("cast14", r.cast14);
+        p("redu90", r.redu90);
+        p("kod", static_cast<qint16>(r.kod));
+        p("osobni_cislo", z.osobniCislo);
+    }
+};
+
+struct NemDavka09Zapis
+{
+    qint32 pracovnik = 0;
+    qint32 sprava = 0;
+    qint32 utvar = 0;
+    qint32 stred = 0;
+    QString nazevUtvaru;
+    QString osobniCislo;
+    QString rodneCislo;
+    QString klic;
+    CAoNemDavkaRadek09 radek;
+};
+
+struct VazbaNemDavky09
+{
+    static constexpr const char* kTabulka = "ZSEST_NEM_DAVKY_09";
+    using Zapis = NemDavka09Zapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        const CAoNemDavkaRadek09& r = z.radek;
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+        p("rodne_cislo", z.rodneCislo);
+        p("uplne_jmeno", TruncateText(z.klic, 255));
+        p("nazev_utvaru", TruncateText(z.nazevUtvaru, 255));
+        p("socsprava_id", z.sprava);
+        p("utvar_id", z.utvar);
+        p("stred_id", z.stred);
+        p("doklad", r.doklad);
+        p("nepr_od", r.nepr_od);
+        p("nepr_do", r.nepr_do);
+        p("dny", packDny(r.dny, r.dny2));
+        p("dny_prac", r.dny_prac);
+        p("minuty", r.minuty);
+        p("minzac", r.minzac);
+        p("minkon", r.minkon);
+        p("zap_vyd", r.zap_vyd);
+        p("zap_des", r.zap_des);
+        p("sazba", r.sazba);
+        p("castka", r.castka);
+        p("vym_zaklad", r.vym_zaklad);
+        p("kod", static_cast<qint16>(r.kod));
+        p("osobni_cislo", z.osobniCislo);
+        p("varsymb", r.varsymb);
+        p("skupina", r.skupina);
+    }
+};
+
+// The keys compared line by line by Czech rules: a line feed is not a character the rules
+// weigh, so whole keys compared at once would run one line into the next.
+class PorovnaniKlicu
+{
+public:
+    PorovnaniKlicu() : m_collator(QLocale(QLocale::Czech, QLocale::CzechRepublic)) {}
+    bool mensi(const QString& a, const QString& b) const
+    {
+        const QStringList la = a.split(u'\n');
+        const QStringList lb = b.split(u'\n');
+        for (qsizetype i = 0; i < std::min(la.size(), lb.size()); ++i) {
+            const int v = m_collator.compare(la[i], lb[i]);
+            if (v != 0)
+                return v < 0;
+            // Equal by the rules but not the same text: the plain order keeps them apart.
+            if (la[i] != lb[i])
+                return la[i] < lb[i];
+        }
+        return la.size() < lb.size();
+    }
+
+private:
+    QCollator m_collator;
+};
+
+// Ends the current benefit period and starts one at row `index` when the identity differs.
+template <class Radek>
+void seskupit(std::vector<CAoNemDavkaSkupina>& skupiny, CAoNemDavkaSkupina& skupina,
+              bool novaSkupina, const Radek& r, qint32 index)
+{
+    if (novaSkupina) {
+        if (skupina.pocet > 0)
+            skupiny.push_back(skupina);
+        skupina = CAoNemDavkaSkupina();
+        skupina.prvni = index;
+        skupina.pocet = 1;
+        skupina.od = r.nepr_od;
+        skupina.po = r.nepr_do;
+        skupina.dny = r.dny;
+        skupina.zap_vyd = r.zap_vyd;
+        skupina.zap_des = static_cast<qint16>(r.zap_des);
+        skupina.castka = r.castka;
+        return;
+    }
+    ++skupina.pocet;
+    skupina.po = r.nepr_do;
+    skupina.dny += r.dny;
+    skupina.castka += r.castka;
+}
+
+CDaoSqlText spravaFiltr(const QString& uzivFiltr, qint32 sprava)
+{
+    CDaoSqlText filtr(uzivFiltr);
+    filtr += " AND socsprava_id=";
+    filtr.appendValue(sprava);
+    return filtr;
+}
+
+void nactiSpravy(CDaoODBCDatabase* databaze, const char* tabulka, const QString& uzivFiltr,
+                 std::vector<qint32>& spravy)
+{
+    spravy.clear();
+    CDaoSqlText sql("SELECT socsprava_id as sprava FROM ");
+    sql += QString::fromLatin1(tabulka);
+    sql += " WHERE ";
+    sql += uzivFiltr;
+    // By id, so the printed lists come in the same order on every run.
+    sql += " GROUP BY socsprava_id ORDER BY socsprava_id";
+    CDaoODBCRecordset rs(databaze);
+    rs.OpenSQL(sql);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        qint32 id = 0;
+        rs.GetFieldLong(QStringLiteral("sprava"), id);
+        spravy.push_back(id);
+    }
+}
+
+} // namespace
+
+QString CDBSestavy::KlicNemDavky(quint8 tridit, qint32 doklad, const QString& utvar,
+                                 const QString& jmeno, qint32 pracovnik, qint32 pomer,
+                                 const CAoNemDavkaRadek& r)
+{
+    if (tridit < 1 || tridit > 3)
+        tridit = 1;
+    return radky({tridit == 1 ? QString::asprintf("%010d", std::max(doklad, 0)) : QString(),
+                  tridit == 3 ? QString() : utvar, jmeno, QString::number(pracovnik),
+                  QString::number(pomer), FormatDatumKlic(r.nepr_od), QString::number(r.kod),
+                  FormatDatumKlic(r.nepr_do), QString::number(r.vazba)});
+}
+
+QString CDBSestavy::KlicNemDavky09(quint8 tridit, const QString& stred, const QString& jmeno,
+                                   qint32 pomer, const CAoNemDavkaRadek09& r)
+{
+    if (tridit < 1 || tridit > 7)
+        tridit = 1;
+    const bool sSymbolem = tridit >= 4 && tridit <= 6;
+    QString doklad;
+    if (tridit == 1 || tridit == 4)
+        doklad = r.doklad < 0 ? QString() : QString::asprintf("%16.16li", long(r.doklad));
+    else if (tridit == 7)
+        doklad = stred;
+    const bool jmenem = tridit == 3 || tridit == 6;
+    return radky({sSymbolem ? r.varsymb : QString(), doklad, jmenem ? QString() : r.osobni_cislo,
+                  jmenem ? jmeno + u'\t' + r.osobni_cislo : jmeno, QString::number(pomer),
+                  FormatDatumKlic(r.nepr_od), QString::number(r.kod), FormatDatumKlic(r.nepr_do),
+                  QString::number(r.odkud), QString::number(r.vazba), r.text});
+}
+
+void CDBSestavy::OpenNemDavky()
+{
+    CloseNemDavky();
+    m_nemDavky = std::make_unique<CDaoSestNemDavky>(m_database);
+    m_nemDavky->m_strFilter = CDaoSqlText(m_uzivFiltr);
+    m_nemDavky->DeleteByFilter();
+    m_nemDavky->Open();
+}
+
+void CDBSestavy::OpenNemDavky09()
+{
+    CloseNemDavky09();
+    m_nemDavky09 = std::make_unique<CDaoSestNemDavky09>(m_database);
+    m_nemDavky09->m_strFilter = CDaoSqlText(m_uzivFiltr);
+    m_nemDavky09->DeleteByFilter();
+    m_nemDavky09->Open();
+}
+
+void CDBSestavy::CloseNemDavky()
+{
+    if (m_nemDavky && m_nemDavky->IsOpen())
+        m_nemDavky->Close();
+    m_nemDavky.reset();
+}
+
+void CDBSestavy::CloseNemDavky09()
+{
+    if (m_nemDavky09 && m_nemDavky09->IsOpen())
+        m_nemDavky09->Close();
+    m_nemDavky09.reset();
+}
+
+void CDBSestavy::AddNemDavka(CBoMzdyStroj& stroj, const CAoNemDavkaRadek& r, qint32 sprava,
+                             qint32 pomer, quint8 tridit)
+{
+    static const SestavyTabulka<VazbaNemDavky> tabulka;
+    if (!m_nemDavky)
+        return;
+    const CBoPracMes* mesic = stroj.GetPracMes();
+    const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
+    const QString nazevUtvaru = m_data ? m_data->LookupUtvarText(utvar) : QString();
+    NemDavkaZapis z;
+    z.pracovnik = stroj.GetPracovnikId();
+    z.sprava = sprava;
+    z.utvar = utvar;
+    z.osobniCislo = stroj.m_pracovnik.osobni_cislo;
+    z.rodneCislo = stroj.FormatRodneCislo();
+    z.klic = KlicNemDavky(tridit, r.doklad, nazevUtvaru, FormatJmenoPracovnika(stroj.m_pracovnik),
+                          z.pracovnik, pomer, r);
+    z.radek = r;
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    PozadovatZapis(*m_nemDavky);
+    zapsatRadek(tabulka, z);
+    scope.Commit();
+}
+
+void CDBSestavy::AddNemDavka09(CBoMzdyStroj& stroj, const CAoNemDavkaRadek09& radek, qint32 sprava,
+                               qint32 pomer, quint8 tridit)
+{
+    static const SestavyTabulka<VazbaNemDavky09> tabulka;
+    if (!m_nemDavky09)
+        return;
+    const CBoPracMes* mesic = stroj.GetPracMes();
+    CAoNemDavkaRadek09 r = radek;
+    NemDavka09Zapis z;
+    z.pracovnik = stroj.GetPracovnikId();
+    z.sprava = sprava;
+    z.utvar = mesic ? mesic->GetUtvar() : 0;
+    if (mesic) {
+        quint32 zdroj = 0;
+        qint32 cinnost = 0;
+        quint32 zakazka = 0;
+        mesic->GetZarazeniUcetHodnoty(zdroj, z.stred, cinnost, zakazka);
+    }
+    z.nazevUtvaru = m_data ? m_data->LookupUtvarText(z.utvar) : QString();
+    z.osobniCislo = stroj.m_pracovnik.osobni_cislo;
+    z.rodneCislo = stroj.FormatRodneCislo();
+    // The variable symbol of the organisation that the department's payment of the sickness
+    // insurance (code 3100) goes to.
+    if (const CAoPlatbaKonfig* platba = m_platby.FindPlatbaUtvaru(3100, z.utvar)) {
+        if (const CAoBankSpojeni* spojeni = FindBankSpojeni(platba->org_id))
+            r.varsymb = spojeni->varsymb;
+    }
+    r.osobni_cislo = z.osobniCislo;
+    const QString stred = m_data && z.stred != 0 ? m_data->LookupStredText(z.stred) : QString();
+    z.klic = KlicNemDavky09(tridit, stred, FormatJmenoPracovnika(stroj.m_pracovnik), pomer, r);
+    z.radek = r;
+    CDaoTransScopeGuard scope(m_data->GetTransScope());
+    PozadovatZapis(*m_nemDavky09);
+    zapsatRadek(tabulka, z);
+    scope.Commit();
+}
+
+void CDBSestavy::LoadNemDavkySpravy(std::vector<qint32>& spravy)
+{
+    nactiSpravy(m_database, "ZSEST_NEM_DAVKY", m_uzivFiltr, spravy);
+}
+
+void CDBSestavy::LoadNemDavky09Spravy(std::vector<qint32>& spravy)
+{
+    nactiSpravy(m_database, "ZSEST_NEM_DAVKY_09", m_uzivFiltr, spravy);
+}
+
+void CDBSestavy::LoadNemDavky(qint32 sprava, std::vector<CAoNemDavkaRadek>& radkyDavek,
+                              std::vector<CAoNemDavkaSkupina>& skupiny)
+{
+    radkyDavek.clear();
+    skupiny.clear();
+    CDaoSestNemDavky rs(m_database);
+    rs.m_strFilter = spravaFiltr(m_uzivFiltr, sprava);
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoNemDavkaRadek r;
+        r.pracovnik_id = rs.m_pracovnik_id;
+        r.utvar_id = rs.m_utvar_id;
+        r.doklad = rs.m_doklad;
+        r.klic = rs.m_uplne_jmeno;
+        r.osobni_cislo = rs.m_osobni_cislo;
+        r.rodne_cislo = rs.m_rodne_cislo;
+        r.nepr_od = rs.m_nepr_od;
+        r.nepr_do = rs.m_nepr_do;
+        r.dny = dolniDny(rs.m_dny);
+        r.dny2 = horniDny(rs.m_dny);
+        r.minuty = rs.m_minuty;
+        r.zap_vyd = rs.m_zap_vyd;
+        r.zap_des = rs.m_zap_des;
+        r.cast14 = rs.m_cast14;
+        r.redu90 = rs.m_redu90;
+        r.sazba = rs.m_sazba;
+        r.castka = rs.m_castka;
+        r.kod = static_cast<quint16>(rs.m_kod);
+        r.vazba = r.klic.section(u'\n', 8, 8).toInt();
+        radkyDavek.push_back(r);
+    }
+    rs.Close();
+    const PorovnaniKlicu porovnani;
+    std::stable_sort(radkyDavek.begin(), radkyDavek.end(),
+                     [&](const CAoNemDavkaRadek& a, const CAoNemDavkaRadek& b) {
+                         return porovnani.mensi(a.klic, b.klic);
+                     });
+    CAoNemDavkaSkupina skupina;
+    QString predchozi;
+    for (qint32 i = 0; i < static_cast<qint32>(radkyDavek.size()); ++i) {
+        const CAoNemDavkaRadek& r = radkyDavek[i];
+        const QString identita = radky(r.klic.split(u'\n').mid(0, 5));
+        const QString tato = identita + QString::number(r.vazba) + u'\n' + QString::number(r.kod);
+        seskupit(skupiny, skupina, i == 0 || tato != predchozi, r, i);
+        predchozi = tato;
+    }
+    if (skupina.pocet > 0)
+        skupiny.push_back(skupina);
+}
+
+void CDBSestavy::LoadNemDavky09(qint32 sprava, std::vector<CAoNemDavkaRadek09>& radkyDavek,
+                                std::vector<CAoNemDavkaSkupina>& skupiny)
+{
+    radkyDavek.clear();
+    skupiny.clear();
+    CDaoSestNemDavky09 rs(m_database);
+    rs.m_strFilter = spravaFiltr(m_uzivFiltr, sprava);
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAoNemDavkaRadek09 r;
+        r.pracovnik_id = rs.m_pracovnik_id;
+        r.utvar_id = rs.m_utvar_id;
+        r.stred_id = rs.m_stred_id;
+        r.doklad = rs.m_doklad;
+        r.klic = rs.m_uplne_jmeno;
+        r.nazev_utvaru = rs.m_nazev_utvaru;
+        r.osobni_cislo = rs.m_osobni_cislo;
+        r.rodne_cislo = rs.m_rodne_cislo;
+        r.varsymb = rs.m_varsymb;
+        r.nepr_od = rs.m_nepr_od;
+        r.nepr_do = rs.m_nepr_do;
+        r.dny = dolniDny(rs.m_dny);
+        r.dny2 = horniDny(rs.m_dny);
+        r.dny_prac = rs.m_dny_prac;
+        r.minzac = rs.m_minzac;
+        r.minkon = rs.m_minkon;
+        r.minuty = rs.m_minuty;
+        r.zap_vyd = rs.m_zap_vyd;
+        r.zap_des = rs.m_zap_des;
+        r.vym_zaklad = rs.m_vym_zaklad;
+        r.skupina = rs.m_skupina;
+        r.sazba = rs.m_sazba;
+        r.castka = rs.m_castka;
+        r.kod = static_cast<quint16>(rs.m_kod);
+        const QStringList casti = r.klic.split(u'\n');
+        r.odkud = static_cast<quint8>(casti.value(8).toUInt());
+        r.vazba = static_cast<quint16>(casti.value(9).toUInt());
+        r.text = casti.value(10);
+        radkyDavek.push_back(r);
+    }
+    rs.Close();
+    const PorovnaniKlicu porovnani;
+    std::stable_sort(radkyDavek.begin(), radkyDavek.end(),
+                     [&](const CAoNemDavkaRadek09& a, const CAoNemDavkaRadek09& b) {
+                         if (a.skupina != b.skupina)
+                             return a.skupina < b.skupina;
+                         return porovnani.mensi(a.klic, b.klic);
+                     });
+    CAoNemDavkaSkupina skupina;
+    QString predchozi;
+    for (qint32 i = 0; i < static_cast<qint32>(radkyDavek.size()); ++i) {
+        const CAoNemDavkaRadek09& r = radkyDavek[i];
+        const QString tato = radky(r.klic.split(u'\n').mid(1, 4)) + QString::number(r.vazba) +
+                             u'\n' + QString::number(r.odkud);
+        seskupit(skupiny, skupina, i == 0 || tato != predchozi, r, i);
+        predchozi = tato;
+    }
+    if (skupina.pocet > 0)
+        skupiny.push_back(skupina);
+}

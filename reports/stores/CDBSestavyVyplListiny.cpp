@@ -1,0 +1,337 @@
+// The pay-slip and payout-list stores of the report data service: the lines of every
+// employee's pay slip (ZSEST_VYPL_LISTKY) and the amounts of the payout lists, the advances
+// list and the receipt list of pay slips (ZSEST_VYPL_LISTINY), keyed by the printed list's
+// code.
+
+#include "common/CAoPracovnik.h"
+#include "common/CAoSestParam.h"
+#include "common/Datum.h"
+#include "common/Language.h"
+#include "common/TextUtils.h"
+#include "db/CDaoException.h"
+#include "db/CDaoODBCDatabase.h"
+#include "db/CDaoODBCRecordset.h"
+#include "db/CDaoZulpasData.h"
+#include "db/recordsets/ZsestPlatbyRecordsets.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPracMes.h"
+#include "reports/CAoRadkyVL.h"
+#include "reports/CBoZdroj.h"
+#include "reports/stores/CDBSestavy.h"
+#include "reports/stores/SestavySqlKlauzule.h"
+#include "reports/stores/SestavyTabulka.h"
+#include "reports/stores/TruncateText.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct VyplListekZapis
+{
+    qint32 pracovnik = 0;
+    quint8 radek = 0;
+    quint8 typ = 0;
+    QString text;
+};
+
+struct VazbaVyplListky
+{
+    static constexpr const char* kTabulka = "ZSEST_VYPL_LISTKY";
+    using Zapis = VyplListekZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("radek", z.radek);
+        p("typ", z.typ);
+        p("text", z.text);
+        p("firma_id", k.firmaId);
+        p("uzivatel_id", k.uzivatelId);
+        p("pracovnik_id", z.pracovnik);
+    }
+};
+
+struct VyplListinaZapis
+{
+    qint32 castka = 0;
+    COleDateTime datum = InitDatumNull();
+    qint16 kodLst = 0;
+    qint32 pracovnik = 0;
+    QString uplneJmeno;
+    qint32 utvar = 0;
+    QString vtrideni;
+    quint8 zpusob = 0;
+};
+
+struct VazbaVyplListiny
+{
+    static constexpr const char* kTabulka = "ZSEST_VYPL_LISTINY";
+    using Zapis = VyplListinaZapis;
+    template <class Pruchod>
+    void operator()(Pruchod& p, const Zapis& z, const SestavyKontext& k) const
+    {
+        p("castka", z.castka);
+        p("datum", z.datum);
+        p("firma_id", k.firmaId);
+        p("kod_lst", z.kodLst);
+        p("pracovnik_id", z.pracovnik);
+        p("uplne_jmeno", z.uplneJmeno);
+        p("utvar_id", z.utvar);
+        p("uzivatel_id", k.uzivatelId);
+        p("vtrideni", z.vtrideni);
+        p("zpusob", z.zpusob);
+    }
+};
+
+// Pay-slip texts are cut to the column as the slip's own rule says: 251 characters and "...".
+QString textListku(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral(" ");
+    return TruncateText(text, 255);
+}
+
+template <class Recordset>
+void otevritSlot(std::unique_ptr<Recordset>& slot, CDaoODBCDatabase* database, const QString& filtr,
+                 bool smazat)
+{
+    if (slot)
+        return;
+    slot = std::make_unique<Recordset>(database);
+    slot->m_strFilter = CDaoSqlText(filtr);
+    // A failed delete is shown by the recordset; a failed open is passed on.
+    if (smazat)
+        slot->DeleteByFilter();
+    slot->Open();
+}
+
+template <class Recordset> void zavritSlot(std::unique_ptr<Recordset>& slot)
+{
+    if (slot && slot->IsOpen())
+        slot->Close();
+    slot.reset();
+}
+
+QString kodLst(int kod)
+{
+    return QStringLiteral(" AND kod_lst=") + SqlCislo(kod);
+}
+
+} // namespace
+
+// ---- pay-slip lines ----
+
+void CDBSestavy::OpenVyplListky(bool smazat)
+{
+    otevritSlot(m_vyplListky, m_database, m_uzivFiltr, smazat);
+}
+
+void CDBSestavy::AddVyplListkyRow(qint32 pracovnik, quint8 radek, quint8 typ, const QString& text)
+{
+    static const SestavyTabulka<VazbaVyplListky> tabulka;
+    if (!m_vyplListky)
+        OpenVyplListky(false);
+    PozadovatZapis(*m_vyplListky);
+    zapsatRadek(tabulka, VyplListekZapis{pracovnik, radek, typ, textListku(text)});
+}
+
+void CDBSestavy::CloseVyplListky()
+{
+    zavritSlot(m_vyplListky);
+}
+
+void CDBSestavy::LoadVyplListek(qint32 pracovnik, CAoRadkyVL& listek)
+{
+    listek.VyprazdniRadky();
+    CDaoSestVyplListky rs(m_database);
+    rs.m_strFilter =
+        CDaoSqlText(m_uzivFiltr + QStringLiteral(" AND pracovnik_id=") + SqlCislo(pracovnik));
+    rs.m_strSort = QStringLiteral("radek, typ");
+    rs.Open();
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        listek.SetRadekAktualni(rs.m_radek);
+        listek.VlozRadek(rs.m_typ & 0x3F, rs.m_text == QLatin1String(" ") ? QString() : rs.m_text,
+                         rs.m_typ & 0xC0);
+    }
+    rs.Close();
+}
+
+// ---- payout lists ----
+
+void CDBSestavy::OpenVyplListiny20()
+{
+    // The advances list is made afresh by every run of its source.
+    m_listiny20.reset();
+    otevritSlot(m_listiny20, m_database, m_uzivFiltr + kodLst(20), true);
+}
+
+void CDBSestavy::OpenVyplListiny16()
+{
+    // Bracketed, so that the rows of the other firms and users stay.
+    otevritSlot(m_listiny16, m_database,
+                m_uzivFiltr + QStringLiteral(" AND kod_lst IN (21,16,32) "), true);
+}
+
+void CDBSestavy::OpenVyplListiny32()
+{
+    otevritSlot(m_listiny32, m_database, m_uzivFiltr + kodLst(32), true);
+}
+
+void CDBSestavy::OpenVyplListiny33()
+{
+    otevritSlot(m_listiny33, m_database, m_uzivFiltr + kodLst(33), true);
+}
+
+void CDBSestavy::CloseVyplListiny20()
+{
+    zavritSlot(m_listiny20);
+}
+
+void CDBSestavy::CloseVyplListiny16()
+{
+    zavritSlot(m_listiny16);
+}
+
+void CDBSestavy::CloseVyplListiny32()
+{
+    zavritSlot(m_listiny32);
+}
+
+void CDBSestavy::CloseVyplListiny33()
+{
+    zavritSlot(m_listiny33);
+}
+
+void CDBSestavy::AddVyplListina20(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                  const COleDateTime& datum, quint8 zpusob)
+{
+    AddVyplListina(m_listiny20.get(), kod, param, castka, datum, zpusob);
+}
+
+void CDBSestavy::AddVyplListina16(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                  const COleDateTime& datum, quint8 zpusob)
+{
+    AddVyplListina(m_listiny16.get(), kod, param, castka, datum, zpusob);
+}
+
+void CDBSestavy::AddVyplListina33(qint16 kod, const CAoSestParam* param, qint32 castka,
+                                  const COleDateTime& datum, quint8 zpusob)
+{
+    AddVyplListina(m_listiny33.get(), kod, param, castka, datum, zpusob);
+}
+
+CDBSestavy::SkupinaListiny CDBSestavy::GetSkupinaListiny(const CAoSestParam* param)
+{
+    SkupinaListiny s;
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    const CBoPracMes* mesic = stroj.IsOtevren() ? stroj.GetPracMes() : nullptr;
+    const qint32 utvar = mesic ? mesic->GetUtvar() : 0;
+    const CAoZarazeniUcet ucet = CBoZdroj::GetZarazeniUcet(stroj);
+    const qint32 stred = ucet.stred;
+    const qint32 cinnost = ucet.cinnost;
+    const qint32 zakazka = ucet.zakazka;
+    s.id = utvar;
+    const int druh = param ? param->tridit : 1;
+    if (!m_data)
+        return s;
+    switch (druh) {
+    case 1:
+        s.text1 = m_data->LookupUtvarText(utvar);
+        break;
+    case 2:
+        s.id = stred;
+        s.text1 = m_data->LookupStredText(stred);
+        break;
+    case 3:
+        s.id = m_data->GetDivizeIdProStred(stred);
+        s.text1 = m_data->LookupDivizeText(s.id);
+        break;
+    case 4:
+        s.id = cinnost;
+        s.text1 = m_data->LookupCinnostText(cinnost);
+        break;
+    case 5:
+        s.id = zakazka;
+        s.text1 = m_data->LookupZakazkaText(s.id);
+        break;
+    case 6:
+        s.id = cinnost;
+        s.text1 = m_data->LookupStredText(stred);
+        s.text2 = m_data->LookupCinnostText(cinnost);
+        break;
+    default:
+        break;
+    }
+    return s;
+}
+
+void CDBSestavy::AddVyplListina(CDaoSestVyplListiny* slot, qint16 kod, const CAoSestParam* param,
+                                qint32 castka, const COleDateTime& datum, quint8 zpusob)
+{
+    if (castka == 0)
+        return;
+    static const SestavyTabulka<VazbaVyplListiny> tabulka;
+    if (!slot)
+        throw CDaoException(CDaoException::kNotUpdatable, QStringLiteral("[ZSEST_VYPL_LISTINY]"),
+                            QStringLiteral("Cannot update. Database or object is read-only."));
+    PozadovatZapis(*slot);
+    const CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    VyplListinaZapis z;
+    z.castka = castka;
+    if (datum.GetStatus() == COleDateTime::valid)
+        z.datum = COleDateTime(datum.GetYear(), datum.GetMonth(), datum.GetDay(), 0, 0, 0);
+    z.kodLst = kod;
+    z.pracovnik = stroj.GetPracovnikId();
+    AppendRadky2(z.uplneJmeno, FormatJmenoPracovnika(stroj.m_pracovnik),
+                 stroj.m_pracovnik.osobni_cislo);
+    z.uplneJmeno = TruncateText(z.uplneJmeno, 255);
+    const SkupinaListiny s = GetSkupinaListiny(param);
+    z.utvar = s.id;
+    AppendRadky2(z.vtrideni, s.text1, s.text2);
+    z.vtrideni = TruncateText(z.vtrideni, 255);
+    z.zpusob = zpusob;
+    zapsatRadek(tabulka, z);
+}
+
+void CDBSestavy::LoadVyplListiny(QStringList& radky, qint16 kod)
+{
+    CDaoSestVyplListiny rs(m_database);
+    rs.m_strFilter = CDaoSqlText(m_uzivFiltr + kodLst(kod));
+    rs.Open();
+    // By group text, then name, in Czech order ("Č" after "C", "Ch" after "H"), which the
+    // database's own order of the texts does not know.
+    struct Radek
+    {
+        QString trideni;
+        QString jmeno;
+        QString text;
+    };
+    std::vector<Radek> cteno;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QString zpusob;
+        LoadStringJazyk(zpusob, 6696 + rs.m_zpusob, 1);
+        QString t;
+        t += QString::number(rs.m_utvar_id) + u'\n';
+        t += GetSubString(rs.m_vtrideni, 2, u'\n') + u'\n';
+        t += GetSubString(rs.m_uplne_jmeno, 1, u'\n') + u'\n';
+        t += GetSubString(rs.m_uplne_jmeno, 0, u'\n') + u'\n';
+        t += zpusob + u'\n';
+        t += QString::number(rs.m_castka) + u'\n';
+        t += (rs.m_datum.GetStatus() == COleDateTime::valid ? FormatDatum(rs.m_datum) : QString()) +
+             u'\n';
+        t += rs.m_vtrideni + u'\n';
+        cteno.push_back({rs.m_vtrideni, rs.m_uplne_jmeno, t});
+    }
+    rs.Close();
+    QCollator cesky{QLocale(QLocale::Czech)};
+    cesky.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(cteno.begin(), cteno.end(), [&](const Radek& a, const Radek& b) {
+        const int t = cesky.compare(a.trideni, b.trideni);
+        return t != 0 ? t < 0 : cesky.compare(a.jmeno, b.jmeno) < 0;
+    });
+    for (Radek& r : cteno)
+        radky.append(std::move(r.text));
+}

@@ -1,0 +1,126 @@
+// The pay slips of a report run: every employee month that the payroll engine computed and
+// stored becomes the lines of its slip in the work table, which the printed slips read back.
+
+#include "VyplatniceFixture.h"
+#include "common/CAoSestParam.h"
+#include "reports/CAoRadkyVL.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CBoZdrojVyplListkyTest : public VyplatniceFixture
+{
+protected:
+    void SetUp() override
+    {
+        VyplatniceFixture::SetUp();
+        datumyVyplat();
+        m_adamkova = zamestnanec({"Adámková", "Eva", "101", 20000, 0});
+        m_bartos = zamestnanec({"Bartoš", "Jan", "102", 30000, 3});
+        m_dvorak = zamestnanec({"Dvořák", "Karel", "104", 20000, 1, true, 2000, 0});
+        definice(12, 8);
+    }
+
+    // The employee's stored slip as its printed form reads it.
+    std::vector<CAoRadekVL> listek(qint32 pracovnik)
+    {
+        CAoRadkyVL vl(m_param, 0);
+        m_sestavy.LoadVyplListek(pracovnik, vl);
+        return vl.Radky();
+    }
+
+    // The text of the slip's line of the kind byte; empty when there is none.
+    static QStringList texty(const std::vector<CAoRadekVL>& radky, quint8 typ)
+    {
+        QStringList t;
+        for (const CAoRadekVL& r : radky)
+            if (r.typ == typ)
+                t.append(r.text);
+        return t;
+    }
+
+    qint32 pocetRadku()
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM ZSEST_VYPL_LISTKY WHERE firma_id=1 AND "
+                                    "uzivatel_id=7"))
+            .toInt();
+    }
+
+    CAoSestParam m_param;
+    qint32 m_adamkova = 0;
+    qint32 m_bartos = 0;
+    qint32 m_dvorak = 0;
+};
+
+// The amount to pay closes each slip on the line of the body and the footer (0x40 | 0x80 |
+// kind 9) with the slip's text of its payout method (strings 6963 and on): 15 850 in cash, 22 740
+// to the bank account, 15 850 less the advance of 2 000 = 13 850 to the address; the employee line
+// (kind 2) names the employee.
+TEST_F(CBoZdrojVyplListkyTest, EveryEmployeeMonthBecomesItsSlip)
+{
+    spustit({12});
+    struct Ocekavany
+    {
+        qint32 id;
+        const char* jmeno;
+        const char* vyplata;
+        const char* zalohy;
+    };
+    for (const Ocekavany& o :
+         {Ocekavany{m_adamkova, "Adámková", "Hotovost-Osobně\n\n\n15 850", ""},
+          Ocekavany{m_bartos, "Bartoš", "Bankovní účet\n\n\n22 740", ""},
+          Ocekavany{m_dvorak, "Dvořák", "Na Adresu-Pošta\n\n\n13 850", "2 000"}}) {
+        const std::vector<CAoRadekVL> r = listek(o.id);
+        ASSERT_FALSE(r.empty()) << o.jmeno;
+        const QStringList zamestnanec = texty(r, 2);
+        ASSERT_EQ(zamestnanec.size(), 1) << o.jmeno;
+        EXPECT_TRUE(zamestnanec[0].startsWith(QString::fromUtf8(o.jmeno))) << o.jmeno;
+        EXPECT_EQ(texty(r, 0xC9), QStringList({QString::fromUtf8(o.vyplata)})) << o.jmeno;
+        // The footer's totals of advances and deductions.
+        EXPECT_EQ(texty(r, 0x84), QStringList({QStringLiteral("Zálohy+Penz.př.\n%1\nSrážky\n\n")
+                                                   .arg(QString::fromUtf8(o.zalohy))}))
+            << o.jmeno;
+        // Rows ascend from the header's first row.
+        EXPECT_EQ(r.front().radek, 1);
+    }
+    // A second run keeps its own lines only.
+    const qint32 radku = pocetRadku();
+    EXPECT_GT(radku, 3 * 15);
+    spustit({12});
+    EXPECT_EQ(pocetRadku(), radku);
+}
+
+TEST_F(CBoZdrojVyplListkyTest, PayoutFlagChoosesTheEmployeesOfTheRun)
+{
+    // The run of the employees without the payout flag, then of the flagged one alone.
+    spustit({12}, 0, 1);
+    EXPECT_FALSE(listek(m_adamkova).empty());
+    EXPECT_TRUE(listek(m_dvorak).empty());
+    spustit({12}, 1, 0);
+    EXPECT_TRUE(listek(m_adamkova).empty());
+    EXPECT_FALSE(listek(m_dvorak).empty());
+}
+
+// A line's text is stored as the column holds it: an empty one as one blank, which reads back
+// as empty; one longer than the 255 characters of the column as 251 and "...".
+TEST_F(CBoZdrojVyplListkyTest, LineTextsAreFittedToTheColumn)
+{
+    CBoCasovyStav::GetMzdyStroj().m_pracovnikId = 0;
+    m_sestavy.OpenVyplListky(true);
+    m_stav->AddTransRef();
+    m_sestavy.AddVyplListkyRow(99, 1, 7, QString());
+    m_sestavy.AddVyplListkyRow(99, 2, 5, QString(300, u'x'));
+    m_stav->CommitTrans();
+    m_sestavy.CloseVyplListky();
+    EXPECT_EQ(value(QStringLiteral("SELECT text FROM ZSEST_VYPL_LISTKY WHERE radek=1")).toString(),
+              QStringLiteral(" "));
+    const std::vector<CAoRadekVL> r = listek(99);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].text, QString());
+    EXPECT_EQ(r[1].text, QString(251, u'x') + QStringLiteral("..."));
+    EXPECT_EQ(r[1].typ, 5);
+}
+
+} // namespace

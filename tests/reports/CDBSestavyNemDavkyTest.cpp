@@ -1,0 +1,235 @@
+#include "../payroll/PayrollTestSupport.h"
+#include "common/CAoPracPomerS.h"
+#include "common/CBoMzdaS.h"
+#include "common/Datum.h"
+#include "db/CDaoException.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/core/CBoPomerMes.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+COleDateTime denDavky(int d, int m, int r = 2008)
+{
+    return COleDateTime(r, m, d, 0, 0, 0);
+}
+
+// Firm 1 in 2008 with department 5 "Výroba" and three employees stored through the engine,
+// the store opened for report user 7.
+class NemDavkyTest : public PeriodStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PeriodStateTest::SetUp();
+        for (const char* prikaz : {
+                 "INSERT INTO [FIRMA] ([ffirma_id], [firnazev]) VALUES (1, 'Firma A')",
+                 "INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], [uzivfunkce])"
+                 " VALUES (1, 7, 'novak', 4)",
+                 "INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], [uzivatel_id], "
+                 "[personal_id], [prohlizet_id], [omezproh_id], [referzp_id]) VALUES (1, 5, "
+                 "'Výroba', 7, 0, 0, 0, 0)",
+                 "INSERT INTO STAV_KONFIG (firma_id, meszacatek, rokzacatek, mesdatazac, "
+                 "rokdatazac, pocitanymes, pocitanyrok, uzavrenrok, denvyplaty, denvyplpred, "
+                 "vpocmesv, denzaloh, fin_urad, kontrola_dob, vyuctkde, vyuctmzdl, vyuctprac) "
+                 "VALUES (1, 3, 2008, 3, 2008, 3, 2008, 0, 12, 0, 0, 25, 77, 0, 0, 0, 0)",
+                 "INSERT INTO STAV_MES (firma_id, mesic, vypzal, vyuctpred, vyuct, uzav_dan, "
+                 "informace, proczivnakl_norm, proczivnakl_sml) VALUES (1, 803, NULL, NULL, "
+                 "NULL, 0, 0, 0, 0)"})
+            sql(QString::fromUtf8(prikaz));
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma A"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        uzivatel.uzivfunkce = 0x04;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        for (const char* prijmeni : {"Hora", "Chalupa", "Čermák", "Cihla"})
+            ASSERT_NO_FATAL_FAILURE(zamestnanec(QString::fromUtf8(prijmeni)));
+        m_sestavy.Init(m_data);
+        m_sestavy.OpenNemDavky();
+    }
+
+    void TearDown() override
+    {
+        m_sestavy.CloseNemDavky();
+        CBoCasovyStav::GetMzdyStroj().ResetPracovnik();
+        PeriodStateTest::TearDown();
+    }
+
+    void zamestnanec(const QString& prijmeni)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        stroj.NovyPracovnik();
+        stroj.m_pracovnik.prijmeni = prijmeni;
+        stroj.m_pracovnik.jmeno = QStringLiteral("Jan");
+        stroj.m_pracovnik.rodne_cislo = QStringLiteral("8001011234");
+        stroj.m_pracovnik.nema_rodcis = 0;
+        stroj.m_pracovnik.osobni_cislo = QString::number(m_ids.size() + 1);
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        stroj.m_pomery = {pomer};
+        stroj.CreatePomerMesice(stroj.m_mesic);
+        CBoMzdaS zarazeni;
+        zarazeni.kod = 6100;
+        zarazeni.cislo = 1;
+        zarazeni.hodnota = 5;
+        stroj.m_mesic.InsertPolozka(zarazeni);
+        stroj.SetStav(CBoMzdyStroj::kStavHotovo);
+        ASSERT_TRUE(stroj.SavePracovnik());
+        m_ids.push_back(stroj.GetPracovnikId());
+        stroj.ResetPracovnik();
+    }
+
+    // Writes an item of employee `index` for the office with the order.
+    void zapsat(int index, qint32 sprava, const CAoNemDavkaRadek& r, quint8 tridit = 1)
+    {
+        CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+        ASSERT_EQ(stroj.OpenPracovnik(m_ids[index]), 0);
+        m_sestavy.AddNemDavka(stroj, r, sprava, 1, tridit);
+        stroj.ClosePracovnik();
+    }
+
+    static CAoNemDavkaRadek davka(qint32 doklad, const COleDateTime& od, const COleDateTime& po,
+                                  qint16 dny, qint32 castka, qint32 vazba = 1)
+    {
+        CAoNemDavkaRadek r;
+        r.doklad = doklad;
+        r.nepr_od = od;
+        r.nepr_do = po;
+        r.dny = dny;
+        r.castka = castka;
+        r.zap_vyd = 512;
+        r.zap_des = 3400;
+        r.kod = 2400;
+        r.vazba = vazba;
+        return r;
+    }
+
+    CDBSestavy m_sestavy;
+    std::vector<qint32> m_ids;
+};
+
+TEST_F(NemDavkyTest, SortKeysByOrder)
+{
+    CAoNemDavkaRadek r = davka(-5, denDavky(5, 3), denDavky(20, 3), 16, 0, 7);
+    const QString zbytek = QStringLiteral("Novák Jan\n12\n1\n2008. 3. 5\n2400\n2008. 3.20\n7\n");
+    // A negative certificate is 0; orders 0 and 9 act as 1.
+    for (quint8 tridit : {0, 1, 9})
+        EXPECT_EQ(CDBSestavy::KlicNemDavky(tridit, -5, QStringLiteral("Výroba"),
+                                           QStringLiteral("Novák Jan"), 12, 1, r),
+                  QStringLiteral("0000000000\nVýroba\n") + zbytek);
+    EXPECT_EQ(CDBSestavy::KlicNemDavky(2, 42, QStringLiteral("Výroba"), QStringLiteral("Novák Jan"),
+                                       12, 1, r),
+              QStringLiteral("\nVýroba\n") + zbytek);
+    EXPECT_EQ(CDBSestavy::KlicNemDavky(3, 42, QStringLiteral("Výroba"), QStringLiteral("Novák Jan"),
+                                       12, 1, r),
+              QStringLiteral("\n\n") + zbytek);
+
+    CAoNemDavkaRadek09 d;
+    d.doklad = 1234;
+    d.varsymb = QStringLiteral("55");
+    d.osobni_cislo = QStringLiteral("007");
+    d.nepr_od = denDavky(5, 3, 2009);
+    d.nepr_do = InitDatumNull();
+    d.kod = 2400;
+    d.odkud = 0;
+    d.vazba = 3;
+    d.text = QStringLiteral("NEM");
+    const QString konec = QStringLiteral("2\n2009. 3. 5\n2400\n\n0\n3\nNEM\n");
+    EXPECT_EQ(CDBSestavy::KlicNemDavky09(1, QString(), QStringLiteral("Novák Jan"), 2, d),
+              QStringLiteral("\n0000000000001234\n007\nNovák Jan\n") + konec);
+    EXPECT_EQ(CDBSestavy::KlicNemDavky09(4, QString(), QStringLiteral("Novák Jan"), 2, d),
+              QStringLiteral("55\n0000000000001234\n007\nNovák Jan\n") + konec);
+    EXPECT_EQ(CDBSestavy::KlicNemDavky09(6, QString(), QStringLiteral("Novák Jan"), 2, d),
+              QStringLiteral("55\n\n\nNovák Jan\t007\n") + konec);
+    EXPECT_EQ(
+        CDBSestavy::KlicNemDavky09(7, QStringLiteral("Dílna"), QStringLiteral("Novák Jan"), 2, d),
+        QStringLiteral("\nDílna\n007\nNovák Jan\n") + konec);
+    d.doklad = -5;
+    EXPECT_EQ(CDBSestavy::KlicNemDavky09(0, QString(), QStringLiteral("Novák Jan"), 2, d),
+              QStringLiteral("\n\n007\nNovák Jan\n") + konec);
+}
+
+TEST_F(NemDavkyTest, RowsOfAnOfficeFormBenefitPeriods)
+{
+    // Hora: one sickness in two items of certificate 100 (linked), then certificate 101.
+    CAoNemDavkaRadek prvni = davka(100, denDavky(3, 3), denDavky(16, 3), 14, 0);
+    prvni.dny2 = 22;
+    zapsat(0, 300, prvni);
+    CAoNemDavkaRadek druha = davka(100, denDavky(17, 3), denDavky(31, 3), 15, 9000);
+    druha.zap_vyd = 999;
+    zapsat(0, 300, druha);
+    zapsat(0, 300, davka(101, denDavky(1, 4), denDavky(10, 4), 10, 6000));
+    // Another office, of a smaller id.
+    zapsat(1, 200, davka(7, denDavky(1, 3), denDavky(2, 3), 2, 100));
+
+    std::vector<qint32> spravy;
+    m_sestavy.LoadNemDavkySpravy(spravy);
+    EXPECT_EQ(spravy, (std::vector<qint32>{200, 300}));
+
+    std::vector<CAoNemDavkaRadek> radky;
+    std::vector<CAoNemDavkaSkupina> skupiny;
+    m_sestavy.LoadNemDavky(300, radky, skupiny);
+    ASSERT_EQ(radky.size(), 3u);
+    EXPECT_EQ(radky[0].dny, 14);
+    EXPECT_EQ(radky[0].dny2, 22);
+    EXPECT_EQ(radky[0].rodne_cislo, QStringLiteral("800101/1234"));
+    EXPECT_EQ(radky[0].vazba, 1);
+    ASSERT_EQ(skupiny.size(), 2u);
+    // 3 to 31 March: 14 + 15 days, 0 + 9 000, the first item's daily base.
+    EXPECT_EQ(skupiny[0].prvni, 0);
+    EXPECT_EQ(skupiny[0].pocet, 2);
+    EXPECT_EQ(skupiny[0].od, denDavky(3, 3));
+    EXPECT_EQ(skupiny[0].po, denDavky(31, 3));
+    EXPECT_EQ(skupiny[0].dny, 29);
+    EXPECT_EQ(skupiny[0].castka, 9000);
+    EXPECT_EQ(skupiny[0].zap_vyd, 512);
+    EXPECT_EQ(skupiny[0].zap_des, 3400);
+    EXPECT_EQ(skupiny[1].prvni, 2);
+    EXPECT_EQ(skupiny[1].pocet, 1);
+    EXPECT_EQ(skupiny[1].castka, 6000);
+    // Days 31 and 22 come back as stored, packed into one column.
+    EXPECT_EQ(value(QStringLiteral("SELECT dny FROM ZSEST_NEM_DAVKY WHERE doklad=100 AND "
+                                   "castka=0"))
+                  .toInt(),
+              14 + 22 * 256);
+}
+
+TEST_F(NemDavkyTest, NamesFollowCzechOrder)
+{
+    for (int i = 0; i < 4; ++i)
+        zapsat(i, 300, davka(1, denDavky(3, 3), denDavky(4, 3), 2, 100), 3);
+    std::vector<CAoNemDavkaRadek> radky;
+    std::vector<CAoNemDavkaSkupina> skupiny;
+    m_sestavy.LoadNemDavky(300, radky, skupiny);
+    QStringList jmena;
+    for (const CAoNemDavkaRadek& r : radky)
+        jmena << r.klic.section(u'\n', 2, 2);
+    // C, Č, H, then Ch, which Czech sorts after H.
+    EXPECT_EQ(jmena, (QStringList{QStringLiteral("Cihla Jan"), QStringLiteral("Čermák Jan"),
+                                  QStringLiteral("Hora Jan"), QStringLiteral("Chalupa Jan")}));
+    EXPECT_EQ(skupiny.size(), 4u);
+}
+
+TEST_F(NemDavkyTest, ARefusedRowFailsTheWriteAndOpeningClearsTheLastRun)
+{
+    zapsat(0, 300, davka(1, denDavky(3, 3), denDavky(4, 3), 2, 100));
+    sql(QStringLiteral("CREATE TRIGGER davky_odmitnout BEFORE INSERT ON ZSEST_NEM_DAVKY WHEN "
+                       "NEW.doklad = 666 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CBoMzdyStroj& stroj = CBoCasovyStav::GetMzdyStroj();
+    ASSERT_EQ(stroj.OpenPracovnik(m_ids[1]), 0);
+    EXPECT_THROW(
+        m_sestavy.AddNemDavka(stroj, davka(666, denDavky(3, 3), denDavky(4, 3), 2, 100), 300, 1, 1),
+        CDaoException);
+    stroj.ClosePracovnik();
+    m_handler.errors.clear();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_NEM_DAVKY")).toInt(), 1);
+    m_sestavy.OpenNemDavky();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ZSEST_NEM_DAVKY")).toInt(), 0);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+// What an export run showed the clerk, and its PDF files read back.
+
+#include "common/Transliterace.h"
+#include "reports/CBoExportOkno.h"
+#include "reports/CBoExportTxtInfo.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace dukaz {
+
+// PDF files read back.
+inline int pocetStranPdf(const QString& cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray obsah = soubor.readAll();
+    if (!obsah.startsWith("%PDF-"))
+        return -1;
+    static const QRegularExpression strana(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return static_cast<int>(QString::fromLatin1(obsah).count(strana));
+}
+
+// The text of one page of a PDF file as pdftotext reads it, without diacritics (the print
+// device drops them outside a Czech locale) and with runs of blanks made one.
+inline QString textStrany(const QString& cesta, int strana)
+{
+    QProcess p;
+    const QString cislo = QString::number(strana);
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), cislo,
+                                          QStringLiteral("-l"), cislo, cesta, QStringLiteral("-")});
+    if (!p.waitForFinished(20000))
+        return {};
+    return RemoveDiakritika(QString::fromUtf8(p.readAllStandardOutput())).simplified();
+}
+
+inline QString bez(const char* text)
+{
+    return RemoveDiakritika(QString::fromUtf8(text));
+}
+
+// The export windows as a list of what the user was shown.
+class ExportOkno : public CBoExportOkno
+{
+public:
+    class Prubeh : public CBoExportPrubeh
+    {
+    public:
+        void Otevrit() override {}
+        void SetMessage(const QString&) override {}
+        void SetStep(int) override {}
+        void SetRange(int, int) override {}
+        void StepIt() override {}
+        void StepToEnd() override {}
+        CDaoProgress* Progress() override { return nullptr; }
+    };
+
+    void Zprava(const QString& text) override { zpravy << text; }
+    void Upozorneni(const QString& text) override { zpravy << text; }
+    void ExportovanySoubor(const QString& text, const QString& cesta, bool) override
+    {
+        zpravy << text;
+        soubory << cesta;
+    }
+    std::unique_ptr<CBoExportPrubeh> Prubeh(const QString&) override
+    {
+        return std::make_unique<class Prubeh>();
+    }
+    // The pages typed into the settings dialog, when any.
+    bool NastaveniExportu(CBoExportTxtInfo& info) override
+    {
+        if (!stranky.isEmpty())
+            info.m_intervaly.Parse(stranky);
+        return true;
+    }
+    QString UlozenyCil(quint16) override { return {}; }
+
+    QStringList zpravy;
+    QStringList soubory;
+    QString stranky;
+};
+
+} // namespace dukaz

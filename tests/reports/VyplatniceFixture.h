@@ -1,0 +1,170 @@
+#pragma once
+
+// A firm in March 2010 whose employees' months are entered through the payroll engine, computed
+// and stored, with the report definitions of the pay slips and the payout lists for report user
+// 7; a run of the report-run manager then fills the work tables from the stored months.
+//
+// Every employee has one relation and a monthly wage; the month in crowns, worked out from the
+// rules of 2010: social insurance 6.5 %, health insurance 4.5 %, the tax advance 15 % of the
+// super-gross wage (x 1.34, rounded up to hundreds) less the taxpayer's relief 2 070:
+//   20 000: 1 300 + 900, 26 800 -> 4 020 - 2 070 = 1 950, net 15 850;
+//   30 000: 1 950 + 1 350, 40 200 -> 6 030 - 2 070 = 3 960, net 22 740.
+
+#include "../payroll/engine/CelyMesicFixture.h"
+#include "common/CBoSrazkaS.h"
+#include "db/VestaveneSestavy.h"
+#include "payroll/core/CBoStavMes.h"
+#include "payroll/core/CBoUzivatel.h"
+#include "reports/CBoZdrojeMzdyStroj.h"
+#include "reports/CZulpasZdrojeSestav.h"
+#include "reports/stores/CDBSestavy.h"
+
+#include <QString>
+#include <memory>
+#include <set>
+#include <vector>
+
+class VyplatniceFixture : public CelyMesicFixture
+{
+protected:
+    static constexpr quint16 kZaloha = 4000;        // a regular advance (method 82)
+    static constexpr quint16 kMimoradna = 4002;     // an extraordinary advance (method 80)
+    static constexpr quint16 kVyplataHotove = 5098; // a payout in cash (deduction of fixed amount)
+    static constexpr qint32 kUtvar = 5;
+
+    struct Zamestnanec
+    {
+        const char* prijmeni = "";
+        const char* jmeno = "";
+        const char* osobniCislo = "";
+        qint32 mzda = 20000;
+        quint8 zpusob = 0;    // payout method of the amount to pay
+        bool priznak = false; // the department item carries the payout flag
+        qint32 zaloha = 0;    // a regular advance in crowns, paid by `zpusobZalohy`
+        quint8 zpusobZalohy = 0;
+        qint32 mimoradna = 0; // an extraordinary advance in crowns, on the 15th
+        qint32 hotove = 0;    // a payout in cash (item 5098) in crowns, by `zpusobHotove`
+        quint8 zpusobHotove = 0;
+    };
+
+    void SetUp() override
+    {
+        CelyMesicFixture::SetUp();
+        sql(QStringLiteral("INSERT INTO [UZIVATEL] ([firma_id], [uuzivatel_id], [uzivjmeno], "
+                           "[uzivfunkce]) VALUES (1, 7, 'novak', 4)"));
+        sql(QStringLiteral("INSERT INTO [UTVAR] ([firma_id], [uutvar_id], [utvnazev], "
+                           "[uzivatel_id], [personal_id], [prohlizet_id], [omezproh_id], "
+                           "[referzp_id]) VALUES (1, 5, 'Výroba', 7, 0, 0, 0, 0)"));
+        m_stav->SetFirma(1, 7);
+        ASSERT_GE(m_stav->OpenFirma(1, QStringLiteral("Firma"), QString(), 1000, 0), 0);
+        CBoUzivatelHodnoty uzivatel;
+        uzivatel.uuzivatel_id = 7;
+        uzivatel.uzivfunkce = 0x04;
+        CBoCasovyStav::GetUzivatel().SetUzivatel(uzivatel);
+        m_stav->SetKonfigObdobi(1, 2008, 1, 2008, 3, 2010, 0, 0, 0, 0, 0, 0);
+        const CAoObdobi brezen(3, 2010);
+        definuj(kPlat, 1, 0x01 | 0x08 | 0x10 | 0x40, brezen);
+        definuj(kZaloha, 82, 0, brezen);
+        definuj(kMimoradna, 80, 0, brezen);
+        definuj(kVyplataHotove, 91, 0, brezen);
+        m_sestavy.Init(m_data);
+        m_beh = std::make_unique<CBoZdrojeMzdyStroj>(CBoCasovyStav::GetMzdyStroj());
+    }
+
+    // The month's pay-out dates: advances on 25 March, the settlement on 12 April.
+    void datumyVyplat(bool zalohy = true)
+    {
+        CAoStavMes::Hodnoty h;
+        h.vypzal = zalohy ? InitDatum(2010, 3, 25) : InitDatumNull();
+        h.vyuct = InitDatum(2010, 4, 12);
+        m_stav->AddTransRef();
+        CBoCasovyStav::GetStavMes().SetMesic(true, 1003, h);
+        m_stav->CommitTrans();
+    }
+
+    // The employee's March entered, saved, opened again, computed and saved; its id.
+    qint32 zamestnanec(const Zamestnanec& z)
+    {
+        CBoMzdyStroj& s = CBoCasovyStav::GetMzdyStroj();
+        s.NovyPracovnik();
+        s.m_pracovnik.prijmeni = QString::fromUtf8(z.prijmeni);
+        s.m_pracovnik.jmeno = QString::fromUtf8(z.jmeno);
+        s.m_pracovnik.osobni_cislo = QString::fromUtf8(z.osobniCislo);
+        s.m_pracovnik.nema_rodcis = 1;
+        CAoPracPomerS pomer(1);
+        pomer.praczac = InitDatum(2005, 1, 1);
+        s.m_pomery = {pomer};
+        s.CreatePomerMesice(s.m_mesic);
+        CBoPomerMes& mes = *s.m_mesic.FindPomer(1);
+        mes.AddPolozka(celyPolozka(kPlat, 0, z.mzda * 100));
+        mes.AddPolozka(celyPolozka(6000, 480, 480, 0x0200));
+        s.m_mesic.InsertPolozka(
+            celyPolozka(6100, kUtvar, kUtvar, z.priznak ? quint16(0x4000) : quint16(0)));
+        CBoSrazkaS vyplata(celyPolozka(5099, 0));
+        vyplata.zpusob = z.zpusob;
+        s.m_mesic.InsertSrazkaPodleKodu(vyplata);
+        if (z.zaloha != 0) {
+            // As the advance's form stores it: the amount, and the entered amount in hundredths.
+            CBoSrazkaS zaloha(celyPolozka(kZaloha, z.zaloha, z.zaloha * 100));
+            zaloha.zpusob = z.zpusobZalohy;
+            s.m_mesic.InsertSrazkaPodleKodu(zaloha);
+        }
+        if (z.mimoradna != 0) {
+            // The amount and the packed date of its payout, 15 March 2010.
+            CBoSrazkaS zaloha(celyPolozka(kMimoradna, z.mimoradna));
+            zaloha.pocjed = qint32(2010u | (3u << 16) | (15u << 24));
+            s.m_mesic.InsertSrazkaPodleKodu(zaloha);
+        }
+        if (z.hotove != 0) {
+            CBoSrazkaS hotove(celyPolozka(kVyplataHotove, 0, z.hotove));
+            hotove.zpusob = z.zpusobHotove;
+            s.m_mesic.InsertSrazkaPodleKodu(hotove);
+        }
+        // The taxpayer's declaration for the whole year.
+        s.AddDanRokVlastni(2010, true);
+        s.GetDanRok(2010)->polozky.push_back({1, 1, 0, SetMesicniPriznaky(0, 1, 12, 3)});
+        s.SetStav(CBoMzdyStroj::kStavHotovo);
+        EXPECT_TRUE(s.SavePracovnik());
+        const qint32 id = s.GetPracovnikId();
+        s.ClosePracovnik();
+        EXPECT_EQ(s.OpenPracovnik(id), 0);
+        EXPECT_EQ(s.GetPracMes()->ComputeMzda(*s.GetKrokyVypoctu(), 0), 0);
+        EXPECT_TRUE(s.SavePracovnik());
+        s.ClosePracovnik();
+        m_ids.insert(id);
+        return id;
+    }
+
+    // A report definition of user 7: the report code, its data code and its list parameters.
+    void definice(quint16 kodLst, quint16 kodData, const QString& parametry = {})
+    {
+        CDaoVestavenaSestava sestava;
+        sestava.kod_data = kodData;
+        sestava.druh = 1; // the period in use
+        sestava.tridit = 1;
+        sestava.lst_param = parametry;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {7}, kodLst, sestava);
+        // As the parameter sheet saves the user's parameters of a report already registered.
+        m_data.SaveSestavaNastaveni(kodLst, 1, 0, 0, false, parametry, QString(), false);
+        m_stav->CommitTrans();
+        CBoCasovyStav::GetUzivatel().LoadNastaveni(-1);
+    }
+
+    // A run of the reports over every employee: `cast1` admits the employees whose month
+    // carries the payout flag, `cast2` the others.
+    void spustit(const std::vector<quint16>& sestavy, qint32 cast1 = 1, qint32 cast2 = 1)
+    {
+        CZulpasZdrojeSestav beh(*m_stav, &m_sestavy, *m_beh);
+        beh.m_blokoveCteni = m_blokoveCteni;
+        for (const quint16 kod : sestavy)
+            beh.AddZdroj(kod);
+        beh.RunForVyber(CAoObdobi(3, 2010), m_ids, 0, 0, cast1, cast2);
+        beh.ReleaseZdroje();
+    }
+
+    CDBSestavy m_sestavy;
+    std::unique_ptr<CBoZdrojeMzdyStroj> m_beh;
+    std::set<qint32> m_ids;
+    bool m_blokoveCteni = true;
+};

@@ -1,0 +1,283 @@
+// The report screen of the monthly overviews driven as the clerk drives it: rows marked with the
+// mouse, the data created for the whole firm over the fifty employees of January to March 2010
+// (tests/reports/DukazSestavy.h), previewed with Enter, printed into a PDF file, partly printed
+// from the preview and exported to PDF, every file read back.
+
+#include "views/CUiVSestavView.h"
+
+#include "../reports/DukazSestavy.h"
+#include "export/CBoExportZapisovaceZakladni.h"
+#include "reports/ExportPodpora.h"
+#include "support/ModalAnswers.h"
+#include "support/TempFolder.h"
+#include "ui/CUiTiskRangeDlg.h"
+#include "ui/CZuPreviewView.h"
+#include "ui/CZulpasListHost.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dukaz;
+
+// The report ids of the screen: two monthly overviews over the fixture's two sources, one
+// yearly report and a monthly one sorted by its group text.
+constexpr quint16 kMesice = 181;  // "Výplatní lístky" (5335), data code 81
+constexpr quint16 kSoucty = 180;  // "Přehled nemocenských dávek" (5336), data code 80
+constexpr quint16 kRocni = 182;   // yearly category
+constexpr quint16 kSkupina = 183; // sorted by its group text "01.vyp"
+
+class SestavHost : public CZulpasListHost
+{
+public:
+    int GetActiveView() const override { return CUiVSestavView::kViewMesicni; }
+    const CZulpasListLocator* GetLookForItem(int) const override { return nullptr; }
+    int GetColumnWidth(int, int) const override { return -1; }
+    void ExecuteCommand(int prikaz) override
+    {
+        if (view)
+            view->OnCommand(prikaz);
+    }
+    CUiVSestavView* view = nullptr;
+};
+
+class SestavViewTest : public DukazSestavyTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DukazSestavyTest::SetUp());
+        registrovat(kMesice, kKodMesice, 10, 2, 5335, {});
+        registrovat(kSoucty, kKodSoucty, 4, 2, 5336, {});
+        registrovat(kRocni, kKodMesice, 10, 3, 5335, {});
+        registrovat(kSkupina, kKodSoucty, 4, 2, 5335, QStringLiteral("01.vyp"));
+        CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+
+        m_view = std::make_unique<CUiVSestavView>(&m_host);
+        m_host.view = m_view.get();
+        CUiVSestavView::Sluzby sluzby;
+        sluzby.beh = [this] {
+            auto b = std::make_unique<CZulpasZdrojeSestav>(*m_stav, &m_sestavy, *m_stroj);
+            b->SetTovarna(m_tovarna);
+            b->SetPrubeh(&m_prubeh);
+            return b;
+        };
+        // The printed list of each data code.
+        sluzby.tovarna = [this](quint16, const CAoSestParam& param) -> std::unique_ptr<CBoSestava> {
+            return std::make_unique<SestavaSeznam>(param.kod_data, m_sestavy, param);
+        };
+        sluzby.data = &m_sestavy;
+        sluzby.exportOkno = &m_okno;
+        sluzby.zapisovace = &m_zapisovace;
+        sluzby.tiskarna = [this](QPrinter& tiskarna) {
+            tiskarna.setOutputFormat(QPrinter::PdfFormat);
+            tiskarna.setOutputFileName(m_tisk);
+            return true;
+        };
+        sluzby.ulozitSkryti = [this](quint16 kod, quint8 skryta) {
+            m_data.SetSestavaFiltrZobr(1, 7, kod, skryta);
+            return true;
+        };
+        m_view->SetSluzby(std::move(sluzby));
+        m_view->resize(900, 300);
+        m_view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view->OnInitialUpdate();
+    }
+
+    void TearDown() override
+    {
+        m_view.reset();
+        DukazSestavyTest::TearDown();
+    }
+
+    void registrovat(quint16 kod, quint16 kodData, quint8 druh, quint8 skupina, int nazev,
+                     const QString& trideni)
+    {
+        CDaoVestavenaSestava sestava;
+        sestava.kod_data = kodData;
+        sestava.druh = druh;
+        sestava.skupina = skupina;
+        sestava.nazevId = nazev;
+        sestava.trideni = trideni;
+        m_stav->AddTransRef();
+        m_data.RegisterSestava(1, {7}, kod, sestava);
+        m_stav->CommitTrans();
+    }
+
+    // Clicks the row of a report, with Ctrl to add it to the marked ones.
+    void kliknout(quint16 kod, Qt::KeyboardModifiers klavesy = Qt::NoModifier)
+    {
+        const std::vector<quint16> kody = m_view->GetKodyRadku();
+        const auto it = std::find(kody.begin(), kody.end(), kod);
+        ASSERT_NE(it, kody.end()) << kod;
+        QTreeWidgetItem* radek = m_view->topLevelItem(int(it - kody.begin()));
+        const QRect misto = m_view->visualItemRect(radek);
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, klavesy, misto.center());
+    }
+
+    QString bunka(quint16 kod, int sloupec) const
+    {
+        const std::vector<quint16> kody = m_view->GetKodyRadku();
+        const auto it = std::find(kody.begin(), kody.end(), kod);
+        return it == kody.end() ? QString()
+                                : m_view->topLevelItem(int(it - kody.begin()))->text(sloupec);
+    }
+
+    SestavHost m_host;
+    std::unique_ptr<CUiVSestavView> m_view;
+    ExportOkno m_okno;
+    TempFolder m_slozka;
+    CBoExportZapisovaceZakladni m_zapisovace{m_slozka.file(QStringLiteral("export"))};
+    QString m_tisk = m_slozka.file(QStringLiteral("tisk.pdf"));
+};
+
+TEST_F(SestavViewTest, TheCategoryListsItsReportsInOrderAndHidesTheMarkedOnes)
+{
+    // Monthly overviews only: those without a group text by name (P before V), then the one
+    // with its group text.
+    EXPECT_EQ(m_view->GetKodyRadku(), (std::vector<quint16>{kSoucty, kMesice, kSkupina}));
+    EXPECT_EQ(m_view->GetSkupina(), 2);
+    EXPECT_EQ(m_view->headerItem()->text(2), QStringLiteral("Název sestavy"));
+    EXPECT_EQ(bunka(kSoucty, 2), QStringLiteral("Přehled nemocenských dávek"));
+    // Nothing created yet: no creation date.
+    EXPECT_TRUE(bunka(kSoucty, 4).isEmpty());
+    m_view->grab().save(QStringLiteral("CUiVSestavViewTest-list.png"));
+
+    // Two rows marked and hidden: each turns by its own state and leaves the list.
+    kliknout(kSkupina);
+    kliknout(kMesice, Qt::ControlModifier);
+    EXPECT_EQ(m_view->GetVybraneRadky().size(), 2u);
+    EXPECT_FALSE(m_view->IsCommandChecked(CUiVSestavView::kCmdNezobrazovat));
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdNezobrazovat));
+    EXPECT_EQ(m_view->GetKodyRadku(), (std::vector<quint16>{kSoucty}));
+    for (const quint16 kod : {kSkupina, kMesice})
+        EXPECT_EQ(value(QStringLiteral("SELECT filtr_zobr FROM SESTAVY_ULST WHERE firma_id=1 AND "
+                                       "uzivatel_id=7 AND kod_lst=%1")
+                            .arg(kod))
+                      .toInt(),
+                  1)
+            << kod;
+    // Read again from the database, the hidden reports stay away.
+    CBoCasovyStav::GetUzivatel().SetZmeneno(true);
+    m_view->OnUpdate();
+    EXPECT_EQ(m_view->GetKodyRadku(), (std::vector<quint16>{kSoucty}));
+}
+
+TEST_F(SestavViewTest, AReportWithoutDataIsRefusedWithItsMessage)
+{
+    kliknout(kSoucty);
+    QString text;
+    ModalAnswers odpovedi;
+    odpovedi.then([&text](QWidget* okno) {
+        auto* box = qobject_cast<QMessageBox*>(okno);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->accept();
+    });
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    EXPECT_TRUE(odpovedi.allGiven());
+    EXPECT_EQ(text, QStringLiteral("Pro sestavu nebyla vytvořena data"));
+    EXPECT_EQ(m_view->GetVytisknuto(), 0);
+}
+
+TEST_F(SestavViewTest, TheWholeFirmIsCreatedPreviewedPrintedAndExportedToPdf)
+{
+    kliknout(kSoucty);
+    kliknout(kMesice, Qt::ControlModifier);
+    // Several rows: the menu says "sestav".
+    EXPECT_EQ(
+        m_view->GetCommandText(CUiVSestavView::kCmdVytvorit, QStringLiteral("Vytvoření &sestavy")),
+        QStringLiteral("Vytvoření &sestav"));
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdVytvoritFirma), 1);
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdVytvoritFirma));
+    EXPECT_EQ(stav(kKodMesice), QStringLiteral("vytvoreno 1001-1003 2010"));
+    EXPECT_EQ(stav(kKodSoucty), QStringLiteral("vytvoreno 1001-1002 2010"));
+    // The rebuilt list shows the data's periods.
+    EXPECT_EQ(bunka(kMesice, 5), QStringLiteral("1- 3/2010"));
+    EXPECT_EQ(bunka(kSoucty, 5), QStringLiteral("1- 2/2010"));
+    EXPECT_FALSE(bunka(kMesice, 4).isEmpty());
+
+    // Enter previews both reports: 3 pages of sums and 8 of months (50 x 3 rows, 20 a page).
+    kliknout(kSoucty);
+    kliknout(kMesice, Qt::ControlModifier);
+    int stran = 0;
+    QString pocet;
+    ModalAnswers nahled;
+    nahled.then([&](QWidget* okno) {
+        auto* preview = qobject_cast<CZuPreviewView*>(okno);
+        ASSERT_NE(preview, nullptr);
+        QTest::qWait(50);
+        stran = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        pocet = preview->GetPageCountText();
+        preview->grab().save(QStringLiteral("CUiVSestavViewTest-preview.png"));
+        preview->reject();
+    });
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    EXPECT_TRUE(nahled.allGiven());
+    EXPECT_EQ(stran, 11);
+    EXPECT_EQ(pocet, QStringLiteral(" z 11"));
+
+    // Printed: every page into the printer's file.
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdTisk));
+    EXPECT_EQ(m_view->GetVytisknuto(), 11);
+    ASSERT_EQ(pocetStranPdf(m_tisk), 11);
+    EXPECT_TRUE(textStrany(m_tisk, 1).contains(bez("Zaměstnanec 01 Jan 2 40200")));
+    EXPECT_TRUE(textStrany(m_tisk, 11).contains(QStringLiteral("Celkem 3402500")));
+
+    // The partial print of the preview: pages 2, 5 to 7 typed into the range dialog.
+    QFile::remove(m_tisk);
+    ModalAnswers castecny;
+    castecny
+        .then([](QWidget* okno) {
+            auto* preview = qobject_cast<CZuPreviewView*>(okno);
+            ASSERT_NE(preview, nullptr);
+            QTest::qWait(50);
+            preview->GetPartialPrintAction()->trigger();
+        })
+        .then([](QWidget* okno) {
+            auto* dialog = qobject_cast<CUiTiskRangeDlg*>(okno);
+            ASSERT_NE(dialog, nullptr);
+            QTest::mouseClick(dialog->VyberButton(), Qt::LeftButton);
+            QTest::keyClicks(dialog->Edit(), QStringLiteral("2,5-7"));
+            QTest::keyClick(dialog->Edit(), Qt::Key_Return);
+        });
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    EXPECT_TRUE(castecny.allGiven());
+    ASSERT_EQ(pocetStranPdf(m_tisk), 4);
+    // Page 2 of the job is the sums' second; page 5 the months' second (rows 21 to 40).
+    EXPECT_TRUE(textStrany(m_tisk, 1).contains(bez("Zaměstnanec 21 Jan 2 44200")));
+    EXPECT_TRUE(textStrany(m_tisk, 2).contains(bez("Zaměstnanec 07 Jan 3/2010 20700")));
+
+    // PDF export of both rows, one file each, read back.
+    ASSERT_TRUE(m_view->OnCommand(CUiVSestavView::kCmdExportPdf));
+    ASSERT_EQ(m_okno.soubory.size(), 2) << m_okno.zpravy.join(u'|').toStdString();
+    EXPECT_EQ(pocetStranPdf(m_okno.soubory[0]) + pocetStranPdf(m_okno.soubory[1]), 11);
+    // Neither report has a text or spreadsheet export: both commands are greyed.
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExport), 0);
+    EXPECT_EQ(m_view->GetCommandState(CUiVSestavView::kCmdExportXls), 0);
+}
+
+TEST(SestavExportPodpora, FollowsReportIdListTypeAndView)
+{
+    // Text export: payment orders, pay slips and the user-report list types.
+    EXPECT_TRUE(IsTextExportSestavy(12, 0, 0));
+    EXPECT_TRUE(IsTextExportSestavy(200, 4, 0));
+    EXPECT_FALSE(IsTextExportSestavy(200, 0, 0));
+    EXPECT_TRUE(IsTextExportSestavy(200, 0, CUiVSestavView::kViewMedia));
+    // XML: report 84 only when a view asks; spreadsheet: the user view with sort flag 8.
+    EXPECT_TRUE(IsXmlExportSestavy(84, 0, CUiVSestavView::kViewFormulare));
+    EXPECT_FALSE(IsXmlExportSestavy(84, 0, 0));
+    EXPECT_TRUE(IsXlsExportSestavy(200, 0, 8, CUiVSestavView::kViewUzivatelske));
+    EXPECT_FALSE(IsXlsExportSestavy(200, 0, 8, CUiVSestavView::kViewMesicni));
+}
+
+} // namespace

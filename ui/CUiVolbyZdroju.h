@@ -1,0 +1,19 @@
+#pragma once
+
+#include "reports/VolbyZdroju.h"
+
+class QWidget;
+
+// The insurance sources' options asked through their dialogs, with the main window as parent.
+class CUiVolbyZdroju : public IVolbyZdroju
+{
+public:
+    explicit CUiVolbyZdroju(QWidget* parent = nullptr) : m_parent(parent) {}
+
+    bool ZvolitIntervalZmenZP(COleDateTime& od, COleDateTime& do_) override;
+    qint32 ZvolitObdobiPrijSSP(const QString& titulek,
+                               const std::map<qint32, QString>& obdobi) override;
+
+private:
+    QWidget* m_parent;
+};

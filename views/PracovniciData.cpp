@@ -1,0 +1,54 @@
+#include "views/PracovniciData.h"
+
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+
+namespace PracovniciData {
+
+std::set<qint32> Vsichni(const CAoObdobi& obdobi)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    std::set<qint32> ids;
+    for (qint32 id = data.GetPrvniPracovnik(obdobi, false, false, false); id != 0;
+         id = data.GetDalsiPracovnik())
+        ids.insert(id);
+    data.CloseKrokujPracovniky();
+    return ids;
+}
+
+bool BezZaznamuOd(qint32 pracovnik, quint16 mesic)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    const qint32 firma = CBoCasovyStav::GetFirmaId();
+    return !data.ExistsDanOd(firma, pracovnik, mesic) &&
+           !data.ExistsMzdaOd(firma, pracovnik, mesic) &&
+           !data.ExistsNepritOd(firma, pracovnik, mesic) &&
+           !data.ExistsSrazkaOd(firma, pracovnik, mesic);
+}
+
+void Smazat(qint32 pracovnik)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    data.DeletePrac(CBoCasovyStav::GetFirmaId(), pracovnik);
+    scope.Commit();
+}
+
+void NastavitPocitaneObdobi(qint32 pracovnik, const CAoObdobi& obdobi)
+{
+    CDaoZulpasData& data = *CBoCasovyStav::GetData();
+    CDaoTransScopeGuard scope(data.GetTransScope());
+    data.SetPocitaneObdobiPrac(CBoCasovyStav::GetFirmaId(), pracovnik, obdobi);
+    scope.Commit();
+}
+
+void NastavitNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                           const std::set<qint32>& vyber, qint16 narok, qint16 druhaHodnota,
+                           const std::function<bool(const QString&)>& otazka)
+{
+    if (CDaoZulpasData* data = CBoCasovyStav::GetData())
+        data->SetNarokDovolene(stroj, progress, &vyber, narok, druhaHodnota, otazka);
+}
+
+} // namespace PracovniciData

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <set>
+
+class CAoObdobi;
+class CDaoMzdyStroj;
+class CDaoProgress;
+
+// What the employee windows read and change of the open firm's employees beyond one employee's
+// forms, through the data services of the period state's data set.
+namespace PracovniciData {
+
+// The ids of every employee of the firm in the period.
+std::set<qint32> Vsichni(const CAoObdobi& obdobi);
+// Whether the employee has no tax, wage, absence or deduction record from the month on.
+bool BezZaznamuOd(qint32 pracovnik, quint16 mesic);
+// Deletes the employee with all records in one transaction.
+void Smazat(qint32 pracovnik);
+// Sets the employee's computed period in one transaction.
+void NastavitPocitaneObdobi(qint32 pracovnik, const CAoObdobi& obdobi);
+// Sets the leave entitlement of the chosen employees (none: all), asking through `otazka`.
+void NastavitNarokDovolene(CDaoMzdyStroj& stroj, CDaoProgress& progress,
+                           const std::set<qint32>& vyber, qint16 narok, qint16 druhaHodnota,
+                           const std::function<bool(const QString&)>& otazka);
+
+} // namespace PracovniciData

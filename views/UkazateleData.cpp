@@ -1,0 +1,31 @@
+#include "views/UkazateleData.h"
+
+#include "db/CBoUUKodHodnota.h"
+#include "db/CDaoTransScopeGuard.h"
+#include "db/CDaoZulpasData.h"
+#include "payroll/core/CBoCasovyStav.h"
+#include "payroll/core/CBoMzdyStroj.h"
+#include "payroll/rules/CBoUzivUkazatele.h"
+
+namespace UkazateleData {
+
+std::map<quint8, QString>* TextyPomeru(CBoMzdyStroj& stroj, quint16 mesic, quint16 cisloPp)
+{
+    CBoUUKodHodnota* hodnoty = stroj.GetUUPomerData(mesic, cisloPp);
+    return hodnoty ? &hodnoty->texty : nullptr;
+}
+
+bool UlozitSloupce(const CBoUzivUkazatele& ukazatele, bool smazatHodnoty)
+{
+    CDaoZulpasData* data = CBoCasovyStav::GetCasovyStav() ? CBoCasovyStav::GetData() : nullptr;
+    if (!data)
+        return false;
+    CDaoTransScopeGuard scope(data->GetTransScope());
+    ukazatele.SaveSloupce(*data);
+    if (smazatHodnoty)
+        data->DeleteUzivDataPomerFirma(CBoCasovyStav::GetFirmaId());
+    scope.Commit();
+    return true;
+}
+
+} // namespace UkazateleData
